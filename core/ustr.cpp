@@ -1,0 +1,322 @@
+#include "core/ustr.h"
+
+#include <cmath>
+
+#include "core/encoding.h"
+
+namespace kelvor {
+
+namespace {
+thread_local unsigned long g_out_of_range = 0;
+}  // namespace
+
+void NoteOutOfRange() { ++g_out_of_range; }
+unsigned long OutOfRangeCount() { return g_out_of_range; }
+
+long Len(std::u16string_view s) { return static_cast<long>(s.size()); }
+
+std::u16string Mid(std::u16string_view s, long start) {
+  if (start < 1) {
+    NoteOutOfRange();
+    return {};
+  }
+  if (start > Len(s)) return {};
+  return std::u16string(s.substr(static_cast<size_t>(start - 1)));
+}
+
+std::u16string Mid(std::u16string_view s, long start, long length) {
+  if (start < 1 || length < 0) {
+    NoteOutOfRange();
+    return {};
+  }
+  if (start > Len(s)) return {};
+  return std::u16string(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
+}
+
+std::u16string Left(std::u16string_view s, long n) {
+  if (n < 0) {
+    NoteOutOfRange();
+    return {};
+  }
+  return std::u16string(s.substr(0, static_cast<size_t>(n)));
+}
+
+std::u16string Right(std::u16string_view s, long n) {
+  if (n < 0) {
+    NoteOutOfRange();
+    return {};
+  }
+  if (n >= Len(s)) return std::u16string(s);
+  return std::u16string(s.substr(s.size() - static_cast<size_t>(n)));
+}
+
+std::u16string CharAt(std::u16string_view s, long pos) {
+  if (pos < 1 || pos > Len(s)) {
+    NoteOutOfRange();
+    return {};
+  }
+  return std::u16string(1, s[static_cast<size_t>(pos - 1)]);
+}
+
+long Find(std::u16string_view s, std::u16string_view what, long start) {
+  if (start < 1) {
+    NoteOutOfRange();
+    return 0;
+  }
+  if (what.empty() || start > Len(s)) return 0;
+  size_t p = s.find(what, static_cast<size_t>(start - 1));
+  return p == std::u16string_view::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+long FindLast(std::u16string_view s, std::u16string_view what) {
+  if (what.empty()) return 0;
+  size_t p = s.rfind(what);
+  return p == std::u16string_view::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+bool Contains(std::u16string_view s, std::u16string_view what) {
+  return !what.empty() && s.find(what) != std::u16string_view::npos;
+}
+
+bool StartsWith(std::u16string_view s, std::u16string_view prefix) {
+  return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
+}
+
+bool EndsWith(std::u16string_view s, std::u16string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from,
+                          std::u16string_view to) {
+  if (from.empty()) return std::u16string(s);
+  std::u16string out;
+  out.reserve(s.size());
+  size_t pos = 0;
+  while (true) {
+    size_t hit = s.find(from, pos);
+    if (hit == std::u16string_view::npos) break;
+    out.append(s.substr(pos, hit - pos));
+    out.append(to);
+    pos = hit + from.size();
+  }
+  out.append(s.substr(pos));
+  return out;
+}
+
+namespace {
+// Whether the match of from at index hit (0-based) of s stands as whole words.
+bool IsWholeWordMatch(std::u16string_view s, size_t hit, std::u16string_view from) {
+  if (IsLetter(from.front()) && hit > 0 && IsLetter(s[hit - 1])) return false;
+  size_t end = hit + from.size();
+  if (IsLetter(from.back()) && end < s.size() && IsLetter(s[end])) return false;
+  return true;
+}
+}  // namespace
+
+std::u16string ReplaceWholeWords(std::u16string_view s, std::u16string_view from,
+                                 std::u16string_view to) {
+  if (from.empty()) return std::u16string(s);
+  std::u16string out;
+  out.reserve(s.size());
+  size_t pos = 0;
+  size_t search = 0;
+  while (true) {
+    size_t hit = s.find(from, search);
+    if (hit == std::u16string_view::npos) break;
+    if (!IsWholeWordMatch(s, hit, from)) {
+      search = hit + 1;
+      continue;
+    }
+    out.append(s.substr(pos, hit - pos));
+    out.append(to);
+    pos = hit + from.size();
+    search = pos;
+  }
+  out.append(s.substr(pos));
+  return out;
+}
+
+bool ContainsWholeWords(std::u16string_view s, std::u16string_view from) {
+  if (from.empty()) return false;
+  for (size_t hit = s.find(from); hit != std::u16string_view::npos; hit = s.find(from, hit + 1)) {
+    if (IsWholeWordMatch(s, hit, from)) return true;
+  }
+  return false;
+}
+
+std::u16string TrimLeft(std::u16string_view s) {
+  size_t b = 0;
+  while (b < s.size() && s[b] == u' ') ++b;
+  return std::u16string(s.substr(b));
+}
+
+std::u16string TrimRight(std::u16string_view s) {
+  size_t e = s.size();
+  while (e > 0 && s[e - 1] == u' ') --e;
+  return std::u16string(s.substr(0, e));
+}
+
+std::u16string Trim(std::u16string_view s) { return TrimLeft(TrimRight(s)); }
+
+std::u16string Spaces(long n) {
+  if (n < 0) {
+    NoteOutOfRange();
+    return {};
+  }
+  return std::u16string(static_cast<size_t>(n), u' ');
+}
+
+// Windows-1252 letters outside ASCII: Latin-1 letters (except × and ÷, and
+// ß and ÿ which have no single upper-case partner in the page except Ÿ), plus
+// Š š Œ œ Ž ž Ÿ.
+char16_t UpperChar(char16_t c) {
+  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 32);
+  switch (c) {
+    case 0xFF: return 0x178;  // ÿ -> Ÿ
+    case 0x161: return 0x160;  // š -> Š
+    case 0x153: return 0x152;  // œ -> Œ
+    case 0x17E: return 0x17D;  // ž -> Ž
+    default: return c;
+  }
+}
+
+char16_t LowerChar(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32);
+  switch (c) {
+    case 0x178: return 0xFF;
+    case 0x160: return 0x161;
+    case 0x152: return 0x153;
+    case 0x17D: return 0x17E;
+    default: return c;
+  }
+}
+
+bool IsLetter(char16_t c) {
+  return UpperChar(c) != c || LowerChar(c) != c || c == 0xDF || c == 0xAA || c == 0xBA;
+}
+
+bool IsLowerLetter(char16_t c) { return UpperChar(c) != c || c == 0xDF; }
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+std::u16string Upper(std::u16string_view s) {
+  std::u16string out(s);
+  for (auto& c : out) c = UpperChar(c);
+  return out;
+}
+
+std::u16string Lower(std::u16string_view s) {
+  std::u16string out(s);
+  for (auto& c : out) c = LowerChar(c);
+  return out;
+}
+
+bool BeginsWithCapital(std::u16string_view s) {
+  if (s.empty()) {
+    NoteOutOfRange();
+    return false;
+  }
+  return UpperChar(s[0]) == s[0];
+}
+
+bool HasNoLowerCase(std::u16string_view s) { return Upper(s) == s; }
+
+namespace {
+// Length of the number at the start of s (after blanks), 0 when none.
+// Sets value.
+size_t ScanNumber(std::u16string_view s, double& value) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == u' ') ++i;
+  size_t start = i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+    negative = s[i] == u'-';
+    ++i;
+  }
+  double v = 0;
+  bool digits = false;
+  while (i < s.size() && IsDigit(s[i])) {
+    v = v * 10 + (s[i] - u'0');
+    ++i;
+    digits = true;
+  }
+  if (i < s.size() && s[i] == u'.' && i + 1 < s.size() && IsDigit(s[i + 1])) {
+    ++i;
+    double scale = 0.1;
+    while (i < s.size() && IsDigit(s[i])) {
+      v += (s[i] - u'0') * scale;
+      scale /= 10;
+      ++i;
+      digits = true;
+    }
+  }
+  if (!digits) {
+    value = 0;
+    return 0;
+  }
+  value = negative ? -v : v;
+  (void)start;
+  return i;
+}
+}  // namespace
+
+double NumericValue(std::u16string_view s) {
+  double v = 0;
+  ScanNumber(s, v);
+  return v;
+}
+
+bool EndsInDigit(std::u16string_view s) { return !s.empty() && IsDigit(s.back()); }
+
+bool IsNumber(std::u16string_view s) {
+  double v = 0;
+  size_t n = ScanNumber(s, v);
+  if (n == 0) return false;
+  while (n < s.size() && s[n] == u' ') ++n;
+  return n == s.size();
+}
+
+std::u16string NumberText(long n) { return FromUtf8(std::to_string(n)); }
+
+bool InWordList(std::u16string_view list, std::u16string_view word) {
+  std::u16string key;
+  key.reserve(word.size() + 2);
+  key += u' ';
+  key += word;
+  key += u' ';
+  return list.find(key) != std::u16string_view::npos;
+}
+
+bool InStarList(std::u16string_view list, std::u16string_view entry) {
+  std::u16string key;
+  key.reserve(entry.size() + 2);
+  key += u'*';
+  key += entry;
+  key += u'*';
+  return list.find(key) != std::u16string_view::npos;
+}
+
+bool EndingInList(std::u16string_view list, std::u16string_view word, long n) {
+  if (n < 1 || n > Len(word)) return false;
+  return InWordList(list, word.substr(word.size() - static_cast<size_t>(n)));
+}
+
+long ColumnTable::PositionOf(std::u16string_view key) const {
+  if (key.empty()) return 0;
+  std::u16string probe = u" " + std::u16string(key) + u" ";
+  return Find(keys, probe);
+}
+
+std::u16string ColumnTable::Lookup(std::u16string_view key) const {
+  long p = PositionOf(key);
+  if (p == 0) return {};
+  long q = Find(values, u" ", p + 1);
+  if (q == 0) return Trim(Mid(values, p + 1));
+  return Trim(Mid(values, p + 1, q - p - 1));
+}
+
+std::u16string U(std::string_view utf8) { return FromUtf8(utf8); }
+
+}  // namespace kelvor

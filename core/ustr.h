@@ -1,0 +1,115 @@
+// Text primitives of the engine.
+//
+// All engine text is std::u16string with one character per letter. Positions
+// are 1-based, as the rules are written: Mid(s, 1, 1) is the first character.
+// Reading before the start of a text (a position below 1, a negative length)
+// is reported to the rule being evaluated through NoteOutOfRange(); the
+// result is then the empty text, so no access is ever undefined.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kelvor {
+
+// Reports a read of something that does not exist. Every accessor and
+// primitive calls this; the rule evaluator (driver/rule.h) turns it into
+// "the rule does not fire".
+void NoteOutOfRange();
+// Number of out-of-range reads seen so far (a running counter; the rule
+// evaluator compares it before and after a test).
+unsigned long OutOfRangeCount();
+
+// --- Substrings (1-based) -------------------------------------------------
+std::u16string Mid(std::u16string_view s, long start);
+std::u16string Mid(std::u16string_view s, long start, long length);
+std::u16string Left(std::u16string_view s, long n);
+std::u16string Right(std::u16string_view s, long n);
+// The character at 1-based position pos, or "" when there is none.
+std::u16string CharAt(std::u16string_view s, long pos);
+long Len(std::u16string_view s);
+
+// --- Searching --------------------------------------------------------------
+// 1-based position of the first occurrence of what in s at or after start,
+// 0 when there is none. An empty what is never found.
+long Find(std::u16string_view s, std::u16string_view what, long start = 1);
+// 1-based position of the last occurrence, 0 when there is none.
+long FindLast(std::u16string_view s, std::u16string_view what);
+bool Contains(std::u16string_view s, std::u16string_view what);
+bool StartsWith(std::u16string_view s, std::u16string_view prefix);
+bool EndsWith(std::u16string_view s, std::u16string_view suffix);
+
+// --- Replacing --------------------------------------------------------------
+// Every occurrence of from replaced by to, in one left-to-right pass that
+// never searches the replacement text again. An empty from changes nothing.
+std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from,
+                          std::u16string_view to);
+// The same, but only where from stands as whole words: a match whose first
+// character is a letter must not follow a letter, and one whose last
+// character is a letter must not be followed by one. Replacing "is " never
+// touches "this ".
+std::u16string ReplaceWholeWords(std::u16string_view s, std::u16string_view from,
+                                 std::u16string_view to);
+// Whether from occurs in s as whole words (the test ReplaceWholeWords uses).
+bool ContainsWholeWords(std::u16string_view s, std::u16string_view from);
+
+// --- Blanks -----------------------------------------------------------------
+// Trimming removes leading and trailing blanks (U+0020) only.
+std::u16string Trim(std::u16string_view s);
+std::u16string TrimLeft(std::u16string_view s);
+std::u16string TrimRight(std::u16string_view s);
+std::u16string Spaces(long n);
+
+// --- Case over all of Windows-1252 -----------------------------------------
+char16_t UpperChar(char16_t c);
+char16_t LowerChar(char16_t c);
+bool IsLetter(char16_t c);
+bool IsDigit(char16_t c);
+bool IsLowerLetter(char16_t c);
+std::u16string Upper(std::u16string_view s);
+std::u16string Lower(std::u16string_view s);
+// First character equals its upper-case form (so a leading digit or mark
+// counts). The empty text does not begin with a capital.
+bool BeginsWithCapital(std::u16string_view s);
+// The text equals its own upper-case form.
+bool HasNoLowerCase(std::u16string_view s);
+
+// --- Numbers ----------------------------------------------------------------
+// Value of the number spelt by the leading characters (blanks before it are
+// skipped; sign, digits, one decimal point); 0 when they spell none.
+double NumericValue(std::u16string_view s);
+bool EndsInDigit(std::u16string_view s);
+// The text is a number as a whole (optional sign, digits, one decimal point,
+// surrounding blanks). The empty text is not a number.
+bool IsNumber(std::u16string_view s);
+// Decimal digits of n.
+std::u16string NumberText(long n);
+
+// --- Lists ------------------------------------------------------------------
+// A word list is one text of blank-delimited entries with a blank at both
+// ends; membership is a search for " " + word + " ".
+bool InWordList(std::u16string_view list, std::u16string_view word);
+// A star list is "*"-delimited; membership is a search for "*" + entry + "*".
+bool InStarList(std::u16string_view list, std::u16string_view entry);
+// Whether the last n characters of word are an entry of the word list.
+bool EndingInList(std::u16string_view list, std::u16string_view word, long n);
+
+// Two texts whose entries start at the same positions: the position of a key
+// in the first gives its partner in the second.
+struct ColumnTable {
+  std::u16string keys;
+  std::u16string values;
+  // Partner of key: " " + key + " " is searched in keys; the value is the text
+  // of values from just after that blank to the next blank, trimmed. Empty
+  // when the key is absent.
+  std::u16string Lookup(std::u16string_view key) const;
+  // 1-based position of " " + key + " " in keys, 0 when absent.
+  long PositionOf(std::u16string_view key) const;
+};
+
+// Literal helper: u16 from an ASCII or UTF-8 string (for tests and tables
+// written in source files).
+std::u16string U(std::string_view utf8);
+
+}  // namespace kelvor

@@ -1,0 +1,202 @@
+// The shared translation state.
+//
+// One object holds every variable that the driver, the lexicon, the
+// tokeniser, the analysers, the rule procedures and the windows share. The
+// variables keep the names the rules use, so a rule reads like its
+// description. Each variable states when the driver resets it: at run start,
+// at each sentence head, at each word start or at each word end (see the
+// Reset* functions, which carry out those resets in their fixed order).
+//
+// Slot arrays run from 0 to their upper bound; element 0 is not used. Reads
+// and writes of the slot arrays go through the accessors below, which make
+// an out-of-range read "false" for the rule being evaluated (driver/rule.h)
+// and skip an out-of-range write.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ustr.h"
+#include "driver/host.h"
+
+namespace kelvor {
+
+inline constexpr int kSlotCount = 2000;        // upper bound of the token arrays
+inline constexpr int kReadingSlotCount = 1000;  // upper bound of SlotReadings
+inline constexpr int kMarkLength = 2000;        // length of MarkString
+
+// One rule that fired, for the trace of the development harness.
+struct RuleFiring {
+  const char* procedure;
+  int rule;
+  int source_index;
+  std::u16string word;
+};
+
+struct State {
+  State();
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  // ===== Windows and run inputs ============================================
+  Host* host = nullptr;            // never null once the state is made
+  std::u16string DirectionCode = u"Kelvor_SE";
+  std::u16string InputText;
+  int SingleWordMode = 0;
+  int WordPickMode = 0;
+  int SourceBoxIndex = 0;
+  int TargetBoxIndex = 1;
+  int StopRequested = 0;
+  int SpeakBoxIndex = 0;
+  bool RunActive = false;           // a translation or dictionary search runs
+
+  // ===== Whole-text working strings ========================================
+  // (1) the working text, (2) the user database text, (4) the layout copy.
+  std::vector<std::u16string> WorkTexts = std::vector<std::u16string>(7);
+  std::u16string& UserDatabaseText() { return WorkTexts[2]; }
+  std::u16string UserDatabaseName = u"Finnish.oma";
+
+  // ===== Sentence arrays ===================================================
+  std::vector<std::u16string> SourceSentences;
+  std::vector<std::u16string> TranslatedSentences;
+  int SentenceCount = 0;
+  int SentenceIndex = -1;
+  std::u16string OutputSentence;
+
+  // ===== Token arrays ======================================================
+  std::vector<std::u16string> SourceTokens;
+  std::vector<std::u16string> TargetTokens;
+  int SourceTokenCount = 0;
+  int SourceIndex = 0;
+  int TargetIndex = 0;
+  std::vector<int> GenitiveFlags;
+  std::vector<int> SlotVerbForms;
+  std::vector<std::u16string> SlotReadings;
+
+  // ===== Codes and marks of the sentence ===================================
+  std::u16string CodeString;
+  std::u16string MarkString = std::u16string(kMarkLength, u' ');
+
+  // ===== Per-word state (reset at word start) ==============================
+  int FoundFlag = 0;
+  bool CompoundInProgress = false;
+  int IngFormFlag = 0;
+  int VerbForm = 0;
+  int CurrentClass = 0;
+  int PluralFlag = 0;
+  int JoinPosition = 0;
+  int JoinPosition2 = 0;
+  std::u16string EntryRecord;
+  std::u16string PendingWord;
+  int CompoundRetryFlag = 0;
+  std::u16string Headword;
+  int PossessiveBeforeFlag = 0;
+  int CompoundPartFlag = 0;
+  // Set by the word loop before the lookup.
+  int DashPosition = 0;
+  std::u16string CurrentToken;
+  int SlotBeforeLookup = 0;
+  std::u16string LookupKey;
+  // Set by the special-case dispatcher.
+  std::u16string TypedWord;
+  std::u16string TypedWordBackup;
+
+  // ===== Previous-word state ===============================================
+  int PreviousClass = 0;
+  int PreviousVerbForm = 0;
+  int PreviousPluralFlag = 0;
+  std::u16string PreviousPendingWord;
+  std::u16string PreviousHeadword;
+
+  // ===== Sentence-level rule state (reset at sentence head) ================
+  int GenitiveSlot = 0;
+  int ClassFourSlot = 0;
+  int PluralNounMarker = 0;
+  int ParticlePosition = 0;
+  int ModifierPosition = 0;
+  int ClauseBreakPosition = 0;
+  int PluralisedPosition = 0;
+  std::u16string PluralisedPositions = u"*";
+  int SavedPreviousPlural = 0;
+  int QuestionSlot = 0;
+  int NumberSlot = 0;
+  int IngFormedPosition = 0;
+  int PluralSubjectFlag = 0;
+  int LastVerbForm = 0;
+  int LastVerbPosition = 0;
+  std::u16string HeldVerb;
+  std::u16string HeldPhraseVerb;
+  bool LinkFiveFlag = false;
+  int OllaPosition = 0;
+  int LastPluralNounSlot = 0;
+  std::u16string AnalyserGuardWord;
+  int AnalyserGuardSlot = 0;
+  int CommaCount = 0;
+
+  // ===== Run-level state (set at run start) ================================
+  std::u16string MentionedNouns;
+  std::u16string IntroducedNouns = u"*";
+  std::u16string RepeatedWords = u"*";
+  std::u16string ListedUnknownWords = u"*";
+  std::u16string TrackedPossessive = u"its";
+  int SelectionMark = 1;
+  std::u16string AuxiliaryWords;
+
+  // ===== Lexicon ===========================================================
+  // (the dictionary blocks, the search buffer, the lookup's results, the
+  //  interface texts, the morphology tables and the word lists)
+
+  // ===== Tokeniser =========================================================
+
+  // ===== Paradigm generator ================================================
+  int CutCount = 0;
+
+  // ===== Rule evaluation and trace =========================================
+  // When set, every rule that fires is passed to it (the harness's trace).
+  std::function<void(const RuleFiring&)> RuleTrace;
+
+  // ----- Accessors relative to the current word -----------------------------
+  // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
+  // + k), which exists only up to SourceTokenCount. Out-of-range reads give ""
+  // (or 0) and are reported to the rule being evaluated.
+  std::u16string slot(int k) const { return slotAt(TargetIndex + k); }
+  std::u16string token(int k) const { return tokenAt(SourceIndex + k); }
+  std::u16string slotAt(int i) const;
+  std::u16string tokenAt(int i) const;
+  // Writes outside the arrays are skipped.
+  void setSlot(int k, std::u16string_view text) { setSlotAt(TargetIndex + k, text); }
+  void setToken(int k, std::u16string_view text) { setTokenAt(SourceIndex + k, text); }
+  void setSlotAt(int i, std::u16string_view text);
+  void setTokenAt(int i, std::u16string_view text);
+  // Appends text as a new output slot: TargetIndex + 1, then the text there.
+  void appendSlot(std::u16string_view text);
+
+  // The class code and the feature mark of the slot TargetIndex + k.
+  std::u16string code(int k) const;
+  std::u16string mark(int k, int length = 2) const;
+  int genitive(int k) const { return genitiveAt(TargetIndex + k); }
+  int genitiveAt(int i) const;
+  void setGenitive(int k, int value) { setGenitiveAt(TargetIndex + k, value); }
+  void setGenitiveAt(int i, int value);
+
+  // Source and target letters of DirectionCode (characters 8 and 9).
+  char16_t SourceLetter() const;
+  char16_t TargetLetter() const;
+  bool FinnishSource() const { return SourceLetter() == u'S'; }
+  bool EnglishSource() const { return SourceLetter() == u'E'; }
+
+  void PumpEvents() { host->ProcessPendingInput(); }
+
+  // ----- Resets in their fixed order ---------------------------------------
+  // The arrays and run-level values of a run start (not the inputs).
+  void DimensionTokenArrays(int upper = kSlotCount);
+  void ResetSentenceHead();
+  void ResetWordStart();
+
+ private:
+  NullHost null_host_;
+};
+
+}  // namespace kelvor

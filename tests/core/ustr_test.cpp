@@ -1,0 +1,162 @@
+#include "core/ustr.h"
+
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+
+namespace kelvor {
+namespace {
+
+TEST(Substrings, OneBasedPositionsAndEdges) {
+  const std::u16string s = u"koira";
+  EXPECT_EQ(Mid(s, 1, 1), u"k");
+  EXPECT_EQ(Mid(s, 2), u"oira");
+  EXPECT_EQ(Mid(s, 5, 10), u"a");
+  EXPECT_EQ(Mid(s, 6), u"");  // just past the end: empty, not an error
+  EXPECT_EQ(Mid(s, 99, 2), u"");
+  EXPECT_EQ(Left(s, 0), u"");
+  EXPECT_EQ(Left(s, 99), u"koira");
+  EXPECT_EQ(Right(s, 2), u"ra");
+  EXPECT_EQ(Right(s, 99), u"koira");
+  EXPECT_EQ(Mid(u"", 1), u"");
+  EXPECT_EQ(Right(u"", 3), u"");
+}
+
+TEST(Substrings, ReadsBeforeTheStartAreReported) {
+  struct Case {
+    const char* name;
+    std::u16string (*read)();
+  };
+  const Case cases[] = {
+      {"Mid at 0", [] { return Mid(u"abc", 0); }},
+      {"Mid negative length", [] { return Mid(u"abc", 1, -1); }},
+      {"Left negative", [] { return Left(u"abc", -1); }},
+      {"Right negative", [] { return Right(u"abc", -2); }},
+      {"CharAt 0", [] { return CharAt(u"abc", 0); }},
+      {"CharAt past end", [] { return CharAt(u"abc", 4); }},
+  };
+  for (const auto& c : cases) {
+    const unsigned long before = OutOfRangeCount();
+    EXPECT_EQ(c.read(), u"") << c.name;
+    EXPECT_GT(OutOfRangeCount(), before) << c.name;
+  }
+  const unsigned long before = OutOfRangeCount();
+  (void)Mid(u"abc", 4);  // one past the end is an empty read, not out of range
+  EXPECT_EQ(OutOfRangeCount(), before);
+}
+
+TEST(Searching, FindIsOneBasedAndZeroWhenAbsent) {
+  EXPECT_EQ(Find(u"talossa talossa", u"ssa"), 5);
+  EXPECT_EQ(Find(u"talossa talossa", u"ssa", 6), 13);
+  EXPECT_EQ(Find(u"talo", u"x"), 0);
+  EXPECT_EQ(Find(u"talo", u""), 0);
+  EXPECT_EQ(Find(u"", u"a"), 0);
+  EXPECT_EQ(Find(u"talo", u"o", 5), 0);
+  EXPECT_EQ(FindLast(u"a.b.c", u"."), 4);
+  EXPECT_TRUE(EndsWith(u"talossa", u"ssa"));
+  EXPECT_FALSE(EndsWith(u"sa", u"ssa"));
+}
+
+TEST(Replacing, OnePassNeverRescansTheReplacement) {
+  EXPECT_EQ(ReplaceAll(u"  a  b", u"  ", u" "), u" a b");
+  EXPECT_EQ(ReplaceAll(u"aaa", u"a", u"aa"), u"aaaaaa");
+  EXPECT_EQ(ReplaceAll(u"    ", u"  ", u" "), u"  ");  // one pass: four blanks become two
+  EXPECT_EQ(ReplaceAll(u"abc", u"", u"x"), u"abc");
+  EXPECT_EQ(ReplaceAll(u"", u"a", u"b"), u"");
+}
+
+TEST(Replacing, WholeWordsOnly) {
+  struct Case {
+    std::u16string text, from, to, expected;
+  };
+  const Case cases[] = {
+      {u"this is it", u"is ", u"are ", u"this are it"},
+      {u"this", u"is", u"are", u"this"},
+      {u"the theme of the day", u"the ", u"", u"theme of day"},
+      {u"finally ally", u"ally", u"X", u"finally X"},
+      {u"he said, he", u" he", u" she", u"he said, she"},
+      {u"Ääni ääni", u"ääni", u"x", u"Ääni x"},
+      {u"ääniä ääni", u"ääni", u"x", u"ääniä x"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReplaceWholeWords(c.text, c.from, c.to), c.expected) << ToUtf8(c.text);
+  }
+  EXPECT_TRUE(ContainsWholeWords(u"it is", u"is"));
+  EXPECT_FALSE(ContainsWholeWords(u"this", u"is"));
+}
+
+TEST(Blanks, TrimRemovesBlanksOnly) {
+  EXPECT_EQ(Trim(u"  a b  "), u"a b");
+  EXPECT_EQ(Trim(u"\r\na\t"), u"\r\na\t");
+  EXPECT_EQ(Trim(u"   "), u"");
+  EXPECT_EQ(TrimLeft(u"  a "), u"a ");
+  EXPECT_EQ(TrimRight(u"  a "), u"  a");
+}
+
+TEST(Case, CoversAllOfWindows1252) {
+  EXPECT_EQ(Upper(u"äöå éü"), u"ÄÖÅ ÉÜ");
+  EXPECT_EQ(Lower(u"ÄÖÅ ÉÜ"), u"äöå éü");
+  EXPECT_EQ(Upper(u"šžœÿ"), u"ŠŽŒŸ");
+  EXPECT_EQ(Lower(u"ŠŽŒŸ"), u"šžœÿ");
+  EXPECT_EQ(Upper(u"ß×÷µ"), u"ß×÷µ");  // no upper-case partner in the page
+  EXPECT_EQ(Lower(u"×"), u"×");
+  // Every character of the page keeps its identity through a case round trip.
+  for (int b = 0; b < 256; ++b) {
+    const char16_t c = Cp1252ToChar(static_cast<unsigned char>(b));
+    if (IsLetter(c) && UpperChar(c) != c) {
+      EXPECT_EQ(LowerChar(UpperChar(c)), c) << b;
+      EXPECT_GE(CharToCp1252(UpperChar(c)), 0) << b;
+    }
+  }
+}
+
+TEST(Case, CapitalsAndLowerCase) {
+  EXPECT_TRUE(BeginsWithCapital(u"Äiti"));
+  EXPECT_FALSE(BeginsWithCapital(u"äiti"));
+  EXPECT_TRUE(BeginsWithCapital(u"3d"));  // a digit counts as capitalised
+  EXPECT_TRUE(BeginsWithCapital(u"\"Koira"));
+  EXPECT_FALSE(BeginsWithCapital(u""));
+  EXPECT_TRUE(HasNoLowerCase(u"NATO"));
+  EXPECT_TRUE(HasNoLowerCase(u"2024"));
+  EXPECT_FALSE(HasNoLowerCase(u"NATOn"));
+  EXPECT_FALSE(HasNoLowerCase(u"ÄÖå"));
+}
+
+TEST(Numbers, LeadingNumberValue) {
+  struct Case {
+    std::u16string text;
+    double value;
+  };
+  const Case cases[] = {
+      {u"3.5", 3.5}, {u"42abc", 42}, {u"  7", 7}, {u"abc", 0}, {u"", 0},
+      {u"-2", -2},   {u"1995,", 1995}, {u"3.", 3}, {u".5", 0.5}, {u"1.2.2020", 1.2},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << ToUtf8(c.text);
+  EXPECT_FALSE(IsNumber(u""));
+  EXPECT_FALSE(IsNumber(u" "));
+  EXPECT_TRUE(IsNumber(u"3.5"));
+  EXPECT_FALSE(IsNumber(u"3a"));
+  EXPECT_FALSE(EndsInDigit(u""));
+  EXPECT_TRUE(EndsInDigit(u"EU2"));
+  EXPECT_EQ(NumberText(-12), u"-12");
+}
+
+TEST(Lists, WordStarAndColumnMembership) {
+  const std::u16string words = u" a an the ";
+  EXPECT_TRUE(InWordList(words, u"an"));
+  EXPECT_FALSE(InWordList(words, u"n"));
+  EXPECT_TRUE(InStarList(u"*talo*koira*", u"koira"));
+  EXPECT_FALSE(InStarList(u"*talo*koira*", u"oira"));
+  EXPECT_TRUE(EndingInList(u" ssa ssä ", u"talossa", 3));
+  EXPECT_FALSE(EndingInList(u" ssa ssä ", u"sa", 3));
+
+  ColumnTable cases{u" ssa ssä na sta  stä ", u" in  in  as from from "};
+  EXPECT_EQ(cases.Lookup(u"ssa"), u"in");
+  EXPECT_EQ(cases.Lookup(u"ssä"), u"in");
+  EXPECT_EQ(cases.Lookup(u"na"), u"as");
+  EXPECT_EQ(cases.Lookup(u"stä"), u"from");
+  EXPECT_EQ(cases.Lookup(u"lla"), u"");
+}
+
+}  // namespace
+}  // namespace kelvor

@@ -1,0 +1,138 @@
+#include "driver/state.h"
+
+#include <gtest/gtest.h>
+
+#include "driver/codes.h"
+#include "driver/rule.h"
+
+namespace kelvor {
+namespace {
+
+// A sentence of three words with their separators, the current word at slot 5.
+void LayOut(State& s) {
+  const char16_t* tokens[] = {u"Koira", u" ", u"juoksi", u" ", u"nopeasti", u"."};
+  for (int i = 0; i < 6; ++i) s.setTokenAt(i + 1, tokens[i]);
+  s.SourceTokenCount = 6;
+  s.SourceIndex = 5;
+  s.TargetIndex = 5;
+  for (int i = 0; i < 5; ++i) s.setSlotAt(i + 1, tokens[i]);
+  s.CodeString = u"0103";
+}
+
+TEST(Accessors, ReadRelativeToTheCurrentWord) {
+  State s;
+  LayOut(s);
+  EXPECT_EQ(s.token(0), u"nopeasti");
+  EXPECT_EQ(s.token(-4), u"Koira");
+  EXPECT_EQ(s.slot(-2), u"juoksi");
+  EXPECT_EQ(s.code(-2), u"03");
+  EXPECT_EQ(s.code(-4), u"01");
+}
+
+TEST(Accessors, OutOfRangeReadsStopTheRule) {
+  State s;
+  LayOut(s);
+  // Tokens left over from a longer sentence beyond SourceTokenCount are never read.
+  s.setTokenAt(7, u"leftover");
+  s.setTokenAt(8, u" ");
+  struct Case {
+    const char* name;
+    bool (*test)(State&);
+  };
+  const Case cases[] = {
+      {"token past the sentence", [](State& st) { return st.token(2) == u"leftover"; }},
+      {"token before slot 1", [](State& st) { return st.token(-6).empty(); }},
+      {"slot before slot 1", [](State& st) { return st.slot(-6).empty(); }},
+      {"slot past the array", [](State& st) { return st.slotAt(kSlotCount + 1).empty(); }},
+      {"code of the current word", [](State& st) { return st.code(0).empty(); }},
+      {"mark before slot 1", [](State& st) { return st.mark(-9, 4).empty(); }},
+      {"genitive flag of slot 0", [](State& st) { return st.genitiveAt(0) == 0; }},
+      {"character before a word", [](State& st) { return Mid(st.token(0), 0, 1).empty(); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(Rule(s, "Test", 1, [&] { return c.test(s); })) << c.name;
+  }
+  // The same reads inside the sentence fire.
+  EXPECT_TRUE(Rule(s, "Test", 2, [&] { return s.token(-2) == u"juoksi" && s.code(-4) == u"01"; }));
+}
+
+TEST(Accessors, OutOfRangeWritesAreSkipped) {
+  State s;
+  LayOut(s);
+  s.setSlotAt(0, u"x");
+  s.setSlotAt(kSlotCount + 1, u"x");
+  s.setTokenAt(-3, u"x");
+  s.setGenitiveAt(kSlotCount + 5, 1);
+  EXPECT_EQ(s.TargetTokens[0], u"");
+  EXPECT_EQ(s.TargetTokens.size(), static_cast<size_t>(kSlotCount) + 1);
+  s.TargetIndex = kSlotCount;
+  s.appendSlot(u"overflow");  // no slot 2001: nothing written
+  EXPECT_EQ(s.TargetTokens.size(), static_cast<size_t>(kSlotCount) + 1);
+}
+
+TEST(Accessors, TraceNamesTheRulesThatFired) {
+  State s;
+  LayOut(s);
+  std::vector<RuleFiring> fired;
+  s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f); };
+  Rule(s, "RuleLink2", 14, [] { return true; });
+  Rule(s, "RuleLink2", 15, [] { return false; });
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_STREQ(fired[0].procedure, "RuleLink2");
+  EXPECT_EQ(fired[0].rule, 14);
+  EXPECT_EQ(fired[0].word, u"nopeasti");
+}
+
+TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {
+  State s;
+  LayOut(s);
+  s.PreviousClass = 3;
+  s.PreviousPluralFlag = 1;
+  s.PreviousPendingWord = u"from";
+  s.PreviousVerbForm = 2;
+  s.PreviousHeadword = u"juosta";
+  s.HeldVerb = u"go";
+  s.TrackedPossessive = u"her";
+  s.MarkString[0] = u'g';
+  s.ResetSentenceHead();
+  EXPECT_EQ(s.PreviousClass, 0);
+  EXPECT_EQ(s.PreviousPluralFlag, 0);
+  EXPECT_EQ(s.PreviousPendingWord, u"");
+  EXPECT_EQ(s.HeldVerb, u"");
+  EXPECT_EQ(s.CodeString, u"");
+  EXPECT_EQ(s.MarkString, std::u16string(kMarkLength, u' '));
+  EXPECT_EQ(s.TargetIndex, 0);
+  // The first word of the next sentence still sees these.
+  EXPECT_EQ(s.PreviousVerbForm, 2);
+  EXPECT_EQ(s.PreviousHeadword, u"juosta");
+  EXPECT_EQ(s.TrackedPossessive, u"her");
+  // Tokens are emptied once per run, not per sentence.
+  EXPECT_EQ(s.SourceTokens[5], u"nopeasti");
+}
+
+TEST(Resets, WordStartClearsTheGenitiveFlagOfTheNextSlot) {
+  State s;
+  s.TargetIndex = 4;
+  s.GenitiveFlags[5] = 1;
+  s.GenitiveFlags[3] = 1;
+  s.FoundFlag = 7;
+  s.PendingWord = u"from";
+  s.ResetWordStart();
+  EXPECT_EQ(s.GenitiveFlags[5], 0);
+  EXPECT_EQ(s.GenitiveFlags[3], 1);
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.PendingWord, u"");
+}
+
+TEST(Direction, LettersOfTheDirectionCode) {
+  State s;
+  s.DirectionCode = u"Kelvor_SE";
+  EXPECT_TRUE(s.FinnishSource());
+  EXPECT_EQ(s.TargetLetter(), u'E');
+  s.DirectionCode = u"KELVOR_ES";
+  EXPECT_TRUE(s.EnglishSource());
+  EXPECT_EQ(s.TargetLetter(), u'S');
+}
+
+}  // namespace
+}  // namespace kelvor

@@ -1,0 +1,22 @@
+#include "text/post_edit.h"
+
+namespace kelvor {
+
+namespace {
+void TrimAndCapitalise(std::u16string& sentence) {
+  sentence = Trim(sentence);
+  if (!sentence.empty()) sentence[0] = UpperChar(sentence[0]);
+}
+}  // namespace
+
+void PostEditEnglishOutput(State& s) {
+  TrimAndCapitalise(s.OutputSentence);
+  while (Contains(s.OutputSentence, u"  ")) s.OutputSentence = ReplaceAll(s.OutputSentence, u"  ", u" ");
+}
+
+void PostEditFinnishOutput(State& s) {
+  s.PumpEvents();
+  TrimAndCapitalise(s.OutputSentence);
+}
+
+}  // namespace kelvor
