@@ -7,6 +7,8 @@ running counter and walked section by section.
 """
 
 import collections
+import contextlib
+import io
 import os
 import re
 import sys
@@ -300,6 +302,17 @@ class SourceChecksTest(unittest.TestCase):
             f.write("Help\nxxxxx and more\n")
         with self.assertRaises(br.ResourceError):
             br.read_help(help_path)
+
+    def test_the_command_fails_with_a_message_and_writes_nothing(self):
+        tree = self.make_tree({"data/morphology/section-09.txt": "t\n/ü#u\n***\n"})
+        output = os.path.join(tree, "Kelvor.mph")
+        stderr = io.StringIO()
+        with contextlib.redirect_stderr(stderr):
+            status = br.main(["--source-dir", tree, "--output", output])
+        self.assertEqual(status, 1)
+        self.assertIn("section-09.txt:2", stderr.getvalue())
+        self.assertIn("overflow", stderr.getvalue())
+        self.assertFalse(os.path.exists(output))
 
     def test_morphology_end_line_is_stored_plain(self):
         tree = self.make_tree({})

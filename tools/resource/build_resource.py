@@ -150,15 +150,6 @@ class Scrambler:
             out.append(code)
         return bytes(out)
 
-    def unscramble(self, stored):
-        """Undoes scramble() for bytes read in the same order."""
-        out = bytearray()
-        for b in stored:
-            code = b - self._next()
-            if code >= 0:
-                out.append(code)
-        return out.decode("cp1252", errors="replace")
-
 
 # ---------------------------------------------------------------------------
 # Reading sources
@@ -479,7 +470,7 @@ def build_synonym_lines(wordnet_dir, headwords=None):
 
 
 def morphology_sections(source_dir):
-    """The 24 sections' lines (title, data, marker) and the numbers read from files."""
+    """{section number: its lines (title, data lines, marker line)}, checked."""
     sections = {}
     present = set()
     resource_dir = os.path.join(source_dir, "data", "resource")
@@ -488,12 +479,10 @@ def morphology_sections(source_dir):
             path = os.path.join(resource_dir, "irregular-verbs.txt")
             lines = (["English irregular verbs (data/resource/irregular-verbs.txt)"]
                      + read_irregular_verbs(path) + ["***"])
-            where = path
         elif number == POSTPOSITION_SECTION:
             path = os.path.join(resource_dir, "postpositions.txt")
             lines = (["Finnish postpositions and prepositions (data/resource/postpositions.txt)"]
                      + read_postpositions(path) + ["***"])
-            where = path
         else:
             path = os.path.join(source_dir, "data", "morphology", f"section-{number:02d}.txt")
             if os.path.exists(path):
@@ -501,8 +490,7 @@ def morphology_sections(source_dir):
                 present.add(number)
             else:
                 lines = [f"Section {number:02d} (empty)", section_marker(number)]
-            where = path
-        check_section(number, lines, where)
+        check_section(number, lines, path)
         sections[number] = lines
     check_section_sizes(sections, present)
     return sections
@@ -524,11 +512,12 @@ def build_morphology_part(sections):
         if line.startswith(b"zzzzz"):
             raise ResourceError(
                 f"morphology part line {i} ({text!r}) begins 'zzzzz' once scrambled")
-        # Inside a section a stored "xxxxx" is ordinary data, but the header,
-        # the title lines read before the first section and the closing line
-        # are where the reader looks for the end line.
+        # Inside the sections a stored "xxxxx" is ordinary data. The closing
+        # line is read as the last title line, and only the lines after it are
+        # tested for the end line: were it stored as "xxxxx", the reader would
+        # run on past the real end line into the synonym part.
         if line.startswith(b"xxxxx") and i == len(plain):
-            raise ResourceError(f"the closing line begins 'xxxxx' once scrambled")
+            raise ResourceError("the closing line begins 'xxxxx' once scrambled")
         stored.append(line)
     stored.append(b"xxxxx")
     return stored
