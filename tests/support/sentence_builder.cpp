@@ -1,0 +1,75 @@
+#include "tests/support/sentence_builder.h"
+
+#include <algorithm>
+
+#include "core/ustr.h"
+#include "driver/codes.h"
+
+namespace kelvor::testing {
+
+SentenceBuilder::SentenceBuilder(State& s) : s_(s) {
+  s_.ResetSentenceHead();
+  s_.ResetWordStart();
+  std::fill(s_.SourceTokens.begin(), s_.SourceTokens.end(), std::u16string());
+  std::fill(s_.TargetTokens.begin(), s_.TargetTokens.end(), std::u16string());
+  std::fill(s_.GenitiveFlags.begin(), s_.GenitiveFlags.end(), 0);
+}
+
+SentenceBuilder& SentenceBuilder::Source(std::initializer_list<std::string_view> words) {
+  int i = 1;
+  for (std::string_view w : words) {
+    s_.setTokenAt(i, U(w));
+    s_.setTokenAt(i + 1, u" ");
+    i += 2;
+  }
+  s_.SourceTokenCount = i - 2;
+  return *this;
+}
+
+SentenceBuilder& SentenceBuilder::Target(std::initializer_list<std::string_view> words) {
+  int i = 1;
+  for (std::string_view w : words) {
+    s_.setSlotAt(i, U(w));
+    s_.setSlotAt(i + 1, u" ");
+    i += 2;
+  }
+  return *this;
+}
+
+SentenceBuilder& SentenceBuilder::TargetAt(int slot, std::string_view text) {
+  s_.setSlotAt(slot, U(text));
+  return *this;
+}
+
+SentenceBuilder& SentenceBuilder::SourceAt(int slot, std::string_view text) {
+  s_.setTokenAt(slot, U(text));
+  if (slot > s_.SourceTokenCount) s_.SourceTokenCount = slot;
+  return *this;
+}
+
+SentenceBuilder& SentenceBuilder::Codes(std::string_view codes) {
+  s_.CodeString = U(codes);
+  return *this;
+}
+
+SentenceBuilder& SentenceBuilder::Mark(int slot, std::string_view mark) {
+  SetMarkAt(s_, slot, U(mark));
+  return *this;
+}
+
+SentenceBuilder& SentenceBuilder::Genitive(int slot, int flag) {
+  s_.setGenitiveAt(slot, flag);
+  return *this;
+}
+
+SentenceBuilder& SentenceBuilder::At(int target_index, int source_index) {
+  s_.TargetIndex = target_index;
+  s_.SourceIndex = source_index > 0 ? source_index : target_index;
+  if (s_.SourceIndex >= 1 && s_.SourceIndex < static_cast<int>(s_.SourceTokens.size())) {
+    s_.CurrentToken = s_.SourceTokens[static_cast<size_t>(s_.SourceIndex)];
+    s_.TypedWord = s_.CurrentToken;
+  }
+  return *this;
+}
+
+}  // namespace kelvor::testing
