@@ -65,6 +65,8 @@ SentenceBuilder& SentenceBuilder::Genitive(int slot, int flag) {
 SentenceBuilder& SentenceBuilder::At(int target_index, int source_index) {
   s_.TargetIndex = target_index;
   s_.SourceIndex = source_index > 0 ? source_index : target_index;
+  // The driver stores the slot before the lookup that added the word.
+  s_.SlotBeforeLookup = target_index - 1;
   if (s_.SourceIndex >= 1 && s_.SourceIndex < static_cast<int>(s_.SourceTokens.size())) {
     s_.CurrentToken = s_.SourceTokens[static_cast<size_t>(s_.SourceIndex)];
     s_.TypedWord = s_.CurrentToken;

@@ -7,7 +7,8 @@
 // single blank in the separator slot after each; SourceTokenCount becomes the
 // slot of the last source word. At(k) makes slot k the current word
 // (TargetIndex and SourceIndex k, or the source slot given) and copies the
-// source token there into CurrentToken and TypedWord. The builder starts from
+// source token there into CurrentToken and TypedWord; SlotBeforeLookup is
+// k - 1, as the lookup that added the word leaves it. The builder starts from
 // a fresh sentence head.
 #pragma once
 
