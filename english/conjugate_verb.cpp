@@ -178,11 +178,7 @@ bool VerbUnchangedSlots(State& s) {
   });
 }
 
-struct FixedPast {
-  std::u16string_view base;
-  std::u16string_view past;
-};
-constexpr FixedPast kLateFixedForms[] = {
+constexpr FormPair kLateFixedForms[] = {
     {u"visit", u"visited"}, {u"forecast", u"forecasted"}, {u"equip", u"equipped"},
     {u"has to", u"had to"}, {u"born", u"born"},
 };
@@ -192,11 +188,8 @@ bool VerbLateFixedForms(State& s) {
     SetS(s, (s.VerbForm == 1 ? u"went " : u"gone ") + DropFirst(S(s), 3));
     return true;
   }
-  for (const FixedPast& f : kLateFixedForms) {
-    if (Rule(s, kProc, 314, [&] { return S(s) == f.base; })) {
-      SetS(s, f.past);
-      return true;
-    }
+  for (const FormPair& f : kLateFixedForms) {
+    if (FixedForm(s, kProc, 314, f.from, f.to)) return true;
   }
   if (Rule(s, kProc, 314, [&] { return S(s) == u"saw" && StartsWith(s.token(0), u"sah"); })) {
     SetS(s, u"sawn");

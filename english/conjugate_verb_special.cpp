@@ -35,10 +35,7 @@ void FirstAuxiliaryInPerfect(State& s) {
 }
 
 bool GroupAWholeForms(State& s) {
-  if (Rule(s, kProc, 101, [&] { return S(s) == u"force-feed"; })) {
-    SetS(s, u"force-fed");
-    return true;
-  }
+  if (FixedForm(s, kProc, 101, u"force-feed", u"force-fed")) return true;
   if (Rule(s, kProc, 102, [&] { return S(s) == u"break" && s.VerbForm > 1; })) {
     SetS(s, u"broken");
     return true;
@@ -90,10 +87,7 @@ bool VerbSpecialGroupA(State& s) {
   if (Rule(s, kProc, 110, [&] { return s.CurrentClass == kClassGenitiveEntry; })) return true;
   if (Rule(s, kProc, 111, [&] { return s.VerbForm == 3; })) SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
   if (Rule(s, kProc, 111, [&] { return s.VerbForm == 1; })) SetMarkAt(s, s.TargetIndex, kMarkPastTense);
-  if (Rule(s, kProc, 112, [&] { return S(s) == u"control"; })) {
-    SetS(s, u"controlled");
-    return true;
-  }
+  if (FixedForm(s, kProc, 112, u"control", u"controlled")) return true;
   if (Rule(s, kProc, 113, [&] { return LastCode(s) == u"78" && s.CurrentClass == kClassName; })) {
     s.setSlot(-2, u"has not");
   }
@@ -179,10 +173,7 @@ bool GroupBOpening(State& s) {
     SetS(s, DropFirst(S(s), 4));
     return true;
   }
-  if (Rule(s, kProc, 209, [&] { return S(s) == u"kidnap"; })) {
-    SetS(s, u"kidnapped");
-    return true;
-  }
+  if (FixedForm(s, kProc, 209, u"kidnap", u"kidnapped")) return true;
   if (Rule(s, kProc, 210, [&] { return S(s) == u"over drive"; })) SetS(s, u"drive over");
   return Rule(s, kProc, 211, [&] { return S(s) == u"football"; });
 }

@@ -31,10 +31,7 @@ void JoinWithPreviousSlot(State& s) {
 // Steps run on every call, before the guard. True when the call is over.
 bool IngOpeningSteps(State& s) {
   SetS(s, Lower(S(s)));
-  if (Rule(s, kProc, 2, [&] { return S(s) == u"focus"; })) {
-    SetS(s, u"focusing");
-    return true;
-  }
+  if (FixedForm(s, kProc, 2, u"focus", u"focusing")) return true;
   if (Rule(s, kProc, 3, [&] { return StartsWith(S(s), u"have "); })) {
     SetS(s, ReplaceWholeWords(S(s), u"have ", u"having "));
     return true;
@@ -68,10 +65,7 @@ bool IngContextSteps(State& s) {
   if (Rule(s, kProc, 9, [&] { return LastTwoCodes(s) == u"8801" && s.slot(-4) == u"and"; })) {
     s.PreviousPluralFlag = 1;
   }
-  if (Rule(s, kProc, 10, [&] { return S(s) == u"to be"; })) {
-    SetS(s, u"being");
-    return true;
-  }
+  if (FixedForm(s, kProc, 10, u"to be", u"being")) return true;
   if (Rule(s, kProc, 11, [&] { return s.token(0) == u"tilata"; })) return true;
   if (Rule(s, kProc, 12, [&] {
         return s.TargetIndex > 2 && s.PluralFlag == 1 && s.slot(-2) == u"such";
@@ -97,10 +91,7 @@ bool IngFixedForms(State& s) {
     SetS(s, DropLast(S(s), 1) + u"ing");
     return true;
   }
-  if (Rule(s, kProc, 19, [&] { return S(s) == u"open"; })) {
-    SetS(s, u"opening");
-    return true;
-  }
+  if (FixedForm(s, kProc, 19, u"open", u"opening")) return true;
   if (Rule(s, kProc, 20, [&] { return StartsWith(S(s), u"open "); })) {
     SetS(s, ReplaceWholeWords(S(s), u"open ", u"opening "));
     return true;
@@ -112,22 +103,15 @@ bool IngFixedForms(State& s) {
   return false;
 }
 
-struct FixedIng {
-  std::u16string_view base;
-  std::u16string_view ing;
-};
-constexpr FixedIng kFixedIngForms[] = {
+constexpr FormPair kFixedIngForms[] = {
     {u"control", u"controlling"}, {u"forget", u"forgetting"}, {u"visit", u"visiting"},
     {u"do", u"doing"},            {u"go", u"going"},          {u"die", u"dying"},
     {u"run", u"running"},
 };
 
 bool IngFixedVerbs(State& s) {
-  for (const FixedIng& f : kFixedIngForms) {
-    if (Rule(s, kProc, 22, [&] { return S(s) == f.base; })) {
-      SetS(s, f.ing);
-      return true;
-    }
+  for (const FormPair& f : kFixedIngForms) {
+    if (FixedForm(s, kProc, 22, f.from, f.to)) return true;
   }
   return Rule(s, kProc, 23, [&] { return Len(S(s)) < 3; });
 }

@@ -86,10 +86,7 @@ bool BlockAOpening(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 209, [&] { return S(s) == u"ally"; })) {
-    SetS(s, u"allies");
-    return true;
-  }
+  if (FixedForm(s, kProc, 209, u"ally", u"allies")) return true;
   // "ally" as the last word of the slot (a close ally); never inside a word
   // such as "finally".
   if (Rule(s, kProc, 210, [&] { return EndsWith(S(s), u" ally"); })) {
@@ -99,25 +96,12 @@ bool BlockAOpening(State& s) {
   return false;
 }
 
-struct WholePlural {
-  std::u16string_view singular;
-  std::u16string_view plural;
-};
 
 bool BlockAFixedWords(State& s) {
-  if (Rule(s, kProc, 211, [&] { return S(s) == u"person"; })) {
-    SetS(s, u"persons");
-    return true;
-  }
-  if (Rule(s, kProc, 212, [&] { return S(s) == u"right"; })) {
-    SetS(s, u"rights");
-    return true;
-  }
+  if (FixedForm(s, kProc, 211, u"person", u"persons")) return true;
+  if (FixedForm(s, kProc, 212, u"right", u"rights")) return true;
   if (Rule(s, kProc, 213, [&] { return S(s) == u"child" && s.token(0) == u"lapsi"; })) return true;
-  if (Rule(s, kProc, 214, [&] { return S(s) == u"child"; })) {
-    SetS(s, u"children");
-    return true;
-  }
+  if (FixedForm(s, kProc, 214, u"child", u"children")) return true;
   if (Rule(s, kProc, 215, [&] { return s.CurrentClass < 3 && EndsWith(s.Headword, u"minen"); })) {
     return true;
   }
@@ -137,11 +121,11 @@ bool BlockAFixedWords(State& s) {
 // Nouns and names: men, women, troops; a name stays as it is.
 bool BlockANounsAndNames(State& s) {
   if (!Rule(s, kProc, 219, [&] { return s.CurrentClass < 3; })) return false;
-  static constexpr WholePlural kIrregular[] = {
+  static constexpr FormPair kIrregular[] = {
       {u"man", u"men"}, {u"woman", u"women"}, {u"troop", u"troops"}};
-  for (const WholePlural& w : kIrregular) {
-    if (S(s) == w.singular) {
-      SetS(s, w.plural);
+  for (const FormPair& w : kIrregular) {
+    if (S(s) == w.from) {
+      SetS(s, w.to);
       return true;
     }
   }
@@ -230,14 +214,8 @@ bool BlockAPartitiveAfterModifier(State& s, const PluralCall& call) {
 
 bool BlockAVerbContexts(State& s) {
   if (Rule(s, kProc, 235, [&] { return S(s) == u"impact on"; })) return true;
-  if (Rule(s, kProc, 236, [&] { return S(s) == u"it expert"; })) {
-    SetS(s, u"it experts");
-    return true;
-  }
-  if (Rule(s, kProc, 237, [&] { return S(s) == u"child"; })) {
-    SetS(s, u"children");
-    return true;
-  }
+  if (FixedForm(s, kProc, 236, u"it expert", u"it experts")) return true;
+  if (FixedForm(s, kProc, 237, u"child", u"children")) return true;
   if (Rule(s, kProc, 238, [&] { return EndsWith(S(s), u" not"); })) return true;
   if (Rule(s, kProc, 239, [&] { return s.LastLookupClass == kClassName; })) return true;
   if (Rule(s, kProc, 240, [&] {
@@ -307,10 +285,7 @@ bool BlockAPhrases(State& s) {
     return true;
   }
   if (Rule(s, kProc, 251, [&] { return InWordList(u" congress ", S(s)); })) return true;
-  if (Rule(s, kProc, 252, [&] { return S(s) == u"parent"; })) {
-    SetS(s, u"parents");
-    return true;
-  }
+  if (FixedForm(s, kProc, 252, u"parent", u"parents")) return true;
   if (Rule(s, kProc, 253, [&] { return EndsWith(S(s), u")"); })) {
     SetS(s, ReplaceAll(S(s), u")", u""));
     s.setToken(1, u") ");
@@ -360,13 +335,15 @@ bool BlockAFinalGuards(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 264, [&] { return true; })) {
-    if (s.TargetIndex == s.SlotBeforeLookup && !Contains(S(s), u" and ") &&
-        !Contains(S(s), u" or ")) {
-      return true;
-    }
-    s.SlotBeforeLookup = s.TargetIndex;
+  // A second call for the same slot leaves, unless the slot holds a
+  // coordination whose nouns each get their turn.
+  if (Rule(s, kProc, 264, [&] {
+        return s.TargetIndex == s.SlotBeforeLookup && !Contains(S(s), u" and ") &&
+               !Contains(S(s), u" or ");
+      })) {
+    return true;
   }
+  s.SlotBeforeLookup = s.TargetIndex;
   if (Rule(s, kProc, 265, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" takaa täkää ", s.token(0), 5);
       })) {

@@ -49,14 +49,8 @@ bool ClosingAgreement(State& s) {
   if (Rule(s, kProc, 409, [&] { return s.CurrentClass == kClassOther || s.CurrentClass == kClassName; })) {
     return true;
   }
-  if (Rule(s, kProc, 410, [&] { return S(s) == u"have to"; })) {
-    SetS(s, u"has to");
-    return true;
-  }
-  if (Rule(s, kProc, 411, [&] { return S(s) == u"have"; })) {
-    SetS(s, u"has");
-    return true;
-  }
+  if (FixedForm(s, kProc, 410, u"have to", u"has to")) return true;
+  if (FixedForm(s, kProc, 411, u"have", u"has")) return true;
   if (Rule(s, kProc, 412, [&] {
         return InWordList(
             u" have has had be was been is are am can can't could couldn't would wouldn't should"
@@ -79,16 +73,12 @@ bool ClosingAgreement(State& s) {
   });
 }
 
-struct WholeForm {
-  std::u16string_view from;
-  std::u16string_view to;
-};
 
 // Irregular plurals and third persons written whole (mice, goes, does).
 bool ClosingIrregularForms(State& s) {
-  static constexpr WholeForm kLowerForms[] = {
+  static constexpr FormPair kLowerForms[] = {
       {u"mouse", u"mice"}, {u"louse", u"lice"}, {u"go", u"goes"}, {u"do", u"does"}};
-  for (const WholeForm& f : kLowerForms) {
+  for (const FormPair& f : kLowerForms) {
     if (Rule(s, kProc, 415, [&] { return Lower(S(s)) == f.from; })) {
       SetS(s, f.to);
       return true;
@@ -102,17 +92,14 @@ bool ClosingIrregularForms(State& s) {
     SetS(s, u"goes " + DropFirst(S(s), 3));
     return true;
   }
-  static constexpr WholeForm kLaterForms[] = {{u"gas", u"gases"}, {u"tooth", u"teeth"}};
-  for (const WholeForm& f : kLaterForms) {
+  static constexpr FormPair kLaterForms[] = {{u"gas", u"gases"}, {u"tooth", u"teeth"}};
+  for (const FormPair& f : kLaterForms) {
     if (Rule(s, kProc, 415, [&] { return Lower(S(s)) == f.from; })) {
       SetS(s, f.to);
       return true;
     }
   }
-  if (Rule(s, kProc, 417, [&] { return S(s) == u"godchild"; })) {
-    SetS(s, u"godchildren");
-    return true;
-  }
+  if (FixedForm(s, kProc, 417, u"godchild", u"godchildren")) return true;
   if (Rule(s, kProc, 417, [&] { return EndsWith(S(s), u" child"); })) {
     SetS(s, DropLast(S(s), 5) + u"children");
     return true;

@@ -42,14 +42,8 @@ bool SecondPartitiveTest(State& s) {
 }  // namespace
 
 bool PluralFirstSpecialGroup(State& s, PluralCall& call) {
-  if (Rule(s, kProc, 101, [&] { return S(s) == u"man"; })) {
-    SetS(s, u"men");
-    return true;
-  }
-  if (Rule(s, kProc, 102, [&] { return S(s) == u"woman"; })) {
-    SetS(s, u"women");
-    return true;
-  }
+  if (FixedForm(s, kProc, 101, u"man", u"men")) return true;
+  if (FixedForm(s, kProc, 102, u"woman", u"women")) return true;
   if (Rule(s, kProc, 103, [&] { return EndsWith(S(s), u"person"); })) {
     SetS(s, ReplaceAll(S(s), u"person", u"persons"));
     return true;
@@ -106,14 +100,8 @@ bool G_FixedPlurals(State& s) {
     SetS(s, S(s) + u"s");
     return true;
   }
-  if (Rule(s, kProc, 308, [&] { return S(s) == u"child"; })) {
-    SetS(s, u"children");
-    return true;
-  }
-  if (Rule(s, kProc, 309, [&] { return S(s) == u"nato country"; })) {
-    SetS(s, u"nato countries");
-    return true;
-  }
+  if (FixedForm(s, kProc, 308, u"child", u"children")) return true;
+  if (FixedForm(s, kProc, 309, u"nato country", u"nato countries")) return true;
   if (Rule(s, kProc, 310, [&] { return S(s) == u"belief" && s.token(0) == u"uskoo"; })) {
     SetS(s, u"believes");
     return true;
@@ -172,16 +160,9 @@ bool G_NamesAndNegations(State& s) {
   return false;
 }
 
-bool EndsWithAny(std::u16string_view t, std::initializer_list<std::u16string_view> endings) {
-  for (std::u16string_view e : endings) {
-    if (EndsWith(t, e)) return true;
-  }
-  return false;
-}
-
 bool G_AlreadyPlural(State& s) {
   if (Rule(s, kProc, 318, [&] {
-        return EndsWithAny(S(s), {u" statistics", u"months", u" gifs", u" men", u" women"});
+        return EndsWithAnyOf(S(s), {u" statistics", u"months", u" gifs", u" men", u" women"});
       })) {
     return true;
   }
@@ -193,7 +174,7 @@ bool G_AlreadyPlural(State& s) {
     return true;
   }
   if (Rule(s, kProc, 320, [&] {
-        return EndsWithAny(S(s), {u" extras", u"women", u"rights", u"hours"}) || S(s) == u"snow";
+        return EndsWithAnyOf(S(s), {u" extras", u"women", u"rights", u"hours"}) || S(s) == u"snow";
       })) {
     return true;
   }
@@ -222,16 +203,10 @@ bool G_AlreadyPlural(State& s) {
 }
 
 bool G_UnchangedLists(State& s) {
-  if (Rule(s, kProc, 326, [&] { return S(s) == u"brief"; })) {
-    SetS(s, u"briefs");
-    return true;
-  }
+  if (FixedForm(s, kProc, 326, u"brief", u"briefs")) return true;
   if (Rule(s, kProc, 327, [&] { return StartsWith(S(s), u"a "); })) SetS(s, DropFirst(S(s), 2));
   if (Rule(s, kProc, 328, [&] { return !HasBlank(S(s)) && BeginsWithDigit(S(s)); })) return true;
-  if (Rule(s, kProc, 329, [&] { return S(s) == u"small childrens"; })) {
-    SetS(s, u"small children");
-    return true;
-  }
+  if (FixedForm(s, kProc, 329, u"small childrens", u"small children")) return true;
   if (Rule(s, kProc, 330, [&] {
         return InWordList(u" years sources laws trees brains degrees events statistics values series"
                           u" min ways women questions dead children premises politics ",
@@ -246,7 +221,7 @@ bool G_UnchangedLists(State& s) {
   }
   if (Rule(s, kProc, 332, [&] {
         const std::u16string t = S(s);
-        return EndsWithAny(t, {u" streets", u" places", u"july", u"equipment", u"points", u" prices",
+        return EndsWithAnyOf(t, {u" streets", u" places", u"july", u"equipment", u"points", u" prices",
                                u" series", u" conditions", u" years", u" expenses", u" one", u"decades",
                                u" money", u"countries", u"incidents", u"metres", u"persons", u"police",
                                u" fish"}) ||
@@ -302,7 +277,7 @@ bool G_NumbersAndQuantities(State& s) {
   }
   return Rule(s, kProc, 343, [&] {
     const std::u16string t = S(s);
-    return t == u"people" || EndsWithAny(t, {u"jobs", u" people", u" million", u"'s", u" hundred"}) ||
+    return t == u"people" || EndsWithAnyOf(t, {u"jobs", u" people", u" million", u"'s", u" hundred"}) ||
            Contains(t, u" ago ") || InWordList(s.NumberWords, Lower(t));
   });
 }

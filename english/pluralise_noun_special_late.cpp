@@ -15,20 +15,6 @@ namespace {
 
 constexpr const char* kProc = kPluralise;
 
-bool IsAnyOf(std::u16string_view t, std::initializer_list<std::u16string_view> words) {
-  for (std::u16string_view w : words) {
-    if (t == w) return true;
-  }
-  return false;
-}
-
-bool EndsWithAnyOf(std::u16string_view t, std::initializer_list<std::u16string_view> endings) {
-  for (std::u16string_view e : endings) {
-    if (EndsWith(t, e)) return true;
-  }
-  return false;
-}
-
 // The character at 1-based position pos of the slot replaced.
 void SetSlotChar(State& s, long pos, char16_t c) {
   std::u16string t = S(s);
@@ -82,14 +68,8 @@ bool LateVerbPhrases(State& s) {
 }
 
 bool LateFixedWords(State& s) {
-  if (Rule(s, kProc, 352, [&] { return S(s) == u"decade"; })) {
-    SetS(s, u"decades");
-    return true;
-  }
-  if (Rule(s, kProc, 352, [&] { return S(s) == u"it firm"; })) {
-    SetS(s, u"IT firms");
-    return true;
-  }
+  if (FixedForm(s, kProc, 352, u"decade", u"decades")) return true;
+  if (FixedForm(s, kProc, 352, u"it firm", u"IT firms")) return true;
   if (Rule(s, kProc, 353, [&] {
         const std::u16string t = S(s);
         return IsAnyOf(t, {u"votes", u"sold", u"year ago", u"does", u"next"}) ||
@@ -101,10 +81,7 @@ bool LateFixedWords(State& s) {
     SetS(s, DropLast(S(s), 5) + u"mice");
     return true;
   }
-  if (Rule(s, kProc, 355, [&] { return S(s) == u"woman"; })) {
-    SetS(s, u"women");
-    return true;
-  }
+  if (FixedForm(s, kProc, 355, u"woman", u"women")) return true;
   if (Rule(s, kProc, 356, [&] { return EndsWith(S(s), u" not") || EndsWith(S(s), u" ice"); })) {
     return true;
   }
@@ -169,10 +146,7 @@ bool LateCompounds(State& s) {
     SetSlotChar(s, n - 2, u'e');
     return true;
   }
-  if (Rule(s, kProc, 364, [&] { return S(s) == u"tooth"; })) {
-    SetS(s, u"teeth");
-    return true;
-  }
+  if (FixedForm(s, kProc, 364, u"tooth", u"teeth")) return true;
   if (Rule(s, kProc, 365, [&] {
         const int c = s.CurrentClass;
         return S(s) == u"being" || EndsWith(S(s), u" being") || c == 0 || c > 3;
@@ -207,14 +181,8 @@ bool LateSubjectsAndNumbers(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 371, [&] { return S(s) == u"passer-by"; })) {
-    SetS(s, u"passers-by");
-    return true;
-  }
-  if (Rule(s, kProc, 371, [&] { return S(s) == u"goose"; })) {
-    SetS(s, u"geese");
-    return true;
-  }
+  if (FixedForm(s, kProc, 371, u"passer-by", u"passers-by")) return true;
+  if (FixedForm(s, kProc, 371, u"goose", u"geese")) return true;
   if (Rule(s, kProc, 371, [&] { return EndsWith(S(s), u" goose"); })) {
     SetS(s, DropLast(S(s), 5) + u"geese");
     return true;

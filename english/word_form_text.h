@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include <initializer_list>
+
 #include "driver/codes.h"
 #include "driver/state.h"
 
@@ -52,6 +54,31 @@ inline std::u16string DropFirst(std::u16string_view t, long n) {
 inline std::u16string DropLast(std::u16string_view t, long n) {
   return n >= Len(t) ? std::u16string() : Left(t, Len(t) - n);
 }
+
+inline bool IsAnyOf(std::u16string_view t, std::initializer_list<std::u16string_view> words) {
+  for (std::u16string_view w : words) {
+    if (t == w) return true;
+  }
+  return false;
+}
+
+inline bool EndsWithAnyOf(std::u16string_view t, std::initializer_list<std::u16string_view> endings) {
+  for (std::u16string_view e : endings) {
+    if (EndsWith(t, e)) return true;
+  }
+  return false;
+}
+
+// A word and the form that takes its place.
+struct FormPair {
+  std::u16string_view from;
+  std::u16string_view to;
+};
+
+// A rule that gives the slot a fixed form when it holds exactly `from`;
+// true when it fired.
+bool FixedForm(State& s, const char* procedure, int number, std::u16string_view from,
+               std::u16string_view to);
 
 inline bool IsVowel(char16_t c) { return std::u16string_view(u"aeiou").find(c) != std::u16string_view::npos; }
 

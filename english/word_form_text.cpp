@@ -1,5 +1,7 @@
 #include "english/word_form_text.h"
 
+#include "driver/rule.h"
+
 namespace kelvor::wordforms {
 
 namespace {
@@ -37,6 +39,13 @@ bool IsOneSyllableCvc(std::u16string_view w) {
 
 bool IsStressedOnLastSyllable(std::u16string_view w) {
   return !w.empty() && InWordList(kStressedFinalVerbs, w);
+}
+
+bool FixedForm(State& s, const char* procedure, int number, std::u16string_view from,
+               std::u16string_view to) {
+  if (!Rule(s, procedure, number, [&] { return S(s) == from; })) return false;
+  SetS(s, to);
+  return true;
 }
 
 bool DoublesFinalConsonant(std::u16string_view w) {
