@@ -34,9 +34,8 @@ bool VerbEntryRules(State& s) {
   }
   if (Rule(s, kProc, 4, [&] { return s.PendingWord == u"when"; })) s.VerbForm = 1;
   SetS(s, Trim(S(s)));
-  if (Rule(s, kProc, 6, [&] {
-        return s.TargetIndex > 2 && s.VerbForm == 3 && !StartsWith(S(s), u"be ");
-      })) {
+  if (Rule(s, kProc, 6,
+           [&] { return s.TargetIndex > 2 && s.VerbForm == 3 && !StartsWith(S(s), u"be "); })) {
     // it has made: it has been made
     for (std::u16string_view aux : {u" had", u" has", u" have"}) {
       if (EndsWith(s.slot(-2), aux)) s.setSlot(-2, s.slot(-2) + u" been");
@@ -120,7 +119,8 @@ void BeToHaveWalk(State& s) {
 
 bool VerbPerfectAgreement(State& s) {
   if (Rule(s, kProc, 301, [&] {
-        return s.TargetIndex > 2 && s.VerbForm == 2 && LastLettersIn(u" nut nyt eet ", s.token(0), 3);
+        return s.TargetIndex > 2 && s.VerbForm == 2 &&
+               LastLettersIn(u" nut nyt eet ", s.token(0), 3);
       })) {
     if (DidntWalk(s)) return true;
   }
@@ -173,9 +173,8 @@ bool VerbUnchangedSlots(State& s) {
   }
   if (Rule(s, kProc, 310, [&] { return StartsWith(t, u"\\"); })) return true;
   if (Rule(s, kProc, 311, [&] { return StartsWith(t, u"to "); })) return true;
-  return Rule(s, kProc, 312, [&] {
-    return StartsWith(t, u"will ") && Len(t) > 8 && !StartsWith(t, u"will be ");
-  });
+  return Rule(s, kProc, 312,
+              [&] { return StartsWith(t, u"will ") && Len(t) > 8 && !StartsWith(t, u"will be "); });
 }
 
 constexpr FormPair kLateFixedForms[] = {
@@ -195,9 +194,8 @@ bool VerbLateFixedForms(State& s) {
     SetS(s, u"sawn");
     return true;
   }
-  if (Rule(s, kProc, 315, [&] {
-        return s.SourceIndex > 2 && s.TargetIndex > 2 && s.slot(-2) == u"will";
-      })) {
+  if (Rule(s, kProc, 315,
+           [&] { return s.SourceIndex > 2 && s.TargetIndex > 2 && s.slot(-2) == u"will"; })) {
     s.setSlot(-2, u"will be");
   }
   return false;
@@ -265,9 +263,8 @@ void VerbFormation(State& s) {
   if (long p = Find(word, u" "); p > 0) {
     tail = Mid(word, p);
     word = Left(word, p - 1);
-    if (Rule(s, kProc, 401, [&] {
-          return InWordList(s.AuxiliaryWords, word) || EndsInDigit(word);
-        })) {
+    if (Rule(s, kProc, 401,
+             [&] { return InWordList(s.AuxiliaryWords, word) || EndsInDigit(word); })) {
       return;
     }
   }

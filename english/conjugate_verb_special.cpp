@@ -68,9 +68,8 @@ bool GroupAWholeForms(State& s) {
 
 bool VerbSpecialGroupA(State& s) {
   if (GroupAWholeForms(s)) return true;
-  if (Rule(s, kProc, 107, [&] {
-        return LastCode(s) == u"05" && StartsWith(S(s), u"be ") && s.VerbForm == 1;
-      })) {
+  if (Rule(s, kProc, 107,
+           [&] { return LastCode(s) == u"05" && StartsWith(S(s), u"be ") && s.VerbForm == 1; })) {
     if (s.mark(-2) == kMarkNumeral) {
       SetS(s, ReplaceWholeWords(S(s), u"be ", u"were "));
       return true;
@@ -85,8 +84,10 @@ bool VerbSpecialGroupA(State& s) {
     return true;
   }
   if (Rule(s, kProc, 110, [&] { return s.CurrentClass == kClassGenitiveEntry; })) return true;
-  if (Rule(s, kProc, 111, [&] { return s.VerbForm == 3; })) SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
-  if (Rule(s, kProc, 111, [&] { return s.VerbForm == 1; })) SetMarkAt(s, s.TargetIndex, kMarkPastTense);
+  if (Rule(s, kProc, 111, [&] { return s.VerbForm == 3; }))
+    SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
+  if (Rule(s, kProc, 111, [&] { return s.VerbForm == 1; }))
+    SetMarkAt(s, s.TargetIndex, kMarkPastTense);
   if (FixedForm(s, kProc, 112, u"control", u"controlled")) return true;
   if (Rule(s, kProc, 113, [&] { return LastCode(s) == u"78" && s.CurrentClass == kClassName; })) {
     s.setSlot(-2, u"has not");
@@ -150,16 +151,16 @@ void PastOfBe(State& s) {
 }
 
 bool GroupBOpening(State& s) {
-  if (Rule(s, kProc, 201, [&] { return StartsWith(S(s), u"become ") && s.VerbForm == 2; })) return true;
+  if (Rule(s, kProc, 201, [&] { return StartsWith(S(s), u"become ") && s.VerbForm == 2; }))
+    return true;
   if (Rule(s, kProc, 202, [&] { return EndsWith(S(s), u")"); })) {
     SetS(s, ReplaceAll(S(s), u")", u""));
     s.setToken(1, u") ");
   }
   if (Rule(s, kProc, 203, [&] { return S(s) == Upper(S(s)); })) return true;
   if (Rule(s, kProc, 204, [&] { return !HasBlank(S(s)) && EndsInDigit(S(s)); })) return true;
-  if (Rule(s, kProc, 205, [&] {
-        return LastLettersIn(u" tty ttu ", s.token(0), 3) && s.TargetIndex > 2;
-      })) {
+  if (Rule(s, kProc, 205,
+           [&] { return LastLettersIn(u" tty ttu ", s.token(0), 3) && s.TargetIndex > 2; })) {
     if (Lower(s.slot(-2)) == u"it has" && !HasBlank(S(s))) s.setSlot(-2, u"it has been");
   }
   if (Rule(s, kProc, 206, [&] { return StartsWith(s.PendingWord, u"when "); })) {
@@ -179,9 +180,8 @@ bool GroupBOpening(State& s) {
 }
 
 bool GroupBBeAndAuxiliaries(State& s) {
-  if (Rule(s, kProc, 212, [&] {
-        return StartsWith(S(s), u"be ") && s.PendingWord == u"we" && s.VerbForm == 1;
-      }) ||
+  if (Rule(s, kProc, 212,
+           [&] { return StartsWith(S(s), u"be ") && s.PendingWord == u"we" && s.VerbForm == 1; }) ||
       Rule(s, kProc, 213, [&] {
         return StartsWith(S(s), u"be ") && s.PendingWord == u"they" && s.VerbForm == 1;
       })) {
@@ -200,9 +200,8 @@ bool GroupBBeAndAuxiliaries(State& s) {
     SetS(s, ReplaceAll(S(s), u"freeze", u"frozen"));
     return true;
   }
-  if (Rule(s, kProc, 217, [&] {
-        return StartsWith(S(s), u"be ") && s.TargetIndex > 2 && s.VerbForm == 1;
-      })) {
+  if (Rule(s, kProc, 217,
+           [&] { return StartsWith(S(s), u"be ") && s.TargetIndex > 2 && s.VerbForm == 1; })) {
     std::u16string aux = s.PreviousPluralFlag > 0 ? u"were" : u"was";
     if (InWordList(u" i he she it ", Lower(s.slot(-2)))) aux = u"was";
     SetS(s, aux + u" " + DropFirst(S(s), 3));
@@ -231,25 +230,16 @@ struct FixedPast {
   int verb_form;  // 0: any
 };
 constexpr FixedPast kFixedPastForms[] = {
-    {u"have", u"had", 0},
-    {u"have to", u"had to", 0},
-    {u"mislead", u"misled", 0},
-    {u"repel", u"repelled", 0},
-    {u"commit", u"committed", 0},
-    {u"stride", u"strode", 1},
-    {u"stride", u"stridden", 2},
-    {u"panic", u"panicked", 0},
-    {u"snap at", u"snapped at", 0},
-    {u"step", u"stepped", 0},
-    {u"fit", u"fitted", 0},
-    {u"equip with", u"equipped with", 0},
+    {u"have", u"had", 0},        {u"have to", u"had to", 0},   {u"mislead", u"misled", 0},
+    {u"repel", u"repelled", 0},  {u"commit", u"committed", 0}, {u"stride", u"strode", 1},
+    {u"stride", u"stridden", 2}, {u"panic", u"panicked", 0},   {u"snap at", u"snapped at", 0},
+    {u"step", u"stepped", 0},    {u"fit", u"fitted", 0},       {u"equip with", u"equipped with", 0},
 };
 
 bool GroupBFixedVerbs(State& s) {
   for (const FixedPast& f : kFixedPastForms) {
-    if (Rule(s, kProc, 233, [&] {
-          return S(s) == f.base && (f.verb_form == 0 || s.VerbForm == f.verb_form);
-        })) {
+    if (Rule(s, kProc, 233,
+             [&] { return S(s) == f.base && (f.verb_form == 0 || s.VerbForm == f.verb_form); })) {
       SetS(s, f.past);
       return true;
     }

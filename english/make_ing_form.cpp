@@ -67,9 +67,8 @@ bool IngContextSteps(State& s) {
   }
   if (FixedForm(s, kProc, 10, u"to be", u"being")) return true;
   if (Rule(s, kProc, 11, [&] { return s.token(0) == u"tilata"; })) return true;
-  if (Rule(s, kProc, 12, [&] {
-        return s.TargetIndex > 2 && s.PluralFlag == 1 && s.slot(-2) == u"such";
-      })) {
+  if (Rule(s, kProc, 12,
+           [&] { return s.TargetIndex > 2 && s.PluralFlag == 1 && s.slot(-2) == u"such"; })) {
     s.setSlot(-2, u"this is how");
   }
   return false;
@@ -104,8 +103,12 @@ bool IngFixedForms(State& s) {
 }
 
 constexpr FormPair kFixedIngForms[] = {
-    {u"control", u"controlling"}, {u"forget", u"forgetting"}, {u"visit", u"visiting"},
-    {u"do", u"doing"},            {u"go", u"going"},          {u"die", u"dying"},
+    {u"control", u"controlling"},
+    {u"forget", u"forgetting"},
+    {u"visit", u"visiting"},
+    {u"do", u"doing"},
+    {u"go", u"going"},
+    {u"die", u"dying"},
     {u"run", u"running"},
 };
 

@@ -50,8 +50,8 @@ bool PluralEntrySteps(State& s) {
   }
   if (Rule(s, kProc, 11, [&] { return s.LastLookupClass == kClassName; })) return true;
   return Rule(s, kProc, 12, [&] {
-    return LastCode(s) != u"05" && (typed == h + u"ta" || typed == h + u"tä" ||
-                                    typed == h + u"tta" || typed == h + u"ttä");
+    return LastCode(s) != u"05" &&
+           (typed == h + u"ta" || typed == h + u"tä" || typed == h + u"tta" || typed == h + u"ttä");
   });
 }
 
@@ -67,7 +67,9 @@ bool BlockAOpening(State& s) {
     return true;
   }
   s.PluralNounMarker = 1;
-  if (Rule(s, kProc, 204, [&] { return !s.DirectionCode.empty() && UpperChar(s.DirectionCode.back()) == u'S'; })) return true;
+  if (Rule(s, kProc, 204,
+           [&] { return !s.DirectionCode.empty() && UpperChar(s.DirectionCode.back()) == u'S'; }))
+    return true;
   if (Rule(s, kProc, 205, [&] { return s.LastLookupClass == 2 || s.LastLookupClass == 4; })) {
     return true;
   }
@@ -95,7 +97,6 @@ bool BlockAOpening(State& s) {
   }
   return false;
 }
-
 
 bool BlockAFixedWords(State& s) {
   if (FixedForm(s, kProc, 211, u"person", u"persons")) return true;
@@ -181,7 +182,8 @@ bool BlockAEndings(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 232, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"to can"; })) return true;
+  if (Rule(s, kProc, 232, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"to can"; }))
+    return true;
   return Rule(s, kProc, 233, [&] {
     return s.TargetIndex > 2 && s.PendingWord.empty() && s.genitive(-2) == 0 &&
            s.CurrentClass == kClassVerb && !HasBlank(S(s)) &&
@@ -224,7 +226,8 @@ bool BlockAVerbContexts(State& s) {
     return true;
   }
   if (Rule(s, kProc, 241, [&] {
-        return s.CurrentClass == kClassVerb && s.Headword == s.token(0) && FindCode(s, kCodeNegation) > 0;
+        return s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
+               FindCode(s, kCodeNegation) > 0;
       })) {
     // A negation word earlier in the sentence: does not + verb.
     const int p = static_cast<int>(FindCode(s, kCodeNegation));
@@ -241,9 +244,8 @@ bool BlockAVerbContexts(State& s) {
     SetS(s, u"oligarchs");
     return true;
   }
-  if (Rule(s, kProc, 244, [&] {
-        return s.TargetIndex > 2 && Lower(Right(s.slot(-2), 8)) == u"year old";
-      })) {
+  if (Rule(s, kProc, 244,
+           [&] { return s.TargetIndex > 2 && Lower(Right(s.slot(-2), 8)) == u"year old"; })) {
     return true;
   }
   if (Rule(s, kProc, 245, [&] { return StartsWith(S(s), u"Nato "); })) {
@@ -298,9 +300,8 @@ bool BlockAPhrases(State& s) {
 
 bool BlockAFinalGuards(State& s) {
   if (Rule(s, kProc, 256, [&] { return Lower(Right(S(s), 7)) == u" states"; })) return true;
-  if (Rule(s, kProc, 257, [&] {
-        return InWordList(u" ota koronakriisiä takaisin ", s.token(0));
-      })) {
+  if (Rule(s, kProc, 257,
+           [&] { return InWordList(u" ota koronakriisiä takaisin ", s.token(0)); })) {
     return true;
   }
   if (Rule(s, kProc, 258, [&] {
@@ -311,9 +312,9 @@ bool BlockAFinalGuards(State& s) {
     return true;
   }
   if (Rule(s, kProc, 259, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass != kClassVerb && s.Headword == s.PreviousHeadword &&
-               NumericValue(s.slot(-2)) == 0 && s.mark(-2) == kNoMark &&
-               !InWordList(s.NumberWords, Lower(s.slot(-2)));
+        return s.TargetIndex > 2 && s.CurrentClass != kClassVerb &&
+               s.Headword == s.PreviousHeadword && NumericValue(s.slot(-2)) == 0 &&
+               s.mark(-2) == kNoMark && !InWordList(s.NumberWords, Lower(s.slot(-2)));
       })) {
     return true;
   }

@@ -46,7 +46,8 @@ bool ClosingAgreement(State& s) {
   if (Rule(s, kProc, 408, [&] { return s.CurrentClass == kClassName && HasBlank(S(s)); })) {
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 409, [&] { return s.CurrentClass == kClassOther || s.CurrentClass == kClassName; })) {
+  if (Rule(s, kProc, 409,
+           [&] { return s.CurrentClass == kClassOther || s.CurrentClass == kClassName; })) {
     return true;
   }
   if (FixedForm(s, kProc, 410, u"have to", u"has to")) return true;
@@ -73,7 +74,6 @@ bool ClosingAgreement(State& s) {
   });
 }
 
-
 // Irregular plurals and third persons written whole (mice, goes, does).
 bool ClosingIrregularForms(State& s) {
   static constexpr FormPair kLowerForms[] = {
@@ -88,7 +88,8 @@ bool ClosingIrregularForms(State& s) {
     SetS(s, u"does" + DropFirst(S(s), 2));
     return true;
   }
-  if (Rule(s, kProc, 415, [&] { return s.CurrentClass == kClassVerb && StartsWith(S(s), u"go "); })) {
+  if (Rule(s, kProc, 415,
+           [&] { return s.CurrentClass == kClassVerb && StartsWith(S(s), u"go "); })) {
     SetS(s, u"goes " + DropFirst(S(s), 3));
     return true;
   }
@@ -142,9 +143,10 @@ bool ClosingVerbContexts(State& s) {
   }
   if (Rule(s, kProc, 422, [&] {
         return s.CurrentClass == kClassVerb && HasBlank(t) &&
-               InWordList(u" might can must could would should can't will won't shouldn't"
-                          u" wouldn't has have be was been is are ",
-                          FirstWord(t));
+               InWordList(
+                   u" might can must could would should can't will won't shouldn't"
+                   u" wouldn't has have be was been is are ",
+                   FirstWord(t));
       })) {
     return true;
   }
@@ -169,7 +171,8 @@ bool ClosingUnchangedWords(State& s) {
     return true;
   }
   if (Rule(s, kProc, 427, [&] { return GetCodeAt(s, s.TargetIndex) == u"02"; })) return true;
-  if (Rule(s, kProc, 428, [&] { return InWordList(u" could would should will can shall must may ", t); })) {
+  if (Rule(s, kProc, 428,
+           [&] { return InWordList(u" could would should will can shall must may ", t); })) {
     return true;
   }
   if (Rule(s, kProc, 429, [&] { return s.CurrentClass == kClassOther; })) return true;
@@ -186,7 +189,8 @@ bool ClosingUnchangedWords(State& s) {
   if (Rule(s, kProc, 432, [&] { return t == u"german"; })) return true;
   if (Rule(s, kProc, 433, [&] { return Len(t) > 6 && StartsWith(t, u"would "); })) return true;
   if (Rule(s, kProc, 434, [&] { return t == u"are" || t == u"can"; })) return true;
-  if (Rule(s, kProc, 435, [&] { return s.CurrentClass == kClassName || s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 435,
+           [&] { return s.CurrentClass == kClassName || s.CurrentClass == kClassModifier; })) {
     return true;
   }
   if (Rule(s, kProc, 436, [&] { return Len(t) > 4 && EndsWith(Trim(t), u"\\cf0"); })) return true;

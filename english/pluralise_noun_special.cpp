@@ -54,27 +54,33 @@ bool PluralFirstSpecialGroup(State& s, PluralCall& call) {
   }
   call.quantifier = InRange([&] {
     return s.TargetIndex > 2 && InWordList(u" both many few several ", Lower(s.slot(-2)));
-  }) ? 1 : 0;
+  })
+                        ? 1
+                        : 0;
   return SecondPartitiveTest(s);
 }
 
 namespace {
 
 bool G_OpeningContexts(State& s) {
-  if (Rule(s, kProc, 301, [&] { return InWordList(u" can will must could would should might ", S(s)); })) {
+  if (Rule(s, kProc, 301,
+           [&] { return InWordList(u" can will must could would should might ", S(s)); })) {
     return true;
   }
   if (Rule(s, kProc, 302, [&] {
-        return LastCode(s) == u"05" && s.mark(-2) == kNoMark && InWordList(s.NumberWords, s.slot(-2));
+        return LastCode(s) == u"05" && s.mark(-2) == kNoMark &&
+               InWordList(s.NumberWords, s.slot(-2));
       })) {
     SetMarkAt(s, s.TargetIndex - 2, kMarkNumeral);
   }
   if (Rule(s, kProc, 303, [&] {
-        return s.TargetIndex > 2 && Lower(s.slot(-2)) == u"children" && s.CurrentClass == kClassVerb;
+        return s.TargetIndex > 2 && Lower(s.slot(-2)) == u"children" &&
+               s.CurrentClass == kClassVerb;
       })) {
     return true;
   }
-  if (Rule(s, kProc, 304, [&] { return s.PendingWord == u"would" && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 304,
+           [&] { return s.PendingWord == u"would" && s.CurrentClass == kClassVerb; })) {
     return true;
   }
   if (Rule(s, kProc, 305, [&] {
@@ -133,7 +139,8 @@ bool G_ContinuousForm(State& s) {
 }
 
 bool G_NamesAndNegations(State& s) {
-  if (Rule(s, kProc, 312, [&] { return InWordList(u" devices black white red blue grey yellow brown ", S(s)); })) {
+  if (Rule(s, kProc, 312,
+           [&] { return InWordList(u" devices black white red blue grey yellow brown ", S(s)); })) {
     return true;
   }
   if (Rule(s, kProc, 313, [&] {
@@ -143,11 +150,13 @@ bool G_NamesAndNegations(State& s) {
   }
   if (Rule(s, kProc, 314, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && NumericValue(s.token(-2)) > 0 &&
-               !Contains(u"eeiioouuyyaaää", Right(s.CurrentToken, 2)) && Contains(s.slot(-4), u" year");
+               !Contains(u"eeiioouuyyaaää", Right(s.CurrentToken, 2)) &&
+               Contains(s.slot(-4), u" year");
       })) {
     return true;
   }
-  if (Rule(s, kProc, 315, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"don't"); })) return true;
+  if (Rule(s, kProc, 315, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"don't"); }))
+    return true;
   if (Rule(s, kProc, 316, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.slot(-2), u" not");
       })) {
@@ -190,7 +199,8 @@ bool G_AlreadyPlural(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 324, [&] { return s.PendingWord == u"to be" && !EndsWith(s.CurrentToken, u"ksi"); })) {
+  if (Rule(s, kProc, 324,
+           [&] { return s.PendingWord == u"to be" && !EndsWith(s.CurrentToken, u"ksi"); })) {
     return true;
   }
   return Rule(s, kProc, 325, [&] {
@@ -208,23 +218,25 @@ bool G_UnchangedLists(State& s) {
   if (Rule(s, kProc, 328, [&] { return !HasBlank(S(s)) && BeginsWithDigit(S(s)); })) return true;
   if (FixedForm(s, kProc, 329, u"small childrens", u"small children")) return true;
   if (Rule(s, kProc, 330, [&] {
-        return InWordList(u" years sources laws trees brains degrees events statistics values series"
-                          u" min ways women questions dead children premises politics ",
-                          S(s));
+        return InWordList(
+            u" years sources laws trees brains degrees events statistics values series"
+            u" min ways women questions dead children premises politics ",
+            S(s));
       })) {
     return true;
   }
   if (Rule(s, kProc, 331, [&] {
-        return Contains(Lower(s.MonthWords), S(s) + u" ") && !InWordList(u" day week month year ", S(s));
+        return Contains(Lower(s.MonthWords), S(s) + u" ") &&
+               !InWordList(u" day week month year ", S(s));
       })) {
     return true;
   }
   if (Rule(s, kProc, 332, [&] {
         const std::u16string t = S(s);
-        return EndsWithAnyOf(t, {u" streets", u" places", u"july", u"equipment", u"points", u" prices",
-                               u" series", u" conditions", u" years", u" expenses", u" one", u"decades",
-                               u" money", u"countries", u"incidents", u"metres", u"persons", u"police",
-                               u" fish"}) ||
+        return EndsWithAnyOf(t, {u" streets", u" places", u"july", u"equipment", u"points",
+                                 u" prices", u" series", u" conditions", u" years", u" expenses",
+                                 u" one", u"decades", u" money", u"countries", u"incidents",
+                                 u"metres", u"persons", u"police", u" fish"}) ||
                (EndsWith(t, u"parents") && s.CurrentClass != kClassVerb);
       })) {
     return true;
@@ -254,14 +266,16 @@ bool G_NumbersAndQuantities(State& s) {
   }
   if (Rule(s, kProc, 338, [&] {
         const std::u16string t = S(s);
-        const bool after_per_cent =
-            InRange([&] { return s.PendingWord.empty() && s.TargetIndex > 2 && EndsWith(s.slot(-2), u"per cent"); });
-        return after_per_cent || EndsWith(t, u"olds") || t == u"sheep" || t == u"years of age" || t == u"fish" || t == u"one" ||
-               EndsWith(t, u"per cent");
+        const bool after_per_cent = InRange([&] {
+          return s.PendingWord.empty() && s.TargetIndex > 2 && EndsWith(s.slot(-2), u"per cent");
+        });
+        return after_per_cent || EndsWith(t, u"olds") || t == u"sheep" || t == u"years of age" ||
+               t == u"fish" || t == u"one" || EndsWith(t, u"per cent");
       })) {
     return true;
   }
-  if (Rule(s, kProc, 339, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"foreigners"); })) {
+  if (Rule(s, kProc, 339,
+           [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"foreigners"); })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"foreigners", u"foreign"));
   }
   if (Rule(s, kProc, 340, [&] {
@@ -269,7 +283,8 @@ bool G_NumbersAndQuantities(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 341, [&] { return EndsWith(S(s), u"s") && IsDigit(CharAt(S(s), Len(S(s)) - 1)[0]); })) {
+  if (Rule(s, kProc, 341,
+           [&] { return EndsWith(S(s), u"s") && IsDigit(CharAt(S(s), Len(S(s)) - 1)[0]); })) {
     return true;
   }
   if (Rule(s, kProc, 342, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" olds"); })) {
@@ -277,7 +292,8 @@ bool G_NumbersAndQuantities(State& s) {
   }
   return Rule(s, kProc, 343, [&] {
     const std::u16string t = S(s);
-    return t == u"people" || EndsWithAnyOf(t, {u"jobs", u" people", u" million", u"'s", u" hundred"}) ||
+    return t == u"people" ||
+           EndsWithAnyOf(t, {u"jobs", u" people", u" million", u"'s", u" hundred"}) ||
            Contains(t, u" ago ") || InWordList(s.NumberWords, Lower(t));
   });
 }

@@ -59,7 +59,8 @@ bool LateVerbPhrases(State& s) {
     if (StartsWith(s.slot(-2), u"an ")) s.setSlot(-2, DropFirst(s.slot(-2), 3));
   }
   if (Rule(s, kProc, 350, [&] {
-        return InWordList(u" has had have are is am was were not ", S(s)) || EndsWith(S(s), u" has");
+        return InWordList(u" has had have are is am was were not ", S(s)) ||
+               EndsWith(S(s), u" has");
       })) {
     return true;
   }
@@ -99,20 +100,20 @@ bool LateUnchangedWords(State& s) {
   if (Rule(s, kProc, 359, [&] {
         const std::u16string t = S(s);
         const int c = s.CurrentClass;
-        const bool after_age = InRange([&] {
-          return s.TargetIndex > 2 && c < 3 && EndsWith(s.token(-2), u"-vuotiasta");
-        });
+        const bool after_age = InRange(
+            [&] { return s.TargetIndex > 2 && c < 3 && EndsWith(s.token(-2), u"-vuotiasta"); });
         return StartsWith(t, u"don't") || StartsWith(t, u"doesn't") || StartsWith(t, u"could ") ||
                StartsWith(t, u"may ") ||
                EndsWithAnyOf(t, {u" euros", u" times", u" information"}) ||
-               IsAnyOf(t, {u"other", u"men", u"women", u"did", u"goods", u"children", u"information",
-                           u"times"}) ||
+               IsAnyOf(t, {u"other", u"men", u"women", u"did", u"goods", u"children",
+                           u"information", u"times"}) ||
                (t == u"fish" && c < 3) || (t == u"face" && c != kClassVerb) ||
                (s.token(0) == u"katso" && c == kClassVerb) || after_age;
       })) {
     return true;
   }
-  if (Rule(s, kProc, 360, [&] { return s.CurrentClass == kClassVerb && StartsWith(S(s), u"be "); })) {
+  if (Rule(s, kProc, 360,
+           [&] { return s.CurrentClass == kClassVerb && StartsWith(S(s), u"be "); })) {
     SetS(s, u"are" + DropFirst(S(s), 2));
     return true;
   }
@@ -125,7 +126,8 @@ bool LateUnchangedWords(State& s) {
     return true;
   }
   s.PluralisedPositions += position + u"*";
-  if (Rule(s, kProc, 362, [&] { return s.PendingWord == u"would" && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 362,
+           [&] { return s.PendingWord == u"would" && s.CurrentClass == kClassVerb; })) {
     return true;
   }
   if (Rule(s, kProc, 363, [&] { return EndsWith(S(s), u"lief"); })) {

@@ -1,12 +1,11 @@
 // Small text tests shared by the English word-form builders.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "core/ustr.h"
-#include <initializer_list>
-
 #include "driver/codes.h"
 #include "driver/state.h"
 
@@ -27,9 +26,7 @@ inline std::u16string LastTwoCodes(const State& s) {
 
 // True when the first character equals its upper-case form: a capital, a
 // digit, a sign or a blank; an empty text counts too.
-inline bool NotLowerStart(std::u16string_view t) {
-  return t.empty() || t[0] == UpperChar(t[0]);
-}
+inline bool NotLowerStart(std::u16string_view t) { return t.empty() || t[0] == UpperChar(t[0]); }
 
 inline bool BeginsWithDigit(std::u16string_view t) { return !t.empty() && IsDigit(t[0]); }
 
@@ -62,7 +59,8 @@ inline bool IsAnyOf(std::u16string_view t, std::initializer_list<std::u16string_
   return false;
 }
 
-inline bool EndsWithAnyOf(std::u16string_view t, std::initializer_list<std::u16string_view> endings) {
+inline bool EndsWithAnyOf(std::u16string_view t,
+                          std::initializer_list<std::u16string_view> endings) {
   for (std::u16string_view e : endings) {
     if (EndsWith(t, e)) return true;
   }
@@ -80,7 +78,9 @@ struct FormPair {
 bool FixedForm(State& s, const char* procedure, int number, std::u16string_view from,
                std::u16string_view to);
 
-inline bool IsVowel(char16_t c) { return std::u16string_view(u"aeiou").find(c) != std::u16string_view::npos; }
+inline bool IsVowel(char16_t c) {
+  return std::u16string_view(u"aeiou").find(c) != std::u16string_view::npos;
+}
 
 // Whether a verb doubles its final consonant before -ing or -ed: a one-syllable
 // word ending in a single vowel and a consonant (stop, swim, win, rob), or a

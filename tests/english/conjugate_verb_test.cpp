@@ -1,25 +1,13 @@
-#include <gtest/gtest.h>
-
-#include "core/ustr.h"
-#include "driver/codes.h"
-#include "english/word_forms.h"
-#include "tests/support/sentence_builder.h"
+#include "tests/english/word_form_fixture.h"
 
 namespace kelvor {
 namespace {
 
 using testing::SentenceBuilder;
+using testing::TextCase;
 
-constexpr const char* kAuxiliaries =
-    " have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
-constexpr const char* kIrregularVerbs = "*wet#wet,wet%*go#went,gone%*begin#began,begun%*eat#ate,eaten%";
-
-class ConjugateVerbTest : public ::testing::Test {
+class ConjugateVerbTest : public testing::WordFormTest {
  protected:
-  void SetUp() override {
-    s.AuxiliaryWords = U(kAuxiliaries);
-    s.IrregularVerbList = U(kIrregularVerbs);
-  }
   // Conjugates the current slot as a verb (class 3) with the given form.
   std::u16string Conjugate(int verb_form) {
     s.CurrentClass = kClassVerb;
@@ -32,26 +20,42 @@ class ConjugateVerbTest : public ::testing::Test {
     SentenceBuilder(s).Source({"sana"}).Target({verb}).At(1);
     return Conjugate(verb_form);
   }
-  State s;
 };
 
 TEST_F(ConjugateVerbTest, RegularPastForms) {
-  const struct {
-    const char* in;
-    const char* out;
-  } cases[] = {
-      {"walk", "walked"},       {"like", "liked"},       {"carry", "carried"},
-      {"play", "played"},       {"stop", "stopped"},     {"strip", "stripped"},
-      {"rob", "robbed"},        {"admit", "admitted"},   {"occur", "occurred"},
-      {"prefer", "preferred"},  {"edit", "edited"},      {"open", "opened"},
-      {"patrol", "patrolled"},  {"fix", "fixed"},        {"row", "rowed"},
-      {"rev", "revved"},        {"happen", "happened"},  {"limit", "limited"},
-      {"visit", "visited"},     {"cool down", "cooled down"},
-      {"visit the city", "visited the city"},           {"kidnap", "kidnapped"},
-      {"panic", "panicked"},    {"commit", "committed"}, {"equip", "equipped"},
-      {"cancel", "cancelled"},  {"step", "stepped"},     {"sidestep", "sidestepped"},
-      {"overstep the mark", "overstepped the mark"},    {"have", "had"},
-      {"control", "controlled"}, {"force-feed", "force-fed"},
+  const TextCase cases[] = {
+      {"walk", "walked"},
+      {"like", "liked"},
+      {"carry", "carried"},
+      {"play", "played"},
+      {"stop", "stopped"},
+      {"strip", "stripped"},
+      {"rob", "robbed"},
+      {"admit", "admitted"},
+      {"occur", "occurred"},
+      {"prefer", "preferred"},
+      {"edit", "edited"},
+      {"open", "opened"},
+      {"patrol", "patrolled"},
+      {"fix", "fixed"},
+      {"row", "rowed"},
+      {"rev", "revved"},
+      {"happen", "happened"},
+      {"limit", "limited"},
+      {"visit", "visited"},
+      {"cool down", "cooled down"},
+      {"visit the city", "visited the city"},
+      {"kidnap", "kidnapped"},
+      {"panic", "panicked"},
+      {"commit", "committed"},
+      {"equip", "equipped"},
+      {"cancel", "cancelled"},
+      {"step", "stepped"},
+      {"sidestep", "sidestepped"},
+      {"overstep the mark", "overstepped the mark"},
+      {"have", "had"},
+      {"control", "controlled"},
+      {"force-feed", "force-fed"},
   };
   for (const auto& c : cases) EXPECT_EQ(Alone(c.in, 1), U(c.out)) << c.in;
 }
@@ -62,17 +66,20 @@ TEST_F(ConjugateVerbTest, IrregularVerbsFromTheList) {
     int form;
     const char* out;
   } cases[] = {
-      {"go", 1, "went"},        {"go", 2, "gone"},          {"go", 3, "gone"},
-      {"begin", 1, "began"},    {"begin", 3, "begun"},      {"wet", 1, "wet"},
-      {"wet", 2, "wet"},        {"wet the bed", 1, "wet the bed"},
-      {"eat up", 1, "ate up"},  {"go home", 1, "went home"}, {"go home", 2, "gone home"},
-      {"stride", 1, "strode"},  {"stride", 2, "stridden"},  {"break", 2, "broken"},
+      {"go", 1, "went"},           {"go", 2, "gone"},
+      {"go", 3, "gone"},           {"begin", 1, "began"},
+      {"begin", 3, "begun"},       {"wet", 1, "wet"},
+      {"wet", 2, "wet"},           {"wet the bed", 1, "wet the bed"},
+      {"eat up", 1, "ate up"},     {"go home", 1, "went home"},
+      {"go home", 2, "gone home"}, {"stride", 1, "strode"},
+      {"stride", 2, "stridden"},   {"break", 2, "broken"},
   };
   for (const auto& c : cases) EXPECT_EQ(Alone(c.in, c.form), U(c.out)) << c.in << " " << c.form;
 }
 
 TEST_F(ConjugateVerbTest, SlotsLeftUnchanged) {
-  for (const char* text : {"must go", "will see you later", "isn't", "NATO", "2019", "can", "was made"}) {
+  for (const char* text :
+       {"must go", "will see you later", "isn't", "NATO", "2019", "can", "was made"}) {
     EXPECT_EQ(Alone(text, 1), U(text)) << text;
   }
   SentenceBuilder(s).Source({"sana"}).Target({"New York"}).At(1);
@@ -96,7 +103,7 @@ TEST_F(ConjugateVerbTest, PastOfBeByNumberAndForm) {
     int form;
     const char* out;
   } cases[] = {
-      {"he", 1, "was born"},   {"they", 1, "were born"}, {"we", 1, "were born"},
+      {"he", 1, "was born"},    {"they", 1, "were born"}, {"we", 1, "were born"},
       {"they", 2, "been born"}, {"they", 3, "been born"},
   };
   for (const auto& c : cases) {
@@ -112,56 +119,79 @@ TEST_F(ConjugateVerbTest, PastOfBeByNumberAndForm) {
 }
 
 TEST_F(ConjugateVerbTest, BeAfterANumeralMarkedAsANumber) {
-  SentenceBuilder(s).Source({"viisi", "tapettiin"}).Target({"five", "be killed"}).Codes("05")
-      .Mark(1, "Nu").At(3);
+  SentenceBuilder(s)
+      .Source({"viisi", "tapettiin"})
+      .Target({"five", "be killed"})
+      .Codes("05")
+      .Mark(1, "Nu")
+      .At(3);
   s.PreviousPluralFlag = 1;
   EXPECT_EQ(Conjugate(1), u"were killed");
 }
 
 TEST_F(ConjugateVerbTest, BeToHaveTableInAPerfect) {
-  const struct {
-    const char* be;
-    const char* have;
-  } rows[] = {
-      {"am", "have"},           {"are", "have"},            {"is", "has"},
-      {"I am", "I have"},       {"you are", "you have"},    {"we are", "we have"},
-      {"they are", "they have"}, {"he is", "he has"},       {"she is", "she has"},
-      {"it is", "it has"},      {"I am not", "I have not"}, {"you are not", "you have not"},
-      {"we are not", "we have not"}, {"they are not", "they have not"},
-      {"he is not", "he has not"}, {"she is not", "she has not"}, {"it is not", "it has not"},
-      {"I'm not", "I haven't"}, {"you're not", "you haven't"}, {"we're not", "we haven't"},
-      {"they're not", "they haven't"}, {"he's not", "he hasn't"}, {"she's not", "she hasn't"},
+  const TextCase rows[] = {
+      {"am", "have"},
+      {"are", "have"},
+      {"is", "has"},
+      {"I am", "I have"},
+      {"you are", "you have"},
+      {"we are", "we have"},
+      {"they are", "they have"},
+      {"he is", "he has"},
+      {"she is", "she has"},
+      {"it is", "it has"},
+      {"I am not", "I have not"},
+      {"you are not", "you have not"},
+      {"we are not", "we have not"},
+      {"they are not", "they have not"},
+      {"he is not", "he has not"},
+      {"she is not", "she has not"},
+      {"it is not", "it has not"},
+      {"I'm not", "I haven't"},
+      {"you're not", "you haven't"},
+      {"we're not", "we haven't"},
+      {"they're not", "they haven't"},
+      {"he's not", "he hasn't"},
+      {"she's not", "she hasn't"},
       {"it's not", "it hasn't"},
   };
   for (const auto& r : rows) {
-    SentenceBuilder(s).Source({"eilen", "x", "maalannut"}).Target({"yesterday", r.be, "paint"})
-        .Codes("0995").At(5);
+    SentenceBuilder(s)
+        .Source({"eilen", "x", "maalannut"})
+        .Target({"yesterday", r.in, "paint"})
+        .Codes("0995")
+        .At(5);
     EXPECT_EQ(Conjugate(3), u"painted");
-    EXPECT_EQ(s.slotAt(3), U(r.have)) << r.be;
+    EXPECT_EQ(s.slotAt(3), U(r.out)) << r.in;
   }
   // Punctuation between them stops the change; so does a code other than 95.
-  SentenceBuilder(s).Source({"eilen", "x", "maalannut"}).Target({"yesterday", "he is", "paint"})
-      .TargetAt(4, ", ").Codes("0995").At(5);
+  SentenceBuilder(s)
+      .Source({"eilen", "x", "maalannut"})
+      .Target({"yesterday", "he is", "paint"})
+      .TargetAt(4, ", ")
+      .Codes("0995")
+      .At(5);
   Conjugate(3);
   EXPECT_EQ(s.slotAt(3), u"he is");
-  SentenceBuilder(s).Source({"eilen", "x", "maalannut"}).Target({"yesterday", "he is", "paint"})
-      .Codes("0929").At(5);
+  SentenceBuilder(s)
+      .Source({"eilen", "x", "maalannut"})
+      .Target({"yesterday", "he is", "paint"})
+      .Codes("0929")
+      .At(5);
   Conjugate(3);
   EXPECT_EQ(s.slotAt(3), u"he is");
 }
 
 TEST_F(ConjugateVerbTest, PerfectAuxiliaryOfThePreviousSlot) {
-  const struct {
-    const char* before;
-    const char* after;
-  } cases[] = {
+  const TextCase cases[] = {
       {"they are", "they have"}, {"I am", "I have"}, {"he is", "he has"},
       {"am ill", "have ill"},    {"is", "has"},      {"are going", "are going"},
   };
   for (const auto& c : cases) {
-    SentenceBuilder(s).Source({"x", "tehnyt"}).Target({c.before, "paint"}).Codes("29").At(3);
+    SentenceBuilder(s).Source({"x", "tehnyt"}).Target({c.in, "paint"}).Codes("29").At(3);
     Conjugate(2);
-    EXPECT_EQ(s.slotAt(1), U(c.after)) << c.before;
+    EXPECT_EQ(s.slotAt(1), U(c.out)) << c.in;
   }
   // A negation before the verb is absorbed into the auxiliary's code.
   SentenceBuilder(s).Source({"x", "tehnyt"}).Target({"he has not", "paint"}).Codes("29").At(3);
@@ -170,14 +200,20 @@ TEST_F(ConjugateVerbTest, PerfectAuxiliaryOfThePreviousSlot) {
 }
 
 TEST_F(ConjugateVerbTest, FirstAuxiliaryOfTheSentenceInAPerfect) {
-  SentenceBuilder(s).Source({"hän", "on", "aina", "tehnyt"}).Target({"he", "is", "always", "paint"})
-      .Codes("299509").At(7);
+  SentenceBuilder(s)
+      .Source({"hän", "on", "aina", "tehnyt"})
+      .Target({"he", "is", "always", "paint"})
+      .Codes("299509")
+      .At(7);
   Conjugate(2);
   EXPECT_EQ(s.slotAt(3), u"has");
   EXPECT_EQ(s.CodeString, u"298809");
 
-  SentenceBuilder(s).Source({"hän", "on", "siellä", "talossa"}).Target({"he", "is", "there", "paint"})
-      .Codes("299509").At(7);
+  SentenceBuilder(s)
+      .Source({"hän", "on", "siellä", "talossa"})
+      .Target({"he", "is", "there", "paint"})
+      .Codes("299509")
+      .At(7);
   Conjugate(2);
   EXPECT_EQ(s.slotAt(3), u"is");
 }
@@ -193,8 +229,11 @@ TEST_F(ConjugateVerbTest, PastOfDoAndDidntForNegativePast) {
   EXPECT_EQ(s.VerbForm, 0);
 
   // A verb between them stops the walk.
-  SentenceBuilder(s).Source({"en", "halunnut", "mennyt"}).Target({"I don't", "want", "go"})
-      .Codes("2903").At(5);
+  SentenceBuilder(s)
+      .Source({"en", "halunnut", "mennyt"})
+      .Target({"I don't", "want", "go"})
+      .Codes("2903")
+      .At(5);
   Conjugate(2);
   EXPECT_EQ(s.slotAt(1), u"I don't");
 
@@ -209,7 +248,11 @@ TEST_F(ConjugateVerbTest, AuxiliariesAroundThePassive) {
   EXPECT_EQ(s.slotAt(1), u"it has been");
   EXPECT_EQ(s.mark(0), u"pp");
 
-  SentenceBuilder(s).Source({"se", "on", "maalattu"}).Target({"it has", "paint"}).Codes("29").At(3, 5);
+  SentenceBuilder(s)
+      .Source({"se", "on", "maalattu"})
+      .Target({"it has", "paint"})
+      .Codes("29")
+      .At(3, 5);
   Conjugate(2);
   EXPECT_EQ(s.slotAt(1), u"it has been");
 

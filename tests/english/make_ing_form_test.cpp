@@ -1,19 +1,12 @@
-#include <gtest/gtest.h>
-
-#include "core/ustr.h"
-#include "driver/codes.h"
-#include "english/word_forms.h"
-#include "tests/support/sentence_builder.h"
+#include "tests/english/word_form_fixture.h"
 
 namespace kelvor {
 namespace {
 
 using testing::SentenceBuilder;
+using testing::TextCase;
 
-constexpr const char* kAuxiliaries =
-    " have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
-
-class MakeIngFormTest : public ::testing::Test {
+class MakeIngFormTest : public testing::WordFormTest {
  protected:
   // The verb as the only word of a sentence, class 3.
   std::u16string Ing(std::string_view verb) {
@@ -23,28 +16,29 @@ class MakeIngFormTest : public ::testing::Test {
     MakeIngForm(s);
     return s.slotAt(1);
   }
-  State s;
-  void SetUp() override { s.AuxiliaryWords = U(kAuxiliaries); }
 };
 
 TEST_F(MakeIngFormTest, FormsTheIngFormOfSingleWordsAndPhrases) {
-  const struct {
-    const char* in;
-    const char* out;
-  } cases[] = {
-      {"run", "running"},       {"go", "going"},          {"die", "dying"},
-      {"stop", "stopping"},     {"swim", "swimming"},     {"win", "winning"},
-      {"plan", "planning"},     {"quit", "quitting"},     {"travel", "traveling"},
-      {"begin", "beginning"},   {"occur", "occurring"},   {"admit", "admitting"},
-      {"limit", "limiting"},    {"edit", "editing"},      {"visit", "visiting"},
-      {"happen", "happening"},  {"fix", "fixing"},        {"play", "playing"},
-      {"row", "rowing"},        {"cook", "cooking"},      {"make", "making"},
-      {"argue", "arguing"},     {"see", "seeing"},        {"free", "freeing"},
-      {"combine", "combining"}, {"define", "defining"},   {"lie", "lying"},
-      {"tie", "tying"},         {"give up", "giving up"}, {"set off", "setting off"},
-      {"have to", "having to"}, {"be born", "being born"}, {"open", "opening"},
-      {"open the door", "opening the door"},              {"to be", "being"},
-      {"focus", "focusing"},    {"Run", "running"},       {"control", "controlling"},
+  const TextCase cases[] = {
+      {"run", "running"},       {"go", "going"},
+      {"die", "dying"},         {"stop", "stopping"},
+      {"swim", "swimming"},     {"win", "winning"},
+      {"plan", "planning"},     {"quit", "quitting"},
+      {"travel", "traveling"},  {"begin", "beginning"},
+      {"occur", "occurring"},   {"admit", "admitting"},
+      {"limit", "limiting"},    {"edit", "editing"},
+      {"visit", "visiting"},    {"happen", "happening"},
+      {"fix", "fixing"},        {"play", "playing"},
+      {"row", "rowing"},        {"cook", "cooking"},
+      {"make", "making"},       {"argue", "arguing"},
+      {"see", "seeing"},        {"free", "freeing"},
+      {"combine", "combining"}, {"define", "defining"},
+      {"lie", "lying"},         {"tie", "tying"},
+      {"give up", "giving up"}, {"set off", "setting off"},
+      {"have to", "having to"}, {"be born", "being born"},
+      {"open", "opening"},      {"open the door", "opening the door"},
+      {"to be", "being"},       {"focus", "focusing"},
+      {"Run", "running"},       {"control", "controlling"},
   };
   for (const auto& c : cases) EXPECT_EQ(Ing(c.in), U(c.out)) << c.in;
 }
@@ -111,8 +105,11 @@ TEST_F(MakeIngFormTest, ContextRulesOnThePreviousSlots) {
   EXPECT_EQ(s.slotAt(1), u"this is how");
   EXPECT_EQ(s.slotAt(3), u"doing");
 
-  SentenceBuilder(s).Source({"koira", "ja", "kissa", "juoksee"})
-      .Target({"dog", "and", "cat", "run"}).Codes("018801").At(7);
+  SentenceBuilder(s)
+      .Source({"koira", "ja", "kissa", "juoksee"})
+      .Target({"dog", "and", "cat", "run"})
+      .Codes("018801")
+      .At(7);
   s.CurrentClass = kClassVerb;
   MakeIngForm(s);
   EXPECT_EQ(s.PreviousPluralFlag, 1);

@@ -1,25 +1,13 @@
-#include <gtest/gtest.h>
-
-#include "core/ustr.h"
-#include "driver/codes.h"
-#include "english/word_forms.h"
-#include "tests/support/sentence_builder.h"
+#include "tests/english/word_form_fixture.h"
 
 namespace kelvor {
 namespace {
 
 using testing::SentenceBuilder;
+using testing::TextCase;
 
-constexpr const char* kAuxiliaries =
-    " have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
-constexpr const char* kNumberWords = " two three four five ten twenty hundred thousand million ";
-
-class PluraliseNounTest : public ::testing::Test {
+class PluraliseNounTest : public testing::WordFormTest {
  protected:
-  void SetUp() override {
-    s.AuxiliaryWords = U(kAuxiliaries);
-    s.NumberWords = U(kNumberWords);
-  }
   // Pluralises the current slot with the given class; the headword differs
   // from the source word unless the caller sets it.
   std::u16string Pluralise(int word_class, std::string_view headword = "sana") {
@@ -35,31 +23,58 @@ class PluraliseNounTest : public ::testing::Test {
     SentenceBuilder(s).Source({source}).Target({noun}).At(1);
     return Pluralise(kClassNoun);
   }
-  State s;
 };
 
 TEST_F(PluraliseNounTest, RegularAndIrregularPlurals) {
-  const struct {
-    const char* in;
-    const char* out;
-  } cases[] = {
-      {"box", "boxes"},           {"church", "churches"},       {"bus", "buses"},
-      {"dish", "dishes"},         {"city", "cities"},           {"day", "days"},
-      {"boy", "boys"},            {"wolf", "wolves"},           {"self", "selves"},
-      {"knife", "knives"},        {"foot", "feet"},             {"car", "cars"},
-      {"policewoman", "policewomen"}, {"human", "humans"},      {"gulf", "gulfs"},
-      {"golf", "golfs"},          {"ice cream", "ice creams"},  {"thief", "thieves"},
-      {"chief", "chiefs"},        {"belief", "beliefs"},        {"brief", "briefs"},
-      {"mouse", "mice"},          {"tooth", "teeth"},           {"goose", "geese"},
-      {"child", "children"},      {"godchild", "godchildren"},  {"grandchild", "grandchildren"},
-      {"my child", "my children"}, {"man", "men"},               {"woman", "women"},
-      {"fire man", "fire men"},   {"police woman", "police women"},
-      {"wisdom tooth", "wisdom teeth"}, {"field mouse", "field mice"},
-      {"person", "persons"},      {"salesperson", "salespersons"},
-      {"passer-by", "passers-by"}, {"decade", "decades"},       {"it firm", "IT firms"},
-      {"nato country", "nato countries"}, {"country", "countries"}, {"ally", "allies"},
-      {"close ally", "close allies"}, {"the car", "cars"},       {"Car", "cars"},
-      {"gas", "gases"},           {"life", "lives"},            {"family life", "family lives"},
+  const TextCase cases[] = {
+      {"box", "boxes"},
+      {"church", "churches"},
+      {"bus", "buses"},
+      {"dish", "dishes"},
+      {"city", "cities"},
+      {"day", "days"},
+      {"boy", "boys"},
+      {"wolf", "wolves"},
+      {"self", "selves"},
+      {"knife", "knives"},
+      {"foot", "feet"},
+      {"car", "cars"},
+      {"policewoman", "policewomen"},
+      {"human", "humans"},
+      {"gulf", "gulfs"},
+      {"golf", "golfs"},
+      {"ice cream", "ice creams"},
+      {"thief", "thieves"},
+      {"chief", "chiefs"},
+      {"belief", "beliefs"},
+      {"brief", "briefs"},
+      {"mouse", "mice"},
+      {"tooth", "teeth"},
+      {"goose", "geese"},
+      {"child", "children"},
+      {"godchild", "godchildren"},
+      {"grandchild", "grandchildren"},
+      {"my child", "my children"},
+      {"man", "men"},
+      {"woman", "women"},
+      {"fire man", "fire men"},
+      {"police woman", "police women"},
+      {"wisdom tooth", "wisdom teeth"},
+      {"field mouse", "field mice"},
+      {"person", "persons"},
+      {"salesperson", "salespersons"},
+      {"passer-by", "passers-by"},
+      {"decade", "decades"},
+      {"it firm", "IT firms"},
+      {"nato country", "nato countries"},
+      {"country", "countries"},
+      {"ally", "allies"},
+      {"close ally", "close allies"},
+      {"the car", "cars"},
+      {"Car", "cars"},
+      {"gas", "gases"},
+      {"life", "lives"},
+      {"family life", "family lives"},
   };
   for (const auto& c : cases) EXPECT_EQ(Alone(c.in), U(c.out)) << c.in;
 }
@@ -72,14 +87,18 @@ TEST_F(PluraliseNounTest, WordsThatStayAsTheyAre) {
 }
 
 TEST_F(PluraliseNounTest, VerbsTakeTheThirdPersonSingular) {
-  const struct {
-    const char* in;
-    const char* out;
-  } cases[] = {
-      {"go", "goes"},           {"do", "does"},       {"sleep", "sleeps"},
-      {"have to", "has to"},    {"look after", "looks after"}, {"watch", "watches"},
-      {"carry", "carries"},     {"play", "plays"},    {"do the dishes", "does the dishes"},
-      {"go home", "goes home"}, {"be born", "are born"},
+  const TextCase cases[] = {
+      {"go", "goes"},
+      {"do", "does"},
+      {"sleep", "sleeps"},
+      {"have to", "has to"},
+      {"look after", "looks after"},
+      {"watch", "watches"},
+      {"carry", "carries"},
+      {"play", "plays"},
+      {"do the dishes", "does the dishes"},
+      {"go home", "goes home"},
+      {"be born", "are born"},
   };
   for (const auto& c : cases) {
     // A Finnish third-person singular ends in a doubled vowel (menee).
@@ -100,8 +119,7 @@ TEST_F(PluraliseNounTest, ContinuousFormAfterANoun) {
     int previous_plural;
     const char* possessive;
     const char* out;
-  } cases[] = {
-      {0, "its", "is running"}, {1, "its", "are running"}, {0, "their", "are running"}};
+  } cases[] = {{0, "its", "is running"}, {1, "its", "are running"}, {0, "their", "are running"}};
   for (const auto& c : cases) {
     SentenceBuilder(s).Source({"mies", "juoksi"}).Target({"man", "run"}).Codes("01").At(3);
     s.CurrentToken = u"juoksee";
@@ -109,7 +127,11 @@ TEST_F(PluraliseNounTest, ContinuousFormAfterANoun) {
     s.TrackedPossessive = U(c.possessive);
     EXPECT_EQ(Pluralise(kClassVerb), U(c.out));
   }
-  SentenceBuilder(s).Source({"ei", "mies", "juoksi"}).Target({"no", "man", "run"}).Codes("7801").At(5);
+  SentenceBuilder(s)
+      .Source({"ei", "mies", "juoksi"})
+      .Target({"no", "man", "run"})
+      .Codes("7801")
+      .At(5);
   s.CurrentToken = u"juoksee";
   s.PreviousPluralFlag = 0;
   s.TrackedPossessive = u"its";

@@ -15,24 +15,29 @@ SentenceBuilder::SentenceBuilder(State& s) : s_(s) {
   std::fill(s_.GenitiveFlags.begin(), s_.GenitiveFlags.end(), 0);
 }
 
-SentenceBuilder& SentenceBuilder::Source(std::initializer_list<std::string_view> words) {
-  int i = 1;
+namespace {
+
+// Words at the odd slots from 1 on, a blank after each; the last word's slot.
+int PlaceWords(std::vector<std::u16string>& slots, std::initializer_list<std::string_view> words) {
+  size_t i = 1;
   for (std::string_view w : words) {
-    s_.setTokenAt(i, U(w));
-    s_.setTokenAt(i + 1, u" ");
+    if (i + 1 >= slots.size()) break;
+    slots[i] = U(w);
+    slots[i + 1] = u" ";
     i += 2;
   }
-  s_.SourceTokenCount = i - 2;
+  return static_cast<int>(i) - 2;
+}
+
+}  // namespace
+
+SentenceBuilder& SentenceBuilder::Source(std::initializer_list<std::string_view> words) {
+  s_.SourceTokenCount = PlaceWords(s_.SourceTokens, words);
   return *this;
 }
 
 SentenceBuilder& SentenceBuilder::Target(std::initializer_list<std::string_view> words) {
-  int i = 1;
-  for (std::string_view w : words) {
-    s_.setSlotAt(i, U(w));
-    s_.setSlotAt(i + 1, u" ");
-    i += 2;
-  }
+  PlaceWords(s_.TargetTokens, words);
   return *this;
 }
 
