@@ -307,3 +307,54 @@ TEST_F(ConjugateVerbTest, GuardStopsASecondCallForTheSameWord) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::SentenceBuilder;
+
+class ConjugateContextTest : public testing::WordFormTest {
+ protected:
+  std::u16string Conjugate(int verb_form) {
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = verb_form;
+    ConjugateEnglishVerb(s);
+    return s.slot(0);
+  }
+};
+
+TEST_F(ConjugateContextTest, GetPassiveKeepsHasWithoutBeen) {
+  SentenceBuilder(s).Source({"se", "korjattu"}).Target({"is", "get fixed"}).Codes("95").At(3);
+  Conjugate(3);
+  EXPECT_EQ(s.slotAt(1), u"has");
+}
+
+TEST_F(ConjugateContextTest, BeAfterAnAgeTakesWas) {
+  SentenceBuilder(s).Source({"x", "syntyi"}).Target({"five-year-old", "be born"}).Codes("01").At(3);
+  s.PreviousPluralFlag = 1;
+  EXPECT_EQ(Conjugate(1), u"was born");
+}
+
+TEST_F(ConjugateContextTest, ClosingBracketMovesToTheSeparator) {
+  SentenceBuilder(s).Source({"x", "käveli"}).Target({"he", "walk)"}).Codes("29").At(3);
+  EXPECT_EQ(Conjugate(1), u"walked");
+  EXPECT_EQ(s.SourceTokens[4], u") ");
+}
+
+TEST_F(ConjugateContextTest, OvatWithAPastParticipleTurnsAreIntoHave) {
+  SentenceBuilder(s).Source({"ovat", "syöneet"}).Target({"are", "eat"}).Codes("95").At(3);
+  s.LookupKey = u"syöneet";
+  EXPECT_EQ(Conjugate(2), u"eaten");
+  EXPECT_EQ(s.slotAt(1), u"have");
+}
+
+TEST_F(ConjugateContextTest, ProtectedSurnameStaysAName) {
+  SentenceBuilder(s).Source({"Purra"}).Target({"bite"}).At(1);
+  Conjugate(1);
+  EXPECT_EQ(s.slotAt(1), std::u16string(kProtectedSurname));
+  EXPECT_EQ(s.CurrentClass, kClassNoun);
+  EXPECT_EQ(s.VerbForm, 0);
+}
+
+}  // namespace
+}  // namespace kelvor

@@ -206,3 +206,96 @@ TEST_F(PluraliseNounTest, PositionGuardForHyphenatedTypedWords) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::SentenceBuilder;
+
+class PluraliseContextTest : public testing::WordFormTest {
+ protected:
+  // The word in slot 3 after a previous word coded "09".
+  std::u16string After(std::string_view previous, std::string_view word, int word_class,
+                       std::string_view source = "sanat", std::string_view headword = "sana") {
+    SentenceBuilder(s).Source({"x", source}).Target({previous, word}).Codes("09").At(3);
+    s.CurrentClass = s.LastLookupClass = word_class;
+    s.Headword = U(headword);
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    return s.slotAt(3);
+  }
+};
+
+TEST_F(PluraliseContextTest, NumbersStayAsTheyAre) {
+  EXPECT_EQ(After("the", "1990s", kClassNoun), u"1990s");
+  EXPECT_EQ(After("the", "mid-1990s", kClassNoun), u"mid-1990s");
+  EXPECT_EQ(After("about", "5 million", kClassNoun), u"5 million");
+  EXPECT_EQ(After("about", "12", kClassNoun), u"12");
+}
+
+TEST_F(PluraliseContextTest, IsBeforeAPluralMarkedWordBecomesAre) {
+  SentenceBuilder(s)
+      .Source({"x", "autot"})
+      .Target({"is big", "car"})
+      .Codes("09")
+      .Mark(1, "22")
+      .At(3);
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.Headword = u"auto";
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(1), u"are big");
+  EXPECT_EQ(s.slotAt(3), u"cars");
+}
+
+TEST_F(PluraliseContextTest, ToBeforeAVerbAfterAPhraseWithOf) {
+  for (int plural : {1, 0}) {
+    SentenceBuilder(s)
+        .Source({"x", "menee"})
+        .Target({"members of the party", "go"})
+        .Codes("09")
+        .At(3);
+    s.CurrentClass = s.LastLookupClass = kClassVerb;
+    s.Headword = u"menee";
+    s.PreviousPluralFlag = plural;
+    PluraliseEnglishNoun(s);
+    EXPECT_EQ(s.slotAt(3), plural ? u"to go" : u"goes");
+  }
+}
+
+TEST_F(PluraliseContextTest, CapitalisedHyphenatedWordBeforeJa) {
+  SentenceBuilder(s).Source({"x", "EU-maat", "ja"}).Target({"the", "EU-country"}).Codes("09").At(3);
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.Headword = u"maa";
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(3), u"EU-country");
+
+  SentenceBuilder(s)
+      .Source({"x", "EU-maat", "tai"})
+      .Target({"the", "EU-country"})
+      .Codes("09")
+      .At(3);
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.Headword = u"maa";
+  PluraliseEnglishNoun(s);
+  // A one-word slot is lower-cased before its ending.
+  EXPECT_EQ(s.slotAt(3), u"eu-countries");
+}
+
+TEST_F(PluraliseContextTest, NoReadBeyondTheSentenceOrBeforeItsStart) {
+  // A token left over from an earlier sentence is never read.
+  SentenceBuilder(s).Source({"x", "EU-maat"}).Target({"the", "EU-country"}).Codes("09").At(3);
+  s.SourceTokens[5] = u"ja";
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.Headword = u"maa";
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(3), u"eu-countries");
+  // The first word of a sentence: no slot or source word two back.
+  SentenceBuilder(s).Source({"autot"}).Target({"car"}).At(1);
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.Headword = u"auto";
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(1), u"cars");
+}
+
+}  // namespace
+}  // namespace kelvor
