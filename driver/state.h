@@ -163,8 +163,8 @@ struct State {
   // A caller's request that the current word be made plural; cleared by the
   // noun-plural builder before anything reads it.
   int PluralRequestFlag = 0;
-  // A slot text that the noun-plural builder leaves unchanged; kept until a
-  // caller stores another.
+  // A slot text that the noun-plural builder leaves unchanged. Both are
+  // reset at each sentence head.
   std::u16string PluralRequestWord;
 
   // ===== Paradigm generator ================================================

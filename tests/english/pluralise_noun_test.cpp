@@ -299,3 +299,23 @@ TEST_F(PluraliseContextTest, NoReadBeyondTheSentenceOrBeforeItsStart) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+TEST(PluralRequest, RequestedWordStaysAndIsForgottenAtTheNextSentence) {
+  State s;
+  testing::SentenceBuilder(s).Source({"autot"}).Target({"car"}).At(1);
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.PluralRequestWord = u"car";
+  s.PluralRequestFlag = 1;
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(1), u"car");
+  EXPECT_EQ(s.PluralRequestFlag, 0);
+  s.PluralRequestWord = u"car";
+  s.ResetSentenceHead();
+  EXPECT_EQ(s.PluralRequestWord, u"");
+}
+
+}  // namespace
+}  // namespace kelvor
