@@ -294,8 +294,10 @@ bool GroupBWholeForms(State& s) {
 }
 
 bool GroupBClosing(State& s) {
-  for (std::u16string_view start : {u"in ", u"let's ", u"from "}) {
-    if (Rule(s, kProc, 235, [&] { return StartsWith(S(s), start); })) return true;
+  if (Rule(s, kProc, 235, [&] { return StartsWith(S(s), u"in "); }) ||
+      Rule(s, kProc, 236, [&] { return StartsWith(S(s), u"let's "); }) ||
+      Rule(s, kProc, 237, [&] { return StartsWith(S(s), u"from "); })) {
+    return true;
   }
   if (Rule(s, kProc, 238, [&] { return HasBlank(S(s)); })) MovePossessiveToPendingWord(s);
   if (Rule(s, kProc, 239, [&] { return StartsWith(S(s), u"be "); })) {

@@ -93,6 +93,23 @@ TEST_F(ConjugateVerbTest, WholeFormsActWhateverTheVerbForm) {
   EXPECT_EQ(Alone("break", 0), u"break");
 }
 
+TEST_F(ConjugateVerbTest, EveryVerbFormAndItsMark) {
+  const struct {
+    int form;
+    const char* walk;
+    const char* go;
+    const char* mark;
+  } cases[] = {{0, "walk", "go", "  "},
+               {1, "walked", "went", "pt"},
+               {2, "walked", "gone", "  "},
+               {3, "walked", "gone", "pp"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Alone("walk", c.form), U(c.walk)) << c.form;
+    EXPECT_EQ(s.mark(0), U(c.mark)) << c.form;
+    EXPECT_EQ(Alone("go", c.form), U(c.go)) << c.form;
+  }
+}
+
 TEST_F(ConjugateVerbTest, PastOfBeByNumberAndForm) {
   // After a word that is not an auxiliary and a singular previous word.
   SentenceBuilder(s).Source({"hän", "syntyi"}).Target({"he", "be born"}).Codes("29").At(3);
