@@ -100,6 +100,8 @@ void State::ResetSentenceHead() {
   QuestionSlot = 0;
   NumberSlot = 0;
   IngFormedPosition = 0;
+  PluralRequestFlag = 0;
+  PluralRequestWord.clear();
   PluralSubjectFlag = 0;
   PreviousPluralFlag = 0;
   PreviousClass = 0;

@@ -147,8 +147,25 @@ struct State {
   // ===== Lexicon ===========================================================
   // (the dictionary blocks, the search buffer, the lookup's results, the
   //  interface texts, the morphology tables and the word lists)
+  // (declared early for the English word forms)
+  // Irregular English verbs, one record "*" + base + "#" + past + "," +
+  // participle + "%" each.
+  std::u16string IrregularVerbList;
+  // Blank-framed lists of English number words and of month and weekday names.
+  std::u16string NumberWords;
+  std::u16string MonthWords;
+  // The class of the chosen reading as the lookup left it.
+  int LastLookupClass = 0;
 
   // ===== Tokeniser =========================================================
+
+  // ===== English word forms ================================================
+  // A caller's request that the current word be made plural; cleared by the
+  // noun-plural builder before anything reads it.
+  int PluralRequestFlag = 0;
+  // A slot text that the noun-plural builder leaves unchanged. Both are
+  // reset at each sentence head.
+  std::u16string PluralRequestWord;
 
   // ===== Paradigm generator ================================================
   int CutCount = 0;

@@ -1,0 +1,321 @@
+#include "tests/english/word_form_fixture.h"
+
+namespace kelvor {
+namespace {
+
+using testing::SentenceBuilder;
+using testing::TextCase;
+
+class PluraliseNounTest : public testing::WordFormTest {
+ protected:
+  // Pluralises the current slot with the given class; the headword differs
+  // from the source word unless the caller sets it.
+  std::u16string Pluralise(int word_class, std::string_view headword = "sana") {
+    s.CurrentClass = word_class;
+    s.LastLookupClass = word_class;
+    s.Headword = U(headword);
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    return s.slot(0);
+  }
+  // A noun as the only word of a sentence.
+  std::u16string Alone(std::string_view noun, std::string_view source = "sanat") {
+    SentenceBuilder(s).Source({source}).Target({noun}).At(1);
+    return Pluralise(kClassNoun);
+  }
+};
+
+TEST_F(PluraliseNounTest, RegularAndIrregularPlurals) {
+  const TextCase cases[] = {
+      {"box", "boxes"},
+      {"church", "churches"},
+      {"bus", "buses"},
+      {"dish", "dishes"},
+      {"city", "cities"},
+      {"day", "days"},
+      {"boy", "boys"},
+      {"wolf", "wolves"},
+      {"self", "selves"},
+      {"knife", "knives"},
+      {"foot", "feet"},
+      {"car", "cars"},
+      {"policewoman", "policewomen"},
+      {"human", "humans"},
+      {"gulf", "gulfs"},
+      {"golf", "golfs"},
+      {"ice cream", "ice creams"},
+      {"thief", "thieves"},
+      {"chief", "chiefs"},
+      {"belief", "beliefs"},
+      {"brief", "briefs"},
+      {"mouse", "mice"},
+      {"tooth", "teeth"},
+      {"goose", "geese"},
+      {"child", "children"},
+      {"godchild", "godchildren"},
+      {"grandchild", "grandchildren"},
+      {"my child", "my children"},
+      {"man", "men"},
+      {"woman", "women"},
+      {"fire man", "fire men"},
+      {"police woman", "police women"},
+      {"wisdom tooth", "wisdom teeth"},
+      {"field mouse", "field mice"},
+      {"person", "persons"},
+      {"salesperson", "salespersons"},
+      {"passer-by", "passers-by"},
+      {"decade", "decades"},
+      {"it firm", "IT firms"},
+      {"nato country", "nato countries"},
+      {"country", "countries"},
+      {"ally", "allies"},
+      {"close ally", "close allies"},
+      {"the car", "cars"},
+      {"Car", "cars"},
+      {"gas", "gases"},
+      {"life", "lives"},
+      {"family life", "family lives"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Alone(c.in), U(c.out)) << c.in;
+}
+
+TEST_F(PluraliseNounTest, WordsThatStayAsTheyAre) {
+  for (const char* text : {"5", "0.5", "sheep", "fish", "information", "equipment", "police",
+                           "people", "years", "two", "5 million", "series", "women"}) {
+    EXPECT_EQ(Alone(text), U(text)) << text;
+  }
+}
+
+TEST_F(PluraliseNounTest, VerbsTakeTheThirdPersonSingular) {
+  const TextCase cases[] = {
+      {"go", "goes"},
+      {"do", "does"},
+      {"sleep", "sleeps"},
+      {"have to", "has to"},
+      {"look after", "looks after"},
+      {"watch", "watches"},
+      {"carry", "carries"},
+      {"play", "plays"},
+      {"do the dishes", "does the dishes"},
+      {"go home", "goes home"},
+      {"be born", "are born"},
+  };
+  for (const auto& c : cases) {
+    // A Finnish third-person singular ends in a doubled vowel (menee).
+    SentenceBuilder(s).Source({"menee"}).Target({c.in}).At(1);
+    EXPECT_EQ(Pluralise(kClassVerb), U(c.out)) << c.in;
+  }
+}
+
+TEST_F(PluraliseNounTest, VerbAfterAModalOrPronounKeepsItsBareForm) {
+  for (const char* before : {"can", "must", "would", "I", "they", "will"}) {
+    SentenceBuilder(s).Source({"x", "nukkuu"}).Target({before, "sleep"}).Codes("95").At(3);
+    EXPECT_EQ(Pluralise(kClassVerb), u"sleep") << before;
+  }
+}
+
+TEST_F(PluraliseNounTest, ContinuousFormAfterANoun) {
+  const struct {
+    int previous_plural;
+    const char* possessive;
+    const char* out;
+  } cases[] = {{0, "its", "is running"}, {1, "its", "are running"}, {0, "their", "are running"}};
+  for (const auto& c : cases) {
+    SentenceBuilder(s).Source({"mies", "juoksi"}).Target({"man", "run"}).Codes("01").At(3);
+    s.CurrentToken = u"juoksee";
+    s.PreviousPluralFlag = c.previous_plural;
+    s.TrackedPossessive = U(c.possessive);
+    EXPECT_EQ(Pluralise(kClassVerb), U(c.out));
+  }
+  SentenceBuilder(s)
+      .Source({"ei", "mies", "juoksi"})
+      .Target({"no", "man", "run"})
+      .Codes("7801")
+      .At(5);
+  s.CurrentToken = u"juoksee";
+  s.PreviousPluralFlag = 0;
+  s.TrackedPossessive = u"its";
+  EXPECT_EQ(Pluralise(kClassVerb), u"is not running");
+  EXPECT_EQ(s.slotAt(1), u"");
+}
+
+TEST_F(PluraliseNounTest, NegationEarlierInTheSentence) {
+  SentenceBuilder(s).Source({"ei", "nukkuu"}).Target({"not", "sleep"}).Codes("78").At(3);
+  EXPECT_EQ(Pluralise(kClassVerb, "nukkuu"), u"does not sleep");
+  EXPECT_EQ(s.slotAt(1), u"");
+  EXPECT_EQ(s.CodeString, u"88");
+
+  SentenceBuilder(s).Source({"ei", "nukkuu"}).Target({"not", "sleep"}).Codes("78").At(3);
+  s.PreviousPluralFlag = 1;
+  EXPECT_EQ(Pluralise(kClassVerb, "nukkuu"), u"do not sleep");
+}
+
+TEST_F(PluraliseNounTest, PartitiveSingularStaysSingular) {
+  SentenceBuilder(s).Source({"iso", "autoa"}).Target({"big", "car"}).Codes("09").At(3);
+  EXPECT_EQ(Pluralise(kClassNoun, "auto"), u"car");
+  // After a modifier only a number or quantity before it makes it plural.
+  SentenceBuilder(s).Source({"iso", "autoa"}).Target({"big", "car"}).Codes("05").At(3);
+  EXPECT_EQ(Pluralise(kClassNoun, "auto"), u"car");
+  EXPECT_EQ(s.PluralFlag, 0);
+  SentenceBuilder(s).Source({"5", "autoa"}).Target({"5", "car"}).Codes("05").At(3);
+  EXPECT_EQ(Pluralise(kClassNoun, "auto"), u"cars");
+  EXPECT_EQ(s.mark(-2), u"Nu");
+}
+
+TEST_F(PluraliseNounTest, RepairsOfThePreviousSlot) {
+  SentenceBuilder(s).Source({"paljon", "autoja"}).Target({"much", "car"}).Codes("09").At(3);
+  EXPECT_EQ(Pluralise(kClassNoun, "auto"), u"cars");
+  EXPECT_EQ(s.slotAt(1), u"many");
+
+  SentenceBuilder(s).Source({"x", "autoja"}).Target({"a few others", "car"}).Codes("09").At(3);
+  Pluralise(kClassNoun, "auto");
+  EXPECT_EQ(s.slotAt(1), u"a few other");
+
+  SentenceBuilder(s).Source({"x", "autoja"}).Target({"five year olds", "car"}).Codes("09").At(3);
+  Pluralise(kClassNoun, "auto");
+  EXPECT_EQ(s.slotAt(1), u"five year old");
+}
+
+TEST_F(PluraliseNounTest, CapitalisedNameInsideASentenceStays) {
+  SentenceBuilder(s).Source({"x", "Virtaset"}).Target({"the", "Virtanen"}).Codes("09").At(3);
+  s.TypedWord = u"virtaset";
+  EXPECT_EQ(Pluralise(kClassNoun, "virtanen"), u"Virtanen");
+}
+
+TEST_F(PluraliseNounTest, WholeWordsOnlyWhenRemovingWordsFromTheSlot) {
+  // "on" as a word is dropped; inside "onion" it stays.
+  EXPECT_EQ(Alone("impact of onion on"), u"impact of onions");
+  // Only a leading "the" goes; "theme" keeps its letters.
+  EXPECT_EQ(Alone("the theme"), u"themes");
+}
+
+TEST_F(PluraliseNounTest, SecondCallForTheSameWordChangesNothing) {
+  EXPECT_EQ(Alone("car"), u"cars");
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(1), u"cars");
+  EXPECT_EQ(s.LastPluralNounSlot, 1);
+}
+
+TEST_F(PluraliseNounTest, PositionGuardForHyphenatedTypedWords) {
+  SentenceBuilder(s).Source({"x", "auto-kauppa"}).Target({"the", "car shop"}).Codes("09").At(3);
+  EXPECT_EQ(Pluralise(kClassNoun, "kauppa"), u"car shops");
+  EXPECT_EQ(s.PluralisedPositions, u"*3*");
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(3), u"car shops");
+}
+
+}  // namespace
+}  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::SentenceBuilder;
+
+class PluraliseContextTest : public testing::WordFormTest {
+ protected:
+  // The word in slot 3 after a previous word coded "09".
+  std::u16string After(std::string_view previous, std::string_view word, int word_class,
+                       std::string_view source = "sanat", std::string_view headword = "sana") {
+    SentenceBuilder(s).Source({"x", source}).Target({previous, word}).Codes("09").At(3);
+    s.CurrentClass = s.LastLookupClass = word_class;
+    s.Headword = U(headword);
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    return s.slotAt(3);
+  }
+};
+
+TEST_F(PluraliseContextTest, NumbersStayAsTheyAre) {
+  EXPECT_EQ(After("the", "1990s", kClassNoun), u"1990s");
+  EXPECT_EQ(After("the", "mid-1990s", kClassNoun), u"mid-1990s");
+  EXPECT_EQ(After("about", "5 million", kClassNoun), u"5 million");
+  EXPECT_EQ(After("about", "12", kClassNoun), u"12");
+}
+
+TEST_F(PluraliseContextTest, IsBeforeAPluralMarkedWordBecomesAre) {
+  SentenceBuilder(s)
+      .Source({"x", "autot"})
+      .Target({"is big", "car"})
+      .Codes("09")
+      .Mark(1, "22")
+      .At(3);
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.Headword = u"auto";
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(1), u"are big");
+  EXPECT_EQ(s.slotAt(3), u"cars");
+}
+
+TEST_F(PluraliseContextTest, ToBeforeAVerbAfterAPhraseWithOf) {
+  for (int plural : {1, 0}) {
+    SentenceBuilder(s)
+        .Source({"x", "menee"})
+        .Target({"members of the party", "go"})
+        .Codes("09")
+        .At(3);
+    s.CurrentClass = s.LastLookupClass = kClassVerb;
+    s.Headword = u"menee";
+    s.PreviousPluralFlag = plural;
+    PluraliseEnglishNoun(s);
+    EXPECT_EQ(s.slotAt(3), plural ? u"to go" : u"goes");
+  }
+}
+
+TEST_F(PluraliseContextTest, CapitalisedHyphenatedWordBeforeJa) {
+  SentenceBuilder(s).Source({"x", "EU-maat", "ja"}).Target({"the", "EU-country"}).Codes("09").At(3);
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.Headword = u"maa";
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(3), u"EU-country");
+
+  SentenceBuilder(s)
+      .Source({"x", "EU-maat", "tai"})
+      .Target({"the", "EU-country"})
+      .Codes("09")
+      .At(3);
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.Headword = u"maa";
+  PluraliseEnglishNoun(s);
+  // A one-word slot is lower-cased before its ending.
+  EXPECT_EQ(s.slotAt(3), u"eu-countries");
+}
+
+TEST_F(PluraliseContextTest, NoReadBeyondTheSentenceOrBeforeItsStart) {
+  // A token left over from an earlier sentence is never read.
+  SentenceBuilder(s).Source({"x", "EU-maat"}).Target({"the", "EU-country"}).Codes("09").At(3);
+  s.SourceTokens[5] = u"ja";
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.Headword = u"maa";
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(3), u"eu-countries");
+  // The first word of a sentence: no slot or source word two back.
+  SentenceBuilder(s).Source({"autot"}).Target({"car"}).At(1);
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.Headword = u"auto";
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(1), u"cars");
+}
+
+}  // namespace
+}  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+TEST(PluralRequest, RequestedWordStaysAndIsForgottenAtTheNextSentence) {
+  State s;
+  testing::SentenceBuilder(s).Source({"autot"}).Target({"car"}).At(1);
+  s.CurrentClass = s.LastLookupClass = kClassNoun;
+  s.PluralRequestWord = u"car";
+  s.PluralRequestFlag = 1;
+  PluraliseEnglishNoun(s);
+  EXPECT_EQ(s.slotAt(1), u"car");
+  EXPECT_EQ(s.PluralRequestFlag, 0);
+  s.PluralRequestWord = u"car";
+  s.ResetSentenceHead();
+  EXPECT_EQ(s.PluralRequestWord, u"");
+}
+
+}  // namespace
+}  // namespace kelvor

@@ -1,0 +1,27 @@
+// The state every English word-form test starts from: the word lists as a
+// translation run sets them (a few real irregular verbs included).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/ustr.h"
+#include "driver/codes.h"
+#include "driver/state.h"
+#include "english/word_forms.h"
+#include "tests/support/sentence_builder.h"
+#include "tests/support/text_case.h"
+
+namespace kelvor::testing {
+
+class WordFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s.AuxiliaryWords =
+        u" have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
+    s.IrregularVerbList = u"*wet#wet,wet%*go#went,gone%*begin#began,begun%*eat#ate,eaten%";
+    s.NumberWords = u" two three four five ten twenty hundred thousand million ";
+  }
+  State s;
+};
+
+}  // namespace kelvor::testing
