@@ -67,7 +67,8 @@ DROPPED_POS = {"prefix", "suffix", "abbreviation", "symbol"}
 # Words that mark a headword or translation as a pattern with a slot to fill
 # rather than a real phrase.
 PLACEHOLDERS = {"one's", "oneself", "someone", "someone's", "somebody", "somebody's",
-                "something", "something's", "sb", "sth", "jonkun", "jonkin", "jotakin"}
+                "something", "something's", "sb", "sth", "jonkun", "jonkin",
+                "jnk", "jnkn", "jkn", "jku", "jtk", "jhk", "jllk", "jltk", "jne", "tms", "yms", "esim"}
 MAX_WORDS = 5
 # Offsets written per reading: the best translations of that class.
 MAX_OFFSETS = 3
@@ -100,7 +101,7 @@ def usable_text(text: str) -> bool:
     """True for a headword or translation that the data files can hold."""
     if not text or not fits_cp1252(text):
         return False
-    if any(ch in text for ch in ";{}\r\n\t") or any(ord(ch) < 32 for ch in text):
+    if any(ch in text for ch in ";{}#\r\n\t") or any(ord(ch) < 32 for ch in text):
         return False
     if text.startswith("-") or text.endswith("-"):
         return False  # an affix
@@ -109,7 +110,7 @@ def usable_text(text: str) -> bool:
         return False
     if any(w.lower().strip(",.") in PLACEHOLDERS for w in words):
         return False
-    if "..." in text or "…" in text:
+    if "..." in text or "…" in text or "(" in text or ")" in text:
         return False
     return True
 
@@ -138,8 +139,18 @@ _TRAILING_SUBSENSE_RE = re.compile(r" \d+\.$")
 _LABEL_RE = re.compile(r"^([A-Za-z][A-Za-z ]*): ")
 
 
+_PARENTHESES_RE = re.compile(r"\([^()]*\)")
+
+
 def split_translations(line: str) -> list[str]:
-    return [t.strip() for t in line.split(", ") if t.strip()]
+    """The translations of a line, each without its parenthesised remarks
+    ("soittaa (puhelimella)" gives "soittaa")."""
+    result = []
+    for t in line.split(", "):
+        t = " ".join(_PARENTHESES_RE.sub(" ", t).split())
+        if t:
+            result.append(t)
+    return result
 
 
 def is_labelled(definition: str) -> bool:
@@ -174,20 +185,18 @@ def parse_entry(text: str) -> Entry:
     if not body:
         return entry
 
-    if not _SENSE_RE.match(body[0]) or _SENSE_RE.match(body[0]).group(1) != "1":
-        sense = Sense(split_translations(body[0]))
-        entry.senses.append(sense)
-        entry.definitions.extend(body[1:])
-        if len(body) > 1:
-            sense.labelled = is_labelled(body[1])
-        return entry
-
+    first = _SENSE_RE.match(body[0])
+    numbered = bool(first) and first.group(1) == "1"
     expected = 1
     current: Sense | None = None
     awaiting_definition = False
-    for line in body:
-        m = _SENSE_RE.match(line)
-        if m and int(m.group(1)) == expected:
+    for i, line in enumerate(body):
+        m = _SENSE_RE.match(line) if numbered else None
+        if i == 0 and not numbered:
+            current = Sense(split_translations(_TRAILING_SUBSENSE_RE.sub("", line)))
+            entry.senses.append(current)
+            awaiting_definition = True
+        elif m and int(m.group(1)) == expected:
             expected += 1
             current = Sense(split_translations(_TRAILING_SUBSENSE_RE.sub("", m.group(2))))
             entry.senses.append(current)
@@ -272,22 +281,54 @@ def finnish_key(headword: str) -> str:
     return " ".join(headword.lower().split())
 
 
-def build_finnish_lexicon(entries: list[Entry]) -> Lexicon:
-    """Finnish headwords in Wiktionary's order: classes in the order their
-    entries come, translations in sense order (first sense first)."""
+ClassCounts = dict[str, dict[int, int]]  # word -> {class digit: count}
+
+
+def class_uses(entries: list[Entry], key_of) -> ClassCounts:
+    """For every translation of the other dictionary, in how many entries of
+    each class it stands: how often a word serves as a noun, a verb ..."""
+    uses: ClassCounts = {}
+    for entry in entries:
+        cls = entry_class(entry)
+        if cls is None:
+            continue
+        seen = {key_of(t) for sense in entry.senses for t in sense.translations}
+        for word in seen:
+            by_cls = uses.setdefault(word, {})
+            by_cls[cls] = by_cls.get(cls, 0) + 1
+    return uses
+
+
+def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts) -> Lexicon:
+    """Finnish headwords: translations in Wiktionary's sense order (first
+    sense first); the readings ordered by how often the English-Finnish
+    dictionary gives the word in that class, then by their number of senses,
+    then in Wiktionary's order. A proper-name reading goes after the others."""
     lex: dict[str, dict[int, list[str]]] = {}
+    senses: dict[str, dict[int, int]] = {}
     for entry in entries:
         cls = entry_class(entry)
         key = finnish_key(entry.headword)
         if cls is None or is_filler(entry) or not usable_text(key):
             continue
         found = lex.setdefault(key, {}).setdefault(cls, [])
+        count = senses.setdefault(key, {})
+        count[cls] = count.get(cls, 0) + len(entry.senses)
         for sense in entry.senses:
             for t in sense.translations:
                 if usable_text(t) and t not in found:
                     found.append(t)
-    return {k: [Reading(c, ts) for c, ts in by_cls.items() if ts] for k, by_cls in lex.items()
-            if any(by_cls.values())}
+    result: Lexicon = {}
+    for key, by_cls in lex.items():
+        used = uses.get(key, {})
+        listed = list(by_cls)
+        order = sorted(listed, key=lambda c: (c == NAME and len(listed) > 1,
+                                              -(used.get(c, 0) + 0.5 * senses[key][c]),
+                                              listed.index(c)))
+        readings = [Reading(c, by_cls[c]) for c in order if by_cls[c]]
+        if readings:
+            result[key] = readings
+    return result
 
 
 def reverse_map(fi_entries: list[Entry]) -> dict[str, dict[str, int]]:
@@ -326,7 +367,7 @@ def rank_candidates(english: str, senses: list[Sense], back: dict[str, dict[str,
     for t in scores:
         ranks = back.get(finnish_key(t))
         if ranks is not None and target in ranks:
-            scores[t] += 3.0 if ranks[target] == 0 else 1.5
+            scores[t] += 1.5 if ranks[target] == 0 else 0.75
         words = len(t.split())
         if words > 1:
             scores[t] -= 1.0 + 0.5 * (words - 1)
@@ -336,8 +377,9 @@ def rank_candidates(english: str, senses: list[Sense], back: dict[str, dict[str,
 
 
 def read_wordnet_counts(folder: str) -> dict[str, dict[int, int]]:
-    """English lemma -> {class digit: tagged-sense count} from WordNet's
-    index files; empty when WordNet is not installed."""
+    """English lemma -> {class digit: weight of that part of speech} from
+    WordNet's index files (tagged senses, then senses); empty when WordNet is
+    not installed."""
     counts: dict[str, dict[int, int]] = {}
     for name, cls in (("index.noun", NOUN), ("index.verb", VERB), ("index.adj", MODIFIER),
                       ("index.adv", MODIFIER)):
@@ -350,18 +392,23 @@ def read_wordnet_counts(folder: str) -> dict[str, dict[int, int]]:
                     continue
                 parts = line.split()
                 try:
+                    senses = int(parts[2])
                     p_cnt = int(parts[3])
                     tagged = int(parts[5 + p_cnt])
                 except (IndexError, ValueError):
                     continue
                 lemma = parts[0].replace("_", " ")
                 by_cls = counts.setdefault(lemma, {})
-                by_cls[cls] = by_cls.get(cls, 0) + tagged + 1
+                # Tagged senses are few; the number of senses breaks their ties.
+                by_cls[cls] = by_cls.get(cls, 0) + 2 * tagged + senses
     return counts
 
 
 def build_english_lexicon(entries: list[Entry], back: dict[str, dict[str, int]],
-                          wordnet: dict[str, dict[int, int]]) -> Lexicon:
+                          wordnet: ClassCounts, uses: ClassCounts) -> Lexicon:
+    """English headwords: the readings ordered by how often the word serves
+    in each part of speech (WordNet's weights and the classes in which the
+    Finnish-English dictionary gives it), each with its candidates ranked."""
     senses: dict[str, dict[int, list[Sense]]] = {}
     shown: dict[str, str] = {}
     for entry in entries:
@@ -373,7 +420,10 @@ def build_english_lexicon(entries: list[Entry], back: dict[str, dict[str, int]],
         shown.setdefault(key, entry.headword)
     lex: Lexicon = {}
     for key, by_cls in senses.items():
-        counts = wordnet.get(key.replace("#", "the"), {})
+        counts = dict(wordnet.get(key.replace("#", "the"), {}))
+        counts.setdefault(NAME, counts.get(NOUN, 0))  # WordNet counts names as nouns
+        for cls, n in uses.get(key, {}).items():
+            counts[cls] = counts.get(cls, 0) + 2 * n
         order = sorted(by_cls, key=lambda c: (-counts.get(c, 0), ENGLISH_CLASS_ORDER.index(c)
                                               if c in ENGLISH_CLASS_ORDER else 99))
         readings = []
@@ -551,10 +601,12 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str) -> dict[str, int
     core_en = read_core_lexicon(os.path.join(core_dir, "en-fi.txt"), english=True)
     verbs = read_irregular_verbs(os.path.join(core_dir, "en-irregular-verbs.txt"))
 
-    finnish = merge_core(build_finnish_lexicon(fi_entries), core_fi)
+    finnish = merge_core(build_finnish_lexicon(fi_entries, class_uses(en_entries, finnish_key)),
+                         core_fi)
     add_finnish_genitives(finnish, set(core_fi))
     english = merge_core(
-        build_english_lexicon(en_entries, reverse_map(fi_entries), read_wordnet_counts(wordnet)),
+        build_english_lexicon(en_entries, reverse_map(fi_entries), read_wordnet_counts(wordnet),
+                              class_uses(fi_entries, english_key)),
         core_en)
     add_english_verb_forms(english, verbs, set(core_en))
 
