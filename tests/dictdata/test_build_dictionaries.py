@@ -142,7 +142,11 @@ class BuildTest(unittest.TestCase):
             f.write("how{9}kuinka\nthe{9}se\nat the same time{8}samaan aikaan\n")
         with open(os.path.join(cls.core, "en-irregular-verbs.txt"), "w", encoding="utf-8") as f:
             f.write("go went gone\nrun ran run\n")
-        bd.build(cls.freedict, cls.core, os.path.join(root, "no-wordnet"), cls.out)
+        genitives = os.path.join(root, "fi-genitives.txt")
+        with open(genitives, "w", encoding="utf-8") as f:
+            # koira's plural is a headword of its own here, so it gets no form reading
+            f.write("# checked\ntalo - talojen\nkoira - kuusi\nnainen naisen naisten\n")
+        bd.build(cls.freedict, cls.core, os.path.join(root, "no-wordnet"), cls.out, genitives)
         cls.fi = rd.open_pair(cls.out, "fi")
         cls.en = rd.open_pair(cls.out, "en")
 
@@ -197,6 +201,9 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(self.en.word_at(ran[0][1][0]), "juosta")
         self.assertEqual(self.fi.translate("naisen"), ("woman", 6))
         self.assertEqual(self.fi.translate("naisten"), ("woman", 7))
+        self.assertEqual(self.fi.translate("talojen"), ("house", 7))
+        self.assertIsNone(self.fi.index_line("talon"))  # the lookup strips the n itself
+        self.assertEqual([c for c, _ in self.fi.readings("kuusi")], [5, 1])
 
     def test_offsets_point_at_line_starts_and_lines_are_shared(self):
         for index, words in (("Finnish.db", "English.wds"), ("English.db", "finnish.wds")):

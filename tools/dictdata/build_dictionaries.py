@@ -5,7 +5,8 @@ Sources: the FreeDict Finnish-English and English-Finnish dictionaries (dictd
 format, as installed by the Debian packages dict-freedict-fin-eng and
 dict-freedict-eng-fin), the hand-kept core lexicon of data/core-lexicon/, which
 always wins over the bulk source, and WordNet's index files (package
-wordnet-base, optional) for the order of an English word's readings.
+wordnet-base, optional) for the order of an English word's readings, and
+data/fi-genitives.txt, the genitives of Finnish nouns checked with Voikko.
 
 Output, Windows-1252 with CR LF line ends:
   Finnish.db   Finnish headwords, readings pointing into English.wds
@@ -513,28 +514,54 @@ def add_english_verb_forms(lex: Lexicon, verbs, protected: set[str]) -> None:
             lex[form] = made + existing
 
 
-def finnish_genitives(word: str) -> tuple[str, str] | None:
-    """Genitive singular and plural of a noun whose genitive is not simply the
-    word + "n": the -nen nouns (nainen: naisen, naisten)."""
+def read_genitives(path: str) -> dict[str, tuple[str, str]]:
+    """Reads `noun singular plural` lines ("-" for a form not given) of the
+    genitive list checked with Voikko (tools/dictdata/make_genitives.py)."""
+    forms: dict[str, tuple[str, str]] = {}
+    if not path:
+        return forms
+    if not os.path.isfile(path):
+        raise BuildError(f"{path} is missing (it is kept in the repository)")
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.strip()
+            if not line or line.startswith("#"):
+                continue
+            parts = line.split()
+            if len(parts) != 3:
+                raise BuildError(f"{path}:{number}: expected noun singular plural: {line}")
+            forms[parts[0]] = (parts[1].replace("-", ""), parts[2].replace("-", ""))
+    return forms
+
+
+def nen_genitives(word: str) -> tuple[str, str] | None:
+    """Genitives of a -nen noun that the checked list does not hold
+    (nainen: naisen, naisten); this type has no exceptions."""
     if " " in word or "-" in word or len(word) < 5 or not word.endswith("nen"):
         return None
-    stem = word[:-3]
-    return stem + "sen", stem + "sten"
+    return word[:-3] + "sen", word[:-3] + "sten"
 
 
-def add_finnish_genitives(lex: Lexicon, protected: set[str]) -> None:
-    additions: dict[str, list[Reading]] = {}
+def add_finnish_genitives(lex: Lexicon, checked: dict[str, tuple[str, str]],
+                          protected: set[str]) -> None:
+    """Gives each noun's genitive singular (class 6, when it is not simply
+    the noun + "n", which the lookup finds itself) and genitive plural
+    (class 7) the noun's first translation. A form that is a headword of its
+    own is left alone: a form reading on its line would mark every reading of
+    that line as a genitive."""
+    additions: dict[str, Reading] = {}
     for word, readings in lex.items():
         noun = next((r for r in readings if r.cls == NOUN), None)
-        forms = finnish_genitives(word) if noun else None
+        if noun is None:
+            continue
+        forms = checked.get(word) or nen_genitives(word)
         if not forms:
             continue
         for form, cls in zip(forms, (GENITIVE_SINGULAR, GENITIVE_PLURAL)):
-            if form in lex or form in protected:
-                continue
-            additions.setdefault(form, []).append(Reading(cls, noun.translations[:1]))
-    for form, readings in additions.items():
-        lex.setdefault(form, []).extend(readings)
+            if form and form not in lex and form not in protected and form not in additions:
+                additions[form] = Reading(cls, noun.translations[:1])
+    for form, reading in additions.items():
+        lex[form] = [reading]
 
 
 # ---------------------------------------------------------------------------
@@ -594,7 +621,8 @@ def write_file(path: str, data: bytes) -> None:
     os.replace(tmp, path)
 
 
-def build(freedict: str, core_dir: str, wordnet: str, out: str) -> dict[str, int]:
+def build(freedict: str, core_dir: str, wordnet: str, out: str,
+          genitives: str = "") -> dict[str, int]:
     fi_entries = read_dictd(freedict, "freedict-fin-eng")
     en_entries = read_dictd(freedict, "freedict-eng-fin")
     core_fi = read_core_lexicon(os.path.join(core_dir, "fi-en.txt"), english=False)
@@ -603,7 +631,7 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str) -> dict[str, int
 
     finnish = merge_core(build_finnish_lexicon(fi_entries, class_uses(en_entries, finnish_key)),
                          core_fi)
-    add_finnish_genitives(finnish, set(core_fi))
+    add_finnish_genitives(finnish, read_genitives(genitives), set(core_fi))
     english = merge_core(
         build_english_lexicon(en_entries, reverse_map(fi_entries), read_wordnet_counts(wordnet),
                               class_uses(fi_entries, english_key)),
@@ -630,10 +658,11 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--freedict", default="/usr/share/dictd")
     parser.add_argument("--core", default=os.path.join(source, "data", "core-lexicon"))
     parser.add_argument("--wordnet", default="/usr/share/wordnet")
+    parser.add_argument("--genitives", default=os.path.join(source, "data", "fi-genitives.txt"))
     parser.add_argument("--out", required=True, help="the program's folder")
     args = parser.parse_args(argv)
     try:
-        figures = build(args.freedict, args.core, args.wordnet, args.out)
+        figures = build(args.freedict, args.core, args.wordnet, args.out, args.genitives)
     except BuildError as e:
         print(f"build_dictionaries: error: {e}", file=sys.stderr)
         return 1
