@@ -443,51 +443,58 @@ def build_english_lexicon(entries: list[Entry], back: dict[str, dict[str, int]],
 _CORE_RE = re.compile(r"^(.+?)\{(\d)\}(.*)$")
 
 
+def data_lines(path: str):
+    """(line number, line) of a hand-kept list, without blank lines and
+    "#" comment lines."""
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.strip()
+            if line and not line.startswith("#"):
+                yield number, line
+
+
+def columns(path: str, layout: str):
+    """(line number, fields) of a list of lines with one field per word of
+    `layout` ("base past participle")."""
+    for number, line in data_lines(path):
+        parts = line.split()
+        if len(parts) != len(layout.split()):
+            raise BuildError(f"{path}:{number}: expected {layout}: {line}")
+        yield number, parts
+
+
 def read_core_lexicon(path: str, english: bool) -> Lexicon:
     """Reads `headword{class}translation` lines ("#" starts a comment line);
     several lines of one headword are its readings in order, and lines of one
     headword and class add translations to that reading."""
     lex: Lexicon = {}
-    with open(path, encoding="utf-8") as f:
-        for number, raw in enumerate(f, 1):
-            line = raw.strip()
-            if not line or line.startswith("#"):
-                continue
-            m = _CORE_RE.match(line)
-            if not m:
-                raise BuildError(f"{path}:{number}: expected headword{{class}}translation: {line}")
-            head, cls, translation = m.group(1).strip(), int(m.group(2)), m.group(3).strip()
-            for text in (head, translation):
-                if not fits_cp1252(text):
-                    raise BuildError(f"{path}:{number}: not a Windows-1252 text: {text}")
-                if ";" in text:
-                    raise BuildError(f"{path}:{number}: ';' cannot stand in the data files: {text}")
-            if not translation:
-                raise BuildError(f"{path}:{number}: empty translation")
-            key = english_key(head) if english else finnish_key(head)
-            readings = lex.setdefault(key, [])
-            same = [r for r in readings if r.cls == cls]
-            if same:
-                if translation not in same[0].translations:
-                    same[0].translations.append(translation)
-            else:
-                readings.append(Reading(cls, [translation]))
+    for number, line in data_lines(path):
+        m = _CORE_RE.match(line)
+        if not m:
+            raise BuildError(f"{path}:{number}: expected headword{{class}}translation: {line}")
+        head, cls, translation = m.group(1).strip(), int(m.group(2)), m.group(3).strip()
+        for text in (head, translation):
+            if not fits_cp1252(text):
+                raise BuildError(f"{path}:{number}: not a Windows-1252 text: {text}")
+            if ";" in text:
+                raise BuildError(f"{path}:{number}: ';' cannot stand in the data files: {text}")
+        if not translation:
+            raise BuildError(f"{path}:{number}: empty translation")
+        key = english_key(head) if english else finnish_key(head)
+        readings = lex.setdefault(key, [])
+        same = [r for r in readings if r.cls == cls]
+        if same:
+            if translation not in same[0].translations:
+                same[0].translations.append(translation)
+        else:
+            readings.append(Reading(cls, [translation]))
     return lex
 
 
 def read_irregular_verbs(path: str) -> list[tuple[str, list[str], list[str]]]:
     """Reads `base past participle` lines; alternatives joined by "/"."""
-    verbs = []
-    with open(path, encoding="utf-8") as f:
-        for number, raw in enumerate(f, 1):
-            line = raw.strip()
-            if not line or line.startswith("#"):
-                continue
-            parts = line.split()
-            if len(parts) != 3:
-                raise BuildError(f"{path}:{number}: expected base past participle: {line}")
-            verbs.append((parts[0], parts[1].split("/"), parts[2].split("/")))
-    return verbs
+    return [(base, past.split("/"), participle.split("/"))
+            for _, (base, past, participle) in columns(path, "base past participle")]
 
 
 # ---------------------------------------------------------------------------
@@ -522,15 +529,8 @@ def read_genitives(path: str) -> dict[str, tuple[str, str]]:
         return forms
     if not os.path.isfile(path):
         raise BuildError(f"{path} is missing (it is kept in the repository)")
-    with open(path, encoding="utf-8") as f:
-        for number, raw in enumerate(f, 1):
-            line = raw.strip()
-            if not line or line.startswith("#"):
-                continue
-            parts = line.split()
-            if len(parts) != 3:
-                raise BuildError(f"{path}:{number}: expected noun singular plural: {line}")
-            forms[parts[0]] = (parts[1].replace("-", ""), parts[2].replace("-", ""))
+    for _, (noun, singular, plural) in columns(path, "noun singular plural"):
+        forms[noun] = (singular.replace("-", ""), plural.replace("-", ""))
     return forms
 
 
