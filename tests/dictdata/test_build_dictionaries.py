@@ -50,6 +50,8 @@ FI_EN = [
     ("kuusi", "kuusi /kˈuːsɪ/ <numeral>\nsix\nluku\n"),
     ("kuusi", "kuusi /kˈuːsɪ/ <n>\nspruce, fir\npuu\n"),
     ("őrült", "őrült /x/ <adj>\nmad\nhullu\n"),
+    ("tappaa", "tappaa <v>\nkill slay\nsurmata\n"),  # commas lost in the source
+    ("jäätelö", "jäätelö <n>\nice cream\njälkiruoka\n"),
 ]
 EN_FI = [
     ("run", "run //ɹʌn// <n>\n1. juoksupeli\nAmerican football: running play\n2. juoksu 2.\nact of running\n"
@@ -67,6 +69,9 @@ EN_FI = [
     ("go", "go /ɡəʊ/ <v>\nmennä, kulkea\nto move\n"),
     ("gone", "gone /ɡɒn/ <adj>\nmennyt\naway\n"),
     ("tartu", "tartu <n>\nruokalaji ŝ\nfood\n"),
+    ("kill", "kill <v>\ntappaa\nto end a life\n"),
+    ("ice", "ice <n>\njää\nfrozen water\n"),
+    ("ice cream", "ice cream <n>\njäätelö\ndessert\n"),
 ]
 
 
@@ -171,6 +176,8 @@ class BuildTest(unittest.TestCase):
             (self.en, "at # same time", ("samaan aikaan", 8)),
             (self.en, "take # walk", ("kävellä", 8)),
             (self.en, "and", ("ja", 9)),
+            (self.fi, "tappaa", ("kill", 3)),
+            (self.fi, "jäätelö", ("ice cream", 1)),
         ]
         for d, key, expected in cases:
             with self.subTest(key=key):

@@ -300,7 +300,8 @@ def class_uses(entries: list[Entry], key_of) -> ClassCounts:
     return uses
 
 
-def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts) -> Lexicon:
+def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
+                          forward: TranslationMap) -> Lexicon:
     """Finnish headwords: translations in Wiktionary's sense order (first
     sense first); the readings ordered by how often the English-Finnish
     dictionary gives the word in that class, then by their number of senses,
@@ -317,6 +318,7 @@ def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts) -> Lexicon:
         count[cls] = count.get(cls, 0) + len(entry.senses)
         for sense in entry.senses:
             for t in sense.translations:
+                t = unglued(key, t, forward)
                 if usable_text(t) and t not in found:
                     found.append(t)
     result: Lexicon = {}
@@ -332,22 +334,36 @@ def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts) -> Lexicon:
     return result
 
 
-def reverse_map(fi_entries: list[Entry]) -> dict[str, dict[str, int]]:
-    """Finnish word -> {English translation: rank in its entry} from the
-    Finnish-English dictionary, for checking that a candidate maps back."""
-    back: dict[str, dict[str, int]] = {}
-    for entry in fi_entries:
-        key = finnish_key(entry.headword)
-        ranks = back.setdefault(key, {})
+TranslationMap = dict[str, dict[str, int]]  # headword -> {translation: rank}
+
+
+def translation_map(entries: list[Entry], key_of) -> TranslationMap:
+    """Headword -> {lower-case translation: its rank in the entry}, for
+    checking whether the other dictionary maps a word back."""
+    result: TranslationMap = {}
+    for entry in entries:
+        ranks = result.setdefault(key_of(entry.headword), {})
         rank = 0
         for sense in entry.senses:
             for t in sense.translations:
                 ranks.setdefault(t.lower(), rank)
                 rank += 1
-    return back
+    return result
 
 
-def rank_candidates(english: str, senses: list[Sense], back: dict[str, dict[str, int]]) -> list[str]:
+def unglued(finnish: str, english: str, forward: TranslationMap) -> str:
+    """An English translation in which the source lost the commas between
+    several translations ("kill slay", "world Earth") reads as its first
+    word, when the phrase is no English headword and the first word is one
+    that the English-Finnish dictionary translates back to the Finnish word."""
+    words = english.split()
+    if len(words) < 2 or english_key(english) in forward:
+        return english
+    back = forward.get(words[0].lower(), {})
+    return words[0] if finnish in back else english
+
+
+def rank_candidates(english: str, senses: list[Sense], back: TranslationMap) -> list[str]:
     """Orders the Finnish candidates of one English word and class.
 
     The dictionary sorts senses by English gloss, not by importance, so a
@@ -405,7 +421,7 @@ def read_wordnet_counts(folder: str) -> dict[str, dict[int, int]]:
     return counts
 
 
-def build_english_lexicon(entries: list[Entry], back: dict[str, dict[str, int]],
+def build_english_lexicon(entries: list[Entry], back: TranslationMap,
                           wordnet: ClassCounts, uses: ClassCounts) -> Lexicon:
     """English headwords: the readings ordered by how often the word serves
     in each part of speech (WordNet's weights and the classes in which the
@@ -629,11 +645,13 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
     core_en = read_core_lexicon(os.path.join(core_dir, "en-fi.txt"), english=True)
     verbs = read_irregular_verbs(os.path.join(core_dir, "en-irregular-verbs.txt"))
 
-    finnish = merge_core(build_finnish_lexicon(fi_entries, class_uses(en_entries, finnish_key)),
+    finnish = merge_core(build_finnish_lexicon(fi_entries, class_uses(en_entries, finnish_key),
+                                               translation_map(en_entries, english_key)),
                          core_fi)
     add_finnish_genitives(finnish, read_genitives(genitives), set(core_fi))
     english = merge_core(
-        build_english_lexicon(en_entries, reverse_map(fi_entries), read_wordnet_counts(wordnet),
+        build_english_lexicon(en_entries, translation_map(fi_entries, finnish_key),
+                              read_wordnet_counts(wordnet),
                               class_uses(fi_entries, english_key)),
         core_en)
     add_english_verb_forms(english, verbs, set(core_en))
