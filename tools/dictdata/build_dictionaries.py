@@ -255,7 +255,8 @@ def entry_class(entry: Entry) -> int | None:
 
 
 def is_filler(entry: Entry) -> bool:
-    """The bird-species entries: a Latin-free template definition only."""
+    """The bird-species entries, defined only by a template ("eräs lintulaji
+    () tai sen yksilö") and translated by an English species name."""
     return any("lintulaji ()" in d for d in entry.definitions)
 
 
