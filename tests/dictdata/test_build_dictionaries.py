@@ -1,0 +1,307 @@
+"""Tests of the dictionary data build: entry parsing, the written layout, and
+the shipped files' translations of a few everyday words."""
+
+import gzip
+import os
+import re
+import sys
+import tempfile
+import unittest
+
+SOURCE = os.environ.get(
+    "KELVOR_SOURCE_DIR", os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..")))
+sys.path.insert(0, os.path.join(SOURCE, "tools", "dictdata"))
+
+import build_dictionaries as bd  # noqa: E402
+import read_dictionaries as rd  # noqa: E402
+
+
+def b64(n):
+    digits = ""
+    while True:
+        digits = bd.B64[n % 64] + digits
+        n //= 64
+        if n == 0:
+            return digits
+
+
+def write_dictd(folder, name, entries):
+    """Writes a dictd dictionary: entries are (index headword, entry text)."""
+    data = b""
+    index = []
+    for head, text in entries:
+        raw = text.encode("utf-8")
+        index.append(f"{head}\t{b64(len(data))}\t{b64(len(raw))}\n")
+        data += raw
+    with open(os.path.join(folder, name + ".index"), "w", encoding="utf-8") as f:
+        f.write("00databaseinfo\tA\tB\n" + "".join(index))
+    with gzip.open(os.path.join(folder, name + ".dict.dz"), "wb") as f:
+        f.write(data)
+
+
+FI_EN = [
+    ("talo", "talo /tˈalo/ <n>\nhouse, home\nasuinrakennus\n"),
+    ("juosta", "juosta /jˈuosta/ <v>\n1. run\nliikkua nopeasti\n2. flow, run\nvirrata\n"),
+    ("nainen", "nainen /nˈainen/ <n>\nwoman\naikuinen ihminen\n"),
+    ("koira", "koira /kˈoira/ <n>\ndog\nkotieläin\n"),
+    ("ismi", "ismi /ˈismɪ/ <suffix>\nism\npääte\n"),
+    ("aarnitoko", "aarnitoko /ˈaːrnɪtoko/ <n>\nBlack Dwarf Hornbill\neräs lintulaji () tai sen yksilö\n"),
+    ("minun", "minun /mˈinun/ <pronoun>\nmine\nomistus\n"),
+    ("kuusi", "kuusi /kˈuːsɪ/ <numeral>\nsix\nluku\n"),
+    ("kuusi", "kuusi /kˈuːsɪ/ <n>\nspruce, fir\npuu\n"),
+    ("őrült", "őrült /x/ <adj>\nmad\nhullu\n"),
+    ("tappaa", "tappaa <v>\nkill slay\nsurmata\n"),  # commas lost in the source
+    ("jäätelö", "jäätelö <n>\nice cream\njälkiruoka\n"),
+]
+EN_FI = [
+    ("run", "run //ɹʌn// <n>\n1. juoksupeli\nAmerican football: running play\n2. juoksu 2.\nact of running\n"
+            " 3.\npoint scored in baseball\n 4.\nquick pace\n3. kaahaus\nact of hurrying\n"),
+    ("run", "run //ɹʌn// <v>\n1. juosta, kiitää\nto move swiftly\n2. virrata, juosta\nof liquid: to flow\n"
+            "3. ajaa\ncomputing: to execute\n"),
+    ("house", "house /haʊs/ <n>\n1. kotitalous\nhousehold\n2. talo, rakennus\nbuilding\n"),
+    ("dog", "dog /dɒɡ/ <n>\nkoira, hurtta\nanimal\n"),
+    ("take a walk", "take a walk /teɪk ə wɔːk/\nkävellä\nto go for a walk\n"),
+    ("make one's way", "make one's way\nedetä\nto go\n"),
+    ("far too long a phrase to keep here", "far too long a phrase to keep here <phraseologicalUnit>\n"
+                                           "liian pitkä\ntoo long\n"),
+    ("anti-", "anti- /ænti/ <prefix>\nanti-\nagainst\n"),
+    ("and", "and /ænd/ <conjunction>\nja\njoining\n"),
+    ("go", "go /ɡəʊ/ <v>\nmennä, kulkea\nto move\n"),
+    ("gone", "gone /ɡɒn/ <adj>\nmennyt\naway\n"),
+    ("tartu", "tartu <n>\nruokalaji ŝ\nfood\n"),
+    ("kill", "kill <v>\ntappaa\nto end a life\n"),
+    ("ice", "ice <n>\njää\nfrozen water\n"),
+    ("ice cream", "ice cream <n>\njäätelö\ndessert\n"),
+]
+
+
+def assert_blocks_contiguous(test, index_lines):
+    """Lines whose block keys agree must stand together."""
+    keys = [rd.block_key(ln) for ln in index_lines]
+    runs = [k for i, k in enumerate(keys) if i == 0 or keys[i - 1] != k]
+    test.assertEqual(len(runs), len(set(runs)), "lines of one block key stand together")
+
+
+class ParseEntryTest(unittest.TestCase):
+    def test_entry_shapes(self):
+        cases = [
+            # (entry text, headword, pos, translations of each sense)
+            ("talo /tˈalo/ <n>\nhouse, home\nasuinrakennus\n", "talo", "n", [["house", "home"]]),
+            (FI_EN[1][1], "juosta", "v", [["run"], ["flow", "run"]]),
+            (EN_FI[0][1], "run", "n",
+             [["juoksupeli"], ["juoksu"], ["juoksu"], ["juoksu"], ["kaahaus"]]),
+            ("thank <v>\nkiittää 2.\nexpress gratitude\n 3.\nhold responsible\n", "thank", "v",
+             [["kiittää"], ["kiittää"]]),
+            ("phone <v>\nsoittaa (puhelimella), (jollekin) soittaa\nto call\n", "phone", "v",
+             [["soittaa", "soittaa"]]),
+            ("above all /əbˌʌv ˈɔːl/\nennen kaikkea, ylipäätänsä\nof prime importance\n",
+             "above all", "", [["ennen kaikkea", "ylipäätänsä"]]),
+            ("and/or <conjunction>\nja/tai\nchoice\n", "and/or", "conjunction", [["ja/tai"]]),
+            # a definition that looks like a sense number out of sequence stays a definition
+            ("x <n>\n1. a\n5. not a sense\n2. b\ndef\n", "x", "n", [["a"], ["b"]]),
+        ]
+        for text, head, pos, senses in cases:
+            with self.subTest(head=head):
+                entry = bd.parse_entry(text)
+                self.assertEqual(entry.headword, head)
+                self.assertEqual(entry.pos, pos)
+                self.assertEqual([s.translations for s in entry.senses], senses)
+
+    def test_subject_field_label_marks_the_sense(self):
+        entry = bd.parse_entry(EN_FI[1][1])
+        self.assertEqual([s.labelled for s in entry.senses], [False, True, True])
+
+    def test_classes(self):
+        cases = [("n", "talo", 1), ("pn", "Suomi", 2), ("v", "juosta", 3), ("adj", "iso", 5),
+                 ("adv", "nopeasti", 5), ("numeral", "kuusi", 5), ("determiner", "some", 5),
+                 ("pronoun", "minä", 9), ("postposition", "kanssa", 9), ("article", "the", 9),
+                 ("phraseologicalUnit", "kick the bucket", 8), ("", "above all", 8),
+                 ("suffix", "ismi", None), ("prefix", "anti-", None), ("abbreviation", "etc", None)]
+        for pos, head, cls in cases:
+            with self.subTest(pos=pos):
+                self.assertEqual(bd.entry_class(bd.Entry(head, pos)), cls)
+
+    def test_english_key_writes_interior_articles_as_hash(self):
+        self.assertEqual(bd.english_key("At the same time"), "at # same time")
+        self.assertEqual(bd.english_key("take a walk"), "take # walk")
+        self.assertEqual(bd.english_key("the end"), "the end")
+
+
+class BuildTest(unittest.TestCase):
+    """Builds from small FreeDict and core-lexicon fixtures and reads back."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        root = cls.tmp.name
+        cls.freedict = os.path.join(root, "freedict")
+        cls.core = os.path.join(root, "core")
+        cls.out = os.path.join(root, "out")
+        for d in (cls.freedict, cls.core):
+            os.makedirs(d)
+        write_dictd(cls.freedict, "freedict-fin-eng", FI_EN)
+        write_dictd(cls.freedict, "freedict-eng-fin", EN_FI)
+        with open(os.path.join(cls.core, "fi-en.txt"), "w", encoding="utf-8") as f:
+            f.write("# comment\nminun{4}my\nolla{3}be\nkoira{1}hound\n")
+        with open(os.path.join(cls.core, "en-fi.txt"), "w", encoding="utf-8") as f:
+            f.write("how{9}kuinka\nthe{9}se\nat the same time{8}samaan aikaan\n")
+        with open(os.path.join(cls.core, "en-irregular-verbs.txt"), "w", encoding="utf-8") as f:
+            f.write("go went gone\nrun ran run\n")
+        genitives = os.path.join(root, "fi-genitives.txt")
+        with open(genitives, "w", encoding="utf-8") as f:
+            # koira's plural is a headword of its own here, so it gets no form reading
+            f.write("# checked\ntalo - talojen\nkoira - kuusi\nnainen naisen naisten\n")
+        bd.build(cls.freedict, cls.core, os.path.join(root, "no-wordnet"), cls.out, genitives)
+        cls.fi = rd.open_pair(cls.out, "fi")
+        cls.en = rd.open_pair(cls.out, "en")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def read(self, name):
+        with open(os.path.join(self.out, name), "rb") as f:
+            return f.read()
+
+    def test_translations(self):
+        cases = [
+            (self.fi, "talo", ("house", 1)),
+            (self.fi, "juosta", ("run", 3)),
+            (self.fi, "minun", ("my", 4)),  # the core lexicon wins
+            (self.fi, "koira", ("hound", 1)),
+            (self.fi, "kuusi", ("six", 5)),  # Wiktionary's entry order
+            (self.en, "house", ("talo", 1)),  # maps back from talo
+            (self.en, "dog", ("koira", 1)),
+            (self.en, "how", ("kuinka", 9)),
+            (self.en, "at # same time", ("samaan aikaan", 8)),
+            (self.en, "take # walk", ("kävellä", 8)),
+            (self.en, "and", ("ja", 9)),
+            (self.fi, "tappaa", ("kill", 3)),
+            (self.fi, "jäätelö", ("ice cream", 1)),
+        ]
+        for d, key, expected in cases:
+            with self.subTest(key=key):
+                self.assertEqual(d.translate(key), expected)
+
+    def test_run_is_a_verb_translated_juosta(self):
+        # Without WordNet counts the noun would come first; the reverse map
+        # still ranks juosta over virrata and kiitää within the verb.
+        readings = self.en.readings("run")
+        verb = [offs for cls, offs in readings if cls == 3][0]
+        self.assertEqual(self.en.word_at(verb[0]), "juosta")
+        noun = [offs for cls, offs in readings if cls == 1][0]
+        self.assertEqual(self.en.word_at(noun[0]), "juoksu")  # carried by three senses
+
+    def test_dropped_entries(self):
+        for d, key in [(self.fi, "ismi"), (self.fi, "aarnitoko"), (self.fi, "őrült"),
+                       (self.en, "anti-"), (self.en, "make one's way"),
+                       (self.en, "far too long # phrase to keep here"), (self.en, "tartu")]:
+            with self.subTest(key=key):
+                self.assertIsNone(d.index_line(key))
+
+    def test_form_readings(self):
+        self.assertEqual(self.en.translate("went"), ("mennä", 7))
+        gone = self.en.readings("gone")
+        self.assertEqual([c for c, _ in gone], [6, 5])  # the form reading first
+        self.assertEqual(self.en.word_at(gone[0][1][0]), "mennä")
+        ran = self.en.readings("ran")
+        self.assertEqual(self.en.word_at(ran[0][1][0]), "juosta")
+        self.assertEqual(self.fi.translate("naisen"), ("woman", 6))
+        self.assertEqual(self.fi.translate("naisten"), ("woman", 7))
+        self.assertEqual(self.fi.translate("talojen"), ("house", 7))
+        self.assertIsNone(self.fi.index_line("talon"))  # the lookup strips the n itself
+        self.assertEqual([c for c, _ in self.fi.readings("kuusi")], [5, 1])
+
+    def test_offsets_point_at_line_starts_and_lines_are_shared(self):
+        for index, words in (("Finnish.db", "English.wds"), ("English.db", "finnish.wds")):
+            data = self.read(words)
+            starts = {0} | {m.end() for m in re.finditer(b"\r\n", data)}
+            lines = data.split(b"\r\n")[:-1]
+            self.assertEqual(len(lines), len(set(lines)), words)
+            for line in self.read(index).decode("cp1252").split("\r\n")[1:-1]:
+                for m in rd._READING_RE.finditer(line.split(";", 1)[1]):
+                    for offset in m.group(1).split(","):
+                        self.assertIn(int(offset, 16) - 1, starts, line)
+                        # two digits at least, so a one-reading line takes the compact path
+                        self.assertGreaterEqual(len(offset), 2)
+
+    def test_layout(self):
+        for name in ("Finnish.db", "English.db", "English.wds", "finnish.wds"):
+            data = self.read(name)
+            with self.subTest(name=name):
+                self.assertTrue(data.endswith(b"\r\n"))
+                self.assertNotIn(b"\n", data.replace(b"\r\n", b""))
+                self.assertTrue(data.startswith(bd.HEADER.encode() + b"\r\n"))
+                self.assertNotIn(b";", data.split(b"\r\n")[0])
+        for name in ("Finnish.db", "English.db"):
+            lines = self.read(name).decode("cp1252").split("\r\n")[1:-1]
+            for line in lines:
+                self.assertRegex(line, r"^[^;]+;([0-9A-F]+(,[0-9A-F]+)*:\d)+$")
+            heads = [ln.split(";")[0] for ln in lines]
+            self.assertEqual(len(heads), len(set(heads)), "one line per headword")
+            assert_blocks_contiguous(self, lines)
+
+    def test_block_key_ordering_with_phrases_and_short_words(self):
+        lex = {k: [bd.Reading(9, ["x"])] for k in
+               ["at", "a", "at home", "atlas", "a lot", "house", "hour", "ho", "höylä", "hoito"]}
+        data = bd.index_data(lex, bd.WordFile()).decode("cp1252").split("\r\n")[1:-1]
+        assert_blocks_contiguous(self, data)
+        self.assertEqual(rd.block_key("at home;41:9"), "at ")
+        self.assertEqual(rd.block_key("a;41:9"), "a; ")
+
+
+class FailureTest(unittest.TestCase):
+    def test_core_lexicon_rejects_bad_lines(self):
+        cases = [("fi-en.txt", "talo{1}house\nőrült{5}mad\n", r"fi-en.txt:2: not a Windows-1252"),
+                 ("en-fi.txt", "house talo\n", r"en-fi.txt:1: expected"),
+                 ("en-fi.txt", "house{1}talo;koti\n", r"en-fi.txt:1: ';' cannot")]
+        for name, text, message in cases:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as d:
+                path = os.path.join(d, name)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
+                with self.assertRaisesRegex(bd.BuildError, message):
+                    bd.read_core_lexicon(path, english=name.startswith("en"))
+
+    def test_missing_freedict_names_the_package(self):
+        with tempfile.TemporaryDirectory() as d:
+            with self.assertRaisesRegex(bd.BuildError, "dict-freedict-fin-eng"):
+                bd.build(d, os.path.join(SOURCE, "data", "core-lexicon"), d, os.path.join(d, "out"))
+            self.assertFalse(os.path.exists(os.path.join(d, "out", "Finnish.db")))
+
+    def test_usable_text(self):
+        for text, ok in [("house", True), ("in order to", True), ("-ism", False), ("ism-", False),
+                         ("one two three four five six", False), ("a;b", False), ("ő", False),
+                         ("make one's bed", False), ("", False), ("café", True)]:
+            with self.subTest(text=text):
+                self.assertEqual(bd.usable_text(text), ok)
+
+
+@unittest.skipUnless(os.path.isfile(os.path.join(os.environ.get("KELVOR_PROGRAM_DIR", "/nonexistent"),
+                                                 "Finnish.db")), "the built files are not there")
+class ShippedFilesTest(unittest.TestCase):
+    """The files the build wrote into the program's folder."""
+
+    def test_everyday_words(self):
+        folder = os.environ["KELVOR_PROGRAM_DIR"]
+        fi, en = rd.open_pair(folder, "fi"), rd.open_pair(folder, "en")
+        for d, key, expected in [(fi, "talo", "house"), (fi, "koira", "dog"), (fi, "juosta", "run"),
+                                 (en, "house", "talo"), (en, "run", "juosta"), (en, "dog", "koira")]:
+            with self.subTest(key=key):
+                self.assertEqual(d.translate(key)[0], expected)
+
+    def test_core_lexicon_entries_come_out_as_written(self):
+        folder = os.environ["KELVOR_PROGRAM_DIR"]
+        for name, source in (("fi-en.txt", "fi"), ("en-fi.txt", "en")):
+            d = rd.open_pair(folder, source)
+            core = bd.read_core_lexicon(os.path.join(SOURCE, "data", "core-lexicon", name),
+                                        english=source == "en")
+            for key, readings in core.items():
+                with self.subTest(key=key):
+                    got = d.readings(key)
+                    self.assertEqual([c for c, _ in got], [r.cls for r in readings])
+                    self.assertEqual(d.word_at(got[0][1][0]), readings[0].translations[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
