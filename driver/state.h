@@ -147,6 +147,14 @@ struct State {
   // ===== Lexicon ===========================================================
   // (the dictionary blocks, the search buffer, the lookup's results, the
   //  interface texts, the morphology tables and the word lists)
+  // (declared early for the driver)
+  // The case endings of the source language and, at the same positions, the
+  // English prepositions of their columns.
+  std::u16string CaseEndings;
+  std::u16string CasePrepositions;
+  // The characters that count as punctuation at the start of a token.
+  std::u16string PunctuationMarks;
+  std::u16string FinnishPostpositions;
 
   // ===== Tokeniser =========================================================
 
