@@ -106,6 +106,16 @@ bool FixUpTokens(State& s, bool& supplied_end) {
   return true;
 }
 
+// An interrupted sentence is written back as its source. The tokeniser may
+// have cleaned the source in place (trimmed it, say); its "translation" must
+// be that same text, or the writer would put the uncleaned one in its place.
+void KeepSourceOfDroppedSentence(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex >= 0 && i < s.SourceSentences.size() && i < s.TranslatedSentences.size()) {
+    s.TranslatedSentences[i] = s.SourceSentences[i];
+  }
+}
+
 // The rules see a sentence without a typed final mark end in one, but the
 // translation gets no mark the user did not type.
 void DropSuppliedEndMark(State& s) {
@@ -178,7 +188,10 @@ void TranslateText(State& s) {
       s.setTokenAt(1, s.InputText);
     }
     bool supplied_end = false;
-    if (!FixUpTokens(s, supplied_end)) break;
+    if (!FixUpTokens(s, supplied_end)) {
+      KeepSourceOfDroppedSentence(s);
+      break;
+    }
     if (RunWordLoop(s) == WordLoopEnd::kReturnFromRun) return;
     if (supplied_end) DropSuppliedEndMark(s);
     if (s.slotAt(1) == u"," && s.slotAt(2) == u" ") s.setSlotAt(1, u"-");

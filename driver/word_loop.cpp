@@ -15,6 +15,11 @@ namespace {
 
 enum class PassEnd { kNextWord, kEndLoop, kReturnFromRun };
 
+// What one pass of the word loop leaves for the passes after it.
+struct PassMemory {
+  int lowered_slot = 0;  // the last word of an all-capital passage lowered
+};
+
 constexpr std::u16string_view kDoubleQuote = u"\"";
 
 // The current token, its separator, and rewrites of both.
@@ -205,13 +210,18 @@ void SetUpLookup(State& s) {
 }
 
 // From the second word of an all-capital passage on, a word not found is
-// lower-cased so that it is not copied as an abbreviation.
-void LowerAllCapitalPassage(State& s) {
+// lower-cased so that it is not copied as an abbreviation. A word this step
+// lowered still counts as written in capitals for the word after it, so the
+// whole passage is lowered, not every other word.
+void LowerAllCapitalPassage(State& s, PassMemory& memory) {
   if (s.FoundFlag != 0 || s.SourceIndex <= 2) return;
   const std::u16string two_back = s.tokenAt(s.SourceIndex - 2);
-  if (HasNoLowerCase(Token(s)) && HasNoLowerCase(two_back) && NumericValue(two_back) == 0) {
+  const bool two_back_in_capitals =
+      HasNoLowerCase(two_back) || memory.lowered_slot == s.SourceIndex - 2;
+  if (HasNoLowerCase(Token(s)) && two_back_in_capitals && NumericValue(two_back) == 0) {
     SetToken(s, Lower(Token(s)));
     s.LookupKey = Lower(s.LookupKey);
+    memory.lowered_slot = s.SourceIndex;
   }
 }
 
@@ -394,7 +404,7 @@ PassEnd PassThrough(State& s) {
   return EndWord(s);
 }
 
-PassEnd RunPass(State& s) {
+PassEnd RunPass(State& s, PassMemory& memory) {
   StartWord(s);
   CleanToken(s);
   QuoteAndStopAtSentenceStart(s);
@@ -409,7 +419,7 @@ PassEnd RunPass(State& s) {
   SetUpLookup(s);
   PreprocessWord(s);
   s.PumpEvents();
-  LowerAllCapitalPassage(s);
+  LowerAllCapitalPassage(s, memory);
   RelookIngForm(s);
   if (!SupplyMissingTranslation(s)) return PassEnd::kReturnFromRun;
   ListUnknownWord(s);
@@ -422,8 +432,9 @@ PassEnd RunPass(State& s) {
 WordLoopEnd RunWordLoop(State& s) {
   // Rules may lower SourceTokenCount during the loop; the bound stays.
   const int last = s.SourceTokenCount;
+  PassMemory memory;
   for (s.SourceIndex = 1; s.SourceIndex <= last; ++s.SourceIndex) {
-    const PassEnd end = RunPass(s);
+    const PassEnd end = RunPass(s, memory);
     if (end == PassEnd::kReturnFromRun) return WordLoopEnd::kReturnFromRun;
     if (end == PassEnd::kEndLoop) break;
   }
