@@ -194,7 +194,15 @@ bool SkipsWordProcessing(const State& s) {
   return Trim(s.LookupKey).empty() || Contains(s.LookupKey, u"\\");
 }
 
+// Output words stand at odd slots, each code on its word's slot. A step that
+// made a separator or a lone mark the current token leaves the next free slot
+// even; an empty slot in between puts the word back on an odd one.
+void AlignOutputSlot(State& s) {
+  if (s.TargetIndex % 2 == 1) s.appendSlot(u"");
+}
+
 void SetUpLookup(State& s) {
+  AlignOutputSlot(s);
   s.CurrentToken = Token(s);
   s.SlotBeforeLookup = s.TargetIndex;
   s.FoundFlag = 0;
@@ -346,7 +354,15 @@ void ListUnknownWord(State& s) {
 
 // ----- The rule cascade ------------------------------------------------------
 
+// Tokens copied past word processing take output slots but no code. The
+// cascade fills the gap of one such token itself; a run of several gets the
+// filler code for all but the last, so that each code stays on its slot.
+void FillCodesOfCopiedTokens(State& s) {
+  while (Len(s.CodeString) < s.TargetIndex - 3) AppendCode(s, kCodeAbsorbed);
+}
+
 void RunRuleCascade(State& s) {
+  FillCodesOfCopiedTokens(s);
   const int target_before = s.TargetIndex;
   const long codes_before = Len(s.CodeString);
   if (DirectionPair(s) == u"SE") {

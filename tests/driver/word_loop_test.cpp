@@ -113,6 +113,24 @@ TEST_F(WordLoopTest, PassThroughTokenCopiedWithHeldFullStop) {
   EXPECT_EQ(ToUtf8(s.slotAt(3)), "a\\b.c");
 }
 
+// Tokens copied past word processing, and a separator that becomes the
+// current token, leave every code on its word's slot: after the loop
+// CodeString holds one code per word slot up to the last separator.
+TEST_F(WordLoopTest, CodesStayOnTheirSlots) {
+  const std::vector<std::vector<std::u16string>> sentences = {
+      {u"Talo", u" ", u"a\\b", u" ", u"c\\d", u" ", u"on", u". "},
+      {u"Terve", u" ", u"Matti", u"! ", u"tule", u". "},
+      {u"\r", u" ", u"talo", u". "},
+  };
+  for (const auto& tokens : sentences) {
+    Run("SE", tokens);
+    EXPECT_EQ(Len(s.CodeString), s.TargetIndex) << ToUtf8(JoinedSlots(s));
+  }
+  std::u16string text;
+  for (int i = 1; i <= s.TargetIndex; ++i) text += s.slotAt(i);
+  EXPECT_EQ(text, u"\r talo. ");
+}
+
 TEST_F(WordLoopTest, TrailingMarksMoveIntoSeparator) {
   Run("ES", {u"end-", u" ", u"quote\"", u" ", u"they'", u" ", u"list,", u" ", u"dots\u2026", u" "});
   EXPECT_EQ(s.tokenAt(2), u"- ");
