@@ -106,7 +106,7 @@ bool FixUpTokens(State& s, bool& supplied_end) {
   return true;
 }
 
-// An interrupted sentence is written back as its source. The tokeniser may
+// A sentence the run drops is written back as its source. The tokeniser may
 // have cleaned the source in place (trimmed it, say); its "translation" must
 // be that same text, or the writer would put the uncleaned one in its place.
 void KeepSourceOfDroppedSentence(State& s) {
@@ -164,6 +164,49 @@ void FinishSentence(State& s) {
   }
 }
 
+// A sentence with more tokens or output words than the token arrays hold.
+bool Overlong(const State& s) {
+  return s.SourceTokenCount >= kSlotCount || s.TargetIndex >= kSlotCount;
+}
+
+enum class SentenceEnd { kStored, kInterrupted, kReturnFromRun };
+
+// One pass of the sentence loop: tokenising, the words, assembly and
+// post-editing, and the store into TranslatedSentences.
+SentenceEnd TranslateSentence(State& s) {
+  s.ResetSentenceHead();
+  ++s.SentenceIndex;
+  if (s.SingleWordMode == 0) {
+    TokeniseSentence(s);
+  } else {
+    s.SourceTokenCount = 1;
+    s.setTokenAt(1, s.InputText);
+  }
+  bool supplied_end = false;
+  if (!FixUpTokens(s, supplied_end)) {
+    KeepSourceOfDroppedSentence(s);
+    return SentenceEnd::kInterrupted;
+  }
+  // A sentence too long for the arrays would lose its words past their end:
+  // it is written back as it stands instead.
+  if (Overlong(s)) {
+    KeepSourceOfDroppedSentence(s);
+    return SentenceEnd::kStored;
+  }
+  if (RunWordLoop(s) == WordLoopEnd::kReturnFromRun) return SentenceEnd::kReturnFromRun;
+  if (Overlong(s)) {
+    KeepSourceOfDroppedSentence(s);
+    return SentenceEnd::kStored;
+  }
+  if (supplied_end) DropSuppliedEndMark(s);
+  if (s.slotAt(1) == u"," && s.slotAt(2) == u" ") s.setSlotAt(1, u"-");
+  s.PumpEvents();
+  AssembleSentence(s);
+  s.PumpEvents();
+  FinishSentence(s);
+  return SentenceEnd::kStored;
+}
+
 void EndRun(State& s) {
   s.host->SelectFirstUnknownWord();
   s.PumpEvents();
@@ -179,26 +222,9 @@ void TranslateText(State& s) {
   ActiveRun active(s);
   SetUpRun(s);
   for (;;) {
-    s.ResetSentenceHead();
-    ++s.SentenceIndex;
-    if (s.SingleWordMode == 0) {
-      TokeniseSentence(s);
-    } else {
-      s.SourceTokenCount = 1;
-      s.setTokenAt(1, s.InputText);
-    }
-    bool supplied_end = false;
-    if (!FixUpTokens(s, supplied_end)) {
-      KeepSourceOfDroppedSentence(s);
-      break;
-    }
-    if (RunWordLoop(s) == WordLoopEnd::kReturnFromRun) return;
-    if (supplied_end) DropSuppliedEndMark(s);
-    if (s.slotAt(1) == u"," && s.slotAt(2) == u" ") s.setSlotAt(1, u"-");
-    s.PumpEvents();
-    AssembleSentence(s);
-    s.PumpEvents();
-    FinishSentence(s);
+    const SentenceEnd end = TranslateSentence(s);
+    if (end == SentenceEnd::kReturnFromRun) return;
+    if (end == SentenceEnd::kInterrupted) break;
     if (Trim(WorkingText(s)).empty() || s.StopRequested > 0 || s.SentenceIndex + 1 >= s.SentenceCount) {
       break;
     }

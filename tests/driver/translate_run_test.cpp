@@ -145,6 +145,15 @@ TEST_F(TranslateRunTest, PickedWordIsTheWholeInput) {
   EXPECT_FALSE(s.RunActive);
 }
 
+TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
+  host.english_source = true;
+  std::u16string longer;
+  for (int i = 0; i < 1500; ++i) longer += u"it is ";
+  const std::u16string text = longer + u"red. It is blue.";
+  // The long sentence stays as typed; the next one is still translated.
+  EXPECT_EQ(Translate(text), ToUtf8(longer + u"red. It on blue."));
+}
+
 TEST_F(TranslateRunTest, LastSentenceWordShortFormsGetNoStrayMark) {
   // A last word of three letters gets a ":" token for the rules, which the
   // translation does not show.
