@@ -401,8 +401,16 @@ void RunRuleCascade(State& s) {
 
 PassEnd EndWord(State& s) {
   if (s.WordPickMode > 0) return PassEnd::kReturnFromRun;
-  ++s.SourceIndex;
-  s.appendSlot(s.tokenAt(s.SourceIndex));
+  if (s.SourceIndex % 2 == 0) {
+    // The pass handled a separator (a mark after an emptied word slot, say):
+    // it has no separator of its own, and the next pass takes the next word,
+    // which would otherwise be copied as a separator, untranslated, and
+    // every word after it too.
+    s.appendSlot(u"");
+  } else {
+    ++s.SourceIndex;
+    s.appendSlot(s.tokenAt(s.SourceIndex));
+  }
   s.PreviousPendingWord = s.PendingWord;
   s.PreviousClass = s.CurrentClass;
   s.PreviousVerbForm = s.VerbForm;

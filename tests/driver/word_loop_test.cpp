@@ -140,6 +140,17 @@ TEST_F(WordLoopTest, TrailingMarksMoveIntoSeparator) {
   EXPECT_EQ(s.tokenAt(10), u"\u2026 ");
 }
 
+TEST_F(WordLoopTest, SkippedAndEmptiedTokens) {
+  // "æå" goes with its separator; an emptied word slot hands the pass to the
+  // next word when its separator is blank, to the mark when it is not. The
+  // word after the mark is still handled as a word.
+  Run("SE", {U("ÆÅ"), u" ", u"talo", u" ", u"", u" ", u"on", u" ", u"", u", ", u"iso", u". ",
+             u"talo", u" "});
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "talo| |on| |, ||iso|. |talo| ");
+  // Lower-case unknown words are listed: "iso" was handled as a word.
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"talo", u"on", u"iso"}));
+}
+
 TEST_F(WordLoopTest, SentenceWithoutTokensRunsNoPass) {
   Run("SE", {});
   EXPECT_EQ(s.TargetIndex, 0);
