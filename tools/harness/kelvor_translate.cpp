@@ -159,6 +159,8 @@ int main(int argc, char** argv) {
 
   kelvor::SetDataFolders(s, opt.data_dir, opt.user_dir);
   ReportProblems(kelvor::LoadInterfaceTexts(s));
+  // Loaded once per program run; the word-list set-up then finds it loaded.
+  ReportProblems(kelvor::LoadMorphologyData(s));
   kelvor::InitWordLists(s);
   ReportProblems(kelvor::LoadDictionaries(s));
 
