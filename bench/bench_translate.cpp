@@ -98,8 +98,8 @@ void TranslateRuns(benchmark::State& state, bool english_source) {
   }
   const double words = static_cast<double>(CountWords(text));
   state.counters["words"] = words;
-  state.counters["words_per_second"] =
-      benchmark::Counter(words * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["words_per_second"] = benchmark::Counter(
+      words * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_TranslateFinnishToEnglish(benchmark::State& state) { TranslateRuns(state, false); }

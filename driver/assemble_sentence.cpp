@@ -28,8 +28,12 @@ void FinnishQuestionOpening(State& s) {
 // The form of "olla" that goes with a pronoun, chosen by its exact text.
 std::u16string_view OllaFor(std::u16string_view pronoun) {
   static constexpr std::array<Replacement, 6> kForms{{
-      {u"minä", u"olen"}, {u"sinä", u"olet"}, {u"me", u"olemme"},
-      {u"he", u"ovat"},   {u"hän", u"on"},    {u"se", u"on"},
+      {u"minä", u"olen"},
+      {u"sinä", u"olet"},
+      {u"me", u"olemme"},
+      {u"he", u"ovat"},
+      {u"hän", u"on"},
+      {u"se", u"on"},
   }};
   for (const auto& [word, form] : kForms) {
     if (word == pronoun) return form;
@@ -43,8 +47,8 @@ void FixFinnishSlot(State& s, int i) {
   auto lower = [&] { return Lower(s.slotAt(i)); };
   if (InWordList(u" has have is ", lower())) s.setSlotAt(i, u"on");
   if (InWordList(u" the of to in at ", lower())) s.setSlotAt(i, u"");
-  static constexpr std::array<Replacement, 3> kWords{{
-      {u"nämät", u"näitä"}, {u"näee", u"näkee"}, {u"teee", u"tekee"}}};
+  static constexpr std::array<Replacement, 3> kWords{
+      {{u"nämät", u"näitä"}, {u"näee", u"näkee"}, {u"teee", u"tekee"}}};
   for (const auto& [wrong, right] : kWords) {
     if (lower() == wrong) s.setSlotAt(i, right);
   }

@@ -77,9 +77,8 @@ void QuotesAndMarks(State& s) {
 }
 
 void Passthroughs(State& s) {
-  if (Rule(s, kProc, 5, [&] {
-        return Contains(s.LookupKey, u"\r") || StartsWith(s.LookupKey, u"\\");
-      })) {
+  if (Rule(s, kProc, 5,
+           [&] { return Contains(s.LookupKey, u"\r") || StartsWith(s.LookupKey, u"\\"); })) {
     CopyKey(s);
   }
   if (Rule(s, kProc, 6, [&] { return IsBlank(s.LookupKey); })) CopyKey(s);
@@ -161,18 +160,15 @@ void FinnishJoins(State& s) {
 }
 
 void FinnishWordOrders(State& s) {
-  if (Rule(s, kProc, 26, [&] {
-        return InWordList(u" syttyä syttyi ", s.token(0)) && s.token(4) == u"tuleen";
-      })) {
+  if (Rule(s, kProc, 26,
+           [&] { return InWordList(u" syttyä syttyi ", s.token(0)) && s.token(4) == u"tuleen"; })) {
     SwapTokens(s, 0, 2);
   }
-  if (Rule(s, kProc, 27, [&] {
-        return InWordList(u" minulla sinulla meillä heillä hänellä ", s.token(0));
-      })) {
+  if (Rule(s, kProc, 27,
+           [&] { return InWordList(u" minulla sinulla meillä heillä hänellä ", s.token(0)); })) {
     const bool negated = InRange([&] { return InWordList(u" ei eivät ", s.token(2)); });
-    if (!negated && InRange([&] {
-          return InWordList(u" on oli ", s.token(4)) && s.token(6) != u"se";
-        })) {
+    if (!negated &&
+        InRange([&] { return InWordList(u" on oli ", s.token(4)) && s.token(6) != u"se"; })) {
       SwapTokens(s, 2, 4);
     }
     if (!negated && InRange([&] {

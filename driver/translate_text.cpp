@@ -73,7 +73,8 @@ void AddTokenAfterLast(State& s, std::u16string_view text) {
 bool FixUpTokens(State& s, bool& supplied_end) {
   supplied_end = false;
   if (s.SourceTokenCount == 2 && s.tokenAt(2) == u" ") s.setTokenAt(2, u". ");
-  if (s.SourceTokenCount >= 2) s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
+  if (s.SourceTokenCount >= 2)
+    s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
   if (Len(LastToken(s)) > 3) {
     AddTokenAfterLast(s, u".");
     supplied_end = true;
@@ -144,7 +145,7 @@ void FinishSentence(State& s) {
   } else {
     PostEditFinnishOutput(s);
     static constexpr std::u16string_view kFixes[][2] = {
-        {u" oli ei ", u" ei oli "}, {u" his ", u" hänen "},   {u" was ", u" oli "},
+        {u" oli ei ", u" ei oli "}, {u" his ", u" hänen "},  {u" was ", u" oli "},
         {u" were ", u" olivat "},   {u" being ", u" olla "}, {u" jotkutin ", u" jonkun "},
     };
     for (const auto& fix : kFixes) out = ReplaceAll(out, fix[0], fix[1]);
@@ -225,7 +226,8 @@ void TranslateText(State& s) {
     const SentenceEnd end = TranslateSentence(s);
     if (end == SentenceEnd::kReturnFromRun) return;
     if (end == SentenceEnd::kInterrupted) break;
-    if (Trim(WorkingText(s)).empty() || s.StopRequested > 0 || s.SentenceIndex + 1 >= s.SentenceCount) {
+    if (Trim(WorkingText(s)).empty() || s.StopRequested > 0 ||
+        s.SentenceIndex + 1 >= s.SentenceCount) {
       break;
     }
   }

@@ -267,7 +267,8 @@ void FinnishNameForms(State& s) {
   const long p = Find(s.CaseEndings, u" " + Right(s.LookupKey, 3) + u" ");
   if (p <= 0) return;
   const long q = Find(s.CasePrepositions, u" ", p + 1);
-  s.PendingWord = Trim(q > 0 ? Mid(s.CasePrepositions, p + 1, q - p) : Mid(s.CasePrepositions, p + 1));
+  s.PendingWord =
+      Trim(q > 0 ? Mid(s.CasePrepositions, p + 1, q - p) : Mid(s.CasePrepositions, p + 1));
   Supply(s, Left(token, Len(token) - 4), kClassName);
 }
 
@@ -284,7 +285,8 @@ void CleanUpAnalysedName(State& s) {
   }
   current = s.slot(0);
   const std::u16string token = Token(s);
-  if (Upper(current) != Upper(token) || !EndsWith(token, u"in") || !BeginsWithCapital(token)) return;
+  if (Upper(current) != Upper(token) || !EndsWith(token, u"in") || !BeginsWithCapital(token))
+    return;
   current = Left(current, Len(current) - 2);
   s.setSlot(0, current);
   s.setGenitive(0, 1);
@@ -384,7 +386,8 @@ void RunRuleCascade(State& s) {
   if (s.slotAt(1) == u"Our") s.setSlotAt(1, u"Meidän");
   // A word the cascade left uncoded gets the code of its class and a mark of
   // its form.
-  if (!s.PendingWord.empty() || Len(s.CodeString) != codes_before || s.TargetIndex != target_before) {
+  if (!s.PendingWord.empty() || Len(s.CodeString) != codes_before ||
+      s.TargetIndex != target_before) {
     return;
   }
   AppendCode(s, ClassCodeOf(s.CurrentClass));

@@ -10,7 +10,8 @@ namespace kelvor {
 void TokeniseSentence(State& s) {
   s.OutputSentence.clear();
   s.SourceTokenCount = 0;
-  if (s.SentenceIndex < 0 || static_cast<size_t>(s.SentenceIndex) >= s.SourceSentences.size()) return;
+  if (s.SentenceIndex < 0 || static_cast<size_t>(s.SentenceIndex) >= s.SourceSentences.size())
+    return;
   std::u16string& sentence = s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
   sentence = ReplaceAll(Trim(sentence), u"  ", u" ");
   int slot = 0;

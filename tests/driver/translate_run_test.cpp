@@ -111,7 +111,8 @@ TEST_F(TranslateRunTest, PostpositionsExtendedOncePerProgramRun) {
   Translate(u"Talo.");
   const std::u16string list = s.FinnishPostpositions;
   size_t count = 0;
-  for (size_t at = list.find(U("sisään ")); at != std::u16string::npos; at = list.find(U("sisään "), at + 1)) {
+  for (size_t at = list.find(U("sisään ")); at != std::u16string::npos;
+       at = list.find(U("sisään "), at + 1)) {
     ++count;
   }
   EXPECT_EQ(count, 1u);

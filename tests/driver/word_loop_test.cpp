@@ -15,9 +15,11 @@ namespace {
 
 // The case endings of a Finnish source and the prepositions of their columns.
 const std::u16string kFinnishCaseEndings =
-    U(" sta  stä  lla llä lle ksi lta  ltä  ssa ssä hin hön hun                     ssa          lla ");
+    U(" sta  stä  lla llä lle ksi lta  ltä  ssa ssä hin hön hun                     ssa          "
+      "lla ");
 const std::u16string kFinnishCasePrepositions =
-    U(" from from on  on  to  for from from in  in  to  to  to  with as at by about into of with by  ");
+    U(" from from on  on  to  for from from in  in  to  to  to  with as at by about into of with "
+      "by  ");
 
 class WordLoopTest : public ::testing::Test {
  protected:

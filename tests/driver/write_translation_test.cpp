@@ -48,8 +48,7 @@ TEST_F(WriteTranslationTest, IdenticalSentencesTakeTheirOwnTranslationsInOrder) 
 TEST_F(WriteTranslationTest, TranslationIsNotMatchedAgainByLaterSentence) {
   host.panes[0] = u"source";
   // The first translation contains the second source sentence.
-  EXPECT_EQ(Write("a b. c d.@@", {u"a b.", u"c d.", u""}, {u"c d.", u"x y.", u""}),
-            "c d. x y.");
+  EXPECT_EQ(Write("a b. c d.@@", {u"a b.", u"c d.", u""}, {u"c d.", u"x y.", u""}), "c d. x y.");
 }
 
 TEST_F(WriteTranslationTest, OneWordTranslationLosesItsFullStops) {

@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (opt.data_dir.empty()) opt.data_dir = ProgramFolder(argv[0]);
-  const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  const std::string input((std::istreambuf_iterator<char>(std::cin)),
+                          std::istreambuf_iterator<char>());
   const std::u16string typed = kelvor::FromUtf8(input);
   const bool bare_line_feeds = typed.find(u"\r\n") == std::u16string::npos;
 
@@ -176,7 +177,8 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   kelvor::TranslateText(s);
   kelvor::WriteTranslation(s);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   trace.Flush();
 
   std::u16string out = host.PaneText(s.TargetBoxIndex);
@@ -185,13 +187,14 @@ int main(int argc, char** argv) {
   std::cout.flush();
 
   if (opt.unknown) {
-    for (const auto& word : host.unknown()) std::cerr << "unknown: " << kelvor::ToUtf8(word) << "\n";
+    for (const auto& word : host.unknown())
+      std::cerr << "unknown: " << kelvor::ToUtf8(word) << "\n";
   }
   if (opt.stats) {
     const long words = CountWords(source);
-    std::cerr << "words: " << words << "\nsentences: " << s.SentenceCount << "\nseconds: " << seconds
-              << "\nwords per second: " << (seconds > 0 ? static_cast<double>(words) / seconds : 0.0)
-              << "\n";
+    std::cerr << "words: " << words << "\nsentences: " << s.SentenceCount
+              << "\nseconds: " << seconds << "\nwords per second: "
+              << (seconds > 0 ? static_cast<double>(words) / seconds : 0.0) << "\n";
   }
   return 0;
 }
