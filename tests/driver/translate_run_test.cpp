@@ -155,6 +155,15 @@ TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
   EXPECT_EQ(Translate(text), ToUtf8(longer + u"red. It on blue."));
 }
 
+TEST_F(TranslateRunTest, SentenceEndRepairs) {
+  // A doubled article at the start loses one; a dangling " of" goes.
+  EXPECT_EQ(Translate(u"the the talo of"), "The talo");
+}
+
+TEST(PrepareSourceText, NormalisesQuotesBracketsAndBlanks) {
+  EXPECT_EQ(ToUtf8(PrepareSourceText(U("”Hei” (x), y  z"))), "\"Hei\" ( x) y z");
+}
+
 TEST_F(TranslateRunTest, LastSentenceWordShortFormsGetNoStrayMark) {
   // A last word of three letters gets a ":" token for the rules, which the
   // translation does not show.
