@@ -156,6 +156,14 @@ struct State {
   std::u16string MonthWords;
   // The class of the chosen reading as the lookup left it.
   int LastLookupClass = 0;
+  // (declared early for the driver)
+  // The case endings of the source language and, at the same positions, the
+  // English prepositions of their columns.
+  std::u16string CaseEndings;
+  std::u16string CasePrepositions;
+  // The characters that count as punctuation at the start of a token.
+  std::u16string PunctuationMarks;
+  std::u16string FinnishPostpositions;
 
   // ===== Tokeniser =========================================================
 

@@ -1,6 +1,9 @@
 // One translation run, and the dictionary window's single-word run.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "driver/state.h"
 
 namespace kelvor {
@@ -10,5 +13,11 @@ namespace kelvor {
 void TranslateText(State& s);
 // Writes the translation into the target pane in the layout of the source.
 void WriteTranslation(State& s);
+
+// The source pane's text as the Translate command hands it to a run: closing
+// curly double quotes made plain, a blank after every opening bracket,
+// ")," made ")", and double blanks made single (one pass each). The windows
+// write it back into the source pane and put it into InputText.
+std::u16string PrepareSourceText(std::u16string_view pane_text);
 
 }  // namespace kelvor

@@ -1,19 +1,237 @@
+#include "core/ustr.h"
+#include "driver/active_run.h"
+#include "driver/assemble_sentence.h"
+#include "driver/number_points.h"
 #include "driver/translate.h"
+#include "driver/word_loop.h"
+#include "lexicon/data_files.h"
+#include "lexicon/run_files.h"
+#include "text/post_edit.h"
+#include "text/split_sentences.h"
+#include "text/tokenise.h"
 
 namespace kelvor {
 
-// Until the word loop is in place a run gives back its input.
-void TranslateText(State& s) {
+namespace {
+
+constexpr std::u16string_view kCrLf = u"\r\n";
+
+std::u16string& WorkingText(State& s) { return s.WorkTexts[1]; }
+
+void SetUpRun(State& s) {
+  CloseAllFiles(s);
+  s.host->SetSpeakLabelVisible(false);
+  s.SpeakBoxIndex = s.host->PaneText(0).empty() ? 0 : 1;
+  s.WorkTexts.assign(7, std::u16string());
+  s.TargetIndex = 0;
+  s.RepeatedWords = u"*";
+  s.LastPluralNounSlot = 0;
+  s.MentionedNouns.clear();
+  s.StopRequested = 0;
+  s.ListedUnknownWords = u"*";
+  s.SentenceIndex = -1;
+  s.host->ClearUnknownWords();
+  s.host->ClearUserWordList();
+  // A full stop inside a number is carried as a mark of its own, so that it
+  // neither ends a sentence nor is dropped as punctuation.
+  WorkingText(s) = ProtectNumberPoints(s.InputText);
+  WorkingText(s) = ReplaceAll(WorkingText(s), u"päivitetty", u" päivitetty");
+  s.PumpEvents();
   s.DirectionCode = s.host->EnglishSourceChecked() ? u"KELVOR_ES" : u"KELVOR_SE";
-  s.SourceSentences = {s.InputText};
-  s.TranslatedSentences = {s.InputText};
-  s.SentenceCount = 0;
+  s.UserDatabaseName = s.SourceLetter() == u'E' ? u"English.oma" : u"Finnish.oma";
+  ReadUserDatabase(s);
+  InitWordLists(s);
+  ExtendFinnishPostpositions(s);
+  OpenTargetWordFile(s);
+  s.AuxiliaryWords =
+      u" have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
+  WorkingText(s) += u"@@";
+  WorkingText(s) = ReplaceAll(WorkingText(s), u" \u2013 ", u": ");
+  WorkingText(s) = ReplaceAll(WorkingText(s), u"\u2013 ", u"");
+  WorkingText(s) = ReplaceAll(WorkingText(s), u"@@@@", u"@@");
+  s.SourceTokenCount = 0;
+  s.DimensionTokenArrays();
+  if (s.SingleWordMode == 0) SplitSentences(s);
+  s.SelectionMark = 1;
+  s.IntroducedNouns = u"*";
+  s.TrackedPossessive = u"its";
 }
 
-void WriteTranslation(State& s) {
-  std::u16string out;
-  for (const auto& sentence : s.TranslatedSentences) out += sentence;
-  s.host->SetPaneText(s.TargetBoxIndex, out);
+std::u16string LastToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
+void SetLastToken(State& s, std::u16string_view text) { s.setTokenAt(s.SourceTokenCount, text); }
+std::u16string TokenBeforeLast(const State& s) { return s.tokenAt(s.SourceTokenCount - 1); }
+
+void AddTokenAfterLast(State& s, std::u16string_view text) {
+  s.setTokenAt(s.SourceTokenCount + 1, text);
+  ++s.SourceTokenCount;
+}
+
+// Brings the tokens of a sentence into the form the word loop expects: the
+// sentence always ends in a mark token. supplied_end tells whether that mark
+// was added here rather than typed. Returns false when an interrupt drops the
+// sentence.
+bool FixUpTokens(State& s, bool& supplied_end) {
+  supplied_end = false;
+  if (s.SourceTokenCount == 2 && s.tokenAt(2) == u" ") s.setTokenAt(2, u". ");
+  if (s.SourceTokenCount >= 2)
+    s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
+  if (Len(LastToken(s)) > 3) {
+    AddTokenAfterLast(s, u".");
+    supplied_end = true;
+  }
+  s.PumpEvents();
+  if (s.StopRequested > 0) return false;
+  if (StartsWith(s.tokenAt(1), u"'")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
+  if (s.SourceTokenCount > 2 && Trim(LastToken(s)) == u"." && Trim(TokenBeforeLast(s)) == u".") {
+    --s.SourceTokenCount;
+  }
+  if (s.SourceTokenCount == 2 && Trim(LastToken(s)).empty()) s.SourceTokenCount = 1;
+  if (Len(WorkingText(s)) <= 2) WorkingText(s).clear();
+  if (s.SourceTokenCount > 2 && Trim(TokenBeforeLast(s)) == u"?") --s.SourceTokenCount;
+  if (StartsWith(s.tokenAt(1), u"\"")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
+  SetLastToken(s, Trim(LastToken(s)));
+  if (Len(Trim(LastToken(s))) > 2) AddTokenAfterLast(s, u" ");
+  if (StartsWith(s.tokenAt(1), u"'")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
+  if (s.SingleWordMode > 0) s.SourceTokenCount = 1;
+  if (s.SourceTokenCount >= 1 && LastToken(s).empty()) {
+    SetLastToken(s, u".");
+    supplied_end = true;
+  }
+  if (s.SourceTokenCount >= 1 && Trim(LastToken(s)).empty()) {
+    SetLastToken(s, u":");
+    supplied_end = true;
+  }
+  s.DashPosition = 0;
+  s.PluralNounMarker = 0;
+  s.CommaCount = 0;
+  return true;
+}
+
+// A sentence the run drops is written back as its source. The tokeniser may
+// have cleaned the source in place (trimmed it, say); its "translation" must
+// be that same text, or the writer would put the uncleaned one in its place.
+void KeepSourceOfDroppedSentence(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex >= 0 && i < s.SourceSentences.size() && i < s.TranslatedSentences.size()) {
+    s.TranslatedSentences[i] = s.SourceSentences[i];
+  }
+}
+
+// The rules see a sentence without a typed final mark end in one, but the
+// translation gets no mark the user did not type.
+void DropSuppliedEndMark(State& s) {
+  const std::u16string last = Trim(s.slotAt(s.TargetIndex));
+  if (last == u"." || last == u":") s.setSlotAt(s.TargetIndex, u"");
+}
+
+// Post-edits the assembled sentence and moves the quote, blank or line break
+// that stands at the front of the working text to its end.
+void FinishSentence(State& s) {
+  std::u16string& out = s.OutputSentence;
+  std::u16string& work = WorkingText(s);
+  if (StartsWith(out, u"\n")) {
+    work += u"\r";
+    out.erase(0, 1);
+  }
+  out = Trim(out);
+  if (Lower(Left(out, 8)) == u"the the ") out.erase(0, 4);
+  if (StartsWith(work, u"\"")) {
+    work.erase(0, 1);
+    out += u"\"";
+  }
+  if (EndsWith(out, u" of")) out.erase(out.size() - 3);
+  if (s.TargetLetter() == u'E') {
+    PostEditEnglishOutput(s);
+  } else {
+    PostEditFinnishOutput(s);
+    static constexpr std::u16string_view kFixes[][2] = {
+        {u" oli ei ", u" ei oli "}, {u" his ", u" hänen "},  {u" was ", u" oli "},
+        {u" were ", u" olivat "},   {u" being ", u" olla "}, {u" jotkutin ", u" jonkun "},
+    };
+    for (const auto& fix : kFixes) out = ReplaceAll(out, fix[0], fix[1]);
+  }
+  if (StartsWith(work, u" ")) {
+    out += u" ";
+    work.erase(0, 1);
+  }
+  work = Trim(work);
+  if (StartsWith(work, kCrLf)) {
+    out = TrimRight(out) + std::u16string(kCrLf);
+    work = Trim(Mid(work, 3));
+  }
+  out = ReplaceAll(out, u"nenn ", u"nen ");
+  if (s.SentenceIndex >= 0 && static_cast<size_t>(s.SentenceIndex) < s.TranslatedSentences.size()) {
+    s.TranslatedSentences[static_cast<size_t>(s.SentenceIndex)] = out;
+  }
+}
+
+// A sentence with more tokens or output words than the token arrays hold.
+bool Overlong(const State& s) {
+  return s.SourceTokenCount >= kSlotCount || s.TargetIndex >= kSlotCount;
+}
+
+enum class SentenceEnd { kStored, kInterrupted, kReturnFromRun };
+
+// One pass of the sentence loop: tokenising, the words, assembly and
+// post-editing, and the store into TranslatedSentences.
+SentenceEnd TranslateSentence(State& s) {
+  s.ResetSentenceHead();
+  ++s.SentenceIndex;
+  if (s.SingleWordMode == 0) {
+    TokeniseSentence(s);
+  } else {
+    s.SourceTokenCount = 1;
+    s.setTokenAt(1, s.InputText);
+  }
+  bool supplied_end = false;
+  if (!FixUpTokens(s, supplied_end)) {
+    KeepSourceOfDroppedSentence(s);
+    return SentenceEnd::kInterrupted;
+  }
+  // A sentence too long for the arrays would lose its words past their end:
+  // it is written back as it stands instead.
+  if (Overlong(s)) {
+    KeepSourceOfDroppedSentence(s);
+    return SentenceEnd::kStored;
+  }
+  if (RunWordLoop(s) == WordLoopEnd::kReturnFromRun) return SentenceEnd::kReturnFromRun;
+  if (Overlong(s)) {
+    KeepSourceOfDroppedSentence(s);
+    return SentenceEnd::kStored;
+  }
+  if (supplied_end) DropSuppliedEndMark(s);
+  if (s.slotAt(1) == u"," && s.slotAt(2) == u" ") s.setSlotAt(1, u"-");
+  s.PumpEvents();
+  AssembleSentence(s);
+  s.PumpEvents();
+  FinishSentence(s);
+  return SentenceEnd::kStored;
+}
+
+void EndRun(State& s) {
+  s.host->SelectFirstUnknownWord();
+  s.PumpEvents();
+  if (s.TargetLetter() == u'E') s.host->SetSpeakLabelVisible(true);
+}
+
+}  // namespace
+
+void TranslateText(State& s) {
+  // A second run cannot start inside a run; the dictionary search's own
+  // single-word run is the one exception.
+  if (s.RunActive && s.SingleWordMode == 0) return;
+  ActiveRun active(s);
+  SetUpRun(s);
+  for (;;) {
+    const SentenceEnd end = TranslateSentence(s);
+    if (end == SentenceEnd::kReturnFromRun) return;
+    if (end == SentenceEnd::kInterrupted) break;
+    if (Trim(WorkingText(s)).empty() || s.StopRequested > 0 ||
+        s.SentenceIndex + 1 >= s.SentenceCount) {
+      break;
+    }
+  }
+  EndRun(s);
 }
 
 }  // namespace kelvor

@@ -1,16 +1,22 @@
 // kelvor-translate: the development harness.
 //
 // Reads UTF-8 text on standard input, translates it with the real engine and
-// writes exactly what the target pane would receive to standard output.
+// writes exactly what the target pane would receive to standard output, in
+// UTF-8. Diagnostics (missing data files, unknown words, figures, the rule
+// trace) go to standard error.
+#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/encoding.h"
+#include "core/ustr.h"
 #include "driver/state.h"
 #include "driver/translate.h"
+#include "lexicon/data_files.h"
 
 namespace {
 
@@ -30,37 +36,20 @@ void Usage() {
       stderr);
 }
 
-// The harness's host: the panes are strings.
-class HarnessHost : public kelvor::Host {
- public:
-  explicit HarnessHost(bool english_source) : english_source_(english_source) {}
-  std::u16string PaneText(int pane) const override { return panes_[pane & 1]; }
-  void SetPaneText(int pane, const std::u16string& text) override { panes_[pane & 1] = text; }
-  bool EnglishSourceChecked() const override { return english_source_; }
-
- private:
-  bool english_source_;
-  std::u16string panes_[2];
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  Options opt;
+// Parses the command line; false on a usage error.
+bool ParseOptions(int argc, char** argv, Options& opt) {
   bool have_from = false;
   for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--from" && i + 1 < argc) {
-      std::string v = argv[++i];
-      if (v != "fi" && v != "en") {
-        Usage();
-        return 2;
-      }
+    const std::string a = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (a == "--from" && has_value) {
+      const std::string v = argv[++i];
+      if (v != "fi" && v != "en") return false;
       opt.english_source = v == "en";
       have_from = true;
-    } else if (a == "--data" && i + 1 < argc) {
+    } else if (a == "--data" && has_value) {
       opt.data_dir = argv[++i];
-    } else if (a == "--user" && i + 1 < argc) {
+    } else if (a == "--user" && has_value) {
       opt.user_dir = argv[++i];
     } else if (a == "--unknown") {
       opt.unknown = true;
@@ -69,25 +58,143 @@ int main(int argc, char** argv) {
     } else if (a == "--trace") {
       opt.trace = true;
     } else {
-      Usage();
-      return 2;
+      return false;
     }
   }
-  if (!have_from) {
+  return have_from;
+}
+
+std::string ProgramFolder(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  return exe.parent_path().string();
+}
+
+// The harness's host: the panes are strings; the unknown-words box a list.
+class HarnessHost : public kelvor::Host {
+ public:
+  explicit HarnessHost(bool english_source) : english_source_(english_source) {}
+  std::u16string PaneText(int pane) const override { return panes_[pane & 1]; }
+  void SetPaneText(int pane, const std::u16string& text) override { panes_[pane & 1] = text; }
+  bool EnglishSourceChecked() const override { return english_source_; }
+  bool EnglishInterface() const override { return true; }
+  void ClearUnknownWords() override { unknown_.clear(); }
+  void AddUnknownWord(const std::u16string& word) override { unknown_.push_back(word); }
+  const std::vector<std::u16string>& unknown() const { return unknown_; }
+
+ private:
+  bool english_source_;
+  std::u16string panes_[2];
+  std::vector<std::u16string> unknown_;
+};
+
+void ReportProblems(const kelvor::LoadStatus& status) {
+  for (const auto& problem : status.problems) std::cerr << "kelvor-translate: " << problem << "\n";
+}
+
+// The panes hold lines ended by CR LF; a text with bare line feeds is given
+// them on the way in and gets its own line ends back on the way out.
+std::u16string ToPaneLineEnds(const std::u16string& text) {
+  std::u16string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
+    out += text[i];
+  }
+  return out;
+}
+
+// One line per word: the word, its source slot and the rules that fired.
+class TracePrinter {
+ public:
+  void Add(const kelvor::RuleFiring& f) {
+    if (f.source_index != index_ || f.word != word_) {
+      Flush();
+      index_ = f.source_index;
+      word_ = f.word;
+    }
+    rules_ += " " + std::string(f.procedure) + "#" + std::to_string(f.rule);
+  }
+  void Flush() {
+    if (rules_.empty()) return;
+    std::cerr << "trace [" << index_ << "] " << kelvor::ToUtf8(word_) << ":" << rules_ << "\n";
+    rules_.clear();
+  }
+
+ private:
+  int index_ = -1;
+  std::u16string word_;
+  std::string rules_;
+};
+
+long CountWords(const std::u16string& text) {
+  long words = 0;
+  bool in_word = false;
+  for (char16_t c : text) {
+    const bool blank = c == u' ' || c == u'\r' || c == u'\n' || c == u'\t';
+    if (!blank && !in_word) ++words;
+    in_word = !blank;
+  }
+  return words;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!ParseOptions(argc, argv, opt)) {
     Usage();
     return 2;
   }
-  std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  if (opt.data_dir.empty()) opt.data_dir = ProgramFolder(argv[0]);
+  const std::string input((std::istreambuf_iterator<char>(std::cin)),
+                          std::istreambuf_iterator<char>());
+  const std::u16string typed = kelvor::FromUtf8(input);
+  const bool bare_line_feeds = typed.find(u"\r\n") == std::u16string::npos;
 
   HarnessHost host(opt.english_source);
   kelvor::State s;
   s.host = &host;
-  host.SetPaneText(0, kelvor::FromUtf8(input));
-  s.InputText = kelvor::FromUtf8(input);
+  TracePrinter trace;
+  if (opt.trace) s.RuleTrace = [&](const kelvor::RuleFiring& f) { trace.Add(f); };
+
+  kelvor::SetDataFolders(s, opt.data_dir, opt.user_dir);
+  ReportProblems(kelvor::LoadInterfaceTexts(s));
+  // Loaded once per program run; the word-list set-up then finds it loaded.
+  ReportProblems(kelvor::LoadMorphologyData(s));
+  kelvor::InitWordLists(s);
+  ReportProblems(kelvor::LoadDictionaries(s));
+
+  // As the Translate command: nothing to do for an empty pane.
+  const std::u16string source = kelvor::PrepareSourceText(ToPaneLineEnds(typed));
+  if (kelvor::Trim(source).empty()) return 0;
+  host.SetPaneText(0, source);
+  s.InputText = source;
+  s.WordPickMode = 0;
   s.SourceBoxIndex = 0;
   s.TargetBoxIndex = 1;
+
+  const auto start = std::chrono::steady_clock::now();
   kelvor::TranslateText(s);
   kelvor::WriteTranslation(s);
-  std::cout << kelvor::ToUtf8(host.PaneText(1));
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  trace.Flush();
+
+  std::u16string out = host.PaneText(s.TargetBoxIndex);
+  if (bare_line_feeds) out = kelvor::ReplaceAll(out, u"\r\n", u"\n");
+  std::cout << kelvor::ToUtf8(out);
+  std::cout.flush();
+
+  if (opt.unknown) {
+    for (const auto& word : host.unknown())
+      std::cerr << "unknown: " << kelvor::ToUtf8(word) << "\n";
+  }
+  if (opt.stats) {
+    const long words = CountWords(source);
+    std::cerr << "words: " << words << "\nsentences: " << s.SentenceCount
+              << "\nseconds: " << seconds << "\nwords per second: "
+              << (seconds > 0 ? static_cast<double>(words) / seconds : 0.0) << "\n";
+  }
   return 0;
 }

@@ -1,0 +1,111 @@
+// Translation throughput of a whole run (set-up, sentences, writer) in both
+// directions, on a fixed text of a few thousand words, with the data files of
+// the program's folder.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "driver/translate.h"
+#include "lexicon/data_files.h"
+
+namespace {
+
+constexpr const char* kFinnishParagraph =
+    "Kaupungin kirjasto avataan taas maanantaina kello 9. Remontti kesti puoli vuotta, ja "
+    "sen aikana lukusaliin tuli uudet valot ja tuolit. Lasten osasto siirtyi toiseen "
+    "kerrokseen, missä on enemmän tilaa leikkiä ja lukea. Kirjastonhoitaja kertoi, että "
+    "lainoja oli viime vuonna noin 3.5 prosenttia enemmän kuin edellisenä vuonna. Hän "
+    "toivoo, että uudet tilat houkuttelevat myös nuoria aikuisia. Minulla on kirja, jonka "
+    "lainasin jo keväällä. Ota se vastaan, kun tulet käymään.\r\n\r\n"
+    "Sää muuttuu huomenna sateiseksi. Ilmatieteen laitoksen mukaan lämpötila laskee "
+    "illalla lähelle nollaa, ja pohjoisessa voi sataa lunta. Autoilijoita kehotetaan "
+    "varaamaan matkoihin tavallista enemmän aikaa! Onko sinulla talvirenkaat jo?\r\n";
+
+constexpr const char* kEnglishParagraph =
+    "The city library opens again on Monday at nine. The repairs took half a year, and "
+    "during that time the reading room got new lights and chairs. The children's section "
+    "moved to the second floor, where there is more room to play and read. The librarian "
+    "said that loans grew by about 3.5 percent last year. She hopes that the new rooms will "
+    "also attract young adults. I have a book that I borrowed in the spring. Take it when "
+    "you come to visit.\r\n\r\n"
+    "The weather turns rainy tomorrow. According to the weather service the temperature "
+    "falls close to zero in the evening, and in the north it may snow. Drivers are asked to "
+    "allow more time for their journeys! Do you have your winter tyres yet?\r\n";
+
+// About 150 words a paragraph pair; repeated to a few thousand words.
+std::u16string SampleText(const char* paragraph) {
+  std::u16string text;
+  for (int i = 0; i < 30; ++i) text += kelvor::U(paragraph);
+  return text;
+}
+
+long CountWords(const std::u16string& text) {
+  long words = 0;
+  bool in_word = false;
+  for (char16_t c : text) {
+    const bool blank = c == u' ' || c == u'\r' || c == u'\n';
+    if (!blank && !in_word) ++words;
+    in_word = !blank;
+  }
+  return words;
+}
+
+class BenchHost : public kelvor::Host {
+ public:
+  explicit BenchHost(bool english) : english_(english) {}
+  std::u16string PaneText(int pane) const override { return panes_[pane & 1]; }
+  void SetPaneText(int pane, const std::u16string& text) override { panes_[pane & 1] = text; }
+  bool EnglishSourceChecked() const override { return english_; }
+
+ private:
+  bool english_;
+  std::u16string panes_[2];
+};
+
+void TranslateRuns(benchmark::State& state, bool english_source) {
+  const std::string folder = KELVOR_PROGRAM_DIR;
+  for (const char* file : {"Finnish.db", "English.db", "English.wds", "finnish.wds"}) {
+    if (!std::filesystem::exists(std::filesystem::path(folder) / file)) {
+      state.SkipWithError(("data file missing: " + folder + "/" + file).c_str());
+      return;
+    }
+  }
+  BenchHost host(english_source);
+  kelvor::State s;
+  s.host = &host;
+  kelvor::SetDataFolders(s, folder, "");
+  kelvor::LoadInterfaceTexts(s);
+  kelvor::InitWordLists(s);
+  const kelvor::LoadStatus status = kelvor::LoadDictionaries(s);
+  if (!status.ok()) {
+    state.SkipWithError(status.problems.front().c_str());
+    return;
+  }
+  const std::u16string text =
+      kelvor::PrepareSourceText(SampleText(english_source ? kEnglishParagraph : kFinnishParagraph));
+  for (auto _ : state) {
+    host.SetPaneText(0, text);
+    host.SetPaneText(1, u"");
+    s.InputText = text;
+    s.SourceBoxIndex = 0;
+    s.TargetBoxIndex = 1;
+    kelvor::TranslateText(s);
+    kelvor::WriteTranslation(s);
+    benchmark::DoNotOptimize(host.PaneText(1));
+  }
+  const double words = static_cast<double>(CountWords(text));
+  state.counters["words"] = words;
+  state.counters["words_per_second"] = benchmark::Counter(
+      words * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_TranslateFinnishToEnglish(benchmark::State& state) { TranslateRuns(state, false); }
+void BM_TranslateEnglishToFinnish(benchmark::State& state) { TranslateRuns(state, true); }
+
+BENCHMARK(BM_TranslateFinnishToEnglish)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateEnglishToFinnish)->Unit(benchmark::kMillisecond);
+
+}  // namespace

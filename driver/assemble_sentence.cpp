@@ -1,0 +1,107 @@
+#include "driver/assemble_sentence.h"
+
+#include <array>
+#include <utility>
+
+#include "core/ustr.h"
+
+namespace kelvor {
+
+namespace {
+
+using Replacement = std::pair<std::u16string_view, std::u16string_view>;
+
+int FirstFilledSlot(const State& s) {
+  for (int i = 1; i <= s.TargetIndex; ++i) {
+    if (!Trim(s.slotAt(i)).empty()) return i;
+  }
+  return s.TargetIndex + 1;
+}
+
+// "Are ... ?" and "Is ... ?" in Finnish output open with "Onko".
+void FinnishQuestionOpening(State& s) {
+  const bool question = Trim(s.slotAt(s.TargetIndex)) == u"?";
+  if (s.slotAt(1) == u"Are" && question) s.setSlotAt(1, u"Onko");
+  if (s.slotAt(1) == u"Is" && question) s.setSlotAt(1, u"Onko");
+}
+
+// The form of "olla" that goes with a pronoun, chosen by its exact text.
+std::u16string_view OllaFor(std::u16string_view pronoun) {
+  static constexpr std::array<Replacement, 6> kForms{{
+      {u"minä", u"olen"},
+      {u"sinä", u"olet"},
+      {u"me", u"olemme"},
+      {u"he", u"ovat"},
+      {u"hän", u"on"},
+      {u"se", u"on"},
+  }};
+  for (const auto& [word, form] : kForms) {
+    if (word == pronoun) return form;
+  }
+  return {};
+}
+
+// Left-over English words and malformed Finnish words in one slot of
+// English-to-Finnish output.
+void FixFinnishSlot(State& s, int i) {
+  auto lower = [&] { return Lower(s.slotAt(i)); };
+  if (InWordList(u" has have is ", lower())) s.setSlotAt(i, u"on");
+  if (InWordList(u" the of to in at ", lower())) s.setSlotAt(i, u"");
+  static constexpr std::array<Replacement, 3> kWords{
+      {{u"nämät", u"näitä"}, {u"näee", u"näkee"}, {u"teee", u"tekee"}}};
+  for (const auto& [wrong, right] : kWords) {
+    if (lower() == wrong) s.setSlotAt(i, right);
+  }
+  if (Trim(lower()) == u"tei") s.setSlotAt(i, u"teki");
+  if (Trim(lower()) == u"lukki") s.setSlotAt(i, u"luki");
+  if (InWordList(u" minä sinä me he hän se ", lower()) && s.slotAt(i + 2) == u"olla") {
+    const std::u16string_view form = OllaFor(s.slotAt(i));
+    if (!form.empty()) s.setSlotAt(i + 2, form);
+  }
+}
+
+void RepairEnglishPhrases(std::u16string& sentence) {
+  static constexpr std::array<Replacement, 15> kRepairs{{
+      {u" the the ", u" the "},
+      {u" the a ", u" the "},
+      {u" a the ", u" the "},
+      {u"  ", u" "},
+      {u" has be ", u" has to be "},
+      {u" have be ", u" have to be "},
+      {u" had be ", u" had to be "},
+      {u" is be ", u" is to be "},
+      {u" on to ", u" on "},
+      {u" could will ", u" could be "},
+      {u" would will ", u" would be "},
+      {u" should will ", u" should be "},
+      {u" be will ", u" be "},
+      {u" , ,", u","},
+      {u", ,", u","},
+  }};
+  for (const auto& [from, to] : kRepairs) sentence = ReplaceAll(sentence, from, to);
+}
+
+}  // namespace
+
+void AssembleSentence(State& s) {
+  s.OutputSentence.clear();
+  const int first = FirstFilledSlot(s);
+  if (s.TargetLetter() == u'S') FinnishQuestionOpening(s);
+  const int last = s.TargetIndex;
+  if (Mid(s.DirectionCode, 8, 2) == u"ES") {
+    for (int i = first; i <= last; ++i) FixFinnishSlot(s, i);
+  }
+  for (int i = first; i <= last; ++i) {
+    if (s.slotAt(i) == u"tei" || s.slotAt(i) == u"teivät") s.setSlotAt(i, u"teki");
+    s.OutputSentence += s.slotAt(i);
+  }
+  s.OutputSentence = TrimLeft(s.OutputSentence);
+  if (s.OutputSentence.empty()) {
+    s.OutputSentence = u" ";
+    return;
+  }
+  RepairEnglishPhrases(s.OutputSentence);
+  if (StartsWith(s.OutputSentence, u". ")) s.OutputSentence.clear();
+}
+
+}  // namespace kelvor

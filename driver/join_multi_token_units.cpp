@@ -1,0 +1,204 @@
+#include "driver/join_multi_token_units.h"
+
+#include "core/ustr.h"
+#include "driver/codes.h"
+#include "driver/rule.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProc = "JoinMultiTokenUnits";
+constexpr std::u16string_view kQuote = u"\"";
+
+void RefreshKey(State& s) { s.LookupKey = Lower(s.token(0)); }
+
+// The current key goes to the next output slot, uncoded; the separator after
+// it becomes the current token.
+void CopyKey(State& s) {
+  s.appendSlot(s.LookupKey);
+  ++s.SourceIndex;
+  RefreshKey(s);
+}
+
+// The current token as typed goes to the next output slot, uncoded.
+void CopyToken(State& s) {
+  s.appendSlot(s.token(0));
+  ++s.SourceIndex;
+  RefreshKey(s);
+}
+
+// The lower-cased word and its separator go to the output as one unit with
+// code "09"; the next word becomes the current token.
+void CopyWordAndSeparator(State& s) {
+  s.appendSlot(s.LookupKey);
+  s.appendSlot(s.token(1));
+  s.SourceIndex += 2;
+  RefreshKey(s);
+  AppendCode(s, kCodeOther);
+}
+
+void SwapTokens(State& s, int a, int b) {
+  const std::u16string first = s.token(a);
+  s.setToken(a, s.token(b));
+  s.setToken(b, first);
+}
+
+bool IsBlank(std::u16string_view text) { return Trim(text).empty(); }
+
+bool StartsWithBackslashOnly(std::u16string_view token) {
+  const std::u16string t = Trim(token);
+  return StartsWith(t, u"\\") && !StartsWith(t, u"\\'");
+}
+
+void QuotesAndMarks(State& s) {
+  if (Rule(s, kProc, 1, [&] { return s.LookupKey == u"oy" && Lower(s.token(4)) == u"ab"; })) {
+    s.setToken(4, s.token(0) + u" " + s.token(2) + u" " + s.token(4));
+    s.SourceIndex += 4;
+    RefreshKey(s);
+  }
+  if (Rule(s, kProc, 2, [&] {
+        return StartsWith(s.LookupKey, kQuote) && s.SourceIndex + 2 < s.SourceTokenCount;
+      })) {
+    if (s.TargetIndex > 1) s.setSlot(-1, s.slot(-1) + u" \"");
+    s.setToken(0, Mid(s.token(0), 2));
+    RefreshKey(s);
+  }
+  if (Rule(s, kProc, 3, [&] { return EndsWith(s.LookupKey, kQuote); })) {
+    s.setToken(1, std::u16string(kQuote) + s.token(1));
+    s.setToken(0, Left(s.token(0), Len(s.token(0)) - 1));
+    RefreshKey(s);
+  }
+  if (Rule(s, kProc, 4, [&] { return EndsWith(s.LookupKey, u"-") && Len(s.LookupKey) > 2; })) {
+    s.setToken(1, u"-" + s.token(1));
+    s.setToken(0, Left(s.token(0), Len(s.token(0)) - 1));
+    RefreshKey(s);
+  }
+}
+
+void Passthroughs(State& s) {
+  if (Rule(s, kProc, 5,
+           [&] { return Contains(s.LookupKey, u"\r") || StartsWith(s.LookupKey, u"\\"); })) {
+    CopyKey(s);
+  }
+  if (Rule(s, kProc, 6, [&] { return IsBlank(s.LookupKey); })) CopyKey(s);
+  if (Rule(s, kProc, 7, [&] { return Contains(s.LookupKey, u"http"); })) CopyWordAndSeparator(s);
+  while (Rule(s, kProc, 8, [&] { return StartsWith(s.LookupKey, u"["); })) {
+    CopyWordAndSeparator(s);
+    if (s.SourceIndex + 2 >= s.SourceTokenCount) break;
+  }
+  if (Rule(s, kProc, 9, [&] { return Contains(s.LookupKey, u"www"); })) CopyWordAndSeparator(s);
+  if (Rule(s, kProc, 10, [&] { return Contains(s.LookupKey, u"@"); })) CopyWordAndSeparator(s);
+  if (Rule(s, kProc, 11, [&] {
+        return Len(s.LookupKey) > 2 && s.SourceIndex > 1 && StartsWith(s.LookupKey, u"'");
+      })) {
+    // The key keeps its apostrophe.
+    s.setSlot(0, s.slot(0) + u"'");
+    s.setToken(0, Mid(s.token(0), 2));
+  }
+  if (Rule(s, kProc, 12, [&] { return IsBlank(s.token(0)); })) CopyToken(s);
+  if (Rule(s, kProc, 13, [&] { return StartsWithBackslashOnly(s.token(0)); })) CopyToken(s);
+  if (Rule(s, kProc, 14, [&] { return IsBlank(s.token(0)); })) CopyToken(s);
+  if (Rule(s, kProc, 15, [&] { return StartsWithBackslashOnly(s.token(0)); })) CopyToken(s);
+  if (Rule(s, kProc, 16, [&] {
+        const std::u16string t = s.token(0);
+        return !IsBlank(t) && Contains(s.PunctuationMarks, Left(t, 1));
+      })) {
+    // The mark takes an output slot of its own; the key is left as it was.
+    const std::u16string t = s.token(0);
+    s.appendSlot(Left(t, 1));
+    s.setToken(0, Mid(t, 2));
+  }
+  if (Rule(s, kProc, 17, [&] { return IsBlank(s.token(0)); })) CopyToken(s);
+}
+
+void FinnishJoins(State& s) {
+  if (Rule(s, kProc, 18, [&] {
+        const std::u16string first = Left(s.token(2), 1);
+        return s.token(0) == u"Terve" && s.SourceIndex < 2 && Upper(first) == first;
+      })) {
+    s.appendSlot(u"Dear");
+    AppendCode(s, kCodeLeaveAlone);
+    ++s.SourceIndex;
+  }
+  if (Rule(s, kProc, 19, [&] { return s.token(0) == u"oy"; })) {
+    for (int k : {4, 6, 8}) {
+      if (InRange([&] { return Lower(Left(s.token(k), 2)) == u"ab"; })) s.SourceIndex += 2;
+    }
+  }
+  if (Rule(s, kProc, 20, [&] {
+        return InWordList(u" minä sinä me te ", Lower(s.token(0))) &&
+               InWordList(u" olen olin olet olit olemme olimme olette olitte ", Lower(s.token(2)));
+      })) {
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 21, [&] {
+        return s.token(0) == u"siitä" && Trim(s.token(1)) == u"," && s.token(2) == u"että";
+      })) {
+    s.SourceIndex += 2;
+    s.setToken(0, u"siitä");
+  }
+  if (Rule(s, kProc, 22, [&] { return Lower(s.token(0)) == u"oy"; })) {
+    if (InRange([&] { return Lower(s.token(4)) == u"ab"; }) ||
+        InRange([&] { return Lower(s.token(6)) == u"ab"; })) {
+      s.SourceIndex += 2;
+    }
+    if (InRange([&] { return s.SourceIndex > 2 && Lower(s.token(-2)) == s.token(-2); })) {
+      s.SourceIndex += 2;
+    }
+  }
+  RefreshKey(s);  // rule 23
+  if (Rule(s, kProc, 24, [&] { return s.token(0) == u"välisenä" && s.token(2) == u"aikana"; })) {
+    // The key stays "välisenä" until the lookup set-up reads the token.
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 25, [&] { return StartsWith(s.LookupKey, u"-") && Len(s.LookupKey) > 2; })) {
+    if (s.TargetIndex > 0) s.setSlot(-1, s.slot(-1) + u"-");
+    s.setToken(0, Mid(s.token(0), 2));
+    RefreshKey(s);
+  }
+}
+
+void FinnishWordOrders(State& s) {
+  if (Rule(s, kProc, 26,
+           [&] { return InWordList(u" syttyä syttyi ", s.token(0)) && s.token(4) == u"tuleen"; })) {
+    SwapTokens(s, 0, 2);
+  }
+  if (Rule(s, kProc, 27,
+           [&] { return InWordList(u" minulla sinulla meillä heillä hänellä ", s.token(0)); })) {
+    const bool negated = InRange([&] { return InWordList(u" ei eivät ", s.token(2)); });
+    if (!negated &&
+        InRange([&] { return InWordList(u" on oli ", s.token(4)) && s.token(6) != u"se"; })) {
+      SwapTokens(s, 2, 4);
+    }
+    if (!negated && InRange([&] {
+          return InWordList(u" on oli ", s.token(6)) && s.token(8) != u"se" && s.token(2) != u"oli";
+        })) {
+      const std::u16string two = s.token(2), four = s.token(4), six = s.token(6);
+      s.setToken(2, six);
+      s.setToken(4, two);
+      s.setToken(6, four);
+    }
+  }
+  if (Rule(s, kProc, 28, [&] { return s.token(0) == u"ota" && s.token(4) == u"vastaan"; })) {
+    s.setToken(4, s.token(2));
+    s.setToken(2, u"vastaan");
+  }
+  if (Rule(s, kProc, 29, [&] { return Contains(s.token(0), u"\u00ff"); })) {
+    std::u16string t = s.token(0);
+    t[t.find(u'\u00ff')] = u'.';
+    s.setToken(0, t);
+  }
+}
+
+}  // namespace
+
+void JoinMultiTokenUnits(State& s) {
+  QuotesAndMarks(s);
+  Passthroughs(s);
+  if (Mid(s.DirectionCode, 8, 2) != u"SE") return;
+  FinnishJoins(s);
+  FinnishWordOrders(s);
+}
+
+}  // namespace kelvor

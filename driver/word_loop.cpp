@@ -1,0 +1,471 @@
+#include "driver/word_loop.h"
+
+#include "core/ustr.h"
+#include "driver/codes.h"
+#include "driver/join_multi_token_units.h"
+#include "driver/preprocess_word.h"
+#include "en_fi/cascade.h"
+#include "fi_en/rule_chain.h"
+#include "finnish/analyse_unknown_word.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace {
+
+enum class PassEnd { kNextWord, kEndLoop, kReturnFromRun };
+
+// What one pass of the word loop leaves for the passes after it.
+struct PassMemory {
+  int lowered_slot = 0;  // the last word of an all-capital passage lowered
+};
+
+constexpr std::u16string_view kDoubleQuote = u"\"";
+
+// The current token, its separator, and rewrites of both.
+std::u16string Token(const State& s) { return s.token(0); }
+std::u16string Separator(const State& s) { return s.token(1); }
+void SetToken(State& s, std::u16string_view text) { s.setToken(0, text); }
+void RefreshKey(State& s) { s.LookupKey = Lower(Token(s)); }
+
+bool FinnishTarget(const State& s) { return s.TargetLetter() == u'S'; }
+std::u16string DirectionPair(const State& s) { return Mid(s.DirectionCode, 8, 2); }
+
+// Moves the last character of the token to the front of its separator.
+void MoveLastCharToSeparator(State& s) {
+  const std::u16string token = Token(s);
+  s.setToken(1, Right(token, 1) + Separator(s));
+  SetToken(s, Left(token, Len(token) - 1));
+}
+
+// ----- First steps: cleaning the token -----------------------------------------
+
+void StartWord(State& s) {
+  if (Separator(s) == u"- ") s.DashPosition = s.SourceIndex + 1;
+  s.ResetWordStart();
+}
+
+void CleanToken(State& s) {
+  std::u16string token = Token(s);
+  if (EndsWith(token, u"\u2026")) {
+    SetToken(s, Left(token, Len(token) - 1));
+    s.setToken(1, u"\u2026 ");
+  }
+  token = Token(s);
+  if (EndsWith(token, u">>") && Len(token) > 5) {
+    SetToken(s, Left(token, Len(token) - 2));
+    s.setToken(1, u" >> ");
+  }
+  if (Len(Token(s)) > 2) SetToken(s, Trim(Token(s)));
+  if (Lower(s.DirectionCode) == u"kelvor_se" && EndsWith(Token(s), u"'")) {
+    SetToken(s, Left(Token(s), Len(Token(s)) - 1));
+  }
+  token = Token(s);
+  if (GetLastCodes(s, 1) == u"01" && StartsWith(token, u"-") && Len(token) > 3) {
+    s.setSlot(0, u" -");
+    SetToken(s, ReplaceAll(token, u"-", u""));
+  }
+}
+
+// A sentence that starts with an empty word and a quote or a full stop.
+void QuoteAndStopAtSentenceStart(State& s) {
+  if (s.SourceIndex != 1) return;
+  auto trimmed = [&](int i) { return Trim(s.tokenAt(i)); };
+  if (trimmed(1).empty() && trimmed(2) == kDoubleQuote && trimmed(3) == u".") {
+    s.setTokenAt(3, kDoubleQuote);
+    s.SourceIndex = 3;
+  }
+  if (trimmed(1).empty() && trimmed(2) == u"." && trimmed(3) == u".") {
+    s.setTokenAt(3, u"");
+    s.SourceIndex = 3;
+  }
+}
+
+void MoveTrailingMarks(State& s) {
+  if (EndsWith(Token(s), u"-")) MoveLastCharToSeparator(s);
+  if (EndsWith(Token(s), kDoubleQuote)) MoveLastCharToSeparator(s);
+}
+
+// An emptied word slot hands the pass on; the token "æå" is skipped.
+void SkipEmptiedSlots(State& s) {
+  RefreshKey(s);
+  if (s.LookupKey.empty()) {
+    ++s.SourceIndex;
+    RefreshKey(s);
+    if (Trim(s.LookupKey).empty()) {
+      ++s.SourceIndex;
+      RefreshKey(s);
+    }
+  }
+  if (s.LookupKey == u"\u00e6\u00e5") {
+    s.SourceIndex += 2;
+    RefreshKey(s);
+  }
+}
+
+void MoveLeadingQuote(State& s) {
+  const std::u16string token = Token(s);
+  if (StartsWith(token, kDoubleQuote) && Len(token) > 4) {
+    if (s.TargetIndex > 0) s.setSlot(0, s.slot(0) + std::u16string(kDoubleQuote));
+    SetToken(s, Mid(token, 2));
+  }
+}
+
+// What a trial lookup may change and must leave as it was when its result is
+// not kept.
+struct WordSnapshot {
+  explicit WordSnapshot(const State& s)
+      : target_index(s.TargetIndex),
+        next_slot(s.slotAt(s.TargetIndex + 1)),
+        current_class(s.CurrentClass),
+        plural(s.PluralFlag),
+        genitive(s.genitiveAt(s.TargetIndex + 1)),
+        headword(s.Headword),
+        entry_record(s.EntryRecord),
+        pending(s.PendingWord) {}
+  void Restore(State& s) const {
+    s.TargetIndex = target_index;
+    s.setSlotAt(target_index + 1, next_slot);
+    s.CurrentClass = current_class;
+    s.PluralFlag = plural;
+    s.setGenitiveAt(target_index + 1, genitive);
+    s.Headword = headword;
+    s.EntryRecord = entry_record;
+    s.PendingWord = pending;
+  }
+  int target_index;
+  std::u16string next_slot;
+  int current_class;
+  int plural;
+  int genitive;
+  std::u16string headword;
+  std::u16string entry_record;
+  std::u16string pending;
+};
+
+// English source: "a to Z", and an article that starts no dictionary phrase
+// with the next word is dropped.
+void EnglishArticles(State& s) {
+  if (!FinnishTarget(s)) return;
+  if (s.LookupKey == u"a" && s.tokenAt(s.SourceIndex + 2) == u"to" &&
+      s.tokenAt(s.SourceIndex + 4) == u"Z") {
+    s.SourceIndex += 4;
+    SetToken(s, u"A-Z");
+    s.LookupKey = u"a-z";
+  }
+  if (!InWordList(u" a an the ", s.LookupKey)) return;
+  if (GetLastCodes(s, 1) == u"01" && !Trim(s.tokenAt(s.SourceIndex - 1)).empty()) {
+    // A blank word after a noun across punctuation.
+    s.appendSlot(u" ");
+    s.appendSlot(u"");
+    AppendCode(s, kCodeOther);
+  }
+  s.LookupKey += u" " + Lower(s.tokenAt(s.SourceIndex + 2));
+  const WordSnapshot before(s);
+  s.FoundFlag = 0;
+  LookUpWord(s, 0, u"");
+  const bool pair_found = s.FoundFlag > 0;
+  // The probe only decides whether the article stays; its result is not kept.
+  before.Restore(s);
+  s.FoundFlag = 0;
+  if (!pair_found) s.SourceIndex += 2;
+  RefreshKey(s);
+}
+
+// A token such as "talo\ss": the part from the backslash on goes into the
+// separator.
+void SplitAtBackslash(State& s) {
+  const long p = Find(s.LookupKey, u"\\");
+  if (Contains(s.LookupKey, u"\\'") || p <= 3 || Separator(s) != u" ") return;
+  const std::u16string rest = Mid(s.LookupKey, p);
+  SetToken(s, Left(Token(s), p - 1));
+  s.setToken(1, rest + u" ");
+  RefreshKey(s);
+}
+
+void TakePickedWord(State& s) {
+  if (s.WordPickMode != 9) return;
+  s.SourceIndex = 1;
+  s.setTokenAt(1, s.InputText);
+  s.LookupKey = Lower(s.InputText);
+}
+
+bool SkipsWordProcessing(const State& s) {
+  return Trim(s.LookupKey).empty() || Contains(s.LookupKey, u"\\");
+}
+
+// Output words stand at odd slots, each code on its word's slot. A step that
+// made a separator or a lone mark the current token leaves the next free slot
+// even; an empty slot in between puts the word back on an odd one.
+void AlignOutputSlot(State& s) {
+  if (s.TargetIndex % 2 == 1) s.appendSlot(u"");
+}
+
+void SetUpLookup(State& s) {
+  AlignOutputSlot(s);
+  s.CurrentToken = Token(s);
+  s.SlotBeforeLookup = s.TargetIndex;
+  s.FoundFlag = 0;
+  RefreshKey(s);
+  if (EndsWith(s.LookupKey, u"'") && Len(s.LookupKey) > 2) {
+    MoveLastCharToSeparator(s);
+    RefreshKey(s);
+  }
+  if (Len(s.LookupKey) > 2 && EndsWith(s.LookupKey, u",")) {
+    MoveLastCharToSeparator(s);
+    RefreshKey(s);
+  }
+}
+
+// From the second word of an all-capital passage on, a word not found is
+// lower-cased so that it is not copied as an abbreviation. A word this step
+// lowered still counts as written in capitals for the word after it, so the
+// whole passage is lowered, not every other word.
+void LowerAllCapitalPassage(State& s, PassMemory& memory) {
+  if (s.FoundFlag != 0 || s.SourceIndex <= 2) return;
+  const std::u16string two_back = s.tokenAt(s.SourceIndex - 2);
+  const bool two_back_in_capitals =
+      HasNoLowerCase(two_back) || memory.lowered_slot == s.SourceIndex - 2;
+  if (HasNoLowerCase(Token(s)) && two_back_in_capitals && NumericValue(two_back) == 0) {
+    SetToken(s, Lower(Token(s)));
+    s.LookupKey = Lower(s.LookupKey);
+    memory.lowered_slot = s.SourceIndex;
+  }
+}
+
+// English -ing word before "of" or a preposition: looked up again, as a noun
+// after a possessive.
+void RelookIngForm(State& s) {
+  if (s.SourceLetter() != u'E' || s.FoundFlag != 0 || !EndsWith(s.LookupKey, u"ing")) return;
+  const std::u16string next = s.tokenAt(s.SourceIndex + 2);
+  if (next == u"of" || (!next.empty() && InWordList(s.CasePrepositions, next))) {
+    s.PossessiveBeforeFlag = 1;
+    s.FoundFlag = 0;
+    LookUpWord(s, 0, u"");
+  }
+}
+
+// ----- Last steps: words without a translation -------------------------------
+
+void Supply(State& s, std::u16string_view text, int word_class) {
+  s.appendSlot(text);
+  s.CurrentClass = word_class;
+  s.FoundFlag = 1;
+}
+
+// Finnish names in the genitive ("Bergenin") or with a case ending
+// ("Bergenissä", "Bergenille").
+void FinnishNameForms(State& s) {
+  const std::u16string token = Token(s);
+  if (s.FoundFlag != 0 || s.TargetIndex <= 1 || !BeginsWithCapital(token)) return;
+  const long key_length = Len(s.LookupKey);
+  if (EndsWith(s.LookupKey, u"in")) {
+    Supply(s, Left(token, Len(token) - 2), kClassName);
+    s.setGenitive(0, 1);
+  }
+  if (s.FoundFlag != 0 || key_length < 4 || CharAt(s.LookupKey, key_length - 3) != u"i") return;
+  const long p = Find(s.CaseEndings, u" " + Right(s.LookupKey, 3) + u" ");
+  if (p <= 0) return;
+  const long q = Find(s.CasePrepositions, u" ", p + 1);
+  s.PendingWord =
+      Trim(q > 0 ? Mid(s.CasePrepositions, p + 1, q - p) : Mid(s.CasePrepositions, p + 1));
+  Supply(s, Left(token, Len(token) - 4), kClassName);
+}
+
+// A translation the analysis produced: stray endings are cut, and a name the
+// analysis returned as it stood ("Virtasen" after "Liisa") is joined to a
+// first name copied before it.
+void CleanUpAnalysedName(State& s) {
+  if (s.FoundFlag <= 0) return;
+  std::u16string current = s.slot(0);
+  if (EndsWith(current, u" I don't")) {
+    s.setSlot(0, Left(current, Len(current) - 8));
+  } else if (EndsWith(current, u" they")) {
+    s.setSlot(0, Left(current, Len(current) - 5));
+  }
+  current = s.slot(0);
+  const std::u16string token = Token(s);
+  if (Upper(current) != Upper(token) || !EndsWith(token, u"in") || !BeginsWithCapital(token))
+    return;
+  current = Left(current, Len(current) - 2);
+  s.setSlot(0, current);
+  s.setGenitive(0, 1);
+  if (s.TargetIndex <= 2) return;
+  s.setSlot(-2, Trim(s.slot(-2)));
+  if (s.tokenAt(s.SourceIndex - 2) != s.slot(-2)) return;
+  s.setSlot(-2, s.slot(-2) + u" " + current);
+  s.setGenitive(0, 0);
+  s.TargetIndex -= 2;
+  s.setGenitive(0, 1);
+  DropLastCode(s);
+}
+
+void AnalyseUnknown(State& s) {
+  s.LookupKey = Lower(Token(s));
+  if (s.SourceLetter() == u'S') {
+    const std::u16string typed = Token(s);
+    s.FoundFlag = 0;
+    AnalyseUnknownWord(s);
+    SetToken(s, typed);
+    if (s.FoundFlag > 0) s.Headword = s.slot(0);
+    FinnishNameForms(s);
+    CleanUpAnalysedName(s);
+    s.CompoundRetryFlag = 0;
+  } else {
+    s.FoundFlag = 0;
+    AnalyseUnknownWord(s);
+    if (s.FoundFlag > 0) s.Headword = s.slot(0);
+  }
+}
+
+// Steps for a word the lookup did not translate. Returns false when the run
+// ends here (single-word mode).
+bool SupplyMissingTranslation(State& s) {
+  const std::u16string token = Token(s);
+  if (s.FoundFlag == 0 && HasNoLowerCase(token)) {
+    Supply(s, token, s.SourceLetter() == u'E' ? kClassNoun : kClassName);
+  }
+  if (FinnishTarget(s) && s.FoundFlag == 0 && s.TargetIndex > 1 && BeginsWithCapital(token)) {
+    // An English name inside the sentence: the Finnish rules inflect it
+    // after the colon.
+    SetToken(s, token + u":");
+    Supply(s, token + u":", kClassNoun);
+  }
+  if (s.FoundFlag == 0) AnalyseUnknown(s);
+  s.PumpEvents();
+  const std::u16string now = Token(s);
+  if (s.FoundFlag == 0 && s.TargetIndex > 1 && BeginsWithCapital(now)) Supply(s, now, kClassName);
+  if (now == u"in" && s.FoundFlag == 0) Supply(s, u"in", kClassPendingPreposition);
+  if (s.FoundFlag == 0 && NumericValue(now) == 0 && BeginsWithCapital(now)) {
+    Supply(s, now, kClassName);
+  }
+  return s.SingleWordMode == 0;
+}
+
+// A word nothing translated is listed once per run and copied.
+void ListUnknownWord(State& s) {
+  if (s.FoundFlag != 0) return;
+  const std::u16string token = Token(s);
+  const std::u16string lower = Lower(token);
+  if (NumericValue(token) == 0 && !Contains(s.ListedUnknownWords, u"*" + lower)) {
+    s.ListedUnknownWords += lower + u"*";
+    if (!Trim(lower).empty()) s.host->AddUnknownWord(lower);
+  }
+  Supply(s, token, kClassName);
+}
+
+// ----- The rule cascade ------------------------------------------------------
+
+// Tokens copied past word processing take output slots but no code. The
+// cascade fills the gap of one such token itself; a run of several gets the
+// filler code for all but the last, so that each code stays on its slot.
+void FillCodesOfCopiedTokens(State& s) {
+  while (Len(s.CodeString) < s.TargetIndex - 3) AppendCode(s, kCodeAbsorbed);
+}
+
+void RunRuleCascade(State& s) {
+  FillCodesOfCopiedTokens(s);
+  const int target_before = s.TargetIndex;
+  const long codes_before = Len(s.CodeString);
+  if (DirectionPair(s) == u"SE") {
+    s.PumpEvents();
+    RuleChainHead(s);
+    if (s.PluralFlag > 0 && IsNounClass(s.CurrentClass)) s.LastPluralNounSlot = s.TargetIndex;
+    s.PreviousHeadword = s.Headword;
+    s.PumpEvents();
+  }
+  s.PumpEvents();
+  if (DirectionPair(s) != u"ES") return;
+  EnglishFinnishRules1(s);
+  s.PreviousHeadword = s.Headword;
+  if (IsNounClass(s.CurrentClass)) s.PreviousPluralFlag = s.PluralFlag;
+  if (!s.HeldVerb.empty()) {
+    s.setSlot(0, s.slot(0) + u" " + s.HeldVerb);
+    s.HeldVerb.clear();
+  }
+  if (s.slotAt(1) == u"Our") s.setSlotAt(1, u"Meidän");
+  // A word the cascade left uncoded gets the code of its class and a mark of
+  // its form.
+  if (!s.PendingWord.empty() || Len(s.CodeString) != codes_before ||
+      s.TargetIndex != target_before) {
+    return;
+  }
+  AppendCode(s, ClassCodeOf(s.CurrentClass));
+  std::u16string_view mark;
+  if (s.PluralFlag > 0) mark = u"22";
+  if (s.VerbForm == 1) mark = u"31";
+  if (s.VerbForm == 2) mark = u"32";
+  if (s.VerbForm == 3) mark = u"03";
+  if (s.IngFormFlag > 0) mark = u"44";
+  if (!mark.empty()) SetMarkAt(s, s.TargetIndex, mark);
+}
+
+// ----- End of the word ---------------------------------------------------------
+
+PassEnd EndWord(State& s) {
+  if (s.WordPickMode > 0) return PassEnd::kReturnFromRun;
+  if (s.SourceIndex % 2 == 0) {
+    // The pass handled a separator (a mark after an emptied word slot, say):
+    // it has no separator of its own, and the next pass takes the next word,
+    // which would otherwise be copied as a separator, untranslated, and
+    // every word after it too.
+    s.appendSlot(u"");
+  } else {
+    ++s.SourceIndex;
+    s.appendSlot(s.tokenAt(s.SourceIndex));
+  }
+  s.PreviousPendingWord = s.PendingWord;
+  s.PreviousClass = s.CurrentClass;
+  s.PreviousVerbForm = s.VerbForm;
+  s.PreviousPluralFlag = s.PluralFlag;
+  return s.SourceIndex >= s.SourceTokenCount ? PassEnd::kEndLoop : PassEnd::kNextWord;
+}
+
+// A token that is not a word is copied unchanged.
+PassEnd PassThrough(State& s) {
+  if (s.SingleWordMode > 0) return PassEnd::kReturnFromRun;
+  std::u16string token = Token(s);
+  const size_t mark = token.find(u'\u00ff');
+  if (mark != std::u16string::npos) token[mark] = u'.';
+  s.appendSlot(token);
+  return EndWord(s);
+}
+
+PassEnd RunPass(State& s, PassMemory& memory) {
+  StartWord(s);
+  CleanToken(s);
+  QuoteAndStopAtSentenceStart(s);
+  MoveTrailingMarks(s);
+  SkipEmptiedSlots(s);
+  JoinMultiTokenUnits(s);
+  MoveLeadingQuote(s);
+  EnglishArticles(s);
+  SplitAtBackslash(s);
+  TakePickedWord(s);
+  if (SkipsWordProcessing(s)) return PassThrough(s);
+  SetUpLookup(s);
+  PreprocessWord(s);
+  s.PumpEvents();
+  LowerAllCapitalPassage(s, memory);
+  RelookIngForm(s);
+  if (!SupplyMissingTranslation(s)) return PassEnd::kReturnFromRun;
+  ListUnknownWord(s);
+  RunRuleCascade(s);
+  return EndWord(s);
+}
+
+}  // namespace
+
+WordLoopEnd RunWordLoop(State& s) {
+  // Rules may lower SourceTokenCount during the loop; the bound stays.
+  const int last = s.SourceTokenCount;
+  PassMemory memory;
+  for (s.SourceIndex = 1; s.SourceIndex <= last; ++s.SourceIndex) {
+    const PassEnd end = RunPass(s, memory);
+    if (end == PassEnd::kReturnFromRun) return WordLoopEnd::kReturnFromRun;
+    if (end == PassEnd::kEndLoop) break;
+  }
+  return WordLoopEnd::kSentenceDone;
+}
+
+}  // namespace kelvor

@@ -1,0 +1,88 @@
+#include <algorithm>
+
+#include "core/ustr.h"
+#include "driver/active_run.h"
+#include "driver/number_points.h"
+#include "driver/translate.h"
+#include "text/escapes.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr std::u16string_view kEnDash = u"\u2013";
+constexpr std::u16string_view kSoftHyphen = u"\u00ad";
+// Stands for a blank inside a translation already put in place, so that a
+// later source sentence cannot match inside it.
+constexpr std::u16string_view kHeldBlank = u"\u00ff";
+
+void ChoosePanes(State& s) {
+  if (s.host->PaneText(0).empty()) {
+    s.TargetBoxIndex = 0;
+    s.SourceBoxIndex = 1;
+  }
+  if (s.host->PaneText(1).empty()) {
+    s.TargetBoxIndex = 1;
+    s.SourceBoxIndex = 0;
+  }
+}
+
+std::u16string PrepareLayoutCopy(State& s) {
+  std::u16string& layout = s.WorkTexts[4];
+  layout = ReplaceAll(layout, kEnDash, u"-");
+  layout = ReplaceAll(layout, kSoftHyphen, u"-");
+  std::u16string copy = ReplaceAll(layout, u"  ", u" ");
+  copy = ReplaceAll(copy, kSoftHyphen, u"-");
+  copy = ReplaceAll(copy, u"\na@@", u"\n@@");
+  copy = ReplaceAll(copy, kSoftHyphen, u"-");
+  if (s.SentenceIndex >= 0 && static_cast<size_t>(s.SentenceIndex) < s.SourceSentences.size()) {
+    auto& current = s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
+    current = ReplaceAll(current, u"  ", u" ");
+  }
+  return ReplaceAll(copy, u"  ", u" ");
+}
+
+// Replaces the first occurrence of the source sentence, with the separator
+// that follows it, by its translation.
+void SubstituteSentence(std::u16string& copy, std::u16string& source, std::u16string& translation) {
+  if (!Contains(translation, u" ") && EndsWith(translation, u".")) {
+    translation = ReplaceAll(translation, u".", u"");
+  }
+  source = ReplaceAll(source, u"  ", u" ");
+  translation = ReplaceAll(translation, u" ", kHeldBlank);
+  source = ReplaceAll(source, kSoftHyphen, u"-");
+  std::u16string separator;
+  if (Contains(copy, source + u" ")) separator = u" ";
+  if (Contains(copy, source + u"\r")) separator = u"\r";
+  // An empty piece has nothing to stand in for.
+  if (source.empty()) return;
+  const std::u16string what = source + separator;
+  const size_t at = copy.find(what);
+  if (at != std::u16string::npos) copy.replace(at, what.size(), translation + separator);
+}
+
+}  // namespace
+
+void WriteTranslation(State& s) {
+  if (s.RunActive) return;
+  ActiveRun active(s);
+  ChoosePanes(s);
+  std::u16string copy = PrepareLayoutCopy(s);
+  const size_t count = std::min(s.SourceSentences.size(), s.TranslatedSentences.size());
+  for (size_t i = 0; i <= static_cast<size_t>(std::max(s.SentenceCount, 0)) && i < count; ++i) {
+    SubstituteSentence(copy, s.SourceSentences[i], s.TranslatedSentences[i]);
+  }
+  copy = ReplaceAll(copy, kHeldBlank, u" ");
+  copy = ReplaceAll(copy, u"@@", u"");
+  copy = ReplaceAll(copy, u"..", u".");
+  copy = ReplaceAll(copy, u"..", u".");
+  copy = ReplaceAll(copy, u".:", u":");
+  copy = RestoreNumberPoints(copy);
+  RestoreTypedMarks(copy);
+  s.host->SetPaneText(s.TargetBoxIndex, copy);
+  s.PumpEvents();
+  s.host->FocusPane(0, 0, 0);
+  s.host->FocusPane(1, 0, 0);
+}
+
+}  // namespace kelvor

@@ -1,0 +1,70 @@
+#include "driver/assemble_sentence.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+
+namespace kelvor {
+namespace {
+
+struct AssemblyCase {
+  const char* name;
+  const char* direction;
+  std::vector<const char*> slots;
+  const char* sentence;
+};
+
+std::vector<AssemblyCase> Cases() {
+  return {
+      {"AllSlotsBlankGiveOneBlank", "SE", {"", " ", "  "}, " "},
+      {"LeadingBlankSlotsSkipped", "SE", {" ", "", "Hello", " ", "world", "."}, "Hello world."},
+      {"LeftOverEnglishWordsInFinnish",
+       "ES",
+       {"talo", " ", "is", " ", "the", " ", "iso", " ", "has been", "."},
+       "talo on iso has been."},
+      {"PronounWithOlla", "ES", {"minä", " ", "olla", " ", "täällä", "."}, "minä olen täällä."},
+      {"CapitalPronounWithOllaUnchanged", "ES", {"Minä", " ", "olla", "."}, "Minä olla."},
+      {"PronounRowsByExactText",
+       "ES",
+       {"he", " ", "olla", " ", "me", " ", "olla", "."},
+       "he ovat me olemme."},
+      {"MalformedFinnishWords",
+       "ES",
+       {"nämät", " ", "Näee", " ", " tei ", " ", "lukki", "."},
+       "näitä näkee teki luki."},
+      {"TeivatInBothDirections", "SE", {"he", " ", "teivät", "."}, "he teki."},
+      {"QuestionOpening", "ES", {"Are", " ", "you", " ", "?"}, "Onko you ?"},
+      {"NoQuestionOpeningForEnglishTarget", "SE", {"Are", " ", "you", "?"}, "Are you?"},
+      {"DoubledArticleOncePerPass",
+       "SE",
+       {"x", " ", "the", " ", "the", " ", "the", " ", "y"},
+       "x the the y"},
+      {"ModalRepairs",
+       "SE",
+       {"it", " ", "would", " ", "will", " ", "go", " ", "has", " ", "be", " ", "done"},
+       "it would be go has to be done"},
+      {"RepairNeedsBlankBefore", "SE", {"would", " ", "will", " ", "go"}, "would will go"},
+      {"SentenceOpeningWithStopDropped", "SE", {"", ". ", "x"}, ""},
+  };
+}
+
+class AssembleSentenceTest : public ::testing::TestWithParam<AssemblyCase> {};
+
+TEST_P(AssembleSentenceTest, JoinsAndRepairs) {
+  const AssemblyCase& c = GetParam();
+  State s;
+  s.DirectionCode = u"KELVOR_" + U(c.direction);
+  for (const char* slot : c.slots) s.appendSlot(U(slot));
+  AssembleSentence(s);
+  EXPECT_EQ(ToUtf8(s.OutputSentence), c.sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, AssembleSentenceTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
+
+}  // namespace
+}  // namespace kelvor

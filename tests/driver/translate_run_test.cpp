@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "driver/translate.h"
+#include "tests/support/recording_host.h"
+
+namespace kelvor {
+namespace {
+
+// One Translate command as the main window gives it: the source in pane 0.
+class TranslateRunTest : public ::testing::Test {
+ protected:
+  TranslateRunTest() { s.host = &host; }
+  std::string Translate(const std::u16string& text) {
+    host.panes[0] = text;
+    host.panes[1].clear();
+    s.InputText = text;
+    s.SourceBoxIndex = 0;
+    s.TargetBoxIndex = 1;
+    TranslateText(s);
+    WriteTranslation(s);
+    return ToUtf8(host.panes[s.TargetBoxIndex]);
+  }
+  State s;
+  RecordingHost host;
+};
+
+// Without a dictionary every word comes back copied, so the layout of the
+// source must come back exactly.
+TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
+  const char* texts[] = {
+      "Hei maailma.",
+      "Yksi lause. Toinen lause.",
+      "Kappale yksi.\r\n\r\nKappale kaksi on tässä.\r\n\r\n\r\nKolmas kappale!",
+      "Rivi ilman pistettä\r\nToinen rivi ilman pistettä",
+      "Onko tämä kysymys? On se.",
+  };
+  for (const char* text : texts) EXPECT_EQ(Translate(U(text)), text);
+}
+
+TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
+  EXPECT_EQ(Translate(u"Hinta on 3.5 euroa ja päivä 1.2.2020 klo 12.30."),
+            "Hinta on 3.5 euroa ja päivä 1.2.2020 klo 12.30.");
+  EXPECT_EQ(Translate(u"Luku 3.5"), "Luku 3.5");
+}
+
+TEST_F(TranslateRunTest, UntranslatedSentencesKeepSourceAfterInterruptAtTokenising) {
+  host.english_source = true;
+  // The interrupt arrives while the second sentence is tokenised: it is
+  // dropped, and so is the third; the first is translated ("is" -> "on").
+  host.on_pump = [&] {
+    if (s.SentenceIndex == 1) s.StopRequested = 1;
+  };
+  EXPECT_EQ(Translate(u"It is red. It is blue. It is green."),
+            "It on red. It is blue. It is green.");
+  EXPECT_EQ(s.SentenceIndex, 1);
+}
+
+TEST_F(TranslateRunTest, InterruptDuringWordsTakesEffectAfterSentenceStored) {
+  host.english_source = true;
+  host.on_pump = [&] {
+    if (s.SentenceIndex == 0 && s.SourceIndex == 3) s.StopRequested = 1;
+  };
+  EXPECT_EQ(Translate(u"It is red. It is blue."), "It on red. It is blue.");
+}
+
+TEST_F(TranslateRunTest, RunIsActiveForItsWholeLength) {
+  bool active_during_run = false;
+  host.on_pump = [&] { active_during_run = s.RunActive; };
+  Translate(u"Talo on iso.");
+  EXPECT_TRUE(active_during_run);
+  EXPECT_FALSE(s.RunActive);
+  // Once for the run and once for the writer, each switched off again.
+  EXPECT_EQ(host.run_active_calls, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(TranslateRunTest, NoSecondRunInsideARun) {
+  Translate(u"Talo on iso.");
+  s.RunActive = true;  // as if a run were in progress
+  s.InputText = u"Toinen teksti.";
+  const auto before = s.TranslatedSentences;
+  TranslateText(s);
+  EXPECT_EQ(s.TranslatedSentences, before);
+  EXPECT_TRUE(s.RunActive);
+}
+
+TEST_F(TranslateRunTest, UnknownWordsBoxClearedAndFirstSelected) {
+  Translate(u"kissa istuu.");
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissa", u"istuu"}));
+  EXPECT_EQ(host.first_unknown_selected, 1);
+  Translate(u"kissa istuu.");
+  // A new run lists again what the run before listed.
+  EXPECT_EQ(host.unknown_words.size(), 2u);
+  EXPECT_EQ(host.unknown_cleared, 2);
+  EXPECT_EQ(host.user_list_cleared, 2);
+}
+
+TEST_F(TranslateRunTest, SpeakLabelShownOnlyForEnglishTarget) {
+  Translate(u"Talo.");
+  EXPECT_TRUE(host.speak_label_visible);
+  host.english_source = true;
+  Translate(u"House.");
+  EXPECT_FALSE(host.speak_label_visible);
+}
+
+TEST_F(TranslateRunTest, PostpositionsExtendedOncePerProgramRun) {
+  Translate(u"Talo.");
+  Translate(u"Talo.");
+  const std::u16string list = s.FinnishPostpositions;
+  size_t count = 0;
+  for (size_t at = list.find(U("sisään ")); at != std::u16string::npos;
+       at = list.find(U("sisään "), at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 1u);
+  EXPECT_NE(list.find(u"puolesta rinnalle "), std::u16string::npos);
+}
+
+TEST_F(TranslateRunTest, SingleWordModeTranslatesOneWordWithoutSentenceEnd) {
+  Translate(u"Eka lause.");
+  const auto sentences = s.TranslatedSentences;
+  host.unknown_words.push_back(u"left from before");
+  host.speak_label_visible = true;
+  s.SingleWordMode = 1;
+  s.InputText = u"NATO";
+  TranslateText(s);
+  s.SingleWordMode = 0;
+  EXPECT_EQ(s.slotAt(1), u"NATO");
+  EXPECT_EQ(s.FoundFlag, 1);
+  EXPECT_EQ(s.TranslatedSentences, sentences);
+  EXPECT_TRUE(host.unknown_words.empty());
+  EXPECT_FALSE(host.speak_label_visible);
+  EXPECT_FALSE(s.RunActive);
+}
+
+TEST_F(TranslateRunTest, PickedWordIsTheWholeInput) {
+  s.WordPickMode = 9;
+  host.panes[0] = u"Helsinki";
+  s.InputText = u"Helsinki";
+  TranslateText(s);
+  EXPECT_EQ(s.tokenAt(1), u"Helsinki");
+  EXPECT_EQ(s.slotAt(1), u"Helsinki");
+  EXPECT_FALSE(s.RunActive);
+}
+
+TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
+  host.english_source = true;
+  std::u16string longer;
+  for (int i = 0; i < 1500; ++i) longer += u"it is ";
+  const std::u16string text = longer + u"red. It is blue.";
+  // The long sentence stays as typed; the next one is still translated.
+  EXPECT_EQ(Translate(text), ToUtf8(longer + u"red. It on blue."));
+}
+
+TEST_F(TranslateRunTest, SentenceEndRepairs) {
+  // A doubled article at the start loses one; a dangling " of" goes.
+  EXPECT_EQ(Translate(u"the the talo of"), "The talo");
+}
+
+TEST(PrepareSourceText, NormalisesQuotesBracketsAndBlanks) {
+  EXPECT_EQ(ToUtf8(PrepareSourceText(U("”Hei” (x), y  z"))), "\"Hei\" ( x) y z");
+}
+
+TEST_F(TranslateRunTest, LastSentenceWordShortFormsGetNoStrayMark) {
+  // A last word of three letters gets a ":" token for the rules, which the
+  // translation does not show.
+  EXPECT_EQ(Translate(u"Hän on iso"), "Hän on iso");
+}
+
+}  // namespace
+}  // namespace kelvor

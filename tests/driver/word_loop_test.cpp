@@ -1,0 +1,173 @@
+#include "driver/word_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/sentence_tokens.h"
+
+namespace kelvor {
+namespace {
+
+// The case endings of a Finnish source and the prepositions of their columns.
+const std::u16string kFinnishCaseEndings =
+    U(" sta  stä  lla llä lle ksi lta  ltä  ssa ssä hin hön hun                     ssa          "
+      "lla ");
+const std::u16string kFinnishCasePrepositions =
+    U(" from from on  on  to  for from from in  in  to  to  to  with as at by about into of with "
+      "by  ");
+
+class WordLoopTest : public ::testing::Test {
+ protected:
+  void Run(const char* direction, const std::vector<std::u16string>& tokens) {
+    s.host = &host;
+    s.DirectionCode = u"KELVOR_" + U(direction);
+    s.CaseEndings = kFinnishCaseEndings;
+    s.CasePrepositions = kFinnishCasePrepositions;
+    s.ResetSentenceHead();
+    SetSourceTokens(s, tokens);
+    end = RunWordLoop(s);
+  }
+  State s;
+  RecordingHost host;
+  WordLoopEnd end = WordLoopEnd::kSentenceDone;
+};
+
+struct NameCase {
+  const char* token;
+  const char* slot;         // the translation at output slot 3
+  int genitive;             // GenitiveFlags(3)
+  const char* preposition;  // the pending word the name leaves
+};
+
+class FinnishNameTest : public WordLoopTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(FinnishNameTest, UnknownNameInsideSentenceTakesItsBaseForm) {
+  const NameCase& c = GetParam();
+  Run("SE", {u"Asun", u" ", U(c.token), u". "});
+  EXPECT_EQ(end, WordLoopEnd::kSentenceDone);
+  EXPECT_EQ(ToUtf8(s.slotAt(3)), c.slot);
+  EXPECT_EQ(s.GenitiveFlags[3], c.genitive);
+  EXPECT_EQ(ToUtf8(s.PreviousPendingWord), c.preposition);
+  EXPECT_TRUE(host.unknown_words.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FinnishNameTest,
+                         ::testing::Values(NameCase{"Bergenin", "Bergen", 1, ""},
+                                           NameCase{"Bergenissä", "Bergen", 0, "in"},
+                                           NameCase{"Bergenille", "Bergen", 0, "to"},
+                                           NameCase{"Bergenista", "Bergen", 0, "from"},
+                                           // no case ending of the table: copied whole
+                                           NameCase{"Bergenixyz", "Bergenixyz", 0, ""}));
+
+TEST_F(WordLoopTest, NameAtSentenceStartIsCopiedUnchanged) {
+  Run("SE", {u"Bergenissä", u" ", u"asun", u". "});
+  EXPECT_EQ(ToUtf8(s.slotAt(1)), "Bergenissä");
+  EXPECT_EQ(s.GenitiveFlags[1], 0);
+}
+
+TEST_F(WordLoopTest, UnknownFinnishWordsListedOnceLowerCased) {
+  Run("SE", {u"kissa", u" ", u"NATO", u" ", u"3d", u" ", u"kissa", u" ", u"Koira", u". "});
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissa"}));
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "kissa| |NATO| |3d| |kissa| |Koira|. ");
+}
+
+TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
+  Run("SE", {u"TALO", u" ", u"ON", u" ", u"ISO", u" ", u"JA", u" ", u"2", u" ", u"EU", u". "});
+  // Every word of the passage after the first is lowered and so listed; the
+  // word after a number keeps its capitals.
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"on", u"iso", u"ja"}));
+  EXPECT_EQ(s.tokenAt(1), u"TALO");
+  EXPECT_EQ(s.tokenAt(11), u"EU");
+}
+
+TEST_F(WordLoopTest, EnglishNameInsideSentenceGetsColon) {
+  Run("ES", {u"I", u" ", u"met", u" ", u"Smith", u". "});
+  EXPECT_EQ(s.tokenAt(5), u"Smith:");
+  EXPECT_EQ(s.slotAt(5), u"Smith:");
+  // One code per finished word; the name's is class 1.
+  EXPECT_EQ(ToUtf8(s.CodeString), "010201");
+}
+
+TEST_F(WordLoopTest, EnglishArticleWithoutPhraseIsDropped) {
+  Run("ES", {u"the", u" ", u"cat", u". "});
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "cat|. ");
+}
+
+TEST_F(WordLoopTest, EnglishAToZ) {
+  Run("ES", {u"a", u" ", u"to", u" ", u"Z", u". "});
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "A-Z|. ");
+}
+
+TEST_F(WordLoopTest, EnglishArticleAfterNounAndCommaInsertsBlankWord) {
+  s.ResetSentenceHead();
+  Run("ES", {u"NATO", u", ", u"the", u" ", u"cat", u". "});
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, | ||cat|. ");
+  EXPECT_EQ(ToUtf8(s.CodeString), "010902");
+}
+
+TEST_F(WordLoopTest, PassThroughTokenCopiedWithHeldFullStop) {
+  Run("SE", {u"talo", u" ", u"a\\b\u00ffc", u" ", u"on", u". "});
+  EXPECT_EQ(ToUtf8(s.slotAt(3)), "a\\b.c");
+}
+
+// Tokens copied past word processing, and a separator that becomes the
+// current token, leave every code on its word's slot: after the loop
+// CodeString holds one code per word slot up to the last separator.
+TEST_F(WordLoopTest, CodesStayOnTheirSlots) {
+  const std::vector<std::vector<std::u16string>> sentences = {
+      {u"Talo", u" ", u"a\\b", u" ", u"c\\d", u" ", u"on", u". "},
+      {u"Terve", u" ", u"Matti", u"! ", u"tule", u". "},
+      {u"\r", u" ", u"talo", u". "},
+  };
+  for (const auto& tokens : sentences) {
+    Run("SE", tokens);
+    EXPECT_EQ(Len(s.CodeString), s.TargetIndex) << ToUtf8(JoinedSlots(s));
+  }
+  std::u16string text;
+  for (int i = 1; i <= s.TargetIndex; ++i) text += s.slotAt(i);
+  EXPECT_EQ(text, u"\r talo. ");
+}
+
+TEST_F(WordLoopTest, TrailingMarksMoveIntoSeparator) {
+  Run("ES", {u"end-", u" ", u"quote\"", u" ", u"they'", u" ", u"list,", u" ", u"dots\u2026", u" "});
+  EXPECT_EQ(s.tokenAt(2), u"- ");
+  EXPECT_EQ(s.tokenAt(4), u"\" ");
+  EXPECT_EQ(s.tokenAt(6), u"' ");
+  EXPECT_EQ(s.tokenAt(8), u", ");
+  EXPECT_EQ(s.tokenAt(10), u"\u2026 ");
+}
+
+TEST_F(WordLoopTest, SkippedAndEmptiedTokens) {
+  // "æå" goes with its separator; an emptied word slot hands the pass to the
+  // next word when its separator is blank, to the mark when it is not. The
+  // word after the mark is still handled as a word.
+  Run("SE", {U("ÆÅ"), u" ", u"talo", u" ", u"", u" ", u"on", u" ", u"", u", ", u"iso", u". ",
+             u"talo", u" "});
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "talo| |on| |, ||iso|. |talo| ");
+  // Lower-case unknown words are listed: "iso" was handled as a word.
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"talo", u"on", u"iso"}));
+}
+
+TEST_F(WordLoopTest, SentenceWithoutTokensRunsNoPass) {
+  Run("SE", {});
+  EXPECT_EQ(s.TargetIndex, 0);
+  EXPECT_EQ(host.pumps, 0);
+}
+
+TEST_F(WordLoopTest, SingleWordModeReturnsBeforeCascade) {
+  s.SingleWordMode = 1;
+  Run("SE", {u"NATO"});
+  EXPECT_EQ(end, WordLoopEnd::kReturnFromRun);
+  EXPECT_EQ(s.slotAt(1), u"NATO");
+  EXPECT_EQ(s.FoundFlag, 1);
+  EXPECT_EQ(s.CurrentClass, 2);
+  EXPECT_EQ(s.CodeString, u"");  // no cascade ran
+}
+
+}  // namespace
+}  // namespace kelvor
