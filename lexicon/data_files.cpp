@@ -18,7 +18,7 @@ void LoadIndexFile(State& s, const std::string& bytes, bool english,
                    std::u16string& index) {
   const std::u16string text = FromCp1252(bytes);
   std::u16string previous;
-  std::u16string* block = &blocks[u""];
+  std::u16string* block = nullptr;  // lines before the first key: no block
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find(u'\n', start);
@@ -38,6 +38,7 @@ void LoadIndexFile(State& s, const std::string& bytes, bool english,
       block = &it->second;
       if (!english) s.PumpEvents();
     }
+    if (block == nullptr) block = &blocks[u""];
     *block += u"\r\n";
     *block += line;
   }

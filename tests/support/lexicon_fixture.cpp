@@ -47,6 +47,8 @@ LexiconFixture::LexiconFixture() : root_(MakeTempFolder()) {
   user_folder_ = (std::filesystem::path(root_) / "user").string();
   std::filesystem::create_directories(program_folder_);
   std::filesystem::create_directories(user_folder_);
+  AppendLine(english_words_.bytes, kWordFilePadding);
+  AppendLine(finnish_words_.bytes, kWordFilePadding);
 }
 
 LexiconFixture::~LexiconFixture() {

@@ -12,7 +12,9 @@
 //   fx.StartRun(s);   // what a translation run does before its sentences
 //
 // Files are Windows-1252 with CR LF line ends. Offsets into the word files
-// are computed by the fixture.
+// are computed by the fixture. Every word file starts with one padding line
+// (kWordFilePadding, at offset 1) so that the lines added after it have
+// offsets of at least two hexadecimal digits.
 #pragma once
 
 #include <array>
@@ -24,6 +26,8 @@
 namespace kelvor {
 
 enum class Language { kFinnish, kEnglish };
+
+inline constexpr const char16_t* kWordFilePadding = u" padding line;of the word file";
 
 // One reading of an index line: its translation (a line of the other
 // language's word file) and its class digit; more_translations adds further
