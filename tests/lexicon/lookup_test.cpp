@@ -258,7 +258,8 @@ class EnglishLookup : public ::testing::Test {
     fx.AddEnglish(u"realize", {{u"tajuta", 3}});
     fx.AddEnglish(u"cold", {{u"kylmä", 5}, {u"vilustuminen", 1}});
     fx.AddEnglish(u"run", {{u"juosta", 3}, {u"juokseva", 5}});
-    fx.AddEnglish(u"swim", {{u"uida", 3}});
+    fx.AddEnglish(u"swim", {{u"uida", 3}, {u"uinti", 9}});
+    fx.AddEnglish(u"dive", {{u"sukeltaa", 3}});
     fx.AddEnglish(u"taken", {{u"otettu", 6}});
     fx.Write();
     s.DirectionCode = u"KELVOR_ES";
@@ -324,14 +325,14 @@ class WindowOpen : public NullHost {
 TEST_F(EnglishLookup, WithTheDictionaryWindowOpenACapitalisedVerbAfterAnUntranslatedWordIsWithdrawn) {
   WindowOpen window;
   s.host = &window;
-  SetSentence(s, {u"Xyzzy", u" ", u"Swim", u"."}, 3);
+  SetSentence(s, {u"Xyzzy", u" ", u"Dive", u"."}, 3);
   s.TargetTokens[1] = u"Xyzzy";
   s.TargetTokens[2] = u" ";
   s.TargetIndex = 2;
   LookUpWord(s, 0, u"");
   EXPECT_EQ(s.FoundFlag, 0);
   EXPECT_EQ(s.TargetIndex, 2);
-  EXPECT_EQ(s.TargetTokens[3], u"uida");  // left above TargetIndex
+  EXPECT_EQ(s.TargetTokens[3], u"sukeltaa");  // left above TargetIndex
 
   NullHost closed;
   s.host = &closed;
