@@ -104,6 +104,20 @@ std::u16string FemaleFirstNameList() {
       // Surnames of well-known women.
       u" Halonen Marin Thatcher Merkel Curie Nightingale Teresa Monroe Madonna Lindgren Jansson "
       u"Järnefelt Kiviniemi Purra Andersson Sanna Tarja ",
+      // More Finnish and other given names.
+      u" Aava Aija Aina Alisa Anelma Asta Eerika Elsi Elviira Emmi Enna Erja Fanni Hanne "
+      u"Hellevi Helvi Henriikka Hertta Ilta Impi Jasmin Jatta Jemina Jutta Kaisla Kanerva "
+      u"Karoliina Kielo Kiira Kirsikka Kreeta Krista Lea Leea Lemmikki Liina Linda Liisi "
+      u"Lyyli Maarit Mai Maikki Maini Malla Malviina Mari Mariia Marika Matleena Meeri Merita "
+      u"Miina Milja Minea Minja Mira Mirella Mirkka Netta Peppi Pinja Pirita Raakel Rauha "
+      u"Reeta Riia Roosa Ruusu Saija Saila Salli Sanelma Seela Senni Siina Siviä Sohvi Suoma "
+      u"Susanna Taimi Tanja Tea Tekla Terttu Tiia Toini Tuire Tuuli Tyyni Ulpu Unna Urpu "
+      u"Valma Vanamo Varpu Vieno Viena Vilma Virva Adela Agata Alejandra Alessandra Amalia "
+      u"Ana Annette Antje Beate Birgit Carina Catarina Chiara Daria Doris Edda Elfriede Elin "
+      u"Elke Emilie Erika Ewa Federica Frida Gisela Heike Hilde Ines Ingeborg Irene Jana Jitka "
+      u"Jolanta Kaja Karolina Katrin Klara Kristina Lotte Lucie Magda Malin Margarethe Maren "
+      u"Mariana Martina Milena Miriam Nadja Natalja Oksana Pernilla Rebekka Regina Rita "
+      u"Sanne Sara Sofie Solveig Susanne Svenja Tereza Vanessa Viktoria Wiebke Yulia Zuzana ",
       // Nouns for women.
       u" woman girl mother grandmother aunt queen ",
   });
@@ -183,6 +197,35 @@ std::u16string EnglishFemaleFirstNameList() {
       u"Lulu Mae Maisie Marcy Mariah Marina Maude Mavis Maxine Melody Mina Minnie Moira Nell "
       u"Nessa Noelle Nola Octavia Odette Ophelia Paige Pansy Petra Philippa Piper Poppy "
       u"Queenie Ramona Rhoda Rhona Rosalie Rowena Roxanne Sandy Serena Sian Sybil Tara Thea ",
+      u"Addison Adriana Alexandria Alfreda Alisha Allegra Althea Alva Amaryllis Amity Anabel "
+      u"Angelica Annabeth Annalise Araminta Ardith Arielle Ashley Aubrey Augusta Avery Bailey "
+      u"Barbra Belle Benita Bernadine Berta Bette Bettie Beulah Billie Blair Blossom Bobbie "
+      u"Brandi Brandy Brianne Bridgette Britney Brooklyn Bryony Caitlyn Camila Candy Caren ",
+      u"Carissa Carlene Carmel Carmela Cassidy Catalina Cathleen Cecily Celestine Chantelle "
+      u"Charmaine Chastity Cherie Cherry Christabel Christy Cicely Clarice Claudette "
+      u"Clementina Concetta Coral Cordelia Corinna Cornelia Dakota Danica Daniela Darcy Darla "
+      u"Deana Debora Delilah Delphine Demi Desiree Diamond Dixie Dominique Dorinda Dorothea "
+      u"Dulcie Dusty Ebony Edie Eleanora Elisabeth Elma Elvira Emerald Emilia Emmy Enid Erma ",
+      u"Ernestine Esme Esmeralda Estella Eudora Eugenia Evangeline Evelina Fanny Felicia Fifi "
+      u"Flo Florrie Frieda Gabriela Gay Georgette Georgiana Gilda Ginnie Glynis Goldie Greer "
+      u"Gretchen Griselda Gussie Gwyneth Harmony Harper Helene Henny Hetty Hollie Honey "
+      u"Hortense Hyacinth Ila Ilene Ina India Iona Isadora Jaclyn Jacquelyn Jaime Jana Janelle ",
+      u"Janessa Janine Jasmin Jeannie Jemma Jenna Jennie Jerri Jewel Jillian Joann Jody Jolene "
+      u"Josephina Josette Juanita Judi Julianne Juliette Justina Karla Karyn Kasey Katelyn "
+      u"Katharine Katrina Kelley Kendall Kerri Kinsey Kristin Kristina Kristy Krystal Ladonna "
+      u"Lakeisha Larissa Latisha Laurel Laverne Lavinia Leila Lenora Leonie Letitia Lia Lilac ",
+      u"Liliana Lillie Linette Lisette Livvy Lolita Lorena Lorene Lorie Louella Lucinda "
+      u"Lucretia Luella Lurleen Lyla Lynda Lynette Lynne Mackenzie Madge Madonna Magdalene "
+      u"Malinda Mallory Mamie Marcella Marcie Margaretta Margarita Margo Mariam Maribel "
+      u"Marietta Marisa Marissa Marla Marsha Maryann Mattie Maud Maura Maxie Meg Melba Mercy ",
+      u"Merle Merry Michaela Milly Mimi Minerva Mindy Mira Mirabel Missy Mitzi Mona Morgan "
+      u"Myrtle Nan Nanette Nelly Nettie Nicki Nikki Nita Noreen Odessa Olga Opal Ora Paris "
+      u"Patience Patti Paulette Peggie Petula Philomena Pippa Portia Precious Primrose Prue "
+      u"Rae Raquel Reba Rebekah Rena Rhiannon Riley Robyn Rochelle Romy Rosalyn Rosanna ",
+      u"Rosetta Roxie Sabina Sallie Sasha Savannah Selma Seraphina Shana Shari Sharlene Shauna "
+      u"Sheena Sherri Sherry Sibyl Simone Sondra Sonya Stacey Stephania Sunny Suzy Sybilla "
+      u"Tallulah Tamsin Tatiana Taylor Thomasina Tilly Tori Trixie Twyla Una Valentina Velma "
+      u"Verity Verna Vickie Vida Vivienne Wilhelmina Willa Winnie Wren Zelda Zena Zinnia Zora ",
   });
 }
 
