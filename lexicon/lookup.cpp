@@ -191,8 +191,7 @@ void TakeUserRecord(State& s, long found) {
   const long b = Find(record, u"}");
   if (b > 0) {
     s.EntryHead = s.Headword = Left(record, std::max(0L, b - 3));
-    Append(s, Mid(record, b + 1),
-           static_cast<int>(NumericValue(Mid(record, std::max(1L, b - 1)))));
+    Append(s, Mid(record, b + 1), static_cast<int>(NumericValue(Mid(record, std::max(1L, b - 1)))));
   } else {
     // Without "}" neither key nor class can be cut out: the whole record is
     // the translation.
@@ -249,10 +248,11 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
 
   if (strip_count > 0 || !ending.empty()) {
     if (s.FinnishSource()) {
-      const bool back_vowels = Contains(s.StemKey, u"a") || Contains(s.StemKey, u"o") ||
-                               Contains(s.StemKey, u"u");
-      ending = back_vowels ? ReplaceAll(ReplaceAll(ReplaceAll(ending, u"ä", u"a"), u"ö", u"o"), u"y", u"u")
-                           : ReplaceAll(ReplaceAll(ReplaceAll(ending, u"a", u"ä"), u"o", u"ö"), u"u", u"y");
+      const bool back_vowels =
+          Contains(s.StemKey, u"a") || Contains(s.StemKey, u"o") || Contains(s.StemKey, u"u");
+      ending = back_vowels
+                   ? ReplaceAll(ReplaceAll(ReplaceAll(ending, u"ä", u"a"), u"ö", u"o"), u"y", u"u")
+                   : ReplaceAll(ReplaceAll(ReplaceAll(ending, u"a", u"ä"), u"o", u"ö"), u"u", u"y");
     }
     s.StemKey = Left(s.StemKey, Len(s.StemKey) - strip_count) + ending;
   }

@@ -28,9 +28,9 @@ std::string ScrambleLine(std::string_view text, int& counter);
 // The resource file cut into lines (without their line ends), each with the
 // 1-based byte position where it starts.
 struct ResourceLines {
-  std::vector<std::string> lines;   // Windows-1252 bytes
-  std::vector<long> starts;         // byte position of each line
-  long end_position = 1;            // byte position after the last line
+  std::vector<std::string> lines;  // Windows-1252 bytes
+  std::vector<long> starts;        // byte position of each line
+  long end_position = 1;           // byte position after the last line
 };
 ResourceLines SplitResourceLines(const std::string& bytes);
 

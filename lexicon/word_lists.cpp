@@ -51,10 +51,11 @@ void InitWordLists(State& s) {
       u" liian entistä ensi lähes pian vähän enemmän lisää alle varsin yleis jo väärin nyky "
       u"niin myös melkein koko joka yllä alla yli entinen noin aivan viime kovin hyvin oma eri "
       u"minun sinun meidän heidän hänen sen ";
-  s.CaseEndings =
-      u" ssa ssä na sta  stä  lla llä lle ksi lta  ltä  hin hön hun lla  lle  lla lla  lta lla  lla ";
-  s.CasePrepositions =
-      u" in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with by  ";
+  // One column table: an ending and its preposition start at the same column.
+  // clang-format off
+  s.CaseEndings =      u" ssa ssä na sta  stä  lla llä lle ksi lta  ltä  hin hön hun lla  lle  lla lla  lta lla  lla ";
+  s.CasePrepositions = u" in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with by  ";
+  // clang-format on
   s.TitleWords = TitleWordList();
   s.PunctuationMarks = u"?.!:;,/()]»«{}”'-<>" + QuoteMarks();
 
@@ -84,10 +85,10 @@ void InitFinnishSourceLists(State& s) {
   s.MonthWords =
       u" january february march april may june july august september october november december "
       u"monday tuesday wednesday thursday friday saturday sunday spring summer autumn winter ";
-  s.CaseEndings =
-      u" sta  stä  lla llä lle ksi lta  ltä  ssa ssä hin hön hun                     ssa          lla ";
-  s.CasePrepositions =
-      u" from from on  on  to  for from from in  in  to  to  to  with as at by about into of with by  ";
+  // clang-format off
+  s.CaseEndings =      u" sta  stä  lla llä lle ksi lta  ltä  ssa ssä hin hön hun                     ssa          lla ";
+  s.CasePrepositions = u" from from on  on  to  for from from in  in  to  to  to  with as at by about into of with by  ";
+  // clang-format on
   s.ModifierWords =
       u" extremely most next too even all under this these those quite so other almost whole "
       u"every all above below over almost previous former next about quite last very own over "
@@ -104,8 +105,10 @@ void ExtendFinnishPostpositions(State& s) {
 std::u16string BuiltInComplexPrepositions() {
   return std::u16string(
              u"*in the area between*alongside*as a result of*in a dispute between*despite*in the "
-             u"region of*in accordance with*in the latter half of*until the end of*at the end of*in "
-             u"front of*to be contrary to*amongst*in the middle of*at the end of*by the end of*since "
+             u"region of*in accordance with*in the latter half of*until the end of*at the end "
+             u"of*in "
+             u"front of*to be contrary to*amongst*in the middle of*at the end of*by the end "
+             u"of*since "
              u"the beginning of*in honour of*") +
          u"notwithstanding*in case of*through*depending on*on the basis of*according to*on the "
          u"basis of*as a result of*to the beginning of*in violation of*during*by the end of*in "

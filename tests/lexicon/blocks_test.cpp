@@ -1,8 +1,9 @@
+#include "lexicon/blocks.h"
+
 #include <gtest/gtest.h>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "lexicon/blocks.h"
 #include "lexicon/data_files.h"
 #include "tests/support/lexicon_fixture.h"
 

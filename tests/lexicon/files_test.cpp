@@ -1,10 +1,11 @@
+#include "lexicon/files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/encoding.h"
 #include "lexicon/data_files.h"
-#include "lexicon/files.h"
 #include "lexicon/lookup.h"
 #include "tests/support/lexicon_fixture.h"
 

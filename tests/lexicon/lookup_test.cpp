@@ -1,9 +1,10 @@
+#include "lexicon/lookup.h"
+
 #include <gtest/gtest.h>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "lexicon/files.h"
-#include "lexicon/lookup.h"
 #include "tests/support/lexicon_fixture.h"
 
 namespace kelvor {
@@ -132,7 +133,7 @@ TEST_F(FinnishLookup, GenitiveAndPartitiveEndings) {
       {u"talon", u"talo", 1},
       {u"autoin", u"auto", 1},  // "in" is cut even though "autoi" exists
       {u"autoa", u"auto", 0},
-      {u"kuun", u"", 0},        // four letters: never shortened
+      {u"kuun", u"", 0},  // four letters: never shortened
   };
   for (const auto& c : cases) {
     s.TargetIndex = 0;
@@ -164,8 +165,8 @@ TEST_F(FinnishLookup, FixedWords) {
     int word_class;
   };
   const Case cases[] = {
-      {u"Niinistö", u"niinistö", 2}, {u"Purra", u"Purra", 2}, {u"purra", u"", 0},
-      {u"Jr", u"Jr", 2},             {u"mui", u"other", 5},  {u"jao", u"share", 1},
+      {u"Niinistö", u"niinistö", 2}, {u"Purra", u"Purra", 2}, {u"purra", u"", 0}, {u"Jr", u"Jr", 2},
+      {u"mui", u"other", 5},         {u"jao", u"share", 1},
   };
   for (const auto& c : cases) {
     s.TargetIndex = 0;
@@ -191,10 +192,16 @@ TEST_F(FinnishLookup, AdjectiveOrNounFromTheContext) {
       // First word of the sentence: a noun.
       {{u"kylmä", u" ", u"on", u" ", u"täällä", u"."}, u"", u"a cold", 1, u"kylmä{1}a cold"},
       // After a verb, followed by punctuation, not last: no class, first reading.
-      {{u"on", u" ", u"kylmä", u", ", u"mutta", u" ", u"hyvä", u"."}, u"03", u"cold", 0,
+      {{u"on", u" ", u"kylmä", u", ", u"mutta", u" ", u"hyvä", u"."},
+       u"03",
+       u"cold",
+       0,
        u"kylmä{}cold"},
       // After a verb, followed by a blank: the adjective.
-      {{u"on", u" ", u"kylmä", u" ", u"ja", u" ", u"hyvä", u"."}, u"03", u"cold", 5,
+      {{u"on", u" ", u"kylmä", u" ", u"ja", u" ", u"hyvä", u"."},
+       u"03",
+       u"cold",
+       5,
        u"kylmä{5}cold"},
       // After a noun.
       {{u"talo", u" ", u"kylmä", u" ", u"ja", u"."}, u"01", u"a cold", 1, u"kylmä{1}a cold"},
@@ -322,7 +329,8 @@ class WindowOpen : public NullHost {
   bool DictionaryWindowVisible() const override { return true; }
 };
 
-TEST_F(EnglishLookup, WithTheDictionaryWindowOpenACapitalisedVerbAfterAnUntranslatedWordIsWithdrawn) {
+TEST_F(EnglishLookup,
+       WithTheDictionaryWindowOpenACapitalisedVerbAfterAnUntranslatedWordIsWithdrawn) {
   WindowOpen window;
   s.host = &window;
   SetSentence(s, {u"Xyzzy", u" ", u"Dive", u"."}, 3);

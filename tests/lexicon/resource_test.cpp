@@ -1,10 +1,11 @@
+#include "lexicon/resource.h"
+
 #include <gtest/gtest.h>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
-#include "lexicon/resource.h"
 #include "lexicon/word_lists.h"
 #include "tests/support/lexicon_fixture.h"
 
@@ -16,7 +17,7 @@ TEST(Scrambling, TheRunningShiftCarriesFromLineToLine) {
   const std::string first = ScrambleLine("abcdefghij", write_counter);
   const std::string second = ScrambleLine("abc", write_counter);
   EXPECT_EQ(first[0], 'a' + 1);
-  EXPECT_EQ(first[7], 'h' + 1);  // the shift comes round again
+  EXPECT_EQ(first[7], 'h' + 1);   // the shift comes round again
   EXPECT_EQ(second[0], 'a' + 4);  // ten characters before it
 
   int read_counter = 0;
@@ -27,7 +28,11 @@ TEST(Scrambling, TheRunningShiftCarriesFromLineToLine) {
   EXPECT_NE(UnscrambleLine(second, other), "abc");
   // A stored byte below its shift gives no character.
   int counter = 2;
-  EXPECT_EQ(UnscrambleLine(std::string("\x01" "e", 2), counter), "a");
+  EXPECT_EQ(UnscrambleLine(std::string("\x01"
+                                       "e",
+                                       2),
+                           counter),
+            "a");
 }
 
 class InterfaceTexts : public ::testing::Test {
@@ -150,7 +155,8 @@ TEST_F(Morphology, SectionsFillTheirTablesWithTheirMarkerLines) {
   EXPECT_EQ(s.NounParadigmRows[1953], u"***");
   EXPECT_EQ(s.VerbParadigms[2],
             u"/ietää#iedä#tiesi#ietäisi#iennyt#ienneet#iedettiin#/ata#a#b#c#d#e#f#***");
-  EXPECT_TRUE(StartsWith(s.IrregularVerbList, u"*go#went,gone%*** end of verbs*abide#abode,abode%"));
+  EXPECT_TRUE(
+      StartsWith(s.IrregularVerbList, u"*go#went,gone%*** end of verbs*abide#abode,abode%"));
   EXPECT_TRUE(StartsWith(s.FinnishPostpositions, u" takana edessä *** alkupuolella "));
   EXPECT_EQ(s.NounParadigmKeys, u"/talo/auto***unta/uste/unti/ulli/");
   EXPECT_EQ(s.NounParadigmLongKeys, u"/kissa***");
@@ -183,9 +189,7 @@ TEST_F(Morphology, AStoredLineBeginningWithTheEndMarkInsideASectionIsData) {
   // "xxxxx".
   std::string bytes;
   int counter = 0;
-  auto add = [&](const std::string& text) {
-    bytes += ScrambleLine(text, counter) + "\r\n";
-  };
+  auto add = [&](const std::string& text) { bytes += ScrambleLine(text, counter) + "\r\n"; };
   add("header");
   add("title");
   add("**");

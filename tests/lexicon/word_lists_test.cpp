@@ -24,7 +24,7 @@ class WordLists : public ::testing::Test {
 
 struct Column {
   long position;
-  const char16_t* ending;       // "" where the ending row has blanks
+  const char16_t* ending;  // "" where the ending row has blanks
   const char16_t* preposition;
 };
 
@@ -58,14 +58,13 @@ TEST_F(WordLists, CaseEndingsAndPrepositionsShareTheirColumnsForAnEnglishSource)
 
 TEST_F(WordLists, CaseEndingsAndPrepositionsShareTheirColumnsForAFinnishSource) {
   Init(u"KELVOR_SE");
-  ExpectColumns(s, {{2, u"sta", u"from"}, {7, u"stä", u"from"}, {12, u"lla", u"on"},
-                    {16, u"llä", u"on"},  {20, u"lle", u"to"},   {24, u"ksi", u"for"},
-                    {28, u"lta", u"from"}, {33, u"ltä", u"from"}, {38, u"ssa", u"in"},
-                    {42, u"ssä", u"in"},  {46, u"hin", u"to"},   {50, u"hön", u"to"},
-                    {54, u"hun", u"to"},  {58, u"", u"with"},    {63, u"", u"as"},
-                    {66, u"", u"at"},     {69, u"", u"by"},      {72, u"", u"about"},
-                    {78, u"ssa", u"into"}, {83, u"", u"of"},     {86, u"", u"with"},
-                    {91, u"lla", u"by"}});
+  ExpectColumns(
+      s, {{2, u"sta", u"from"}, {7, u"stä", u"from"}, {12, u"lla", u"on"},   {16, u"llä", u"on"},
+          {20, u"lle", u"to"},  {24, u"ksi", u"for"}, {28, u"lta", u"from"}, {33, u"ltä", u"from"},
+          {38, u"ssa", u"in"},  {42, u"ssä", u"in"},  {46, u"hin", u"to"},   {50, u"hön", u"to"},
+          {54, u"hun", u"to"},  {58, u"", u"with"},   {63, u"", u"as"},      {66, u"", u"at"},
+          {69, u"", u"by"},     {72, u"", u"about"},  {78, u"ssa", u"into"}, {83, u"", u"of"},
+          {86, u"", u"with"},   {91, u"lla", u"by"}});
   EXPECT_EQ(s.CaseTable().PositionOf(u"ssa"), 37);
   EXPECT_EQ(s.CaseTable().Lookup(u"ssa"), u"in");
 }
@@ -123,7 +122,8 @@ TEST_F(WordLists, GivenNamesAreLowerCaseWordLists) {
   EXPECT_FALSE(InWordList(s.MaleFirstNames, u"Matti"));
   EXPECT_TRUE(InWordList(s.EnglishMaleFirstNames, u"william"));
   EXPECT_TRUE(InWordList(s.EnglishFemaleFirstNames, u"margaret"));
-  EXPECT_TRUE(StartsWith(s.EnglishFemaleFirstNames, u" ") && EndsWith(s.EnglishFemaleFirstNames, u" "));
+  EXPECT_TRUE(StartsWith(s.EnglishFemaleFirstNames, u" ") &&
+              EndsWith(s.EnglishFemaleFirstNames, u" "));
 }
 
 }  // namespace

@@ -23,8 +23,7 @@ std::string Hex(long value) {
 }
 
 std::string MakeTempFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "kelvor-lexicon-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "kelvor-lexicon-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   return pattern;
 }
