@@ -6,9 +6,9 @@ namespace kelvor {
 
 namespace {
 
-std::u16string Join(std::initializer_list<const char16_t*> pieces) {
+std::u16string Join(std::initializer_list<const char16_t*> chunks) {
   std::u16string list;
-  for (const char16_t* piece : pieces) list += piece;
+  for (const char16_t* chunk : chunks) list += chunk;
   return list;
 }
 
