@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ustr.h"
@@ -145,25 +146,86 @@ struct State {
   std::u16string AuxiliaryWords;
 
   // ===== Lexicon ===========================================================
-  // (the dictionary blocks, the search buffer, the lookup's results, the
-  //  interface texts, the morphology tables and the word lists)
-  // (declared early for the English word forms)
-  // Irregular English verbs, one record "*" + base + "#" + past + "," +
-  // participle + "%" each.
+  // Where the data files are (UTF-8 paths): the dictionaries and the resource
+  // file in the program's folder, the user databases in the user folder.
+  std::string ProgramFolder = ".";
+  std::string UserFolder;
+
+  // The index files cut into blocks: key (three characters as a rule) to the
+  // block text, every line preceded by CR LF. The block indexes list the keys
+  // in file order ("*" key "*" ...); FinnishBlockIndex is "" until loaded.
+  std::unordered_map<std::u16string, std::u16string> FinnishBlocks;
+  std::unordered_map<std::u16string, std::u16string> EnglishBlocks;
+  std::u16string FinnishBlockIndex;
+  std::u16string EnglishBlockIndex;
+  // Element 1 holds the selected block framed LF, block, CR, LF ("xxx" when
+  // the key has none); element 0 is not used.
+  std::vector<std::u16string> SearchBuffer = std::vector<std::u16string>(2);
+  // Key and source letter of the block in SearchBuffer(1); "xxx" forces the
+  // next selection to copy its block again.
+  std::u16string CurrentBlockKey = u"xxx";
+  char16_t CurrentBlockLanguage = 0;
+
+  // Results of the last lookup.
+  std::u16string StemKey;
+  std::u16string EntryHead;
+  std::u16string EntryReadings;
+  std::u16string EntryLine;
+  std::u16string EntryLineCopy;
+  std::u16string SavedEntryLine;
+  std::u16string FullReadings;
+  std::u16string FullReadingsCopy;
+  std::u16string TranslationLine;
+  std::u16string WantedClass;
+  int LastLookupClass = 0;
+  // Position in the searched text of the line feed before the found line
+  // (FoundFlag itself only says found or not).
+  long FoundPosition = 0;
+
+  // The word file of the target language, held whole in memory while a run
+  // or a dictionary search uses it.
+  std::string WordFileBytes;
+  bool WordFileOpen = false;
+
+  // Interface texts of the current interface language (slots 0..1500), the
+  // help texts, and where the synonym part of the resource file begins.
+  std::vector<std::u16string> InterfaceTexts = std::vector<std::u16string>(1501);
+  std::u16string EnglishHelpText;
+  std::u16string FinnishHelpText;
+  long SynonymStart = 0;
+
+  // Tables of the morphology part of the resource file, loaded once per
+  // program run, and the built-in lists built with them.
+  int MorphologyLoaded = 0;
+  int ShiftCounter = 0;
+  std::vector<std::u16string> NounParadigmRows = std::vector<std::u16string>(3001);
+  std::u16string NounParadigmKeys;
+  std::u16string NounParadigmLongKeys;
+  std::vector<std::u16string> VerbParadigms = std::vector<std::u16string>(3);
+  std::vector<std::u16string> NounSuffixTables = std::vector<std::u16string>(11);
+  std::vector<std::u16string> VerbSuffixTables = std::vector<std::u16string>(11);
   std::u16string IrregularVerbList;
-  // Blank-framed lists of English number words and of month and weekday names.
+  std::u16string FinnishPostpositions;
+  bool FinnishPostpositionsExtended = false;  // the run-start words added once
+  std::u16string ComplexPrepositions;
+  std::u16string ComplexPrepositions2;
+  std::u16string MaleFirstNames;
+  std::u16string FemaleFirstNames;
+  std::u16string EnglishMaleFirstNames;
+  std::u16string EnglishFemaleFirstNames;
+
+  // Word lists of the current source language.
+  std::u16string ModifierWords;
+  std::u16string CaseEndings;      // with CasePrepositions: one column table
+  std::u16string CasePrepositions;
+  std::u16string TitleWords;
+  std::u16string PunctuationMarks;
   std::u16string NumberWords;
   std::u16string MonthWords;
-  // The class of the chosen reading as the lookup left it.
-  int LastLookupClass = 0;
-  // (declared early for the driver)
-  // The case endings of the source language and, at the same positions, the
-  // English prepositions of their columns.
-  std::u16string CaseEndings;
-  std::u16string CasePrepositions;
-  // The characters that count as punctuation at the start of a token.
-  std::u16string PunctuationMarks;
-  std::u16string FinnishPostpositions;
+  // Abbreviations and short English words for the unknown-word analysis; it
+  // holds no entry.
+  std::u16string ShortWordTable;
+  ColumnTable CaseTable() const { return ColumnTable{CaseEndings, CasePrepositions}; }
 
   // ===== Tokeniser =========================================================
 

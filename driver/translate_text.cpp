@@ -5,7 +5,8 @@
 #include "driver/translate.h"
 #include "driver/word_loop.h"
 #include "lexicon/data_files.h"
-#include "lexicon/run_files.h"
+#include "lexicon/files.h"
+#include "lexicon/word_lists.h"
 #include "text/post_edit.h"
 #include "text/split_sentences.h"
 #include "text/tokenise.h"
@@ -19,7 +20,7 @@ constexpr std::u16string_view kCrLf = u"\r\n";
 std::u16string& WorkingText(State& s) { return s.WorkTexts[1]; }
 
 void SetUpRun(State& s) {
-  CloseAllFiles(s);
+  CloseDataFiles(s);
   s.host->SetSpeakLabelVisible(false);
   s.SpeakBoxIndex = s.host->PaneText(0).empty() ? 0 : 1;
   s.WorkTexts.assign(7, std::u16string());
@@ -42,7 +43,7 @@ void SetUpRun(State& s) {
   ReadUserDatabase(s);
   InitWordLists(s);
   ExtendFinnishPostpositions(s);
-  OpenTargetWordFile(s);
+  OpenWordFile(s);
   s.AuxiliaryWords =
       u" have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
   WorkingText(s) += u"@@";

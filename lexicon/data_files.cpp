@@ -1,12 +1,142 @@
 #include "lexicon/data_files.h"
 
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "lexicon/blocks.h"
+#include "lexicon/files.h"
+#include "lexicon/resource.h"
+
 namespace kelvor {
 
-// The loaders are filled in with the lexicon; until then there is no data.
-void SetDataFolders(State&, const std::string&, const std::string&) {}
-LoadStatus LoadDictionaries(State&) { return {}; }
-LoadStatus LoadInterfaceTexts(State&) { return {}; }
-LoadStatus LoadMorphologyData(State&) { return {}; }
-void InitWordLists(State&) {}
+namespace {
+
+// Cuts one index file into blocks of lines that share a key. Lines of a key
+// that turn up again after other keys join the block of their key, so every
+// line stays reachable; the index lists each key once, in file order.
+void LoadIndexFile(State& s, const std::string& bytes, bool english,
+                   std::unordered_map<std::u16string, std::u16string>& blocks,
+                   std::u16string& index) {
+  const std::u16string text = FromCp1252(bytes);
+  std::u16string previous;
+  std::u16string* block = nullptr;  // lines before the first key: no block
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(u'\n', start);
+    const size_t next = end == std::u16string::npos ? text.size() : end + 1;
+    if (end == std::u16string::npos) end = text.size();
+    size_t line_end = end;
+    if (line_end > start && text[line_end - 1] == u'\r') --line_end;
+    const std::u16string_view line(text.data() + start, line_end - start);
+    start = next;
+
+    std::u16string key = BlockKeyOfLine(line, english);
+    const bool new_run = english ? key != previous : Trim(key) != Trim(previous);
+    if (new_run) {
+      previous = key;
+      auto [it, inserted] = blocks.try_emplace(key);
+      if (inserted) index += key + u"*";
+      block = &it->second;
+      if (!english) s.PumpEvents();
+    }
+    if (block == nullptr) block = &blocks[u""];
+    *block += u"\r\n";
+    *block += line;
+  }
+}
+
+}  // namespace
+
+void SetDataFolders(State& s, const std::string& program_folder, const std::string& user_folder) {
+  s.ProgramFolder = program_folder;
+  s.UserFolder = user_folder;
+}
+
+LoadStatus LoadDictionaries(State& s) {
+  LoadStatus status;
+  CloseDataFiles(s);
+  s.PumpEvents();
+  s.host->LoadingProgress(0);
+
+  s.FinnishBlockIndex = u"*";
+  s.EnglishBlockIndex = u"*";
+  s.FinnishBlocks.clear();
+  s.EnglishBlocks.clear();
+  // Blocks already copied into the search buffer are stale now.
+  s.CurrentBlockKey = u"xxx";
+  s.SearchBuffer.assign(2, u"");
+
+  if (auto bytes = ReadProgramFile(s, "Finnish.db")) {
+    LoadIndexFile(s, *bytes, false, s.FinnishBlocks, s.FinnishBlockIndex);
+  } else {
+    status.problems.push_back("The Finnish dictionary index \"Finnish.db\" could not be read.");
+  }
+  s.host->LoadingProgress(1);
+  s.PumpEvents();
+
+  if (auto bytes = ReadProgramFile(s, "English.db")) {
+    LoadIndexFile(s, *bytes, true, s.EnglishBlocks, s.EnglishBlockIndex);
+  } else {
+    status.problems.push_back("The English dictionary index \"English.db\" could not be read.");
+  }
+  for (const char* word_file : {"English.wds", "finnish.wds"}) {
+    if (FindFileNoCase(s.ProgramFolder, word_file).empty()) {
+      status.problems.push_back(std::string("The word file \"") + word_file +
+                                "\" could not be found.");
+    }
+  }
+  CloseDataFiles(s);
+  s.PumpEvents();
+  s.host->LoadingProgress(2);
+  return status;
+}
+
+LoadStatus LoadInterfaceTexts(State& s) {
+  LoadStatus status;
+  s.InterfaceTexts.assign(1501, u"");
+  auto bytes = ReadProgramFile(s, "Kelvor.mph");
+  if (!bytes) status.problems.push_back("The resource file \"Kelvor.mph\" could not be read.");
+  const ResourceLines file = SplitResourceLines(bytes ? *bytes : std::string());
+
+  size_t next = 0;
+  auto read_line = [&](std::u16string& line) {
+    if (next >= file.lines.size()) return false;
+    line = FromCp1252(file.lines[next++]);
+    return true;
+  };
+  // Reads lines up to and including the first that begins with marker, and
+  // hands each to take; stops at the end of the file.
+  auto read_through = [&](std::u16string_view marker, auto&& take) {
+    std::u16string line;
+    while (read_line(line)) {
+      take(line);
+      if (StartsWith(line, marker)) return;
+    }
+  };
+  auto skip = [](const std::u16string&) {};
+  size_t slot = 0;
+  auto store = [&](const std::u16string& line) {
+    if (++slot < s.InterfaceTexts.size()) s.InterfaceTexts[slot] = line;
+  };
+
+  read_through(u"zzzzz", skip);
+  if (s.host->EnglishInterface()) {
+    read_through(u"xxxxx", store);
+    read_through(u"xxxxx", skip);
+  } else {
+    read_through(u"xxxxx", skip);
+    read_through(u"xxxxx", store);
+  }
+  auto help_into = [](std::u16string& help) {
+    help.clear();
+    return [&help](const std::u16string& line) {
+      if (!StartsWith(line, u"xxxxx")) help += line + u"\r\n";
+    };
+  };
+  read_through(u"xxxxx", help_into(s.EnglishHelpText));
+  read_through(u"xxxxx", help_into(s.FinnishHelpText));
+
+  s.host->InterfaceTextsLoaded();
+  return status;
+}
 
 }  // namespace kelvor

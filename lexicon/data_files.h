@@ -1,4 +1,9 @@
 // Loading the data files: dictionaries, resource file, word lists.
+//
+// What a translation run does with the files before its first sentence
+// (closing them, reading the user database, opening the word file) is in
+// lexicon/files.h; adding the run's postpositions once is in
+// lexicon/word_lists.h; the synonym lines are read through lexicon/resource.h.
 #pragma once
 
 #include <string>

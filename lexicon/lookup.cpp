@@ -1,11 +1,393 @@
 #include "lexicon/lookup.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "core/ustr.h"
+#include "lexicon/blocks.h"
+#include "lexicon/files.h"
+
 namespace kelvor {
 
-// Until the dictionaries are loaded nothing is found.
-void LookUpWord(State& s, int /*strip_count*/, std::u16string /*ending*/) {
-  s.PumpEvents();
+namespace {
+
+// Appends w with class c as the new output slot.
+void Append(State& s, std::u16string_view word, int word_class) {
+  s.appendSlot(word);
+  s.CurrentClass = word_class;
+}
+
+// Class tag (":" and the digit) of the first reading, "" when there is none.
+std::u16string FirstReadingClass(std::u16string_view readings) {
+  const long p = Find(readings, u":");
+  return p > 0 ? Mid(readings, p, 2) : std::u16string();
+}
+
+// The readings without their first one.
+std::u16string DropFirstReading(std::u16string_view readings) {
+  const long p = Find(readings, u":");
+  return p > 0 ? Mid(readings, p + 2) : std::u16string();
+}
+
+bool IsBlank(std::u16string_view text) { return Trim(text).empty(); }
+
+// Source token i and output slot i, or nothing when there is none. The lookup
+// runs inside rule tests too, so it reads the arrays without reporting.
+std::optional<std::u16string> SourceToken(const State& s, int i) {
+  if (i < 1 || i > s.SourceTokenCount || i >= static_cast<int>(s.SourceTokens.size())) {
+    return std::nullopt;
+  }
+  return s.SourceTokens[static_cast<size_t>(i)];
+}
+
+std::optional<std::u16string> TargetSlot(const State& s, int i) {
+  if (i < 1 || i >= static_cast<int>(s.TargetTokens.size())) return std::nullopt;
+  return s.TargetTokens[static_cast<size_t>(i)];
+}
+
+// The line of the word file that the first offset of the reading names:
+// nothing when the offset is not hexadecimal or the read fails.
+std::optional<std::u16string> ReadReadingLine(const State& s, std::u16string_view reading) {
+  const long comma = Find(reading, u",");
+  const long colon = Find(reading, u":");
+  long cut = static_cast<long>(reading.size()) + 1;
+  if (comma > 0) cut = comma;
+  if (colon > 0 && colon < cut) cut = colon;
+  const auto offset = ParseHexOffset(reading.substr(0, static_cast<size_t>(cut - 1)));
+  if (!offset) return std::nullopt;
+  return ReadWordFileLine(s, *offset);
+}
+
+// Steps 4 to 6 of the reading choice: the context decides between an
+// adjective and a noun reading.
+void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_view readings) {
+  const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
+  if (!Contains(token, u"-") && wanted == u":5" && Contains(readings, u":1")) {
+    // Punctuation follows the word.
+    const auto next = SourceToken(s, s.SourceIndex + 1);
+    if (next && !IsBlank(*next)) wanted = u"";
+    // The previous word is a noun or a name, or this is the first word.
+    if (NumericValue(Right(s.CodeString, 2)) < 3) wanted = u":1";
+    // The last word of the sentence.
+    if (s.SourceIndex + 1 >= s.SourceTokenCount) wanted = u":1";
+  }
+  if (!Contains(token, u" ") && !Contains(token, u"-")) {
+    if (wanted == u":5" && s.PluralFlag > 0 && s.PossessiveBeforeFlag > 0) wanted = u":1";
+    if (wanted == u":5" && EndsWith(s.CodeString, u"01") && Contains(readings, u":1")) {
+      wanted = u":1";
+    }
+  }
+  if (!wanted.empty() && !Contains(readings, wanted)) wanted = FirstReadingClass(readings);
+}
+
+// Step 9: the readings from the first one of the wanted class on; all of them
+// when none has it.
+std::u16string FindReading(std::u16string readings, std::u16string_view wanted,
+                           std::u16string_view all) {
+  while (!IsBlank(readings)) {
+    const long p = Find(readings, u":");
+    if (p == 0) {
+      readings.clear();
+      break;
+    }
+    if (Mid(readings, p, 2) == wanted) return readings;
+    readings = DropFirstReading(readings);
+  }
+  return std::u16string(all);
+}
+
+// Records and appends a translation read for the class tag wanted.
+void RecordTranslation(State& s, std::u16string_view wanted) {
+  const std::u16string digit = Right(wanted, 1);
+  s.EntryRecord = s.StemKey + u"{" + digit + u"}" + s.TranslationLine;
+  s.CurrentClass = static_cast<int>(NumericValue(digit));
+  s.LastLookupClass = s.CurrentClass;
+  Append(s, s.TranslationLine, s.CurrentClass);
+}
+
+void NotFound(State& s) {
   s.FoundFlag = 0;
+  s.FoundPosition = 0;
+}
+
+// The reading choice of a main-dictionary hit with EntryReadings set.
+void ChooseReading(State& s, int strip_count, const std::u16string& ending) {
+  std::u16string& er = s.EntryReadings;
+  // After a possessive, an entry that is a verb or an adjective starts with
+  // its adjective reading.
+  if (s.PossessiveBeforeFlag == 1 && s.EnglishSource() && !s.host->DictionaryWindowVisible()) {
+    if (Contains(er, u":3") && Contains(er, u":5") && !Contains(er, u":1") &&
+        !Contains(er, u":2") && Mid(er, Find(er, u":") + 1, 1) == u"3") {
+      er = DropFirstReading(er);
+    }
+  }
+
+  const long p = Find(er, u":");
+  if (p > 2 && Len(er) == p + 1) {
+    s.WantedClass = Right(er, 2);
+    ReadCompactEntry(s, s.WantedClass, er);
+    return;
+  }
+
+  s.WantedClass = FirstReadingClass(er);
+  ChooseClassFromContext(s, s.WantedClass, er);
+
+  if (s.EnglishSource() && ending.empty() && strip_count == 0 && EndsWith(s.CodeString, u"90")) {
+    if (SourceToken(s, s.SourceIndex - 2) == u"for") s.WantedClass = u":1";
+    if (!s.WantedClass.empty() && !Contains(er, s.WantedClass)) s.WantedClass = u":5";
+  }
+
+  s.FullReadings = er;
+  if (IsBlank(er)) return NotFound(s);
+  er = FindReading(er, s.WantedClass, s.FullReadings);
+
+  auto line = ReadReadingLine(s, er);
+  if (!line) return NotFound(s);
+  s.TranslationLine = *line;
+  if (!s.TranslationLine.empty() && s.TranslationLine[0] < u'!') s.TranslationLine.erase(0, 1);
+  s.PumpEvents();
+
+  RecordTranslation(s, s.WantedClass);
+  s.Headword = s.StemKey;
+  if (s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.SlotReadings.size())) {
+    s.SlotReadings[static_cast<size_t>(s.TargetIndex)] = er;
+  }
+  s.FullReadingsCopy = s.FullReadings;
+  s.PumpEvents();
+}
+
+// Fixed words that are appended as they are, without a lookup.
+bool LookUpFixedWord(State& s) {
+  const std::u16string& key = s.LookupKey;
+  const std::u16string typed = SourceToken(s, s.SourceIndex).value_or(u"");
+  const std::u16string surnames = std::u16string(u" ") + kBuiltInSurname + u" ";
+  const std::u16string verb_surnames = std::u16string(u" ") + kVerbSurname + u" ";
+  if (InWordList(surnames, key)) {
+    Append(s, key, 2);
+  } else if (InWordList(verb_surnames, key) && !key.empty() &&
+             typed == std::u16string(1, UpperChar(key[0])) + key.substr(1)) {
+    Append(s, typed, 2);
+  } else if (key == u"jr" && typed == u"Jr") {
+    Append(s, u"Jr", 2);
+  } else if (s.EnglishSource() && !Trim(key).empty() && InWordList(s.CasePrepositions, key)) {
+    Append(s, key, 90);
+  } else {
+    return false;
+  }
+  s.FoundFlag = 1;
+  s.FoundPosition = 0;
+  return true;
+}
+
+// A record of the user database: key "{" digit "}" translation.
+void TakeUserRecord(State& s, long found) {
+  const std::u16string& text = s.UserDatabaseText();
+  const long start = found + 1;
+  const long cr = Find(text, u"\r", start);
+  std::u16string record = cr > 0 ? Mid(text, start, cr - start) : Mid(text, start);
+  const long comma = Find(record, u",");
+  if (comma > 0) record = Left(record, comma - 1);
+  s.EntryRecord = record;
+  const long b = Find(record, u"}");
+  if (b > 0) {
+    s.EntryHead = s.Headword = Left(record, std::max(0L, b - 3));
+    Append(s, Mid(record, b + 1), static_cast<int>(NumericValue(Mid(record, std::max(1L, b - 1)))));
+  } else {
+    // Without "}" neither key nor class can be cut out: the whole record is
+    // the translation.
+    s.appendSlot(record);
+  }
+}
+
+// Finnish genitive and partitive endings: the key without "in", "n" or "a".
+void TryFinnishCaseEndings(State& s) {
+  const std::u16string& buffer = s.SearchBuffer[1];
+  auto search = [&](long cut) {
+    return Find(buffer, u"\n" + Left(s.StemKey, Len(s.StemKey) - cut) + u";");
+  };
+  long cut = 0;
+  bool found_in = false;
+  if (EndsWith(s.StemKey, u"in")) {
+    s.FoundPosition = search(2);
+    if (s.FoundPosition > 0) {
+      s.setGenitiveAt(s.TargetIndex + 1, 1);
+      cut = 2;
+      found_in = true;
+    }
+  }
+  if (!found_in && EndsWith(s.StemKey, u"n")) {
+    s.FoundPosition = search(1);
+    if (s.FoundPosition > 0) {
+      s.setGenitiveAt(s.TargetIndex + 1, 1);
+      cut = 1;
+    }
+  }
+  if (EndsWith(s.StemKey, u"a")) {
+    s.FoundPosition = search(1);
+    cut = 1;
+  }
+  if (s.FoundPosition > 0) s.StemKey = Left(s.StemKey, Len(s.StemKey) - cut);
+}
+
+}  // namespace
+
+void LookUpWord(State& s, int strip_count, std::u16string ending) {
+  s.PumpEvents();
+  NotFound(s);
+  if (LookUpFixedWord(s)) return;
+
+  // The cut may not reach the first blank of a phrase key, nor go beyond
+  // the key.
+  const long blank = Find(s.LookupKey, u" ");
+  if (Len(s.LookupKey) - strip_count < blank || strip_count < 0) return;
+
+  if (ending == u"0") ending.clear();
+  NotFound(s);
+  s.EntryRecord.clear();
+  s.StemKey = s.LookupKey;
+
+  if (strip_count > 0 || !ending.empty()) {
+    if (s.FinnishSource()) {
+      const bool back_vowels =
+          Contains(s.StemKey, u"a") || Contains(s.StemKey, u"o") || Contains(s.StemKey, u"u");
+      ending = back_vowels
+                   ? ReplaceAll(ReplaceAll(ReplaceAll(ending, u"ä", u"a"), u"ö", u"o"), u"y", u"u")
+                   : ReplaceAll(ReplaceAll(ReplaceAll(ending, u"a", u"ä"), u"o", u"ö"), u"u", u"y");
+    }
+    s.StemKey = Left(s.StemKey, Len(s.StemKey) - strip_count) + ending;
+  }
+
+  SelectDictionaryBlock(s, s.StemKey);
+  if (IsBlank(s.StemKey)) return;
+
+  if (s.EnglishSource()) {
+    if (EndsWith(s.CodeString, u"0390") && TargetSlot(s, s.TargetIndex - 1) == u"to") {
+      s.PossessiveBeforeFlag = 0;
+    }
+    const auto before = SourceToken(s, s.SourceIndex - 2);
+    if (s.SourceIndex > 2 && before && (EndsWith(*before, u"'s") || EndsWith(*before, u"'"))) {
+      s.PossessiveBeforeFlag = 1;
+    }
+  }
+
+  if (s.FinnishSource()) {
+    if (s.StemKey == u"mui") {
+      s.FoundFlag = 1;
+      Append(s, u"other", 5);
+      s.PluralFlag = 1;
+      return;
+    }
+    if (s.StemKey == u"jao") {
+      s.FoundFlag = 1;
+      Append(s, u"share", 1);
+      return;
+    }
+  }
+
+  // The user's own database first; its oldest record of a key wins.
+  s.FoundPosition = Find(s.UserDatabaseText(), u"\n" + s.StemKey + u"{");
+  s.PumpEvents();
+  if (s.FoundPosition > 0) {
+    s.FoundFlag = 1;
+    TakeUserRecord(s, s.FoundPosition);
+    s.PumpEvents();
+    if (s.WordPickMode > 0) s.WordPickMode = 2;
+    return;
+  }
+
+  s.PumpEvents();
+  SelectDictionaryBlock(s, s.StemKey);
+  const std::u16string& buffer = s.SearchBuffer[1];
+  s.FoundPosition = Find(buffer, u"\n" + s.StemKey + u";");
+  if (s.FoundPosition > 0) s.Headword = s.StemKey;
+
+  if (s.FinnishSource() && s.FoundPosition == 0 && strip_count == 0 && ending.empty() &&
+      Len(s.StemKey) > 4) {
+    TryFinnishCaseEndings(s);
+  }
+  if (s.EnglishSource() && s.FoundPosition == 0 && EndsWith(s.StemKey, u"ise")) {
+    s.FoundPosition = Find(buffer, u"\n" + Left(s.StemKey, Len(s.StemKey) - 2) + u"ze;");
+  }
+  s.PumpEvents();
+  if (s.FoundPosition == 0) return NotFound(s);
+
+  // The index line runs from after the line feed to the next CR.
+  const long line_start = s.FoundPosition + 1;
+  const long cr = Find(buffer, u"\r", line_start);
+  if (cr == 0) return NotFound(s);
+  std::u16string line = Mid(buffer, line_start, cr - line_start);
+  s.EntryReadings = line;
+  s.SavedEntryLine = line;
+
+  // Form readings become the reading of their base class.
+  if (s.FinnishSource()) {
+    if (Contains(line, u":6")) {
+      line = ReplaceAll(line, u":6", u":1");
+      s.setGenitiveAt(s.TargetIndex + 1, 1);
+    }
+    if (Contains(line, u":7")) {
+      line = ReplaceAll(line, u":7", u":1");
+      s.setGenitiveAt(s.TargetIndex + 1, 1);
+      s.PluralFlag = 1;
+    }
+  } else {
+    if (Contains(line, u":6")) {
+      line = ReplaceAll(line, u":6", u":3");
+      s.VerbForm = 2;
+    }
+    if (Contains(line, u":7")) {
+      line = ReplaceAll(line, u":7", u":3");
+      s.VerbForm = 1;
+    }
+  }
+  s.EntryLine = s.EntryLineCopy = line;
+  const long semicolon = Find(line, u";");
+  s.EntryHead = Left(line, semicolon);
+  s.Headword = Left(line, semicolon - 1);
+  if (!Contains(line, u":")) return NotFound(s);
+  s.EntryReadings = Mid(line, semicolon + 1);
+
+  s.FoundFlag = 1;
+  ChooseReading(s, strip_count, ending);
+}
+
+void ReadCompactEntry(State& s, std::u16string& wanted_class, std::u16string& readings) {
+  const bool window = s.host->DictionaryWindowVisible();
+  if (wanted_class.empty()) wanted_class = FirstReadingClass(readings);
+  if (window) {
+    ChooseClassFromContext(s, wanted_class, readings);
+    s.FullReadings = readings;
+    if (IsBlank(readings)) return NotFound(s);
+    readings = FindReading(readings, wanted_class, s.FullReadings);
+  }
+
+  auto line = ReadReadingLine(s, readings);
+  if (!line) return NotFound(s);
+  s.TranslationLine = *line;
+  const long semicolon = Find(s.TranslationLine, u";");
+  if (semicolon > 0) s.TranslationLine = Left(s.TranslationLine, semicolon - 1);
+  s.PumpEvents();
+  RecordTranslation(s, wanted_class);
+  if (!window) return;
+
+  // With the dictionary window open: a capitalised verb after a word that
+  // went to the output untranslated is not taken.
+  const auto previous_token = SourceToken(s, s.SourceIndex - 2);
+  const auto previous_slot = TargetSlot(s, s.TargetIndex - 2);
+  const auto token = SourceToken(s, s.SourceIndex);
+  if (s.TargetIndex > 2 && s.CurrentClass == 3 && previous_token && previous_slot && token &&
+      *previous_token == *previous_slot && NumericValue(*previous_slot) == 0 &&
+      BeginsWithCapital(*token)) {
+    s.FoundFlag = 0;
+    s.TargetIndex -= 1;
+  }
+  s.PossessiveBeforeFlag = 0;
+  s.FullReadingsCopy = s.FullReadings;
+  s.PumpEvents();
+}
+
+void ReadFirstTranslation(State& s, std::u16string& target) {
+  if (auto line = ReadReadingLine(s, s.EntryReadings)) target = *line;
 }
 
 }  // namespace kelvor

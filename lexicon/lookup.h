@@ -8,10 +8,24 @@
 namespace kelvor {
 
 // Looks LookupKey up, without its last strip_count letters and with ending
-// appended: the fixed words, the user database, then the dictionary block.
-// On a hit the translation is appended as a new output slot and FoundFlag,
-// CurrentClass, Headword and EntryRecord are set; otherwise FoundFlag is 0
-// and TargetIndex is unchanged.
+// appended ("0" means none): the fixed words, the user database, then the
+// dictionary block. On a hit the translation is appended as a new output
+// slot, FoundFlag is 1 (FoundPosition holds where the entry was found) and
+// CurrentClass, StemKey, Headword, EntryHead and EntryRecord are set;
+// otherwise FoundFlag is 0 and TargetIndex is unchanged.
 void LookUpWord(State& s, int strip_count = 0, std::u16string ending = u"");
+
+// Reads and appends the translation of an index line with one reading
+// (readings, of class wanted_class). Both arguments may be changed.
+void ReadCompactEntry(State& s, std::u16string& wanted_class, std::u16string& readings);
+
+// Reads the translation of the first reading of EntryReadings into target;
+// target is left as it was when the word file has no such line.
+void ReadFirstTranslation(State& s, std::u16string& target);
+
+// The built-in surname and the Finnish verb that
+// is also a surname, which the lookup copies through as names.
+inline constexpr const char16_t* kBuiltInSurname = u"niinistö";
+inline constexpr const char16_t* kVerbSurname = u"purra";
 
 }  // namespace kelvor

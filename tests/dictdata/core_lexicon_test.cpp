@@ -9,6 +9,7 @@
 #include "core/encoding.h"
 #include "driver/state.h"
 #include "lexicon/data_files.h"
+#include "lexicon/files.h"
 #include "lexicon/lookup.h"
 
 namespace kelvor {
@@ -84,6 +85,7 @@ void CheckDirection(const std::u16string& direction, const std::string& file, bo
   ASSERT_TRUE(status.ok());
   s.DirectionCode = direction;
   InitWordLists(s);
+  ASSERT_TRUE(OpenWordFile(s));
   for (const CoreEntry& e : ReadCoreLexicon(std::string(KELVOR_SOURCE_DIR) + "/data/core-lexicon/" + file)) {
     const std::u16string key = english ? EnglishKey(e.headword) : e.headword;
     if (english && IsCasePreposition(key)) continue;
@@ -111,11 +113,11 @@ void CheckDirection(const std::u16string& direction, const std::string& file, bo
 }
 
 // Runs once the lookup and the loaders are in place.
-TEST(CoreLexicon, DISABLED_FinnishEntriesAreWhatTheLookupReturns) {
+TEST(CoreLexicon, FinnishEntriesAreWhatTheLookupReturns) {
   CheckDirection(u"KELVOR_SE", "fi-en.txt", false);
 }
 
-TEST(CoreLexicon, DISABLED_EnglishEntriesAreWhatTheLookupReturns) {
+TEST(CoreLexicon, EnglishEntriesAreWhatTheLookupReturns) {
   CheckDirection(u"KELVOR_ES", "en-fi.txt", true);
 }
 

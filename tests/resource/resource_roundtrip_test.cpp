@@ -63,7 +63,7 @@ void CheckLoadedResource(S& s, InterfaceLanguageHost& host) {
   }
 }
 
-TEST(ResourceRoundTrip, DISABLED_LoadersReadTheBuiltFile) {
+TEST(ResourceRoundTrip, LoadersReadTheBuiltFile) {
   const std::filesystem::path file = std::filesystem::path(KELVOR_PROGRAM_DIR) / "Kelvor.mph";
   if (!std::filesystem::exists(file)) GTEST_SKIP() << "Kelvor.mph has not been built";
   State s;

@@ -1,0 +1,48 @@
+#include "lexicon/blocks.h"
+
+#include <algorithm>
+
+#include "core/ustr.h"
+
+namespace kelvor {
+
+std::u16string BlockKeyOfLine(std::u16string_view line, bool english_index) {
+  const size_t semicolon = line.find(u';');
+  if (semicolon == std::u16string_view::npos) return {};
+  std::u16string key = Trim(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
+  if (key.size() == 2) key += u' ';
+  if (key.size() == 1 && english_index) key += u";  ";
+  return key;
+}
+
+void SelectDictionaryBlock(State& s, std::u16string& key) {
+  s.PumpEvents();
+  if (!key.empty() && key[0] < u' ') key.erase(0, 1);
+  key = Trim(key);
+
+  std::u16string part = key.substr(0, 3);
+  if (part.size() == 2) part += u';';
+  if (part.size() == 1) part += u"; ";
+
+  if (s.SingleWordMode > 0) s.CurrentBlockKey = u"xxx";
+  const char16_t language = s.FinnishSource() ? u'S' : u'E';
+  if (Trim(part).empty()) return;
+  if (part == s.CurrentBlockKey && language == s.CurrentBlockLanguage) return;
+  s.CurrentBlockKey = part;
+  s.CurrentBlockLanguage = language;
+
+  const auto& blocks = language == u'S' ? s.FinnishBlocks : s.EnglishBlocks;
+  const auto found = blocks.find(part);
+  if (found == blocks.end()) {
+    s.SearchBuffer[1] = u"xxx";
+  } else {
+    s.SearchBuffer[1].clear();
+    s.SearchBuffer[1].reserve(found->second.size() + 3);
+    s.SearchBuffer[1] += u'\n';
+    s.SearchBuffer[1] += found->second;
+    s.SearchBuffer[1] += u"\r\n";
+  }
+  s.PumpEvents();
+}
+
+}  // namespace kelvor

@@ -1,0 +1,22 @@
+// The dictionary blocks and the search buffer.
+#pragma once
+
+#include <string>
+
+#include "driver/state.h"
+
+namespace kelvor {
+
+// The block key of an index line: the first three characters of the line up
+// to its first ";", trimmed, then two characters followed by a blank, and (in
+// the English index only) one character followed by ";" and two blanks.
+std::u16string BlockKeyOfLine(std::u16string_view line, bool english_index);
+
+// Puts the block that the first three characters of key name into
+// SearchBuffer(1), framed LF, block, CR, LF ("xxx" when there is none). The
+// caller's key loses a leading control character and its outer blanks. The
+// block stays selected until a key of another block or another source
+// language is selected; in single-word mode every selection copies afresh.
+void SelectDictionaryBlock(State& s, std::u16string& key);
+
+}  // namespace kelvor

@@ -1,0 +1,44 @@
+// Finding and reading the data files.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "driver/state.h"
+
+namespace kelvor {
+
+// The path of the file called name in folder, matching the name without
+// regard to case ("english.wds" finds "English.wds"). Empty when the folder
+// is empty or holds no such file.
+std::string FindFileNoCase(const std::string& folder, const std::string& name);
+
+// The whole file as bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// A data file of the program's folder, read whole; nothing when missing.
+std::optional<std::string> ReadProgramFile(const State& s, const std::string& name);
+
+// Closes every file the engine holds open: the word file of the run.
+void CloseDataFiles(State& s);
+
+// Opens the word file of the target language ("English.wds" for an English
+// target, else "finnish.wds") for the lookups of a run or a dictionary
+// search. False when it cannot be read; every read from it then fails.
+bool OpenWordFile(State& s);
+
+// Reads the user database of the source language (UserDatabaseName, in the
+// user folder) whole into UserDatabaseText. A file that cannot be read, or
+// holds four characters or fewer, gives an empty text; nothing is deleted.
+void ReadUserDatabase(State& s);
+
+// The line of the open word file that starts at the 1-based byte position
+// offset, up to its line end; nothing when the file is not open or the
+// offset lies outside it.
+std::optional<std::u16string> ReadWordFileLine(const State& s, long offset);
+
+// The value of a reading's offset written in hexadecimal; nothing when the
+// text is not a hexadecimal number.
+std::optional<long> ParseHexOffset(std::u16string_view text);
+
+}  // namespace kelvor

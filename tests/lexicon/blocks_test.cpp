@@ -1,0 +1,160 @@
+#include "lexicon/blocks.h"
+
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "lexicon/data_files.h"
+#include "tests/support/lexicon_fixture.h"
+
+namespace kelvor {
+namespace {
+
+TEST(BlockKey, FormedFromTheFirstThreeCharactersUpToTheSemicolon) {
+  struct Case {
+    const char16_t* line;
+    bool english;
+    const char16_t* key;
+  };
+  const Case cases[] = {
+      {u"house;1A:1", false, u"hou"},   {u"at;1A:9", false, u"at;"},
+      {u"a lot;1A:5", true, u"a l"},    {u"a;1A:9", true, u"a; "},
+      {u"at home;1A:5", false, u"at "}, {u";x;1A:9", true, u";;  "},
+      {u";x;1A:9", false, u";"},        {u"no readings here", false, u""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BlockKeyOfLine(c.line, c.english), c.key) << ToUtf8(c.line);
+  }
+}
+
+class Blocks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char16_t* word : {u"a", u"at", u"at home", u"a lot", u"house", u"hour", u"talo"}) {
+      fx.AddEnglish(word, {{std::u16string(u"fi-") + word, 1}});
+    }
+    fx.AddFinnish(u"talo", {{u"house", 1}});
+    fx.AddFinnish(u"talous", {{u"economy", 1}});
+    fx.Write();
+    s.DirectionCode = u"KELVOR_ES";
+    fx.Load(s);
+  }
+  bool BufferHolds(const std::u16string& word) {
+    return Contains(s.SearchBuffer[1], u"\n" + word + u";");
+  }
+  LexiconFixture fx;
+  State s;
+};
+
+TEST_F(Blocks, EachKeyFindsTheBlockOfItsHeadword) {
+  for (const char16_t* word : {u"a", u"at", u"at home", u"a lot", u"house", u"hour"}) {
+    std::u16string key = word;
+    SelectDictionaryBlock(s, key);
+    EXPECT_TRUE(BufferHolds(word)) << ToUtf8(word);
+    EXPECT_TRUE(StartsWith(s.SearchBuffer[1], u"\n\r\n"));
+    EXPECT_TRUE(EndsWith(s.SearchBuffer[1], u"\r\n"));
+  }
+  std::u16string key = u"house";
+  SelectDictionaryBlock(s, key);
+  EXPECT_TRUE(BufferHolds(u"hour"));
+  EXPECT_FALSE(BufferHolds(u"at"));
+}
+
+TEST_F(Blocks, LeadingLineFeedAndBlanksAreRemovedFromTheCallersKey) {
+  std::u16string key = u"\nhouse  ";
+  SelectDictionaryBlock(s, key);
+  EXPECT_EQ(key, u"house");
+  EXPECT_TRUE(BufferHolds(u"house"));
+}
+
+TEST_F(Blocks, SamePrefixCopiesOnceUnlessInSingleWordMode) {
+  std::u16string key = u"house";
+  SelectDictionaryBlock(s, key);
+  s.SearchBuffer[1] = u"left by the caller";
+  key = u"hour";
+  SelectDictionaryBlock(s, key);
+  EXPECT_EQ(s.SearchBuffer[1], u"left by the caller");
+
+  s.SingleWordMode = 1;
+  SelectDictionaryBlock(s, key);
+  EXPECT_TRUE(BufferHolds(u"hour"));
+}
+
+TEST_F(Blocks, AChangeOfDirectionSelectsTheOtherLanguagesBlock) {
+  std::u16string key = u"talo";
+  SelectDictionaryBlock(s, key);
+  EXPECT_TRUE(Contains(s.SearchBuffer[1], u"\ntalo;"));
+  EXPECT_FALSE(BufferHolds(u"talous"));
+
+  s.DirectionCode = u"KELVOR_SE";
+  SelectDictionaryBlock(s, key);
+  EXPECT_TRUE(BufferHolds(u"talous"));
+}
+
+TEST_F(Blocks, AbsentAndBlankKeys) {
+  std::u16string key = u"zebra";
+  SelectDictionaryBlock(s, key);
+  EXPECT_EQ(s.SearchBuffer[1], u"xxx");
+  EXPECT_EQ(s.CurrentBlockKey, u"zeb");
+
+  std::u16string blank = u"   ";
+  SelectDictionaryBlock(s, blank);
+  EXPECT_EQ(s.SearchBuffer[1], u"xxx");
+  EXPECT_EQ(s.CurrentBlockKey, u"zeb");
+}
+
+TEST(BlockLoading, LinesOfOneKeyThatAreNotAdjacentStayReachable) {
+  LexiconFixture fx;
+  fx.sort_index = false;
+  fx.AddFinnish(u"talo", {{u"house", 1}});
+  fx.AddFinnish(u"koira", {{u"dog", 1}});
+  fx.AddFinnish(u"talous", {{u"economy", 1}});
+  fx.Write();
+  State s;
+  fx.Load(s);
+  std::u16string key = u"talous";
+  SelectDictionaryBlock(s, key);
+  EXPECT_TRUE(Contains(s.SearchBuffer[1], u"\ntalo;"));
+  EXPECT_TRUE(Contains(s.SearchBuffer[1], u"\ntalous;"));
+  EXPECT_EQ(s.FinnishBlockIndex, u"*tal*koi*");
+}
+
+TEST(BlockLoading, MoreThanFiftyThousandBlocksLoseNoLine) {
+  const std::u16string letters = u"abcdefghijklmnopqrstuvwxyzåäö0123456789";
+  LexiconFixture fx;
+  const std::u16string offset = fx.EnglishOffset(u"word");
+  int count = 0;
+  for (char16_t a : letters) {
+    for (char16_t b : letters) {
+      for (char16_t c : letters) {
+        fx.AddFinnishLine(std::u16string{a, b, c} + u"x;" + offset + u":1");
+        ++count;
+      }
+    }
+  }
+  ASSERT_GT(count, 50000);
+  fx.Write();
+  State s;
+  fx.Load(s);
+  EXPECT_EQ(s.FinnishBlocks.size(), static_cast<size_t>(count));
+  std::u16string key = u"999x";
+  SelectDictionaryBlock(s, key);
+  EXPECT_TRUE(Contains(s.SearchBuffer[1], u"\n999x;"));
+}
+
+TEST(BlockLoading, AMissingIndexIsReportedAndTheOtherStillLoads) {
+  LexiconFixture fx;
+  fx.AddEnglish(u"house", {{u"talo", 1}});
+  fx.Write();
+  fx.Remove("Finnish.db");
+  State s;
+  SetDataFolders(s, fx.program_folder(), fx.user_folder());
+  const LoadStatus status = LoadDictionaries(s);
+  ASSERT_EQ(status.problems.size(), 1u);
+  EXPECT_NE(status.problems[0].find("Finnish.db"), std::string::npos);
+  EXPECT_EQ(s.FinnishBlockIndex, u"*");
+  EXPECT_EQ(s.EnglishBlockIndex, u"*hou*");
+}
+
+}  // namespace
+}  // namespace kelvor
