@@ -1,0 +1,182 @@
+#include "finnish/base_form_finders.h"
+
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+#include "tests/support/lexicon_fixture.h"
+#include "tests/support/sentence_builder.h"
+
+namespace kelvor {
+namespace {
+
+// A small Finnish dictionary and suffix rows written for each case.
+class BaseFormFinders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx_.AddFinnish(u"sanoa", {{u"say", 3}});
+    fx_.AddFinnish(u"talo", {{u"house", 1}});
+    fx_.AddFinnish(u"kuulus", {{u"famous", 5}});
+    fx_.AddFinnish(u"ihminen", {{u"human", 1}});
+    fx_.AddFinnish(u"kaupunki", {{u"town", 1}});
+    fx_.AddFinnish(u"kauppa", {{u"shop", 1}});
+    fx_.AddFinnish(u"uusi", {{u"new", 5}});
+    fx_.AddFinnish(u"maata", {{u"lie", 3}});
+    fx_.AddFinnish(u"maa", {{u"country", 1}});
+    fx_.Write();
+    s_.DirectionCode = u"KELVOR_SE";
+    fx_.Load(s_);
+    fx_.StartRun(s_);
+    for (auto& row : s_.NounSuffixTables) row.clear();
+    for (auto& row : s_.VerbSuffixTables) row.clear();
+  }
+
+  // The current word is the second of a sentence; its slot is not yet filled.
+  void Word(std::string_view typed, std::u16string key) {
+    testing::SentenceBuilder(s_).Source({"Hän", typed}).Target({"he"}).Codes("29");
+    s_.SourceIndex = 3;
+    s_.TargetIndex = 2;
+    s_.FoundFlag = 0;
+    s_.LookupKey = std::move(key);
+  }
+
+  LexiconFixture fx_;
+  State s_;
+};
+
+TEST_F(BaseFormFinders, VerbFixedWordsAndThePassiveParticiple) {
+  Word("hoidi", u"hoidi");
+  FindVerbBaseForm(s_, 2, 0, u"");
+  EXPECT_EQ(s_.slotAt(3), u"take care of");
+  EXPECT_EQ(s_.CurrentClass, 3);
+  EXPECT_EQ(s_.VerbForm, 0);
+
+  // Type 1 does not know the fixed word: nothing is found.
+  Word("hoidi", u"hoidi");
+  FindVerbBaseForm(s_, 1, 0, u"");
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 2);
+
+  // A -ttu participle gets the passive participle and no feature of its type.
+  Word("sanottu", u"sanottu");
+  FindVerbBaseForm(s_, 3, 0, u"");
+  EXPECT_GT(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.slotAt(3), u"say");
+  EXPECT_EQ(s_.VerbForm, 3);
+  EXPECT_EQ(s_.PendingWord, u"");
+}
+
+TEST_F(BaseFormFinders, VerbTableWalkAddsTheFeaturesOfItsType) {
+  s_.VerbSuffixTables[3] = u"/oisi#oa/";
+  Word("sanoisi", u"sanoisi");
+  FindVerbBaseForm(s_, 3, 0, u"");
+  EXPECT_EQ(s_.slotAt(3), u"say");
+  EXPECT_EQ(s_.PendingWord, u"would");
+  EXPECT_EQ(s_.LookupKey, u"sanoisi");  // a verb hit of the walk puts the key back
+
+  // The plain candidate is a verb: found, but no "would".
+  Word("sanoa", u"sanoa");
+  FindVerbBaseForm(s_, 3, 0, u"");
+  EXPECT_EQ(s_.slotAt(3), u"say");
+  EXPECT_EQ(s_.PendingWord, u"");
+}
+
+TEST_F(BaseFormFinders, VerbWalkRefusesANounAndTriesTheNextEntry) {
+  // "maa" is a noun and is refused; the second entry for the same ending
+  // gives the verb "maata".
+  s_.VerbSuffixTables[2] = u"/si#/si#ta/";
+  Word("maasi", u"maasi");
+  FindVerbBaseForm(s_, 2, 0, u"");
+  EXPECT_GT(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.slotAt(3), u"lie");
+  EXPECT_EQ(s_.CurrentClass, 3);
+  EXPECT_EQ(s_.VerbForm, 1);
+}
+
+TEST_F(BaseFormFinders, AMissLeavesTheKeyAndTheSlotsAsTheyWere) {
+  s_.VerbSuffixTables[2] = u"/si#ta/";
+  s_.NounSuffixTables[2] = u"/jen#/";
+  Word("xyzsi", u"xyzsi");
+  FindVerbBaseForm(s_, 2, 0, u"");
+  FindNounBaseForm(s_, 2, 0, u"");
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 2);
+  EXPECT_EQ(s_.LookupKey, u"xyzsi");
+  // A cut that would remove a blank refuses the call.
+  Word("talo jen", u"talo jen");
+  FindNounBaseForm(s_, 2, 4, u"");
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.LookupKey, u"talo jen");
+}
+
+TEST_F(BaseFormFinders, NounWalkKeepsTheFoundFormAndAddsItsFeatures) {
+  s_.NounSuffixTables[2] = u"/ojen#o/";
+  Word("talojen", u"talojen");
+  FindNounBaseForm(s_, 2, 0, u"");
+  EXPECT_EQ(s_.slotAt(3), u"house");
+  EXPECT_EQ(s_.genitiveAt(3), 1);
+  EXPECT_EQ(s_.PluralFlag, 1);
+  EXPECT_EQ(s_.LookupKey, u"talo");
+}
+
+TEST_F(BaseFormFinders, NounWalkRefusesVerbsAndAdjectivesOfCapitalisedWords) {
+  s_.NounSuffixTables[5] = u"/det#si/";
+  Word("Uudet", u"uudet");
+  FindNounBaseForm(s_, 5, 0, u"");
+  EXPECT_EQ(s_.FoundFlag, 0);  // an adjective for a capitalised word inside a sentence
+  EXPECT_EQ(s_.TargetIndex, 2);
+  EXPECT_EQ(s_.LookupKey, u"uudet");
+
+  Word("uudet", u"uudet");
+  FindNounBaseForm(s_, 5, 0, u"");
+  EXPECT_EQ(s_.slotAt(3), u"new");
+}
+
+TEST_F(BaseFormFinders, APluralNounBeforeMakesThePossessiveTheirs) {
+  s_.NounSuffixTables[2] = u"/ojen#o/";
+  Word("talojen", u"talojen");
+  s_.PreviousClass = 1;
+  s_.PreviousPluralFlag = 1;
+  FindNounBaseForm(s_, 2, 0, u"");
+  EXPECT_EQ(s_.TrackedPossessive, u"their");
+}
+
+TEST(TryGenitiveBaseForms, CommonGenitiveShapes) {
+  struct Case {
+    std::u16string key;
+    std::u16string translation;  // "" for a miss
+  };
+  const Case cases[] = {
+      {u"ihmisen", u"human"},      // -sen: -nen
+      {u"talojen", u"house"},      // -jen: the bare stem after the -a try
+      {u"kuuluksen", u"famous"},   // -ksen: -s, after the -sen try misses
+      {u"kaupungin", u""},         // -in: the doubled last letter and -i ("kaupunggi") is no word
+      {u"kaupan", u""},
+  };
+  LexiconFixture fx;
+  fx.AddFinnish(u"ihminen", {{u"human", 1}});
+  fx.AddFinnish(u"talo", {{u"house", 1}});
+  fx.AddFinnish(u"kuulus", {{u"famous", 5}});
+  fx.Write();
+  State s;
+  s.DirectionCode = u"KELVOR_SE";
+  fx.Load(s);
+  fx.StartRun(s);
+  for (const Case& c : cases) {
+    s.TargetIndex = 0;
+    s.FoundFlag = 0;
+    s.LookupKey = c.key;
+    TryGenitiveBaseForms(s);
+    EXPECT_EQ(s.LookupKey, c.key);
+    if (c.translation.empty()) {
+      EXPECT_EQ(s.FoundFlag, 0) << ToUtf8(c.key);
+      EXPECT_EQ(s.TargetIndex, 0);
+    } else {
+      EXPECT_GT(s.FoundFlag, 0) << ToUtf8(c.key);
+      EXPECT_EQ(s.slotAt(1), c.translation);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvor
