@@ -51,6 +51,9 @@ struct State {
   int StopRequested = 0;
   int SpeakBoxIndex = 0;
   bool RunActive = false;           // a translation or dictionary search runs
+  // Above 0 while a translation or a dictionary search runs (set by the
+  // windows around every run), so that Esc in a pane offers the interrupt.
+  int TranslationRunning = 0;
 
   // ===== Whole-text working strings ========================================
   // (1) the working text, (2) the user database text, (4) the layout copy.
@@ -147,6 +150,14 @@ struct State {
   // ===== Lexicon ===========================================================
   // (the dictionary blocks, the search buffer, the lookup's results, the
   //  interface texts, the morphology tables and the word lists)
+  // (declared early for the windows)
+  std::vector<std::u16string> InterfaceTexts = std::vector<std::u16string>(1501);
+  std::u16string EnglishHelpText;
+  std::u16string FinnishHelpText;
+  long SynonymStart = 0;  // byte position of the synonym section in Kelvor.mph
+  std::vector<std::u16string> SearchBuffer = std::vector<std::u16string>(2);
+  std::u16string CurrentBlockKey;
+  std::u16string FinnishBlockIndex;
 
   // ===== Tokeniser =========================================================
 
