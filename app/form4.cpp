@@ -81,6 +81,7 @@ void Form4::FindNext() {
   pane->setTextCursor(cursor);
   FindStart = FoundPosition + 1;
   LastSearchText = SearchText;
+  last_hit_ = FoundPosition;
 }
 
 void Form4::Replace(bool every) {
@@ -101,9 +102,8 @@ void Form4::Replace(bool every) {
     // otherwise the first one in the pane.
     qsizetype at = -1;
     const QTextCursor selection = pane->textCursor();
-    if (FoundPosition > 0 && selection.selectionStart() == FoundPosition - 1 &&
-        text.mid(FoundPosition - 1, search.size()) == search && selection.selectedText() == search) {
-      at = FoundPosition - 1;
+    if (last_hit_ > 0 && selection.selectionStart() == last_hit_ - 1 && selection.selectedText() == search) {
+      at = last_hit_ - 1;
     } else {
       at = text.indexOf(search, 0, Qt::CaseSensitive);
     }
