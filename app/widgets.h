@@ -42,9 +42,9 @@ inline void OnClick(QWidget* widget, std::function<void()> action) {
   new MouseUpFilter(widget, [action = std::move(action)](Qt::MouseButton) { action(); });
 }
 
-// A window whose Form_Activate runs each time it becomes the active window.
-// When the platform does not activate a window that is shown (no window
-// manager), the show itself counts as the activation.
+// A window whose Form_Activate runs each time it becomes the active window:
+// once for every show (also where no window manager activates the window),
+// and again whenever the user comes back to it from another window.
 template <class Base>
 class ActivatingWindow : public Base {
  public:
@@ -54,8 +54,12 @@ class ActivatingWindow : public Base {
  protected:
   bool event(QEvent* e) override {
     if (e->type() == QEvent::WindowActivate) {
-      activated_since_show_ = true;
-      Form_Activate();
+      if (activated_since_show_) {
+        Form_Activate();
+      } else {
+        activated_since_show_ = true;
+        RunPendingShowActivation();
+      }
     }
     return Base::event(e);
   }
@@ -63,16 +67,19 @@ class ActivatingWindow : public Base {
     Base::showEvent(e);
     if (e->spontaneous()) return;
     activated_since_show_ = false;
-    QTimer::singleShot(0, this, [this] {
-      if (!activated_since_show_ && this->isVisible()) {
-        activated_since_show_ = true;
-        Form_Activate();
-      }
-    });
+    show_activation_pending_ = true;
+    QTimer::singleShot(0, this, [this] { RunPendingShowActivation(); });
   }
 
  private:
+  void RunPendingShowActivation() {
+    if (!show_activation_pending_ || !this->isVisible()) return;
+    show_activation_pending_ = false;
+    Form_Activate();
+  }
+
   bool activated_since_show_ = false;
+  bool show_activation_pending_ = false;
 };
 
 // The engine procedures the windows call. Tests may replace any of them (the
