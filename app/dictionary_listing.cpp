@@ -90,7 +90,7 @@ std::u16string FormatIndexLine(const std::u16string& index_line, const WordLineR
     if (pair > 0) entry = Left(entry, pair) + Mid(entry, pair + 2);
     if (!Contains(entry, u",   ")) break;
   }
-  if (!entry.empty()) entry.pop_back();  // the final ","
+  if (EndsWith(entry, u",")) entry.pop_back();  // the final ","
   return entry;
 }
 
