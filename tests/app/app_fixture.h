@@ -82,4 +82,9 @@ struct MainWindowFixture {
 
 inline QString Pane(Form1& form, int index) { return form.Text1[index]->toPlainText(); }
 
+inline void SetPanes(Form1& form, const QString& left, const QString& right) {
+  form.Text1[0]->setPlainText(left);
+  form.Text1[1]->setPlainText(right);
+}
+
 }  // namespace kelvor::app::testing

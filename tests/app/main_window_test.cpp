@@ -86,8 +86,7 @@ class MainWindowTest : public QObject {
     MessageRecorder messages;
     MainWindowFixture f;
     Form1& form = *f.form;
-    form.Text1[0]->setPlainText(QStringLiteral("yksi"));
-    form.Text1[1]->setPlainText(QStringLiteral("kaksi"));
+    SetPanes(form, QStringLiteral("yksi"), QStringLiteral("kaksi"));
     QTest::keyClick(form.Text1[1], Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(messages.shown.size(), size_t{1});
     QCOMPARE(messages.shown[0].text, QStringLiteral("fi 71"));
@@ -96,8 +95,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Pane(form, 0), QStringLiteral("yksi"));
     QCOMPARE(Pane(form, 1), QStringLiteral("kaksi"));
     // Blank panes (blanks only) do nothing at all.
-    form.Text1[0]->setPlainText(QStringLiteral("   "));
-    form.Text1[1]->setPlainText(QString());
+    SetPanes(form, QStringLiteral("   "), QString());
     form.Label1_Click(4);
     QCOMPARE(messages.shown.size(), size_t{1});
     QCOMPARE(Pane(form, 1), QString());
@@ -289,6 +287,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.Text1[1]->textCursor().selectedText(), QStringLiteral("oikea ruutu"));
     form.Menu_2_Click(2);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("oikea ruutu"));
+  }
+
+  void speakLabelHidesWithAnEmptyPaneAndNeverFailsSilently() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    SetPanes(form, QStringLiteral("Talo."), QStringLiteral("House."));
+    form.state().SpeakBoxIndex = 1;
+    form.Label4->show();
+    form.Label4_MouseUp();
+    // Either the voice speaks, or a message says why it cannot.
+    for (const auto& message : messages.shown) QVERIFY(!message.text.isEmpty());
+    QVERIFY(!form.Label4->isHidden());
+    form.Text1[1]->clear();
+    form.Label4_MouseUp();
+    QVERIFY(form.Label4->isHidden());
   }
 
   void findNextWalksTheOccurrencesAndReplaceTakesTheOneFound() {
