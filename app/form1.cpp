@@ -138,8 +138,7 @@ void Form1::BuildControls() {
   Label2[1] = new QLabel(QStringLiteral("December 2026"), central);
   Label2[1]->setFont(ArialFont(9));
   Label2[1]->setStyleSheet(QStringLiteral("color: #e0f4f4;"));
-  Label2[1]->setGeometry(0, Px(480), Px(3000), Px(300));
-  Label2[1]->move(0, Px(560));
+  Label2[1]->setGeometry(0, Px(560), Px(3000), Px(300));
 
   Image1[0] = new QLabel(central);
   Image1[0]->setPixmap(UnitedKingdomFlag(kFlagSize));
@@ -780,7 +779,9 @@ void Form1::Form_Resize() {
   const int quarter = W / 4;
   const int step = W / 9 - 30;
   Shape3->setGeometry(0, Px(H - 1420), Px(W + 500), Px(1420));
-  Image8->setGeometry(0, 0, Px(W - 400) + Px(400), Px(2550));
+  // The banner runs to the right edge of the client area (the design's
+  // W - 400 counted the window's borders too).
+  Image8->setGeometry(0, 0, Px(W), Px(2550));
   Image8->setPixmap(Banner(Image8->size()));
   Label4->move(Px(half - 1000), Label4->y());
   for (int k : {1, 2, 7}) Label1[k]->hide();
@@ -791,7 +792,9 @@ void Form1::Form_Resize() {
     Text1[1]->setGeometry(Px(half + 100), Text1[0]->y(), Px(half - 480), Text1[0]->height());
   }
   Combo1->move(Px(240), Px(H - 1320));
-  Label7->setGeometry(Px(Twips(x()) + 1) - x(), Px(H - 1220), Px(W), Px(300));
+  // The copyright line keeps to the window's left edge also when the user
+  // moves the window.
+  Label7->setGeometry(0, Px(H - 1220), Px(W), Px(300));
   Label7->setStyleSheet(QStringLiteral("color: black;"));
   ProcessPendingInput();
   for (int k = 0; k <= 8; ++k) {

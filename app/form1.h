@@ -93,9 +93,9 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   bool EnglishInterfaceShown() const;
 
   // ----- Runs --------------------------------------------------------------
-  // A translation or dictionary search is running: every action but the
-  // interrupt and closing is refused.
-  bool Busy() const { return run_depth_ > 0; }
+  // A translation or dictionary search is running, or the start-up is still
+  // loading: every action but the interrupt and closing is refused.
+  bool Busy() const { return run_depth_ > 0 || first_activation_running_; }
   // Marks a run for its lifetime.
   class RunScope {
    public:

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +109,10 @@ Form13::Form13(Form1& main) : main_(main) {
   Text2->setFont(Arial(11.25));
   Text2->setFrameShape(QFrame::NoFrame);
   Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.width() / 2 - width() / 2, area.height() / 2 - height() / 2);
+  }
 }
 
 void Form13::SetHeading(const QString& heading) { Label1->setText(heading); }
