@@ -52,6 +52,9 @@ struct State {
   int StopRequested = 0;
   int SpeakBoxIndex = 0;
   bool RunActive = false;           // a translation or dictionary search runs
+  // Above 0 while a translation or a dictionary search runs (set by the
+  // windows around every run), so that Esc in a pane offers the interrupt.
+  int TranslationRunning = 0;
 
   // ===== Whole-text working strings ========================================
   // (1) the working text, (2) the user database text, (4) the layout copy.

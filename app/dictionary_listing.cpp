@@ -1,0 +1,151 @@
+#include "app/dictionary_listing.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+
+namespace kelvor::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+std::string ReadLineBytes(std::istream& in) {
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+std::string FindFileNoCase(const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  fs::path exact = fs::path(folder) / name;
+  if (fs::is_regular_file(exact, ec)) return exact.string();
+  const std::string wanted = LowerAscii(name);
+  for (const auto& item : fs::directory_iterator(folder, ec)) {
+    if (LowerAscii(item.path().filename().string()) == wanted) return item.path().string();
+  }
+  return {};
+}
+
+std::u16string WordFile::LineAt(long offset) const {
+  if (path_.empty() || offset < 1) return {};
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) return {};
+  in.seekg(offset - 1);
+  if (!in) return {};
+  return FromCp1252(ReadLineBytes(in));
+}
+
+std::u16string FormatIndexLine(const std::u16string& index_line, const WordLineReader& read) {
+  const long semicolon = Find(index_line, u";");
+  if (semicolon == 0) return index_line;
+  // The head with each reading's class and offsets: "kuusi, (1) 2B07,2B1C, (5) 1F3A".
+  std::u16string head = Left(index_line, semicolon - 1);
+  std::u16string readings = Mid(index_line, semicolon + 1);
+  while (!Trim(readings).empty()) {
+    const long colon = Find(readings, u":");
+    if (colon == 0) break;  // a malformed reading ends the line
+    head += u", (" + Mid(readings, colon + 1, 1) + u") " + Trim(Left(readings, colon - 1));
+    readings = Trim(Mid(readings, colon + 2));
+  }
+  const long first_comma = Find(head, u",");
+  if (first_comma > 0) head = Left(head, first_comma - 1) + Mid(head, first_comma + 1);
+
+  // The entry takes the head up to its first class; the offsets follow.
+  const long first_paren = Find(head, u")");
+  std::u16string entry = first_paren > 0 ? Left(head, first_paren) : head;
+  std::u16string offsets = first_paren > 0 ? Trim(Mid(head, first_paren + 1)) + u"," : u"";
+  while (!Trim(offsets).empty()) {
+    const long comma = Find(offsets, u",");
+    if (comma == 0) break;
+    const long paren = Find(offsets, u")");
+    if (paren > 0 && paren < comma) {
+      entry += Left(offsets, paren);
+      offsets = Trim(Mid(offsets, paren + 1));
+      continue;
+    }
+    const std::u16string hex = Trim(Left(offsets, comma - 1));
+    const long offset = std::strtol(ToUtf8(hex).c_str(), nullptr, 16);
+    entry += u" " + read(offset) + u",";
+    offsets = Trim(Mid(offsets, comma + 1));
+  }
+  // Blank clean-up: one double blank less per pass, while a comma is
+  // followed by three blanks.
+  for (int pass = 0; pass < 1000; ++pass) {
+    const long pair = Find(entry, u"  ");
+    if (pair > 0) entry = Left(entry, pair) + Mid(entry, pair + 2);
+    if (!Contains(entry, u",   ")) break;
+  }
+  if (EndsWith(entry, u",")) entry.pop_back();  // the final ","
+  return entry;
+}
+
+std::vector<std::u16string> CollectIndexLines(const std::u16string& block, const std::u16string& searchword) {
+  constexpr size_t kMaxLines = 5000;
+  std::u16string key = searchword;
+  if (!key.empty() && key[0] == u'\n') key.erase(0, 1);
+  std::vector<std::u16string> lines;
+  if (key.empty()) return lines;
+  const std::u16string text = ReplaceAll(block, u"#", u"the");
+  size_t start = 0;
+  while (start < text.size() && lines.size() < kMaxLines) {
+    size_t end = text.find(u'\n', start);
+    if (end == std::u16string::npos) end = text.size();
+    std::u16string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == u'\r') line.pop_back();
+    if (line.size() > key.size() && line.compare(0, key.size(), key) == 0 &&
+        (line[key.size()] == u' ' || line[key.size()] == u';')) {
+      lines.push_back(line);
+    }
+    start = end + 1;
+  }
+  // The headword's own line goes first, in exchange for the line there.
+  for (auto& line : lines) {
+    if (Left(line, Find(line, u";") - 1) == key) std::swap(line, lines.front());
+  }
+  return lines;
+}
+
+std::u16string BuildListing(const std::vector<std::u16string>& lines, const WordLineReader& read) {
+  std::u16string listing;
+  for (const auto& line : lines) {
+    const std::u16string entry = ReplaceAll(FormatIndexLine(line, read), u",", u", ");
+    if (Contains(entry, u"(4)") || Contains(entry, u"(8)") || Contains(entry, u"(9)")) continue;
+    listing += entry + u"\r\n";
+  }
+  return listing;
+}
+
+std::u16string FindSynonymLine(const std::string& resource_path, long start, const std::u16string& key,
+                               const std::function<void()>& pump) {
+  if (resource_path.empty() || start <= 0 || Trim(key).empty()) return {};
+  std::ifstream in(resource_path, std::ios::binary);
+  if (!in) return {};
+  in.seekg(start);
+  const std::u16string pattern = Lower(Trim(key)) + u" (";
+  while (in) {
+    const std::string bytes = ReadLineBytes(in);
+    if (!in && bytes.empty()) break;
+    const std::u16string line = FromCp1252(bytes);
+    if (pump) pump();
+    if (StartsWith(line, pattern)) return line;
+    if (StartsWith(line, u"zzzzz")) break;
+  }
+  return {};
+}
+
+}  // namespace kelvor::app

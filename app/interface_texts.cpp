@@ -1,0 +1,73 @@
+#include "app/interface_texts.h"
+
+#include <map>
+#include <utility>
+
+#include "app/text_bridge.h"
+
+namespace kelvor::app {
+
+namespace {
+
+// Built-in texts by slot: Finnish, English.
+const std::map<int, std::pair<const char*, const char*>>& BuiltInTexts() {
+  static const std::map<int, std::pair<const char*, const char*>> texts = {
+      {1, {"Tiedosto", "File"}},
+      {2, {"Muokkaa", "Edit"}},
+      {12, {"Lopeta", "Exit"}},
+      {17, {"Leikkaa", "Cut"}},
+      {18, {"Kopioi", "Copy"}},
+      {19, {"Liitä", "Paste"}},
+      {20, {"-", "-"}},
+      {21, {"Valitse kaikki", "Select all"}},
+      {24, {"Lähdekieli", "Source"}},
+      {70, {"Lopetetaanko ohjelma?", "Do you want to quit the program?"}},
+      {71, {"Molemmissa ruuduissa on tekstiä. Tyhjennä toinen ruutu ennen kääntämistä.",
+            "Both panes hold text. Clear one of them before translating."}},
+      {77, {"Substantiivi", "Noun"}},
+      {78, {"Verbi", "Verb"}},
+      {79, {"Adjektiivi", "Adjective"}},
+      {80, {"Muu", "Other"}},
+      {82, {"Keskeytetäänkö käännös?", "Interrupt the translation?"}},
+      {123, {"Etsi seuraava", "Find next"}},
+      {124, {"Korvaa", "Replace"}},
+      {125, {"Korvaa kaikki", "Replace all"}},
+      {195, {"Tuntemattomat sanat", "Unknown words"}},
+      {410, {"ENGLANTI", "ENGLISH"}},
+      {414, {"SUOMI", "FINNISH"}},
+      {435, {"Tyhjennä", "Clear"}},
+      {436, {"Tulosta", "Print"}},
+      {437, {"Etsi", "Find"}},
+      {438, {"Ohje", "Help"}},
+      {439, {"Käännä", "Translate"}},
+      {440, {"Sanakirja", "Dictionary"}},
+      {441, {"Oma sanasto", "Own database"}},
+      {442, {"Tulosta", "Print"}},
+      {443, {"Tyhjennä", "Clear"}},
+  };
+  return texts;
+}
+
+}  // namespace
+
+QString InterfaceText(const State& s, int slot, bool english) {
+  if (slot >= 0 && static_cast<size_t>(slot) < s.InterfaceTexts.size() &&
+      !s.InterfaceTexts[static_cast<size_t>(slot)].empty()) {
+    return Q(s.InterfaceTexts[static_cast<size_t>(slot)]);
+  }
+  auto it = BuiltInTexts().find(slot);
+  if (it == BuiltInTexts().end()) return {};
+  return QString::fromUtf8(english ? it->second.second : it->second.first);
+}
+
+QString LoadingNotice(bool english) {
+  return english ? QStringLiteral("LOADING DATABASES") : QStringLiteral("TIETOKANNAN LATAAMINEN");
+}
+
+QString StartPrompt(bool english) { return english ? kEnglishPrompt : kFinnishPrompt; }
+
+QString SynonymHeading(bool english) {
+  return english ? QStringLiteral("Synonyms and antonyms") : QStringLiteral("Synonyymit ja antonyymit");
+}
+
+}  // namespace kelvor::app

@@ -1,0 +1,123 @@
+#include "app/screenshots.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/form13.h"
+#include "app/form2.h"
+#include "app/form3.h"
+#include "app/form4.h"
+#include "app/message_box.h"
+
+namespace kelvor::app {
+
+namespace {
+
+void Save(QWidget* window, const QString& folder, const QString& name) {
+  const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+  if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+void PressCtrl(QWidget* target, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+}
+
+const char* kFinnishParagraph =
+    "Talo on punainen ja sen katto on musta. Me asumme kaupungissa meren rannalla.\n"
+    "Huomenna lähdemme mökille, jos sää on kaunis.";
+
+}  // namespace
+
+void StartScreenshotTour(Form1& main, const QString& folder) {
+  QDir().mkpath(folder);
+  SetMessageHandler([](const QString&, const QString& text, MessageKind kind) {
+    std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    return kind == MessageKind::Question ? MessageAnswer::Yes : MessageAnswer::Ok;
+  });
+  // The loading notice shows while the dictionaries load.
+  auto load = main.engine().LoadDictionaries;
+  main.engine().LoadDictionaries = [&main, folder, load](State& s) {
+    Settle();
+    Save(&main, folder, QStringLiteral("01-main-loading"));
+    return load(s);
+  };
+
+  using Step = std::function<void()>;
+  auto steps = std::make_shared<std::vector<Step>>();
+  steps->push_back([&main, folder] { Save(&main, folder, QStringLiteral("02-main-prompt")); });
+  steps->push_back([&main, folder] {
+    main.Text1[0]->setFocus();
+    main.Text1_KeyDown(0);
+    main.Text1[0]->setPlainText(QString::fromUtf8(kFinnishParagraph));
+    PressCtrl(main.Text1[0], Qt::Key_T);
+    Settle();
+    Save(&main, folder, QStringLiteral("03-main-translated"));
+  });
+  steps->push_back([&main, folder] {
+    main.Image1_Click(1);
+    main.Label8_Click(0);
+    main.Combo1->addItem(QStringLiteral("mökille"));
+    Settle();
+    Save(&main, folder, QStringLiteral("04-main-english-interface"));
+  });
+  steps->push_back([&main, folder] {
+    main.form13()->SetHeading(QStringLiteral("Synonyms and antonyms"));
+    main.form13()->SetSearchText(QStringLiteral("talo"));
+    main.form13()->show();
+  });
+  steps->push_back([&main, folder] {
+    Save(main.form13(), folder, QStringLiteral("05-dictionary"));
+    main.form13()->hide();
+    main.form2()->show();
+  });
+  steps->push_back([&main, folder] {
+    main.form2()->Text1[0]->setText(QStringLiteral("mökki"));
+    main.form2()->Text1[1]->setText(QStringLiteral("cottage"));
+    Save(main.form2(), folder, QStringLiteral("06-user-database"));
+    main.form2()->hide();
+    main.form3()->show();
+  });
+  steps->push_back([&main, folder] {
+    Save(main.form3(), folder, QStringLiteral("07-help"));
+    main.form3()->hide();
+    main.form4()->show();
+  });
+  steps->push_back([&main, folder] {
+    main.form4()->Text1[0]->setText(QStringLiteral("talo"));
+    main.form4()->Text1[1]->setText(QStringLiteral("koti"));
+    Save(main.form4(), folder, QStringLiteral("08-find-replace"));
+    main.form4()->hide();
+  });
+  steps->push_back([] { QCoreApplication::exit(0); });
+
+  // One step every half second, after the first activation has finished.
+  auto timer = new QTimer(&main);
+  auto next = std::make_shared<size_t>(0);
+  QObject::connect(timer, &QTimer::timeout, &main, [&main, steps, next, timer] {
+    if (main.ActivationCount == 0) return;
+    if (*next >= steps->size()) {
+      timer->stop();
+      return;
+    }
+    (*steps)[(*next)++]();
+  });
+  timer->start(500);
+}
+
+}  // namespace kelvor::app

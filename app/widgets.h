@@ -1,0 +1,106 @@
+// Small helpers the windows share.
+#pragma once
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "driver/state.h"
+#include "lexicon/data_files.h"
+
+namespace kelvor::app {
+
+// Runs a function when a mouse button is released over a widget: the click
+// of the labels and pictures that serve as buttons.
+class MouseUpFilter : public QObject {
+ public:
+  MouseUpFilter(QWidget* target, std::function<void(Qt::MouseButton)> action)
+      : QObject(target), action_(std::move(action)) {
+    target->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->rect().contains(mouse->position().toPoint())) action_(mouse->button());
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(Qt::MouseButton)> action_;
+};
+
+inline void OnClick(QWidget* widget, std::function<void()> action) {
+  new MouseUpFilter(widget, [action = std::move(action)](Qt::MouseButton) { action(); });
+}
+
+// A window whose Form_Activate runs each time it becomes the active window:
+// once for every show (also where no window manager activates the window),
+// and again whenever the user comes back to it from another window.
+template <class Base>
+class ActivatingWindow : public Base {
+ public:
+  using Base::Base;
+  virtual void Form_Activate() = 0;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) {
+      if (activated_since_show_) {
+        Form_Activate();
+      } else {
+        activated_since_show_ = true;
+        RunPendingShowActivation();
+      }
+    }
+    return Base::event(e);
+  }
+  void showEvent(QShowEvent* e) override {
+    Base::showEvent(e);
+    if (e->spontaneous()) return;
+    activated_since_show_ = false;
+    show_activation_pending_ = true;
+    QTimer::singleShot(0, this, [this] { RunPendingShowActivation(); });
+  }
+
+ private:
+  void RunPendingShowActivation() {
+    if (!show_activation_pending_ || !this->isVisible()) return;
+    show_activation_pending_ = false;
+    Form_Activate();
+  }
+
+  bool activated_since_show_ = false;
+  bool show_activation_pending_ = false;
+};
+
+// The engine procedures the windows call. Tests may replace any of them (the
+// data loaders in particular) with their own.
+struct EngineCalls {
+  std::function<LoadStatus(State&)> LoadInterfaceTexts;
+  std::function<LoadStatus(State&)> LoadDictionaries;
+  std::function<void(State&)> InitWordLists;
+  std::function<void(State&)> TranslateText;
+  std::function<void(State&)> WriteTranslation;
+  std::function<void(State&)> LookUpWord;
+  std::function<void(State&)> AnalyseWordForm;
+  std::function<void(State&)> AnalyseEnglishWordForm;
+  // The engine as built.
+  static EngineCalls Real();
+};
+
+// Where the program finds and keeps its files.
+struct Folders {
+  std::string program;  // the dictionaries, the word files, Kelvor.mph
+  std::string user;     // the user databases
+};
+
+}  // namespace kelvor::app

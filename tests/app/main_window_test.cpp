@@ -1,0 +1,347 @@
+// The main window driven as a user would: typing, Ctrl commands, the
+// message boxes, the direction and interface switches, the interrupt.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "app/form13.h"
+#include "app/form4.h"
+#include "app/interface_texts.h"
+#include "app_fixture.h"
+
+using namespace kelvor;
+using namespace kelvor::app;
+using namespace kelvor::app::testing;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsFinnishToEnglishWithTheFinnishPrompt() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    QCOMPARE(Pane(form, 0), kFinnishPrompt);
+    QVERIFY(form.Menu_6[2]->isChecked());
+    QVERIFY(!form.Menu_6[1]->isChecked());
+    QCOMPARE(form.state().SourceLetter(), u'S');
+    QCOMPARE(form.state().TargetLetter(), u'E');
+    for (auto* notice : form.Text2) QVERIFY(notice->isHidden());
+    QVERIFY(messages.shown.empty());
+    // The hidden action labels stay hidden after a resize.
+    form.resize(form.width() - 50, form.height() - 40);
+    QApplication::processEvents();
+    for (int k : {1, 2, 7}) QVERIFY(form.Label1[k]->isHidden());
+  }
+
+  void typingReplacesThePromptAndCtrlTTranslatesIntoTheOtherPane() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    form.Text1[0]->setFocus();
+    QTest::keyClicks(form.Text1[0], QStringLiteral("Talo on punainen."));
+    QCOMPARE(Pane(form, 0), QStringLiteral("Talo on punainen."));
+    QTest::keyClick(form.Text1[0], Qt::Key_T, Qt::ControlModifier);
+    // The engine's placeholder gives the words back.
+    QCOMPARE(Pane(form, 1), QStringLiteral("Talo on punainen."));
+    QCOMPARE(Pane(form, 0), QStringLiteral("Talo on punainen."));
+    QCOMPARE(form.state().SourceBoxIndex, 0);
+    QCOMPARE(form.state().TranslationRunning, 0);
+    QVERIFY(messages.shown.empty());
+  }
+
+  void ctrlWithShiftOrAltAndAPlainKeyDoNotTranslate() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    form.Text1[0]->setPlainText(QStringLiteral("kissa"));
+    for (auto modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier),
+                           Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier),
+                           Qt::KeyboardModifiers(Qt::NoModifier)}) {
+      form.Text1_KeyUp(0, Qt::Key_T, modifiers);
+      QCOMPARE(Pane(form, 1), QString());
+    }
+  }
+
+  void theSourceTextIsCleanedBeforeTranslating() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    form.Text1[0]->clear();
+    form.Text1[1]->setPlainText(QStringLiteral("Hän (ei), sanoi \u201Cjoo\u201D ja   meni."));
+    form.Label1_Click(4);
+    // Only the right pane held text: it is the source.
+    const QString cleaned = QStringLiteral("Hän ( ei) sanoi \u201Cjoo\" ja  meni.");
+    QCOMPARE(Pane(form, 1), cleaned);
+    QCOMPARE(Pane(form, 0), cleaned);
+    QCOMPARE(form.state().SourceBoxIndex, 1);
+  }
+
+  void bothPanesFilledShowsTheMessageAndTranslatesNothing() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    SetPanes(form, QStringLiteral("yksi"), QStringLiteral("kaksi"));
+    QTest::keyClick(form.Text1[1], Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QCOMPARE(messages.shown[0].text, QStringLiteral("fi 71"));
+    QCOMPARE(messages.shown[0].title, QStringLiteral("Kelvor Tolmen"));
+    QVERIFY(messages.shown[0].kind == MessageKind::Information);
+    QCOMPARE(Pane(form, 0), QStringLiteral("yksi"));
+    QCOMPARE(Pane(form, 1), QStringLiteral("kaksi"));
+    // Blank panes (blanks only) do nothing at all.
+    SetPanes(form, QStringLiteral("   "), QString());
+    form.Label1_Click(4);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QCOMPARE(Pane(form, 1), QString());
+  }
+
+  void interfaceSwitchChangesTheCaptions() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    QCOMPARE(form.Label1[4]->text(), QStringLiteral("FI 439"));
+    QCOMPARE(form.Label1[6]->text(), QStringLiteral("fi 438"));  // the help label keeps its case
+    QCOMPARE(form.Menu_Title[1]->title(), QStringLiteral("&fi 1"));
+    QCOMPARE(form.Menu_6[1]->text(), QStringLiteral("English > Finnish"));
+    form.Label8_Click(0);
+    QVERIFY(form.EnglishInterfaceShown());
+    QVERIFY(!form.Label8[1]->isHidden());
+    QVERIFY(form.Label8[0]->isHidden());
+    QCOMPARE(form.Label1[4]->text(), QStringLiteral("EN 439"));
+    QCOMPARE(form.Label1[3]->text(), QStringLiteral("EN 440"));
+    QCOMPARE(form.Label3[1]->text(), QStringLiteral("en 410"));
+    QCOMPARE(form.Combo1->toolTip(), QStringLiteral("en 195"));
+    QCOMPARE(form.Menu_6[1]->text(), QStringLiteral("Englanti > Suomi"));
+    QCOMPARE(form.Menu_6[2]->text(), QStringLiteral("Suomi > Englanti"));
+    // The prompt written at start-up keeps its language.
+    QCOMPARE(Pane(form, 0), kFinnishPrompt);
+    // The picture switches back.
+    form.Image4_Click(1);
+    QCOMPARE(form.Label1[4]->text(), QStringLiteral("FI 439"));
+  }
+
+  void directionToggleSwapsFlagsMarksAndCode() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    const QPoint uk = form.Image1[0]->pos();
+    const QPoint fi = form.Image1[1]->pos();
+    QTest::keyClick(form.Text1[0], Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(form.Image1[0]->pos(), fi);
+    QCOMPARE(form.Image1[1]->pos(), uk);
+    QVERIFY(form.Menu_6[1]->isChecked());
+    QVERIFY(!form.Menu_6[2]->isChecked());
+    QCOMPARE(form.state().DirectionCode, std::u16string(u"Kelvor_ES"));
+    QCOMPARE(form.Label3[1]->pos(), form.Image1[0]->pos() + QPoint(27, 0));
+    // Choosing the item that already carries the mark still toggles.
+    form.Menu_6[1]->trigger();
+    QCOMPARE(form.Image1[0]->pos(), uk);
+    QVERIFY(form.Menu_6[2]->isChecked());
+    QVERIFY(!form.Menu_6[1]->isChecked());
+    QCOMPARE(form.state().DirectionCode, std::u16string(u"Kelvor_SE"));
+  }
+
+  void aMouseUpInTheOtherPanePointsTheDirectionTheOtherWay() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    QTest::mouseClick(form.Text1[1]->viewport(), Qt::LeftButton);
+    QCOMPARE(form.state().DirectionCode, std::u16string(u"KELVOR_ES"));
+    QCOMPARE(form.FocusedBoxIndex, 1);
+    QTest::mouseClick(form.Text1[0]->viewport(), Qt::LeftButton);
+    QCOMPARE(form.state().DirectionCode, std::u16string(u"KELVOR_SE"));
+  }
+
+  void wordPickPutsTheWordUnderTheCaretIntoTheDictionary() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    struct Case {
+      QString text;
+      int caret;
+      QString word;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("kaunis talo"), 9, QStringLiteral("talo")},
+        {QStringLiteral("Hän sanoi: talo-auto"), 18, QStringLiteral("auto")},
+        {QStringLiteral("Hän sanoi: talo-auto"), 12, QStringLiteral("talo")},
+        {QStringLiteral("auto123talo"), 9, QStringLiteral("talo")},
+        {QStringLiteral("auto123talo"), 5, QString()},
+        {QStringLiteral("don't"), 2, QStringLiteral("don")},
+        {QStringLiteral("näköinen"), 3, QStringLiteral("näköinen")},
+        {QStringLiteral("talo"), 0, QStringLiteral("talo")},
+    };
+    for (const auto& c : cases) {
+      form.Text1[0]->setPlainText(c.text);
+      QTextCursor cursor = form.Text1[0]->textCursor();
+      cursor.setPosition(c.caret);
+      form.Text1[0]->setTextCursor(cursor);
+      form.Text1_DblClick(0);
+      QCOMPARE(form.form13()->Text1->text(), c.word);
+      QCOMPARE(QGuiApplication::clipboard()->text(), c.word);
+      QVERIFY(form.form13()->isVisible());
+      form.form13()->hide();
+    }
+  }
+
+  void escAsksTheExitQuestionAndNoKeepsTheProgramRunning() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    messages.answers = {MessageAnswer::No};
+    QTest::keyClick(form.Text1[0], Qt::Key_Escape, Qt::ShiftModifier);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QCOMPARE(messages.shown[0].text, QStringLiteral("fi 70"));
+    QVERIFY(messages.shown[0].kind == MessageKind::Question);
+    QVERIFY(!form.ProgramEnded());
+    // Closing the window asks the same question; Yes ends the program.
+    messages.answers = {MessageAnswer::Yes};
+    form.close();
+    QVERIFY(form.ProgramEnded());
+  }
+
+  void duringARunOnlyTheInterruptIsAccepted() {
+    MessageRecorder messages;
+    int runs = 0;
+    Form1* window = nullptr;
+    EngineCalls engine = TestEngine();
+    engine.TranslateText = [&](State& s) {
+      ++runs;
+      s.StopRequested = 0;
+      s.TranslatedSentences = {s.InputText};
+      s.SourceSentences = {s.InputText};
+      // The user presses keys and clicks while the run goes on.
+      QTest::keyClick(window->Text1[0], Qt::Key_T, Qt::ControlModifier);  // a second run: refused
+      window->Label1_Click(8);                                             // clear the right pane: refused
+      window->Image1_Click(0);                                             // toggle the direction: refused
+      QTest::keyClick(window->Text1[0], Qt::Key_Escape);                   // the interrupt question
+    };
+    MainWindowFixture f(engine);
+    Form1& form = *f.form;
+    window = &form;
+    form.Text1[0]->setPlainText(QStringLiteral("Talo. Auto."));
+    form.Text1[1]->clear();
+    messages.answers = {MessageAnswer::Yes};
+    form.Label1_Click(4);
+    QCOMPARE(runs, 1);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QCOMPARE(messages.shown[0].text, QStringLiteral("fi 82"));
+    QCOMPARE(form.state().StopRequested, 1);
+    QVERIFY(form.Menu_6[2]->isChecked());
+    QCOMPARE(Pane(form, 1), QStringLiteral("Talo. Auto."));
+    QCOMPARE(form.state().TranslationRunning, 0);
+    QVERIFY(!form.Busy());
+  }
+
+  void closingDuringARunInterruptsItAndEndsWhenItStops() {
+    MessageRecorder messages;
+    Form1* window = nullptr;
+    bool ended_inside_run = true;
+    EngineCalls engine = TestEngine();
+    engine.TranslateText = [&](State& s) {
+      s.TranslatedSentences = {s.InputText};
+      window->close();
+      ended_inside_run = window->ProgramEnded();
+    };
+    MainWindowFixture f(engine);
+    window = f.form.get();
+    window->Text1[0]->setPlainText(QStringLiteral("Talo."));
+    window->Text1[1]->clear();
+    messages.answers = {MessageAnswer::Yes};
+    window->Label1_Click(4);
+    QVERIFY(!ended_inside_run);
+    QCOMPARE(window->state().StopRequested, 1);
+    QVERIFY(window->ProgramEnded());
+  }
+
+  void aMissingDataFileIsNamedAndTheProgramRunsOn() {
+    MessageRecorder messages;
+    EngineCalls engine = TestEngine();
+    engine.LoadDictionaries = [](State&) {
+      LoadStatus status;
+      status.problems.push_back("Finnish.db is missing from the program's folder.");
+      return status;
+    };
+    MainWindowFixture f(engine);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QVERIFY(messages.shown[0].kind == MessageKind::Warning);
+    QVERIFY(messages.shown[0].text.contains(QStringLiteral("Finnish.db")));
+    QCOMPARE(Pane(*f.form, 0), kFinnishPrompt);
+    QCOMPARE(f.form->LoadProblems().size(), size_t{1});
+  }
+
+  void editMenuCopiesAndSelectsInTheLastPaneUsed() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    form.Text1[1]->setPlainText(QStringLiteral("oikea ruutu"));
+    QTest::mouseClick(form.Text1[1]->viewport(), Qt::LeftButton);
+    form.Combo1->setFocus();
+    form.Menu_2_Click(5);
+    QCOMPARE(form.Text1[1]->textCursor().selectedText(), QStringLiteral("oikea ruutu"));
+    form.Menu_2_Click(2);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("oikea ruutu"));
+  }
+
+  void speakLabelHidesWithAnEmptyPaneAndNeverFailsSilently() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    SetPanes(form, QStringLiteral("Talo."), QStringLiteral("House."));
+    form.state().SpeakBoxIndex = 1;
+    form.Label4->show();
+    form.Label4_MouseUp();
+    // Either the voice speaks, or a message says why it cannot.
+    for (const auto& message : messages.shown) QVERIFY(!message.text.isEmpty());
+    QVERIFY(!form.Label4->isHidden());
+    form.Text1[1]->clear();
+    form.Label4_MouseUp();
+    QVERIFY(form.Label4->isHidden());
+  }
+
+  void findNextWalksTheOccurrencesAndReplaceTakesTheOneFound() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    Form4& box = *form.form4();
+    form.Text1[0]->setPlainText(QStringLiteral("talo ja talo"));
+    form.FocusedBoxIndex = 0;
+    box.show();
+    box.Text1[0]->setText(QStringLiteral("talo"));
+    box.Text1[1]->setText(QStringLiteral("koti"));
+    box.Command1_Click(0);
+    QCOMPARE(form.Text1[0]->textCursor().selectionStart(), 0);
+    box.Command1_Click(0);
+    QCOMPARE(form.Text1[0]->textCursor().selectionStart(), 8);
+    box.Command1_Click(0);  // no third: nothing changes
+    QCOMPARE(form.Text1[0]->textCursor().selectionStart(), 8);
+    box.Command1_Click(1);
+    QCOMPARE(Pane(form, 0), QStringLiteral("talo ja koti"));
+    // Without a selection from Find next, Replace takes the first one.
+    box.Text1[0]->setText(QStringLiteral("ja"));
+    box.Command1_Click(1);
+    QCOMPARE(Pane(form, 0), QStringLiteral("talo koti koti"));
+    box.Text1[0]->setText(QStringLiteral("koti"));
+    box.Text1[1]->setText(QStringLiteral("koti koti"));
+    box.Command1_Click(2);
+    QCOMPARE(Pane(form, 0), QStringLiteral("talo koti koti koti koti"));
+    // Case counts, and overlapping occurrences are found one by one.
+    form.Text1[0]->setPlainText(QStringLiteral("aaa Talo"));
+    box.Text1[0]->setText(QStringLiteral("talo"));
+    box.Command1_Click(0);
+    QCOMPARE(box.FoundPosition, 0);
+    box.Text1[0]->setText(QStringLiteral("aa"));
+    box.Command1_Click(0);
+    box.Command1_Click(0);
+    QCOMPARE(form.Text1[0]->textCursor().selectionStart(), 1);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

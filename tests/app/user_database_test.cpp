@@ -1,0 +1,158 @@
+// The user-database window: what a save appends to which file, and what it
+// refuses.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/form2.h"
+#include "app/user_database.h"
+#include "app_fixture.h"
+
+using namespace kelvor;
+using namespace kelvor::app;
+using namespace kelvor::app::testing;
+
+namespace {
+
+QByteArray ReadFile(const std::string& folder, const char* name) {
+  QFile file(QDir(QString::fromStdString(folder)).filePath(QString::fromLatin1(name)));
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
+}
+
+// Opens the user-database window as the user-database label does.
+Form2& OpenWindow(Form1& form) {
+  form.Label1_Click(5);
+  Form2& window = *form.form2();
+  if (!QTest::qWaitFor([&] { return window.isVisible(); })) qWarning("the window did not show");
+  QApplication::processEvents();
+  return window;
+}
+
+void Save(Form2& window, const QString& source, const QString& target) {
+  window.Text1[0]->setText(source);
+  window.Text1[1]->setText(target);
+  window.Image3_Click(2);
+}
+
+}  // namespace
+
+class UserDatabaseTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void classDigitIsTwoOnlyForACapitalLetter() {
+    struct Case {
+      const char* word;
+      char16_t option;
+      char16_t expected;
+    };
+    const Case cases[] = {
+        {"Helsinki", u'1', u'2'}, {"talo", u'1', u'1'},  {"Äiti", u'3', u'2'},
+        {"3D", u'1', u'1'},       {" talo", u'5', u'5'}, {"(talo)", u'9', u'9'},
+        {" Oulu", u'1', u'2'},
+    };
+    for (const auto& c : cases) QCOMPARE(ChooseClassDigit(U(c.word), c.option), c.expected);
+  }
+
+  void badFieldsAreNamed() {
+    struct Case {
+      const char* source;
+      const char* target;
+      EntryProblem expected;
+    };
+    const Case cases[] = {
+        {"talo", "house", EntryProblem::None},       {"  ", "house", EntryProblem::EmptySource},
+        {"talo", " ", EntryProblem::EmptyTarget},    {"ta{lo", "house", EntryProblem::Braces},
+        {"talo", "ho}use", EntryProblem::Braces},    {"talo\nkin", "house", EntryProblem::LineBreak},
+        {"talo", "\xe2\x82\xac\xe4\xb8\xad", EntryProblem::NotStorable},
+    };
+    for (const auto& c : cases) QVERIFY(CheckUserEntry(U(c.source), U(c.target)) == c.expected);
+  }
+
+  void saveAppendsTheEntryAndItsMirrorToTheFilesOfTheDirectionShown() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    form.Combo1->addItem(QStringLiteral("mökki"));
+    Form2& window = OpenWindow(form);
+    // The unknown words moved over from the main window.
+    QCOMPARE(window.Combo2->count(), 1);
+    QCOMPARE(form.Combo1->count(), 0);
+    window.Combo2_Click(0);
+    QCOMPARE(window.Text1[1]->text(), QStringLiteral("mökki"));
+    Save(window, QStringLiteral("Talo "), QStringLiteral("House"));  // capital: class 2
+    Save(window, QStringLiteral("mökki"), QStringLiteral("cottage"));
+    QVERIFY(messages.shown.empty());
+    QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), QByteArray("\r\ntalo{2}house\r\nm\xf6kki{1}cottage\r\n"));
+    QCOMPARE(ReadFile(f.UserFolder(), "English.oma"), QByteArray("\r\nhouse{2}talo\r\ncottage{1}m\xf6kki\r\n"));
+    QVERIFY(window.Text1[0]->text().isEmpty());
+
+    // English source: the English file takes the entry.
+    window.hide();
+    form.Image1_Click(0);
+    Form2& again = OpenWindow(form);
+    QVERIFY(again.EnglishSourceShown());
+    again.Option1[1]->click();  // verb
+    Save(again, QStringLiteral("run"), QStringLiteral("juosta"));
+    QVERIFY(ReadFile(f.UserFolder(), "English.oma").endsWith("cottage{1}m\xf6kki\r\nrun{3}juosta\r\n"));
+    QVERIFY(ReadFile(f.UserFolder(), "Finnish.oma").endsWith("juosta{3}run\r\n"));
+    QVERIFY(again.Option1[1]->font().bold());
+    QVERIFY(!again.Option1[0]->font().bold());
+  }
+
+  void clearedCheckBoxesWriteNoEntryButPrepareBothFiles() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form2& window = OpenWindow(*f.form);
+    window.Check1[0]->setChecked(false);
+    window.Check1[1]->setChecked(false);
+    Save(window, QStringLiteral("talo"), QStringLiteral("house"));
+    QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), QByteArray("\r\n"));
+    QCOMPARE(ReadFile(f.UserFolder(), "English.oma"), QByteArray("\r\n"));
+  }
+
+  void badInputIsRefusedWithAMessageAndTheFieldsKept() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form2& window = OpenWindow(*f.form);
+    const std::pair<const char*, const char*> bad[] = {
+        {"", "house"}, {"talo", ""}, {"ta{lo", "house"}, {"talo", "house}"}};
+    for (const auto& [source, target] : bad) {
+      Save(window, QString::fromUtf8(source), QString::fromUtf8(target));
+      QCOMPARE(window.Text1[0]->text(), QString::fromUtf8(source));
+      QCOMPARE(window.Text1[1]->text(), QString::fromUtf8(target));
+    }
+    QCOMPARE(messages.shown.size(), std::size(bad));
+    QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), QByteArray("<missing>"));
+
+    // A comma is warned about: No keeps the fields, Yes saves.
+    messages.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    Save(window, QStringLiteral("kuusi"), QStringLiteral("spruce, fir"));
+    QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), QByteArray("<missing>"));
+    QCOMPARE(window.Text1[1]->text(), QStringLiteral("spruce, fir"));
+    window.Image3_Click(2);
+    QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), QByteArray("\r\nkuusi{1}spruce, fir\r\n"));
+  }
+
+  void aFailedWriteIsReportedAndTheFieldsKept() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form2& window = OpenWindow(*f.form);
+    // A folder in place of the file makes the write fail.
+    QDir().mkpath(QDir(QString::fromStdString(f.UserFolder())).filePath(QStringLiteral("Finnish.oma")));
+    Save(window, QStringLiteral("talo"), QStringLiteral("house"));
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QVERIFY(messages.shown[0].kind == MessageKind::Warning);
+    QVERIFY(messages.shown[0].text.contains(QStringLiteral("Finnish.oma")));
+    QCOMPARE(window.Text1[0]->text(), QStringLiteral("talo"));
+  }
+};
+
+QTEST_MAIN(UserDatabaseTest)
+#include "user_database_test.moc"
