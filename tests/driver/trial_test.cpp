@@ -1,0 +1,38 @@
+#include "driver/trial.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvor {
+namespace {
+
+TEST(Trial, UndoLeavesNoTraceOfARejectedCandidate) {
+  State s;
+  s.TargetIndex = 2;
+  s.setSlotAt(3, u"stale");
+  s.CurrentClass = 1;
+  s.Headword = u"talo";
+  s.EntryRecord = u"talo{1}house";
+  Trial trial(s);
+  // A lookup appends a candidate and sets the word's state.
+  s.appendSlot(u"candidate");
+  s.setGenitive(0, 1);
+  s.FoundFlag = 1;
+  s.CurrentClass = 3;
+  s.Headword = u"juosta";
+  s.EntryRecord = u"juosta{3}run";
+  s.PluralFlag = 1;
+  s.VerbForm = 2;
+  trial.Undo();
+  EXPECT_EQ(s.TargetIndex, 2);
+  EXPECT_EQ(s.slotAt(3), u"stale");
+  EXPECT_EQ(s.genitiveAt(3), 0);
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.CurrentClass, 1);
+  EXPECT_EQ(s.Headword, u"talo");
+  EXPECT_EQ(s.EntryRecord, u"talo{1}house");
+  EXPECT_EQ(s.PluralFlag, 0);
+  EXPECT_EQ(s.VerbForm, 0);
+}
+
+}  // namespace
+}  // namespace kelvor
