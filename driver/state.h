@@ -167,6 +167,22 @@ struct State {
   // caller stores another.
   std::u16string PluralRequestWord;
 
+  // ===== Finnish-to-English shared helpers ================================
+  // Set by the article chooser after a word coded "95": while it is set, later
+  // words asked about get "a" or "an". Reset at each sentence head.
+  int NameAfterBeFlag = 0;
+  // The source slot two after a number word: the word found there is made
+  // plural by the noun placement. Reset at each sentence head.
+  int PluralAfterNumberPosition = 0;
+  // The slot of a word whose next word is to be a plural noun. Reset at each
+  // sentence head.
+  int PendingPluralSlot = 0;
+  // The case-preposition column table of the lexicon's word lists (for a
+  // Finnish source " from from on  on  to ..." against " sta  stä  lla ...").
+  // The lexicon owns and fills them; declared here until its lists land.
+  std::u16string CasePrepositions;
+  std::u16string CaseEndings;
+
   // ===== Paradigm generator ================================================
   int CutCount = 0;
 
