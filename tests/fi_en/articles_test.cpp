@@ -142,7 +142,7 @@ TEST_F(ArticleTest, RejectedCoordinationCandidateLeavesNoTrace) {
   std::u16string article;
   ChooseArticleForSlot(s, 1, article);
   EXPECT_EQ(LiveWords(s), "cat");
-  EXPECT_EQ(Slot(2), "") << "the candidate's slot is put back";
+  EXPECT_EQ(Slot(2), " ") << "the separator slot the candidate used is put back";
   EXPECT_EQ(s.TargetIndex, 1);
   EXPECT_EQ(s.SourceIndex, 1);
   EXPECT_EQ(s.CurrentClass, kClassNoun);
