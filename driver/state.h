@@ -182,6 +182,10 @@ struct State {
   // The lexicon owns and fills them; declared here until its lists land.
   std::u16string CasePrepositions;
   std::u16string CaseEndings;
+  // The lexicon's lower-case lists of Finnish male and female first names
+  // (blank-framed); declared here until its lists land.
+  std::u16string MaleFirstNames;
+  std::u16string FemaleFirstNames;
 
   // ===== Paradigm generator ================================================
   int CutCount = 0;

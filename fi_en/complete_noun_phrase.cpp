@@ -6,6 +6,7 @@
 #include "driver/rule.h"
 #include "fi_en/shared_helpers.h"
 #include "fi_en/slot_words.h"
+#include "lexicon/lookup.h"
 
 namespace kelvor {
 
@@ -46,6 +47,36 @@ bool PlaceHeldVerb(State& s) {
   return true;
 }
 
+// Capitalised source words that follow the noun belong to the same name:
+// each is looked up (as typed when the dictionary lacks it), its translation
+// joins the slot with a capital, and it is consumed. A first name sets the
+// possessive that later words refer back with.
+void JoinFollowingCapitalisedWords(State& s) {
+  while (Rule(s, kProc, 20, [&] {
+    const std::u16string next = s.token(2);
+    return s.token(1) == u" " && !NotUpperStart(next) && NumericValue(next) == 0 &&
+           !Contains(next, u":");
+  })) {
+    const std::u16string next = s.token(2);
+    const std::u16string key = Lower(next);
+    if (InWordList(s.MaleFirstNames, key)) s.TrackedPossessive = u"his";
+    if (InWordList(s.FemaleFirstNames, key)) s.TrackedPossessive = u"her";
+    const int current = s.TargetIndex;
+    const std::u16string separator = s.slot(1);
+    s.LookupKey = key;
+    s.FoundFlag = 0;
+    LookUpWord(s, 0, u"");
+    std::u16string translation = next;
+    if (s.FoundFlag > 0 && s.TargetIndex == current + 1) {
+      translation = s.slot(0);
+      s.setSlot(0, separator);
+      s.TargetIndex = current;
+    }
+    SetCur(s, Cur(s) + u" " + UpperFirst(translation));
+    s.SourceIndex += 2;
+  }
+}
+
 }  // namespace
 
 void CompleteNounPhrase(State& s) {
@@ -83,6 +114,7 @@ void CompleteNounPhrase(State& s) {
     s.TargetIndex -= 2;
     DropLastCode(s);
   }
+  JoinFollowingCapitalisedWords(s);
 }
 
 }  // namespace kelvor

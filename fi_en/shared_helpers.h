@@ -38,7 +38,8 @@ void MatchCapitalisationAndPlural(State& s);
 
 // Completes the noun in the current slot: a following "ja"/"tai" before a
 // capitalised word, a held verb, a capital for a name, a title in the
-// previous slot joined with the name. Appends no code.
+// previous slot joined with the name, and the capitalised source words that
+// follow a name (looked up, joined and consumed). Appends no code.
 void CompleteNounPhrase(State& s);
 
 // Fits the current word to the one before it (re-codes degree words, numbers

@@ -92,10 +92,32 @@ TEST_F(CompleteNounPhraseTest, TitleBeforeANameBecomesOneSlot) {
         .Class(kClassName);
     s.Headword = u"Sauli";
     CompleteNounPhrase(s);
-    EXPECT_EQ(LiveWords(s), std::string(title) + " Sauli") << title;
+    EXPECT_EQ(LiveWords(s), std::string(title) + " Sauli Niinistö") << title;
     EXPECT_EQ(s.TargetIndex, 1);
+    EXPECT_EQ(s.SourceIndex, 5);
     EXPECT_EQ(CodesOf(s), "");
   }
+}
+
+TEST_F(CompleteNounPhraseTest, CapitalisedWordsAfterANameJoinIt) {
+  s.FemaleFirstNames = u" liisa maija ";
+  s.MaleFirstNames = u" matti ";
+  SentenceBuilder(s)
+      .Source({"Rouva", "Liisa", "Virtanen", "sanoi", "x"})
+      .Target({"Mrs"})
+      .At(1)
+      .Class(kClassName);
+  s.Headword = u"rouva";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(LiveWords(s), "Mrs Liisa Virtanen");
+  EXPECT_EQ(s.SourceIndex, 5);
+  EXPECT_EQ(s.TrackedPossessive, u"her");
+  EXPECT_EQ(Slot(2), " ") << "the separator slot is left as it was";
+
+  SentenceBuilder(s).Source({"Rouva", "Liisa", "EU:ssa"}).Target({"Mrs"}).At(1).Class(kClassName);
+  s.Headword = u"rouva";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(LiveWords(s), "Mrs Liisa") << "a word joined by a colon is not part of the name";
 }
 
 TEST_F(CompleteNounPhraseTest, NoCapitalOrTitleMergeForGenitivesOrBeforeAColonForm) {
