@@ -79,10 +79,9 @@ void JoinCoordinatedNoun(State& s) {
   s.LookupKey = Lower(s.token(4));
   s.FoundFlag = 0;
   LookUpWord(s, 0, u"");
-  const bool accepted =
-      s.FoundFlag > 0 && s.TargetIndex == current + 1 && s.CurrentClass <= 2 &&
-      s.PendingWord.empty() && s.PluralFlag == 0 &&
-      !(s.genitiveAt(s.TargetIndex) > 0 && s.genitiveAt(s.TargetIndex - 1) == 0);
+  const bool accepted = s.FoundFlag > 0 && s.TargetIndex == current + 1 && s.CurrentClass <= 2 &&
+                        s.PendingWord.empty() && s.PluralFlag == 0 &&
+                        !(s.genitiveAt(s.TargetIndex) > 0 && s.genitiveAt(s.TargetIndex - 1) == 0);
   if (!accepted) {
     trial.Undo();
     return;
@@ -97,7 +96,7 @@ void JoinCoordinatedNoun(State& s) {
 void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
   Article.clear();
   // A slot outside the arrays has no word to take an article.
-  if (!InRange([&] { return s.slotAt(slot), true; })) return;
+  if (!InRange([&] { return !s.slotAt(slot).empty() || true; })) return;
   auto S = [&] { return s.slotAt(slot); };
   if (Rule(s, kSlotProc, 2, [&] { return S() == u"cash"; })) return;
   if (Rule(s, kSlotProc, 3, [&] { return s.PluralFlag > 0; })) {
@@ -121,15 +120,13 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kSlotProc, 11, [&] {
-        return s.PreviousClass == kClassName && s.TargetIndex == slot + 2;
-      })) {
+  if (Rule(s, kSlotProc, 11,
+           [&] { return s.PreviousClass == kClassName && s.TargetIndex == slot + 2; })) {
     return;
   }
   if (Rule(s, kSlotProc, 12, [&] { return s.PendingWord == u"as"; })) return;
-  if (Rule(s, kSlotProc, 13, [&] {
-        return CodesEndWith(s, u"03") && Contains(s.slot(-2), u" ");
-      })) {
+  if (Rule(s, kSlotProc, 13,
+           [&] { return CodesEndWith(s, u"03") && Contains(s.slot(-2), u" "); })) {
     return;
   }
   if (Rule(s, kSlotProc, 14, [&] { return StartsWith(S(), u"the "); })) return;
@@ -153,14 +150,12 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
       })) {
     return;
   }
-  if (Rule(s, kSlotProc, 19, [&] {
-        return slot > 2 && LastLettersIn(kParticipleEndings, s.tokenAt(slot), 3);
-      })) {
+  if (Rule(s, kSlotProc, 19,
+           [&] { return slot > 2 && LastLettersIn(kParticipleEndings, s.tokenAt(slot), 3); })) {
     return;
   }
   if (Rule(s, kSlotProc, 20, [&] {
-        return InClosedList(kConjunctions, s.token(2)) && s.token(3) == u" " &&
-               !s.token(4).empty();
+        return InClosedList(kConjunctions, s.token(2)) && s.token(3) == u" " && !s.token(4).empty();
       })) {
     JoinCoordinatedNoun(s);
   }
@@ -185,9 +180,7 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
     Article = u"a";
     return;
   }
-  if (Rule(s, kSlotProc, 27, [&] {
-        return slot == s.TargetIndex && NotLowerStart(s.token(0));
-      })) {
+  if (Rule(s, kSlotProc, 27, [&] { return slot == s.TargetIndex && NotLowerStart(s.token(0)); })) {
     return;
   }
   Article = AOrAn(S());
@@ -208,9 +201,8 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
   if (Rule(s, kPhraseProc, 3, [&] { return InClosedList(s.NumberWords, P); })) return;
   if (Rule(s, kPhraseProc, 4, [&] { return InClosedList(kDeterminers, P); })) return;
   if (Rule(s, kPhraseProc, 5, [&] { return P == u"one"; })) return;
-  if (Rule(s, kPhraseProc, 6, [&] {
-        return s.PreviousClass == kClassVerb && s.PreviousVerbForm == 3;
-      })) {
+  if (Rule(s, kPhraseProc, 6,
+           [&] { return s.PreviousClass == kClassVerb && s.PreviousVerbForm == 3; })) {
     return;
   }
   if (Rule(s, kPhraseProc, 7, [&] { return NotLowerStart(s.token(0)); })) {
@@ -223,16 +215,16 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
   }
   if (Rule(s, kPhraseProc, 9, [&] { return EndsWith(P, u"ly"); })) return;
   if (Rule(s, kPhraseProc, 10, [&] {
-        for (std::u16string_view w : {u"a ", u"an ", u"the ", u"this ", u"that ", u"these ", u"those "}) {
+        for (std::u16string_view w :
+             {u"a ", u"an ", u"the ", u"this ", u"that ", u"these ", u"those "}) {
           if (StartsWith(P, w)) return true;
         }
         return false;
       })) {
     return;
   }
-  if (Rule(s, kPhraseProc, 11, [&] {
-        return s.TargetIndex > 2 && InClosedList(u" but if ", s.slot(-2));
-      })) {
+  if (Rule(s, kPhraseProc, 11,
+           [&] { return s.TargetIndex > 2 && InClosedList(u" but if ", s.slot(-2)); })) {
     s.Headword.clear();
   }
   if (Rule(s, kPhraseProc, 12, [&] { return CodesEndWith(s, u"05") && StartsWithVowel(P); })) {
@@ -247,9 +239,8 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
     Article = u"the";
     return;
   }
-  if (Rule(s, kPhraseProc, 14, [&] {
-        return EndsWith(s.token(0), u"ta") || EndsWith(s.token(0), u"tä");
-      })) {
+  if (Rule(s, kPhraseProc, 14,
+           [&] { return EndsWith(s.token(0), u"ta") || EndsWith(s.token(0), u"tä"); })) {
     Article = u"the";
     return;
   }

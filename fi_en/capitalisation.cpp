@@ -48,9 +48,8 @@ std::u16string SecondChar(std::u16string_view t) { return Mid(t, 2, 1); }
 
 void CapitalStartRules(State& s) {
   const std::u16string F = FirstWordOrPlaceholder(Cur(s));
-  if (Rule(s, kProc, 1, [&] {
-        return InClosedList(s.CasePrepositions, F) && s.PendingWord == F;
-      })) {
+  if (Rule(s, kProc, 1,
+           [&] { return InClosedList(s.CasePrepositions, F) && s.PendingWord == F; })) {
     s.PendingWord.clear();
     s.CurrentClass = kClassOther;
     return;
@@ -79,8 +78,7 @@ void CapitalStartRules(State& s) {
   }
   if (Rule(s, kProc, 9, [&] {
         return s.TargetIndex > 2 && HasFirstWord(Cur(s)) &&
-               InClosedList(s.CasePrepositions, FirstWord(Cur(s))) &&
-               s.CurrentClass == kClassOther;
+               InClosedList(s.CasePrepositions, FirstWord(Cur(s))) && s.CurrentClass == kClassOther;
       })) {
     return;
   }

@@ -93,15 +93,14 @@ void CompleteNounPhrase(State& s) {
   if (Rule(s, kProc, 10, [&] { return s.LastLookupClass == kClassOther; })) return;
   if (PlaceHeldVerb(s)) return;
   if (Rule(s, kProc, 13, [&] { return NotUpperStart(s.token(2)); })) return;
-  if (Rule(s, kProc, 14, [&] {
-        return NotUpperStart(s.token(0)) && s.Headword != s.TypedWord;
-      })) {
+  if (Rule(s, kProc, 14, [&] { return NotUpperStart(s.token(0)) && s.Headword != s.TypedWord; })) {
     return;
   }
   if (Rule(s, kProc, 15, [&] { return s.genitive(0) > 0; })) return;
   if (Rule(s, kProc, 16, [&] { return EndsWith(s.token(2), u":n"); })) return;
   if (Rule(s, kProc, 17, [&] { return NotLowerStart(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 18, [&] { return Cur(s) == kNameNounTranslation && s.token(0) == kNameNoun; })) {
+  if (Rule(s, kProc, 18,
+           [&] { return Cur(s) == kNameNounTranslation && s.token(0) == kNameNoun; })) {
     SetCur(s, UpperFirst(s.token(0)));
   }
   if (Rule(s, kProc, 19, [&] {

@@ -52,16 +52,16 @@ void TakeFirstWordAsPending(State& s) {
 
 // Opening rules; true when the procedure is over.
 bool OpeningRules(State& s, int& flag) {
-  if (Rule(s, kProc, 1, [&] {
-        return s.TargetIndex > 2 && InClosedList(kDegreeWords, Lower(s.slot(-2)));
-      })) {
+  if (Rule(s, kProc, 1,
+           [&] { return s.TargetIndex > 2 && InClosedList(kDegreeWords, Lower(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }
   if (Rule(s, kProc, 2, [&] { return StartsWith(Cur(s), u"as "); })) {
     s.PendingWord = u"as";
     std::u16string t = Cur(s);
-    for (std::u16string_view w : {u"as a ", u"as an ", u"as the ", u"as "}) t = ReplaceWholeWords(t, w, u"");
+    for (std::u16string_view w : {u"as a ", u"as an ", u"as the ", u"as "})
+      t = ReplaceWholeWords(t, w, u"");
     SetCur(s, t);
     return true;
   }
@@ -97,8 +97,7 @@ bool OpeningRules(State& s, int& flag) {
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 8, [&] { return s.TargetIndex == 1; }) ||
-      Rule(s, kProc, 9, [&] {
+  if (Rule(s, kProc, 8, [&] { return s.TargetIndex == 1; }) || Rule(s, kProc, 9, [&] {
         return s.PreviousPendingWord == u"as" && !StartsWith(Cur(s), u"an ") &&
                s.CurrentClass == kClassOther;
       })) {
@@ -146,9 +145,10 @@ void JoinSamePreposition(State& s, int& flag) {
   if (HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s)))) {
     const std::u16string possessive = FirstWord(Cur(s));
     s.PendingWord += u" " + (InClosedList(kThirdPersonPossessives, possessive) ? s.TrackedPossessive
-                                                                              : possessive);
+                                                                               : possessive);
     SetCur(s, CutFirstWord(Cur(s)));
-    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), s.PreviousPendingWord + u" ", s.PendingWord + u" "));
+    s.setSlot(-2,
+              ReplaceWholeWords(s.slot(-2), s.PreviousPendingWord + u" ", s.PendingWord + u" "));
   }
   StripLeadingArticle(s, s.TargetIndex);
   MatchCapitalisationAndPlural(s);
@@ -177,14 +177,12 @@ bool JoiningRules(State& s, int& flag) {
   if (Rule(s, kProc, 14, [&] { return s.SourceIndex == 1 && Lower(s.PendingWord) == u"with"; })) {
     if (OpeningAdessive(s, flag)) return true;
   }
-  if (Rule(s, kProc, 15, [&] {
-        return s.TargetIndex > 2 && InClosedList(u" over under almost ", s.slot(-2));
-      })) {
+  if (Rule(s, kProc, 15,
+           [&] { return s.TargetIndex > 2 && InClosedList(u" over under almost ", s.slot(-2)); })) {
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 16, [&] {
-        return PreviousCode(s) == u"01" && s.PendingWord == s.PreviousPendingWord;
-      })) {
+  if (Rule(s, kProc, 16,
+           [&] { return PreviousCode(s) == u"01" && s.PendingWord == s.PreviousPendingWord; })) {
     SetCur(s, CutFirstWord(Cur(s)));
     StripLeadingArticle(s, s.TargetIndex);
     MatchCapitalisationAndPlural(s);
@@ -303,9 +301,8 @@ bool PrepositionBlock(State& s, int& flag) {
     FinishAsNoun(s, flag);
     return true;
   }
-  if (Rule(s, kProc, 109, [&] {
-        return HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s)));
-      })) {
+  if (Rule(s, kProc, 109,
+           [&] { return HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s))); })) {
     s.PendingWord += u" " + FirstWord(Cur(s));
     SetCur(s, CutFirstWord(Cur(s)));
   }

@@ -47,21 +47,18 @@ void PreviousWordRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kPlaceProc, 203, [&] {
-        return s.TargetIndex > 2 && s.genitive(-2) > 0 && s.mark(-2) == kNoMark;
-      })) {
+  if (Rule(s, kPlaceProc, 203,
+           [&] { return s.TargetIndex > 2 && s.genitive(-2) > 0 && s.mark(-2) == kNoMark; })) {
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kPlaceProc, 204, [&] {
-        return PreviousCode(s) == u"88" && s.mark(-2) == kMarkGenitive;
-      })) {
+  if (Rule(s, kPlaceProc, 204,
+           [&] { return PreviousCode(s) == u"88" && s.mark(-2) == kMarkGenitive; })) {
     SetMarkRel(s, -2, kNoMark);
     s.setSlot(-1, u", ");
   }
   SetCur(s, LowerFirst(Cur(s)));
-  if (Rule(s, kPlaceProc, 206, [&] {
-        return s.CurrentClass < 3 && s.PreviousClass == kClassAdposition;
-      })) {
+  if (Rule(s, kPlaceProc, 206,
+           [&] { return s.CurrentClass < 3 && s.PreviousClass == kClassAdposition; })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 207, [&] {
@@ -75,8 +72,9 @@ void PreviousWordRules(State& s) {
 // Rules 208 to 211: the leading preposition. True when the word is finished.
 bool LeadingPrepositionRules(State& s) {
   if (Rule(s, kPlaceProc, 208, [&] {
-        return HasFirstWord(Cur(s)) && (InClosedList(s.CasePrepositions, Lower(FirstWord(Cur(s)))) ||
-                                        StartsWith(Cur(s), u"with "));
+        return HasFirstWord(Cur(s)) &&
+               (InClosedList(s.CasePrepositions, Lower(FirstWord(Cur(s)))) ||
+                StartsWith(Cur(s), u"with "));
       })) {
     s.PendingWord = Lower(FirstWord(Cur(s)));
   }
@@ -90,8 +88,8 @@ bool LeadingPrepositionRules(State& s) {
     return true;
   }
   if (Rule(s, kPlaceProc, 210, [&] {
-        return s.TargetIndex > 2 && !EndsWith(s.slot(-2), u" by") && !EndsWith(s.slot(-2), u" of") &&
-               PreviousCode(s) != u"03";
+        return s.TargetIndex > 2 && !EndsWith(s.slot(-2), u" by") &&
+               !EndsWith(s.slot(-2), u" of") && PreviousCode(s) != u"03";
       })) {
     std::u16string previous = TrailingPrepositionToComma(s, s.slot(-2));
     if (EndsWith(previous, u"interest")) previous += u",";
@@ -134,14 +132,12 @@ Outcome ModifierRules(State& s) {
       })) {
     MarkPreviousGenitive(s);
   }
-  if (Rule(s, kPlaceProc, 214, [&] {
-        return HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s)));
-      })) {
+  if (Rule(s, kPlaceProc, 214,
+           [&] { return HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s))); })) {
     TakePossessive(s);
   }
-  if (Rule(s, kPlaceProc, 215, [&] {
-        return HasFirstWord(Cur(s)) && InClosedList(kArticles, FirstWord(Cur(s)));
-      })) {
+  if (Rule(s, kPlaceProc, 215,
+           [&] { return HasFirstWord(Cur(s)) && InClosedList(kArticles, FirstWord(Cur(s))); })) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
   if (Rule(s, kPlaceProc, 216, [&] {
@@ -231,9 +227,8 @@ Outcome ClosingPhraseRules(State& s) {
     if (p < Len(t)) t[static_cast<size_t>(p)] = UpperChar(t[static_cast<size_t>(p)]);
     SetCur(s, t);
   }
-  if (Rule(s, kPlaceProc, 225, [&] {
-        return PreviousCode(s) == u"01" && s.mark(-2) == kMarkGenitive;
-      })) {
+  if (Rule(s, kPlaceProc, 225,
+           [&] { return PreviousCode(s) == u"01" && s.mark(-2) == kMarkGenitive; })) {
     const std::u16string joint = NotLowerStart(s.slot(-2)) ? u" " : u" the ";
     MergeIntoPrevious(s, s.PendingWord + joint + s.slot(-2) + u"'s " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);

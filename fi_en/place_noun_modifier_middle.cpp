@@ -72,9 +72,8 @@ Outcome TakeRepeatedPreposition(State& s) {
 
 // Rules 101 to 108: leading "to be", "to have", "from" and "with".
 Outcome LeadingPhraseRules(State& s) {
-  if (Rule(s, kPlaceProc, 101, [&] {
-        return StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
-      })) {
+  if (Rule(s, kPlaceProc, 101,
+           [&] { return StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n"); })) {
     return Outcome::kLeaves;
   }
   if (Rule(s, kPlaceProc, 102, [&] { return StartsWith(Cur(s), u"to have "); })) {
@@ -87,9 +86,8 @@ Outcome LeadingPhraseRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"from ", u"of "));
     return AppendCodeAndFire(s, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 104, [&] {
-        return StartsWith(Cur(s), u"with ") && s.token(2) == u"on";
-      })) {
+  if (Rule(s, kPlaceProc, 104,
+           [&] { return StartsWith(Cur(s), u"with ") && s.token(2) == u"on"; })) {
     return PossessorHas(s);
   }
   if (Rule(s, kPlaceProc, 105, [&] { return s.TargetIndex > 2; })) {
@@ -135,9 +133,8 @@ Outcome PreviousWordRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return AppendCodeAndFire(s, u"01");
   }
-  if (Rule(s, kPlaceProc, 112, [&] {
-        return PreviousCode(s) == u"01" && EndsWith(s.slot(-2), u" and");
-      })) {
+  if (Rule(s, kPlaceProc, 112,
+           [&] { return PreviousCode(s) == u"01" && EndsWith(s.slot(-2), u" and"); })) {
     SetMarkRel(s, -2, kMarkGenitive);
   }
   if (Rule(s, kPlaceProc, 113, [&] {
@@ -207,9 +204,8 @@ Outcome PlaceNounMiddleRules(State& s) {
       })) {
     return Outcome::kLeaves;
   }
-  if (Rule(s, kPlaceProc, 122, [&] {
-        return PreviousCode(s) == u"05" && s.mark(-2) == kMarkNumeral;
-      })) {
+  if (Rule(s, kPlaceProc, 122,
+           [&] { return PreviousCode(s) == u"05" && s.mark(-2) == kMarkNumeral; })) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
     s.PluralFlag = 0;

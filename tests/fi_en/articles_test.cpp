@@ -34,13 +34,11 @@ class ArticleTest : public testing::FiEnHelperTest {
 
 TEST_F(ArticleTest, SlotArticleByTheWordsFirstLettersAndExceptions) {
   const TextCase cases[] = {
-      {"house", "a"},         {"apple", "an"},        {"university", "a"},
-      {"union", "a"},         {"unicorn", "a"},       {"universal", "a"},
-      {"hour", "an"},         {"honest", "an"},       {"honorary", "an"},
-      {"honour guard", "an"}, {"euro", "a"},          {"european", "a"},
-      {"cash", ""},           {"Paris", ""},          {"3 cats", ""},
-      {"", ""},               {"twenty", ""},         {"the house", ""},
-      {"as a rule", ""},
+      {"house", "a"},     {"apple", "an"},        {"university", "a"}, {"union", "a"},
+      {"unicorn", "a"},   {"universal", "a"},     {"hour", "an"},      {"honest", "an"},
+      {"honorary", "an"}, {"honour guard", "an"}, {"euro", "a"},       {"european", "a"},
+      {"cash", ""},       {"Paris", ""},          {"3 cats", ""},      {"", ""},
+      {"twenty", ""},     {"the house", ""},      {"as a rule", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(SlotArticle(c.in), c.out) << c.in;
 }
@@ -163,10 +161,18 @@ TEST_F(ArticleTest, PhraseArticleAtFirstMentionOnlyUntilTheNextTranslation) {
 
 TEST_F(ArticleTest, PhraseArticleCases) {
   const TextCase cases[] = {
-      {"hour", "an"},      {"university", "a"},     {"two", ""},
-      {"some", ""},        {"one", ""},             {"quickly", ""},
-      {"the house", ""},   {"these cars", ""},      {"in house", ""},
-      {"five cars", ""},   {"cat and dog", "the"},  {"House", " "},
+      {"hour", "an"},
+      {"university", "a"},
+      {"two", ""},
+      {"some", ""},
+      {"one", ""},
+      {"quickly", ""},
+      {"the house", ""},
+      {"these cars", ""},
+      {"in house", ""},
+      {"five cars", ""},
+      {"cat and dog", "the"},
+      {"House", " "},
       {"3 cars", " "},
   };
   for (const auto& c : cases) EXPECT_EQ(PhraseArticle(c.in), c.out) << c.in;
@@ -181,11 +187,16 @@ TEST_F(ArticleTest, PhraseArticleCases) {
 
 TEST_F(ArticleTest, StripLeadingArticleRemovesOnlyTheLeadingArticles) {
   const TextCase cases[] = {
-      {"the big house", "big house"}, {"a pizza oven", "pizza oven"},
-      {"a the house", "house"},       {"The House", "House"},
-      {"An apple", "apple"},          {"a gas station", "gas station"},
-      {"house", "house"},             {"big house", "big house"},
-      {"the", "the"},                 {"another day", "another day"},
+      {"the big house", "big house"},
+      {"a pizza oven", "pizza oven"},
+      {"a the house", "house"},
+      {"The House", "House"},
+      {"An apple", "apple"},
+      {"a gas station", "gas station"},
+      {"house", "house"},
+      {"big house", "big house"},
+      {"the", "the"},
+      {"another day", "another day"},
   };
   for (const auto& c : cases) {
     SentenceBuilder(s).Target({c.in}).At(1);

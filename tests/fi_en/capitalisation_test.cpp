@@ -54,9 +54,16 @@ TEST_F(CapitalisationTest, AllCapitalsAndLowerCaseSourceWords) {
 TEST_F(CapitalisationTest, CapitalisedSourceWords) {
   const CapitalCase cases[] = {
       // The translation already holds the pending preposition.
-      {.typed = "Talossa", .slot = "in house", .out = "in house", .pending = "in",
-       .pending_out = "", .cls_out = kClassOther},
-      {.typed = "Talossa", .slot = "in house", .out = "In house", .pending = "from",
+      {.typed = "Talossa",
+       .slot = "in house",
+       .out = "in house",
+       .pending = "in",
+       .pending_out = "",
+       .cls_out = kClassOther},
+      {.typed = "Talossa",
+       .slot = "in house",
+       .out = "In house",
+       .pending = "from",
        .pending_out = "from"},
       {.typed = "Maanantai", .slot = "monday", .out = "Monday"},
       {.typed = "Maanantaiaamu", .slot = "monday morning", .out = "Monday morning"},

@@ -121,20 +121,33 @@ TEST_F(CompleteNounPhraseTest, CapitalisedWordsAfterANameJoinIt) {
 }
 
 TEST_F(CompleteNounPhraseTest, NoCapitalOrTitleMergeForGenitivesOrBeforeAColonForm) {
-  SentenceBuilder(s).Source({"presidentti", "Sauli", "Niinistö"}).Target({"president", "sauli"})
-      .Codes("01").At(3).Class(kClassName).Genitive(3);
+  SentenceBuilder(s)
+      .Source({"presidentti", "Sauli", "Niinistö"})
+      .Target({"president", "sauli"})
+      .Codes("01")
+      .At(3)
+      .Class(kClassName)
+      .Genitive(3);
   s.Headword = u"Sauli";
   CompleteNounPhrase(s);
   EXPECT_EQ(LiveWords(s), "president|sauli");
 
-  SentenceBuilder(s).Source({"presidentti", "Sauli", "EU:n"}).Target({"president", "sauli"})
-      .Codes("01").At(3).Class(kClassName);
+  SentenceBuilder(s)
+      .Source({"presidentti", "Sauli", "EU:n"})
+      .Target({"president", "sauli"})
+      .Codes("01")
+      .At(3)
+      .Class(kClassName);
   s.Headword = u"Sauli";
   CompleteNounPhrase(s);
   EXPECT_EQ(LiveWords(s), "president|sauli");
 
-  SentenceBuilder(s).Source({"presidentti", "Sauli", "niinistö"}).Target({"president", "sauli"})
-      .Codes("01").At(3).Class(kClassName);
+  SentenceBuilder(s)
+      .Source({"presidentti", "Sauli", "niinistö"})
+      .Target({"president", "sauli"})
+      .Codes("01")
+      .At(3)
+      .Class(kClassName);
   s.Headword = u"Sauli";
   CompleteNounPhrase(s);
   EXPECT_EQ(LiveWords(s), "president|sauli") << "the next word is not capitalised";

@@ -30,9 +30,11 @@ inline void SetFinnishSourceLists(State& s) {
       u" january february march april may june july august september october november december"
       u" monday tuesday wednesday thursday friday saturday sunday spring summer autumn winter ";
   s.CasePrepositions =
-      u" from from on  on  to  for from from in  in  to  to  to  with as at by about into of with by  ";
+      u" from from on  on  to  for from from in  in  to  to  to  with as at by about into of with "
+      u"by  ";
   s.CaseEndings =
-      u" sta  stä  lla llä lle ksi lta  ltä  ssa ssä hin hön hun                     ssa          lla ";
+      u" sta  stä  lla llä lle ksi lta  ltä  ssa ssä hin hön hun                     ssa          "
+      u"lla ";
   s.TrackedPossessive = u"its";
 }
 

@@ -42,9 +42,11 @@ struct SlotStateCase {
 // Builds the state of a case.
 inline void BuildCase(State& s, const SlotStateCase& c) {
   SentenceBuilder b(s);
-  for (size_t i = 0; i < c.source.size(); ++i) b.SourceAt(static_cast<int>(2 * i + 1), c.source[i]).SourceAt(static_cast<int>(2 * i + 2), " ");
+  for (size_t i = 0; i < c.source.size(); ++i)
+    b.SourceAt(static_cast<int>(2 * i + 1), c.source[i]).SourceAt(static_cast<int>(2 * i + 2), " ");
   s.SourceTokenCount = static_cast<int>(2 * c.source.size() - 1);
-  for (size_t i = 0; i < c.target.size(); ++i) b.TargetAt(static_cast<int>(2 * i + 1), c.target[i]).TargetAt(static_cast<int>(2 * i + 2), " ");
+  for (size_t i = 0; i < c.target.size(); ++i)
+    b.TargetAt(static_cast<int>(2 * i + 1), c.target[i]).TargetAt(static_cast<int>(2 * i + 2), " ");
   b.Codes(c.codes).At(c.at, c.from).PreviousPending(c.previous_pending).Class(c.cls);
   for (const auto& [slot, mark] : c.marks) b.Mark(slot, mark);
   for (int slot : c.genitives) b.Genitive(slot);
