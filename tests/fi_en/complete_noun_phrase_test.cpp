@@ -155,3 +155,21 @@ TEST_F(CompleteNounPhraseTest, NoCapitalOrTitleMergeForGenitivesOrBeforeAColonFo
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+TEST_F(CompleteNounPhraseTest, FollowingNameTakesItsDictionaryTranslation) {
+  if (!LookupFinds("suomen")) GTEST_SKIP() << "needs the dictionary lookup";
+  s.UserDatabaseText() = u"\r\nsuomen{2}finland's\r\n";
+  SentenceBuilder(s).Source({"Presidentti", "Suomen", "x"}).Target({"President"}).At(1).Class(2);
+  s.Headword = u"presidentti";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(LiveWords(s), "President Finland's");
+  EXPECT_EQ(Slot(2), " ");
+  EXPECT_EQ(s.TargetIndex, 1);
+  EXPECT_EQ(s.SourceIndex, 3);
+}
+
+}  // namespace
+}  // namespace kelvor
