@@ -126,6 +126,10 @@ void State::ResetSentenceHead() {
   JoinPosition2 = 0;
   DashPosition = 0;
   CommaCount = 0;
+  // Positions and flags of the Finnish-to-English shared helpers.
+  NameAfterBeFlag = 0;
+  PluralAfterNumberPosition = 0;
+  PendingPluralSlot = 0;
 }
 
 void State::ResetWordStart() {

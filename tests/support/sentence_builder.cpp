@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/encoding.h"
 #include "core/ustr.h"
 #include "driver/codes.h"
 
@@ -77,6 +78,42 @@ SentenceBuilder& SentenceBuilder::At(int target_index, int source_index) {
     s_.TypedWord = s_.CurrentToken;
   }
   return *this;
+}
+
+SentenceBuilder& SentenceBuilder::Pending(std::string_view words) {
+  s_.PendingWord = U(words);
+  return *this;
+}
+
+SentenceBuilder& SentenceBuilder::PreviousPending(std::string_view words) {
+  s_.PreviousPendingWord = U(words);
+  return *this;
+}
+
+SentenceBuilder& SentenceBuilder::Class(int current_class) {
+  s_.CurrentClass = current_class;
+  return *this;
+}
+
+SentenceBuilder& SentenceBuilder::Typed(std::string_view word) {
+  s_.TypedWord = U(word);
+  return *this;
+}
+
+std::string LiveWords(const State& s) {
+  std::string out;
+  for (int i = 1; i <= s.TargetIndex && i < static_cast<int>(s.TargetTokens.size()); i += 2) {
+    if (i > 1) out += "|";
+    out += ToUtf8(s.TargetTokens[static_cast<size_t>(i)]);
+  }
+  return out;
+}
+
+std::string CodesOf(const State& s) { return ToUtf8(s.CodeString); }
+
+std::string MarksOf(const State& s) {
+  const size_t n = static_cast<size_t>(std::max(0, s.TargetIndex + 1));
+  return ToUtf8(s.MarkString.substr(0, std::min(n, s.MarkString.size())));
 }
 
 }  // namespace kelvor::testing

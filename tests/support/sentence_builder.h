@@ -13,6 +13,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "driver/state.h"
@@ -33,9 +34,21 @@ class SentenceBuilder {
   SentenceBuilder& Mark(int slot, std::string_view mark);
   SentenceBuilder& Genitive(int slot, int flag = 1);
   SentenceBuilder& At(int target_index, int source_index = 0);
+  // The word state a rule reads (call after At, which resets nothing of it).
+  SentenceBuilder& Pending(std::string_view words);
+  SentenceBuilder& PreviousPending(std::string_view words);
+  SentenceBuilder& Class(int current_class);
+  SentenceBuilder& Typed(std::string_view word);
 
  private:
   State& s_;
 };
+
+// The live output words, slots 1, 3 ... up to TargetIndex, joined by "|"
+// ("in the house|garden"), for comparing a sentence state in one line.
+std::string LiveWords(const State& s);
+// CodeString and the marks of the live slots ("01  pr"), as UTF-8.
+std::string CodesOf(const State& s);
+std::string MarksOf(const State& s);
 
 }  // namespace kelvor::testing

@@ -1,0 +1,175 @@
+#include "tests/fi_en/fi_en_fixture.h"
+
+namespace kelvor {
+namespace {
+
+using testing::CodesOf;
+using testing::LiveWords;
+using testing::SentenceBuilder;
+
+class CompleteNounPhraseTest : public testing::FiEnHelperTest {
+ protected:
+  // A noun in the first slot of a sentence, its source word followed by `rest`.
+  void Noun(std::string_view typed, std::string_view english, std::string_view next,
+            std::string_view after = "x") {
+    SentenceBuilder(s).Source({typed, next, after}).Target({english}).At(1).Class(kClassNoun);
+    s.Headword = u"sana";
+  }
+};
+
+TEST_F(CompleteNounPhraseTest, ConjunctionBeforeACapitalisedWordJoinsTheSlot) {
+  Noun("Matti", "Matti", "ja", "Liisa");
+  CompleteNounPhrase(s);
+  EXPECT_EQ(Slot(1), "Matti and");
+  EXPECT_EQ(s.SourceIndex, 3) << "the conjunction is consumed, the name comes next";
+
+  Noun("Matti", "Matti", "tai", "Liisa");
+  CompleteNounPhrase(s);
+  EXPECT_EQ(Slot(1), "Matti or");
+
+  Noun("kissa", "cat", "ja", "koira");
+  CompleteNounPhrase(s);
+  EXPECT_EQ(Slot(1), "cat");
+  EXPECT_EQ(s.SourceIndex, 1);
+}
+
+TEST_F(CompleteNounPhraseTest, HeldVerbFollowsTheNoun) {
+  Noun("kissa", "cat", "syö");
+  s.HeldPhraseVerb = u"eats up";
+  s.HeldVerb = u"eats";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(Slot(1), "cat eats up");
+  EXPECT_EQ(s.HeldPhraseVerb, u"");
+  EXPECT_EQ(s.HeldVerb, u"");
+
+  Noun("kissa", "cat", "syö");
+  s.HeldVerb = u"eats";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(Slot(1), "cat eats");
+  EXPECT_EQ(s.HeldVerb, u"");
+
+  // An untranslated word counts as singular.
+  Noun("kissat", "Kissat", "syö");
+  s.PluralFlag = 1;
+  s.HeldVerb = u"eats";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(Slot(1), "Kissat eats");
+  EXPECT_EQ(s.PluralFlag, 0);
+}
+
+TEST_F(CompleteNounPhraseTest, HeldVerbWaitsWhileTheNounIsNotComplete) {
+  struct Setting {
+    const char* what;
+    void (*apply)(State&);
+  };
+  const Setting settings[] = {
+      {"plural", [](State& st) { st.PluralFlag = 1; }},
+      {"pending preposition", [](State& st) { st.PendingWord = u"in"; }},
+      {"separator not a blank", [](State& st) { st.setTokenAt(2, u", "); }},
+      {"class-9 reading", [](State& st) { st.LastLookupClass = kClassOther; }},
+      {"not a noun", [](State& st) { st.CurrentClass = kClassVerb; }},
+      {"hyphenated source", [](State& st) { st.setTokenAt(1, u"kissa-eläin"); }},
+      {"destruction", [](State& st) { st.setSlotAt(1, u"destruction"); }},
+  };
+  for (const auto& setting : settings) {
+    Noun("kissat", "cat", "syö");
+    s.HeldVerb = u"eats";
+    setting.apply(s);
+    const std::string before = Slot(1);
+    CompleteNounPhrase(s);
+    EXPECT_EQ(Slot(1), before) << setting.what;
+    EXPECT_EQ(s.HeldVerb, u"eats") << setting.what;
+  }
+}
+
+TEST_F(CompleteNounPhraseTest, TitleBeforeANameBecomesOneSlot) {
+  for (const char* title : {"president", "the president", "Minister"}) {
+    SentenceBuilder(s)
+        .Source({"presidentti", "Sauli", "Niinistö"})
+        .Target({title, "sauli"})
+        .Codes("01")
+        .At(3)
+        .Class(kClassName);
+    s.Headword = u"Sauli";
+    CompleteNounPhrase(s);
+    EXPECT_EQ(LiveWords(s), std::string(title) + " Sauli Niinistö") << title;
+    EXPECT_EQ(s.TargetIndex, 1);
+    EXPECT_EQ(s.SourceIndex, 5);
+    EXPECT_EQ(CodesOf(s), "");
+  }
+}
+
+TEST_F(CompleteNounPhraseTest, CapitalisedWordsAfterANameJoinIt) {
+  s.FemaleFirstNames = u" liisa maija ";
+  s.MaleFirstNames = u" matti ";
+  SentenceBuilder(s)
+      .Source({"Rouva", "Liisa", "Virtanen", "sanoi", "x"})
+      .Target({"Mrs"})
+      .At(1)
+      .Class(kClassName);
+  s.Headword = u"rouva";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(LiveWords(s), "Mrs Liisa Virtanen");
+  EXPECT_EQ(s.SourceIndex, 5);
+  EXPECT_EQ(s.TrackedPossessive, u"her");
+  EXPECT_EQ(Slot(2), " ") << "the separator slot is left as it was";
+
+  SentenceBuilder(s).Source({"Rouva", "Liisa", "EU:ssa"}).Target({"Mrs"}).At(1).Class(kClassName);
+  s.Headword = u"rouva";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(LiveWords(s), "Mrs Liisa") << "a word joined by a colon is not part of the name";
+}
+
+TEST_F(CompleteNounPhraseTest, NoCapitalOrTitleMergeForGenitivesOrBeforeAColonForm) {
+  SentenceBuilder(s)
+      .Source({"presidentti", "Sauli", "Niinistö"})
+      .Target({"president", "sauli"})
+      .Codes("01")
+      .At(3)
+      .Class(kClassName)
+      .Genitive(3);
+  s.Headword = u"Sauli";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(LiveWords(s), "president|sauli");
+
+  SentenceBuilder(s)
+      .Source({"presidentti", "Sauli", "EU:n"})
+      .Target({"president", "sauli"})
+      .Codes("01")
+      .At(3)
+      .Class(kClassName);
+  s.Headword = u"Sauli";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(LiveWords(s), "president|sauli");
+
+  SentenceBuilder(s)
+      .Source({"presidentti", "Sauli", "niinistö"})
+      .Target({"president", "sauli"})
+      .Codes("01")
+      .At(3)
+      .Class(kClassName);
+  s.Headword = u"Sauli";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(LiveWords(s), "president|sauli") << "the next word is not capitalised";
+}
+
+}  // namespace
+}  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+TEST_F(CompleteNounPhraseTest, FollowingNameTakesItsDictionaryTranslation) {
+  if (!LookupFinds("suomen")) GTEST_SKIP() << "needs the dictionary lookup";
+  s.UserDatabaseText() = u"\r\nsuomen{2}finland's\r\n";
+  SentenceBuilder(s).Source({"Presidentti", "Suomen", "x"}).Target({"President"}).At(1).Class(2);
+  s.Headword = u"presidentti";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(LiveWords(s), "President Finland's");
+  EXPECT_EQ(Slot(2), " ");
+  EXPECT_EQ(s.TargetIndex, 1);
+  EXPECT_EQ(s.SourceIndex, 3);
+}
+
+}  // namespace
+}  // namespace kelvor

@@ -1,0 +1,61 @@
+// The state every test of the Finnish-to-English helpers starts from: the
+// word lists of a Finnish-source translation run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "driver/codes.h"
+#include "driver/state.h"
+#include "fi_en/shared_helpers.h"
+#include "lexicon/lookup.h"
+#include "tests/support/sentence_builder.h"
+
+namespace kelvor::testing {
+
+inline void SetFinnishSourceLists(State& s) {
+  s.DirectionCode = u"KELVOR_SE";
+  s.AuxiliaryWords =
+      u" have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
+  s.IrregularVerbList = u"*go#went,gone%*have#had,had%";
+  s.NumberWords =
+      u" two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen"
+      u" sixteen seventeen eighteen nineteen twenty thirty forty fourty fifty sixty seventy"
+      u" eighty ninety hundred thousand million billion hundreds thousands millions ";
+  s.MonthWords =
+      u" january february march april may june july august september october november december"
+      u" monday tuesday wednesday thursday friday saturday sunday spring summer autumn winter ";
+  s.CasePrepositions =
+      u" from from on  on  to  for from from in  in  to  to  to  with as at by about into of with "
+      u"by  ";
+  s.CaseEndings =
+      u" sta  stä  lla llä lle ksi lta  ltä  ssa ssä hin hön hun                     ssa          "
+      u"lla ";
+  s.TrackedPossessive = u"its";
+}
+
+class FiEnHelperTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetFinnishSourceLists(s); }
+
+  // Whether the dictionary lookup of this build finds a word of the user
+  // database (it does once the lexicon is in; before that, nothing is found).
+  static bool LookupFinds(std::string_view finnish) {
+    State probe;
+    SetFinnishSourceLists(probe);
+    probe.UserDatabaseText() = u"\r\n" + U(finnish) + u"{1}probe\r\n";
+    probe.LookupKey = U(finnish);
+    LookUpWord(probe, 0, u"");
+    return probe.FoundFlag > 0;
+  }
+
+  std::string Slot(int i) const { return ToUtf8(s.slotAt(i)); }
+
+  State s;
+};
+
+}  // namespace kelvor::testing
