@@ -250,15 +250,6 @@ struct State {
   // The slot of a word whose next word is to be a plural noun. Reset at each
   // sentence head.
   int PendingPluralSlot = 0;
-  // The case-preposition column table of the lexicon's word lists (for a
-  // Finnish source " from from on  on  to ..." against " sta  stä  lla ...").
-  // The lexicon owns and fills them; declared here until its lists land.
-  std::u16string CasePrepositions;
-  std::u16string CaseEndings;
-  // The lexicon's lower-case lists of Finnish male and female first names
-  // (blank-framed); declared here until its lists land.
-  std::u16string MaleFirstNames;
-  std::u16string FemaleFirstNames;
 
   // ===== Paradigm generator ================================================
   int CutCount = 0;
