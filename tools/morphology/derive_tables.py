@@ -275,21 +275,36 @@ def choose_verb_records(confirmed, weight):
         return form == confirmed[lemma][kind] or \
             voikko_check.verb_form_ok(lemma, kind, form)
 
+    slot_of = {"pres": 1, "past": 2, "cond": 7, "pp_sg": 4, "pp_pl": 5, "pass_past": 6}
+
     def score(lemma, fields, cut):
+        """Right forms of a verb under one record, the generator's own verb
+        rules applied after it."""
         if fields is None or len(lemma) < cut:
             return 0
-        prefix = lemma[:len(lemma) - cut]
-        vals = fields.split("#")[:6]
-        return sum(1 for n, v in zip(order, vals) if ok(lemma, n, prefix + v))
+        key = lemma[-cut:]
+        slots, c = paradigm_sim.verb_slots(lemma, "/" + key + "#" + fields)
+        if len(lemma) < c:
+            return 0
+        prefix = lemma[:len(lemma) - c]
+        return sum(1 for n in order if slots[slot_of[n]] and
+                   ok(lemma, n, prefix + slots[slot_of[n]]))
 
-    records = []
-    covered = {}
-    for cut in (4, 5, 6):
-        groups = collections.defaultdict(list)
+    def groups_of(cut):
+        g = collections.defaultdict(list)
         for l in confirmed:
-            if len(l) >= cut:
-                groups[l[-cut:]].append(l)
-        for key, lemmas in sorted(groups.items()):
+            if len(l) >= cut and (cut == 4 or len(l) > cut - 1):
+                g[l[-cut:]].append(l)
+        return g
+
+    # Best record of every ending, longest endings first: a verb that a
+    # longer key can serve does not hold a shorter key's choice back
+    # ("antaa" keeps "antoi" although most verbs in "-antaa" have "-ansi").
+    groups = {cut: groups_of(cut) for cut in (4, 5, 6)}
+    chosen = {4: {}, 5: {}, 6: {}}
+    potential = collections.defaultdict(int)
+    for cut in (6, 5, 4):
+        for key, lemmas in groups[cut].items():
             cands = collections.Counter()
             for l in lemmas:
                 f = record_fields(l, cut)
@@ -297,19 +312,33 @@ def choose_verb_records(confirmed, weight):
                     cands[f] += weight[l]
             if not cands:
                 continue
-            bestf, bests = None, -1
+            scored = []
             for f, _ in cands.most_common(4):
-                s = sum(weight[l] * score(l, f, cut) for l in lemmas)
-                if s > bests:
-                    bestf, bests = f, s
-            # Shorter keys already give these verbs their forms; a longer
-            # key is kept only where it does better.
-            before = sum(weight[l] * covered.get(l, (0,))[0] for l in lemmas)
-            if cut > 4 and bests <= before:
+                own = {l: score(l, f, cut) for l in lemmas}
+                total = sum(weight[l] * max(own[l], potential[(l, cut)]) for l in lemmas)
+                scored.append((total, f, own))
+            _, f, own = max(scored, key=lambda x: x[0])
+            chosen[cut][key] = (f, own)
+        for key, (f, own) in chosen[cut].items():
+            for l, sc_ in own.items():
+                for shorter in range(4, cut):
+                    potential[(l, shorter)] = max(potential[(l, shorter)], sc_)
+
+    records = []
+    covered = {}
+    for cut in (4, 5, 6):
+        for key in sorted(chosen[cut]):
+            f, own = chosen[cut][key]
+            lemmas = groups[cut][key]
+            before = sum(weight[l] * covered.get(l, 0) for l in lemmas)
+            after = sum(weight[l] * own[l] for l in lemmas)
+            # A longer key is kept only where it does better than the
+            # shorter keys already do.
+            if cut > 4 and after <= before:
                 continue
-            records.append((key, bestf))
+            records.append((key, f))
             for l in lemmas:
-                covered[l] = (score(l, bestf, cut),)
+                covered[l] = own[l]
     return records
 
 

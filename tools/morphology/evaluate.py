@@ -28,7 +28,8 @@ def passive_participle_ok(lemma, form):
         d = dict(a)
         if d.get("PARTICIPLE") == "past_passive" and d.get("NUMBER") == "singular" \
                 and d.get("SIJAMUOTO") == "nimento" \
-                and ("(" + lemma + ")") in d.get("WORDBASES", ""):
+                and (("(" + lemma + ")") in d.get("WORDBASES", "")
+                     or d.get("BASEFORM", "").startswith(lemma[:max(2, len(lemma) - 3)])):
             return True
     return False
 

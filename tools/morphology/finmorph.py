@@ -49,7 +49,7 @@ STRENGTHEN = [
     ("rr", ["rt"]), ("hd", ["ht"]), ("lj", ["lk"]), ("rj", ["rk"]),
     ("lv", ["lp"]), ("rv", ["rp"]), ("'", ["k"]), ("k", ["kk"]),
     ("p", ["pp"]), ("t", ["tt"]), ("v", ["p", "k"]), ("d", ["t"]),
-    ("j", ["k"]),
+    ("j", ["k"]), ("l", ["lk"]), ("r", ["rk"]), ("h", ["hk"]),
 ]
 
 
@@ -503,14 +503,13 @@ def verb_candidates(lemma, infclass):
         add("pp_sg", B + "h" + H("nut"))
         add("pp_pl", B + "hneet")
         add("pass_past", B + "htiin")
-    elif L[-2] in "lnrs" and L[-3] in "lnrst" and L[-1] in "aä":
+    elif L[-1] in "aä" and (L[-3:-1] in ("ll", "nn", "rr", "st")):
         # Consonant stems: tulla, mennä, purra, katsella, nuolaista, juosta.
         B = L[:-2]
         Sb = strong(B, av)
         pres = _cat(Sb, "e")
         if L.endswith(("sta", "stä")):
-            if L in ("juosta",):
-                pres = ["juokse"]
+            pres = pres + [B[:-1] + "kse"]
         add("pres", pres)
         pst = [p[:-1] + "i" for p in pres]
         add("past", pst)

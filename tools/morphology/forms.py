@@ -79,6 +79,16 @@ def _confirm(kind, lemma, cls):
                         break
             if len(result) == len(names):
                 break
+    if kind == "noun" and "stem_pl" in result:
+        # Prefer an illative plural from which the plural stem follows by
+        # dropping "hin" or the last two letters ("huoneihin" rather than
+        # "huoneisiin"): the program derives the plural stem that way.
+        want = result["stem_pl"]
+        for cand in own["ill_pl"]:
+            derived = cand[:-3] if cand.endswith("hin") else cand[:-2]
+            if derived == want and ok(lemma, "ill_pl", cand):
+                result["ill_pl"] = cand
+                break
     return result
 
 

@@ -87,9 +87,86 @@ def noun_forms(word, t):
     return [stem + s for s in slots[1:10]]
 
 
-def verb_slots(word, record_string):
-    """Slots 1..7 from the verb table (before the generator's own verb
-    rules) and the cut count."""
+# The generator's own verb rules, in their order: (test, slot endings, cut).
+# A test is ("end", text), ("lower", word) or ("exact", word).
+_V = lambda *e: dict(zip(range(1, 8), e))
+VERB_RULES = [
+    (("end", "ähteä"), {4: "htenyt", 5: "hteneet"}, None),
+    (("end", "ietää"), {2: "iesi"}, None),
+    (("lower", "halua"), {1: "alua", 2: "alusi"}, None),
+    (("last4", "ttaa ttää"), {6: "tettiin"}, None),
+    (("lower", "katoa"), {4: "adonnut", 5: "adonneet"}, None),
+    (("lower", "joutua"), {2: "udui"}, None),
+    (("end", "kua"), {1: "ku", 2: "kui"}, 3),
+    (("lower", "luvata"), {1: "paa", 2: "pasi", 7: "paisi"}, None),
+    (("lower", "tavata"), {1: "paa", 2: "pasi", 7: "paisi"}, None),
+    (("end", "kaivata"), {1: "ipaa", 2: "ipasi", 4: "ivannut", 6: "ivattiin"}, None),
+    (("end", "ijyä"), _V("ijy", "ijyi", "ijytty", "ijynyt", "ijyneet", "ijyttiin", "ijyisi"), None),
+    (("end", "retä"), _V("retse", "resi", "retty", "rennyt", "renneet", "rettiin", "retisi"), None),
+    (("end", "entää"), {1: "nnä"}, None),
+    (("end", "aittaa"), {2: "ttoi"}, None),
+    (("exact", "täytyä"), {1: "yty", 2: "ytyi"}, None),
+    (("lower", "tietää"), {2: "iesi"}, None),
+    (("slot6", "tuttiin"), {6: "tettiin"}, None),
+    (("slot6", "tyttiin"), {6: "tettiin"}, None),
+    (("end", "pestä"), {6: "estiin"}, None),
+    (("end", "ämpiä"), _V("mpi", "mpisi", "mmitty", "mpinyt", "mpineet", "mmittiin", "mpisi"), 4),
+    (("exact", "makaa"), {1: "akaa", 4: "aannut"}, None),
+    (("exact", "vaihtaa"), {2: "htoi"}, None),
+    (("end", "vetä"), {1: "vene"}, None),
+    (("end", "tella"), {4: "tellut", 7: "ttelisi"}, None),
+    (("end", "tellä"), {7: "ttelisi"}, None),
+    (("exact", "alkaa"), {1: "alka"}, None),
+    (("end", "tympiä"), _V("mmin", "mpi", "mpitty", "mpinyt", "mpineet", "mmittiin", "mpisi"), None),
+    (("end", "mella"), _V("mele", "meli", "meltu", "mellut", "melleet", "meltiin", "melisi"), None),
+    (("exact", "irrota"), _V("rtoa", "rtosi", "rotaisi", "rronnut", "rroneet", "rrottiin", "rtoaisi"), None),
+    (("end", "ittua"), {6: "tuttiin"}, None),
+    (("end", "rella"), {3: "reltu"}, None),
+    (("end", "rantaa"), {2: "nsi"}, None),
+    (("end", "lahtaa"), {2: "hti"}, None),
+    (("exact", "katoa"), {2: "atosi"}, None),
+    (("end", "idata"), {1: "taa", 2: "tasi", 7: "taisi"}, None),
+    (("end", "loa"), {4: "ullut"}, None),
+    (("da", "u"), None, None),
+    (("dä", "y"), None, None),
+    (("end", "rvetä"), {1: "rveä"}, None),
+    (("end", "aapua"), {1: "apu"}, None),
+    (("lower", "ladata"), {1: "taa", 2: "tasi", 7: "taisi"}, None),
+    (("end", "entaa"), {2: "nsi"}, None),
+    (("end", "stella"), {4: "stellut", 7: "stelisi"}, None),
+    (("exact", "ruveta"), {2: "pesi"}, None),
+    (("exact", "uhata"), {1: "uhkaa"}, None),
+    (("end", "gaista"), _V("kaise", "kaisi", "gaisisi", "gaissut", "gaisseet", "gaistiin", "gaisisi"), 6),
+]
+
+
+def _apply_verb_rules(word, slots, cut):
+    for (kind, text), action, new_cut in VERB_RULES:
+        if kind == "end":
+            hit = word.endswith(text)
+        elif kind == "lower":
+            hit = word.lower() == text
+        elif kind == "exact":
+            hit = word == text
+        elif kind == "last4":
+            hit = word[-4:] in text.split()
+        elif kind == "slot6":
+            hit = slots[6] == text
+        else:  # "da" / "dä": passive participle rebuilt from the past passive
+            if word.endswith(kind) and len(slots[6]) >= 3:
+                slots[3] = slots[6][:-3] + text
+            continue
+        if hit:
+            for k, v in action.items():
+                slots[k] = v
+            if new_cut is not None:
+                cut = new_cut
+    return slots, cut
+
+
+def verb_slots(word, record_string, rules=True):
+    """Slots 1..7 and the cut count: the verb table, then (unless rules is
+    False) the generator's own verb rules."""
     w = word.lower()
     cut, pos = 4, 0
     if len(w) > 5:
@@ -117,4 +194,6 @@ def verb_slots(word, record_string):
         slots[7] = slots[3]
         if len(slots[6]) >= 3:
             slots[3] = slots[6][:-3] + harmony
+    if rules:
+        return _apply_verb_rules(word, slots, cut)
     return slots, cut

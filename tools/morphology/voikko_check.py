@@ -96,7 +96,11 @@ def verb_form_ok(lemma, kind, form):
             want = "singular" if kind == "pp_sg" else "plural"
             if d.get("NUMBER") != want:
                 continue
-            if ("(" + lemma + ")") in d.get("WORDBASES", ""):
+            # The analyser reads many participles through a derived verb
+            # ("valmistunut" through "valmistaa"); the participle's own base
+            # form then shows the verb's stem.
+            if ("(" + lemma + ")") in d.get("WORDBASES", "") or \
+                    d.get("BASEFORM", "").startswith(lemma[:max(2, len(lemma) - 3)]):
                 return True
             continue
         if d.get("BASEFORM", "").lower() != lemma or d.get("CLASS") != "teonsana":
