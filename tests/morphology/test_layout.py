@@ -121,6 +121,32 @@ class VerbRecords(unittest.TestCase):
         self.assertNotIn("ietää", seen)  # the built-in record stands first
 
 
+class SuffixTables(unittest.TestCase):
+    BUILT_IN_TAIL = {9: "ärjin#ärki", 19: "tele#nellä"}
+
+    def test_entries_are_closed_and_end_before_the_marker(self):
+        for n in range(9, 25):
+            lines = section(n)
+            with self.subTest(section=n):
+                self.assertEqual(lines[-2:], ["/", "***end"])
+                for line in lines[:-2]:
+                    self.assertRegex(line, r"^/[^/#*]+#[^/#*]*$")
+
+    def test_built_in_entries_in_front_keep_their_replacement(self):
+        # The built-in entries stand in front without a closing "/": the
+        # loaded row must supply it, so the last built-in replacement reads
+        # exactly as written.
+        for n, tail in self.BUILT_IN_TAIL.items():
+            row = "/x#" + tail + "".join(section(n))
+            p = row.find(tail) + len(tail)
+            self.assertEqual(row[p], "/")
+
+    def test_no_entry_repeats_within_a_row(self):
+        for n in range(9, 25):
+            lines = section(n)[:-2]
+            self.assertEqual(len(lines), len(set(lines)), n)
+
+
 class GeneratorModel(unittest.TestCase):
     """The tables as the generator reads them, on words whose result is
     fixed by the built-in rows or by the cell arithmetic."""
