@@ -252,8 +252,53 @@ def choose_long_keys(confirmed, weight, cells, sc, rows4):
             gains.append((best[0], f, best[1]))
     gains.sort(reverse=True)
     gains = gains[:LONG_ROWS - 1]
-    # Keep the order stable and readable: by ending.
+    # A word shorter than five letters is searched whole among the long keys
+    # and takes the first key that ends in it: put first, for each such
+    # word, the long key whose row serves it best.
     gains.sort(key=lambda x: x[1][::-1])
+    front = set()
+    for l, _ in ((l, 0) for ls in short.values() for l in ls):
+        ending = [(g, f, r) for g, f, r in gains if f.endswith(l)]
+        if ending:
+            best = max(ending, key=lambda x: (sc.row_score(l, x[2], 4, 0), x[0]))
+            front.add(best[1])
+    # Short words that a long key now takes over to their harm get a long
+    # key of their own, placed first ("peli" would otherwise read the row
+    # of "kaapeli").
+    chosen = {f for _, f, _ in gains}
+    t2 = build_noun_sim(cells, {1951 + i: (f, r) for i, (_, f, r) in enumerate(
+        sorted(gains, key=lambda x: (x[1] not in front, x[1][::-1])))})
+    extra = []
+    for key_word, ls in short.items():
+        for l in ls:
+            if l not in rows4:
+                continue
+            now = sc.score(l, paradigm_sim.noun_forms(l, t2))
+            want = sc.row_score(l, rows4[l], 4, 0)
+            if want <= now:
+                continue
+            options = []
+            for f, lemmas in by5.items():
+                if not f.endswith(l) or f in chosen:
+                    continue
+                g = weight[l] * (want - now)
+                for m in lemmas:
+                    g += weight[m] * (sc.row_score(m, rows4[l], 4, 0) - current[m])
+                options.append((g, f))
+            if options:
+                g, f = max(options)
+                if g > 2 and len(gains) + len(extra) < LONG_ROWS - 1:
+                    extra.append((g, f, rows4[l]))
+                    chosen.add(f)
+                    front.add(f)
+    gains += extra
+    front = set()
+    for l, _ in ((l, 0) for ls in short.values() for l in ls):
+        ending = [(g, f, r) for g, f, r in gains if f.endswith(l)]
+        if ending:
+            best = max(ending, key=lambda x: (sc.row_score(l, x[2], 4, 0), x[0]))
+            front.add(best[1])
+    gains.sort(key=lambda x: (x[1] not in front, x[1][::-1]))
     return {1951 + i: (f, r) for i, (_, f, r) in enumerate(gains)}
 
 

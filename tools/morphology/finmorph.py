@@ -114,12 +114,13 @@ def _cat(*parts):
     return ["".join(x) for x in itertools.product(*lists)]
 
 
-def noun_candidates(lemma, infclass):
+def noun_candidates(lemma, infclass, back=None):
     """Candidate forms for the nine principal forms of a noun or adjective,
-    in order of preference."""
+    in order of preference; back (when given) is the harmony of the word's
+    last part."""
     base, _, av = infclass.partition("-")
     L = lemma
-    b = is_back(L)
+    b = is_back(L) if back is None else back
     H = lambda e: harmonise(e, b)
     W = weak(L, av)
     S = strong(L, av)
@@ -427,14 +428,14 @@ def with_other_harmony(lemma, cands):
     return cands
 
 
-def verb_candidates(lemma, infclass):
+def verb_candidates(lemma, infclass, back=None):
     """Candidate forms of the six verb principal forms, in order of
     preference: present stem (first person singular less its "n"), past
     (third person singular), conditional (third person singular), past active
     participle singular and plural, past passive."""
     base, _, av = infclass.partition("-")
     L = lemma
-    b = is_back(L)
+    b = is_back(L) if back is None else back
     H = lambda e: harmonise(e, b)
     c = {f: [] for f in VERB_FORMS}
 

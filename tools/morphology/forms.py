@@ -50,14 +50,30 @@ def class_for(lemma, vocab):
     return None
 
 
-def _confirm(kind, lemma, cls):
+def harmony_of(lemma, vocab):
+    """Back harmony (True) or front (False), decided by the word's last
+    part when a known word ends it: "kaksinpeli" is front like "peli"."""
+    for i in range(1, len(lemma) - 3):
+        part = lemma[i:]
+        if part in vocab:
+            for ch in reversed(part):
+                if ch in "aou":
+                    return True
+                if ch in "äöy":
+                    return False
+            return False
+    return finmorph.is_back(lemma)
+
+
+def _confirm(kind, lemma, cls, vocab=None):
     gen = finmorph.noun_candidates if kind == "noun" else finmorph.verb_candidates
     ok = voikko_check.noun_form_ok if kind == "noun" else voikko_check.verb_form_ok
     names = finmorph.NOUN_FORMS if kind == "noun" else finmorph.VERB_FORMS
     bases = NOUN_BASES if kind == "noun" else VERB_BASES
     result = {}
     tried = [cls] if cls else []
-    own = gen(lemma, cls) if cls else {n: [] for n in names}
+    back = harmony_of(lemma, vocab) if vocab else None
+    own = gen(lemma, cls, back) if cls else {n: [] for n in names}
     for n in names:
         for cand in own[n]:
             if ok(lemma, n, cand):
@@ -69,7 +85,7 @@ def _confirm(kind, lemma, cls):
             alt = base + ("-" + av if av else "")
             if alt in tried:
                 continue
-            other = gen(lemma, alt)
+            other = gen(lemma, alt, back)
             for n in names:
                 if n in result:
                     continue
@@ -92,9 +108,12 @@ def _confirm(kind, lemma, cls):
     return result
 
 
+_VOCAB = {}
+
+
 def _work(args):
     kind, lemma, cls = args
-    return lemma, _confirm(kind, lemma, cls)
+    return lemma, _confirm(kind, lemma, cls, _VOCAB.get(kind))
 
 
 def confirmed_forms(kind, words, vocab, cache_name, jobs=3):
@@ -105,6 +124,7 @@ def confirmed_forms(kind, words, vocab, cache_name, jobs=3):
         with open(cache_path, encoding="utf-8") as f:
             cache = json.load(f)
     todo = [(kind, w, class_for(w, vocab)) for w in words if w not in cache]
+    _VOCAB[kind] = vocab  # inherited by the worker processes
     if todo:
         with multiprocessing.Pool(jobs) as pool:
             for lemma, res in pool.imap_unordered(_work, todo, chunksize=64):
