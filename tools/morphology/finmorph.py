@@ -192,10 +192,10 @@ def noun_candidates(lemma, infclass, back=None):
         add("ill_sg", L[:-1] + "een", L + "in", L[:-2] + "teen")
         add("ill_pl", L + "in", L[:-1] + "eihin")
         if L.endswith("si"):
-            d = [w[:-2] for w in weak(L[:-2] + "ti", "av1")] + [L[:-2]]
-            add("gen_sg", _cat(d, "den"), L[:-2] + "en", L[:-1] + "en")
-            add("nom_pl", _cat(d, "det"), L[:-1] + "et")
-            add("stem_sg", _cat(d, "de"), L[:-1] + "e")
+            d = [w[:-1] for w in weak(L[:-2] + "ti", "av1")]
+            add("gen_sg", _cat(d, "en"), L[:-2] + "en", L[:-1] + "en")
+            add("nom_pl", _cat(d, "et"), L[:-1] + "et")
+            add("stem_sg", _cat(d, "e"), L[:-1] + "e")
             add("par_sg", L[:-2] + H("tta"), L[:-1] + H("ta"))
             add("ill_sg", L[:-2] + "teen", L[:-1] + "een")
             add("gen_pl", L[:-2] + "tten", L[:-2] + "sten")
