@@ -32,7 +32,8 @@ class FileFormat(unittest.TestCase):
             if not os.path.exists(path):
                 continue
             with self.subTest(section=n):
-                raw = open(path, "rb").read()
+                with open(path, "rb") as f:
+                    raw = f.read()
                 self.assertNotIn(b"\r", raw)
                 text = raw.decode("utf-8")
                 text.encode("cp1252")  # raises on a character outside it
@@ -174,6 +175,18 @@ class GeneratorModel(unittest.TestCase):
         self.assertEqual(cut, 3)
         self.assertEqual(slots[1], row[0][1:])
         self.assertEqual(slots[9], row[8][1:])
+
+    def test_partitive_vowels_are_repaired_for_nen_and_mpi_words(self):
+        cases = [  # word, slot 4 and 7 as the row gave them, last vowel after
+            ("maallinen", "sia", "a"), ("ystävällinen", "sia", "ä"),
+            ("yksinäinen", "sia", "ä"), ("parempi", "piä", "a"),
+            # nothing to look back at, or only "e" and "i": left as it was
+            ("linen", "sia", "a"), ("ihminen", "sia", "a")]
+        for word, ending, vowel in cases:
+            slots = [""] * 10
+            slots[4] = slots[7] = ending
+            paradigm_sim.harmony_repair(word, slots)
+            self.assertEqual((slots[4][-1], slots[7][-1]), (vowel, vowel), word)
 
     def test_unmatched_word_gets_default_endings(self):
         slots, cut = paradigm_sim.noun_slots("qqqq", paradigm_sim.NounTables({}, "", ""))

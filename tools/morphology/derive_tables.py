@@ -67,6 +67,7 @@ def effective(lemma, row, cut, skip):
         s[6] = s[9][:-3]
     elif len(s[9]) >= 2:
         s[6] = s[9][:-2]
+    paradigm_sim.harmony_repair(lemma, s)
     if len(lemma) < cut:
         return None
     stem = lemma[:len(lemma) - cut]

@@ -5,8 +5,9 @@ contents and to measure them: the noun key search (the three-letter search
 for three-letter words, the long keys, the four-letter keys, then the
 three-letter fallback), the row copy, the slots derived from the genitive
 singular and the illative plural, and the default endings of a word that no
-key matched.  Hand-written whole-word and override rules of the generator are
-not modelled.
+key matched, with the repair of the partitive vowels of words in -nen and
+-mpi.  The generator's other whole-word and override rules for nouns are not
+modelled; its verb rules are.
 """
 
 VOWEL_LETTERS = "aeiouäöy"
@@ -26,6 +27,32 @@ def _last(word, n):
 def _fields(row):
     parts = row.split("#")
     return parts[1:10] if len(parts) >= 11 else None
+
+
+def _repair_vowel(letters):
+    v = ""
+    if any(ch in "aou" for ch in letters):
+        v = "a"
+    if any(ch in "äöy" for ch in letters):
+        v = "ä"
+    return v
+
+
+def harmony_repair(word, slots):
+    """The generator's repair of the last vowel of slots 4 and 7 for words
+    in -linen/-ginen (three letters looked back) and other words in -nen or
+    comparatives in -mpi (four letters looked back)."""
+    if word.endswith(("linen", "ginen")):
+        letters = word[max(0, len(word) - 8):len(word) - 5]
+    elif word.endswith(("nen", "mpi")):
+        letters = word[max(0, len(word) - 7):len(word) - 3]
+    else:
+        return
+    v = _repair_vowel(letters)
+    if v:
+        for k in (4, 7):
+            if slots[k]:
+                slots[k] = slots[k][:-1] + v
 
 
 def noun_slots(word, t):
@@ -63,6 +90,7 @@ def noun_slots(word, t):
         slots[6] = slots[9][:-3]
     elif len(slots[9]) >= 2:
         slots[6] = slots[9][:-2]
+    harmony_repair(word, slots)
     if not found and not slots[1]:
         tail = word[-2:]
         if word[-1:] in VOWEL_LETTERS:
