@@ -36,7 +36,10 @@ class FileFormat(unittest.TestCase):
                     raw = f.read()
                 self.assertNotIn(b"\r", raw)
                 text = raw.decode("utf-8")
-                text.encode("cp1252")  # raises on a character outside it
+                codes = text.encode("cp1252")  # raises on a character outside it
+                # The resource file stores each code plus a shift of up to
+                # nine, which must stay a byte.
+                self.assertLessEqual(max(codes), 255 - 9)
                 self.assertTrue(text.endswith("\n"))
                 self.assertIn(NOTICE, text.split("\n", 1)[0])
 

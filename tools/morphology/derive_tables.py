@@ -395,7 +395,10 @@ def write_section(out_dir, number, title, lines, tool="derive_tables.py"):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(title + " (" + NOTICE % tool + ")\n")
         for line in lines:
-            line.encode("cp1252")
+            # Windows-1252 only, and codes that stay a byte after the
+            # resource file's scrambling shift (at most nine) is added.
+            if any(b > 255 - 9 for b in line.encode("cp1252")):
+                raise ValueError("character code too high for the resource file: " + line)
             f.write(line + "\n")
 
 
