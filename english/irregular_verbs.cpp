@@ -139,8 +139,7 @@ void LookUpEnglishVerb(State& s) {
   } else if (const long participle = FindParticiple(s, key); participle > 0) {
     irregular = {participle, kPastParticipleForm};
   }
-  if (irregular.position > 0) {
-    TraceRule(s, kVerbProcedure, 8);
+  if (Rule(s, kVerbProcedure, 8, [&] { return irregular.position > 0; })) {
     s.VerbForm = irregular.verb_form;
     s.LookupKey = BaseFormAt(s, irregular.position);
     Trial base(s);

@@ -74,8 +74,7 @@ void LookUpPhraseByFirstWord(State& s, int& RuleFiredFlag) {
     s.LookupKey += u" " + (IsArticle(token) ? std::u16string(u"#") : Lower(token));
     Trial phrase(s);
     LookUpWord(s, 0, u"");
-    if (s.FoundFlag > 0) {
-      TraceRule(s, "LookUpPhraseByFirstWord", 6);
+    if (Rule(s, "LookUpPhraseByFirstWord", 6, [&] { return s.FoundFlag > 0; })) {
       best = {position, TargetSlotAt(s, s.TargetIndex), s.FoundFlag, s.CurrentClass, s.Headword,
               s.EntryRecord};
       phrase.Undo();

@@ -143,11 +143,9 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
 
     Trial candidate(s);
     LookUpPhraseKey(s, token, plural_possessive, pass);
-    if (s.FoundFlag == 0) {
-      // No longer entry can begin with this key.
-      if (!Contains(s.SearchBuffer[1], s.LookupKey + u" ")) break;
-    } else {
-      TraceRule(s, kProcedure, 17);
+    // No longer entry can begin with this key.
+    if (s.FoundFlag == 0 && !Contains(s.SearchBuffer[1], s.LookupKey + u" ")) break;
+    if (Rule(s, kProcedure, 17, [&] { return s.FoundFlag > 0; })) {
       best = {position,      TargetSlotAt(s, s.TargetIndex),
               s.FoundFlag,   s.CurrentClass,
               s.Headword,    s.EntryRecord,

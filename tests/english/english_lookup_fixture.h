@@ -37,6 +37,7 @@ class EnglishLookupTest : public ::testing::Test {
     fx.AddEnglish(u"house", {{u"talo", 1}});
     fx.AddEnglish(u"go", {{u"mennä", 3}});
     fx.AddEnglish(u"wed", {{u"vihkiä", 3}});
+    fx.AddEnglish(u"pump", {{u"pumppu", 1}, {u"pumpata", 3}});
     fx.AddEnglish(u"ceiling", {{u"katto", 1}});
     fx.AddEnglish(u"london", {{u"Lontoo", 2}});
     fx.AddEnglish(u"park", {{u"puisto", 1}, {u"pysäköidä", 3}});
