@@ -72,9 +72,10 @@ class EnglishLookupTest : public ::testing::Test {
         u"*wed#wed,wed%*go#went,gone%";
   }
 
-  // The words at the odd source slots, tokens[i] followed by separators[i]
-  // (a single blank where none is given); the current word is word number
-  // current (1-based) and no output word stands before it.
+  // The words at the odd source slots, words[i] followed by separators[i]
+  // (a single blank where none is given, a full stop after the last word);
+  // the current word is word number current (1-based) and no output word
+  // stands before it.
   void Sentence(const std::vector<std::u16string>& words, int current,
                 const std::vector<std::u16string>& separators = {}) {
     s.ResetSentenceHead();
@@ -84,7 +85,9 @@ class EnglishLookupTest : public ::testing::Test {
     for (auto& g : s.GenitiveFlags) g = 0;
     for (size_t i = 0; i < words.size(); ++i) {
       s.SourceTokens[2 * i + 1] = words[i];
-      s.SourceTokens[2 * i + 2] = i < separators.size() ? separators[i] : std::u16string(u" ");
+      const bool last = i + 1 == words.size();
+      s.SourceTokens[2 * i + 2] =
+          i < separators.size() ? separators[i] : std::u16string(last ? u"." : u" ");
     }
     s.SourceTokenCount = static_cast<int>(2 * words.size());
     s.SourceIndex = 2 * current - 1;

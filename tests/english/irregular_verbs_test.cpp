@@ -25,7 +25,7 @@ TEST_F(IrregularVerbTest, LemmatiseReplacesAPastFormByItsBase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    Sentence({U(c.key), u"."}, 1);
+    Sentence({U(c.key)}, 1);
     s.IrregularFormKind = 0;
     int result = 0;
     LemmatiseIrregularVerb(s, result);
@@ -39,7 +39,7 @@ TEST_F(IrregularVerbTest, LemmatiseReplacesAPastFormByItsBase) {
 TEST_F(IrregularVerbTest, LemmatiseLeavesAWordOfNoRecordAlone) {
   for (const char* key : {"walked", "", "bide", "froze"}) {
     SCOPED_TRACE(key);
-    Sentence({U(key), u"."}, 1);
+    Sentence({U(key)}, 1);
     s.VerbForm = 3;
     s.IrregularFormKind = 0;
     int result = -1;
@@ -81,7 +81,7 @@ TEST_F(IrregularVerbTest, TheFallbackFindsTheVerbOfAnEdWord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    Sentence({u"they", U(c.word), u"."}, 2);
+    Sentence({u"they", U(c.word)}, 2);
     s.TargetTokens[1] = u"he";
     s.TargetIndex = 2;
     s.CodeString = u"29";
@@ -99,7 +99,7 @@ TEST_F(IrregularVerbTest, TheFallbackFindsTheVerbOfAnEdWord) {
 TEST_F(IrregularVerbTest, TheFallbackLooksNothingUpAfterAModifierOrPreposition) {
   for (const char* codes : {"05", "90", "91"}) {
     SCOPED_TRACE(codes);
-    Sentence({u"very", u"walked", u"."}, 2);
+    Sentence({u"very", u"walked"}, 2);
     s.TargetIndex = 2;
     s.CodeString = U(codes);
     CallAsTheAnalyserDoes(s);
@@ -108,7 +108,7 @@ TEST_F(IrregularVerbTest, TheFallbackLooksNothingUpAfterAModifierOrPreposition) 
     EXPECT_EQ(s.VerbForm, 1);
   }
   // After a possessive.
-  Sentence({u"john's", u"walked", u"."}, 2);
+  Sentence({u"john's", u"walked"}, 2);
   s.TargetIndex = 2;
   s.CodeString = u"02";
   CallAsTheAnalyserDoes(s);
@@ -119,7 +119,7 @@ TEST_F(IrregularVerbTest, TheFallbackLooksNothingUpAfterAModifierOrPreposition) 
 TEST_F(IrregularVerbTest, AnUnexplainedEdWordLeavesNoTrace) {
   for (const char* word : {"xyzzied", "greened", "ceilinged"}) {
     SCOPED_TRACE(word);
-    Sentence({u"they", U(word), u"."}, 2);
+    Sentence({u"they", U(word)}, 2);
     s.TargetTokens[1] = u"he";
     s.TargetIndex = 2;
     s.CodeString = u"29";
@@ -138,7 +138,7 @@ TEST_F(IrregularVerbTest, AnUnexplainedEdWordLeavesNoTrace) {
 }
 
 TEST_F(IrregularVerbTest, AnIrregularBaseTheDictionaryLacksWritesNoSlot) {
-  Sentence({u"they", u"deepfroze", u"."}, 2);
+  Sentence({u"they", u"deepfroze"}, 2);
   s.TargetTokens[1] = u"he";
   s.TargetIndex = 2;
   s.CodeString = u"29";

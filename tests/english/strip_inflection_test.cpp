@@ -56,7 +56,7 @@ TEST_F(StripTest, FindsTheStemOfAnInflectedWord) {
   };
   for (const StripCase& c : cases) {
     SCOPED_TRACE(c.word);
-    Sentence({U(c.word), u"."}, 1);
+    Sentence({U(c.word)}, 1);
     s.CodeString = U(c.codes);
     std::u16string wanted = U(c.wanted);
     StripEnglishInflection(s, wanted, 0, u"");
@@ -74,7 +74,7 @@ TEST_F(StripTest, FindsTheStemOfAnInflectedWord) {
 }
 
 TEST_F(StripTest, TheStrippedHeadwordHasNoLineBreak) {
-  Sentence({u"walking", u"."}, 1);
+  Sentence({u"walking"}, 1);
   std::u16string wanted = u":3";
   StripEnglishInflection(s, wanted, 0, u"");
   EXPECT_EQ(s.StrippedHeadword, u"walk");
@@ -99,7 +99,7 @@ TEST_F(StripTest, NothingFoundLeavesNoTrace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    Sentence({u"the", U(c.word), u"."}, 2);
+    Sentence({u"the", U(c.word)}, 2);
     s.TargetTokens[1] = u"se";
     s.TargetTokens[2] = u" ";
     s.TargetIndex = 2;
@@ -124,7 +124,7 @@ TEST_F(StripTest, NothingFoundLeavesNoTrace) {
 TEST_F(StripTest, AWholeWordHitOfAnotherClassIsGivenBackCompletely) {
   // "ceiling" is a noun and "ceil" no headword: asked for a verb, the noun is
   // given back and nothing of it stays.
-  Sentence({u"ceiling", u"."}, 1);
+  Sentence({u"ceiling"}, 1);
   s.EntryRecord = u"before";
   s.Headword = u"before";
   s.CurrentClass = 7;
@@ -141,7 +141,7 @@ TEST_F(StripTest, AWholeWordHitOfAnotherClassIsGivenBackCompletely) {
 TEST_F(StripTest, TheFirstHeadwordOfTheDRuleDecides) {
   // "parked" is itself a headword, of a modifier only: asked for a verb, the
   // -d rule stops at it and "park" is not tried.
-  Sentence({u"parked", u"."}, 1);
+  Sentence({u"parked"}, 1);
   std::u16string wanted = u":3";
   StripEnglishInflection(s, wanted, 0, u"");
   EXPECT_EQ(s.FoundFlag, 0);
@@ -152,12 +152,12 @@ TEST_F(StripTest, TheFirstHeadwordOfTheDRuleDecides) {
 TEST_F(StripTest, FormReadingsGiveTheSameVerbFormAsTheLookup) {
   for (const char* word : {"sunk", "sank"}) {
     SCOPED_TRACE(word);
-    Sentence({U(word), u"."}, 1);
+    Sentence({U(word)}, 1);
     LookUpWord(s, 0, u"");
     const int lookup_form = s.VerbForm;
     const int lookup_class = s.CurrentClass;
 
-    Sentence({U(word), u"."}, 1);
+    Sentence({U(word)}, 1);
     std::u16string wanted = u":3";
     StripEnglishInflection(s, wanted, 0, u"");
     EXPECT_EQ(s.VerbForm, lookup_form);
@@ -166,7 +166,7 @@ TEST_F(StripTest, FormReadingsGiveTheSameVerbFormAsTheLookup) {
 }
 
 TEST_F(StripTest, AnEarlierHitNotYetTakenIsReadAgain) {
-  Sentence({u"need", u"."}, 1);
+  Sentence({u"need"}, 1);
   LookUpWord(s, 0, u"");
   ASSERT_EQ(s.FoundFlag, 1);
   ASSERT_EQ(s.TargetTokens[1], u"tarvita");
