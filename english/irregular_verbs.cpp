@@ -69,7 +69,8 @@ void VerbTail(State& s) {
   // The entry lines describe the lookup's hit only when it came from the
   // dictionary; a user-database hit keeps the translation it appended.
   const long saved_head = Find(s.SavedEntryLine, u";");
-  const bool dictionary_hit = saved_head > 0 && Left(s.SavedEntryLine, saved_head - 1) == s.Headword;
+  const bool dictionary_hit =
+      saved_head > 0 && Left(s.SavedEntryLine, saved_head - 1) == s.Headword;
   s.FoundFlag = 1;
   s.CurrentClass = 3;
   if (!Contains(s.EntryLine, u";")) s.EntryLine = s.LookupKey + u";" + s.EntryLine;
@@ -115,9 +116,8 @@ void LookUpEnglishVerb(State& s) {
   }
   if (s.FoundFlag > 0) return;
   if (Rule(s, kVerbProcedure, 3, [&] { return GetLastCodes(s, 1) == u"05"; })) return;
-  if (Rule(s, kVerbProcedure, 4, [&] {
-        return GetLastCodes(s, 1) == u"90" || GetLastCodes(s, 1) == u"91";
-      })) {
+  if (Rule(s, kVerbProcedure, 4,
+           [&] { return GetLastCodes(s, 1) == u"90" || GetLastCodes(s, 1) == u"91"; })) {
     return;
   }
   if (Rule(s, kVerbProcedure, 5, [&] {
@@ -178,9 +178,8 @@ void LookUpEnglishVerb(State& s) {
       {111, u"d", 1, u""}, {112, u"ed", 2, u""}, {113, u"ied", 3, u"y"}, {114, u"ed", 3, u""}};
   std::optional<Candidate> kept;
   for (const EndingRule& rule : kEndingRules) {
-    if (!Rule(s, kVerbProcedure, rule.number, [&] {
-          return s.FoundFlag == 0 && EndsWith(key, rule.ending);
-        })) {
+    if (!Rule(s, kVerbProcedure, rule.number,
+              [&] { return s.FoundFlag == 0 && EndsWith(key, rule.ending); })) {
       continue;
     }
     kept.emplace(s);
@@ -211,7 +210,8 @@ void LookUpEnglishVerb(State& s) {
     whole->LookUp(2, u"");
     if (s.FoundFlag > 0) stem = WithoutLast(key, 2);
   }
-  if (Rule(s, kVerbProcedure, 16, [&] { return s.FoundFlag > 0 && Contains(s.EntryLine, u":3"); })) {
+  if (Rule(s, kVerbProcedure, 16,
+           [&] { return s.FoundFlag > 0 && Contains(s.EntryLine, u":3"); })) {
     s.LookupKey = stem;
     s.setToken(0, s.LookupKey);
     return VerbTail(s);
@@ -224,9 +224,8 @@ void LookUpEnglishVerb(State& s) {
     Candidate candidate(s);
     candidate.LookUp(3, added);
     candidate.UndoUnlessVerb();
-    if (Rule(s, kVerbProcedure, added[0] == u'e' ? 18 : 19, [&] {
-          return s.FoundFlag > 0 && Contains(s.EntryLine, u":3");
-        })) {
+    if (Rule(s, kVerbProcedure, added[0] == u'e' ? 18 : 19,
+             [&] { return s.FoundFlag > 0 && Contains(s.EntryLine, u":3"); })) {
       s.LookupKey = WithoutLast(key, 3, added);
       s.setToken(0, s.LookupKey);
       return VerbTail(s);

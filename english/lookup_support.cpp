@@ -14,8 +14,9 @@ std::u16string SourceWordAt(const State& s, int i) {
 }
 
 std::u16string TargetSlotAt(const State& s, int i) {
-  return i >= 1 && i < static_cast<int>(s.TargetTokens.size()) ? s.TargetTokens[static_cast<size_t>(i)]
-                                                                : std::u16string();
+  return i >= 1 && i < static_cast<int>(s.TargetTokens.size())
+             ? s.TargetTokens[static_cast<size_t>(i)]
+             : std::u16string();
 }
 
 std::u16string WithoutLast(std::u16string_view word, long n, std::u16string_view ending) {
@@ -28,7 +29,8 @@ bool IsArticle(std::u16string_view typed) {
   return !typed.empty() && InWordList(u" a an the ", typed);
 }
 
-std::optional<std::u16string> FirstReadingTranslation(const State& s, std::u16string_view readings) {
+std::optional<std::u16string> FirstReadingTranslation(const State& s,
+                                                      std::u16string_view readings) {
   size_t cut = readings.find_first_of(u",:");
   if (cut == std::u16string_view::npos) cut = readings.size();
   const auto offset = ParseHexOffset(readings.substr(0, cut));

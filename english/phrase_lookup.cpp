@@ -75,7 +75,7 @@ void LookUpPhraseByFirstWord(State& s, int& RuleFiredFlag) {
     Trial phrase(s);
     LookUpWord(s, 0, u"");
     if (Rule(s, "LookUpPhraseByFirstWord", 6, [&] { return s.FoundFlag > 0; })) {
-      best = {position, TargetSlotAt(s, s.TargetIndex), s.FoundFlag, s.CurrentClass, s.Headword,
+      best = {position,     TargetSlotAt(s, s.TargetIndex), s.FoundFlag, s.CurrentClass, s.Headword,
               s.EntryRecord};
       phrase.Undo();
     }

@@ -42,7 +42,8 @@ void LookUpIf(State& s, bool condition, int cut, const char16_t* ending, bool& f
 
 // The lookups of one pass on LookupKey; FoundFlag tells whether one found
 // the phrase.
-void LookUpPhraseKey(State& s, const std::u16string& token, bool plural_possessive, PassFlags& pass) {
+void LookUpPhraseKey(State& s, const std::u16string& token, bool plural_possessive,
+                     PassFlags& pass) {
   LookUpWord(s, 0, u"");
   if (s.FoundFlag > 0 && plural_possessive) pass.genitive = true;
   LookUpIf(s, EndsWith(s.LookupKey, u"n"), 1, u"", pass.genitive);
@@ -115,7 +116,8 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
       token.pop_back();
       s.setTokenAt(position, token);
     }
-    s.LookupKey = Trim(phrase_key) + u" " + (IsArticle(token) ? std::u16string(u"#") : Lower(token));
+    s.LookupKey =
+        Trim(phrase_key) + u" " + (IsArticle(token) ? std::u16string(u"#") : Lower(token));
     phrase_key = s.LookupKey;
     if (EndsWith(s.LookupKey, u"'")) {
       // A word that ended in two apostrophes ends the phrase: a comma
@@ -146,9 +148,12 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
     // No longer entry can begin with this key.
     if (s.FoundFlag == 0 && !Contains(s.SearchBuffer[1], s.LookupKey + u" ")) break;
     if (Rule(s, kProcedure, 17, [&] { return s.FoundFlag > 0; })) {
-      best = {position,      TargetSlotAt(s, s.TargetIndex),
-              s.FoundFlag,   s.CurrentClass,
-              s.Headword,    s.EntryRecord,
+      best = {position,
+              TargetSlotAt(s, s.TargetIndex),
+              s.FoundFlag,
+              s.CurrentClass,
+              s.Headword,
+              s.EntryRecord,
               pass.plural ? 1 : s.PluralFlag,
               pass.genitive ? 1 : s.genitiveAt(s.TargetIndex)};
       candidate.Undo();

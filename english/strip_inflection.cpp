@@ -96,15 +96,14 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
   const bool earlier_hit = s.FoundFlag > 0;
   HeadwordHit hit;
 
-  if (Rule(s, kProcedure, 2, [&] {
-        return !earlier_hit && WantedReading == u":3" && EndsWith(W, u"ing");
-      })) {
+  if (Rule(s, kProcedure, 2,
+           [&] { return !earlier_hit && WantedReading == u":3" && EndsWith(W, u"ing"); })) {
     Trial whole_word(s);
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0 && s.CurrentClass == 3) return;
     if (s.FoundFlag > 0) whole_word.Undo();
-    hit = FindFirstHeadword(s, {WithoutLast(W, 3), WithoutLast(W, 3, u"e"),
-                                WithoutLast(W, 3, u"y"), WithoutLast(W, 4)});
+    hit = FindFirstHeadword(s, {WithoutLast(W, 3), WithoutLast(W, 3, u"e"), WithoutLast(W, 3, u"y"),
+                                WithoutLast(W, 4)});
     if (hit) s.IngFormFlag = 1;
   }
 
@@ -119,11 +118,10 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     }
   }
 
-  if (Rule(s, kProcedure, 4, [&] {
-        return !earlier_hit && !hit && WantedReading == u":3" && EndsWith(W, u"d");
-      })) {
-    hit = FindFirstHeadword(s, {W, WithoutLast(W, 1), WithoutLast(W, 2), WithoutLast(W, 3),
-                                WithoutLast(W, 3, u"y")});
+  if (Rule(s, kProcedure, 4,
+           [&] { return !earlier_hit && !hit && WantedReading == u":3" && EndsWith(W, u"d"); })) {
+    hit = FindFirstHeadword(
+        s, {W, WithoutLast(W, 1), WithoutLast(W, 2), WithoutLast(W, 3), WithoutLast(W, 3, u"y")});
     if (hit) s.VerbForm = hit.headword == W ? 0 : 1;
   }
 
@@ -147,7 +145,8 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
 
   const auto translation = FirstReadingTranslation(s, s.EntryLineCopy);
   if (!translation) return reject();
-  s.CurrentClass = static_cast<int>(NumericValue(Mid(s.EntryLineCopy, Find(s.EntryLineCopy, u":") + 1, 1)));
+  s.CurrentClass =
+      static_cast<int>(NumericValue(Mid(s.EntryLineCopy, Find(s.EntryLineCopy, u":") + 1, 1)));
   s.LookupKey = s.Headword;
   s.appendSlot(*translation);
   s.FoundFlag = 1;

@@ -10,8 +10,8 @@
 
 namespace kelvor {
 
-inline constexpr int kPastTenseForm = 1;        // VerbForm of a class 7 reading
-inline constexpr int kPastParticipleForm = 2;   // VerbForm of a class 6 reading
+inline constexpr int kPastTenseForm = 1;       // VerbForm of a class 7 reading
+inline constexpr int kPastParticipleForm = 2;  // VerbForm of a class 6 reading
 
 // Every ":6" and ":7" of readings becomes ":3"; verb_form becomes 2 when
 // there was a ":6" and then 1 when there was a ":7" (untouched when neither).

@@ -17,9 +17,9 @@ TEST_F(IrregularVerbTest, LemmatiseReplacesAPastFormByItsBase) {
     int verb_form;
     int kind;
   } cases[] = {
-      {"deepfroze", "deepfreeze", 1, 1},   // only a past form
-      {"browbeaten", "browbeat", 2, 2},    // only a participle
-      {"abode", "abide", 2, 2},            // both, in one record
+      {"deepfroze", "deepfreeze", 1, 1},  // only a past form
+      {"browbeaten", "browbeat", 2, 2},   // only a participle
+      {"abode", "abide", 2, 2},           // both, in one record
       {"went", "go", 1, 1},
       {"gone", "go", 2, 2},
   };

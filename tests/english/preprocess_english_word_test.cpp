@@ -17,7 +17,7 @@ TEST_F(PreprocessTest, OnlyEvAndEvsTypedInCapitalsAreTheElectricCar) {
     bool car;
     int plural;
   } cases[] = {
-      {"EV", true, 0}, {"EVs", true, 1}, {"EVENT", false, 0},
+      {"EV", true, 0},   {"EVs", true, 1}, {"EVENT", false, 0},
       {"EVS", false, 0}, {"Ev", false, 0}, {"ev", false, 0},
   };
   for (const Case& c : cases) {

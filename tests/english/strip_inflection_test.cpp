@@ -14,10 +14,10 @@ using StripTest = EnglishLookupTest;
 struct StripCase {
   const char* word;
   const char* wanted;
-  const char* codes;       // CodeString before the word
-  const char* slot;        // "" when nothing may be appended
+  const char* codes;  // CodeString before the word
+  const char* slot;   // "" when nothing may be appended
   int word_class;
-  const char* headword;    // LookupKey, Headword and StrippedHeadword after a hit
+  const char* headword;  // LookupKey, Headword and StrippedHeadword after a hit
   int plural;
   int ing;
   int verb_form;

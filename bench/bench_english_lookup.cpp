@@ -1,0 +1,93 @@
+// The English lookup helpers on the dictionary files of the program's folder:
+// a stem found through its inflection, and the phrase searches for a word
+// that begins a phrase and for one that begins none.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ustr.h"
+#include "driver/state.h"
+#include "english/lookup_helpers.h"
+#include "lexicon/data_files.h"
+#include "lexicon/files.h"
+
+namespace {
+
+using kelvor::State;
+
+// The shipped dictionaries, loaded once for a translation from English.
+State& Loaded() {
+  static State* s = [] {
+    auto* state = new State;
+    kelvor::SetDataFolders(*state, KELVOR_PROGRAM_DIR, "");
+    kelvor::LoadDictionaries(*state);
+    state->DirectionCode = u"KELVOR_ES";
+    kelvor::InitWordLists(*state);
+    kelvor::OpenWordFile(*state);
+    return state;
+  }();
+  return *s;
+}
+
+void PutSentence(State& s, const std::vector<std::u16string>& words) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    s.SourceTokens[2 * i + 1] = words[i];
+    s.SourceTokens[2 * i + 2] = i + 1 == words.size() ? u"." : u" ";
+  }
+  s.SourceTokenCount = static_cast<int>(2 * words.size());
+  s.SourceIndex = 1;
+  s.TargetIndex = 0;
+  s.FoundFlag = 0;
+  s.TypedWord = words[0];
+  s.LookupKey = kelvor::Lower(words[0]);
+}
+
+void BM_StripInflection(benchmark::State& bench) {
+  State& s = Loaded();
+  const std::vector<std::u16string> words = {u"walked", u"running", u"houses", u"tried",
+                                             u"xyzzies"};
+  size_t i = 0;
+  for (auto _ : bench) {
+    PutSentence(s, {words[i++ % words.size()]});
+    std::u16string wanted = u":3";
+    kelvor::StripEnglishInflection(s, wanted, 0, u"");
+    benchmark::DoNotOptimize(s.FoundFlag);
+  }
+}
+BENCHMARK(BM_StripInflection);
+
+void BM_PreprocessPhrase(benchmark::State& bench) {
+  State& s = Loaded();
+  for (auto _ : bench) {
+    PutSentence(s, {u"in", u"front", u"of", u"the", u"house"});
+    int flag = 0;
+    kelvor::PreprocessEnglishWord(s, flag);
+    benchmark::DoNotOptimize(flag);
+  }
+}
+BENCHMARK(BM_PreprocessPhrase);
+
+void BM_PreprocessNoPhrase(benchmark::State& bench) {
+  State& s = Loaded();
+  for (auto _ : bench) {
+    PutSentence(s, {u"quickly", u"went", u"home"});
+    int flag = 0;
+    kelvor::PreprocessEnglishWord(s, flag);
+    benchmark::DoNotOptimize(flag);
+  }
+}
+BENCHMARK(BM_PreprocessNoPhrase);
+
+void BM_LongestPhrase(benchmark::State& bench) {
+  State& s = Loaded();
+  for (auto _ : bench) {
+    PutSentence(s, {u"take", u"care", u"of", u"the", u"children"});
+    int flag = 0;
+    kelvor::LookUpLongestPhrase(s, flag);
+    benchmark::DoNotOptimize(flag);
+  }
+}
+BENCHMARK(BM_LongestPhrase);
+
+}  // namespace
