@@ -11,6 +11,7 @@
 #include "english/lookup_helpers.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "tests/english/english_sentence.h"
 
 namespace {
 
@@ -30,26 +31,13 @@ State& Loaded() {
   return *s;
 }
 
-void PutSentence(State& s, const std::vector<std::u16string>& words) {
-  for (size_t i = 0; i < words.size(); ++i) {
-    s.SourceTokens[2 * i + 1] = words[i];
-    s.SourceTokens[2 * i + 2] = i + 1 == words.size() ? u"." : u" ";
-  }
-  s.SourceTokenCount = static_cast<int>(2 * words.size());
-  s.SourceIndex = 1;
-  s.TargetIndex = 0;
-  s.FoundFlag = 0;
-  s.TypedWord = words[0];
-  s.LookupKey = kelvor::Lower(words[0]);
-}
-
 void BM_StripInflection(benchmark::State& bench) {
   State& s = Loaded();
   const std::vector<std::u16string> words = {u"walked", u"running", u"houses", u"tried",
                                              u"xyzzies"};
   size_t i = 0;
   for (auto _ : bench) {
-    PutSentence(s, {words[i++ % words.size()]});
+    kelvor::testing::PutEnglishSentence(s, {words[i++ % words.size()]});
     std::u16string wanted = u":3";
     kelvor::StripEnglishInflection(s, wanted, 0, u"");
     benchmark::DoNotOptimize(s.FoundFlag);
@@ -57,32 +45,26 @@ void BM_StripInflection(benchmark::State& bench) {
 }
 BENCHMARK(BM_StripInflection);
 
-void BM_PreprocessPhrase(benchmark::State& bench) {
+// The phrase search before the lookup, for a word that begins a phrase and
+// for one that begins none.
+void BM_PreprocessEnglishWord(benchmark::State& bench, std::vector<std::u16string> words) {
   State& s = Loaded();
   for (auto _ : bench) {
-    PutSentence(s, {u"in", u"front", u"of", u"the", u"house"});
+    kelvor::testing::PutEnglishSentence(s, words);
     int flag = 0;
     kelvor::PreprocessEnglishWord(s, flag);
     benchmark::DoNotOptimize(flag);
   }
 }
-BENCHMARK(BM_PreprocessPhrase);
-
-void BM_PreprocessNoPhrase(benchmark::State& bench) {
-  State& s = Loaded();
-  for (auto _ : bench) {
-    PutSentence(s, {u"quickly", u"went", u"home"});
-    int flag = 0;
-    kelvor::PreprocessEnglishWord(s, flag);
-    benchmark::DoNotOptimize(flag);
-  }
-}
-BENCHMARK(BM_PreprocessNoPhrase);
+BENCHMARK_CAPTURE(BM_PreprocessEnglishWord, phrase,
+                  std::vector<std::u16string>{u"in", u"front", u"of", u"the", u"house"});
+BENCHMARK_CAPTURE(BM_PreprocessEnglishWord, no_phrase,
+                  std::vector<std::u16string>{u"quickly", u"went", u"home"});
 
 void BM_LongestPhrase(benchmark::State& bench) {
   State& s = Loaded();
   for (auto _ : bench) {
-    PutSentence(s, {u"take", u"care", u"of", u"the", u"children"});
+    kelvor::testing::PutEnglishSentence(s, {u"take", u"care", u"of", u"the", u"children"});
     int flag = 0;
     kelvor::LookUpLongestPhrase(s, flag);
     benchmark::DoNotOptimize(flag);

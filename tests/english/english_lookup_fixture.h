@@ -10,6 +10,7 @@
 
 #include "core/ustr.h"
 #include "driver/state.h"
+#include "tests/english/english_sentence.h"
 #include "tests/support/lexicon_fixture.h"
 
 namespace kelvor::testing {
@@ -72,30 +73,15 @@ class EnglishLookupTest : public ::testing::Test {
         u"*wed#wed,wed%*go#went,gone%";
   }
 
-  // The words at the odd source slots, words[i] followed by separators[i]
-  // (a single blank where none is given, a full stop after the last word);
-  // the current word is word number current (1-based) and no output word
-  // stands before it.
+  // A fresh sentence head with the sentence of PutEnglishSentence.
   void Sentence(const std::vector<std::u16string>& words, int current,
                 const std::vector<std::u16string>& separators = {}) {
     s.ResetSentenceHead();
     s.ResetWordStart();
-    for (auto& t : s.SourceTokens) t.clear();
     for (auto& t : s.TargetTokens) t.clear();
     for (auto& g : s.GenitiveFlags) g = 0;
-    for (size_t i = 0; i < words.size(); ++i) {
-      s.SourceTokens[2 * i + 1] = words[i];
-      const bool last = i + 1 == words.size();
-      s.SourceTokens[2 * i + 2] =
-          i < separators.size() ? separators[i] : std::u16string(last ? u"." : u" ");
-    }
-    s.SourceTokenCount = static_cast<int>(2 * words.size());
-    s.SourceIndex = 2 * current - 1;
-    s.TargetIndex = 0;
     s.CodeString.clear();
-    s.FoundFlag = 0;
-    s.TypedWord = words[static_cast<size_t>(current - 1)];
-    s.LookupKey = Lower(s.TypedWord);
+    PutEnglishSentence(s, words, current, separators);
   }
 
   LexiconFixture fx;

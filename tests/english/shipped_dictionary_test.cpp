@@ -11,6 +11,7 @@
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "lexicon/lookup.h"
+#include "tests/english/english_sentence.h"
 #include "tests/support/text_case.h"
 
 namespace kelvor::testing {
@@ -25,20 +26,9 @@ class ShippedDictionary : public ::testing::Test {
     InitWordLists(s);
     ASSERT_TRUE(OpenWordFile(s));
   }
-  // The words at the odd slots, a blank after each but a full stop after the
-  // last; the current word is the first.
   void Sentence(const std::vector<std::u16string>& words) {
     s.DimensionTokenArrays();
-    for (size_t i = 0; i < words.size(); ++i) {
-      s.SourceTokens[2 * i + 1] = words[i];
-      s.SourceTokens[2 * i + 2] = i + 1 == words.size() ? u"." : u" ";
-    }
-    s.SourceTokenCount = static_cast<int>(2 * words.size());
-    s.SourceIndex = 1;
-    s.TargetIndex = 0;
-    s.FoundFlag = 0;
-    s.TypedWord = words[0];
-    s.LookupKey = Lower(words[0]);
+    PutEnglishSentence(s, words);
   }
   State s;
 };
