@@ -258,6 +258,15 @@ struct State {
   // When set, every rule that fires is passed to it (the harness's trace).
   std::function<void(const RuleFiring&)> RuleTrace;
 
+  // ===== English lookup helpers ============================================
+  // The headword (text before ";") of the index line that the English
+  // inflection stripper last fetched; kept until its next fetch.
+  std::u16string StrippedHeadword;
+  // How the irregular-verb lemmatiser found the key: 1 as a past form, 2 as
+  // a past participle, 0 not from the list (the English-source tagging clears
+  // it before it asks).
+  int IrregularFormKind = 0;
+
   // ----- Accessors relative to the current word -----------------------------
   // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
   // + k), which exists only up to SourceTokenCount. Out-of-range reads give ""

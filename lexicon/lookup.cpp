@@ -6,6 +6,7 @@
 #include "core/ustr.h"
 #include "lexicon/blocks.h"
 #include "lexicon/files.h"
+#include "lexicon/form_readings.h"
 
 namespace kelvor {
 
@@ -331,14 +332,7 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
       s.PluralFlag = 1;
     }
   } else {
-    if (Contains(line, u":6")) {
-      line = ReplaceAll(line, u":6", u":3");
-      s.VerbForm = 2;
-    }
-    if (Contains(line, u":7")) {
-      line = ReplaceAll(line, u":7", u":3");
-      s.VerbForm = 1;
-    }
+    RewriteEnglishFormReadings(line, s.VerbForm);
   }
   s.EntryLine = s.EntryLineCopy = line;
   const long semicolon = Find(line, u";");

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "core/ustr.h"
+#include "english/lookup_helpers.h"
+#include "lexicon/lookup.h"
+#include "tests/english/english_lookup_fixture.h"
+#include "tests/support/text_case.h"
+
+namespace kelvor::testing {
+namespace {
+
+using StripTest = EnglishLookupTest;
+
+struct StripCase {
+  const char* word;
+  const char* wanted;
+  const char* codes;  // CodeString before the word
+  const char* slot;   // "" when nothing may be appended
+  int word_class;
+  const char* headword;  // LookupKey, Headword and StrippedHeadword after a hit
+  int plural;
+  int ing;
+  int verb_form;
+  const char* wanted_after;
+};
+
+TEST_F(StripTest, FindsTheStemOfAnInflectedWord) {
+  const StripCase cases[] = {
+      // -ing: "walk" holds a verb reading.
+      {"walking", ":3", "", "kävellä", 3, "walk", 0, 1, 0, ":3"},
+      // A doubled consonant: "runn", "runne" and "runny" are no headwords.
+      {"running", ":3", "", "juosta", 3, "run", 0, 1, 0, ":3"},
+      // The noun "building" is given back and the verb of "build" taken.
+      {"building", ":3", "", "rakentaa", 3, "build", 0, 1, 0, ":3"},
+      // A stem whose first letters differ from the word's ("usi" and "use").
+      {"using", ":3", "", "käyttää", 3, "use", 0, 1, 0, ":3"},
+      // -s after a verb: a noun is wanted, and the caller learns it.
+      {"apples", ":3", "03", "omena", 1, "apple", 1, 0, 0, ":1"},
+      {"houses", ":1", "", "talo", 1, "house", 1, 0, 0, ":1"},
+      {"knives", ":1", "", "veitsi", 1, "knife", 1, 0, 0, ":1"},
+      // -d and -ed.
+      {"walked", ":3", "", "kävellä", 3, "walk", 0, 0, 1, ":3"},
+      {"hoped", ":3", "", "toivoa", 3, "hope", 0, 0, 1, ":3"},
+      {"stopped", ":3", "", "pysähtyä", 3, "stop", 0, 0, 1, ":3"},
+      {"tried", ":3", "", "yrittää", 3, "try", 0, 0, 1, ":3"},
+      // The word itself ends in "d": no past form.
+      {"need", ":3", "", "tarvita", 3, "need", 0, 0, 0, ":3"},
+      // A name reading counts as a noun.
+      {"london", ":1", "", "Lontoo", 1, "london", 0, 0, 0, ":1"},
+      // A reading of class 8 before the wanted one is taken.
+      {"fines", ":1", "", "sakko", 8, "fine", 1, 0, 0, ":1"},
+      // Form readings are verbs of their form: 6 a past participle, 7 a past
+      // tense.
+      {"sunk", ":3", "", "upotettu", 3, "sunk", 0, 0, 2, ":3"},
+      {"sank", ":3", "", "upposi", 3, "sank", 0, 0, 1, ":3"},
+  };
+  for (const StripCase& c : cases) {
+    SCOPED_TRACE(c.word);
+    Sentence({U(c.word)}, 1);
+    s.CodeString = U(c.codes);
+    std::u16string wanted = U(c.wanted);
+    StripEnglishInflection(s, wanted, 0, u"");
+    EXPECT_EQ(s.FoundFlag, 1);
+    EXPECT_EQ(s.TargetIndex, 1);
+    EXPECT_EQ(s.TargetTokens[1], U(c.slot));
+    EXPECT_EQ(s.CurrentClass, c.word_class);
+    EXPECT_EQ(s.LookupKey, U(c.headword));
+    EXPECT_EQ(s.Headword, U(c.headword));
+    EXPECT_EQ(s.PluralFlag, c.plural);
+    EXPECT_EQ(s.IngFormFlag, c.ing);
+    EXPECT_EQ(s.VerbForm, c.verb_form);
+    EXPECT_EQ(wanted, U(c.wanted_after));
+  }
+}
+
+TEST_F(StripTest, TheStrippedHeadwordHasNoLineBreak) {
+  Sentence({u"walking"}, 1);
+  std::u16string wanted = u":3";
+  StripEnglishInflection(s, wanted, 0, u"");
+  EXPECT_EQ(s.StrippedHeadword, u"walk");
+  EXPECT_EQ(s.SavedEntryLine.substr(0, 5), u"walk;");
+  EXPECT_FALSE(Contains(s.EntryLineCopy, u"\n") || Contains(s.EntryLineCopy, u"\r"));
+}
+
+TEST_F(StripTest, NothingFoundLeavesNoTrace) {
+  struct Case {
+    const char* word;
+    const char* wanted;
+  } cases[] = {
+      // The -d rule runs only for a verb.
+      {"walked", ":1"},
+      // "wolf" is never tried for "wolves".
+      {"wolves", ":1"},
+      // "green" has no verb reading: the plural stem is not taken.
+      {"greens", ":3"},
+      // "walk" has no modifier reading.
+      {"walking", ":5"},
+      {"xyzzy", ":1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    Sentence({u"the", U(c.word)}, 2);
+    s.TargetTokens[1] = u"se";
+    s.TargetTokens[2] = u" ";
+    s.TargetIndex = 2;
+    s.CodeString = u"03";
+    s.CurrentClass = 9;
+    s.Headword = u"the";
+    std::u16string wanted = U(c.wanted);
+    StripEnglishInflection(s, wanted, 0, u"");
+    EXPECT_EQ(s.FoundFlag, 0);
+    EXPECT_EQ(s.TargetIndex, 2);
+    EXPECT_EQ(s.TargetTokens[3], u"");
+    EXPECT_EQ(s.CurrentClass, 9);
+    EXPECT_EQ(s.Headword, u"the");
+    EXPECT_EQ(s.PluralFlag, 0);
+    EXPECT_EQ(s.IngFormFlag, 0);
+    EXPECT_EQ(s.VerbForm, 0);
+    EXPECT_EQ(wanted, U(c.wanted));
+    EXPECT_EQ(s.LookupKey, U(c.word));
+  }
+}
+
+TEST_F(StripTest, AWholeWordHitOfAnotherClassIsGivenBackCompletely) {
+  // "ceiling" is a noun and "ceil" no headword: asked for a verb, the noun is
+  // given back and nothing of it stays.
+  Sentence({u"ceiling"}, 1);
+  s.EntryRecord = u"before";
+  s.Headword = u"before";
+  s.CurrentClass = 7;
+  std::u16string wanted = u":3";
+  StripEnglishInflection(s, wanted, 0, u"");
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.TargetIndex, 0);
+  EXPECT_EQ(s.TargetTokens[1], u"");
+  EXPECT_EQ(s.CurrentClass, 7);
+  EXPECT_EQ(s.EntryRecord, u"before");
+  EXPECT_EQ(s.Headword, u"before");
+}
+
+TEST_F(StripTest, TheFirstHeadwordOfTheDRuleDecides) {
+  // "parked" is itself a headword, of a modifier only: asked for a verb, the
+  // -d rule stops at it and "park" is not tried.
+  Sentence({u"parked"}, 1);
+  std::u16string wanted = u":3";
+  StripEnglishInflection(s, wanted, 0, u"");
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.TargetIndex, 0);
+  EXPECT_EQ(s.VerbForm, 0);
+}
+
+TEST_F(StripTest, FormReadingsGiveTheSameVerbFormAsTheLookup) {
+  for (const char* word : {"sunk", "sank"}) {
+    SCOPED_TRACE(word);
+    Sentence({U(word)}, 1);
+    LookUpWord(s, 0, u"");
+    const int lookup_form = s.VerbForm;
+    const int lookup_class = s.CurrentClass;
+
+    Sentence({U(word)}, 1);
+    std::u16string wanted = u":3";
+    StripEnglishInflection(s, wanted, 0, u"");
+    EXPECT_EQ(s.VerbForm, lookup_form);
+    EXPECT_EQ(s.CurrentClass, lookup_class);
+  }
+}
+
+TEST_F(StripTest, AnEarlierHitNotYetTakenIsReadAgain) {
+  Sentence({u"need"}, 1);
+  LookUpWord(s, 0, u"");
+  ASSERT_EQ(s.FoundFlag, 1);
+  ASSERT_EQ(s.TargetTokens[1], u"tarvita");
+  std::u16string wanted = u":1";
+  StripEnglishInflection(s, wanted, 0, u"");
+  EXPECT_EQ(s.FoundFlag, 1);
+  EXPECT_EQ(s.TargetIndex, 2);
+  EXPECT_EQ(s.TargetTokens[2], u"tarve");
+  EXPECT_EQ(s.CurrentClass, 1);
+}
+
+}  // namespace
+}  // namespace kelvor::testing
