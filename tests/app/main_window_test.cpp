@@ -301,6 +301,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(messages.shown.size(), size_t{1});
   }
 
+  void withoutTheResourceFileTheCaptionsComeFromTheProgram() {
+    MessageRecorder messages;
+    MainWindowFixture f(EngineCalls::Real(), [](LexiconFixture& data) { data.Remove("Kelvor.mph"); });
+    Form1& form = *f.form;
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QVERIFY(messages.shown[0].text.contains(QStringLiteral("Kelvor.mph")));
+    QCOMPARE(form.Label1[4]->text(), QStringLiteral("KÄÄNNÄ"));
+    // The language labels keep the slots of the resource file: 410 beside
+    // the British flag, 414 beside the Finnish one.
+    QCOMPARE(form.Label3[1]->text(), QStringLiteral("SUOMI"));
+    QCOMPARE(form.Label3[0]->text(), QStringLiteral("ENGLANTI"));
+    form.Label8_Click(0);
+    QCOMPARE(form.Label1[4]->text(), QStringLiteral("TRANSLATE"));
+    QCOMPARE(form.Label3[1]->text(), QStringLiteral("FINNISH"));
+  }
+
   void editMenuCopiesAndSelectsInTheLastPaneUsed() {
     MessageRecorder messages;
     MainWindowFixture f;
