@@ -134,8 +134,7 @@ void Form13::Form_Activate() {
   // itself until the run is over.
   if (main_.Busy()) return;
   State& s = main_.state();
-  s.TargetTokens.assign(1001, std::u16string());
-  s.SourceTokens.assign(1001, std::u16string());
+  s.DimensionTokenArrays(1000);
   Text2->clear();
   Text3->clear();
   ShowDirection();
@@ -211,8 +210,7 @@ void Form13::GetDictionaryWords(std::u16string& Searchword, std::u16string& /*In
 
   Searchword = Lower(Searchword);
   OpenWordFile(s);
-  s.TargetTokens.assign(1001, std::u16string());
-  s.SourceTokens.assign(1001, std::u16string());
+  s.DimensionTokenArrays(1000);
   s.PendingWord.clear();
   s.SingleWordMode = 1;
   s.FoundFlag = 0;
