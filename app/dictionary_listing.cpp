@@ -1,54 +1,11 @@
 #include "app/dictionary_listing.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
-#include "core/encoding.h"
 #include "core/ustr.h"
+#include "lexicon/files.h"
 
 namespace kelvor::app {
-
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string LowerAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
-std::string ReadLineBytes(std::istream& in) {
-  std::string line;
-  std::getline(in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
-}  // namespace
-
-std::string FindFileNoCase(const std::string& folder, const std::string& name) {
-  std::error_code ec;
-  fs::path exact = fs::path(folder) / name;
-  if (fs::is_regular_file(exact, ec)) return exact.string();
-  const std::string wanted = LowerAscii(name);
-  for (const auto& item : fs::directory_iterator(folder, ec)) {
-    if (LowerAscii(item.path().filename().string()) == wanted) return item.path().string();
-  }
-  return {};
-}
-
-std::u16string WordFile::LineAt(long offset) const {
-  if (path_.empty() || offset < 1) return {};
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return {};
-  in.seekg(offset - 1);
-  if (!in) return {};
-  return FromCp1252(ReadLineBytes(in));
-}
 
 std::u16string FormatIndexLine(const std::u16string& index_line, const WordLineReader& read) {
   const long semicolon = Find(index_line, u";");
@@ -79,7 +36,8 @@ std::u16string FormatIndexLine(const std::u16string& index_line, const WordLineR
       continue;
     }
     const std::u16string hex = Trim(Left(offsets, comma - 1));
-    const long offset = std::strtol(ToUtf8(hex).c_str(), nullptr, 16);
+    // An offset that is no hexadecimal number reads no line.
+    const long offset = ParseHexOffset(hex).value_or(0);
     entry += u" " + read(offset) + u",";
     offsets = Trim(Mid(offsets, comma + 1));
   }
@@ -128,24 +86,6 @@ std::u16string BuildListing(const std::vector<std::u16string>& lines, const Word
     listing += entry + u"\r\n";
   }
   return listing;
-}
-
-std::u16string FindSynonymLine(const std::string& resource_path, long start, const std::u16string& key,
-                               const std::function<void()>& pump) {
-  if (resource_path.empty() || start <= 0 || Trim(key).empty()) return {};
-  std::ifstream in(resource_path, std::ios::binary);
-  if (!in) return {};
-  in.seekg(start);
-  const std::u16string pattern = Lower(Trim(key)) + u" (";
-  while (in) {
-    const std::string bytes = ReadLineBytes(in);
-    if (!in && bytes.empty()) break;
-    const std::u16string line = FromCp1252(bytes);
-    if (pump) pump();
-    if (StartsWith(line, pattern)) return line;
-    if (StartsWith(line, u"zzzzz")) break;
-  }
-  return {};
 }
 
 }  // namespace kelvor::app

@@ -1,6 +1,5 @@
 // The dictionary window's listing: the index lines of a headword, each
-// formatted with its readings' class digits and translations, and the
-// synonym and antonym line of the resource file.
+// formatted with its readings' class digits and translations.
 #pragma once
 
 #include <functional>
@@ -8,23 +7,6 @@
 #include <vector>
 
 namespace kelvor::app {
-
-// The file named name in folder, matched without regard to case; empty when
-// there is none.
-std::string FindFileNoCase(const std::string& folder, const std::string& name);
-
-// A word file: one translation per line, reached by a 1-based byte offset.
-class WordFile {
- public:
-  WordFile() = default;
-  explicit WordFile(std::string path) : path_(std::move(path)) {}
-  // The line that starts at the 1-based byte position offset, up to CR LF;
-  // "" when the file or the position does not exist.
-  std::u16string LineAt(long offset) const;
-
- private:
-  std::string path_;
-};
 
 using WordLineReader = std::function<std::u16string(long offset)>;
 
@@ -41,11 +23,5 @@ std::vector<std::u16string> CollectIndexLines(const std::u16string& block, const
 // The listing: every collected line formatted, "," spaced as ", ", each
 // followed by CR LF; entries with a reading of class 4, 8 or 9 are left out.
 std::u16string BuildListing(const std::vector<std::u16string>& lines, const WordLineReader& read);
-
-// The first line of the synonym section of the resource file (from byte
-// position start to a line that begins "zzzzz") that begins with key + " (";
-// "" when there is none.
-std::u16string FindSynonymLine(const std::string& resource_path, long start, const std::u16string& key,
-                               const std::function<void()>& pump = {});
 
 }  // namespace kelvor::app

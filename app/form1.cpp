@@ -28,6 +28,8 @@
 #include "app/twips.h"
 #include "core/encoding.h"
 #include "core/ustr.h"
+#include "driver/translate.h"
+#include "lexicon/files.h"
 
 namespace kelvor::app {
 
@@ -64,9 +66,9 @@ const QSize kFlagSize(Px(240), Px(165));
 // ----- Runs ---------------------------------------------------------------------
 
 Form1::RunScope::RunScope(Form1& form) : form_(form) {
+  // The window's own guard; the driver marks its runs active itself.
   if (form_.run_depth_++ == 0) {
     form_.state_.TranslationRunning = 1;
-    form_.state_.RunActive = true;
     form_.SetPanesReadOnly(true);
   }
 }
@@ -74,7 +76,6 @@ Form1::RunScope::RunScope(Form1& form) : form_(form) {
 Form1::RunScope::~RunScope() {
   if (--form_.run_depth_ == 0) {
     form_.state_.TranslationRunning = 0;
-    form_.state_.RunActive = false;
     form_.SetPanesReadOnly(false);
     if (form_.exit_after_run_) form_.EndProgram();
   }
@@ -296,6 +297,7 @@ void Form1::Form_Activate() {
     first_activation_running_ = true;
     std::vector<std::string> problems;
     for (auto* label : Label1) label->setFont(ArialFont(8, true));
+    CloseDataFiles(state_);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
       move(area.left() + Px(1), area.top() + Px(1));
@@ -343,9 +345,10 @@ void Form1::Form_Activate() {
       return;
     }
   }
-  // Every activation.
+  // Every activation. A run still going on keeps its word file open.
   ProcessPendingInput();
   unsetCursor();
+  if (!Busy()) CloseDataFiles(state_);
 }
 
 void Form1::ReportLoadProblems(const std::vector<std::string>& problems) {
@@ -462,6 +465,7 @@ void Form1::Translate(bool extra_pump) {
   ProcessPendingInput();
   if (PaneBlank(0) && PaneBlank(1)) return;
   if (state_.SourceLetter() == state_.TargetLetter()) return;
+  CloseDataFiles(state_);
   if (state_.WordPickMode == 0 && !PaneBlank(0) && !PaneBlank(1)) {
     ShowMessage(this, InterfaceText(state_, 71, EnglishInterfaceShown()), MessageKind::Information);
     return;
@@ -469,13 +473,8 @@ void Form1::Translate(bool extra_pump) {
   state_.SourceBoxIndex = PaneBlank(0) ? 1 : 0;
   state_.TargetBoxIndex = 1 - state_.SourceBoxIndex;
   ProcessPendingInput();
-  std::u16string text = PaneText(state_.SourceBoxIndex);
-  text = ReplaceAll(text, u"\u201D", u"\"");
-  text = ReplaceAll(text, u" (", u" ( ");
-  text = ReplaceAll(text, u"),", u")");
-  text = ReplaceAll(text, u"  ", u" ");
-  state_.InputText = text;
-  SetPaneText(state_.SourceBoxIndex, text);
+  state_.InputText = PrepareSourceText(PaneText(state_.SourceBoxIndex));
+  SetPaneText(state_.SourceBoxIndex, state_.InputText);
   engine_.TranslateText(state_);
   if (extra_pump) ProcessPendingInput();
   engine_.WriteTranslation(state_);
@@ -821,7 +820,6 @@ void Form1::Form_Resize() {
 void Form1::ProcessPendingInput() { QCoreApplication::processEvents(); }
 
 void Form1::SetRunActive(bool active) {
-  state_.RunActive = active || run_depth_ > 0;
   if (active) state_.TranslationRunning = 1;
 }
 
@@ -829,7 +827,9 @@ void Form1::ClearUnknownWords() {
   if (dictionary_direction_ < 0) Combo1->clear();
 }
 
-void Form1::AddUnknownWord(const std::u16string& word) { Combo1->addItem(Q(word)); }
+void Form1::AddUnknownWord(const std::u16string& word) {
+  if (dictionary_direction_ < 0) Combo1->addItem(Q(word));
+}
 
 void Form1::SelectFirstUnknownWord() {
   if (Combo1->count() > 0) Combo1->setCurrentIndex(0);

@@ -1,6 +1,5 @@
 #include "app/form13.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,8 +13,9 @@
 #include "app/pictures.h"
 #include "app/text_bridge.h"
 #include "app/twips.h"
-#include "core/encoding.h"
 #include "core/ustr.h"
+#include "lexicon/files.h"
+#include "lexicon/resource.h"
 
 namespace kelvor::app {
 
@@ -134,8 +134,7 @@ void Form13::Form_Activate() {
   // itself until the run is over.
   if (main_.Busy()) return;
   State& s = main_.state();
-  s.TargetTokens.assign(1001, std::u16string());
-  s.SourceTokens.assign(1001, std::u16string());
+  s.DimensionTokenArrays(1000);
   Text2->clear();
   Text3->clear();
   ShowDirection();
@@ -184,23 +183,14 @@ void Form13::Text1_KeyUp(int key) {
   }
 }
 
-std::u16string Form13::ReadWordLine(long offset) const { return WordFile(word_file_).LineAt(offset); }
+std::u16string Form13::ReadWordLine(long offset) const {
+  return ReadWordFileLine(main_.state(), offset).value_or(std::u16string());
+}
 
 void Form13::Get_DicWord(std::u16string& SourceWord, std::u16string& GotWord) {
   GotWord = FormatIndexLine(SourceWord, [this](long offset) { return ReadWordLine(offset); });
   SourceWord.clear();
 }
-
-namespace {
-
-std::u16string ReadWholeFile(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  return FromCp1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-}
-
-}  // namespace
 
 void Form13::GetDictionaryWords(std::u16string& Searchword, std::u16string& /*Inflectedword*/,
                                 std::u16string& WordString, std::u16string& Synonym) {
@@ -208,7 +198,6 @@ void Form13::GetDictionaryWords(std::u16string& Searchword, std::u16string& /*In
   Form1::RunScope run(main_);
   State& s = main_.state();
   EngineCalls& engine = main_.engine();
-  const std::string& program = main_.folders().program;
 
   // The search keeps to the direction this window shows: the single-word run
   // reads it instead of the main window's Source menu, and leaves the main
@@ -217,13 +206,11 @@ void Form13::GetDictionaryWords(std::u16string& Searchword, std::u16string& /*In
   main_.SetDictionarySearchDirection(english_source ? 1 : 0);
   // The user database of the direction searched.
   s.UserDatabaseName = english_source ? u"English.oma" : u"Finnish.oma";
-  s.UserDatabaseText() =
-      ReadWholeFile(FindFileNoCase(main_.folders().user, english_source ? "English.oma" : "Finnish.oma"));
+  ReadUserDatabase(s);
 
   Searchword = Lower(Searchword);
-  word_file_ = FindFileNoCase(program, s.TargetLetter() == u'E' ? "english.wds" : "finnish.wds");
-  s.TargetTokens.assign(1001, std::u16string());
-  s.SourceTokens.assign(1001, std::u16string());
+  OpenWordFile(s);
+  s.DimensionTokenArrays(1000);
   s.PendingWord.clear();
   s.SingleWordMode = 1;
   s.FoundFlag = 0;
@@ -273,8 +260,8 @@ void Form13::GetDictionaryWords(std::u16string& Searchword, std::u16string& /*In
     key = s.Headword;
   }
   if (!key.empty() && key[0] == u'\n') key.erase(0, 1);
-  Synonym = FindSynonymLine(FindFileNoCase(program, "Kelvor.mph"), s.SynonymStart, key,
-                            [this] { main_.ProcessPendingInput(); });
+  Synonym = ReadSynonymLine(s, key);
+  main_.ProcessPendingInput();
   Searchword = Trim(Searchword);
   Text3->setPlainText(ToQt(WordString));
   Text2->setPlainText(Q(Synonym));

@@ -59,7 +59,6 @@ class Form13 : public ActivatingWindow<QWidget> {
   std::u16string ReadWordLine(long offset) const;
 
   Form1& main_;
-  std::string word_file_;
 };
 
 }  // namespace kelvor::app

@@ -19,6 +19,7 @@
 #include "app/text_bridge.h"
 #include "app/twips.h"
 #include "app/user_database.h"
+#include "lexicon/files.h"
 
 namespace kelvor::app {
 
@@ -207,6 +208,9 @@ void Form2::Image3_Click(int /*index*/) {
   entry.write_source_database = Check1[0]->isChecked();
   entry.write_other_database = mirrored;
   main_.state().UserDatabaseName = english_source_ ? u"English.oma" : u"Finnish.oma";
+  // No file stays open across a save, the word file of the last search
+  // included.
+  CloseDataFiles(main_.state());
   const SaveResult result = AppendUserEntry(main_.folders().user, entry);
   if (!result.ok) {
     const QString file = QString::fromStdString(result.failed_file);

@@ -78,7 +78,8 @@ void StartScreenshotTour(Form1& main, const QString& folder) {
   });
   steps->push_back([&main, folder] {
     main.form13()->SetHeading(QStringLiteral("Synonyms and antonyms"));
-    main.form13()->SetSearchText(QStringLiteral("talo"));
+    // The main window's direction is English to Finnish by now.
+    main.form13()->SetSearchText(QStringLiteral("house"));
     main.form13()->show();
   });
   steps->push_back([&main, folder] {
@@ -87,8 +88,9 @@ void StartScreenshotTour(Form1& main, const QString& folder) {
     main.form2()->show();
   });
   steps->push_back([&main, folder] {
-    main.form2()->Text1[0]->setText(QStringLiteral("mökki"));
-    main.form2()->Text1[1]->setText(QStringLiteral("cottage"));
+    // English source: the English word comes first.
+    main.form2()->Text1[0]->setText(QStringLiteral("cottage"));
+    main.form2()->Text1[1]->setText(QStringLiteral("mökki"));
     Save(main.form2(), folder, QStringLiteral("06-user-database"));
     main.form2()->hide();
     main.form3()->show();

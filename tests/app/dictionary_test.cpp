@@ -12,6 +12,7 @@
 #include "app/dictionary_listing.h"
 #include "app/form13.h"
 #include "app_fixture.h"
+#include "driver/translate.h"
 
 using namespace kelvor;
 using namespace kelvor::app;
@@ -21,9 +22,6 @@ namespace {
 
 // Word file lines at offsets 1 (spruce), 9 (fir) and 0xE (six).
 const QByteArray kWordFile = "spruce\r\nfir\r\nsix\r\n";
-// The resource file: the synonym section starts at byte 14.
-const QByteArray kResource = "morph\r\nxxxxx\r\nfir (n) spruce\r\nspruce (n) fir, pine\r\nzzzzz\r\nsix (n) half a dozen\r\n";
-constexpr long kSynonymStart = 14;
 
 const std::u16string kBlock = U(
     "\nkuusen;1:1\r\njoulukuusi;1:1\r\nkuusi alla;9:1\r\nkuusi kertaa;E:5\r\n"
@@ -77,19 +75,9 @@ class DictionaryTest : public QObject {
     QCOMPARE(CollectIndexLines(kBlock, u"the kuusi").size(), size_t{1});
   }
 
-  void theSynonymLineIsSearchedInItsSectionOnly() {
-    QTemporaryDir dir;
-    WriteFile(dir.path(), QStringLiteral("Kelvor.mph"), kResource);
-    const std::string path = dir.filePath(QStringLiteral("Kelvor.mph")).toStdString();
-    QCOMPARE(FindSynonymLine(path, kSynonymStart, u"Spruce "), std::u16string(u"spruce (n) fir, pine"));
-    QCOMPARE(FindSynonymLine(path, kSynonymStart, u"six"), std::u16string());  // after "zzzzz"
-    QCOMPARE(FindSynonymLine(path, kSynonymStart, u"morph"), std::u16string());
-    QCOMPARE(FindSynonymLine(path, 0, u"spruce"), std::u16string());  // section unknown
-  }
-
   void aSearchListsTheEntriesAndTheSynonymLine() {
     MessageRecorder messages;
-    EngineCalls engine = TestEngine();
+    EngineCalls engine = EngineCalls::Real();
     engine.LookUpWord = [](State& s) {
       s.FoundFlag = 0;
       if (s.LookupKey != u"kuusi") return;
@@ -100,10 +88,10 @@ class DictionaryTest : public QObject {
     };
     MainWindowFixture f(engine);
     Form1& form = *f.form;
-    WriteFile(f.program_dir.path(), QStringLiteral("English.wds"), kWordFile);
-    WriteFile(f.program_dir.path(), QStringLiteral("Kelvor.mph"), kResource);
+    // The word file of this block's offsets; the synonym line comes from the
+    // resource file loaded at start-up.
+    WriteFile(f.ProgramFolder(), QStringLiteral("English.wds"), kWordFile);
     form.state().SearchBuffer[1] = kBlock;
-    form.state().SynonymStart = kSynonymStart;
     form.Label1_Click(3);
     Form13& window = *form.form13();
     QVERIFY(window.isVisible());
@@ -125,28 +113,17 @@ class DictionaryTest : public QObject {
 
   void aSearchKeepsToTheDirectionOfTheDictionaryWindow() {
     MessageRecorder messages;
-    std::u16string user_database_seen;
-    std::u16string direction_seen;
-    EngineCalls engine = TestEngine();
-    engine.LookUpWord = [&](State& s) {
-      user_database_seen = s.UserDatabaseName + u":" + s.UserDatabaseText();
-      s.FoundFlag = 0;
-      if (s.LookupKey != u"run") return;
-      s.appendSlot(u"juosta");
-      s.FoundFlag = 3;
-      s.CurrentClass = 3;
-      s.Headword = u"run";
+    int runs = 0;
+    EngineCalls engine = EngineCalls::Real();
+    engine.TranslateText = [&runs](State& s) {
+      ++runs;
+      TranslateText(s);
     };
-    engine.TranslateText = [&](State& s) {
-      s.DirectionCode = s.host->EnglishSourceChecked() ? u"KELVOR_ES" : u"KELVOR_SE";
-      direction_seen = s.DirectionCode;
-      s.host->ClearUnknownWords();
-      s.host->SetSpeakLabelVisible(false);
-    };
-    MainWindowFixture f(engine);
+    MainWindowFixture f(engine, [](LexiconFixture& data) {
+      data.AddUserEntry(Language::kEnglish, u"run", 3, u"juosta");
+      data.Write();
+    });
     Form1& form = *f.form;
-    QDir().mkpath(QString::fromStdString(f.UserFolder()));
-    WriteFile(QString::fromStdString(f.UserFolder()), QStringLiteral("English.oma"), "\r\nrun{3}juosta\r\n");
     form.Combo1->addItem(QStringLiteral("mökki"));
     form.Label4->show();
     form.Label1_Click(3);
@@ -160,22 +137,45 @@ class DictionaryTest : public QObject {
     // holds it: the entry the lookup found is listed.
     window.Text1->setText(QStringLiteral("run"));
     window.Image2_Click();
-    QCOMPARE(user_database_seen, U("English.oma:\r\nrun{3}juosta\r\n"));
     QCOMPARE(window.Text3->toPlainText(), QStringLiteral("run (3) juosta\n"));
 
-    // Not found: the single-word run takes the window's direction and leaves
-    // the main window alone.
+    // Found in the dictionary of the searched direction.
+    window.Text1->setText(QStringLiteral("house"));
+    window.Image2_Click();
+    QCOMPARE(window.Text3->toPlainText(), QStringLiteral("house (1) talo\n"));
+    QCOMPARE(window.Text2->toPlainText(), QStringLiteral("house (n) home, dwelling"));
+    QCOMPARE(runs, 0);
+
+    // Not in the dictionary: the single-word run takes the window's direction
+    // and leaves the main window alone.
     window.Text1->setText(QStringLiteral("walk"));
     window.Image2_Click();
-    QCOMPARE(direction_seen, std::u16string(u"KELVOR_ES"));
-    QCOMPARE(window.Text3->toPlainText(), QStringLiteral("Ei löydy"));
+    QCOMPARE(form.state().DirectionCode, std::u16string(u"KELVOR_ES"));
+    QCOMPARE(runs, 1);
     QVERIFY(form.Menu_6[2]->isChecked());
     QVERIFY(!form.Menu_6[1]->isChecked());
     QCOMPARE(form.Combo1->count(), 1);
     QVERIFY(!form.Label4->isHidden());
     QVERIFY(!form.Busy());
+    QVERIFY(!form.state().RunActive);
     // The next translation takes the Source menu's direction again.
     QVERIFY(!form.EnglishSourceChecked());
+  }
+
+  void theWordFileASearchLeavesOpenIsClosedWhenTheMainWindowIsActivated() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    form.Label1_Click(3);
+    Form13& window = *form.form13();
+    QTRY_VERIFY(!window.Image1[1]->isHidden());
+    window.Text1->setText(QStringLiteral("talo"));
+    window.Image2_Click();
+    QCOMPARE(window.Text3->toPlainText(), QStringLiteral("talo (1) house\n"));
+    QCOMPARE(window.Text2->toPlainText(), QStringLiteral("house (n) home, dwelling"));
+    QVERIFY(form.state().WordFileOpen);
+    form.Form_Activate();
+    QVERIFY(!form.state().WordFileOpen);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "app/form4.h"
 #include "app/interface_texts.h"
 #include "app_fixture.h"
+#include "driver/translate.h"
 
 using namespace kelvor;
 using namespace kelvor::app;
@@ -47,8 +48,7 @@ class MainWindowTest : public QObject {
     QTest::keyClicks(form.Text1[0], QStringLiteral("Talo on punainen."));
     QCOMPARE(Pane(form, 0), QStringLiteral("Talo on punainen."));
     QTest::keyClick(form.Text1[0], Qt::Key_T, Qt::ControlModifier);
-    // The engine's placeholder gives the words back.
-    QCOMPARE(Pane(form, 1), QStringLiteral("Talo on punainen."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("House is red."));
     QCOMPARE(Pane(form, 0), QStringLiteral("Talo on punainen."));
     QCOMPARE(form.state().SourceBoxIndex, 0);
     QCOMPARE(form.state().TranslationRunning, 0);
@@ -73,12 +73,16 @@ class MainWindowTest : public QObject {
     MainWindowFixture f;
     Form1& form = *f.form;
     form.Text1[0]->clear();
-    form.Text1[1]->setPlainText(QStringLiteral("Hän (ei), sanoi \u201Cjoo\u201D ja   meni."));
+    form.Text1[1]->setPlainText(QStringLiteral("Talo (auto), on \u201Cpunainen\u201D ja   kuusi."));
     form.Label1_Click(4);
-    // Only the right pane held text: it is the source.
-    const QString cleaned = QStringLiteral("Hän ( ei) sanoi \u201Cjoo\" ja  meni.");
+    // Only the right pane held text: it is the source, shown cleaned.
+    const QString cleaned = QStringLiteral("Talo ( auto) on \u201Cpunainen\" ja  kuusi.");
     QCOMPARE(Pane(form, 1), cleaned);
-    QCOMPARE(Pane(form, 0), cleaned);
+    QCOMPARE(Q(form.state().InputText), cleaned);
+    // The left pane receives the translation.
+    const QString translation = Pane(form, 0);
+    QVERIFY2(translation.startsWith(QStringLiteral("House (")) && translation.contains(QStringLiteral("red")),
+             qPrintable(translation));
     QCOMPARE(form.state().SourceBoxIndex, 1);
   }
 
@@ -210,12 +214,10 @@ class MainWindowTest : public QObject {
     MessageRecorder messages;
     int runs = 0;
     Form1* window = nullptr;
-    EngineCalls engine = TestEngine();
+    EngineCalls engine = EngineCalls::Real();
     engine.TranslateText = [&](State& s) {
       ++runs;
-      s.StopRequested = 0;
-      s.TranslatedSentences = {s.InputText};
-      s.SourceSentences = {s.InputText};
+      TranslateText(s);
       // The user presses keys and clicks while the run goes on.
       QTest::keyClick(window->Text1[0], Qt::Key_T, Qt::ControlModifier);  // a second run: refused
       window->Label1_Click(8);                                             // clear the right pane: refused
@@ -225,7 +227,7 @@ class MainWindowTest : public QObject {
     MainWindowFixture f(engine);
     Form1& form = *f.form;
     window = &form;
-    form.Text1[0]->setPlainText(QStringLiteral("Talo. Auto."));
+    form.Text1[0]->setPlainText(QStringLiteral("Talo on punainen. Auto on punainen."));
     form.Text1[1]->clear();
     messages.answers = {MessageAnswer::Yes};
     form.Label1_Click(4);
@@ -234,18 +236,40 @@ class MainWindowTest : public QObject {
     QCOMPARE(messages.shown[0].text, QStringLiteral("fi 82"));
     QCOMPARE(form.state().StopRequested, 1);
     QVERIFY(form.Menu_6[2]->isChecked());
-    QCOMPARE(Pane(form, 1), QStringLiteral("Talo. Auto."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("House is red. Car is red."));
     QCOMPARE(form.state().TranslationRunning, 0);
     QVERIFY(!form.Busy());
+  }
+
+  void anActivationDuringARunLeavesTheRunsWordFileOpen() {
+    MessageRecorder messages;
+    Form1* window = nullptr;
+    bool open_after_activation = false;
+    EngineCalls engine = EngineCalls::Real();
+    engine.TranslateText = [&](State& s) {
+      TranslateText(s);
+      // The user comes back to the main window while the run goes on.
+      window->Form_Activate();
+      open_after_activation = s.WordFileOpen;
+    };
+    MainWindowFixture f(engine);
+    window = f.form.get();
+    SetPanes(*window, QStringLiteral("Talo on punainen."), QString());
+    window->Label1_Click(4);
+    QVERIFY(open_after_activation);
+    QCOMPARE(Pane(*window, 1), QStringLiteral("House is red."));
+    // Once the run is over, an activation closes the files.
+    window->Form_Activate();
+    QVERIFY(!window->state().WordFileOpen);
   }
 
   void closingDuringARunInterruptsItAndEndsWhenItStops() {
     MessageRecorder messages;
     Form1* window = nullptr;
     bool ended_inside_run = true;
-    EngineCalls engine = TestEngine();
+    EngineCalls engine = EngineCalls::Real();
     engine.TranslateText = [&](State& s) {
-      s.TranslatedSentences = {s.InputText};
+      TranslateText(s);
       window->close();
       ended_inside_run = window->ProgramEnded();
     };
@@ -262,18 +286,35 @@ class MainWindowTest : public QObject {
 
   void aMissingDataFileIsNamedAndTheProgramRunsOn() {
     MessageRecorder messages;
-    EngineCalls engine = TestEngine();
-    engine.LoadDictionaries = [](State&) {
-      LoadStatus status;
-      status.problems.push_back("Finnish.db is missing from the program's folder.");
-      return status;
-    };
-    MainWindowFixture f(engine);
+    MainWindowFixture f(EngineCalls::Real(), [](LexiconFixture& data) { data.Remove("Finnish.db"); });
+    Form1& form = *f.form;
     QCOMPARE(messages.shown.size(), size_t{1});
     QVERIFY(messages.shown[0].kind == MessageKind::Warning);
     QVERIFY(messages.shown[0].text.contains(QStringLiteral("Finnish.db")));
-    QCOMPARE(Pane(*f.form, 0), kFinnishPrompt);
-    QCOMPARE(f.form->LoadProblems().size(), size_t{1});
+    QCOMPARE(Pane(form, 0), kFinnishPrompt);
+    QCOMPARE(form.LoadProblems().size(), size_t{1});
+    // The English dictionary still translates.
+    form.Image1_Click(0);
+    SetPanes(form, QStringLiteral("The house is red."), QString());
+    form.Label1_Click(4);
+    QCOMPARE(Pane(form, 1), QStringLiteral("Talo on punainen."));
+    QCOMPARE(messages.shown.size(), size_t{1});
+  }
+
+  void withoutTheResourceFileTheCaptionsComeFromTheProgram() {
+    MessageRecorder messages;
+    MainWindowFixture f(EngineCalls::Real(), [](LexiconFixture& data) { data.Remove("Kelvor.mph"); });
+    Form1& form = *f.form;
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QVERIFY(messages.shown[0].text.contains(QStringLiteral("Kelvor.mph")));
+    QCOMPARE(form.Label1[4]->text(), QStringLiteral("KÄÄNNÄ"));
+    // The language labels keep the slots of the resource file: 410 beside
+    // the British flag, 414 beside the Finnish one.
+    QCOMPARE(form.Label3[1]->text(), QStringLiteral("SUOMI"));
+    QCOMPARE(form.Label3[0]->text(), QStringLiteral("ENGLANTI"));
+    form.Label8_Click(0);
+    QCOMPARE(form.Label1[4]->text(), QStringLiteral("TRANSLATE"));
+    QCOMPARE(form.Label3[1]->text(), QStringLiteral("FINNISH"));
   }
 
   void editMenuCopiesAndSelectsInTheLastPaneUsed() {

@@ -1,76 +1,81 @@
-// The windows over the real data-file loaders and lookup, with small data
-// files written for the test. Skipped while the lexicon's loaders are still
-// placeholders that load nothing.
-#include <QDir>
-#include <QFile>
+// The windows over the engine as built and the window data set: the
+// dictionary window's listing and synonym line, and a translation that uses
+// an entry the user-database window has just saved.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "app/form13.h"
+#include "app/form2.h"
 #include "app_fixture.h"
 
 using namespace kelvor;
 using namespace kelvor::app;
 using namespace kelvor::app::testing;
 
-namespace {
-
-void WriteFile(const QString& folder, const QString& name, const QByteArray& bytes) {
-  QFile file(QDir(folder).filePath(name));
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QByteArray InterfaceBlock(const char* prefix) {
-  QByteArray block;
-  for (int n = 1; n <= 450; ++n) block += QByteArray(prefix) + QByteArray::number(n) + "\r\n";
-  return block + "xxxxx\r\n";
-}
-
-// The data files of a one-word dictionary, in the program's folder.
-void WriteDataFiles(const QString& folder) {
-  WriteFile(folder, QStringLiteral("Finnish.db"), "kuusi;1,9:1E:5\r\nkuusi kertaa;E:5\r\n");
-  WriteFile(folder, QStringLiteral("English.db"), "spruce;1:1\r\n");
-  WriteFile(folder, QStringLiteral("English.wds"), "spruce\r\nfir\r\nsix\r\n");
-  WriteFile(folder, QStringLiteral("finnish.wds"), "kuusi\r\n");
-  WriteFile(folder, QStringLiteral("Kelvor.mph"),
-            "xxxxx\r\nspruce (n) fir, pine\r\nsix (n) half a dozen\r\nzzzzz\r\n" + InterfaceBlock("en ") +
-                InterfaceBlock("fi ") + "English help\r\nxxxxx\r\nSuomenkielinen ohje\r\n");
-}
-
-}  // namespace
-
 class RealLexiconTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void realLexicon_dictionaryWindowListsReadingsAndSynonymLine() {
+  void theDictionaryWindowListsReadingsAndTheSynonymLine() {
     MessageRecorder messages;
-    QTemporaryDir program;
-    QTemporaryDir user;
-    WriteDataFiles(program.path());
-    Form1 form(Folders{program.path().toStdString(), user.path().toStdString()}, EngineCalls::Real());
-    form.show();
-    QTRY_VERIFY(form.ActivationCount >= 1 && !form.Text1[0]->toPlainText().isEmpty());
-    if (form.state().FinnishBlockIndex.empty()) QSKIP("the lexicon's loaders do not load the dictionaries yet");
-
-    QVERIFY2(messages.shown.empty(), messages.shown.empty() ? "" : qPrintable(messages.shown[0].text));
-    QCOMPARE(form.Label1[4]->text(), QStringLiteral("FI 439"));
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    QVERIFY(!form.state().FinnishBlockIndex.empty());
     form.Label8_Click(0);
-    QCOMPARE(form.Label1[4]->text(), QStringLiteral("EN 439"));
-
     form.Label1_Click(3);
     Form13& window = *form.form13();
     QTRY_VERIFY(!window.Image1[1]->isHidden());
     window.Text1->setText(QStringLiteral("kuusi"));
     window.Image2_Click();
-    const QString listing = window.Text3->toPlainText();
-    QVERIFY2(listing.startsWith(QStringLiteral("kuusi (1) spruce,  fir, (5) six\n")), qPrintable(listing));
-    QVERIFY(listing.contains(QStringLiteral("kuusi kertaa (5) six")));
-    const QString translation = Q(form.state().TargetTokens[1]);
-    QVERIFY(window.Text2->toPlainText().startsWith(translation + QStringLiteral(" (")));
+    // The phrase with a class-9 reading is left out.
+    QCOMPARE(window.Text3->toPlainText(),
+             QStringLiteral("kuusi (1) spruce,  fir, (5) six\nkuusi metsässä (1) spruce in the forest\n"));
+    // The synonym line of the first translation, read from the synonym
+    // section of the resource file.
+    QCOMPARE(Q(form.state().TargetTokens[1]), QStringLiteral("spruce"));
+    QCOMPARE(window.Text2->toPlainText(), QStringLiteral("spruce (n) fir, pine"));
+    QVERIFY(messages.shown.empty());
+
+    // A translation after the search finds the words as before.
+    window.hide();
+    SetPanes(form, QStringLiteral("Talo on punainen."), QString());
+    form.Label1_Click(4);
+    QCOMPARE(Pane(form, 1), QStringLiteral("House is red."));
+  }
+
+  void anEntrySavedInTheUserDatabaseIsUsedByTheNextTranslation() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    SetPanes(form, QStringLiteral("Mökki on punainen."), QString());
+    form.Label1_Click(4);
+    const QString before = Pane(form, 1);
+    QVERIFY2(!before.contains(QStringLiteral("cottage"), Qt::CaseInsensitive), qPrintable(before));
+    form.Label1_Click(5);
+    Form2& window = *form.form2();
+    QTRY_VERIFY(window.isVisible());
+    window.Text1[0]->setText(QStringLiteral("mökki"));
+    window.Text1[1]->setText(QStringLiteral("cottage"));
+    window.Image3_Click(2);
+    window.hide();
+    form.Text1[1]->clear();
+    form.Label1_Click(4);
+    QCOMPARE(Pane(form, 1), QStringLiteral("Cottage is red."));
+    QVERIFY(messages.shown.empty());
+  }
+
+  void theEnglishSourceTranslatesIntoFinnish() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    QTest::keyClick(form.Text1[0], Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(form.EnglishSourceChecked());
+    SetPanes(form, QString(), QStringLiteral("The car is red."));
+    QTest::keyClick(form.Text1[1], Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(Pane(form, 0), QStringLiteral("Auto on punainen."));
+    QCOMPARE(form.state().SourceBoxIndex, 1);
   }
 };
 

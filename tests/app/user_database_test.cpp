@@ -12,6 +12,7 @@
 #include "app/form2.h"
 #include "app/user_database.h"
 #include "app_fixture.h"
+#include "lexicon/files.h"
 
 using namespace kelvor;
 using namespace kelvor::app;
@@ -86,7 +87,9 @@ class UserDatabaseTest : public QObject {
     QCOMPARE(form.Combo1->count(), 0);
     window.Combo2_Click(0);
     QCOMPARE(window.Text1[1]->text(), QStringLiteral("mökki"));
+    QVERIFY(OpenWordFile(form.state()));  // as a dictionary search leaves it
     Save(window, QStringLiteral("Talo "), QStringLiteral("House"));  // capital: class 2
+    QVERIFY(!form.state().WordFileOpen);
     Save(window, QStringLiteral("mökki"), QStringLiteral("cottage"));
     QVERIFY(messages.shown.empty());
     QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), QByteArray("\r\ntalo{2}house\r\nm\xf6kki{1}cottage\r\n"));
