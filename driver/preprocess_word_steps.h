@@ -1,0 +1,87 @@
+// The steps that the rules of the per-word dispatcher are written with, and
+// its runs of rules in their fixed order.
+//
+// Every run is a function over one call's Word; it returns how the call goes
+// on: with the next rule (the next run), by leaving at once, or through the
+// closing part. The rules inside a run are written with Rule() from
+// driver/rule.h, so a test that reads anything out of range does not fire.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state.h"
+
+namespace kelvor::dispatch {
+
+enum class Exit { kGoOn, kLeave, kClosingPart };
+
+// What one call of the dispatcher keeps for itself.
+struct Word {
+  explicit Word(State& state) : s(state) {}
+  State& s;
+  // A copy of LookupKey taken at the resets and by some rules, from which a
+  // failed stem or multi-word lookup restores the key.
+  std::u16string SavedKey;
+};
+
+// ----- Reading the word and its neighbours ------------------------------------
+inline std::u16string Token(const State& s) { return s.token(0); }
+inline std::u16string Separator(const State& s) { return s.token(1); }
+inline std::u16string NextWord(const State& s) { return s.token(2); }
+// The code of the previous output word (the last two characters of CodeString).
+std::u16string LastCode(const State& s);
+// " " + the last n letters of LookupKey + " " occurs in list.
+bool EndingIn(const State& s, std::u16string_view list, long n);
+// LookupKey is one of the words of the blank-delimited list.
+inline bool KeyIn(const State& s, std::u16string_view list) { return InWordList(list, s.LookupKey); }
+
+// ----- Steps --------------------------------------------------------------------
+// FoundFlag 1, a new slot with text, CurrentClass.
+void Append(State& s, std::u16string_view text, int word_class);
+// The same, with the genitive flag at the new slot.
+void AppendGenitive(State& s, std::u16string_view text, int word_class);
+// The same, with PluralFlag 1.
+void AppendPlural(State& s, std::u16string_view text, int word_class);
+// LookUpWord(n, e) on the current key; true when found.
+bool Lookup(State& s, int strip_count, std::u16string_view ending);
+// Takes back the candidate the last lookup appended.
+void Undo(State& s);
+// The next source word is used up by the current one.
+void ConsumeNextWord(State& s);
+// The key, the typed word and the flags afresh from the source token.
+void Reset(Word& w);
+// The current word leaves no output; the next source word takes its place.
+void SkipCurrentWord(Word& w);
+// The found verb's slot is offered to the multi-word entries that begin
+// with its headword.
+void LookUpPhraseOfVerb(State& s);
+
+// ----- The runs, in their order -------------------------------------------------
+void Preamble(Word& w);
+Exit OpeningRules(Word& w);
+Exit FinnishAbbreviationsAndShortForms(Word& w);
+Exit FixedWordsAndPhraseFixes(Word& w);
+Exit JoinedTokensAndFunctionWords(Word& w);
+Exit FinnishSpecialForms(Word& w);
+Exit OrdinaryFinnishLookup(Word& w);
+Exit PlainLookup(Word& w);
+Exit LateFallbacks(Word& w);
+Exit FixedWords(Word& w);
+Exit FixedTokensAndPossessives(Word& w);
+Exit NamesAndOneWordSentences(Word& w);
+Exit EnglishContextLookups(Word& w);
+Exit AnalyserRetryAndPronouns(Word& w);
+Exit NumbersAndObligation(Word& w);
+Exit PluralVerbsAndNegatedConjunctions(Word& w);
+Exit NamesNumbersAndModalParticiple(Word& w);
+Exit LateSpecialCases(Word& w);
+Exit PluralSubjectsAndQuestions(Word& w);
+Exit OrdinalsAndPostpositions(Word& w);
+Exit LateFinnishWords(Word& w);
+Exit ClockTimesAndLastAnalysis(Word& w);
+// Runs last for every call that did not leave before it.
+void ClosingPart(Word& w);
+
+}  // namespace kelvor::dispatch
