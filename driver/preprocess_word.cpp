@@ -40,6 +40,13 @@ bool Lookup(State& s, int strip_count, std::u16string_view ending) {
   return s.FoundFlag > 0;
 }
 
+bool LookupFirstOf(State& s, std::initializer_list<Cut> cuts) {
+  for (const Cut& cut : cuts) {
+    if (Lookup(s, cut.strip, cut.ending)) return true;
+  }
+  return false;
+}
+
 void Undo(State& s) {
   s.FoundFlag = 0;
   if (s.TargetIndex > 0) --s.TargetIndex;

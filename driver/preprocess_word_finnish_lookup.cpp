@@ -68,6 +68,11 @@ Exit FirstFinnishAttempt(State& s) {
       Undo(s);
     }
   }
+  // "on" before a necessive participle is the "must" of the participle's
+  // verb, not "is".
+  if (Rule(s, kProc, 806, [&] { return NecessiveTest(s); })) {
+    if (TranslateNecessive(s)) return Exit::kLeave;
+  }
   if (Rule(s, kProc, 805, [&] { return s.LookupKey == u"on"; })) {
     Append(s, u"is", kClassAuxiliary);
     return Exit::kLeave;

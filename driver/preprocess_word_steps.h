@@ -7,6 +7,7 @@
 // driver/rule.h, so a test that reads anything out of range does not fire.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,13 @@ void AppendGenitive(State& s, std::u16string_view text, int word_class);
 void AppendPlural(State& s, std::u16string_view text, int word_class);
 // LookUpWord(n, e) on the current key; true when found.
 bool Lookup(State& s, int strip_count, std::u16string_view ending);
+// One cut of a lookup: letters cut from the key and the ending put on.
+struct Cut {
+  int strip;
+  std::u16string_view ending;
+};
+// The cuts in order until one is found; true when one was.
+bool LookupFirstOf(State& s, std::initializer_list<Cut> cuts);
 // Takes back the candidate the last lookup appended.
 void Undo(State& s);
 // The next source word is used up by the current one.
@@ -57,6 +65,12 @@ void SkipCurrentWord(Word& w);
 // The found verb's slot is offered to the multi-word entries that begin
 // with its headword.
 void LookUpPhraseOfVerb(State& s);
+
+// "on" before a -ttava/-ttävä participle: the participle's verb with "must "
+// in front, the participle consumed. False (LookupKey "on" again) when the
+// construction is not there or its verb is not found.
+bool NecessiveTest(const State& s);
+bool TranslateNecessive(State& s);
 
 // ----- The runs, in their order -------------------------------------------------
 void Preamble(Word& w);

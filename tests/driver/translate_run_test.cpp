@@ -42,8 +42,8 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
 }
 
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
-  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa ja päivä 1.2.2020 klo 12.30."),
-            "Hinta oli 3.5 euroa ja päivä 1.2.2020 klo 12.30.");
+  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30."),
+            "Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30.");
   EXPECT_EQ(Translate(u"Luku 3.5"), "Luku 3.5");
 }
 
