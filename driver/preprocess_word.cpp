@@ -18,6 +18,10 @@ bool EndingIn(const State& s, std::u16string_view list, long n) {
   return Len(s.LookupKey) >= n && InWordList(list, Right(s.LookupKey, n));
 }
 
+bool NameLike(const State& s) {
+  return !s.TypedWord.empty() && IsLetter(s.TypedWord.front()) && !Contains(s.LookupKey, u":");
+}
+
 void Append(State& s, std::u16string_view text, int word_class) {
   s.FoundFlag = 1;
   s.appendSlot(text);

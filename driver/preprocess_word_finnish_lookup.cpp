@@ -32,6 +32,7 @@ Exit UnknownCapitalisedWord(State& s) {
     AnalyseUnknownWord(s);
     if (s.FoundFlag > 0) return Exit::kLeave;
   }
+  if (!NameLike(s)) return Exit::kGoOn;
   for (const auto& [number, ending] : {std::pair{8082, u"in"}, std::pair{8083, u"n"}}) {
     const std::u16string_view cut(ending);
     if (Rule(s, kProc, number, [&] { return EndsWith(s.LookupKey, cut); })) {

@@ -86,6 +86,7 @@ Exit CapitalisedGenitiveName(State& s) {
   if (Lookup(s, 0, u"")) return Exit::kLeave;
   AnalyseWordForm(s);
   if (s.FoundFlag > 0) return Exit::kLeave;
+  if (!NameLike(s)) return Exit::kGoOn;
   int cut = 0;
   if (EndsWith(s.LookupKey, u"en") || EndsWith(s.LookupKey, u"in")) {
     cut = 2;

@@ -38,6 +38,11 @@ bool EndingIn(const State& s, std::u16string_view list, long n);
 // LookupKey is one of the words of the blank-delimited list.
 inline bool KeyIn(const State& s, std::u16string_view list) { return InWordList(list, s.LookupKey); }
 
+// Whether the word may be a name whose genitive ending a fallback cuts off:
+// it begins with a letter and its key has no colon ("EU:n" and "100-metrinen"
+// are left to the rules made for them).
+bool NameLike(const State& s);
+
 // ----- Steps --------------------------------------------------------------------
 // FoundFlag 1, a new slot with text, CurrentClass.
 void Append(State& s, std::u16string_view text, int word_class);
