@@ -111,8 +111,9 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
     JoinedVerbAndParticle(s, blank);
   }
   const int saved_index = s.TargetIndex;
+  // From here on the flag holds only what this word's handlers report.
+  s.RuleFiredFlag = 0;
   if (Rule(s, kProc, 3, [&] { return Separator(s) == u" "; })) {
-    s.RuleFiredFlag = 0;
     s.FoundFlag = 0;
     PreprocessEnglishWord(s, s.RuleFiredFlag);
     if (s.FoundFlag > 0) return Exit::kLeave;
