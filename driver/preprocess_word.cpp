@@ -56,7 +56,14 @@ void Undo(State& s) {
   if (s.TargetIndex > 0) --s.TargetIndex;
 }
 
-void ConsumeNextWord(State& s) { s.SourceIndex += 2; }
+// Whether a source word follows the current one in this sentence.
+bool NextWordExists(const State& s) { return s.SourceIndex + 2 <= s.SourceTokenCount; }
+
+// Moving past the last word of the sentence would lose the separator after
+// it (the sentence's closing mark): such a move is not made.
+void ConsumeNextWord(State& s) {
+  if (NextWordExists(s)) s.SourceIndex += 2;
+}
 
 void Reset(Word& w) {
   State& s = w.s;
@@ -68,6 +75,7 @@ void Reset(Word& w) {
 }
 
 void SkipCurrentWord(Word& w) {
+  if (!NextWordExists(w.s)) return;
   w.s.SourceIndex += 2;
   Reset(w);
 }
@@ -82,7 +90,7 @@ void LookUpPhraseOfVerb(State& s) {
 void Preamble(Word& w) {
   State& s = w.s;
   // "olevien" (of the ones being) is dropped; the next word takes its place.
-  if (Token(s) == u"olevien") s.SourceIndex += 2;
+  if (Token(s) == u"olevien") ConsumeNextWord(s);
   // A word after a closing quote gets a blank after the quote first.
   if (InRange([&] { return EndsWith(s.slot(0), u"\""); })) s.setSlot(0, s.slot(0) + u" ");
   s.LookupKey = Lower(Token(s));

@@ -61,7 +61,8 @@ struct Cut {
 bool LookupFirstOf(State& s, std::initializer_list<Cut> cuts);
 // Takes back the candidate the last lookup appended.
 void Undo(State& s);
-// The next source word is used up by the current one.
+// The next source word is used up by the current one. Neither this nor the
+// skip below moves past the last word of the sentence.
 void ConsumeNextWord(State& s);
 // The key, the typed word and the flags afresh from the source token.
 void Reset(Word& w);

@@ -94,6 +94,10 @@ const Case kPhraseFixes[] = {
     {"NeElsewhereBecomesHe", {"SE", "ja| |ne| |tulivat", 3, "and| ", "09", "", 0, 9}, "they", 9},
     {"ArticleSkipped", {"ES", "the| |cat|. ", 1, "", ""}, "kissa", 1, 3},
     {"OllaParticipleSkipped", {"SE", "olevaa| |talo|. ", 1, "", ""}, "house", 1, 3},
+    // With no word after it, a skip would lose the sentence's closing mark.
+    {"OllaParticipleEndingSentenceStays", {"SE", "talo| |olevaa|. ", 3, "house| ", "01"},
+     nullptr},
+    {"ArticleEndingSentenceStays", {"ES", "saw| |the|. ", 3, "nähdä| ", "03"}, nullptr},
     {"WithNo", {"ES", "with| |no| |doubt", 1, "", ""}, "ilma", 8, 3},
     {"FirmNameTokenGetsNameClassOnly", {"SE", "Nokia| |Oyj|. ", 3, "Nokia| ", "02"}, nullptr, 2},
     {"AcronymLookedUpLowerCase", {"ES", "NATO| |said", 1, "", ""}, "Nato", 2},
