@@ -51,9 +51,9 @@ bool LookupFirstOf(State& s, std::initializer_list<Cut> cuts) {
   return false;
 }
 
-void Undo(State& s) {
-  s.FoundFlag = 0;
-  if (s.TargetIndex > 0) --s.TargetIndex;
+void StripStem(State& s, std::u16string_view reading, int strip_count, std::u16string_view ending) {
+  std::u16string wanted(reading);
+  StripEnglishInflection(s, wanted, strip_count, std::u16string(ending));
 }
 
 // Whether a source word follows the current one in this sentence.

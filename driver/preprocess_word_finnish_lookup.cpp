@@ -13,15 +13,7 @@ namespace {
 
 constexpr const char* kProc = "PreprocessWordFinnishLookup";
 
-// An English stem lookup that wants a reading of the given class (":1" noun,
-// ":3" verb); true when found.
-bool StripInflection(State& s, std::u16string_view reading, int strip_count,
-                     std::u16string_view ending) {
-  std::u16string wanted(reading);
-  s.FoundFlag = 0;
-  StripEnglishInflection(s, wanted, strip_count, std::u16string(ending));
-  return s.FoundFlag > 0;
-}
+bool IsVerb(const State& s) { return s.CurrentClass == kClassVerb; }
 
 // A capitalised word the dictionary and the analyser do not know: a long one
 // goes to the compound analysis, and a final -in or -n is read as the
@@ -56,17 +48,14 @@ Exit FirstFinnishAttempt(State& s) {
     return Exit::kLeave;
   }
   // A verb reading is set aside so that the essive and "on" come first.
-  if (Lookup(s, 0, u"")) {
-    if (s.CurrentClass != kClassVerb) return Exit::kLeave;
-    Undo(s);
+  if (TryCandidate(s, [&] { Lookup(s, 0, u""); }, [&] { return !IsVerb(s); })) {
+    return Exit::kLeave;
   }
   if (Rule(s, kProc, 804, [&] { return EndingIn(s, u" na nä ", 2); })) {
-    if (Lookup(s, 2, u"")) {
-      if (s.CurrentClass == kClassModifier) {
-        s.PendingWord = u"as";
-        return Exit::kLeave;
-      }
-      Undo(s);
+    if (TryCandidate(s, [&] { Lookup(s, 2, u""); },
+                     [&] { return s.CurrentClass == kClassModifier; })) {
+      s.PendingWord = u"as";
+      return Exit::kLeave;
     }
   }
   // "on" before a necessive participle is the "must" of the participle's
@@ -91,9 +80,8 @@ Exit FirstFinnishAttempt(State& s) {
 // An -ed form of an English word: first as a noun or name (true: the word is
 // done), then as a verb with ever more letters cut.
 bool EnglishPastForm(State& s) {
-  if (StripInflection(s, u":1", 0, u"")) {
-    if (s.CurrentClass <= kClassName) return true;
-    Undo(s);
+  if (TryStemCandidate(s, u":1", 0, u"", [&] { return s.CurrentClass <= kClassName; })) {
+    return true;
   }
   struct Try {
     int number;
@@ -104,7 +92,7 @@ bool EnglishPastForm(State& s) {
     if (s.FoundFlag > 0) break;
     if (t.number == 1003 && !Rule(s, kProc, 1003, [&] { return EndsWith(s.LookupKey, u"ied"); }))
       continue;
-    if (StripInflection(s, u":3", t.strip, t.ending) && s.CurrentClass != kClassVerb) Undo(s);
+    TryStemCandidate(s, u":3", t.strip, t.ending, [&] { return IsVerb(s); });
   }
   if (s.FoundFlag > 0) s.VerbForm = 2;
   return false;
@@ -138,12 +126,9 @@ Exit OrdinaryFinnishLookup(Word& w) {
         return s.FoundFlag == 0 && s.SourceIndex > 2 &&
                InWordList(u" will not could would should must ", s.token(-2));
       })) {
-    if (StripInflection(s, u":3", 0, u"")) {
-      if (s.CurrentClass == kClassVerb) {
-        s.RuleFiredFlag = 2;
-        return Exit::kLeave;
-      }
-      Undo(s);
+    if (TryStemCandidate(s, u":3", 0, u"", [&] { return IsVerb(s); })) {
+      s.RuleFiredFlag = 2;
+      return Exit::kLeave;
     }
   }
   w.SavedKey = s.LookupKey;

@@ -19,6 +19,7 @@ constexpr const char* kProc = "PreprocessWordFunctionWords";
 // verb is replaced by its headword. Nothing is appended.
 void JoinedVerbAndParticle(State& s, long blank) {
   const std::u16string token = Token(s);
+  Trial probe(s);
   s.LookupKey = Left(s.LookupKey, blank - 1);
   if (!Lookup(s, 0, u"")) AnalyseWordForm(s);
   if (s.FoundFlag == 0) s.LookupKey = Lower(token);
@@ -30,7 +31,8 @@ void JoinedVerbAndParticle(State& s, long blank) {
     s.LookupKey = Lower(token);
     s.TypedWord = token;
   }
-  if (s.FoundFlag > 0) Undo(s);
+  // The lookups only decide the key: whatever they found is taken back.
+  if (s.FoundFlag > 0) probe.Undo();
 }
 
 // A Finnish word with a hyphen: an -a/-ä form without its last letter, the
@@ -155,9 +157,9 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
                s.PreviousPendingWord.empty() && EndingIn(s, u" aa ää ", 2) &&
                s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
       })) {
-    if (Lookup(s, 1, u"ta")) {
+    if (TryCandidate(s, [&] { Lookup(s, 1, u"ta"); },
+                     [&] { return s.CurrentClass == kClassVerb; })) {
       s.PluralFlag = 1;
-      if (s.CurrentClass != kClassVerb) Undo(s);
     }
   }
   if (Rule(s, kProc, 11, [&] {

@@ -19,6 +19,7 @@ constexpr const char* kProc = "PreprocessWordLateFallbacks";
 // A -ava/-ävä participle after "something"/"anything" or a form of "be":
 // "to" + verb, "have to", "had to".
 Exit ParticipleAfterBe(State& s) {
+  Trial candidate(s);
   LookupFirstOf(s, {{3, u"aa"}, {6, u"taa"}});
   const bool verb = s.FoundFlag > 0 && s.CurrentClass == kClassVerb;
   if (Rule(s, kProc, 502, [&] { return verb && Right(s.slot(-2), 5) == u"thing"; })) {
@@ -36,7 +37,7 @@ Exit ParticipleAfterBe(State& s) {
     s.CurrentClass = kClassPhrase;
     return Exit::kLeave;
   }
-  if (s.FoundFlag > 0) Undo(s);
+  if (s.FoundFlag > 0) candidate.Undo();
   return Exit::kGoOn;
 }
 
@@ -123,9 +124,9 @@ Exit LateFallbacks(Word& w) {
   if (Rule(s, kProc, 48, [&] {
         return s.FinnishSource() && LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2));
       })) {
-    if (Lookup(s, 0, u"")) {
-      if (s.CurrentClass == kClassVerb) return Exit::kClosingPart;
-      Undo(s);
+    if (TryCandidate(s, [&] { Lookup(s, 0, u""); },
+                     [&] { return s.CurrentClass == kClassVerb; })) {
+      return Exit::kClosingPart;
     }
   }
   if (Rule(s, kProc, 49, [&] { return key != u"eivät" && EndingIn(s, u" vat vät ", 3); })) {

@@ -141,8 +141,10 @@ Exit OpeningRules(Word& w) {
                GetLastCodes(s, 3) == u"018801";
       })) {
     if (InRange([&] { return s.slot(-3) == u"and"; })) {
-      if (Lookup(s, 3, u"a") && s.CurrentClass == kClassVerb) return Exit::kLeave;
-      if (s.FoundFlag > 0) Undo(s);
+      if (TryCandidate(s, [&] { Lookup(s, 3, u"a"); },
+                       [&] { return s.CurrentClass == kClassVerb; })) {
+        return Exit::kLeave;
+      }
     }
   }
   if (Rule(s, kProc, 13, [&] { return key == u"eu:n" && NextWord(s) == u"linjaa"; })) {

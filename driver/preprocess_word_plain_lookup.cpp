@@ -22,42 +22,29 @@ Exit AppendFunctionWord(State& s, int word_class) {
   return Exit::kLeave;
 }
 
-// A candidate of a noun class finishes the word; any other is taken back.
-bool KeepNounCandidate(State& s) {
-  if (s.FoundFlag <= 0) return false;
-  if (s.CurrentClass < kClassVerb) {
-    s.RuleFiredFlag = 2;
-    return true;
-  }
-  Undo(s);
-  return false;
-}
-
-// An English word after a quantity word or a modifier, read as a noun.
+// An English word after a quantity word or a modifier, read as a noun: a
+// candidate of another class is taken back.
 Exit NounAfterQuantity(State& s) {
-  std::u16string wanted = u":1";
-  s.FoundFlag = 0;
-  StripEnglishInflection(s, wanted, 0, u"");
-  if (KeepNounCandidate(s)) return Exit::kLeave;
-  if (Rule(s, kProc, 1902, [&] { return EndsWith(s.LookupKey, u"s"); })) {
-    if (Lookup(s, 1, u"") && s.CurrentClass < kClassVerb) s.PluralFlag = 1;
-    if (KeepNounCandidate(s)) return Exit::kLeave;
+  const auto noun = [&] { return s.CurrentClass < kClassVerb; };
+  bool kept = TryStemCandidate(s, u":1", 0, u"", noun);
+  if (!kept && Rule(s, kProc, 1902, [&] { return EndsWith(s.LookupKey, u"s"); })) {
+    kept = TryCandidate(s, [&] { Lookup(s, 1, u""); }, noun);
+    if (kept) s.PluralFlag = 1;
   }
-  s.FoundFlag = 0;
-  AnalyseEnglishWordForm(s);
-  if (KeepNounCandidate(s)) return Exit::kLeave;
-  return Exit::kGoOn;
+  if (!kept) kept = TryCandidate(s, [&] { AnalyseEnglishWordForm(s); }, noun);
+  if (!kept) return Exit::kGoOn;
+  s.RuleFiredFlag = 2;
+  return Exit::kLeave;
 }
 
 // A Finnish verb stem guessed from the ending; kept only as a verb.
 Exit VerbStem(State& s, int strip_count, std::u16string_view ending) {
-  if (!Lookup(s, strip_count, ending)) return Exit::kGoOn;
-  if (s.CurrentClass == kClassVerb) {
-    s.RuleFiredFlag = 2;
-    return Exit::kLeave;
+  if (!TryCandidate(s, [&] { Lookup(s, strip_count, ending); },
+                    [&] { return s.CurrentClass == kClassVerb; })) {
+    return Exit::kGoOn;
   }
-  Undo(s);
-  return Exit::kGoOn;
+  s.RuleFiredFlag = 2;
+  return Exit::kLeave;
 }
 
 // The case ending of a capitalised name in the plural-stem cases.

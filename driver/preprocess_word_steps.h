@@ -13,6 +13,7 @@
 
 #include "core/ustr.h"
 #include "driver/state.h"
+#include "driver/trial.h"
 
 namespace kelvor::dispatch {
 
@@ -59,8 +60,31 @@ struct Cut {
 };
 // The cuts in order until one is found; true when one was.
 bool LookupFirstOf(State& s, std::initializer_list<Cut> cuts);
-// Takes back the candidate the last lookup appended.
-void Undo(State& s);
+// StripEnglishInflection on the current key.
+void StripStem(State& s, std::u16string_view reading, int strip_count, std::u16string_view ending);
+// Runs a lookup whose candidate the rule keeps only when accept() holds. A
+// refused candidate leaves the word as it was, its key included. True when a
+// candidate was kept.
+template <typename LookupFn, typename Accept>
+bool TryCandidate(State& s, LookupFn lookup, Accept accept) {
+  Trial trial(s);
+  const std::u16string key = s.LookupKey;
+  s.FoundFlag = 0;
+  lookup();
+  if (s.FoundFlag == 0) return false;
+  if (accept()) return true;
+  trial.Undo();
+  s.LookupKey = key;
+  return false;
+}
+// The English stem lookup wanting a reading of the given class (":1" noun,
+// ":3" verb), as a candidate the rule may refuse.
+template <typename Accept>
+bool TryStemCandidate(State& s, std::u16string_view reading, int strip_count,
+                      std::u16string_view ending, Accept accept) {
+  return TryCandidate(
+      s, [&] { StripStem(s, reading, strip_count, ending); }, accept);
+}
 // The next source word is used up by the current one. Neither this nor the
 // skip below moves past the last word of the sentence.
 void ConsumeNextWord(State& s);

@@ -36,6 +36,7 @@ void DispatcherTest::SetUpTestSuite() {
   fx.AddFinnish(u"ostaa", {{u"buy", 3}});
   fx.AddFinnish(u"kirjoittaa", {{u"write", 3}});
   fx.AddFinnish(u"hyvä", {{u"good", 5}});
+  fx.AddFinnish(u"kalata", {{u"fishing", 1}});
   fx.AddFinnish(u"syömätön", {{u"uneaten", 5}});
   fx.AddFinnish(u"juoksevat ulos", {{u"run out", 8}});
   fx.AddEnglish(u"cat", {{u"kissa", 1}});

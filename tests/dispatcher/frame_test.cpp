@@ -100,9 +100,22 @@ TEST_F(FrameTest, NecessiveWithoutAKnownVerbStaysIs) {
   EXPECT_EQ(s_.SourceIndex, 3);
 }
 
-TEST_F(FrameTest, RejectedCandidateLeavesNoSlot) {
-  // "juoksevat" after a singular noun: the pair key is tried and rejected;
-  // the word comes back unfound with the output as it was.
+TEST_F(FrameTest, RejectedCandidateLeavesNoTrace) {
+  // After a noun, "kalaa" is tried as the verb "kalata", which the
+  // dictionary holds only as a noun: the candidate is refused, and the word
+  // comes back unfound with nothing of the candidate left.
+  Dispatch({"SE", "talon| |kalaa", 3, "house| ", "01"});
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 2);
+  EXPECT_EQ(s_.CurrentClass, 0);
+  EXPECT_EQ(s_.PluralFlag, 0);
+  EXPECT_EQ(s_.Headword, u"");
+  EXPECT_EQ(s_.slotAt(3), u"");
+}
+
+TEST_F(FrameTest, RejectedPairKeyLeavesNoSlot) {
+  // "puhuvat" after a singular noun: only the pair key is tried; the word
+  // comes back unfound with the output as it was.
   Dispatch({"SE", "koira| |puhuvat| |ulos", 3, "dog| ", "01"});
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
