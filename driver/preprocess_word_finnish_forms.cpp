@@ -18,9 +18,9 @@ std::u16string CaseEndingPreposition(const State& s) {
   struct Ending {
     std::u16string_view list, preposition;
   };
-  for (const Ending& e : {Ending{u" ssa ssä ", u"in"}, Ending{u" lla llä ", u"on"},
-                          Ending{u" lle ", u"to"}, Ending{u" sta stä ", u"from"},
-                          Ending{u" ksi ", u"for"}}) {
+  for (const Ending& e :
+       {Ending{u" ssa ssä ", u"in"}, Ending{u" lla llä ", u"on"}, Ending{u" lle ", u"to"},
+        Ending{u" sta stä ", u"from"}, Ending{u" ksi ", u"for"}}) {
     if (EndingIn(s, e.list, 3)) return std::u16string(e.preposition);
   }
   return u"";
@@ -98,9 +98,8 @@ Exit FinnishSpecialForms(Word& w) {
       })) {
     if (ParticipleRewritten(s)) return Exit::kLeave;
   }
-  if (Rule(s, kProc, 7, [&] {
-        return s.FinnishSource() && s.FoundFlag == 0 && s.TargetIndex > 1;
-      })) {
+  if (Rule(s, kProc, 7,
+           [&] { return s.FinnishSource() && s.FoundFlag == 0 && s.TargetIndex > 1; })) {
     if (Rule(s, kProc, 71, [&] { return InWordList(u" jotka ne he ", s.token(-2)); })) {
       s.PreviousPluralFlag = 1;
     }

@@ -48,12 +48,13 @@ Exit FirstFinnishAttempt(State& s) {
     return Exit::kLeave;
   }
   // A verb reading is set aside so that the essive and "on" come first.
-  if (TryCandidate(s, [&] { Lookup(s, 0, u""); }, [&] { return !IsVerb(s); })) {
+  if (TryCandidate(
+          s, [&] { Lookup(s, 0, u""); }, [&] { return !IsVerb(s); })) {
     return Exit::kLeave;
   }
   if (Rule(s, kProc, 804, [&] { return EndingIn(s, u" na nä ", 2); })) {
-    if (TryCandidate(s, [&] { Lookup(s, 2, u""); },
-                     [&] { return s.CurrentClass == kClassModifier; })) {
+    if (TryCandidate(
+            s, [&] { Lookup(s, 2, u""); }, [&] { return s.CurrentClass == kClassModifier; })) {
       s.PendingWord = u"as";
       return Exit::kLeave;
     }
@@ -88,7 +89,8 @@ bool EnglishPastForm(State& s) {
     int strip;
     std::u16string_view ending;
   };
-  for (const Try& t : {Try{1002, 1, u""}, Try{1003, 1, u"y"}, Try{1004, 2, u""}, Try{1005, 4, u""}}) {
+  for (const Try& t :
+       {Try{1002, 1, u""}, Try{1003, 1, u"y"}, Try{1004, 2, u""}, Try{1005, 4, u""}}) {
     if (s.FoundFlag > 0) break;
     if (t.number == 1003 && !Rule(s, kProc, 1003, [&] { return EndsWith(s.LookupKey, u"ied"); }))
       continue;
@@ -105,8 +107,7 @@ Exit SecondFinnishAttempt(State& s) {
     AnalyseWordForm(s);
   }
   if (Rule(s, kProc, 1102, [&] {
-        return Lower(s.TypedWord) == s.Headword && EndsWith(s.TypedWord, u"in") &&
-               s.FoundFlag == 1;
+        return Lower(s.TypedWord) == s.Headword && EndsWith(s.TypedWord, u"in") && s.FoundFlag == 1;
       })) {
     s.setSlot(0, Left(s.slot(0), Len(s.slot(0)) - 2));
   }
@@ -132,9 +133,8 @@ Exit OrdinaryFinnishLookup(Word& w) {
     }
   }
   w.SavedKey = s.LookupKey;
-  if (Rule(s, kProc, 10, [&] {
-        return s.EnglishSource() && EndsWith(s.LookupKey, u"d") && s.FoundFlag == 0;
-      })) {
+  if (Rule(s, kProc, 10,
+           [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"d") && s.FoundFlag == 0; })) {
     if (EnglishPastForm(s)) return Exit::kLeave;
   }
   if (Rule(s, kProc, 11, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {

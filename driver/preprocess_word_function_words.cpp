@@ -157,14 +157,13 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
                s.PreviousPendingWord.empty() && EndingIn(s, u" aa ää ", 2) &&
                s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
       })) {
-    if (TryCandidate(s, [&] { Lookup(s, 1, u"ta"); },
-                     [&] { return s.CurrentClass == kClassVerb; })) {
+    if (TryCandidate(
+            s, [&] { Lookup(s, 1, u"ta"); }, [&] { return s.CurrentClass == kClassVerb; })) {
       s.PluralFlag = 1;
     }
   }
-  if (Rule(s, kProc, 11, [&] {
-        return s.FinnishSource() && Contains(key, u"-") && s.FoundFlag == 0;
-      })) {
+  if (Rule(s, kProc, 11,
+           [&] { return s.FinnishSource() && Contains(key, u"-") && s.FoundFlag == 0; })) {
     if (HyphenatedWord(s) == Exit::kLeave) return Exit::kLeave;
   }
   if (Rule(s, kProc, 12, [&] { return key == u"jo"; })) {
@@ -174,9 +173,8 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
   if (Rule(s, kProc, 13, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
     if (TagEnglishWord(s) == Exit::kLeave) return Exit::kLeave;
   }
-  if (Rule(s, kProc, 14, [&] {
-        return s.FinnishSource() && key != u"eivät" && s.FoundFlag == 0;
-      })) {
+  if (Rule(s, kProc, 14,
+           [&] { return s.FinnishSource() && key != u"eivät" && s.FoundFlag == 0; })) {
     if (FinnishPluralVerb(w) == Exit::kLeave) return Exit::kLeave;
   }
   if (Rule(s, kProc, 15, [&] {

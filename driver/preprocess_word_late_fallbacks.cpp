@@ -79,18 +79,16 @@ Exit LateFallbacks(Word& w) {
     Append(s, s.TypedWord, kClassPhrase);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 38, [&] {
-        return LastCode(s) == u"01" && key == u"korvaa" && s.mark(-1) == u"g1";
-      })) {
+  if (Rule(s, kProc, 38,
+           [&] { return LastCode(s) == u"01" && key == u"korvaa" && s.mark(-1) == u"g1"; })) {
     Append(s, u"ear", kClassNoun);
     return Exit::kLeave;
   }
   if (Rule(s, kProc, 39, [&] { return EndingIn(s, u" aa ää ", 2) && NextWord(s) == u"on"; })) {
     if (Lookup(s, 1, u"")) return Exit::kLeave;
   }
-  if (Rule(s, kProc, 40, [&] {
-        return EndingIn(s, u" aa ää ", 2) && s.PreviousClass == kClassVerb;
-      })) {
+  if (Rule(s, kProc, 40,
+           [&] { return EndingIn(s, u" aa ää ", 2) && s.PreviousClass == kClassVerb; })) {
     if (Lookup(s, 1, u"")) return Exit::kLeave;
   }
   if (Rule(s, kProc, 41, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
@@ -124,8 +122,8 @@ Exit LateFallbacks(Word& w) {
   if (Rule(s, kProc, 48, [&] {
         return s.FinnishSource() && LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2));
       })) {
-    if (TryCandidate(s, [&] { Lookup(s, 0, u""); },
-                     [&] { return s.CurrentClass == kClassVerb; })) {
+    if (TryCandidate(
+            s, [&] { Lookup(s, 0, u""); }, [&] { return s.CurrentClass == kClassVerb; })) {
       return Exit::kClosingPart;
     }
   }
@@ -133,17 +131,15 @@ Exit LateFallbacks(Word& w) {
     if (Rule(s, kProc, 491, [&] { return s.SourceIndex == 1; })) {
       if (Lookup(s, 1, u"")) return Exit::kLeave;
     }
-    if (Rule(s, kProc, 492, [&] {
-          return EndsWith(NextWord(s), u"t") || s.PreviousPluralFlag > 0;
-        })) {
+    if (Rule(s, kProc, 492,
+             [&] { return EndsWith(NextWord(s), u"t") || s.PreviousPluralFlag > 0; })) {
       if (Lookup(s, 1, u"")) return Exit::kLeave;
     }
     if (Lookup(s, 0, u"")) return Exit::kClosingPart;
   }
   if (Rule(s, kProc, 50, [&] {
         return s.FinnishSource() && s.token(-1) == u" " && EndingIn(s, u" ava ävä ", 3) &&
-               s.TargetIndex > 2 &&
-               InWordList(u" something anything is are was were ", s.slot(-1));
+               s.TargetIndex > 2 && InWordList(u" something anything is are was were ", s.slot(-1));
       })) {
     if (ParticipleAfterBe(s) == Exit::kLeave) return Exit::kLeave;
   }

@@ -19,7 +19,7 @@ std::u16string ObjectPronounPartitive(std::u16string_view key) {
   struct Pair {
     std::u16string_view english, finnish;
   };
-  static constexpr Pair kPairs[] = {{u"me", u"minua"}, {u"you", u"sinua"}, {u"us", u"meitä"},
+  static constexpr Pair kPairs[] = {{u"me", u"minua"},   {u"you", u"sinua"}, {u"us", u"meitä"},
                                     {u"them", u"heitä"}, {u"him", u"häntä"}, {u"her", u"häntä"},
                                     {u"it", u"sitä"}};
   for (const Pair& p : kPairs) {
@@ -105,15 +105,13 @@ Exit OpeningRules(Word& w) {
     Append(s, s.TypedWord, kClassModifier);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 7, [&] {
-        return LastCode(s) == u"01" && key == u"kannattaa" && s.genitive(-1) > 0;
-      })) {
+  if (Rule(s, kProc, 7,
+           [&] { return LastCode(s) == u"01" && key == u"kannattaa" && s.genitive(-1) > 0; })) {
     Append(s, u"should", kClassPhrase);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 8, [&] {
-        return key == u"viestiä" && s.TargetIndex > 1 && s.genitive(-1) > 0;
-      })) {
+  if (Rule(s, kProc, 8,
+           [&] { return key == u"viestiä" && s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
     AppendPlural(s, u"message", kClassNoun);
     return Exit::kLeave;
   }
@@ -141,8 +139,8 @@ Exit OpeningRules(Word& w) {
                GetLastCodes(s, 3) == u"018801";
       })) {
     if (InRange([&] { return s.slot(-3) == u"and"; })) {
-      if (TryCandidate(s, [&] { Lookup(s, 3, u"a"); },
-                       [&] { return s.CurrentClass == kClassVerb; })) {
+      if (TryCandidate(
+              s, [&] { Lookup(s, 3, u"a"); }, [&] { return s.CurrentClass == kClassVerb; })) {
         return Exit::kLeave;
       }
     }
@@ -152,15 +150,13 @@ Exit OpeningRules(Word& w) {
     ConsumeNextWord(s);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 14, [&] {
-        return InWordList(u" kello klo ", key) && NumericValue(NextWord(s)) > 0;
-      })) {
+  if (Rule(s, kProc, 14,
+           [&] { return InWordList(u" kello klo ", key) && NumericValue(NextWord(s)) > 0; })) {
     ClockPhrase(s);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 15, [&] {
-        return NumericValue(key) > 0 && s.SourceIndex > 2 && s.token(-2) == u"kello";
-      })) {
+  if (Rule(s, kProc, 15,
+           [&] { return NumericValue(key) > 0 && s.SourceIndex > 2 && s.token(-2) == u"kello"; })) {
     s.LookupKey = ClockTime(s, key);
     Append(s, u"at " + s.LookupKey, kClassPhrase);
     return Exit::kLeave;

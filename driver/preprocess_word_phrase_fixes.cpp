@@ -43,8 +43,8 @@ constexpr std::u16string_view kOllaParticiples =
 // must be a given one.
 struct FixedWord {
   int number;
-  std::u16string_view key;    // compared with LookupKey
-  std::u16string_view next;   // "" when any next word will do
+  std::u16string_view key;   // compared with LookupKey
+  std::u16string_view next;  // "" when any next word will do
   std::u16string_view text;
   int word_class;
   bool plural;
@@ -85,9 +85,8 @@ void AppendFixed(State& s, const FixedWord& f) {
 template <size_t N>
 bool AppendFirstFixed(State& s, const FixedWord (&table)[N], const std::u16string& word) {
   for (const FixedWord& f : table) {
-    if (Rule(s, kProc, f.number, [&] {
-          return word == f.key && (f.next.empty() || NextWord(s) == f.next);
-        })) {
+    if (Rule(s, kProc, f.number,
+             [&] { return word == f.key && (f.next.empty() || NextWord(s) == f.next); })) {
       AppendFixed(s, f);
       return true;
     }
@@ -166,9 +165,8 @@ Exit FixedWordsAndPhraseFixes(Word& w) {
   if (Rule(s, kProc, 22, [&] { return key == u"costs" && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from");
   }
-  if (Rule(s, kProc, 23, [&] {
-        return BeginsWithCapital(s.TypedWord) && EndingIn(s, u" maan mään ", 4);
-      })) {
+  if (Rule(s, kProc, 23,
+           [&] { return BeginsWithCapital(s.TypedWord) && EndingIn(s, u" maan mään ", 4); })) {
     if (Lookup(s, 1, u"")) {
       s.setGenitive(0, 1);
       return Exit::kLeave;
@@ -197,9 +195,7 @@ Exit FixedWordsAndPhraseFixes(Word& w) {
     s.CurrentClass = kClassName;
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 34, [&] {
-        return key != u"i" && BeginsWithCapital(Right(s.TypedWord, 1));
-      })) {
+  if (Rule(s, kProc, 34, [&] { return key != u"i" && BeginsWithCapital(Right(s.TypedWord, 1)); })) {
     if (Lookup(s, 0, u"")) return Exit::kLeave;
   }
   if (AppendFirstFixed(s, kLateFixedTokens, s.TypedWord)) return Exit::kLeave;

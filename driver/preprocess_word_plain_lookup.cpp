@@ -28,10 +28,13 @@ Exit NounAfterQuantity(State& s) {
   const auto noun = [&] { return s.CurrentClass < kClassVerb; };
   bool kept = TryStemCandidate(s, u":1", 0, u"", noun);
   if (!kept && Rule(s, kProc, 1902, [&] { return EndsWith(s.LookupKey, u"s"); })) {
-    kept = TryCandidate(s, [&] { Lookup(s, 1, u""); }, noun);
+    kept = TryCandidate(
+        s, [&] { Lookup(s, 1, u""); }, noun);
     if (kept) s.PluralFlag = 1;
   }
-  if (!kept) kept = TryCandidate(s, [&] { AnalyseEnglishWordForm(s); }, noun);
+  if (!kept)
+    kept = TryCandidate(
+        s, [&] { AnalyseEnglishWordForm(s); }, noun);
   if (!kept) return Exit::kGoOn;
   s.RuleFiredFlag = 2;
   return Exit::kLeave;
@@ -39,8 +42,9 @@ Exit NounAfterQuantity(State& s) {
 
 // A Finnish verb stem guessed from the ending; kept only as a verb.
 Exit VerbStem(State& s, int strip_count, std::u16string_view ending) {
-  if (!TryCandidate(s, [&] { Lookup(s, strip_count, ending); },
-                    [&] { return s.CurrentClass == kClassVerb; })) {
+  if (!TryCandidate(
+          s, [&] { Lookup(s, strip_count, ending); },
+          [&] { return s.CurrentClass == kClassVerb; })) {
     return Exit::kGoOn;
   }
   s.RuleFiredFlag = 2;

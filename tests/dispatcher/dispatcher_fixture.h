@@ -20,9 +20,9 @@ struct Scene {
   const char* direction;  // "SE" Finnish source, "ES" English source
   // Source tokens, words and separators alternating, written "a| |b|. ".
   const char* source;
-  int index;           // SourceIndex of the current word
-  const char* target;  // output slots so far, "house| " (TargetIndex: the last)
-  const char* codes;   // CodeString so far
+  int index;                       // SourceIndex of the current word
+  const char* target;              // output slots so far, "house| " (TargetIndex: the last)
+  const char* codes;               // CodeString so far
   const char* previous_mark = "";  // MarkString at TargetIndex - 1
   int previous_genitive = 0;       // GenitiveFlags(TargetIndex - 1)
   int previous_class = 0;

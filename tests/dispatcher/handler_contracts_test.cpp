@@ -70,8 +70,7 @@ const HandlerCase kHandlers[] = {
      Flag::kUntouched},
     {"TranslateEnglishPronoun", "ES", [](State& s) { TranslateEnglishPronoun(s, s.RuleFiredFlag); },
      Flag::kUntouched},
-    {"AnalyseEnglishWordForm", "ES", [](State& s) { AnalyseEnglishWordForm(s); },
-     Flag::kUntouched},
+    {"AnalyseEnglishWordForm", "ES", [](State& s) { AnalyseEnglishWordForm(s); }, Flag::kUntouched},
 };
 
 INSTANTIATE_TEST_SUITE_P(Handlers, HandlerContract, ::testing::ValuesIn(kHandlers),
