@@ -36,10 +36,6 @@ inline std::u16string NextWord(const State& s) { return s.token(2); }
 std::u16string LastCode(const State& s);
 // " " + the last n letters of LookupKey + " " occurs in list.
 bool EndingIn(const State& s, std::u16string_view list, long n);
-// LookupKey is one of the words of the blank-delimited list.
-inline bool KeyIn(const State& s, std::u16string_view list) {
-  return InWordList(list, s.LookupKey);
-}
 
 // Whether the word may be a name whose genitive ending a fallback cuts off:
 // it begins with a letter and its key has no colon ("EU:n" and "100-metrinen"

@@ -37,6 +37,8 @@ void DispatcherTest::SetUpTestSuite() {
   fx.AddFinnish(u"kirjoittaa", {{u"write", 3}});
   fx.AddFinnish(u"hyvä", {{u"good", 5}});
   fx.AddFinnish(u"kalata", {{u"fishing", 1}});
+  fx.AddFinnish(u"iso", {{u"big", 5}});
+  fx.AddFinnish(u"levätä", {{u"rest", 3}});
   fx.AddFinnish(u"syömätön", {{u"uneaten", 5}});
   fx.AddFinnish(u"juoksevat ulos", {{u"run out", 8}});
   fx.AddEnglish(u"cat", {{u"kissa", 1}});

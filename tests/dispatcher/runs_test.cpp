@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(AbbreviationsAndShortForms, RunTable,
                          ::testing::ValuesIn(kAbbreviationsAndShortForms), CaseName);
 
 const Case kPhraseFixes[] = {
+    {"StemAfterOlivatAndAuxiliary", {"SE", "olivat| |isot", 3, "were| ", "95"}, "big", 5},
     {"ColonIllative", {"SE", "EU:aan|. ", 1, "", ""}, "eu", 5, 0, "to"},
     {"SurnameGenitive", {"SE", "Virtasen| |talo", 1, "", ""}, "Virtanen", 2, 0, "", 1},
     {"NeOpensSentence", {"SE", "ne| |tulivat", 1, "", ""}, "they", 29},
@@ -181,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(OrdinaryLookups, RunTable, ::testing::ValuesIn(kOrdinar
                          CaseName);
 
 const Case kPlainLookup[] = {
+    {"VerbStemInPaa", {"SE", "koira| |lepää", 3, "dog| ", "01"}, "rest", 3},
     {"EnglishFirstName", {"ES", "john| |came", 1, "", ""}, "john", 2},
     {"SubjectPronoun", {"ES", "she| |came", 1, "", ""}, "she", 29},
     {"ColonGenitive", {"SE", "EU:n| |kanta", 1, "", ""}, "EU", 2, 0, "", 1},
