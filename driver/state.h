@@ -267,6 +267,20 @@ struct State {
   // it before it asks).
   int IrregularFormKind = 0;
 
+  // ===== Dispatcher ========================================================
+  // The result flag of the special-word handlers and sub-rules: 0 not
+  // handled, 1 handled, 2 handled and finished by the handler itself. Cleared
+  // by the dispatcher before each handler whose result it tests.
+  int RuleFiredFlag = 0;
+  // 1 when the current token begins with a capital; the dispatcher's resets
+  // and the Finnish-to-English chain head clear it.
+  int CapitalisedToken = 0;
+  // A copy of the current source token for the Finnish-to-English rules.
+  std::u16string VerbEndingToken;
+  // Set once "paavi" has been seen; kept for the whole program run, so that a
+  // later "messun" is read as the mass.
+  int PopeMentioned = 0;
+
   // ----- Accessors relative to the current word -----------------------------
   // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
   // + k), which exists only up to SourceTokenCount. Out-of-range reads give ""

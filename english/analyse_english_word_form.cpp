@@ -2,7 +2,7 @@
 
 namespace kelvor {
 
-// The affix rules come with the English analyser; until then nothing is found.
-void AnalyseEnglishWordForm(State&) {}
+// Until the analyser is built it finds nothing.
+void AnalyseEnglishWordForm(State& s) { s.FoundFlag = 0; }
 
 }  // namespace kelvor

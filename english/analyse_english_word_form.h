@@ -1,13 +1,12 @@
-// The English word-form analyser: strips English affixes and looks the word
-// up again.
+// English affix stripping and re-lookup for words the dictionary lacks.
 #pragma once
 
 #include "driver/state.h"
 
 namespace kelvor {
 
-// Looks LookupKey up through its affixes; on success FoundFlag is above 0 and
-// the translation stands in a new output slot.
+// On success the translation is one new output slot, FoundFlag above 0 and
+// CurrentClass set; otherwise nothing is appended and FoundFlag is 0.
 void AnalyseEnglishWordForm(State& s);
 
 }  // namespace kelvor

@@ -1,13 +1,18 @@
-// The Finnish word-form analyser: finds the base form of an inflected
-// Finnish word by its endings.
+// The Finnish word-form analyser: base forms of inflected words.
 #pragma once
 
 #include "driver/state.h"
 
 namespace kelvor {
 
-// Looks LookupKey up through its endings; on success FoundFlag is above 0 and
-// the translation stands in a new output slot.
+// Analyses LookupKey (lower-cased first). Returns at once, not found, when
+// the same key was already analysed at the same output slot. On success the
+// translation of the base form is one new output slot, FoundFlag is above 0
+// and CurrentClass and Headword are set; otherwise nothing is appended and
+// FoundFlag is 0.
 void AnalyseWordForm(State& s);
+// The analyser's second batch and the ones after it, restarting from the
+// word the analyser last recorded. Same result contract.
+void WordFormRules2(State& s);
 
 }  // namespace kelvor

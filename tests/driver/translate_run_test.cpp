@@ -33,17 +33,17 @@ class TranslateRunTest : public ::testing::Test {
 TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
   const char* texts[] = {
       "Hei maailma.",
-      "Yksi lause. Toinen lause.",
-      "Kappale yksi.\r\n\r\nKappale kaksi on tässä.\r\n\r\n\r\nKolmas kappale!",
-      "Rivi ilman pistettä\r\nToinen rivi ilman pistettä",
-      "Onko tämä kysymys? On se.",
+      "Yksi lause. Kolmas lause.",
+      "Kappale yksi.\r\n\r\nKappale kaksi oli tässä.\r\n\r\n\r\nKolmas kappale!",
+      "Rivi ilman pistettä\r\nKolmas rivi ilman pistettä",
+      "Onko tämä kysymys? Oli se.",
   };
   for (const char* text : texts) EXPECT_EQ(Translate(U(text)), text);
 }
 
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
-  EXPECT_EQ(Translate(u"Hinta on 3.5 euroa ja päivä 1.2.2020 klo 12.30."),
-            "Hinta on 3.5 euroa ja päivä 1.2.2020 klo 12.30.");
+  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30."),
+            "Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30.");
   EXPECT_EQ(Translate(u"Luku 3.5"), "Luku 3.5");
 }
 
@@ -167,7 +167,7 @@ TEST(PrepareSourceText, NormalisesQuotesBracketsAndBlanks) {
 TEST_F(TranslateRunTest, LastSentenceWordShortFormsGetNoStrayMark) {
   // A last word of three letters gets a ":" token for the rules, which the
   // translation does not show.
-  EXPECT_EQ(Translate(u"Hän on iso"), "Hän on iso");
+  EXPECT_EQ(Translate(u"Tämä oli iso"), "Tämä oli iso");
 }
 
 }  // namespace

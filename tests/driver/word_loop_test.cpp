@@ -77,16 +77,16 @@ TEST_F(WordLoopTest, UnknownFinnishWordsListedOnceLowerCased) {
 }
 
 TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
-  Run("SE", {u"TALO", u" ", u"ON", u" ", u"ISO", u" ", u"JA", u" ", u"2", u" ", u"EU", u". "});
+  Run("SE", {u"TALO", u" ", u"OLI", u" ", u"ISO", u" ", u"JA", u" ", u"2", u" ", u"EU", u". "});
   // Every word of the passage after the first is lowered and so listed; the
   // word after a number keeps its capitals.
-  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"on", u"iso", u"ja"}));
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"oli", u"iso", u"ja"}));
   EXPECT_EQ(s.tokenAt(1), u"TALO");
   EXPECT_EQ(s.tokenAt(11), u"EU");
 }
 
 TEST_F(WordLoopTest, EnglishNameInsideSentenceGetsColon) {
-  Run("ES", {u"I", u" ", u"met", u" ", u"Smith", u". "});
+  Run("ES", {u"UN", u" ", u"met", u" ", u"Smith", u". "});
   EXPECT_EQ(s.tokenAt(5), u"Smith:");
   EXPECT_EQ(s.slotAt(5), u"Smith:");
   // One code per finished word; the name's is class 1.
@@ -146,11 +146,11 @@ TEST_F(WordLoopTest, SkippedAndEmptiedTokens) {
   // "æå" goes with its separator; an emptied word slot hands the pass to the
   // next word when its separator is blank, to the mark when it is not. The
   // word after the mark is still handled as a word.
-  Run("SE", {U("ÆÅ"), u" ", u"talo", u" ", u"", u" ", u"on", u" ", u"", u", ", u"iso", u". ",
+  Run("SE", {U("ÆÅ"), u" ", u"talo", u" ", u"", u" ", u"oli", u" ", u"", u", ", u"iso", u". ",
              u"talo", u" "});
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "talo| |on| |, ||iso|. |talo| ");
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "talo| |oli| |, ||iso|. |talo| ");
   // Lower-case unknown words are listed: "iso" was handled as a word.
-  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"talo", u"on", u"iso"}));
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"talo", u"oli", u"iso"}));
 }
 
 TEST_F(WordLoopTest, SentenceWithoutTokensRunsNoPass) {

@@ -1,0 +1,114 @@
+// What the dispatcher relies on from the handlers of other subsystems when
+// they do not recognise the word: nothing appended, and "not handled"
+// reported in the handler's own way.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/ustr.h"
+#include "english/analyse_english_word_form.h"
+#include "english/hyphenated.h"
+#include "english/source_tagging.h"
+#include "finnish/analyse_word_form.h"
+#include "finnish/special_words.h"
+#include "tests/dispatcher/dispatcher_fixture.h"
+
+namespace kelvor::testing {
+namespace {
+
+enum class Flag { kCleared, kUntouched };
+
+struct HandlerCase {
+  const char* name;
+  const char* direction;
+  std::function<void(State&)> call;
+  Flag flag;
+};
+
+void PrintTo(const HandlerCase& c, std::ostream* os) { *os << c.name; }
+
+class HandlerContract : public DispatcherTest, public ::testing::WithParamInterface<HandlerCase> {};
+
+TEST_P(HandlerContract, UnknownWordIsNotHandled) {
+  const HandlerCase& c = GetParam();
+  Dispatch({c.direction, "talo| |zyxwv|, ", 3, "house| ", "01"});
+  s_.LookupKey = u"zyxwv";
+  s_.TypedWord = u"zyxwv";
+  s_.FoundFlag = 0;
+  s_.RuleFiredFlag = 7;
+  const int target = s_.TargetIndex;
+  c.call(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, target);
+  EXPECT_EQ(s_.SourceIndex, 3);
+  EXPECT_EQ(s_.RuleFiredFlag, c.flag == Flag::kCleared ? 0 : 7);
+}
+
+const HandlerCase kHandlers[] = {
+    {"ExpandAbbreviation", "SE", [](State& s) { ExpandAbbreviation(s); }, Flag::kUntouched},
+    {"TranslateHyphenatedFinnish", "SE", [](State& s) { TranslateHyphenatedFinnish(s); },
+     Flag::kUntouched},
+    {"KeepPersonName", "SE", [](State& s) { KeepPersonName(s); }, Flag::kUntouched},
+    {"TranslateShortForm", "SE", [](State& s) { TranslateShortForm(s, s.RuleFiredFlag); },
+     Flag::kCleared},
+    {"TranslateSpecialWord", "SE", [](State& s) { TranslateSpecialWord(s, s.RuleFiredFlag); },
+     Flag::kUntouched},
+    {"TranslateProperName", "SE", [](State& s) { TranslateProperName(s); }, Flag::kUntouched},
+    {"TranslateIdiom", "SE", [](State& s) { TranslateIdiom(s, s.RuleFiredFlag); },
+     Flag::kUntouched},
+    {"TranslateFixedToken", "SE", [](State& s) { TranslateFixedToken(s); }, Flag::kUntouched},
+    {"TranslateClockTime", "SE", [](State& s) { TranslateClockTime(s); }, Flag::kUntouched},
+    {"RewriteParticipleAsHaveTo", "SE",
+     [](State& s) { RewriteParticipleAsHaveTo(s, s.RuleFiredFlag); }, Flag::kUntouched},
+    {"RewriteParticipleAsMust", "SE", [](State& s) { RewriteParticipleAsMust(s, s.RuleFiredFlag); },
+     Flag::kUntouched},
+    {"AnalyseWordForm", "SE", [](State& s) { AnalyseWordForm(s); }, Flag::kUntouched},
+    {"WordFormRules2", "SE", [](State& s) { WordFormRules2(s); }, Flag::kUntouched},
+    {"TagEnglishSourceWord", "ES", [](State& s) { TagEnglishSourceWord(s, s.RuleFiredFlag); },
+     Flag::kCleared},
+    {"TranslateHyphenatedEnglish", "ES", [](State& s) { TranslateHyphenatedEnglish(s); },
+     Flag::kUntouched},
+    {"TranslateEnglishPronoun", "ES", [](State& s) { TranslateEnglishPronoun(s, s.RuleFiredFlag); },
+     Flag::kUntouched},
+    {"AnalyseEnglishWordForm", "ES", [](State& s) { AnalyseEnglishWordForm(s); }, Flag::kUntouched},
+};
+
+INSTANTIATE_TEST_SUITE_P(Handlers, HandlerContract, ::testing::ValuesIn(kHandlers),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(DispatcherTest, AbessiveHandlerWhenItFindsNothing) {
+  struct Case {
+    const char* source;
+    const char16_t* key;
+    int flag_after;
+    const char16_t* key_after;
+  };
+  const Case cases[] = {
+      // Every attempt failed: the typed word is the key again.
+      {"talo| |Zyxwttä", u"zyxw", 0, u"zyxwttä"},
+      // -utta/-yttä forms are not abessives: nothing changes.
+      {"talo| |vapautta", u"vapautta", 7, u"vapautta"},
+  };
+  for (const Case& c : cases) {
+    Dispatch({"SE", c.source, 3, "house| ", "01"});
+    s_.LookupKey = c.key;
+    s_.RuleFiredFlag = 7;
+    TranslateAbessive(s_, s_.RuleFiredFlag);
+    EXPECT_EQ(s_.RuleFiredFlag, c.flag_after) << c.source;
+    EXPECT_EQ(s_.LookupKey, c.key_after) << c.source;
+    EXPECT_EQ(s_.TargetIndex, 2) << c.source;
+  }
+}
+
+TEST_F(DispatcherTest, WordFormAnalyserTakesThePluralMarkerAndLowersTheKey) {
+  Dispatch({"SE", "talo| |Zyxwv", 3, "house| ", "01"});
+  s_.PluralNounMarker = 1;
+  s_.PreviousPluralFlag = 0;
+  s_.LookupKey = u"ZYXWV";
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.PreviousPluralFlag, 1);
+  EXPECT_EQ(s_.LookupKey, u"zyxwv");
+}
+
+}  // namespace
+}  // namespace kelvor::testing

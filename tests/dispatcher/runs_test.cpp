@@ -1,0 +1,234 @@
+// Tables of the dispatcher's runs: a scene as the driver leaves it before the
+// word, and the word's outcome.
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "tests/dispatcher/dispatcher_fixture.h"
+
+namespace kelvor::testing {
+namespace {
+
+struct Case {
+  const char* name;
+  Scene scene;
+  // The word's slot, or nullptr when the word must stay unfound (nothing
+  // appended, FoundFlag 0).
+  const char* slot;
+  int word_class = -1;   // -1: not checked
+  int source_after = 0;  // 0: SourceIndex unchanged
+  const char* pending = "";
+  int genitive = 0;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class RunTable : public DispatcherTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(RunTable, WordComesOutAsExpected) {
+  const Case& c = GetParam();
+  Dispatch(c.scene);
+  if (c.slot == nullptr) {
+    EXPECT_EQ(s_.FoundFlag, 0);
+    EXPECT_EQ(s_.TargetIndex, target_before_);
+  } else {
+    EXPECT_GT(s_.FoundFlag, 0);
+    // Exactly one slot per word, right after the previous separator.
+    EXPECT_EQ(s_.TargetIndex, target_before_ + 1);
+    EXPECT_EQ(ToUtf8(s_.slot(0)), c.slot);
+    EXPECT_EQ(s_.genitive(0), c.genitive);
+    EXPECT_EQ(ToUtf8(s_.PendingWord), c.pending);
+  }
+  if (c.word_class >= 0) {
+    EXPECT_EQ(s_.CurrentClass, c.word_class);
+  }
+  EXPECT_EQ(s_.SourceIndex, c.source_after > 0 ? c.source_after : c.scene.index);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+const Case kOpening[] = {
+    {"PartitiveAfterGenitiveNoun",
+     {"SE", "talon| |leipää|. ", 3, "house| ", "01", "g1"},
+     "bread",
+     1},
+    {"ObjectPronounEndingClause",
+     {"ES", "I| |saw| |them|. ", 5, "minä| |nähdä| ", "2903"},
+     "heitä",
+     8},
+    {"HerEndingClauseIsObject",
+     {"ES", "I| |saw| |her|, ", 5, "minä| |nähdä| ", "2903"},
+     "häntä",
+     8},
+    {"PronounBeforeBlankGoesOn", {"ES", "them| |now", 1, "", ""}, nullptr},
+    {"PeruInGenitive", {"SE", "Perun| |pääkaupunki", 1, "", ""}, "Peru", 2, 0, "", 1},
+    {"KeptPersonName", {"SE", "Tuuli| |tuli", 1, "", ""}, "Tuuli", 2},
+    {"WordEndingInDigit", {"SE", "vuonna| |2024|. ", 3, "in year| ", "01"}, "2024", 5},
+    {"ShouldAfterGenitiveNoun", {"SE", "sen| |kannattaa", 3, "its| ", "01", "", 1}, "should", 8},
+    {"GpPractice", {"ES", "GP| |practice| |is", 1, "", ""}, "lääkäriasema", 1, 3},
+    {"GpAlone", {"ES", "GP| |is", 1, "", ""}, "lääkäri", 1},
+    {"PluralVerbAfterPluralNoun", {"SE", "koirat| |puhuvat|. ", 3, "dogs| ", "01"}, "speak", 3},
+    {"PluralVerbWithParticle",
+     {"SE", "koirat| |juoksevat| |ulos|. ", 3, "dogs| ", "01"},
+     "run out",
+     8,
+     5},
+    {"PluralVerbAfterSingularNounTriesOnlyThePair",
+     {"SE", "koira| |puhuvat|. ", 3, "dog| ", "01"},
+     nullptr},
+    {"EuPolicy", {"SE", "EU:n| |linjaa| |on", 1, "", ""}, "EU policy", 1, 3},
+    {"ClockUntil", {"SE", "kello| |9| |saakka|. ", 1, "", ""}, "until 09:00", 8, 5},
+    {"ClockAfterWithGenitive",
+     {"SE", "klo| |12:n| |jälkeen|. ", 1, "", ""},
+     "after 12:00",
+     8,
+     5,
+     "",
+     1},
+    {"ClockLongTimeUnchanged", {"SE", "klo| |9.30|. ", 1, "", ""}, "9.30", 8, 3},
+    {"ClockNumberAfterKello",
+     {"SE", "kello| |9:n| |jälkeen", 3, "clock| ", "01"},
+     "at 09:00",
+     8,
+     0,
+     "",
+     1},
+};
+INSTANTIATE_TEST_SUITE_P(Opening, RunTable, ::testing::ValuesIn(kOpening), CaseName);
+
+const Case kAbbreviationsAndShortForms[] = {
+    {"SomeAfterVerb", {"SE", "tiesi| |osaa", 3, "knew| ", "03", "", 0, 3}, "some", 5},
+    {"NightsFor", {"SE", "öiksi", 1, "", ""}, "night", 1, 0, "for"},
+    {"ShortForeignSurname", {"SE", "Xi| |sanoi", 1, "", ""}, "Xi", 1},
+    {"NameAlsoNoun", {"SE", "Armas| |tuli", 1, "", ""}, "Armas", 2},
+    {"NameAlsoNounGenitive", {"SE", "Armaksen| |talo", 1, "", ""}, "Armas", 2, 0, "", 1},
+    {"EnglishSourceSkipsFinnishBlock", {"ES", "Armas| |came", 1, "", ""}, nullptr},
+    {"MpoxCase", {"SE", "m-rokkotapausta", 1, "", ""}, "M-Pox case", 1},
+};
+INSTANTIATE_TEST_SUITE_P(AbbreviationsAndShortForms, RunTable,
+                         ::testing::ValuesIn(kAbbreviationsAndShortForms), CaseName);
+
+const Case kPhraseFixes[] = {
+    {"StemAfterOlivatAndAuxiliary", {"SE", "olivat| |isot", 3, "were| ", "95"}, "big", 5},
+    {"ColonIllative", {"SE", "EU:aan|. ", 1, "", ""}, "eu", 5, 0, "to"},
+    {"SurnameGenitive", {"SE", "Virtasen| |talo", 1, "", ""}, "Virtanen", 2, 0, "", 1},
+    {"NeOpensSentence", {"SE", "ne| |tulivat", 1, "", ""}, "they", 29},
+    {"NeAfterVerb", {"SE", "näin| |ne|. ", 3, "saw| ", "03", "", 0, 3}, "them", 8},
+    {"NeElsewhereBecomesHe", {"SE", "ja| |ne| |tulivat", 3, "and| ", "09", "", 0, 9}, "they", 9},
+    {"ArticleSkipped", {"ES", "the| |cat|. ", 1, "", ""}, "kissa", 1, 3},
+    {"OllaParticipleSkipped", {"SE", "olevaa| |talo|. ", 1, "", ""}, "house", 1, 3},
+    // With no word after it, a skip would lose the sentence's closing mark.
+    {"OllaParticipleEndingSentenceStays", {"SE", "talo| |olevaa|. ", 3, "house| ", "01"}, nullptr},
+    {"ArticleEndingSentenceStays", {"ES", "saw| |the|. ", 3, "nähdä| ", "03"}, nullptr},
+    {"WithNo", {"ES", "with| |no| |doubt", 1, "", ""}, "ilma", 8, 3},
+    {"FirmNameTokenGetsNameClassOnly", {"SE", "Nokia| |Oyj|. ", 3, "Nokia| ", "02"}, nullptr, 2},
+    {"AcronymLookedUpLowerCase", {"ES", "NATO| |said", 1, "", ""}, "Nato", 2},
+    {"EnglishNameAlsoFinnishForm", {"SE", "Anna| |tuli", 1, "", ""}, "Anna", 2},
+    {"ProCompound", {"SE", "eu-myönteinen| |puolue", 1, "", ""}, "pro-eu", 5},
+};
+INSTANTIATE_TEST_SUITE_P(PhraseFixes, RunTable, ::testing::ValuesIn(kPhraseFixes), CaseName);
+
+const Case kFunctionWords[] = {
+    {"EnglishPreposition", {"ES", "with| |me", 1, "", ""}, "with", 90},
+    {"FormOfBe", {"ES", "is| |good", 1, "", ""}, "is", 95},
+    {"PossessiveDeterminer", {"ES", "my| |house", 1, "", ""}, "my", 29},
+    {"OfTakesOneSlot", {"ES", "lot| |of| |cats", 3, "paljon| ", "05"}, "of", 91},
+    {"Already", {"SE", "jo| |tuli", 1, "", ""}, "already", 8},
+    {"CapitalisedGenitiveName",
+     {"SE", "asun| |Bergenin| |talossa", 3, "live| ", "03"},
+     "Bergen",
+     2,
+     0,
+     "",
+     1},
+};
+INSTANTIATE_TEST_SUITE_P(FunctionWords, RunTable, ::testing::ValuesIn(kFunctionWords), CaseName);
+
+const Case kFinnishForms[] = {
+    {"NameBeforeName",
+     {"SE", "Asun| |Lontoossa| |Englannissa|. ", 3, "live| ", "03"},
+     "Lontoo",
+     2,
+     0,
+     "in"},
+    {"NameBeforeNumberIsNotTaken",
+     {"SE", "asun| |Kesäkuussa| |2024|. ", 3, "live| ", "03"},
+     nullptr},
+    {"Ei", {"SE", "ei| |tule", 1, "", ""}, "no", 78},
+    {"EiOle", {"SE", "ei ole| |kotona", 1, "", ""}, "is not", 78},
+    {"PastPluralVerb", {"SE", "talot| |olivat|. ", 3, "houses| ", "01", "", 0, 1, 1}, "be", 3},
+};
+INSTANTIATE_TEST_SUITE_P(FinnishForms, RunTable, ::testing::ValuesIn(kFinnishForms), CaseName);
+
+const Case kOrdinaryLookups[] = {
+    {"NegativeFirstPerson", {"SE", "en| |tule", 1, "", ""}, "i do not", 78},
+    {"NegativeSecondPerson", {"SE", "et| |tule", 1, "", ""}, "you do not", 78},
+    {"PlainWord", {"SE", "talo| |on", 1, "", ""}, "house", 1},
+    {"EssiveOfAdjective", {"SE", "hyvänä| |päivänä", 1, "", ""}, "good", 5, 0, "as"},
+    {"OnIsAuxiliary", {"SE", "talo| |on| |iso", 3, "house| ", "01"}, "is", 95},
+    {"OnWithNecessiveParticiple",
+     {"SE", "kirje| |on| |kirjoitettava| |nyt", 3, "letter| ", "01"},
+     "must write",
+     3,
+     5},
+    {"CapitalisedGenitiveAtSentenceStart",
+     {"SE", "Kallen| |auto", 1, "", ""},
+     "Kalle",
+     2,
+     0,
+     "",
+     1},
+    {"EnglishPlainWord", {"ES", "house| |is", 1, "", ""}, "talo", 1},
+};
+INSTANTIATE_TEST_SUITE_P(OrdinaryLookups, RunTable, ::testing::ValuesIn(kOrdinaryLookups),
+                         CaseName);
+
+const Case kPlainLookup[] = {
+    {"VerbStemInPaa", {"SE", "koira| |lepää", 3, "dog| ", "01"}, "rest", 3},
+    {"EnglishFirstName", {"ES", "john| |came", 1, "", ""}, "john", 2},
+    {"SubjectPronoun", {"ES", "she| |came", 1, "", ""}, "she", 29},
+    {"ColonGenitive", {"SE", "EU:n| |kanta", 1, "", ""}, "EU", 2, 0, "", 1},
+    {"ColonGenitiveInsideSentence",
+     {"SE", "tuki| |EU:n| |kannalle", 3, "support| ", "01"},
+     "EU",
+     2,
+     0,
+     "",
+     1},
+    {"NameWithPluralStemCase",
+     {"SE", "asun| |Bergenissä|. ", 3, "live| ", "03"},
+     "Bergen",
+     2,
+     0,
+     "in"},
+};
+INSTANTIATE_TEST_SUITE_P(PlainLookup, RunTable, ::testing::ValuesIn(kPlainLookup), CaseName);
+
+const Case kLateFallbacks[] = {
+    {"Caritive", {"SE", "syömättä| |jäi", 1, "", ""}, "uneaten", 5},
+    {"OneLetterWord", {"SE", "x| |on", 1, "", ""}, "x", 8},
+    {"EarAfterGenitiveNoun", {"SE", "talon| |korvaa", 3, "house| ", "01", "g1"}, "ear", 1},
+    {"ApostropheGenitive", {"SE", "iphone'n| |akku", 1, "", ""}, "iphone", 2, 0, "", 1},
+    {"ParticipleAfterSomething",
+     {"SE", "tarvitsen| |jotain| |ostava", 5, "i need| |something| ", "0309"},
+     "to buy",
+     8},
+};
+INSTANTIATE_TEST_SUITE_P(LateFallbacks, RunTable, ::testing::ValuesIn(kLateFallbacks), CaseName);
+
+const Case kFixedWords[] = {
+    {"MoonInsideSentence", {"SE", "asui| |Kuussa", 3, "lived| ", "03"}, "on the moon", 9},
+    {"MoonAtSentenceStartIsNotTaken", {"SE", "Kuussa| |asui", 1, "", ""}, nullptr},
+    {"If", {"SE", "jos| |tulee", 1, "", ""}, "if", 8},
+    {"MetreCompound", {"SE", "100-metrinen| |aita", 1, "", ""}, "100 metre", 5},
+    {"MetreCompoundInsideSentence",
+     {"SE", "uusi| |100-metrinen| |aita", 3, "new| ", "05"},
+     "100 metre",
+     5},
+    {"FighterPlane", {"SE", "F-16-hävittäjä| |lensi", 1, "", ""}, "F16 fighter plane", 1},
+    {"SurnameAlsoNoun", {"SE", "Kivi| |kirjoitti", 1, "", ""}, "Kivi", 2},
+};
+INSTANTIATE_TEST_SUITE_P(FixedWords, RunTable, ::testing::ValuesIn(kFixedWords), CaseName);
+
+}  // namespace
+}  // namespace kelvor::testing
