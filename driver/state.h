@@ -149,6 +149,11 @@ struct State {
   //  interface texts, the morphology tables and the word lists)
 
   // ===== Tokeniser =========================================================
+  // Characters that count as punctuation at the start of a token; filled by
+  // InitWordLists for the source language (the value here is the English
+  // source's, so that a state that never saw the word lists still works).
+  std::u16string PunctuationMarks =
+      u"?.!:;,/()]\u00BB\u00AB{}\u201D'-<>\"\u201D\u00A0\u201C";
 
   // ===== Paradigm generator ================================================
   int CutCount = 0;
