@@ -1,6 +1,12 @@
 #include "text/escape_marks.h"
 
 namespace kelvor {
+namespace {
+
+bool IsX(char16_t c) { return c == u'x' || c == u'X'; }
+bool IsEscapedX(char16_t c) { return c == kEscapedX || c == kEscapedCapitalX; }
+
+}  // namespace
 
 void EscapeMarkCharacters(std::u16string& text) {
   const size_t size = text.size();
@@ -12,10 +18,10 @@ void EscapeMarkCharacters(std::u16string& text) {
       c = kEscapedUCircumflex;
     } else if (c == u'\u00FF') {
       c = kEscapedYDiaeresis;
-    } else if (c == u'x') {
-      const bool x_before = i > 0 && (text[i - 1] == u'x' || text[i - 1] == kEscapedX);
-      const bool x_after = i + 1 < size && text[i + 1] == u'x';
-      if (x_before || x_after) c = kEscapedX;
+    } else if (IsX(c)) {
+      const bool x_before = i > 0 && (IsX(text[i - 1]) || IsEscapedX(text[i - 1]));
+      const bool x_after = i + 1 < size && IsX(text[i + 1]);
+      if (x_before || x_after) c = c == u'x' ? kEscapedX : kEscapedCapitalX;
     }
   }
 }
@@ -27,6 +33,7 @@ void RestoreEscapedText(std::u16string& text) {
       case kEscapedUCircumflex: c = u'\u00FB'; break;
       case kEscapedYDiaeresis: c = u'\u00FF'; break;
       case kEscapedX: c = u'x'; break;
+      case kEscapedCapitalX: c = u'X'; break;
       default: break;
     }
   }

@@ -92,13 +92,13 @@ TEST(SplitSentences, MarksStillWorkBesideTypedLookalikes) {
 }
 
 TEST(EscapeMarkCharacters, IsUndoneExactlyAndIdempotent) {
-  const std::u16string typed = FromUtf8("x xx xxx @ @@ û ÿ axb Xx");
+  const std::u16string typed = FromUtf8("x xx xxx @ @@ û ÿ axb Xx BOXX xX");
   std::u16string text = typed;
   EscapeMarkCharacters(text);
   const std::u16string once = text;
   EscapeMarkCharacters(text);
   EXPECT_EQ(text, once);
-  EXPECT_EQ(ToUtf8(text).find("xx"), std::string::npos);
+  EXPECT_EQ(ToUtf8(Lower(text)).find("xx"), std::string::npos);
   RestoreEscapedText(text);
   EXPECT_EQ(text, typed);
 }
