@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/encoding.h"
 #include "text_test_support.h"
 
@@ -130,6 +132,29 @@ INSTANTIATE_TEST_SUITE_P(KeptPunctuation, TokeniseCase, ::testing::Values(
     Case{"maksaa velan, pois nyt", "maksaa pois| |velan|, |nyt|."},
     Case{"talo, (kuva) on", "talo|, (|kuva|) |on|."},
     Case{"a \\b c d", "a| |\\b| |c| |d|."}));
+
+TEST(TokeniseSentence, FirstWordDroppedLeavesAnEmptySlot) {
+  // A word in slot 1 has no earlier word to give way to: its slot is emptied
+  // and the next word still stands at slot 3.
+  EXPECT_EQ(ToUtf8(Joined(Tokenise(u"olevasta talosta"))), "| |talosta|.");
+}
+
+TEST(TokeniseSentence, FiredRulesAreTraced) {
+  State s;
+  std::vector<std::pair<std::string, int>> fired;
+  s.RuleTrace = [&](const RuleFiring& f) { fired.emplace_back(f.procedure, f.rule); };
+  Tokenise(s, FromUtf8("ei hän enää tule"));
+  EXPECT_NE(std::find(fired.begin(), fired.end(), std::make_pair(std::string("TokeniseSentence"), 2)),
+            fired.end());
+  EXPECT_NE(std::find(fired.begin(), fired.end(), std::make_pair(std::string("TokeniseSentenceTail"), 11)),
+            fired.end());
+}
+
+TEST(TokeniseSentence, ParticleWithFullStopAtSentenceEndIsNotSaved) {
+  State s;
+  Tokenise(s, u"laittaa oven kiinni.");
+  EXPECT_EQ(s.ParticlePosition, 0);
+}
 
 TEST(TokeniseSentence, DroppedWordKeepsItsComma) {
   State s;
