@@ -12,9 +12,9 @@ namespace {
 bool IsThreeDigitGroup(std::u16string_view token) {
   if (token.size() < 3) return false;
   for (size_t i = 0; i < 3; ++i) {
-    if (!IsAsciiDigit(token[i])) return false;
+    if (!IsDigit(token[i])) return false;
   }
-  return token.size() == 3 || !IsAsciiDigit(token[3]);
+  return token.size() == 3 || !IsDigit(token[3]);
 }
 
 // The first group of a number written in groups: one to three digits,
@@ -24,7 +24,7 @@ bool IsLeadingGroup(std::u16string_view token) {
   const size_t digits = token.size() - i;
   if (digits < 1 || digits > 3) return false;
   for (; i < token.size(); ++i) {
-    if (!IsAsciiDigit(token[i])) return false;
+    if (!IsDigit(token[i])) return false;
   }
   return true;
 }

@@ -20,6 +20,4 @@ inline void ApplyAll(std::u16string& text, std::initializer_list<Replacement> ta
   for (const Replacement& r : table) text = ReplaceAll(text, r.find, r.replace);
 }
 
-inline bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 }  // namespace kelvor

@@ -44,7 +44,7 @@ void MarkDigitHyphens(State& s, std::u16string& text) {
     s.PumpEvents();
     if (p == std::u16string::npos) break;
     scan = p + 1;
-    if (p > 0 && p + 1 < text.size() && IsAsciiDigit(text[p - 1]) && IsAsciiDigit(text[p + 1])) {
+    if (p > 0 && p + 1 < text.size() && IsDigit(text[p - 1]) && IsDigit(text[p + 1])) {
       text[p] = kDigitHyphen;
     }
   }

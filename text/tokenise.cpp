@@ -24,7 +24,7 @@ std::u16string SeparateGluedDigits(std::u16string_view w) {
   std::u16string out;
   out.reserve(w.size() + 8);
   for (size_t i = 0; i < w.size(); ++i) {
-    if (i > 0 && IsAsciiDigit(w[i]) && IsGlueLetter(w[i - 1])) out += u' ';
+    if (i > 0 && IsDigit(w[i]) && IsGlueLetter(w[i - 1])) out += u' ';
     out += w[i];
   }
   return out;
@@ -135,7 +135,7 @@ void CloseSentence(Tokeniser& t) {
   int& n = t.n;
   if (StartsWith(t.T(1), std::u16string(1, kLeftDoubleQuote))) t.Set(1, Mid(t.T(1), 2));
   t.Set(n, Trim(t.T(n)));
-  if (n > 2 && t.T(n) == u"." && t.T(n - 1).empty()) {
+  if (n >= 2 && t.T(n) == u"." && t.T(n - 1).empty()) {
     n -= 2;
     t.Set(n, u"\".");
   }
@@ -218,11 +218,11 @@ std::u16string Tokeniser::FinalSeparator() const {
 
 void TokeniseSentence(State& s) {
   Tokeniser t(s);
-  if (s.SentenceIndex < 0 || static_cast<size_t>(s.SentenceIndex) >= s.SourceSentences.size()) {
-    s.SourceTokenCount = 0;
-    return;
-  }
-  std::u16string& sentence = s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
+  // A sentence index outside the list is an empty sentence.
+  std::u16string none;
+  const bool listed =
+      s.SentenceIndex >= 0 && static_cast<size_t>(s.SentenceIndex) < s.SourceSentences.size();
+  std::u16string& sentence = listed ? s.SourceSentences[static_cast<size_t>(s.SentenceIndex)] : none;
   if (!PrepareSentence(s, sentence)) return;
 
   t.SplitWords = SplitAtBlanks(CleanWorkingCopy(sentence));

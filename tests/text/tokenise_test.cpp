@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Frame, TokeniseCase, ::testing::Values(
     Case{"talo (kuva) on", "talo| (|kuva|) |on|."},
     Case{"kello5 ja 2015", "kello| |5| |ja| |2015|."},
     Case{"mp3 ja 3 muuta", "mp| |3| |ja| |3| |muuta|."},
-    Case{"can't go", "cannot| |go|.", kEnglishSource}));
+    Case{"can't go", "cannot| |go|.", kEnglishSource},
+    Case{".", ""}));
 
 // Rules 1 to 67.
 INSTANTIATE_TEST_SUITE_P(Negations, TokeniseCase, ::testing::Values(
