@@ -168,6 +168,14 @@ void Tokeniser::Drop() {
         CarriedSeparator.empty() ? before : TrimRight(before) + TrimLeft(CarriedSeparator);
   }
   n -= 2;
+  // A position saved for the dropped word would name the slot that the next
+  // word takes; a later join there would overwrite that word.
+  for (int SavedPositions::*position : kAllSavedPositions) {
+    if (p.*position > n) p.*position = 0;
+  }
+  for (int* position : {&s.JoinPosition, &s.JoinPosition2, &s.OllaPosition}) {
+    if (*position > n) *position = 0;
+  }
 }
 
 void Tokeniser::JoinAt(int& position, std::u16string_view text) {
