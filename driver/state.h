@@ -222,7 +222,6 @@ struct State {
   std::u16string CaseEndings;      // with CasePrepositions: one column table
   std::u16string CasePrepositions;
   std::u16string TitleWords;
-  std::u16string PunctuationMarks;
   std::u16string NumberWords;
   std::u16string MonthWords;
   // Abbreviations and short English words for the unknown-word analysis; it
@@ -231,6 +230,11 @@ struct State {
   ColumnTable CaseTable() const { return ColumnTable{CaseEndings, CasePrepositions}; }
 
   // ===== Tokeniser =========================================================
+  // Characters that count as punctuation at the start of a token; filled by
+  // InitWordLists for the source language (the value here is the English
+  // source's, so that a state that never saw the word lists still works).
+  std::u16string PunctuationMarks =
+      u"?.!:;,/()]\u00BB\u00AB{}\u201D'-<>\"\u201D\u00A0\u201C";
 
   // ===== English word forms ================================================
   // A caller's request that the current word be made plural; cleared by the

@@ -6,6 +6,7 @@
 #include "driver/word_loop.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "text/escape_marks.h"
 #include "lexicon/word_lists.h"
 #include "text/post_edit.h"
 #include "text/split_sentences.h"
@@ -36,6 +37,8 @@ void SetUpRun(State& s) {
   // A full stop inside a number is carried as a mark of its own, so that it
   // neither ends a sentence nor is dropped as punctuation.
   WorkingText(s) = ProtectNumberPoints(s.InputText);
+  // Typed characters that the splitter uses as marks are set apart first.
+  EscapeMarkCharacters(WorkingText(s));
   WorkingText(s) = ReplaceAll(WorkingText(s), u"päivitetty", u" päivitetty");
   s.PumpEvents();
   s.DirectionCode = s.host->EnglishSourceChecked() ? u"KELVOR_ES" : u"KELVOR_SE";

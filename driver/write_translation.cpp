@@ -4,7 +4,7 @@
 #include "driver/active_run.h"
 #include "driver/number_points.h"
 #include "driver/translate.h"
-#include "text/escapes.h"
+#include "text/escape_marks.h"
 
 namespace kelvor {
 
@@ -78,7 +78,7 @@ void WriteTranslation(State& s) {
   copy = ReplaceAll(copy, u"..", u".");
   copy = ReplaceAll(copy, u".:", u":");
   copy = RestoreNumberPoints(copy);
-  RestoreTypedMarks(copy);
+  RestoreEscapedText(copy);
   s.host->SetPaneText(s.TargetBoxIndex, copy);
   s.PumpEvents();
   s.host->FocusPane(0, 0, 0);

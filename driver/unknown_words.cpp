@@ -1,0 +1,14 @@
+#include "driver/unknown_words.h"
+
+#include "driver/number_points.h"
+#include "text/escape_marks.h"
+
+namespace kelvor {
+
+void ListUnknownWordInBox(State& s, std::u16string word) {
+  word = RestoreNumberPoints(word);
+  RestoreEscapedText(word);
+  s.host->AddUnknownWord(word);
+}
+
+}  // namespace kelvor
