@@ -235,6 +235,15 @@ struct State {
   // source's, so that a state that never saw the word lists still works).
   std::u16string PunctuationMarks =
       u"?.!:;,/()]\u00BB\u00AB{}\u201D'-<>\"\u201D\u00A0\u201C";
+  // The sentence just tokenised did not end in a mark of its own: the final
+  // full stop its tokens end with was added for the rules' sake and must not
+  // show in the translation. The driver sets it too when its own token
+  // fix-ups supply the final mark; it drops the mark from the output.
+  bool FinalMarkSupplied = false;
+  // The sentence just tokenised needs more slots than the token arrays hold;
+  // its words past the reserve travel as one token. The driver writes such a
+  // sentence back as it stands instead of translating part of it.
+  bool SentenceTooLong = false;
 
   // ===== English word forms ================================================
   // A caller's request that the current word be made plural; cleared by the

@@ -71,17 +71,16 @@ void AddTokenAfterLast(State& s, std::u16string_view text) {
 }
 
 // Brings the tokens of a sentence into the form the word loop expects: the
-// sentence always ends in a mark token. supplied_end tells whether that mark
-// was added here rather than typed. Returns false when an interrupt drops the
-// sentence.
-bool FixUpTokens(State& s, bool& supplied_end) {
-  supplied_end = false;
+// sentence always ends in a mark token. A mark added here rather than typed
+// is noted in FinalMarkSupplied, as the tokeniser notes its own. Returns false
+// when an interrupt drops the sentence.
+bool FixUpTokens(State& s) {
   if (s.SourceTokenCount == 2 && s.tokenAt(2) == u" ") s.setTokenAt(2, u". ");
   if (s.SourceTokenCount >= 2)
     s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
   if (Len(LastToken(s)) > 3) {
     AddTokenAfterLast(s, u".");
-    supplied_end = true;
+    s.FinalMarkSupplied = true;
   }
   s.PumpEvents();
   if (s.StopRequested > 0) return false;
@@ -99,11 +98,11 @@ bool FixUpTokens(State& s, bool& supplied_end) {
   if (s.SingleWordMode > 0) s.SourceTokenCount = 1;
   if (s.SourceTokenCount >= 1 && LastToken(s).empty()) {
     SetLastToken(s, u".");
-    supplied_end = true;
+    s.FinalMarkSupplied = true;
   }
   if (s.SourceTokenCount >= 1 && Trim(LastToken(s)).empty()) {
     SetLastToken(s, u":");
-    supplied_end = true;
+    s.FinalMarkSupplied = true;
   }
   s.DashPosition = 0;
   s.PluralNounMarker = 0;
@@ -122,10 +121,16 @@ void KeepSourceOfDroppedSentence(State& s) {
 }
 
 // The rules see a sentence without a typed final mark end in one, but the
-// translation gets no mark the user did not type.
+// translation gets no mark the user did not type. The supplied mark ends the
+// last output slot, a separator; a closing quote before it stays.
 void DropSuppliedEndMark(State& s) {
+  if (!s.FinalMarkSupplied) return;
   const std::u16string last = Trim(s.slotAt(s.TargetIndex));
-  if (last == u"." || last == u":") s.setSlotAt(s.TargetIndex, u"");
+  const std::u16string before = Left(last, Len(last) - 1);
+  const bool separator = before.empty() || before == u"\"" || before == u")";
+  if (separator && (EndsWith(last, u".") || EndsWith(last, u":"))) {
+    s.setSlotAt(s.TargetIndex, before);
+  }
 }
 
 // Post-edits the assembled sentence and moves the quote, blank or line break
@@ -169,9 +174,10 @@ void FinishSentence(State& s) {
   }
 }
 
-// A sentence with more tokens or output words than the token arrays hold.
+// A sentence with more words than the token arrays hold, or one whose
+// translation outgrew the output slots.
 bool Overlong(const State& s) {
-  return s.SourceTokenCount >= kSlotCount || s.TargetIndex >= kSlotCount;
+  return s.SentenceTooLong || s.SourceTokenCount >= kSlotCount || s.TargetIndex >= kSlotCount;
 }
 
 enum class SentenceEnd { kStored, kInterrupted, kReturnFromRun };
@@ -184,11 +190,12 @@ SentenceEnd TranslateSentence(State& s) {
   if (s.SingleWordMode == 0) {
     TokeniseSentence(s);
   } else {
+    s.FinalMarkSupplied = false;
+    s.SentenceTooLong = false;
     s.SourceTokenCount = 1;
     s.setTokenAt(1, s.InputText);
   }
-  bool supplied_end = false;
-  if (!FixUpTokens(s, supplied_end)) {
+  if (!FixUpTokens(s)) {
     KeepSourceOfDroppedSentence(s);
     return SentenceEnd::kInterrupted;
   }
@@ -203,7 +210,7 @@ SentenceEnd TranslateSentence(State& s) {
     KeepSourceOfDroppedSentence(s);
     return SentenceEnd::kStored;
   }
-  if (supplied_end) DropSuppliedEndMark(s);
+  DropSuppliedEndMark(s);
   if (s.slotAt(1) == u"," && s.slotAt(2) == u" ") s.setSlotAt(1, u"-");
   s.PumpEvents();
   AssembleSentence(s);

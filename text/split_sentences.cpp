@@ -58,35 +58,6 @@ void ProtectInnerFullStops(std::u16string& text) {
   }
 }
 
-// Cuts every sentence of more than kMaxSentenceWords words at the blank
-// after its last allowed word, so that no sentence overflows the token
-// arrays and loses its tail.
-void CutOverlongSentences(std::u16string& text) {
-  std::u16string result;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(u"@@", start);
-    const bool last = end == std::u16string::npos;
-    if (last) end = text.size();
-    int words = 0;
-    bool in_word = false;
-    for (size_t i = start; i < end; ++i) {
-      const bool blank = text[i] == u' ';
-      if (blank && in_word && words >= kMaxSentenceWords) {
-        result += u"@@";
-        words = 0;
-      }
-      if (!blank && !in_word) ++words;
-      in_word = !blank;
-      result += text[i];
-    }
-    if (last) break;
-    result += u"@@";
-    start = end + 2;
-  }
-  text = result;
-}
-
 std::vector<std::u16string> SplitAtMarks(const std::u16string& text) {
   std::vector<std::u16string> pieces;
   size_t start = 0;
@@ -157,7 +128,6 @@ void SplitSentences(State& s) {
                   {u"ym.", u"ym"},
                   {u"^", u"-"},
                   {u". ", u"@@"}});
-  CutOverlongSentences(text);
 
   s.TranslatedSentences = SplitAtMarks(text);
   s.SourceSentences = s.TranslatedSentences;

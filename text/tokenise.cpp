@@ -8,7 +8,8 @@ namespace {
 
 // Slots kept free at the end of the token arrays for the tokens one word can
 // add (contractions, particles moved into place). When a sentence reaches
-// them, the rest of its words travel on as one token instead of being lost.
+// them, the rest of its words travel on as one token instead of being lost,
+// and the sentence is flagged as too long to translate.
 constexpr int kSlotReserve = 64;
 
 constexpr char16_t kLeftDoubleQuote = u'\u201C';
@@ -28,6 +29,10 @@ std::u16string SeparateGluedDigits(std::u16string_view w) {
     out += w[i];
   }
   return out;
+}
+
+bool EndsInSentenceMark(std::u16string_view text) {
+  return !text.empty() && Contains(u".!:;?", text.substr(text.size() - 1));
 }
 
 // The cleaning of the working copy before it is split into words.
@@ -68,7 +73,8 @@ std::u16string CleanWorkingCopy(std::u16string w) {
     w = ReplaceAll(w, u"syytteeseen", u"");
     w = ReplaceAll(w, u" asettaa ", u" asettaa syytteeseen ");
   }
-  if (w.empty() || !Contains(u".!:;?", Right(w, 1))) w += u".";
+  if (EndsInSentenceMark(w)) return w;
+  w += u".";
   return w;
 }
 
@@ -93,6 +99,8 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   sentence = ReplaceAll(sentence, u"  ", u" ");
   sentence = ReplaceAll(sentence, u"\":", u"\"");
   s.SourceTokenCount = 0;
+  s.FinalMarkSupplied = false;
+  s.SentenceTooLong = false;
   s.OutputSentence.clear();
   s.CodeString.clear();
   s.MarkString.assign(kMarkLength, u' ');
@@ -233,6 +241,9 @@ void TokeniseSentence(State& s) {
   std::u16string& sentence = listed ? s.SourceSentences[static_cast<size_t>(s.SentenceIndex)] : none;
   if (!PrepareSentence(s, sentence)) return;
 
+  // The cleaning gives every sentence a final mark; one the user did not type
+  // is no part of the translation.
+  s.FinalMarkSupplied = !EndsInSentenceMark(sentence);
   t.SplitWords = SplitAtBlanks(CleanWorkingCopy(sentence));
   s.JoinPosition = 0;
   s.JoinPosition2 = 0;
@@ -241,6 +252,7 @@ void TokeniseSentence(State& s) {
   const size_t first = t.SplitWords[0] == u")" ? 1 : 0;
   for (size_t i = first; i < t.SplitWords.size(); ++i) {
     if (t.n + 1 > kSlotCount - kSlotReserve) {
+      s.SentenceTooLong = true;
       StoreRemainder(t, i);
       break;
     }

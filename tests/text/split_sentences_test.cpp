@@ -109,21 +109,18 @@ std::u16string Words(int count) {
   return text + u"loppu";
 }
 
-TEST(SplitSentences, OverlongSentenceIsCutIntoPiecesThatFit) {
-  const std::u16string text = Words(450);
+// A sentence longer than the token arrays is not cut: a cut would read as a
+// sentence end. It stays one sentence, and the tokeniser flags it as too long.
+TEST(SplitSentences, OverlongSentenceStaysOneSentence) {
+  const std::u16string text = Words(1500);
   State s;
   const auto sentences = Split(s, text);
-  ASSERT_EQ(sentences.size(), 4u);
-  std::u16string joined;
-  for (const auto& sentence : sentences) joined += sentence;
-  EXPECT_EQ(joined, text);
-  EXPECT_EQ(sentences[2], u" " + Words(50));
-  for (int i = 0; i + 1 < static_cast<int>(sentences.size()); ++i) {
-    s.SentenceIndex = i;
-    TokeniseSentence(s);
-    EXPECT_GT(s.SourceTokenCount, 0);
-    EXPECT_LE(s.SourceTokenCount, 2 * kMaxSentenceWords + 2);
-  }
+  ASSERT_EQ(sentences.size(), 2u);
+  EXPECT_EQ(sentences[0], text);
+  s.SentenceIndex = 0;
+  TokeniseSentence(s);
+  EXPECT_TRUE(s.SentenceTooLong);
+  EXPECT_LE(s.SourceTokenCount, kSlotCount);
 }
 
 }  // namespace

@@ -250,11 +250,32 @@ TEST(TokeniseSentence, OverlongSentenceKeepsItsTail) {
   sentence += u"loppu";
   State s;
   const auto tokens = Tokenise(s, sentence);
+  EXPECT_TRUE(s.SentenceTooLong);
   EXPECT_LE(s.SourceTokenCount, kSlotCount);
   ASSERT_FALSE(tokens.empty());
   std::u16string all;
   for (const auto& t : tokens) all += t;
   EXPECT_TRUE(Contains(all, u"loppu"));
+}
+
+// Every sentence's tokens end in a mark; the tokeniser says when the user
+// did not type one, so that the translation does not show it.
+TEST(TokeniseSentence, NotesAFinalMarkTheUserDidNotType) {
+  const struct {
+    const char* sentence;
+    bool supplied;
+  } cases[] = {
+      {"Hän on iso", true},     {"Hän on iso.", false},      {"Onko se iso?", false},
+      {"Hän sanoi \"ei\"", true}, {"talo (kuva)", true},     {"Hinta on 3.5", true},
+      {"puolue kesk.", false},  {"Huomio!", false},          {"Hän on iso .", false},
+  };
+  for (const auto& c : cases) {
+    State s;
+    s.FinalMarkSupplied = !c.supplied;
+    Tokenise(s, FromUtf8(c.sentence));
+    EXPECT_EQ(s.FinalMarkSupplied, c.supplied) << c.sentence;
+    EXPECT_FALSE(s.SentenceTooLong) << c.sentence;
+  }
 }
 
 }  // namespace
