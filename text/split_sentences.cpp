@@ -74,6 +74,14 @@ std::vector<std::u16string> SplitAtMarks(const std::u16string& text) {
 
 }  // namespace
 
+std::u16string UndoWordMarks(std::u16string_view sentence) {
+  std::u16string text = ReplaceAll(sentence, u"xx", u"s'");
+  for (char16_t& c : text) {
+    if (c == kDigitHyphen) c = u'-';
+  }
+  return text;
+}
+
 void SplitSentences(State& s) {
   std::u16string& text = s.WorkTexts[1];
   EscapeTypedMarks(text);
