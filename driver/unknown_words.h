@@ -8,7 +8,8 @@
 namespace kelvor {
 
 // Adds word to the box as the user typed it: the engine's stand-ins for typed
-// mark characters and number points are turned back first.
+// mark characters and number points, and the splitter's word marks, are
+// turned back first.
 void ListUnknownWordInBox(State& s, std::u16string word);
 
 }  // namespace kelvor

@@ -162,7 +162,8 @@ TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
 // sentence the run did not get to, and in the unknown-words box.
 TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
   const std::u16string typed =
-      U("Osoite a@@b ja boxx maksaa 3.5 euroa vuosina 1990û2000 ÿ. Students' 1990-2000 x@@y boxx "
+      U("Osoite a@@b ja boxx maksaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
+        "boxx "
         "3.5 ÿ. Hei.");
   EXPECT_EQ(Translate(typed), ToUtf8(typed));
   for (const auto& word : host.unknown_words) {
@@ -171,6 +172,8 @@ TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
   EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"a@@b"),
             host.unknown_words.end());
   EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"boxx"),
+            host.unknown_words.end());
+  EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"students'"),
             host.unknown_words.end());
 
   // Interrupted while the second sentence is tokenised: it and the third are
