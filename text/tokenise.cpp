@@ -35,6 +35,14 @@ bool EndsInSentenceMark(std::u16string_view text) {
   return !text.empty() && Contains(u".!:;?", text.substr(text.size() - 1));
 }
 
+// Whether the user ended the sentence with a mark of their own, perhaps
+// inside a closing quote or bracket ("Talo on iso.").
+bool TypedFinalMark(std::u16string_view sentence) {
+  size_t end = sentence.size();
+  while (end > 0 && Contains(u"\"'\u201D\u00BB)", sentence.substr(end - 1, 1))) --end;
+  return EndsInSentenceMark(sentence.substr(0, end));
+}
+
 // The cleaning of the working copy before it is split into words.
 std::u16string CleanWorkingCopy(std::u16string w) {
   ApplyAll(w, {{u"(siirryt", u" (siirryt"},
@@ -74,6 +82,12 @@ std::u16string CleanWorkingCopy(std::u16string w) {
     w = ReplaceAll(w, u" asettaa ", u" asettaa syytteeseen ");
   }
   if (EndsInSentenceMark(w)) return w;
+  // A closing quote keeps its place before the added full stop, as the
+  // splitter keeps it before a typed one. (A sentence that opens with the
+  // quote loses both: the first word's quotes are taken out.)
+  if (EndsWith(w, u"\"") && !EndsWith(w, u" \"") && !StartsWith(w, u"\"")) {
+    w.insert(w.size() - 1, 1, u' ');
+  }
   w += u".";
   return w;
 }
@@ -243,7 +257,7 @@ void TokeniseSentence(State& s) {
 
   // The cleaning gives every sentence a final mark; one the user did not type
   // is no part of the translation.
-  s.FinalMarkSupplied = !EndsInSentenceMark(sentence);
+  s.FinalMarkSupplied = !TypedFinalMark(sentence);
   t.SplitWords = SplitAtBlanks(CleanWorkingCopy(sentence));
   s.JoinPosition = 0;
   s.JoinPosition2 = 0;

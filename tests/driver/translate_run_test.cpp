@@ -38,6 +38,8 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Kappale yksi.\r\n\r\nKappale kaksi on tässä.\r\n\r\n\r\nKolmas kappale!",
       "Rivi ilman pistettä\r\nToinen rivi ilman pistettä",
       "Onko tämä kysymys? On se.",
+      "Hän sanoi \"ei\"",
+      "Hän sanoi \"talo on iso\".\r\nHän sanoi \"ei\" ja lähti",
   };
   for (const char* text : texts) EXPECT_EQ(Translate(U(text)), text);
 }

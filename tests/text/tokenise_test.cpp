@@ -36,7 +36,7 @@ TEST_P(TokeniseCase, GivesTheTokens) {
 // Layout and cleaning.
 INSTANTIATE_TEST_SUITE_P(Frame, TokeniseCase, ::testing::Values(
     Case{"Koira juoksi nopeasti.", "Koira| |juoksi| |nopeasti|."},
-    Case{"Hän sanoi \"ei\"", "Hän| |sanoi| \"|ei|."},
+    Case{"Hän sanoi \"ei\"", "Hän| |sanoi| \"|ei|\"."},
     Case{"Hän sanoi \"ei \".", "Hän| |sanoi| \"|ei|\"."},
     Case{"Poliisi asettaa hänet syytteeseen.", "Poliisi| |asettaa| |syytteeseen| |hänet|\"."},
     Case{"I'm here", "i| |am| |here|.", kEnglishSource},
@@ -268,6 +268,7 @@ TEST(TokeniseSentence, NotesAFinalMarkTheUserDidNotType) {
       {"Hän on iso", true},     {"Hän on iso.", false},      {"Onko se iso?", false},
       {"Hän sanoi \"ei\"", true}, {"talo (kuva)", true},     {"Hinta on 3.5", true},
       {"puolue kesk.", false},  {"Huomio!", false},          {"Hän on iso .", false},
+      {"Hän sanoi \"talo on iso.\"", false}, {"(Talo on iso?)", false},
   };
   for (const auto& c : cases) {
     State s;
