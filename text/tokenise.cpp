@@ -106,10 +106,19 @@ std::vector<std::u16string> SplitAtBlanks(const std::u16string& w) {
   }
 }
 
+// The sentence without the blanks and tabs around it. An indenting tab stays
+// in the layout copy outside the sentence, so the translation keeps it.
+std::u16string TrimBlanksAndTabs(std::u16string_view sentence) {
+  const size_t first = sentence.find_first_not_of(u" \t");
+  if (first == std::u16string_view::npos) return {};
+  const size_t last = sentence.find_last_not_of(u" \t");
+  return std::u16string(sentence.substr(first, last - first + 1));
+}
+
 // Phase A: the sentence in place, the sentence state and the caret. Returns
 // false when the sentence is empty.
 bool PrepareSentence(State& s, std::u16string& sentence) {
-  sentence = Trim(sentence);
+  sentence = TrimBlanksAndTabs(sentence);
   sentence = ReplaceAll(sentence, u"  ", u" ");
   sentence = ReplaceAll(sentence, u"\":", u"\"");
   s.SourceTokenCount = 0;
