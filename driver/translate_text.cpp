@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/ustr.h"
 #include "driver/active_run.h"
 #include "driver/assemble_sentence.h"
@@ -133,6 +135,19 @@ void DropSuppliedEndMark(State& s) {
   }
 }
 
+// The rules take the double quote off the first word of a sentence. When the
+// quote it opened is closed later in the sentence and the closing quote came
+// through, the opening one is put back, so that no quote stands unmatched.
+void RestoreOpeningQuote(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
+  if (!StartsWith(s.SourceSentences[i], u"\"")) return;
+  std::u16string& out = s.OutputSentence;
+  if (std::count(out.begin(), out.end(), u'"') % 2 == 1 && !StartsWith(out, u"\"")) {
+    out.insert(0, 1, u'"');
+  }
+}
+
 // Post-edits the assembled sentence and moves the quote, blank or line break
 // that stands at the front of the working text to its end.
 void FinishSentence(State& s) {
@@ -159,6 +174,7 @@ void FinishSentence(State& s) {
     };
     for (const auto& fix : kFixes) out = ReplaceAll(out, fix[0], fix[1]);
   }
+  RestoreOpeningQuote(s);
   if (StartsWith(work, u" ")) {
     out += u" ";
     work.erase(0, 1);

@@ -39,6 +39,7 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Rivi ilman pistettä\r\nToinen rivi ilman pistettä",
       "Onko tämä kysymys? On se.",
       "Hän sanoi \"ei\"",
+      "\"Talo on iso\" ja kissa. Koira on pieni.",
       "\tSisennetty kappale.\r\n\tToinen kappale\t",
       "Hän sanoi \"talo on iso\".\r\nHän sanoi \"ei\" ja lähti",
   };
