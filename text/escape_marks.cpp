@@ -19,8 +19,13 @@ void EscapeMarkCharacters(std::u16string& text) {
     } else if (c == u'\u00FF') {
       c = kEscapedYDiaeresis;
     } else if (IsX(c)) {
-      const bool x_before = i > 0 && (IsX(text[i - 1]) || IsEscapedX(text[i - 1]));
-      const bool x_after = i + 1 < size && IsX(text[i + 1]);
+      // An x beside a plural possessive ("boxs'", "s'x") would run into the
+      // "xx" that the possessive becomes.
+      const bool possessive_after = i + 2 < size && text[i + 1] == u's' && text[i + 2] == u'\'';
+      const bool possessive_before = i > 1 && text[i - 2] == u's' && text[i - 1] == u'\'';
+      const bool x_before =
+          possessive_before || (i > 0 && (IsX(text[i - 1]) || IsEscapedX(text[i - 1])));
+      const bool x_after = possessive_after || (i + 1 < size && IsX(text[i + 1]));
       if (x_before || x_after) c = c == u'x' ? kEscapedX : kEscapedCapitalX;
     }
   }

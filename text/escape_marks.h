@@ -21,8 +21,8 @@ inline constexpr char16_t kEscapedCapitalX = u'\uE004';  // typed "X" next to an
 
 // Replaces every typed "@", "û" and "ÿ", and every "x" or "X" that stands
 // next to another x of either case (a looked-up word is lower-cased, so
-// "BOXX" would read as a plural possessive too), by its private-use
-// stand-in. Idempotent.
+// "BOXX" would read as a plural possessive too) or next to a plural
+// possessive "s'", by its private-use stand-in. Idempotent.
 void EscapeMarkCharacters(std::u16string& text);
 
 // Turns every stand-in back into the typed character. Call it on the text

@@ -91,8 +91,19 @@ TEST(SplitSentences, MarksStillWorkBesideTypedLookalikes) {
   EXPECT_EQ(ToUtf8(sentence), "boxx 1990û2000 studentxx û");
 }
 
+// The writer and the unknown-words box undo the splitter's own marks too; an
+// x typed beside a possessive stays apart from the mark.
+TEST(SplitSentences, WordMarksAreUndoneToTheTypedText) {
+  const std::u16string typed = FromUtf8("boxx 1990-2000 students' boxs' s'x û xxs'");
+  const auto sentences = Split(typed, kEnglishSource);
+  ASSERT_EQ(sentences.size(), 2u);
+  std::u16string sentence = UndoWordMarks(sentences[0]);
+  RestoreEscapedText(sentence);
+  EXPECT_EQ(sentence, typed);
+}
+
 TEST(EscapeMarkCharacters, IsUndoneExactlyAndIdempotent) {
-  const std::u16string typed = FromUtf8("x xx xxx @ @@ û ÿ axb Xx BOXX xX");
+  const std::u16string typed = FromUtf8("x xx xxx @ @@ û ÿ axb Xx BOXX xX boxs' s'x");
   std::u16string text = typed;
   EscapeMarkCharacters(text);
   const std::u16string once = text;
