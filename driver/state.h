@@ -235,10 +235,10 @@ struct State {
   // source's, so that a state that never saw the word lists still works).
   std::u16string PunctuationMarks =
       u"?.!:;,/()]\u00BB\u00AB{}\u201D'-<>\"\u201D\u00A0\u201C";
-  // The sentence just tokenised did not end in a mark of its own: the final
-  // full stop its tokens end with was added for the rules' sake and must not
-  // show in the translation. The driver sets it too when its own token
-  // fix-ups supply the final mark; it drops the mark from the output.
+  // The sentence just tokenised did not end in a mark the user typed: the
+  // final mark its tokens end with (the tokeniser's full stop, or one the
+  // driver's token fix-ups add) is there for the rules' sake only, and the
+  // driver keeps it out of the translation.
   bool FinalMarkSupplied = false;
   // The sentence just tokenised needs more slots than the token arrays hold;
   // its words past the reserve travel as one token. The driver writes such a

@@ -73,16 +73,14 @@ void AddTokenAfterLast(State& s, std::u16string_view text) {
 }
 
 // Brings the tokens of a sentence into the form the word loop expects: the
-// sentence always ends in a mark token. A mark added here rather than typed
-// is noted in FinalMarkSupplied, as the tokeniser notes its own. Returns false
-// when an interrupt drops the sentence.
+// sentence always ends in a mark token. Returns false when an interrupt drops
+// the sentence.
 bool FixUpTokens(State& s) {
   if (s.SourceTokenCount == 2 && s.tokenAt(2) == u" ") s.setTokenAt(2, u". ");
   if (s.SourceTokenCount >= 2)
     s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
   if (Len(LastToken(s)) > 3) {
     AddTokenAfterLast(s, u".");
-    s.FinalMarkSupplied = true;
   }
   s.PumpEvents();
   if (s.StopRequested > 0) return false;
@@ -98,14 +96,8 @@ bool FixUpTokens(State& s) {
   if (Len(Trim(LastToken(s))) > 2) AddTokenAfterLast(s, u" ");
   if (StartsWith(s.tokenAt(1), u"'")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
   if (s.SingleWordMode > 0) s.SourceTokenCount = 1;
-  if (s.SourceTokenCount >= 1 && LastToken(s).empty()) {
-    SetLastToken(s, u".");
-    s.FinalMarkSupplied = true;
-  }
-  if (s.SourceTokenCount >= 1 && Trim(LastToken(s)).empty()) {
-    SetLastToken(s, u":");
-    s.FinalMarkSupplied = true;
-  }
+  if (s.SourceTokenCount >= 1 && LastToken(s).empty()) SetLastToken(s, u".");
+  if (s.SourceTokenCount >= 1 && Trim(LastToken(s)).empty()) SetLastToken(s, u":");
   s.DashPosition = 0;
   s.PluralNounMarker = 0;
   s.CommaCount = 0;
@@ -122,9 +114,11 @@ void KeepSourceOfDroppedSentence(State& s) {
   }
 }
 
-// The rules see a sentence without a typed final mark end in one, but the
-// translation gets no mark the user did not type. The supplied mark ends the
-// last output slot, a separator; a closing quote before it stays.
+// The rules see every sentence end in a mark: the tokeniser adds a full stop,
+// and the token fix-ups a "." or ":", where the tokens end without one. When
+// the user typed no final mark (FinalMarkSupplied), the mark that ends the
+// last output slot, a separator, is not shown; a closing quote before it
+// stays. When the user typed one, the mark there stands for it.
 void DropSuppliedEndMark(State& s) {
   if (!s.FinalMarkSupplied) return;
   const std::u16string last = Trim(s.slotAt(s.TargetIndex));

@@ -81,7 +81,9 @@ std::u16string CleanWorkingCopy(std::u16string w) {
     w = ReplaceAll(w, u"syytteeseen", u"");
     w = ReplaceAll(w, u" asettaa ", u" asettaa syytteeseen ");
   }
-  if (EndsInSentenceMark(w)) return w;
+  // A final comma (a letter's greeting line) ends the tokens itself: a full
+  // stop after it would push it out, as a word keeps one trailing mark.
+  if (EndsInSentenceMark(w) || EndsWith(w, u",")) return w;
   // A closing quote keeps its place before the added full stop, as the
   // splitter keeps it before a typed one. (A sentence that opens with the
   // quote loses both: the first word's quotes are taken out.)

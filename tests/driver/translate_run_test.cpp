@@ -40,6 +40,7 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Onko tämä kysymys? On se.",
       "Hän sanoi \"ei\"",
       "\"Talo on iso\" ja kissa. Koira on pieni.",
+      "Hyvä Matti,\r\nAinekset:\r\nTalo (iso)",
       "\tSisennetty kappale.\r\n\tToinen kappale\t",
       "Hän sanoi \"talo on iso\".\r\nHän sanoi \"ei\" ja lähti",
   };

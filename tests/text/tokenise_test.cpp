@@ -37,6 +37,7 @@ TEST_P(TokeniseCase, GivesTheTokens) {
 INSTANTIATE_TEST_SUITE_P(Frame, TokeniseCase, ::testing::Values(
     Case{"Koira juoksi nopeasti.", "Koira| |juoksi| |nopeasti|."},
     Case{"Hän sanoi \"ei\"", "Hän| |sanoi| \"|ei|\"."},
+    Case{"Hyvä Matti,", "Hyvä| |Matti|,"},
     Case{"Hän sanoi \"ei \".", "Hän| |sanoi| \"|ei|\"."},
     Case{"Poliisi asettaa hänet syytteeseen.", "Poliisi| |asettaa| |syytteeseen| |hänet|\"."},
     Case{"I'm here", "i| |am| |here|.", kEnglishSource},
