@@ -13,7 +13,7 @@
 namespace kelvor {
 
 // A private-use character: nothing the user types and nothing a rule writes.
-inline constexpr char16_t kNumberPoint = u'\uE000';
+inline constexpr char16_t kNumberPoint = u'\uE010';
 
 // Every "." directly followed by a digit 0-9 becomes kNumberPoint.
 std::u16string ProtectNumberPoints(std::u16string_view text);

@@ -222,7 +222,6 @@ struct State {
   std::u16string CaseEndings;      // with CasePrepositions: one column table
   std::u16string CasePrepositions;
   std::u16string TitleWords;
-  std::u16string PunctuationMarks;
   std::u16string NumberWords;
   std::u16string MonthWords;
   // Abbreviations and short English words for the unknown-word analysis; it
@@ -231,6 +230,20 @@ struct State {
   ColumnTable CaseTable() const { return ColumnTable{CaseEndings, CasePrepositions}; }
 
   // ===== Tokeniser =========================================================
+  // Characters that count as punctuation at the start of a token; filled by
+  // InitWordLists for the source language (the value here is the English
+  // source's, so that a state that never saw the word lists still works).
+  std::u16string PunctuationMarks =
+      u"?.!:;,/()]\u00BB\u00AB{}\u201D'-<>\"\u201D\u00A0\u201C";
+  // The sentence just tokenised did not end in a mark the user typed: the
+  // final mark its tokens end with (the tokeniser's full stop, or one the
+  // driver's token fix-ups add) is there for the rules' sake only, and the
+  // driver keeps it out of the translation.
+  bool FinalMarkSupplied = false;
+  // The sentence just tokenised needs more slots than the token arrays hold;
+  // its words past the reserve travel as one token. The driver writes such a
+  // sentence back as it stands instead of translating part of it.
+  bool SentenceTooLong = false;
 
   // ===== English word forms ================================================
   // A caller's request that the current word be made plural; cleared by the

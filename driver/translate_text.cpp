@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/ustr.h"
 #include "driver/active_run.h"
 #include "driver/assemble_sentence.h"
@@ -7,6 +9,7 @@
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "lexicon/word_lists.h"
+#include "text/escape_marks.h"
 #include "text/post_edit.h"
 #include "text/split_sentences.h"
 #include "text/tokenise.h"
@@ -36,6 +39,8 @@ void SetUpRun(State& s) {
   // A full stop inside a number is carried as a mark of its own, so that it
   // neither ends a sentence nor is dropped as punctuation.
   WorkingText(s) = ProtectNumberPoints(s.InputText);
+  // Typed characters that the splitter uses as marks are set apart first.
+  EscapeMarkCharacters(WorkingText(s));
   WorkingText(s) = ReplaceAll(WorkingText(s), u"päivitetty", u" päivitetty");
   s.PumpEvents();
   s.DirectionCode = s.host->EnglishSourceChecked() ? u"KELVOR_ES" : u"KELVOR_SE";
@@ -68,17 +73,14 @@ void AddTokenAfterLast(State& s, std::u16string_view text) {
 }
 
 // Brings the tokens of a sentence into the form the word loop expects: the
-// sentence always ends in a mark token. supplied_end tells whether that mark
-// was added here rather than typed. Returns false when an interrupt drops the
-// sentence.
-bool FixUpTokens(State& s, bool& supplied_end) {
-  supplied_end = false;
+// sentence always ends in a mark token. Returns false when an interrupt drops
+// the sentence.
+bool FixUpTokens(State& s) {
   if (s.SourceTokenCount == 2 && s.tokenAt(2) == u" ") s.setTokenAt(2, u". ");
   if (s.SourceTokenCount >= 2)
     s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
   if (Len(LastToken(s)) > 3) {
     AddTokenAfterLast(s, u".");
-    supplied_end = true;
   }
   s.PumpEvents();
   if (s.StopRequested > 0) return false;
@@ -94,14 +96,8 @@ bool FixUpTokens(State& s, bool& supplied_end) {
   if (Len(Trim(LastToken(s))) > 2) AddTokenAfterLast(s, u" ");
   if (StartsWith(s.tokenAt(1), u"'")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
   if (s.SingleWordMode > 0) s.SourceTokenCount = 1;
-  if (s.SourceTokenCount >= 1 && LastToken(s).empty()) {
-    SetLastToken(s, u".");
-    supplied_end = true;
-  }
-  if (s.SourceTokenCount >= 1 && Trim(LastToken(s)).empty()) {
-    SetLastToken(s, u":");
-    supplied_end = true;
-  }
+  if (s.SourceTokenCount >= 1 && LastToken(s).empty()) SetLastToken(s, u".");
+  if (s.SourceTokenCount >= 1 && Trim(LastToken(s)).empty()) SetLastToken(s, u":");
   s.DashPosition = 0;
   s.PluralNounMarker = 0;
   s.CommaCount = 0;
@@ -118,11 +114,32 @@ void KeepSourceOfDroppedSentence(State& s) {
   }
 }
 
-// The rules see a sentence without a typed final mark end in one, but the
-// translation gets no mark the user did not type.
+// The rules see every sentence end in a mark: the tokeniser adds a full stop,
+// and the token fix-ups a "." or ":", where the tokens end without one. When
+// the user typed no final mark (FinalMarkSupplied), the mark that ends the
+// last output slot, a separator, is not shown; a closing quote before it
+// stays. When the user typed one, the mark there stands for it.
 void DropSuppliedEndMark(State& s) {
+  if (!s.FinalMarkSupplied) return;
   const std::u16string last = Trim(s.slotAt(s.TargetIndex));
-  if (last == u"." || last == u":") s.setSlotAt(s.TargetIndex, u"");
+  const std::u16string before = Left(last, Len(last) - 1);
+  const bool separator = before.empty() || before == u"\"" || before == u")";
+  if (separator && (EndsWith(last, u".") || EndsWith(last, u":"))) {
+    s.setSlotAt(s.TargetIndex, before);
+  }
+}
+
+// The rules take the double quote off the first word of a sentence. When the
+// quote it opened is closed later in the sentence and the closing quote came
+// through, the opening one is put back, so that no quote stands unmatched.
+void RestoreOpeningQuote(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
+  if (!StartsWith(s.SourceSentences[i], u"\"")) return;
+  std::u16string& out = s.OutputSentence;
+  if (std::count(out.begin(), out.end(), u'"') % 2 == 1 && !StartsWith(out, u"\"")) {
+    out.insert(0, 1, u'"');
+  }
 }
 
 // Post-edits the assembled sentence and moves the quote, blank or line break
@@ -151,6 +168,7 @@ void FinishSentence(State& s) {
     };
     for (const auto& fix : kFixes) out = ReplaceAll(out, fix[0], fix[1]);
   }
+  RestoreOpeningQuote(s);
   if (StartsWith(work, u" ")) {
     out += u" ";
     work.erase(0, 1);
@@ -166,9 +184,10 @@ void FinishSentence(State& s) {
   }
 }
 
-// A sentence with more tokens or output words than the token arrays hold.
+// A sentence with more words than the token arrays hold, or one whose
+// translation outgrew the output slots.
 bool Overlong(const State& s) {
-  return s.SourceTokenCount >= kSlotCount || s.TargetIndex >= kSlotCount;
+  return s.SentenceTooLong || s.SourceTokenCount >= kSlotCount || s.TargetIndex >= kSlotCount;
 }
 
 enum class SentenceEnd { kStored, kInterrupted, kReturnFromRun };
@@ -181,11 +200,12 @@ SentenceEnd TranslateSentence(State& s) {
   if (s.SingleWordMode == 0) {
     TokeniseSentence(s);
   } else {
+    s.FinalMarkSupplied = false;
+    s.SentenceTooLong = false;
     s.SourceTokenCount = 1;
     s.setTokenAt(1, s.InputText);
   }
-  bool supplied_end = false;
-  if (!FixUpTokens(s, supplied_end)) {
+  if (!FixUpTokens(s)) {
     KeepSourceOfDroppedSentence(s);
     return SentenceEnd::kInterrupted;
   }
@@ -200,7 +220,7 @@ SentenceEnd TranslateSentence(State& s) {
     KeepSourceOfDroppedSentence(s);
     return SentenceEnd::kStored;
   }
-  if (supplied_end) DropSuppliedEndMark(s);
+  DropSuppliedEndMark(s);
   if (s.slotAt(1) == u"," && s.slotAt(2) == u" ") s.setSlotAt(1, u"-");
   s.PumpEvents();
   AssembleSentence(s);

@@ -4,6 +4,7 @@
 #include "driver/codes.h"
 #include "driver/join_multi_token_units.h"
 #include "driver/preprocess_word.h"
+#include "driver/unknown_words.h"
 #include "en_fi/cascade.h"
 #include "fi_en/rule_chain.h"
 #include "finnish/analyse_unknown_word.h"
@@ -349,7 +350,7 @@ void ListUnknownWord(State& s) {
   const std::u16string lower = Lower(token);
   if (NumericValue(token) == 0 && !Contains(s.ListedUnknownWords, u"*" + lower)) {
     s.ListedUnknownWords += lower + u"*";
-    if (!Trim(lower).empty()) s.host->AddUnknownWord(lower);
+    if (!Trim(lower).empty()) ListUnknownWordInBox(s, lower);
   }
   Supply(s, token, kClassName);
 }

@@ -4,7 +4,8 @@
 #include "driver/active_run.h"
 #include "driver/number_points.h"
 #include "driver/translate.h"
-#include "text/escapes.h"
+#include "text/escape_marks.h"
+#include "text/split_sentences.h"
 
 namespace kelvor {
 
@@ -43,9 +44,12 @@ std::u16string PrepareLayoutCopy(State& s) {
 }
 
 // Replaces the first occurrence of the source sentence, with the separator
-// that follows it, by its translation.
+// that follows it, by its translation. A sentence the run did not translate
+// (interrupted, too long) is written back as the user typed it.
 void SubstituteSentence(std::u16string& copy, std::u16string& source, std::u16string& translation) {
-  if (!Contains(translation, u" ") && EndsWith(translation, u".")) {
+  if (translation == source) {
+    translation = UndoWordMarks(translation);
+  } else if (!Contains(translation, u" ") && EndsWith(translation, u".")) {
     translation = ReplaceAll(translation, u".", u"");
   }
   source = ReplaceAll(source, u"  ", u" ");
@@ -78,7 +82,7 @@ void WriteTranslation(State& s) {
   copy = ReplaceAll(copy, u"..", u".");
   copy = ReplaceAll(copy, u".:", u":");
   copy = RestoreNumberPoints(copy);
-  RestoreTypedMarks(copy);
+  RestoreEscapedText(copy);
   s.host->SetPaneText(s.TargetBoxIndex, copy);
   s.PumpEvents();
   s.host->FocusPane(0, 0, 0);

@@ -1,5 +1,7 @@
 #include "finnish/analyse_unknown_word.h"
 
+#include "driver/unknown_words.h"
+
 namespace kelvor {
 
 void AnalyseUnknownWord(State& s) {
@@ -8,7 +10,7 @@ void AnalyseUnknownWord(State& s) {
     s.FoundFlag = 1;
     s.appendSlot(s.TypedWord);
     s.CurrentClass = 2;
-    s.host->AddUnknownWord(s.tokenAt(s.SourceIndex));
+    ListUnknownWordInBox(s, s.tokenAt(s.SourceIndex));
     return;
   }
   s.FoundFlag = 0;

@@ -1,41 +1,145 @@
 #include "text/split_sentences.h"
+#include "text/replacements.h"
 
-#include "core/ustr.h"
+#include <string_view>
+
+#include "text/escape_marks.h"
 
 namespace kelvor {
+namespace {
 
-// Until the splitter's normalisation is in place, only the sentence marks
-// are placed: after "?", "!" and a full stop that ends a word, and in place
-// of line breaks.
-void SplitSentences(State& s) {
-  std::u16string& text = s.WorkTexts[1];
-  s.WorkTexts[4] = text;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'.' && i + 1 < text.size() && text[i + 1] > u' ') text[i] = u'*';
+constexpr char16_t kEnDash = u'\u2013';
+constexpr char16_t kEmDash = u'\u2014';
+constexpr char16_t kOptionalHyphen = u'\u00AD';
+constexpr char16_t kDigitHyphen = u'\u00FB';  // "û"
+
+bool IsAsciiLower(char16_t c) { return c >= u'a' && c <= u'z'; }
+
+// Typed marks are escaped; a "@@" that the driver has already put at the
+// end of the text is the first sentence mark and stays.
+void EscapeTypedMarks(std::u16string& text) {
+  const bool marked = EndsWith(text, u"@@");
+  std::u16string body = marked ? text.substr(0, text.size() - 2) : text;
+  EscapeMarkCharacters(body);
+  text = marked ? body + u"@@" : body;
+}
+
+// A full stop before a word in lower case does not end the sentence.
+void DropFullStopsBeforeLowerCase(State& s, std::u16string& text) {
+  size_t scan = 0;
+  for (;;) {
+    const size_t p = text.find(u". ", scan);
+    s.PumpEvents();
+    if (p == std::u16string::npos) break;
+    if (p + 2 < text.size() && IsAsciiLower(text[p + 2])) text[p] = u' ';
+    scan = p + 2;
   }
-  text += u"@@";
-  text = ReplaceAll(text, u"\r\n\r\n", u"@@");
-  text = ReplaceAll(text, u"\r\n", u"@@");
-  text = ReplaceAll(text, u"?", u"?@@");
-  text = ReplaceAll(text, u"!", u"!@@");
-  text = ReplaceAll(text, u".", u".@@");
-  text = ReplaceAll(text, u"*", u".");
-  text = ReplaceAll(text, u"@@ @@", u"@@");
-  text = ReplaceAll(text, u"@@@@", u"@@");
-  text = ReplaceAll(text, u". ", u"@@");
-  s.SourceSentences.clear();
+}
+
+// A hyphen between two digits becomes "û", so that a range stays one word.
+void MarkDigitHyphens(State& s, std::u16string& text) {
+  size_t scan = 0;
+  for (;;) {
+    const size_t p = text.find(u'-', scan);
+    s.PumpEvents();
+    if (p == std::u16string::npos) break;
+    scan = p + 1;
+    if (p > 0 && p + 1 < text.size() && IsDigit(text[p - 1]) && IsDigit(text[p + 1])) {
+      text[p] = kDigitHyphen;
+    }
+  }
+}
+
+// A full stop followed by anything above the blank (a decimal point, an
+// abbreviation) is protected as "*" while the sentence marks are placed.
+void ProtectInnerFullStops(std::u16string& text) {
+  for (size_t p = 0; p < text.size(); ++p) {
+    if (text[p] == u'.' && p + 1 < text.size() && text[p + 1] > u' ') text[p] = u'*';
+  }
+}
+
+std::vector<std::u16string> SplitAtMarks(const std::u16string& text) {
+  std::vector<std::u16string> pieces;
   size_t start = 0;
   for (;;) {
-    const size_t mark = text.find(u"@@", start);
-    if (mark == std::u16string::npos) {
-      s.SourceSentences.push_back(text.substr(start));
-      break;
+    const size_t p = text.find(u"@@", start);
+    if (p == std::u16string::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
     }
-    s.SourceSentences.push_back(text.substr(start, mark - start));
-    start = mark + 2;
+    pieces.push_back(text.substr(start, p - start));
+    start = p + 2;
   }
-  s.TranslatedSentences = s.SourceSentences;
-  s.SentenceCount = static_cast<int>(s.SourceSentences.size()) - 1;
+}
+
+}  // namespace
+
+std::u16string UndoWordMarks(std::u16string_view sentence) {
+  std::u16string text = ReplaceAll(sentence, u"xx", u"s'");
+  for (char16_t& c : text) {
+    if (c == kDigitHyphen) c = u'-';
+  }
+  return text;
+}
+
+void SplitSentences(State& s) {
+  std::u16string& text = s.WorkTexts[1];
+  EscapeTypedMarks(text);
+
+  // Normalisation.
+  if (!text.empty() && text[0] == kEnDash) text.insert(0, u" ");
+  text = ReplaceAll(text, u": ", u".  ");
+  DropFullStopsBeforeLowerCase(s, text);
+  if (Upper(Right(s.DirectionCode, 1)) == u"S") text = ReplaceAll(text, u" all set ", u" ready ");
+  if (StartsWith(text, u"- ")) text.erase(0, 2);
+  const std::u16string em_blank = std::u16string(1, kEmDash) + u" ";
+  const std::u16string blank_em = u" " + std::u16string(1, kEmDash);
+  const std::u16string blank_en_blank = u" " + std::u16string(1, kEnDash) + u" ";
+  ApplyAll(text, {{u"|", u". "},
+                  {u"\".", u" \"."},
+                  {blank_en_blank, u", "},
+                  {u"s'", u"xx"},
+                  {u" - ", u", "},
+                  {u": ", u". "},
+                  {u" mm.", u" mm"},
+                  {u".)", u")"},
+                  {u". p", u" p"},
+                  {em_blank, u""},
+                  {blank_em, u".."},
+                  {std::u16string_view(&kEnDash, 1), u"-"},
+                  {u" - ", u". "},
+                  {u"ym.", u"ym"},
+                  {std::u16string_view(&kOptionalHyphen, 1), u"-"},
+                  {u". p\u00E4iv\u00E4", u" p\u00E4iv\u00E4"},
+                  {u"he's", u"he is"},
+                  {u"He's", u"He is"},
+                  {u"Toista video", u""},
+                  {u": ", u". "},
+                  {u"s*", u"s'"}});
+  MarkDigitHyphens(s, text);
+
+  // The layout copy for the output writer.
+  s.WorkTexts[4] = text;
+
+  // Sentence marks and the split.
+  ProtectInnerFullStops(text);
+  text += u"@@";
+  ApplyAll(text, {{u". )", u")"},
+                  {u"\r\n\r\n", u"@@"},
+                  {u"\r\n", u"@@"},
+                  {u"?", u"?@@"},
+                  {u"!", u"!@@"},
+                  {u".", u".@@"},
+                  {u"*", u"."},
+                  {u"@@ @@", u"@@"},
+                  {u"@@@@", u"@@"},
+                  {u"ym.", u"ym"},
+                  {u"^", u"-"},
+                  {u". ", u"@@"}});
+
+  s.TranslatedSentences = SplitAtMarks(text);
+  s.SourceSentences = s.TranslatedSentences;
+  s.SentenceCount = static_cast<int>(s.TranslatedSentences.size()) - 1;
 }
 
 }  // namespace kelvor

@@ -10,4 +10,10 @@ namespace kelvor {
 // TranslatedSentences and SentenceCount.
 void SplitSentences(State& s);
 
+// The text of a sentence as the user typed it, with the word marks that
+// SplitSentences wrote undone: "xx" (a plural possessive, typed "s'") and
+// "û" (a hyphen between digits). Typed x's and û's were set apart before
+// the marks were written, so every mark left is one of the splitter's.
+std::u16string UndoWordMarks(std::u16string_view sentence);
+
 }  // namespace kelvor

@@ -1,36 +1,298 @@
 #include "text/tokenise.h"
+#include "text/replacements.h"
 
-#include "core/ustr.h"
+#include "text/tokeniser.h"
 
 namespace kelvor {
+namespace {
 
-// Until the tokeniser's rules are in place: the sentence is trimmed in place,
-// split at blanks, and a word's trailing punctuation mark becomes its
-// separator.
-void TokeniseSentence(State& s) {
-  s.OutputSentence.clear();
-  s.SourceTokenCount = 0;
-  if (s.SentenceIndex < 0 || static_cast<size_t>(s.SentenceIndex) >= s.SourceSentences.size())
-    return;
-  std::u16string& sentence = s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
-  sentence = ReplaceAll(Trim(sentence), u"  ", u" ");
-  int slot = 0;
-  size_t pos = 0;
-  while (pos < sentence.size()) {
-    size_t blank = sentence.find(u' ', pos);
-    if (blank == std::u16string::npos) blank = sentence.size();
-    std::u16string word = sentence.substr(pos, blank - pos);
-    pos = blank + 1;
-    if (word.empty()) continue;
-    std::u16string separator = u" ";
-    if (word.size() > 1 && Contains(u".,!?;:", Right(word, 1))) {
-      separator = Right(word, 1) + u" ";
-      word.pop_back();
-    }
-    s.setTokenAt(++slot, word);
-    s.setTokenAt(++slot, separator);
+// Slots kept free at the end of the token arrays for the tokens one word can
+// add (contractions, particles moved into place). When a sentence reaches
+// them, the rest of its words travel on as one token instead of being lost,
+// and the sentence is flagged as too long to translate.
+constexpr int kSlotReserve = 64;
+
+constexpr char16_t kLeftDoubleQuote = u'\u201C';
+
+bool IsGlueLetter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || c == u'\u00E4' || c == u'\u00F6';
+}
+
+
+// A digit glued to a word ("kello5") gets a blank in front of it, at that
+// place only.
+std::u16string SeparateGluedDigits(std::u16string_view w) {
+  std::u16string out;
+  out.reserve(w.size() + 8);
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (i > 0 && IsDigit(w[i]) && IsGlueLetter(w[i - 1])) out += u' ';
+    out += w[i];
   }
-  s.SourceTokenCount = slot;
+  return out;
+}
+
+bool EndsInSentenceMark(std::u16string_view text) {
+  return !text.empty() && Contains(u".!:;?", text.substr(text.size() - 1));
+}
+
+// Whether the user ended the sentence with a mark of their own, perhaps
+// inside a closing quote or bracket ("Talo on iso.").
+bool TypedFinalMark(std::u16string_view sentence) {
+  size_t end = sentence.size();
+  while (end > 0 && Contains(u"\"'\u201D\u00BB)", sentence.substr(end - 1, 1))) --end;
+  return EndsInSentenceMark(sentence.substr(0, end));
+}
+
+// The cleaning of the working copy before it is split into words.
+std::u16string CleanWorkingCopy(std::u16string w) {
+  ApplyAll(w, {{u"(siirryt", u" (siirryt"},
+               {u" \"", u", \""},
+               {u"\u0161", u"s"},
+               {u"\u2019", u"'"},
+               {u"*", u" "},
+               {u"( ", u"("},
+               {u" )", u")"},
+               {u" do have ", u" have "},
+               {u" does have ", u" has "},
+               {u" did have ", u" had "},
+               {u"A-studiossa", u"a-studiossa"},
+               {u"can't", u"cannot"},
+               {u"i'm", u"i am"},
+               {u"I'm", u"i am"},
+               {u"[", u"("},
+               {u"]", u")"},
+               {u"vihr.", u"vihr"},
+               {u"kesk.", u"kesk"},
+               {u" .", u"."},
+               {u" :", u":"}});
+  w = SeparateGluedDigits(w);
+  const long plus = Find(w, u"+");
+  if (plus > 1 && IsGlueLetter(w[static_cast<size_t>(plus - 2)])) w = ReplaceAll(w, u"+", u" + ");
+  ApplyAll(w, {{u"  ", u" "},
+               {u"won't", u"will not"},
+               {u"n't", u" not"},
+               {u" ?", u"?"},
+               {u"\n", u""},
+               {u"ei koskaan ole ollut", u"ei ole ollut koskaan"},
+               {u" has had ", u" had "},
+               {u" have had ", u" had "},
+               {u" had had ", u" had "}});
+  if (Contains(w, u" syytteeseen") && Contains(w, u" asettaa ")) {
+    w = ReplaceAll(w, u"syytteeseen", u"");
+    w = ReplaceAll(w, u" asettaa ", u" asettaa syytteeseen ");
+  }
+  // A final comma (a letter's greeting line) ends the tokens itself: a full
+  // stop after it would push it out, as a word keeps one trailing mark.
+  if (EndsInSentenceMark(w) || EndsWith(w, u",")) return w;
+  // A closing quote keeps its place before the added full stop, as the
+  // splitter keeps it before a typed one. (A sentence that opens with the
+  // quote loses both: the first word's quotes are taken out.)
+  if (EndsWith(w, u"\"") && !EndsWith(w, u" \"") && !StartsWith(w, u"\"")) {
+    w.insert(w.size() - 1, 1, u' ');
+  }
+  w += u".";
+  return w;
+}
+
+std::vector<std::u16string> SplitAtBlanks(const std::u16string& w) {
+  std::vector<std::u16string> words;
+  size_t start = 0;
+  for (;;) {
+    const size_t blank = w.find(u' ', start);
+    if (blank == std::u16string::npos) {
+      words.push_back(w.substr(start));
+      return words;
+    }
+    words.push_back(w.substr(start, blank - start));
+    start = blank + 1;
+  }
+}
+
+// The sentence without the blanks and tabs around it. An indenting tab stays
+// in the layout copy outside the sentence, so the translation keeps it.
+std::u16string TrimBlanksAndTabs(std::u16string_view sentence) {
+  const size_t first = sentence.find_first_not_of(u" \t");
+  if (first == std::u16string_view::npos) return {};
+  const size_t last = sentence.find_last_not_of(u" \t");
+  return std::u16string(sentence.substr(first, last - first + 1));
+}
+
+// Phase A: the sentence in place, the sentence state and the caret. Returns
+// false when the sentence is empty.
+bool PrepareSentence(State& s, std::u16string& sentence) {
+  sentence = TrimBlanksAndTabs(sentence);
+  sentence = ReplaceAll(sentence, u"  ", u" ");
+  sentence = ReplaceAll(sentence, u"\":", u"\"");
+  s.SourceTokenCount = 0;
+  s.FinalMarkSupplied = false;
+  s.SentenceTooLong = false;
+  s.OutputSentence.clear();
+  s.CodeString.clear();
+  s.MarkString.assign(kMarkLength, u' ');
+  const long p = Find(s.WorkTexts[1], sentence);
+  if (p > s.SelectionMark) {
+    s.host->FocusPane(s.SourceBoxIndex, p, 0);
+    s.SelectionMark = static_cast<int>(p);
+  }
+  sentence = Trim(sentence);
+  if (EndsWith(sentence, u" :")) sentence.erase(sentence.size() - 2, 1);
+  if (sentence.empty()) return false;
+  s.PumpEvents();
+  if (StartsWith(sentence, u"- ")) sentence.erase(0, 2);
+  if (StartsWith(sentence, u"'")) sentence.erase(0, 1);
+  return true;
+}
+
+// The separator after the word: a leading punctuation mark of the word
+// moves into the separator before it, then the new separator is written.
+void EndWord(Tokeniser& t) {
+  State& s = t.s;
+  int& n = t.n;
+  if (n > 1) {
+    const std::u16string word = t.T(n);
+    if (!word.empty() && Contains(s.PunctuationMarks, word.substr(0, 1))) {
+      t.Set(n - 1, t.T(n - 1) + word.substr(0, 1));
+      t.Set(n, word.substr(1));
+    }
+  }
+  ++n;
+  const bool quote_kept = t.QuoteSeparatorSlot == n && t.T(n) == u"\" ";
+  if (!quote_kept) t.Set(n, t.FinalSeparator());
+  if (Trim(t.T(n)) == u",") {
+    t.p.NegationPosition = 0;
+    t.p.PendingVerbPosition = 0;
+  }
+}
+
+void CloseSentence(Tokeniser& t) {
+  int& n = t.n;
+  if (StartsWith(t.T(1), std::u16string(1, kLeftDoubleQuote))) t.Set(1, Mid(t.T(1), 2));
+  t.Set(n, Trim(t.T(n)));
+  if (n >= 2 && t.T(n) == u"." && t.T(n - 1).empty()) {
+    n -= 2;
+    t.Set(n, u"\".");
+  }
+}
+
+// Stores what is left of an over-long sentence as one token, so that the
+// words reach the output unchanged instead of being dropped.
+void StoreRemainder(Tokeniser& t, size_t from) {
+  std::u16string rest;
+  for (size_t i = from; i < t.SplitWords.size(); ++i) {
+    if (!rest.empty()) rest += u' ';
+    rest += t.SplitWords[i];
+  }
+  ++t.n;
+  t.Set(t.n, Trim(rest));
+  ++t.n;
+  t.Set(t.n, u" ");
+}
+
+}  // namespace
+
+void Tokeniser::Drop() {
+  if (n < 3) {
+    Set(n, u"");
+    return;
+  }
+  const std::u16string before = T(n - 1);
+  if (!Trim(before).empty()) {
+    CarriedSeparator =
+        CarriedSeparator.empty() ? before : TrimRight(before) + TrimLeft(CarriedSeparator);
+  }
+  n -= 2;
+  // A position saved for the dropped word would name the slot that the next
+  // word takes; a later join there would overwrite that word.
+  for (int SavedPositions::*position : kAllSavedPositions) {
+    if (p.*position > n) p.*position = 0;
+  }
+  for (int* position : {&s.JoinPosition, &s.JoinPosition2, &s.OllaPosition}) {
+    if (*position > n) *position = 0;
+  }
+}
+
+void Tokeniser::JoinAt(int& position, std::u16string_view text) {
+  Set(position, text);
+  Drop();
+  position = 0;
+}
+
+void Tokeniser::Expand(std::u16string_view first, std::u16string_view second,
+                       std::u16string_view separator) {
+  Set(n, first);
+  ++n;
+  Set(n, separator);
+  ++n;
+  Set(n, second);
+}
+
+void Tokeniser::SetLeadingSeparator(char16_t mark) {
+  const std::u16string before = T(n - 1);
+  const std::u16string mark_text(1, mark);
+  if (Trim(before).empty()) {
+    Set(n - 1, u" " + mark_text);
+  } else if (!EndsWith(TrimRight(before), mark_text)) {
+    Set(n - 1, TrimRight(before) + u" " + mark_text);
+  }
+}
+
+void Tokeniser::SetTrailingSeparator(char16_t mark) {
+  const std::u16string before = T(n - 1);
+  const std::u16string mark_text(1, mark);
+  if (Trim(before).empty()) {
+    Set(n - 1, mark_text + u" ");
+  } else if (!StartsWith(TrimLeft(before), mark_text)) {
+    Set(n - 1, mark_text + u" " + TrimLeft(before));
+  }
+}
+
+void Tokeniser::MoveTrailingMarkToSeparator(char16_t mark) {
+  Separator = std::u16string(1, mark) + u" ";
+  s.WorkTexts[1].insert(0, 1, mark);
+}
+
+std::u16string Tokeniser::FinalSeparator() const {
+  if (CarriedSeparator.empty()) return Separator;
+  if (Trim(Separator).empty()) return CarriedSeparator;
+  return TrimRight(CarriedSeparator) + TrimLeft(Separator);
+}
+
+void TokeniseSentence(State& s) {
+  Tokeniser t(s);
+  // A sentence index outside the list is an empty sentence.
+  std::u16string none;
+  const bool listed =
+      s.SentenceIndex >= 0 && static_cast<size_t>(s.SentenceIndex) < s.SourceSentences.size();
+  std::u16string& sentence = listed ? s.SourceSentences[static_cast<size_t>(s.SentenceIndex)] : none;
+  if (!PrepareSentence(s, sentence)) return;
+
+  // The cleaning gives every sentence a final mark; one the user did not type
+  // is no part of the translation.
+  s.FinalMarkSupplied = !TypedFinalMark(sentence);
+  t.SplitWords = SplitAtBlanks(CleanWorkingCopy(sentence));
+  s.JoinPosition = 0;
+  s.JoinPosition2 = 0;
+  s.OllaPosition = 0;
+
+  const size_t first = t.SplitWords[0] == u")" ? 1 : 0;
+  for (size_t i = first; i < t.SplitWords.size(); ++i) {
+    if (t.n + 1 > kSlotCount - kSlotReserve) {
+      s.SentenceTooLong = true;
+      StoreRemainder(t, i);
+      break;
+    }
+    t.ResetWord();
+    t.WordEnded = false;
+    ++t.n;
+    t.Set(t.n, Trim(t.SplitWords[i]));
+    JoinNegationsAndParticles(t);
+    if (t.WordEnded) continue;
+    JoinNumbersQuotesAndPhrases(t);
+    JoinDistantParticles(t);
+    JoinTailRules(t);
+    EndWord(t);
+  }
+  CloseSentence(t);
 }
 
 }  // namespace kelvor

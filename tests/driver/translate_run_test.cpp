@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/encoding.h"
@@ -37,6 +38,9 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Kappale yksi.\r\n\r\nKappale kaksi oli tässä.\r\n\r\n\r\nKolmas kappale!",
       "Rivi ilman pistettä\r\nKolmas rivi ilman pistettä",
       "Onko tämä kysymys? Oli se.",
+      "\"Talo oli iso\" ja kissa. Koira oli pieni.",
+      "Hyvä Matti,\r\nAinekset:\r\nTalo (iso)",
+      "\tSisennetty kappale.\r\n\tKolmas kappale\t",
   };
   for (const char* text : texts) EXPECT_EQ(Translate(U(text)), text);
 }
@@ -148,11 +152,39 @@ TEST_F(TranslateRunTest, PickedWordIsTheWholeInput) {
 
 TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
   host.english_source = true;
-  std::u16string longer;
+  std::u16string longer = U("the students' years 1990-2000 ");
   for (int i = 0; i < 1500; ++i) longer += u"it is ";
   const std::u16string text = longer + u"red. It is blue.";
-  // The long sentence stays as typed; the next one is still translated.
+  // The long sentence stays as typed, with no stop or capital put into it;
+  // the next one is still translated.
   EXPECT_EQ(Translate(text), ToUtf8(longer + u"red. It on blue."));
+}
+
+// Characters the engine uses as marks of its own, typed by the user, and the
+// marks it writes itself, come back as typed: in the translation, in a
+// sentence the run did not get to, and in the unknown-words box.
+TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
+  const std::u16string typed =
+      U("Osoite a@@b ja boxx maksaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
+        "boxx "
+        "3.5 ÿ. Hei.");
+  EXPECT_EQ(Translate(typed), ToUtf8(typed));
+  for (const auto& word : host.unknown_words) {
+    for (char16_t c : word) EXPECT_TRUE(c < 0xE000 || c > 0xF8FF) << ToUtf8(word);
+  }
+  EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"a@@b"),
+            host.unknown_words.end());
+  EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"boxx"),
+            host.unknown_words.end());
+  EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"students'"),
+            host.unknown_words.end());
+
+  // Interrupted while the second sentence is tokenised: it and the third are
+  // written back untranslated, as typed.
+  host.on_pump = [&] {
+    if (s.SentenceIndex == 1) s.StopRequested = 1;
+  };
+  EXPECT_EQ(Translate(typed), ToUtf8(typed));
 }
 
 TEST_F(TranslateRunTest, SentenceEndRepairs) {

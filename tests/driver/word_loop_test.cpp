@@ -145,10 +145,11 @@ TEST_F(WordLoopTest, TrailingMarksMoveIntoSeparator) {
 TEST_F(WordLoopTest, SkippedAndEmptiedTokens) {
   // "æå" goes with its separator; an emptied word slot hands the pass to the
   // next word when its separator is blank, to the mark when it is not. The
-  // word after the mark is still handled as a word.
+  // mark takes an output slot of its own, its blank follows, and the word
+  // after it is still handled as a word, on a word slot.
   Run("SE", {U("ÆÅ"), u" ", u"talo", u" ", u"", u" ", u"oli", u" ", u"", u", ", u"iso", u". ",
              u"talo", u" "});
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "talo| |oli| |, ||iso|. |talo| ");
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "talo| |oli| |,| |iso|. |talo| ");
   // Lower-case unknown words are listed: "iso" was handled as a word.
   EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"talo", u"oli", u"iso"}));
 }

@@ -1,0 +1,138 @@
+// The sentence splitter, and typed text that looks like the splitter's marks.
+#include "text/split_sentences.h"
+
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+#include "text/escape_marks.h"
+#include "text/tokenise.h"
+#include "text_test_support.h"
+
+namespace kelvor {
+namespace {
+
+using testing::kEnglishSource;
+using testing::kFinnishSource;
+using testing::Split;
+
+struct SplitCase {
+  const char* text;
+  std::vector<const char*> sentences;
+  const char16_t* direction = kFinnishSource;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.text; }
+
+class SplitCaseTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitCaseTest, GivesTheSentences) {
+  const SplitCase& c = GetParam();
+  std::vector<std::string> got;
+  for (const auto& sentence : Split(FromUtf8(c.text), c.direction)) got.push_back(ToUtf8(sentence));
+  const std::vector<std::string> want(c.sentences.begin(), c.sentences.end());
+  EXPECT_EQ(got, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sentences, SplitCaseTest, ::testing::Values(
+    SplitCase{"Hinta on 3.5 euroa.", {"Hinta on 3.5 euroa.", ""}},
+    SplitCase{"Hän tuli. sitten hän lähti.", {"Hän tuli  sitten hän lähti.", ""}},
+    SplitCase{"Hän tuli. Äiti lähti.", {"Hän tuli.", " Äiti lähti.", ""}},
+    SplitCase{"Huom: tämä on tärkeää.", {"Huom.", "  tämä on tärkeää.", ""}},
+    SplitCase{"A.\r\nB.", {"A.", "B.", ""}},
+    SplitCase{"A.\r\n\r\nB.", {"A.", "B.", ""}},
+    SplitCase{"A.\r\n\r\n\r\nB.", {"A.", "", "B.", ""}},
+    SplitCase{"Mitä? Ei mitään!", {"Mitä?", " Ei mitään!", "", ""}},
+    SplitCase{"vuodet 1990-2000 ja -5 ja 5-v", {"vuodet 1990û2000 ja -5 ja 5-v", ""}},
+    SplitCase{"-5 astetta", {"-5 astetta", ""}},
+    SplitCase{"the students' books", {"the studentxx books", ""}, kEnglishSource},
+    SplitCase{"5 * 3", {"5 ", "3", ""}},
+    SplitCase{"a^b", {"a-b", ""}},
+    SplitCase{"We are all set now.", {"We are ready now.", ""}, kEnglishSource},
+    SplitCase{"We are all set now.", {"We are all set now.", ""}},
+    SplitCase{"Hei", {"Hei", ""}},
+    SplitCase{"Hän sanoi \"ei\".", {"Hän sanoi \"ei \".", ""}},
+    SplitCase{"– Tule tänne.", {", Tule tänne.", ""}},
+    SplitCase{"- Tule tänne.", {"Tule tänne.", ""}},
+    SplitCase{"a|b", {"a.", " b", ""}}));
+
+TEST(SplitSentences, LayoutCopyKeepsRealFullStops) {
+  State s;
+  Split(s, u"Yksi. Kaksi 3.5 kolme.");
+  EXPECT_EQ(s.WorkTexts[4], u"Yksi. Kaksi 3.5 kolme.@@");
+  EXPECT_EQ(s.SentenceCount, 2);
+  EXPECT_EQ(s.TranslatedSentences, s.SourceSentences);
+}
+
+// Typed "@@", "xx", "û" and "ÿ" are not read as marks, and come back as typed.
+TEST(SplitSentences, TypedMarkCharactersComeBackUnchanged) {
+  const std::u16string typed = FromUtf8("Kirjoita a@@b tai Exxon ja ûÿ tänään");
+  State s;
+  const auto sentences = Split(s, typed);
+  ASSERT_EQ(sentences.size(), 2u);
+  std::u16string sentence = sentences[0];
+  EXPECT_FALSE(Contains(sentence, u"@")) << ToUtf8(sentence);
+  EXPECT_FALSE(Contains(sentence, u"xx"));
+  EXPECT_FALSE(Contains(sentence, u"\u00FB"));
+  EXPECT_FALSE(Contains(sentence, u"\u00FF"));
+  RestoreEscapedText(sentence);
+  EXPECT_EQ(sentence, typed);
+  std::u16string layout = s.WorkTexts[4];
+  RestoreEscapedText(layout);
+  EXPECT_EQ(layout, typed + u"@@");
+}
+
+TEST(SplitSentences, MarksStillWorkBesideTypedLookalikes) {
+  const auto sentences = Split(FromUtf8("boxx 1990-2000 students' û"), kEnglishSource);
+  ASSERT_EQ(sentences.size(), 2u);
+  std::u16string sentence = sentences[0];
+  EXPECT_TRUE(Contains(sentence, u"1990\u00FB2000"));
+  EXPECT_TRUE(Contains(sentence, u"studentxx"));
+  RestoreEscapedText(sentence);
+  EXPECT_EQ(ToUtf8(sentence), "boxx 1990û2000 studentxx û");
+}
+
+// The writer and the unknown-words box undo the splitter's own marks too; an
+// x typed beside a possessive stays apart from the mark.
+TEST(SplitSentences, WordMarksAreUndoneToTheTypedText) {
+  const std::u16string typed = FromUtf8("boxx 1990-2000 students' boxs' s'x û xxs'");
+  const auto sentences = Split(typed, kEnglishSource);
+  ASSERT_EQ(sentences.size(), 2u);
+  std::u16string sentence = UndoWordMarks(sentences[0]);
+  RestoreEscapedText(sentence);
+  EXPECT_EQ(sentence, typed);
+}
+
+TEST(EscapeMarkCharacters, IsUndoneExactlyAndIdempotent) {
+  const std::u16string typed = FromUtf8("x xx xxx @ @@ û ÿ axb Xx BOXX xX boxs' s'x");
+  std::u16string text = typed;
+  EscapeMarkCharacters(text);
+  const std::u16string once = text;
+  EscapeMarkCharacters(text);
+  EXPECT_EQ(text, once);
+  EXPECT_EQ(ToUtf8(Lower(text)).find("xx"), std::string::npos);
+  RestoreEscapedText(text);
+  EXPECT_EQ(text, typed);
+}
+
+std::u16string Words(int count) {
+  std::u16string text;
+  for (int i = 0; i < count; ++i) text += u"sana ";
+  return text + u"loppu";
+}
+
+// A sentence longer than the token arrays is not cut: a cut would read as a
+// sentence end. It stays one sentence, and the tokeniser flags it as too long.
+TEST(SplitSentences, OverlongSentenceStaysOneSentence) {
+  const std::u16string text = Words(1500);
+  State s;
+  const auto sentences = Split(s, text);
+  ASSERT_EQ(sentences.size(), 2u);
+  EXPECT_EQ(sentences[0], text);
+  s.SentenceIndex = 0;
+  TokeniseSentence(s);
+  EXPECT_TRUE(s.SentenceTooLong);
+  EXPECT_LE(s.SourceTokenCount, kSlotCount);
+}
+
+}  // namespace
+}  // namespace kelvor

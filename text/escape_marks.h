@@ -1,0 +1,32 @@
+// Keeping typed text apart from the marks the splitter writes.
+//
+// The splitter and the later stages use a few characters of their own inside
+// the text: "@@" ends a sentence, "xx" at the end of a word stands for a
+// plural possessive, "û" for a hyphen between digits, and the output writer
+// uses "ÿ" for a blank inside a finished translation. Typed text that already
+// holds these characters would be read as marks. Before any mark is placed
+// they are moved into the private-use area, where typed Windows-1252 text can
+// never reach, and they are put back on the finished output text.
+#pragma once
+
+#include <string>
+
+namespace kelvor {
+
+inline constexpr char16_t kEscapedAt = u'\uE000';        // typed "@"
+inline constexpr char16_t kEscapedUCircumflex = u'\uE001';  // typed "û"
+inline constexpr char16_t kEscapedYDiaeresis = u'\uE002';  // typed "ÿ"
+inline constexpr char16_t kEscapedX = u'\uE003';         // typed "x" next to another x
+inline constexpr char16_t kEscapedCapitalX = u'\uE004';  // typed "X" next to another x
+
+// Replaces every typed "@", "û" and "ÿ", and every "x" or "X" that stands
+// next to another x of either case (a looked-up word is lower-cased, so
+// "BOXX" would read as a plural possessive too) or next to a plural
+// possessive "s'", by its private-use stand-in. Idempotent.
+void EscapeMarkCharacters(std::u16string& text);
+
+// Turns every stand-in back into the typed character. Call it on the text
+// that leaves the engine (the target pane, sentences kept untranslated).
+void RestoreEscapedText(std::u16string& text);
+
+}  // namespace kelvor

@@ -1,0 +1,233 @@
+// The last join rules of each word (T1 to T39): Finnish verb + particle
+// pairs, further negation joins, English contractions, and the trailing and
+// leading punctuation of a word, which moves into the separators.
+#include <algorithm>
+
+#include "text/tokeniser.h"
+
+namespace kelvor {
+namespace {
+
+struct VerbParticle {
+  std::u16string_view verb;
+  std::u16string_view particle;
+};
+
+constexpr VerbParticle kVerbParticlePairs[] = {
+#include "text/verb_particle_pairs.inc"
+};
+
+// Marks that leave the end of a word for the separator after it.
+constexpr std::u16string_view kTrailingMarks = u".,;?!)}]'\"";
+// Marks that leave the start of a word for the separator before it.
+constexpr std::u16string_view kLeadingMarks = u".,:;?!({['";
+
+}  // namespace
+
+bool IsPairVerb(std::u16string_view verb) {
+  return !verb.empty() && std::any_of(std::begin(kVerbParticlePairs), std::end(kVerbParticlePairs),
+                                      [&](const VerbParticle& pair) { return pair.verb == verb; });
+}
+
+bool IsPairParticle(std::u16string_view particle) {
+  return std::any_of(std::begin(kVerbParticlePairs), std::end(kVerbParticlePairs),
+                     [&](const VerbParticle& pair) { return pair.particle == particle; });
+}
+
+bool IsVerbParticlePair(std::u16string_view verb, std::u16string_view particle) {
+  return std::any_of(std::begin(kVerbParticlePairs), std::end(kVerbParticlePairs),
+                     [&](const VerbParticle& pair) {
+                       return pair.verb == verb && pair.particle == particle;
+                     });
+}
+
+namespace {
+
+void VerbParticleMove(Tokeniser& t) {
+  int& n = t.n;
+  SavedPositions& p = t.p;
+  if (Rule(t.s, "TokeniseSentenceTail", 30, [&] {
+        return IsPairVerb(t.LowerT(n)) && p.PendingVerbPosition == 0;
+      })) {
+    p.PendingVerbPosition = n;
+  }
+  if (Rule(t.s, "TokeniseSentenceTail", 30, [&] {
+        return IsPairParticle(t.T(n)) && p.PendingVerbPosition > 0 && p.PendingVerbPosition < n &&
+               IsVerbParticlePair(t.LowerT(p.PendingVerbPosition), t.T(n));
+      })) {
+    const std::u16string particle = t.T(n);
+    for (int k = n; k >= p.PendingVerbPosition + 2; k -= 2) t.Set(k, t.T(k - 2));
+    t.Set(p.PendingVerbPosition + 2, particle);
+    if (t.T(p.PendingVerbPosition) == u"ei ole") p.EiOlePosition = p.PendingVerbPosition;
+    p.PendingVerbPosition = 0;
+  }
+}
+
+void EnglishSourceRules(Tokeniser& t) {
+  int& n = t.n;
+  if (Rule(t.s, "TokeniseSentenceTail", 36, [&] { return EndsWith(t.T(n), u"%"); })) {
+    t.Expand(Left(t.T(n), Len(t.T(n)) - 1), u"per cent");
+  }
+  if (Rule(t.s, "TokeniseSentenceTail", 36, [&] { return t.T(n) == u"'s" && n > 2; })) {
+    t.Drop();
+    t.Set(n, t.T(n) + u"'s");
+  }
+}
+
+}  // namespace
+
+void JoinTailRules(Tokeniser& t) {
+  State& s = t.s;
+  int& n = t.n;
+  SavedPositions& p = t.p;
+  auto rule = [&](int number, auto&& test) { return Rule(s, "TokeniseSentenceTail", number, test); };
+
+  if (rule(1, [&] { return t.LowerT(n) == u"h\u00E4net" && n > 2 && t.T(n - 2) == u"on"; })) {
+    t.Set(n, u"on");
+    t.Set(n - 2, u"h\u00E4n");
+  }
+  if (rule(2, [&] { return t.LowerT(n) == u"ett\u00E4" && s.JoinPosition > 0; })) {
+    t.Set(s.JoinPosition, u"molempi");
+    t.Set(n, u"ja");
+    s.JoinPosition = 0;
+  }
+  if (rule(3, [&] {
+        return p.PendingVerbPosition > 0 && p.PendingVerbPosition < n &&
+               IsVerbParticlePair(t.LowerT(p.PendingVerbPosition), t.T(n));
+      })) {
+    t.Set(p.PendingVerbPosition, t.T(p.PendingVerbPosition) + u" " + t.T(n));
+    p.NegationPosition = 0;
+    p.PendingVerbPosition = 0;
+    t.Drop();
+  }
+  if (rule(4, [&] { return t.T(n) == u"oli"; })) p.OliPosition = n;
+  if (rule(5, [&] { return t.T(n) == u"esimerkiksi" && n > 2 && t.T(n - 2) == u"ei"; })) {
+    p.NegationPosition = n;
+    t.Set(n, u"ei");
+    t.Set(n - 2, u"esimerkiksi");
+  }
+  if (rule(6, [&] { return t.T(n) == u"ollut" && p.OnPosition > 0 && n - 2 == p.OnPosition; })) {
+    t.Set(n - 2, u"on ollut");
+    t.Drop();
+    p.OnPosition = 0;
+    p.OllutPosition = 0;
+  }
+  if (rule(7, [&] {
+        return t.T(n) == u"be" && n > 6 && t.T(n - 4) == u"will" && t.T(n - 2) == u"not";
+      })) {
+    t.Set(n - 4, u"not");
+    t.Set(n - 2, u"will");
+  }
+  if (rule(8, [&] {
+        return t.T(n) == u"being" && n > 6 && InWordList(u" is are am ", t.T(n - 4)) &&
+               t.T(n - 2) == u"not";
+      })) {
+    t.Set(n - 4, u"not");
+    t.Set(n - 2, u"will");
+    t.Set(n, u"be");
+  }
+  if (rule(9, [&] { return EndsWith(t.T(n), u"'ve"); })) t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"have");
+  if (rule(10, [&] { return EndsWith(t.T(n), u"'d"); })) t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"had");
+  if (rule(11, [&] {
+        return !t.T(n).empty() && Contains(kTrailingMarks, Right(t.T(n), 1));
+      })) {
+    const std::u16string word = t.T(n);
+    t.MoveTrailingMarkToSeparator(word.back());
+    t.Set(n, Left(word, Len(word) - 1));
+  }
+  if (rule(12, [&] { return t.T(n) == u"do" && p.ModalPosition > 0; })) {
+    t.Set(n, t.T(p.ModalPosition) + u" " + t.T(n));
+    t.Set(p.ModalPosition, u"");
+    p.ModalPosition = 0;
+  }
+  // An empty token has no mark to give away, so the separator before it
+  // (perhaps a comma) stays as it is.
+  if (rule(13, [&] {
+        return !t.T(n).empty() && Contains(kLeadingMarks, Left(t.T(n), 1)) && n > 1;
+      })) {
+    const std::u16string word = t.T(n);
+    t.SetLeadingSeparator(word.front());
+    t.Set(n, Mid(word, 2));
+  }
+  if (rule(14, [&] { return t.T(n) == u"he"; })) s.TrackedPossessive = u"their";
+  if (rule(15, [&] { return t.T(n) == u"se"; })) s.TrackedPossessive = u"its";
+  if (rule(16, [&] { return t.T(n) == u"on"; })) p.OnPosition = n;
+  if (rule(17, [&] { return t.LowerT(n) == u"ei"; })) p.NegationPosition = n;
+  if (rule(18, [&] { return t.T(n) == u"ik\u00E4v\u00E4\u00E4" && p.OnPosition > 0; })) {
+    t.JoinAt(p.OnPosition, t.T(p.OnPosition) + u" ik\u00E4v\u00E4\u00E4");
+  }
+  if (rule(19, [&] { return InWordList(u" ei en et emme ", t.T(n)); })) p.NegationVerbPosition = n;
+  if (rule(20, [&] {
+        return t.T(n) == u"ole" && p.NegationVerbPosition > 0 && p.EiOlePosition == 0 &&
+               !EndsWith(t.T(p.NegationVerbPosition), u" ole");
+      })) {
+    t.Set(p.NegationVerbPosition, t.T(p.NegationVerbPosition) + u" ole");
+    t.Drop();
+  }
+  if (rule(21, [&] {
+        return t.T(n) == u"ollut" && p.NegationVerbPosition > 0 && p.EiOlePosition == 0;
+      })) {
+    t.JoinAt(p.NegationVerbPosition, t.T(p.NegationVerbPosition) + u" ollut");
+  }
+  if (rule(22, [&] {
+        return s.TargetLetter() == u'S' &&
+               InWordList(u" how's who's what's when's why's that's there's where's ", t.LowerT(n));
+      })) {
+    t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"is");
+  }
+  if (rule(23, [&] { return t.LowerT(n) == u"saada"; })) p.SaadaPosition = n;
+  if (rule(24, [&] { return t.LowerT(n) == u"sek\u00E4"; })) s.JoinPosition = n;
+  if (rule(25, [&] { return t.T(n) == u"etteiv\u00E4t"; })) p.EivatPosition = n;
+  if (rule(26, [&] { return t.LowerT(n) == u"ett\u00E4" && n > 2 && t.T(n - 2) == u"siit\u00E4"; })) {
+    t.Drop();
+    t.Set(n, u"ett\u00E4");
+  }
+  if (rule(27, [&] { return t.LowerT(n) == u"olisi" && s.JoinPosition2 > 0; })) {
+    t.Set(s.JoinPosition2, u"ja");
+    t.Set(n, u"ei olisi");
+    s.JoinPosition2 = 0;
+  }
+  if (rule(28, [&] { return t.T(n) == u"uus"; })) t.Set(n, u"uusi");
+  if (rule(29, [&] {
+        return !t.T(n).empty() && Contains(u"\".,:;?!", Right(t.T(n), 1));
+      })) {
+    t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
+  }
+  VerbParticleMove(t);
+  if (rule(31, [&] { return t.T(n) == u"en\u00E4\u00E4" && p.EiOlePosition > 0; })) {
+    t.Set(n, u"ei ole en\u00E4\u00E4");
+    t.Set(p.EiOlePosition, u"");
+    p.EiOlePosition = 0;
+  }
+  if (rule(32, [&] { return t.T(n) == u"hy\u00F6k\u00E4nneen"; })) p.HyokataPosition = n;
+  if (rule(33, [&] { return t.T(n) == u"kimppuun" && p.HyokataPosition > 0; })) {
+    t.JoinAt(p.HyokataPosition, t.T(p.HyokataPosition) + u" kimppuun");
+  }
+  if (rule(34, [&] { return t.T(n) == u"eteenp\u00E4in" && p.PaastiinPosition > 0; })) {
+    t.JoinAt(p.PaastiinPosition, u"p\u00E4\u00E4stiin eteenp\u00E4in");
+  }
+  if (rule(35, [&] { return t.T(n) == u"kiinni" && p.SaadaPosition > 0; })) {
+    t.JoinAt(p.SaadaPosition, u"saada kiinni");
+  }
+  s.PumpEvents();
+  if (s.EnglishSource()) EnglishSourceRules(t);
+  if (rule(37, [&] {
+        const long slash = Find(t.T(n), u"/");
+        return slash > 1 && slash < Len(t.T(n));
+      })) {
+    const std::u16string word = t.T(n);
+    const long slash = Find(word, u"/");
+    t.Expand(Left(word, slash - 1), Mid(word, slash + 1), u" / ");
+  }
+  // A word that begins with a backslash is kept out of translation: the
+  // word loop copies such a token unchanged. It stays in its word slot, so
+  // the words after it stay at odd slots.
+  if (rule(38, [&] { return Left(t.T(n), 1) == u"\\" && n > 1 && t.T(n - 1) == u" "; })) {
+    s.CutCount = 1;
+  }
+  if (rule(39, [&] { return t.LowerT(n) == u"miun"; })) t.Set(n, u"minun");
+  if (rule(39, [&] { return t.LowerT(n) == u"siun"; })) t.Set(n, u"sinun");
+  if (rule(39, [&] { return t.LowerT(n) == u"meij\u00E4n"; })) t.Set(n, u"meid\u00E4n");
+}
+
+}  // namespace kelvor
