@@ -126,6 +126,9 @@ void State::ResetSentenceHead() {
   JoinPosition2 = 0;
   DashPosition = 0;
   CommaCount = 0;
+  CapitalisedWord = 0;
+  CapitalisedToken = 0;
+  ComparedToken.clear();
 }
 
 void State::ResetWordStart() {
