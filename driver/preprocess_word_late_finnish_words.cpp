@@ -31,6 +31,13 @@ Exit LateFinnishWords(Word& w) {
       })) {
     if (Take(s, 3, u"a")) return Exit::kClosingPart;
   }
+  // After a number "mm" is the unit, not the abbreviation of "muun muassa".
+  if (Rule(s, kProc, 201, [&] {
+        return key == u"mm" && s.TargetIndex > 1 && EndsInDigit(s.slot(-1));
+      })) {
+    Put(s, u"mm", kClassNoun);
+    return Exit::kLeave;
+  }
   if (Rule(s, kProc, 2, [&] { return key == u"mm"; })) {
     Put(s, u"for instance", kClassPhrase);
     s.setToken(1, u" ");
