@@ -114,9 +114,15 @@ Exit ClockTimesAndLastAnalysis(Word& w) {
     Put(s, u"it", kClassPossessive);
     return Exit::kClosingPart;
   }
-  if (Rule(s, kProc, 8, [&] { return Len(key) > 2 && EndsWith(key, u")"); })) {
+  // (Only a word with a separator after it: the parenthesis must have a
+  // place to go.)
+  if (Rule(s, kProc, 8, [&] {
+        return Len(key) > 2 && EndsWith(key, u")") && s.SourceIndex + 1 <= s.SourceTokenCount;
+      })) {
+    // The parenthesis goes in front of the separator, which keeps whatever
+    // mark it held (a blank gives ") ", a full stop ")." + blank).
     s.LookupKey = Left(key, Len(key) - 1);
-    s.setToken(1, u") ");
+    s.setToken(1, u")" + Separator(s));
     s.setToken(0, s.LookupKey);
   }
   if (Rule(s, kProc, 9, [&] { return token == u"Me"; })) {

@@ -139,6 +139,19 @@ TEST_F(LateRunsTest, CapitalFlagsOfTheWord) {
   EXPECT_EQ(s_.CapitalisedWord, 1);
 }
 
+TEST_F(LateRunsTest, ClosingParenthesisKeepsTheFullStopAfterIt) {
+  Prepare({"SE", "tulevat| |kaikki)|. ", 3, "come| ", "03"});
+  RunPrepared(dispatch::ClockTimesAndLastAnalysis);
+  EXPECT_EQ(s_.tokenAt(4), u"). ");
+  EXPECT_EQ(s_.tokenAt(3), u"kaikki");
+}
+
+TEST_F(LateRunsTest, ClosingParenthesisEndingTheSentenceStays) {
+  Prepare({"SE", "tulevat| |kaikki)", 3, "come| ", "03"});
+  RunPrepared(dispatch::ClockTimesAndLastAnalysis);
+  EXPECT_EQ(s_.tokenAt(3), u"kaikki)");
+}
+
 TEST(LateRunLifetimes, PopeMentionedLastsOneTranslation) {
   State s;
   RecordingHost host;

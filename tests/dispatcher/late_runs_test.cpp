@@ -146,6 +146,10 @@ INSTANTIATE_TEST_SUITE_P(LateFinnishWords, LateRunTable, ::testing::ValuesIn(kLa
 
 const Case kClockTimes[] = {
     {"ClockHourAfterKl", {"SE", "kl| |9| |alkaa", 1, "", ""}, {"at 09:00", 8, 3}},
+    {"TwoDigitHour", {"SE", "kl| |12| |alkaa", 1, "", ""}, {"at 12:00", 8, 3}},
+    {"LongerHourAsTyped", {"SE", "kl| |1230| |alkaa", 1, "", ""}, {"at 1230", 8, 3}},
+    {"NumberInTwoGroupsWithAdessive", {"SE", "1| |000:lla| |euroa", 1, "", ""},
+     {"1000", 5, 3, "by"}, dispatch::ClockTimesAndLastAnalysis},
     {"ThisGenitive", {"SE", "tämän| |talon", 1, "", ""}, {"this", 5, 0, "", 1}},
     {"ItAsPossessive", {"SE", "se| |talo", 1, "", ""}, {"it", -1}},
 };
