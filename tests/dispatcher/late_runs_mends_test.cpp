@@ -130,6 +130,12 @@ TEST_F(LateRunsTest, ParticipleAfterAreRewritesTheAuxiliary) {
   EXPECT_EQ(s_.TargetIndex, target_before_ + 1);
 }
 
+TEST_F(LateRunsTest, YesNoQuestionGetsTheQuestionCode) {
+  RunOnly(dispatch::PluralSubjectsAndQuestions,
+          {"SE", "onko| |talo| |ostettava|?", 5, "is| |house| ", "0901"});
+  EXPECT_EQ(s_.CodeString, u"0801");
+}
+
 TEST_F(LateRunsTest, CapitalFlagsOfTheWord) {
   Dispatch({"SE", "Zork| |on", 1, "", ""});
   EXPECT_EQ(s_.CapitalisedWord, 0);

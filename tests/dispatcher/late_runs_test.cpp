@@ -124,6 +124,17 @@ const Case kLateSpecialCases[] = {
 INSTANTIATE_TEST_SUITE_P(LateSpecialCases, LateRunTable, ::testing::ValuesIn(kLateSpecialCases),
                          CaseName);
 
+const Case kPluralSubjects[] = {
+    {"VerbAfterThey", {"SE", "he| |pysyvät| |huomenna", 3, "they| ", "29"}, {"stay", 3},
+     dispatch::PluralSubjectsAndQuestions},
+    {"FirstWordIsNotTried", {"SE", "pysyvät| |huomenna", 1, "", ""}, {nullptr},
+     dispatch::PluralSubjectsAndQuestions},
+    {"EivatIsNeverTried", {"SE", "he| |eivät| |huomenna", 3, "they| ", "29"}, {nullptr},
+     dispatch::PluralSubjectsAndQuestions},
+};
+INSTANTIATE_TEST_SUITE_P(PluralSubjects, LateRunTable, ::testing::ValuesIn(kPluralSubjects),
+                         CaseName);
+
 const Case kPostpositions[] = {
     {"Ordinal", {"SE", "5:s|, |talo", 1, "", ""}, {"5", 8}},
     {"PostpositionAlone", {"SE", "hänen| |puolesta|. ", 3, "his| ", "29"}, {"on behalf of", 81},
