@@ -47,7 +47,9 @@ void NumberLedCompound(State& s, long hyphen) {
 void EnglishContext(State& s) {
   const auto unfound = [&] { return s.FoundFlag == 0; };
   if (Rule(s, kProc, 101, [&] { return LastCode(s) == u"90"; })) {
-    if (InRange([&] { return InWordList(kArticles, NextWord(s)); })) LookUpOrAnalyse(s, 1);
+    if (InRange([&] { return InWordList(kArticles, NextWord(s)); })) {
+      TakeWithPreference(s, 1, 0, u"");
+    }
     if (unfound() && InRange([&] { return s.token(-2) == u"to" && NextWord(s) == u"to"; })) {
       Take(s, 0, u"");
     }

@@ -36,8 +36,16 @@ Exit ThirdPersonPluralVerb(Word& w) {
       return Exit::kLeave;
     }
   }
-  if (TakeVerb(s, 3, u"a")) return Exit::kClosingPart;
-  if (s.FoundFlag == 0) {
+  // The infinitive; only when it is no entry at all does the analyser try.
+  bool infinitive_entry = false;
+  if (Keep(s, [&] { Lookup(s, 3, u"a"); },
+           [&] {
+             infinitive_entry = true;
+             return s.CurrentClass == kClassVerb;
+           })) {
+    return Exit::kClosingPart;
+  }
+  if (s.FoundFlag == 0 && !infinitive_entry) {
     Trial analysis(s);
     AnalyseWordForm(s);
     if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) return Exit::kClosingPart;
