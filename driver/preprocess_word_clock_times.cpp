@@ -23,8 +23,10 @@ bool DigitInitial(std::u16string_view text) { return !text.empty() && IsDigit(te
 // "kello 9": "at 09:00", the hour used up.
 Exit ClockHour(State& s) {
   std::u16string hour = NextWord(s);
-  if (Len(hour) == 1) hour = u"0" + hour + u":00";
-  else if (Len(hour) == 2) hour += u":00";
+  if (Len(hour) == 1)
+    hour = u"0" + hour + u":00";
+  else if (Len(hour) == 2)
+    hour += u":00";
   ConsumeNextWord(s);
   Put(s, u"at " + hour, kClassPhrase);
   return Exit::kLeave;
@@ -47,9 +49,8 @@ Exit FinnishUnfound(Word& w) {
     }
     s.LookupKey = w.SavedKey;
   }
-  if (Rule(s, kProc, 132, [&] {
-        return s.LookupKey == u"the" && Separator(s) == u" " && NextWordExists(s);
-      })) {
+  if (Rule(s, kProc, 132,
+           [&] { return s.LookupKey == u"the" && Separator(s) == u" " && NextWordExists(s); })) {
     ConsumeNextWord(s);
     s.LookupKey = Lower(Token(s));
   }

@@ -31,8 +31,7 @@ Exit TwoWordVerbAndContext(Word& w) {
     if (TakeVerb(s, 0, u"")) return Exit::kClosingPart;
   }
   if (Rule(s, kProc, 6, [&] {
-        return CodesEndWith(s, u"6101") && EndsWith(s.LookupKey, u"s") &&
-               s.PreviousPluralFlag == 0;
+        return CodesEndWith(s, u"6101") && EndsWith(s.LookupKey, u"s") && s.PreviousPluralFlag == 0;
       })) {
     s.PossessiveBeforeFlag = 1;
     if (TakeNoun(s, 1, u"")) {
@@ -74,17 +73,15 @@ Exit InsideSentence(Word& w) {
   if (Rule(s, kProc, 33, [&] { return s.token(-2) == u"will"; })) {
     if (TakeWithPreference(s, 0, 0, u"")) return Exit::kClosingPart;
   }
-  if (Rule(s, kProc, 34, [&] {
-        return EndsWith(s.LookupKey, u"s") && NumericValue(s.slot(-1)) > 0;
-      })) {
+  if (Rule(s, kProc, 34,
+           [&] { return EndsWith(s.LookupKey, u"s") && NumericValue(s.slot(-1)) > 0; })) {
     if (TakeWithPreference(s, 1, 1, u"")) {
       s.PluralFlag = 1;
       return Exit::kLeave;
     }
   }
-  if (Rule(s, kProc, 35, [&] {
-        return InStarList(u"*on pakko*oli pakko*että*kaikki*", s.slot(-1));
-      })) {
+  if (Rule(s, kProc, 35,
+           [&] { return InStarList(u"*on pakko*oli pakko*että*kaikki*", s.slot(-1)); })) {
     s.PossessiveBeforeFlag = 0;
     if (TakeVerb(s, 0, u"")) {
       if (InRange([&] { return s.slot(-2) == u"että"; })) s.setSlot(-2, u"joka");
@@ -103,9 +100,8 @@ Exit EnglishContextLookups(Word& w) {
     const Exit exit = TwoWordVerbAndContext(w);
     if (exit != Exit::kGoOn) return exit;
   }
-  if (Rule(s, kProc, 10, [&] {
-        return InWordList(s.CasePrepositions, s.LookupKey) && s.FoundFlag == 0;
-      })) {
+  if (Rule(s, kProc, 10,
+           [&] { return InWordList(s.CasePrepositions, s.LookupKey) && s.FoundFlag == 0; })) {
     Append(s, s.LookupKey, kClassPendingPreposition);
     const bool on_its = InRange([&] { return s.LookupKey == u"on" && NextWord(s) == u"its"; });
     return on_its ? Exit::kLeave : Exit::kClosingPart;

@@ -26,15 +26,14 @@ Exit LateFinnishWords(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] {
-        return key != u"eivät" && s.FoundFlag == 0 && s.FinnishSource() &&
-               LastCode(s) == u"01" && EndsInPluralVerb(s) && s.PreviousPluralFlag > 0;
+        return key != u"eivät" && s.FoundFlag == 0 && s.FinnishSource() && LastCode(s) == u"01" &&
+               EndsInPluralVerb(s) && s.PreviousPluralFlag > 0;
       })) {
     if (Take(s, 3, u"a")) return Exit::kClosingPart;
   }
   // After a number "mm" is the unit, not the abbreviation of "muun muassa".
-  if (Rule(s, kProc, 201, [&] {
-        return key == u"mm" && s.TargetIndex > 1 && EndsInDigit(s.slot(-1));
-      })) {
+  if (Rule(s, kProc, 201,
+           [&] { return key == u"mm" && s.TargetIndex > 1 && EndsInDigit(s.slot(-1)); })) {
     Put(s, u"mm", kClassNoun);
     return Exit::kLeave;
   }

@@ -70,9 +70,8 @@ void EnglishContext(State& s) {
       })) {
     Take(s, 0, u"");
   }
-  if (Rule(s, kProc, 105, [&] {
-        return !NextWord(s).empty() && unfound() && s.TargetIndex == 0;
-      })) {
+  if (Rule(s, kProc, 105,
+           [&] { return !NextWord(s).empty() && unfound() && s.TargetIndex == 0; })) {
     if (InWordList(s.CasePrepositions, NextWord(s))) Take(s, 0, u"");
     if (unfound() && InWordList(kArticles, NextWord(s))) Take(s, 0, u"");
   }
@@ -95,16 +94,13 @@ void EnglishContext(State& s) {
 Exit FinnishUnfound(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 201, [&] {
-        return key == u"eroa" && s.TargetIndex > 1 && s.genitive(-1) > 0;
-      })) {
+  if (Rule(s, kProc, 201,
+           [&] { return key == u"eroa" && s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
     Put(s, u"separation", kClassNoun);
     s.RuleFiredFlag = 1;
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 202, [&] {
-        return key == u"mahdollista" && s.PreviousClass == kClassVerb;
-      })) {
+  if (Rule(s, kProc, 202, [&] { return key == u"mahdollista" && s.PreviousClass == kClassVerb; })) {
     Put(s, u"possible", kClassModifier);
     return Exit::kLeave;
   }
@@ -142,8 +138,7 @@ Exit LateSpecialCases(Word& w) {
     s.setToken(0, s.LookupKey);
   }
   if (Rule(s, kProc, 2, [&] {
-        return s.EnglishSource() && s.FoundFlag == 0 && s.SourceIndex > 2 &&
-               s.token(-2) == u"not";
+        return s.EnglishSource() && s.FoundFlag == 0 && s.SourceIndex > 2 && s.token(-2) == u"not";
       })) {
     if (TakeWithPreference(s, 0, 0, u"")) return Exit::kClosingPart;
   }
@@ -179,9 +174,8 @@ Exit LateSpecialCases(Word& w) {
     EnglishContext(s);
     if (s.FoundFlag > 0) return Exit::kClosingPart;
   }
-  if (Rule(s, kProc, 8, [&] {
-        return s.FinnishSource() && Contains(key, u"-") && s.FoundFlag == 0;
-      })) {
+  if (Rule(s, kProc, 8,
+           [&] { return s.FinnishSource() && Contains(key, u"-") && s.FoundFlag == 0; })) {
     if (!Take(s, 0, u"")) TranslateHyphenatedFinnish(s);
     if (s.FoundFlag > 0) return Exit::kClosingPart;
   }
@@ -255,8 +249,7 @@ Exit LateSpecialCases(Word& w) {
     return Exit::kLeave;
   }
   if (Rule(s, kProc, 21, [&] {
-        return key != u"eivät" && EndsInPluralVerb(s) && Separator(s) == u" " &&
-               NextWordExists(s);
+        return key != u"eivät" && EndsInPluralVerb(s) && Separator(s) == u" " && NextWordExists(s);
       })) {
     s.LookupKey = key + u" " + Lower(NextWord(s));
     if (Take(s, 0, u"")) {

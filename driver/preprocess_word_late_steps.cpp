@@ -22,7 +22,8 @@ void PutGenitive(State& s, std::u16string_view text, int word_class) {
 }
 
 bool Take(State& s, int strip_count, std::u16string_view ending) {
-  return Keep(s, [&] { Lookup(s, strip_count, ending); }, [] { return true; });
+  return Keep(
+      s, [&] { Lookup(s, strip_count, ending); }, [] { return true; });
 }
 
 bool TakeFirstOf(State& s, std::initializer_list<Cut> cuts) {
@@ -33,13 +34,13 @@ bool TakeFirstOf(State& s, std::initializer_list<Cut> cuts) {
 }
 
 bool TakeVerb(State& s, int strip_count, std::u16string_view ending) {
-  return Keep(s, [&] { Lookup(s, strip_count, ending); },
-              [&] { return s.CurrentClass == kClassVerb; });
+  return Keep(
+      s, [&] { Lookup(s, strip_count, ending); }, [&] { return s.CurrentClass == kClassVerb; });
 }
 
 bool TakeNoun(State& s, int strip_count, std::u16string_view ending) {
-  return Keep(s, [&] { Lookup(s, strip_count, ending); },
-              [&] { return IsNounClass(s.CurrentClass); });
+  return Keep(
+      s, [&] { Lookup(s, strip_count, ending); }, [&] { return IsNounClass(s.CurrentClass); });
 }
 
 bool TakeWithPreference(State& s, int preference, int strip_count, std::u16string_view ending) {

@@ -58,14 +58,12 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
       })) {
     if (Take(s, 1, u"")) return Exit::kLeave;
   }
-  if (Rule(s, kProc, 6, [&] {
-        return LastCode(s) == u"05" && EndsInAa(s) && key != u"kannattaa";
-      })) {
+  if (Rule(s, kProc, 6,
+           [&] { return LastCode(s) == u"05" && EndsInAa(s) && key != u"kannattaa"; })) {
     if (Take(s, 1, u"")) return Exit::kLeave;
   }
-  if (Rule(s, kProc, 7, [&] {
-        return Contains(key, u"-") && NumericValue(key) > 0 && s.FoundFlag == 0;
-      })) {
+  if (Rule(s, kProc, 7,
+           [&] { return Contains(key, u"-") && NumericValue(key) > 0 && s.FoundFlag == 0; })) {
     TranslateHyphenatedFinnish(s);
     if (s.FoundFlag > 0) return Exit::kLeave;
   }
@@ -81,9 +79,8 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
     Put(s, u"become", kClassVerb);
     return Exit::kClosingPart;
   }
-  if (Rule(s, kProc, 11, [&] {
-        return LastCode(s) == u"01" && key == u"ym" && s.TargetIndex > 0;
-      })) {
+  if (Rule(s, kProc, 11,
+           [&] { return LastCode(s) == u"01" && key == u"ym" && s.TargetIndex > 0; })) {
     s.setSlot(-1, s.slot(-1) + u" etc");
     DropWord(w);
   }
@@ -96,8 +93,8 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
     DropWord(w);
   }
   if (Rule(s, kProc, 14, [&] {
-        return NumericValue(key) > 0 && NumericValue(NextWord(s)) > 0 &&
-               !Contains(key, u":") && Separator(s) == u" ";
+        return NumericValue(key) > 0 && NumericValue(NextWord(s)) > 0 && !Contains(key, u":") &&
+               Separator(s) == u" ";
       })) {
     s.LookupKey = key + NextWord(s);
     s.SourceIndex += 2;
@@ -118,9 +115,8 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
     Put(s, u"we", kClassSubjectPronoun);
     return Exit::kClosingPart;
   }
-  if (Rule(s, kProc, 19, [&] {
-        return s.SourceIndex > 1 && key == u"tapahtumaan" && s.token(-1) == u" -";
-      })) {
+  if (Rule(s, kProc, 19,
+           [&] { return s.SourceIndex > 1 && key == u"tapahtumaan" && s.token(-1) == u" -"; })) {
     Put(s, u"event", kClassNoun);
     return Exit::kLeave;
   }
@@ -151,9 +147,8 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
     if (Take(s, 1, u"ta")) return Exit::kClosingPart;
   }
   if (Rule(s, kProc, 27, [&] { return EndsInAaLoosely(s); })) {
-    if (Rule(s, kProc, 271, [&] {
-          return LastCode(s) == u"01" && !s.PreviousPendingWord.empty();
-        })) {
+    if (Rule(s, kProc, 271,
+             [&] { return LastCode(s) == u"01" && !s.PreviousPendingWord.empty(); })) {
       if (Take(s, 1, u"")) {
         s.PluralFlag = 1;
         return Exit::kLeave;
@@ -171,9 +166,8 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
     if (ModalParticiple(s) == Exit::kLeave) return Exit::kLeave;
   }
   s.LookupKey = w.SavedKey;
-  if (Rule(s, kProc, 31, [&] {
-        return EndsInDigit(key) && Separator(s) == u" " && EndsInDigit(NextWord(s));
-      })) {
+  if (Rule(s, kProc, 31,
+           [&] { return EndsInDigit(key) && Separator(s) == u" " && EndsInDigit(NextWord(s)); })) {
     s.LookupKey = key + NextWord(s);
     ConsumeNextWord(s);
     Put(s, s.LookupKey, kClassModifier);

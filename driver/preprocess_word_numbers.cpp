@@ -115,8 +115,7 @@ Exit NumbersAndObligation(Word& w) {
   const std::u16string token = Token(s);
   if (Rule(s, kProc, 1, [&] { return EndsInDigit(key); })) return Number(s);
   if (Rule(s, kProc, 2, [&] {
-        return s.EnglishSource() && Separator(s) == u" " && s.FoundFlag == 0 &&
-               s.TargetIndex == 0;
+        return s.EnglishSource() && Separator(s) == u" " && s.FoundFlag == 0 && s.TargetIndex == 0;
       })) {
     if (SentenceOpener(s) == Exit::kClosingPart) return Exit::kClosingPart;
   }
@@ -156,9 +155,8 @@ Exit NumbersAndObligation(Word& w) {
     ConsumeNextWord(s);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 16, [&] {
-        return token == kFiveLetterGivenName || token == kSixLetterGivenName;
-      })) {
+  if (Rule(s, kProc, 16,
+           [&] { return token == kFiveLetterGivenName || token == kSixLetterGivenName; })) {
     Put(s, token, kClassName);
     return Exit::kLeave;
   }
@@ -170,9 +168,8 @@ Exit NumbersAndObligation(Word& w) {
     Put(s, token, kClassName);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 20, [&] {
-        return key == u"on" && InWordList(u" vaksi väksi ", Right(NextWord(s), 5));
-      })) {
+  if (Rule(s, kProc, 20,
+           [&] { return key == u"on" && InWordList(u" vaksi väksi ", Right(NextWord(s), 5)); })) {
     if (ObligationWithOn(s) == Exit::kLeave) return Exit::kLeave;
   }
   if (Rule(s, kProc, 21, [&] {
@@ -181,9 +178,8 @@ Exit NumbersAndObligation(Word& w) {
       })) {
     if (TakeFirstOf(s, {{6, u"aa"}, {6, u"taa"}, {7, u"tua"}})) return Exit::kLeave;
   }
-  if (Rule(s, kProc, 22, [&] {
-        return FindCode(s, u"95") > 0 && EndingIn(s, kBeParticipleEndings, 7);
-      })) {
+  if (Rule(s, kProc, 22,
+           [&] { return FindCode(s, u"95") > 0 && EndingIn(s, kBeParticipleEndings, 7); })) {
     if (ObligationAfterBe(s) == Exit::kLeave) return Exit::kLeave;
   }
   return Exit::kGoOn;

@@ -22,9 +22,8 @@ bool LongPluralVerb(const State& s) {
 Exit PluralVerb(Word& w, bool& plural_subject) {
   State& s = w.s;
   if (Take(s, 0, u"")) return Exit::kLeave;
-  if (Rule(s, kProc, 22, [&] {
-        return s.PreviousClass < 3 && s.PreviousPluralFlag > 0 && s.FoundFlag == 0;
-      })) {
+  if (Rule(s, kProc, 22,
+           [&] { return s.PreviousClass < 3 && s.PreviousPluralFlag > 0 && s.FoundFlag == 0; })) {
     AnalyseWordForm(s);
     if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
       s.LookupKey = s.Headword;
@@ -98,9 +97,8 @@ std::u16string DeterminerCandidate(const State& s) {
 Exit PluralSubjectsAndQuestions(Word& w) {
   State& s = w.s;
   bool plural_subject = false;
-  if (Rule(s, kProc, 2, [&] {
-        return s.FinnishSource() && LongPluralVerb(s) && s.TargetIndex > 1;
-      })) {
+  if (Rule(s, kProc, 2,
+           [&] { return s.FinnishSource() && LongPluralVerb(s) && s.TargetIndex > 1; })) {
     const Exit exit = PluralVerb(w, plural_subject);
     if (exit != Exit::kGoOn) return exit;
   }

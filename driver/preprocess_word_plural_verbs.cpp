@@ -28,9 +28,8 @@ Exit ThirdPersonPluralVerb(Word& w) {
   }
   s.LookupKey = w.SavedKey;
   if (Take(s, 0, u"")) return Exit::kLeave;
-  if (Rule(s, kProc, 103, [&] {
-        return EndsWith(NextWord(s), u"t") || s.PreviousPluralFlag > 0;
-      })) {
+  if (Rule(s, kProc, 103,
+           [&] { return EndsWith(NextWord(s), u"t") || s.PreviousPluralFlag > 0; })) {
     if (TakeNoun(s, 1, u"")) {
       s.PluralFlag = 1;
       return Exit::kLeave;
@@ -38,11 +37,12 @@ Exit ThirdPersonPluralVerb(Word& w) {
   }
   // The infinitive; only when it is no entry at all does the analyser try.
   bool infinitive_entry = false;
-  if (Keep(s, [&] { Lookup(s, 3, u"a"); },
-           [&] {
-             infinitive_entry = true;
-             return s.CurrentClass == kClassVerb;
-           })) {
+  if (Keep(
+          s, [&] { Lookup(s, 3, u"a"); },
+          [&] {
+            infinitive_entry = true;
+            return s.CurrentClass == kClassVerb;
+          })) {
     return Exit::kClosingPart;
   }
   if (s.FoundFlag == 0 && !infinitive_entry) {
@@ -53,13 +53,12 @@ Exit ThirdPersonPluralVerb(Word& w) {
   }
   s.LookupKey = w.SavedKey;
   if (Rule(s, kProc, 109, [&] { return LastCode(s) == u"01" && EndsWith(NextWord(s), u"t"); })) {
-    if (Keep(s, [&] { Lookup(s, 1, u""); }, [&] { return s.CurrentClass == kClassModifier; })) {
+    if (Keep(
+            s, [&] { Lookup(s, 1, u""); }, [&] { return s.CurrentClass == kClassModifier; })) {
       return Exit::kLeave;
     }
   }
-  if (Rule(s, kProc, 110, [&] {
-        return LastCode(s) == u"01" && Contains(s.slot(-1), u" and ");
-      })) {
+  if (Rule(s, kProc, 110, [&] { return LastCode(s) == u"01" && Contains(s.slot(-1), u" and "); })) {
     if (Take(s, 3, u"a")) return Exit::kClosingPart;
   }
   if (Rule(s, kProc, 111, [&] {

@@ -45,9 +45,8 @@ Exit AuxiliaryWill(Word& w) {
     ConsumeNextWord(s);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 132, [&] {
-        return !InWordList(u" my your our their his her its a an the ", s.token(-2));
-      })) {
+  if (Rule(s, kProc, 132,
+           [&] { return !InWordList(u" my your our their his her its a an the ", s.token(-2)); })) {
     DropWord(w);
   }
   return Exit::kGoOn;
@@ -87,9 +86,7 @@ Exit FixedTokensAndPossessives(Word& w) {
     Put(s, u"PS", kClassName);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 6, [&] {
-        return s.LookupKey == u"yli" && EndsWith(NextWord(s), u":een");
-      })) {
+  if (Rule(s, kProc, 6, [&] { return s.LookupKey == u"yli" && EndsWith(NextWord(s), u":een"); })) {
     s.LookupKey = NextWord(s);
     Put(s, u"over " + Left(s.LookupKey, Len(s.LookupKey) - 4), kClassName);
     s.PendingWord = u"to";
@@ -154,9 +151,7 @@ Exit FixedTokensAndPossessives(Word& w) {
     Put(s, u"kanssa", kClassFinnishPostposition);
     return Exit::kClosingPart;
   }
-  if (Rule(s, kProc, 23, [&] {
-        return InWordList(s.CasePrepositions, key) && s.FoundFlag == 0;
-      })) {
+  if (Rule(s, kProc, 23, [&] { return InWordList(s.CasePrepositions, key) && s.FoundFlag == 0; })) {
     Append(s, key, kClassPendingPreposition);
   }
   if (s.FoundFlag > 0) return Exit::kClosingPart;

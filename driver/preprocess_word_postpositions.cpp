@@ -58,16 +58,14 @@ Exit OrdinalsAndPostpositions(Word& w) {
   if (Rule(s, kProc, 1, [&] { return EndsWith(key, u":s") && DigitInitial(key); })) {
     return Ordinal(s);
   }
-  if (Rule(s, kProc, 2, [&] {
-        return LastCode(s) == u"01" && key == u"uhkaa" && s.genitive(-1) > 0;
-      })) {
+  if (Rule(s, kProc, 2,
+           [&] { return LastCode(s) == u"01" && key == u"uhkaa" && s.genitive(-1) > 0; })) {
     Put(s, u"threat", kClassNoun);
     return Exit::kLeave;
   }
   if (s.FoundFlag > 0 && s.EnglishSource()) return Exit::kClosingPart;
-  if (Rule(s, kProc, 4, [&] {
-        return EndsInDigit(key) && Separator(s) == u" " && EndsInDigit(NextWord(s));
-      })) {
+  if (Rule(s, kProc, 4,
+           [&] { return EndsInDigit(key) && Separator(s) == u" " && EndsInDigit(NextWord(s)); })) {
     const std::u16string number = key;
     ConsumeNextWord(s);
     Put(s, number + u" " + Token(s), kClassModifier);
