@@ -136,6 +136,14 @@ TEST_F(LateRunsTest, YesNoQuestionGetsTheQuestionCode) {
   EXPECT_EQ(s_.CodeString, u"0801");
 }
 
+TEST_F(LateRunsTest, FoundSubjectPronounGetsItsClass) {
+  Prepare({"ES", "she| |came", 1, "", ""});
+  dispatch::Append(s_, u"hän", 9);
+  EXPECT_EQ(RunPrepared(dispatch::AnalyserRetryAndPronouns), Exit::kClosingPart);
+  EXPECT_EQ(s_.CurrentClass, 29);
+  EXPECT_EQ(s_.TargetIndex, target_before_ + 1);
+}
+
 TEST_F(LateRunsTest, CapitalFlagsOfTheWord) {
   Dispatch({"SE", "Zork| |on", 1, "", ""});
   EXPECT_EQ(s_.CapitalisedWord, 0);

@@ -85,6 +85,21 @@ const Case kEnglishContext[] = {
 INSTANTIATE_TEST_SUITE_P(EnglishContext, LateRunTable, ::testing::ValuesIn(kEnglishContext),
                          CaseName);
 
+const Case kAnalyserRetry[] = {
+    {"IDo", {"ES", "I| |do| |it", 1, "", ""}, {"teen", 8, 3}, dispatch::AnalyserRetryAndPronouns},
+    {"ForHer",
+     {"ES", "for| |her| |now", 1, "", ""},
+     {"hänelle", 8, 3},
+     dispatch::AnalyserRetryAndPronouns},
+    {"OverItsKeepsIts",
+     {"ES", "over| |its| |roof", 1, "", ""},
+     {"from", 90},
+     dispatch::AnalyserRetryAndPronouns},
+    {"WillBeOpeningTheSentence", {"ES", "Will| |be| |good", 1, "", ""}, {"tule", 95, 3}},
+};
+INSTANTIATE_TEST_SUITE_P(AnalyserRetry, LateRunTable, ::testing::ValuesIn(kAnalyserRetry),
+                         CaseName);
+
 const Case kNumbers[] = {
     {"NumberAndMm",
      {"SE", "5| |mm| |pitkä", 1, "", ""},
