@@ -130,6 +130,9 @@ void State::ResetSentenceHead() {
   NameAfterBeFlag = 0;
   PluralAfterNumberPosition = 0;
   PendingPluralSlot = 0;
+  CapitalisedWord = 0;
+  CapitalisedToken = 0;
+  ComparedToken.clear();
 }
 
 void State::ResetWordStart() {

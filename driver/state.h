@@ -294,6 +294,14 @@ struct State {
   // later "messun" is read as the mass.
   int PopeMentioned = 0;
 
+  // ===== Dispatcher, late runs =============================================
+  // 1 when the current token begins with a capital (a digit or a sign counts)
+  // and the word is not the first of its sentence. Reset at each sentence head.
+  int CapitalisedWord = 0;
+  // A copy of the current source token, compared with an output slot by the
+  // Finnish-to-English rules. Reset at each sentence head.
+  std::u16string ComparedToken;
+
   // ----- Accessors relative to the current word -----------------------------
   // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
   // + k), which exists only up to SourceTokenCount. Out-of-range reads give ""

@@ -61,6 +61,8 @@ void SetUpRun(State& s) {
   s.SelectionMark = 1;
   s.IntroducedNouns = u"*";
   s.TrackedPossessive = u"its";
+  // "messun" is read as the mass only after "paavi" in the same translation.
+  s.PopeMentioned = 0;
 }
 
 std::u16string LastToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }

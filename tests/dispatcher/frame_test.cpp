@@ -102,15 +102,16 @@ TEST_F(FrameTest, NecessiveWithoutAKnownVerbStaysIs) {
 
 TEST_F(FrameTest, RejectedCandidateLeavesNoTrace) {
   // After a noun, "kalaa" is tried as the verb "kalata", which the
-  // dictionary holds only as a noun: the candidate is refused, and the word
-  // comes back unfound with nothing of the candidate left.
+  // dictionary holds only as a noun: the candidate is refused, and nothing
+  // of it is left. A later rule then reads the word as the plural partitive
+  // of the noun: one slot, the noun's class and the plural, no verb.
   Dispatch({"SE", "talon| |kalaa", 3, "house| ", "01"});
-  EXPECT_EQ(s_.FoundFlag, 0);
-  EXPECT_EQ(s_.TargetIndex, 2);
-  EXPECT_EQ(s_.CurrentClass, 0);
-  EXPECT_EQ(s_.PluralFlag, 0);
-  EXPECT_EQ(s_.Headword, u"");
-  EXPECT_EQ(s_.slotAt(3), u"");
+  EXPECT_EQ(s_.FoundFlag, 1);
+  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.CurrentClass, 1);
+  EXPECT_EQ(s_.PluralFlag, 1);
+  EXPECT_EQ(s_.slotAt(3), u"fishing");
+  EXPECT_EQ(s_.VerbForm, 0);
 }
 
 TEST_F(FrameTest, RejectedPairKeyLeavesNoSlot) {

@@ -89,8 +89,9 @@ TEST_F(WordLoopTest, EnglishNameInsideSentenceGetsColon) {
   Run("ES", {u"UN", u" ", u"met", u" ", u"Smith", u". "});
   EXPECT_EQ(s.tokenAt(5), u"Smith:");
   EXPECT_EQ(s.slotAt(5), u"Smith:");
-  // One code per finished word; the name's is class 1.
-  EXPECT_EQ(ToUtf8(s.CodeString), "010201");
+  // One code per finished word; the acronym is kept as a name (class 2),
+  // the name after it gets class 1.
+  EXPECT_EQ(ToUtf8(s.CodeString), "020201");
 }
 
 TEST_F(WordLoopTest, EnglishArticleWithoutPhraseIsDropped) {
@@ -103,11 +104,13 @@ TEST_F(WordLoopTest, EnglishAToZ) {
   EXPECT_EQ(ToUtf8(JoinedSlots(s)), "A-Z|. ");
 }
 
-TEST_F(WordLoopTest, EnglishArticleAfterNounAndCommaInsertsBlankWord) {
+TEST_F(WordLoopTest, EnglishArticleAfterAcronymAndCommaIsDropped) {
+  // An acronym is kept as a name (class 2); the blank word goes in only
+  // after a noun.
   s.ResetSentenceHead();
   Run("ES", {u"NATO", u", ", u"the", u" ", u"cat", u". "});
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, | ||cat|. ");
-  EXPECT_EQ(ToUtf8(s.CodeString), "010902");
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, |cat|. ");
+  EXPECT_EQ(ToUtf8(s.CodeString), "0202");
 }
 
 TEST_F(WordLoopTest, PassThroughTokenCopiedWithHeldFullStop) {

@@ -1,0 +1,29 @@
+// The dispatcher's late runs with a dictionary of their own words, entered
+// either through the whole dispatcher or one run alone (for words that an
+// earlier run always finishes, such as numbers).
+#pragma once
+
+#include "driver/preprocess_word_steps.h"
+#include "tests/dispatcher/dispatcher_fixture.h"
+
+namespace kelvor::testing {
+
+class LateRunsTest : public DispatcherTest {
+ public:
+  using Run = dispatch::Exit (*)(dispatch::Word&);
+
+ protected:
+  static void SetUpTestSuite();
+
+  // Puts the scene into the state as the driver leaves it (without the
+  // dispatcher's preamble).
+  void Prepare(const Scene& scene);
+  // The prepared word through one run alone.
+  dispatch::Exit RunPrepared(Run run);
+  dispatch::Exit RunOnly(Run run, const Scene& scene) {
+    Prepare(scene);
+    return RunPrepared(run);
+  }
+};
+
+}  // namespace kelvor::testing

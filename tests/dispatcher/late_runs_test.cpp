@@ -1,0 +1,225 @@
+// Tables of the dispatcher's late runs: a scene as the driver leaves it
+// before the word, and the word's outcome.
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "driver/codes.h"
+#include "driver/preprocess_word.h"
+#include "tests/dispatcher/late_runs_fixture.h"
+
+namespace kelvor::testing {
+namespace {
+
+using dispatch::Exit;
+
+struct Outcome {
+  // The word's one slot, or nullptr when the word stays unfound.
+  const char* slot;
+  int word_class = -1;   // -1: not checked
+  int source_after = 0;  // 0: SourceIndex unchanged
+  const char* pending = "";
+  int genitive = 0;
+};
+
+struct Case {
+  const char* name;
+  Scene scene;
+  Outcome outcome;
+  LateRunsTest::Run run = nullptr;  // nullptr: the whole dispatcher
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+class LateRunTable : public LateRunsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(LateRunTable, WordComesOutAsExpected) {
+  const Case& c = GetParam();
+  if (c.run == nullptr) {
+    Dispatch(c.scene);
+  } else {
+    RunOnly(c.run, c.scene);
+  }
+  const Outcome& o = c.outcome;
+  if (o.slot == nullptr) {
+    EXPECT_EQ(s_.FoundFlag, 0);
+    EXPECT_EQ(s_.TargetIndex, target_before_);
+  } else {
+    EXPECT_GT(s_.FoundFlag, 0);
+    // Exactly one slot for the word, right after the previous separator.
+    EXPECT_EQ(s_.TargetIndex, target_before_ + 1);
+    EXPECT_EQ(ToUtf8(s_.slot(0)), o.slot);
+    EXPECT_EQ(s_.genitive(0), o.genitive);
+    EXPECT_EQ(ToUtf8(s_.PendingWord), o.pending);
+  }
+  if (o.word_class >= 0) {
+    EXPECT_EQ(s_.CurrentClass, o.word_class);
+  }
+  EXPECT_EQ(s_.SourceIndex, o.source_after > 0 ? o.source_after : c.scene.index);
+}
+
+const Case kPossessives[] = {
+    {"OverIllativeAbbreviation", {"SE", "yli| |EU:een|. ", 1, "", ""}, {"over EU", 2, 3, "to"}},
+    {"EnglishPossessive", {"ES", "company's| |car", 1, "", ""}, {"yhtiö", 1, 0, "", 1}},
+    {"WillBe", {"ES", "it| |will| |be| |good", 3, "se| ", "29"}, {"tule", 95, 5}},
+    {"WillSkippedForTheVerb",
+     {"ES", "The| |man| |will| |go|. ", 5, "mies| ", "01"},
+     {"mennä", 3, 7}},
+    {"DoNotIsOneSlot", {"ES", "they| |do| |not| |go", 3, "he| ", "29"}, {"eivät", -1, 5}},
+    {"UnknownAcronym", {"ES", "saw| |XQZ|. ", 3, "nähdä| ", "03"}, {"XQZ", 2}},
+};
+INSTANTIATE_TEST_SUITE_P(Possessives, LateRunTable, ::testing::ValuesIn(kPossessives), CaseName);
+
+const Case kNames[] = {
+    {"IllativeAbbreviation", {"SE", "SAK:hon| |kuuluu", 1, "", ""}, {"SAK", 2, 0, "to"}},
+    {"FixedAbbreviation", {"SE", "sttk:hon| |kuuluu", 1, "", ""}, {"STTK", 8}},
+    {"ColonLaisten", {"SE", "EU:laisten| |maiden", 1, "", ""}, {"EU", 8}},
+    {"QuoteCleaned", {"SE", "näin| |‘talo", 3, "so| ", "09"}, {"house", 1}},
+};
+INSTANTIATE_TEST_SUITE_P(Names, LateRunTable, ::testing::ValuesIn(kNames), CaseName);
+
+const Case kEnglishContext[] = {
+    {"LotsOf", {"ES", "saw| |lots| |of| |people", 3, "nähdä| ", "03"}, {"rutkasti", -1, 5}},
+    {"PluralAfterNumber", {"ES", "has| |3| |books|. ", 5, "on| |3| ", "9505"}, {"kirja", 1}},
+    {"UnknownCapitalisedPair", {"ES", "in| |Zork| |Yorb", 3, "in| ", "90"}, {"Zork", 2}},
+};
+INSTANTIATE_TEST_SUITE_P(EnglishContext, LateRunTable, ::testing::ValuesIn(kEnglishContext),
+                         CaseName);
+
+const Case kAnalyserRetry[] = {
+    {"IDo", {"ES", "I| |do| |it", 1, "", ""}, {"teen", 8, 3}, dispatch::AnalyserRetryAndPronouns},
+    {"ForHer",
+     {"ES", "for| |her| |now", 1, "", ""},
+     {"hänelle", 8, 3},
+     dispatch::AnalyserRetryAndPronouns},
+    {"OverItsKeepsIts",
+     {"ES", "over| |its| |roof", 1, "", ""},
+     {"from", 90},
+     dispatch::AnalyserRetryAndPronouns},
+    {"WillBeOpeningTheSentence", {"ES", "Will| |be| |good", 1, "", ""}, {"tule", 95, 3}},
+};
+INSTANTIATE_TEST_SUITE_P(AnalyserRetry, LateRunTable, ::testing::ValuesIn(kAnalyserRetry),
+                         CaseName);
+
+const Case kNumbers[] = {
+    {"NumberAndMm",
+     {"SE", "5| |mm| |pitkä", 1, "", ""},
+     {"5mm", 5, 3},
+     dispatch::NumbersAndObligation},
+    {"DigitGroups",
+     {"SE", "1| |000| |kirjaa", 1, "", ""},
+     {"1000", 5, 3},
+     dispatch::NumbersAndObligation},
+    {"NumberBeforePunctuation",
+     {"SE", "12|, |kirjaa", 1, "", ""},
+     {"12", 5},
+     dispatch::NumbersAndObligation},
+    {"BringsAlong", {"SE", "tuo| |mukaan| |ruokaa", 1, "", ""}, {"brings along", 8, 3}},
+    {"AlGenitive", {"SE", "al-sisin| |puhe", 1, "", ""}, {"al-sis", 2, 0, "", 1}},
+};
+INSTANTIATE_TEST_SUITE_P(Numbers, LateRunTable, ::testing::ValuesIn(kNumbers), CaseName);
+
+const Case kModalParticiple[] = {
+    {"OleviaDropped", {"SE", "olevia| |taloja", 1, "", ""}, {nullptr, -1, 3}},
+    {"HaveToPay",
+     {"SE", "vero| |on| |maksettava|. ", 3, "tax| ", "01"},
+     {"have to pay", 8, 5},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"WouldHaveToPay",
+     {"SE", "vero| |olisi| |maksettava|. ", 3, "tax| ", "01"},
+     {"would have to pay", 8, 5},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"TvGenitive",
+     {"SE", "tv2:n| |ohjelma", 1, "", ""},
+     {"tv2", 4},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"DigitGroupsBeforeIllative",
+     {"SE", "2| |000:een| |asti", 1, "", ""},
+     {nullptr, -1, 3},
+     dispatch::NamesNumbersAndModalParticiple},
+};
+INSTANTIATE_TEST_SUITE_P(ModalParticiple, LateRunTable, ::testing::ValuesIn(kModalParticiple),
+                         CaseName);
+
+const Case kLateSpecialCases[] = {
+    {"DuringTheYear",
+     {"SE", "syntyi| |vuonna| |1995|. ", 3, "born| ", "03"},
+     {"during the year 1995", 8, 5}},
+    {"ComingNumber", {"SE", "tulevien| |5| |vuoden", 1, "", ""}, {"coming 5", 5, 3, "", 1}},
+    {"OlivatDropped", {"SE", "talot| |olivat| |isoja", 3, "houses| ", "01"}, {nullptr, -1, 5}},
+    {"ContextLookupOnlyOnce",
+     {"ES", "can| |go| |the| |house", 3, "voida| ", "0190"},
+     {"mennä", 3},
+     dispatch::LateSpecialCases},
+    {"WordAfterNot",
+     {"ES", "do| |not| |go| |home", 5, "ei| ", "78"},
+     {"mennä", 3},
+     dispatch::LateSpecialCases},
+    {"NumberLedCompoundInOneSlot", {"ES", "a| |5-year| |plan", 3, "", ""}, {"5 vuosi", 1}},
+    {"PluralVerbTwoWordEntry",
+     {"SE", "lapset| |pysyvät| |kotona|. ", 3, "children| ", "01"},
+     {"stay at home", 8, 5}},
+    {"CapitalisedPairAsOneName",
+     {"SE", "asuu| |Uusi| |Kaupunki|. ", 3, "lives| ", "03"},
+     {"new town", 2, 5}},
+};
+INSTANTIATE_TEST_SUITE_P(LateSpecialCases, LateRunTable, ::testing::ValuesIn(kLateSpecialCases),
+                         CaseName);
+
+const Case kPluralSubjects[] = {
+    {"VerbAfterThey",
+     {"SE", "he| |pysyvät| |huomenna", 3, "they| ", "29"},
+     {"stay", 3},
+     dispatch::PluralSubjectsAndQuestions},
+    {"FirstWordIsNotTried",
+     {"SE", "pysyvät| |huomenna", 1, "", ""},
+     {nullptr},
+     dispatch::PluralSubjectsAndQuestions},
+    {"EivatIsNeverTried",
+     {"SE", "he| |eivät| |huomenna", 3, "they| ", "29"},
+     {nullptr},
+     dispatch::PluralSubjectsAndQuestions},
+};
+INSTANTIATE_TEST_SUITE_P(PluralSubjects, LateRunTable, ::testing::ValuesIn(kPluralSubjects),
+                         CaseName);
+
+const Case kPostpositions[] = {
+    {"Ordinal", {"SE", "5:s|, |talo", 1, "", ""}, {"5", 8}},
+    {"PostpositionAlone",
+     {"SE", "hänen| |puolesta|. ", 3, "his| ", "29"},
+     {"on behalf of", 81},
+     dispatch::OrdinalsAndPostpositions},
+    {"IllativeAbbreviationLowered",
+     {"SE", "menee| |EU:aan|. ", 3, "goes| ", "03"},
+     {"eu", 1, 0, "to"},
+     dispatch::OrdinalsAndPostpositions},
+};
+INSTANTIATE_TEST_SUITE_P(Postpositions, LateRunTable, ::testing::ValuesIn(kPostpositions),
+                         CaseName);
+
+const Case kLateFinnishWords[] = {
+    {"ForInstance", {"SE", "mm|. |talo", 1, "", ""}, {"for instance", 8}},
+    {"MillimetresAfterNumber", {"SE", "on| |5| |mm| |pitkä", 5, "is| |5| ", "9505"}, {"mm", 1}},
+    {"Took", {"SE", "vei| |talon", 1, "", ""}, {"take", 3}},
+    {"NameFamilyFirst", {"SE", "mao| |Zedong| |sanoi", 1, "", ""}, {"Mao Zedong", 2, 3}},
+    {"UpperAbbreviationGenitive", {"SE", "XYZ:n| |talo", 1, "", ""}, {"XYZ", 2, 0, "", 1}},
+};
+INSTANTIATE_TEST_SUITE_P(LateFinnishWords, LateRunTable, ::testing::ValuesIn(kLateFinnishWords),
+                         CaseName);
+
+const Case kClockTimes[] = {
+    {"ClockHourAfterKl", {"SE", "kl| |9| |alkaa", 1, "", ""}, {"at 09:00", 8, 3}},
+    {"TwoDigitHour", {"SE", "kl| |12| |alkaa", 1, "", ""}, {"at 12:00", 8, 3}},
+    {"LongerHourAsTyped", {"SE", "kl| |1230| |alkaa", 1, "", ""}, {"at 1230", 8, 3}},
+    {"NumberInTwoGroupsWithAdessive",
+     {"SE", "1| |000:lla| |euroa", 1, "", ""},
+     {"1000", 5, 3, "by"},
+     dispatch::ClockTimesAndLastAnalysis},
+    {"ThisGenitive", {"SE", "tämän| |talon", 1, "", ""}, {"this", 5, 0, "", 1}},
+    {"ItAsPossessive", {"SE", "se| |talo", 1, "", ""}, {"it", -1}},
+};
+INSTANTIATE_TEST_SUITE_P(ClockTimes, LateRunTable, ::testing::ValuesIn(kClockTimes), CaseName);
+
+}  // namespace
+}  // namespace kelvor::testing
