@@ -142,4 +142,23 @@ void BM_LookUpWord(benchmark::State& state) {
 }
 BENCHMARK(BM_LookUpWord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Start-up with the dictionaries the build ships in the program's folder.
+void BM_LoadShippedDictionaries(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<State>();
+    kelvor::SetDataFolders(*s, KELVOR_PROGRAM_DIR, "");
+    state.ResumeTiming();
+    const kelvor::LoadStatus status = kelvor::LoadDictionaries(*s);
+    state.PauseTiming();
+    if (!status.ok()) {
+      state.SkipWithError("the shipped dictionaries are missing: build the data first");
+      break;
+    }
+    s.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadShippedDictionaries)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
