@@ -75,7 +75,12 @@ Exit ObligationAfterBe(State& s) {
   if (be == u"is") auxiliary = u"has to";
   if (be == u"are") auxiliary = u"have to";
   if (InWordList(u" was were ", be)) auxiliary = u"had to";
-  if (TakeVerb(s, 6, u"aa") || TakeVerb(s, 6, u"taa")) {
+  // The -taa infinitive is tried only when the -aa one is no entry at all;
+  // an entry of another class ends the attempt.
+  const auto infinitive = [&] {
+    if (!Lookup(s, 6, u"aa")) Lookup(s, 6, u"taa");
+  };
+  if (Keep(s, infinitive, [&] { return s.CurrentClass == kClassVerb; })) {
     s.setSlotAt(static_cast<int>(p), auxiliary);
     SetCodeAt(s, static_cast<int>(p), kCodeAbsorbed);
     s.CurrentClass = kClassPhrase;

@@ -16,6 +16,8 @@ void LateRunsTest::SetUpTestSuite() {
   fx.AddFinnish(u"sää", {{u"weather", 1}});
   fx.AddFinnish(u"maksaa", {{u"pay", 3}});
   fx.AddFinnish(u"ostaa", {{u"buy", 3}});
+  fx.AddFinnish(u"kirjoitaa", {{u"scribble-pad", 1}});
+  fx.AddFinnish(u"kirjoittaa", {{u"write", 3}});
   fx.AddFinnish(u"lukea", {{u"read", 3}});
   fx.AddFinnish(u"puolesta", {{u"on behalf of", 9}});
   fx.AddFinnish(u"pysyä", {{u"stay", 3}});
