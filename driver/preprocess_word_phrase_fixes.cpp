@@ -28,10 +28,6 @@ std::u16string NominativeOfSurname(std::u16string_view typed) {
   return u"";
 }
 
-// A foreign surname whose Finnish genitive is also an adverb ("tuskin",
-// hardly), and the surname.
-constexpr std::u16string_view kForeignSurnameGenitive = u"Tuskin";
-constexpr std::u16string_view kForeignSurname = u"Tusk";
 // A Finnish first name that is also a common word ("toivo", hope).
 constexpr std::u16string_view kFirstNames = u" Toivo ";
 // An English first name that is also a Finnish word form ("anna", give).
@@ -201,10 +197,6 @@ Exit FixedWordsAndPhraseFixes(Word& w) {
   }
   if (Rule(s, kProc, 34, [&] { return key != u"i" && BeginsWithCapital(Right(s.TypedWord, 1)); })) {
     if (Lookup(s, 0, u"")) return Exit::kLeave;
-  }
-  if (Rule(s, kProc, 35, [&] { return s.TypedWord == kForeignSurnameGenitive; })) {
-    AppendGenitive(s, kForeignSurname, kClassName);
-    return Exit::kLeave;
   }
   if (AppendFirstFixed(s, kLateFixedTokens, s.TypedWord)) return Exit::kLeave;
   if (Rule(s, kProc, 37, [&] { return InWordList(kEnglishFirstNames, s.TypedWord); })) {
