@@ -38,7 +38,7 @@ std::u16string TitleWordList() {
       u"erikoistutkija superintendent oligarkki pormestari marsalkka prince princess prinssi "
       u"kansanedustaja majuri eversti";
   second += kSoftHyphen;
-  second += u"luutnantti toimittaja valtakunnansyyttäjä amiraali kapiteeni president presidentti ";
+  second += u"luutnantti toimittaja valtakunnansyyttäjä admiraali kapiteeni president presidentti ";
   return first + second;
 }
 

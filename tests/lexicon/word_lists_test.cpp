@@ -103,7 +103,9 @@ TEST_F(WordLists, EachSourceHasItsOwnListsAndASwitchRebuildsThem) {
 
 TEST_F(WordLists, TitlesOfBothLanguages) {
   Init(u"KELVOR_SE");
-  for (const char16_t* title : {u"professori", u"professor", u"prime-minister", u"presidentti"}) {
+  // Both spellings of the Finnish admiral are titles.
+  for (const char16_t* title : {u"professori", u"professor", u"prime-minister", u"presidentti",
+                                u"amiraali", u"admiraali"}) {
     EXPECT_TRUE(InWordList(s.TitleWords, title)) << ToUtf8(title);
   }
   // Two words joined by an invisible hyphen make one entry.
