@@ -87,12 +87,26 @@ void LookUpPhraseOfVerb(State& s) {
 
 // ----- Preamble -------------------------------------------------------------------
 
+// Whether the double quotes in the output slots so far pair up, so that a
+// quote at the end of the last slot closes a quotation.
+bool QuotesInOutputAreEven(const State& s) {
+  long quotes = 0;
+  for (int i = 1; i <= s.TargetIndex && static_cast<size_t>(i) < s.TargetTokens.size(); ++i) {
+    for (char16_t c : s.TargetTokens[static_cast<size_t>(i)]) quotes += c == u'"';
+  }
+  return quotes % 2 == 0;
+}
+
 void Preamble(Word& w) {
   State& s = w.s;
   // "olevien" (of the ones being) is dropped; the next word takes its place.
   if (Token(s) == u"olevien") ConsumeNextWord(s);
-  // A word after a closing quote gets a blank after the quote first.
-  if (InRange([&] { return EndsWith(s.slot(0), u"\""); })) s.setSlot(0, s.slot(0) + u" ");
+  // A word after a closing quote gets a blank after the quote first. An
+  // opening quote (the output so far holds an odd number of quotes) stays
+  // next to the word it opens.
+  if (InRange([&] { return EndsWith(s.slot(0), u"\"") && QuotesInOutputAreEven(s); })) {
+    s.setSlot(0, s.slot(0) + u" ");
+  }
   s.LookupKey = Lower(Token(s));
   if (InWordList(s.MaleFirstNames, s.LookupKey)) s.TrackedPossessive = u"his";
   if (InWordList(s.FemaleFirstNames, s.LookupKey)) s.TrackedPossessive = u"her";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/lexicon_fixture.h"
+
 #include <algorithm>
 #include <string>
 
@@ -201,6 +203,39 @@ TEST_F(TranslateRunTest, LastSentenceWordShortFormsGetNoStrayMark) {
   // A last word of three letters gets a ":" token for the rules, which the
   // translation does not show.
   EXPECT_EQ(Translate(u"Tämä oli iso"), "Tämä oli iso");
+}
+
+}  // namespace
+}  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+// A quotation inside a sentence keeps its quotes against the words they
+// enclose, and the splitter's own marks do not reach a translated sentence.
+TEST(TranslatedSentenceLayout, QuotesAndSplitterMarks) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Liisa sanoi \"kala kuu\" ja meni.", "Liisa sanoi \"kala kuu\" and meni."},
+      {"Vuosina 1990-2000 ja 5-10.", "Vuosina 1990-2000 and 5-10."},
+  };
+  LexiconFixture fx;
+  fx.AddFinnish(u"ja", {{u"and", 9}});
+  fx.Write();
+  for (const Case& c : cases) {
+    State s;
+    RecordingHost host;
+    s.host = &host;
+    fx.Load(s);
+    host.panes[0] = U(c.text);
+    s.InputText = U(c.text);
+    TranslateText(s);
+    WriteTranslation(s);
+    EXPECT_EQ(ToUtf8(host.panes[1]), c.expected) << c.text;
+  }
 }
 
 }  // namespace
