@@ -168,9 +168,14 @@ void CloseSentence(Tokeniser& t) {
   int& n = t.n;
   if (StartsWith(t.T(1), std::u16string(1, kLeftDoubleQuote))) t.Set(1, Mid(t.T(1), 2));
   t.Set(n, Trim(t.T(n)));
+  // A last word that held only marks (a closing quote and the full stop, or
+  // a lone full stop that the cleaning left behind) is dropped, and the
+  // sentence ends with the full stop after the word before it; a closing
+  // quote goes with it only when the sentence had one.
   if (n >= 2 && t.T(n) == u"." && t.T(n - 1).empty()) {
+    const bool quoted = !t.SplitWords.empty() && StartsWith(t.SplitWords.back(), u"\"");
     n -= 2;
-    t.Set(n, u"\".");
+    t.Set(n, quoted ? u"\"." : u".");
   }
 }
 

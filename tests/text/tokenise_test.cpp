@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, TokeniseCase, ::testing::Values(
     Case{"Hän sanoi \"ei\"", "Hän| |sanoi| \"|ei|\"."},
     Case{"Hyvä Matti,", "Hyvä| |Matti|,"},
     Case{"Hän sanoi \"ei \".", "Hän| |sanoi| \"|ei|\"."},
-    Case{"Poliisi asettaa hänet syytteeseen.", "Poliisi| |asettaa| |syytteeseen| |hänet|\"."},
+    Case{"Poliisi asettaa hänet syytteeseen.", "Poliisi| |asettaa| |syytteeseen| |hänet|."},
     Case{"I'm here", "i| |am| |here|.", kEnglishSource},
     Case{") Tämä on", "Tämä| |on|."},
     Case{"(siirryt tänne", "| (|siirryt| |tänne|."},
