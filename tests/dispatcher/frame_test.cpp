@@ -21,8 +21,14 @@ TEST_F(FrameTest, OlevienIsDroppedAndTheNextWordTakesItsPlace) {
 }
 
 TEST_F(FrameTest, ClosingQuoteBeforeTheWordGetsABlank) {
-  Dispatch({"SE", "\"| |talo", 3, "said|\"", "01"});
+  Dispatch({"SE", "\"| |talo", 3, "\"yes|\"", "01"});
   EXPECT_EQ(s_.slotAt(2), u"\" ");
+  EXPECT_EQ(s_.slot(0), u"house");
+}
+
+TEST_F(FrameTest, OpeningQuoteStaysAgainstTheWord) {
+  Dispatch({"SE", "sanoi| \"|talo", 3, "said| \"", "01"});
+  EXPECT_EQ(s_.slotAt(2), u" \"");
   EXPECT_EQ(s_.slot(0), u"house");
 }
 
