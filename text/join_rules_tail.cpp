@@ -191,6 +191,9 @@ void JoinTailRules(Tokeniser& t) {
   if (rule(29, [&] {
         return !t.T(n).empty() && Contains(u"\".,:;?!", Right(t.T(n), 1));
       })) {
+    // A closing quote before the mark that rule 11 moved out ("good",) is
+    // kept in front of that mark, so that the quotation stays closed.
+    if (t.T(n).back() == u'"' && !StartsWith(t.Separator, u"\"")) t.Separator.insert(0, 1, u'"');
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
   VerbParticleMove(t);

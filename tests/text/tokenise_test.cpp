@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(KeptPunctuation, TokeniseCase, ::testing::Values(
     Case{"maksaa velan, pois nyt", "maksaa pois| |velan|, |nyt|."},
     Case{"talo, (kuva) on", "talo|, (|kuva|) |on|."},
     Case{"a \\b c d", "a| |\\b| |c| |d|."},
-    Case{"voidaan ottaa hänet mukaan nyt", "voidaan ottaa| |hänet| |mukaan| |nyt|."}));
+    Case{"voidaan ottaa hänet mukaan nyt", "voidaan ottaa| |hänet| |mukaan| |nyt|."},
+    Case{"se on \"hyvä\", hän sanoi", "se| |on| \"|hyvä|\", |hän| |sanoi|."}));
 
 TEST(TokeniseSentence, FirstWordDroppedLeavesAnEmptySlot) {
   // A word in slot 1 has no earlier word to give way to: its slot is emptied
