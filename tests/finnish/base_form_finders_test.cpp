@@ -22,6 +22,8 @@ class BaseFormFinders : public ::testing::Test {
     fx_.AddFinnish(u"uusi", {{u"new", 5}});
     fx_.AddFinnish(u"maata", {{u"lie", 3}});
     fx_.AddFinnish(u"maa", {{u"country", 1}});
+    fx_.AddFinnish(u"hoitaa", {{u"look after", 3}});
+    fx_.AddFinnish(u"kysyä", {{u"ask", 3}});
     fx_.Write();
     s_.DirectionCode = u"KELVOR_SE";
     fx_.Load(s_);
@@ -31,8 +33,9 @@ class BaseFormFinders : public ::testing::Test {
   }
 
   // The current word is the second of a sentence; its slot is not yet filled.
-  void Word(std::string_view typed, std::u16string key) {
-    testing::SentenceBuilder(s_).Source({"Hän", typed}).Target({"he"}).Codes("29");
+  // previous is the output word before it.
+  void Word(std::string_view typed, std::u16string key, std::string_view previous = "he") {
+    testing::SentenceBuilder(s_).Source({"Hän", typed}).Target({previous}).Codes("29");
     s_.SourceIndex = 3;
     s_.TargetIndex = 2;
     s_.FoundFlag = 0;
@@ -91,6 +94,51 @@ TEST_F(BaseFormFinders, VerbWalkRefusesANounAndTriesTheNextEntry) {
   EXPECT_EQ(s_.slotAt(3), u"lie");
   EXPECT_EQ(s_.CurrentClass, 3);
   EXPECT_EQ(s_.VerbForm, 1);
+}
+
+TEST_F(BaseFormFinders, VerbWalkFeaturesThatRewriteTheWordTwoBack) {
+  s_.VerbSuffixTables[1] = u"/y#yä/";
+  Word("kysy", u"kysy", "no");
+  FindVerbBaseForm(s_, 1, 0, u"");
+  EXPECT_EQ(s_.slotAt(3), u"ask");
+  EXPECT_EQ(s_.slotAt(1), u"doesn't");
+
+  s_.VerbSuffixTables[5] = u"/neet#ä/";
+  Word("kysyneet", u"kysyneet", "are");
+  FindVerbBaseForm(s_, 5, 0, u"");
+  EXPECT_EQ(s_.slotAt(1), u"have");
+  EXPECT_EQ(s_.VerbForm, 2);
+
+  // Past passive: "was" after a singular pronoun even when the subject was
+  // taken as plural, "were" otherwise; shorter endings are tried first.
+  s_.VerbSuffixTables[6] = u"/dettiin#taa/";
+  struct Case {
+    std::string_view previous;
+    std::u16string pending;
+  };
+  for (const Case& c : {Case{"He", u"was"}, Case{"they", u"were"}}) {
+    Word("hoidettiin", u"hoidettiin", c.previous);
+    s_.PluralSubjectFlag = 1;
+    FindVerbBaseForm(s_, 6, 0, u"");
+    EXPECT_EQ(s_.slotAt(3), u"look after");
+    EXPECT_EQ(s_.PendingWord, c.pending);
+  }
+}
+
+TEST_F(BaseFormFinders, NounFixedStepsAndAnEntryAsLongAsTheKey) {
+  // Type 3 tries the key less its plural t before any table.
+  Word("talot", u"talot");
+  FindNounBaseForm(s_, 3, 0, u"");
+  EXPECT_EQ(s_.slotAt(3), u"house");
+  EXPECT_EQ(s_.PluralFlag, 1);
+  EXPECT_EQ(s_.LookupKey, u"talot");
+
+  // An entry equal to the whole key keeps the key and appends the replacement.
+  s_.NounSuffixTables[5] = u"/ma#a/";
+  Word("ma", u"ma");
+  FindNounBaseForm(s_, 5, 0, u"");
+  EXPECT_EQ(s_.slotAt(3), u"country");
+  EXPECT_EQ(s_.LookupKey, u"maa");
 }
 
 TEST_F(BaseFormFinders, AMissLeavesTheKeyAndTheSlotsAsTheyWere) {
