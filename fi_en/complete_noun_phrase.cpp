@@ -26,15 +26,17 @@ constexpr std::u16string_view kNameNoun = u"satu";
 constexpr std::u16string_view kNameNounTranslation = u"story";
 
 // "X ja Y" or "X tai Y" with a capitalised Y: the conjunction joins the slot
-// and Y is translated as the next word.
-void JoinConjunctionBeforeCapital(State& s, int number, std::u16string_view conjunction,
+// and Y is translated as the next word. True when the conjunction was joined.
+bool JoinConjunctionBeforeCapital(State& s, int number, std::u16string_view conjunction,
                                   std::u16string_view joint) {
-  if (Rule(s, kProc, number, [&] {
+  if (!Rule(s, kProc, number, [&] {
         return s.token(2) == conjunction && s.token(3) == u" " && NotLowerStart(s.token(4));
       })) {
-    SetCur(s, Cur(s) + std::u16string(joint));
-    s.SourceIndex += 2;
+    return false;
   }
+  SetCur(s, Cur(s) + std::u16string(joint));
+  s.SourceIndex += 2;
+  return true;
 }
 
 // Places a held verb after the noun; true when one was placed.
@@ -84,8 +86,8 @@ void CompleteNounPhrase(State& s) {
   if (Rule(s, kProc, 1, [&] { return s.CurrentClass > 2; })) return;
   if (Rule(s, kProc, 2, [&] { return Cur(s) == u"destruction"; })) return;
   if (Rule(s, kProc, 3, [&] { return Contains(s.token(0), u"-"); })) return;
-  JoinConjunctionBeforeCapital(s, 4, u"ja", u" and");
-  JoinConjunctionBeforeCapital(s, 5, u"tai", u" or");
+  bool conjunction_joined = JoinConjunctionBeforeCapital(s, 4, u"ja", u" and");
+  conjunction_joined = JoinConjunctionBeforeCapital(s, 5, u"tai", u" or") || conjunction_joined;
   if (Rule(s, kProc, 6, [&] { return s.token(1) != u" "; })) return;
   if (Rule(s, kProc, 7, [&] { return !s.PendingWord.empty(); })) return;
   if (Rule(s, kProc, 8, [&] { return Lower(Cur(s)) == Lower(s.TypedWord); })) s.PluralFlag = 0;
@@ -113,7 +115,9 @@ void CompleteNounPhrase(State& s) {
     s.TargetIndex -= 2;
     DropLastCode(s);
   }
-  JoinFollowingCapitalisedWords(s);
+  // The word after a joined conjunction is the next conjunct, not more of
+  // this name: it is translated as a word of its own.
+  if (!conjunction_joined) JoinFollowingCapitalisedWords(s);
 }
 
 }  // namespace kelvor

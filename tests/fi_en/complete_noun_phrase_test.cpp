@@ -33,6 +33,19 @@ TEST_F(CompleteNounPhraseTest, ConjunctionBeforeACapitalisedWordJoinsTheSlot) {
   EXPECT_EQ(s.SourceIndex, 1);
 }
 
+TEST_F(CompleteNounPhraseTest, NameAfterAJoinedConjunctionIsLeftForTheNextWord) {
+  // A name in its dictionary form: the conjunction is joined, and the name
+  // after it stays a word of its own, also when another word follows it.
+  for (const char* conjunction : {"ja", "tai"}) {
+    SentenceBuilder(s).Source({"Pekka", conjunction, "Liisa", "tuli"}).Target({"Pekka"}).At(1);
+    s.CurrentClass = kClassName;
+    s.Headword = u"Pekka";
+    CompleteNounPhrase(s);
+    EXPECT_EQ(LiveWords(s), std::string("Pekka ") + (conjunction[0] == 'j' ? "and" : "or"));
+    EXPECT_EQ(s.SourceIndex, 3) << conjunction;
+  }
+}
+
 TEST_F(CompleteNounPhraseTest, HeldVerbFollowsTheNoun) {
   Noun("kissa", "cat", "syö");
   s.HeldPhraseVerb = u"eats up";
