@@ -139,6 +139,23 @@ TEST_F(PluraliseNounTest, ContinuousFormAfterANoun) {
   EXPECT_EQ(s.slotAt(1), u"");
 }
 
+TEST_F(PluraliseNounTest, OnlyTheListedLongVowelsMakeAFirstOrPossessedVerbThirdPerson) {
+  // At the start of a sentence a verb stays bare unless its Finnish word ends
+  // in aa, ee, ii, oo, uu or ää; "öö" is not among them.
+  const TextCase first[] = {{"säilöö", "store"}, {"säilyy", "store"}, {"säilää", "stores"}};
+  for (const auto& c : first) {
+    SentenceBuilder(s).Source({c.in}).Target({"store"}).At(1);
+    EXPECT_EQ(Pluralise(kClassVerb), U(c.out)) << c.in;
+  }
+  // The same after a noun whose pending words held a possessive.
+  for (const auto& c : first) {
+    SentenceBuilder(s).Source({"mies", c.in}).Target({"man", "store"}).Codes("01").At(3);
+    s.PreviousPendingWord = u"his";
+    s.PreviousClass = kClassNoun;
+    EXPECT_EQ(Pluralise(kClassVerb), U(c.out)) << c.in;
+  }
+}
+
 TEST_F(PluraliseNounTest, NegationEarlierInTheSentence) {
   SentenceBuilder(s).Source({"ei", "nukkuu"}).Target({"not", "sleep"}).Codes("78").At(3);
   EXPECT_EQ(Pluralise(kClassVerb, "nukkuu"), u"does not sleep");
