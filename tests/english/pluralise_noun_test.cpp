@@ -86,6 +86,15 @@ TEST_F(PluraliseNounTest, WordsThatStayAsTheyAre) {
   }
 }
 
+TEST_F(PluraliseNounTest, WordsThatStayAsTheyAreAfterAnEarlierSlotOfTheFirstSourceWord) {
+  // The first source word gave two output slots, so there is no source word
+  // two back; the words that never take a plural still stay as they are.
+  for (const char* text : {"goods", "information", "other", "100 euros"}) {
+    SentenceBuilder(s).Source({"tavarat"}).Target({"the", text}).Codes("09").At(3, 1);
+    EXPECT_EQ(Pluralise(kClassNoun), U(text)) << text;
+  }
+}
+
 TEST_F(PluraliseNounTest, VerbsTakeTheThirdPersonSingular) {
   const TextCase cases[] = {
       {"go", "goes"},
