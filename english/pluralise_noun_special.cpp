@@ -16,7 +16,9 @@ namespace {
 
 constexpr const char* kProc = kPluralise;
 
-constexpr std::u16string_view kDoubledVowels = u" aa ee ii oo uu ää öö ";
+// The long vowels that mark a Finnish third-person singular for a verb at the
+// start of a sentence or after a noun with a possessive.
+constexpr std::u16string_view kThirdPersonVowels = u" aa ee ii oo uu ää ";
 constexpr std::u16string_view kLargeQuantities = u"*hundreds of*thousands of*millions of*";
 
 // The typed word is a Finnish partitive singular of the headword.
@@ -85,12 +87,12 @@ bool G_OpeningContexts(State& s) {
   }
   if (Rule(s, kProc, 305, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex == 1 &&
-               !LastLettersIn(kDoubledVowels, s.CurrentToken, 2);
+               !LastLettersIn(kThirdPersonVowels, s.CurrentToken, 2);
       })) {
     return true;
   }
   if (Rule(s, kProc, 306, [&] {
-        return s.TargetIndex > 2 && !LastLettersIn(kDoubledVowels, s.token(0), 2) &&
+        return s.TargetIndex > 2 && !LastLettersIn(kThirdPersonVowels, s.token(0), 2) &&
                s.slot(-1) == u" " && !s.PreviousPendingWord.empty() &&
                InWordList(u" my your our their his her its ", s.PreviousPendingWord) &&
                s.PreviousClass < 3 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

@@ -97,11 +97,14 @@ bool LateFixedWords(State& s) {
 }
 
 bool LateUnchangedWords(State& s) {
+  // Without a source word two back only the age test is left out; the other
+  // tests of the rule still hold.
+  const bool after_age = InRange([&] {
+    return s.TargetIndex > 2 && s.CurrentClass < 3 && EndsWith(s.token(-2), u"-vuotiasta");
+  });
   if (Rule(s, kProc, 359, [&] {
         const std::u16string t = S(s);
         const int c = s.CurrentClass;
-        const bool after_age = InRange(
-            [&] { return s.TargetIndex > 2 && c < 3 && EndsWith(s.token(-2), u"-vuotiasta"); });
         return StartsWith(t, u"don't") || StartsWith(t, u"doesn't") || StartsWith(t, u"could ") ||
                StartsWith(t, u"may ") ||
                EndsWithAnyOf(t, {u" euros", u" times", u" information"}) ||

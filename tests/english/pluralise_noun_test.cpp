@@ -86,6 +86,15 @@ TEST_F(PluraliseNounTest, WordsThatStayAsTheyAre) {
   }
 }
 
+TEST_F(PluraliseNounTest, WordsThatStayAsTheyAreAfterAnEarlierSlotOfTheFirstSourceWord) {
+  // The first source word gave two output slots, so there is no source word
+  // two back; the words that never take a plural still stay as they are.
+  for (const char* text : {"goods", "information", "other", "100 euros"}) {
+    SentenceBuilder(s).Source({"tavarat"}).Target({"the", text}).Codes("09").At(3, 1);
+    EXPECT_EQ(Pluralise(kClassNoun), U(text)) << text;
+  }
+}
+
 TEST_F(PluraliseNounTest, VerbsTakeTheThirdPersonSingular) {
   const TextCase cases[] = {
       {"go", "goes"},
@@ -137,6 +146,23 @@ TEST_F(PluraliseNounTest, ContinuousFormAfterANoun) {
   s.TrackedPossessive = u"its";
   EXPECT_EQ(Pluralise(kClassVerb), u"is not running");
   EXPECT_EQ(s.slotAt(1), u"");
+}
+
+TEST_F(PluraliseNounTest, OnlyTheListedLongVowelsMakeAFirstOrPossessedVerbThirdPerson) {
+  // At the start of a sentence a verb stays bare unless its Finnish word ends
+  // in aa, ee, ii, oo, uu or ää; "öö" is not among them.
+  const TextCase first[] = {{"säilöö", "store"}, {"säilyy", "store"}, {"säilää", "stores"}};
+  for (const auto& c : first) {
+    SentenceBuilder(s).Source({c.in}).Target({"store"}).At(1);
+    EXPECT_EQ(Pluralise(kClassVerb), U(c.out)) << c.in;
+  }
+  // The same after a noun whose pending words held a possessive.
+  for (const auto& c : first) {
+    SentenceBuilder(s).Source({"mies", c.in}).Target({"man", "store"}).Codes("01").At(3);
+    s.PreviousPendingWord = u"his";
+    s.PreviousClass = kClassNoun;
+    EXPECT_EQ(Pluralise(kClassVerb), U(c.out)) << c.in;
+  }
 }
 
 TEST_F(PluraliseNounTest, NegationEarlierInTheSentence) {
