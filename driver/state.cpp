@@ -130,6 +130,9 @@ void State::ResetSentenceHead() {
   NameAfterBeFlag = 0;
   PluralAfterNumberPosition = 0;
   PendingPluralSlot = 0;
+  // The English lookup helpers' last stripped headword and irregular form.
+  StrippedHeadword.clear();
+  IrregularFormKind = 0;
   CapitalisedWord = 0;
   CapitalisedToken = 0;
   ComparedToken.clear();

@@ -273,11 +273,12 @@ struct State {
 
   // ===== English lookup helpers ============================================
   // The headword (text before ";") of the index line that the English
-  // inflection stripper last fetched; kept until its next fetch.
+  // inflection stripper last fetched; kept until its next fetch within the
+  // sentence.
   std::u16string StrippedHeadword;
   // How the irregular-verb lemmatiser found the key: 1 as a past form, 2 as
   // a past participle, 0 not from the list (the English-source tagging clears
-  // it before it asks).
+  // it before it asks; reset at each sentence head).
   int IrregularFormKind = 0;
 
   // ===== Dispatcher ========================================================

@@ -36,6 +36,15 @@ TEST_F(IrregularVerbTest, LemmatiseReplacesAPastFormByItsBase) {
   }
 }
 
+TEST_F(IrregularVerbTest, TheIrregularFormKindIsForgottenAtTheNextSentence) {
+  Sentence({u"deepfroze"}, 1);
+  int result = 0;
+  LemmatiseIrregularVerb(s, result);
+  ASSERT_EQ(s.IrregularFormKind, 1);
+  s.ResetSentenceHead();
+  EXPECT_EQ(s.IrregularFormKind, 0);
+}
+
 TEST_F(IrregularVerbTest, LemmatiseLeavesAWordOfNoRecordAlone) {
   for (const char* key : {"walked", "", "bide", "froze"}) {
     SCOPED_TRACE(key);

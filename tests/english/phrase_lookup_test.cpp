@@ -133,9 +133,10 @@ TEST_F(PhraseByFirstWordTest, AWordThatBeginsNoPhraseChangesNothing) {
 }
 
 TEST_F(PhraseByFirstWordTest, TheSlotsBeforeTheWordStayAsTheyWere) {
+  // The separator before the previous word keeps its punctuation.
   Sentence({u"we", u"take", u"a", u"look"}, 2);
   s.TargetTokens[1] = u"me";
-  s.TargetTokens[2] = u" ";
+  s.TargetTokens[2] = u", ";
   s.TargetTokens[3] = u"x";
   s.TargetTokens[4] = u" ";
   s.TargetIndex = 4;
@@ -145,7 +146,7 @@ TEST_F(PhraseByFirstWordTest, TheSlotsBeforeTheWordStayAsTheyWere) {
   LookUpPhraseByFirstWord(s, flag);
   EXPECT_EQ(s.TargetTokens[5], u"vilkaista");
   EXPECT_EQ(s.TargetTokens[1], u"me");
-  EXPECT_EQ(s.TargetTokens[2], u" ");
+  EXPECT_EQ(s.TargetTokens[2], u", ");
   EXPECT_EQ(s.TargetTokens[3], u"x");
   EXPECT_EQ(s.TargetTokens[4], u" ");
   EXPECT_EQ(s.TargetTokens[6], u"");

@@ -82,6 +82,15 @@ TEST_F(StripTest, TheStrippedHeadwordHasNoLineBreak) {
   EXPECT_FALSE(Contains(s.EntryLineCopy, u"\n") || Contains(s.EntryLineCopy, u"\r"));
 }
 
+TEST_F(StripTest, TheStrippedHeadwordIsForgottenAtTheNextSentence) {
+  Sentence({u"walking"}, 1);
+  std::u16string wanted = u":3";
+  StripEnglishInflection(s, wanted, 0, u"");
+  ASSERT_EQ(s.StrippedHeadword, u"walk");
+  s.ResetSentenceHead();
+  EXPECT_EQ(s.StrippedHeadword, u"");
+}
+
 TEST_F(StripTest, NothingFoundLeavesNoTrace) {
   struct Case {
     const char* word;
