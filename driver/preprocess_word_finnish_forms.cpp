@@ -5,7 +5,7 @@
 #include "driver/preprocess_word_steps.h"
 #include "driver/rule.h"
 #include "finnish/analyse_word_form.h"
-#include "finnish/special_words.h"
+#include "finnish/word_handlers.h"
 
 namespace kelvor::dispatch {
 

@@ -7,7 +7,7 @@
 #include "english/lookup_helpers.h"
 #include "english/source_tagging.h"
 #include "finnish/analyse_word_form.h"
-#include "finnish/special_words.h"
+#include "finnish/word_handlers.h"
 
 namespace kelvor::dispatch {
 

@@ -8,7 +8,7 @@
 #include "english/analyse_english_word_form.h"
 #include "english/lookup_helpers.h"
 #include "finnish/analyse_word_form.h"
-#include "finnish/special_words.h"
+#include "finnish/word_handlers.h"
 
 namespace kelvor::dispatch {
 

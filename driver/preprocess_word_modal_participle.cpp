@@ -4,7 +4,7 @@
 #include "driver/codes.h"
 #include "driver/preprocess_word_late_steps.h"
 #include "driver/rule.h"
-#include "finnish/special_words.h"
+#include "finnish/word_handlers.h"
 
 namespace kelvor::dispatch {
 

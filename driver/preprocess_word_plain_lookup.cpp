@@ -7,7 +7,7 @@
 #include "english/analyse_english_word_form.h"
 #include "english/hyphenated.h"
 #include "english/lookup_helpers.h"
-#include "finnish/special_words.h"
+#include "finnish/word_handlers.h"
 
 namespace kelvor::dispatch {
 

@@ -2,7 +2,7 @@
 // slot, with the auxiliaries before it adjusted.
 //
 // Rule numbers: entry rules 1 to 7, special verbs and contexts 101 to 113 and
-// 201 to 247 (conjugate_verb_special.cpp), late rules 301 to 315, formation
+// 201 to 247 (conjugate_verb_irregular_contexts.cpp), late rules 301 to 315, formation
 // 401 to 410.
 #include <string_view>
 

@@ -3,7 +3,7 @@
 //
 // Rule numbers: entry steps 1 to 12, fixed plurals and the partitive test
 // 101 to 107 and special nouns and contexts 301 to 373
-// (pluralise_noun_special.cpp), the block for typed words without a hyphen
+// (pluralise_noun_exceptions.cpp), the block for typed words without a hyphen
 // 201 to 268, closing steps 401 to 439, regular formation 501 to 506.
 #include <string_view>
 

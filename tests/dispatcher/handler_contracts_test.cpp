@@ -10,7 +10,7 @@
 #include "english/hyphenated.h"
 #include "english/source_tagging.h"
 #include "finnish/analyse_word_form.h"
-#include "finnish/special_words.h"
+#include "finnish/word_handlers.h"
 #include "tests/dispatcher/dispatcher_fixture.h"
 
 namespace kelvor::testing {

@@ -7,7 +7,7 @@
 #include "driver/preprocess_word_late_steps.h"
 #include "driver/rule.h"
 #include "english/analyse_english_word_form.h"
-#include "finnish/special_words.h"
+#include "finnish/word_handlers.h"
 
 namespace kelvor::dispatch {
 

@@ -1,4 +1,4 @@
-#include "finnish/special_words.h"
+#include "finnish/word_handlers.h"
 
 #include "core/ustr.h"
 
