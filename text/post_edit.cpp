@@ -10,22 +10,20 @@ void TrimAndCapitalise(std::u16string& sentence) {
   if (!sentence.empty()) sentence[0] = UpperChar(sentence[0]);
 }
 
-// The splitter's marks for a plural possessive ("xx") and a hyphen between
-// digits must not reach the reader; no rule of a finished sentence reads
-// them any more.
-void UndoSplitterMarks(std::u16string& sentence) { sentence = UndoWordMarks(sentence); }
 }  // namespace
 
 void PostEditEnglishOutput(State& s) {
   TrimAndCapitalise(s.OutputSentence);
   while (Contains(s.OutputSentence, u"  ")) s.OutputSentence = ReplaceAll(s.OutputSentence, u"  ", u" ");
-  UndoSplitterMarks(s.OutputSentence);
+  // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
+  s.OutputSentence = UndoWordMarks(s.OutputSentence);
 }
 
 void PostEditFinnishOutput(State& s) {
   s.PumpEvents();
   TrimAndCapitalise(s.OutputSentence);
-  UndoSplitterMarks(s.OutputSentence);
+  // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
+  s.OutputSentence = UndoWordMarks(s.OutputSentence);
 }
 
 }  // namespace kelvor
