@@ -1,8 +1,8 @@
+#include "app/widgets.h"
 #include "driver/translate.h"
 #include "english/analyse_english_word_form.h"
-#include "finnish/analyse_word_form.h"
+#include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
-#include "app/widgets.h"
 
 namespace kelvor::app {
 

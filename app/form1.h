@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/widgets.h"
-#include "driver/host.h"
-#include "driver/state.h"
+#include "driver/state/host.h"
+#include "driver/state/state.h"
 
 class QAction;
 class QComboBox;
@@ -55,8 +55,8 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   QComboBox* Combo1 = nullptr;             // unknown words
   std::array<QMenu*, 5> Menu_Title{};      // (1) File, (2) Edit, (4) Source
   std::array<QAction*, 2> Menu_1{};        // (1) exit
-  std::array<QAction*, 6> Menu_2{};        // (1) cut (2) copy (3) paste (4) separator (5) select all
-  std::array<QAction*, 3> Menu_6{};        // (1) English source (2) Finnish source
+  std::array<QAction*, 6> Menu_2{};  // (1) cut (2) copy (3) paste (4) separator (5) select all
+  std::array<QAction*, 3> Menu_6{};  // (1) English source (2) Finnish source
 
   int FocusedBoxIndex = 0;
   int ActivationCount = 0;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 namespace kelvor::app {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 #include "lexicon/data_files.h"
 
 namespace kelvor::app {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/ustr.h"
-#include "driver/state.h"
-#include "english/lookup_helpers.h"
+#include "driver/state/state.h"
+#include "english/lookup/lookup_helpers.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "tests/english/english_sentence.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/encoding.h"
-#include "driver/state.h"
+#include "driver/state/state.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "lexicon/lookup.h"

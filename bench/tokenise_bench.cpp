@@ -1,7 +1,7 @@
 // Splitting and tokenising a page of text.
 #include <benchmark/benchmark.h>
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 #include "text/split_sentences.h"
 #include "text/tokenise.h"
 
@@ -31,8 +31,8 @@ void BM_SplitAndTokenisePage(benchmark::State& bench) {
     sentences += s.SentenceCount;
     benchmark::DoNotOptimize(s.SourceTokenCount);
   }
-  bench.counters["sentences/s"] = benchmark::Counter(static_cast<double>(sentences),
-                                                     benchmark::Counter::kIsRate);
+  bench.counters["sentences/s"] =
+      benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SplitAndTokenisePage)->Unit(benchmark::kMillisecond);
 

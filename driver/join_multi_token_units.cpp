@@ -1,8 +1,8 @@
 #include "driver/join_multi_token_units.h"
 
 #include "core/ustr.h"
-#include "driver/codes.h"
-#include "driver/rule.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
 
 namespace kelvor {
 

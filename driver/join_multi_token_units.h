@@ -3,7 +3,7 @@
 // addresses, bracketed items, a few Finnish word orders).
 #pragma once
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 namespace kelvor {
 

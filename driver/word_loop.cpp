@@ -1,14 +1,14 @@
 #include "driver/word_loop.h"
 
 #include "core/ustr.h"
-#include "driver/codes.h"
+#include "driver/dispatcher/preprocess_word.h"
 #include "driver/join_multi_token_units.h"
-#include "driver/preprocess_word.h"
-#include "driver/unknown_words.h"
-#include "en_fi/cascade.h"
-#include "fi_en/rule_chain.h"
-#include "finnish/analyse_unknown_word.h"
+#include "driver/state/codes.h"
+#include "en_fi/cascade/cascade.h"
+#include "fi_en/chain/rule_chain.h"
+#include "finnish/compounds/analyse_unknown_word.h"
 #include "lexicon/lookup.h"
+#include "text/unknown_words.h"
 
 namespace kelvor {
 

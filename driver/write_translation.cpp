@@ -2,9 +2,9 @@
 
 #include "core/ustr.h"
 #include "driver/active_run.h"
-#include "driver/number_points.h"
 #include "driver/translate.h"
 #include "text/escape_marks.h"
+#include "text/number_points.h"
 #include "text/split_sentences.h"
 
 namespace kelvor {

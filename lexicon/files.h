@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 namespace kelvor {
 

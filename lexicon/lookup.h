@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 namespace kelvor {
 

@@ -1,7 +1,7 @@
 // The built-in word lists of each source language.
 #pragma once
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 namespace kelvor {
 

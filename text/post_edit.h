@@ -1,7 +1,7 @@
 // Post-editing of a finished sentence, by target language.
 #pragma once
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 namespace kelvor {
 

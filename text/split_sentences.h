@@ -1,7 +1,7 @@
 // Splitting the input text into sentences.
 #pragma once
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 namespace kelvor {
 

@@ -1,7 +1,7 @@
 // Splitting one sentence into word and separator tokens.
 #pragma once
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 namespace kelvor {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/ustr.h"
-#include "driver/rule.h"
-#include "driver/state.h"
+#include "driver/state/rule.h"
+#include "driver/state/state.h"
 
 namespace kelvor {
 
@@ -80,68 +80,39 @@ struct SavedPositions {
 // Every saved position, so that positions left pointing past the current
 // word can be cleared together. The assertion keeps the list complete.
 inline constexpr int SavedPositions::*kAllSavedPositions[] = {
-    &SavedPositions::NegationPosition,
-    &SavedPositions::EtteiNegationPosition,
-    &SavedPositions::EtteiPosition,
-    &SavedPositions::NostaaPosition,
-    &SavedPositions::NostaaPosition2,
-    &SavedPositions::PaasePosition,
-    &SavedPositions::SytyttaaPosition,
-    &SavedPositions::PeriaPosition,
-    &SavedPositions::HyokataPosition,
-    &SavedPositions::KavivatPosition,
-    &SavedPositions::JattaaPosition,
-    &SavedPositions::JattaaPosition2,
-    &SavedPositions::JattaaPosition3,
-    &SavedPositions::LaittaaPosition,
-    &SavedPositions::OnPosition,
-    &SavedPositions::OnPosition2,
-    &SavedPositions::AstuuPosition,
-    &SavedPositions::KaivaaPosition,
-    &SavedPositions::OttaaPosition,
-    &SavedPositions::OttiPosition,
-    &SavedPositions::OtaPosition,
-    &SavedPositions::PitiPosition,
-    &SavedPositions::PitaaPosition,
-    &SavedPositions::OlisiPosition,
-    &SavedPositions::OlisiVoinutPosition,
-    &SavedPositions::OliPosition,
-    &SavedPositions::OllutPosition,
-    &SavedPositions::VetaaPosition,
-    &SavedPositions::VetaaPosition2,
-    &SavedPositions::KaataaPosition,
-    &SavedPositions::MitaPosition,
-    &SavedPositions::PaastaPosition,
-    &SavedPositions::TehdaPosition,
-    &SavedPositions::TehdaPosition2,
-    &SavedPositions::PendingVerbPosition,
-    &SavedPositions::NegationVerbPosition,
-    &SavedPositions::EiOlePosition,
-    &SavedPositions::EiVoiPosition,
-    &SavedPositions::JouduPosition,
-    &SavedPositions::EivatPosition,
-    &SavedPositions::EivatPosition2,
-    &SavedPositions::EikoPosition,
-    &SavedPositions::AinaPosition,
-    &SavedPositions::EdesPosition,
-    &SavedPositions::OvatPosition,
-    &SavedPositions::PitaisiPosition,
-    &SavedPositions::ModalPosition,
-    &SavedPositions::SaadaPosition,
-    &SavedPositions::KutsuPosition,
-    &SavedPositions::PaastiinPosition,
-    &SavedPositions::IsPosition,
-    &SavedPositions::OlenPosition,
-    &SavedPositions::KirjataPosition,
-    &SavedPositions::PelastaaPosition,
-    &SavedPositions::JaPosition,
-    &SavedPositions::MihinPosition,
-    &SavedPositions::PyytamaanPosition,
-    &SavedPositions::LahellaPosition,
-    &SavedPositions::PaasiPosition,
-    &SavedPositions::MaksaaPosition,
+    &SavedPositions::NegationPosition,    &SavedPositions::EtteiNegationPosition,
+    &SavedPositions::EtteiPosition,       &SavedPositions::NostaaPosition,
+    &SavedPositions::NostaaPosition2,     &SavedPositions::PaasePosition,
+    &SavedPositions::SytyttaaPosition,    &SavedPositions::PeriaPosition,
+    &SavedPositions::HyokataPosition,     &SavedPositions::KavivatPosition,
+    &SavedPositions::JattaaPosition,      &SavedPositions::JattaaPosition2,
+    &SavedPositions::JattaaPosition3,     &SavedPositions::LaittaaPosition,
+    &SavedPositions::OnPosition,          &SavedPositions::OnPosition2,
+    &SavedPositions::AstuuPosition,       &SavedPositions::KaivaaPosition,
+    &SavedPositions::OttaaPosition,       &SavedPositions::OttiPosition,
+    &SavedPositions::OtaPosition,         &SavedPositions::PitiPosition,
+    &SavedPositions::PitaaPosition,       &SavedPositions::OlisiPosition,
+    &SavedPositions::OlisiVoinutPosition, &SavedPositions::OliPosition,
+    &SavedPositions::OllutPosition,       &SavedPositions::VetaaPosition,
+    &SavedPositions::VetaaPosition2,      &SavedPositions::KaataaPosition,
+    &SavedPositions::MitaPosition,        &SavedPositions::PaastaPosition,
+    &SavedPositions::TehdaPosition,       &SavedPositions::TehdaPosition2,
+    &SavedPositions::PendingVerbPosition, &SavedPositions::NegationVerbPosition,
+    &SavedPositions::EiOlePosition,       &SavedPositions::EiVoiPosition,
+    &SavedPositions::JouduPosition,       &SavedPositions::EivatPosition,
+    &SavedPositions::EivatPosition2,      &SavedPositions::EikoPosition,
+    &SavedPositions::AinaPosition,        &SavedPositions::EdesPosition,
+    &SavedPositions::OvatPosition,        &SavedPositions::PitaisiPosition,
+    &SavedPositions::ModalPosition,       &SavedPositions::SaadaPosition,
+    &SavedPositions::KutsuPosition,       &SavedPositions::PaastiinPosition,
+    &SavedPositions::IsPosition,          &SavedPositions::OlenPosition,
+    &SavedPositions::KirjataPosition,     &SavedPositions::PelastaaPosition,
+    &SavedPositions::JaPosition,          &SavedPositions::MihinPosition,
+    &SavedPositions::PyytamaanPosition,   &SavedPositions::LahellaPosition,
+    &SavedPositions::PaasiPosition,       &SavedPositions::MaksaaPosition,
 };
-static_assert(sizeof(SavedPositions) == sizeof(kAllSavedPositions) / sizeof(kAllSavedPositions[0]) * sizeof(int),
+static_assert(sizeof(SavedPositions) ==
+                  sizeof(kAllSavedPositions) / sizeof(kAllSavedPositions[0]) * sizeof(int),
               "every saved position is listed in kAllSavedPositions");
 
 class Tokeniser {
@@ -196,10 +167,10 @@ class Tokeniser {
 };
 
 // The blocks of join rules, in the order in which they run for each word.
-void JoinNegationsAndParticles(Tokeniser& t);  // rules 1 to 67
+void JoinNegationsAndParticles(Tokeniser& t);    // rules 1 to 67
 void JoinNumbersQuotesAndPhrases(Tokeniser& t);  // rules 68 to 121
-void JoinDistantParticles(Tokeniser& t);  // rules 122 to 245
-void JoinTailRules(Tokeniser& t);  // rules T1 to T39
+void JoinDistantParticles(Tokeniser& t);         // rules 122 to 245
+void JoinTailRules(Tokeniser& t);                // rules T1 to T39
 
 // The verb + particle pairs of the tail rules.
 bool IsPairVerb(std::u16string_view verb);

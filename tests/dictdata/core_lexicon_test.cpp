@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/encoding.h"
-#include "driver/state.h"
+#include "driver/state/state.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "lexicon/lookup.h"
@@ -86,7 +86,8 @@ void CheckDirection(const std::u16string& direction, const std::string& file, bo
   s.DirectionCode = direction;
   InitWordLists(s);
   ASSERT_TRUE(OpenWordFile(s));
-  for (const CoreEntry& e : ReadCoreLexicon(std::string(KELVOR_SOURCE_DIR) + "/data/core-lexicon/" + file)) {
+  for (const CoreEntry& e :
+       ReadCoreLexicon(std::string(KELVOR_SOURCE_DIR) + "/data/core-lexicon/" + file)) {
     const std::u16string key = english ? EnglishKey(e.headword) : e.headword;
     if (english && IsCasePreposition(key)) continue;
     SCOPED_TRACE(file + ":" + std::to_string(e.line) + " " + ToUtf8(key));

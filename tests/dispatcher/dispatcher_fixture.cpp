@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/ustr.h"
-#include "driver/codes.h"
-#include "driver/preprocess_word.h"
+#include "driver/dispatcher/preprocess_word.h"
+#include "driver/state/codes.h"
 #include "tests/support/sentence_tokens.h"
 
 namespace kelvor::testing {

@@ -4,7 +4,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/preprocess_word.h"
+#include "driver/dispatcher/preprocess_word.h"
 #include "tests/dispatcher/dispatcher_fixture.h"
 
 namespace kelvor::testing {

@@ -7,10 +7,10 @@
 
 #include "core/ustr.h"
 #include "english/analyse_english_word_form.h"
-#include "english/hyphenated.h"
-#include "english/source_tagging.h"
-#include "finnish/analyse_word_form.h"
-#include "finnish/word_handlers.h"
+#include "english/lookup/hyphenated.h"
+#include "english/tagging/source_tagging.h"
+#include "finnish/analyser/analyse_word_form.h"
+#include "finnish/special_words/word_handlers.h"
 #include "tests/dispatcher/dispatcher_fixture.h"
 
 namespace kelvor::testing {

@@ -1,7 +1,7 @@
 #include "tests/dispatcher/late_runs_fixture.h"
 
 #include "core/ustr.h"
-#include "driver/codes.h"
+#include "driver/state/codes.h"
 #include "lexicon/word_lists.h"
 #include "tests/support/sentence_tokens.h"
 

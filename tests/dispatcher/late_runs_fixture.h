@@ -3,7 +3,7 @@
 // earlier run always finishes, such as numbers).
 #pragma once
 
-#include "driver/preprocess_word_steps.h"
+#include "driver/dispatcher/steps.h"
 #include "tests/dispatcher/dispatcher_fixture.h"
 
 namespace kelvor::testing {

@@ -4,8 +4,8 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/codes.h"
-#include "driver/preprocess_word_late_steps.h"
+#include "driver/dispatcher/late_steps.h"
+#include "driver/state/codes.h"
 #include "driver/translate.h"
 #include "tests/dispatcher/late_runs_fixture.h"
 #include "tests/support/recording_host.h"

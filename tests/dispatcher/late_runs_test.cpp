@@ -4,8 +4,8 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/codes.h"
-#include "driver/preprocess_word.h"
+#include "driver/dispatcher/preprocess_word.h"
+#include "driver/state/codes.h"
 #include "tests/dispatcher/late_runs_fixture.h"
 
 namespace kelvor::testing {

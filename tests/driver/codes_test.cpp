@@ -1,8 +1,8 @@
-#include "driver/codes.h"
+#include "driver/state/codes.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/rule.h"
+#include "driver/state/rule.h"
 
 namespace kelvor {
 namespace {

@@ -1,9 +1,9 @@
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/codes.h"
-#include "driver/rule.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
 
 namespace kelvor {
 namespace {

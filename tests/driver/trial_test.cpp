@@ -1,4 +1,4 @@
-#include "driver/trial.h"
+#include "driver/state/trial.h"
 
 #include <gtest/gtest.h>
 

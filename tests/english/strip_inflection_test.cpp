@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ustr.h"
-#include "english/lookup_helpers.h"
+#include "english/lookup/lookup_helpers.h"
 #include "lexicon/lookup.h"
 #include "tests/english/english_lookup_fixture.h"
 #include "tests/support/text_case.h"

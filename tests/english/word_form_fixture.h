@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ustr.h"
-#include "driver/codes.h"
-#include "driver/state.h"
-#include "english/word_forms.h"
+#include "driver/state/codes.h"
+#include "driver/state/state.h"
+#include "english/forms/word_forms.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/support/text_case.h"
 

@@ -9,9 +9,9 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/codes.h"
-#include "driver/state.h"
-#include "fi_en/shared_helpers.h"
+#include "driver/state/codes.h"
+#include "driver/state/state.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "lexicon/lookup.h"
 #include "tests/support/sentence_builder.h"
 

@@ -1,4 +1,4 @@
-#include "finnish/base_form_finders.h"
+#include "finnish/analyser/base_form_finders.h"
 
 #include <gtest/gtest.h>
 
@@ -195,10 +195,10 @@ TEST(TryGenitiveBaseForms, CommonGenitiveShapes) {
     std::u16string translation;  // "" for a miss
   };
   const Case cases[] = {
-      {u"ihmisen", u"human"},      // -sen: -nen
-      {u"talojen", u"house"},      // -jen: the bare stem after the -a try
-      {u"kuuluksen", u"famous"},   // -ksen: -s, after the -sen try misses
-      {u"kaupungin", u""},         // -in: the doubled last letter and -i ("kaupunggi") is no word
+      {u"ihmisen", u"human"},     // -sen: -nen
+      {u"talojen", u"house"},     // -jen: the bare stem after the -a try
+      {u"kuuluksen", u"famous"},  // -ksen: -s, after the -sen try misses
+      {u"kaupungin", u""},        // -in: the doubled last letter and -i ("kaupunggi") is no word
       {u"kaupan", u""},
   };
   LexiconFixture fx;

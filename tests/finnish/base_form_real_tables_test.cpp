@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/encoding.h"
-#include "driver/state.h"
-#include "finnish/base_form_finders.h"
+#include "driver/state/state.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 

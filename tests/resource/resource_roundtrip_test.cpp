@@ -8,8 +8,8 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/host.h"
-#include "driver/state.h"
+#include "driver/state/host.h"
+#include "driver/state/state.h"
 #include "lexicon/data_files.h"
 
 namespace kelvor {
@@ -31,8 +31,13 @@ constexpr int kWindowSlots[] = {1,   2,   12,  17,  18,  19,  20,  21,  24,  70,
 // run in full.
 template <class S>
 void CheckLoadedResource(S& s, InterfaceLanguageHost& host) {
-  if constexpr (requires { s.InterfaceTexts[1]; s.IrregularVerbList; s.FinnishPostpositions;
-                           s.EnglishHelpText; s.FinnishHelpText; }) {
+  if constexpr (requires {
+                  s.InterfaceTexts[1];
+                  s.IrregularVerbList;
+                  s.FinnishPostpositions;
+                  s.EnglishHelpText;
+                  s.FinnishHelpText;
+                }) {
     std::u16string english[1501];
     for (bool english_interface : {true, false}) {
       host.english = english_interface;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/host.h"
+#include "driver/state/host.h"
 
 namespace kelvor {
 

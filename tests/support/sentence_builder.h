@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 namespace kelvor::testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/state.h"
+#include "driver/state/state.h"
 
 namespace kelvor::testing {
 

@@ -14,7 +14,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state.h"
+#include "driver/state/state.h"
 #include "driver/translate.h"
 #include "lexicon/data_files.h"
 

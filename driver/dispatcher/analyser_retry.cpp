@@ -1,0 +1,87 @@
+// Fixed words and word pairs, the Finnish analyser once more for a word
+// still unfound, and the English pronoun and context handler.
+#include "driver/dispatcher/late_steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/lookup/hyphenated.h"
+#include "finnish/analyser/analyse_word_form.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordAnalyserRetry";
+
+constexpr std::u16string_view kTenLetterSurname = u"Hämäläinen";
+
+}  // namespace
+
+Exit AnalyserRetryAndPronouns(Word& w) {
+  State& s = w.s;
+  const std::u16string& key = s.LookupKey;
+  if (Rule(s, kProc, 1, [&] { return key == u"ex-presidentillä"; })) {
+    Put(s, u"former president", kClassNoun);
+    s.PendingWord = u"with";
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 2, [&] { return Token(s) == u"I" && NextWord(s) == u"do"; })) {
+    Put(s, u"teen", kClassPhrase);
+    ConsumeNextWord(s);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 3, [&] { return key == u"or"; })) {
+    Put(s, u"tai", kClassPhrase);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 4, [&] { return key == u"and"; })) {
+    Put(s, u"ja", kClassPhrase);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 5, [&] { return Token(s) == kTenLetterSurname; })) {
+    Put(s, Token(s), kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 6, [&] { return key == u"for" && NextWord(s) == u"her"; })) {
+    Put(s, u"hänelle", kClassPhrase);
+    ConsumeNextWord(s);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 7, [&] { return key == u"over" && NextWord(s) == u"its"; })) {
+    Put(s, u"from", kClassPendingPreposition);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 8, [&] { return key == u"will" && NextWord(s) == u"be"; })) {
+    Put(s, u"tule", kClassAuxiliary);
+    ConsumeNextWord(s);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 9, [&] { return EndsWith(key, u"'s"); })) {
+    SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+  }
+  s.LookupKey = w.SavedKey;
+  s.PossessiveBeforeFlag = 0;
+  if (Rule(s, kProc, 11, [&] {
+        return s.EnglishSource() && InWordList(u" i you we they he she it ", key) &&
+               s.FoundFlag > 0;
+      })) {
+    s.CurrentClass = kClassSubjectPronoun;
+    return Exit::kClosingPart;
+  }
+  if (s.EnglishSource() && s.FoundFlag > 0) return Exit::kClosingPart;
+  if (Rule(s, kProc, 13, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
+    // Long sentences keep the windows responsive and can be interrupted here.
+    s.PumpEvents();
+    AnalyseWordForm(s);
+    if (s.FoundFlag == 0) WordFormRules2(s);
+  }
+  if (s.FinnishSource() && s.FoundFlag > 0) return Exit::kClosingPart;
+  if (Rule(s, kProc, 15, [&] { return s.EnglishSource(); })) {
+    s.RuleFiredFlag = 0;
+    TranslateEnglishPronoun(s, s.RuleFiredFlag);
+    if (s.RuleFiredFlag == 2) return Exit::kLeave;
+    if (s.RuleFiredFlag == 1) return Exit::kClosingPart;
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

@@ -1,0 +1,161 @@
+// The last run: clock times, colloquial pronouns, numbers in two tokens and
+// with ":lla", the pronoun tokens "se", "Me" and "Se", a closing parenthesis
+// on the word, two capitalised Finnish words as one name, a few fixed words
+// and the last Finnish word-form analysis.
+#include "driver/dispatcher/late_steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "finnish/analyser/analyse_word_form.h"
+#include "finnish/special_words/word_handlers.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordClockTimes";
+
+// A foreign surname's genitive and the surname.
+constexpr std::u16string_view kSurnameGenitive = u"putinin";
+constexpr std::u16string_view kSurname = u"Putin";
+
+bool DigitInitial(std::u16string_view text) { return !text.empty() && IsDigit(text.front()); }
+
+// "kello 9": "at 09:00", the hour used up.
+Exit ClockHour(State& s) {
+  std::u16string hour = NextWord(s);
+  if (Len(hour) == 1)
+    hour = u"0" + hour + u":00";
+  else if (Len(hour) == 2)
+    hour += u":00";
+  ConsumeNextWord(s);
+  Put(s, u"at " + hour, kClassPhrase);
+  return Exit::kLeave;
+}
+
+// A Finnish word still unfound: two capitalised words as one entry, an
+// English "the" skipped, a surname, and a few fixed words.
+Exit FinnishUnfound(Word& w) {
+  State& s = w.s;
+  if (Rule(s, kProc, 131, [&] {
+        return Separator(s) == u" " && BeginsWithCapital(Token(s)) &&
+               BeginsWithCapital(NextWord(s)) && NumericValue(NextWord(s)) == 0 &&
+               NextWordExists(s);
+      })) {
+    s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
+    if (Take(s, 0, u"")) {
+      ConsumeNextWord(s);
+      s.PendingWord.clear();
+      return Exit::kLeave;
+    }
+    s.LookupKey = w.SavedKey;
+  }
+  if (Rule(s, kProc, 132,
+           [&] { return s.LookupKey == u"the" && Separator(s) == u" " && NextWordExists(s); })) {
+    ConsumeNextWord(s);
+    s.LookupKey = Lower(Token(s));
+  }
+  const std::u16string& key = s.LookupKey;
+  if (Rule(s, kProc, 133, [&] { return key == kSurnameGenitive; })) {
+    PutGenitive(s, kSurname, kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 134, [&] { return key == u"ent"; })) {
+    s.LookupKey = u"entinen";
+    s.setToken(0, s.LookupKey);
+  }
+  if (Rule(s, kProc, 135, [&] { return Token(s) == u"Setan"; })) {
+    PutGenitive(s, u"SETA", kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 136, [&] { return key == u"tämän"; })) {
+    PutGenitive(s, u"this", kClassModifier);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 137, [&] { return key == u"siirry"; })) {
+    Put(s, u"transfer", kClassVerb);
+    return Exit::kLeave;
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace
+
+Exit ClockTimesAndLastAnalysis(Word& w) {
+  State& s = w.s;
+  const std::u16string& key = s.LookupKey;
+  s.SavedPreviousPlural = s.PreviousPluralFlag;
+  w.SavedKey = key;
+  if (Rule(s, kProc, 2, [&] {
+        return InWordList(u" kl kello ", key) && NumericValue(NextWord(s)) > 0 &&
+               EndsInDigit(NextWord(s));
+      })) {
+    return ClockHour(s);
+  }
+  if (Rule(s, kProc, 3, [&] { return key == u"mä"; })) {
+    s.LookupKey = u"minä";
+    s.setToken(0, s.LookupKey);
+  }
+  if (Rule(s, kProc, 4, [&] { return key == u"sä"; })) {
+    s.LookupKey = u"sinä";
+    s.setToken(0, s.LookupKey);
+  }
+  if (Rule(s, kProc, 5, [&] { return EndsInDigit(Token(s)) && DigitInitial(NextWord(s)); })) {
+    const std::u16string joined = Token(s) + NextWord(s);
+    s.setToken(0, joined);
+    s.LookupKey = Lower(joined);
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 6, [&] { return NumericValue(key) > 0 && EndsWith(Token(s), u":lla"); })) {
+    Put(s, Left(key, Len(key) - 4), kClassModifier);
+    s.PendingWord = u"by";
+    return Exit::kLeave;
+  }
+  const std::u16string token = Token(s);
+  if (Rule(s, kProc, 7, [&] { return token == u"se"; })) {
+    Put(s, u"it", kClassPossessive);
+    return Exit::kClosingPart;
+  }
+  // (Only a word with a separator after it: the parenthesis must have a
+  // place to go.)
+  if (Rule(s, kProc, 8, [&] {
+        return Len(key) > 2 && EndsWith(key, u")") && s.SourceIndex + 1 <= s.SourceTokenCount;
+      })) {
+    // The parenthesis goes in front of the separator, which keeps whatever
+    // mark it held (a blank gives ") ", a full stop ")." + blank).
+    s.LookupKey = Left(key, Len(key) - 1);
+    s.setToken(1, u")" + Separator(s));
+    s.setToken(0, s.LookupKey);
+  }
+  if (Rule(s, kProc, 9, [&] { return token == u"Me"; })) {
+    Put(s, u"we", kClassSubjectPronoun);
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 10, [&] { return token == u"Se"; })) {
+    Put(s, u"it", kClassSubjectPronoun);
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 11, [&] { return InWordList(u" kl kello ", key) && s.FoundFlag == 0; })) {
+    TranslateClockTime(s);
+    if (s.FoundFlag > 0) return Exit::kLeave;
+  }
+  // An untranslated word's own slot, when one is appended later, is odd.
+  if (Rule(s, kProc, 12, [&] { return s.FoundFlag == 0 && s.TargetIndex % 2 != 0; })) {
+    s.appendSlot(u" ");
+  }
+  if (Rule(s, kProc, 13, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
+    if (FinnishUnfound(w) == Exit::kLeave) return Exit::kLeave;
+  }
+  if (s.FoundFlag == 0) {
+    s.PendingWord.clear();
+    s.LookupKey = Lower(Token(s));
+  }
+  if (s.FoundFlag > 0) return Exit::kClosingPart;
+  w.SavedKey = s.LookupKey;
+  if (Rule(s, kProc, 17, [&] { return s.FinnishSource(); })) {
+    AnalyseWordForm(s);
+    if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Exit::kLeave;
+  }
+  return Exit::kClosingPart;
+}
+
+}  // namespace kelvor::dispatch

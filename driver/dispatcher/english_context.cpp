@@ -1,0 +1,132 @@
+// English words in context: two-word entries, lookups with the reading that
+// the words and codes before them make likely, case prepositions and
+// capitalised names.
+#include "driver/dispatcher/late_steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordEnglishContext";
+
+// The key with the next word after it; a verb entry of two words is taken.
+Exit TwoWordVerbAndContext(Word& w) {
+  State& s = w.s;
+  s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
+  if (Rule(s, kProc, 2, [&] { return s.LookupKey == u"lots of"; })) {
+    const int word_class = s.CurrentClass;
+    Put(s, u"rutkasti", word_class);
+    ConsumeNextWord(s);
+    return Exit::kClosingPart;
+  }
+  if (TakeVerb(s, 0, u"")) {
+    ConsumeNextWord(s);
+    return Exit::kClosingPart;
+  }
+  s.LookupKey = w.SavedKey;
+  if (Rule(s, kProc, 5, [&] { return CodesEndWith(s, u"0190") && s.slot(-1) == u"to"; })) {
+    s.PossessiveBeforeFlag = 0;
+    if (TakeVerb(s, 0, u"")) return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 6, [&] {
+        return CodesEndWith(s, u"6101") && EndsWith(s.LookupKey, u"s") && s.PreviousPluralFlag == 0;
+      })) {
+    s.PossessiveBeforeFlag = 1;
+    if (TakeNoun(s, 1, u"")) {
+      s.PluralFlag = 1;
+      return Exit::kLeave;
+    }
+  }
+  if (Rule(s, kProc, 7, [&] { return LastCode(s) == u"05"; })) {
+    s.PossessiveBeforeFlag = 1;
+    if (TakeNoun(s, 0, u"")) return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 8, [&] {
+        return Separator(s) == u" " && InWordList(u" me you us them him her it ", NextWord(s));
+      })) {
+    s.PossessiveBeforeFlag = 0;
+    if (TakeVerb(s, 0, u"")) return Exit::kClosingPart;
+  }
+  return Exit::kGoOn;
+}
+
+// A word inside the sentence: a two-word entry of any class, then the
+// readings that the words before it ask for.
+Exit InsideSentence(Word& w) {
+  State& s = w.s;
+  if (Rule(s, kProc, 31, [&] { return Separator(s) == u" "; })) {
+    s.LookupKey = s.LookupKey + u" " + NextWord(s);
+    if (Take(s, 0, u"")) {
+      ConsumeNextWord(s);
+      return Exit::kClosingPart;
+    }
+    s.LookupKey = w.SavedKey;
+  }
+  if (Rule(s, kProc, 32, [&] { return LastCode(s) == u"95" && EndsWith(s.LookupKey, u"ing"); })) {
+    if (TakeWithPreference(s, 0, 3, u"")) {
+      s.VerbForm = 2;
+      return Exit::kLeave;
+    }
+  }
+  if (Rule(s, kProc, 33, [&] { return s.token(-2) == u"will"; })) {
+    if (TakeWithPreference(s, 0, 0, u"")) return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 34,
+           [&] { return EndsWith(s.LookupKey, u"s") && NumericValue(s.slot(-1)) > 0; })) {
+    if (TakeWithPreference(s, 1, 1, u"")) {
+      s.PluralFlag = 1;
+      return Exit::kLeave;
+    }
+  }
+  if (Rule(s, kProc, 35,
+           [&] { return InStarList(u"*on pakko*oli pakko*että*kaikki*", s.slot(-1)); })) {
+    s.PossessiveBeforeFlag = 0;
+    if (TakeVerb(s, 0, u"")) {
+      if (InRange([&] { return s.slot(-2) == u"että"; })) s.setSlot(-2, u"joka");
+      return Exit::kClosingPart;
+    }
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace
+
+Exit EnglishContextLookups(Word& w) {
+  State& s = w.s;
+  if (!s.EnglishSource()) return Exit::kGoOn;
+  if (Rule(s, kProc, 1, [&] { return Separator(s) == u" " && s.FoundFlag == 0; })) {
+    const Exit exit = TwoWordVerbAndContext(w);
+    if (exit != Exit::kGoOn) return exit;
+  }
+  if (Rule(s, kProc, 10,
+           [&] { return InWordList(s.CasePrepositions, s.LookupKey) && s.FoundFlag == 0; })) {
+    Append(s, s.LookupKey, kClassPendingPreposition);
+    const bool on_its = InRange([&] { return s.LookupKey == u"on" && NextWord(s) == u"its"; });
+    return on_its ? Exit::kLeave : Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 30, [&] { return s.FoundFlag == 0 && s.TargetIndex > 1; })) {
+    const Exit exit = InsideSentence(w);
+    if (exit != Exit::kGoOn) return exit;
+  }
+  const std::u16string token = Token(s);
+  if (Rule(s, kProc, 40, [&] {
+        return BeginsWithCapital(token) && s.SourceIndex > 2 && BeginsWithCapital(s.token(-2)) &&
+               s.slot(-1) == s.token(-2);
+      })) {
+    Put(s, token, kClassName);
+    return Exit::kLeave;
+  }
+  // A word that already has its slot gets no second one here.
+  if (Rule(s, kProc, 50, [&] {
+        return s.FoundFlag == 0 && BeginsWithCapital(token) && BeginsWithCapital(NextWord(s));
+      })) {
+    if (Take(s, 0, u"")) return Exit::kClosingPart;
+    Append(s, token, kClassName);
+    return Exit::kLeave;
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

@@ -1,0 +1,120 @@
+// Finnish special forms before the ordinary lookup: a capitalised name before
+// another capitalised word, "ei" and "ei ole", the bare tokens "sta"/"stä",
+// -va/-vä participles after a form of "be", and -vat/-vät plural verbs.
+#include "driver/dispatcher/steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "finnish/analyser/analyse_word_form.h"
+#include "finnish/special_words/word_handlers.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordFinnishForms";
+
+// The English preposition of a case ending of three letters, "" for none.
+std::u16string CaseEndingPreposition(const State& s) {
+  struct Ending {
+    std::u16string_view list, preposition;
+  };
+  for (const Ending& e :
+       {Ending{u" ssa ssä ", u"in"}, Ending{u" lla llä ", u"on"}, Ending{u" lle ", u"to"},
+        Ending{u" sta stä ", u"from"}, Ending{u" ksi ", u"for"}}) {
+    if (EndingIn(s, e.list, 3)) return std::u16string(e.preposition);
+  }
+  return u"";
+}
+
+// A capitalised word before another capitalised word: a name whose case
+// ending becomes the pending preposition.
+Exit NameBeforeName(State& s) {
+  s.FoundFlag = 0;
+  AnalyseWordForm(s);
+  if (s.FoundFlag > 0) return Exit::kLeave;
+  if (Lookup(s, 0, u"")) return Exit::kLeave;
+  const std::u16string preposition = CaseEndingPreposition(s);
+  if (preposition.empty()) return Exit::kGoOn;
+  s.PendingWord = preposition;
+  Append(s, Left(s.TypedWord, Len(s.TypedWord) - 3), kClassName);
+  return Exit::kLeave;
+}
+
+bool ParticipleRewritten(State& s) {
+  s.RuleFiredFlag = 0;
+  RewriteParticipleAsHaveTo(s, s.RuleFiredFlag);
+  return s.RuleFiredFlag > 0;
+}
+
+// A -vat/-vät form after a plural subject: its verb through the stems.
+Exit PluralVerb(State& s) {
+  if (Rule(s, kProc, 731, [&] { return EndingIn(s, u" livat livät ", 5); })) {
+    if (Lookup(s, 4, u"la")) {
+      s.VerbForm = 1;
+      return Exit::kLeave;
+    }
+  }
+  if (Rule(s, kProc, 732, [&] { return EndingIn(s, u" levat levät ", 5); })) {
+    if (Lookup(s, 4, u"la")) return Exit::kLeave;
+  }
+  if (LookupFirstOf(s, {{3, u""}, {3, u"a"}, {4, u"ta"}, {4, u"taa"}, {4, u"la"}, {1, u""}})) {
+    return Exit::kLeave;
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace
+
+Exit FinnishSpecialForms(Word& w) {
+  State& s = w.s;
+  const std::u16string& key = s.LookupKey;
+  if (Rule(s, kProc, 1, [&] {
+        return s.FinnishSource() && BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0 &&
+               s.TargetIndex > 1 && Separator(s) == u" " && BeginsWithCapital(NextWord(s)) &&
+               NumericValue(NextWord(s)) == 0;
+      })) {
+    if (NameBeforeName(s) == Exit::kLeave) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 2, [&] { return key == u"ei" && s.FoundFlag == 0; })) {
+    Append(s, u"no", kClassNegation);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 3, [&] { return key == u"ei ole" && s.FoundFlag == 0; })) {
+    Append(s, u"is not", kClassNegation);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 4, [&] { return InWordList(u" sta stä ", key) && s.FoundFlag == 0; })) {
+    if (Lookup(s, 0, u"a")) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 5, [&] {
+        return s.FinnishSource() && LastCode(s) == u"95" && EndingIn(s, u" va vä ", 2) &&
+               s.FoundFlag == 0;
+      })) {
+    if (ParticipleRewritten(s)) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 6, [&] {
+        return s.FinnishSource() && s.TargetIndex > 2 && EndingIn(s, u" va vä ", 2) &&
+               s.FoundFlag == 0;
+      })) {
+    if (ParticipleRewritten(s)) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 7,
+           [&] { return s.FinnishSource() && s.FoundFlag == 0 && s.TargetIndex > 1; })) {
+    if (Rule(s, kProc, 71, [&] { return InWordList(u" jotka ne he ", s.token(-2)); })) {
+      s.PreviousPluralFlag = 1;
+    }
+    const bool plural_verb_form =
+        key != u"eivät" && EndingIn(s, u" vat vät ", 3) && s.SourceIndex > 2;
+    if (Rule(s, kProc, 72, [&] { return plural_verb_form && s.PreviousPluralFlag == 0; })) {
+      if (Lookup(s, 0, u"")) return Exit::kLeave;
+    }
+    if (Rule(s, kProc, 73, [&] {
+          return plural_verb_form && s.PreviousPluralFlag > 0 && s.PreviousClass < kClassVerb;
+        })) {
+      if (PluralVerb(s) == Exit::kLeave) return Exit::kLeave;
+    }
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

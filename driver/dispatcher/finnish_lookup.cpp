@@ -1,0 +1,152 @@
+// The ordinary lookup of a Finnish source word, with the retries of English
+// verbs after a modal and of -d forms between its two attempts.
+#include "driver/dispatcher/steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/lookup/lookup_helpers.h"
+#include "finnish/analyser/analyse_word_form.h"
+#include "finnish/compounds/analyse_unknown_word.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordFinnishLookup";
+
+bool IsVerb(const State& s) { return s.CurrentClass == kClassVerb; }
+
+// A capitalised word the dictionary and the analyser do not know: a long one
+// goes to the compound analysis, and a final -in or -n is read as the
+// genitive of a name.
+Exit UnknownCapitalisedWord(State& s) {
+  if (Rule(s, kProc, 8081, [&] { return Len(s.LookupKey) > 7; })) {
+    s.FoundFlag = 0;
+    AnalyseUnknownWord(s);
+    if (s.FoundFlag > 0) return Exit::kLeave;
+  }
+  if (!NameLike(s)) return Exit::kGoOn;
+  for (const auto& [number, ending] : {std::pair{8082, u"in"}, std::pair{8083, u"n"}}) {
+    const std::u16string_view cut(ending);
+    if (Rule(s, kProc, number, [&] { return EndsWith(s.LookupKey, cut); })) {
+      s.TypedWord = Left(s.TypedWord, Len(s.TypedWord) - Len(cut));
+      AppendGenitive(s, s.TypedWord, kClassName);
+      return Exit::kLeave;
+    }
+  }
+  return Exit::kGoOn;
+}
+
+// The first Finnish attempt: negative forms, the plain lookup that sets a
+// verb reading aside, the essive, "on", any reading, the analyser.
+Exit FirstFinnishAttempt(State& s) {
+  if (Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {
+    Append(s, u"i do not", kClassNegation);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 802, [&] { return s.LookupKey == u"et"; })) {
+    Append(s, u"you do not", kClassNegation);
+    return Exit::kLeave;
+  }
+  // A verb reading is set aside so that the essive and "on" come first.
+  if (TryCandidate(
+          s, [&] { Lookup(s, 0, u""); }, [&] { return !IsVerb(s); })) {
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 804, [&] { return EndingIn(s, u" na nä ", 2); })) {
+    if (TryCandidate(
+            s, [&] { Lookup(s, 2, u""); }, [&] { return s.CurrentClass == kClassModifier; })) {
+      s.PendingWord = u"as";
+      return Exit::kLeave;
+    }
+  }
+  // "on" before a necessive participle is the "must" of the participle's
+  // verb, not "is".
+  if (Rule(s, kProc, 806, [&] { return NecessiveTest(s); })) {
+    if (TranslateNecessive(s)) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 805, [&] { return s.LookupKey == u"on"; })) {
+    Append(s, u"is", kClassAuxiliary);
+    return Exit::kLeave;
+  }
+  if (Lookup(s, 0, u"")) return Exit::kLeave;
+  s.FoundFlag = 0;
+  AnalyseWordForm(s);
+  if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Exit::kLeave;
+  if (Rule(s, kProc, 808, [&] { return BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0; })) {
+    return UnknownCapitalisedWord(s);
+  }
+  return Exit::kGoOn;
+}
+
+// An -ed form of an English word: first as a noun or name (true: the word is
+// done), then as a verb with ever more letters cut.
+bool EnglishPastForm(State& s) {
+  if (TryStemCandidate(s, u":1", 0, u"", [&] { return s.CurrentClass <= kClassName; })) {
+    return true;
+  }
+  struct Try {
+    int number;
+    int strip;
+    std::u16string_view ending;
+  };
+  for (const Try& t :
+       {Try{1002, 1, u""}, Try{1003, 1, u"y"}, Try{1004, 2, u""}, Try{1005, 4, u""}}) {
+    if (s.FoundFlag > 0) break;
+    if (t.number == 1003 && !Rule(s, kProc, 1003, [&] { return EndsWith(s.LookupKey, u"ied"); }))
+      continue;
+    TryStemCandidate(s, u":3", t.strip, t.ending, [&] { return IsVerb(s); });
+  }
+  if (s.FoundFlag > 0) s.VerbForm = 2;
+  return false;
+}
+
+// The second Finnish attempt for a word still not found.
+Exit SecondFinnishAttempt(State& s) {
+  if (!Lookup(s, 0, u"")) {
+    s.FoundFlag = 0;
+    AnalyseWordForm(s);
+  }
+  if (Rule(s, kProc, 1102, [&] {
+        return Lower(s.TypedWord) == s.Headword && EndsWith(s.TypedWord, u"in") && s.FoundFlag == 1;
+      })) {
+    s.setSlot(0, Left(s.slot(0), Len(s.slot(0)) - 2));
+  }
+  if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Exit::kLeave;
+  if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) s.LookupKey = s.Headword;
+  return Exit::kGoOn;
+}
+
+}  // namespace
+
+Exit OrdinaryFinnishLookup(Word& w) {
+  State& s = w.s;
+  if (Rule(s, kProc, 8, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
+    if (FirstFinnishAttempt(s) == Exit::kLeave) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 9, [&] {
+        return s.FoundFlag == 0 && s.SourceIndex > 2 &&
+               InWordList(u" will not could would should must ", s.token(-2));
+      })) {
+    if (TryStemCandidate(s, u":3", 0, u"", [&] { return IsVerb(s); })) {
+      s.RuleFiredFlag = 2;
+      return Exit::kLeave;
+    }
+  }
+  w.SavedKey = s.LookupKey;
+  if (Rule(s, kProc, 10,
+           [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"d") && s.FoundFlag == 0; })) {
+    if (EnglishPastForm(s)) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 11, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
+    if (SecondFinnishAttempt(s) == Exit::kLeave) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 12, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassVerb; })) {
+    if (s.TypedWord != s.Headword) s.LookupKey = s.Headword;
+    LookUpPhraseOfVerb(s);
+    return Exit::kLeave;
+  }
+  if (s.FoundFlag > 0) return Exit::kLeave;
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

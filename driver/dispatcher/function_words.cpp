@@ -1,0 +1,195 @@
+// Joined tokens, the pre-lookup handlers, the classes of English function
+// words, Finnish -aa/-ää and hyphen rules, the English source-word analysis
+// and capitalised Finnish names with a genitive ending.
+#include "driver/dispatcher/steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/lookup/lookup_helpers.h"
+#include "english/tagging/source_tagging.h"
+#include "finnish/analyser/analyse_word_form.h"
+#include "finnish/special_words/word_handlers.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordFunctionWords";
+
+// A token the tokeniser joined from a verb and its particle: an inflected
+// verb is replaced by its headword. Nothing is appended.
+void JoinedVerbAndParticle(State& s, long blank) {
+  const std::u16string token = Token(s);
+  Trial probe(s);
+  s.LookupKey = Left(s.LookupKey, blank - 1);
+  if (!Lookup(s, 0, u"")) AnalyseWordForm(s);
+  if (s.FoundFlag == 0) s.LookupKey = Lower(token);
+  if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
+    s.LookupKey = s.Headword + u" " + Mid(token, blank + 1);
+    s.TypedWord = s.LookupKey;
+    s.setToken(0, s.LookupKey);
+  } else if (s.FoundFlag > 0) {
+    s.LookupKey = Lower(token);
+    s.TypedWord = token;
+  }
+  // The lookups only decide the key: whatever they found is taken back.
+  if (s.FoundFlag > 0) probe.Undo();
+}
+
+// A Finnish word with a hyphen: an -a/-ä form without its last letter, the
+// whole word, the hyphen handler.
+Exit HyphenatedWord(State& s) {
+  if (Rule(s, kProc, 111, [&] { return Contains(u"aä", Right(s.LookupKey, 1)); })) {
+    if (Lookup(s, 1, u"")) return Exit::kLeave;
+  }
+  Lookup(s, 0, u"");
+  if (s.FoundFlag == 0) TranslateHyphenatedFinnish(s);
+  if (s.FoundFlag > 0) return Exit::kLeave;
+  s.LookupKey = Lower(Token(s));
+  return Exit::kGoOn;
+}
+
+// The English source-word analysis; a verb it found is offered to the
+// multi-word entries that begin with it.
+Exit TagEnglishWord(State& s) {
+  s.RuleFiredFlag = 0;
+  TagEnglishSourceWord(s, s.RuleFiredFlag);
+  if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
+    const int verb_form = s.VerbForm;
+    const int plural = s.PluralFlag;
+    s.LookupKey = s.Headword;
+    LookUpPhraseOfVerb(s);
+    s.VerbForm = verb_form;
+    s.PluralFlag = plural;
+  }
+  return s.FoundFlag > 0 ? Exit::kLeave : Exit::kGoOn;
+}
+
+// A -vat/-vät word after a form of "be", or opening the sentence.
+Exit FinnishPluralVerb(Word& w) {
+  State& s = w.s;
+  if (Rule(s, kProc, 141, [&] {
+        return InWordList(u" is are was were be been ", s.slot(0)) && s.RuleFiredFlag > 0;
+      })) {
+    s.CurrentClass = kClassAuxiliary;
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 142, [&] { return EndingIn(s, u" vat vät ", 3) && s.SourceIndex == 1; })) {
+    w.SavedKey = s.LookupKey;
+    s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
+    if (Lookup(s, 0, u"")) return Exit::kLeave;
+    s.LookupKey = w.SavedKey;
+  }
+  return Exit::kGoOn;
+}
+
+// A capitalised Finnish word no lookup knows: a genitive ending is cut and
+// the rest is a name.
+Exit CapitalisedGenitiveName(State& s) {
+  if (Lookup(s, 0, u"")) return Exit::kLeave;
+  AnalyseWordForm(s);
+  if (s.FoundFlag > 0) return Exit::kLeave;
+  if (!NameLike(s)) return Exit::kGoOn;
+  int cut = 0;
+  if (EndsWith(s.LookupKey, u"en") || EndsWith(s.LookupKey, u"in")) {
+    cut = 2;
+  } else if (EndsWith(s.LookupKey, u"n")) {
+    cut = 1;
+  }
+  if (cut == 0) return Exit::kGoOn;
+  AppendGenitive(s, Left(s.TypedWord, Len(s.TypedWord) - cut), kClassName);
+  return Exit::kLeave;
+}
+
+}  // namespace
+
+Exit JoinedTokensAndFunctionWords(Word& w) {
+  State& s = w.s;
+  const std::u16string& key = s.LookupKey;
+  s.VerbEndingToken = Token(s);
+  s.LookupKey = Lower(Token(s));
+  s.TypedWord = Token(s);
+  const long blank = Find(s.LookupKey, u" ");
+  if (Rule(s, kProc, 2, [&] { return s.FinnishSource() && blank > 0; })) {
+    JoinedVerbAndParticle(s, blank);
+  }
+  const int saved_index = s.TargetIndex;
+  // From here on the flag holds only what this word's handlers report.
+  s.RuleFiredFlag = 0;
+  if (Rule(s, kProc, 3, [&] { return Separator(s) == u" "; })) {
+    s.FoundFlag = 0;
+    PreprocessEnglishWord(s, s.RuleFiredFlag);
+    if (s.FoundFlag > 0) return Exit::kLeave;
+    s.FoundFlag = 0;
+    s.TargetIndex = saved_index;
+  }
+  s.LookupKey = Lower(s.TypedWord);
+  if (Rule(s, kProc, 5, [&] { return s.FinnishSource() && Separator(s) == u" "; })) {
+    s.RuleFiredFlag = 0;
+    TranslateSpecialWord(s, s.RuleFiredFlag);
+    if (s.RuleFiredFlag > 0) return Exit::kLeave;
+  }
+  // English function words get the class the cascade reads; they leave at
+  // the next test of FoundFlag.
+  if (Rule(s, kProc, 6, [&] { return s.EnglishSource() && InWordList(s.CasePrepositions, key); })) {
+    Append(s, key, kClassPendingPreposition);
+  }
+  if (Rule(s, kProc, 7, [&] {
+        return s.EnglishSource() && InWordList(u" is am are was were has have had ", key);
+      })) {
+    Append(s, key, kClassAuxiliary);
+  }
+  if (Rule(s, kProc, 8, [&] {
+        return s.EnglishSource() && InWordList(u" my your our their his her its ", key);
+      })) {
+    Append(s, key, kClassSubjectPronoun);
+  }
+  if (Rule(s, kProc, 9, [&] { return s.EnglishSource() && key == u"of"; })) {
+    // "of" is also a case preposition: it keeps the one slot it has, with
+    // the class of "of".
+    if (s.FoundFlag > 0 && s.slot(0) == key) {
+      s.CurrentClass = kClassOf;
+    } else {
+      Append(s, key, kClassOf);
+    }
+  }
+  if (Rule(s, kProc, 10, [&] {
+        return s.FinnishSource() && LastCode(s) == u"01" && s.FoundFlag == 0 &&
+               s.PreviousPendingWord.empty() && EndingIn(s, u" aa ää ", 2) &&
+               s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
+      })) {
+    if (TryCandidate(
+            s, [&] { Lookup(s, 1, u"ta"); }, [&] { return s.CurrentClass == kClassVerb; })) {
+      s.PluralFlag = 1;
+    }
+  }
+  if (Rule(s, kProc, 11,
+           [&] { return s.FinnishSource() && Contains(key, u"-") && s.FoundFlag == 0; })) {
+    if (HyphenatedWord(s) == Exit::kLeave) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 12, [&] { return key == u"jo"; })) {
+    Append(s, u"already", kClassPhrase);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 13, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
+    if (TagEnglishWord(s) == Exit::kLeave) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 14,
+           [&] { return s.FinnishSource() && key != u"eivät" && s.FoundFlag == 0; })) {
+    if (FinnishPluralVerb(w) == Exit::kLeave) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 15, [&] {
+        return Contains(u"aaää", Right(key, 2)) && s.FoundFlag == 0 &&
+               s.PreviousClass == kClassModifier;
+      })) {
+    if (Lookup(s, 1, u"")) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 16, [&] {
+        return s.FinnishSource() && BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0 &&
+               s.TargetIndex > 1;
+      })) {
+    return CapitalisedGenitiveName(s);
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

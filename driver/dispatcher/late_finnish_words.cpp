@@ -1,0 +1,100 @@
+// Late Finnish special words: -vat/-vät verbs after a plural noun or "ja",
+// "mm", "vei", "palasivat", "saa", -aa/-ää after a genitive noun, two
+// personal names, the last plain lookup, upper-case abbreviations with ":n"
+// and the fixed-token handler.
+#include "driver/dispatcher/late_steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "finnish/special_words/word_handlers.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordLateFinnishWords";
+
+// A female first name that is also a common noun ("snow").
+constexpr std::u16string_view kFirstName = u"lumi";
+// A foreign name written family name first.
+constexpr std::u16string_view kFamilyName = u"mao";
+constexpr std::u16string_view kGivenName = u"Zedong";
+constexpr std::u16string_view kFullName = u"Mao Zedong";
+
+}  // namespace
+
+Exit LateFinnishWords(Word& w) {
+  State& s = w.s;
+  const std::u16string& key = s.LookupKey;
+  if (Rule(s, kProc, 1, [&] {
+        return key != u"eivät" && s.FoundFlag == 0 && s.FinnishSource() && LastCode(s) == u"01" &&
+               EndsInPluralVerb(s) && s.PreviousPluralFlag > 0;
+      })) {
+    if (Take(s, 3, u"a")) return Exit::kClosingPart;
+  }
+  // After a number "mm" is the unit, not the abbreviation of "muun muassa".
+  if (Rule(s, kProc, 201,
+           [&] { return key == u"mm" && s.TargetIndex > 1 && EndsInDigit(s.slot(-1)); })) {
+    Put(s, u"mm", kClassNoun);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 2, [&] { return key == u"mm"; })) {
+    Put(s, u"for instance", kClassPhrase);
+    s.setToken(1, u" ");
+    return Exit::kLeave;
+  }
+  // "saa" is read as "saada"; the lookup of rule 10 puts its translation in
+  // place of the word's candidate.
+  if (Rule(s, kProc, 3, [&] { return s.FoundFlag > 0 && key == u"saa"; })) {
+    s.LookupKey = u"saada";
+    s.setToken(0, u"saada");
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 4, [&] {
+        return LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2)) && s.genitive(-1) > 0;
+      })) {
+    if (Take(s, 1, u"")) return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 5, [&] { return key == kFirstName && BeginsWithCapital(NextWord(s)); })) {
+    Put(s, kFirstName, kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 6, [&] { return key == kFamilyName && NextWord(s) == kGivenName; })) {
+    Put(s, kFullName, kClassName);
+    ConsumeNextWord(s);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 7, [&] { return key == u"vei"; })) {
+    Put(s, u"take", kClassVerb);
+    s.VerbForm = 2;
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 8, [&] { return key == u"palasivat"; })) {
+    Put(s, u"return", kClassVerb);
+    s.VerbForm = 1;
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 9, [&] {
+        return key != u"eivät" && s.SourceIndex > 4 && EndsInPluralVerb(s) && Len(key) > 5 &&
+               s.token(-4) == u"ja";
+      })) {
+    if (Take(s, 3, u"ä")) return Exit::kClosingPart;
+  }
+  Take(s, 0, u"");
+  // A word found here or earlier keeps its one slot.
+  if (s.FoundFlag > 0) return Exit::kClosingPart;
+  s.LookupKey = Lower(Token(s));
+  w.SavedKey = s.LookupKey;
+  if (Rule(s, kProc, 12, [&] {
+        if (!EndsWith(key, u":n")) return false;
+        const std::u16string stem = Left(key, Len(key) - 2);
+        return Left(Token(s), Len(stem)) == Upper(stem);
+      })) {
+    PutGenitive(s, Upper(Left(key, Len(key) - 2)), kClassName);
+    return Exit::kLeave;
+  }
+  TranslateFixedToken(s);
+  if (s.FoundFlag > 0) return Exit::kLeave;
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

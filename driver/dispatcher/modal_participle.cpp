@@ -1,0 +1,182 @@
+// Fixed words and names, numbers written in groups, dropped participles of
+// "olla", the modal participle ("on"/"olisi" + -ava/-ävä), a few English
+// fixes and the idiom handler.
+#include "driver/dispatcher/late_steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "finnish/special_words/word_handlers.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordModalParticiple";
+
+// Given names that are also Finnish words, and a public person's surname.
+constexpr std::u16string_view kThreeLetterNames = u" Ilo Rae ";  // also "joy", "hailstone"
+constexpr std::u16string_view kFiveLetterGivenName = u"Sanna";
+constexpr std::u16string_view kSurname = u"niinistö";
+
+bool EndsInAa(const State& s) { return EndingIn(s, u" aa ää ", 2); }
+bool EndsInAaLoosely(const State& s) { return Contains(u"aaää", Right(s.LookupKey, 2)); }
+
+// "on"/"olisi" + a participle in -ava/-ävä: "have to"/"would have to" + the
+// verb, the participle used up.
+Exit ModalParticiple(State& s) {
+  s.LookupKey = Lower(NextWord(s));
+  if (!TakeFirstOf(s, {{3, u"taa"}, {2, u"a"}, {3, u"a"}, {6, u"aa"}})) return Exit::kGoOn;
+  if (Token(s) == u"on") s.setSlot(0, u"have to " + s.slot(0));
+  if (Token(s) == u"olisi") s.setSlot(0, u"would have to " + s.slot(0));
+  ConsumeNextWord(s);
+  s.CurrentClass = kClassPhrase;
+  return Exit::kLeave;
+}
+
+}  // namespace
+
+Exit NamesNumbersAndModalParticiple(Word& w) {
+  State& s = w.s;
+  const std::u16string& key = s.LookupKey;
+  if (Rule(s, kProc, 1, [&] { return EndsWith(key, u"-junat"); })) {
+    Put(s, Left(key, Len(key) - 5) + u"trains", kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 2, [&] { return InWordList(kThreeLetterNames, Token(s)); })) {
+    Put(s, Token(s), kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 3, [&] { return Token(s) == u"had"; })) {
+    Put(s, u"had", kClassAuxiliary);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 4, [&] { return InWordList(u" olleesta oleva olevia ", Token(s)); })) {
+    DropWord(w);
+  }
+  if (Rule(s, kProc, 5, [&] {
+        return LastCode(s) == u"01" && EndsInAa(s) && key != u"kannattaa" &&
+               s.mark(-1) == kMarkGenitive;
+      })) {
+    if (Take(s, 1, u"")) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 6,
+           [&] { return LastCode(s) == u"05" && EndsInAa(s) && key != u"kannattaa"; })) {
+    if (Take(s, 1, u"")) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 7,
+           [&] { return Contains(key, u"-") && NumericValue(key) > 0 && s.FoundFlag == 0; })) {
+    TranslateHyphenatedFinnish(s);
+    if (s.FoundFlag > 0) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 8, [&] { return key == u"me"; })) {
+    Put(s, u"we", kClassSubjectPronoun);
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 9, [&] { return key == kSurname; })) {
+    Put(s, kSurname, kClassName);
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 10, [&] { return key == u"täyttää" && s.token(4) == u"vuotta"; })) {
+    Put(s, u"become", kClassVerb);
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 11,
+           [&] { return LastCode(s) == u"01" && key == u"ym" && s.TargetIndex > 0; })) {
+    s.setSlot(-1, s.slot(-1) + u" etc");
+    DropWord(w);
+  }
+  if (Rule(s, kProc, 12, [&] { return EndsWith(key, u":n") && StartsWith(key, u"tv"); })) {
+    Put(s, Left(key, Len(key) - 2), kClassGenitiveEntry);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 13, [&] { return EndsInDigit(key) && EndsWith(NextWord(s), u":een"); })) {
+    s.setToken(2, key + NextWord(s));
+    DropWord(w);
+  }
+  if (Rule(s, kProc, 14, [&] {
+        return NumericValue(key) > 0 && NumericValue(NextWord(s)) > 0 && !Contains(key, u":") &&
+               Separator(s) == u" ";
+      })) {
+    s.LookupKey = key + NextWord(s);
+    s.SourceIndex += 2;
+    s.setToken(0, s.LookupKey);
+  }
+  s.LookupKey = Lower(s.LookupKey);
+  w.SavedKey = s.LookupKey;
+  const std::u16string token = Token(s);
+  if (Rule(s, kProc, 16, [&] { return token == kFiveLetterGivenName; })) {
+    Put(s, token, kClassName);
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 17, [&] { return token == u"se" || token == u"Se"; })) {
+    Put(s, u"it", kClassSubjectPronoun);
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 18, [&] { return token == u"Me"; })) {
+    Put(s, u"we", kClassSubjectPronoun);
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 19,
+           [&] { return s.SourceIndex > 1 && key == u"tapahtumaan" && s.token(-1) == u" -"; })) {
+    Put(s, u"event", kClassNoun);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 20, [&] { return key == u"sataa" && !NextWord(s).empty(); })) {
+    s.LookupKey = key + u" " + NextWord(s);
+    if (Take(s, 0, u"")) {
+      ConsumeNextWord(s);
+      return Exit::kLeave;
+    }
+    s.LookupKey = Lower(token);
+  }
+  if (Rule(s, kProc, 21, [&] { return key == u"yh"; })) s.setToken(2, u"yksiö");
+  if (Rule(s, kProc, 22, [&] { return key == u"of" && NextWord(s) == u"that"; })) {
+    s.setToken(2, u"the");
+  }
+  if (Rule(s, kProc, 23, [&] {
+        return s.EnglishSource() && s.FoundFlag > 0 &&
+               (s.CurrentClass == kClassPendingPreposition ||
+                s.CurrentClass == kClassSubjectPronoun);
+      })) {
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 25, [&] { return LastCode(s) == u"01" && key == u"takaa"; })) {
+    Put(s, u"guarantee", kClassVerb);
+    return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 26, [&] { return LastCode(s) == u"95" && EndsInAaLoosely(s); })) {
+    if (Take(s, 1, u"ta")) return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 27, [&] { return EndsInAaLoosely(s); })) {
+    if (Rule(s, kProc, 271,
+             [&] { return LastCode(s) == u"01" && !s.PreviousPendingWord.empty(); })) {
+      if (Take(s, 1, u"")) {
+        s.PluralFlag = 1;
+        return Exit::kLeave;
+      }
+    }
+    if (Take(s, 0, u"")) return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 28, [&] { return EndsInDigit(key) && s.FoundFlag > 0; })) {
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 29, [&] {
+        return InWordList(u" on olisi ", key) && Len(NextWord(s)) > 7 &&
+               InWordList(u" ava ävä ", Right(NextWord(s), 3));
+      })) {
+    if (ModalParticiple(s) == Exit::kLeave) return Exit::kLeave;
+  }
+  s.LookupKey = w.SavedKey;
+  if (Rule(s, kProc, 31,
+           [&] { return EndsInDigit(key) && Separator(s) == u" " && EndsInDigit(NextWord(s)); })) {
+    s.LookupKey = key + NextWord(s);
+    ConsumeNextWord(s);
+    Put(s, s.LookupKey, kClassModifier);
+    return Exit::kLeave;
+  }
+  s.RuleFiredFlag = 0;
+  TranslateIdiom(s, s.RuleFiredFlag);
+  if (s.RuleFiredFlag > 0) return Exit::kLeave;
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

@@ -1,0 +1,193 @@
+// Numbers joined with a following digit group or "mm", English sentence
+// openers before a preposition, late fixed words and names, and the Finnish
+// obligation constructions with a participle.
+#include "driver/dispatcher/late_steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordNumbers";
+
+// The genitive of a foreign surname, and the surname.
+constexpr std::u16string_view kSurnameGenitive = u"bidenin";
+constexpr std::u16string_view kSurname = u"biden";
+// Capitalised names that are also common words, kept as written.
+constexpr std::u16string_view kFiveLetterGivenName = u"Taimi";  // also "seedling"
+constexpr std::u16string_view kSixLetterGivenName = u"Tuisku";  // also "blizzard"
+constexpr std::u16string_view kNameAlsoConjunction = u"Vaan";   // also "but"
+
+constexpr std::u16string_view kParticipleEndings =
+    u" dettava dettävä tettava tettävä duttava dyttävä ";
+constexpr std::u16string_view kBeParticipleEndings = u" dettava dettävä tettava tettävä ";
+
+// A number as typed, with a digit group after a blank and a following "mm"
+// joined to it.
+Exit Number(State& s) {
+  Put(s, Token(s), kClassModifier);
+  if (Rule(s, kProc, 11, [&] { return Separator(s) == u" " && EndsInDigit(NextWord(s)); })) {
+    s.setSlot(0, s.slot(0) + NextWord(s));
+    ConsumeNextWord(s);
+  }
+  if (Rule(s, kProc, 12, [&] { return NextWord(s) == u"mm"; })) {
+    s.setSlot(0, s.slot(0) + u"mm");
+    ConsumeNextWord(s);
+  }
+  return Exit::kLeave;
+}
+
+// An English word opening the sentence before a preposition is a noun.
+Exit SentenceOpener(State& s) {
+  if (Rule(s, kProc, 21, [&] { return InWordList(s.CasePrepositions, NextWord(s)); })) {
+    if (TakeWithPreference(s, 1, 0, u"")) return Exit::kClosingPart;
+  }
+  if (Rule(s, kProc, 22, [&] { return NextWord(s) == u"of"; })) {
+    if (TakeWithPreference(s, 1, 0, u"")) return Exit::kClosingPart;
+  }
+  return Exit::kGoOn;
+}
+
+// "on" + a -vaksi/-väksi participle: "has to be" + the past participle.
+Exit ObligationWithOn(State& s) {
+  s.LookupKey = NextWord(s);
+  if (TakeVerb(s, 5, u"a")) {
+    s.VerbForm = 2;
+    ConjugateEnglishVerb(s);
+    s.VerbForm = 0;
+    s.CurrentClass = kClassPhrase;
+    s.setSlot(0, u"has to be " + s.slot(0));
+    ConsumeNextWord(s);
+    return Exit::kLeave;
+  }
+  s.LookupKey = u"on";
+  return Exit::kGoOn;
+}
+
+// A -ttava/-ttävä participle after a form of "be": the auxiliary becomes
+// "has to", "have to" or "had to", and the verb takes its own slot.
+Exit ObligationAfterBe(State& s) {
+  const long p = FindCode(s, u"95");
+  const std::u16string be = s.slotAt(static_cast<int>(p));
+  std::u16string auxiliary;
+  if (be == u"is") auxiliary = u"has to";
+  if (be == u"are") auxiliary = u"have to";
+  if (InWordList(u" was were ", be)) auxiliary = u"had to";
+  // The -taa infinitive is tried only when the -aa one is no entry at all;
+  // an entry of another class ends the attempt.
+  const auto infinitive = [&] {
+    if (!Lookup(s, 6, u"aa")) Lookup(s, 6, u"taa");
+  };
+  if (Keep(s, infinitive, [&] { return s.CurrentClass == kClassVerb; })) {
+    s.setSlotAt(static_cast<int>(p), auxiliary);
+    SetCodeAt(s, static_cast<int>(p), kCodeAbsorbed);
+    s.CurrentClass = kClassPhrase;
+    s.RuleFiredFlag = 1;
+    return Exit::kLeave;
+  }
+  return Exit::kGoOn;
+}
+
+// A fixed key with its translation.
+struct Fixed {
+  int rule;
+  std::u16string_view key;
+  std::u16string_view text;
+  int word_class;
+  Exit exit;
+};
+
+// The first entry of the table whose key the word has gets the word's slot.
+template <size_t N>
+bool PutFixed(State& s, const Fixed (&table)[N], Exit& exit) {
+  for (const Fixed& f : table) {
+    if (Rule(s, kProc, f.rule, [&] { return s.LookupKey == f.key; })) {
+      Put(s, f.text, f.word_class);
+      exit = f.exit;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Exit NumbersAndObligation(Word& w) {
+  State& s = w.s;
+  const std::u16string& key = s.LookupKey;
+  const std::u16string token = Token(s);
+  if (Rule(s, kProc, 1, [&] { return EndsInDigit(key); })) return Number(s);
+  if (Rule(s, kProc, 2, [&] {
+        return s.EnglishSource() && Separator(s) == u" " && s.FoundFlag == 0 && s.TargetIndex == 0;
+      })) {
+    if (SentenceOpener(s) == Exit::kClosingPart) return Exit::kClosingPart;
+  }
+  if (s.EnglishSource() && s.FoundFlag > 0) return Exit::kClosingPart;
+  if (Rule(s, kProc, 4, [&] { return StartsWith(key, u"al-") && EndsWith(key, u"in"); })) {
+    PutGenitive(s, Left(key, Len(key) - 2), kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 5, [&] { return StartsWith(key, u"al-") && EndsWith(key, u"n"); })) {
+    PutGenitive(s, Left(key, Len(key) - 1), kClassName);
+    return Exit::kLeave;
+  }
+  Exit exit = Exit::kGoOn;
+  static constexpr Fixed kFixed[] = {
+      {6, u"el", u"el", kClassName, Exit::kLeave},
+      {7, u"hoipu", u"teeter", kClassVerb, Exit::kLeave},
+      {8, u"y-tunnusta", u"business registration", kClassNoun, Exit::kLeave},
+      {9, u"ppp", u"PPP", kClassName, Exit::kLeave},
+  };
+  if (PutFixed(s, kFixed, exit)) return exit;
+  if (Rule(s, kProc, 10, [&] { return key == u"hirveä" && s.PreviousClass == kClassModifier; })) {
+    Put(s, u"elk", kClassNoun);
+    return Exit::kLeave;
+  }
+  static constexpr Fixed kFixedThenClosing[] = {
+      {11, u"maksaa", u"pay", kClassVerb, Exit::kClosingPart},
+      {12, u"vajaa", u"less than", kClassPhrase, Exit::kClosingPart},
+      {13, u"saavat", u"get", kClassVerb, Exit::kClosingPart},
+  };
+  if (PutFixed(s, kFixedThenClosing, exit)) return exit;
+  if (Rule(s, kProc, 14, [&] { return key == kSurnameGenitive; })) {
+    PutGenitive(s, kSurname, kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 15, [&] { return key == u"tuo" && NextWord(s) == u"mukaan"; })) {
+    Put(s, u"brings along", kClassPhrase);
+    ConsumeNextWord(s);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 16,
+           [&] { return token == kFiveLetterGivenName || token == kSixLetterGivenName; })) {
+    Put(s, token, kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 18, [&] { return token == u"vaikuttavat"; })) {
+    Put(s, u"affect", kClassVerb);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 19, [&] { return token == kNameAlsoConjunction; })) {
+    Put(s, token, kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 20,
+           [&] { return key == u"on" && InWordList(u" vaksi väksi ", Right(NextWord(s), 5)); })) {
+    if (ObligationWithOn(s) == Exit::kLeave) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 21, [&] {
+        return s.TargetIndex > 1 && EndsWith(s.slot(-1), u"must") &&
+               EndingIn(s, kParticipleEndings, 7);
+      })) {
+    if (TakeFirstOf(s, {{6, u"aa"}, {6, u"taa"}, {7, u"tua"}})) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 22,
+           [&] { return FindCode(s, u"95") > 0 && EndingIn(s, kBeParticipleEndings, 7); })) {
+    if (ObligationAfterBe(s) == Exit::kLeave) return Exit::kLeave;
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

@@ -1,0 +1,167 @@
+// The opening rules: a partitive after a genitive noun, English object
+// pronouns at a clause end, fixed words and names, words ending in a digit,
+// plural verbs after a noun subject and clock phrases.
+#include "driver/dispatcher/steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordOpening";
+
+// Person names kept as written; "Tuuli" is also the common noun "wind".
+constexpr std::u16string_view kKeptNames = u" Aino Tuuli Sauli ";
+
+// The Finnish partitive of an English object pronoun that ends a clause.
+std::u16string ObjectPronounPartitive(std::u16string_view key) {
+  struct Pair {
+    std::u16string_view english, finnish;
+  };
+  static constexpr Pair kPairs[] = {{u"me", u"minua"},   {u"you", u"sinua"}, {u"us", u"meitä"},
+                                    {u"them", u"heitä"}, {u"him", u"häntä"}, {u"her", u"häntä"},
+                                    {u"it", u"sitä"}};
+  for (const Pair& p : kPairs) {
+    if (key == p.english) return std::u16string(p.finnish);
+  }
+  return u"";
+}
+
+// A clock time as written after "kello": "9" is "09:00", "12" is "12:00",
+// anything longer ("9.30") stays. A genitive ":n" is removed and marks the
+// slot the time will take.
+std::u16string ClockTime(State& s, std::u16string key) {
+  if (EndsWith(key, u":n")) {
+    key = ReplaceAll(key, u":n", u"");
+    s.setGenitiveAt(s.TargetIndex + 1, 1);
+  }
+  if (Len(key) == 1) return u"0" + key + u":00";
+  if (Len(key) == 2) return key + u":00";
+  return key;
+}
+
+// "kello 9 saakka": the number and the words after it make one slot.
+void ClockPhrase(State& s) {
+  std::u16string time = ClockTime(s, NextWord(s));
+  ConsumeNextWord(s);
+  struct Lead {
+    std::u16string_view word, english;
+  };
+  for (const Lead& lead : {Lead{u"saakka", u"until "}, Lead{u"jälkeen", u"after "},
+                           Lead{u"alkaen", u"starting at "}}) {
+    if (InRange([&] { return NextWord(s) == lead.word; })) {
+      time = std::u16string(lead.english) + time;
+      ConsumeNextWord(s);
+    }
+  }
+  s.LookupKey = time;
+  Append(s, time, kClassPhrase);
+}
+
+// A -vat/-vät verb after a noun subject: first with the next word as one
+// entry, then, after a plural subject, as the verb's stems.
+Exit PluralVerbAfterNoun(State& s) {
+  s.LookupKey = s.LookupKey + u" " + NextWord(s);
+  if (Lookup(s, 0, u"")) {
+    ConsumeNextWord(s);
+    return Exit::kLeave;
+  }
+  s.LookupKey = Lower(Token(s));
+  if (!InRange([&] { return EndsWith(s.token(-2), u"t"); })) return Exit::kGoOn;
+  if (LookupFirstOf(s, {{0, u""}, {3, u"a"}, {3, u"da"}, {5, u"a"}})) return Exit::kLeave;
+  return Exit::kGoOn;
+}
+
+}  // namespace
+
+Exit OpeningRules(Word& w) {
+  State& s = w.s;
+  const std::u16string& key = s.LookupKey;
+  if (Rule(s, kProc, 1, [&] {
+        return s.FinnishSource() && LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2)) &&
+               s.mark(-1) == u"g1";
+      })) {
+    if (Lookup(s, 1, u"")) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 2, [&] {
+        return s.EnglishSource() && Separator(s) != u" " && !ObjectPronounPartitive(key).empty();
+      })) {
+    Append(s, ObjectPronounPartitive(key), kClassPhrase);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 3, [&] { return s.TypedWord == u"Perun"; })) {
+    AppendGenitive(s, u"Peru", kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 4, [&] { return s.TypedWord == u"example" && NextWord(s) == u"of"; })) {
+    s.setToken(2, u"from");
+  }
+  if (Rule(s, kProc, 5, [&] { return InWordList(kKeptNames, s.TypedWord); })) {
+    Append(s, s.TypedWord, kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 6, [&] { return EndsInDigit(s.TypedWord); })) {
+    Append(s, s.TypedWord, kClassModifier);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 7,
+           [&] { return LastCode(s) == u"01" && key == u"kannattaa" && s.genitive(-1) > 0; })) {
+    Append(s, u"should", kClassPhrase);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 8,
+           [&] { return key == u"viestiä" && s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
+    AppendPlural(s, u"message", kClassNoun);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 9, [&] { return s.TypedWord == u"GP"; })) {
+    if (InRange([&] { return NextWord(s) == u"practice" || NextWord(s) == u"surgery"; })) {
+      Append(s, u"lääkäriasema", kClassNoun);
+      ConsumeNextWord(s);
+    } else {
+      Append(s, u"lääkäri", kClassNoun);
+    }
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 10, [&] { return s.TypedWord == u"GPs"; })) {
+    AppendPlural(s, u"lääkäri", kClassNoun);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 11, [&] {
+        return s.FinnishSource() && key != u"eivät" && EndingIn(s, u" vat vät ", 3) &&
+               LastCode(s) == u"01";
+      })) {
+    if (PluralVerbAfterNoun(s) == Exit::kLeave) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 12, [&] {
+        return s.FinnishSource() && key != u"eivät" && EndingIn(s, u" vat vät ", 3) &&
+               GetLastCodes(s, 3) == u"018801";
+      })) {
+    if (InRange([&] { return s.slot(-3) == u"and"; })) {
+      if (TryCandidate(
+              s, [&] { Lookup(s, 3, u"a"); }, [&] { return s.CurrentClass == kClassVerb; })) {
+        return Exit::kLeave;
+      }
+    }
+  }
+  if (Rule(s, kProc, 13, [&] { return key == u"eu:n" && NextWord(s) == u"linjaa"; })) {
+    Append(s, u"EU policy", kClassNoun);
+    ConsumeNextWord(s);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 14,
+           [&] { return InWordList(u" kello klo ", key) && NumericValue(NextWord(s)) > 0; })) {
+    ClockPhrase(s);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 15,
+           [&] { return NumericValue(key) > 0 && s.SourceIndex > 2 && s.token(-2) == u"kello"; })) {
+    s.LookupKey = ClockTime(s, key);
+    Append(s, u"at " + s.LookupKey, kClassPhrase);
+    return Exit::kLeave;
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

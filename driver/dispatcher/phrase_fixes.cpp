@@ -1,0 +1,219 @@
+// Fixed words, names and phrase fixes of both directions: colon endings, the
+// pronoun "ne", "of" after quantity words, dropped articles and participles
+// of "olla", English fixed phrases and firm names, acronyms and
+// -myönteinen compounds. The Finnish words occur only with a Finnish source
+// and the English ones only with an English source, so no rule tests the
+// direction.
+#include "driver/dispatcher/steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordPhraseFixes";
+
+// Finnish surnames in the genitive and their nominatives.
+struct SurnameGenitive {
+  std::u16string_view genitive, nominative;
+};
+constexpr SurnameGenitive kSurnameGenitives[] = {{u"Virtasen", u"Virtanen"},
+                                                 {u"Korhosen", u"Korhonen"}};
+
+std::u16string NominativeOfSurname(std::u16string_view typed) {
+  for (const SurnameGenitive& g : kSurnameGenitives) {
+    if (typed == g.genitive) return std::u16string(g.nominative);
+  }
+  return u"";
+}
+
+// A Finnish first name that is also a common word ("toivo", hope).
+constexpr std::u16string_view kFirstNames = u" Toivo ";
+// An English first name that is also a Finnish word form ("anna", give).
+constexpr std::u16string_view kEnglishFirstNames = u" Anna ";
+// Tokens of firm names: the word gets the name class and no translation.
+constexpr std::u16string_view kFirmNameTokens = u" & Oy Oyj Ab Ltd Inc Co ";
+// Participles of "olla" that add nothing to the translation.
+constexpr std::u16string_view kOllaParticiples =
+    u" oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista "
+    u"olevaa ";
+
+// A fixed word: its translation, class and form, and whether the next word
+// must be a given one.
+struct FixedWord {
+  int number;
+  std::u16string_view key;   // compared with LookupKey
+  std::u16string_view next;  // "" when any next word will do
+  std::u16string_view text;
+  int word_class;
+  bool plural;
+  bool genitive;
+};
+
+constexpr FixedWord kFixedKeys[] = {
+    {14, u"teillä", u"", u"on the roads", kClassOther, false, false},
+    {15, u"head", u"of", u"johtaja", kClassNoun, false, false},
+    {16, u"officials", u"", u"viranomainen", kClassNoun, true, false},
+    {17, u"strike", u"on", u"isku", kClassNoun, false, false},
+    {18, u"strike's", u"", u"isku", kClassNoun, false, true},
+};
+
+constexpr FixedWord kFixedTokens[] = {
+    {28, u"powers", u"", u"vaikutusvoima", kClassName, false, false},
+    {29, u"Labour", u"", u"Työväenpuolue", kClassName, false, false},
+    {30, u"KKV", u"", u"KKV", kClassName, false, false},
+    {31, u"Labour's", u"", u"Työväenpuolue", kClassName, false, true},
+};
+
+constexpr FixedWord kLateFixedTokens[] = {
+    {36, u"Puolaa", u"", u"Poland", kClassName, false, false},
+    {40, u"TE-asioiden", u"", u"TE-matter", kClassNoun, true, true},
+    {41, u"TCAP", u"", u"TCAP", kClassName, false, false},
+    {42, u"PM", u"", u"Pääministeri", kClassNoun, false, false},
+    {43, u"PM's", u"", u"Pääministeri", kClassNoun, false, true},
+};
+
+void AppendFixed(State& s, const FixedWord& f) {
+  Append(s, f.text, f.word_class);
+  if (f.plural) s.PluralFlag = 1;
+  if (f.genitive) s.setGenitive(0, 1);
+}
+
+// The first entry of table whose word (the key or the typed token) and next
+// word match; appended. False when none does.
+template <size_t N>
+bool AppendFirstFixed(State& s, const FixedWord (&table)[N], const std::u16string& word) {
+  for (const FixedWord& f : table) {
+    if (Rule(s, kProc, f.number,
+             [&] { return word == f.key && (f.next.empty() || NextWord(s) == f.next); })) {
+      AppendFixed(s, f);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Exit FixedWordsAndPhraseFixes(Word& w) {
+  State& s = w.s;
+  const std::u16string& key = s.LookupKey;
+  if (Rule(s, kProc, 1, [&] {
+        return LastCode(s) == u"95" && EndsWith(s.TypedWord, u"t") && s.token(-2) == u"olivat";
+      })) {
+    if (Lookup(s, 1, u"")) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 2, [&] { return EndingIn(s, u" :aan :ään ", 4); })) {
+    Append(s, Left(key, Len(key) - 4), kClassModifier);
+    s.PendingWord = u"to";
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 3, [&] { return !NominativeOfSurname(s.TypedWord).empty(); })) {
+    AppendGenitive(s, NominativeOfSurname(s.TypedWord), kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 4, [&] { return s.TypedWord == u"tee"; })) {
+    Append(s, u"make", kClassVerb);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 5, [&] { return InWordList(kFirstNames, s.TypedWord); })) {
+    Append(s, s.TypedWord, kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 6, [&] { return key == u"ne" && s.TargetIndex == 0; })) {
+    Append(s, u"they", kClassSubjectPronoun);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 7, [&] { return key == u"ne" && s.PreviousClass == kClassVerb; })) {
+    Append(s, u"them", kClassPhrase);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 8, [&] { return Token(s) == u"ne"; })) {
+    s.setToken(0, u"he");
+    s.LookupKey = u"he";
+  }
+  if (Rule(s, kProc, 9, [&] { return key == u"one" && NextWord(s) == u"of"; })) {
+    s.setToken(2, u"from ");
+  }
+  if (Rule(s, kProc, 10, [&] { return InWordList(s.NumberWords, key) && NextWord(s) == u"of"; })) {
+    s.setToken(2, u"from ");
+  }
+  if (Rule(s, kProc, 11, [&] { return InWordList(u" a an the ", Lower(Token(s))); })) {
+    SkipCurrentWord(w);
+  }
+  if (Rule(s, kProc, 12, [&] { return InWordList(kOllaParticiples, Lower(Token(s))); })) {
+    SkipCurrentWord(w);
+  }
+  if (Rule(s, kProc, 13, [&] { return key == u"as" && NextWord(s) == u"of"; })) {
+    s.setToken(2, u"from");
+  }
+  if (AppendFirstFixed(s, kFixedKeys, key)) return Exit::kLeave;
+  if (Rule(s, kProc, 19, [&] { return GetLastCodes(s, 2) == u"9001" && key == u"strike"; })) {
+    Append(s, u"isku", kClassNoun);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 20, [&] { return key == u"appealing" && NextWord(s) == u"for"; })) {
+    Append(s, u"anomassa", kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 21, [&] { return key == u"impact" && NextWord(s) == u"on"; })) {
+    s.setToken(2, u"to");
+    Append(s, u"vaikutus", kClassNoun);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 22, [&] { return key == u"costs" && NextWord(s) == u"of"; })) {
+    s.setToken(2, u"from");
+  }
+  if (Rule(s, kProc, 23,
+           [&] { return BeginsWithCapital(s.TypedWord) && EndingIn(s, u" maan mään ", 4); })) {
+    if (Lookup(s, 1, u"")) {
+      s.setGenitive(0, 1);
+      return Exit::kLeave;
+    }
+  }
+  if (Rule(s, kProc, 24, [&] { return s.TypedWord == u"would" && NextWord(s) == u"also"; })) {
+    s.setToken(0, u"also");
+    s.setToken(2, u"would");
+  }
+  if (Rule(s, kProc, 25, [&] { return s.TypedWord == u"with" && NextWord(s) == u"no"; })) {
+    Append(s, u"ilma", kClassPhrase);
+    ConsumeNextWord(s);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 26, [&] { return s.TypedWord == u"Act"; })) s.setToken(0, u"law");
+  if (Rule(s, kProc, 27, [&] { return s.TypedWord == u"including" && NextWord(s) == u"the"; })) {
+    Append(s, u"mukaan lukien", kClassPhrase);
+    ConsumeNextWord(s);
+    return Exit::kLeave;
+  }
+  if (AppendFirstFixed(s, kFixedTokens, s.TypedWord)) return Exit::kLeave;
+  if (Rule(s, kProc, 32, [&] { return s.TypedWord == u"more" && NextWord(s) == u"about"; })) {
+    s.setToken(2, u"from");
+  }
+  if (Rule(s, kProc, 33, [&] { return InWordList(kFirmNameTokens, s.TypedWord); })) {
+    s.CurrentClass = kClassName;
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 34, [&] { return key != u"i" && BeginsWithCapital(Right(s.TypedWord, 1)); })) {
+    if (Lookup(s, 0, u"")) return Exit::kLeave;
+  }
+  if (AppendFirstFixed(s, kLateFixedTokens, s.TypedWord)) return Exit::kLeave;
+  if (Rule(s, kProc, 37, [&] { return InWordList(kEnglishFirstNames, s.TypedWord); })) {
+    Append(s, s.TypedWord, kClassName);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 38, [&] { return s.TypedWord == u"into"; })) s.setToken(0, u"to");
+  if (Rule(s, kProc, 39, [&] { return s.TypedWord == u"out" && NextWord(s) == u"of"; })) {
+    s.setToken(2, u"from");
+    Append(s, u"pois", kClassPhrase);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 44, [&] { return Len(key) >= 11 && Right(key, 11) == u"-myönteinen"; })) {
+    Append(s, u"pro-" + Left(key, Len(key) - 11), kClassModifier);
+    return Exit::kLeave;
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

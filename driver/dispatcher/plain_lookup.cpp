@@ -1,0 +1,165 @@
+// The plain lookup of both directions (the ordinary lookup of an English
+// word), with the fixed classes of English function words before it and the
+// name fallbacks and the English lookup chain after it.
+#include "driver/dispatcher/steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/analyse_english_word_form.h"
+#include "english/lookup/hyphenated.h"
+#include "english/lookup/lookup_helpers.h"
+#include "finnish/special_words/word_handlers.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordPlainLookup";
+
+// A function word is written unchanged with the class the cascade reads.
+Exit AppendFunctionWord(State& s, int word_class) {
+  Append(s, s.LookupKey, word_class);
+  s.RuleFiredFlag = 2;
+  return Exit::kLeave;
+}
+
+// An English word after a quantity word or a modifier, read as a noun: a
+// candidate of another class is taken back.
+Exit NounAfterQuantity(State& s) {
+  const auto noun = [&] { return s.CurrentClass < kClassVerb; };
+  bool kept = TryStemCandidate(s, u":1", 0, u"", noun);
+  if (!kept && Rule(s, kProc, 1902, [&] { return EndsWith(s.LookupKey, u"s"); })) {
+    kept = TryCandidate(
+        s, [&] { Lookup(s, 1, u""); }, noun);
+    if (kept) s.PluralFlag = 1;
+  }
+  if (!kept)
+    kept = TryCandidate(
+        s, [&] { AnalyseEnglishWordForm(s); }, noun);
+  if (!kept) return Exit::kGoOn;
+  s.RuleFiredFlag = 2;
+  return Exit::kLeave;
+}
+
+// A Finnish verb stem guessed from the ending; kept only as a verb.
+Exit VerbStem(State& s, int strip_count, std::u16string_view ending) {
+  if (!TryCandidate(
+          s, [&] { Lookup(s, strip_count, ending); },
+          [&] { return s.CurrentClass == kClassVerb; })) {
+    return Exit::kGoOn;
+  }
+  s.RuleFiredFlag = 2;
+  return Exit::kLeave;
+}
+
+// The case ending of a capitalised name in the plural-stem cases.
+std::u16string NamePreposition(const State& s) {
+  if (EndingIn(s, u" issa issä ", 4)) return u"in";
+  if (EndingIn(s, u" ista istä ", 4)) return u"from";
+  if (EndingIn(s, u" ille ", 4)) return u"to";
+  if (EndingIn(s, u" illa illä ", 4)) return u"on";
+  if (EndingIn(s, u" iksi ", 4)) return u"for";
+  return u"";
+}
+
+}  // namespace
+
+Exit PlainLookup(Word& w) {
+  State& s = w.s;
+  Reset(w);
+  const std::u16string& key = s.LookupKey;
+  if (Rule(s, kProc, 15, [&] {
+        return s.EnglishSource() && (InWordList(s.EnglishMaleFirstNames, key) ||
+                                     InWordList(s.EnglishFemaleFirstNames, key));
+      })) {
+    return AppendFunctionWord(s, kClassName);
+  }
+  if (Rule(s, kProc, 16, [&] { return InWordList(s.CasePrepositions, key); })) {
+    return AppendFunctionWord(s, kClassPendingPreposition);
+  }
+  if (Rule(s, kProc, 17, [&] { return InWordList(u" my your our their his her its ", key); })) {
+    return AppendFunctionWord(s, kClassPossessive);
+  }
+  if (Rule(s, kProc, 18, [&] { return InWordList(u" i you we they he she it ", key); })) {
+    return AppendFunctionWord(s, kClassSubjectPronoun);
+  }
+  if (Rule(s, kProc, 19, [&] {
+        return s.EnglishSource() && s.TargetIndex > 2 &&
+               (LastCode(s) == u"05" || InWordList(u" more much some few ", s.token(-2)));
+      })) {
+    if (NounAfterQuantity(s) == Exit::kLeave) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 20, [&] {
+        return s.FinnishSource() && LastCode(s) == u"01" && EndingIn(s, u" paa pää ", 3) &&
+               s.genitive(-1) == 0;
+      })) {
+    if (VerbStem(s, 3, u"vata") == Exit::kLeave) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 21, [&] {
+        return s.FinnishSource() && LastCode(s) == u"01" && EndingIn(s, u" aa ää ", 2) &&
+               Lower(s.token(-2)) == s.PreviousHeadword;
+      })) {
+    if (VerbStem(s, 1, u"ta") == Exit::kLeave) return Exit::kLeave;
+  }
+  // After a negation a -ta/-tä word is a partitive that the later rules read.
+  const bool skip_lookup = FindCode(s, kCodeNegation) > 0 && EndingIn(s, u" ta tä ", 2);
+  if (Rule(s, kProc, 23, [&] { return !skip_lookup && s.FoundFlag == 0; })) Lookup(s, 0, u"");
+  if (Rule(s, kProc, 24, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassFormReading6; })) {
+    s.CurrentClass = kClassNoun;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 25, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassFormReading7; })) {
+    s.CurrentClass = kClassNoun;
+    s.setGenitive(0, 1);
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 26, [&] { return s.FoundFlag > 0; })) {
+    s.RuleFiredFlag = 1;
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 27, [&] { return EndsWith(key, u":n"); })) {
+    AppendGenitive(s, Left(s.TypedWord, Len(s.TypedWord) - 2), kClassName);
+    s.RuleFiredFlag = 1;
+    return Exit::kLeave;
+  }
+  if (s.FinnishSource()) {
+    s.FoundFlag = 0;
+    TranslateProperName(s);
+    if (s.FoundFlag > 0) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 29, [&] {
+        return s.FinnishSource() && BeginsWithCapital(s.TypedWord) &&
+               NumericValue(s.TypedWord) == 0 && s.TargetIndex > 1;
+      })) {
+    const std::u16string preposition = NamePreposition(s);
+    if (!preposition.empty()) {
+      Append(s, Left(s.TypedWord, Len(s.TypedWord) - 4), kClassName);
+      s.PendingWord = preposition;
+      return Exit::kLeave;
+    }
+  }
+  Reset(w);
+  if (Rule(s, kProc, 31, [&] { return EndsInDigit(key) && Separator(s) != u" "; })) {
+    Append(s, key, kClassModifier);
+    return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 32, [&] {
+        return s.TypedWord == u"strikes" && s.TargetIndex > 1 && BeginsWithCapital(s.slot(-1));
+      })) {
+    Append(s, u"isku", kClassNoun);
+    return Exit::kLeave;
+  }
+  if (s.EnglishSource()) {
+    if (Contains(key, u"-")) {
+      s.FoundFlag = 0;
+      TranslateHyphenatedEnglish(s);
+    }
+    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (Lookup(s, 0, u"")) return Exit::kLeave;
+    s.FoundFlag = 0;
+    AnalyseEnglishWordForm(s);
+    if (s.FoundFlag > 0) return Exit::kLeave;
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

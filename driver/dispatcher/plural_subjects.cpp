@@ -1,0 +1,139 @@
+// Finnish -vat/-vät verbs once more, with the plural subject that the words
+// before them show; the question code of a Finnish yes/no question; an
+// English word between an infinitive "to" and a determiner taken only as a
+// verb.
+#include "driver/dispatcher/late_steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "finnish/analyser/analyse_word_form.h"
+
+namespace kelvor::dispatch {
+
+namespace {
+
+constexpr const char* kProc = "PreprocessWordPluralSubjects";
+
+bool LongPluralVerb(const State& s) {
+  return s.LookupKey != u"eivät" && EndsInPluralVerb(s) && Len(s.LookupKey) > 6;
+}
+
+// A long -vat/-vät verb: the plain entry, the analyser after a plural noun,
+// and the signs of a plural subject before it.
+Exit PluralVerb(Word& w, bool& plural_subject) {
+  State& s = w.s;
+  if (Take(s, 0, u"")) return Exit::kLeave;
+  if (Rule(s, kProc, 22,
+           [&] { return s.PreviousClass < 3 && s.PreviousPluralFlag > 0 && s.FoundFlag == 0; })) {
+    AnalyseWordForm(s);
+    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
+      s.LookupKey = s.Headword;
+      s.setToken(0, s.LookupKey);
+      return Exit::kClosingPart;
+    }
+    if (s.FoundFlag > 0) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 23, [&] { return EndsWith(s.token(-2), u"t"); })) plural_subject = true;
+  if (Rule(s, kProc, 24, [&] { return Lower(s.token(-2)) == u"jotka"; })) plural_subject = true;
+  if (Rule(s, kProc, 25, [&] { return Lower(s.slot(-2)) == u"they"; })) plural_subject = true;
+  if (Rule(s, kProc, 26, [&] { return InWordList(u" he ne ", Lower(s.token(-2))); })) {
+    plural_subject = true;
+  }
+  return Exit::kGoOn;
+}
+
+// The verb after a plural subject: a two-word entry, the past tense, the
+// infinitive, "are" + a participle, the analyser on the stem.
+Exit VerbAfterPluralSubject(Word& w) {
+  State& s = w.s;
+  w.SavedKey = s.LookupKey;
+  if (Rule(s, kProc, 42, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
+    s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
+    if (Take(s, 0, u"")) {
+      ConsumeNextWord(s);
+      return Exit::kLeave;
+    }
+  }
+  s.LookupKey = w.SavedKey;
+  if (Rule(s, kProc, 44, [&] { return EndingIn(s, u" ivat ivät ", 4); })) {
+    if (TakeVerb(s, 4, u"a")) {
+      s.VerbForm = 1;
+      return Exit::kClosingPart;
+    }
+  }
+  if (TakeVerb(s, 3, u"a")) return Exit::kClosingPart;
+  if (Take(s, 1, u"")) {
+    s.setSlot(0, u"are " + s.slot(0));
+    s.CurrentClass = kClassPhrase;
+    return Exit::kLeave;
+  }
+  s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
+  const int remembered = s.TargetIndex;
+  if (s.FoundFlag == 0) {
+    Trial analysis(s);
+    AnalyseWordForm(s);
+    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
+      s.TargetIndex = remembered + 1;
+      return Exit::kClosingPart;
+    }
+    if (s.FoundFlag > 0) {
+      analysis.Undo();
+      s.LookupKey = Lower(Token(s));
+      w.SavedKey = s.LookupKey;
+    }
+  }
+  return Exit::kGoOn;
+}
+
+// The part of the next token before its first blank (a joined unit's first
+// word).
+std::u16string DeterminerCandidate(const State& s) {
+  const std::u16string next = NextWord(s);
+  const long blank = Find(next, u" ");
+  return blank > 0 ? Left(next, blank - 1) : next;
+}
+
+}  // namespace
+
+Exit PluralSubjectsAndQuestions(Word& w) {
+  State& s = w.s;
+  bool plural_subject = false;
+  if (Rule(s, kProc, 2,
+           [&] { return s.FinnishSource() && LongPluralVerb(s) && s.TargetIndex > 1; })) {
+    const Exit exit = PluralVerb(w, plural_subject);
+    if (exit != Exit::kGoOn) return exit;
+  }
+  if (Rule(s, kProc, 3, [&] { return LongPluralVerb(s) && s.SourceIndex > 4; })) {
+    if (InRange([&] {
+          return InWordList(u" vat vät ", Right(s.token(-4), 3)) && s.token(-2) == u"ja";
+        })) {
+      plural_subject = true;
+    }
+    if (InRange([&] { return s.token(-4) == u"ja"; })) plural_subject = true;
+  }
+  if (Rule(s, kProc, 4, [&] { return plural_subject; })) {
+    const Exit exit = VerbAfterPluralSubject(w);
+    if (exit != Exit::kGoOn) return exit;
+  }
+  s.LookupKey = w.SavedKey;
+  if (Rule(s, kProc, 6, [&] {
+        return s.TargetIndex > 1 && EndingIn(s, u" ava ävä ", 3) &&
+               InWordList(u" is are was were ", Lower(s.slotAt(1))) &&
+               s.tokenAt(s.SourceTokenCount) == u"?";
+      })) {
+    SetCodeAt(s, 1, kCodePhrase);
+  }
+  if (Rule(s, kProc, 7, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
+    if (Rule(s, kProc, 71, [&] {
+          return s.TargetIndex > 2 && s.PreviousClass == kClassPendingPreposition &&
+                 Separator(s) == u" " &&
+                 InWordList(u" a an the my your our their his her its ", DeterminerCandidate(s)) &&
+                 s.slot(-1) == u"to";
+        })) {
+      s.PossessiveBeforeFlag = 0;
+      if (TakeVerb(s, 0, u"")) return Exit::kClosingPart;
+    }
+  }
+  return Exit::kGoOn;
+}
+
+}  // namespace kelvor::dispatch

@@ -1,0 +1,175 @@
+#include "driver/dispatcher/preprocess_word.h"
+
+#include <array>
+
+#include "driver/dispatcher/steps.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/lookup/lookup_helpers.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace dispatch {
+
+std::u16string LastCode(const State& s) { return GetLastCodes(s, 1); }
+
+bool EndingIn(const State& s, std::u16string_view list, long n) {
+  return Len(s.LookupKey) >= n && InWordList(list, Right(s.LookupKey, n));
+}
+
+bool NameLike(const State& s) {
+  return !s.TypedWord.empty() && IsLetter(s.TypedWord.front()) && !Contains(s.LookupKey, u":");
+}
+
+void Append(State& s, std::u16string_view text, int word_class) {
+  s.FoundFlag = 1;
+  s.appendSlot(text);
+  s.CurrentClass = word_class;
+}
+
+void AppendGenitive(State& s, std::u16string_view text, int word_class) {
+  Append(s, text, word_class);
+  s.setGenitive(0, 1);
+}
+
+void AppendPlural(State& s, std::u16string_view text, int word_class) {
+  Append(s, text, word_class);
+  s.PluralFlag = 1;
+}
+
+bool Lookup(State& s, int strip_count, std::u16string_view ending) {
+  s.FoundFlag = 0;
+  LookUpWord(s, strip_count, std::u16string(ending));
+  return s.FoundFlag > 0;
+}
+
+bool LookupFirstOf(State& s, std::initializer_list<Cut> cuts) {
+  for (const Cut& cut : cuts) {
+    if (Lookup(s, cut.strip, cut.ending)) return true;
+  }
+  return false;
+}
+
+void StripStem(State& s, std::u16string_view reading, int strip_count, std::u16string_view ending) {
+  std::u16string wanted(reading);
+  StripEnglishInflection(s, wanted, strip_count, std::u16string(ending));
+}
+
+// Whether a source word follows the current one in this sentence.
+bool NextWordExists(const State& s) { return s.SourceIndex + 2 <= s.SourceTokenCount; }
+
+// Moving past the last word of the sentence would lose the separator after
+// it (the sentence's closing mark): such a move is not made.
+void ConsumeNextWord(State& s) {
+  if (NextWordExists(s)) s.SourceIndex += 2;
+}
+
+void Reset(Word& w) {
+  State& s = w.s;
+  s.LookupKey = Lower(Token(s));
+  w.SavedKey = s.LookupKey;
+  s.CapitalisedToken = 0;
+  s.RuleFiredFlag = 0;
+  s.TypedWord = Token(s);
+}
+
+void SkipCurrentWord(Word& w) {
+  if (!NextWordExists(w.s)) return;
+  w.s.SourceIndex += 2;
+  Reset(w);
+}
+
+void LookUpPhraseOfVerb(State& s) {
+  s.RuleFiredFlag = 0;
+  LookUpPhraseByFirstWord(s, s.RuleFiredFlag);
+}
+
+// ----- Preamble -------------------------------------------------------------------
+
+// Whether the double quotes in the output slots so far pair up, so that a
+// quote at the end of the last slot closes a quotation.
+bool QuotesInOutputAreEven(const State& s) {
+  long quotes = 0;
+  for (int i = 1; i <= s.TargetIndex && static_cast<size_t>(i) < s.TargetTokens.size(); ++i) {
+    for (char16_t c : s.TargetTokens[static_cast<size_t>(i)]) quotes += c == u'"';
+  }
+  return quotes % 2 == 0;
+}
+
+void Preamble(Word& w) {
+  State& s = w.s;
+  // "olevien" (of the ones being) is dropped; the next word takes its place.
+  if (Token(s) == u"olevien") ConsumeNextWord(s);
+  // A word after a closing quote gets a blank after the quote first. An
+  // opening quote (the output so far holds an odd number of quotes) stays
+  // next to the word it opens.
+  if (InRange([&] { return EndsWith(s.slot(0), u"\"") && QuotesInOutputAreEven(s); })) {
+    s.setSlot(0, s.slot(0) + u" ");
+  }
+  s.LookupKey = Lower(Token(s));
+  if (InWordList(s.MaleFirstNames, s.LookupKey)) s.TrackedPossessive = u"his";
+  if (InWordList(s.FemaleFirstNames, s.LookupKey)) s.TrackedPossessive = u"her";
+  s.TypedWord = Token(s);
+  s.TypedWordBackup = Token(s);
+  w.SavedKey = s.LookupKey;
+}
+
+// ----- Closing part ---------------------------------------------------------------
+
+void ClosingPart(Word& w) {
+  State& s = w.s;
+  s.LookupKey = s.FoundFlag == 0 ? Lower(Token(s)) : s.CurrentToken;
+  const std::u16string saved_slot = s.slot(0);
+  if (Rule(s, "PreprocessWordClosing", 3,
+           [&] { return s.TypedWord != s.Headword && s.CurrentClass == kClassVerb; })) {
+    LookUpPhraseOfVerb(s);
+    if (s.RuleFiredFlag > 0) return;
+  }
+  if (Rule(s, "PreprocessWordClosing", 4, [&] { return StartsWith(s.slot(0), u"to have "); })) {
+    s.TypedWord = s.Headword;
+    LookUpPhraseOfVerb(s);
+    if (s.RuleFiredFlag > 0) return;
+  }
+  s.setSlot(0, saved_slot);
+}
+
+}  // namespace dispatch
+
+void PreprocessWord(State& s) {
+  using dispatch::Exit;
+  using Run = Exit (*)(dispatch::Word&);
+  static constexpr std::array<Run, 21> kRuns = {
+      dispatch::OpeningRules,
+      dispatch::FinnishAbbreviationsAndShortForms,
+      dispatch::FixedWordsAndPhraseFixes,
+      dispatch::JoinedTokensAndFunctionWords,
+      dispatch::FinnishSpecialForms,
+      dispatch::OrdinaryFinnishLookup,
+      dispatch::PlainLookup,
+      dispatch::LateFallbacks,
+      dispatch::FixedWords,
+      dispatch::FixedTokensAndPossessives,
+      dispatch::NamesAndOneWordSentences,
+      dispatch::EnglishContextLookups,
+      dispatch::AnalyserRetryAndPronouns,
+      dispatch::NumbersAndObligation,
+      dispatch::PluralVerbsAndNegatedConjunctions,
+      dispatch::NamesNumbersAndModalParticiple,
+      dispatch::LateSpecialCases,
+      dispatch::PluralSubjectsAndQuestions,
+      dispatch::OrdinalsAndPostpositions,
+      dispatch::LateFinnishWords,
+      dispatch::ClockTimesAndLastAnalysis,
+  };
+  dispatch::Word w(s);
+  dispatch::Preamble(w);
+  for (Run run : kRuns) {
+    const Exit exit = run(w);
+    if (exit == Exit::kLeave) return;
+    if (exit == Exit::kClosingPart) break;
+  }
+  dispatch::ClosingPart(w);
+}
+
+}  // namespace kelvor

@@ -1,0 +1,129 @@
+// The steps that the rules of the per-word dispatcher are written with, and
+// its runs of rules in their fixed order.
+//
+// Every run is a function over one call's Word; it returns how the call goes
+// on: with the next rule (the next run), by leaving at once, or through the
+// closing part. The rules inside a run are written with Rule() from
+// driver/rule.h, so a test that reads anything out of range does not fire.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/state.h"
+#include "driver/state/trial.h"
+
+namespace kelvor::dispatch {
+
+enum class Exit { kGoOn, kLeave, kClosingPart };
+
+// What one call of the dispatcher keeps for itself.
+struct Word {
+  explicit Word(State& state) : s(state) {}
+  State& s;
+  // A copy of LookupKey taken at the resets and by some rules, from which a
+  // failed stem or multi-word lookup restores the key.
+  std::u16string SavedKey;
+};
+
+// ----- Reading the word and its neighbours ------------------------------------
+inline std::u16string Token(const State& s) { return s.token(0); }
+inline std::u16string Separator(const State& s) { return s.token(1); }
+inline std::u16string NextWord(const State& s) { return s.token(2); }
+// The code of the previous output word (the last two characters of CodeString).
+std::u16string LastCode(const State& s);
+// " " + the last n letters of LookupKey + " " occurs in list.
+bool EndingIn(const State& s, std::u16string_view list, long n);
+
+// Whether the word may be a name whose genitive ending a fallback cuts off:
+// it begins with a letter and its key has no colon ("EU:n" and "100-metrinen"
+// are left to the rules made for them).
+bool NameLike(const State& s);
+
+// ----- Steps --------------------------------------------------------------------
+// FoundFlag 1, a new slot with text, CurrentClass.
+void Append(State& s, std::u16string_view text, int word_class);
+// The same, with the genitive flag at the new slot.
+void AppendGenitive(State& s, std::u16string_view text, int word_class);
+// The same, with PluralFlag 1.
+void AppendPlural(State& s, std::u16string_view text, int word_class);
+// LookUpWord(n, e) on the current key; true when found.
+bool Lookup(State& s, int strip_count, std::u16string_view ending);
+// One cut of a lookup: letters cut from the key and the ending put on.
+struct Cut {
+  int strip;
+  std::u16string_view ending;
+};
+// The cuts in order until one is found; true when one was.
+bool LookupFirstOf(State& s, std::initializer_list<Cut> cuts);
+// StripEnglishInflection on the current key.
+void StripStem(State& s, std::u16string_view reading, int strip_count, std::u16string_view ending);
+// Runs a lookup whose candidate the rule keeps only when accept() holds. A
+// refused candidate leaves the word as it was, its key included. True when a
+// candidate was kept.
+template <typename LookupFn, typename Accept>
+bool TryCandidate(State& s, LookupFn lookup, Accept accept) {
+  Trial trial(s);
+  const std::u16string key = s.LookupKey;
+  s.FoundFlag = 0;
+  lookup();
+  if (s.FoundFlag == 0) return false;
+  if (accept()) return true;
+  trial.Undo();
+  s.LookupKey = key;
+  return false;
+}
+// The English stem lookup wanting a reading of the given class (":1" noun,
+// ":3" verb), as a candidate the rule may refuse.
+template <typename Accept>
+bool TryStemCandidate(State& s, std::u16string_view reading, int strip_count,
+                      std::u16string_view ending, Accept accept) {
+  return TryCandidate(
+      s, [&] { StripStem(s, reading, strip_count, ending); }, accept);
+}
+// The next source word is used up by the current one. Neither this nor the
+// skip below moves past the last word of the sentence.
+void ConsumeNextWord(State& s);
+// The key, the typed word and the flags afresh from the source token.
+void Reset(Word& w);
+// The current word leaves no output; the next source word takes its place.
+void SkipCurrentWord(Word& w);
+// The found verb's slot is offered to the multi-word entries that begin
+// with its headword.
+void LookUpPhraseOfVerb(State& s);
+
+// "on" before a -ttava/-ttävä participle: the participle's verb with "must "
+// in front, the participle consumed. False (LookupKey "on" again) when the
+// construction is not there or its verb is not found.
+bool NecessiveTest(const State& s);
+bool TranslateNecessive(State& s);
+
+// ----- The runs, in their order -------------------------------------------------
+void Preamble(Word& w);
+Exit OpeningRules(Word& w);
+Exit FinnishAbbreviationsAndShortForms(Word& w);
+Exit FixedWordsAndPhraseFixes(Word& w);
+Exit JoinedTokensAndFunctionWords(Word& w);
+Exit FinnishSpecialForms(Word& w);
+Exit OrdinaryFinnishLookup(Word& w);
+Exit PlainLookup(Word& w);
+Exit LateFallbacks(Word& w);
+Exit FixedWords(Word& w);
+Exit FixedTokensAndPossessives(Word& w);
+Exit NamesAndOneWordSentences(Word& w);
+Exit EnglishContextLookups(Word& w);
+Exit AnalyserRetryAndPronouns(Word& w);
+Exit NumbersAndObligation(Word& w);
+Exit PluralVerbsAndNegatedConjunctions(Word& w);
+Exit NamesNumbersAndModalParticiple(Word& w);
+Exit LateSpecialCases(Word& w);
+Exit PluralSubjectsAndQuestions(Word& w);
+Exit OrdinalsAndPostpositions(Word& w);
+Exit LateFinnishWords(Word& w);
+Exit ClockTimesAndLastAnalysis(Word& w);
+// Runs last for every call that did not leave before it.
+void ClosingPart(Word& w);
+
+}  // namespace kelvor::dispatch

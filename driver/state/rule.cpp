@@ -1,0 +1,13 @@
+#include "driver/state/rule.h"
+
+namespace kelvor {
+
+void TraceRule(State& s, const char* procedure, int number) {
+  RuleFiring firing{procedure, number, s.SourceIndex, {}};
+  if (s.SourceIndex >= 1 && static_cast<size_t>(s.SourceIndex) < s.SourceTokens.size()) {
+    firing.word = s.SourceTokens[static_cast<size_t>(s.SourceIndex)];
+  }
+  s.RuleTrace(firing);
+}
+
+}  // namespace kelvor

@@ -1,0 +1,347 @@
+// The shared translation state.
+//
+// One object holds every variable that the driver, the lexicon, the
+// tokeniser, the analysers, the rule procedures and the windows share. The
+// variables keep the names the rules use, so a rule reads like its
+// description. Each variable states when the driver resets it: at run start,
+// at each sentence head, at each word start or at each word end (see the
+// Reset* functions, which carry out those resets in their fixed order).
+//
+// Slot arrays run from 0 to their upper bound; element 0 is not used. Reads
+// and writes of the slot arrays go through the accessors below, which make
+// an out-of-range read "false" for the rule being evaluated (driver/rule.h)
+// and skip an out-of-range write.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/ustr.h"
+#include "driver/state/host.h"
+
+namespace kelvor {
+
+inline constexpr int kSlotCount = 2000;         // upper bound of the token arrays
+inline constexpr int kReadingSlotCount = 1000;  // upper bound of SlotReadings
+inline constexpr int kMarkLength = 2000;        // length of MarkString
+
+// One rule that fired, for the trace of the development harness.
+struct RuleFiring {
+  const char* procedure;
+  int rule;
+  int source_index;
+  std::u16string word;
+};
+
+struct State {
+  State();
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  // ===== Windows and run inputs ============================================
+  Host* host = nullptr;  // never null once the state is made
+  std::u16string DirectionCode = u"Kelvor_SE";
+  std::u16string InputText;
+  int SingleWordMode = 0;
+  int WordPickMode = 0;
+  int SourceBoxIndex = 0;
+  int TargetBoxIndex = 1;
+  int StopRequested = 0;
+  int SpeakBoxIndex = 0;
+  bool RunActive = false;  // a translation or dictionary search runs
+  // Above 0 while a translation or a dictionary search runs (set by the
+  // windows around every run), so that Esc in a pane offers the interrupt.
+  int TranslationRunning = 0;
+
+  // ===== Whole-text working strings ========================================
+  // (1) the working text, (2) the user database text, (4) the layout copy.
+  std::vector<std::u16string> WorkTexts = std::vector<std::u16string>(7);
+  std::u16string& UserDatabaseText() { return WorkTexts[2]; }
+  std::u16string UserDatabaseName = u"Finnish.oma";
+
+  // ===== Sentence arrays ===================================================
+  std::vector<std::u16string> SourceSentences;
+  std::vector<std::u16string> TranslatedSentences;
+  int SentenceCount = 0;
+  int SentenceIndex = -1;
+  std::u16string OutputSentence;
+
+  // ===== Token arrays ======================================================
+  std::vector<std::u16string> SourceTokens;
+  std::vector<std::u16string> TargetTokens;
+  int SourceTokenCount = 0;
+  int SourceIndex = 0;
+  int TargetIndex = 0;
+  std::vector<int> GenitiveFlags;
+  std::vector<int> SlotVerbForms;
+  std::vector<std::u16string> SlotReadings;
+
+  // ===== Codes and marks of the sentence ===================================
+  std::u16string CodeString;
+  std::u16string MarkString = std::u16string(kMarkLength, u' ');
+
+  // ===== Per-word state (reset at word start) ==============================
+  int FoundFlag = 0;
+  bool CompoundInProgress = false;
+  int IngFormFlag = 0;
+  int VerbForm = 0;
+  int CurrentClass = 0;
+  int PluralFlag = 0;
+  int JoinPosition = 0;
+  int JoinPosition2 = 0;
+  std::u16string EntryRecord;
+  std::u16string PendingWord;
+  int CompoundRetryFlag = 0;
+  std::u16string Headword;
+  int PossessiveBeforeFlag = 0;
+  int CompoundPartFlag = 0;
+  // Set by the word loop before the lookup.
+  int DashPosition = 0;
+  std::u16string CurrentToken;
+  int SlotBeforeLookup = 0;
+  std::u16string LookupKey;
+  // Set by the special-case dispatcher.
+  std::u16string TypedWord;
+  std::u16string TypedWordBackup;
+
+  // ===== Previous-word state ===============================================
+  int PreviousClass = 0;
+  int PreviousVerbForm = 0;
+  int PreviousPluralFlag = 0;
+  std::u16string PreviousPendingWord;
+  std::u16string PreviousHeadword;
+
+  // ===== Sentence-level rule state (reset at sentence head) ================
+  int GenitiveSlot = 0;
+  int ClassFourSlot = 0;
+  int PluralNounMarker = 0;
+  int ParticlePosition = 0;
+  int ModifierPosition = 0;
+  int ClauseBreakPosition = 0;
+  int PluralisedPosition = 0;
+  std::u16string PluralisedPositions = u"*";
+  int SavedPreviousPlural = 0;
+  int QuestionSlot = 0;
+  int NumberSlot = 0;
+  int IngFormedPosition = 0;
+  int PluralSubjectFlag = 0;
+  int LastVerbForm = 0;
+  int LastVerbPosition = 0;
+  std::u16string HeldVerb;
+  std::u16string HeldPhraseVerb;
+  bool LinkFiveFlag = false;
+  int OllaPosition = 0;
+  int LastPluralNounSlot = 0;
+  std::u16string AnalyserGuardWord;
+  int AnalyserGuardSlot = 0;
+  int CommaCount = 0;
+
+  // ===== Run-level state (set at run start) ================================
+  std::u16string MentionedNouns;
+  std::u16string IntroducedNouns = u"*";
+  std::u16string RepeatedWords = u"*";
+  std::u16string ListedUnknownWords = u"*";
+  std::u16string TrackedPossessive = u"its";
+  int SelectionMark = 1;
+  std::u16string AuxiliaryWords;
+
+  // ===== Lexicon ===========================================================
+  // Where the data files are (UTF-8 paths): the dictionaries and the resource
+  // file in the program's folder, the user databases in the user folder.
+  std::string ProgramFolder = ".";
+  std::string UserFolder;
+
+  // The index files cut into blocks: key (three characters as a rule) to the
+  // block text, every line preceded by CR LF. The block indexes list the keys
+  // in file order ("*" key "*" ...); FinnishBlockIndex is "" until loaded.
+  std::unordered_map<std::u16string, std::u16string> FinnishBlocks;
+  std::unordered_map<std::u16string, std::u16string> EnglishBlocks;
+  std::u16string FinnishBlockIndex;
+  std::u16string EnglishBlockIndex;
+  // Element 1 holds the selected block framed LF, block, CR, LF ("xxx" when
+  // the key has none); element 0 is not used.
+  std::vector<std::u16string> SearchBuffer = std::vector<std::u16string>(2);
+  // Key and source letter of the block in SearchBuffer(1); "xxx" forces the
+  // next selection to copy its block again.
+  std::u16string CurrentBlockKey = u"xxx";
+  char16_t CurrentBlockLanguage = 0;
+
+  // Results of the last lookup.
+  std::u16string StemKey;
+  std::u16string EntryHead;
+  std::u16string EntryReadings;
+  std::u16string EntryLine;
+  std::u16string EntryLineCopy;
+  std::u16string SavedEntryLine;
+  std::u16string FullReadings;
+  std::u16string FullReadingsCopy;
+  std::u16string TranslationLine;
+  std::u16string WantedClass;
+  int LastLookupClass = 0;
+  // Position in the searched text of the line feed before the found line
+  // (FoundFlag itself only says found or not).
+  long FoundPosition = 0;
+
+  // The word file of the target language, held whole in memory while a run
+  // or a dictionary search uses it.
+  std::string WordFileBytes;
+  bool WordFileOpen = false;
+
+  // Interface texts of the current interface language (slots 0..1500), the
+  // help texts, and where the synonym part of the resource file begins.
+  std::vector<std::u16string> InterfaceTexts = std::vector<std::u16string>(1501);
+  std::u16string EnglishHelpText;
+  std::u16string FinnishHelpText;
+  long SynonymStart = 0;
+
+  // Tables of the morphology part of the resource file, loaded once per
+  // program run, and the built-in lists built with them.
+  int MorphologyLoaded = 0;
+  int ShiftCounter = 0;
+  std::vector<std::u16string> NounParadigmRows = std::vector<std::u16string>(3001);
+  std::u16string NounParadigmKeys;
+  std::u16string NounParadigmLongKeys;
+  std::vector<std::u16string> VerbParadigms = std::vector<std::u16string>(3);
+  std::vector<std::u16string> NounSuffixTables = std::vector<std::u16string>(11);
+  std::vector<std::u16string> VerbSuffixTables = std::vector<std::u16string>(11);
+  std::u16string IrregularVerbList;
+  std::u16string FinnishPostpositions;
+  bool FinnishPostpositionsExtended = false;  // the run-start words added once
+  std::u16string ComplexPrepositions;
+  std::u16string ComplexPrepositions2;
+  std::u16string MaleFirstNames;
+  std::u16string FemaleFirstNames;
+  std::u16string EnglishMaleFirstNames;
+  std::u16string EnglishFemaleFirstNames;
+
+  // Word lists of the current source language.
+  std::u16string ModifierWords;
+  std::u16string CaseEndings;  // with CasePrepositions: one column table
+  std::u16string CasePrepositions;
+  std::u16string TitleWords;
+  std::u16string NumberWords;
+  std::u16string MonthWords;
+  // Abbreviations and short English words for the unknown-word analysis; it
+  // holds no entry.
+  std::u16string ShortWordTable;
+  ColumnTable CaseTable() const { return ColumnTable{CaseEndings, CasePrepositions}; }
+
+  // ===== Tokeniser =========================================================
+  // Characters that count as punctuation at the start of a token; filled by
+  // InitWordLists for the source language (the value here is the English
+  // source's, so that a state that never saw the word lists still works).
+  std::u16string PunctuationMarks = u"?.!:;,/()]\u00BB\u00AB{}\u201D'-<>\"\u201D\u00A0\u201C";
+  // The sentence just tokenised did not end in a mark the user typed: the
+  // final mark its tokens end with (the tokeniser's full stop, or one the
+  // driver's token fix-ups add) is there for the rules' sake only, and the
+  // driver keeps it out of the translation.
+  bool FinalMarkSupplied = false;
+  // The sentence just tokenised needs more slots than the token arrays hold;
+  // its words past the reserve travel as one token. The driver writes such a
+  // sentence back as it stands instead of translating part of it.
+  bool SentenceTooLong = false;
+
+  // ===== English word forms ================================================
+  // A caller's request that the current word be made plural; cleared by the
+  // noun-plural builder before anything reads it.
+  int PluralRequestFlag = 0;
+  // A slot text that the noun-plural builder leaves unchanged. Both are
+  // reset at each sentence head.
+  std::u16string PluralRequestWord;
+
+  // ===== Finnish-to-English shared helpers ================================
+  // Set by the article chooser after a word coded "95": while it is set, later
+  // words asked about get "a" or "an". Reset at each sentence head.
+  int NameAfterBeFlag = 0;
+  // The source slot two after a number word: the word found there is made
+  // plural by the noun placement. Reset at each sentence head.
+  int PluralAfterNumberPosition = 0;
+  // The slot of a word whose next word is to be a plural noun. Reset at each
+  // sentence head.
+  int PendingPluralSlot = 0;
+
+  // ===== Paradigm generator ================================================
+  int CutCount = 0;
+
+  // ===== Rule evaluation and trace =========================================
+  // When set, every rule that fires is passed to it (the harness's trace).
+  std::function<void(const RuleFiring&)> RuleTrace;
+
+  // ===== English lookup helpers ============================================
+  // The headword (text before ";") of the index line that the English
+  // inflection stripper last fetched; kept until its next fetch within the
+  // sentence.
+  std::u16string StrippedHeadword;
+  // How the irregular-verb lemmatiser found the key: 1 as a past form, 2 as
+  // a past participle, 0 not from the list (the English-source tagging clears
+  // it before it asks; reset at each sentence head).
+  int IrregularFormKind = 0;
+
+  // ===== Dispatcher ========================================================
+  // The result flag of the special-word handlers and sub-rules: 0 not
+  // handled, 1 handled, 2 handled and finished by the handler itself. Cleared
+  // by the dispatcher before each handler whose result it tests.
+  int RuleFiredFlag = 0;
+  // 1 when the current token begins with a capital; the dispatcher's resets
+  // and the Finnish-to-English chain head clear it.
+  int CapitalisedToken = 0;
+  // A copy of the current source token for the Finnish-to-English rules.
+  std::u16string VerbEndingToken;
+  // Set once "paavi" has been seen; kept for the whole program run, so that a
+  // later "messun" is read as the mass.
+  int PopeMentioned = 0;
+
+  // ===== Dispatcher, late runs =============================================
+  // 1 when the current token begins with a capital (a digit or a sign counts)
+  // and the word is not the first of its sentence. Reset at each sentence head.
+  int CapitalisedWord = 0;
+  // A copy of the current source token, compared with an output slot by the
+  // Finnish-to-English rules. Reset at each sentence head.
+  std::u16string ComparedToken;
+
+  // ----- Accessors relative to the current word -----------------------------
+  // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
+  // + k), which exists only up to SourceTokenCount. Out-of-range reads give ""
+  // (or 0) and are reported to the rule being evaluated.
+  std::u16string slot(int k) const { return slotAt(TargetIndex + k); }
+  std::u16string token(int k) const { return tokenAt(SourceIndex + k); }
+  std::u16string slotAt(int i) const;
+  std::u16string tokenAt(int i) const;
+  // Writes outside the arrays are skipped.
+  void setSlot(int k, std::u16string_view text) { setSlotAt(TargetIndex + k, text); }
+  void setToken(int k, std::u16string_view text) { setTokenAt(SourceIndex + k, text); }
+  void setSlotAt(int i, std::u16string_view text);
+  void setTokenAt(int i, std::u16string_view text);
+  // Appends text as a new output slot: TargetIndex + 1, then the text there.
+  void appendSlot(std::u16string_view text);
+
+  // The class code and the feature mark of the slot TargetIndex + k.
+  std::u16string code(int k) const;
+  std::u16string mark(int k, int length = 2) const;
+  int genitive(int k) const { return genitiveAt(TargetIndex + k); }
+  int genitiveAt(int i) const;
+  void setGenitive(int k, int value) { setGenitiveAt(TargetIndex + k, value); }
+  void setGenitiveAt(int i, int value);
+
+  // Source and target letters of DirectionCode (characters 8 and 9).
+  char16_t SourceLetter() const;
+  char16_t TargetLetter() const;
+  bool FinnishSource() const { return SourceLetter() == u'S'; }
+  bool EnglishSource() const { return SourceLetter() == u'E'; }
+
+  void PumpEvents() { host->ProcessPendingInput(); }
+
+  // ----- Resets in their fixed order ---------------------------------------
+  // The arrays and run-level values of a run start (not the inputs).
+  void DimensionTokenArrays(int upper = kSlotCount);
+  void ResetSentenceHead();
+  void ResetWordStart();
+
+ private:
+  NullHost null_host_;
+};
+
+}  // namespace kelvor

@@ -1,0 +1,12 @@
+// The English-to-Finnish rule cascade: three stages run one after the other.
+#pragma once
+
+#include "driver/state/state.h"
+
+namespace kelvor {
+
+void EnglishFinnishRules1(State& s);
+void EnglishFinnishRules2(State& s);
+void EnglishFinnishRules3(State& s);
+
+}  // namespace kelvor

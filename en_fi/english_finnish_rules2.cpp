@@ -1,7 +1,0 @@
-#include "en_fi/cascade.h"
-
-namespace kelvor {
-
-void EnglishFinnishRules2(State& s) { EnglishFinnishRules3(s); }
-
-}  // namespace kelvor

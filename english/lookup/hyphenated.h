@@ -1,0 +1,16 @@
+// Hyphenated English words and the English pronoun and context handler.
+#pragma once
+
+#include "driver/state/state.h"
+
+namespace kelvor {
+
+// A hyphenated English key: the whole key, then its parts; on success one new
+// output slot and FoundFlag above 0.
+void TranslateHyphenatedEnglish(State& s);
+// Pronouns and context lookups for an English word no earlier rule found.
+// Does not clear its flag: 2 when the word is complete, 1 when the caller's
+// closing part is still to run, unchanged when nothing applies.
+void TranslateEnglishPronoun(State& s, int& RuleFiredFlag);
+
+}  // namespace kelvor

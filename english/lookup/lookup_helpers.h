@@ -1,0 +1,44 @@
+// English word-form and multi-word lookup helpers that the per-word
+// dispatcher, the English-source tagging and the cascades call.
+#pragma once
+
+#include <string>
+
+#include "driver/state/state.h"
+
+namespace kelvor {
+
+// Finds an English word the dictionary lacks in that form through the
+// headword of its stem (-ing, -s, -es, -ies, -ves, -ed, -d), taking a reading
+// of the wanted class (":1", ":2", ":3", ":5") or one of class 8 or 9 before
+// it; the -s rule may change the wanted reading to ":1" for the caller.
+// BlockStripCount and BlockEnding choose the dictionary block only. On a hit
+// the translation is a new output slot, FoundFlag is 1 and CurrentClass,
+// Headword, StrippedHeadword and LookupKey (the stem's headword) are set.
+// When nothing is taken, FoundFlag is 0 and nothing of the search stays
+// (number, -ing form, verb form, headword, wanted reading). A caller that
+// enters with FoundFlag above 0 has the line of the last dictionary hit read
+// again for the wanted reading.
+void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockStripCount,
+                            const std::u16string& BlockEnding);
+// Replaces an irregular past form in LookupKey by its base form; the verb form
+// found goes to ResultVerbForm and VerbForm, and IrregularFormKind says which
+// form it was (all untouched when the key is in no record).
+void LemmatiseIrregularVerb(State& s, int& ResultVerbForm);
+// The verb fallback for an -ed word the dictionary lacks: an irregular past
+// form or the stem of a regular one, taken only as a verb. FoundFlag above 0
+// when the verb's translation stands in a new slot.
+void LookUpEnglishVerb(State& s);
+// The current word with the next four, three, two or one words, longest
+// first, joined only across single-blank separators; RuleFiredFlag 2 when a
+// phrase was found (SourceIndex then on its last word).
+void LookUpLongestPhrase(State& s, int& RuleFiredFlag);
+// Ever longer phrases beginning with the found word's headword; the longest
+// the dictionary holds replaces the word's translation in its slot.
+// RuleFiredFlag 1 once past its guard.
+void LookUpPhraseByFirstWord(State& s, int& RuleFiredFlag);
+// Fixed repairs and the phrase search before the ordinary lookup; FoundFlag
+// above 0 when the word is done, RuleFiredFlag 2 when a phrase was found.
+void PreprocessEnglishWord(State& s, int& RuleFiredFlag);
+
+}  // namespace kelvor

@@ -1,0 +1,179 @@
+// Fixed repairs of a source word and the phrase search that runs before the
+// word's own lookup.
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "english/lookup/lookup_helpers.h"
+#include "english/lookup/lookup_support.h"
+#include "lexicon/blocks.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProcedure = "PreprocessEnglishWord";
+
+// The longest phrase found so far and what its lookups set.
+struct PhraseHit {
+  int end = 0;  // source slot of the phrase's last word; 0 = none
+  std::u16string translation;
+  int found_flag = 0;
+  int word_class = 0;
+  std::u16string headword;
+  std::u16string entry_record;
+  int plural = 0;
+  int genitive = 0;
+};
+
+// What one pass of the search learns about its key besides the lookup.
+struct PassFlags {
+  bool plural = false;    // " men" read as " man", or an English plural stem
+  bool genitive = false;  // a possessive ending, or a genitive "-n"
+};
+
+void LookUpIf(State& s, bool condition, int cut, const char16_t* ending, bool& flag) {
+  if (!condition || s.FoundFlag > 0) return;
+  LookUpWord(s, cut, ending);
+  if (s.FoundFlag > 0) flag = true;
+}
+
+// The lookups of one pass on LookupKey; FoundFlag tells whether one found
+// the phrase.
+void LookUpPhraseKey(State& s, const std::u16string& token, bool plural_possessive,
+                     PassFlags& pass) {
+  LookUpWord(s, 0, u"");
+  if (s.FoundFlag > 0 && plural_possessive) pass.genitive = true;
+  LookUpIf(s, EndsWith(s.LookupKey, u"n"), 1, u"", pass.genitive);
+  if (s.FoundFlag == 0 && Contains(s.LookupKey, u" #")) {
+    s.LookupKey = ReplaceAll(s.LookupKey, u" #", u"");
+    LookUpWord(s, 0, u"");
+  }
+  if (s.EnglishSource()) {
+    const bool plural_key = EndsWith(s.LookupKey, u"s") && Len(s.LookupKey) > 4 && Len(token) > 2;
+    LookUpIf(s, plural_key, 1, u"", pass.plural);
+    LookUpIf(s, plural_key, 2, u"", pass.plural);
+    LookUpIf(s, plural_key, 3, u"y", pass.plural);
+    LookUpIf(s, EndsWith(s.LookupKey, u"'s"), 2, u"", pass.genitive);
+  }
+  s.PumpEvents();
+  if (s.EnglishSource()) LookUpIf(s, EndsWith(s.LookupKey, u"s"), 1, u"", pass.plural);
+}
+
+}  // namespace
+
+void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
+  s.FoundFlag = 0;
+  RuleFiredFlag = 0;
+  int position = s.SourceIndex;
+  const std::u16string typed = SourceWordAt(s, s.SourceIndex);
+  s.LookupKey = Lower(typed);
+
+  // The abbreviation of an electric car, typed in capitals.
+  if (Rule(s, kProcedure, 2,
+           [&] { return s.EnglishSource() && (typed == u"EV" || typed == u"EVs"); })) {
+    s.FoundFlag = 1;
+    s.appendSlot(u"sähköauto");
+    s.CurrentClass = 1;
+    if (EndsWith(s.LookupKey, u"s")) s.PluralFlag = 1;
+    s.TypedWord = s.LookupKey;
+    return;
+  }
+
+  // An output word between an article and the noun after it is absorbed.
+  if (Rule(s, kProcedure, 3, [&] {
+        return CodesEndWith(s, u"9001") && IsArticle(SourceWordAt(s, s.SourceIndex - 2));
+      })) {
+    SetCodeAt(s, s.TargetIndex - 3, u"88");
+    s.setSlotAt(s.TargetIndex - 3, u"");
+  }
+
+  if (SourceWordAt(s, s.SourceIndex + 1) != u" ") return;
+
+  // "cost from" is read as "cost of".
+  if (Rule(s, kProcedure, 5, [&] {
+        return s.LookupKey == u"cost" && SourceWordAt(s, s.SourceIndex + 2) == u"from";
+      })) {
+    s.setTokenAt(s.SourceIndex + 2, u"of");
+  }
+
+  std::u16string phrase_key = s.LookupKey;
+  std::u16string block_key =
+      Len(phrase_key) == 1 ? phrase_key + u" " + SourceWordAt(s, s.SourceIndex + 2) : phrase_key;
+  SelectDictionaryBlock(s, block_key);
+  s.LookupKey = phrase_key;
+
+  PhraseHit best;
+  while (SourceWordAt(s, position + 1) == u" " && HasSourceWord(s, position + 2)) {
+    s.PumpEvents();
+    position += 2;
+    std::u16string token = SourceWordAt(s, position);
+    // An apostrophe closing the word is no part of it. (A separator that is
+    // punctuation stays in the sentence.)
+    if (EndsWith(token, u"'")) {
+      token.pop_back();
+      s.setTokenAt(position, token);
+    }
+    s.LookupKey =
+        Trim(phrase_key) + u" " + (IsArticle(token) ? std::u16string(u"#") : Lower(token));
+    phrase_key = s.LookupKey;
+    if (EndsWith(s.LookupKey, u"'")) {
+      // A word that ended in two apostrophes ends the phrase: a comma
+      // stands after it.
+      s.LookupKey = ReplaceAll(s.LookupKey, u"'", u"");
+      if (SourceWordAt(s, position + 1) == u" ") s.setTokenAt(position + 1, u", ");
+    }
+    if (EndsWith(s.LookupKey, u"'s")) s.LookupKey = ReplaceAll(s.LookupKey, u"'s", u"");
+    // "xx" marks a word that ended in "s'".
+    const bool plural_possessive = EndsWith(s.LookupKey, u"xx");
+    if (plural_possessive) s.LookupKey = ReplaceAll(s.LookupKey, u"xx", u"s");
+    // An article is read together with the word after it.
+    if (EndsWith(s.LookupKey, u" #")) {
+      if (SourceWordAt(s, position + 1) != u" " || !HasSourceWord(s, position + 2)) break;
+      position += 2;
+      token = SourceWordAt(s, position);
+      s.LookupKey += u" " + Lower(token);
+      phrase_key = s.LookupKey;
+    }
+    PassFlags pass;
+    if (EndsWith(s.LookupKey, u" men")) {
+      s.LookupKey = ReplaceAll(s.LookupKey, u" men", u" man");
+      pass.plural = true;
+    }
+
+    Trial candidate(s);
+    LookUpPhraseKey(s, token, plural_possessive, pass);
+    // No longer entry can begin with this key.
+    if (s.FoundFlag == 0 && !Contains(s.SearchBuffer[1], s.LookupKey + u" ")) break;
+    if (Rule(s, kProcedure, 17, [&] { return s.FoundFlag > 0; })) {
+      best = {position,
+              TargetSlotAt(s, s.TargetIndex),
+              s.FoundFlag,
+              s.CurrentClass,
+              s.Headword,
+              s.EntryRecord,
+              pass.plural ? 1 : s.PluralFlag,
+              pass.genitive ? 1 : s.genitiveAt(s.TargetIndex)};
+      candidate.Undo();
+    }
+  }
+
+  if (best.end == 0) {
+    s.LookupKey = Lower(s.TypedWord);
+    s.FoundFlag = 0;
+    return;
+  }
+  s.FoundFlag = best.found_flag;
+  s.SourceIndex = best.end;
+  s.appendSlot(best.translation);
+  s.CurrentClass = best.word_class;
+  s.Headword = best.headword;
+  s.EntryRecord = best.entry_record;
+  s.PluralFlag = best.plural;
+  s.setGenitiveAt(s.TargetIndex, best.genitive);
+  RuleFiredFlag = 2;
+}
+
+}  // namespace kelvor

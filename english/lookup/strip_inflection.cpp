@@ -1,0 +1,155 @@
+// The English inflection stripper: an English word the dictionary lacks in
+// that form is found through the headword of its stem.
+
+#include <initializer_list>
+
+#include "core/ustr.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "english/lookup/lookup_helpers.h"
+#include "english/lookup/lookup_support.h"
+#include "lexicon/blocks.h"
+#include "lexicon/form_readings.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProcedure = "StripEnglishInflection";
+
+// A headword line found in the dictionary: the line feed before it in the
+// selected block (0 = none) and the headword searched for.
+struct HeadwordHit {
+  long position = 0;
+  std::u16string headword;
+  explicit operator bool() const { return position > 0; }
+};
+
+// Searches the block of the candidate's own first letters for a line feed,
+// the candidate and ";". A stem can lie in another block than the word
+// ("using" and "use"), so each candidate selects its block first.
+HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
+  if (candidate.empty()) return {};
+  std::u16string block_key = candidate;
+  SelectDictionaryBlock(s, block_key);
+  return {Find(s.SearchBuffer[1], u"\n" + candidate + u";"), candidate};
+}
+
+// The first candidate that is a headword.
+HeadwordHit FindFirstHeadword(State& s, std::initializer_list<std::u16string> candidates) {
+  for (const std::u16string& candidate : candidates) {
+    if (HeadwordHit hit = FindHeadword(s, candidate)) return hit;
+  }
+  return {};
+}
+
+// The index line whose line feed stands at position in the selected block,
+// without its line-break characters.
+std::u16string LineAt(const State& s, long position) {
+  const std::u16string& buffer = s.SearchBuffer[1];
+  const long start = position + 1;
+  const long cr = Find(buffer, u"\r", start);
+  return cr > 0 ? Mid(buffer, start, cr - start) : Mid(buffer, start);
+}
+
+// The readings from the first one that is acceptable on: the wanted reading,
+// or one of class 8 or 9 that stands before it. "" when none is.
+std::u16string AcceptedReadings(State& s, std::u16string readings, const std::u16string& wanted) {
+  for (;;) {
+    s.PumpEvents();
+    const long colon = Find(readings, u":");
+    if (colon == 0) return std::u16string();
+    if (Mid(readings, colon, 2) == wanted) return readings;
+    if (Mid(readings, colon + 1, 1) > u"5") return readings;
+    readings = Mid(readings, colon + 2);
+  }
+}
+
+}  // namespace
+
+void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockStripCount,
+                            const std::u16string& BlockEnding) {
+  s.PumpEvents();
+  const std::u16string W = s.LookupKey;
+  s.StemKey = WithoutLast(W, BlockStripCount, BlockEnding);
+  SelectDictionaryBlock(s, s.StemKey);
+
+  // What the stem searches set on the way is put back when no reading of the
+  // line is taken.
+  const int entry_plural = s.PluralFlag;
+  const int entry_ing = s.IngFormFlag;
+  const int entry_verb_form = s.VerbForm;
+  const std::u16string entry_headword = s.Headword;
+  const std::u16string entry_wanted = WantedReading;
+  auto reject = [&] {
+    s.FoundFlag = 0;
+    s.PluralFlag = entry_plural;
+    s.IngFormFlag = entry_ing;
+    s.VerbForm = entry_verb_form;
+    s.Headword = entry_headword;
+    WantedReading = entry_wanted;
+  };
+
+  // A caller that enters with an earlier hit not yet taken has the line of
+  // that hit read again: the line of the last dictionary hit.
+  const bool earlier_hit = s.FoundFlag > 0;
+  HeadwordHit hit;
+
+  if (Rule(s, kProcedure, 2,
+           [&] { return !earlier_hit && WantedReading == u":3" && EndsWith(W, u"ing"); })) {
+    Trial whole_word(s);
+    LookUpWord(s, 0, u"");
+    if (s.FoundFlag > 0 && s.CurrentClass == 3) return;
+    if (s.FoundFlag > 0) whole_word.Undo();
+    hit = FindFirstHeadword(s, {WithoutLast(W, 3), WithoutLast(W, 3, u"e"), WithoutLast(W, 3, u"y"),
+                                WithoutLast(W, 4)});
+    if (hit) s.IngFormFlag = 1;
+  }
+
+  if (Rule(s, kProcedure, 3, [&] { return !earlier_hit && !hit && EndsWith(W, u"s"); })) {
+    LookUpWord(s, 0, u"");
+    if (s.FoundFlag > 0) return;
+    hit = FindFirstHeadword(s, {WithoutLast(W, 1), WithoutLast(W, 2), WithoutLast(W, 3, u"y"),
+                                WithoutLast(W, 3, u"fe")});
+    if (hit) {
+      s.PluralFlag = 1;
+      if (Right(s.CodeString, 2) == u"03" || s.PreviousVerbForm > 0) WantedReading = u":1";
+    }
+  }
+
+  if (Rule(s, kProcedure, 4,
+           [&] { return !earlier_hit && !hit && WantedReading == u":3" && EndsWith(W, u"d"); })) {
+    hit = FindFirstHeadword(
+        s, {W, WithoutLast(W, 1), WithoutLast(W, 2), WithoutLast(W, 3), WithoutLast(W, 3, u"y")});
+    if (hit) s.VerbForm = hit.headword == W ? 0 : 1;
+  }
+
+  if (!earlier_hit && !hit) hit = FindHeadword(s, W);
+  if (!earlier_hit && !hit) return reject();
+
+  // The index line: headword, ";" and the readings.
+  const std::u16string line = earlier_hit ? s.SavedEntryLine : LineAt(s, hit.position);
+  const long semicolon = Find(line, u";");
+  if (semicolon == 0) return reject();
+  s.SavedEntryLine = line;
+  s.StrippedHeadword = s.Headword = Left(line, semicolon - 1);
+  s.EntryLineCopy = Mid(line, semicolon + 1);
+
+  // Names count as nouns; the past forms are verbs of their form.
+  s.EntryLineCopy = ReplaceAll(s.EntryLineCopy, u":2", u":1");
+  RewriteEnglishFormReadings(s.EntryLineCopy, s.VerbForm);
+
+  s.EntryLineCopy = AcceptedReadings(s, s.EntryLineCopy, WantedReading);
+  if (s.EntryLineCopy.empty()) return reject();
+
+  const auto translation = FirstReadingTranslation(s, s.EntryLineCopy);
+  if (!translation) return reject();
+  s.CurrentClass =
+      static_cast<int>(NumericValue(Mid(s.EntryLineCopy, Find(s.EntryLineCopy, u":") + 1, 1)));
+  s.LookupKey = s.Headword;
+  s.appendSlot(*translation);
+  s.FoundFlag = 1;
+}
+
+}  // namespace kelvor

@@ -1,0 +1,287 @@
+// English articles for an output slot and for a noun phrase, and the removal
+// of a leading article from a slot.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/slot_words.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+using namespace fien;
+
+namespace {
+
+constexpr const char* kSlotProc = "ChooseArticleForSlot";
+constexpr const char* kPhraseProc = "ChooseArticleForPhrase";
+
+// Words that begin with a vowel letter but take "a" (the sound of "you").
+constexpr std::u16string_view kAWords =
+    u" ukraine use used universal university unicorn universe union unilateral un ";
+// Words that begin with a silent "h" and take "an".
+constexpr std::u16string_view kAnWords = u" honorary honest hour ";
+constexpr std::u16string_view kPhraseAnWords = u" hour honest ";
+constexpr std::u16string_view kPhraseAWords = u" union university universe universal ";
+// Finnish past-participle endings and abstract-noun endings.
+constexpr std::u16string_view kParticipleEndings = u" ttu tty ltu lty ";
+constexpr std::u16string_view kAbstractEndings = u" uus yys ";
+constexpr std::u16string_view kConjunctions = u" ja tai ";
+constexpr std::u16string_view kDeterminers = u" this that these those about over some any ";
+constexpr std::u16string_view kVowels = u"aeiou";
+
+bool StartsWithVowel(std::u16string_view t) {
+  return !t.empty() && Contains(kVowels, std::u16string(1, t.front()));
+}
+
+std::u16string AOrAn(std::u16string_view t) { return StartsWithVowel(t) ? u"an" : u"a"; }
+
+// Everything a look-ahead candidate may change, so that a candidate that is
+// not taken leaves the word as it was.
+class CandidateTrial {
+ public:
+  explicit CandidateTrial(State& s)
+      : s_(s),
+        trial_(s),
+        found_flag_(s.FoundFlag),
+        last_lookup_class_(s.LastLookupClass),
+        lookup_key_(s.LookupKey),
+        current_genitive_(s.genitiveAt(s.TargetIndex)),
+        source_index_(s.SourceIndex) {}
+
+  void Undo() {
+    trial_.Undo();
+    s_.FoundFlag = found_flag_;
+    s_.LastLookupClass = last_lookup_class_;
+    s_.LookupKey = lookup_key_;
+    s_.setGenitiveAt(s_.TargetIndex, current_genitive_);
+    s_.SourceIndex = source_index_;
+  }
+
+ private:
+  State& s_;
+  Trial trial_;
+  int found_flag_;
+  int last_lookup_class_;
+  std::u16string lookup_key_;
+  int current_genitive_;
+  int source_index_;
+};
+
+// The coordination look-ahead: "X ja Y" / "X tai Y" with Y a singular noun
+// that the dictionary has becomes one slot "X and Y" / "X or Y", and the
+// conjunction and Y are consumed. Any other candidate leaves no trace.
+void JoinCoordinatedNoun(State& s) {
+  const std::u16string conjunction = s.token(2) == u"ja" ? u" and " : u" or ";
+  const int current = s.TargetIndex;
+  CandidateTrial trial(s);
+  s.LookupKey = Lower(s.token(4));
+  s.FoundFlag = 0;
+  LookUpWord(s, 0, u"");
+  const bool accepted = s.FoundFlag > 0 && s.TargetIndex == current + 1 && s.CurrentClass <= 2 &&
+                        s.PendingWord.empty() && s.PluralFlag == 0 &&
+                        !(s.genitiveAt(s.TargetIndex) > 0 && s.genitiveAt(s.TargetIndex - 1) == 0);
+  if (!accepted) {
+    trial.Undo();
+    return;
+  }
+  s.TargetIndex -= 1;
+  s.setSlot(0, s.slot(0) + conjunction + s.slot(1));
+  s.SourceIndex += 4;
+}
+
+}  // namespace
+
+void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
+  Article.clear();
+  // A slot outside the arrays has no word to take an article.
+  if (!InRange([&] { return !s.slotAt(slot).empty() || true; })) return;
+  auto S = [&] { return s.slotAt(slot); };
+  if (Rule(s, kSlotProc, 2, [&] { return S() == u"cash"; })) return;
+  if (Rule(s, kSlotProc, 3, [&] { return s.PluralFlag > 0; })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kSlotProc, 4, [&] { return s.LastLookupClass == kClassName; })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kSlotProc, 5, [&] { return CodesEndWith(s, u"05"); })) return;
+  if (Rule(s, kSlotProc, 6, [&] { return NotLowerStart(S()); })) return;
+  if (Rule(s, kSlotProc, 7, [&] { return NotLowerStart(s.TypedWord); })) return;
+  if (Rule(s, kSlotProc, 8, [&] { return CodesEndWith(s, u"95"); })) s.NameAfterBeFlag = 1;
+  if (Rule(s, kSlotProc, 9, [&] { return s.NameAfterBeFlag > 0; })) {
+    const std::u16string lower = Lower(S());
+    Article = InClosedList(kAWords, lower) ? u"a" : AOrAn(lower);
+    return;
+  }
+  if (Rule(s, kSlotProc, 10, [&] { return s.TypedWord == s.Headword; })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kSlotProc, 11,
+           [&] { return s.PreviousClass == kClassName && s.TargetIndex == slot + 2; })) {
+    return;
+  }
+  if (Rule(s, kSlotProc, 12, [&] { return s.PendingWord == u"as"; })) return;
+  if (Rule(s, kSlotProc, 13,
+           [&] { return CodesEndWith(s, u"03") && Contains(s.slot(-2), u" "); })) {
+    return;
+  }
+  if (Rule(s, kSlotProc, 14, [&] { return StartsWith(S(), u"the "); })) return;
+  if (Rule(s, kSlotProc, 15, [&] { return StartsWith(S(), u"as "); })) return;
+  if (Rule(s, kSlotProc, 16, [&] {
+        return s.TargetIndex == slot &&
+               (s.TypedWord == s.Headword + u"ta" || s.TypedWord == s.Headword + u"tä");
+      })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kSlotProc, 17, [&] {
+        return CodesEndWith(s, u"03") && s.PreviousVerbForm > 0 &&
+               (StartsWith(s.slot(-2), u"was ") || StartsWith(s.slot(-2), u"were "));
+      })) {
+    return;
+  }
+  if (Rule(s, kSlotProc, 18, [&] {
+        return CodesEndWith(s, u"03") && s.PreviousVerbForm > 0 &&
+               LastLettersIn(kParticipleEndings, s.token(-2), 3);
+      })) {
+    return;
+  }
+  if (Rule(s, kSlotProc, 19,
+           [&] { return slot > 2 && LastLettersIn(kParticipleEndings, s.tokenAt(slot), 3); })) {
+    return;
+  }
+  if (Rule(s, kSlotProc, 20, [&] {
+        return InClosedList(kConjunctions, s.token(2)) && s.token(3) == u" " && !s.token(4).empty();
+      })) {
+    JoinCoordinatedNoun(s);
+  }
+  if (Rule(s, kSlotProc, 21, [&] { return InClosedList(s.NumberWords, S()); })) return;
+  if (Rule(s, kSlotProc, 22, [&] { return LastLettersIn(kAbstractEndings, s.Headword, 3); })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kSlotProc, 23, [&] { return Contains(s.slot(0), u" or "); })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kSlotProc, 24, [&] { return Contains(s.slot(0), u" and "); })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kSlotProc, 25, [&] { return StartsWith(S(), u"eu"); })) {
+    Article = u"a";
+    return;
+  }
+  if (Rule(s, kSlotProc, 26, [&] { return StartsWith(S(), u"uni"); })) {
+    Article = u"a";
+    return;
+  }
+  if (Rule(s, kSlotProc, 27, [&] { return slot == s.TargetIndex && NotLowerStart(s.token(0)); })) {
+    return;
+  }
+  Article = AOrAn(S());
+  if (Rule(s, kSlotProc, 29, [&] { return InClosedList(kAnWords, S()); })) Article = u"an";
+  if (Rule(s, kSlotProc, 30, [&] { return StartsWith(S(), u"honour"); })) Article = u"an";
+  if (Rule(s, kSlotProc, 31, [&] { return StartsWith(S(), u"euro"); })) Article = u"a";
+  if (Rule(s, kSlotProc, 32, [&] { return InClosedList(kAWords, Lower(S())); })) Article = u"a";
+}
+
+void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16string& Article) {
+  Article.clear();
+  // The phrase may be a slot of TargetTokens itself; it is read, never written.
+  const std::u16string P = Phrase;
+  if (Rule(s, kPhraseProc, 2, [&] { return s.PreviousPluralFlag > 0; })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kPhraseProc, 3, [&] { return InClosedList(s.NumberWords, P); })) return;
+  if (Rule(s, kPhraseProc, 4, [&] { return InClosedList(kDeterminers, P); })) return;
+  if (Rule(s, kPhraseProc, 5, [&] { return P == u"one"; })) return;
+  if (Rule(s, kPhraseProc, 6,
+           [&] { return s.PreviousClass == kClassVerb && s.PreviousVerbForm == 3; })) {
+    return;
+  }
+  if (Rule(s, kPhraseProc, 7, [&] { return NotLowerStart(s.token(0)); })) {
+    Article = u" ";
+    return;
+  }
+  if (Rule(s, kPhraseProc, 8, [&] { return NotLowerStart(P); })) {
+    Article = u" ";
+    return;
+  }
+  if (Rule(s, kPhraseProc, 9, [&] { return EndsWith(P, u"ly"); })) return;
+  if (Rule(s, kPhraseProc, 10, [&] {
+        for (std::u16string_view w :
+             {u"a ", u"an ", u"the ", u"this ", u"that ", u"these ", u"those "}) {
+          if (StartsWith(P, w)) return true;
+        }
+        return false;
+      })) {
+    return;
+  }
+  if (Rule(s, kPhraseProc, 11,
+           [&] { return s.TargetIndex > 2 && InClosedList(u" but if ", s.slot(-2)); })) {
+    s.Headword.clear();
+  }
+  if (Rule(s, kPhraseProc, 12, [&] { return CodesEndWith(s, u"05") && StartsWithVowel(P); })) {
+    Article = u"an";
+    return;
+  }
+  if (Rule(s, kPhraseProc, 13, [&] {
+        const std::u16string t = s.token(0);
+        return !s.Headword.empty() &&
+               (t == s.Headword || t == s.Headword + u"ta" || t == s.Headword + u"tä");
+      })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kPhraseProc, 14,
+           [&] { return EndsWith(s.token(0), u"ta") || EndsWith(s.token(0), u"tä"); })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kPhraseProc, 15, [&] { return Contains(P, u" and "); })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kPhraseProc, 16, [&] {
+        const std::u16string t = s.token(-2);
+        return CodesEndWith(s, u"0301") &&
+               (t == s.PreviousHeadword + u"ta" || t == s.PreviousHeadword + u"tä");
+      })) {
+    Article = u"the";
+    return;
+  }
+  if (Rule(s, kPhraseProc, 17, [&] {
+        const std::u16string first = Lower(FirstWord(P));
+        return HasFirstWord(P) &&
+               (InClosedList(s.NumberWords, first) || InClosedList(s.CasePrepositions, first));
+      })) {
+    return;
+  }
+  if (Rule(s, kPhraseProc, 18, [&] {
+        return InStarList(s.IntroducedNouns, P) || s.PluralFlag > 0 ||
+               s.LastLookupClass == kClassName;
+      })) {
+    return;
+  }
+  Article = AOrAn(P);
+  if (Rule(s, kPhraseProc, 20, [&] { return InClosedList(kPhraseAnWords, P); })) Article = u"an";
+  if (Rule(s, kPhraseProc, 21, [&] { return InClosedList(kPhraseAWords, P); })) Article = u"a";
+  s.IntroducedNouns += P + u"*";
+}
+
+void StripLeadingArticle(State& s, int slot) {
+  std::u16string text = s.slotAt(slot);
+  if (!HasFirstWord(text) || !InClosedList(u" a an the A An The ", FirstWord(text))) return;
+  for (std::u16string_view article : {u"a ", u"an ", u"the ", u"A ", u"An ", u"The "}) {
+    if (StartsWith(text, article)) text = Mid(text, Len(article) + 1);
+  }
+  s.setSlotAt(slot, text);
+}
+
+}  // namespace kelvor

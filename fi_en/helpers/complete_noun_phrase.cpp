@@ -1,0 +1,123 @@
+// Completion of the noun in the current slot: a following coordination with
+// a capitalised word, a held verb, the capital of a name and a title joined
+// with the name after it.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/slot_words.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+using namespace fien;
+
+namespace {
+
+constexpr const char* kProc = "CompleteNounPhrase";
+
+constexpr std::u16string_view kTitles =
+    u"*lieutenant general*commander*politician*director*leader*professor*inspector*minister"
+    u"*teacher*director*commodore*organisation*president*governor*judge*actor*";
+
+// A Finnish common noun that is also a given name, with the English word the
+// dictionary gives for it.
+constexpr std::u16string_view kNameNoun = u"satu";
+constexpr std::u16string_view kNameNounTranslation = u"story";
+
+// "X ja Y" or "X tai Y" with a capitalised Y: the conjunction joins the slot
+// and Y is translated as the next word. True when the conjunction was joined.
+bool JoinConjunctionBeforeCapital(State& s, int number, std::u16string_view conjunction,
+                                  std::u16string_view joint) {
+  if (!Rule(s, kProc, number, [&] {
+        return s.token(2) == conjunction && s.token(3) == u" " && NotLowerStart(s.token(4));
+      })) {
+    return false;
+  }
+  SetCur(s, Cur(s) + std::u16string(joint));
+  s.SourceIndex += 2;
+  return true;
+}
+
+// Places a held verb after the noun; true when one was placed.
+bool PlaceHeldVerb(State& s) {
+  const std::u16string held = !s.HeldPhraseVerb.empty() ? s.HeldPhraseVerb : s.HeldVerb;
+  if (!Rule(s, kProc, 11, [&] { return !held.empty(); })) return false;
+  SetCur(s, Cur(s) + u" " + held);
+  s.HeldPhraseVerb.clear();
+  s.HeldVerb.clear();
+  return true;
+}
+
+// Capitalised source words that follow the noun belong to the same name:
+// each is looked up (as typed when the dictionary lacks it), its translation
+// joins the slot with a capital, and it is consumed. A first name sets the
+// possessive that later words refer back with.
+void JoinFollowingCapitalisedWords(State& s) {
+  while (Rule(s, kProc, 20, [&] {
+    const std::u16string next = s.token(2);
+    return s.token(1) == u" " && !NotUpperStart(next) && NumericValue(next) == 0 &&
+           !Contains(next, u":");
+  })) {
+    const std::u16string next = s.token(2);
+    const std::u16string key = Lower(next);
+    if (InWordList(s.MaleFirstNames, key)) s.TrackedPossessive = u"his";
+    if (InWordList(s.FemaleFirstNames, key)) s.TrackedPossessive = u"her";
+    const int current = s.TargetIndex;
+    const std::u16string separator = s.slot(1);
+    s.LookupKey = key;
+    s.FoundFlag = 0;
+    LookUpWord(s, 0, u"");
+    std::u16string translation = next;
+    if (s.FoundFlag > 0 && s.TargetIndex == current + 1) {
+      translation = s.slot(0);
+      s.setSlot(0, separator);
+      s.TargetIndex = current;
+    }
+    SetCur(s, Cur(s) + u" " + UpperFirst(translation));
+    s.SourceIndex += 2;
+  }
+}
+
+}  // namespace
+
+void CompleteNounPhrase(State& s) {
+  s.PumpEvents();
+  if (Rule(s, kProc, 1, [&] { return s.CurrentClass > 2; })) return;
+  if (Rule(s, kProc, 2, [&] { return Cur(s) == u"destruction"; })) return;
+  if (Rule(s, kProc, 3, [&] { return Contains(s.token(0), u"-"); })) return;
+  bool conjunction_joined = JoinConjunctionBeforeCapital(s, 4, u"ja", u" and");
+  conjunction_joined = JoinConjunctionBeforeCapital(s, 5, u"tai", u" or") || conjunction_joined;
+  if (Rule(s, kProc, 6, [&] { return s.token(1) != u" "; })) return;
+  if (Rule(s, kProc, 7, [&] { return !s.PendingWord.empty(); })) return;
+  if (Rule(s, kProc, 8, [&] { return Lower(Cur(s)) == Lower(s.TypedWord); })) s.PluralFlag = 0;
+  if (Rule(s, kProc, 9, [&] { return s.PluralFlag > 0; })) return;
+  if (Rule(s, kProc, 10, [&] { return s.LastLookupClass == kClassOther; })) return;
+  if (PlaceHeldVerb(s)) return;
+  if (Rule(s, kProc, 13, [&] { return NotUpperStart(s.token(2)); })) return;
+  if (Rule(s, kProc, 14, [&] { return NotUpperStart(s.token(0)) && s.Headword != s.TypedWord; })) {
+    return;
+  }
+  if (Rule(s, kProc, 15, [&] { return s.genitive(0) > 0; })) return;
+  if (Rule(s, kProc, 16, [&] { return EndsWith(s.token(2), u":n"); })) return;
+  if (Rule(s, kProc, 17, [&] { return NotLowerStart(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
+  if (Rule(s, kProc, 18,
+           [&] { return Cur(s) == kNameNounTranslation && s.token(0) == kNameNoun; })) {
+    SetCur(s, UpperFirst(s.token(0)));
+  }
+  if (Rule(s, kProc, 19, [&] {
+        if (s.TargetIndex <= 2) return false;
+        const std::u16string previous = s.slot(-2);
+        const std::u16string title = HasFirstWord(previous) ? CutFirstWord(previous) : previous;
+        return InStarList(kTitles, Lower(title));
+      })) {
+    s.setSlot(-2, s.slot(-2) + u" " + Cur(s));
+    s.TargetIndex -= 2;
+    DropLastCode(s);
+  }
+  // The word after a joined conjunction is the next conjunct, not more of
+  // this name: it is translated as a word of its own.
+  if (!conjunction_joined) JoinFollowingCapitalisedWords(s);
+}
+
+}  // namespace kelvor

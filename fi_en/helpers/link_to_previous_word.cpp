@@ -1,0 +1,342 @@
+// Fitting the current word to the word before it.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/slot_words.h"
+
+namespace kelvor {
+
+using namespace fien;
+
+namespace {
+
+constexpr const char* kProc = "LinkToPreviousWord";
+
+constexpr std::u16string_view kDegreeWords =
+    u" under below over almost different whole all last next still yet much many ";
+constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr std::u16string_view kThirdPersonPossessives = u" their his her its ";
+constexpr std::u16string_view kAdessiveEndings = u" lla llä ";
+constexpr std::u16string_view kOrdinals =
+    u" first second third fourth fifth sixth seventh eighth ninth tenth ";
+
+// The word finishes as a noun with a preposition in front.
+void FinishAsNoun(State& s, int& flag) {
+  AppendCode(s, u"01");
+  SetMarkRel(s, 0, kMarkPreposition);
+  flag = 1;
+}
+
+// The current slot joined into the previous one as `joined`; the merged slot
+// is the current one from then on.
+void MergeInto(State& s, const std::u16string& joined) {
+  s.setSlot(-2, joined);
+  s.TargetIndex -= 2;
+}
+
+// The English form that the Finnish verb after an adessive gives ("X:llä on"
+// is "X has"); "" when the next word is none of them.
+std::u16string HeldPossessionForm(const State& s) {
+  const std::u16string next = s.token(2);
+  if (next == u"on") return u"has";
+  if (next == u"oli") return u"had";
+  if (next == u"ei ole") return u"has not";
+  return {};
+}
+
+void TakeFirstWordAsPending(State& s) {
+  if (HasFirstWord(Cur(s))) s.PendingWord = FirstWord(Cur(s));
+}
+
+// Opening rules; true when the procedure is over.
+bool OpeningRules(State& s, int& flag) {
+  if (Rule(s, kProc, 1,
+           [&] { return s.TargetIndex > 2 && InClosedList(kDegreeWords, Lower(s.slot(-2))); })) {
+    SetCodeRel(s, -2, u"05");
+    SetMarkRel(s, -2, kMarkGenitive);
+  }
+  if (Rule(s, kProc, 2, [&] { return StartsWith(Cur(s), u"as "); })) {
+    s.PendingWord = u"as";
+    std::u16string t = Cur(s);
+    for (std::u16string_view w : {u"as a ", u"as an ", u"as the ", u"as "})
+      t = ReplaceWholeWords(t, w, u"");
+    SetCur(s, t);
+    return true;
+  }
+  if (Rule(s, kProc, 3, [&] { return PreviousCode(s) == u"05"; })) {
+    // A clock time, a number and a genitive before the word.
+    if (Contains(s.slot(-2), u":")) s.setSlot(-2, ReplaceAll(s.slot(-2), u":", u"."));
+    if (InRange([&] { return s.mark(-2) == kNoMark && EndsInDigit(s.slot(-2)); })) {
+      SetMarkRel(s, -2, kMarkGenitive);
+    }
+    if (InRange([&] { return s.mark(-2) == kMarkGenitive; })) SetCodeRel(s, -2, u"01");
+  }
+  if (Rule(s, kProc, 4, [&] {
+        return PreviousCode(s) == u"01" && NotLowerStart(s.TypedWord) &&
+               s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    SetMarkRel(s, -2, kNoMark);
+    if (!Contains(s.slot(-2), u" ")) s.setSlot(-2, u"the " + s.slot(-2));
+  }
+  if (Rule(s, kProc, 5, [&] { return PreviousCode(s) == u"01" && s.mark(-2) == kNoMark; })) {
+    FinishAsNoun(s, flag);
+    return true;
+  }
+  if (Rule(s, kProc, 6, [&] {
+        return PreviousCode(s) == u"01" && s.mark(-2) == kMarkGenitive && s.slot(-1) == u", ";
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    SetMarkRel(s, -2, kNoMark);
+  }
+  if (Rule(s, kProc, 7, [&] {
+        return LastCodes(s, 2) == u"0301" && NotLowerStart(s.TypedWord) &&
+               s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 8, [&] { return s.TargetIndex == 1; }) || Rule(s, kProc, 9, [&] {
+        return s.PreviousPendingWord == u"as" && !StartsWith(Cur(s), u"an ") &&
+               s.CurrentClass == kClassOther;
+      })) {
+    FinishAsNoun(s, flag);
+    return true;
+  }
+  if (Rule(s, kProc, 10, [&] { return StartsWith(Cur(s), u"to be "); })) {
+    std::u16string t = Cur(s);
+    for (std::u16string_view w : {u"to be a ", u"to be an ", u"to be the ", u"to be "}) {
+      t = ReplaceWholeWords(t, w, u"");
+    }
+    SetCur(s, t);
+    s.PendingWord = u"to be";
+    return true;
+  }
+  if (Rule(s, kProc, 11, [&] {
+        return StartsWith(Cur(s), u"by ") && LastLettersIn(u" malla mällä ", s.token(0), 5);
+      })) {
+    return true;
+  }
+  return Rule(s, kProc, 12, [&] { return StartsWith(Cur(s), u"to have "); });
+}
+
+// "with X" opening a sentence before "on", "oli" or "ei ole": "X has".
+bool OpeningAdessive(State& s, int& flag) {
+  SetCur(s, CutFirstWord(Cur(s)));
+  StripLeadingArticle(s, s.TargetIndex);
+  const std::u16string held = HeldPossessionForm(s);
+  if (held.empty()) return false;
+  s.SourceIndex += 2;
+  s.PendingWord.clear();
+  SetCur(s, Cur(s) + u" " + held);
+  // Every earlier word is absorbed into the possessor; one code for this one.
+  s.CodeString.assign(s.CodeString.size(), u'8');
+  AppendCode(s, kCodeAbsorbed);
+  SetMarkRel(s, 0, kNoMark);
+  flag = 1;
+  return true;
+}
+
+// A word after a modifier that carries the same preposition joins it.
+void JoinSamePreposition(State& s, int& flag) {
+  s.PendingWord = s.PreviousPendingWord;
+  SetCur(s, CutFirstWord(Cur(s)));
+  if (HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s)))) {
+    const std::u16string possessive = FirstWord(Cur(s));
+    s.PendingWord += u" " + (InClosedList(kThirdPersonPossessives, possessive) ? s.TrackedPossessive
+                                                                               : possessive);
+    SetCur(s, CutFirstWord(Cur(s)));
+    s.setSlot(-2,
+              ReplaceWholeWords(s.slot(-2), s.PreviousPendingWord + u" ", s.PendingWord + u" "));
+  }
+  StripLeadingArticle(s, s.TargetIndex);
+  MatchCapitalisationAndPlural(s);
+  if (s.PendingPluralSlot + 2 == s.TargetIndex) {
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+    s.PendingPluralSlot = 0;
+  }
+  if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+  MergeInto(s, s.slot(-2) + s.slot(-1) + Cur(s));
+  SetCodeRel(s, 0, u"01");
+  flag = 1;
+}
+
+// Rules after the opening ones, up to the hand-over to the noun placement;
+// true when the procedure is over.
+bool JoiningRules(State& s, int& flag) {
+  TakeFirstWordAsPending(s);
+  if (Rule(s, kProc, 13, [&] {
+        return PreviousCode(s) == u"88" && s.mark(-2) == u"xx" && HasFirstWord(Cur(s)) &&
+               StartsWith(s.slot(-2), FirstWord(Cur(s)));
+      })) {
+    SetCodeRel(s, -2, u"01");
+    SetMarkRel(s, -2, kMarkPreposition);
+  }
+  if (Rule(s, kProc, 14, [&] { return s.SourceIndex == 1 && Lower(s.PendingWord) == u"with"; })) {
+    if (OpeningAdessive(s, flag)) return true;
+  }
+  if (Rule(s, kProc, 15,
+           [&] { return s.TargetIndex > 2 && InClosedList(u" over under almost ", s.slot(-2)); })) {
+    SetMarkRel(s, -2, kMarkGenitive);
+  }
+  if (Rule(s, kProc, 16,
+           [&] { return PreviousCode(s) == u"01" && s.PendingWord == s.PreviousPendingWord; })) {
+    SetCur(s, CutFirstWord(Cur(s)));
+    StripLeadingArticle(s, s.TargetIndex);
+    MatchCapitalisationAndPlural(s);
+    MergeInto(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    SetCodeRel(s, 0, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    flag = 1;
+    return true;
+  }
+  TakeFirstWordAsPending(s);
+  if (Rule(s, kProc, 17, [&] { return PreviousCode(s) == u"03"; })) {
+    s.CurrentClass = kClassNoun;
+    FinishAsNoun(s, flag);
+    return true;
+  }
+  if (Rule(s, kProc, 18, [&] {
+        return PreviousCode(s) == u"05" && !s.PreviousPendingWord.empty() &&
+               s.CurrentClass == kClassOther && s.mark(-2) == kMarkPreposition &&
+               StartsWith(Cur(s), s.PreviousPendingWord + u" ");
+      })) {
+    JoinSamePreposition(s, flag);
+    return true;
+  }
+  TakeFirstWordAsPending(s);
+  if (Rule(s, kProc, 19, [&] { return PreviousCode(s) == u"05" && s.mark(-2) == kMarkNumeral; })) {
+    SetCur(s, CutFirstWord(Cur(s)));
+    StripLeadingArticle(s, s.TargetIndex);
+    MatchCapitalisationAndPlural(s);
+    MergeInto(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+    SetCodeRel(s, 0, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    flag = 1;
+    return true;
+  }
+  if (Rule(s, kProc, 20, [&] {
+        return (PreviousCode(s) == u"88" || PreviousCode(s) == u"09") && !s.PendingWord.empty() &&
+               !LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
+               StartsWith(Cur(s), s.PendingWord + u" ");
+      })) {
+    PlaceNounModifier(s, flag);
+    return true;
+  }
+  return false;
+}
+
+// A slot that opens with a case preposition (or is one word): the preposition
+// goes to PendingWord and the word may join the previous one. True when the
+// procedure is over.
+bool PrepositionBlock(State& s, int& flag) {
+  if (Rule(s, kProc, 101, [&] { return s.TargetIndex > 2; })) {
+    if (s.slot(-2) == u"is considered") s.setSlot(-2, u"is being held");
+    if (s.slot(-2) == u"are considered") s.setSlot(-2, u"are being held");
+  }
+  TakeFirstWordAsPending(s);
+  SetCur(s, CutFirstWord(Cur(s)));
+  for (std::u16string_view article : {u"a ", u"an ", u"the "}) {
+    if (StartsWith(Cur(s), article)) SetCur(s, Mid(Cur(s), Len(article) + 1));
+  }
+  if (Rule(s, kProc, 103, [&] { return s.PendingWord == u"with"; })) {
+    const std::u16string held = HeldPossessionForm(s);
+    if (!held.empty()) {
+      s.SourceIndex += 2;
+      s.PendingWord.clear();
+      SetCur(s, Cur(s) + u" " + held);
+      SetMarkRel(s, 0, kNoMark);
+      AppendCode(s, kCodeAbsorbed);
+      flag = 1;
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 104, [&] {
+        return s.TargetIndex > 2 &&
+               (PreviousCode(s) == u"98" ||
+                InClosedList(u" over under nearly too almost every ", s.slot(-2)));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    MergeInto(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+    SetCodeRel(s, 0, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    flag = 1;
+    return true;
+  }
+  if (Rule(s, kProc, 105, [&] { return InClosedList(kOrdinals, Cur(s)) && s.TargetIndex > 2; })) {
+    if (s.PendingWord == u"on") s.PendingWord = u"with";
+    if (Lower(s.slot(-2)) == u"which") {
+      MergeInto(s, u"every " + Cur(s));
+      DropLastCode(s);
+    }
+  }
+  if (Rule(s, kProc, 106, [&] {
+        return InClosedList(u" on in with ", s.PendingWord) &&
+               LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
+               InClosedList(u" on oli ", s.token(2)) && s.SourceIndex + 2 < s.SourceTokenCount;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, Cur(s) + (s.token(2) == u"on" ? u" has" : u" had"));
+    s.SourceIndex += 2;
+    AppendCode(s, kCodeAbsorbed);
+    flag = 1;
+    return true;
+  }
+  if (Rule(s, kProc, 107, [&] {
+        return LastCodes(s, 2) == u"0388" && s.PreviousClass < 3 && s.genitive(-2) > 0;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    MergeInto(s, s.PendingWord + u" the " + s.slot(-2) + s.slot(-1) + Cur(s));
+    SetMarkRel(s, 0, kMarkPreposition);
+    flag = 1;
+    return true;
+  }
+  if (Rule(s, kProc, 108, [&] {
+        return NumericValue(PreviousCode(s)) > 5 && !InClosedList(s.NumberWords, Cur(s));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    FinishAsNoun(s, flag);
+    return true;
+  }
+  if (Rule(s, kProc, 109,
+           [&] { return HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s))); })) {
+    s.PendingWord += u" " + FirstWord(Cur(s));
+    SetCur(s, CutFirstWord(Cur(s)));
+  }
+  s.CurrentClass = InClosedList(s.NumberWords, Cur(s)) ? kClassModifier : kClassName;
+  return false;
+}
+
+// After a genitive noun, the word and its preposition join the noun.
+void ClosingRule(State& s, int& flag) {
+  if (!Rule(s, kProc, 200, [&] {
+        return PreviousCode(s) == u"01" && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
+      })) {
+    return;
+  }
+  const std::u16string joint = s.PreviousPluralFlag == 0 ? u" the " : u" ";
+  MergeInto(s, s.PendingWord + joint + s.slot(-2) + u" " + Cur(s));
+  SetMarkRel(s, 0, kMarkPreposition);
+  flag = 2;
+}
+
+}  // namespace
+
+void LinkToPreviousWord(State& s, int& RuleFiredFlag) {
+  RuleFiredFlag = 0;
+  SetCur(s, LowerFirst(Cur(s)));
+  if (OpeningRules(s, RuleFiredFlag)) return;
+  if (JoiningRules(s, RuleFiredFlag)) return;
+  if (Rule(s, kProc, 100, [&] {
+        return Contains(s.CasePrepositions, u" " + FirstWordWithBlank(Cur(s))) ||
+               (StartsWith(Cur(s), u"with ") && LastLettersIn(kAdessiveEndings, s.token(0), 3));
+      })) {
+    if (PrepositionBlock(s, RuleFiredFlag)) return;
+  }
+  ClosingRule(s, RuleFiredFlag);
+}
+
+}  // namespace kelvor

@@ -1,0 +1,126 @@
+// Placement of the noun in the current slot with what stands in front of it:
+// entry and opening rules.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "fi_en/helpers/place_noun_modifier_steps.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/slot_words.h"
+
+namespace kelvor {
+
+using namespace fien;
+
+namespace {
+
+// The current word repeats the preposition of the previous noun: the two
+// become one phrase.
+Outcome JoinRepeatedPreposition(State& s) {
+  const std::u16string pending = s.PreviousPendingWord;
+  SetCur(s, Mid(Cur(s), Len(pending) + 2));
+  long article_length = 0;
+  std::u16string prefix = pending + u" ";
+  if (StartsWith(Cur(s), u"a ")) article_length = 2;
+  if (StartsWith(Cur(s), u"an ")) article_length = 3;
+  if (StartsWith(Cur(s), u"the ")) article_length = 4;
+  if (StartsWith(Cur(s), u"his ")) {
+    article_length = 4;
+    prefix += u"his ";
+  }
+  if (StartsWith(Cur(s), u"her ")) {
+    article_length = 4;
+    prefix += u"her ";
+  }
+  if (InRange([&] {
+        return pending == u"in" && LastLettersIn(u" ssa ssä ", s.token(-2), 3) &&
+               LastLettersIn(kAdessiveEndings, s.token(0), 3);
+      })) {
+    // An inessive noun followed by an adessive one: the word keeps its own
+    // preposition.
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, pending + u" " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return Outcome::kFires;
+  }
+  s.setSlot(-2, ReplaceWholeWords(s.slot(-2), pending, prefix));
+  SetCur(s, Mid(Cur(s), article_length + 1));
+  MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+  return Outcome::kFires;
+}
+
+// A word carrying "to be" before a Finnish translative (-ksi).
+Outcome PlaceTranslativeToBe(State& s) {
+  std::u16string t = Cur(s);
+  for (std::u16string_view article : {u" a ", u" an ", u" the "}) t = ReplaceAll(t, article, u" ");
+  SetCur(s, ReplaceWholeWords(t, u"to be ", u""));
+  if (InRange([&] { return InStarList(u"*really well*very*", s.slot(-2)); })) {
+    s.setSlot(-2, u"to be really");
+    AppendCode(s, u"05");
+    return Outcome::kFires;
+  }
+  if (InRange([&] { return s.mark(-2) == kMarkNumeral; })) {
+    s.setSlot(-2, u"to be ");
+    AppendCode(s, kCodeAbsorbed);
+    return Outcome::kFires;
+  }
+  s.PendingWord = u"to be";
+  s.CurrentClass = kClassNoun;
+  return Outcome::kLeaves;
+}
+
+}  // namespace
+
+namespace fien {
+
+Outcome PlaceNounOpeningRules(State& s) {
+  if (Rule(s, kPlaceProc, 1, [&] {
+        return PreviousCode(s) == u"01" && NotLowerStart(s.TypedWord) &&
+               s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 2, [&] { return s.TargetIndex == 1; })) {
+    SetMarkRel(s, 0, kMarkPreposition);
+    s.CodeString = u"01";
+    return Outcome::kFires;
+  }
+  if (Rule(s, kPlaceProc, 3, [&] {
+        return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() &&
+               StartsWith(Cur(s), s.PreviousPendingWord + u" ");
+      })) {
+    return JoinRepeatedPreposition(s);
+  }
+  if (Rule(s, kPlaceProc, 4, [&] {
+        const std::u16string first = Left(s.slot(-2), 1);
+        return LastCodes(s, 2) == u"0301" && !first.empty() && Contains(u"123456789", first) &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 5, [&] {
+        return LastCodes(s, 2) == u"0301" && s.mark(-2) == kMarkGenitive &&
+               NotLowerStart(s.slot(-2));
+      })) {
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 6, [&] {
+        return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 && EndsWith(s.token(0), u"ksi");
+      })) {
+    return PlaceTranslativeToBe(s);
+  }
+  return Outcome::kGoOn;
+}
+
+}  // namespace fien
+
+void PlaceNounModifier(State& s, int& RuleFiredFlag) {
+  RuleFiredFlag = 0;
+  for (auto stretch : {PlaceNounOpeningRules, PlaceNounMiddleRules, PlaceNounClosingRules}) {
+    const Outcome outcome = stretch(s);
+    if (outcome == Outcome::kFires) RuleFiredFlag = 1;
+    if (outcome != Outcome::kGoOn) return;
+  }
+}
+
+}  // namespace kelvor

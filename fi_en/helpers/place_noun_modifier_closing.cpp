@@ -1,0 +1,253 @@
+// Placement of the noun in the current slot: the closing rules, for a slot
+// that opens with a case preposition.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/helpers/place_noun_modifier_steps.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/slot_words.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+// The text before the last blank and the last word after it.
+std::u16string LastWord(std::u16string_view t) {
+  long p = FindLast(t, u" ");
+  return p > 0 ? Mid(t, p + 1) : std::u16string();
+}
+
+// A case preposition left at the end of the previous slot becomes a comma;
+// the whole word goes, never a part of it.
+std::u16string TrailingPrepositionToComma(const State& s, const std::u16string& previous) {
+  const std::u16string last = LastWord(previous);
+  if (previous == u"about" || last.empty() || !InClosedList(s.CasePrepositions, last)) {
+    return previous;
+  }
+  return Left(previous, Len(previous) - Len(last) - 1) + u",";
+}
+
+void MarkPreviousGenitive(State& s) {
+  s.setGenitive(-2, 1);
+  SetMarkRel(s, -2, kMarkGenitive);
+}
+
+// Rules 201 to 207: the previous word's mark, flag and code.
+void PreviousWordRules(State& s) {
+  if (Rule(s, kPlaceProc, 201, [&] {
+        return s.PreviousPendingWord == u"with" && s.TargetIndex > 2 && StartsWith(Cur(s), u"on ");
+      })) {
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"with ", u"on "));
+  }
+  if (Rule(s, kPlaceProc, 202, [&] {
+        return PreviousCode(s) == u"01" && LastLettersIn(u" nsa nsä ", s.token(0), 3) &&
+               s.genitive(-2) > 0;
+      })) {
+    SetMarkRel(s, -2, kNoMark);
+    s.setGenitive(-2, 0);
+  }
+  if (Rule(s, kPlaceProc, 203,
+           [&] { return s.TargetIndex > 2 && s.genitive(-2) > 0 && s.mark(-2) == kNoMark; })) {
+    s.setGenitive(-2, 0);
+  }
+  if (Rule(s, kPlaceProc, 204,
+           [&] { return PreviousCode(s) == u"88" && s.mark(-2) == kMarkGenitive; })) {
+    SetMarkRel(s, -2, kNoMark);
+    s.setSlot(-1, u", ");
+  }
+  SetCur(s, LowerFirst(Cur(s)));
+  if (Rule(s, kPlaceProc, 206,
+           [&] { return s.CurrentClass < 3 && s.PreviousClass == kClassAdposition; })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 207, [&] {
+        return PreviousCode(s) == u"01" && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
+               NotUpperStart(s.slot(-2));
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+}
+
+// Rules 208 to 211: the leading preposition. True when the word is finished.
+bool LeadingPrepositionRules(State& s) {
+  if (Rule(s, kPlaceProc, 208, [&] {
+        return HasFirstWord(Cur(s)) &&
+               (InClosedList(s.CasePrepositions, Lower(FirstWord(Cur(s)))) ||
+                StartsWith(Cur(s), u"with "));
+      })) {
+    s.PendingWord = Lower(FirstWord(Cur(s)));
+  }
+  if (Rule(s, kPlaceProc, 209, [&] {
+        return PreviousCode(s) == u"01" && !s.PendingWord.empty() &&
+               s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
+               NotLowerStart(s.token(0));
+      })) {
+    SetMarkRel(s, 0, kMarkPreposition);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kPlaceProc, 210, [&] {
+        return s.TargetIndex > 2 && !EndsWith(s.slot(-2), u" by") &&
+               !EndsWith(s.slot(-2), u" of") && PreviousCode(s) != u"03";
+      })) {
+    std::u16string previous = TrailingPrepositionToComma(s, s.slot(-2));
+    if (EndsWith(previous, u"interest")) previous += u",";
+    s.setSlot(-2, previous);
+  }
+  SetCur(s, CutFirstWord(Cur(s)));
+  return false;
+}
+
+// A possessive after the preposition joins PendingWord.
+void TakePossessive(State& s) {
+  const std::u16string remembered = s.PendingWord;
+  s.PendingWord += u" " + FirstWord(Cur(s));
+  SetCur(s, CutFirstWord(Cur(s)));
+  if (HasFirstWord(Cur(s)) && InClosedList(kArticles, FirstWord(Cur(s)))) {
+    SetCur(s, CutFirstWord(Cur(s)));
+  }
+  if (InRange([&] {
+        return s.TargetIndex > 2 && HasFirstWord(s.slot(-2)) && FirstWord(s.slot(-2)) == remembered;
+      })) {
+    s.setSlot(-2, CutFirstWord(s.slot(-2)));
+    MarkPreviousGenitive(s);
+  }
+}
+
+// Rules 212 to 217: numbers, possessives, articles and words of degree.
+Outcome ModifierRules(State& s) {
+  if (Rule(s, kPlaceProc, 212, [&] {
+        return PreviousCode(s) == u"05" && s.PendingWord == u"from" &&
+               InClosedList(s.NumberWords, Cur(s)) && InClosedList(s.NumberWords, s.slot(-2));
+      })) {
+    SetCur(s, u"out of " + Cur(s));
+    s.PendingWord.clear();
+    s.CurrentClass = kClassModifier;
+    return Outcome::kLeaves;
+  }
+  if (Rule(s, kPlaceProc, 213, [&] {
+        return PreviousCode(s) == u"05" &&
+               InClosedList(u" badly much really extremely ", s.slot(-2));
+      })) {
+    MarkPreviousGenitive(s);
+  }
+  if (Rule(s, kPlaceProc, 214,
+           [&] { return HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s))); })) {
+    TakePossessive(s);
+  }
+  if (Rule(s, kPlaceProc, 215,
+           [&] { return HasFirstWord(Cur(s)) && InClosedList(kArticles, FirstWord(Cur(s))); })) {
+    SetCur(s, CutFirstWord(Cur(s)));
+  }
+  if (Rule(s, kPlaceProc, 216, [&] {
+        return !s.PendingWord.empty() && s.TargetIndex > 2 &&
+               InClosedList(u" extremely completely ", Lower(s.slot(-2)));
+      })) {
+    MarkPreviousGenitive(s);
+  }
+  if (Rule(s, kPlaceProc, 217, [&] {
+        return PreviousCode(s) == u"05" &&
+               InClosedList(u" under over about almost nearly ", Lower(s.slot(-2)));
+      })) {
+    MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    SetMarkRel(s, 0, kMarkNumeral);
+    DropLastCode(s);
+    return Outcome::kLeaves;
+  }
+  return Outcome::kGoOn;
+}
+
+// Rules 218 to 221: joining with the previous word.
+Outcome JoiningRules(State& s) {
+  if (Rule(s, kPlaceProc, 218, [&] {
+        return LastCodes(s, 2) == u"0301" && InClosedList(s.CasePrepositions, s.PendingWord) &&
+               !Contains(s.slot(-4), u" ") && s.mark(-2) == kMarkGenitive &&
+               EndsWith(s.TypedWord, u"n");
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 219, [&] {
+        return !s.PendingWord.empty() && s.TargetIndex > 2 && Trim(s.slot(-2)).empty() &&
+               !Contains(s.TypedWord, u"-");
+      })) {
+    // The word moves into the empty slot before it, whose code it takes over:
+    // the caller appends the word's own code.
+    MergeIntoPrevious(s, Cur(s));
+    DropLastCode(s);
+    return Outcome::kLeaves;
+  }
+  if (Rule(s, kPlaceProc, 220, [&] {
+        return LastCodes(s, 2) == u"0301" && !s.PendingWord.empty() &&
+               InClosedList(s.CasePrepositions, s.PendingWord) &&
+               !LastLettersIn(s.CaseEndings, s.token(0), 3) && s.mark(-2) == kMarkGenitive;
+      })) {
+    MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    s.setGenitive(0, 0);
+    SetMarkRel(s, 0, kNoMark);
+    DropLastCode(s);
+  }
+  if (Rule(s, kPlaceProc, 221, [&] {
+        return s.PendingWord == u"from" && s.TargetIndex > 2 && Contains(s.slot(-2), u" of the ");
+      })) {
+    s.PendingWord.clear();
+  }
+  return Outcome::kGoOn;
+}
+
+// Rule 222: the class, and the plural of the word after a number word.
+void ClassAndPluralAfterNumber(State& s) {
+  s.CurrentClass = kClassNoun;
+  s.PluralFlag = 0;
+  if (InClosedList(s.NumberWords, Cur(s))) s.CurrentClass = kClassModifier;
+  if (s.PluralAfterNumberPosition == s.SourceIndex) {
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+  }
+  s.PluralAfterNumberPosition = InClosedList(s.NumberWords, Cur(s)) ? s.SourceIndex + 2 : 0;
+}
+
+// Rules 223 to 225: two number words, a two-word name, and the genitive
+// phrase that finishes the word.
+Outcome ClosingPhraseRules(State& s) {
+  if (Rule(s, kPlaceProc, 223, [&] {
+        return PreviousCode(s) == u"05" && InClosedList(s.NumberWords, Cur(s)) &&
+               s.mark(-2) == kMarkNumeral;
+      })) {
+    MergeIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    DropLastCode(s);
+    SetMarkRel(s, 0, kNoMark);
+    return Outcome::kLeaves;
+  }
+  if (Rule(s, kPlaceProc, 224, [&] {
+        return HasFirstWord(Cur(s)) && s.CurrentClass < 3 && NotLowerStart(s.token(0));
+      })) {
+    std::u16string t = UpperFirst(Cur(s));
+    const long p = FirstBlank(t);
+    if (p < Len(t)) t[static_cast<size_t>(p)] = UpperChar(t[static_cast<size_t>(p)]);
+    SetCur(s, t);
+  }
+  if (Rule(s, kPlaceProc, 225,
+           [&] { return PreviousCode(s) == u"01" && s.mark(-2) == kMarkGenitive; })) {
+    const std::u16string joint = NotLowerStart(s.slot(-2)) ? u" " : u" the ";
+    MergeIntoPrevious(s, s.PendingWord + joint + s.slot(-2) + u"'s " + Cur(s));
+    SetMarkRel(s, 0, kMarkPreposition);
+    return Outcome::kFires;
+  }
+  return Outcome::kLeaves;
+}
+
+}  // namespace
+
+Outcome PlaceNounClosingRules(State& s) {
+  PreviousWordRules(s);
+  if (LeadingPrepositionRules(s)) return Outcome::kFires;
+  Outcome outcome = ModifierRules(s);
+  if (outcome != Outcome::kGoOn) return outcome;
+  outcome = JoiningRules(s);
+  if (outcome != Outcome::kGoOn) return outcome;
+  ClassAndPluralAfterNumber(s);
+  return ClosingPhraseRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,216 @@
+// Placement of the noun in the current slot: the middle rules (leading "to
+// be", "to have", "with", possessives and repeated prepositions, re-coded
+// previous words, a plural after a numeral).
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/helpers/place_noun_modifier_steps.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/slot_words.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr std::u16string_view kDegreeWords =
+    u" under below over almost different whole all last next still yet much many ";
+
+Outcome AppendCodeAndFire(State& s, std::u16string_view code) {
+  AppendCode(s, code);
+  return Outcome::kFires;
+}
+
+// "with X" before the Finnish verb "on": "X has".
+Outcome PossessorHas(State& s) {
+  std::u16string t = Cur(s);
+  for (std::u16string_view article : {u" a ", u" an ", u" the "}) t = ReplaceAll(t, article, u" ");
+  SetCur(s, Mid(t, 6) + u" has");
+  MatchCapitalisationAndPlural(s);
+  s.SourceIndex += 2;
+  return AppendCodeAndFire(s, kCodeAbsorbed);
+}
+
+// A noun or modifier carrying "to be".
+Outcome PlaceToBe(State& s) {
+  std::u16string t = Cur(s);
+  for (std::u16string_view lead : {u"to be a ", u"to be an ", u"to be the "}) {
+    if (StartsWith(t, lead)) t = ReplaceWholeWords(t, lead, u"");
+  }
+  if (StartsWith(t, u"to be more ")) t = ReplaceWholeWords(t, u"to be ", u"");
+  if (StartsWith(t, u"to be ")) t = ReplaceWholeWords(t, u"to be ", u"");
+  SetCur(s, t);
+  if (InRange([&] { return s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to be "); })) {
+    MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    SetMarkRel(s, 0, kMarkPreposition);
+    return Outcome::kFires;
+  }
+  s.PendingWord = u"to be";
+  if (InRange([&] { return PreviousCode(s) == u"05" && EndsWith(s.slot(-2), u"ly"); })) {
+    MergeIntoPrevious(s, u"to be " + s.slot(-2) + u" " + Cur(s));
+    SetMarkRel(s, 0, kMarkPreposition);
+    return Outcome::kFires;
+  }
+  return Outcome::kLeaves;
+}
+
+// The previous noun opens with the same preposition: the preposition (and a
+// possessive after it) goes to PendingWord, an article is dropped.
+Outcome TakeRepeatedPreposition(State& s) {
+  s.PendingWord = FirstWord(Cur(s));
+  SetCur(s, CutFirstWord(Cur(s)));
+  if (!HasFirstWord(Cur(s))) return Outcome::kLeaves;
+  if (InClosedList(kPossessives, FirstWord(Cur(s)))) {
+    s.PendingWord += u" " + FirstWord(Cur(s));
+    SetCur(s, CutFirstWord(Cur(s)));
+  }
+  if (HasFirstWord(Cur(s)) && InClosedList(kArticles, FirstWord(Cur(s)))) {
+    SetCur(s, CutFirstWord(Cur(s)));
+  }
+  return Outcome::kLeaves;
+}
+
+// Rules 101 to 108: leading "to be", "to have", "from" and "with".
+Outcome LeadingPhraseRules(State& s) {
+  if (Rule(s, kPlaceProc, 101,
+           [&] { return StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n"); })) {
+    return Outcome::kLeaves;
+  }
+  if (Rule(s, kPlaceProc, 102, [&] { return StartsWith(Cur(s), u"to have "); })) {
+    return AppendCodeAndFire(s, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 103, [&] {
+        return PreviousCode(s) == u"05" && s.mark(-2) == kMarkNumeral &&
+               StartsWith(Cur(s), u"from ");
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"from ", u"of "));
+    return AppendCodeAndFire(s, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 104,
+           [&] { return StartsWith(Cur(s), u"with ") && s.token(2) == u"on"; })) {
+    return PossessorHas(s);
+  }
+  if (Rule(s, kPlaceProc, 105, [&] { return s.TargetIndex > 2; })) {
+    s.setSlot(-2, ReplaceAll(s.slot(-2), u"'s ", u" "));
+  }
+  if (Rule(s, kPlaceProc, 106, [&] { return Cur(s) == u"from an unpaid bill"; })) {
+    SetMarkRel(s, 0, kMarkPreposition);
+    return AppendCodeAndFire(s, u"01");
+  }
+  if (Rule(s, kPlaceProc, 107, [&] {
+        return PreviousCode(s) == u"01" && NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark &&
+               NotUpperStart(s.slot(-2)) && s.token(-2) != s.PreviousHeadword;
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 108, [&] {
+        return !HasFirstWord(Cur(s)) || InClosedList(kPossessives, FirstWord(Cur(s)));
+      })) {
+    if (HasFirstWord(Cur(s))) {
+      s.PendingWord = FirstWord(Cur(s));
+      SetCur(s, CutFirstWord(Cur(s)));
+    }
+    s.CurrentClass = kClassNoun;
+    return Outcome::kLeaves;
+  }
+  if (Rule(s, kPlaceProc, 109, [&] { return StartsWith(Cur(s), u"to be "); })) return PlaceToBe(s);
+  if (Rule(s, kPlaceProc, 110, [&] {
+        return PreviousCode(s) == u"01" && HasFirstWord(Cur(s)) &&
+               StartsWith(s.slot(-2), FirstWordWithBlank(Cur(s)));
+      })) {
+    return TakeRepeatedPreposition(s);
+  }
+  return Outcome::kGoOn;
+}
+
+// Rules 111 to 119: the codes and marks of the previous words.
+Outcome PreviousWordRules(State& s) {
+  if (Rule(s, kPlaceProc, 111, [&] {
+        return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() &&
+               LastLettersIn(u" na nä ", s.TypedWord, 2) &&
+               !LastLettersIn(u" na nä ", s.token(-2), 2);
+      })) {
+    SetMarkRel(s, 0, kMarkPreposition);
+    return AppendCodeAndFire(s, u"01");
+  }
+  if (Rule(s, kPlaceProc, 112,
+           [&] { return PreviousCode(s) == u"01" && EndsWith(s.slot(-2), u" and"); })) {
+    SetMarkRel(s, -2, kMarkGenitive);
+  }
+  if (Rule(s, kPlaceProc, 113, [&] {
+        return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() &&
+               Contains(u" aa ää ta tä ", u" " + Right(s.token(-2), 2));
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 114, [&] {
+        return PreviousCode(s) == u"01" && s.PreviousPendingWord == s.TrackedPossessive &&
+               EndsWith(s.token(-2), u"n");
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 115, [&] {
+        return LastCodes(s, 2) == u"0301" && s.mark(-2) == kMarkGenitive &&
+               LastLettersIn(u" ssa ssä lla llä ksi lle lta ltä ", s.TypedWord, 3);
+      })) {
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  }
+  if (Rule(s, kPlaceProc, 116, [&] {
+        return PreviousCode(s) == u"05" && LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
+               InClosedList(u" at on with ", s.PreviousPendingWord) && s.token(2) == u"on";
+      })) {
+    s.setSlot(-2, CutFirstWord(s.slot(-2)));
+  }
+  if (Rule(s, kPlaceProc, 117, [&] {
+        return LastLettersIn(kAdessiveEndings, s.token(0), 3) && HasFirstWord(Cur(s)) &&
+               InClosedList(u" at on with in ", FirstWord(Cur(s))) && s.token(2) == u"ei ole" &&
+               s.token(4) == u"ei ollut";
+      })) {
+    SetCur(s, CutFirstWord(Cur(s)) + u" has not been");
+    s.SourceIndex += 4;
+    return Outcome::kLeaves;
+  }
+  if (Rule(s, kPlaceProc, 118, [&] {
+        return s.TargetIndex > 2 && !s.PreviousPendingWord.empty() &&
+               LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
+               LastLettersIn(kAdessiveEndings, s.token(-2), 3) &&
+               Contains(u" with on in ", u" " + FirstWordWithBlank(s.slot(-2)));
+      })) {
+    s.setSlot(-2, FirstWordWithBlank(Cur(s)) + CutFirstWord(s.slot(-2)));
+  }
+  if (Rule(s, kPlaceProc, 119, [&] { return InClosedList(kDegreeWords, Lower(s.slot(-2))); })) {
+    SetCodeRel(s, -2, u"05");
+    SetMarkRel(s, -2, kMarkGenitive);
+  }
+  return Outcome::kGoOn;
+}
+
+}  // namespace
+
+Outcome PlaceNounMiddleRules(State& s) {
+  Outcome outcome = LeadingPhraseRules(s);
+  if (outcome != Outcome::kGoOn) return outcome;
+  outcome = PreviousWordRules(s);
+  if (outcome != Outcome::kGoOn) return outcome;
+  if (Rule(s, kPlaceProc, 120, [&] {
+        return StartsWith(Cur(s), u"a ") || StartsWith(Cur(s), u"an ") ||
+               StartsWith(Cur(s), u"the ");
+      })) {
+    SetCur(s, CutFirstWord(Cur(s)));
+    return Outcome::kLeaves;
+  }
+  if (Rule(s, kPlaceProc, 121, [&] {
+        return HasFirstWord(Cur(s)) && !InClosedList(s.CasePrepositions, FirstWord(Cur(s)));
+      })) {
+    return Outcome::kLeaves;
+  }
+  if (Rule(s, kPlaceProc, 122,
+           [&] { return PreviousCode(s) == u"05" && s.mark(-2) == kMarkNumeral; })) {
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    s.PluralFlag = 0;
+  }
+  return Outcome::kGoOn;
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,56 @@
+// Helpers shared by the rules of the Finnish-to-English rule list.
+//
+// They choose and strip English articles, give the word in the current output
+// slot the capitals and number of its Finnish source word, complete a noun
+// phrase, fit the current word to the one before it and place a noun with its
+// pending preposition, possessive, intensifier and article. All of them work
+// on the shared sentence and word state; the caller prepares the current slot
+// and the word state right before a call and, as a rule, appends the word's
+// code and ends the word after it.
+#pragma once
+
+#include <string>
+
+#include "driver/state/state.h"
+
+namespace kelvor {
+
+// The article ("", "a", "an" or "the") for the word in output slot `slot`.
+// On its way it may join a following "ja"/"tai" coordination into the current
+// slot (consuming the conjunction and the second noun); a rejected candidate
+// leaves no trace. It never writes the article into the sentence.
+void ChooseArticleForSlot(State& s, int slot, std::u16string& Article);
+
+// The article ("", " ", "a", "an" or "the") for a noun phrase. A phrase that
+// gets "a" or "an" is recorded in IntroducedNouns, so its next mention in the
+// translation gets none. The phrase itself is not changed.
+void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16string& Article);
+
+// Removes a leading "a", "an" or "the" (in any of their capitalisations) from
+// output slot `slot`; a slot of one word, or one that opens with another word,
+// is left alone.
+void StripLeadingArticle(State& s, int slot);
+
+// Gives the current slot the capitals of the Finnish source word, drops a
+// pending preposition that the translation already opens with, and makes a
+// plural word plural.
+void MatchCapitalisationAndPlural(State& s);
+
+// Completes the noun in the current slot: a following "ja"/"tai" before a
+// capitalised word, a held verb, a capital for a name, a title in the
+// previous slot joined with the name, and the capitalised source words that
+// follow a name (looked up, joined and consumed). Appends no code.
+void CompleteNounPhrase(State& s);
+
+// Fits the current word to the one before it (re-codes degree words, numbers
+// and genitive nouns, takes a leading "as" or "to be" into PendingWord, joins
+// a word with its case preposition to the previous one). RuleFiredFlag: 0 not
+// finished, 1 finished, 2 merged with its preposition into the previous slot.
+void LinkToPreviousWord(State& s, int& RuleFiredFlag);
+
+// Places the noun of the current slot with its pending preposition, "to be",
+// intensifier, possessive and article. RuleFiredFlag is set to 0 on entry and
+// to 1 when a rule finished the word.
+void PlaceNounModifier(State& s, int& RuleFiredFlag);
+
+}  // namespace kelvor

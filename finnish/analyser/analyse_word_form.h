@@ -1,0 +1,18 @@
+// The Finnish word-form analyser: base forms of inflected words.
+#pragma once
+
+#include "driver/state/state.h"
+
+namespace kelvor {
+
+// Analyses LookupKey (lower-cased first). Returns at once, not found, when
+// the same key was already analysed at the same output slot. On success the
+// translation of the base form is one new output slot, FoundFlag is above 0
+// and CurrentClass and Headword are set; otherwise nothing is appended and
+// FoundFlag is 0.
+void AnalyseWordForm(State& s);
+// The analyser's second batch and the ones after it, restarting from the
+// word the analyser last recorded. Same result contract.
+void WordFormRules2(State& s);
+
+}  // namespace kelvor

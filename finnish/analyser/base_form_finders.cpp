@@ -1,0 +1,312 @@
+#include "finnish/analyser/base_form_finders.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "lexicon/blocks.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace {
+
+// The ending lengths each form type's table walk tries (from, to); {0, 0} for
+// a type without a walk.
+std::pair<int, int> VerbLengths(int type) {
+  static constexpr int kUpper[] = {0, 4, 5, 9, 7, 7, 7};
+  if (type < 1 || type > 6) return {0, 0};
+  return {1, kUpper[type]};
+}
+
+std::pair<int, int> NounLengths(int type) {
+  static constexpr std::pair<int, int> kRange[] = {{0, 0}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 5},
+                                                   {1, 6}, {1, 6}, {3, 8}, {3, 9}, {2, 5}};
+  if (type < 1 || type > 10) return {0, 0};
+  return kRange[type];
+}
+
+const std::u16string& SuffixRow(const std::vector<std::u16string>& tables, int type) {
+  static const std::u16string kEmpty;
+  if (type < 0 || static_cast<size_t>(type) >= tables.size()) return kEmpty;
+  return tables[static_cast<size_t>(type)];
+}
+
+// Builds the candidate: LookupKey less its last StripCount letters (a cut that
+// would remove a blank refuses the call), with Ending appended.
+bool BuildCandidate(State& s, int strip_count, const std::u16string& ending) {
+  if (strip_count > 0) {
+    if (Contains(Right(s.LookupKey, strip_count), u" ")) return false;
+    if (strip_count <= Len(s.LookupKey))
+      s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - strip_count);
+  }
+  s.LookupKey += ending;
+  return true;
+}
+
+// Looks key up only when it stands in the user database or in its dictionary
+// block, so that a table candidate costs a substring search, not a lookup.
+void LookUpIfPresent(State& s) {
+  SelectDictionaryBlock(s, s.LookupKey);
+  const std::u16string user = u"\n" + s.LookupKey + u"{";
+  const std::u16string dictionary = u"\n" + s.LookupKey + u";";
+  if (Contains(s.UserDatabaseText(), user) || Contains(s.SearchBuffer[1], dictionary)) {
+    LookUpWord(s, 0, u"");
+  }
+}
+
+// Walks the row's entries whose ending is the last n letters of candidate,
+// left to right, calling try_entry(replacement) until it reports a hit.
+template <typename TryEntry>
+bool WalkEntries(const std::u16string& row, const std::u16string& candidate, int n,
+                 TryEntry&& try_entry) {
+  const std::u16string probe = u"/" + Right(candidate, n) + u"#";
+  for (long p = Find(row, probe); p > 0; p = Find(row, probe, p + 2)) {
+    const long start = p + Len(probe);
+    const long end = Find(row, u"/", start);
+    const std::u16string replacement = end > 0 ? Mid(row, start, end - start) : Mid(row, start);
+    if (try_entry(replacement)) return true;
+  }
+  return false;
+}
+
+void AddVerbFeatures(State& s, int type) {
+  const bool two_back = s.TargetIndex > 2;
+  switch (type) {
+    case 1:
+      if (two_back && s.slot(-2) == u"no")
+        s.setSlot(-2, s.PluralSubjectFlag == 0 ? u"doesn't" : u"don't");
+      break;
+    case 2:
+      s.VerbForm = 1;
+      break;
+    case 3:
+      s.PendingWord = u"would";
+      break;
+    case 4:
+      s.VerbForm = 2;
+      break;
+    case 5:
+      s.VerbForm = 2;
+      if (two_back && s.slot(-2) == u"are") s.setSlot(-2, u"have");
+      break;
+    case 6:
+      s.VerbForm = 2;
+      if (two_back && InWordList(u" i he she it ", Lower(s.slot(-2)))) s.PluralSubjectFlag = 0;
+      s.PendingWord = s.PluralSubjectFlag == 0 ? u"was" : u"were";
+      break;
+    default:
+      break;
+  }
+}
+
+void AddNounFeatures(State& s, int type) {
+  switch (type) {
+    case 1:
+      s.setGenitive(0, 1);
+      s.PendingWord.clear();
+      break;
+    case 2:
+      s.setGenitive(0, 1);
+      s.PluralFlag = 1;
+      s.PendingWord.clear();
+      break;
+    case 3:
+    case 4:
+    case 6:
+      s.PluralFlag = 1;
+      break;
+    case 8:
+      s.PendingWord = u"to";
+      break;
+    case 9:
+      s.PendingWord = u"to";
+      s.PluralFlag = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+void AppendFixed(State& s, std::u16string_view text, int word_class) {
+  s.appendSlot(text);
+  s.CurrentClass = word_class;
+  s.FoundFlag = 1;
+}
+
+}  // namespace
+
+void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16string& Ending) {
+  if (Len(s.LookupKey) < 2) return;
+  int upper = VerbLengths(VerbType).second;
+  const std::u16string EntryKey = s.LookupKey;
+  if (!BuildCandidate(s, StripCount, Ending)) return;
+
+  // A passive participle in -ttu: the verb with -a in its place.
+  if (Rule(s, "FindVerbBaseForm", 4, [&] { return EndsWith(s.LookupKey, u"ttu"); })) {
+    s.FoundFlag = 0;
+    LookUpWord(s, 3, u"a");
+    if (s.FoundFlag > 0) {
+      s.VerbForm = 3;
+      return;
+    }
+  }
+  if (Rule(s, "FindVerbBaseForm", 5, [&] { return s.LookupKey == u"hoidi" && VerbType == 2; })) {
+    AppendFixed(s, u"take care of", 3);
+    return;
+  }
+  if (Rule(s, "FindVerbBaseForm", 6, [&] { return s.LookupKey == u"lykkäisi"; })) {
+    AppendFixed(s, u"postpone", 3);
+    s.PendingWord = u"would";
+    return;
+  }
+
+  const std::u16string CandidateKey = s.LookupKey;
+  {
+    Trial trial(s);
+    s.FoundFlag = 0;
+    LookUpWord(s, 0, u"");
+    if (s.FoundFlag > 0 && s.CurrentClass == 3) return;
+    if (s.FoundFlag > 0) trial.Undo();
+  }
+
+  upper = std::min<int>(upper, static_cast<int>(Len(CandidateKey)));
+  const std::u16string& row = SuffixRow(s.VerbSuffixTables, VerbType);
+  bool found = false;
+  for (int n = 1; n <= upper && !found; ++n) {
+    found = WalkEntries(row, CandidateKey, n, [&](const std::u16string& replacement) {
+      s.PumpEvents();
+      s.LookupKey = Left(CandidateKey, Len(CandidateKey) - n) + replacement;
+      Trial trial(s);
+      s.FoundFlag = 0;
+      LookUpIfPresent(s);
+      if (s.FoundFlag > 0 && s.CurrentClass != 3) trial.Undo();
+      s.LookupKey = CandidateKey;
+      return s.FoundFlag > 0;
+    });
+  }
+  if (found) AddVerbFeatures(s, VerbType);
+  s.LookupKey = EntryKey;
+}
+
+void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16string& Ending) {
+  if (Len(s.LookupKey) < 2) return;
+  const std::u16string EntryKey = s.LookupKey;
+  if (Rule(s, "FindNounBaseForm", 2, [&] { return s.LookupKey == u"asui"; })) {
+    AppendFixed(s, u"clothing", 2);
+    s.PluralFlag = 1;
+    return;
+  }
+
+  // Fixed stem changes on the key as it entered; a hit returns.
+  auto try_lookup = [&](int cut, std::u16string_view ending) {
+    s.FoundFlag = 0;
+    LookUpWord(s, cut, std::u16string(ending));
+    return s.FoundFlag > 0;
+  };
+  if (Rule(s, "FindNounBaseForm", 31, [&] { return EndsWith(s.LookupKey, u"voi"); }) &&
+      try_lookup(3, u"pa")) {
+    s.PluralFlag = 1;
+    return;
+  }
+  if (Rule(s, "FindNounBaseForm", 32, [&] { return EndsWith(s.LookupKey, u"eihin"); }) &&
+      try_lookup(5, u"i")) {
+    s.PluralFlag = 1;
+    s.PendingWord = u"to";
+    return;
+  }
+  if (Rule(s, "FindNounBaseForm", 33, [&] { return EndsWith(s.LookupKey, u"di"); }) &&
+      try_lookup(2, u"ti")) {
+    return;
+  }
+  if (Rule(s, "FindNounBaseForm", 34, [&] { return NounType == 3; })) {
+    Trial trial(s);
+    if (try_lookup(1, u"")) {
+      if (s.CurrentClass != 3) {
+        s.PluralFlag = 1;
+        return;
+      }
+      trial.Undo();
+    }
+  }
+
+  const auto [from, to] = NounLengths(NounType);
+  if (!BuildCandidate(s, StripCount, Ending)) return;
+
+  // Fixed stem changes on the candidate; a hit returns with the candidate.
+  if (Rule(s, "FindNounBaseForm", 61, [&] { return EndsWith(s.LookupKey, u"ängyi"); }) &&
+      try_lookup(3, u"ky")) {
+    s.PluralFlag = 1;
+    return;
+  }
+  if (Rule(s, "FindNounBaseForm", 62, [&] { return EndsWith(s.LookupKey, u"di"); }) &&
+      try_lookup(2, u"ti")) {
+    s.PluralFlag = 1;
+    return;
+  }
+  if (Rule(s, "FindNounBaseForm", 63, [&] { return EndsWith(s.LookupKey, u"pun"); }) &&
+      try_lookup(2, u"pu")) {
+    s.setGenitive(0, 1);
+    return;
+  }
+  const std::u16string CandidateKey = s.LookupKey;
+  if (try_lookup(0, u"")) return;
+
+  const std::u16string& row = SuffixRow(s.NounSuffixTables, NounType);
+  const bool capitalised_source = BeginsWithCapital(s.tokenAt(s.SourceIndex));
+  bool found = false;
+  for (int n = from; n >= 1 && n <= to && !found; ++n) {
+    if (Mid(CandidateKey, n, 1) == u" ") {
+      s.LookupKey = EntryKey;
+      return;
+    }
+    found = WalkEntries(row, CandidateKey, n, [&](const std::u16string& replacement) {
+      const long length = Len(s.LookupKey);
+      s.LookupKey = (n < length ? Left(s.LookupKey, length - n) : s.LookupKey) + replacement;
+      Trial trial(s);
+      s.FoundFlag = 0;
+      LookUpIfPresent(s);
+      if (s.FoundFlag > 0 && (s.CurrentClass == 3 ||
+                              (s.CurrentClass == 5 && s.TargetIndex > 2 && capitalised_source))) {
+        trial.Undo();
+      }
+      if (s.FoundFlag > 0) return true;
+      s.LookupKey = CandidateKey;
+      return false;
+    });
+  }
+  if (!found) {
+    s.LookupKey = EntryKey;
+    return;
+  }
+  if (s.PreviousClass < 3 && s.PreviousPluralFlag > 0) s.TrackedPossessive = u"their";
+  AddNounFeatures(s, NounType);
+}
+
+void TryGenitiveBaseForms(State& s) {
+  const std::u16string key = s.LookupKey;
+  auto miss = [&] { return s.FoundFlag == 0; };
+  auto look = [&](int cut, std::u16string_view ending) {
+    LookUpWord(s, cut, std::u16string(ending));
+  };
+  if (miss() && Rule(s, "TryGenitiveBaseForms", 1, [&] { return EndsWith(key, u"sen"); }))
+    look(3, u"nen");
+  if (miss() && Rule(s, "TryGenitiveBaseForms", 2, [&] { return EndsWith(key, u"jen"); })) {
+    look(4, u"a");
+    if (miss()) look(3, u"");
+  }
+  if (miss() && Rule(s, "TryGenitiveBaseForms", 3, [&] { return EndsWith(key, u"ksen"); }))
+    look(4, u"s");
+  if (miss() && Rule(s, "TryGenitiveBaseForms", 4, [&] { return EndsWith(key, u"s"); }))
+    look(1, u"nen");
+  if (miss() &&
+      Rule(s, "TryGenitiveBaseForms", 5, [&] { return EndsWith(key, u"in") && Len(key) > 2; })) {
+    const std::u16string stem = Left(key, Len(key) - 2);
+    s.LookupKey = stem + Right(stem, 1) + u"i";
+    look(0, u"");
+    s.LookupKey = key;
+  }
+}
+
+}  // namespace kelvor

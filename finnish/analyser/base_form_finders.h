@@ -1,0 +1,22 @@
+// Finding the dictionary form of an inflected Finnish verb or noun.
+//
+// A caller that has recognised an ending names the form type, the letters to
+// cut from LookupKey and the letters to append. The finder tries a few fixed
+// stem changes and the candidate itself, then walks the suffix-replacement
+// table of the form type (consonant gradation and other stem changes). A hit
+// stands as the new output slot at TargetIndex, as after LookUpWord, with the
+// features the form type implies (past tense, "would", plural, genitive ...).
+#pragma once
+
+#include <string>
+
+#include "driver/state/state.h"
+
+namespace kelvor {
+
+void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16string& Ending);
+void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16string& Ending);
+// Base forms behind the common genitive shapes (-sen, -jen, -ksen, -s, -in).
+void TryGenitiveBaseForms(State& s);
+
+}  // namespace kelvor

@@ -1,0 +1,10 @@
+// Compound splitting and derived words for a word the dictionary lacks.
+#pragma once
+
+#include "driver/state/state.h"
+
+namespace kelvor {
+
+void AnalyseUnknownWord(State& s);
+
+}  // namespace kelvor

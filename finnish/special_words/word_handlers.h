@@ -1,0 +1,47 @@
+// Handlers of Finnish-source special words that the per-word dispatcher calls
+// before and after the ordinary lookup.
+//
+// Each works on the shared word state (LookupKey, TypedWord, the source
+// tokens around SourceIndex, TargetIndex). A translation is always appended
+// as one new output slot (TargetIndex + 1) with FoundFlag 1 and CurrentClass
+// set. The handlers that take RuleFiredFlag report through it as stated.
+#pragma once
+
+#include "driver/state/state.h"
+
+namespace kelvor {
+
+// A Finnish abbreviation (possibly with a colon case ending): its English
+// expansion or the abbreviation in capitals; otherwise nothing.
+void ExpandAbbreviation(State& s);
+// Hyphenated Finnish words by their ending or first part; nothing when the
+// same key was already handled at the same position.
+void TranslateHyphenatedFinnish(State& s);
+// Capitalised names that are also common words, kept as names (class 2).
+// Never touches RuleFiredFlag.
+void KeepPersonName(State& s);
+// Units, short forms and fixed tokens. Clears RuleFiredFlag first, raises it
+// to 1 or 2 when it translated the word.
+void TranslateShortForm(State& s, int& RuleFiredFlag);
+// Special Finnish words (Roman numerals, fixed verb phrases and others);
+// RuleFiredFlag 1 when it translated the word, else unchanged.
+void TranslateSpecialWord(State& s, int& RuleFiredFlag);
+// Capitalised Finnish words of its lists (places, months, clock times ...).
+void TranslateProperName(State& s);
+// -tta/-ttä forms; RuleFiredFlag 1 when found. When everything fails,
+// LookupKey is TypedWord in lower case again.
+void TranslateAbessive(State& s, int& RuleFiredFlag);
+// A few idioms; reports only through FoundFlag and never touches its flag.
+void TranslateIdiom(State& s, int& RuleFiredFlag);
+// A fixed, case-sensitive table of tokens; never touches RuleFiredFlag.
+void TranslateFixedToken(State& s);
+// "kello"/"klo" time phrases; FoundFlag unchanged when nothing is recognised.
+void TranslateClockTime(State& s);
+// A -va/-vä participle after "is"/"are"/"was" or "has"/"had"/"have" as
+// "have to" + verb; RuleFiredFlag 1 when it did, else unchanged.
+void RewriteParticipleAsHaveTo(State& s, int& RuleFiredFlag);
+// A modal participle as "must" + verb; RuleFiredFlag 1 when it did, else
+// unchanged.
+void RewriteParticipleAsMust(State& s, int& RuleFiredFlag);
+
+}  // namespace kelvor
