@@ -115,6 +115,17 @@ TEST_F(EnglishWordFormsTable, PluralOfTheLastWordOfACompound) {
   for (const auto& c : cases) EXPECT_EQ(Plural(c.in), U(c.out)) << c.in;
 }
 
+TEST_F(EnglishWordFormsTable, MonthAndSeasonNamesAreWholeEntries) {
+  // Words inside a month or season name (ring in spring, arch in march,
+  // ember in december) are nouns like any other.
+  const testing::TextCase cases[] = {
+      {"ring", "rings"},    {"arch", "arches"}, {"ember", "embers"},
+      {"spring", "spring"}, {"march", "march"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Plural(c.in), U(c.out)) << c.in;
+  EXPECT_TRUE(InWordList(Lower(s.MonthWords), u"december"));
+}
+
 TEST(IndefiniteArticle, ByTheSoundOfTheFirstWord) {
   const testing::TextCase cases[] = {
       {"unit", "a"},       {"European", "a"},  {"user", "a"},        {"one", "a"},
