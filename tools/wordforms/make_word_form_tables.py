@@ -96,9 +96,12 @@ def read_exceptions(path):
 
 
 def noun_plurals(wordnet, hand_kept):
-    """One plural per noun: WordNet's when it gives exactly one, the
+    """One plural per one-word noun: WordNet's when it gives exactly one, the
     hand-kept list over it; a hand-kept "-" drops the noun."""
-    plurals = {base: forms[0] for base, forms in wordnet.items() if len(forms) == 1}
+    # The builder looks up the last word of a slot, so WordNet's entries of
+    # several words (bureau de change) would never be reached.
+    plurals = {base: forms[0] for base, forms in wordnet.items()
+               if len(forms) == 1 and " " not in base}
     for singular, plural in hand_kept.items():
         if plural == "-":
             plurals.pop(singular, None)
