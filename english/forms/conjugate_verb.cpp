@@ -3,13 +3,14 @@
 //
 // Rule numbers: entry rules 1 to 7, special verbs and contexts 101 to 113 and
 // 201 to 247 (conjugate_verb_irregular_contexts.cpp), late rules 301 to 315, formation
-// 401 to 410.
+// 401 to 411.
 #include <string_view>
 
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
 #include "english/forms/conjugate_verb_steps.h"
+#include "english/forms/word_form_tables.h"
 #include "english/forms/word_form_text.h"
 #include "english/forms/word_forms.h"
 
@@ -279,6 +280,15 @@ void VerbFormation(State& s) {
     if (s.VerbForm == 2 || s.VerbForm == 3) form = forms.participle;
     if (S(s) == u"knit") form = u"knitted";
     SetS(s, form + tail);
+    return;
+  }
+  // Spellings the -ed rules miss: panicked, concurred, programmed.
+  const TableVerbForms* table = LookUpTableVerb(Lower(word));
+  const std::u16string_view table_form = table == nullptr  ? std::u16string_view()
+                                         : s.VerbForm == 1 ? table->past
+                                                           : table->participle;
+  if (Rule(s, kProc, 411, [&] { return !table_form.empty(); })) {
+    SetS(s, std::u16string(table_form) + tail);
     return;
   }
   VerbRegularEd(s, word, tail);

@@ -197,7 +197,8 @@ bool GroupBBeAndAuxiliaries(State& s) {
     s.VerbForm = 1;
   }
   if (Rule(s, kProc, 216, [&] { return EndsWith(S(s), u"freeze"); })) {
-    SetS(s, ReplaceAll(S(s), u"freeze", u"frozen"));
+    // froze for the simple past, frozen for the participle
+    SetS(s, ReplaceAll(S(s), u"freeze", s.VerbForm == 1 ? u"froze" : u"frozen"));
     return true;
   }
   if (Rule(s, kProc, 217,

@@ -2,6 +2,7 @@
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
+#include "english/forms/word_form_tables.h"
 #include "english/forms/word_form_text.h"
 #include "english/forms/word_forms.h"
 
@@ -127,6 +128,12 @@ void IngRegularFormation(State& s) {
   if (long p = Find(word, u" "); p > 0) {
     tail = Mid(word, p);
     word = Left(word, p - 1);
+  }
+  // Spellings the rules below miss: panicking, dyeing, concurring.
+  const TableVerbForms* table = LookUpTableVerb(word);
+  if (Rule(s, kProc, 30, [&] { return table != nullptr && !table->ing.empty(); })) {
+    SetS(s, std::u16string(table->ing) + tail);
+    return;
   }
   if (Rule(s, kProc, 25, [&] { return IsOneSyllableCvc(word); })) word += word.back();
   s.PumpEvents();

@@ -4,7 +4,8 @@
 // Rule numbers: entry steps 1 to 12, fixed plurals and the partitive test
 // 101 to 107 and special nouns and contexts 301 to 373
 // (pluralise_noun_exceptions.cpp), the block for typed words without a hyphen
-// 201 to 268, closing steps 401 to 439, regular formation 501 to 506.
+// 201 to 268, closing steps 401 to 439, regular formation 501 to 506 and
+// the table forms before it 507 to 509.
 #include <string_view>
 
 #include "core/ustr.h"
@@ -22,8 +23,7 @@ namespace {
 
 constexpr const char* kProc = kPluralise;
 
-constexpr std::u16string_view kDoubledVowels = u" aa ee ii oo uu ää öö ";
-constexpr std::u16string_view kDoubledVowelsY = u" aa ee ii oo uu yy ää öö ";
+constexpr std::u16string_view kDoubledVowels = u" aa ee ii oo uu yy ää öö ";
 constexpr std::u16string_view kLargeQuantities = u"*hundreds of*thousands of*millions of*";
 
 bool PluralEntrySteps(State& s) {
@@ -174,7 +174,10 @@ bool BlockAEndings(State& s) {
     SetS(s, S(s) + u"s");
     return true;
   }
-  if (Rule(s, kProc, 229, [&] { return EndsWith(S(s), u" out"); })) return true;
+  if (Rule(s, kProc, 229,
+           [&] { return s.CurrentClass != kClassVerb && EndsWith(S(s), u" out"); })) {
+    return true;
+  }
   if (Rule(s, kProc, 230, [&] { return S(s) == u"hair"; })) return true;
   if (Rule(s, kProc, 231, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -188,7 +191,7 @@ bool BlockAEndings(State& s) {
     return s.TargetIndex > 2 && s.PendingWord.empty() && s.genitive(-2) == 0 &&
            s.CurrentClass == kClassVerb && !HasBlank(S(s)) &&
            !LastLettersIn(u" aa ee ii oo uu yy öö ", s.CurrentToken, 2) &&
-           !LastLettersIn(kDoubledVowelsY, s.token(0), 2);
+           !LastLettersIn(kDoubledVowels, s.token(0), 2);
   });
 }
 

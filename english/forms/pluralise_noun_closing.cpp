@@ -6,6 +6,7 @@
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
 #include "english/forms/pluralise_noun_steps.h"
+#include "english/forms/word_form_tables.h"
 #include "english/forms/word_form_text.h"
 
 namespace kelvor::wordforms {
@@ -205,6 +206,38 @@ bool ClosingUnchangedWords(State& s) {
   return false;
 }
 
+// The table form of a word, with the word's capital kept ("Crisis":
+// "Crises").
+std::u16string WithCaseOf(std::u16string_view word, std::u16string_view form) {
+  std::u16string out(form);
+  if (!out.empty() && BeginsWithCapital(word)) out[0] = UpperChar(out[0]);
+  return out;
+}
+
+// The forms that the tables know before the spelling rules: a verb's third
+// person (quizzes), a noun's plural on the last word of the slot (oxen,
+// potatoes, sisters-in-law) or no plural at all (news, advice). True when
+// the slot is done.
+bool TablePluralForms(State& s, const std::u16string& word, const std::u16string& tail) {
+  if (s.CurrentClass == kClassVerb) {
+    const TableVerbForms* verb = LookUpTableVerb(Lower(word));
+    if (!Rule(s, kProc, 507, [&] { return verb != nullptr && !verb->third.empty(); })) {
+      return false;
+    }
+    SetS(s, std::u16string(verb->third) + tail);
+    return true;
+  }
+  const long blank = FindLast(word, u" ");
+  const std::u16string head = Left(word, blank);
+  const std::u16string last = Mid(word, blank + 1);
+  const std::u16string key = Lower(last);
+  if (Rule(s, kProc, 508, [&] { return IsUncountableNoun(key); })) return true;
+  const std::u16string_view plural = TablePlural(key);
+  if (!Rule(s, kProc, 509, [&] { return !plural.empty(); })) return false;
+  SetS(s, head + WithCaseOf(last, plural));
+  return true;
+}
+
 // Nouns in -man and -lf that take a plain "s" (humans, gulfs).
 constexpr std::u16string_view kPlainPluralNouns =
     u" human humans german roman shaman talisman caiman cayman ottoman walkman gulf golf ";
@@ -223,10 +256,14 @@ void PluralRegularFormation(State& s) {
     tail = Mid(word, p);  // look after: looks after
     word = Left(word, p - 1);
   }
+  if (TablePluralForms(s, word, tail)) {
+    s.PumpEvents();
+    return;
+  }
   const std::u16string last2 = Right(word, 2);
   if (Rule(s, kProc, 502, [&] {
         return last2 == u"ch" || last2 == u"sh" || last2 == u"ss" || last2 == u"us" ||
-               EndsWith(word, u"x") || EndsWith(word, u"s");
+               EndsWith(word, u"x") || EndsWith(word, u"s") || EndsWith(word, u"z");
       })) {
     SetS(s, word + u"es" + tail);
     return;

@@ -18,7 +18,7 @@ constexpr const char* kProc = kPluralise;
 
 // The long vowels that mark a Finnish third-person singular for a verb at the
 // start of a sentence or after a noun with a possessive.
-constexpr std::u16string_view kThirdPersonVowels = u" aa ee ii oo uu ää ";
+constexpr std::u16string_view kThirdPersonVowels = u" aa ee ii oo uu yy ää ";
 constexpr std::u16string_view kLargeQuantities = u"*hundreds of*thousands of*millions of*";
 
 // The typed word is a Finnish partitive singular of the headword.
@@ -122,7 +122,7 @@ bool G_FixedPlurals(State& s) {
 bool G_ContinuousForm(State& s) {
   if (!Rule(s, kProc, 311, [&] {
         return LastCode(s) == u"01" && s.CurrentClass == kClassVerb &&
-               !LastLettersIn(u" aa ee ii oo uu ää öö ", s.token(0), 2) && s.slot(-1) == u" " &&
+               !LastLettersIn(u" aa ee ii oo uu yy ää öö ", s.token(0), 2) && s.slot(-1) == u" " &&
                s.genitive(-2) == 0;
       })) {
     return false;
@@ -228,8 +228,9 @@ bool G_UnchangedLists(State& s) {
     return true;
   }
   if (Rule(s, kProc, 331, [&] {
-        return Contains(Lower(s.MonthWords), S(s) + u" ") &&
-               !InWordList(u" day week month year ", S(s));
+        // A month or season is a noun; the verb "spring" still takes its -s.
+        return s.CurrentClass != kClassVerb && !S(s).empty() &&
+               InWordList(Lower(s.MonthWords), S(s)) && !InWordList(u" day week month year ", S(s));
       })) {
     return true;
   }

@@ -4,6 +4,7 @@
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
 #include "driver/state/trial.h"
+#include "english/forms/word_form_tables.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/helpers/slot_words.h"
 #include "lexicon/lookup.h"
@@ -29,13 +30,13 @@ constexpr std::u16string_view kParticipleEndings = u" ttu tty ltu lty ";
 constexpr std::u16string_view kAbstractEndings = u" uus yys ";
 constexpr std::u16string_view kConjunctions = u" ja tai ";
 constexpr std::u16string_view kDeterminers = u" this that these those about over some any ";
-constexpr std::u16string_view kVowels = u"aeiou";
 
-bool StartsWithVowel(std::u16string_view t) {
-  return !t.empty() && Contains(kVowels, std::u16string(1, t.front()));
+// "an" before a vowel sound (an apple, an hour), "a" before any other (a
+// unit, a European).
+std::u16string AOrAn(std::u16string_view t) {
+  return IndefiniteArticleFor(t) == u"an" ? u"an" : u"a";
 }
-
-std::u16string AOrAn(std::u16string_view t) { return StartsWithVowel(t) ? u"an" : u"a"; }
+bool StartsWithVowel(std::u16string_view t) { return IndefiniteArticleFor(t) == u"an"; }
 
 // Everything a look-ahead candidate may change, so that a candidate that is
 // not taken leaves the word as it was.

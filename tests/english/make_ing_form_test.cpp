@@ -24,7 +24,7 @@ TEST_F(MakeIngFormTest, FormsTheIngFormOfSingleWordsAndPhrases) {
       {"die", "dying"},         {"stop", "stopping"},
       {"swim", "swimming"},     {"win", "winning"},
       {"plan", "planning"},     {"quit", "quitting"},
-      {"travel", "traveling"},  {"begin", "beginning"},
+      {"travel", "travelling"}, {"begin", "beginning"},
       {"occur", "occurring"},   {"admit", "admitting"},
       {"limit", "limiting"},    {"edit", "editing"},
       {"visit", "visiting"},    {"happen", "happening"},

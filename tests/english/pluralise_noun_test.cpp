@@ -150,8 +150,8 @@ TEST_F(PluraliseNounTest, ContinuousFormAfterANoun) {
 
 TEST_F(PluraliseNounTest, OnlyTheListedLongVowelsMakeAFirstOrPossessedVerbThirdPerson) {
   // At the start of a sentence a verb stays bare unless its Finnish word ends
-  // in aa, ee, ii, oo, uu or ää; "öö" is not among them.
-  const TextCase first[] = {{"säilöö", "store"}, {"säilyy", "store"}, {"säilää", "stores"}};
+  // in aa, ee, ii, oo, uu, yy or ää; "öö" is not among them.
+  const TextCase first[] = {{"säilöö", "store"}, {"säilyy", "stores"}, {"säilää", "stores"}};
   for (const auto& c : first) {
     SentenceBuilder(s).Source({c.in}).Target({"store"}).At(1);
     EXPECT_EQ(Pluralise(kClassVerb), U(c.out)) << c.in;

@@ -185,6 +185,27 @@ TEST_F(ArticleTest, PhraseArticleCases) {
   EXPECT_EQ(article, u"the");
 }
 
+TEST_F(ArticleTest, AOrAnGoesByTheFirstSound) {
+  // A vowel letter read as "you", and a silent h.
+  const TextCase cases[] = {
+      {"unit", "a"},        {"user", "a"},    {"european", "a"},  {"one-way street", "a"},
+      {"useful tool", "a"}, {"honour", "an"}, {"heir", "an"},     {"hour", "an"},
+      {"honest man", "an"}, {"uncle", "an"},  {"umbrella", "an"}, {"hotel", "a"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SlotArticle(c.in), c.out) << c.in;
+    EXPECT_EQ(SlotArticle(c.in, "0995"), c.out) << c.in << " after be";
+    s.IntroducedNouns = u"*";
+    EXPECT_EQ(PhraseArticle(c.in), c.out) << c.in << " as a phrase";
+    s.NameAfterBeFlag = 0;
+  }
+  // After a modifier the phrase article is "an" only before a vowel sound.
+  SentenceBuilder(s).Source({"iso", "yksikkö"}).Target({"big", "unit"}).Codes("05").At(3);
+  std::u16string article;
+  ChooseArticleForPhrase(s, s.TargetTokens[3], article);
+  EXPECT_NE(article, u"an");
+}
+
 TEST_F(ArticleTest, StripLeadingArticleRemovesOnlyTheLeadingArticles) {
   const TextCase cases[] = {
       {"the big house", "big house"},
