@@ -20,6 +20,11 @@ std::u16string FormatIndexLine(const std::u16string& index_line, const WordLineR
 // headword itself moved to the front. At most 5000 lines.
 std::vector<std::u16string> CollectIndexLines(const std::u16string& block, const std::u16string& searchword);
 
+// The user's own entry for headword in the text of a user database (its
+// first record of the key, the one the translator uses), formatted like a
+// dictionary entry: "talo (1) building". Empty when the user has none.
+std::u16string FormatUserEntry(const std::u16string& user_text, const std::u16string& headword);
+
 // The listing: every collected line formatted, "," spaced as ", ", each
 // followed by CR LF; entries with a reading of class 4, 8 or 9 are left out.
 std::u16string BuildListing(const std::vector<std::u16string>& lines, const WordLineReader& read);

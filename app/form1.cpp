@@ -101,6 +101,7 @@ Form1::Form1(Folders folders, EngineCalls engine) : folders_(std::move(folders))
   form3_ = new Form3(*this);
   form4_ = new Form4(*this);
   speech_ = new SpeechVoice(this);
+  connect(speech_, &SpeechVoice::Failed, this, [this](SpeechProblem problem) { ReportSpeechProblem(problem); });
   // The hourglass stays until the end of the first activation.
   setCursor(Qt::WaitCursor);
   Form_Load();
@@ -346,6 +347,7 @@ void Form1::Form_Activate() {
     }
   }
   // Every activation. A run still going on keeps its word file open.
+  RaiseSecondaryWindows();
   ProcessPendingInput();
   unsetCursor();
   if (!Busy()) CloseDataFiles(state_);
@@ -357,13 +359,13 @@ void Form1::ReportLoadProblems(const std::vector<std::string>& problems) {
   QString text = EnglishInterfaceShown()
                      ? QStringLiteral("Some data files could not be read. The program runs without them:\n")
                      : QStringLiteral("Kaikkia tiedostoja ei voitu lukea. Ohjelma toimii ilman niitä:\n");
-  for (const auto& p : problems) text += QStringLiteral("\n") + QString::fromStdString(p);
-  ShowMessage(this, text, MessageKind::Warning);
+  for (const auto& p : problems) text += QStringLiteral("\n") + LoadProblemText(p, EnglishInterfaceShown());
+  ShowMessage(this, text, MessageKind::Warning, EnglishInterfaceShown());
 }
 
 void Form1::Exit_Program() {
   const QString question = InterfaceText(state_, 70, EnglishInterfaceShown());
-  if (ShowMessage(this, question, MessageKind::Question) == MessageAnswer::Yes) {
+  if (ShowMessage(this, question, MessageKind::Question, EnglishInterfaceShown()) == MessageAnswer::Yes) {
     if (Busy()) {
       state_.StopRequested = 1;
       exit_after_run_ = true;
@@ -395,7 +397,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::Interrupt_Translation() {
   const QString question = InterfaceText(state_, 82, EnglishInterfaceShown());
-  if (ShowMessage(this, question, MessageKind::Question) == MessageAnswer::Yes) {
+  if (ShowMessage(this, question, MessageKind::Question, EnglishInterfaceShown()) == MessageAnswer::Yes) {
     state_.StopRequested = 1;
     state_.TranslationRunning = 0;
   }
@@ -424,29 +426,16 @@ void Form1::Label1_Click(int index) {
       break;
     case 3:
       ShowDictionaryHeading();
-      if (form13_->isVisible()) {
-        form13_->hide();
-      } else {
-        form13_->show();
-        form13_->raise();
-        form13_->activateWindow();
-      }
+      ToggleWindow(form13_);
       break;
     case 4:
       Translate(false);
       break;
     case 5:
-      form2_->show();
-      form2_->raise();
-      form2_->activateWindow();
+      ShowInFront(form2_);
       break;
     case 6:
-      if (form3_->isVisible()) {
-        form3_->hide();
-      } else {
-        form3_->show();
-        form3_->raise();
-      }
+      ToggleWindow(form3_);
       break;
     case 8:
       Text1[1]->clear();
@@ -467,7 +456,8 @@ void Form1::Translate(bool extra_pump) {
   if (state_.SourceLetter() == state_.TargetLetter()) return;
   CloseDataFiles(state_);
   if (state_.WordPickMode == 0 && !PaneBlank(0) && !PaneBlank(1)) {
-    ShowMessage(this, InterfaceText(state_, 71, EnglishInterfaceShown()), MessageKind::Information);
+    const bool english = EnglishInterfaceShown();
+    ShowMessage(this, InterfaceText(state_, 71, english), MessageKind::Information, english);
     return;
   }
   state_.SourceBoxIndex = PaneBlank(0) ? 1 : 0;
@@ -482,11 +472,49 @@ void Form1::Translate(bool extra_pump) {
   state_.TranslationRunning = 0;
 }
 
+// ----- The secondary windows ---------------------------------------------------
+
+// The dictionary, user-database, help and find-and-replace windows belong to
+// the main window: the window manager keeps them above it, and every
+// activation of the main window raises them again for window managers that
+// do not.
+void Form1::SetUpSecondaryWindow(QWidget* window) {
+  window->setParent(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void Form1::RaiseSecondaryWindows() {
+  for (QWidget* window : std::initializer_list<QWidget*>{form13_, form2_, form3_, form4_}) {
+    if (window != nullptr && window->isVisible() && !window->isMinimized()) window->raise();
+  }
+}
+
+void Form1::ShowInFront(QWidget* window) {
+  if (window->isMinimized()) {
+    window->showNormal();
+  } else {
+    window->show();
+  }
+  window->raise();
+  window->activateWindow();
+}
+
+// A window in view is hidden; a hidden or minimised one is brought to the
+// front, so one click always does what the user sees.
+void Form1::ToggleWindow(QWidget* window) {
+  if (window->isVisible() && !window->isMinimized()) {
+    window->hide();
+  } else {
+    ShowInFront(window);
+  }
+}
+
 // ----- Pane keys, mouse and focus ------------------------------------------------
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 2; ++i) {
     if (watched == Text1[i]) {
+      const std::optional<Qt::KeyboardModifiers> released = key_presses_.Track(watched, event);
       switch (event->type()) {
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress: {
@@ -501,11 +529,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
           if (event->type() == QEvent::KeyPress) Text1_KeyDown(i);
           return false;
         }
-        case QEvent::KeyRelease: {
-          auto* key = static_cast<QKeyEvent*>(event);
-          if (!key->isAutoRepeat()) Text1_KeyUp(i, key->key(), key->modifiers());
+        case QEvent::KeyRelease:
+          if (released) Text1_KeyUp(i, static_cast<QKeyEvent*>(event)->key(), *released);
           return false;
-        }
         case QEvent::FocusIn:
           Text1_GotFocus(i);
           return false;
@@ -530,7 +556,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
-  if (watched == Combo1 && event->type() == QEvent::KeyRelease) {
+  if (watched == Combo1 && key_presses_.Track(watched, event)) {
     Combo1_KeyUp(static_cast<QKeyEvent*>(event)->key());
   }
   return QMainWindow::eventFilter(watched, event);
@@ -552,9 +578,7 @@ void Form1::Text1_KeyUp(int /*index*/, int key, Qt::KeyboardModifiers modifiers)
       break;
     case Qt::Key_D:
       ShowDictionaryHeading();
-      form13_->show();
-      form13_->raise();
-      form13_->activateWindow();
+      ShowInFront(form13_);
       break;
     case Qt::Key_E:
       Text1[0]->clear();
@@ -562,14 +586,10 @@ void Form1::Text1_KeyUp(int /*index*/, int key, Qt::KeyboardModifiers modifiers)
       Text1[0]->setFocus();
       break;
     case Qt::Key_F:
-      form4_->show();
-      form4_->raise();
-      form4_->activateWindow();
+      ShowInFront(form4_);
       break;
     case Qt::Key_O:
-      form2_->show();
-      form2_->raise();
-      form2_->activateWindow();
+      ShowInFront(form2_);
       break;
     case Qt::Key_T:
       Translate(true);
@@ -642,9 +662,7 @@ void Form1::Text1_DblClick(int index) {
   QGuiApplication::clipboard()->clear();
   QGuiApplication::clipboard()->setText(word);
   form13_->SetSearchText(word);
-  form13_->show();
-  form13_->raise();
-  form13_->activateWindow();
+  ShowInFront(form13_);
 }
 
 // ----- Direction and interface language ------------------------------------------
@@ -756,9 +774,12 @@ void Form1::Label4_MouseUp() {
   if (Label4->isHidden()) return;
   ProcessPendingInput();
   const int pane = state_.SpeakBoxIndex == 1 ? 1 : 0;
-  if (!speech_->Speak(Text1[pane]->toPlainText())) {
-    ShowMessage(this, speech_->LastError(), MessageKind::Information);
-  }
+  if (!speech_->Speak(Text1[pane]->toPlainText())) ReportSpeechProblem(speech_->LastProblem());
+}
+
+void Form1::ReportSpeechProblem(SpeechProblem problem) {
+  const bool english = EnglishInterfaceShown();
+  ShowMessage(this, SpeechProblemText(problem, english), MessageKind::Information, english);
 }
 
 // ----- Layout --------------------------------------------------------------------

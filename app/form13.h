@@ -59,6 +59,7 @@ class Form13 : public ActivatingWindow<QWidget> {
   std::u16string ReadWordLine(long offset) const;
 
   Form1& main_;
+  KeyPresses key_presses_;
 };
 
 }  // namespace kelvor::app

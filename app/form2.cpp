@@ -55,7 +55,7 @@ QString SaveMessage(EntryProblem problem, bool english) {
 }  // namespace
 
 Form2::Form2(Form1& main) : main_(main) {
-  setParent(&main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  main.SetUpSecondaryWindow(this);
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("User-databases"));
   setFixedSize(Px(4110 - 120), Px(3120 - 450));
@@ -186,7 +186,7 @@ void Form2::Image3_Click(int /*index*/) {
   const std::u16string target = U16(Text1[1]->text());
   const EntryProblem problem = CheckUserEntry(source, target);
   if (problem != EntryProblem::None) {
-    ShowMessage(this, SaveMessage(problem, english), MessageKind::Information);
+    ShowMessage(this, SaveMessage(problem, english), MessageKind::Information, english);
     return;
   }
   const bool mirrored = Check1[1]->isChecked();
@@ -194,7 +194,7 @@ void Form2::Image3_Click(int /*index*/) {
     const QString warning =
         english ? QStringLiteral("Only the text before the first comma is used as the translation. Save anyway?")
                 : QStringLiteral("Käännöksenä käytetään vain ensimmäistä pilkkua edeltävää tekstiä. Tallennetaanko silti?");
-    if (ShowMessage(this, warning, MessageKind::Question) != MessageAnswer::Yes) return;
+    if (ShowMessage(this, warning, MessageKind::Question, english) != MessageAnswer::Yes) return;
   }
   char16_t digit = u'9';
   for (int i = 0; i < 6; ++i) {
@@ -217,7 +217,7 @@ void Form2::Image3_Click(int /*index*/) {
     ShowMessage(this,
                 english ? QStringLiteral("The word could not be saved: %1 cannot be written.").arg(file)
                         : QStringLiteral("Sanaa ei voitu tallentaa: tiedostoon %1 ei voi kirjoittaa.").arg(file),
-                MessageKind::Warning);
+                MessageKind::Warning, english);
     return;
   }
   Text1[0]->clear();
@@ -227,7 +227,7 @@ void Form2::Image3_Click(int /*index*/) {
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 2; ++i) {
-    if (watched == Text1[i] && event->type() == QEvent::KeyRelease) {
+    if (watched == Text1[i] && key_presses_.Track(watched, event)) {
       Text1_KeyUp(i, static_cast<QKeyEvent*>(event)->key());
     }
   }

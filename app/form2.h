@@ -50,6 +50,7 @@ class Form2 : public ActivatingWindow<QWidget> {
 
  private:
   Form1& main_;
+  KeyPresses key_presses_;
   bool english_source_ = false;
 };
 

@@ -13,7 +13,7 @@
 namespace kelvor::app {
 
 Form4::Form4(Form1& main) : main_(main) {
-  setParent(&main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  main.SetUpSecondaryWindow(this);
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("Kelvor Tolmen"));
   setFixedSize(Px(4095 - 120), Px(1830 - 450 + 60));
@@ -119,7 +119,7 @@ void Form4::Replace(bool every) {
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease) {
+  if (key_presses_.Track(watched, event)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     for (int i = 0; i < 2; ++i) {
       if (watched == Text1[i]) Text1_KeyUp(i, key);

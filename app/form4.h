@@ -41,6 +41,7 @@ class Form4 : public ActivatingWindow<QWidget> {
   void Replace(bool every);
 
   Form1& main_;
+  KeyPresses key_presses_;
   int last_hit_ = 0;  // position of the last occurrence Find next selected
 };
 
