@@ -52,7 +52,8 @@ std::u16string FormatIndexLine(const std::u16string& index_line, const WordLineR
   return entry;
 }
 
-std::vector<std::u16string> CollectIndexLines(const std::u16string& block, const std::u16string& searchword) {
+std::vector<std::u16string> CollectIndexLines(const std::u16string& block,
+                                              const std::u16string& searchword) {
   constexpr size_t kMaxLines = 5000;
   std::u16string key = searchword;
   if (!key.empty() && key[0] == u'\n') key.erase(0, 1);

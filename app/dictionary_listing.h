@@ -18,7 +18,8 @@ std::u16string FormatIndexLine(const std::u16string& index_line, const WordLineR
 // The index lines of block whose headword is searchword or a phrase that
 // begins with searchword and a blank, in block order, with the line of the
 // headword itself moved to the front. At most 5000 lines.
-std::vector<std::u16string> CollectIndexLines(const std::u16string& block, const std::u16string& searchword);
+std::vector<std::u16string> CollectIndexLines(const std::u16string& block,
+                                              const std::u16string& searchword);
 
 // The user's own entry for headword in the text of a user database (its
 // first record of the key, the one the translator uses), formatted like a

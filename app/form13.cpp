@@ -2,11 +2,11 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "app/dictionary_listing.h"
 #include "app/form1.h"
@@ -231,15 +231,16 @@ void Form13::GetDictionaryWords(std::u16string& Searchword, std::u16string& /*In
 
   if (Trim(Searchword).empty() || s.FoundFlag == 0) {
     // Nothing of an earlier search stays on show.
-    Text3->setPlainText(main_.EnglishInterfaceShown() ? QStringLiteral("Not found") : QStringLiteral("Ei löydy"));
+    Text3->setPlainText(main_.EnglishInterfaceShown() ? QStringLiteral("Not found")
+                                                      : QStringLiteral("Ei löydy"));
     Text2->clear();
     return;
   }
 
   // Listing.
   WordString.clear();
-  const std::vector<std::u16string> lines =
-      CollectIndexLines(s.SearchBuffer.size() > 1 ? s.SearchBuffer[1] : std::u16string(), Searchword);
+  const std::vector<std::u16string> lines = CollectIndexLines(
+      s.SearchBuffer.size() > 1 ? s.SearchBuffer[1] : std::u16string(), Searchword);
   if (!Searchword.empty() && Searchword[0] == u'\n') Searchword.erase(0, 1);
   // The user's own entry comes first, marked as the user's: the translator
   // takes it before the dictionary's.
@@ -252,8 +253,10 @@ void Form13::GetDictionaryWords(std::u16string& Searchword, std::u16string& /*In
     WordString += BuildListing(lines, [this](long offset) { return ReadWordLine(offset); });
   } else if (user_entry.empty()) {
     // Found, but not in the loaded block: list what the lookup found.
-    const std::u16string translation = s.TargetTokens.size() > 1 ? s.TargetTokens[1] : std::u16string();
-    WordString = Trim(Searchword) + u" (" + NumberText(s.CurrentClass) + u") " + translation + u"\r\n";
+    const std::u16string translation =
+        s.TargetTokens.size() > 1 ? s.TargetTokens[1] : std::u16string();
+    WordString =
+        Trim(Searchword) + u" (" + NumberText(s.CurrentClass) + u") " + translation + u"\r\n";
   }
   main_.ProcessPendingInput();
 

@@ -22,8 +22,9 @@ const std::map<int, std::pair<const char*, const char*>>& BuiltInTexts() {
       {21, {"Valitse kaikki", "Select all"}},
       {24, {"Lähdekieli", "Source"}},
       {70, {"Lopetetaanko ohjelma?", "Do you want to quit the program?"}},
-      {71, {"Molemmissa ruuduissa on tekstiä. Tyhjennä toinen ruutu ennen kääntämistä.",
-            "Both panes hold text. Clear one of them before translating."}},
+      {71,
+       {"Molemmissa ruuduissa on tekstiä. Tyhjennä toinen ruutu ennen kääntämistä.",
+        "Both panes hold text. Clear one of them before translating."}},
       {77, {"Substantiivi", "Noun"}},
       {78, {"Verbi", "Verb"}},
       {79, {"Adjektiivi", "Adjective"}},
@@ -78,8 +79,11 @@ QString SpeechProblemText(SpeechProblem problem, bool english) {
       return english ? QStringLiteral("No voice is available for reading the text aloud.")
                      : QStringLiteral("Tekstin lukemiseen ääneen ei ole saatavilla ääntä.");
     case SpeechProblem::PlaybackFailed:
-      return english ? QStringLiteral("The text could not be read aloud: the speech service cannot play sound.")
-                     : QStringLiteral("Tekstiä ei voitu lukea ääneen: puhepalvelu ei pysty toistamaan ääntä.");
+      return english
+                 ? QStringLiteral(
+                       "The text could not be read aloud: the speech service cannot play sound.")
+                 : QStringLiteral(
+                       "Tekstiä ei voitu lukea ääneen: puhepalvelu ei pysty toistamaan ääntä.");
   }
   return {};
 }
@@ -108,7 +112,8 @@ QString LoadProblemText(const std::string& problem, bool english) {
 }
 
 QString SynonymHeading(bool english) {
-  return english ? QStringLiteral("Synonyms and antonyms") : QStringLiteral("Synonyymit ja antonyymit");
+  return english ? QStringLiteral("Synonyms and antonyms")
+                 : QStringLiteral("Synonyymit ja antonyymit");
 }
 
 }  // namespace kelvor::app

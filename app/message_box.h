@@ -20,7 +20,8 @@ MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageKind kind
                           const QString& title = kMessageTitle);
 
 // Replaces the modal box (tests); an empty handler restores it.
-using MessageHandler = std::function<MessageAnswer(const QString& title, const QString& text, MessageKind kind)>;
+using MessageHandler =
+    std::function<MessageAnswer(const QString& title, const QString& text, MessageKind kind)>;
 void SetMessageHandler(MessageHandler handler);
 
 }  // namespace kelvor::app

@@ -62,6 +62,8 @@ bool SpeechVoice::Speak(const QString& text) {
   return true;
 }
 
-bool SpeechVoice::Speaking() const { return speech_ != nullptr && speech_->state() == QTextToSpeech::Speaking; }
+bool SpeechVoice::Speaking() const {
+  return speech_ != nullptr && speech_->state() == QTextToSpeech::Speaking;
+}
 
 }  // namespace kelvor::app

@@ -23,16 +23,21 @@ namespace {
 // Word file lines at offsets 1 (spruce), 9 (fir) and 0xE (six).
 const QByteArray kWordFile = "spruce\r\nfir\r\nsix\r\n";
 
-const std::u16string kBlock = U(
-    "\nkuusen;1:1\r\njoulukuusi;1:1\r\nkuusi alla;9:1\r\nkuusi kertaa;E:5\r\n"
-    "kuusi mets\xc3\xa4ss\xc3\xa4;1:1\r\nkuusi;1,9:1E:5\r\nkuusikko;1:1\r\nkuusi on;1:4\r\n# kuusi;1:1\r\n");
+const std::u16string kBlock =
+    U("\nkuusen;1:1\r\njoulukuusi;1:1\r\nkuusi alla;9:1\r\nkuusi kertaa;E:5\r\n"
+      "kuusi mets\xc3\xa4ss\xc3\xa4;1:1\r\nkuusi;1,9:1E:5\r\nkuusikko;1:1\r\nkuusi on;1:4\r\n# "
+      "kuusi;1:1\r\n");
 
 std::u16string ReadFixtureLine(long offset) {
   switch (offset) {
-    case 1: return u"spruce";
-    case 9: return u"fir";
-    case 14: return u"six";
-    default: return u"?";
+    case 1:
+      return u"spruce";
+    case 9:
+      return u"fir";
+    case 14:
+      return u"six";
+    default:
+      return u"?";
   }
 }
 
@@ -105,7 +110,8 @@ class DictionaryTest : public QObject {
     QTRY_VERIFY(!window.Image1[1]->isHidden());
     window.Text1->setText(QStringLiteral("talo"));
     window.Image2_Click();
-    QCOMPARE(window.Text3->toPlainText(), QStringLiteral("talo (1) building   [fi 441]\ntalo (1) house\n"));
+    QCOMPARE(window.Text3->toPlainText(),
+             QStringLiteral("talo (1) building   [fi 441]\ntalo (1) house\n"));
     QCOMPARE(window.Text2->toPlainText(), QStringLiteral("building (n) edifice, construction"));
     // Words the user has no entry for are listed from the dictionary only.
     window.Text1->setText(QStringLiteral("auto"));
@@ -138,7 +144,8 @@ class DictionaryTest : public QObject {
     QVERIFY(!window.Image8[0]->isHidden());
     window.Text1->setText(QStringLiteral("kuusi"));
     QTest::keyClick(window.Text1, Qt::Key_Return);
-    QVERIFY(window.Text3->toPlainText().startsWith(QStringLiteral("kuusi (1) spruce,  fir, (5) six\n")));
+    QVERIFY(window.Text3->toPlainText().startsWith(
+        QStringLiteral("kuusi (1) spruce,  fir, (5) six\n")));
     QCOMPARE(window.Text2->toPlainText(), QStringLiteral("spruce (n) fir, pine"));
     QCOMPARE(form.state().SearchBuffer[1], kBlock);  // the loaded block is untouched
 

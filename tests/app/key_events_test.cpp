@@ -87,7 +87,8 @@ void CtrlCommand(QWidget* widget, Qt::Key key, bool ctrl_released_first) {
 // The window data set with the resource file of the program as built: its
 // interface and help texts.
 void UseTheProgramsResourceFile(LexiconFixture& data) {
-  const QString target = QString::fromStdString(data.program_folder()) + QStringLiteral("/Kelvor.mph");
+  const QString target =
+      QString::fromStdString(data.program_folder()) + QStringLiteral("/Kelvor.mph");
   QFile::remove(target);
   QFile::copy(QStringLiteral(KELVOR_PROGRAM_DIR "/Kelvor.mph"), target);
 }
@@ -105,7 +106,8 @@ class KeyEventsTest : public QObject {
       QString text;
     };
     const std::vector<Case> cases = {
-        {"Esc in a pane: the exit question", [](Form1& form) { QTest::keyClick(form.Text1[0], Qt::Key_Escape); },
+        {"Esc in a pane: the exit question",
+         [](Form1& form) { QTest::keyClick(form.Text1[0], Qt::Key_Escape); },
          QStringLiteral("fi 70")},
         {"Ctrl+T with both panes full",
          [](Form1& form) {
@@ -113,7 +115,8 @@ class KeyEventsTest : public QObject {
            QTest::keyClick(form.Text1[0], Qt::Key_T, Qt::ControlModifier);
          },
          QStringLiteral("fi 71")},
-        {"Esc in the unknown-words box", [](Form1& form) { QTest::keyClick(form.Combo1, Qt::Key_Escape); },
+        {"Esc in the unknown-words box",
+         [](Form1& form) { QTest::keyClick(form.Combo1, Qt::Key_Escape); },
          QStringLiteral("fi 70")},
     };
     for (const auto& c : cases) {
@@ -137,9 +140,11 @@ class KeyEventsTest : public QObject {
     QTest::keyClick(form.Text1[0], Qt::Key_Escape);
     BoxAnswerer::Settle();
     QCOMPARE(answerer.seen.size(), size_t{2});
-    QCOMPARE(answerer.seen[0].buttons, QStringList({QStringLiteral("&Ei"), QStringLiteral("&Kyllä")}));
+    QCOMPARE(answerer.seen[0].buttons,
+             QStringList({QStringLiteral("&Ei"), QStringLiteral("&Kyllä")}));
     QCOMPARE(answerer.seen[1].text, QStringLiteral("en 70"));
-    QCOMPARE(answerer.seen[1].buttons, QStringList({QStringLiteral("&No"), QStringLiteral("&Yes")}));
+    QCOMPARE(answerer.seen[1].buttons,
+             QStringList({QStringLiteral("&No"), QStringLiteral("&Yes")}));
     QVERIFY(!form.ProgramEnded());
   }
 
@@ -193,7 +198,8 @@ class KeyEventsTest : public QObject {
     MainWindowFixture f(engine);
     Form1& form = *f.form;
     for (bool ctrl_first : {false, true}) {
-      const QString order = ctrl_first ? QStringLiteral("Ctrl released first") : QStringLiteral("T released first");
+      const QString order =
+          ctrl_first ? QStringLiteral("Ctrl released first") : QStringLiteral("T released first");
       runs = 0;
       SetPanes(form, QStringLiteral("Talo on punainen."), QString());
       CtrlCommand(form.Text1[0], Qt::Key_T, ctrl_first);
@@ -223,7 +229,8 @@ class KeyEventsTest : public QObject {
     MessageRecorder messages;
     MainWindowFixture f;
     Form1& form = *f.form;
-    for (QWidget* window : std::initializer_list<QWidget*>{form.form13(), form.form2(), form.form3(), form.form4()}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{form.form13(), form.form2(), form.form3(), form.form4()}) {
       window->show();
       QVERIFY(window->windowHandle() != nullptr);
       QCOMPARE(window->windowHandle()->transientParent(), form.windowHandle());
@@ -257,8 +264,8 @@ class KeyEventsTest : public QObject {
     QTest::qWait(200);
     QCOMPARE(messages.shown.size(), size_t{1});
     QStringList finnish;
-    for (auto problem : {SpeechProblem::NoService, SpeechProblem::NotStarted, SpeechProblem::NoVoice,
-                         SpeechProblem::PlaybackFailed}) {
+    for (auto problem : {SpeechProblem::NoService, SpeechProblem::NotStarted,
+                         SpeechProblem::NoVoice, SpeechProblem::PlaybackFailed}) {
       finnish << SpeechProblemText(problem, false);
     }
     QVERIFY2(finnish.contains(messages.shown[0].text), qPrintable(messages.shown[0].text));
@@ -273,11 +280,13 @@ class KeyEventsTest : public QObject {
       const QString help = Q(english ? form.state().EnglishHelpText : form.state().FinnishHelpText);
       QVERIFY(!help.isEmpty());
       for (int item : {1, 2}) {
-        QVERIFY2(help.contains(QStringLiteral("\"") + form.Menu_6[item]->text() + QStringLiteral("\"")),
-                 qPrintable(form.Menu_6[item]->text()));
+        QVERIFY2(
+            help.contains(QStringLiteral("\"") + form.Menu_6[item]->text() + QStringLiteral("\"")),
+            qPrintable(form.Menu_6[item]->text()));
       }
       // The mark of the user's own entry in the dictionary window.
-      QVERIFY(help.contains(QStringLiteral("[") + InterfaceText(form.state(), 441, english) + QStringLiteral("]")));
+      QVERIFY(help.contains(QStringLiteral("[") + InterfaceText(form.state(), 441, english) +
+                            QStringLiteral("]")));
     }
   }
 
