@@ -82,8 +82,8 @@ std::string WordDiff(const std::string& expected, const std::string& actual) {
   std::vector<std::vector<int>> common(a.size() + 1, std::vector<int>(b.size() + 1, 0));
   for (size_t i = a.size(); i-- > 0;) {
     for (size_t j = b.size(); j-- > 0;) {
-      common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1
-                                  : std::max(common[i + 1][j], common[i][j + 1]);
+      common[i][j] =
+          a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
     }
   }
   std::string out;
@@ -130,10 +130,9 @@ class GoldenFile : public ::testing::Test {
     for (const GoldenCase& c : file.cases) {
       const std::string actual = Translate(c.input, english_source_);
       if (actual == c.expected) continue;
-      ADD_FAILURE_AT(name.c_str(), c.line) << "\n  input:    " << c.input
-                                           << "\n  expected: " << c.expected
-                                           << "\n  actual:   " << actual
-                                           << "\n  diff:     " << WordDiff(c.expected, actual);
+      ADD_FAILURE_AT(name.c_str(), c.line)
+          << "\n  input:    " << c.input << "\n  expected: " << c.expected
+          << "\n  actual:   " << actual << "\n  diff:     " << WordDiff(c.expected, actual);
     }
   }
 
@@ -163,7 +162,8 @@ std::vector<fs::path> AllCaseFiles() {
   const fs::path folder = fs::path(KELVOR_SOURCE_DIR) / "tests" / "golden";
   std::error_code ec;
   for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".tsv") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".tsv")
+      files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   return files;
