@@ -11,8 +11,12 @@
 // Run with case files as arguments, the program runs those; without, every
 // case file under this folder.
 #include <gtest/gtest.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -106,17 +110,56 @@ std::string WordDiff(const std::string& expected, const std::string& actual) {
   return out;
 }
 
-// The output of the harness for one input, without one trailing line feed.
-std::string Translate(const std::string& input, bool english_source) {
-  harness::PaneHost host(english_source);
-  State s;
-  s.host = &host;
-  const std::vector<std::string> problems = harness::LoadProgramData(s, KELVOR_PROGRAM_DIR, "");
-  for (const std::string& problem : problems) ADD_FAILURE() << problem;
-  std::string out = harness::TranslateTyped(s, host, input).output;
-  if (!out.empty() && out.back() == '\n') out.pop_back();
-  return out;
-}
+// The data files loaded once, as the harness loads them. Each case runs in a
+// forked copy of the process, so that every case starts from exactly the
+// state the harness starts from, without loading the data again.
+class LoadedEngine {
+ public:
+  explicit LoadedEngine(bool english_source) : host_(english_source) {
+    s_.host = &host_;
+    problems_ = harness::LoadProgramData(s_, KELVOR_PROGRAM_DIR, "");
+  }
+
+  const std::vector<std::string>& problems() const { return problems_; }
+
+  // The output of the harness for one input, without one trailing line
+  // feed; false when the run did not finish (its report is on standard
+  // error).
+  bool Translate(const std::string& input, std::string& out) {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return false;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+      close(pipe_ends[0]);
+      const std::string text = harness::TranslateTyped(s_, host_, input).output;
+      size_t written = 0;
+      while (written < text.size()) {
+        const ssize_t n = write(pipe_ends[1], text.data() + written, text.size() - written);
+        if (n <= 0) _exit(1);
+        written += static_cast<size_t>(n);
+      }
+      _exit(0);
+    }
+    close(pipe_ends[1]);
+    out.clear();
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0)
+      out.append(buffer, static_cast<size_t>(n));
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  harness::PaneHost host_;
+  State s_;
+  std::vector<std::string> problems_;
+};
 
 class GoldenFile : public ::testing::Test {
  public:
@@ -127,8 +170,16 @@ class GoldenFile : public ::testing::Test {
     const std::string name = path_.string();
     const CaseFile file = ReadCaseFile(path_);
     for (const auto& [line, fault] : file.faults) ADD_FAILURE_AT(name.c_str(), line) << fault;
+    LoadedEngine engine(english_source_);
+    for (const std::string& problem : engine.problems()) ADD_FAILURE() << problem;
+    if (!engine.problems().empty()) return;
     for (const GoldenCase& c : file.cases) {
-      const std::string actual = Translate(c.input, english_source_);
+      std::string actual;
+      if (!engine.Translate(c.input, actual)) {
+        ADD_FAILURE_AT(name.c_str(), c.line)
+            << "\n  input:    " << c.input << "\n  the translation did not finish";
+        continue;
+      }
       if (actual == c.expected) continue;
       ADD_FAILURE_AT(name.c_str(), c.line)
           << "\n  input:    " << c.input << "\n  expected: " << c.expected
