@@ -24,6 +24,8 @@ struct WordState {
 struct TailCase {
   SlotStateCase sentence;
   WordState word = {};
+  // CurrentClass afterwards; -1 leaves it unchecked.
+  int class_out = -1;
 };
 
 inline void BuildTailCase(State& s, const TailCase& c) {
