@@ -156,8 +156,7 @@ bool ToThoseTravelling(State& s) {
 // "while starting" after a numeral: "starting at"; an "at" two words back is
 // then emptied, whether or not the numeral test held.
 bool StartingAt(State& s) {
-  if (Rule(s, kProc, 72,
-           [&] { return PreviousCode(s) == u"05" && Cur(s) == u"while starting"; })) {
+  if (Rule(s, kProc, 72, [&] { return PreviousCode(s) == u"05" && Cur(s) == u"while starting"; })) {
     if (InRange([&] { return s.mark(-2) == kMarkNumeral; })) {
       SetCur(s, u"starting at");
       s.CurrentClass = kClassAdposition;
@@ -191,8 +190,8 @@ struct OddRule {
 };
 
 constexpr OddRule kFirstOddRules[] = {
-    {1, FinnishPostposition}, {2, ComplexPreposition},  {38, WorthAfterNumeral},
-    {40, InConnectionTo},     {45, SinceTheBeginning},  {61, ToThoseTravelling},
+    {1, FinnishPostposition}, {2, ComplexPreposition}, {38, WorthAfterNumeral},
+    {40, InConnectionTo},     {45, SinceTheBeginning}, {61, ToThoseTravelling},
     {72, StartingAt},
 };
 constexpr OddRule kSecondOddRules[] = {{159, ByPhrase}};

@@ -83,9 +83,9 @@ bool EarlyRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" daddy", u""));
   }
   if (Rule(s, kProc, 7, [&] {
-        return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) &&
-               IsNounClass(s.PreviousClass) && s.PreviousPluralFlag > 0 && s.PluralFlag == 0 &&
-               NotLowerStart(s.token(0)) && s.genitive(-2) == 0;
+        return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && IsNounClass(s.PreviousClass) &&
+               s.PreviousPluralFlag > 0 && s.PluralFlag == 0 && NotLowerStart(s.token(0)) &&
+               s.genitive(-2) == 0;
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }

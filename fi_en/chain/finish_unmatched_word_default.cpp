@@ -20,8 +20,8 @@ constexpr const char* kProc = "FinishUnmatchedWord";
 // form brings with it.
 constexpr std::u16string_view kPronounsAndPossessives =
     u" i you we they he she it my your our their his her its ";
-constexpr std::u16string_view kVerbPendingWords[] = {u"to be",      u"was",        u"would",
-                                                     u"would be",   u"would have", u"were"};
+constexpr std::u16string_view kVerbPendingWords[] = {u"to be",    u"was",        u"would",
+                                                     u"would be", u"would have", u"were"};
 
 bool IsVerbPendingWord(std::u16string_view pending) {
   for (std::u16string_view w : kVerbPendingWords) {

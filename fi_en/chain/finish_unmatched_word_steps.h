@@ -1,4 +1,4 @@
-// The two halves of the default treatment of an unmatched Finnish word.
+// The default form of an unmatched Finnish word, given after its last rules.
 #pragma once
 
 #include <string>

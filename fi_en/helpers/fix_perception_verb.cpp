@@ -23,6 +23,7 @@ struct VerbRewrite {
   const char16_t* becomes;
 };
 
+// clang-format off
 // Before a pending "from" of a one-word complement.
 constexpr VerbRewrite kBeforePendingFrom[] = {
     {301, u"feel", nullptr},
@@ -44,12 +45,17 @@ constexpr VerbRewrite kBeforePendingFrom[] = {
 
 // Before an ablative whose "from" stood in the current slot.
 constexpr VerbRewrite kBeforeAblative[] = {
-    {601, u"feel", nullptr},      {602, u"felt", nullptr},
-    {603, u"show", u"look"},      {604, u"shows", u"looks"},
-    {605, u"showed", u"looked"},  {606, u"is showing", u"is looking"},
-    {607, u"impact", u"appear"},  {608, u"impacts", u"appears"},
+    {601, u"feel", nullptr},
+    {602, u"felt", nullptr},
+    {603, u"show", u"look"},
+    {604, u"shows", u"looks"},
+    {605, u"showed", u"looked"},
+    {606, u"is showing", u"is looking"},
+    {607, u"impact", u"appear"},
+    {608, u"impacts", u"appears"},
     {609, u"impacted", u"appeared"},
 };
+// clang-format on
 
 // Slot T-2 as the rows compare it: a single word in lower case (a verb that
 // opens the sentence has a capital), a phrase as it stands. The slot itself
@@ -85,9 +91,8 @@ void RewriteWithoutPendingFrom(State& s) {
       })) {
     s.setSlot(-2, u"looks");
   }
-  if (Rule(s, kProc, 403, [&] {
-        return EndingInList(u" van vän ", s.token(2), 3) && Cur(s) == u"impact on";
-      })) {
+  if (Rule(s, kProc, 403,
+           [&] { return EndingInList(u" van vän ", s.token(2), 3) && Cur(s) == u"impact on"; })) {
     SetCur(s, u"seem");
   }
   if (Rule(s, kProc, 404,
@@ -103,9 +108,8 @@ void RewriteWithoutPendingFrom(State& s) {
 }  // namespace
 
 void FixPerceptionVerb(State& s) {
-  if (Rule(s, kProc, 2, [&] {
-        return IsEntryOf(u" seem seems seemed look looks looked ", ComparedVerb(s));
-      })) {
+  if (Rule(s, kProc, 2,
+           [&] { return IsEntryOf(u" seem seems seemed look looks looked ", ComparedVerb(s)); })) {
     s.PendingWord.clear();
     return;
   }

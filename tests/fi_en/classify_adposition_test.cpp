@@ -255,9 +255,10 @@ TEST_F(ClassifyAdpositionTest, SomeRowsHoldOnlyBeforeAMark) {
   c.class_out = 81;
   Run(c);
   // "over" in any mix of capitals, only before a mark.
-  TailCase over = {{.what = "'Over'", .source = {"Yli"}, .target = {"Over"}, .codes = "", .at = 1, .cls = 9},
-                   {},
-                   81};
+  TailCase over = {
+      {.what = "'Over'", .source = {"Yli"}, .target = {"Over"}, .codes = "", .at = 1, .cls = 9},
+      {},
+      81};
   Run(over, u"!");
   over.class_out = 9;
   Run(over);

@@ -21,7 +21,8 @@ class FinishUnmatchedWordTest : public testing::FiEnHelperTest {
 
 TEST(DefaultClassCode, ANameIsCodedAsANounOtherClassesByTheirNumber) {
   const std::pair<int, std::u16string_view> table[] = {
-      {0, u"00"}, {1, u"01"}, {2, u"01"}, {3, u"03"}, {9, u"09"}, {29, u"29"}, {81, u"81"}, {95, u"95"},
+      {0, u"00"}, {1, u"01"},  {2, u"01"},  {3, u"03"},
+      {9, u"09"}, {29, u"29"}, {81, u"81"}, {95, u"95"},
   };
   for (const auto& [cls, code] : table) EXPECT_EQ(DefaultClassCode(cls), code) << cls;
 }
