@@ -30,10 +30,11 @@ class ClassifyAdpositionTest : public testing::FiEnHelperTest {
     s.RuleTrace = [&](const RuleFiring& f) {
       if (std::string(f.procedure) == "ClassifyAdposition") fired.push_back(f.rule);
     };
-    s.CurrentClass = c.sentence.cls;
     ClassifyAdposition(s);
     testing::ExpectCase(s, c.sentence, WordFinished(s) ? 1 : 0);
-    if (c.class_out >= 0) EXPECT_EQ(s.CurrentClass, c.class_out) << c.sentence.what;
+    if (c.class_out >= 0) {
+      EXPECT_EQ(s.CurrentClass, c.class_out) << c.sentence.what;
+    }
     s.RuleTrace = nullptr;
     return fired;
   }
