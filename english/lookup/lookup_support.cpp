@@ -28,7 +28,9 @@ std::u16string WithoutLast(std::u16string_view word, long n, std::u16string_view
 bool EndsConsonantVowelConsonant(std::u16string_view stem) {
   if (stem.size() < 3) return false;
   const auto letter = [](char16_t c) { return c >= u'a' && c <= u'z'; };
-  const auto vowel = [](char16_t c) { return std::u16string_view(u"aeiou").find(c) != std::u16string_view::npos; };
+  const auto vowel = [](char16_t c) {
+    return std::u16string_view(u"aeiou").find(c) != std::u16string_view::npos;
+  };
   const char16_t first = stem[stem.size() - 3];
   const char16_t middle = stem[stem.size() - 2];
   const char16_t last = stem[stem.size() - 1];

@@ -136,9 +136,9 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) return;
     const bool noun_wanted = Right(s.CodeString, 2) == u"03" || s.PreviousVerbForm > 0;
-    hit = FindFirstHeadword(s, noun_wanted ? std::u16string(u":1") : WantedReading,
-                            {WithoutLast(W, 1), WithoutLast(W, 2), WithoutLast(W, 3, u"y"),
-                             WithoutLast(W, 3, u"fe")});
+    hit = FindFirstHeadword(
+        s, noun_wanted ? std::u16string(u":1") : WantedReading,
+        {WithoutLast(W, 1), WithoutLast(W, 2), WithoutLast(W, 3, u"y"), WithoutLast(W, 3, u"fe")});
     if (hit) {
       s.PluralFlag = 1;
       if (noun_wanted) WantedReading = u":1";

@@ -146,8 +146,8 @@ Outcome PreviousWordRules(State& s) {
     SetMarkRel(s, -2, kMarkGenitive);
   }
   if (Rule(s, kPlaceProc, 113, [&] {
-        return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() &&
-               !s.token(-2).empty() && Contains(u" aa ää ta tä ", u" " + Right(s.token(-2), 2));
+        return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() && !s.token(-2).empty() &&
+               Contains(u" aa ää ta tä ", u" " + Right(s.token(-2), 2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
