@@ -12,10 +12,12 @@
 // The test fires only when it is true and read nothing out of range: a test
 // that touched a slot, token, code, mark or character position that does not
 // exist is false, whatever its value. A rule that fires is reported to the
-// state's trace, so the harness can print per word which rules fired.
+// state's trace, so the harness can print per word which rules fired; while
+// rule counting is on (rule_counts.h), every evaluation is counted.
 #pragma once
 
 #include "core/ustr.h"
+#include "driver/state/rule_counts.h"
 #include "driver/state/state.h"
 
 namespace kelvor {
@@ -25,8 +27,9 @@ void TraceRule(State& s, const char* procedure, int number);
 template <typename Test>
 bool Rule(State& s, const char* procedure, int number, Test&& test) {
   const unsigned long before = OutOfRangeCount();
-  const bool result = test();
-  if (!result || OutOfRangeCount() != before) return false;
+  const bool fired = test() && OutOfRangeCount() == before;
+  if (RuleCountingOn()) [[unlikely]] CountRule(procedure, number, fired);
+  if (!fired) return false;
   if (s.RuleTrace) TraceRule(s, procedure, number);
   return true;
 }
