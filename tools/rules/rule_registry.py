@@ -532,6 +532,12 @@ class Registry:
             raise Unresolved("a parameter of an unnamed lambda")
         calls = []
         files = [sc.file] if sc.kind == "lambda" else self.files.values()
+        within = len(sc.file.toks)
+        if sc.kind == "lambda":
+            around = [o for o in sc.file.scopes if o.kind in ("function", "lambda") and o is not sc
+                      and o.lo < sc.lo <= o.hi]
+            if around:
+                within = min(o.hi for o in around)
         for f in files:
             toks = f.toks
             for i, t in enumerate(toks):
@@ -542,13 +548,13 @@ class Registry:
                         "const", "noexcept", "->", "override", "mutable")):
                     continue  # the definition itself
                 nxt = toks[close + 1].text if close + 1 < len(toks) else ""
-                prev = toks[i - 1].text if i > 0 else ""
-                if nxt == ";" and prev not in ("=", "(", ",", "return", "!", "&&", "||", "{", "}", ";", ".", "->"):
-                    continue  # a declaration
-                if sc.kind == "lambda" and not (sc.lo <= i or i > sc.hi):
-                    continue
-                if sc.kind == "lambda" and i < sc.lo:
-                    continue
+                prev = toks[i - 1] if i > 0 else None
+                if nxt in (";", "{") and prev is not None and (
+                        (prev.kind == "ident" and prev.text not in ("return", "else", "do")) or
+                        prev.text in (">", "*", "&")):
+                    continue  # a declaration or definition
+                if sc.kind == "lambda" and not sc.lo <= i <= within:
+                    continue  # a lambda is called after its definition, in the same body
                 calls.append((f, i, split_top(toks, i + 2, close)))
         return calls
 
