@@ -28,7 +28,9 @@ template <typename Test>
 bool Rule(State& s, const char* procedure, int number, Test&& test) {
   const unsigned long before = OutOfRangeCount();
   const bool fired = test() && OutOfRangeCount() == before;
-  if (RuleCountingOn()) [[unlikely]] CountRule(procedure, number, fired);
+  if (RuleCountingOn()) [[unlikely]] {
+    CountRule(procedure, number, fired);
+  }
   if (!fired) return false;
   if (s.RuleTrace) TraceRule(s, procedure, number);
   return true;

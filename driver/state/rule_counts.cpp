@@ -30,7 +30,8 @@ struct Key {
 
 struct KeyHash {
   size_t operator()(const Key& k) const {
-    return std::hash<const void*>()(k.procedure) ^ (static_cast<size_t>(k.number) * 0x9E3779B97F4A7C15u);
+    return std::hash<const void*>()(k.procedure) ^
+           (static_cast<size_t>(k.number) * 0x9E3779B97F4A7C15u);
   }
 };
 

@@ -168,7 +168,9 @@ void PrintRuleCounts() {
   std::cerr << "rules: " << fired_total << " of " << all_total << " fired in the "
             << per_procedure.size() << " procedures that ran\n";
   for (const auto& [id, c] : counted) {
-    if (c.fired > 0) std::cerr << "fired " << id.first << "#" << id.second << " " << c.fired << "\n";
+    if (c.fired > 0) {
+      std::cerr << "fired " << id.first << "#" << id.second << " " << c.fired << "\n";
+    }
   }
   for (const kelvor::RuleIdentity& r : kelvor::RegisteredRules()) {
     if (!ran.count(r.procedure)) continue;

@@ -25,7 +25,6 @@ Usage: rule_registry.py SOURCE_ROOT OUT_CPP OUT_TSV
 Writes OUT_CPP (the registry compiled into the engine) and OUT_TSV (one line
 per identity: procedure, number, place), each only when its text changes.
 """
-import itertools
 import pathlib
 import re
 import sys
@@ -79,10 +78,20 @@ def tokenise(text):
     return toks
 
 
+ESCAPE = re.compile(r"\\(u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|x[0-9A-Fa-f]{1,2}|.)")
+SIMPLE_ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "0": "\0"}
+
+
 def string_value(tok):
     body = tok.text[tok.text.index('"') + 1:-1]
-    return bytes(body, "utf-8").decode("unicode_escape").encode("latin-1", "ignore").decode(
-        "utf-8", "ignore") if "\\" in body else body
+
+    def one(m):
+        e = m.group(1)
+        if e[0] in "uUx" and len(e) > 1:
+            return chr(int(e[1:], 16))
+        return SIMPLE_ESCAPES.get(e, e)
+
+    return ESCAPE.sub(one, body)
 
 
 def matching(toks, i):
@@ -308,6 +317,7 @@ class Registry:
                     self.files[f.rel] = f
         self.identities = {}
         self.errors = []
+        self.calls = {}
 
     # ----- names -----------------------------------------------------------
     def visible_files(self, sfile):
@@ -527,6 +537,11 @@ class Registry:
 
     def callers(self, sc):
         """The calls of the helper whose body is scope sc: (file, arg ranges)."""
+        if id(sc) not in self.calls:
+            self.calls[id(sc)] = self.find_callers(sc)
+        return self.calls[id(sc)]
+
+    def find_callers(self, sc):
         name = sc.info
         if name is None:
             raise Unresolved("a parameter of an unnamed lambda")
