@@ -12,8 +12,9 @@
 // The test fires only when it is true and read nothing out of range: a test
 // that touched a slot, token, code, mark or character position that does not
 // exist is false, whatever its value. A rule that fires is reported to the
-// state's trace, so the harness can print per word which rules fired; while
-// rule counting is on (rule_counts.h), every evaluation is counted.
+// state's trace, so the harness can print per word which rules fired, and
+// counted while rule counting is on (rule_counts.h). A rule that does not
+// fire costs nothing beyond its test.
 #pragma once
 
 #include "core/ustr.h"
@@ -22,17 +23,17 @@
 
 namespace kelvor {
 
-void TraceRule(State& s, const char* procedure, int number);
+// Passes a rule that fired to the trace and the rule counts.
+void NoteFiredRule(State& s, const char* procedure, int number);
 
 template <typename Test>
 bool Rule(State& s, const char* procedure, int number, Test&& test) {
   const unsigned long before = OutOfRangeCount();
-  const bool fired = test() && OutOfRangeCount() == before;
-  if (RuleCountingOn()) [[unlikely]] {
-    CountRule(procedure, number, fired);
+  const bool result = test();
+  if (!result || OutOfRangeCount() != before) return false;
+  if (s.RuleTrace || RuleCountingOn()) [[unlikely]] {
+    NoteFiredRule(s, procedure, number);
   }
-  if (!fired) return false;
-  if (s.RuleTrace) TraceRule(s, procedure, number);
   return true;
 }
 

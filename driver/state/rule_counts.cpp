@@ -35,18 +35,13 @@ struct KeyHash {
   }
 };
 
-struct Tally {
-  long evaluated = 0;
-  long fired = 0;
-};
-
 std::mutex& CountsMutex() {
   static auto* m = new std::mutex();  // outlives the writing at exit
   return *m;
 }
 
-std::unordered_map<Key, Tally, KeyHash>& Counts() {
-  static auto* counts = new std::unordered_map<Key, Tally, KeyHash>();  // as the mutex
+std::unordered_map<Key, long, KeyHash>& Counts() {
+  static auto* counts = new std::unordered_map<Key, long, KeyHash>();  // as the mutex
   return *counts;
 }
 
@@ -58,7 +53,7 @@ void WriteCountsFile() {
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (f == nullptr) return;
   for (const RuleCount& c : RuleCounts()) {
-    std::fprintf(f, "%s\t%d\t%ld\t%ld\n", c.procedure.c_str(), c.number, c.evaluated, c.fired);
+    std::fprintf(f, "%s\t%d\t%ld\n", c.procedure.c_str(), c.number, c.fired);
   }
   std::fclose(f);
 }
@@ -76,19 +71,16 @@ const bool kCountingFromEnvironment = [] {
 
 void StartRuleCounting() { rule_counts_detail::counting = true; }
 
-void CountRule(const char* procedure, int number, bool fired) {
+void CountFiredRule(const char* procedure, int number) {
   std::lock_guard<std::mutex> lock(CountsMutex());
-  Tally& t = Counts()[Key{procedure, number}];
-  ++t.evaluated;
-  if (fired) ++t.fired;
+  ++Counts()[Key{procedure, number}];
 }
 
 std::vector<RuleCount> RuleCounts() {
   std::lock_guard<std::mutex> lock(CountsMutex());
   std::vector<RuleCount> out;
-  for (const auto& [key, tally] : Counts()) {
-    out.push_back(RuleCount{key.procedure, key.number, tally.evaluated, tally.fired});
-  }
+  for (const auto& [key, fired] : Counts())
+    out.push_back(RuleCount{key.procedure, key.number, fired});
   std::sort(out.begin(), out.end(), [](const RuleCount& a, const RuleCount& b) {
     return std::tie(a.procedure, a.number) < std::tie(b.procedure, b.number);
   });
@@ -97,7 +89,6 @@ std::vector<RuleCount> RuleCounts() {
   for (RuleCount& c : out) {
     if (!merged.empty() && merged.back().procedure == c.procedure &&
         merged.back().number == c.number) {
-      merged.back().evaluated += c.evaluated;
       merged.back().fired += c.fired;
     } else {
       merged.push_back(std::move(c));

@@ -136,16 +136,15 @@ class TracePrinter {
 };
 
 // The rule counts of the whole run against the registry: per procedure that
-// ran (had a rule evaluated) how many of its rules fired; every rule that
-// fired and how often; every rule of those procedures that never fired, with
-// how often its test ran (0: the run never reached it) and where it is
-// written; and any rule that fired but is missing from the registry.
+// ran (had a rule fire) how many of its rules fired; every rule that fired
+// and how often; every rule of those procedures that never fired, with where
+// it is written; and any rule that fired but is missing from the registry.
 void PrintRuleCounts() {
   using Identity = std::pair<std::string, int>;
-  std::map<Identity, kelvor::RuleCount> counted;
+  std::map<Identity, long> fired;
   std::set<std::string> ran;
   for (const kelvor::RuleCount& c : kelvor::RuleCounts()) {
-    counted[{c.procedure, c.number}] = c;
+    fired[{c.procedure, c.number}] = c.fired;
     ran.insert(c.procedure);
   }
   std::map<std::string, std::pair<int, int>> per_procedure;  // fired, registered
@@ -153,10 +152,9 @@ void PrintRuleCounts() {
   for (const kelvor::RuleIdentity& r : kelvor::RegisteredRules()) {
     registered.insert({r.procedure, r.number});
     if (!ran.count(r.procedure)) continue;
-    auto& [fired, all] = per_procedure[r.procedure];
+    auto& [fired_rules, all] = per_procedure[r.procedure];
     ++all;
-    const auto it = counted.find({r.procedure, r.number});
-    if (it != counted.end() && it->second.fired > 0) ++fired;
+    if (fired.count({r.procedure, r.number})) ++fired_rules;
   }
   int fired_total = 0, all_total = 0;
   for (const auto& [procedure, tally] : per_procedure) {
@@ -167,21 +165,17 @@ void PrintRuleCounts() {
   }
   std::cerr << "rules: " << fired_total << " of " << all_total << " fired in the "
             << per_procedure.size() << " procedures that ran\n";
-  for (const auto& [id, c] : counted) {
-    if (c.fired > 0) {
-      std::cerr << "fired " << id.first << "#" << id.second << " " << c.fired << "\n";
-    }
+  for (const auto& [id, count] : fired) {
+    std::cerr << "fired " << id.first << "#" << id.second << " " << count << "\n";
   }
   for (const kelvor::RuleIdentity& r : kelvor::RegisteredRules()) {
-    if (!ran.count(r.procedure)) continue;
-    const auto it = counted.find({r.procedure, r.number});
-    if (it != counted.end() && it->second.fired > 0) continue;
-    std::cerr << "never " << r.procedure << "#" << r.number << " evaluated "
-              << (it == counted.end() ? 0 : it->second.evaluated) << " " << r.place << "\n";
+    if (ran.count(r.procedure) && !fired.count({r.procedure, r.number})) {
+      std::cerr << "never " << r.procedure << "#" << r.number << " " << r.place << "\n";
+    }
   }
-  for (const auto& [id, c] : counted) {
-    if (c.fired > 0 && !registered.count(id)) {
-      std::cerr << "unregistered " << id.first << "#" << id.second << " " << c.fired << "\n";
+  for (const auto& [id, count] : fired) {
+    if (!registered.count(id)) {
+      std::cerr << "unregistered " << id.first << "#" << id.second << " " << count << "\n";
     }
   }
 }
