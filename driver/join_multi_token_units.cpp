@@ -3,6 +3,7 @@
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
+#include "text/escape_marks.h"
 
 namespace kelvor {
 
@@ -32,6 +33,16 @@ void CopyToken(State& s) {
 // code "09"; the next word becomes the current token.
 void CopyWordAndSeparator(State& s) {
   s.appendSlot(s.LookupKey);
+  s.appendSlot(s.token(1));
+  s.SourceIndex += 2;
+  RefreshKey(s);
+  AppendCode(s, kCodeOther);
+}
+
+// A web or e-mail address goes to the output exactly as typed, with its
+// separator and code "09"; it is neither looked up nor listed as unknown.
+void CopyAddressAndSeparator(State& s) {
+  s.appendSlot(s.token(0));
   s.appendSlot(s.token(1));
   s.SourceIndex += 2;
   RefreshKey(s);
@@ -82,13 +93,21 @@ void Passthroughs(State& s) {
     CopyKey(s);
   }
   if (Rule(s, kProc, 6, [&] { return IsBlank(s.LookupKey); })) CopyKey(s);
-  if (Rule(s, kProc, 7, [&] { return Contains(s.LookupKey, u"http"); })) CopyWordAndSeparator(s);
+  if (Rule(s, kProc, 7, [&] { return Contains(s.LookupKey, u"http"); })) {
+    CopyAddressAndSeparator(s);
+  }
   while (Rule(s, kProc, 8, [&] { return StartsWith(s.LookupKey, u"["); })) {
     CopyWordAndSeparator(s);
     if (s.SourceIndex + 2 >= s.SourceTokenCount) break;
   }
-  if (Rule(s, kProc, 9, [&] { return Contains(s.LookupKey, u"www"); })) CopyWordAndSeparator(s);
-  if (Rule(s, kProc, 10, [&] { return Contains(s.LookupKey, u"@"); })) CopyWordAndSeparator(s);
+  if (Rule(s, kProc, 9, [&] { return Contains(s.LookupKey, u"www"); })) CopyAddressAndSeparator(s);
+  // A typed "@" reaches the joiner escaped.
+  if (Rule(s, kProc, 10, [&] {
+        return Contains(s.LookupKey, u"@") ||
+               Contains(s.LookupKey, std::u16string(1, kEscapedAt));
+      })) {
+    CopyAddressAndSeparator(s);
+  }
   if (Rule(s, kProc, 11, [&] {
         return Len(s.LookupKey) > 2 && s.SourceIndex > 1 && StartsWith(s.LookupKey, u"'");
       })) {

@@ -174,7 +174,8 @@ TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
   for (const auto& word : host.unknown_words) {
     for (char16_t c : word) EXPECT_TRUE(c < 0xE000 || c > 0xF8FF) << ToUtf8(word);
   }
-  EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"a@@b"),
+  // A word with "@" is an e-mail address: copied as typed, never listed.
+  EXPECT_EQ(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"a@@b"),
             host.unknown_words.end());
   EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"boxx"),
             host.unknown_words.end());
