@@ -3,6 +3,7 @@
 // leading punctuation of a word, which moves into the separators.
 #include <algorithm>
 
+#include "text/addresses.h"
 #include "text/tokeniser.h"
 
 namespace kelvor {
@@ -214,9 +215,10 @@ void JoinTailRules(Tokeniser& t) {
   }
   s.PumpEvents();
   if (s.EnglishSource()) EnglishSourceRules(t);
+  // A web address keeps its slashes.
   if (rule(37, [&] {
         const long slash = Find(t.T(n), u"/");
-        return slash > 1 && slash < Len(t.T(n));
+        return slash > 1 && slash < Len(t.T(n)) && !IsWebOrMailAddress(t.T(n));
       })) {
     const std::u16string word = t.T(n);
     const long slash = Find(word, u"/");
