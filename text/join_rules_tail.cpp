@@ -180,6 +180,9 @@ void JoinTailRules(Tokeniser& t) {
   if (rule(24, [&] { return t.LowerT(n) == u"sek\u00E4"; })) s.JoinPosition = n;
   if (rule(25, [&] { return t.T(n) == u"etteiv\u00E4t"; })) p.EivatPosition = n;
   if (rule(26, [&] { return t.LowerT(n) == u"ett\u00E4" && n > 2 && t.T(n - 2) == u"siit\u00E4"; })) {
+    // "siitä, että" is read as one "että": the comma between them goes with
+    // "siitä" instead of moving behind "että".
+    t.Set(n - 1, u" ");
     t.Drop();
     t.Set(n, u"ett\u00E4");
   }
