@@ -198,6 +198,16 @@ void JoinTailRules(Tokeniser& t) {
     // A closing quote before the mark that rule 11 moved out ("good",) is
     // kept in front of that mark, so that the quotation stays closed.
     if (t.T(n).back() == u'"' && !StartsWith(t.Separator, u"\"")) t.Separator.insert(0, 1, u'"');
+    // A colon that ends a word ends its sentence (the splitter breaks at
+    // every other one): a heading such as "Tärkeä lista:" keeps it.
+    if (t.T(n).back() == u':' && Trim(t.Separator).empty()) t.Separator = u": ";
+    t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
+  }
+  // A closing parenthesis before the mark that rule 11 moved out ("(red
+  // car).") goes in front of that mark, so that the word is looked up
+  // without it and the parenthesis is written once.
+  if (rule(2901, [&] { return Len(t.T(n)) > 1 && EndsWith(t.T(n), u")"); })) {
+    t.Separator.insert(0, 1, u')');
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
   VerbParticleMove(t);
