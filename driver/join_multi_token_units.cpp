@@ -123,10 +123,14 @@ void Passthroughs(State& s) {
         const std::u16string t = s.token(0);
         return !IsBlank(t) && Contains(s.PunctuationMarks, Left(t, 1));
       })) {
-    // The mark takes an output slot of its own; the key is left as it was.
+    // The marks take an output slot of their own; the key is left as it was.
+    // A run of them ("...and") goes whole, so that the word is looked up
+    // without any.
     const std::u16string t = s.token(0);
-    s.appendSlot(Left(t, 1));
-    s.setToken(0, Mid(t, 2));
+    long n = 1;
+    while (n < Len(t) && Contains(s.PunctuationMarks, Mid(t, n + 1, 1))) ++n;
+    s.appendSlot(Left(t, n));
+    s.setToken(0, Mid(t, n + 1));
   }
   if (Rule(s, kProc, 17, [&] { return IsBlank(s.token(0)); })) CopyToken(s);
 }
