@@ -190,6 +190,31 @@ TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
   EXPECT_EQ(Translate(typed), ToUtf8(typed));
 }
 
+// Addresses go through the whole run as typed, in both directions, and are
+// never listed as unknown.
+TEST_F(TranslateRunTest, AddressesComeBackAsTypedAndUnlisted) {
+  const std::u16string texts[] = {
+      u"Write to Liisa.Virtanen@Kelvor.fi tomorrow.",
+      u"See http://Kelvor.fi/Ohje?q=1 and www.yle.fi.",
+      u"www.hel.fi/kirjasto",
+  };
+  for (bool english : {true, false}) {
+    host.english_source = english;
+    for (const auto& text : texts) {
+      host.unknown_words.clear();
+      const std::string out = Translate(text);
+      for (const char* address :
+           {"Liisa.Virtanen@Kelvor.fi", "http://Kelvor.fi/Ohje?q=1", "www.yle.fi", "www.hel.fi/kirjasto"}) {
+        if (ToUtf8(text).find(address) == std::string::npos) continue;
+        EXPECT_NE(out.find(address), std::string::npos) << out;
+        for (const auto& word : host.unknown_words) {
+          EXPECT_EQ(Lower(word).find(u"fi"), std::u16string::npos) << ToUtf8(word);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(TranslateRunTest, SentenceEndRepairs) {
   // A doubled article at the start loses one; a dangling " of" goes. (The
   // article left is then skipped as an English word inside a Finnish text.)
