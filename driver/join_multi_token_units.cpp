@@ -101,10 +101,10 @@ void Passthroughs(State& s) {
     if (s.SourceIndex + 2 >= s.SourceTokenCount) break;
   }
   if (Rule(s, kProc, 9, [&] { return Contains(s.LookupKey, u"www"); })) CopyAddressAndSeparator(s);
-  // A typed "@" reaches the joiner escaped.
+  // A typed "@" reaches the joiner escaped (raw only in single-word mode,
+  // which splits no sentences).
   if (Rule(s, kProc, 10, [&] {
-        return Contains(s.LookupKey, u"@") ||
-               Contains(s.LookupKey, std::u16string(1, kEscapedAt));
+        return Contains(s.LookupKey, u"@") || Contains(s.LookupKey, std::u16string(1, kEscapedAt));
       })) {
     CopyAddressAndSeparator(s);
   }

@@ -123,9 +123,9 @@ void KeepSourceOfDroppedSentence(State& s) {
 // and the token fix-ups a "." or ":", where the tokens end without one. When
 // the user typed no final mark (FinalMarkSupplied), the mark that ends the
 // last output slot, a separator, is not shown; a closing quote before it
-// stays. When the user typed one, the mark there stands for it.
-// Empty slots that a pass past the last token left at the end (after an
-// address copied with its separator, say) are passed over.
+// stays. When the user typed one, the mark there stands for it. Empty slots
+// that a pass past the last token left at the end (after an address copied
+// with its separator, say) are passed over.
 void DropSuppliedEndMark(State& s) {
   if (!s.FinalMarkSupplied) return;
   int end = s.TargetIndex;

@@ -44,8 +44,9 @@ void State::setSeparator(std::u16string_view text) {
 
 void State::prependToSeparator(std::u16string_view mark) {
   const int i = SourceIndex + 1;
-  const std::u16string after =
-      i <= SourceTokenCount && InArray(SourceTokens, i) ? SourceTokens[static_cast<size_t>(i)] : u"";
+  const std::u16string after = i <= SourceTokenCount && InArray(SourceTokens, i)
+                                   ? SourceTokens[static_cast<size_t>(i)]
+                                   : u"";
   setTokenAt(i, std::u16string(mark) + (Trim(after).empty() ? u" " : after));
 }
 

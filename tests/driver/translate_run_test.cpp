@@ -203,8 +203,8 @@ TEST_F(TranslateRunTest, AddressesComeBackAsTypedAndUnlisted) {
     for (const auto& text : texts) {
       host.unknown_words.clear();
       const std::string out = Translate(text);
-      for (const char* address :
-           {"Liisa.Virtanen@Kelvor.fi", "http://Kelvor.fi/Ohje?q=1", "www.yle.fi", "www.hel.fi/kirjasto"}) {
+      for (const char* address : {"Liisa.Virtanen@Kelvor.fi", "http://Kelvor.fi/Ohje?q=1",
+                                  "www.yle.fi", "www.hel.fi/kirjasto"}) {
         if (ToUtf8(text).find(address) == std::string::npos) continue;
         EXPECT_NE(out.find(address), std::string::npos) << out;
         for (const auto& word : host.unknown_words) {

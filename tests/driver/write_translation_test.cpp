@@ -61,7 +61,8 @@ TEST_F(WriteTranslationTest, OneWordTranslationKeepsItsFullStop) {
   EXPECT_EQ(Write("Dr. Korhonen is here.@@", {u"Dr.", u"Korhonen is here.", u""},
                   {u"Tohtori.", u"Korhonen on täällä.", u""}),
             "Tohtori Korhonen on täällä.");
-  EXPECT_EQ(Write("Prof. Virtanen.@@", {u"Prof.", u"Virtanen.", u""}, {u"Professori.", u"Virtanen.", u""}),
+  EXPECT_EQ(Write("Prof. Virtanen.@@", {u"Prof.", u"Virtanen.", u""},
+                  {u"Professori.", u"Virtanen.", u""}),
             "Professori Virtanen.");
 }
 

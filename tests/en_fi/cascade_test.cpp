@@ -1,12 +1,13 @@
 // The English-to-Finnish cascade as a whole: every word that reaches the end
 // of the last stage is coded there, with the mark of its form.
+#include "en_fi/cascade/cascade.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/encoding.h"
 #include "driver/state/codes.h"
-#include "en_fi/cascade/cascade.h"
 #include "tests/support/sentence_builder.h"
 
 namespace kelvor {
@@ -69,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodingCase{"GenitivePlural", "talojen", 1, 1, 0, 0, 1, "houses'", "05", "0501", "g2"},
         CodingCase{"Digits", "12", 5, 0, 0, 0, 0, "12", "01", "0105", "Nu"},
         CodingCase{"NumberWord", "kaksitoista", 5, 0, 0, 0, 0, "twelve", "01", "0105", "Nu"},
-        CodingCase{"NumberWordOfAnotherClass", "kaksitoista", 1, 0, 0, 0, 0, "twelve", "01",
-                   "0101", "  "}),
+        CodingCase{"NumberWordOfAnotherClass", "kaksitoista", 1, 0, 0, 0, 0, "twelve", "01", "0101",
+                   "  "}),
     [](const ::testing::TestParamInfo<CodingCase>& info) { return std::string(info.param.name); });
 
 // The first stage moves a word to the slot after the last coded one; with

@@ -83,7 +83,8 @@ TEST(SplitSentences, TypedMarkCharactersComeBackUnchanged) {
 
 // A question mark inside a web address ends no sentence; one after it does.
 TEST(SplitSentences, QuestionMarkInsideAWebAddressEndsNoSentence) {
-  const auto sentences = Split(FromUtf8("Katso https://x.fi/haku?q=talo nyt. Missä www.yle.fi? Tässä."));
+  const auto sentences =
+      Split(FromUtf8("Katso https://x.fi/haku?q=talo nyt. Missä www.yle.fi? Tässä."));
   ASSERT_EQ(sentences.size(), 4u);
   std::u16string first = sentences[0];
   RestoreEscapedText(first);
