@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Sentences, SplitCaseTest, ::testing::Values(
     SplitCase{"Hän sanoi \"ei\".", {"Hän sanoi \"ei \".", ""}},
     SplitCase{"– Tule tänne.", {", Tule tänne.", ""}},
     SplitCase{"- Tule tänne.", {"Tule tänne.", ""}},
-    SplitCase{"a|b", {"a.", " b", ""}}));
+    SplitCase{"a|b", {"a.", " b", ""}},
+    // The stop of "mm." ends no sentence, except at the end of a line.
+    SplitCase{"Ostin mm. Omenoita.", {"Ostin mm Omenoita.", ""}},
+    SplitCase{"Ostin omenoita mm.\r\nSitten lähdin mm.", {"Ostin omenoita mm.", "Sitten lähdin mm.", ""}}));
 
 TEST(SplitSentences, LayoutCopyKeepsRealFullStops) {
   State s;
