@@ -46,10 +46,10 @@ void DropStopOfMm(std::u16string& text) {
     const size_t p = text.find(u" mm.", scan);
     if (p == std::u16string::npos) break;
     const std::u16string_view after = std::u16string_view(text).substr(p + 4);
-    const bool final = after.empty() || after.substr(0, 2) == u"@@" || after.front() == u'\r' ||
+    const bool line_end = after.empty() || after.substr(0, 2) == u"@@" || after.front() == u'\r' ||
                        after.front() == u'\n';
     out.append(text, scan, p + 3 - scan);
-    if (final) out += u'.';
+    if (line_end) out += u'.';
     scan = p + 4;
   }
   out.append(text, scan);
