@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Sentences, SplitCaseTest, ::testing::Values(
     SplitCase{"a|b", {"a.", " b", ""}},
     // The stop of "mm." ends no sentence, except at the end of a line.
     SplitCase{"Ostin mm. Omenoita.", {"Ostin mm Omenoita.", ""}},
-    SplitCase{"Ostin omenoita mm.\r\nSitten lähdin mm.", {"Ostin omenoita mm.", "Sitten lähdin mm.", ""}}));
+    SplitCase{"Ostin omenoita mm.\r\nSitten lähdin mm.",
+              {"Ostin omenoita mm.", "Sitten lähdin mm.", ""}}));
 
 TEST(SplitSentences, LayoutCopyKeepsRealFullStops) {
   State s;
