@@ -144,6 +144,20 @@ struct WordSnapshot {
   std::u16string pending;
 };
 
+// The article is passed over and the next word becomes the current one. A
+// mark in the separator after the article ("a (red car)") stays in the
+// output, in the separator slot before the article.
+void DropArticle(State& s) {
+  const std::u16string separator = Separator(s);
+  s.SourceIndex += 2;
+  if (Trim(separator).empty()) return;
+  if (s.TargetIndex > 0) {
+    s.setSlot(0, TrimRight(s.slot(0)) + separator);
+  } else {
+    s.appendSlot(TrimLeft(separator));
+  }
+}
+
 // English source: "a to Z", and an article that starts no dictionary phrase
 // with the next word is dropped.
 void EnglishArticles(State& s) {
@@ -169,7 +183,7 @@ void EnglishArticles(State& s) {
   // The probe only decides whether the article stays; its result is not kept.
   before.Restore(s);
   s.FoundFlag = 0;
-  if (!pair_found) s.SourceIndex += 2;
+  if (!pair_found) DropArticle(s);
   RefreshKey(s);
 }
 
@@ -255,18 +269,18 @@ void Supply(State& s, std::u16string_view text, int word_class) {
 }
 
 // Finnish names in the genitive ("Bergenin") or with a case ending
-// ("Bergenissä", "Bergenille").
+// ("Bergenissä", "Bergenille"), when the name is a known word or name.
 void FinnishNameForms(State& s) {
   const std::u16string token = Token(s);
   if (s.FoundFlag != 0 || s.TargetIndex <= 1 || !BeginsWithCapital(token)) return;
   const long key_length = Len(s.LookupKey);
-  if (EndsWith(s.LookupKey, u"in")) {
+  if (EndsWith(s.LookupKey, u"in") && KnownWordOrName(s, Left(token, Len(token) - 2))) {
     Supply(s, Left(token, Len(token) - 2), kClassName);
     s.setGenitive(0, 1);
   }
   if (s.FoundFlag != 0 || key_length < 4 || CharAt(s.LookupKey, key_length - 3) != u"i") return;
   const long p = Find(s.CaseEndings, u" " + Right(s.LookupKey, 3) + u" ");
-  if (p <= 0) return;
+  if (p <= 0 || !KnownWordOrName(s, Left(token, Len(token) - 4))) return;
   const long q = Find(s.CasePrepositions, u" ", p + 1);
   s.PendingWord =
       Trim(q > 0 ? Mid(s.CasePrepositions, p + 1, q - p) : Mid(s.CasePrepositions, p + 1));
@@ -377,6 +391,10 @@ void RunRuleCascade(State& s) {
   }
   s.PumpEvents();
   if (DirectionPair(s) != u"ES") return;
+  // The first stage moves the word to the slot after the last coded one; a
+  // token copied just before the word ("(", a backslash word) keeps its slot
+  // with the filler code instead of being overwritten.
+  if (Len(s.CodeString) == s.TargetIndex - 3) AppendCode(s, kCodeAbsorbed);
   EnglishFinnishRules1(s);
   s.PreviousHeadword = s.Headword;
   if (IsNounClass(s.CurrentClass)) s.PreviousPluralFlag = s.PluralFlag;

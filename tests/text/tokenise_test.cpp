@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Negations, TokeniseCase, ::testing::Values(
     Case{"I'd go", "I| |would| |go|.", kEnglishSource},
     Case{"You'd go", "You| |had| |go|.", kEnglishSource},
     Case{"talk about it", "talk| |from| |it|.", kEnglishSource},
+    Case{"speaking about it", "speaking| |from| |it|.", kEnglishSource},
+    Case{"speaking for him", "speaking| |from| |him|.", kEnglishSource},
     Case{"on kuitenkin hyvä", "kuitenkin| |on| |hyvä|."},
     Case{"jättää hänet välistä nyt", "jättää välistä| |hänet| |nyt|."},
     Case{"ei hän saa tulla", "ei saa| |hän| |tulla|."}));
@@ -115,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(DistantParticles, TokeniseCase, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(Tail, TokeniseCase, ::testing::Values(
     Case{"Sotilas ampui koneen alas eilen.", "Sotilas| |ampui alas| |koneen| |eilen|."},
     Case{"Sotilas ampui koneen alas.", "Sotilas| |ampui| |alas| |koneen|."},
+    Case{"Täällä on kylmä", "Täällä on| |kylmä|."},
+    Case{"voimme mennä kotiin yhdessä nyt", "voimme| |mennä yhdessä| |kotiin| |nyt|."},
     Case{"Koira juoksi, karkuun nyt", "Koira| |juoksi|, |karkuun| |nyt|."},
     Case{"I've seen it", "I| |have| |seen| |it|.", kEnglishSource},
     Case{"John'd go", "John| |had| |go|.", kEnglishSource},
@@ -135,7 +139,16 @@ INSTANTIATE_TEST_SUITE_P(KeptPunctuation, TokeniseCase, ::testing::Values(
     Case{"talo, (kuva) on", "talo|, (|kuva|) |on|."},
     Case{"a \\b c d", "a| |\\b| |c| |d|."},
     Case{"voidaan ottaa hänet mukaan nyt", "voidaan ottaa| |hänet| |mukaan| |nyt|."},
-    Case{"se on \"hyvä\", hän sanoi", "se| |on| \"|hyvä|\", |hän| |sanoi|."}));
+    Case{"se on \"hyvä\", hän sanoi", "se| |on| \"|hyvä|\", |hän| |sanoi|."},
+    // "siitä, että" becomes one "että": the comma goes with "siitä".
+    Case{"Puhuin siitä, että hän tulee.", "Puhuin| |että| |hän| |tulee|."},
+    // A closing parenthesis before the final mark, and a final colon, reach
+    // the separator.
+    Case{"se on (punainen auto).", "se| |on| (|punainen| |auto|)."},
+    Case{"Tärkeä lista:", "Tärkeä| |lista|:"},
+    // Web and e-mail addresses stay whole, slashes and dots included.
+    Case{"katso http://kelvor.fi/ohje nyt", "katso| |http://kelvor.fi/ohje| |nyt|."},
+    Case{"katso www.yle.fi.", "katso| |www.yle.fi|."}));
 
 TEST(TokeniseSentence, FirstWordDroppedLeavesAnEmptySlot) {
   // A word in slot 1 has no earlier word to give way to: its slot is emptied
