@@ -27,6 +27,19 @@ TEST(DefaultClassCode, ANameIsCodedAsANounOtherClassesByTheirNumber) {
   for (const auto& [cls, code] : table) EXPECT_EQ(DefaultClassCode(cls), code) << cls;
 }
 
+TEST(WordFinished, ACodeForTheCurrentSlotEndsTheWord) {
+  State s;
+  testing::SentenceBuilder(s).Target({"house", "garden"}).Codes("01").At(3);
+  EXPECT_FALSE(WordFinished(s)) << "no code yet for the current word";
+  s.CodeString += u"01";
+  EXPECT_TRUE(WordFinished(s)) << "its code appended";
+  s.CodeString = u"01";
+  s.TargetIndex = 1;
+  EXPECT_TRUE(WordFinished(s)) << "folded into the slot before, which keeps its code";
+  s.CodeString.clear();
+  EXPECT_FALSE(WordFinished(s)) << "merged into the slot before, whose code was dropped";
+}
+
 TEST_F(FinishUnmatchedWordTest, DefaultPendingWordsAndArticle) {
   const TailCase cases[] = {
       {{.what = "a lower-case noun with a pending 'from' gets 'the'",
