@@ -1,0 +1,400 @@
+// The participle sub-list on sentence states built from its own examples:
+// which rule ends the sub-list, the rebuilt slots, the codes, the flag and
+// the separator after the current word.
+#include "fi_en/participles/participle_clause.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tests/fi_en/fi_en_fixture.h"
+
+namespace kelvor {
+namespace {
+
+using testing::SentenceBuilder;
+
+struct ClauseCase {
+  std::string_view what = "";
+  // In. Source words stand at the odd slots with a blank after each; the
+  // token after the last word closes the sentence (a blank unless `closing`
+  // says otherwise). The current word is the last output word, at the same
+  // slot in the source.
+  std::vector<std::string_view> source;
+  std::vector<std::string_view> target;
+  std::string_view codes;
+  std::vector<std::pair<int, std::string_view>> marks = {};
+  std::vector<std::pair<int, std::string_view>> separators = {};
+  std::string_view closing = " ";
+  int cls = kClassNoun;
+  int plural = 0;
+  int previous_plural = 0;
+  int previous_verb_form = 0;
+  std::string_view pending = "";
+  std::string_view previous_pending = "";
+  std::vector<int> genitives = {};
+  // Out: the rule that ended the sub-list ("" when none did), the live
+  // output words, the codes, the flag and the separator after the word.
+  std::string_view rule = "";
+  std::string_view words_out = "";
+  std::string_view codes_out = "";
+  int flag_out = 0;
+  std::string_view separator_out = "?";
+  std::string_view marks_out = "?";
+};
+
+class ParticipleClauseTest : public testing::FiEnHelperTest {
+ protected:
+  int at_ = 0;
+  std::vector<std::string> fired_;
+
+  void Build(const ClauseCase& c) {
+    SentenceBuilder b(s);
+    for (size_t i = 0; i < c.source.size(); ++i) {
+      b.SourceAt(static_cast<int>(2 * i + 1), c.source[i]);
+      b.SourceAt(static_cast<int>(2 * i + 2), i + 1 == c.source.size() ? c.closing : " ");
+    }
+    for (const auto& [slot, text] : c.separators) b.SourceAt(slot, text);
+    for (size_t i = 0; i < c.target.size(); ++i) {
+      b.TargetAt(static_cast<int>(2 * i + 1), c.target[i]);
+      b.TargetAt(static_cast<int>(2 * i + 2), " ");
+    }
+    at_ = static_cast<int>(2 * c.target.size() - 1);
+    b.Codes(c.codes).At(at_).Class(c.cls).Pending(c.pending).PreviousPending(c.previous_pending);
+    for (const auto& [slot, mark] : c.marks) b.Mark(slot, mark);
+    for (int slot : c.genitives) b.Genitive(slot);
+    s.PluralFlag = c.plural;
+    s.PreviousPluralFlag = c.previous_plural;
+    s.PreviousVerbForm = c.previous_verb_form;
+    s.Headword = s.TypedWord;
+    fired_.clear();
+    s.RuleTrace = [this](const RuleFiring& f) {
+      fired_.push_back(std::string(f.procedure) + " " + std::to_string(f.rule));
+    };
+  }
+
+  // The last rule that fired and was not one that lets the next rule run.
+  void Expect(const ClauseCase& c, int flag) {
+    const std::string last = fired_.empty() ? std::string() : fired_.back();
+    EXPECT_EQ(last, c.rule) << c.what;
+    EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
+    EXPECT_EQ(testing::CodesOf(s), c.codes_out) << c.what;
+    EXPECT_EQ(flag, c.flag_out) << c.what;
+    if (c.separator_out != "?") {
+      EXPECT_EQ(ToUtf8(s.tokenAt(at_ + 1)), c.separator_out) << c.what;
+    }
+    if (c.marks_out != "?") {
+      EXPECT_EQ(testing::MarksOf(s), c.marks_out) << c.what;
+    }
+    const long expected_length = flag > 0 ? s.TargetIndex + 1 : s.TargetIndex - 1;
+    EXPECT_EQ(static_cast<long>(s.CodeString.size()), expected_length)
+        << c.what << ": one code per finished word";
+  }
+
+  void Run(const ClauseCase& c) {
+    Build(c);
+    int flag = 0;
+    RewriteParticipleClause(s, flag);
+    Expect(c, flag);
+  }
+};
+
+TEST_F(ParticipleClauseTest, PrepositionalPhraseAndParticipleBeforeANoun) {
+  const ClauseCase cases[] = {
+      {.what = "a comma after the noun: the noun first, the phrase lower-cased",
+       .source = {"Kaupungin", "rakentama", "talo", "on"},
+       .target = {"By the city", "built", "house"},
+       .codes = "0103",
+       .marks = {{1, "pr"}, {3, "pp"}},
+       .separators = {{6, ", "}},
+       .rule = "RewriteParticipleClause 3",
+       .words_out = "house built by the city",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = ", ",
+       .marks_out = "pr"},
+      {.what = "'ja' next: the capital of the phrase stays",
+       .source = {"Kaupungin", "rakentama", "talo", "ja", "tie"},
+       .target = {"By the city", "built", "house"},
+       .codes = "0103",
+       .marks = {{1, "pr"}, {3, "pp"}},
+       .rule = "RewriteParticipleClause 4",
+       .words_out = "house built By the city",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = " "},
+      {.what = "a blank after the noun later in a sentence: the phrase and a comma",
+       .source = {"Näin", "puutarhassa", "kasvaneen", "puun", "eilen"},
+       .target = {"I saw", "in the garden", "grown", "tree"},
+       .codes = "030103",
+       .marks = {{3, "pr"}, {5, "pp"}},
+       .rule = "RewriteParticipleClause 209",
+       .words_out = "I saw|tree grown in the garden",
+       .codes_out = "0388",
+       .flag_out = 1,
+       .separator_out = ", ",
+       .marks_out = "    "},
+      {.what = "as the sentence's last word: the mark after it is a separator of its own",
+       .source = {"Näin", "puutarhassa", "kasvaneen", "puun"},
+       .target = {"I saw", "in the garden", "grown", "tree"},
+       .codes = "030103",
+       .marks = {{3, "pr"}, {5, "pp"}},
+       .closing = ".",
+       .rule = "RewriteParticipleClause 3",
+       .words_out = "I saw|tree grown in the garden",
+       .codes_out = "0388",
+       .flag_out = 1,
+       .separator_out = "."},
+      {.what = "a word with a pending word as the sentence's last: its closing mark stays",
+       .source = {"Näin", "puutarhassa", "kasvaneen", "puussa"},
+       .target = {"I saw", "in the garden", "grown", "tree"},
+       .codes = "030103",
+       .marks = {{3, "pr"}, {5, "pp"}},
+       .closing = ".",
+       .pending = "in",
+       .rule = "RewriteParticipleClause 209",
+       .words_out = "I saw|tree grown in the garden",
+       .codes_out = "0388",
+       .flag_out = 1,
+       .separator_out = "."},
+      {.what = "two words opening the sentence",
+       .source = {"Puutarhassa", "kasvanut", "puu", "on"},
+       .target = {"In the garden", "grown", "tree"},
+       .codes = "0103",
+       .marks = {{1, "pr"}, {3, "pp"}},
+       .rule = "RewriteParticipleClause 28",
+       .words_out = "tree grown in the garden",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = ", ",
+       .marks_out = "  "},
+      {.what = "an opening one-word participle after an unmarked noun",
+       .source = {"Kirjan", "lukenut", "poika", "nukkuu"},
+       .target = {"Book", "read", "boy"},
+       .codes = "0103",
+       .marks = {{3, "pp"}},
+       .rule = "RewriteParticipleClause 29",
+       .words_out = "boy which read book",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = ", "},
+      {.what = "the same before the closing mark",
+       .source = {"Kirjan", "lukenut", "poika"},
+       .target = {"Book", "read", "boy"},
+       .codes = "0103",
+       .marks = {{3, "pp"}},
+       .closing = ".",
+       .rule = "RewriteParticipleClause 29",
+       .words_out = "boy which read book",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = "."},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+TEST_F(ParticipleClauseTest, AgentPhrasesAndGenitives) {
+  const ClauseCase cases[] = {
+      {.what = "a verb ending in 'by' after a genitive takes the mark 'pp' and its agent",
+       .source = {"Kirjailijan", "kirjoittama", "kirja", "on"},
+       .target = {"Writer", "written by", "book"},
+       .codes = "0103",
+       .marks = {{1, "g1"}},
+       .rule = "RewriteParticipleClause 104",
+       .words_out = "book written by the writer",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = ", ",
+       .marks_out = "  "},
+      {.what = "a genitive and a participle: 'which has' before the verb",
+       .source = {"Näin", "miehen", "rakentaman", "talon", "eilen"},
+       .target = {"I saw", "Man", "built", "house"},
+       .codes = "030103",
+       .marks = {{3, "g1"}, {5, "pp"}},
+       .rule = "RewriteParticipleClause 105",
+       .words_out = "I saw|the house which has built the man",
+       .codes_out = "0388",
+       .flag_out = 1,
+       .separator_out = " "},
+      {.what = "the verb already has its auxiliary: no second one",
+       .source = {"Näin", "miehen", "rakentaman", "talon", "eilen"},
+       .target = {"I saw", "Man", "has built", "house"},
+       .codes = "030103",
+       .marks = {{3, "g1"}, {5, "pp"}},
+       .rule = "RewriteParticipleClause 105",
+       .words_out = "I saw|the house which has built the man",
+       .codes_out = "0388",
+       .flag_out = 1},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+TEST_F(ParticipleClauseTest, GuardsEndTheSubListWithoutFinishingTheWord) {
+  const ClauseCase cases[] = {
+      {.what = "a current slot that begins with a number",
+       .source = {"Näin", "puutarhassa", "kasvaneet", "3", "puuta"},
+       .target = {"I saw", "in the garden", "grown", "3 trees"},
+       .codes = "030103",
+       .marks = {{3, "pr"}, {5, "pp"}},
+       .rule = "RewriteParticipleClause 12",
+       .words_out = "I saw|in the garden|grown|3 trees",
+       .codes_out = "030103"},
+      {.what = "'ja' next after a noun and a verb",
+       .source = {"Näin", "puutarhassa", "kasvaneen", "puun", "ja", "kukan"},
+       .target = {"I saw", "in the garden", "grown", "tree"},
+       .codes = "030103",
+       .marks = {{5, "pp"}},
+       .rule = "RewriteParticipleClause 8",
+       .words_out = "I saw|in the garden|grown|tree",
+       .codes_out = "030103"},
+      {.what = "a longer word that begins with 'ja' is no conjunction",
+       .source = {"Näin", "puutarhassa", "kasvaneen", "puun", "jalat"},
+       .target = {"I saw", "in the garden", "grown", "tree"},
+       .codes = "030103",
+       .marks = {{3, "pr"}, {5, "pp"}},
+       .rule = "RewriteParticipleClause 209",
+       .words_out = "I saw|tree grown in the garden",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "a Finnish possessive ending: the previous word is absorbed",
+       .source = {"Näin", "kirjan", "lukeneen", "poikansa"},
+       .target = {"I saw", "book", "read", "his son"},
+       .codes = "030103",
+       .rule = "RewriteParticipleClause 101",
+       .words_out = "I saw|book|read|his son",
+       .codes_out = "030188"},
+      {.what = "a current word 'and'",
+       .source = {"Näin", "kirjan", "ja"},
+       .target = {"I saw", "book", "and"},
+       .codes = "0301",
+       .cls = kClassOther,
+       .rule = "RewriteParticipleClause 201",
+       .words_out = "I saw|book|and",
+       .codes_out = "0301"},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+TEST_F(ParticipleClauseTest, SentenceOpenings) {
+  const ClauseCase cases[] = {
+      {.what = "noun, participle, modifier, noun: 'the ... which ... the ...'",
+       .source = {"Kaupunki", "rakentanut", "vanha", "talo", "on"},
+       .target = {"city", "built", "old", "house"},
+       .codes = "010305",
+       .marks = {{3, "pp"}},
+       .rule = "RewriteParticipleClause 316",
+       .words_out = "the old house which built the city",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = ", ",
+       .marks_out = "  "},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+TEST_F(ParticipleClauseTest, RebuildsThatLeaveTheWordToTheLink) {
+  const ClauseCase cases[] = {
+      {.what = "noun, auxiliary, verb, noun: a 'which' clause, the word moves up after a comma",
+       .source = {"Näin", "kaupungissa", "on", "rakennettu", "talo", "joka"},
+       .target = {"I saw", "in the city", "has", "built", "house", "which"},
+       .codes = "0301950301",
+       .marks = {{3, "pr"}, {7, "pp"}, {9, "pr"}},
+       .cls = kClassOther,
+       .rule = "RewriteParticipleClause 206",
+       .words_out = "I saw|house which has built the in the city|which",
+       .codes_out = "0388",
+       .flag_out = 0},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+// Faults of the rules as first written, and what they do now.
+TEST_F(ParticipleClauseTest, MendedRules) {
+  const ClauseCase cases[] = {
+      {.what = "'to have' and a participle before a genitive: one phrase, the word once",
+       .source = {"Näin", "kaupungissa", "rakentaneen", "miehen", "talon", "eilen"},
+       .target = {"I saw", "in the city", "to have built", "man", "house"},
+       .codes = "03010301",
+       .marks = {{3, "pr"}, {5, "pp"}, {7, "g1"}},
+       .rule = "RewriteParticipleClause 39",
+       .words_out = "I saw|man house which has built in the city",
+       .codes_out = "0388",
+       .flag_out = 1,
+       .separator_out = ", ",
+       .marks_out = "    "},
+      {.what = "a verb ending in 'by' after a noun and a verb: the word is finished",
+       .source = {"Näin", "kaupungin", "tekemän", "talon", "eilen"},
+       .target = {"I saw", "city", "made by", "house"},
+       .codes = "030103",
+       .marks = {{3, "pr"}, {5, "g1"}},
+       .rule = "RewriteParticipleClause 202",
+       .words_out = "I saw|house made by the city",
+       .codes_out = "0388",
+       .flag_out = 1},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+TEST_F(ParticipleClauseTest, OpeningParticipleOnItsOwn) {
+  struct OpeningCase {
+    std::string_view what;
+    std::string_view current;
+    std::string_view closing;
+    std::string_view words_out;
+    std::string_view separator_out;
+  };
+  const OpeningCase cases[] = {
+      {"a lower-case noun gets 'the'", "boy", " ", "the boy which had read book", ", "},
+      {"a capitalised noun gets no article", "Finland", " ", "Finland which had read book", ", "},
+      {"the closing mark of the sentence stays", "boy", ".", "the boy which had read book", "."},
+  };
+  for (const auto& c : cases) {
+    const ClauseCase in = {.source = {"kirjan", "lukenut", "poika"},
+                           .target = {"book", "had read", c.current},
+                           .codes = "0103",
+                           .marks = {{3, "pp"}},
+                           .closing = c.closing};
+    Build(in);
+    if (c.closing == " ") s.SourceTokenCount = 8;
+    int flag = 0;
+    RewriteOpeningParticiple(s, flag);
+    EXPECT_EQ(flag, 1) << c.what;
+    EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
+    EXPECT_EQ(ToUtf8(s.CodeString), "88") << c.what;
+    EXPECT_EQ(ToUtf8(s.tokenAt(6)), c.separator_out) << c.what;
+    EXPECT_EQ(ToUtf8(GetMarkAt(s, 3)), "pp") << c.what << ": the marks stay";
+  }
+}
+
+TEST_F(ParticipleClauseTest, OpeningParticipleLeavesOtherWordsAlone) {
+  const ClauseCase cases[] = {
+      {.what = "one more word before the participle",
+       .source = {"minä", "kirjan", "lukenut", "poika"},
+       .target = {"I", "book", "had read", "boy"},
+       .codes = "010103",
+       .marks = {{5, "pp"}}},
+      {.what = "a pending word",
+       .source = {"kirjan", "lukenut", "pojalle"},
+       .target = {"book", "had read", "boy"},
+       .codes = "0103",
+       .marks = {{3, "pp"}},
+       .pending = "to"},
+      {.what = "a mark at slot 1",
+       .source = {"kirjan", "lukenut", "poika"},
+       .target = {"book", "had read", "boy"},
+       .codes = "0103",
+       .marks = {{1, "g1"}, {3, "pp"}}},
+  };
+  for (const auto& c : cases) {
+    Build(c);
+    int flag = 0;
+    RewriteOpeningParticiple(s, flag);
+    EXPECT_EQ(flag, 0) << c.what;
+    EXPECT_EQ(ToUtf8(s.CodeString), std::string(c.codes)) << c.what;
+    EXPECT_EQ(ToUtf8(s.slot(0)), std::string(c.target.back())) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace kelvor
