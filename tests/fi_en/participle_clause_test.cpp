@@ -293,6 +293,33 @@ TEST_F(ParticipleClauseTest, SentenceOpenings) {
   for (const auto& c : cases) Run(c);
 }
 
+TEST_F(ParticipleClauseTest, LaterRulesOnWhatEarlierOnesChanged) {
+  const ClauseCase cases[] = {
+      {.what = "a modifier after an agent phrase joins the noun, then the agent rule takes it",
+       .source = {"Kaupungin", "rakentama", "iso", "talo", "on"},
+       .target = {"city", "built by", "big", "house"},
+       .codes = "010305",
+       .marks = {{1, "pr"}},
+       .rule = "RewriteParticipleClause 613",
+       .words_out = "the big house built by  city",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = " "},
+      {.what = "a noun and a participle opening the sentence: the auxiliary-group rule comes "
+               "first",
+       .source = {"kirjan", "lukenut", "poika", "nukkuu"},
+       .target = {"book", "had read", "boy"},
+       .codes = "0103",
+       .marks = {{3, "pp"}},
+       .rule = "RewriteParticipleClause 214",
+       .words_out = "boy which had read the book",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = " "},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
 TEST_F(ParticipleClauseTest, RebuildsThatLeaveTheWordToTheLink) {
   const ClauseCase cases[] = {
       {.what = "noun, auxiliary, verb, noun: a 'which' clause, the word moves up after a comma",
@@ -334,6 +361,71 @@ TEST_F(ParticipleClauseTest, MendedRules) {
        .flag_out = 1},
   };
   for (const auto& c : cases) Run(c);
+}
+
+// The look-aheads join the next source word only when they keep it; a
+// refused candidate leaves the slots, the indexes and the word state as they
+// were.
+TEST_F(ParticipleClauseTest, LookAheadAfterANumber) {
+  if (!LookupFinds("omenaa")) GTEST_SKIP() << "needs the dictionary lookup";
+  struct LookAheadCase {
+    std::string_view what;
+    std::string_view entry;
+    std::string_view words_out;
+    int source_index_out;
+  };
+  const LookAheadCase cases[] = {
+      {"a noun joins the number", "\r\nomenaa{1}apples\r\n", "I saw|in the garden|grown|0 apples",
+       9},
+      {"a verb is refused", "\r\nomenaa{3}eat\r\n", "I saw|in the garden|grown|0", 7},
+  };
+  for (const auto& c : cases) {
+    const ClauseCase in = {.source = {"Näin", "puutarhassa", "kasvaneet", "0", "omenaa", "eilen"},
+                           .target = {"I saw", "in the garden", "grown", "0"},
+                           .codes = "030103",
+                           .marks = {{5, "pp"}},
+                           .pending = "of"};
+    Build(in);
+    s.UserDatabaseText() = U(c.entry);
+    int flag = 0;
+    RewriteParticipleClause(s, flag);
+    EXPECT_EQ(flag, 0) << c.what;
+    EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
+    EXPECT_EQ(s.SourceIndex, c.source_index_out) << c.what;
+    EXPECT_EQ(s.CurrentClass, kClassNoun) << c.what;
+    EXPECT_EQ(ToUtf8(s.CodeString), "030103") << c.what;
+    if (c.source_index_out == 7) {
+      EXPECT_EQ(ToUtf8(s.slotAt(8)), " ") << c.what << ": the refused translation is gone";
+    }
+  }
+}
+
+TEST_F(ParticipleClauseTest, SecondWordOfAName) {
+  if (!LookupFinds("virtanen")) GTEST_SKIP() << "needs the dictionary lookup";
+  struct NameCase {
+    std::string_view what;
+    std::string_view pending;
+    std::string_view words_out;
+    int source_index_out;
+  };
+  const NameCase cases[] = {
+      {"the next capitalised word is joined", "", "house|saw|matti Virtanen", 7},
+      {"a word with a pending word of its own is not", "with", "house|saw|matti", 5},
+  };
+  for (const auto& c : cases) {
+    const ClauseCase in = {.source = {"Talo", "näki", "Matti", "Virtanen", "eilen"},
+                           .target = {"house", "saw", "matti"},
+                           .codes = "0103",
+                           .pending = c.pending};
+    Build(in);
+    s.UserDatabaseText() = u"\r\nvirtanen{2}virtanen\r\n";
+    int flag = 0;
+    RewriteOpeningParticiple(s, flag);
+    EXPECT_EQ(flag, 0) << c.what;
+    EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
+    EXPECT_EQ(s.SourceIndex, c.source_index_out) << c.what;
+    EXPECT_EQ(ToUtf8(s.PendingWord), c.pending) << c.what;
+  }
 }
 
 TEST_F(ParticipleClauseTest, OpeningParticipleOnItsOwn) {
