@@ -121,9 +121,9 @@ bool Rules516To525(State& s) {
       })) {
     return kStop;
   }
-  if (Rule(s, P, 524, [&] { return CodesEnd(s, u"010305"); })) {
-    if (InRange([&] { return s.mark(-6, 4) == u"  pt"; })) return kStop;
-    if (InRange([&] { return s.mark(-4) == kNoMark; })) return kStop;
+  if (Rule(s, P, 524, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"  pt"; }) ||
+      Rule(s, P, 524, [&] { return CodesEnd(s, u"010305") && s.mark(-4) == kNoMark; })) {
+    return kStop;
   }
   if (Rule(s, P, 525, [&] {
         return CodesEnd(s, u"0103") && LastLettersIn(u" massa mässä ", s.token(-2), 5);

@@ -52,10 +52,12 @@ bool OpeningGuards(State& s) {
 // A noun and a verb: separators other than blanks or a possessive end the
 // sub-list; a verb ending in "by" takes the noun behind it as its agent.
 bool AgentAfterVerb(State& s, int& flag) {
-  if (!Rule(s, P, 202, [&] { return CodesEnd(s, u"0103"); })) return false;
-  if (s.slot(-3) != u" " || s.slot(-1) != u" ") return kStop;
-  if (Contains(s.slot(-4), u"'s ")) return kStop;
-  if (EndsWith(s.slot(-2), u" by")) {
+  if (Rule(s, P, 202,
+           [&] { return CodesEnd(s, u"0103") && (s.slot(-3) != u" " || s.slot(-1) != u" "); }) ||
+      Rule(s, P, 202, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s "); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 202, [&] { return CodesEnd(s, u"0103") && EndsWith(s.slot(-2), u" by"); })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 6);

@@ -82,13 +82,16 @@ bool Rules1To16(State& s, int& flag) {
       })) {
     return kStop;
   }
-  if (Rule(s, P, 8, [&] { return CodesEnd(s, u"0103") || CodesEnd(s, u"9503"); })) {
-    if (InRange([&] { return IsOneOf(u" ja tai ", s.token(2)); })) return kStop;
-    if (InRange([&] {
-          return s.mark(-4, 4) == u"prpt" && LastLettersIn(u" vat vät ", s.token(-2), 3);
-        })) {
-      return kStop;
-    }
+  if (Rule(s, P, 8, [&] {
+        return (CodesEnd(s, u"0103") || CodesEnd(s, u"9503")) && IsOneOf(u" ja tai ", s.token(2));
+      })) {
+    return kStop;
+  }
+  if (Rule(s, P, 8, [&] {
+        return (CodesEnd(s, u"0103") || CodesEnd(s, u"9503")) && s.mark(-4, 4) == u"prpt" &&
+               LastLettersIn(u" vat vät ", s.token(-2), 3);
+      })) {
+    return kStop;
   }
   if (Rule(s, P, 9,
            [&] { return CodesEnd(s, u"010305") && StartsWith(s.slot(-4), u"is being "); })) {
@@ -250,15 +253,19 @@ bool ProgressiveOrPassiveBefore(const State& s, char which) {
 }
 
 bool Rules30To38(State& s, int& flag) {
-  if (Rule(s, P, 30, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp"; })) {
-    const std::u16string previous = s.slot(-2);
-    if (StartsWith(previous, u"have ") || StartsWith(previous, u"has ")) {
-      SetCodeRel(s, -2, kCodeAbsorbed);
-      return kStop;
-    }
-    if (InRange([&] { return LastLettersIn(u" ut yt ", s.token(-2), 2) && s.PluralFlag > 0; })) {
-      return kStop;
-    }
+  if (Rule(s, P, 30, [&] {
+        const std::u16string previous = s.slot(-2);
+        return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
+               (StartsWith(previous, u"have ") || StartsWith(previous, u"has "));
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    return kStop;
+  }
+  if (Rule(s, P, 30, [&] {
+        return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
+               LastLettersIn(u" ut yt ", s.token(-2), 2) && s.PluralFlag > 0;
+      })) {
+    return kStop;
   }
   if (Rule(s, P, 31, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < 3 && CapitalStart(s.token(0)) &&
@@ -266,9 +273,9 @@ bool Rules30To38(State& s, int& flag) {
       })) {
     return kStop;
   }
-  if (Rule(s, P, 32, [&] { return CodesEnd(s, u"01950301"); })) {
-    if (InRange([&] { return s.mark(-8, 8) == u"    pp  "; })) return kStop;
-    if (InRange([&] { return EndsWith(s.slot(-6), u" been"); })) return kStop;
+  if (Rule(s, P, 32, [&] { return CodesEnd(s, u"01950301") && s.mark(-8, 8) == u"    pp  "; }) ||
+      Rule(s, P, 32, [&] { return CodesEnd(s, u"01950301") && EndsWith(s.slot(-6), u" been"); })) {
+    return kStop;
   }
   if (Rule(s, P, 33, [&] {
         return s.CurrentClass < 2 && s.genitive(0) > 0 && s.token(1) == u" " &&
@@ -298,12 +305,19 @@ bool Rules30To38(State& s, int& flag) {
       })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
   }
-  if (Rule(s, P, 36, [&] { return CodesEnd(s, u"010301"); })) {
-    const std::u16string two_back = s.slot(-4);
-    if (Contains(two_back, u" been ")) return kStop;
-    if (StartsWith(two_back, u"is ") && EndsWith(two_back, u"ing")) return kStop;
-    if (StartsWith(two_back, u"is ") && Contains(two_back, u"ing ")) return kStop;
-    if (InRange([&] { return s.mark(-6, 4) == u"  pt"; })) return kStop;
+  if (Rule(s, P, 36, [&] { return CodesEnd(s, u"010301") && Contains(s.slot(-4), u" been "); }) ||
+      Rule(s, P, 36,
+           [&] {
+             return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is ") &&
+                    EndsWith(s.slot(-4), u"ing");
+           }) ||
+      Rule(s, P, 36,
+           [&] {
+             return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is ") &&
+                    Contains(s.slot(-4), u"ing ");
+           }) ||
+      Rule(s, P, 36, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt"; })) {
+    return kStop;
   }
   if (Rule(s, P, 37, [&] {
         const std::u16string two_back = s.slot(-4);

@@ -71,8 +71,11 @@ bool Guards301To312(State& s, int& flag) {
   if (Rule(s, P, 311, [&] { return CodesEnd(s, u"010305") && EndsWith(s.slot(-4), u"ing"); })) {
     return kStop;
   }
-  if (Rule(s, P, 312, [&] { return CodesEnd(s, u"0103") && CapitalStart(s.token(0)); })) {
-    if (InRange([&] { return s.token(1) == u" " && CapitalStart(s.token(2)); })) return kStop;
+  if (Rule(s, P, 312, [&] {
+        return CodesEnd(s, u"0103") && CapitalStart(s.token(0)) && s.token(1) == u" " &&
+               CapitalStart(s.token(2));
+      })) {
+    return kStop;
   }
   return false;
 }

@@ -24,8 +24,10 @@ bool Rebuilds101To106(State& s, int& flag) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return kStop;
   }
-  if (Rule(s, P, 102, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"g1  "; })) {
-    if (EndsWith(s.slot(-2), u" by")) SetMarkRel(s, -2, kMarkPastParticiple);
+  if (Rule(s, P, 102, [&] {
+        return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"g1  " && EndsWith(s.slot(-2), u" by");
+      })) {
+    SetMarkRel(s, -2, kMarkPastParticiple);
   }
   if (Rule(s, P, 103, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"prpp" &&
