@@ -367,7 +367,6 @@ TEST_F(ParticipleClauseTest, MendedRules) {
 // refused candidate leaves the slots, the indexes and the word state as they
 // were.
 TEST_F(ParticipleClauseTest, LookAheadAfterANumber) {
-  if (!LookupFinds("omenaa")) GTEST_SKIP() << "needs the dictionary lookup";
   struct LookAheadCase {
     std::string_view what;
     std::string_view entry;
@@ -401,7 +400,6 @@ TEST_F(ParticipleClauseTest, LookAheadAfterANumber) {
 }
 
 TEST_F(ParticipleClauseTest, SecondWordOfAName) {
-  if (!LookupFinds("virtanen")) GTEST_SKIP() << "needs the dictionary lookup";
   struct NameCase {
     std::string_view what;
     std::string_view pending;
