@@ -26,6 +26,7 @@ struct ClauseCase {
   std::string_view codes;
   std::vector<std::pair<int, std::string_view>> marks = {};
   std::vector<std::pair<int, std::string_view>> separators = {};
+  std::vector<std::pair<int, std::string_view>> target_separators = {};
   std::string_view closing = " ";
   int cls = kClassNoun;
   int plural = 0;
@@ -42,6 +43,8 @@ struct ClauseCase {
   int flag_out = 0;
   std::string_view separator_out = "?";
   std::string_view marks_out = "?";
+  // The output separator in front of the current slot afterwards.
+  std::string_view separator_before_out = "?";
 };
 
 class ParticipleClauseTest : public testing::FiEnHelperTest {
@@ -60,6 +63,7 @@ class ParticipleClauseTest : public testing::FiEnHelperTest {
       b.TargetAt(static_cast<int>(2 * i + 1), c.target[i]);
       b.TargetAt(static_cast<int>(2 * i + 2), " ");
     }
+    for (const auto& [slot, text] : c.target_separators) b.TargetAt(slot, text);
     at_ = static_cast<int>(2 * c.target.size() - 1);
     b.Codes(c.codes).At(at_).Class(c.cls).Pending(c.pending).PreviousPending(c.previous_pending);
     for (const auto& [slot, mark] : c.marks) b.Mark(slot, mark);
@@ -70,14 +74,18 @@ class ParticipleClauseTest : public testing::FiEnHelperTest {
     s.Headword = s.TypedWord;
     fired_.clear();
     s.RuleTrace = [this](const RuleFiring& f) {
+      const std::string procedure = f.procedure;
+      if (procedure != "RewriteParticipleClause" && procedure != "RewriteOpeningParticiple") return;
       fired_.push_back(std::string(f.procedure) + " " + std::to_string(f.rule));
     };
   }
 
-  // The last rule that fired and was not one that lets the next rule run.
+  // The last rule of the sub-list that fired.
   void Expect(const ClauseCase& c, int flag) {
     const std::string last = fired_.empty() ? std::string() : fired_.back();
-    EXPECT_EQ(last, c.rule) << c.what;
+    std::string all;
+    for (const std::string& f : fired_) all += f + "; ";
+    EXPECT_EQ(last, c.rule) << c.what << " (fired: " << all << ")";
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(testing::CodesOf(s), c.codes_out) << c.what;
     EXPECT_EQ(flag, c.flag_out) << c.what;
@@ -86,6 +94,9 @@ class ParticipleClauseTest : public testing::FiEnHelperTest {
     }
     if (c.marks_out != "?") {
       EXPECT_EQ(testing::MarksOf(s), c.marks_out) << c.what;
+    }
+    if (c.separator_before_out != "?") {
+      EXPECT_EQ(ToUtf8(s.slot(-1)), c.separator_before_out) << c.what;
     }
     const long expected_length = flag > 0 ? s.TargetIndex + 1 : s.TargetIndex - 1;
     EXPECT_EQ(static_cast<long>(s.CodeString.size()), expected_length)
@@ -331,7 +342,62 @@ TEST_F(ParticipleClauseTest, RebuildsThatLeaveTheWordToTheLink) {
        .rule = "RewriteParticipleClause 206",
        .words_out = "I saw|house which has built the in the city|which",
        .codes_out = "0388",
-       .flag_out = 0},
+       .flag_out = 0,
+       .separator_before_out = ", "},
+      {.what = "noun, participle, noun before a verb: the three in reverse order, the verb "
+               "moves up",
+       .source = {"Kaupunki", "rakentanut", "talo", "seisoo"},
+       .target = {"city", "built", "house", "stands"},
+       .codes = "010301",
+       .marks = {{3, "pp"}},
+       .cls = kClassVerb,
+       .rule = "RewriteParticipleClause 207",
+       .words_out = "house built city|stands",
+       .codes_out = "88",
+       .flag_out = 0,
+       .marks_out = "    ",
+       .separator_before_out = ", "},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+TEST_F(ParticipleClauseTest, MarksAndCodesThatLaterWordsSee) {
+  const ClauseCase cases[] = {
+      {.what = "a genitive after a participle is absorbed, the word goes on",
+       .source = {"iso", "rakennetun", "talon", "katon"},
+       .target = {"big", "built", "house", "roof"},
+       .codes = "050301",
+       .marks = {{3, "pp"}, {5, "g1"}},
+       .cls = kClassVerb,
+       .rule = "RewriteParticipleClause 305",
+       .words_out = "big|built|house|roof",
+       .codes_out = "050388"},
+      {.what = "a noun, a past tense and a prepositional phrase: no comma after a separator",
+       .source = {"Näin", "kaupungin", "rakentaman", "talon"},
+       .target = {"I saw", "city", "built", "house"},
+       .codes = "030103",
+       .marks = {{3, "pr"}, {5, "pt"}},
+       .separators = {{4, ", "}},
+       .rule = "RewriteParticipleClause 213",
+       .words_out = "I saw|house built city",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "a separator slot that is not one blank ends the sub-list",
+       .source = {"Näin", "kaupungin", "isoimman", "talon"},
+       .target = {"I saw", "city", "big", "house"},
+       .codes = "030105",
+       .target_separators = {{6, ", "}},
+       .rule = "RewriteParticipleClause 302",
+       .words_out = "I saw|city|big|house",
+       .codes_out = "030105"},
+      {.what = "'is waited' becomes 'are expected' before a plural",
+       .source = {"Näin", "odotetut", "talot"},
+       .target = {"I saw", "is waited", "houses"},
+       .codes = "0305",
+       .plural = 1,
+       .rule = "RewriteParticipleClause 325",
+       .words_out = "I saw|are expected|houses",
+       .codes_out = "0305"},
   };
   for (const auto& c : cases) Run(c);
 }
