@@ -3,6 +3,7 @@
 // the separator after the current word.
 #include "fi_en/participles/participle_clause.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,8 @@ struct ClauseCase {
   std::string_view pending = "";
   std::string_view previous_pending = "";
   std::vector<int> genitives = {};
+  // The dictionary key of the current word (its base form).
+  std::string_view headword = "";
   // Out: the rule that ended the sub-list ("" when none did), the live
   // output words, the codes, the flag and the separator after the word.
   std::string_view rule = "";
@@ -51,6 +54,7 @@ class ParticipleClauseTest : public testing::FiEnHelperTest {
  protected:
   int at_ = 0;
   std::vector<std::string> fired_;
+  std::vector<std::string> helpers_fired_;
 
   void Build(const ClauseCase& c) {
     SentenceBuilder b(s);
@@ -71,10 +75,12 @@ class ParticipleClauseTest : public testing::FiEnHelperTest {
     s.PluralFlag = c.plural;
     s.PreviousPluralFlag = c.previous_plural;
     s.PreviousVerbForm = c.previous_verb_form;
-    s.Headword = s.TypedWord;
+    s.Headword = U(c.headword);
     fired_.clear();
+    helpers_fired_.clear();
     s.RuleTrace = [this](const RuleFiring& f) {
       const std::string procedure = f.procedure;
+      helpers_fired_.push_back(procedure + " " + std::to_string(f.rule));
       if (procedure != "RewriteParticipleClause" && procedure != "RewriteOpeningParticiple") return;
       fired_.push_back(std::string(f.procedure) + " " + std::to_string(f.rule));
     };
@@ -86,7 +92,9 @@ class ParticipleClauseTest : public testing::FiEnHelperTest {
     std::string all;
     for (const std::string& f : fired_) all += f + "; ";
     EXPECT_EQ(last, c.rule) << c.what << " (fired: " << all << ")";
-    EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
+    std::string helpers;
+    for (const std::string& f : helpers_fired_) helpers += f + "; ";
+    EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what << " (fired: " << helpers << ")";
     EXPECT_EQ(testing::CodesOf(s), c.codes_out) << c.what;
     EXPECT_EQ(flag, c.flag_out) << c.what;
     if (c.separator_out != "?") {
@@ -400,6 +408,183 @@ TEST_F(ParticipleClauseTest, MarksAndCodesThatLaterWordsSee) {
        .codes_out = "0305"},
   };
   for (const auto& c : cases) Run(c);
+}
+
+// One case per rebuild that the Parts' order lets a word reach, each after a
+// first word so that the sentence-start rules keep out of the way.
+TEST_F(ParticipleClauseTest, RebuildsAfterAVerb) {
+  const ClauseCase cases[] = {
+      {.what = "phrase, participle, noun before a noun",
+       .source = {"Näin", "kaupungissa", "rakennetun", "talon", "katon", "eilen"},
+       .target = {"I saw", "in the city", "built by", "house", "roof"},
+       .codes = "03010301",
+       .marks = {{3, "pr"}, {5, "pp"}},
+       .rule = "RewriteParticipleClause 5",
+       .words_out = "I saw|house roof built in the city",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "phrase, 'to have' participle, genitive before an adposition",
+       .source = {"Näin", "kaupungissa", "rakentaneen", "miehen", "jälkeen", "eilen"},
+       .target = {"I saw", "in the city", "to have built", "man", "after"},
+       .codes = "03010301",
+       .marks = {{3, "pr"}, {5, "pp"}, {7, "g1"}},
+       .cls = kClassAdposition,
+       .rule = "RewriteParticipleClause 11",
+       .words_out = "I saw|after the man which built in the city",
+       .codes_out = "0388",
+       .flag_out = 1,
+       .marks_out = "    "},
+      {.what = "'to have' between two nouns: a 'which' clause, the slots emptied",
+       .source = {"Näin", "kaupungin", "rakentaneen", "talon", "katon", "eilen"},
+       .target = {"I saw", "city", "to have built", "house", "roof"},
+       .codes = "03018801",
+       .rule = "RewriteParticipleClause 23",
+       .words_out = "I saw|the house which built the city|||roof",
+       .codes_out = "03018888"},
+      {.what = "an object pronoun and a participle: 'the ... which has ...,'",
+       .source = {"Näin", "hänet", "nähneen", "miehen", "eilen"},
+       .target = {"I saw", "him", "seen", "man"},
+       .codes = "030103",
+       .marks = {{5, "pp"}},
+       .rule = "RewriteParticipleClause 26",
+       .words_out = "I saw|the man which has seen him,",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "a genitive after a 'by' phrase: the genitive with 's first",
+       .source = {"Näin", "kaupungin", "rakentaman", "miehen", "talon", "eilen"},
+       .target = {"I saw", "city", "built by", "man", "house"},
+       .codes = "03010301",
+       .marks = {{3, "pr"}, {5, "pp"}, {7, "g1"}},
+       .rule = "RewriteParticipleClause 40",
+       .words_out = "I saw|man's house built by the city",
+       .codes_out = "0388",
+       .flag_out = 1,
+       .separator_out = ", "},
+      {.what = "a five-word perfect: 'which has', the auxiliary agreeing",
+       .source = {"Näin", "miehen", "on", "rakentanut", "ison", "talon", "eilen"},
+       .target = {"I saw", "man", "have", "built", "big", "house"},
+       .codes = "0301950305",
+       .marks = {{7, "pp"}},
+       .rule = "RewriteParticipleClause 41",
+       .words_out = "I saw|big house which has built man",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "a phrase, 'been' and a noun: 'which had been'",
+       .source = {"Näin", "kaupungissa", "olleen", "talon", "eilen"},
+       .target = {"I saw", "in the city", "been", "house"},
+       .codes = "030103",
+       .marks = {{3, "pr"}, {5, "pp"}},
+       .rule = "RewriteParticipleClause 103",
+       .words_out = "I saw|house which had been the in the city",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "an unmarked noun and a verb ending in 'by': the agent lower-cased",
+       .source = {"Näin", "Kaupungin", "rakentaman", "talon", "eilen"},
+       .target = {"I saw", "City", "built by", "house"},
+       .codes = "030103",
+       .marks = {{5, "pp"}},
+       .rule = "RewriteParticipleClause 106",
+       .words_out = "I saw|house built by the city",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "phrase, auxiliary, participle, noun before a noun: 'which has'",
+       .source = {"Näin", "kaupungissa", "on", "rakennettu", "talo", "katto", "eilen"},
+       .target = {"I saw", "In the city", "has", "built", "house", "roof"},
+       .codes = "0301950301",
+       .marks = {{3, "pr"}, {7, "pp"}},
+       .rule = "RewriteParticipleClause 110",
+       .words_out = "I saw|house which has built the in the city",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "phrase, auxiliary, participle before a noun: the auxiliary agrees, a comma",
+       .source = {"Näin", "kaupungissa", "on", "rakennettu", "talo", "eilen"},
+       .target = {"I saw", "in the city", "have", "built", "house"},
+       .codes = "03019503",
+       .marks = {{3, "pr"}, {7, "pp"}},
+       .rule = "RewriteParticipleClause 208",
+       .words_out = "I saw|house has built the in the city",
+       .codes_out = "0388",
+       .flag_out = 1,
+       .separator_out = ", "},
+      {.what = "the same with a pending word: the phrase after the participle",
+       .source = {"Näin", "kaupungissa", "on", "rakennetussa", "talossa", "eilen"},
+       .target = {"I saw", "in the city", "has", "built", "house"},
+       .codes = "03019503",
+       .marks = {{3, "pr"}, {7, "pp"}},
+       .pending = "in",
+       .rule = "RewriteParticipleClause 315",
+       .words_out = "I saw|house has built in the city",
+       .codes_out = "0388",
+       .flag_out = 1,
+       .separator_out = ", "},
+      {.what = "a plural -neita participle with a pending word: 'which'",
+       .source = {"Näin", "kaupungin", "rakentaneita", "taloja", "eilen"},
+       .target = {"I saw", "city", "built", "house"},
+       .codes = "030103",
+       .marks = {{5, "pp"}},
+       .plural = 1,
+       .pending = "of",
+       .rule = "RewriteParticipleClause 307",
+       .words_out = "I saw|houses which built city",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "phrase, past tense, modifier, noun",
+       .source = {"Näin", "kaupungissa", "rakennetun", "ison", "talon", "eilen"},
+       .target = {"I saw", "in the city", "built", "big", "house"},
+       .codes = "03010305",
+       .marks = {{3, "pr"}, {5, "pt"}},
+       .rule = "RewriteParticipleClause 313",
+       .words_out = "I saw|big house built in the city",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "a modifier after an agent phrase joins the noun, then the past-tense rule",
+       .source = {"Näin", "kaupungin", "rakentaman", "ison", "talon", "eilen"},
+       .target = {"I saw", "city", "built by", "big", "house"},
+       .codes = "03010305",
+       .marks = {{5, "pt"}},
+       .rule = "RewriteParticipleClause 515",
+       .words_out = "I saw|big house built by city",
+       .codes_out = "0388",
+       .flag_out = 1},
+      {.what = "a genitive, a participle and a modifier: the noun phrase with its article",
+       .source = {"Näin", "miehen", "rakentaman", "ison", "talon", "eilen"},
+       .target = {"I saw", "man", "built", "big", "house"},
+       .codes = "03010305",
+       .marks = {{3, "g1"}, {5, "pp"}},
+       .rule = "RewriteParticipleClause 623",
+       .words_out = "I saw|a big house built man",
+       .codes_out = "0388",
+       .flag_out = 1},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+TEST_F(ParticipleClauseTest, SentenceStartWithTwoGenitives) {
+  Run({.what = "genitive, auxiliary, participle, genitive: the current word 'of' the last",
+       .source = {"Miehen", "on", "rakentama", "kaupungin", "talo", "eilen"},
+       .target = {"man", "has", "built", "city", "house"},
+       .codes = "01950301",
+       .marks = {{1, "g1"}, {5, "pp"}, {7, "g1"}},
+       .rule = "RewriteParticipleClause 42",
+       .words_out = "house of city has built the man",
+       .codes_out = "88",
+       .flag_out = 1});
+}
+
+TEST_F(ParticipleClauseTest, GenitiveBeforeAPostposition) {
+  Build({.source = {"Näin", "talon", "takia", "eilen"},
+         .target = {"I saw", "house"},
+         .codes = "03",
+         .genitives = {3}});
+  s.FinnishPostpositions = u" takia ";
+  s.UserDatabaseText() = u"\r\ntakia{9}because of\r\n";
+  int flag = 0;
+  RewriteParticipleClause(s, flag);
+  EXPECT_EQ(testing::LiveWords(s), "I saw|because of the house");
+  EXPECT_EQ(s.SourceIndex, 5) << "the postposition is consumed";
+  EXPECT_EQ(s.genitive(0), 0);
+  EXPECT_EQ(flag, 0);
+  EXPECT_NE(std::find(fired_.begin(), fired_.end(), "RewriteParticipleClause 33"), fired_.end());
 }
 
 // Faults of the rules as first written, and what they do now.
