@@ -737,5 +737,102 @@ TEST_F(ParticipleClauseTest, OpeningParticipleLeavesOtherWordsAlone) {
   }
 }
 
+// Sentence states drawn from the codes, marks and slot texts the rules test:
+// whatever rule ends the sub-list, CodeString holds one code per finished
+// word afterwards (the current word's included when the flag says it is
+// finished), and TargetIndex stays a word slot.
+TEST_F(ParticipleClauseTest, EveryOutcomeKeepsOneCodePerWord) {
+  const std::u16string_view codes[] = {u"01", u"01", u"03", u"03", u"05", u"95", u"88"};
+  const std::u16string_view marks[] = {u"  ", u"  ", u"pr", u"pp", u"pt",
+                                       u"g1", u"Nu", u"Co", u"va", u"vt"};
+  const std::u16string_view words[] = {u"house",
+                                       u"in the city",
+                                       u"built",
+                                       u"built by",
+                                       u"has built",
+                                       u"have",
+                                       u"has",
+                                       u"been",
+                                       u"to have built",
+                                       u"is waited",
+                                       u"is being seen",
+                                       u"was seen",
+                                       u"its roof",
+                                       u"him",
+                                       u"3 houses",
+                                       u"and",
+                                       u"man's car",
+                                       u"to be seen",
+                                       u"is going",
+                                       u"are going",
+                                       u"would go",
+                                       u"has become ill",
+                                       u"is not",
+                                       u"become ill",
+                                       u"been built",
+                                       u"has been seen",
+                                       u"0",
+                                       u"Matti",
+                                       u"matti",
+                                       u"as a man",
+                                       u"be seen",
+                                       u"are waited",
+                                       u"the house which",
+                                       u"to go",
+                                       u"is seen"};
+  const std::u16string_view tokens[] = {
+      u"talo",     u"talon",   u"rakentaneita", u"ja",          u"Helsinki", u"kirjoittamassa",
+      u"poikansa", u"tehtiin", u"nopeasti",     u"taloihin",    u"matti",    u"Matti",
+      u"Virtanen", u"tai",     u"vai",          u"rakentaneet", u"0"};
+  const std::u16string_view separators[] = {u" ", u" ", u" ", u", ", u"- "};
+  const int classes[] = {1, 1, 2, 3, 5, 9, 81};
+  unsigned long seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 6364136223846793005UL + 1442695040888963407UL;
+    return static_cast<int>((seed >> 33) % static_cast<unsigned long>(n));
+  };
+  std::string last;
+  for (int round = 0; round < 5000; ++round) {
+    SentenceBuilder b(s);
+    last = "nothing";
+    s.RuleTrace = [&last](const RuleFiring& f) {
+      last = std::string(f.procedure) + " " + std::to_string(f.rule);
+    };
+    const int count = 1 + next(6);  // words before the current one, plus it
+    std::u16string code_string;
+    for (int i = 0; i < count; ++i) {
+      const int slot = 2 * i + 1;
+      s.setSlotAt(slot, words[next(std::size(words))]);
+      s.setSlotAt(slot + 1, next(8) == 0 ? u", " : u" ");
+      s.setTokenAt(slot, tokens[next(std::size(tokens))]);
+      s.setTokenAt(slot + 1, separators[next(std::size(separators))]);
+      SetMarkAt(s, slot, marks[next(std::size(marks))]);
+      s.setGenitiveAt(slot, next(4) == 0 ? 1 : 0);
+      if (i + 1 < count) code_string += codes[next(std::size(codes))];
+    }
+    s.setTokenAt(2 * count + 1, tokens[next(std::size(tokens))]);
+    s.setTokenAt(2 * count + 2, u".");
+    s.SourceTokenCount = 2 * count + 2;
+    s.CodeString = code_string;
+    const int at = 2 * count - 1;
+    b.At(at);
+    s.CurrentClass = classes[next(std::size(classes))];
+    s.PluralFlag = next(2);
+    s.PreviousPluralFlag = next(2);
+    s.PreviousVerbForm = next(3);
+    s.PendingWord = next(3) == 0 ? (next(2) == 0 ? u"in" : u"as") : u"";
+    s.Headword = next(2) == 0 ? u"tal" : u"";
+    s.TrackedPossessive = next(2) == 0 ? u"his" : u"her";
+    s.PreviousPendingWord = next(3) == 0 ? u"in" : u"";
+    int flag = 0;
+    RewriteParticipleClause(s, flag);
+    const long expected = flag > 0 ? s.TargetIndex + 1 : s.TargetIndex - 1;
+    ASSERT_EQ(static_cast<long>(s.CodeString.size()), expected)
+        << "round " << round << ", codes " << ToUtf8(code_string) << ", last rule " << last;
+    ASSERT_TRUE(s.TargetIndex >= 1 && s.TargetIndex % 2 == 1) << "round " << round;
+    ASSERT_NE(ToUtf8(s.tokenAt(s.SourceTokenCount)), ", ") << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace kelvor
