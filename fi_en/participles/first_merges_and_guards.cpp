@@ -22,11 +22,10 @@ bool LookUpNextWord(State& s) {
   s.LookupKey = Lower(s.token(2));
   s.FoundFlag = 0;
   LookUpWord(s, 0, u"");
-  if (s.FoundFlag > 0 && s.TargetIndex == current + 1) {
-    s.TargetIndex = current;
-    return true;
-  }
-  return false;
+  const bool found = s.FoundFlag > 0 && s.TargetIndex == current + 1;
+  if (!found) s.FoundFlag = 0;
+  s.TargetIndex = current;
+  return found;
 }
 
 bool Rules1To16(State& s, int& flag) {

@@ -193,7 +193,11 @@ void JoinSecondNameWord(State& s) {
   s.LookupKey = Lower(s.token(2));
   s.FoundFlag = 0;
   LookUpWord(s, 0, u"");
-  if (s.FoundFlag == 0 || s.TargetIndex != current + 1) return;
+  if (s.FoundFlag == 0 || s.TargetIndex != current + 1) {
+    s.FoundFlag = 0;
+    s.TargetIndex = current;
+    return;
+  }
   MatchCapitalisationAndPlural(s);
   s.setSlotAt(current, s.slotAt(current) + u" " + s.slot(0));
   s.TargetIndex = current;
