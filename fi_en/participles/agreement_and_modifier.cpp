@@ -98,7 +98,7 @@ bool Rules516To525(State& s) {
   if (Rule(s, P, 517, [&] { return CodesEnd(s, u"0103") && EndsWith(s.token(-2), u"iin"); })) {
     return kStop;
   }
-  if (Rule(s, P, 518, [&] { return CodesEnd(s, u"0103") && IsOneOf(u" ja tai ", s.token(2)); })) {
+  if (Rule(s, P, 518, [&] { return CodesEnd(s, u"0103") && IsEntryOf(u" ja tai ", s.token(2)); })) {
     return kStop;
   }
   if (Rule(s, P, 519, [&] { return CodesEnd(s, u"0103") && s.token(-1) != u" "; }) ||

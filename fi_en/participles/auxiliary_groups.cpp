@@ -71,7 +71,7 @@ bool AuxiliaryGuards(State& s) {
          Rule(s, P, 203, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kMarkGenitive; }) ||
          Rule(s, P, 203,
               [&] {
-                return CodesEnd(s, u"019503") && IsOneOf(u" was were ", s.slot(-4)) &&
+                return CodesEnd(s, u"019503") && IsEntryOf(u" was were ", s.slot(-4)) &&
                        s.mark(-6) != kMarkPreposition;
               }) ||
          Rule(s, P, 203, [&] {

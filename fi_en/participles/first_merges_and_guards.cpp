@@ -82,7 +82,7 @@ bool Rules1To16(State& s, int& flag) {
     return kStop;
   }
   if (Rule(s, P, 8, [&] {
-        return (CodesEnd(s, u"0103") || CodesEnd(s, u"9503")) && IsOneOf(u" ja tai ", s.token(2));
+        return (CodesEnd(s, u"0103") || CodesEnd(s, u"9503")) && IsEntryOf(u" ja tai ", s.token(2));
       })) {
     return kStop;
   }
@@ -186,7 +186,7 @@ bool Rules17To26(State& s, int& flag) {
   }
   if (Rule(s, P, 26, [&] {
         return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-2) == kMarkPastParticiple &&
-               IsOneOf(kObjectWords, s.slot(-4));
+               IsEntryOf(kObjectWords, s.slot(-4));
       })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, u"the " + Cur(s) + u" which has " + s.slot(-2) + u" " + Lower(s.slot(-4)) + u",");
@@ -278,7 +278,7 @@ bool Rules30To38(State& s, int& flag) {
   }
   if (Rule(s, P, 33, [&] {
         return s.CurrentClass < 2 && s.genitive(0) > 0 && s.token(1) == u" " &&
-               IsOneOf(s.FinnishPostpositions, s.token(2));
+               IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
     if (LookUpNextWord(s)) {
       s.CurrentClass = kClassNoun;

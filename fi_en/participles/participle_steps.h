@@ -99,11 +99,6 @@ inline void ReplaceInSlot(State& s, int k, std::u16string_view from, std::u16str
   s.setSlot(k, ReplaceWholeWords(s.slot(k), from, to));
 }
 
-// The word is an entry of the blank-delimited list; an empty word is in none.
-inline bool IsOneOf(std::u16string_view list, std::u16string_view word) {
-  return !word.empty() && InWordList(list, word);
-}
-
 // The slot holds a blank.
 inline bool HoldsBlank(std::u16string_view t) { return Contains(t, u" "); }
 

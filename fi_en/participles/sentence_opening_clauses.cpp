@@ -145,7 +145,7 @@ void ClauseBeforeCurrentWord(State& s, const std::u16string& clause) {
 bool Rules712To714(State& s, int& flag) {
   if (Rule(s, P, 712, [&] {
         return CodesEnd(s, u"010301") && s.CurrentClass > 2 &&
-               !IsOneOf(u" ja tai vai ", s.token(2)) && s.mark(-6, 6) == u"  pp  ";
+               !IsEntryOf(u" ja tai vai ", s.token(2)) && s.mark(-6, 6) == u"  pp  ";
       })) {
     ClauseBeforeCurrentWord(
         s, u"the " + s.slot(-2) + u" which " + s.slot(-4) + u" the " + s.slot(-6) + u",");

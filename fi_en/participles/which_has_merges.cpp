@@ -61,7 +61,7 @@ bool Rules408To411(State& s, int& flag) {
   }
   if (Rule(s, P, 409, [&] {
         return CodesEnd(s, u"0103") && s.genitive(0) > 0 &&
-               IsOneOf(s.FinnishPostpositions, s.token(2)) && s.mark(-4, 4) == u"prpp" &&
+               IsEntryOf(s.FinnishPostpositions, s.token(2)) && s.mark(-4, 4) == u"prpp" &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
     MatchCapitalisationAndPlural(s);
