@@ -1,0 +1,37 @@
+// The rule groups of the head of the Finnish-to-English rule list, in the
+// order in which the head runs them. Each group runs its rules in order and
+// returns true when one of them stopped the list for the word (the word is
+// then finished); false lets the next group run on the state it left.
+#pragma once
+
+#include "driver/state/state.h"
+
+namespace kelvor::fien {
+
+// The procedure name the head's rules fire under.
+inline constexpr const char* kHeadProc = "RuleChainHead";
+
+// The per-word settings before the first rule: trimmed slot, cleared flags,
+// the missing code of a previous word, the tracked possessive, the word as
+// typed and its adessive "on".
+void OpenChainHead(State& s);
+
+// Partitive pronouns, fixed phrases, the tracked possessive, slot alignment
+// and the classes of pronouns, determiners and forms of "be".
+bool WordClassRules(State& s);
+// Titles, infinitives after a noun, two-word names and genitive phrases.
+bool NameAndGenitiveRules(State& s);
+// Perception verbs, verbal nouns before their object, genitive folds, plural
+// verbs, and the participle-clause and wh-question sub-lists.
+bool VerbalNounRules(State& s);
+// Held verbs, quantity nouns with " of ", -va participles, "teekö"/"teikö"
+// and coordinated genitives.
+bool QuantityAndHeldVerbRules(State& s);
+
+// The word order of a wh-question ("what", "where" ... + noun + auxiliary):
+// finishes an auxiliary after the question word and noun (flag 1), or moves
+// the auxiliary before the noun with "the" when a verb follows it, "be"
+// turned into "have" (flag 0, the word goes on).
+void FixWhQuestionAuxiliary(State& s, int& RuleFiredFlag);
+
+}  // namespace kelvor::fien

@@ -1,0 +1,440 @@
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/word_state_case.h"
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+
+// A word of the head with the state the dispatcher leaves: the typed word
+// saved, the lookup's headword, the found flag still up.
+class ChainHeadTest : public testing::FiEnHelperTest {
+ protected:
+  void Build(const TailCase& c) {
+    testing::BuildTailCase(s, c);
+    s.TypedWordBackup = s.TypedWord;
+    s.RuleFiredFlag = 1;
+  }
+  // The whole list for the word: every case here ends it.
+  void RunHead(const TailCase& c) {
+    Build(c);
+    RuleChainHead(s);
+    testing::ExpectCase(s, c.sentence, WordFinished(s) ? 1 : 0);
+    if (c.class_out >= 0) {
+      EXPECT_EQ(s.CurrentClass, c.class_out) << c.sentence.what;
+    }
+  }
+  // The opening and one group of rules that lets the word go on.
+  void RunGroup(const TailCase& c, bool (*group)(State&)) {
+    Build(c);
+    fien::OpenChainHead(s);
+    EXPECT_FALSE(group(s)) << c.sentence.what;
+    testing::ExpectCase(s, c.sentence, 0);
+    if (c.class_out >= 0) {
+      EXPECT_EQ(s.CurrentClass, c.class_out) << c.sentence.what;
+    }
+  }
+};
+
+TEST(LinkActions, JoinsAndDropsKeepOneCodePerFinishedWord) {
+  State s;
+  testing::SentenceBuilder(s).Target({"big", "house", "garden"}).Codes("0501").At(5);
+  fien::MergeWithBlank(s);
+  EXPECT_EQ(testing::LiveWords(s), "big|house garden");
+  EXPECT_EQ(Len(s.CodeString), s.TargetIndex - 1) << "the merged slot still needs its code";
+  AppendCode(s, u"01");
+  testing::SentenceBuilder(s).Target({"big", "house", "garden"}).Codes("0501").At(5);
+  fien::FoldWithBlank(s);
+  EXPECT_TRUE(WordFinished(s)) << "the folded slot keeps its code";
+  EXPECT_EQ(testing::CodesOf(s), "0501");
+  testing::SentenceBuilder(s).Target({"big", "house", "garden"}).Codes("0501").At(5);
+  fien::DropWord(s);
+  EXPECT_TRUE(WordFinished(s));
+  EXPECT_EQ(testing::CodesOf(s), "050188");
+}
+
+TEST(LinkActions, SubListCallClearsTheFlagAndFirstCodeIsAtBoundaries) {
+  State s;
+  s.RuleFiredFlag = 1;
+  EXPECT_FALSE(fien::RunTested(s, [](State&, int&) {})) << "a flag left by the dispatcher";
+  EXPECT_TRUE(fien::RunTested(s, [](State&, int& flag) { flag = 2; }));
+  s.CodeString = u"0950039503";
+  EXPECT_EQ(fien::FirstCodeSlot(s, u"95"), 7) << "the '95' straddling slots 1 and 3 is no code";
+  EXPECT_EQ(fien::FirstCodeSlot(s, u"78"), 0);
+  fien::AbsorbSlot(s, 7);
+  EXPECT_EQ(s.CodeString, u"0950038803");
+}
+
+TEST_F(ChainHeadTest, IsCasePrepositionRejectsAnEmptyWord) {
+  EXPECT_TRUE(fien::IsCasePreposition(s, u"from"));
+  EXPECT_FALSE(fien::IsCasePreposition(s, u""));
+  EXPECT_FALSE(fien::IsCasePreposition(s, u" "));
+}
+
+TEST_F(ChainHeadTest, OpeningSettlesTheWord) {
+  const TailCase cases[] = {
+      {{.what = "a previous word that left no code gets '88'",
+        .source = {"koira", "iso", "talo"},
+        .target = {"dog", "big", "house"},
+        .codes = "01",
+        .at = 5,
+        .codes_out = "0188"}},
+      {{.what = "his -> her after a tracked 'her'",
+        .source = {"hän", "koiransa"},
+        .target = {"she", "his dog"},
+        .codes = "29",
+        .at = 3,
+        .words_out = "she|her dog"},
+       {.tracked = "her"}},
+      {{.what = "its -> his after a tracked 'his'",
+        .source = {"hän", "koiransa"},
+        .target = {"he", "its dog"},
+        .codes = "29",
+        .at = 3,
+        .words_out = "he|his dog"},
+       {.tracked = "his"}},
+      {{.what = "a capitalised adessive is 'on', not 'in'",
+        .source = {"asui", "Karjalla"},
+        .target = {"lived", "Karja"},
+        .codes = "03",
+        .at = 3,
+        .cls = 2,
+        .pending_out = "on"},
+       {.pending = "in"}},
+      {{.what = "a lower-case adessive keeps 'in'",
+        .source = {"asui", "kylällä"},
+        .target = {"lived", "village"},
+        .codes = "03",
+        .at = 3,
+        .pending_out = "in"},
+       {.pending = "in"}},
+  };
+  for (const auto& c : cases) {
+    Build(c);
+    fien::OpenChainHead(s);
+    if (c.sentence.codes_out != "?")
+      EXPECT_EQ(testing::CodesOf(s), c.sentence.codes_out) << c.sentence.what;
+    if (c.sentence.words_out != "?")
+      EXPECT_EQ(testing::LiveWords(s), c.sentence.words_out) << c.sentence.what;
+    if (c.sentence.pending_out != "?")
+      EXPECT_EQ(ToUtf8(s.PendingWord), c.sentence.pending_out) << c.sentence.what;
+    EXPECT_EQ(s.RuleFiredFlag, 0) << "the dispatcher's flag is cleared";
+    EXPECT_EQ(s.TypedWord, s.TypedWordBackup);
+  }
+}
+
+TEST_F(ChainHeadTest, WordClassRulesThatFinishTheWord) {
+  const TailCase cases[] = {
+      {{.what = "a partitive pronoun as typed: '99'",
+        .source = {"hän", "näki", "minua"},
+        .target = {"he", "saw", "me"},
+        .codes = "2903",
+        .at = 5,
+        .words_out = "he|saw|me",
+        .codes_out = "290399",
+        .flag_out = 1}},
+      {{.what = "Kolarissa opening a sentence",
+        .source = {"Kolarissa", "kuoli"},
+        .target = {"Kolari"},
+        .codes = "",
+        .at = 1,
+        .cls = 2,
+        .words_out = "in the collision",
+        .codes_out = "88",
+        .flag_out = 1}},
+  };
+  for (const auto& c : cases) RunHead(c);
+}
+
+TEST_F(ChainHeadTest, DoesWithAHeldPhraseVerbIsAQuestionAuxiliary) {
+  for (const bool held : {true, false}) {
+    testing::SentenceBuilder(s).Source({"tekeekö", "hän"}).Target({"does"}).At(1).Class(3);
+    s.TypedWordBackup = s.TypedWord;
+    s.HeldPhraseVerb = held ? u"make" : u"";
+    fien::OpenChainHead(s);
+    EXPECT_EQ(fien::WordClassRules(s), held);
+    EXPECT_EQ(s.CodeString, held ? u"87" : u"") << held;
+  }
+}
+
+TEST_F(ChainHeadTest, WordClassRulesThatLetTheWordGoOn) {
+  const TailCase cases[] = {
+      {{.what = "'person' in the plural is 'people', class 2",
+        .source = {"monet", "henkilöt"},
+        .target = {"many", "person"},
+        .codes = "05",
+        .at = 3,
+        .words_out = "many|people"},
+       {.plural = 1},
+       2},
+      {{.what = "a subject pronoun is class 29",
+        .source = {"koira", "hän"},
+        .target = {"dog", "He"},
+        .codes = "01",
+        .at = 3},
+       {},
+       29},
+      {{.what = "a form of 'be' is class 95",
+        .source = {"koira", "on"},
+        .target = {"dog", "is"},
+        .codes = "01",
+        .at = 3},
+       {},
+       95},
+      {{.what = "every '08' code becomes '88'",
+        .source = {"koira", "nyt", "talo"},
+        .target = {"dog", "now", "house"},
+        .codes = "0108",
+        .at = 5,
+        .codes_out = "0188"}},
+      {{.what = "'to have' after a noun with a pending 'to' is a genitive modifier",
+        .source = {"koira", "saada"},
+        .target = {"dog", "to have gone"},
+        .codes = "01",
+        .at = 3,
+        .previous_pending = "to",
+        .words_out = "dog|gone"},
+       {},
+       5},
+  };
+  for (const auto& c : cases) RunGroup(c, fien::WordClassRules);
+}
+
+TEST_F(ChainHeadTest, ATranslationOneSlotOffIsPutBackInLine) {
+  // CodeString "01" calls for the current word at slot 3.
+  for (const int landed : {2, 4}) {
+    testing::SentenceBuilder(s).Source({"koira", "juoksi"}).Target({"dog"}).Codes("01");
+    s.setSlotAt(landed, u"ran");
+    s.TargetIndex = landed;
+    s.SourceIndex = 3;
+    s.CurrentClass = 3;
+    fien::OpenChainHead(s);
+    EXPECT_FALSE(fien::WordClassRules(s));
+    EXPECT_EQ(s.TargetIndex, 3) << landed;
+    EXPECT_EQ(s.slotAt(3), u"ran") << landed;
+  }
+  EXPECT_EQ(s.slotAt(4), u"ran") << "the slot it left keeps its text";
+}
+
+TEST_F(ChainHeadTest, NameAndGenitiveRules) {
+  const TailCase cases[] = {
+      {{.what = "a dictionary-form verb after a genitive: 'to' + verb, the noun absorbed",
+        .source = {"halu", "lähteä"},
+        .target = {"wish", "leave"},
+        .codes = "01",
+        .at = 3,
+        .marks = {{1, "g1"}},
+        .cls = 3,
+        .words_out = "wish|to leave",
+        .codes_out = "8803",
+        .flag_out = 1},
+       {.headword = "lähteä"}},
+      {{.what = "the same after a noun with a preposition",
+        .source = {"talossa", "lähteä"},
+        .target = {"in house", "leave"},
+        .codes = "01",
+        .at = 3,
+        .marks = {{1, "pr"}},
+        .cls = 3,
+        .codes_out = "8803",
+        .flag_out = 1},
+       {.headword = "lähteä"}},
+      {{.what = "a noun after 'before' takes 'the'",
+        .source = {"ennen", "matkaa"},
+        .target = {"before", "trip"},
+        .codes = "81",
+        .at = 3,
+        .words_out = "before|the trip",
+        .codes_out = "8101",
+        .flag_out = 1}},
+      {{.what = "adessive possession: the owner has, the verb consumed",
+        .source = {"kylässä", "Matilla", "on", "auto"},
+        .target = {"in village", "Matti"},
+        .codes = "01",
+        .at = 3,
+        .cls = 2,
+        .words_out = "in village|Matti has",
+        .codes_out = "0188",
+        .flag_out = 1,
+        .source_index_out = 5},
+       {.pending = "on"}},
+      {{.what = "a plural genitive after a plural genitive is folded",
+        .source = {"lasten", "leikkien"},
+        .target = {"children", "game"},
+        .codes = "01",
+        .at = 3,
+        .marks = {{1, "g1"}},
+        .previous_plural = 1,
+        .genitives = {3},
+        .words_out = "children games",
+        .codes_out = "01",
+        .flag_out = 1},
+       {.plural = 1}},
+      {{.what = "'towards' takes the noun before it with 'the'",
+        .source = {"kaupunkia", "kohti"},
+        .target = {"city", "towards"},
+        .codes = "01",
+        .at = 3,
+        .cls = 9,
+        .words_out = "towards the city",
+        .codes_out = "88",
+        .flag_out = 1}},
+  };
+  for (const auto& c : cases) RunHead(c);
+}
+
+TEST_F(ChainHeadTest, TwoCapitalisedUnknownWordsAreOneName) {
+  const TailCase c = {{.what = "two names copied unchanged become one slot",
+                       .source = {"Pekka", "Virtanen"},
+                       .target = {"Pekka", "Virtanen"},
+                       .codes = "01",
+                       .at = 3,
+                       .cls = 2,
+                       .words_out = "Pekka Virtanen"}};
+  RunGroup(c, fien::NameAndGenitiveRules);
+  const TailCase verb = {{.what = "a lower-case unknown verb before a name is no part of it",
+                          .source = {"asuu", "Bergen"},
+                          .target = {"asuu", "Bergen"},
+                          .codes = "01",
+                          .at = 3,
+                          .cls = 2,
+                          .words_out = "asuu|Bergen"}};
+  RunGroup(verb, fien::NameAndGenitiveRules);
+}
+
+TEST_F(ChainHeadTest, VerbalNounRules) {
+  const TailCase cases[] = {
+      {{.what = "'when taking into account' wraps the noun and finishes the word",
+        .source = {"maksoi", "kustannukset", "huomioiden"},
+        .target = {"paid", "costs", "when taking into account"},
+        .codes = "0301",
+        .at = 5,
+        .cls = 9,
+        .words_out = "paid|when taking costs into account",
+        .codes_out = "0388",
+        .flag_out = 1}},
+      {{.what = "a verbal noun before the genitive it governs",
+        .source = {"kirjan", "lukeminen"},
+        .target = {"book", "reading"},
+        .codes = "01",
+        .at = 3,
+        .genitives = {1},
+        .words_out = "reading the book",
+        .codes_out = "88",
+        .flag_out = 1},
+       {.headword = "lukeminen"}},
+      {{.what = "a verbal noun in the genitive: a genitive noun phrase coded '01'",
+        .source = {"kirjan", "lukemisen"},
+        .target = {"book", "reading"},
+        .codes = "01",
+        .at = 3,
+        .genitives = {1},
+        .words_out = "reading of the book",
+        .codes_out = "01",
+        .flag_out = 1,
+        .marks_out = "g1"},
+       {.headword = "lukemisen"}},
+      {{.what = "an adjective after 'feel' takes no 'from'",
+        .source = {"tunsi", "olonsa", "hyväksi"},
+        .target = {"felt", "self", "good"},
+        .codes = "0301",
+        .at = 5,
+        .cls = 5,
+        .codes_out = "030188",
+        .flag_out = 1},
+       {.pending = "from"}},
+  };
+  for (const auto& c : cases) RunHead(c);
+}
+
+TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
+  int flag = 0;
+  testing::SentenceBuilder(s)
+      .Source({"mitä", "koira", "voi", "?"})
+      .Target({"what", "dog", "can"})
+      .Codes("8801")
+      .At(5);
+  fien::FixWhQuestionAuxiliary(s, flag);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(testing::CodesOf(s), "880195");
+
+  testing::SentenceBuilder(s)
+      .Source({"mitä", "koira", "on", "syönyt", "?"})
+      .Target({"what", "dog", "is", "eat"})
+      .Codes("880195")
+      .At(7)
+      .Class(3);
+  fien::FixWhQuestionAuxiliary(s, flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(testing::LiveWords(s), "what has the|dog||eat");
+  EXPECT_EQ(testing::CodesOf(s), "880103");
+  EXPECT_EQ(s.VerbForm, 2);
+
+  testing::SentenceBuilder(s)
+      .Source({"mitä", "koira", "voi", "."})
+      .Target({"what", "dog", "can"})
+      .Codes("8801")
+      .At(5);
+  fien::FixWhQuestionAuxiliary(s, flag);
+  EXPECT_EQ(flag, 0) << "no closing '?'";
+  EXPECT_EQ(testing::CodesOf(s), "8801");
+}
+
+TEST_F(ChainHeadTest, QuantitiesHeldVerbsAndParticiples) {
+  const TailCase cases[] = {
+      {{.what = "'dozen' before a plural noun: 'dozens of'",
+        .source = {"tusina", "ihmisiä"},
+        .target = {"dozen", "person"},
+        .codes = "01",
+        .at = 3,
+        .words_out = "dozens of people",
+        .codes_out = "88",
+        .flag_out = 1},
+       {.plural = 1}},
+      {{.what = "'the majority' keeps its article",
+        .source = {"enemmistö", "äänistä"},
+        .target = {"the majority", "vote"},
+        .codes = "01",
+        .at = 3,
+        .words_out = "the majority of vote",
+        .codes_out = "88",
+        .flag_out = 1},
+       {.pending = "from", .plural = 0}},
+      {{.what = "'teekö' is 'do' with 'make' held",
+        .source = {"teekö"},
+        .target = {"teekö"},
+        .codes = "",
+        .at = 1,
+        .cls = 2,
+        .words_out = "do",
+        .codes_out = "87",
+        .flag_out = 1}},
+      {{.what = "pronoun, -va participle, noun: reversed into one slot",
+        .source = {"sitä", "koskeva", "päätös"},
+        .target = {"it", "concerning", "decision"},
+        .codes = "9905",
+        .at = 5,
+        .marks = {{3, "va"}},
+        .words_out = "decision concerning it",
+        .codes_out = "88",
+        .flag_out = 1}},
+      {{.what = "a genitive after '... - and' is folded and marked",
+        .source = {"kansalais-", "ja", "ihmisoikeuksien"},
+        .target = {"civil- and", "human right"},
+        .codes = "01",
+        .at = 3,
+        .genitives = {3},
+        .words_out = "civil- and human right",
+        .codes_out = "01",
+        .flag_out = 1,
+        .marks_out = "g1"}},
+  };
+  for (const auto& c : cases) RunHead(c);
+  EXPECT_EQ(s.HeldPhraseVerb, u"") << "the last case holds nothing";
+}
+
+}  // namespace
+}  // namespace kelvor
