@@ -27,6 +27,12 @@ bool VerbalNounRules(State& s);
 // Held verbs, quantity nouns with " of ", -va participles, "teekö"/"teikö"
 // and coordinated genitives.
 bool QuantityAndHeldVerbRules(State& s);
+// Fixed words and phrases, complements further on in the sentence, a
+// sentence-initial "to have" or "in addition to", a year and its number.
+bool FixedWordRules(State& s);
+// Number and genitive classes, the tracked possessive, capitals and fixed
+// adpositions.
+bool ClassSettingRules(State& s);
 
 // The word order of a wh-question ("what", "where" ... + noun + auxiliary):
 // finishes an auxiliary after the question word and noun (flag 1), or moves

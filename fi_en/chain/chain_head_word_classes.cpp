@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kProc = kHeadProc;
 
 // Rules that finish a fixed word or re-class it; true when one stopped.
-bool FixedWordRules(State& s) {
+bool PronounAndFixedPhraseRules(State& s) {
   if (Rule(s, kProc, 201, [&] {
         // As typed: a capitalised pronoun opening a sentence is not one.
         return IsEntryOf(u" minua sinua meitä heitä häntä sitä ", s.TypedWord);
@@ -143,7 +143,7 @@ bool AlignmentAndClassRules(State& s) {
 }  // namespace
 
 bool WordClassRules(State& s) {
-  return FixedWordRules(s) || PossessiveAndPhraseRules(s) || AlignmentAndClassRules(s);
+  return PronounAndFixedPhraseRules(s) || PossessiveAndPhraseRules(s) || AlignmentAndClassRules(s);
 }
 
 }  // namespace kelvor::fien

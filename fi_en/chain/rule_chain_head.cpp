@@ -56,6 +56,8 @@ void RuleChainHead(State& s) {
   if (NameAndGenitiveRules(s)) return;
   if (VerbalNounRules(s)) return;
   if (QuantityAndHeldVerbRules(s)) return;
+  if (FixedWordRules(s)) return;
+  if (ClassSettingRules(s)) return;
   RuleLink2(s);
 }
 

@@ -438,3 +438,143 @@ TEST_F(ChainHeadTest, QuantitiesHeldVerbsAndParticiples) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+
+class ChainHeadSenseTest : public testing::FiEnHelperTest {
+ protected:
+  void Run(const TailCase& c, bool (*group)(State&), bool stops) {
+    testing::BuildTailCase(s, c);
+    s.TypedWordBackup = s.TypedWord;
+    fien::OpenChainHead(s);
+    EXPECT_EQ(group(s), stops) << c.sentence.what;
+    testing::ExpectCase(s, c.sentence, stops ? 1 : 0);
+    if (c.class_out >= 0) {
+      EXPECT_EQ(s.CurrentClass, c.class_out) << c.sentence.what;
+    }
+  }
+};
+
+TEST_F(ChainHeadSenseTest, FixedWordsThatLetTheWordGoOn) {
+  const TailCase cases[] = {
+      {{.what = "'vaatisi' waits for 'would'",
+        .source = {"hän", "vaatisi"},
+        .target = {"he", "demand"},
+        .codes = "29",
+        .at = 3,
+        .words_out = "he|demand",
+        .pending_out = "would"},
+       {.typed = "vaatisi"},
+       3},
+      {{.what = "'him' after a tracked 'her'",
+        .source = {"näki", "hänet"},
+        .target = {"saw", "him"},
+        .codes = "03",
+        .at = 3,
+        .words_out = "saw|her"},
+       {.tracked = "her"}},
+      {{.what = "'were' after a singular noun",
+        .source = {"koira", "oli"},
+        .target = {"dog", "were here"},
+        .codes = "01",
+        .at = 3,
+        .words_out = "dog|was here"}},
+      {{.what = "'to have been' opening a sentence is a genitive modifier",
+        .source = {"tehty"},
+        .target = {"to have been done"},
+        .codes = "",
+        .at = 1,
+        .words_out = "done"},
+       {},
+       5},
+      {{.what = "'-minded' is 'pro-'",
+        .source = {"liberaalimielinen"},
+        .target = {"liberal-minded"},
+        .codes = "",
+        .at = 1,
+        .words_out = "pro-liberal"}},
+  };
+  for (const auto& c : cases) Run(c, fien::FixedWordRules, false);
+}
+
+TEST_F(ChainHeadSenseTest, FixedPhrasesThatFinishTheWord) {
+  const TailCase cases[] = {
+      {{.what = "'year' + number: one slot coded as the noun",
+        .source = {"vuosi", "2005"},
+        .target = {"year", "2005"},
+        .codes = "01",
+        .at = 3,
+        .cls = 5,
+        .words_out = "year 2005",
+        .codes_out = "01",
+        .flag_out = 1}},
+      {{.what = "'in addition to' opening a sentence",
+        .source = {"lisäksi", "hän"},
+        .target = {"in addition to"},
+        .codes = "",
+        .at = 1,
+        .cls = 9,
+        .words_out = "in addition",
+        .codes_out = "88",
+        .flag_out = 1}},
+  };
+  for (const auto& c : cases) Run(c, fien::FixedWordRules, true);
+  EXPECT_EQ(s.tokenAt(2), u", ");
+}
+
+TEST_F(ChainHeadSenseTest, ClassSettings) {
+  const TailCase cases[] = {
+      {{.what = "a number is a modifier", .source = {"3"}, .target = {"3"}, .codes = "", .at = 1},
+       {},
+       5},
+      {{.what = "a genitive form in -lisen is a genitive modifier",
+        .source = {"kansallisen"},
+        .target = {"national"},
+        .codes = "",
+        .at = 1,
+        .cls = 4},
+       {},
+       5},
+      {{.what = "another genitive form is a genitive noun",
+        .source = {"talon"},
+        .target = {"house"},
+        .codes = "",
+        .at = 1,
+        .cls = 4},
+       {},
+       1},
+      {{.what = "a word typed in capitals",
+        .source = {"EU"},
+        .target = {"eu"},
+        .codes = "",
+        .at = 1,
+        .words_out = "EU"}},
+  };
+  for (const auto& c : cases) Run(c, fien::ClassSettingRules, false);
+  const TailCase suspected = {{.what = "'is suspected' is a passive participle",
+                               .source = {"epäillään"},
+                               .target = {"is suspected"},
+                               .codes = "",
+                               .at = 1,
+                               .codes_out = "03",
+                               .flag_out = 1,
+                               .marks_out = "pp"}};
+  Run(suspected, fien::ClassSettingRules, true);
+}
+
+TEST_F(ChainHeadSenseTest, TrailingWithIsDroppedBeforeAMark) {
+  for (const auto& [separator, words] : {std::pair{u" ", "together with"}, {u", ", "together"}}) {
+    testing::SentenceBuilder(s).Source({"kanssa", "he"}).Target({"together with"}).At(1).Class(9);
+    s.setTokenAt(2, separator);
+    s.TypedWordBackup = s.TypedWord;
+    fien::OpenChainHead(s);
+    EXPECT_FALSE(fien::ClassSettingRules(s));
+    EXPECT_EQ(testing::LiveWords(s), words);
+  }
+}
+
+}  // namespace
+}  // namespace kelvor
