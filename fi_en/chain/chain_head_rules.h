@@ -33,6 +33,9 @@ bool FixedWordRules(State& s);
 // Number and genitive classes, the tracked possessive, capitals and fixed
 // adpositions.
 bool ClassSettingRules(State& s);
+// Hyphenated pairs, comparatives after "entistä", capitalised genitive
+// names, "still"/"often" after "is"/"are", a number after "over".
+bool PairAndAdverbRules(State& s);
 
 // The word order of a wh-question ("what", "where" ... + noun + auxiliary):
 // finishes an auxiliary after the question word and noun (flag 1), or moves

@@ -58,6 +58,7 @@ void RuleChainHead(State& s) {
   if (QuantityAndHeldVerbRules(s)) return;
   if (FixedWordRules(s)) return;
   if (ClassSettingRules(s)) return;
+  if (PairAndAdverbRules(s)) return;
   RuleLink2(s);
 }
 

@@ -578,3 +578,98 @@ TEST_F(ChainHeadSenseTest, TrailingWithIsDroppedBeforeAMark) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+
+class ChainHeadPairTest : public testing::FiEnHelperTest {
+ protected:
+  void Run(const TailCase& c, bool stops) {
+    testing::BuildTailCase(s, c);
+    s.TypedWordBackup = s.TypedWord;
+    fien::OpenChainHead(s);
+    EXPECT_EQ(fien::PairAndAdverbRules(s), stops) << c.sentence.what;
+    testing::ExpectCase(s, c.sentence, stops ? 1 : 0);
+  }
+};
+
+TEST_F(ChainHeadPairTest, RulesThatFinishTheWord) {
+  const TailCase cases[] = {
+      {{.what = "'over' + a number: one slot coded '05', marked 'Nu'",
+        .source = {"on", "yli", "50"},
+        .target = {"is", "over", "50"},
+        .codes = "9581",
+        .at = 5,
+        .cls = 5,
+        .words_out = "is|over 50",
+        .codes_out = "9505",
+        .flag_out = 1,
+        .marks_out = "  Nu"}},
+      {{.what = "'often' goes behind the 'is' of the verb before it",
+        .source = {"se", "tehdään", "usein"},
+        .target = {"it", "is done", "often"},
+        .codes = "2903",
+        .at = 5,
+        .cls = 9,
+        .words_out = "it|is often done",
+        .codes_out = "2903",
+        .flag_out = 1}},
+      {{.what = "two capitalised genitives, the first not in the dictionary: one name",
+        .source = {"Pekan", "Virtasen"},
+        .target = {"Pekka", "Virtanen"},
+        .codes = "01",
+        .at = 3,
+        .marks = {{1, "g1"}},
+        .cls = 2,
+        .genitives = {3},
+        .words_out = "Pekka Virtanen",
+        .codes_out = "01",
+        .flag_out = 1}},
+      {{.what = "a verb in dictionary form after an owner with 's",
+        .source = {"miehen", "koira", "haukkua"},
+        .target = {"the man's dog", "bark"},
+        .codes = "01",
+        .at = 3,
+        .cls = 3,
+        .from = 5,
+        .words_out = "?",
+        .codes_out = "0103",
+        .flag_out = 1},
+       {.headword = "haukkua"}},
+  };
+  for (const auto& c : cases) Run(c, true);
+}
+
+TEST_F(ChainHeadPairTest, AHyphenatedFirstMemberTakesTheConjunction) {
+  testing::SentenceBuilder(s).Source({"talo", "ja", "asunnot"}).Target({"house"}).At(1).Class(1);
+  s.setTokenAt(2, u"- ");
+  s.TypedWordBackup = s.TypedWord;
+  fien::OpenChainHead(s);
+  EXPECT_TRUE(fien::PairAndAdverbRules(s));
+  EXPECT_EQ(testing::LiveWords(s), "house- and");
+  EXPECT_EQ(s.SourceIndex, 3) << "'ja' is consumed";
+  EXPECT_EQ(testing::CodesOf(s), "01");
+}
+
+TEST_F(ChainHeadPairTest, ComparativeAfterEntista) {
+  const TailCase c = {{.what = "'former' before a comparative is 'even'",
+                       .source = {"entistä", "parempi"},
+                       .target = {"former", "better"},
+                       .codes = "05",
+                       .at = 3,
+                       .cls = 5,
+                       .words_out = "even|better"},
+                      {.headword = "parempi"}};
+  s.PreviousHeadword = u"entistä";
+  testing::BuildTailCase(s, c);
+  s.PreviousHeadword = u"entistä";
+  s.TypedWordBackup = s.TypedWord;
+  fien::OpenChainHead(s);
+  EXPECT_FALSE(fien::PairAndAdverbRules(s));
+  testing::ExpectCase(s, c.sentence, 0);
+}
+
+}  // namespace
+}  // namespace kelvor
