@@ -36,6 +36,13 @@ bool ClassSettingRules(State& s);
 // Hyphenated pairs, comparatives after "entistä", capitalised genitive
 // names, "still"/"often" after "is"/"are", a number after "over".
 bool PairAndAdverbRules(State& s);
+// Two nouns sharing a preposition, abbreviations in parentheses, genitives
+// joined with "'s", articles after "is"/"was", "to be" words linked to the
+// word before.
+bool NounPairRules(State& s);
+// Names with a pending preposition, degree words, partitive articles,
+// comparisons with "than", years and titled names.
+bool DegreeAndPartitiveRules(State& s);
 
 // The word order of a wh-question ("what", "where" ... + noun + auxiliary):
 // finishes an auxiliary after the question word and noun (flag 1), or moves

@@ -59,6 +59,8 @@ void RuleChainHead(State& s) {
   if (FixedWordRules(s)) return;
   if (ClassSettingRules(s)) return;
   if (PairAndAdverbRules(s)) return;
+  if (NounPairRules(s)) return;
+  if (DegreeAndPartitiveRules(s)) return;
   RuleLink2(s);
 }
 

@@ -673,3 +673,131 @@ TEST_F(ChainHeadPairTest, ComparativeAfterEntista) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+
+class ChainHeadJoinTest : public testing::FiEnHelperTest {
+ protected:
+  void Run(const TailCase& c, bool (*group)(State&), bool stops) {
+    testing::BuildTailCase(s, c);
+    s.TypedWordBackup = s.TypedWord;
+    fien::OpenChainHead(s);
+    EXPECT_EQ(group(s), stops) << c.sentence.what;
+    // One code per finished word, also after a join.
+    testing::ExpectCase(s, c.sentence, stops ? 1 : 0);
+  }
+};
+
+TEST_F(ChainHeadJoinTest, NounPairs) {
+  const TailCase cases[] = {
+      {{.what = "two nouns sharing 'in': one slot with the separator between them",
+        .source = {"Helsingissä", "Espoossa"},
+        .target = {"in Helsinki", "Espoo"},
+        .codes = "01",
+        .at = 3,
+        .previous_pending = "in",
+        .words_out = "in Helsinki Espoo",
+        .codes_out = "01",
+        .flag_out = 1},
+       {.pending = "in"}},
+      {{.what = "the general genitive join",
+        .source = {"talon", "ovi"},
+        .target = {"house", "door"},
+        .codes = "01",
+        .at = 3,
+        .marks = {{1, "g1"}},
+        .words_out = "house's door",
+        .codes_out = "01",
+        .flag_out = 1,
+        .marks_out = "  "}},
+      {{.what = "an abbreviation in parentheses after its name",
+        .source = {"Euroopan unioni", "EU", "toimii"},
+        .target = {"European Union", "eu"},
+        .codes = "01",
+        .at = 3,
+        .words_out = "European Union (EU)",
+        .codes_out = "01",
+        .flag_out = 1}},
+      {{.what = "a sentence-initial possessive",
+        .source = {"taloni"},
+        .target = {"house"},
+        .codes = "",
+        .at = 1,
+        .words_out = "my house",
+        .codes_out = "01",
+        .flag_out = 1,
+        .marks_out = "pr"},
+       {.pending = "my"}},
+      {{.what = "'to be' after 'to be': joined once, one code per word",
+        .source = {"valmis", "kykenevä"},
+        .target = {"to be ready", "to be able"},
+        .codes = "05",
+        .at = 3,
+        .cls = 5,
+        .flag_out = 1}},
+  };
+  for (const auto& c : cases) {
+    if (std::string_view(c.sentence.what).starts_with("an abbreviation")) {
+      testing::BuildTailCase(s, c);
+      // The abbreviation stands between parentheses.
+      s.setTokenAt(4, u") ");
+      s.setSlotAt(2, u" (");
+      s.TypedWordBackup = s.TypedWord;
+      fien::OpenChainHead(s);
+      EXPECT_TRUE(fien::NounPairRules(s));
+      testing::ExpectCase(s, c.sentence, 1);
+      continue;
+    }
+    Run(c, fien::NounPairRules, true);
+  }
+}
+
+TEST_F(ChainHeadJoinTest, ComparisonWithThanKeepsACodeForEverySlot) {
+  const TailCase c = {{.what = "a comparative after a -ttua participle",
+                       .source = {"tulos", "odotettua", "parempi"},
+                       .target = {"result", "expected", "better"},
+                       .codes = "0103",
+                       .at = 5,
+                       .cls = 5,
+                       .words_out = "result|to be better than expected",
+                       .codes_out = "0188",
+                       .flag_out = 1},
+                      {.pending = "to be", .headword = "parempi"}};
+  Run(c, fien::DegreeAndPartitiveRules, true);
+}
+
+TEST_F(ChainHeadJoinTest, DegreeWordsAndPartitives) {
+  const TailCase joined = {{.what = "a noun after 'koko' with a pending preposition",
+                            .source = {"koko", "maassa"},
+                            .target = {"whole", "country"},
+                            .codes = "05",
+                            .at = 3,
+                            .words_out = "in whole country",
+                            .codes_out = "05",
+                            .flag_out = 1,
+                            .marks_out = "pr"},
+                           {.pending = "in", .previous_class = 5}};
+  testing::BuildTailCase(s, joined);
+  s.PreviousHeadword = u"koko";
+  s.TypedWordBackup = s.TypedWord;
+  fien::OpenChainHead(s);
+  EXPECT_TRUE(fien::DegreeAndPartitiveRules(s));
+  testing::ExpectCase(s, joined.sentence, 1);
+
+  const TailCase partitive = {{.what = "a partitive in -ta after a verb takes 'the'",
+                               .source = {"joi", "olutta"},
+                               .target = {"drank", "beer"},
+                               .codes = "03",
+                               .at = 3,
+                               .words_out = "drank|the beer",
+                               .codes_out = "0301",
+                               .flag_out = 1},
+                              {.headword = "olut"}};
+  Run(partitive, fien::DegreeAndPartitiveRules, true);
+}
+
+}  // namespace
+}  // namespace kelvor
