@@ -43,6 +43,14 @@ bool NounPairRules(State& s);
 // Names with a pending preposition, degree words, partitive articles,
 // comparisons with "than", years and titled names.
 bool DegreeAndPartitiveRules(State& s);
+// Plural agreement, participle attributes, time adverbs next to the verb;
+// names written as two words, possessives with "'s", numerals with their
+// genitive noun, coordinated genitives.
+bool AgreementAndMergeRules(State& s);
+// "meidät"/"kannattaa" before a verb, "for" + -ing, plurals after "hundreds
+// of", comparatives with "than", the tracked possessive before an object,
+// translatives.
+bool RewriteAndComparativeRules(State& s);
 
 // The word order of a wh-question ("what", "where" ... + noun + auxiliary):
 // finishes an auxiliary after the question word and noun (flag 1), or moves

@@ -61,6 +61,8 @@ void RuleChainHead(State& s) {
   if (PairAndAdverbRules(s)) return;
   if (NounPairRules(s)) return;
   if (DegreeAndPartitiveRules(s)) return;
+  if (AgreementAndMergeRules(s)) return;
+  if (RewriteAndComparativeRules(s)) return;
   RuleLink2(s);
 }
 

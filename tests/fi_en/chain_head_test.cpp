@@ -801,3 +801,124 @@ TEST_F(ChainHeadJoinTest, DegreeWordsAndPartitives) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+
+class ChainHeadMergeTest : public testing::FiEnHelperTest {
+ protected:
+  void Run(const TailCase& c, bool (*group)(State&), bool stops) {
+    testing::BuildTailCase(s, c);
+    s.TypedWordBackup = s.TypedWord;
+    fien::OpenChainHead(s);
+    EXPECT_EQ(group(s), stops) << c.sentence.what;
+    testing::ExpectCase(s, c.sentence, stops ? 1 : 0);
+  }
+};
+
+TEST_F(ChainHeadMergeTest, AgreementAdverbsAndMerges) {
+  const TailCase cases[] = {
+      {{.what = "'already' after 'is done': behind the 'is'",
+        .source = {"se", "tehdään", "jo"},
+        .target = {"it", "is done", "already"},
+        .codes = "2903",
+        .at = 5,
+        .cls = 9,
+        .words_out = "it|is already done",
+        .codes_out = "2903",
+        .flag_out = 1}},
+      {{.what = "'already' after a one-word verb: before it, absorbed",
+        .source = {"hän", "meni", "jo"},
+        .target = {"he", "went", "already"},
+        .codes = "2903",
+        .at = 5,
+        .cls = 9,
+        .words_out = "he|already went",
+        .codes_out = "2988",
+        .flag_out = 1}},
+      {{.what = "a numeral with its genitive noun",
+        .source = {"kahden", "talon"},
+        .target = {"two", "house"},
+        .codes = "05",
+        .at = 3,
+        .marks = {{1, "Nu"}},
+        .genitives = {3},
+        .words_out = "two houses",
+        .codes_out = "01",
+        .flag_out = 1,
+        .marks_out = "g1"}},
+      {{.what = "a genitive coordinated with 'ja': the conjunction consumed",
+        .source = {"isän", "auto", "ja", "talo"},
+        .target = {"father", "car"},
+        .codes = "01",
+        .at = 3,
+        .marks = {{1, "g1"}},
+        .words_out = "father|car and",
+        .codes_out = "0101",
+        .flag_out = 1,
+        .source_index_out = 5}},
+      {{.what = "'referring' joins the 'to' phrase before it",
+        .source = {"viitaten", "sopimukseen"},
+        .target = {"to the agreement", "referring"},
+        .codes = "01",
+        .at = 3,
+        .cls = 9,
+        .words_out = "referring to the agreement",
+        .codes_out = "88",
+        .flag_out = 1}},
+  };
+  for (const auto& c : cases) Run(c, fien::AgreementAndMergeRules, true);
+}
+
+TEST_F(ChainHeadMergeTest, ComparativesKeepACodeForEverySlot) {
+  const TailCase cases[] = {
+      {{.what = "a translative comparative after a -ttua participle",
+        .source = {"tulos", "odotettua", "suuremmaksi"},
+        .target = {"result", "expected", "to be bigger"},
+        .codes = "0103",
+        .at = 5,
+        .cls = 9,
+        .words_out = "result|to be bigger than expected",
+        .codes_out = "0188",
+        .flag_out = 1},
+       {.headword = "suuremmiksi"}},
+      {{.what = "a comparative adjective heads the 'than' phrase",
+        .source = {"minua", "vanhempi"},
+        .target = {"me", "older"},
+        .codes = "01",
+        .at = 3,
+        .cls = 5,
+        .words_out = "older than me",
+        .codes_out = "01",
+        .flag_out = 1},
+       {.headword = "vanhempi"}},
+      {{.what = "an illative verbal noun: 'for' + -ing + the object",
+        .source = {"talon", "rakentamiseen"},
+        .target = {"house", "building"},
+        .codes = "01",
+        .at = 3,
+        .words_out = "for building house",
+        .codes_out = "88",
+        .flag_out = 1}},
+  };
+  for (const auto& c : cases) Run(c, fien::RewriteAndComparativeRules, true);
+}
+
+TEST_F(ChainHeadMergeTest, MeidatBeforeAVerbIsWe) {
+  const TailCase c = {{.what = "'meidät' before a verb with a pending 'was'",
+                       .source = {"Meidät", "valittiin"},
+                       .target = {"us", "chosen"},
+                       .codes = "09",
+                       .at = 3,
+                       .cls = 3,
+                       .words_out = "we|chosen",
+                       .codes_out = "29",
+                       .pending_out = "were"},
+                      {.pending = "was"}};
+  Run(c, fien::RewriteAndComparativeRules, false);
+}
+
+}  // namespace
+}  // namespace kelvor
