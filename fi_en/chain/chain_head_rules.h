@@ -51,6 +51,13 @@ bool AgreementAndMergeRules(State& s);
 // of", comparatives with "than", the tracked possessive before an object,
 // translatives.
 bool RewriteAndComparativeRules(State& s);
+// Passive participles as modifiers, possessive determiners, numbers joined
+// by "and", "-ly" adverbs; the perfect passive, the negation of an
+// auxiliary or participle, titles before a name, "to" + verb.
+bool ParticipleAndNegationRules(State& s);
+// "with" for "on", hyphenated coordinations, verbs before their genitive
+// object, "anti-" prefixes, gerund phrases from verbal nouns.
+bool CoordinationAndVerbalNounRules(State& s);
 
 // The word order of a wh-question ("what", "where" ... + noun + auxiliary):
 // finishes an auxiliary after the question word and noun (flag 1), or moves

@@ -63,6 +63,8 @@ void RuleChainHead(State& s) {
   if (DegreeAndPartitiveRules(s)) return;
   if (AgreementAndMergeRules(s)) return;
   if (RewriteAndComparativeRules(s)) return;
+  if (ParticipleAndNegationRules(s)) return;
+  if (CoordinationAndVerbalNounRules(s)) return;
   RuleLink2(s);
 }
 

@@ -922,3 +922,103 @@ TEST_F(ChainHeadMergeTest, MeidatBeforeAVerbIsWe) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+
+class ChainHeadNegationTest : public testing::FiEnHelperTest {
+ protected:
+  void Run(const TailCase& c, bool (*group)(State&), bool stops) {
+    testing::BuildTailCase(s, c);
+    s.TypedWordBackup = s.TypedWord;
+    fien::OpenChainHead(s);
+    EXPECT_EQ(group(s), stops) << c.sentence.what;
+    testing::ExpectCase(s, c.sentence, stops ? 1 : 0);
+  }
+};
+
+TEST_F(ChainHeadNegationTest, ParticiplesNegationAndTitles) {
+  const TailCase cases[] = {
+      {{.what = "a modal after a negative verb takes the negation",
+        .source = {"hän", "ei", "saa"},
+        .target = {"he", "no", "must"},
+        .codes = "2978",
+        .at = 5,
+        .cls = 9,
+        .words_out = "he||must not",
+        .codes_out = "298895",
+        .flag_out = 1}},
+      {{.what = "a past participle after a negative verb: 'has not'",
+        .source = {"hän", "ei", "tullut"},
+        .target = {"he", "no", "come"},
+        .codes = "2978",
+        .at = 5,
+        .cls = 3,
+        .words_out = "?",
+        .codes_out = "298803",
+        .flag_out = 1,
+        .marks_out = "    pp"},
+       {.verb_form = 2}},
+      {{.what = "numbers joined by 'and' in the numeral's slot",
+        .source = {"kaksikymmentä", "ja", "viisi"},
+        .target = {"twenty", "and", "five"},
+        .codes = "0588",
+        .at = 5,
+        .marks = {{1, "Nu"}},
+        .cls = 5,
+        .words_out = "twenty and five",
+        .codes_out = "05",
+        .flag_out = 1}},
+      {{.what = "a bare possessive determiner",
+        .source = {"hänen"},
+        .target = {"his"},
+        .codes = "",
+        .at = 1,
+        .cls = 9,
+        .codes_out = "98",
+        .flag_out = 1,
+        .marks_out = "g1"}},
+  };
+  for (const auto& c : cases) Run(c, fien::ParticipleAndNegationRules, true);
+}
+
+TEST_F(ChainHeadNegationTest, CoordinationAndVerbalNouns) {
+  const TailCase cases[] = {
+      {{.what = "a verb before its genitive object",
+        .source = {"talon", "rakentaa"},
+        .target = {"house", "build"},
+        .codes = "01",
+        .at = 3,
+        .marks = {{1, "g1"}},
+        .cls = 3,
+        .words_out = "build the house",
+        .codes_out = "88",
+        .flag_out = 1}},
+      {{.what = "'opposing' after a genitive: an 'anti-' modifier",
+        .source = {"hallituksen", "vastainen"},
+        .target = {"the government", "opposing"},
+        .codes = "01",
+        .at = 3,
+        .cls = 5,
+        .words_out = "anti-government",
+        .codes_out = "05",
+        .flag_out = 1}},
+      {{.what = "a gerund phrase with its pending preposition",
+        .source = {"talon", "rakentamisessa"},
+        .target = {"house", "building"},
+        .codes = "01",
+        .at = 3,
+        .marks = {{1, "g1"}},
+        .words_out = "in building the house",
+        .codes_out = "88",
+        .flag_out = 1,
+        .marks_out = "  "},
+       {.pending = "in", .headword = "rakentaminen"}},
+  };
+  for (const auto& c : cases) Run(c, fien::CoordinationAndVerbalNounRules, true);
+}
+
+}  // namespace
+}  // namespace kelvor
