@@ -58,6 +58,10 @@ bool ParticipleAndNegationRules(State& s);
 // "with" for "on", hyphenated coordinations, verbs before their genitive
 // object, "anti-" prefixes, gerund phrases from verbal nouns.
 bool CoordinationAndVerbalNounRules(State& s);
+// Past tenses, "and not"/"that not" split into a word and a negation slot,
+// numbers and names; word senses, coordination with "ja", clause
+// reordering, months with their day, "not" moved onto a modal.
+bool NegationSplitAndSenseRules(State& s);
 
 // The word order of a wh-question ("what", "where" ... + noun + auxiliary):
 // finishes an auxiliary after the question word and noun (flag 1), or moves

@@ -65,6 +65,7 @@ void RuleChainHead(State& s) {
   if (RewriteAndComparativeRules(s)) return;
   if (ParticipleAndNegationRules(s)) return;
   if (CoordinationAndVerbalNounRules(s)) return;
+  if (NegationSplitAndSenseRules(s)) return;
   RuleLink2(s);
 }
 

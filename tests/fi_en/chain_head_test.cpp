@@ -1022,3 +1022,80 @@ TEST_F(ChainHeadNegationTest, CoordinationAndVerbalNouns) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+
+class ChainHeadSplitTest : public testing::FiEnHelperTest {
+ protected:
+  void Run(const TailCase& c, bool stops) {
+    testing::BuildTailCase(s, c);
+    s.TypedWordBackup = s.TypedWord;
+    fien::OpenChainHead(s);
+    EXPECT_EQ(fien::NegationSplitAndSenseRules(s), stops) << c.sentence.what;
+    testing::ExpectCase(s, c.sentence, stops ? 1 : 0);
+  }
+};
+
+TEST_F(ChainHeadSplitTest, SplitNegationsNumbersAndReordering) {
+  const TailCase stopping[] = {
+      {{.what = "'and not': the conjunction and a negation slot",
+        .source = {"koira", "eikä", "kissa"},
+        .target = {"dog", "and not"},
+        .codes = "01",
+        .at = 3,
+        .cls = 8,
+        .words_out = "dog|and|not",
+        .codes_out = "018878",
+        .flag_out = 1}},
+      {{.what = "a typed number after a noun is a numeral",
+        .source = {"sivu", "12"},
+        .target = {"page", "12"},
+        .codes = "01",
+        .at = 3,
+        .cls = 5,
+        .codes_out = "0105",
+        .flag_out = 1,
+        .marks_out = "  Nu"}},
+      {{.what = "object first: the coordinated subject goes before it",
+        .source = {"leivän", "isä", "ja", "äiti"},
+        .target = {"the bread", "the father and", "mother"},
+        .codes = "0101",
+        .at = 5,
+        .marks = {{1, "pr"}},
+        .words_out = "the father and mother the bread",
+        .codes_out = "88",
+        .flag_out = 1,
+        .marks_out = "  "}},
+  };
+  for (const auto& c : stopping) Run(c, true);
+}
+
+TEST_F(ChainHeadSplitTest, NotMovesOntoAConditional) {
+  const TailCase c = {{.what = "'would' after a negative verb takes its 'not'",
+                       .source = {"hän", "ei", "tulisi"},
+                       .target = {"he", "no", "would come"},
+                       .codes = "2978",
+                       .at = 5,
+                       .cls = 9,
+                       .words_out = "he||would not come",
+                       .codes_out = "2988"}};
+  Run(c, false);
+}
+
+TEST_F(ChainHeadSplitTest, AMonthTakesTheDayAfterIt) {
+  const TailCase c = {{.what = "a genitive month and a number",
+                       .source = {"toukokuun", "5"},
+                       .target = {"may"},
+                       .codes = "",
+                       .at = 1,
+                       .genitives = {1},
+                       .words_out = "may 5",
+                       .source_index_out = 3}};
+  Run(c, false);
+}
+
+}  // namespace
+}  // namespace kelvor
