@@ -62,6 +62,10 @@ bool CoordinationAndVerbalNounRules(State& s);
 // numbers and names; word senses, coordination with "ja", clause
 // reordering, months with their day, "not" moved onto a modal.
 bool NegationSplitAndSenseRules(State& s);
+// Marks around participles, "but not", object-verb-subject clauses in
+// English order, capitalised name parts, "also" before the verb, fixed
+// senses.
+bool ClauseOrderAndNameRules(State& s);
 
 // The word order of a wh-question ("what", "where" ... + noun + auxiliary):
 // finishes an auxiliary after the question word and noun (flag 1), or moves

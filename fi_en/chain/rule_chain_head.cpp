@@ -66,6 +66,7 @@ void RuleChainHead(State& s) {
   if (ParticipleAndNegationRules(s)) return;
   if (CoordinationAndVerbalNounRules(s)) return;
   if (NegationSplitAndSenseRules(s)) return;
+  if (ClauseOrderAndNameRules(s)) return;
   RuleLink2(s);
 }
 

@@ -1099,3 +1099,68 @@ TEST_F(ChainHeadSplitTest, AMonthTakesTheDayAfterIt) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+
+class ChainHeadClauseTest : public testing::FiEnHelperTest {
+ protected:
+  void Run(const TailCase& c, bool stops) {
+    testing::BuildTailCase(s, c);
+    s.TypedWordBackup = s.TypedWord;
+    fien::OpenChainHead(s);
+    EXPECT_EQ(fien::ClauseOrderAndNameRules(s), stops) << c.sentence.what;
+    testing::ExpectCase(s, c.sentence, stops ? 1 : 0);
+  }
+};
+
+TEST_F(ChainHeadClauseTest, ClauseOrderAndAlso) {
+  const TailCase cases[] = {
+      {{.what = "'but not': the conjunction and a negation slot",
+        .source = {"iso", "muttei", "kallis"},
+        .target = {"big", "but not"},
+        .codes = "05",
+        .at = 3,
+        .cls = 8,
+        .words_out = "big|but|not",
+        .codes_out = "058878",
+        .flag_out = 1}},
+      {{.what = "object, verb, modifier, subject before a full stop",
+        .source = {"kirjan", "kirjoitti", "kuuluisa", "kirjailija", "."},
+        .target = {"the book", "wrote", "famous", "writer"},
+        .codes = "010305",
+        .at = 7,
+        .marks = {{1, "pr"}, {3, "pt"}},
+        .words_out = "famous writer wrote the book",
+        .codes_out = "88",
+        .flag_out = 1,
+        .marks_out = "  "}},
+      {{.what = "'also' goes before the verb and gives up its slot",
+        .source = {"hän", "tuli", "myös"},
+        .target = {"he", "came", "also"},
+        .codes = "2903",
+        .at = 5,
+        .cls = 9,
+        .words_out = "he|also came",
+        .codes_out = "2903",
+        .flag_out = 1}},
+  };
+  for (const auto& c : cases) {
+    const bool before_mark = c.sentence.source.size() == 5;
+    if (!before_mark) {
+      Run(c, true);
+      continue;
+    }
+    testing::BuildTailCase(s, c);
+    s.setTokenAt(8, u".");
+    s.TypedWordBackup = s.TypedWord;
+    fien::OpenChainHead(s);
+    EXPECT_TRUE(fien::ClauseOrderAndNameRules(s)) << c.sentence.what;
+    testing::ExpectCase(s, c.sentence, 1);
+  }
+}
+
+}  // namespace
+}  // namespace kelvor
