@@ -66,6 +66,17 @@ bool NegationSplitAndSenseRules(State& s);
 // English order, capitalised name parts, "also" before the verb, fixed
 // senses.
 bool ClauseOrderAndNameRules(State& s);
+// Word senses, past tenses, given names, the classes and flags later links
+// rely on; the copula, obligation and perfect tenses.
+bool SenseAndPerfectRules(State& s);
+// The closing rules: adpositions after a noun, number words, clause ends,
+// split "do not", the negation of an earlier negative verb, titles.
+bool ClosingRules(State& s);
+
+// Builds the English negation of an earlier Finnish negative verb (code
+// "78") around the current verb and retires the negative verb's slot; flag
+// 1 when it finished the word.
+void PlaceNegation(State& s, int& RuleFiredFlag);
 
 // The word order of a wh-question ("what", "where" ... + noun + auxiliary):
 // finishes an auxiliary after the question word and noun (flag 1), or moves

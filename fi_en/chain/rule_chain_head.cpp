@@ -67,6 +67,8 @@ void RuleChainHead(State& s) {
   if (CoordinationAndVerbalNounRules(s)) return;
   if (NegationSplitAndSenseRules(s)) return;
   if (ClauseOrderAndNameRules(s)) return;
+  if (SenseAndPerfectRules(s)) return;
+  if (ClosingRules(s)) return;
   RuleLink2(s);
 }
 

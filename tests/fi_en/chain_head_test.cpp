@@ -1164,3 +1164,119 @@ TEST_F(ChainHeadClauseTest, ClauseOrderAndAlso) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+
+class PlaceNegationTest : public testing::FiEnHelperTest {
+ protected:
+  int Run(const TailCase& c) {
+    testing::BuildTailCase(s, c);
+    int flag = 0;
+    fien::PlaceNegation(s, flag);
+    testing::ExpectCase(s, c.sentence, flag);
+    return flag;
+  }
+};
+
+TEST_F(PlaceNegationTest, BuildsTheNegationAroundTheVerb) {
+  const TailCase cases[] = {
+      {{.what = "a singular subject: 'does not' + verb",
+        .source = {"hän", "ei", "tule"},
+        .target = {"he", "no", "come"},
+        .codes = "2978",
+        .at = 5,
+        .cls = 3,
+        .words_out = "he||does not come",
+        .codes_out = "298803",
+        .flag_out = 1}},
+      {{.what = "a plural subject: 'do not' + verb",
+        .source = {"he", "eivät", "tule"},
+        .target = {"they", "no", "come"},
+        .codes = "2978",
+        .at = 5,
+        .cls = 3,
+        .previous_plural = 1,
+        .words_out = "they||do not come",
+        .codes_out = "298803",
+        .flag_out = 1}},
+      {{.what = "a past participle: 'has not'",
+        .source = {"hän", "ei", "tullut"},
+        .target = {"he", "no", "come"},
+        .codes = "2978",
+        .at = 5,
+        .cls = 3,
+        .words_out = "?",
+        .codes_out = "298803",
+        .flag_out = 1},
+       {.verb_form = 2}},
+      {{.what = "a conditional: the negative slot says 'would not', the word goes on",
+        .source = {"hän", "ei", "tulisi"},
+        .target = {"he", "not", "come"},
+        .codes = "2978",
+        .at = 5,
+        .cls = 3,
+        .words_out = "he|would not|come",
+        .codes_out = "2988",
+        .flag_out = 0,
+        .pending_out = ""},
+       {.pending = "would"}},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+class ChainHeadClosingTest : public testing::FiEnHelperTest {
+ protected:
+  void Run(const TailCase& c, bool (*group)(State&), bool stops) {
+    testing::BuildTailCase(s, c);
+    s.TypedWordBackup = s.TypedWord;
+    fien::OpenChainHead(s);
+    EXPECT_EQ(group(s), stops) << c.sentence.what;
+    testing::ExpectCase(s, c.sentence, stops ? 1 : 0);
+  }
+};
+
+TEST_F(ChainHeadClosingTest, SplitNegationsAndNumbers) {
+  const TailCase cases[] = {
+      {{.what = "'we do not': the pronoun and a negation slot",
+        .source = {"emme"},
+        .target = {"we do not"},
+        .codes = "",
+        .at = 1,
+        .cls = 9,
+        .words_out = "we|do not",
+        .codes_out = "8878",
+        .flag_out = 1}},
+      {{.what = "a number word after a noun",
+        .source = {"talo", "kolme"},
+        .target = {"house", "three"},
+        .codes = "01",
+        .at = 3,
+        .cls = 5,
+        .codes_out = "0105",
+        .flag_out = 1,
+        .marks_out = "  Nu"}},
+  };
+  for (const auto& c : cases) Run(c, fien::ClosingRules, true);
+}
+
+TEST_F(ChainHeadClosingTest, PresentPerfectOnTheEarliestAuxiliary) {
+  const TailCase c = {{.what = "'is' + past participle: 'has'",
+                       .source = {"hän", "on", "tullut"},
+                       .target = {"he", "is", "come"},
+                       .codes = "2995",
+                       .at = 5,
+                       .cls = 3,
+                       .words_out = "?",
+                       .codes_out = "298803",
+                       .flag_out = 1,
+                       .marks_out = "  pp  "},
+                      {.verb_form = 2}};
+  Run(c, fien::SenseAndPerfectRules, true);
+  EXPECT_EQ(s.slotAt(3), u"has");
+}
+
+}  // namespace
+}  // namespace kelvor
