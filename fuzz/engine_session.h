@@ -57,12 +57,16 @@ class EngineSession {
 
   void Translate(const std::u16string& text, bool english_source) {
     host_.set_english_source(english_source);
-    kelvor::TranslateTyped(state_, host_, text);
+    const kelvor::PaneRun run = kelvor::TranslateTyped(state_, host_, text);
+    // The harness writes the target pane and the unknown words out in UTF-8.
+    sink_ += kelvor::ToUtf8(run.target).size();
+    for (const auto& word : host_.unknown()) sink_ += kelvor::ToUtf8(word).size();
   }
 
  private:
   kelvor::PaneHost host_;
   kelvor::State state_;
+  size_t sink_ = 0;
 };
 
 }  // namespace kelvor_fuzz
