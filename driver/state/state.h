@@ -19,7 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/front_text.h"
 #include "core/ustr.h"
+#include "core/word_list.h"
 #include "driver/state/host.h"
 
 namespace kelvor {
@@ -57,8 +59,12 @@ struct State {
   int TranslationRunning = 0;
 
   // ===== Whole-text working strings ========================================
-  // (1) the working text, (2) the user database text, (4) the layout copy.
+  // (1) the working text while it is split into sentences, (2) the user
+  // database text, (4) the layout copy.
   std::vector<std::u16string> WorkTexts = std::vector<std::u16string>(7);
+  // The working text once it is split: the sentence loop takes marks from
+  // its front and puts marks there, and finds each sentence in it.
+  FrontText WorkingText;
   std::u16string& UserDatabaseText() { return WorkTexts[2]; }
   std::u16string UserDatabaseName = u"Finnish.oma";
 
@@ -146,7 +152,7 @@ struct State {
   std::u16string ListedUnknownWords = u"*";
   std::u16string TrackedPossessive = u"its";
   int SelectionMark = 1;
-  std::u16string AuxiliaryWords;
+  WordList AuxiliaryWords;
 
   // ===== Lexicon ===========================================================
   // Where the data files are (UTF-8 paths): the dictionaries and the resource
@@ -208,22 +214,23 @@ struct State {
   std::vector<std::u16string> NounSuffixTables = std::vector<std::u16string>(11);
   std::vector<std::u16string> VerbSuffixTables = std::vector<std::u16string>(11);
   std::u16string IrregularVerbList;
-  std::u16string FinnishPostpositions;
+  WordList FinnishPostpositions;
   bool FinnishPostpositionsExtended = false;  // the run-start words added once
   std::u16string ComplexPrepositions;
   std::u16string ComplexPrepositions2;
-  std::u16string MaleFirstNames;
-  std::u16string FemaleFirstNames;
-  std::u16string EnglishMaleFirstNames;
-  std::u16string EnglishFemaleFirstNames;
+  WordList MaleFirstNames;
+  WordList FemaleFirstNames;
+  WordList EnglishMaleFirstNames;
+  WordList EnglishFemaleFirstNames;
 
-  // Word lists of the current source language.
-  std::u16string ModifierWords;
+  // Word lists of the current source language. A WordList answers
+  // membership by a hash look-up and reads as its text.
+  WordList ModifierWords;
   std::u16string CaseEndings;  // with CasePrepositions: one column table
-  std::u16string CasePrepositions;
-  std::u16string TitleWords;
-  std::u16string NumberWords;
-  std::u16string MonthWords;
+  WordList CasePrepositions;
+  WordList TitleWords;
+  WordList NumberWords;
+  WordList MonthWords;
   // Abbreviations and short English words for the unknown-word analysis; it
   // holds no entry.
   std::u16string ShortWordTable;

@@ -45,6 +45,9 @@ inline std::u16string CutFirstWord(std::u16string_view t) {
 inline bool InClosedList(std::u16string_view list, std::u16string_view key) {
   return Contains(list, u" " + std::u16string(key) + u" ");
 }
+inline bool InClosedList(const WordList& list, std::u16string_view key) {
+  return InWordList(list, key);
+}
 // The last n characters of word, closed, found in the list.
 inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, long n) {
   return InClosedList(list, Right(word, n));

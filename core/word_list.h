@@ -1,0 +1,57 @@
+// A blank-separated word list that answers membership by a hash look-up.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace kelvor {
+
+// The list keeps its text, which rules may still search and read as a text,
+// and beside it the set of its entries, built again whenever the text is set
+// or extended (lists are built once and extended at most once per program
+// run, so membership tests, run for every word, never scan the text).
+class WordList {
+ public:
+  WordList() = default;
+  explicit WordList(std::u16string text) { Assign(std::move(text)); }
+  WordList& operator=(std::u16string text) {
+    Assign(std::move(text));
+    return *this;
+  }
+  WordList& operator=(const char16_t* text) { return *this = std::u16string(text); }
+  WordList& operator+=(std::u16string_view more);
+  void clear() { Assign({}); }
+
+  const std::u16string& Text() const { return text_; }
+  operator std::u16string_view() const { return text_; }    // NOLINT: read as a text
+  operator const std::u16string&() const { return text_; }  // NOLINT: read as a text
+  bool empty() const { return text_.empty(); }
+  size_t size() const { return text_.size(); }
+
+  // Whether the text holds " " + word + " ", answered from the set where the
+  // word is one entry.
+  bool Has(std::u16string_view word) const;
+
+  friend bool operator==(const WordList& list, std::u16string_view text) {
+    return list.text_ == text;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view text) const {
+      return std::hash<std::u16string_view>()(text);
+    }
+  };
+  void Assign(std::u16string text);
+
+  std::u16string text_;
+  std::unordered_set<std::u16string, Hash, std::equal_to<>> entries_;
+};
+
+// The rule vocabulary over a list that keeps its set.
+bool InWordList(const WordList& list, std::u16string_view word);
+bool EndingInList(const WordList& list, std::u16string_view word, long n);
+
+}  // namespace kelvor
