@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <set>
 #include <unordered_set>
 
 namespace kelvor {
@@ -53,5 +54,44 @@ class WordList {
 // The rule vocabulary over a list that keeps its set.
 bool InWordList(const WordList& list, std::u16string_view word);
 bool EndingInList(const WordList& list, std::u16string_view word, long n);
+
+// A "*"-separated list that grows by one entry at a time through a run (the
+// words already listed as unknown, the nouns already introduced). Beside its
+// text it keeps its pieces (the texts between stars) in order, so that the
+// tests below never scan the text, however long the run makes it.
+class StarList {
+ public:
+  StarList() { Assign(u"*"); }
+  StarList& operator=(std::u16string text) {
+    Assign(std::move(text));
+    return *this;
+  }
+  StarList& operator=(const char16_t* text) { return *this = std::u16string(text); }
+  StarList& operator+=(std::u16string_view more);
+
+  const std::u16string& Text() const { return text_; }
+  operator std::u16string_view() const { return text_; }    // NOLINT: read as a text
+  operator const std::u16string&() const { return text_; }  // NOLINT: read as a text
+  friend bool operator==(const StarList& list, std::u16string_view text) {
+    return list.text_ == text;
+  }
+
+  // Whether the text holds "*" + entry + "*".
+  bool Has(std::u16string_view entry) const;
+  // Whether the text holds "*" + start.
+  bool HasEntryStartingWith(std::u16string_view start) const;
+
+ private:
+  void Assign(std::u16string text);
+  // Adds the pieces of text from position from on; the last piece (after the
+  // last star, or the whole text when it has none) is kept apart.
+  void AddPieces(size_t from);
+
+  std::u16string text_;
+  std::multiset<std::u16string, std::less<>> pieces_;  // each piece after a star
+  size_t last_ = 0;  // where the last piece starts
+};
+
+bool InStarList(const StarList& list, std::u16string_view entry);
 
 }  // namespace kelvor

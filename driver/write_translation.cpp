@@ -81,7 +81,7 @@ void WriteTranslation(State& s) {
   ActiveRun active(s);
   ChoosePanes(s);
   const std::u16string layout = PrepareLayoutCopy(s);
-  LayoutWriter writer{layout};
+  LayoutWriter writer{layout, 0, {}};
   writer.out.reserve(layout.size() + layout.size() / 4);
   const size_t count = std::min(s.SourceSentences.size(), s.TranslatedSentences.size());
   for (size_t i = 0; i <= static_cast<size_t>(std::max(s.SentenceCount, 0)) && i < count; ++i) {

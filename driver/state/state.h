@@ -147,9 +147,9 @@ struct State {
 
   // ===== Run-level state (set at run start) ================================
   std::u16string MentionedNouns;
-  std::u16string IntroducedNouns = u"*";
+  StarList IntroducedNouns;
   std::u16string RepeatedWords = u"*";
-  std::u16string ListedUnknownWords = u"*";
+  StarList ListedUnknownWords;
   std::u16string TrackedPossessive = u"its";
   int SelectionMark = 1;
   WordList AuxiliaryWords;
@@ -174,6 +174,19 @@ struct State {
   // next selection to copy its block again.
   std::u16string CurrentBlockKey = u"xxx";
   char16_t CurrentBlockLanguage = 0;
+  // The block SearchBuffer(1) was last copied from, and where that copy's
+  // characters were, so that a buffer written by other code is not mistaken
+  // for it.
+  const std::u16string* SearchBufferBlock = nullptr;
+  const char16_t* SearchBufferData = nullptr;
+  // Per block, where the index line of each headword starts in the block's
+  // copy (the position a search for LF, headword and ";" gives); built the
+  // first time the block is searched, dropped when the dictionaries load.
+  struct BlockLines {
+    bool built = false;
+    std::unordered_map<std::u16string, long> starts;
+  };
+  std::unordered_map<const std::u16string*, BlockLines> BlockLineIndex;
 
   // Results of the last lookup.
   std::u16string StemKey;
