@@ -1,4 +1,5 @@
 #include "text/tokenise.h"
+
 #include <algorithm>
 
 #include "text/replacements.h"
