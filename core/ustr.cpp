@@ -280,22 +280,25 @@ bool IsNumber(std::u16string_view s) {
 
 std::u16string NumberText(long n) { return FromUtf8(std::to_string(n)); }
 
+namespace {
+// Whether list holds open + entry + close, without building that text.
+bool HoldsFramed(std::u16string_view list, std::u16string_view entry, char16_t open,
+                 char16_t close) {
+  if (list.size() < entry.size() + 2) return false;
+  for (size_t at = list.find(entry, 1); at != std::u16string_view::npos && at + entry.size() < list.size();
+       at = list.find(entry, at + 1)) {
+    if (list[at - 1] == open && list[at + entry.size()] == close) return true;
+  }
+  return false;
+}
+}  // namespace
+
 bool InWordList(std::u16string_view list, std::u16string_view word) {
-  std::u16string key;
-  key.reserve(word.size() + 2);
-  key += u' ';
-  key += word;
-  key += u' ';
-  return list.find(key) != std::u16string_view::npos;
+  return HoldsFramed(list, word, u' ', u' ');
 }
 
 bool InStarList(std::u16string_view list, std::u16string_view entry) {
-  std::u16string key;
-  key.reserve(entry.size() + 2);
-  key += u'*';
-  key += entry;
-  key += u'*';
-  return list.find(key) != std::u16string_view::npos;
+  return HoldsFramed(list, entry, u'*', u'*');
 }
 
 bool EndingInList(std::u16string_view list, std::u16string_view word, long n) {

@@ -65,7 +65,8 @@ StarList& StarList::operator+=(std::u16string_view more) {
 }
 
 bool StarList::Has(std::u16string_view entry) const {
-  if (entry.find(u'*') != std::u16string_view::npos) return InStarList(std::u16string_view(text_), entry);
+  if (entry.find(u'*') != std::u16string_view::npos)
+    return InStarList(std::u16string_view(text_), entry);
   return pieces_.find(entry) != pieces_.end();
 }
 

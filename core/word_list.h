@@ -1,12 +1,21 @@
 // A blank-separated word list that answers membership by a hash look-up.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
-#include <set>
 #include <unordered_set>
 
 namespace kelvor {
+
+// Hash of a text that also takes a view, so that a hash container of texts
+// can be searched with a view without building a text.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::u16string_view text) const {
+    return std::hash<std::u16string_view>()(text);
+  }
+};
 
 // The list keeps its text, which rules may still search and read as a text,
 // and beside it the set of its entries, built again whenever the text is set
@@ -39,16 +48,10 @@ class WordList {
   }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::u16string_view text) const {
-      return std::hash<std::u16string_view>()(text);
-    }
-  };
   void Assign(std::u16string text);
 
   std::u16string text_;
-  std::unordered_set<std::u16string, Hash, std::equal_to<>> entries_;
+  std::unordered_set<std::u16string, TextHash, std::equal_to<>> entries_;
 };
 
 // The rule vocabulary over a list that keeps its set.
@@ -89,7 +92,7 @@ class StarList {
 
   std::u16string text_;
   std::multiset<std::u16string, std::less<>> pieces_;  // each piece after a star
-  size_t last_ = 0;  // where the last piece starts
+  size_t last_ = 0;                                    // where the last piece starts
 };
 
 bool InStarList(const StarList& list, std::u16string_view entry);

@@ -252,8 +252,7 @@ void TranslateText(State& s) {
     const SentenceEnd end = TranslateSentence(s);
     if (end == SentenceEnd::kReturnFromRun) return;
     if (end == SentenceEnd::kInterrupted) break;
-    if (s.WorkingText.IsBlank() || s.StopRequested > 0 ||
-        s.SentenceIndex + 1 >= s.SentenceCount) {
+    if (s.WorkingText.IsBlank() || s.StopRequested > 0 || s.SentenceIndex + 1 >= s.SentenceCount) {
       break;
     }
   }

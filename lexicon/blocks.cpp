@@ -60,14 +60,15 @@ long FindIndexLine(State& s, std::u16string_view headword) {
   if (!lines.built) {
     // A line feed, then up to ";" neither CR nor LF: the headword of a line.
     // The first line of a headword is the one a search finds.
-    for (size_t lf = buffer.find(u'\n'); lf != std::u16string::npos; lf = buffer.find(u'\n', lf + 1)) {
+    for (size_t lf = buffer.find(u'\n'); lf != std::u16string::npos;
+         lf = buffer.find(u'\n', lf + 1)) {
       const size_t end = buffer.find_first_of(u";\r\n", lf + 1);
       if (end == std::u16string::npos || buffer[end] != u';') continue;
       lines.starts.try_emplace(buffer.substr(lf + 1, end - lf - 1), static_cast<long>(lf) + 1);
     }
     lines.built = true;
   }
-  const auto found = lines.starts.find(std::u16string(headword));
+  const auto found = lines.starts.find(headword);
   return found == lines.starts.end() ? 0 : found->second;
 }
 

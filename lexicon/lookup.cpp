@@ -202,9 +202,7 @@ void TakeUserRecord(State& s, long found) {
 
 // Finnish genitive and partitive endings: the key without "in", "n" or "a".
 void TryFinnishCaseEndings(State& s) {
-  auto search = [&](long cut) {
-    return FindIndexLine(s, Left(s.StemKey, Len(s.StemKey) - cut));
-  };
+  auto search = [&](long cut) { return FindIndexLine(s, Left(s.StemKey, Len(s.StemKey) - cut)); };
   long cut = 0;
   bool found_in = false;
   if (EndsWith(s.StemKey, u"in")) {

@@ -184,7 +184,7 @@ struct State {
   // first time the block is searched, dropped when the dictionaries load.
   struct BlockLines {
     bool built = false;
-    std::unordered_map<std::u16string, long> starts;
+    std::unordered_map<std::u16string, long, TextHash, std::equal_to<>> starts;
   };
   std::unordered_map<const std::u16string*, BlockLines> BlockLineIndex;
 

@@ -43,7 +43,7 @@ inline std::u16string CutFirstWord(std::u16string_view t) {
 
 // A blank, the key and a blank found in the list.
 inline bool InClosedList(std::u16string_view list, std::u16string_view key) {
-  return Contains(list, u" " + std::u16string(key) + u" ");
+  return InWordList(list, key);
 }
 inline bool InClosedList(const WordList& list, std::u16string_view key) {
   return InWordList(list, key);
