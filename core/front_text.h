@@ -18,6 +18,12 @@ class FrontText {
     Assign(text);
     return *this;
   }
+  FrontText& operator=(const char16_t* text) { return *this = std::u16string_view(text); }
+  FrontText& operator=(std::u16string&& text) {
+    buffer_ = std::move(text);
+    start_ = 0;
+    return *this;
+  }
 
   std::u16string_view View() const { return std::u16string_view(buffer_).substr(start_); }
   operator std::u16string_view() const { return View(); }  // NOLINT: read as a text

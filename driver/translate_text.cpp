@@ -58,8 +58,8 @@ void SetUpRun(State& s) {
   s.SourceTokenCount = 0;
   s.DimensionTokenArrays();
   if (s.SingleWordMode == 0) SplitSentences(s);
-  s.WorkingText = TextToSplit(s);
-  TextToSplit(s).clear();
+  s.WorkingText = std::move(TextToSplit(s));
+  TextToSplit(s) = std::u16string();
   s.SelectionMark = 1;
   s.IntroducedNouns = u"*";
   s.TrackedPossessive = u"its";

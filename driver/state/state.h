@@ -330,6 +330,9 @@ struct State {
   std::u16string token(int k) const { return tokenAt(SourceIndex + k); }
   std::u16string slotAt(int i) const;
   std::u16string tokenAt(int i) const;
+  // The same token read in place, without a copy (an empty text out of
+  // range); valid until the token is next written.
+  const std::u16string& tokenRef(int i) const;
   // Writes outside the arrays are skipped.
   void setSlot(int k, std::u16string_view text) { setSlotAt(TargetIndex + k, text); }
   void setToken(int k, std::u16string_view text) { setTokenAt(SourceIndex + k, text); }
