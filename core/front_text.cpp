@@ -11,13 +11,19 @@ void FrontText::Assign(std::u16string_view text) {
 
 void FrontText::PushFront(char16_t c) {
   if (start_ == 0) {
-    // Room for as many characters again as the text holds, so that a run of
-    // additions costs one copy in all.
-    const size_t room = std::max<size_t>(16, size());
+    // Room for an eighth of the text more, so that the copy is made again
+    // only after that many additions: each addition costs a few characters
+    // of copying, and the room costs little memory.
+    const size_t room = std::max<size_t>(64, size() / 8);
     buffer_.insert(0, room, u' ');
     start_ = room;
   }
   buffer_[--start_] = c;
+}
+
+void FrontText::Release() {
+  std::u16string().swap(buffer_);
+  start_ = 0;
 }
 
 void FrontText::EraseFront(size_t n) { start_ += std::min(n, size()); }

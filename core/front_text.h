@@ -33,6 +33,8 @@ class FrontText {
 
   void Assign(std::u16string_view text);
   void Clear() { Assign({}); }
+  // Empties the text and gives its memory back.
+  void Release();
   void PushFront(char16_t c);
   // Drops the first n characters (all of them when there are fewer).
   void EraseFront(size_t n);

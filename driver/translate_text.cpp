@@ -235,6 +235,8 @@ SentenceEnd TranslateSentence(State& s) {
 }
 
 void EndRun(State& s) {
+  // Nothing reads the working text after the run; a long text's copy goes.
+  s.WorkingText.Release();
   s.host->SelectFirstUnknownWord();
   s.PumpEvents();
   if (s.TargetLetter() == u'E') s.host->SetSpeakLabelVisible(true);

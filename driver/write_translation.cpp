@@ -80,15 +80,16 @@ void WriteTranslation(State& s) {
   if (s.RunActive) return;
   ActiveRun active(s);
   ChoosePanes(s);
-  const std::u16string layout = PrepareLayoutCopy(s);
+  std::u16string layout = PrepareLayoutCopy(s);
   LayoutWriter writer{layout, 0, {}};
-  writer.out.reserve(layout.size() + layout.size() / 4);
+  writer.out.reserve(layout.size() + layout.size() / 8);
   const size_t count = std::min(s.SourceSentences.size(), s.TranslatedSentences.size());
   for (size_t i = 0; i <= static_cast<size_t>(std::max(s.SentenceCount, 0)) && i < count; ++i) {
     SubstituteSentence(writer, s.SourceSentences[i], s.TranslatedSentences[i]);
   }
   writer.out.append(layout, writer.cursor);
   std::u16string copy = std::move(writer.out);
+  std::u16string().swap(layout);
   copy = ReplaceAll(copy, kHeldBlank, u" ");
   copy = ReplaceAll(copy, u"@@", u"");
   copy = ReplaceAll(copy, u"..", u".");
