@@ -48,12 +48,50 @@ void SelectDictionaryBlock(State& s, std::u16string& key) {
   s.PumpEvents();
 }
 
+namespace {
+// Whether SearchBuffer(1) is still the copy SelectDictionaryBlock made.
+const std::u16string* CopiedBlock(const State& s) {
+  const std::u16string& buffer = s.SearchBuffer[1];
+  const std::u16string* block = s.SearchBufferBlock;
+  if (block == nullptr || buffer.data() != s.SearchBufferData ||
+      buffer.size() != block->size() + 3) {
+    return nullptr;
+  }
+  return block;
+}
+}  // namespace
+
+bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
+  const std::u16string& buffer = s.SearchBuffer[1];
+  const std::u16string* block = CopiedBlock(s);
+  if (block == nullptr || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
+    return Contains(buffer, std::u16string(text) + u" ");
+  }
+  State::BlockLines& lines = s.BlockLineIndex[block];
+  if (!lines.before_blanks_built) {
+    // For each blank, every text that ends just before it and starts after
+    // the last line break before it.
+    size_t line_start = 0;
+    for (size_t i = 0; i < buffer.size(); ++i) {
+      const char16_t c = buffer[i];
+      if (c == u'\r' || c == u'\n') {
+        line_start = i + 1;
+      } else if (c == u' ') {
+        for (size_t from = line_start; from <= i; ++from) {
+          lines.before_blanks.emplace(buffer, from, i - from);
+        }
+      }
+    }
+    lines.before_blanks_built = true;
+  }
+  return lines.before_blanks.find(text) != lines.before_blanks.end();
+}
+
 long FindIndexLine(State& s, std::u16string_view headword) {
   const std::u16string& buffer = s.SearchBuffer[1];
   const bool plain = headword.find_first_of(u";\r\n") == std::u16string_view::npos;
-  const std::u16string* block = s.SearchBufferBlock;
-  if (!plain || block == nullptr || buffer.data() != s.SearchBufferData ||
-      buffer.size() != block->size() + 3) {
+  const std::u16string* block = CopiedBlock(s);
+  if (!plain || block == nullptr) {
     return Find(buffer, u"\n" + std::u16string(headword) + u";");
   }
   State::BlockLines& lines = s.BlockLineIndex[block];

@@ -24,4 +24,9 @@ void SelectDictionaryBlock(State& s, std::u16string& key);
 // by SelectDictionaryBlock is answered from an index built once per block.
 long FindIndexLine(State& s, std::u16string_view headword);
 
+// Whether SearchBuffer(1) holds text followed by a blank (whether a longer
+// entry can begin with it), answered from a set built once per block for a
+// block copied in by SelectDictionaryBlock.
+bool BufferHoldsBeforeBlank(State& s, std::u16string_view text);
+
 }  // namespace kelvor

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/front_text.h"
@@ -185,6 +186,10 @@ struct State {
   struct BlockLines {
     bool built = false;
     std::unordered_map<std::u16string, long, TextHash, std::equal_to<>> starts;
+    // Every text that stands in the block's copy just before a blank,
+    // within one line; built the first time it is asked.
+    bool before_blanks_built = false;
+    std::unordered_set<std::u16string, TextHash, std::equal_to<>> before_blanks;
   };
   std::unordered_map<const std::u16string*, BlockLines> BlockLineIndex;
 

@@ -12,9 +12,9 @@ namespace {
 // The set must answer exactly what a search of the text answers, for every
 // kind of word a rule may ask about.
 const char16_t* const kProbes[] = {
-    u"",       u" ",      u"talo",    u"tal",    u"alo",       u"prime minister", u"prime",
-    u"minister", u"in",   u"  ",      u"from",   u"to  for",   u"last",           u"first",
-    u"x y",    u"sisään", u"rinnalle", u"takana", u"takanasisään",
+    u"",         u" ",      u"talo",     u"tal",    u"alo",          u"prime minister", u"prime",
+    u"minister", u"in",     u"  ",       u"from",   u"to  for",      u"last",           u"first",
+    u"x y",      u"sisään", u"rinnalle", u"takana", u"takanasisään",
 };
 
 void ExpectSameAsText(const WordList& list) {
@@ -26,8 +26,15 @@ void ExpectSameAsText(const WordList& list) {
 
 TEST(WordList, MembershipIsWhatTheTextSearchGives) {
   const char16_t* const texts[] = {
-      u" talo prime minister in ", u"first talo last", u" in  in  as from  to  for ",
-      u"", u" ", u"  ", u" takana", u"takana ", u" x y z ",
+      u" talo prime minister in ",
+      u"first talo last",
+      u" in  in  as from  to  for ",
+      u"",
+      u" ",
+      u"  ",
+      u" takana",
+      u"takana ",
+      u" x y z ",
   };
   for (const char16_t* text : texts) {
     WordList list;
@@ -62,8 +69,8 @@ TEST(WordList, ExtendedListAnswersForItsNewAndJoinedEntries) {
 TEST(StarList, EntriesAndStartsAreWhatTheTextSearchGives) {
   StarList list;
   const char16_t* const added[] = {u"talo*", u"talous*", u"", u"*", u"koira*kissa*", u"x"};
-  const char16_t* const probes[] = {u"", u"talo", u"tal", u"talous", u"taloush", u"koira",
-                                    u"kissa", u"x", u"y", u"*", u"a*b", u"koira*k"};
+  const char16_t* const probes[] = {u"",      u"talo", u"tal", u"talous", u"taloush", u"koira",
+                                    u"kissa", u"x",    u"y",   u"*",      u"a*b",     u"koira*k"};
   for (const char16_t* more : added) {
     list += more;
     for (const char16_t* probe : probes) {
