@@ -211,7 +211,7 @@ TEST(TokeniseSentence, PossessiveFollowsThePronoun) {
 TEST(TokeniseSentence, TrailingMarksGoToTheFrontOfTheWorkingText) {
   State s;
   Tokenise(s, u"Koira, kissa.");
-  EXPECT_TRUE(StartsWith(s.WorkTexts[1], u".,")) << ToUtf8(s.WorkTexts[1]);
+  EXPECT_TRUE(StartsWith(s.WorkingText, u".,")) << ToUtf8(s.WorkingText.Text());
 }
 
 TEST(TokeniseSentence, SlotsBeyondTheSentenceAreNotRead) {
@@ -246,7 +246,7 @@ TEST(TokeniseSentence, CaretOnlyMovesForward) {
   RecordingHost host;
   s.host = &host;
   s.SourceBoxIndex = 1;
-  s.WorkTexts[1] = u"Yksi.@@ Kaksi.@@";
+  s.WorkingText = u"Yksi.@@ Kaksi.@@";
   s.SourceSentences = {u"Yksi.", u" Kaksi.", u""};
   s.SentenceIndex = 1;
   TokeniseSentence(s);
