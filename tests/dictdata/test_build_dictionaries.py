@@ -294,13 +294,16 @@ class ShippedFilesTest(unittest.TestCase):
         folder = os.environ["KELVOR_PROGRAM_DIR"]
         for name, source in (("fi-en.txt", "fi"), ("en-fi.txt", "en")):
             d = rd.open_pair(folder, source)
+            closed = set()
             core = bd.read_core_lexicon(os.path.join(SOURCE, "data", "core-lexicon", name),
-                                        english=source == "en")
+                                        source == "en", closed)
             for key, readings in core.items():
                 with self.subTest(key=key):
-                    got = d.readings(key)
-                    self.assertEqual([c for c, _ in got], [r.cls for r in readings])
-                    self.assertEqual(d.word_at(got[0][1][0]), readings[0].translations[0])
+                    got = [c for c, _ in d.readings(key)]
+                    # The hand-kept readings come first; a closed headword has no others.
+                    self.assertEqual(got if key in closed else got[:len(readings)],
+                                     [r.cls for r in readings])
+                    self.assertEqual(d.word_at(d.readings(key)[0][1][0]), readings[0].translations[0])
 
 
 if __name__ == "__main__":
