@@ -192,7 +192,10 @@ class BuildTest(unittest.TestCase):
             f.write("# names\nMatti\n")
         wordnet = os.path.join(root, "wordnet")
         write_wordnet(wordnet)
-        bd.build(cls.freedict, cls.core, wordnet, cls.out, genitives, names)
+        base_forms = os.path.join(root, "fi-base-forms.txt")
+        with open(base_forms, "w", encoding="utf-8") as f:
+            f.write("# base forms\neduskunta\nkansankokous\n")
+        bd.build(cls.freedict, cls.core, wordnet, cls.out, genitives, names, base_forms)
         cls.fi = rd.open_pair(cls.out, "fi")
         cls.en = rd.open_pair(cls.out, "en")
 
@@ -245,6 +248,7 @@ class BuildTest(unittest.TestCase):
             # word that gives it first ranks first
             (self.fi, "eduskunta", [(1, "parliament")]),
             (self.fi, "kansankokous", [(1, "assembly")]),
+            (self.fi, "kokous", []),  # not known as a base form
             (self.en, "colour", [(1, "väri")]),
         ]
         for d, key, expected in cases:

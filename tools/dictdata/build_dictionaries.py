@@ -598,15 +598,16 @@ def inflected_form(key: str, lex: Lexicon) -> bool:
 
 
 def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
-                          frequencies: ClassCounts,
+                          frequencies: ClassCounts, base_forms: set[str],
                           forms: set[str] = frozenset()) -> int:
     """Adds the Finnish words that the English-Finnish dictionary gives as
     translations but the Finnish-English one lacks as headwords. Each gets,
     per class, the English headwords that give it, best first: those that
     give it as an earlier translation, then the more frequent English words
-    (sense frequencies). Inflected forms of headwords (`forms`, the checked
-    genitives, and inflected_form) are left to the lookup. Returns the number
-    of headwords added."""
+    (sense frequencies). A one-word headword must be one of `base_forms`
+    (the words Voikko reads only as their own base form); inflected forms
+    (`forms`, the checked genitives, and inflected_form) are left to the
+    lookup. Returns the number of headwords added."""
     found: dict[str, dict[int, dict[str, tuple[int, int]]]] = {}
     for entry in entries:
         cls = entry_class(entry)
@@ -620,7 +621,8 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                 key = finnish_key(t)
                 rank += 1
                 if (key in lex or key in forms or inflected_form(key, lex)
-                        or not usable_text(t) or not _FINNISH_WORD_RE.fullmatch(key)):
+                        or not usable_text(t) or not _FINNISH_WORD_RE.fullmatch(key)
+                        or (" " not in key and key not in base_forms)):
                     continue
                 if t[:1].isupper():
                     continue
@@ -770,6 +772,16 @@ def read_genitives(path: str) -> dict[str, tuple[str, str]]:
     return forms
 
 
+def read_word_list(path: str) -> set[str]:
+    """Reads a list of words, one a line ("#" comments); empty when the file
+    is not given."""
+    if not path:
+        return set()
+    if not os.path.isfile(path):
+        raise BuildError(f"{path} is missing (it is kept in the repository)")
+    return {line for _, line in data_lines(path)}
+
+
 def read_name_words(path: str) -> dict[str, str]:
     """Reads the list of Finnish words that are also names, one name a line
     as written (tools/dictdata/make_name_words.py): lower-case word -> name."""
@@ -879,7 +891,7 @@ def write_file(path: str, data: bytes) -> None:
 
 
 def build(freedict: str, core_dir: str, wordnet: str, out: str,
-          genitives: str = "", name_words: str = "") -> dict[str, int]:
+          genitives: str = "", name_words: str = "", base_forms: str = "") -> dict[str, int]:
     fi_entries = read_dictd(freedict, "freedict-fin-eng")
     en_entries = read_dictd(freedict, "freedict-eng-fin")
     closed_fi: set[str] = set()
@@ -893,7 +905,7 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
                                     translation_map(en_entries, english_key),
                                     read_name_words(name_words))
     checked = read_genitives(genitives)
-    added = add_reverse_headwords(bulk_fi, en_entries, frequencies,
+    added = add_reverse_headwords(bulk_fi, en_entries, frequencies, read_word_list(base_forms),
                                   {f for pair in checked.values() for f in pair if f})
     finnish = merge_core(bulk_fi, core_fi, closed_fi)
     add_finnish_genitives(finnish, checked, set(core_fi))
@@ -928,11 +940,12 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--wordnet", default="/usr/share/wordnet")
     parser.add_argument("--genitives", default=os.path.join(source, "data", "fi-genitives.txt"))
     parser.add_argument("--name-words", default=os.path.join(source, "data", "fi-name-words.txt"))
+    parser.add_argument("--base-forms", default=os.path.join(source, "data", "fi-base-forms.txt"))
     parser.add_argument("--out", required=True, help="the program's folder")
     args = parser.parse_args(argv)
     try:
         figures = build(args.freedict, args.core, args.wordnet, args.out, args.genitives,
-                        args.name_words)
+                        args.name_words, args.base_forms)
     except BuildError as e:
         print(f"build_dictionaries: error: {e}", file=sys.stderr)
         return 1
