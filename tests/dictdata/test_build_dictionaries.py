@@ -186,7 +186,8 @@ class BuildTest(unittest.TestCase):
         genitives = os.path.join(root, "fi-genitives.txt")
         with open(genitives, "w", encoding="utf-8") as f:
             # koira's plural is a headword of its own here, so it gets no form reading
-            f.write("# checked\ntalo - talojen\nkoira - kuusi\nnainen naisen naisten\n")
+            f.write("# checked\ntalo - talojen\nkoira - kuusi\nnainen naisen naisten\n"
+                    "suomi suomen -\n")
         names = os.path.join(root, "fi-name-words.txt")
         with open(names, "w", encoding="utf-8") as f:
             f.write("# names\nMatti\n")
@@ -236,6 +237,7 @@ class BuildTest(unittest.TestCase):
             (self.en, "the", [(9, "se")]),
             # the country before the language, since Finland maps back to suomi
             (self.fi, "suomi", [(2, "Finland"), (1, "Finnish")]),
+            (self.fi, "suomen", [(6, "Finland")]),  # the genitive follows the name
             # a word that is also a name gets the name last
             (self.fi, "matti", [(1, "checkmate"), (2, "Matti")]),
             (self.fi, "esittää", [(3, "present")]),

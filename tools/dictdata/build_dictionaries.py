@@ -802,7 +802,8 @@ def add_finnish_genitives(lex: Lexicon, checked: dict[str, tuple[str, str]],
                           protected: set[str]) -> None:
     """Gives each noun's genitive singular (class 6, when it is not simply
     the noun + "n", which the lookup finds itself) and genitive plural
-    (class 7) the noun's first translation. A form that is a headword of its
+    (class 7) the noun's first translation (the name's, when the name reading
+    goes first). A form that is a headword of its
     own is left alone: a form reading on its line would mark every reading of
     that line as a genitive."""
     additions: dict[str, Reading] = {}
@@ -810,6 +811,8 @@ def add_finnish_genitives(lex: Lexicon, checked: dict[str, tuple[str, str]],
         noun = next((r for r in readings if r.cls == NOUN), None)
         if noun is None:
             continue
+        if readings[0].cls == NAME:
+            noun = readings[0]  # Suomen: Finland's, as the name reading goes first
         forms = checked.get(word) or nen_genitives(word)
         if not forms:
             continue

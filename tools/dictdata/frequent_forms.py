@@ -14,9 +14,9 @@ a weight falling with its rank, so that the text counts decide the order.
 
 Each output line: rank, count, form, first translation {class} (or "-" for
 no entry), and with --before the translation of the older folder when it
-differs. With --harness the translation shown is what the program gives
-for the form alone as a line of its own (inflected forms go through the
-word-form analysis), and "-" stands for a form it reports unknown. A verdict file holds `lang<TAB>form<TAB>translation<TAB>verdict`
+differs. With --harness a form that is no headword shows, after "~", what
+the program gives for the form alone as a line of its own (the word-form
+analysis reached it), and "-" stands for a form it reports unknown. A verdict file holds `lang<TAB>form<TAB>translation<TAB>verdict`
 lines (verdict "ok", "wrong" or "odd", for that first translation); with it
 the script prints the tally: no entry / plainly wrong / odd / right /
 unjudged, and marks each line with its verdict.
@@ -102,15 +102,18 @@ def main(argv: list[str]) -> int:
     tally: collections.Counter = collections.Counter()
     top = count_forms(args.texts, args.list).most_common(args.top)
     forms = [f for f, _ in top]
-    if args.harness:
-        shown = engine_translations(args.harness, args.folder, args.lang, forms)
-        earlier = engine_translations(args.harness, args.before, args.lang, forms) if old else []
-    else:
-        shown = [first_translation(d, f) for f in forms]
-        earlier = [first_translation(old, f) for f in forms] if old else []
+    def translations(dictionary, folder):
+        listed = [first_translation(dictionary, f) for f in forms]
+        if not args.harness:
+            return listed
+        engine = engine_translations(args.harness, folder, args.lang, forms)
+        return [t if t != "-" or e == "-" else "~" + e for t, e in zip(listed, engine)]
+
+    shown = translations(d, args.folder)
+    earlier = translations(old, args.before) if old else []
     for rank, (form, n) in enumerate(top, 1):
         now = shown[rank - 1]
-        verdict = "" if now == "-" else verdicts.get(form + "\t" + now.rsplit(" {", 1)[0], "?")
+        verdict = "" if now == "-" else verdicts.get(form + "\t" + now, "?")
         line = f"{rank}\t{n}\t{form}\t{now}"
         if args.verdicts:
             line += f"\t{verdict}"
