@@ -16,7 +16,8 @@ Each output line: rank, count, form, first translation {class} (or "-" for
 no entry), and with --before the translation of the older folder when it
 differs. With --harness a form that is no headword shows, after "~", what
 the program gives for the form alone as a line of its own (the word-form
-analysis reached it), and "-" stands for a form it reports unknown. A verdict file holds `lang<TAB>form<TAB>translation<TAB>verdict`
+analysis reached it), and "-" stands for a form it reports unknown or
+passes through unchanged. A verdict file holds `lang<TAB>form<TAB>translation<TAB>verdict`
 lines (verdict "ok", "wrong" or "odd", for that first translation); with it
 the script prints the tally: no entry / plainly wrong / odd / right /
 unjudged, and marks each line with its verdict.
@@ -107,7 +108,9 @@ def main(argv: list[str]) -> int:
         if not args.harness:
             return listed
         engine = engine_translations(args.harness, folder, args.lang, forms)
-        return [t if t != "-" or e == "-" else "~" + e for t, e in zip(listed, engine)]
+        # A form the program passes through unchanged counts as unknown too.
+        return [t if t != "-" or e in ("-", f) else "~" + e
+                for f, t, e in zip(forms, listed, engine)]
 
     shown = translations(d, args.folder)
     earlier = translations(old, args.before) if old else []
