@@ -52,7 +52,8 @@ std::u16string FormatIndexLine(const std::u16string& index_line, const WordLineR
   return entry;
 }
 
-std::vector<std::u16string> CollectIndexLines(const std::u16string& block, const std::u16string& searchword) {
+std::vector<std::u16string> CollectIndexLines(const std::u16string& block,
+                                              const std::u16string& searchword) {
   constexpr size_t kMaxLines = 5000;
   std::u16string key = searchword;
   if (!key.empty() && key[0] == u'\n') key.erase(0, 1);
@@ -86,6 +87,24 @@ std::u16string BuildListing(const std::vector<std::u16string>& lines, const Word
     listing += entry + u"\r\n";
   }
   return listing;
+}
+
+std::u16string FormatUserEntry(const std::u16string& user_text, const std::u16string& headword) {
+  if (Trim(headword).empty()) return {};
+  const long found = Find(user_text, u"\n" + headword + u"{");
+  if (found == 0) return {};
+  std::u16string record = Mid(user_text, found + 1);
+  const long end = Find(record, u"\n");
+  if (end > 0) record = Left(record, end - 1);
+  if (EndsWith(record, u"\r")) record.pop_back();
+  const long brace = Find(record, u"}");
+  if (brace == 0) return {};
+  const std::u16string digit = Mid(record, brace - 1, 1);
+  // The translator takes the translation up to its first comma.
+  std::u16string translation = Mid(record, brace + 1);
+  const long comma = Find(translation, u",");
+  if (comma > 0) translation = Left(translation, comma - 1);
+  return headword + u" (" + digit + u") " + Trim(translation);
 }
 
 }  // namespace kelvor::app

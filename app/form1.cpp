@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -37,7 +37,8 @@ namespace {
 
 // The window title, kept as the character codes of its letters.
 constexpr const char* kTitleCodes =
-    "75#101#108#118#111#114#32#84#111#108#109#101#110#32#45#32#69#110#103#108#105#115#104#45#70#105#"
+    "75#101#108#118#111#114#32#84#111#108#109#101#110#32#45#32#69#110#103#108#105#115#104#45#70#"
+    "105#"
     "110#110#105#115#104#45#69#110#103#108#105#115#104#32#116#114#97#110#115#108#97#116#111#114#";
 
 QString DecodeTitle(const char* codes) {
@@ -87,11 +88,14 @@ void Form1::SetPanesReadOnly(bool read_only) {
   }
 }
 
-void Form1::SetDictionarySearchDirection(int english_source) { dictionary_direction_ = english_source; }
+void Form1::SetDictionarySearchDirection(int english_source) {
+  dictionary_direction_ = english_source;
+}
 
 // ----- Construction -------------------------------------------------------------
 
-Form1::Form1(Folders folders, EngineCalls engine) : folders_(std::move(folders)), engine_(std::move(engine)) {
+Form1::Form1(Folders folders, EngineCalls engine)
+    : folders_(std::move(folders)), engine_(std::move(engine)) {
   state_.host = this;
   setWindowIcon(QIcon(ProgramIcon(32)));
   BuildControls();
@@ -101,6 +105,8 @@ Form1::Form1(Folders folders, EngineCalls engine) : folders_(std::move(folders))
   form3_ = new Form3(*this);
   form4_ = new Form4(*this);
   speech_ = new SpeechVoice(this);
+  connect(speech_, &SpeechVoice::Failed, this,
+          [this](SpeechProblem problem) { ReportSpeechProblem(problem); });
   // The hourglass stays until the end of the first activation.
   setCursor(Qt::WaitCursor);
   Form_Load();
@@ -169,7 +175,8 @@ void Form1::BuildControls() {
     Label8[i]->setCursor(ProgramCursor());
     OnClick(Label8[i], [this, i] { Label8_Click(i); });
     Image4[i] = new QLabel(central);
-    Image4[i]->setPixmap(i == 0 ? UnitedKingdomFlag(QSize(Px(300), Px(200))) : FinlandFlag(QSize(Px(300), Px(200))));
+    Image4[i]->setPixmap(i == 0 ? UnitedKingdomFlag(QSize(Px(300), Px(200)))
+                                : FinlandFlag(QSize(Px(300), Px(200))));
     Image4[i]->setGeometry(0, Px(160), Px(300), Px(200));
     Image4[i]->setCursor(ProgramCursor());
     OnClick(Image4[i], [this, i] { Image4_Click(i); });
@@ -178,15 +185,16 @@ void Form1::BuildControls() {
   Label4 = new QLabel(QStringLiteral("Speak English?"), central);
   Label4->setFont(ArialFont(9, true));
   Label4->setAlignment(Qt::AlignCenter);
-  Label4->setStyleSheet(
-      QStringLiteral("color: white; background: rgba(0, 70, 90, 170); border-radius: 4px; padding: 1px 6px;"));
+  Label4->setStyleSheet(QStringLiteral(
+      "color: white; background: rgba(0, 70, 90, 170); border-radius: 4px; padding: 1px 6px;"));
   Label4->setGeometry(0, Px(2160), Px(2000), Px(300));
   Label4->setCursor(ProgramCursor());
   Label4->hide();
   new MouseUpFilter(Label4, [this](Qt::MouseButton) { Label4_MouseUp(); });
 
-  const std::array<const char*, 9> design_captions = {"Clear", "Print", "Find", "Dictionary", "Translate",
-                                                      "Own database", "Help", "Print", "Clear"};
+  const std::array<const char*, 9> design_captions = {"Clear",      "Print",     "Find",
+                                                      "Dictionary", "Translate", "Own database",
+                                                      "Help",       "Print",     "Clear"};
   for (int k = 0; k < 9; ++k) {
     Label1[k] = new QLabel(QString::fromUtf8(design_captions[k]), central);
     Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
@@ -216,8 +224,9 @@ void Form1::BuildControls() {
     Text2[i] = notice;
   }
   for (int i = 2; i < 4; ++i) {
-    auto* notice = new QLabel(QStringLiteral("Kelvor Tolmen\nCopyright \u00a9 2024\u20132026.\nAll rights reserved."),
-                              central);
+    auto* notice = new QLabel(
+        QStringLiteral("Kelvor Tolmen\nCopyright \u00a9 2024\u20132026.\nAll rights reserved."),
+        central);
     notice->setFont(ArialFont(9.75));
     notice->setAlignment(Qt::AlignCenter);
     notice->setStyleSheet(QStringLiteral("background: white;"));
@@ -236,7 +245,8 @@ void Form1::BuildControls() {
   Label7 = new QLabel(central);
   Label7->setFont(ArialFont(8));
   Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Label7->setText(QStringLiteral("Copyright \u00a9 2024\u20132026 Kelvor Tolmen: program files and databases   "));
+  Label7->setText(QStringLiteral(
+      "Copyright \u00a9 2024\u20132026 Kelvor Tolmen: program files and databases   "));
 }
 
 void Form1::BuildMenus() {
@@ -260,7 +270,8 @@ void Form1::BuildMenus() {
 
   Menu_Title[4] = menuBar()->addMenu(QStringLiteral("&Source"));
   for (int i = 1; i <= 2; ++i) {
-    Menu_6[i] = Menu_Title[4]->addAction(i == 1 ? QStringLiteral("English > Finnish") : QStringLiteral("Finnish > English"));
+    Menu_6[i] = Menu_Title[4]->addAction(i == 1 ? QStringLiteral("English > Finnish")
+                                                : QStringLiteral("Finnish > English"));
     Menu_6[i]->setCheckable(true);
     connect(Menu_6[i], &QAction::triggered, this, [this, i](bool checked) {
       // The toggle sets both marks itself; a refused click keeps the old one.
@@ -346,6 +357,7 @@ void Form1::Form_Activate() {
     }
   }
   // Every activation. A run still going on keeps its word file open.
+  RaiseSecondaryWindows();
   ProcessPendingInput();
   unsetCursor();
   if (!Busy()) CloseDataFiles(state_);
@@ -354,16 +366,19 @@ void Form1::Form_Activate() {
 void Form1::ReportLoadProblems(const std::vector<std::string>& problems) {
   load_problems_ = problems;
   if (problems.empty()) return;
-  QString text = EnglishInterfaceShown()
-                     ? QStringLiteral("Some data files could not be read. The program runs without them:\n")
-                     : QStringLiteral("Kaikkia tiedostoja ei voitu lukea. Ohjelma toimii ilman niitä:\n");
-  for (const auto& p : problems) text += QStringLiteral("\n") + QString::fromStdString(p);
-  ShowMessage(this, text, MessageKind::Warning);
+  QString text =
+      EnglishInterfaceShown()
+          ? QStringLiteral("Some data files could not be read. The program runs without them:\n")
+          : QStringLiteral("Kaikkia tiedostoja ei voitu lukea. Ohjelma toimii ilman niitä:\n");
+  for (const auto& p : problems)
+    text += QStringLiteral("\n") + LoadProblemText(p, EnglishInterfaceShown());
+  ShowMessage(this, text, MessageKind::Warning, EnglishInterfaceShown());
 }
 
 void Form1::Exit_Program() {
   const QString question = InterfaceText(state_, 70, EnglishInterfaceShown());
-  if (ShowMessage(this, question, MessageKind::Question) == MessageAnswer::Yes) {
+  if (ShowMessage(this, question, MessageKind::Question, EnglishInterfaceShown()) ==
+      MessageAnswer::Yes) {
     if (Busy()) {
       state_.StopRequested = 1;
       exit_after_run_ = true;
@@ -377,7 +392,8 @@ void Form1::EndProgram() {
   if (ended_) return;
   ending_ = true;
   ended_ = true;
-  for (QWidget* window : std::initializer_list<QWidget*>{form13_, form2_, form3_, form4_}) window->hide();
+  for (QWidget* window : std::initializer_list<QWidget*>{form13_, form2_, form3_, form4_})
+    window->hide();
   close();
   QCoreApplication::quit();
 }
@@ -395,7 +411,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::Interrupt_Translation() {
   const QString question = InterfaceText(state_, 82, EnglishInterfaceShown());
-  if (ShowMessage(this, question, MessageKind::Question) == MessageAnswer::Yes) {
+  if (ShowMessage(this, question, MessageKind::Question, EnglishInterfaceShown()) ==
+      MessageAnswer::Yes) {
     state_.StopRequested = 1;
     state_.TranslationRunning = 0;
   }
@@ -413,7 +430,9 @@ void Form1::Combo1_KeyUp(int key) {
 
 bool Form1::PaneBlank(int index) const { return Trim(FromQt(Text1[index]->toPlainText())).empty(); }
 
-void Form1::ShowDictionaryHeading() { form13_->SetHeading(SynonymHeading(EnglishInterfaceShown())); }
+void Form1::ShowDictionaryHeading() {
+  form13_->SetHeading(SynonymHeading(EnglishInterfaceShown()));
+}
 
 void Form1::Label1_Click(int index) {
   if (Busy()) return;
@@ -424,29 +443,16 @@ void Form1::Label1_Click(int index) {
       break;
     case 3:
       ShowDictionaryHeading();
-      if (form13_->isVisible()) {
-        form13_->hide();
-      } else {
-        form13_->show();
-        form13_->raise();
-        form13_->activateWindow();
-      }
+      ToggleWindow(form13_);
       break;
     case 4:
       Translate(false);
       break;
     case 5:
-      form2_->show();
-      form2_->raise();
-      form2_->activateWindow();
+      ShowInFront(form2_);
       break;
     case 6:
-      if (form3_->isVisible()) {
-        form3_->hide();
-      } else {
-        form3_->show();
-        form3_->raise();
-      }
+      ToggleWindow(form3_);
       break;
     case 8:
       Text1[1]->clear();
@@ -467,7 +473,8 @@ void Form1::Translate(bool extra_pump) {
   if (state_.SourceLetter() == state_.TargetLetter()) return;
   CloseDataFiles(state_);
   if (state_.WordPickMode == 0 && !PaneBlank(0) && !PaneBlank(1)) {
-    ShowMessage(this, InterfaceText(state_, 71, EnglishInterfaceShown()), MessageKind::Information);
+    const bool english = EnglishInterfaceShown();
+    ShowMessage(this, InterfaceText(state_, 71, english), MessageKind::Information, english);
     return;
   }
   state_.SourceBoxIndex = PaneBlank(0) ? 1 : 0;
@@ -482,18 +489,57 @@ void Form1::Translate(bool extra_pump) {
   state_.TranslationRunning = 0;
 }
 
+// ----- The secondary windows ---------------------------------------------------
+
+// The dictionary, user-database, help and find-and-replace windows belong to
+// the main window: the window manager keeps them above it, and every
+// activation of the main window raises them again for window managers that
+// do not.
+void Form1::SetUpSecondaryWindow(QWidget* window) {
+  window->setParent(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void Form1::RaiseSecondaryWindows() {
+  for (QWidget* window : std::initializer_list<QWidget*>{form13_, form2_, form3_, form4_}) {
+    if (window != nullptr && window->isVisible() && !window->isMinimized()) window->raise();
+  }
+}
+
+void Form1::ShowInFront(QWidget* window) {
+  if (window->isMinimized()) {
+    window->showNormal();
+  } else {
+    window->show();
+  }
+  window->raise();
+  window->activateWindow();
+}
+
+// A window in view is hidden; a hidden or minimised one is brought to the
+// front, so one click always does what the user sees.
+void Form1::ToggleWindow(QWidget* window) {
+  if (window->isVisible() && !window->isMinimized()) {
+    window->hide();
+  } else {
+    ShowInFront(window);
+  }
+}
+
 // ----- Pane keys, mouse and focus ------------------------------------------------
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 2; ++i) {
     if (watched == Text1[i]) {
+      const std::optional<Qt::KeyboardModifiers> released = key_presses_.Track(watched, event);
       switch (event->type()) {
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress: {
           auto* key = static_cast<QKeyEvent*>(event);
-          const bool command = OnlyControl(key->modifiers()) &&
-                               (key->key() == Qt::Key_K || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
-                                key->key() == Qt::Key_F || key->key() == Qt::Key_O || key->key() == Qt::Key_T);
+          const bool command =
+              OnlyControl(key->modifiers()) &&
+              (key->key() == Qt::Key_K || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
+               key->key() == Qt::Key_F || key->key() == Qt::Key_O || key->key() == Qt::Key_T);
           if (command) {
             event->accept();
             return true;  // the command runs when the key is released
@@ -501,11 +547,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
           if (event->type() == QEvent::KeyPress) Text1_KeyDown(i);
           return false;
         }
-        case QEvent::KeyRelease: {
-          auto* key = static_cast<QKeyEvent*>(event);
-          if (!key->isAutoRepeat()) Text1_KeyUp(i, key->key(), key->modifiers());
+        case QEvent::KeyRelease:
+          if (released) Text1_KeyUp(i, static_cast<QKeyEvent*>(event)->key(), *released);
           return false;
-        }
         case QEvent::FocusIn:
           Text1_GotFocus(i);
           return false;
@@ -530,7 +574,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
-  if (watched == Combo1 && event->type() == QEvent::KeyRelease) {
+  if (watched == Combo1 && key_presses_.Track(watched, event)) {
     Combo1_KeyUp(static_cast<QKeyEvent*>(event)->key());
   }
   return QMainWindow::eventFilter(watched, event);
@@ -552,9 +596,7 @@ void Form1::Text1_KeyUp(int /*index*/, int key, Qt::KeyboardModifiers modifiers)
       break;
     case Qt::Key_D:
       ShowDictionaryHeading();
-      form13_->show();
-      form13_->raise();
-      form13_->activateWindow();
+      ShowInFront(form13_);
       break;
     case Qt::Key_E:
       Text1[0]->clear();
@@ -562,14 +604,10 @@ void Form1::Text1_KeyUp(int /*index*/, int key, Qt::KeyboardModifiers modifiers)
       Text1[0]->setFocus();
       break;
     case Qt::Key_F:
-      form4_->show();
-      form4_->raise();
-      form4_->activateWindow();
+      ShowInFront(form4_);
       break;
     case Qt::Key_O:
-      form2_->show();
-      form2_->raise();
-      form2_->activateWindow();
+      ShowInFront(form2_);
       break;
     case Qt::Key_T:
       Translate(true);
@@ -642,9 +680,7 @@ void Form1::Text1_DblClick(int index) {
   QGuiApplication::clipboard()->clear();
   QGuiApplication::clipboard()->setText(word);
   form13_->SetSearchText(word);
-  form13_->show();
-  form13_->raise();
-  form13_->activateWindow();
+  ShowInFront(form13_);
 }
 
 // ----- Direction and interface language ------------------------------------------
@@ -732,8 +768,9 @@ void Form1::Menu_2_Click(int index) {
       break;
     case 2:
       QGuiApplication::clipboard()->clear();
-      QGuiApplication::clipboard()->setText(Text1[FocusedBoxIndex]->textCursor().selectedText().replace(
-          QChar::ParagraphSeparator, u'\n'));
+      QGuiApplication::clipboard()->setText(
+          Text1[FocusedBoxIndex]->textCursor().selectedText().replace(QChar::ParagraphSeparator,
+                                                                      u'\n'));
       break;
     case 3:
       if (auto* edit = qobject_cast<QPlainTextEdit*>(focused)) edit->paste();
@@ -756,9 +793,12 @@ void Form1::Label4_MouseUp() {
   if (Label4->isHidden()) return;
   ProcessPendingInput();
   const int pane = state_.SpeakBoxIndex == 1 ? 1 : 0;
-  if (!speech_->Speak(Text1[pane]->toPlainText())) {
-    ShowMessage(this, speech_->LastError(), MessageKind::Information);
-  }
+  if (!speech_->Speak(Text1[pane]->toPlainText())) ReportSpeechProblem(speech_->LastProblem());
+}
+
+void Form1::ReportSpeechProblem(SpeechProblem problem) {
+  const bool english = EnglishInterfaceShown();
+  ShowMessage(this, SpeechProblemText(problem, english), MessageKind::Information, english);
 }
 
 // ----- Layout --------------------------------------------------------------------
@@ -811,7 +851,8 @@ void Form1::Form_Resize() {
   Text2[1]->move(Px(half + h), Px(5000));
   Text2[3]->move(Px(half + h), Px(5600));
   const int blanks = static_cast<int>(std::nearbyint(W / 105.0));
-  setWindowTitle(QString(blanks, u' ') + QStringLiteral("(") + DecodeTitle(kTitleCodes) + QStringLiteral(")"));
+  setWindowTitle(QString(blanks, u' ') + QStringLiteral("(") + DecodeTitle(kTitleCodes) +
+                 QStringLiteral(")"));
   Text1[0]->setFocus();
 }
 
@@ -855,7 +896,8 @@ void Form1::FocusPane(int pane, long selection_start, long selection_length) {
   QTextCursor cursor = Text1[pane]->textCursor();
   const int length = static_cast<int>(Text1[pane]->toPlainText().size());
   const int start = static_cast<int>(std::clamp<long>(selection_start, 0, length));
-  const int end = static_cast<int>(std::clamp<long>(selection_start + selection_length, start, length));
+  const int end =
+      static_cast<int>(std::clamp<long>(selection_start + selection_length, start, length));
   cursor.setPosition(start);
   cursor.setPosition(end, QTextCursor::KeepAnchor);
   Text1[pane]->setTextCursor(cursor);

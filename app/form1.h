@@ -24,6 +24,7 @@ class Form2;
 class Form3;
 class Form4;
 class SpeechVoice;
+enum class SpeechProblem;
 
 class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   Q_OBJECT
@@ -38,6 +39,7 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   Form2* form2() const { return form2_; }
   Form3* form3() const { return form3_; }
   Form4* form4() const { return form4_; }
+  SpeechVoice* speech() const { return speech_; }
 
   // ----- Controls ------------------------------------------------------------
   std::array<QPlainTextEdit*, 2> Text1{};  // the two panes
@@ -83,6 +85,12 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   void Text1_MouseDown(int index);
   void Text1_GotFocus(int index);
   void Text1_DblClick(int index);
+
+  // The secondary windows: owned by the main window and kept above it.
+  void SetUpSecondaryWindow(QWidget* window);
+  void ShowInFront(QWidget* window);
+  void ToggleWindow(QWidget* window);
+  void RaiseSecondaryWindows();
 
   // The translate action of the Translate label (extra_pump: Ctrl+T's one
   // more run of the event pump between the translation and its writing).
@@ -144,6 +152,7 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   void ShowDictionaryHeading();
   void EndProgram();
   void ReportLoadProblems(const std::vector<std::string>& problems);
+  void ReportSpeechProblem(SpeechProblem problem);
   void SetPanesReadOnly(bool read_only);
 
   State state_;
@@ -154,6 +163,7 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   Form3* form3_ = nullptr;
   Form4* form4_ = nullptr;
   SpeechVoice* speech_ = nullptr;
+  KeyPresses key_presses_;
   int run_depth_ = 0;
   int dictionary_direction_ = -1;
   bool ending_ = false;

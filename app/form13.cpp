@@ -2,14 +2,15 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "app/dictionary_listing.h"
 #include "app/form1.h"
+#include "app/interface_texts.h"
 #include "app/pictures.h"
 #include "app/text_bridge.h"
 #include "app/twips.h"
@@ -33,7 +34,7 @@ const QSize kFlag(Px(240), Px(165));
 }  // namespace
 
 Form13::Form13(Form1& main) : main_(main) {
-  setParent(&main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  main.SetUpSecondaryWindow(this);
   setObjectName(QStringLiteral("Form13"));
   setWindowTitle(QStringLiteral("Kelvor Tolmen dictionary"));
   setFixedSize(Px(12135 - 120), Px(5865 - 450));
@@ -168,7 +169,7 @@ void Form13::Image2_Click() {
 }
 
 bool Form13::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text1 && event->type() == QEvent::KeyRelease) {
+  if (watched == Text1 && key_presses_.Track(watched, event)) {
     Text1_KeyUp(static_cast<QKeyEvent*>(event)->key());
   }
   return QWidget::eventFilter(watched, event);
@@ -230,23 +231,32 @@ void Form13::GetDictionaryWords(std::u16string& Searchword, std::u16string& /*In
 
   if (Trim(Searchword).empty() || s.FoundFlag == 0) {
     // Nothing of an earlier search stays on show.
-    Text3->setPlainText(QStringLiteral("Ei löydy"));
+    Text3->setPlainText(main_.EnglishInterfaceShown() ? QStringLiteral("Not found")
+                                                      : QStringLiteral("Ei löydy"));
     Text2->clear();
     return;
   }
 
   // Listing.
   WordString.clear();
-  const std::vector<std::u16string> lines =
-      CollectIndexLines(s.SearchBuffer.size() > 1 ? s.SearchBuffer[1] : std::u16string(), Searchword);
+  const std::vector<std::u16string> lines = CollectIndexLines(
+      s.SearchBuffer.size() > 1 ? s.SearchBuffer[1] : std::u16string(), Searchword);
   if (!Searchword.empty() && Searchword[0] == u'\n') Searchword.erase(0, 1);
-  if (lines.empty()) {
-    // Found, but not in the loaded block (a user-database entry): list what
-    // the lookup found.
-    const std::u16string translation = s.TargetTokens.size() > 1 ? s.TargetTokens[1] : std::u16string();
-    WordString = Trim(Searchword) + u" (" + NumberText(s.CurrentClass) + u") " + translation + u"\r\n";
-  } else {
-    WordString = BuildListing(lines, [this](long offset) { return ReadWordLine(offset); });
+  // The user's own entry comes first, marked as the user's: the translator
+  // takes it before the dictionary's.
+  const std::u16string user_entry = FormatUserEntry(s.UserDatabaseText(), Searchword);
+  if (!user_entry.empty()) {
+    const QString mark = InterfaceText(s, 441, main_.EnglishInterfaceShown());
+    WordString = user_entry + u"   [" + U16(mark) + u"]\r\n";
+  }
+  if (!lines.empty()) {
+    WordString += BuildListing(lines, [this](long offset) { return ReadWordLine(offset); });
+  } else if (user_entry.empty()) {
+    // Found, but not in the loaded block: list what the lookup found.
+    const std::u16string translation =
+        s.TargetTokens.size() > 1 ? s.TargetTokens[1] : std::u16string();
+    WordString =
+        Trim(Searchword) + u" (" + NumberText(s.CurrentClass) + u") " + translation + u"\r\n";
   }
   main_.ProcessPendingInput();
 

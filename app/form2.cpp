@@ -55,7 +55,7 @@ QString SaveMessage(EntryProblem problem, bool english) {
 }  // namespace
 
 Form2::Form2(Form1& main) : main_(main) {
-  setParent(&main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  main.SetUpSecondaryWindow(this);
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("User-databases"));
   setFixedSize(Px(4110 - 120), Px(3120 - 450));
@@ -102,9 +102,10 @@ Form2::Form2(Form1& main) : main_(main) {
   Shape1 = new QFrame(this);
   Shape1->setGeometry(TwipRect(120, 1740, 3735, 660));
   Shape1->setStyleSheet(QStringLiteral("background: white;"));
-  const std::array<QRect, 6> option_places = {TwipRect(240, 1800, 1455, 255), TwipRect(240, 2040, 1455, 255),
-                                              TwipRect(1680, 1800, 1125, 255), TwipRect(1680, 2040, 1125, 255),
-                                              TwipRect(3000, 1800, 645, 255), TwipRect(3000, 2040, 645, 255)};
+  const std::array<QRect, 6> option_places = {
+      TwipRect(240, 1800, 1455, 255),  TwipRect(240, 2040, 1455, 255),
+      TwipRect(1680, 1800, 1125, 255), TwipRect(1680, 2040, 1125, 255),
+      TwipRect(3000, 1800, 645, 255),  TwipRect(3000, 2040, 645, 255)};
   for (int i = 0; i < 6; ++i) {
     Option1[i] = new QRadioButton(this);
     Option1[i]->setGeometry(option_places[i]);
@@ -159,8 +160,42 @@ void Form2::Form_Activate() {
   main_.Combo1->clear();
   const bool english = main_.EnglishInterfaceShown();
   for (int i = 0; i < 4; ++i) Option1[i]->setText(InterfaceText(main_.state(), 77 + i, english));
+  LayOutOptions();
   Option1[0]->setChecked(true);
   Option1_Click(0);
+}
+
+// The class options stand in three columns of two. A column is as wide as
+// its longer caption in bold (the chosen option is shown bold), at least as
+// wide as the design gives; the frames and the window widen with them.
+void Form2::LayOutOptions() {
+  constexpr std::array<int, 3> kDesignLeft = {240, 1680, 3000};
+  constexpr std::array<int, 3> kDesignWidth = {1455, 1125, 645};
+  int left = Px(kDesignLeft[0]);
+  int right = 0;
+  for (int column = 0; column < 3; ++column) {
+    left = std::max(left, Px(kDesignLeft[column]));
+    int width = Px(kDesignWidth[column]);
+    for (int row = 0; row < 2; ++row) {
+      QRadioButton* option = Option1[column * 2 + row];
+      const QFont normal = option->font();
+      QFont bold = normal;
+      bold.setBold(true);
+      option->setFont(bold);
+      width = std::max(width, option->sizeHint().width());
+      option->setFont(normal);
+    }
+    for (int row = 0; row < 2; ++row) {
+      Option1[column * 2 + row]->setGeometry(left, Px(row == 0 ? 1800 : 2040), width, Px(255));
+    }
+    right = left + width;
+    left = right + Px(60);
+  }
+  const int frame_width = std::max(Px(3735), right + Px(90) - Shape1->x());
+  Shape1->resize(frame_width, Shape1->height());
+  Shape2->resize(frame_width, Shape2->height());
+  setFixedWidth(std::max(Px(4110 - 120), Shape1->x() + frame_width + Px(120)));
+  Shape3->resize(width(), Shape3->height());
 }
 
 void Form2::ClearWordList() { Combo2->clear(); }
@@ -186,15 +221,20 @@ void Form2::Image3_Click(int /*index*/) {
   const std::u16string target = U16(Text1[1]->text());
   const EntryProblem problem = CheckUserEntry(source, target);
   if (problem != EntryProblem::None) {
-    ShowMessage(this, SaveMessage(problem, english), MessageKind::Information);
+    ShowMessage(this, SaveMessage(problem, english), MessageKind::Information, english);
     return;
   }
   const bool mirrored = Check1[1]->isChecked();
-  if ((Check1[0]->isChecked() && LosesTextAfterComma(target)) || (mirrored && LosesTextAfterComma(source))) {
+  if ((Check1[0]->isChecked() && LosesTextAfterComma(target)) ||
+      (mirrored && LosesTextAfterComma(source))) {
     const QString warning =
-        english ? QStringLiteral("Only the text before the first comma is used as the translation. Save anyway?")
-                : QStringLiteral("Käännöksenä käytetään vain ensimmäistä pilkkua edeltävää tekstiä. Tallennetaanko silti?");
-    if (ShowMessage(this, warning, MessageKind::Question) != MessageAnswer::Yes) return;
+        english
+            ? QStringLiteral(
+                  "Only the text before the first comma is used as the translation. Save anyway?")
+            : QStringLiteral(
+                  "Käännöksenä käytetään vain ensimmäistä pilkkua edeltävää tekstiä. "
+                  "Tallennetaanko silti?");
+    if (ShowMessage(this, warning, MessageKind::Question, english) != MessageAnswer::Yes) return;
   }
   char16_t digit = u'9';
   for (int i = 0; i < 6; ++i) {
@@ -215,9 +255,11 @@ void Form2::Image3_Click(int /*index*/) {
   if (!result.ok) {
     const QString file = QString::fromStdString(result.failed_file);
     ShowMessage(this,
-                english ? QStringLiteral("The word could not be saved: %1 cannot be written.").arg(file)
-                        : QStringLiteral("Sanaa ei voitu tallentaa: tiedostoon %1 ei voi kirjoittaa.").arg(file),
-                MessageKind::Warning);
+                english
+                    ? QStringLiteral("The word could not be saved: %1 cannot be written.").arg(file)
+                    : QStringLiteral("Sanaa ei voitu tallentaa: tiedostoon %1 ei voi kirjoittaa.")
+                          .arg(file),
+                MessageKind::Warning, english);
     return;
   }
   Text1[0]->clear();
@@ -227,7 +269,7 @@ void Form2::Image3_Click(int /*index*/) {
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 2; ++i) {
-    if (watched == Text1[i] && event->type() == QEvent::KeyRelease) {
+    if (watched == Text1[i] && key_presses_.Track(watched, event)) {
       Text1_KeyUp(i, static_cast<QKeyEvent*>(event)->key());
     }
   }

@@ -23,13 +23,13 @@ class Form2 : public ActivatingWindow<QWidget> {
  public:
   explicit Form2(Form1& main);
 
-  QComboBox* Combo2 = nullptr;           // words taken over from the main window
-  QLabel* Image3 = nullptr;              // save button (Image3(2))
-  std::array<QLineEdit*, 2> Text1{};     // (0) source word, (1) target word
-  std::array<QLabel*, 2> Image1{};       // language of Text1(0)
-  std::array<QLabel*, 2> Image6{};       // language of Text1(1)
+  QComboBox* Combo2 = nullptr;        // words taken over from the main window
+  QLabel* Image3 = nullptr;           // save button (Image3(2))
+  std::array<QLineEdit*, 2> Text1{};  // (0) source word, (1) target word
+  std::array<QLabel*, 2> Image1{};    // language of Text1(0)
+  std::array<QLabel*, 2> Image6{};    // language of Text1(1)
   std::array<QRadioButton*, 6> Option1{};
-  std::array<QCheckBox*, 2> Check1{};    // (0) source-language file, (1) the other file
+  std::array<QCheckBox*, 2> Check1{};  // (0) source-language file, (1) the other file
   QFrame* Shape1 = nullptr;
   QFrame* Shape2 = nullptr;
   QFrame* Shape3 = nullptr;
@@ -41,6 +41,7 @@ class Form2 : public ActivatingWindow<QWidget> {
   void Image3_Click(int index);
   void Text1_KeyUp(int index, int key);
   void ClearWordList();
+  void LayOutOptions();
 
   // The direction the window shows (taken from the Source menu at activation).
   bool EnglishSourceShown() const { return english_source_; }
@@ -50,6 +51,7 @@ class Form2 : public ActivatingWindow<QWidget> {
 
  private:
   Form1& main_;
+  KeyPresses key_presses_;
   bool english_source_ = false;
 };
 

@@ -11,7 +11,7 @@
 namespace kelvor::app {
 
 Form3::Form3(Form1& main) : main_(main) {
-  setParent(&main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  main.SetUpSecondaryWindow(this);
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Help"));
   setFixedSize(Px(9840 - 120), Px(8175 - 450));

@@ -13,7 +13,7 @@
 namespace kelvor::app {
 
 Form4::Form4(Form1& main) : main_(main) {
-  setParent(&main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  main.SetUpSecondaryWindow(this);
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("Kelvor Tolmen"));
   setFixedSize(Px(4095 - 120), Px(1830 - 450 + 60));
@@ -26,7 +26,8 @@ Form4::Form4(Form1& main) : main_(main) {
     Text1[i]->setFont(arial);
     Text1[i]->installEventFilter(this);
   }
-  const std::array<QRect, 3> places = {TwipRect(120, 1100, 1215, 375), TwipRect(1440, 1100, 1095, 375),
+  const std::array<QRect, 3> places = {TwipRect(120, 1100, 1215, 375),
+                                       TwipRect(1440, 1100, 1095, 375),
                                        TwipRect(2640, 1100, 1335 - 120, 375)};
   const std::array<const char*, 3> captions = {"Find next", "Replace", "Replace all"};
   for (int i = 0; i < 3; ++i) {
@@ -43,8 +44,31 @@ void Form4::Form_Activate() {
   move(other->mapToGlobal(QPoint(Px(700), Px(1000))));
   const bool english = main_.EnglishInterfaceShown();
   for (int i = 0; i < 3; ++i) Command1[i]->setText(InterfaceText(main_.state(), 123 + i, english));
+  LayOutButtons();
   Text1[0]->setFocus();
   Text1[0]->selectAll();
+}
+
+// The buttons in one row below the fields, each at least as wide as its
+// caption needs with some room at both ends; the fields and the box follow
+// the row's width, and the box ends a margin below the buttons.
+void Form4::LayOutButtons() {
+  constexpr std::array<int, 3> kDesignLeft = {120, 1440, 2640};
+  constexpr std::array<int, 3> kDesignWidth = {1215, 1095, 1215};
+  const int margin = Px(120);
+  const int top = Text1[1]->geometry().bottom() + 1 + Px(240);
+  int left = margin;
+  for (int i = 0; i < 3; ++i) {
+    left = std::max(left, Px(kDesignLeft[i]));
+    const QSize hint = Command1[i]->sizeHint();
+    const int width = std::max(Px(kDesignWidth[i]), hint.width() + Px(180));
+    const int height = std::max(Px(375), hint.height());
+    Command1[i]->setGeometry(left, top, width, height);
+    left += width + Px(105);
+  }
+  const int row_right = Command1[2]->geometry().right() + 1;
+  for (auto* field : Text1) field->resize(row_right - field->x(), field->height());
+  setFixedSize(row_right + margin, Command1[2]->geometry().bottom() + 1 + margin);
 }
 
 void Form4::Command1_Click(int index) {
@@ -70,14 +94,16 @@ void Form4::FindNext() {
   SearchText = Text1[0]->text();
   if (SearchText != LastSearchText) FindStart = 1;
   const QString text = pane->toPlainText();
-  const qsizetype at = SearchText.isEmpty() ? -1 : text.indexOf(SearchText, FindStart - 1, Qt::CaseSensitive);
+  const qsizetype at =
+      SearchText.isEmpty() ? -1 : text.indexOf(SearchText, FindStart - 1, Qt::CaseSensitive);
   FoundPosition = at < 0 ? 0 : static_cast<int>(at) + 1;
   if (FoundPosition == 0) return;
   main_.activateWindow();
   pane->setFocus();
   QTextCursor cursor = pane->textCursor();
   cursor.setPosition(FoundPosition - 1);
-  cursor.setPosition(FoundPosition - 1 + static_cast<int>(SearchText.size()), QTextCursor::KeepAnchor);
+  cursor.setPosition(FoundPosition - 1 + static_cast<int>(SearchText.size()),
+                     QTextCursor::KeepAnchor);
   pane->setTextCursor(cursor);
   FindStart = FoundPosition + 1;
   LastSearchText = SearchText;
@@ -102,7 +128,8 @@ void Form4::Replace(bool every) {
     // otherwise the first one in the pane.
     qsizetype at = -1;
     const QTextCursor selection = pane->textCursor();
-    if (last_hit_ > 0 && selection.selectionStart() == last_hit_ - 1 && selection.selectedText() == search) {
+    if (last_hit_ > 0 && selection.selectionStart() == last_hit_ - 1 &&
+        selection.selectedText() == search) {
       at = last_hit_ - 1;
     } else {
       at = text.indexOf(search, 0, Qt::CaseSensitive);
@@ -119,7 +146,7 @@ void Form4::Replace(bool every) {
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease) {
+  if (key_presses_.Track(watched, event)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     for (int i = 0; i < 2; ++i) {
       if (watched == Text1[i]) Text1_KeyUp(i, key);

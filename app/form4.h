@@ -19,8 +19,8 @@ class Form4 : public ActivatingWindow<QWidget> {
  public:
   explicit Form4(Form1& main);
 
-  std::array<QLineEdit*, 2> Text1{};      // (0) search text, (1) replacement
-  std::array<QPushButton*, 3> Command1{}; // find next, replace, replace all
+  std::array<QLineEdit*, 2> Text1{};       // (0) search text, (1) replacement
+  std::array<QPushButton*, 3> Command1{};  // find next, replace, replace all
 
   int FindStart = 0;
   QString SearchText;
@@ -37,10 +37,12 @@ class Form4 : public ActivatingWindow<QWidget> {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void LayOutButtons();
   void FindNext();
   void Replace(bool every);
 
   Form1& main_;
+  KeyPresses key_presses_;
   int last_hit_ = 0;  // position of the last occurrence Find next selected
 };
 

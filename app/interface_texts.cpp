@@ -22,8 +22,9 @@ const std::map<int, std::pair<const char*, const char*>>& BuiltInTexts() {
       {21, {"Valitse kaikki", "Select all"}},
       {24, {"Lähdekieli", "Source"}},
       {70, {"Lopetetaanko ohjelma?", "Do you want to quit the program?"}},
-      {71, {"Molemmissa ruuduissa on tekstiä. Tyhjennä toinen ruutu ennen kääntämistä.",
-            "Both panes hold text. Clear one of them before translating."}},
+      {71,
+       {"Molemmissa ruuduissa on tekstiä. Tyhjennä toinen ruutu ennen kääntämistä.",
+        "Both panes hold text. Clear one of them before translating."}},
       {77, {"Substantiivi", "Noun"}},
       {78, {"Verbi", "Verb"}},
       {79, {"Adjektiivi", "Adjective"}},
@@ -66,8 +67,53 @@ QString LoadingNotice(bool english) {
 
 QString StartPrompt(bool english) { return english ? kEnglishPrompt : kFinnishPrompt; }
 
+QString SpeechProblemText(SpeechProblem problem, bool english) {
+  switch (problem) {
+    case SpeechProblem::NoService:
+      return english ? QStringLiteral("No speech service is installed on this computer.")
+                     : QStringLiteral("Tietokoneeseen ei ole asennettu puhepalvelua.");
+    case SpeechProblem::NotStarted:
+      return english ? QStringLiteral("The speech service could not be started.")
+                     : QStringLiteral("Puhepalvelua ei voitu käynnistää.");
+    case SpeechProblem::NoVoice:
+      return english ? QStringLiteral("No voice is available for reading the text aloud.")
+                     : QStringLiteral("Tekstin lukemiseen ääneen ei ole saatavilla ääntä.");
+    case SpeechProblem::PlaybackFailed:
+      return english
+                 ? QStringLiteral(
+                       "The text could not be read aloud: the speech service cannot play sound.")
+                 : QStringLiteral(
+                       "Tekstiä ei voitu lukea ääneen: puhepalvelu ei pysty toistamaan ääntä.");
+  }
+  return {};
+}
+
+QString LoadProblemText(const std::string& problem, bool english) {
+  const QString sentence = QString::fromStdString(problem);
+  if (english) return sentence;
+  const qsizetype open = sentence.indexOf(u'"');
+  const qsizetype close = open < 0 ? -1 : sentence.indexOf(u'"', open + 1);
+  if (close < 0) return sentence;
+  const QString file = sentence.mid(open + 1, close - open - 1);
+  const QString quoted = QStringLiteral("\u201D%1\u201D").arg(file);
+  if (file.compare(QStringLiteral("Finnish.db"), Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("Suomen sanakirjan hakemistoa %1 ei voitu lukea.").arg(quoted);
+  }
+  if (file.compare(QStringLiteral("English.db"), Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("Englannin sanakirjan hakemistoa %1 ei voitu lukea.").arg(quoted);
+  }
+  if (file.endsWith(QStringLiteral(".wds"), Qt::CaseInsensitive)) {
+    return QStringLiteral("Sanatiedostoa %1 ei löytynyt.").arg(quoted);
+  }
+  if (file.compare(QStringLiteral("Kelvor.mph"), Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("Resurssitiedostoa %1 ei voitu lukea.").arg(quoted);
+  }
+  return QStringLiteral("Tiedostoa %1 ei voitu lukea.").arg(quoted);
+}
+
 QString SynonymHeading(bool english) {
-  return english ? QStringLiteral("Synonyms and antonyms") : QStringLiteral("Synonyymit ja antonyymit");
+  return english ? QStringLiteral("Synonyms and antonyms")
+                 : QStringLiteral("Synonyymit ja antonyymit");
 }
 
 }  // namespace kelvor::app

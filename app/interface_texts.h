@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
+#include "app/speech.h"
 #include "driver/state/state.h"
 
 namespace kelvor::app {
@@ -16,6 +18,11 @@ QString InterfaceText(const State& s, int slot, bool english);
 QString LoadingNotice(bool english);
 QString StartPrompt(bool english);
 QString SynonymHeading(bool english);
+// Why the speak label could not read the translation aloud.
+QString SpeechProblemText(SpeechProblem problem, bool english);
+// A data file problem of the start-up (the engine's sentence, which names the
+// file in double quotes) in the interface language.
+QString LoadProblemText(const std::string& problem, bool english);
 
 inline const QString kFinnishPrompt = QStringLiteral("Liitä tai kirjoita tekstinne tähän");
 inline const QString kEnglishPrompt = QStringLiteral("Type or paste your text here");

@@ -15,11 +15,13 @@ enum class MessageAnswer { Yes, No, Ok };
 inline const QString kMessageTitle = QStringLiteral("Kelvor Tolmen");
 
 // A question shows Yes and No and returns the answer; the other kinds show OK.
-MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageKind kind,
+// The buttons are captioned in the interface language (english or Finnish).
+MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageKind kind, bool english,
                           const QString& title = kMessageTitle);
 
 // Replaces the modal box (tests); an empty handler restores it.
-using MessageHandler = std::function<MessageAnswer(const QString& title, const QString& text, MessageKind kind)>;
+using MessageHandler =
+    std::function<MessageAnswer(const QString& title, const QString& text, MessageKind kind)>;
 void SetMessageHandler(MessageHandler handler);
 
 }  // namespace kelvor::app

@@ -16,6 +16,7 @@
 #include "app/form2.h"
 #include "app/form3.h"
 #include "app/form4.h"
+#include "app/interface_texts.h"
 #include "app/message_box.h"
 
 namespace kelvor::app {
@@ -69,43 +70,53 @@ void StartScreenshotTour(Form1& main, const QString& folder) {
     Settle();
     Save(&main, folder, QStringLiteral("03-main-translated"));
   });
+  // Every secondary window in the interface language shown now; prefix
+  // names the language in the file names.
+  auto add_windows = [&main, folder, steps](const QString& prefix, const QString& search) {
+    steps->push_back([&main, search] {
+      main.form13()->SetHeading(SynonymHeading(main.EnglishInterfaceShown()));
+      main.form13()->SetSearchText(search);
+      main.form13()->show();
+    });
+    steps->push_back([&main, folder, prefix] {
+      Save(main.form13(), folder, prefix + QStringLiteral("-dictionary"));
+      main.form13()->hide();
+      main.form2()->show();
+    });
+    steps->push_back([&main, folder, prefix] {
+      // The source word comes first, in the language of the direction.
+      const bool english_source = main.Menu_6[1]->isChecked();
+      main.form2()->Text1[0]->setText(english_source ? QStringLiteral("cottage")
+                                                     : QStringLiteral("mökki"));
+      main.form2()->Text1[1]->setText(english_source ? QStringLiteral("mökki")
+                                                     : QStringLiteral("cottage"));
+      main.form2()->Option1_Click(0);
+      Save(main.form2(), folder, prefix + QStringLiteral("-user-database"));
+      main.form2()->hide();
+      main.form3()->show();
+    });
+    steps->push_back([&main, folder, prefix] {
+      Save(main.form3(), folder, prefix + QStringLiteral("-help"));
+      main.form3()->hide();
+      main.form4()->show();
+    });
+    steps->push_back([&main, folder, prefix] {
+      main.form4()->Text1[0]->setText(QStringLiteral("talo"));
+      main.form4()->Text1[1]->setText(QStringLiteral("koti"));
+      Save(main.form4(), folder, prefix + QStringLiteral("-find-replace"));
+      main.form4()->hide();
+    });
+  };
+  add_windows(QStringLiteral("04-fi"), QStringLiteral("talo"));
   steps->push_back([&main, folder] {
     main.Image1_Click(1);
     main.Label8_Click(0);
     main.Combo1->addItem(QStringLiteral("mökille"));
     Settle();
-    Save(&main, folder, QStringLiteral("04-main-english-interface"));
+    Save(&main, folder, QStringLiteral("05-main-english-interface"));
   });
-  steps->push_back([&main, folder] {
-    main.form13()->SetHeading(QStringLiteral("Synonyms and antonyms"));
-    // The main window's direction is English to Finnish by now.
-    main.form13()->SetSearchText(QStringLiteral("house"));
-    main.form13()->show();
-  });
-  steps->push_back([&main, folder] {
-    Save(main.form13(), folder, QStringLiteral("05-dictionary"));
-    main.form13()->hide();
-    main.form2()->show();
-  });
-  steps->push_back([&main, folder] {
-    // English source: the English word comes first.
-    main.form2()->Text1[0]->setText(QStringLiteral("cottage"));
-    main.form2()->Text1[1]->setText(QStringLiteral("mökki"));
-    Save(main.form2(), folder, QStringLiteral("06-user-database"));
-    main.form2()->hide();
-    main.form3()->show();
-  });
-  steps->push_back([&main, folder] {
-    Save(main.form3(), folder, QStringLiteral("07-help"));
-    main.form3()->hide();
-    main.form4()->show();
-  });
-  steps->push_back([&main, folder] {
-    main.form4()->Text1[0]->setText(QStringLiteral("talo"));
-    main.form4()->Text1[1]->setText(QStringLiteral("koti"));
-    Save(main.form4(), folder, QStringLiteral("08-find-replace"));
-    main.form4()->hide();
-  });
+  // The main window's direction is English to Finnish by now.
+  add_windows(QStringLiteral("06-en"), QStringLiteral("house"));
   steps->push_back([] { QCoreApplication::exit(0); });
 
   // One step every half second, after the first activation has finished.

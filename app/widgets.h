@@ -2,12 +2,16 @@
 #pragma once
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QObject>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "driver/state/state.h"
 #include "lexicon/data_files.h"
@@ -36,6 +40,49 @@ class MouseUpFilter : public QObject {
 
  private:
   std::function<void(Qt::MouseButton)> action_;
+};
+
+// The key presses that the watched widgets of a window received, so that a
+// key-up handler acts only on the release of a key whose press went to the
+// same widget. The release of a key that closed a message box lands in the
+// window below: it was never pressed there and does nothing. A command runs
+// with the modifiers held at the press, so Ctrl+T translates also when Ctrl
+// is let go before the T.
+class KeyPresses {
+ public:
+  // Call for every KeyPress, KeyRelease and FocusOut event of a watched
+  // widget. Returns the modifiers of the matching press at a key's release;
+  // nothing for other events and for a release without its press.
+  std::optional<Qt::KeyboardModifiers> Track(QObject* widget, QEvent* event) {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) pressed_[{widget, key->key()}] = key->modifiers();
+        return std::nullopt;
+      }
+      case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat()) return std::nullopt;
+        auto it = pressed_.find({widget, key->key()});
+        if (it == pressed_.end()) return std::nullopt;
+        const Qt::KeyboardModifiers modifiers = it->second;
+        pressed_.erase(it);
+        return modifiers;
+      }
+      case QEvent::FocusOut:
+        // A key still held when the focus leaves belongs to another widget
+        // by the time it is released.
+        for (auto it = pressed_.begin(); it != pressed_.end();) {
+          it = it->first.first == widget ? pressed_.erase(it) : std::next(it);
+        }
+        return std::nullopt;
+      default:
+        return std::nullopt;
+    }
+  }
+
+ private:
+  std::map<std::pair<QObject*, int>, Qt::KeyboardModifiers> pressed_;
 };
 
 inline void OnClick(QWidget* widget, std::function<void()> action) {

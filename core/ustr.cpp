@@ -280,7 +280,18 @@ bool IsNumber(std::u16string_view s) {
 
 std::u16string NumberText(long n) { return FromUtf8(std::to_string(n)); }
 
+namespace {
+
+// An empty word, or one of blanks alone, is an entry of no list: in a padded
+// list its search text would match the blanks between two entries.
+bool CanBeListEntry(std::u16string_view word) {
+  return word.find_first_not_of(u' ') != std::u16string_view::npos;
+}
+
+}  // namespace
+
 bool InWordList(std::u16string_view list, std::u16string_view word) {
+  if (!CanBeListEntry(word)) return false;
   std::u16string key;
   key.reserve(word.size() + 2);
   key += u' ';
@@ -304,7 +315,7 @@ bool EndingInList(std::u16string_view list, std::u16string_view word, long n) {
 }
 
 long ColumnTable::PositionOf(std::u16string_view key) const {
-  if (key.empty()) return 0;
+  if (!CanBeListEntry(key)) return 0;
   std::u16string probe = u" " + std::u16string(key) + u" ";
   return Find(keys, probe);
 }

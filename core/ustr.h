@@ -88,7 +88,8 @@ std::u16string NumberText(long n);
 
 // --- Lists ------------------------------------------------------------------
 // A word list is one text of blank-delimited entries with a blank at both
-// ends; membership is a search for " " + word + " ".
+// ends; membership is a search for " " + word + " ". An empty word, or one
+// of blanks alone, is in no list.
 bool InWordList(std::u16string_view list, std::u16string_view word);
 // A star list is "*"-delimited; membership is a search for "*" + entry + "*".
 bool InStarList(std::u16string_view list, std::u16string_view entry);

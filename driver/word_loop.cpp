@@ -255,18 +255,18 @@ void Supply(State& s, std::u16string_view text, int word_class) {
 }
 
 // Finnish names in the genitive ("Bergenin") or with a case ending
-// ("Bergenissä", "Bergenille").
+// ("Bergenissä", "Bergenille"), when the name is a known word or name.
 void FinnishNameForms(State& s) {
   const std::u16string token = Token(s);
   if (s.FoundFlag != 0 || s.TargetIndex <= 1 || !BeginsWithCapital(token)) return;
   const long key_length = Len(s.LookupKey);
-  if (EndsWith(s.LookupKey, u"in")) {
+  if (EndsWith(s.LookupKey, u"in") && KnownWordOrName(s, Left(token, Len(token) - 2))) {
     Supply(s, Left(token, Len(token) - 2), kClassName);
     s.setGenitive(0, 1);
   }
   if (s.FoundFlag != 0 || key_length < 4 || CharAt(s.LookupKey, key_length - 3) != u"i") return;
   const long p = Find(s.CaseEndings, u" " + Right(s.LookupKey, 3) + u" ");
-  if (p <= 0) return;
+  if (p <= 0 || !KnownWordOrName(s, Left(token, Len(token) - 4))) return;
   const long q = Find(s.CasePrepositions, u" ", p + 1);
   s.PendingWord =
       Trim(q > 0 ? Mid(s.CasePrepositions, p + 1, q - p) : Mid(s.CasePrepositions, p + 1));

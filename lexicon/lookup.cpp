@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/ustr.h"
+#include "driver/state/trial.h"
 #include "lexicon/blocks.h"
 #include "lexicon/files.h"
 #include "lexicon/form_readings.h"
@@ -343,6 +344,31 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
 
   s.FoundFlag = 1;
   ChooseReading(s, strip_count, ending);
+}
+
+bool KnownWordOrName(State& s, std::u16string_view word) {
+  const std::u16string key = Lower(word);
+  if (key.empty()) return false;
+  for (const std::u16string* names : {&s.MaleFirstNames, &s.FemaleFirstNames,
+                                      &s.EnglishMaleFirstNames, &s.EnglishFemaleFirstNames}) {
+    if (InWordList(*names, key)) return true;
+  }
+  // The lookup reads a key it does not hold as an inflected form of a
+  // shorter one ("virtan" as the genitive of "virta"); only an entry for the
+  // word itself counts, the one whose stem stays the whole key.
+  Trial trial(s);
+  const std::u16string saved_key = s.LookupKey;
+  const std::u16string saved_stem = s.StemKey;
+  const int saved_found = s.FoundFlag;
+  s.LookupKey = key;
+  s.StemKey = key;
+  LookUpWord(s, 0, u"");
+  const bool known = s.FoundFlag > 0 && s.StemKey == key;
+  trial.Undo();
+  s.LookupKey = saved_key;
+  s.StemKey = saved_stem;
+  s.FoundFlag = saved_found;
+  return known;
 }
 
 void ReadCompactEntry(State& s, std::u16string& wanted_class, std::u16string& readings) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "driver/state/state.h"
 
@@ -14,6 +15,13 @@ namespace kelvor {
 // CurrentClass, StemKey, Headword, EntryHead and EntryRecord are set;
 // otherwise FoundFlag is 0 and TargetIndex is unchanged.
 void LookUpWord(State& s, int strip_count = 0, std::u16string ending = u"");
+
+// Whether word (any case) is a word that the fixed words, the user database,
+// the dictionary or a given-name list knows as it stands; the lookup leaves
+// no trace. A fallback that cuts an ending off an unknown word keeps the cut
+// only when this holds for what is left, so that it never puts a non-word in
+// the output; otherwise the word stays as typed for the later analysis.
+bool KnownWordOrName(State& s, std::u16string_view word);
 
 // Reads and appends the translation of an index line with one reading
 // (readings, of class wanted_class). Both arguments may be changed.

@@ -151,7 +151,7 @@ void JoinNegationsAndParticles(Tokeniser& t) {
   if (rule(47, [&] {
         return t.T(n) == u"about" && n > 2 &&
                InWordList(u" hear heard know knew known apologise apologised tell tells told "
-                          u"telling talk talked talks talking speak speaks spoke spoken seaking "
+                          u"telling talk talked talks talking speak speaks spoke spoken speaking "
                           u"inform informs informed informing ",
                           t.T(n - 2));
       })) {
@@ -160,7 +160,7 @@ void JoinNegationsAndParticles(Tokeniser& t) {
   if (rule(48, [&] {
         return t.T(n) == u"for" && n > 2 &&
                InWordList(u" know knew known apologise apologised  tell tells told telling talk "
-                          u"talked talks talking speak speaks spoke spoken seaking inform informs "
+                          u"talked talks talking speak speaks spoke spoken speaking inform informs "
                           u"informed informing ",
                           t.T(n - 2));
       })) {

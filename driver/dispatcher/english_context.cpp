@@ -64,8 +64,12 @@ Exit InsideSentence(Word& w) {
     }
     s.LookupKey = w.SavedKey;
   }
+  // After a form of "be" an -ing word is the verb of its stem: the stem
+  // search takes only a verb ("using" is not the pronoun "us") and tries a
+  // stem that lost its "e" with it first ("noting" is "note").
   if (Rule(s, kProc, 32, [&] { return LastCode(s) == u"95" && EndsWith(s.LookupKey, u"ing"); })) {
-    if (TakeWithPreference(s, 0, 3, u"")) {
+    s.PossessiveBeforeFlag = 0;
+    if (TryStemCandidate(s, u":3", 0, u"", [&] { return s.CurrentClass == kClassVerb; })) {
       s.VerbForm = 2;
       return Exit::kLeave;
     }

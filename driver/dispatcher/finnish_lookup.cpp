@@ -6,6 +6,7 @@
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/compounds/analyse_unknown_word.h"
+#include "lexicon/lookup.h"
 
 namespace kelvor::dispatch {
 
@@ -17,7 +18,7 @@ bool IsVerb(const State& s) { return s.CurrentClass == kClassVerb; }
 
 // A capitalised word the dictionary and the analyser do not know: a long one
 // goes to the compound analysis, and a final -in or -n is read as the
-// genitive of a name.
+// genitive of a name when what is left is a known word or name.
 Exit UnknownCapitalisedWord(State& s) {
   if (Rule(s, kProc, 8081, [&] { return Len(s.LookupKey) > 7; })) {
     s.FoundFlag = 0;
@@ -27,7 +28,10 @@ Exit UnknownCapitalisedWord(State& s) {
   if (!NameLike(s)) return Exit::kGoOn;
   for (const auto& [number, ending] : {std::pair{8082, u"in"}, std::pair{8083, u"n"}}) {
     const std::u16string_view cut(ending);
-    if (Rule(s, kProc, number, [&] { return EndsWith(s.LookupKey, cut); })) {
+    if (Rule(s, kProc, number, [&] {
+          return EndsWith(s.LookupKey, cut) &&
+                 KnownWordOrName(s, Left(s.TypedWord, Len(s.TypedWord) - Len(cut)));
+        })) {
       s.TypedWord = Left(s.TypedWord, Len(s.TypedWord) - Len(cut));
       AppendGenitive(s, s.TypedWord, kClassName);
       return Exit::kLeave;
@@ -47,6 +51,19 @@ Exit FirstFinnishAttempt(State& s) {
     Append(s, u"you do not", kClassNegation);
     return Exit::kLeave;
   }
+  // "on"/"olisi" before a participle is the start of an obligation ("must",
+  // "has to be", "have to", "would have to"), not "is" or "would be": the
+  // constructions are taken before the plain lookup reads the auxiliary
+  // alone.
+  if (Rule(s, kProc, 806, [&] { return NecessiveTest(s); })) {
+    if (TranslateNecessive(s)) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 8061, [&] { return ObligationWithOnTest(s); })) {
+    if (TranslateObligationWithOn(s)) return Exit::kLeave;
+  }
+  if (Rule(s, kProc, 8062, [&] { return ModalParticipleTest(s); })) {
+    if (TranslateModalParticiple(s)) return Exit::kLeave;
+  }
   // A verb reading is set aside so that the essive and "on" come first.
   if (TryCandidate(
           s, [&] { Lookup(s, 0, u""); }, [&] { return !IsVerb(s); })) {
@@ -58,11 +75,6 @@ Exit FirstFinnishAttempt(State& s) {
       s.PendingWord = u"as";
       return Exit::kLeave;
     }
-  }
-  // "on" before a necessive participle is the "must" of the participle's
-  // verb, not "is".
-  if (Rule(s, kProc, 806, [&] { return NecessiveTest(s); })) {
-    if (TranslateNecessive(s)) return Exit::kLeave;
   }
   if (Rule(s, kProc, 805, [&] { return s.LookupKey == u"on"; })) {
     Append(s, u"is", kClassAuxiliary);

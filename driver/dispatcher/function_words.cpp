@@ -8,6 +8,7 @@
 #include "english/tagging/source_tagging.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/special_words/word_handlers.h"
+#include "lexicon/lookup.h"
 
 namespace kelvor::dispatch {
 
@@ -83,7 +84,7 @@ Exit FinnishPluralVerb(Word& w) {
 }
 
 // A capitalised Finnish word no lookup knows: a genitive ending is cut and
-// the rest is a name.
+// the rest is a name, when it is a word or name that is known.
 Exit CapitalisedGenitiveName(State& s) {
   if (Lookup(s, 0, u"")) return Exit::kLeave;
   AnalyseWordForm(s);
@@ -96,7 +97,9 @@ Exit CapitalisedGenitiveName(State& s) {
     cut = 1;
   }
   if (cut == 0) return Exit::kGoOn;
-  AppendGenitive(s, Left(s.TypedWord, Len(s.TypedWord) - cut), kClassName);
+  const std::u16string name = Left(s.TypedWord, Len(s.TypedWord) - cut);
+  if (!KnownWordOrName(s, name)) return Exit::kGoOn;
+  AppendGenitive(s, name, kClassName);
   return Exit::kLeave;
 }
 

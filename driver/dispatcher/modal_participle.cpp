@@ -20,19 +20,26 @@ constexpr std::u16string_view kSurname = u"niinistö";
 bool EndsInAa(const State& s) { return EndingIn(s, u" aa ää ", 2); }
 bool EndsInAaLoosely(const State& s) { return Contains(u"aaää", Right(s.LookupKey, 2)); }
 
-// "on"/"olisi" + a participle in -ava/-ävä: "have to"/"would have to" + the
-// verb, the participle used up.
-Exit ModalParticiple(State& s) {
+}  // namespace
+
+bool ModalParticipleTest(const State& s) {
+  return InWordList(u" on olisi ", s.LookupKey) && Len(NextWord(s)) > 7 &&
+         InWordList(u" ava ävä ", Right(NextWord(s), 3));
+}
+
+bool TranslateModalParticiple(State& s) {
+  const std::u16string key = s.LookupKey;
   s.LookupKey = Lower(NextWord(s));
-  if (!TakeFirstOf(s, {{3, u"taa"}, {2, u"a"}, {3, u"a"}, {6, u"aa"}})) return Exit::kGoOn;
+  if (!TakeFirstOf(s, {{3, u"taa"}, {2, u"a"}, {3, u"a"}, {6, u"aa"}})) {
+    s.LookupKey = key;
+    return false;
+  }
   if (Token(s) == u"on") s.setSlot(0, u"have to " + s.slot(0));
   if (Token(s) == u"olisi") s.setSlot(0, u"would have to " + s.slot(0));
   ConsumeNextWord(s);
   s.CurrentClass = kClassPhrase;
-  return Exit::kLeave;
+  return true;
 }
-
-}  // namespace
 
 Exit NamesNumbersAndModalParticiple(Word& w) {
   State& s = w.s;
@@ -159,11 +166,8 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
   if (Rule(s, kProc, 28, [&] { return EndsInDigit(key) && s.FoundFlag > 0; })) {
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 29, [&] {
-        return InWordList(u" on olisi ", key) && Len(NextWord(s)) > 7 &&
-               InWordList(u" ava ävä ", Right(NextWord(s), 3));
-      })) {
-    if (ModalParticiple(s) == Exit::kLeave) return Exit::kLeave;
+  if (Rule(s, kProc, 29, [&] { return ModalParticipleTest(s); })) {
+    if (TranslateModalParticiple(s)) return Exit::kLeave;
   }
   s.LookupKey = w.SavedKey;
   if (Rule(s, kProc, 31,

@@ -50,22 +50,6 @@ Exit SentenceOpener(State& s) {
   return Exit::kGoOn;
 }
 
-// "on" + a -vaksi/-väksi participle: "has to be" + the past participle.
-Exit ObligationWithOn(State& s) {
-  s.LookupKey = NextWord(s);
-  if (TakeVerb(s, 5, u"a")) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassPhrase;
-    s.setSlot(0, u"has to be " + s.slot(0));
-    ConsumeNextWord(s);
-    return Exit::kLeave;
-  }
-  s.LookupKey = u"on";
-  return Exit::kGoOn;
-}
-
 // A -ttava/-ttävä participle after a form of "be": the auxiliary becomes
 // "has to", "have to" or "had to", and the verb takes its own slot.
 Exit ObligationAfterBe(State& s) {
@@ -113,6 +97,25 @@ bool PutFixed(State& s, const Fixed (&table)[N], Exit& exit) {
 }
 
 }  // namespace
+
+bool ObligationWithOnTest(const State& s) {
+  return s.LookupKey == u"on" && InWordList(u" vaksi väksi ", Right(NextWord(s), 5));
+}
+
+bool TranslateObligationWithOn(State& s) {
+  s.LookupKey = NextWord(s);
+  if (TakeVerb(s, 5, u"a")) {
+    s.VerbForm = 2;
+    ConjugateEnglishVerb(s);
+    s.VerbForm = 0;
+    s.CurrentClass = kClassPhrase;
+    s.setSlot(0, u"has to be " + s.slot(0));
+    ConsumeNextWord(s);
+    return true;
+  }
+  s.LookupKey = u"on";
+  return false;
+}
 
 Exit NumbersAndObligation(Word& w) {
   State& s = w.s;
@@ -173,9 +176,8 @@ Exit NumbersAndObligation(Word& w) {
     Put(s, token, kClassName);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 20,
-           [&] { return key == u"on" && InWordList(u" vaksi väksi ", Right(NextWord(s), 5)); })) {
-    if (ObligationWithOn(s) == Exit::kLeave) return Exit::kLeave;
+  if (Rule(s, kProc, 20, [&] { return ObligationWithOnTest(s); })) {
+    if (TranslateObligationWithOn(s)) return Exit::kLeave;
   }
   if (Rule(s, kProc, 21, [&] {
         return s.TargetIndex > 1 && EndsWith(s.slot(-1), u"must") &&

@@ -8,6 +8,7 @@
 #include "english/lookup/hyphenated.h"
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/special_words/word_handlers.h"
+#include "lexicon/lookup.h"
 
 namespace kelvor::dispatch {
 
@@ -131,8 +132,9 @@ Exit PlainLookup(Word& w) {
                NumericValue(s.TypedWord) == 0 && s.TargetIndex > 1;
       })) {
     const std::u16string preposition = NamePreposition(s);
-    if (!preposition.empty()) {
-      Append(s, Left(s.TypedWord, Len(s.TypedWord) - 4), kClassName);
+    const std::u16string name = Left(s.TypedWord, Len(s.TypedWord) - 4);
+    if (!preposition.empty() && KnownWordOrName(s, name)) {
+      Append(s, name, kClassName);
       s.PendingWord = preposition;
       return Exit::kLeave;
     }

@@ -99,6 +99,16 @@ void LookUpPhraseOfVerb(State& s);
 // construction is not there or its verb is not found.
 bool NecessiveTest(const State& s);
 bool TranslateNecessive(State& s);
+// "on" before a -vaksi/-väksi participle: "has to be " + the past participle
+// of the participle's verb, the participle consumed. False (LookupKey "on"
+// again) when the verb is not found.
+bool ObligationWithOnTest(const State& s);
+bool TranslateObligationWithOn(State& s);
+// "on"/"olisi" before a participle in -ava/-ävä: "have to "/"would have to "
+// + the participle's verb, the participle consumed. False (LookupKey as it
+// was) when no reading of the verb is found.
+bool ModalParticipleTest(const State& s);
+bool TranslateModalParticiple(State& s);
 
 // ----- The runs, in their order -------------------------------------------------
 void Preamble(Word& w);

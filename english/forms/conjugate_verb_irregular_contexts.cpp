@@ -127,9 +127,7 @@ bool PastOfDoInPreviousSlot(State& s) {
 void MovePossessiveToPendingWord(State& s) {
   const std::u16string t = S(s);
   long p = Find(t, u" ");
-  if (!InRange([&] { return Contains(u" my your our their his her its ", u" " + Left(t, p)); })) {
-    return;
-  }
+  if (p == 0 || !InWordList(u" my your our their his her its ", Left(t, p - 1))) return;
   s.PendingWord = Trim(s.PendingWord + u" " + Left(t, p - 1));
   SetS(s, DropFirst(t, p));
 }

@@ -46,6 +46,10 @@ std::u16string BaseFormAt(const State& s, long position) {
 
 bool IsVerbHit(const State& s) { return s.FoundFlag > 0 && s.CurrentClass == 3; }
 
+// A hit whose entry has a verb reading, whichever reading the lookup chose
+// ("hope" is a noun first, and a verb too).
+bool HasVerbReading(const State& s) { return s.FoundFlag > 0 && Contains(s.EntryLine, u":3"); }
+
 // A lookup whose hit the verb fallback may refuse.
 class Candidate {
  public:
@@ -55,6 +59,10 @@ class Candidate {
   // Gives back a hit that is not a verb.
   void UndoUnlessVerb() {
     if (s_.FoundFlag > 0 && !IsVerbHit(s_)) trial_.Undo();
+  }
+  // Gives back a hit whose entry has no verb reading.
+  void UndoUnlessVerbEntry() {
+    if (s_.FoundFlag > 0 && !IsVerbHit(s_) && !HasVerbReading(s_)) trial_.Undo();
   }
 
  private:
@@ -166,8 +174,8 @@ void LookUpEnglishVerb(State& s) {
     if (s.FoundFlag > 0) return VerbTail(s);
   }
 
-  // The ending rules; a hit that is not a verb stops them and is given back
-  // afterwards.
+  // The ending rules; a hit whose entry has a verb reading is taken as that
+  // verb, any other hit stops them and is given back afterwards.
   struct EndingRule {
     int number;
     const char16_t* ending;
@@ -184,9 +192,10 @@ void LookUpEnglishVerb(State& s) {
     }
     kept.emplace(s);
     kept->LookUp(rule.cut, rule.added);
-    if (IsVerbHit(s)) {
+    if (IsVerbHit(s) || HasVerbReading(s)) {
       s.VerbForm = kPastTenseForm;
       s.LookupKey = WithoutLast(key, rule.cut, rule.added);
+      if (!IsVerbHit(s)) VerbTail(s);
       return;
     }
   }
@@ -197,7 +206,7 @@ void LookUpEnglishVerb(State& s) {
   if (Len(key) > 6) {
     Candidate four(s);
     four.LookUp(4, u"");
-    four.UndoUnlessVerb();
+    four.UndoUnlessVerbEntry();
     if (s.FoundFlag > 0) stem = WithoutLast(key, 4);
   }
   std::optional<Candidate> whole;
@@ -223,7 +232,7 @@ void LookUpEnglishVerb(State& s) {
     if (s.FoundFlag > 0) break;
     Candidate candidate(s);
     candidate.LookUp(3, added);
-    candidate.UndoUnlessVerb();
+    candidate.UndoUnlessVerbEntry();
     if (Rule(s, kVerbProcedure, added[0] == u'e' ? 18 : 19,
              [&] { return s.FoundFlag > 0 && Contains(s.EntryLine, u":3"); })) {
       s.LookupKey = WithoutLast(key, 3, added);

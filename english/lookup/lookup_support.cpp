@@ -25,6 +25,19 @@ std::u16string WithoutLast(std::u16string_view word, long n, std::u16string_view
   return std::u16string(word.substr(0, static_cast<size_t>(keep))) + std::u16string(ending);
 }
 
+bool EndsConsonantVowelConsonant(std::u16string_view stem) {
+  if (stem.size() < 3) return false;
+  const auto letter = [](char16_t c) { return c >= u'a' && c <= u'z'; };
+  const auto vowel = [](char16_t c) {
+    return std::u16string_view(u"aeiou").find(c) != std::u16string_view::npos;
+  };
+  const char16_t first = stem[stem.size() - 3];
+  const char16_t middle = stem[stem.size() - 2];
+  const char16_t last = stem[stem.size() - 1];
+  return letter(first) && !vowel(first) && vowel(middle) && letter(last) && !vowel(last) &&
+         std::u16string_view(u"wxy").find(last) == std::u16string_view::npos;
+}
+
 bool IsArticle(std::u16string_view typed) {
   return !typed.empty() && InWordList(u" a an the ", typed);
 }

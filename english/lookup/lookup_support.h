@@ -22,6 +22,11 @@ bool HasSourceWord(const State& s, int i);
 // word without its last n letters, then ending; "" when the cut would take
 // the whole word or more.
 std::u16string WithoutLast(std::u16string_view word, long n, std::u16string_view ending = u"");
+// The stem of an -ing form ends in consonant, vowel, consonant ("not" of
+// "noting", "hop" of "hoping"): it most often lost a silent "e", so the stem
+// with "e" is tried before the bare stem. A final "w", "x" or "y" does not
+// count ("showing" is "show").
+bool EndsConsonantVowelConsonant(std::u16string_view stem);
 // The word exactly as typed is "a", "an" or "the".
 bool IsArticle(std::u16string_view typed);
 // The line of the target word file that the first offset of the first

@@ -19,30 +19,13 @@ namespace {
 constexpr const char* kProcedure = "StripEnglishInflection";
 
 // A headword line found in the dictionary: the line feed before it in the
-// selected block (0 = none) and the headword searched for.
+// selected block (0 = none), the headword searched for and its index line.
 struct HeadwordHit {
   long position = 0;
   std::u16string headword;
+  std::u16string line;
   explicit operator bool() const { return position > 0; }
 };
-
-// Searches the block of the candidate's own first letters for a line feed,
-// the candidate and ";". A stem can lie in another block than the word
-// ("using" and "use"), so each candidate selects its block first.
-HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
-  if (candidate.empty()) return {};
-  std::u16string block_key = candidate;
-  SelectDictionaryBlock(s, block_key);
-  return {Find(s.SearchBuffer[1], u"\n" + candidate + u";"), candidate};
-}
-
-// The first candidate that is a headword.
-HeadwordHit FindFirstHeadword(State& s, std::initializer_list<std::u16string> candidates) {
-  for (const std::u16string& candidate : candidates) {
-    if (HeadwordHit hit = FindHeadword(s, candidate)) return hit;
-  }
-  return {};
-}
 
 // The index line whose line feed stands at position in the selected block,
 // without its line-break characters.
@@ -51,6 +34,44 @@ std::u16string LineAt(const State& s, long position) {
   const long start = position + 1;
   const long cr = Find(buffer, u"\r", start);
   return cr > 0 ? Mid(buffer, start, cr - start) : Mid(buffer, start);
+}
+
+// Searches the block of the candidate's own first letters for a line feed,
+// the candidate and ";". A stem can lie in another block than the word
+// ("using" and "use"), so each candidate selects its block first.
+HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
+  if (candidate.empty()) return {};
+  std::u16string block_key = candidate;
+  SelectDictionaryBlock(s, block_key);
+  const long position = Find(s.SearchBuffer[1], u"\n" + candidate + u";");
+  if (position == 0) return {};
+  return {position, candidate, LineAt(s, position)};
+}
+
+// Whether the index line has a reading of the wanted class, names read as
+// nouns and past forms as verbs.
+bool HasReading(const std::u16string& line, const std::u16string& wanted) {
+  std::u16string readings = Mid(line, Find(line, u";") + 1);
+  readings = ReplaceAll(readings, u":2", u":1");
+  int verb_form = 0;
+  RewriteEnglishFormReadings(readings, verb_form);
+  return Contains(readings, wanted);
+}
+
+// The first candidate that is a headword with a reading of the wanted class
+// ("tried" is "try", not the noun "trie"); when none has one, the first that
+// is a headword. The block of the hit is the selected one afterwards.
+HeadwordHit FindFirstHeadword(State& s, const std::u16string& wanted,
+                              std::initializer_list<std::u16string> candidates) {
+  HeadwordHit first;
+  for (const std::u16string& candidate : candidates) {
+    HeadwordHit hit = FindHeadword(s, candidate);
+    if (!hit) continue;
+    if (HasReading(hit.line, wanted)) return hit;
+    if (!first) first = hit;
+  }
+  if (first) first = FindHeadword(s, first.headword);
+  return first;
 }
 
 // The readings from the first one that is acceptable on: the wanted reading,
@@ -102,26 +123,37 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0 && s.CurrentClass == 3) return;
     if (s.FoundFlag > 0) whole_word.Undo();
-    hit = FindFirstHeadword(s, {WithoutLast(W, 3), WithoutLast(W, 3, u"e"), WithoutLast(W, 3, u"y"),
-                                WithoutLast(W, 4)});
+    const std::u16string stem = WithoutLast(W, 3);
+    const std::u16string stem_e = WithoutLast(W, 3, u"e");
+    const bool e_first = EndsConsonantVowelConsonant(stem);
+    hit = FindFirstHeadword(s, WantedReading,
+                            {e_first ? stem_e : stem, e_first ? stem : stem_e,
+                             WithoutLast(W, 3, u"y"), WithoutLast(W, 4)});
     if (hit) s.IngFormFlag = 1;
   }
 
   if (Rule(s, kProcedure, 3, [&] { return !earlier_hit && !hit && EndsWith(W, u"s"); })) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) return;
-    hit = FindFirstHeadword(s, {WithoutLast(W, 1), WithoutLast(W, 2), WithoutLast(W, 3, u"y"),
-                                WithoutLast(W, 3, u"fe")});
+    const bool noun_wanted = Right(s.CodeString, 2) == u"03" || s.PreviousVerbForm > 0;
+    hit = FindFirstHeadword(
+        s, noun_wanted ? std::u16string(u":1") : WantedReading,
+        {WithoutLast(W, 1), WithoutLast(W, 2), WithoutLast(W, 3, u"y"), WithoutLast(W, 3, u"fe")});
     if (hit) {
       s.PluralFlag = 1;
-      if (Right(s.CodeString, 2) == u"03" || s.PreviousVerbForm > 0) WantedReading = u":1";
+      if (noun_wanted) WantedReading = u":1";
     }
   }
 
   if (Rule(s, kProcedure, 4,
            [&] { return !earlier_hit && !hit && WantedReading == u":3" && EndsWith(W, u"d"); })) {
-    hit = FindFirstHeadword(
-        s, {W, WithoutLast(W, 1), WithoutLast(W, 2), WithoutLast(W, 3), WithoutLast(W, 3, u"y")});
+    // An "-ied" form has lost a "y" ("copied" is "copy", not "cop").
+    const bool y_first = EndsWith(W, u"ied");
+    const std::u16string stem = WithoutLast(W, 3);
+    const std::u16string stem_y = WithoutLast(W, 3, u"y");
+    hit = FindFirstHeadword(s, WantedReading,
+                            {W, WithoutLast(W, 1), WithoutLast(W, 2), y_first ? stem_y : stem,
+                             y_first ? stem : stem_y});
     if (hit) s.VerbForm = hit.headword == W ? 0 : 1;
   }
 
@@ -129,7 +161,7 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
   if (!earlier_hit && !hit) return reject();
 
   // The index line: headword, ";" and the readings.
-  const std::u16string line = earlier_hit ? s.SavedEntryLine : LineAt(s, hit.position);
+  const std::u16string line = earlier_hit ? s.SavedEntryLine : hit.line;
   const long semicolon = Find(line, u";");
   if (semicolon == 0) return reject();
   s.SavedEntryLine = line;

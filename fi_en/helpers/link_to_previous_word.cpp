@@ -331,7 +331,7 @@ void LinkToPreviousWord(State& s, int& RuleFiredFlag) {
   if (OpeningRules(s, RuleFiredFlag)) return;
   if (JoiningRules(s, RuleFiredFlag)) return;
   if (Rule(s, kProc, 100, [&] {
-        return Contains(s.CasePrepositions, u" " + FirstWordWithBlank(Cur(s))) ||
+        return InClosedList(s.CasePrepositions, FirstWord(Cur(s))) ||
                (StartsWith(Cur(s), u"with ") && LastLettersIn(kAdessiveEndings, s.token(0), 3));
       })) {
     if (PrepositionBlock(s, RuleFiredFlag)) return;

@@ -16,6 +16,14 @@ namespace {
 constexpr std::u16string_view kDegreeWords =
     u" under below over almost different whole all last next still yet much many ";
 
+// Whether the previous slot can take the current slot's preposition: its
+// first word is one of the list, or it is one word, which takes the
+// preposition in front of its whole text. An empty slot takes none.
+bool FirstWordInOrSingleWord(std::u16string_view list, std::u16string_view slot) {
+  if (HasFirstWord(slot)) return InClosedList(list, FirstWord(slot));
+  return !slot.empty();
+}
+
 Outcome AppendCodeAndFire(State& s, std::u16string_view code) {
   AppendCode(s, code);
   return Outcome::kFires;
@@ -138,7 +146,7 @@ Outcome PreviousWordRules(State& s) {
     SetMarkRel(s, -2, kMarkGenitive);
   }
   if (Rule(s, kPlaceProc, 113, [&] {
-        return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() &&
+        return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() && !s.token(-2).empty() &&
                Contains(u" aa ää ta tä ", u" " + Right(s.token(-2), 2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -174,7 +182,7 @@ Outcome PreviousWordRules(State& s) {
         return s.TargetIndex > 2 && !s.PreviousPendingWord.empty() &&
                LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
                LastLettersIn(kAdessiveEndings, s.token(-2), 3) &&
-               Contains(u" with on in ", u" " + FirstWordWithBlank(s.slot(-2)));
+               FirstWordInOrSingleWord(u" with on in ", s.slot(-2));
       })) {
     s.setSlot(-2, FirstWordWithBlank(Cur(s)) + CutFirstWord(s.slot(-2)));
   }

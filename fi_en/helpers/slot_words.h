@@ -41,9 +41,9 @@ inline std::u16string CutFirstWord(std::u16string_view t) {
   return p > 0 ? Mid(t, p + 1) : std::u16string(t);
 }
 
-// A blank, the key and a blank found in the list.
+// A blank, the key and a blank found in the list (an empty key never is).
 inline bool InClosedList(std::u16string_view list, std::u16string_view key) {
-  return Contains(list, u" " + std::u16string(key) + u" ");
+  return InWordList(list, key);
 }
 // The last n characters of word, closed, found in the list.
 inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, long n) {

@@ -23,16 +23,21 @@ namespace {
 // Word file lines at offsets 1 (spruce), 9 (fir) and 0xE (six).
 const QByteArray kWordFile = "spruce\r\nfir\r\nsix\r\n";
 
-const std::u16string kBlock = U(
-    "\nkuusen;1:1\r\njoulukuusi;1:1\r\nkuusi alla;9:1\r\nkuusi kertaa;E:5\r\n"
-    "kuusi mets\xc3\xa4ss\xc3\xa4;1:1\r\nkuusi;1,9:1E:5\r\nkuusikko;1:1\r\nkuusi on;1:4\r\n# kuusi;1:1\r\n");
+const std::u16string kBlock =
+    U("\nkuusen;1:1\r\njoulukuusi;1:1\r\nkuusi alla;9:1\r\nkuusi kertaa;E:5\r\n"
+      "kuusi mets\xc3\xa4ss\xc3\xa4;1:1\r\nkuusi;1,9:1E:5\r\nkuusikko;1:1\r\nkuusi on;1:4\r\n# "
+      "kuusi;1:1\r\n");
 
 std::u16string ReadFixtureLine(long offset) {
   switch (offset) {
-    case 1: return u"spruce";
-    case 9: return u"fir";
-    case 14: return u"six";
-    default: return u"?";
+    case 1:
+      return u"spruce";
+    case 9:
+      return u"fir";
+    case 14:
+      return u"six";
+    default:
+      return u"?";
   }
 }
 
@@ -75,6 +80,45 @@ class DictionaryTest : public QObject {
     QCOMPARE(CollectIndexLines(kBlock, u"the kuusi").size(), size_t{1});
   }
 
+  void theUsersOwnEntryIsReadAsTheTranslatorReadsIt() {
+    struct Case {
+      std::u16string user_text;
+      std::u16string headword;
+      std::u16string entry;
+    };
+    const std::vector<Case> cases = {
+        {u"\r\ntalo{1}building\r\n", u"talo", u"talo (1) building"},
+        // The first record of a key counts, and only its text before a comma.
+        {u"\r\ntalo{1}building, house\r\ntalo{1}home\r\n", u"talo", u"talo (1) building"},
+        {u"\r\ntalot{1}houses\r\nkotitalo{1}home\r\n", u"talo", u""},
+        {u"\r\ntalo{2}Talo", u"talo", u"talo (2) Talo"},
+        {u"", u"talo", u""},
+    };
+    for (const auto& c : cases) QCOMPARE(FormatUserEntry(c.user_text, c.headword), c.entry);
+  }
+
+  void theUsersOwnEntryIsListedFirst() {
+    MessageRecorder messages;
+    MainWindowFixture f(EngineCalls::Real(), [](LexiconFixture& data) {
+      data.AddUserEntry(Language::kFinnish, u"talo", 1, u"building");
+      data.resource().synonyms.push_back(u"building (n) edifice, construction");
+      data.Write();
+    });
+    Form1& form = *f.form;
+    form.Label1_Click(3);
+    Form13& window = *form.form13();
+    QTRY_VERIFY(!window.Image1[1]->isHidden());
+    window.Text1->setText(QStringLiteral("talo"));
+    window.Image2_Click();
+    QCOMPARE(window.Text3->toPlainText(),
+             QStringLiteral("talo (1) building   [fi 441]\ntalo (1) house\n"));
+    QCOMPARE(window.Text2->toPlainText(), QStringLiteral("building (n) edifice, construction"));
+    // Words the user has no entry for are listed from the dictionary only.
+    window.Text1->setText(QStringLiteral("auto"));
+    window.Image2_Click();
+    QCOMPARE(window.Text3->toPlainText(), QStringLiteral("auto (1) car\n"));
+  }
+
   void aSearchListsTheEntriesAndTheSynonymLine() {
     MessageRecorder messages;
     EngineCalls engine = EngineCalls::Real();
@@ -100,7 +144,8 @@ class DictionaryTest : public QObject {
     QVERIFY(!window.Image8[0]->isHidden());
     window.Text1->setText(QStringLiteral("kuusi"));
     QTest::keyClick(window.Text1, Qt::Key_Return);
-    QVERIFY(window.Text3->toPlainText().startsWith(QStringLiteral("kuusi (1) spruce,  fir, (5) six\n")));
+    QVERIFY(window.Text3->toPlainText().startsWith(
+        QStringLiteral("kuusi (1) spruce,  fir, (5) six\n")));
     QCOMPARE(window.Text2->toPlainText(), QStringLiteral("spruce (n) fir, pine"));
     QCOMPARE(form.state().SearchBuffer[1], kBlock);  // the loaded block is untouched
 
@@ -134,10 +179,10 @@ class DictionaryTest : public QObject {
     QVERIFY(!window.Image1[0]->isHidden());
 
     // Found in the user database of the searched direction, though no block
-    // holds it: the entry the lookup found is listed.
+    // holds it: the user's entry is listed, marked as the user's.
     window.Text1->setText(QStringLiteral("run"));
     window.Image2_Click();
-    QCOMPARE(window.Text3->toPlainText(), QStringLiteral("run (3) juosta\n"));
+    QCOMPARE(window.Text3->toPlainText(), QStringLiteral("run (3) juosta   [fi 441]\n"));
 
     // Found in the dictionary of the searched direction.
     window.Text1->setText(QStringLiteral("house"));

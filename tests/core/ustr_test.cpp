@@ -158,5 +158,18 @@ TEST(Lists, WordStarAndColumnMembership) {
   EXPECT_EQ(cases.Lookup(u"lla"), u"");
 }
 
+TEST(Lists, AnEmptyWordIsInNoList) {
+  // Padded lists hold double blanks, which an empty or blank word would match.
+  const std::u16string padded = u" in  in  to  with ";
+  for (std::u16string_view word : {u"", u" ", u"  "}) {
+    EXPECT_FALSE(InWordList(padded, word)) << '"' << ToUtf8(std::u16string(word)) << '"';
+    EXPECT_FALSE(EndingInList(padded, word, Len(word)));
+  }
+  ColumnTable cases{u" ssa  na ", u" in   as "};
+  EXPECT_EQ(cases.PositionOf(u""), 0);
+  EXPECT_EQ(cases.PositionOf(u" "), 0);
+  EXPECT_EQ(cases.Lookup(u""), u"");
+}
+
 }  // namespace
 }  // namespace kelvor

@@ -35,12 +35,15 @@ void DispatcherTest::SetUpTestSuite() {
   fx.AddFinnish(u"puhua", {{u"speak", 3}});
   fx.AddFinnish(u"ostaa", {{u"buy", 3}});
   fx.AddFinnish(u"kirjoittaa", {{u"write", 3}});
+  fx.AddFinnish(u"tarkistaa", {{u"check", 3}});
   fx.AddFinnish(u"hyvä", {{u"good", 5}});
   fx.AddFinnish(u"kalata", {{u"fishing", 1}});
   fx.AddFinnish(u"iso", {{u"big", 5}});
   fx.AddFinnish(u"levätä", {{u"rest", 3}});
   fx.AddFinnish(u"syömätön", {{u"uneaten", 5}});
   fx.AddFinnish(u"juoksevat ulos", {{u"run out", 8}});
+  // A name the user added: a cut case ending that leaves it is kept.
+  fx.AddUserEntry(Language::kFinnish, u"bergen", 2, u"Bergen");
   fx.AddEnglish(u"cat", {{u"kissa", 1}});
   fx.AddEnglish(u"house", {{u"talo", 1}});
   fx.AddEnglish(u"nato", {{u"Nato", 2}});

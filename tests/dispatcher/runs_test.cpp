@@ -141,6 +141,10 @@ const Case kFunctionWords[] = {
      0,
      "",
      1},
+    // Cutting the ending would leave a non-word: the word stays unfound,
+    // as typed, for the later analysis.
+    {"GenitiveCutToANonWord", {"SE", "näin| |Virtanen| |eilen", 3, "saw| ", "03"}, nullptr},
+    {"ShortGenitiveCutToANonWord", {"SE", "näin| |Xyzzin| |eilen", 3, "saw| ", "03"}, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(FunctionWords, RunTable, ::testing::ValuesIn(kFunctionWords), CaseName);
 
@@ -170,6 +174,23 @@ const Case kOrdinaryLookups[] = {
      {"SE", "kirje| |on| |kirjoitettava| |nyt", 3, "letter| ", "01"},
      "must write",
      3,
+     5},
+    // "on"/"olisi" before a participle are taken before the plain lookup
+    // can read them as "is" or "would be".
+    {"OnWithModalParticiple",
+     {"SE", "vero| |on| |kirjoittava|. ", 3, "tax| ", "01"},
+     "have to write",
+     8,
+     5},
+    {"OlisiWithModalParticiple",
+     {"SE", "talo| |olisi| |ostettava| |nyt", 3, "house| ", "01"},
+     "would have to buy",
+     8,
+     5},
+    {"OnWithTranslativeParticiple",
+     {"SE", "talo| |on| |tarkistavaksi|. ", 3, "house| ", "01"},
+     "has to be checked",
+     8,
      5},
     {"CapitalisedGenitiveAtSentenceStart",
      {"SE", "Kallen| |auto", 1, "", ""},
@@ -201,6 +222,7 @@ const Case kPlainLookup[] = {
      2,
      0,
      "in"},
+    {"PluralStemCaseCutToANonWord", {"SE", "asun| |Helsingissä|. ", 3, "live| ", "03"}, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(PlainLookup, RunTable, ::testing::ValuesIn(kPlainLookup), CaseName);
 

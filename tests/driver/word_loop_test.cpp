@@ -46,8 +46,12 @@ struct NameCase {
 
 class FinnishNameTest : public WordLoopTest, public ::testing::WithParamInterface<NameCase> {};
 
-TEST_P(FinnishNameTest, UnknownNameInsideSentenceTakesItsBaseForm) {
+TEST_P(FinnishNameTest, NameInsideSentenceTakesItsBaseFormWhenThatIsKnown) {
   const NameCase& c = GetParam();
+  // "Bergen" is known through the user database, "Daniel" through the
+  // given-name list; nothing else is.
+  s.UserDatabaseText() = u"\r\nbergen{2}Bergen\r\n";
+  s.MaleFirstNames = u" daniel ";
   Run("SE", {u"Asun", u" ", U(c.token), u". "});
   EXPECT_EQ(end, WordLoopEnd::kSentenceDone);
   EXPECT_EQ(ToUtf8(s.slotAt(3)), c.slot);
@@ -61,8 +65,12 @@ INSTANTIATE_TEST_SUITE_P(Names, FinnishNameTest,
                                            NameCase{"Bergenissä", "Bergen", 0, "in"},
                                            NameCase{"Bergenille", "Bergen", 0, "to"},
                                            NameCase{"Bergenista", "Bergen", 0, "from"},
+                                           NameCase{"Danielissa", "Daniel", 0, "in"},
                                            // no case ending of the table: copied whole
-                                           NameCase{"Bergenixyz", "Bergenixyz", 0, ""}));
+                                           NameCase{"Bergenixyz", "Bergenixyz", 0, ""},
+                                           // the cut would leave a non-word: copied whole
+                                           NameCase{"Helsingissä", "Helsingissä", 0, ""},
+                                           NameCase{"Helsingin", "Helsingin", 0, ""}));
 
 TEST_F(WordLoopTest, NameAtSentenceStartIsCopiedUnchanged) {
   Run("SE", {u"Bergenissä", u" ", u"asun", u". "});

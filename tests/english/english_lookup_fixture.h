@@ -27,7 +27,20 @@ class EnglishLookupTest : public ::testing::Test {
     fx.AddEnglish(u"wolf", {{u"susi", 1}});
     fx.AddEnglish(u"stop", {{u"pysähtyä", 3}});
     fx.AddEnglish(u"try", {{u"yrittää", 3}});
-    fx.AddEnglish(u"hope", {{u"toivoa", 3}});
+    fx.AddEnglish(u"hope", {{u"toive", 1}, {u"toivoa", 3}});
+    // Headwords that stand before the right stem in the searches, and
+    // entries whose first reading is a noun.
+    fx.AddEnglish(u"trie", {{u"trie-puu", 1}});
+    fx.AddEnglish(u"stud", {{u"nasta", 1}});
+    fx.AddEnglish(u"study", {{u"tutkimus", 1}, {u"opiskella", 3}});
+    fx.AddEnglish(u"cop", {{u"poliisi", 1}, {u"napata", 3}});
+    fx.AddEnglish(u"cope", {{u"selviytyä", 3}});
+    fx.AddEnglish(u"copy", {{u"kopio", 1}, {u"kopioida", 3}});
+    fx.AddEnglish(u"us", {{u"meitä", 9}});
+    fx.AddEnglish(u"not", {{u"ei", 9}});
+    fx.AddEnglish(u"note", {{u"muistiinpano", 1}, {u"merkitä", 3}});
+    fx.AddEnglish(u"hop", {{u"humala", 1}, {u"hypätä", 3}});
+    fx.AddEnglish(u"love", {{u"rakkaus", 1}, {u"rakastaa", 3}});
     fx.AddEnglish(u"use", {{u"käyttää", 3}, {u"käyttö", 1}});
     fx.AddEnglish(u"green", {{u"vihreä", 5}});
     fx.AddEnglish(u"fine", {{u"sakko", 8}, {u"hieno", 5}});

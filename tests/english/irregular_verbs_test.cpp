@@ -76,7 +76,13 @@ TEST_F(IrregularVerbTest, TheFallbackFindsTheVerbOfAnEdWord) {
     int verb_form;
   } cases[] = {
       {"walked", "kävellä", "walk", 1},
+      // Entries whose first reading is a noun are taken by their verb
+      // reading ("hope", not "hop"; "copy", not "cope").
       {"hoped", "toivoa", "hope", 1},
+      {"loved", "rakastaa", "love", 1},
+      {"used", "käyttää", "use", 1},
+      {"copied", "kopioida", "copy", 1},
+      {"studied", "opiskella", "study", 1},
       {"tried", "yrittää", "try", 1},
       {"stopped", "pysähtyä", "stop", 1},
       // An irregular form is read by its record, and the verb made class 3.

@@ -32,8 +32,12 @@ TEST_F(StripTest, FindsTheStemOfAnInflectedWord) {
       {"running", ":3", "", "juosta", 3, "run", 0, 1, 0, ":3"},
       // The noun "building" is given back and the verb of "build" taken.
       {"building", ":3", "", "rakentaa", 3, "build", 0, 1, 0, ":3"},
-      // A stem whose first letters differ from the word's ("usi" and "use").
+      // A stem whose first letters differ from the word's ("usi" and "use");
+      // "us" stands first but has no verb reading.
       {"using", ":3", "", "käyttää", 3, "use", 0, 1, 0, ":3"},
+      // Consonant, vowel, consonant: the stem with "e" comes first.
+      {"noting", ":3", "", "merkitä", 3, "note", 0, 1, 0, ":3"},
+      {"hoping", ":3", "", "toivoa", 3, "hope", 0, 1, 0, ":3"},
       // -s after a verb: a noun is wanted, and the caller learns it.
       {"apples", ":3", "03", "omena", 1, "apple", 1, 0, 0, ":1"},
       {"houses", ":1", "", "talo", 1, "house", 1, 0, 0, ":1"},
@@ -43,6 +47,9 @@ TEST_F(StripTest, FindsTheStemOfAnInflectedWord) {
       {"hoped", ":3", "", "toivoa", 3, "hope", 0, 0, 1, ":3"},
       {"stopped", ":3", "", "pysähtyä", 3, "stop", 0, 0, 1, ":3"},
       {"tried", ":3", "", "yrittää", 3, "try", 0, 0, 1, ":3"},
+      // "stud", "cop": headwords that the "y" of an "-ied" form stands before.
+      {"studied", ":3", "", "opiskella", 3, "study", 0, 0, 1, ":3"},
+      {"copied", ":3", "", "kopioida", 3, "copy", 0, 0, 1, ":3"},
       // The word itself ends in "d": no past form.
       {"need", ":3", "", "tarvita", 3, "need", 0, 0, 0, ":3"},
       // A name reading counts as a noun.
@@ -147,15 +154,28 @@ TEST_F(StripTest, AWholeWordHitOfAnotherClassIsGivenBackCompletely) {
   EXPECT_EQ(s.Headword, u"before");
 }
 
-TEST_F(StripTest, TheFirstHeadwordOfTheDRuleDecides) {
+TEST_F(StripTest, AHeadwordWithoutTheWantedReadingGivesWayToTheNextStem) {
   // "parked" is itself a headword, of a modifier only: asked for a verb, the
-  // -d rule stops at it and "park" is not tried.
+  // -d rule goes on to "park".
   Sentence({u"parked"}, 1);
   std::u16string wanted = u":3";
   StripEnglishInflection(s, wanted, 0, u"");
-  EXPECT_EQ(s.FoundFlag, 0);
-  EXPECT_EQ(s.TargetIndex, 0);
-  EXPECT_EQ(s.VerbForm, 0);
+  EXPECT_EQ(s.FoundFlag, 1);
+  EXPECT_EQ(s.slot(0), u"pysäköidä");
+  EXPECT_EQ(s.CurrentClass, 3);
+  EXPECT_EQ(s.LookupKey, u"park");
+  EXPECT_EQ(s.VerbForm, 1);
+}
+
+TEST_F(StripTest, WithoutAStemOfTheWantedClassTheFirstHeadwordDecides) {
+  // Asked for a modifier, no stem of "parked" has one: the first headword,
+  // "parked" itself, gives its modifier reading.
+  Sentence({u"parked"}, 1);
+  std::u16string wanted = u":5";
+  StripEnglishInflection(s, wanted, 0, u"");
+  EXPECT_EQ(s.FoundFlag, 1);
+  EXPECT_EQ(s.slot(0), u"pysäköity");
+  EXPECT_EQ(s.LookupKey, u"parked");
 }
 
 TEST_F(StripTest, FormReadingsGiveTheSameVerbFormAsTheLookup) {

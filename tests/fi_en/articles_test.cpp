@@ -114,7 +114,6 @@ TEST_F(ArticleTest, CoordinationLookAheadThatFindsNothingLeavesNoTrace) {
 }
 
 TEST_F(ArticleTest, CoordinatedNounIsJoinedAndConsumed) {
-  if (!LookupFinds("koira")) GTEST_SKIP() << "needs the dictionary lookup";
   s.UserDatabaseText() = u"\r\nkoira{1}dog\r\n";
   SentenceBuilder(s).Source({"kissa", "ja", "koira", "juoksee"}).Target({"cat"}).Codes("").At(1);
   s.Headword = u"kissa";
@@ -128,7 +127,6 @@ TEST_F(ArticleTest, CoordinatedNounIsJoinedAndConsumed) {
 }
 
 TEST_F(ArticleTest, RejectedCoordinationCandidateLeavesNoTrace) {
-  if (!LookupFinds("juosta")) GTEST_SKIP() << "needs the dictionary lookup";
   s.UserDatabaseText() = u"\r\njuosta{3}run\r\n";
   SentenceBuilder(s).Source({"kissa", "tai", "juosta"}).Target({"cat"}).Codes("").At(1);
   s.Headword = u"kissa";

@@ -173,7 +173,6 @@ namespace kelvor {
 namespace {
 
 TEST_F(CompleteNounPhraseTest, FollowingNameTakesItsDictionaryTranslation) {
-  if (!LookupFinds("suomen")) GTEST_SKIP() << "needs the dictionary lookup";
   s.UserDatabaseText() = u"\r\nsuomen{2}finland's\r\n";
   SentenceBuilder(s).Source({"Presidentti", "Suomen", "x"}).Target({"President"}).At(1).Class(2);
   s.Headword = u"presidentti";

@@ -42,17 +42,6 @@ class FiEnHelperTest : public ::testing::Test {
  protected:
   void SetUp() override { SetFinnishSourceLists(s); }
 
-  // Whether the dictionary lookup of this build finds a word of the user
-  // database (it does once the lexicon is in; before that, nothing is found).
-  static bool LookupFinds(std::string_view finnish) {
-    State probe;
-    SetFinnishSourceLists(probe);
-    probe.UserDatabaseText() = u"\r\n" + U(finnish) + u"{1}probe\r\n";
-    probe.LookupKey = U(finnish);
-    LookUpWord(probe, 0, u"");
-    return probe.FoundFlag > 0;
-  }
-
   std::string Slot(int i) const { return ToUtf8(s.slotAt(i)); }
 
   State s;

@@ -26,56 +26,39 @@ constexpr int kWindowSlots[] = {1,   2,   12,  17,  18,  19,  20,  21,  24,  70,
                                 77,  78,  79,  80,  82,  123, 124, 125, 195, 410, 414,
                                 435, 436, 437, 438, 439, 440, 441, 442, 443};
 
-// Reads the loaded tables through a generic lambda, so that this file builds
-// before the loaders have their state variables; once they exist the checks
-// run in full.
-template <class S>
-void CheckLoadedResource(S& s, InterfaceLanguageHost& host) {
-  if constexpr (requires {
-                  s.InterfaceTexts[1];
-                  s.IrregularVerbList;
-                  s.FinnishPostpositions;
-                  s.EnglishHelpText;
-                  s.FinnishHelpText;
-                }) {
-    std::u16string english[1501];
-    for (bool english_interface : {true, false}) {
-      host.english = english_interface;
-      LoadStatus status = LoadInterfaceTexts(s);
-      ASSERT_TRUE(status.ok());
-      for (int slot : kWindowSlots) {
-        SCOPED_TRACE(slot);
-        const std::u16string& text = s.InterfaceTexts[slot];
-        EXPECT_FALSE(Trim(text).empty());
-        if (english_interface) {
-          english[slot] = text;
-        } else if (slot != 20) {
-          EXPECT_NE(text, english[slot]) << "the Finnish text differs from the English";
-        }
-      }
-      EXPECT_EQ(s.InterfaceTexts[20], u"-");
-      EXPECT_TRUE(Contains(s.EnglishHelpText, u"Ctrl+T"));
-      EXPECT_TRUE(Contains(s.FinnishHelpText, u"Ctrl+T"));
-    }
-    InitWordLists(s);
-    for (const char16_t* record : {u"*go#went,gone%", u"*be#was,been%", u"*abide#abode,abode%"}) {
-      EXPECT_TRUE(Contains(s.IrregularVerbList, record)) << ToUtf8(record);
-    }
-    EXPECT_TRUE(Contains(s.FinnishPostpositions, u" alla "));
-    EXPECT_TRUE(Contains(s.FinnishPostpositions, u" alkupuolella "));
-  } else {
-    GTEST_SKIP() << "the loaders' state variables are not there yet";
-  }
-}
-
 TEST(ResourceRoundTrip, LoadersReadTheBuiltFile) {
   const std::filesystem::path file = std::filesystem::path(KELVOR_PROGRAM_DIR) / "Kelvor.mph";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "Kelvor.mph has not been built";
+  ASSERT_TRUE(std::filesystem::exists(file)) << "the build writes Kelvor.mph into " << file;
   State s;
   InterfaceLanguageHost host;
   s.host = &host;
   SetDataFolders(s, KELVOR_PROGRAM_DIR, "");
-  CheckLoadedResource(s, host);
+
+  std::u16string english[1501];
+  for (bool english_interface : {true, false}) {
+    host.english = english_interface;
+    LoadStatus status = LoadInterfaceTexts(s);
+    ASSERT_TRUE(status.ok());
+    for (int slot : kWindowSlots) {
+      SCOPED_TRACE(slot);
+      const std::u16string& text = s.InterfaceTexts[slot];
+      EXPECT_FALSE(Trim(text).empty());
+      if (english_interface) {
+        english[slot] = text;
+      } else if (slot != 20) {
+        EXPECT_NE(text, english[slot]) << "the Finnish text differs from the English";
+      }
+    }
+    EXPECT_EQ(s.InterfaceTexts[20], u"-");
+    EXPECT_TRUE(Contains(s.EnglishHelpText, u"Ctrl+T"));
+    EXPECT_TRUE(Contains(s.FinnishHelpText, u"Ctrl+T"));
+  }
+  InitWordLists(s);
+  for (const char16_t* record : {u"*go#went,gone%", u"*be#was,been%", u"*abide#abode,abode%"}) {
+    EXPECT_TRUE(Contains(s.IrregularVerbList, record)) << ToUtf8(record);
+  }
+  EXPECT_TRUE(Contains(s.FinnishPostpositions, u" alla "));
+  EXPECT_TRUE(Contains(s.FinnishPostpositions, u" alkupuolella "));
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Negations, TokeniseCase, ::testing::Values(
     Case{"I'd go", "I| |would| |go|.", kEnglishSource},
     Case{"You'd go", "You| |had| |go|.", kEnglishSource},
     Case{"talk about it", "talk| |from| |it|.", kEnglishSource},
+    Case{"speaking about it", "speaking| |from| |it|.", kEnglishSource},
+    Case{"speaking for him", "speaking| |from| |him|.", kEnglishSource},
     Case{"on kuitenkin hyvä", "kuitenkin| |on| |hyvä|."},
     Case{"jättää hänet välistä nyt", "jättää välistä| |hänet| |nyt|."},
     Case{"ei hän saa tulla", "ei saa| |hän| |tulla|."}));
@@ -115,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(DistantParticles, TokeniseCase, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(Tail, TokeniseCase, ::testing::Values(
     Case{"Sotilas ampui koneen alas eilen.", "Sotilas| |ampui alas| |koneen| |eilen|."},
     Case{"Sotilas ampui koneen alas.", "Sotilas| |ampui| |alas| |koneen|."},
+    Case{"Täällä on kylmä", "Täällä on| |kylmä|."},
+    Case{"voimme mennä kotiin yhdessä nyt", "voimme| |mennä yhdessä| |kotiin| |nyt|."},
     Case{"Koira juoksi, karkuun nyt", "Koira| |juoksi|, |karkuun| |nyt|."},
     Case{"I've seen it", "I| |have| |seen| |it|.", kEnglishSource},
     Case{"John'd go", "John| |had| |go|.", kEnglishSource},

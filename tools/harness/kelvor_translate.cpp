@@ -10,13 +10,10 @@
 #include <iostream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "core/encoding.h"
-#include "core/ustr.h"
 #include "driver/state/state.h"
-#include "driver/translate.h"
-#include "lexicon/data_files.h"
+#include "tools/harness/harness_run.h"
 
 namespace {
 
@@ -71,39 +68,6 @@ std::string ProgramFolder(const char* argv0) {
   return exe.parent_path().string();
 }
 
-// The harness's host: the panes are strings; the unknown-words box a list.
-class HarnessHost : public kelvor::Host {
- public:
-  explicit HarnessHost(bool english_source) : english_source_(english_source) {}
-  std::u16string PaneText(int pane) const override { return panes_[pane & 1]; }
-  void SetPaneText(int pane, const std::u16string& text) override { panes_[pane & 1] = text; }
-  bool EnglishSourceChecked() const override { return english_source_; }
-  bool EnglishInterface() const override { return true; }
-  void ClearUnknownWords() override { unknown_.clear(); }
-  void AddUnknownWord(const std::u16string& word) override { unknown_.push_back(word); }
-  const std::vector<std::u16string>& unknown() const { return unknown_; }
-
- private:
-  bool english_source_;
-  std::u16string panes_[2];
-  std::vector<std::u16string> unknown_;
-};
-
-void ReportProblems(const kelvor::LoadStatus& status) {
-  for (const auto& problem : status.problems) std::cerr << "kelvor-translate: " << problem << "\n";
-}
-
-// The panes hold lines ended by CR LF; a text with bare line feeds is given
-// them on the way in and gets its own line ends back on the way out.
-std::u16string ToPaneLineEnds(const std::u16string& text) {
-  std::u16string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
-    out += text[i];
-  }
-  return out;
-}
-
 // One line per word: the word, its source slot and the rules that fired.
 class TracePrinter {
  public:
@@ -149,41 +113,24 @@ int main(int argc, char** argv) {
   if (opt.data_dir.empty()) opt.data_dir = ProgramFolder(argv[0]);
   const std::string input((std::istreambuf_iterator<char>(std::cin)),
                           std::istreambuf_iterator<char>());
-  const std::u16string typed = kelvor::FromUtf8(input);
-  const bool bare_line_feeds = typed.find(u"\r\n") == std::u16string::npos;
 
-  HarnessHost host(opt.english_source);
+  kelvor::harness::PaneHost host(opt.english_source);
   kelvor::State s;
   s.host = &host;
   TracePrinter trace;
   if (opt.trace) s.RuleTrace = [&](const kelvor::RuleFiring& f) { trace.Add(f); };
 
-  kelvor::SetDataFolders(s, opt.data_dir, opt.user_dir);
-  ReportProblems(kelvor::LoadInterfaceTexts(s));
-  // Loaded once per program run; the word-list set-up then finds it loaded.
-  ReportProblems(kelvor::LoadMorphologyData(s));
-  kelvor::InitWordLists(s);
-  ReportProblems(kelvor::LoadDictionaries(s));
-
-  // As the Translate command: nothing to do for an empty pane.
-  const std::u16string source = kelvor::PrepareSourceText(ToPaneLineEnds(typed));
-  if (kelvor::Trim(source).empty()) return 0;
-  host.SetPaneText(0, source);
-  s.InputText = source;
-  s.WordPickMode = 0;
-  s.SourceBoxIndex = 0;
-  s.TargetBoxIndex = 1;
+  for (const auto& problem : kelvor::harness::LoadProgramData(s, opt.data_dir, opt.user_dir))
+    std::cerr << "kelvor-translate: " << problem << "\n";
 
   const auto start = std::chrono::steady_clock::now();
-  kelvor::TranslateText(s);
-  kelvor::WriteTranslation(s);
+  const kelvor::harness::Translation t = kelvor::harness::TranslateTyped(s, host, input);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!t.ran) return 0;
   trace.Flush();
 
-  std::u16string out = host.PaneText(s.TargetBoxIndex);
-  if (bare_line_feeds) out = kelvor::ReplaceAll(out, u"\r\n", u"\n");
-  std::cout << kelvor::ToUtf8(out);
+  std::cout << t.output;
   std::cout.flush();
 
   if (opt.unknown) {
@@ -191,7 +138,7 @@ int main(int argc, char** argv) {
       std::cerr << "unknown: " << kelvor::ToUtf8(word) << "\n";
   }
   if (opt.stats) {
-    const long words = CountWords(source);
+    const long words = CountWords(t.source);
     std::cerr << "words: " << words << "\nsentences: " << s.SentenceCount
               << "\nseconds: " << seconds << "\nwords per second: "
               << (seconds > 0 ? static_cast<double>(words) / seconds : 0.0) << "\n";

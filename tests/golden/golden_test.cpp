@@ -1,0 +1,238 @@
+// The golden cases: whole texts through the real engine with the data files
+// built into the program's folder, exactly as the harness runs them.
+//
+// Each case file `<direction>/<phenomenon>.tsv` (direction `fi_en` for a
+// Finnish source, `en_fi` for an English one) holds one case per line,
+// `input<TAB>expected`, where expected is what `kelvor-translate --from fi|en`
+// prints for the input, minus one trailing line feed. Lines starting with `#`
+// and blank lines are skipped. Every case file is one test; every case that
+// differs is reported with its file and line, both texts and a word diff.
+//
+// Run with case files as arguments, the program runs those; without, every
+// case file under this folder.
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "driver/state/state.h"
+#include "tools/harness/harness_run.h"
+
+namespace kelvor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GoldenCase {
+  int line = 0;
+  std::string input;
+  std::string expected;
+};
+
+struct CaseFile {
+  std::vector<GoldenCase> cases;
+  std::vector<std::pair<int, std::string>> faults;  // line, what is wrong with it
+};
+
+CaseFile ReadCaseFile(const fs::path& path) {
+  CaseFile file;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    file.faults.push_back({0, "the file cannot be read"});
+    return file;
+  }
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos || line.find('\t', tab + 1) != std::string::npos) {
+      file.faults.push_back({number, "a case is input, one tab, expected output"});
+      continue;
+    }
+    if (line.back() == '\r') {
+      file.faults.push_back({number, "the line ends in a carriage return"});
+      continue;
+    }
+    file.cases.push_back({number, line.substr(0, tab), line.substr(tab + 1)});
+  }
+  return file;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const size_t start = i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+// The expected text with the words the output lost as [-word-] and the words
+// it gained as {+word+}, found by the longest common run of words.
+std::string WordDiff(const std::string& expected, const std::string& actual) {
+  const std::vector<std::string> a = Words(expected);
+  const std::vector<std::string> b = Words(actual);
+  std::vector<std::vector<int>> common(a.size() + 1, std::vector<int>(b.size() + 1, 0));
+  for (size_t i = a.size(); i-- > 0;) {
+    for (size_t j = b.size(); j-- > 0;) {
+      common[i][j] =
+          a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    }
+  }
+  std::string out;
+  const auto put = [&](const std::string& piece) {
+    if (!out.empty()) out += ' ';
+    out += piece;
+  };
+  size_t i = 0;
+  size_t j = 0;
+  while (i < a.size() || j < b.size()) {
+    if (i < a.size() && j < b.size() && a[i] == b[j]) {
+      put(a[i++]);
+      ++j;
+    } else if (j == b.size() || (i < a.size() && common[i + 1][j] >= common[i][j + 1])) {
+      put("[-" + a[i++] + "-]");
+    } else {
+      put("{+" + b[j++] + "+}");
+    }
+  }
+  return out;
+}
+
+// The data files loaded once, as the harness loads them. Each case runs in a
+// forked copy of the process, so that every case starts from exactly the
+// state the harness starts from, without loading the data again.
+class LoadedEngine {
+ public:
+  explicit LoadedEngine(bool english_source) : host_(english_source) {
+    s_.host = &host_;
+    problems_ = harness::LoadProgramData(s_, KELVOR_PROGRAM_DIR, "");
+  }
+
+  const std::vector<std::string>& problems() const { return problems_; }
+
+  // The output of the harness for one input, without one trailing line
+  // feed; false when the run did not finish (its report is on standard
+  // error).
+  bool Translate(const std::string& input, std::string& out) {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return false;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+      close(pipe_ends[0]);
+      const std::string text = harness::TranslateTyped(s_, host_, input).output;
+      size_t written = 0;
+      while (written < text.size()) {
+        const ssize_t n = write(pipe_ends[1], text.data() + written, text.size() - written);
+        if (n <= 0) _exit(1);
+        written += static_cast<size_t>(n);
+      }
+      _exit(0);
+    }
+    close(pipe_ends[1]);
+    out.clear();
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0)
+      out.append(buffer, static_cast<size_t>(n));
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  harness::PaneHost host_;
+  State s_;
+  std::vector<std::string> problems_;
+};
+
+class GoldenFile : public ::testing::Test {
+ public:
+  GoldenFile(fs::path path, bool english_source)
+      : path_(std::move(path)), english_source_(english_source) {}
+
+  void TestBody() override {
+    const std::string name = path_.string();
+    const CaseFile file = ReadCaseFile(path_);
+    for (const auto& [line, fault] : file.faults) ADD_FAILURE_AT(name.c_str(), line) << fault;
+    LoadedEngine engine(english_source_);
+    for (const std::string& problem : engine.problems()) ADD_FAILURE() << problem;
+    if (!engine.problems().empty()) return;
+    for (const GoldenCase& c : file.cases) {
+      std::string actual;
+      if (!engine.Translate(c.input, actual)) {
+        ADD_FAILURE_AT(name.c_str(), c.line)
+            << "\n  input:    " << c.input << "\n  the translation did not finish";
+        continue;
+      }
+      if (actual == c.expected) continue;
+      ADD_FAILURE_AT(name.c_str(), c.line)
+          << "\n  input:    " << c.input << "\n  expected: " << c.expected
+          << "\n  actual:   " << actual << "\n  diff:     " << WordDiff(c.expected, actual);
+    }
+  }
+
+ private:
+  fs::path path_;
+  bool english_source_;
+};
+
+// Registers one test per case file; false for a file outside a direction's
+// folder.
+bool RegisterCaseFile(const fs::path& path) {
+  const std::string direction = path.parent_path().filename().string();
+  if (direction != "fi_en" && direction != "en_fi") {
+    std::cerr << path.string() << ": a case file lies in fi_en/ or en_fi/\n";
+    return false;
+  }
+  const bool english_source = direction == "en_fi";
+  ::testing::RegisterTest(direction.c_str(), path.stem().string().c_str(), nullptr, nullptr,
+                          path.string().c_str(), 1, [path, english_source]() -> ::testing::Test* {
+                            return new GoldenFile(path, english_source);
+                          });
+  return true;
+}
+
+std::vector<fs::path> AllCaseFiles() {
+  std::vector<fs::path> files;
+  const fs::path folder = fs::path(KELVOR_SOURCE_DIR) / "tests" / "golden";
+  std::error_code ec;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".tsv")
+      files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+}  // namespace kelvor::testing
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  std::vector<std::filesystem::path> files(argv + 1, argv + argc);
+  if (files.empty()) files = kelvor::testing::AllCaseFiles();
+  if (files.empty()) {
+    std::cerr << "no golden case files found\n";
+    return 1;
+  }
+  for (const auto& file : files) {
+    if (!kelvor::testing::RegisterCaseFile(file)) return 1;
+  }
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,65 @@
+#include "tools/harness/harness_run.h"
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "driver/translate.h"
+#include "lexicon/data_files.h"
+
+namespace kelvor::harness {
+
+namespace {
+
+// The panes hold lines ended by CR LF; a text with bare line feeds is given
+// them on the way in and gets its own line ends back on the way out.
+std::u16string ToPaneLineEnds(const std::u16string& text) {
+  std::u16string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
+    out += text[i];
+  }
+  return out;
+}
+
+void Collect(const LoadStatus& status, std::vector<std::string>& problems) {
+  problems.insert(problems.end(), status.problems.begin(), status.problems.end());
+}
+
+}  // namespace
+
+std::vector<std::string> LoadProgramData(State& s, const std::string& program_folder,
+                                         const std::string& user_folder) {
+  std::vector<std::string> problems;
+  SetDataFolders(s, program_folder, user_folder);
+  Collect(LoadInterfaceTexts(s), problems);
+  // Loaded once per program run; the word-list set-up then finds it loaded.
+  Collect(LoadMorphologyData(s), problems);
+  InitWordLists(s);
+  Collect(LoadDictionaries(s), problems);
+  return problems;
+}
+
+Translation TranslateTyped(State& s, PaneHost& host, const std::string& typed_utf8) {
+  Translation t;
+  const std::u16string typed = FromUtf8(typed_utf8);
+  const bool bare_line_feeds = typed.find(u"\r\n") == std::u16string::npos;
+
+  // As the Translate command: nothing to do for an empty pane.
+  t.source = PrepareSourceText(ToPaneLineEnds(typed));
+  if (Trim(t.source).empty()) return t;
+  host.SetPaneText(0, t.source);
+  s.InputText = t.source;
+  s.WordPickMode = 0;
+  s.SourceBoxIndex = 0;
+  s.TargetBoxIndex = 1;
+
+  TranslateText(s);
+  WriteTranslation(s);
+  t.ran = true;
+
+  std::u16string out = host.PaneText(s.TargetBoxIndex);
+  if (bare_line_feeds) out = ReplaceAll(out, u"\r\n", u"\n");
+  t.output = ToUtf8(out);
+  return t;
+}
+
+}  // namespace kelvor::harness

@@ -1,0 +1,52 @@
+// What the harness and the golden tests share: loading the shipped data as
+// the program does at start-up, and translating typed text as the Translate
+// command does, with the panes held in strings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "driver/state/host.h"
+#include "driver/state/state.h"
+
+namespace kelvor::harness {
+
+// A host whose panes are strings and whose unknown-words box is a list.
+class PaneHost : public Host {
+ public:
+  explicit PaneHost(bool english_source) : english_source_(english_source) {}
+  std::u16string PaneText(int pane) const override { return panes_[pane & 1]; }
+  void SetPaneText(int pane, const std::u16string& text) override { panes_[pane & 1] = text; }
+  bool EnglishSourceChecked() const override { return english_source_; }
+  bool EnglishInterface() const override { return true; }
+  void ClearUnknownWords() override { unknown_.clear(); }
+  void AddUnknownWord(const std::u16string& word) override { unknown_.push_back(word); }
+  const std::vector<std::u16string>& unknown() const { return unknown_; }
+
+ private:
+  bool english_source_;
+  std::u16string panes_[2];
+  std::vector<std::u16string> unknown_;
+};
+
+// Points the state at the data folders (the user folder may be empty for no
+// user database) and loads the interface texts, the morphology tables, the
+// word lists and the dictionaries. Returns what could not be read, one
+// sentence per file.
+std::vector<std::string> LoadProgramData(State& s, const std::string& program_folder,
+                                         const std::string& user_folder);
+
+// One translation of typed text.
+struct Translation {
+  std::u16string source;  // the source pane as the run saw it
+  std::string output;     // the target pane in UTF-8, with the typed line ends
+  bool ran = false;       // false for an empty pane: nothing to translate
+};
+
+// Translates typed UTF-8 text on a state loaded by LoadProgramData whose host
+// is `host`: the text goes into the source pane with the pane's line ends,
+// the run translates it and the target pane comes back with the line ends
+// the text was typed with.
+Translation TranslateTyped(State& s, PaneHost& host, const std::string& typed_utf8);
+
+}  // namespace kelvor::harness
