@@ -602,9 +602,10 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                           forms: set[str] = frozenset()) -> int:
     """Adds the Finnish words that the English-Finnish dictionary gives as
     translations but the Finnish-English one lacks as headwords. Each gets,
-    per class, the English headwords that give it, best first: those that
-    give it as an earlier translation, then the more frequent English words
-    (sense frequencies). A one-word headword must be one of `base_forms`
+    per class, the English headwords that give it, best first: one-word
+    headwords before phrases (auki: open, not "up in the air"), then those
+    that give it as an earlier translation, then the more frequent English
+    words (sense frequencies). A one-word headword must be one of `base_forms`
     (the words Voikko reads only as their own base form); inflected forms
     (`forms`, the checked genitives, and inflected_form) are left to the
     lookup. Returns the number of headwords added."""
@@ -628,8 +629,9 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                     continue
                 best = found.setdefault(key, {}).setdefault(cls, {})
                 old = best.get(english)
-                if old is None or (rank, -weight) < old:
-                    best[english] = (rank, -weight)
+                score = (" " in english, rank, -weight)
+                if old is None or score < old:
+                    best[english] = score
     for key, by_cls in found.items():
         def score(c):
             return min(best for best in by_cls[c].values())
