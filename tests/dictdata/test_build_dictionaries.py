@@ -380,7 +380,8 @@ class ShippedFilesTest(unittest.TestCase):
                     # The hand-kept readings come first; a closed headword has no others.
                     self.assertEqual(got if key in closed else got[:len(readings)],
                                      [r.cls for r in readings])
-                    self.assertEqual(d.word_at(d.readings(key)[0][1][0]), readings[0].translations[0])
+                    first = d.readings(key)[0][1][0]
+                    self.assertEqual(d.word_at(first), readings[0].translations[0])
 
 
 if __name__ == "__main__":

@@ -920,7 +920,8 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
                               class_uses(fi_entries, english_key), frequencies),
         core_en, closed_en)
     add_english_verb_forms(english, verbs, set(core_en))
-    add_british_spellings(english, read_spellings(os.path.join(core_dir, "en-british-spellings.txt")))
+    spellings = read_spellings(os.path.join(core_dir, "en-british-spellings.txt"))
+    add_british_spellings(english, spellings)
 
     english_words, finnish_words = WordFile(), WordFile()
     finnish_db = index_data(finnish, english_words)

@@ -126,7 +126,8 @@ def main(argv: list[str]) -> int:
         if now == "-":
             tally["no entry"] += 1
         else:
-            tally[{"wrong": "plainly wrong", "odd": "odd", "ok": "right"}.get(verdict, "unjudged")] += 1
+            label = {"wrong": "plainly wrong", "odd": "odd", "ok": "right"}.get(verdict, "unjudged")
+            tally[label] += 1
     if args.verdicts:
         print("# " + ", ".join(f"{k}: {tally[k]}" for k in
                                ("no entry", "plainly wrong", "odd", "right", "unjudged")))
