@@ -1,7 +1,9 @@
 """Tests of the dictionary data build: entry parsing, the written layout, and
 the shipped files' translations of a few everyday words."""
 
+import contextlib
 import gzip
+import io
 import os
 import re
 import sys
@@ -13,6 +15,7 @@ SOURCE = os.environ.get(
 sys.path.insert(0, os.path.join(SOURCE, "tools", "dictdata"))
 
 import build_dictionaries as bd  # noqa: E402
+import frequent_forms as ff  # noqa: E402
 import read_dictionaries as rd  # noqa: E402
 
 
@@ -103,7 +106,8 @@ def write_wordnet(folder):
     with open(os.path.join(folder, "data.noun"), "w", encoding="latin-1") as f:
         f.write(data)
     with open(os.path.join(folder, "index.noun"), "w", encoding="latin-1") as f:
-        f.write(f"bad n 1 0 1 1 {offsets[0]:08d}\nchina n 2 0 2 2 {offsets[1]:08d} {offsets[2]:08d}\n")
+        f.write(f"bad n 1 0 1 1 {offsets[0]:08d}\n"
+                f"china n 2 0 2 2 {offsets[1]:08d} {offsets[2]:08d}\n")
     with open(os.path.join(folder, "cntlist.rev"), "w", encoding="latin-1") as f:
         f.write("bad%1:07:00:: 1 2\nbad%3:00:00:: 1 51\nchina%1:15:00:: 1 20\n"
                 "china%1:06:00:: 2 1\n")
@@ -259,6 +263,25 @@ class BuildTest(unittest.TestCase):
                 self.assertEqual(got, expected)
         koira = self.fi.readings("koira")[0][1]
         self.assertEqual([self.fi.word_at(o) for o in koira], ["hound", "dog"])
+
+    def test_frequent_forms_lists_and_tallies(self):
+        text = os.path.join(self.tmp.name, "text.txt")
+        with open(text, "w", encoding="utf-8") as f:
+            f.write("Talo, talo ja koira. Koira? Talo-koira!\nxyzzy talo\n")
+        verdicts = os.path.join(self.tmp.name, "verdicts.tsv")
+        with open(verdicts, "w", encoding="utf-8") as f:
+            f.write("# lang form translation verdict\nfi\ttalo\thouse {1}\tok\n"
+                    "fi\tkoira\thound {1}\todd\nen\ttalo\thouse {1}\twrong\n")
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            ff.main([self.out, text, "--lang", "fi", "--top", "4", "--verdicts", verdicts])
+        lines = [ln.split("\t") for ln in out.getvalue().splitlines()]
+        # counted lower case; a hyphenated form is one form
+        self.assertEqual([ln[2:5] for ln in lines[:4]],
+                         [["talo", "house {1}", "ok"], ["koira", "hound {1}", "odd"],
+                          ["ja", "-", ""], ["talo-koira", "-", ""]])
+        self.assertEqual(lines[4][0],
+                         "# no entry: 2, plainly wrong: 0, odd: 1, right: 1, unjudged: 0")
 
     def test_run_is_a_verb_translated_juosta(self):
         # Without WordNet counts the noun would come first; the reverse map
