@@ -34,23 +34,12 @@ void EscapeMarkCharacters(std::u16string& text) {
 void RestoreEscapedText(std::u16string& text) {
   for (char16_t& c : text) {
     switch (c) {
-      case kEscapedAt:
-        c = u'@';
-        break;
-      case kEscapedUCircumflex:
-        c = u'\u00FB';
-        break;
-      case kEscapedYDiaeresis:
-        c = u'\u00FF';
-        break;
-      case kEscapedX:
-        c = u'x';
-        break;
-      case kEscapedCapitalX:
-        c = u'X';
-        break;
-      default:
-        break;
+      case kEscapedAt: c = u'@'; break;
+      case kEscapedUCircumflex: c = u'\u00FB'; break;
+      case kEscapedYDiaeresis: c = u'\u00FF'; break;
+      case kEscapedX: c = u'x'; break;
+      case kEscapedCapitalX: c = u'X'; break;
+      default: break;
     }
   }
 }

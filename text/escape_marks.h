@@ -13,11 +13,11 @@
 
 namespace kelvor {
 
-inline constexpr char16_t kEscapedAt = u'\uE000';           // typed "@"
+inline constexpr char16_t kEscapedAt = u'\uE000';        // typed "@"
 inline constexpr char16_t kEscapedUCircumflex = u'\uE001';  // typed "û"
-inline constexpr char16_t kEscapedYDiaeresis = u'\uE002';   // typed "ÿ"
-inline constexpr char16_t kEscapedX = u'\uE003';            // typed "x" next to another x
-inline constexpr char16_t kEscapedCapitalX = u'\uE004';     // typed "X" next to another x
+inline constexpr char16_t kEscapedYDiaeresis = u'\uE002';  // typed "ÿ"
+inline constexpr char16_t kEscapedX = u'\uE003';         // typed "x" next to another x
+inline constexpr char16_t kEscapedCapitalX = u'\uE004';  // typed "X" next to another x
 
 // Replaces every typed "@", "û" and "ÿ", and every "x" or "X" that stands
 // next to another x of either case (a looked-up word is lower-cased, so

@@ -35,9 +35,10 @@ bool IsPairParticle(std::u16string_view particle) {
 }
 
 bool IsVerbParticlePair(std::u16string_view verb, std::u16string_view particle) {
-  return std::any_of(
-      std::begin(kVerbParticlePairs), std::end(kVerbParticlePairs),
-      [&](const VerbParticle& pair) { return pair.verb == verb && pair.particle == particle; });
+  return std::any_of(std::begin(kVerbParticlePairs), std::end(kVerbParticlePairs),
+                     [&](const VerbParticle& pair) {
+                       return pair.verb == verb && pair.particle == particle;
+                     });
 }
 
 namespace {
@@ -45,8 +46,9 @@ namespace {
 void VerbParticleMove(Tokeniser& t) {
   int& n = t.n;
   SavedPositions& p = t.p;
-  if (Rule(t.s, "TokeniseSentenceTail", 30,
-           [&] { return IsPairVerb(t.LowerT(n)) && p.PendingVerbPosition == 0; })) {
+  if (Rule(t.s, "TokeniseSentenceTail", 30, [&] {
+        return IsPairVerb(t.LowerT(n)) && p.PendingVerbPosition == 0;
+      })) {
     p.PendingVerbPosition = n;
   }
   if (Rule(t.s, "TokeniseSentenceTail", 30, [&] {
@@ -78,9 +80,7 @@ void JoinTailRules(Tokeniser& t) {
   State& s = t.s;
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) {
-    return Rule(s, "TokeniseSentenceTail", number, test);
-  };
+  auto rule = [&](int number, auto&& test) { return Rule(s, "TokeniseSentenceTail", number, test); };
 
   if (rule(1, [&] { return t.LowerT(n) == u"h\u00E4net" && n > 2 && t.T(n - 2) == u"on"; })) {
     t.Set(n, u"on");
@@ -126,11 +126,11 @@ void JoinTailRules(Tokeniser& t) {
     t.Set(n - 2, u"will");
     t.Set(n, u"be");
   }
-  if (rule(9, [&] { return EndsWith(t.T(n), u"'ve"); }))
-    t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"have");
-  if (rule(10, [&] { return EndsWith(t.T(n), u"'d"); }))
-    t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"had");
-  if (rule(11, [&] { return !t.T(n).empty() && Contains(kTrailingMarks, Right(t.T(n), 1)); })) {
+  if (rule(9, [&] { return EndsWith(t.T(n), u"'ve"); })) t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"have");
+  if (rule(10, [&] { return EndsWith(t.T(n), u"'d"); })) t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"had");
+  if (rule(11, [&] {
+        return !t.T(n).empty() && Contains(kTrailingMarks, Right(t.T(n), 1));
+      })) {
     const std::u16string word = t.T(n);
     t.MoveTrailingMarkToSeparator(word.back());
     t.Set(n, Left(word, Len(word) - 1));
@@ -142,8 +142,9 @@ void JoinTailRules(Tokeniser& t) {
   }
   // An empty token has no mark to give away, so the separator before it
   // (perhaps a comma) stays as it is.
-  if (rule(13,
-           [&] { return !t.T(n).empty() && Contains(kLeadingMarks, Left(t.T(n), 1)) && n > 1; })) {
+  if (rule(13, [&] {
+        return !t.T(n).empty() && Contains(kLeadingMarks, Left(t.T(n), 1)) && n > 1;
+      })) {
     const std::u16string word = t.T(n);
     t.SetLeadingSeparator(word.front());
     t.Set(n, Mid(word, 2));
@@ -177,8 +178,7 @@ void JoinTailRules(Tokeniser& t) {
   if (rule(23, [&] { return t.LowerT(n) == u"saada"; })) p.SaadaPosition = n;
   if (rule(24, [&] { return t.LowerT(n) == u"sek\u00E4"; })) s.JoinPosition = n;
   if (rule(25, [&] { return t.T(n) == u"etteiv\u00E4t"; })) p.EivatPosition = n;
-  if (rule(26,
-           [&] { return t.LowerT(n) == u"ett\u00E4" && n > 2 && t.T(n - 2) == u"siit\u00E4"; })) {
+  if (rule(26, [&] { return t.LowerT(n) == u"ett\u00E4" && n > 2 && t.T(n - 2) == u"siit\u00E4"; })) {
     t.Drop();
     t.Set(n, u"ett\u00E4");
   }
@@ -188,7 +188,9 @@ void JoinTailRules(Tokeniser& t) {
     s.JoinPosition2 = 0;
   }
   if (rule(28, [&] { return t.T(n) == u"uus"; })) t.Set(n, u"uusi");
-  if (rule(29, [&] { return !t.T(n).empty() && Contains(u"\".,:;?!", Right(t.T(n), 1)); })) {
+  if (rule(29, [&] {
+        return !t.T(n).empty() && Contains(u"\".,:;?!", Right(t.T(n), 1));
+      })) {
     // A closing quote before the mark that rule 11 moved out ("good",) is
     // kept in front of that mark, so that the quotation stays closed.
     if (t.T(n).back() == u'"' && !StartsWith(t.Separator, u"\"")) t.Separator.insert(0, 1, u'"');

@@ -14,8 +14,7 @@ void TrimAndCapitalise(std::u16string& sentence) {
 
 void PostEditEnglishOutput(State& s) {
   TrimAndCapitalise(s.OutputSentence);
-  while (Contains(s.OutputSentence, u"  "))
-    s.OutputSentence = ReplaceAll(s.OutputSentence, u"  ", u" ");
+  while (Contains(s.OutputSentence, u"  ")) s.OutputSentence = ReplaceAll(s.OutputSentence, u"  ", u" ");
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   s.OutputSentence = UndoWordMarks(s.OutputSentence);
 }

@@ -1,9 +1,9 @@
 #include "text/split_sentences.h"
+#include "text/replacements.h"
 
 #include <string_view>
 
 #include "text/escape_marks.h"
-#include "text/replacements.h"
 
 namespace kelvor {
 namespace {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/lexicon_fixture.h"
+
 #include <algorithm>
 #include <string>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "driver/translate.h"
-#include "tests/support/lexicon_fixture.h"
 #include "tests/support/recording_host.h"
 
 namespace kelvor {
