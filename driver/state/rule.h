@@ -12,22 +12,28 @@
 // The test fires only when it is true and read nothing out of range: a test
 // that touched a slot, token, code, mark or character position that does not
 // exist is false, whatever its value. A rule that fires is reported to the
-// state's trace, so the harness can print per word which rules fired.
+// state's trace, so the harness can print per word which rules fired, and
+// counted while rule counting is on (rule_counts.h). A rule that does not
+// fire costs nothing beyond its test.
 #pragma once
 
 #include "core/ustr.h"
+#include "driver/state/rule_counts.h"
 #include "driver/state/state.h"
 
 namespace kelvor {
 
-void TraceRule(State& s, const char* procedure, int number);
+// Passes a rule that fired to the trace and the rule counts.
+void NoteFiredRule(State& s, const char* procedure, int number);
 
 template <typename Test>
 bool Rule(State& s, const char* procedure, int number, Test&& test) {
   const unsigned long before = OutOfRangeCount();
   const bool result = test();
   if (!result || OutOfRangeCount() != before) return false;
-  if (s.RuleTrace) TraceRule(s, procedure, number);
+  if (s.RuleTrace || RuleCountingOn()) [[unlikely]] {
+    NoteFiredRule(s, procedure, number);
+  }
   return true;
 }
 

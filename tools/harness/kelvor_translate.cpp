@@ -3,15 +3,22 @@
 // Reads UTF-8 text on standard input, translates it with the real engine and
 // writes exactly what the target pane would receive to standard output, in
 // UTF-8. Diagnostics (missing data files, unknown words, figures, the rule
-// trace) go to standard error.
+// trace and the rule counts) go to standard error.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/encoding.h"
+#include "core/ustr.h"
+#include "driver/state/rule_counts.h"
+#include "driver/state/rule_registry.h"
 #include "driver/state/state.h"
 #include "tools/harness/harness_run.h"
 
@@ -24,12 +31,13 @@ struct Options {
   bool unknown = false;
   bool stats = false;
   bool trace = false;
+  bool rule_counts = false;
 };
 
 void Usage() {
   std::fputs(
       "usage: kelvor-translate --from fi|en [--data DIR] [--user DIR] [--unknown] [--stats] "
-      "[--trace]\n",
+      "[--trace] [--rule-counts]\n",
       stderr);
 }
 
@@ -54,6 +62,8 @@ bool ParseOptions(int argc, char** argv, Options& opt) {
       opt.stats = true;
     } else if (a == "--trace") {
       opt.trace = true;
+    } else if (a == "--rule-counts") {
+      opt.rule_counts = true;
     } else {
       return false;
     }
@@ -91,6 +101,51 @@ class TracePrinter {
   std::string rules_;
 };
 
+// The rule counts of the whole run against the registry: per procedure that
+// ran (had a rule fire) how many of its rules fired; every rule that fired
+// and how often; every rule of those procedures that never fired, with where
+// it is written; and any rule that fired but is missing from the registry.
+void PrintRuleCounts() {
+  using Identity = std::pair<std::string, int>;
+  std::map<Identity, long> fired;
+  std::set<std::string> ran;
+  for (const kelvor::RuleCount& c : kelvor::RuleCounts()) {
+    fired[{c.procedure, c.number}] = c.fired;
+    ran.insert(c.procedure);
+  }
+  std::map<std::string, std::pair<int, int>> per_procedure;  // fired, registered
+  std::set<Identity> registered;
+  for (const kelvor::RuleIdentity& r : kelvor::RegisteredRules()) {
+    registered.insert({r.procedure, r.number});
+    if (!ran.count(r.procedure)) continue;
+    auto& [fired_rules, all] = per_procedure[r.procedure];
+    ++all;
+    if (fired.count({r.procedure, r.number})) ++fired_rules;
+  }
+  int fired_total = 0, all_total = 0;
+  for (const auto& [procedure, tally] : per_procedure) {
+    std::cerr << "rules " << procedure << ": " << tally.first << " of " << tally.second
+              << " fired\n";
+    fired_total += tally.first;
+    all_total += tally.second;
+  }
+  std::cerr << "rules: " << fired_total << " of " << all_total << " fired in the "
+            << per_procedure.size() << " procedures that ran\n";
+  for (const auto& [id, count] : fired) {
+    std::cerr << "fired " << id.first << "#" << id.second << " " << count << "\n";
+  }
+  for (const kelvor::RuleIdentity& r : kelvor::RegisteredRules()) {
+    if (ran.count(r.procedure) && !fired.count({r.procedure, r.number})) {
+      std::cerr << "never " << r.procedure << "#" << r.number << " " << r.place << "\n";
+    }
+  }
+  for (const auto& [id, count] : fired) {
+    if (!registered.count(id)) {
+      std::cerr << "unregistered " << id.first << "#" << id.second << " " << count << "\n";
+    }
+  }
+}
+
 long CountWords(const std::u16string& text) {
   long words = 0;
   bool in_word = false;
@@ -118,6 +173,7 @@ int main(int argc, char** argv) {
   kelvor::State s;
   s.host = &host;
   TracePrinter trace;
+  if (opt.rule_counts) kelvor::StartRuleCounting();
   if (opt.trace) s.RuleTrace = [&](const kelvor::RuleFiring& f) { trace.Add(f); };
 
   for (const auto& problem : kelvor::harness::LoadProgramData(s, opt.data_dir, opt.user_dir))
@@ -137,6 +193,7 @@ int main(int argc, char** argv) {
     for (const auto& word : host.unknown())
       std::cerr << "unknown: " << kelvor::ToUtf8(word) << "\n";
   }
+  if (opt.rule_counts) PrintRuleCounts();
   if (opt.stats) {
     const long words = CountWords(t.source);
     std::cerr << "words: " << words << "\nsentences: " << s.SentenceCount

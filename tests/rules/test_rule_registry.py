@@ -1,0 +1,125 @@
+"""The rule registry tool on small engine sources: every way a rule call can
+be given its procedure and number, and the calls it must refuse."""
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "rules"))
+import rule_registry  # noqa: E402
+
+
+def registry(files):
+    with tempfile.TemporaryDirectory() as folder:
+        root = pathlib.Path(folder)
+        for name, text in files.items():
+            path = root / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+        reg = rule_registry.Registry(root)
+        reg.scan()
+        return reg
+
+
+def identities(reg):
+    return {(p, n): place for (p, n), place in reg.identities.items()}
+
+
+class ReadsEveryForm(unittest.TestCase):
+    def test_literals_constants_and_conditionals(self):
+        reg = registry({"fi_en/a.cpp": """
+constexpr const char* kBase = "Links";
+constexpr const char* kProc = kBase;
+constexpr int kFirst = 7;
+void F(State& s) {
+  if (Rule(s, "Direct", 1, [&] { return s.x == u"a,b"; })) {}
+  if (Rule(s, kProc, kFirst + 1, [&] { return Rule(s, kProc, 9, [&] { return true; }); })) {}
+  if (Rule(s, kProc, s.y[0] == u'e' ? 18 : 19, [&] { return true; })) {}
+}
+"""})
+        self.assertEqual(reg.errors, [])
+        self.assertEqual(set(identities(reg)), {("Direct", 1), ("Links", 8), ("Links", 9),
+                                                 ("Links", 18), ("Links", 19)})
+
+    def test_loops_and_tables(self):
+        reg = registry({"text/b.cpp": """
+struct Fix { int rule; std::u16string_view key; };
+constexpr Fix kFixes[] = {
+    {11, u"ovat"},
+    {12, u"tue"},
+};
+template <size_t N>
+bool PutFixed(State& s, const Fix (&table)[N]) {
+  for (const Fix& f : table) {
+    if (Rule(s, "Fixed", f.rule, [&] { return s.key == f.key; })) return true;
+  }
+  return false;
+}
+void Mark(State& s, std::initializer_list<Fix> fixes) {
+  for (const Fix& fix : fixes) Rule(s, "Marks", fix.rule, [&] { return true; });
+}
+void G(State& s) {
+  PutFixed(s, kFixes);
+  Mark(s, {{40, u"x"}, {.rule = 41, .key = u"y"}});
+  for (int i = 0; i < 3; ++i) Rule(s, "Counted", 5 + i, [&] { return true; });
+  for (int advance : {8, 6}) Rule(s, "Listed", advance / 2 + 1, [&] { return true; });
+  for (const auto& [number, ending] : {std::pair{8082, u"in"}, std::pair{8083, u"n"}}) {
+    Rule(s, "Pairs", number, [&] { return ending[0]; });
+  }
+}
+"""})
+        self.assertEqual(reg.errors, [])
+        found = identities(reg)
+        self.assertEqual(set(found), {
+            ("Fixed", 11), ("Fixed", 12), ("Marks", 40), ("Marks", 41), ("Counted", 5),
+            ("Counted", 6), ("Counted", 7), ("Listed", 5), ("Listed", 4), ("Pairs", 8082),
+            ("Pairs", 8083)})
+        # a table-driven rule is known by its table entry
+        self.assertEqual(found[("Fixed", 12)], "text/b.cpp:5")
+
+    def test_helpers_pass_the_identity_through(self):
+        reg = registry({
+            "english/forms/form.h": """
+inline constexpr const char* kPlural = "Plurals";
+bool FixedForm(State& s, const char* procedure, int number, std::u16string_view from);
+""",
+            "english/forms/form.cpp": """
+bool FixedForm(State& s, const char* procedure, int number, std::u16string_view from) {
+  return Rule(s, procedure, number, [&] { return s.w == from; });
+}
+""",
+            "english/forms/plural.cpp": """#include "english/forms/form.h"
+void P(State& s) {
+  if (FixedForm(s, kPlural, 410, u"have")) return;
+  auto rule = [&](int number, auto&& test) { return Rule(s, "Joins", number, test); };
+  if (rule(3, [&] { return true; })) {}
+  for (int i = 0; i < 2; ++i) rule(20 + i, [&] { return true; });
+}
+void Q(State& s) { FixedForm(s, "Verbs", 7, u"go"); }
+void R(State& s) {
+  auto rule = [&](int number, auto&& test) { return Rule(s, "Tail", number, test); };
+  rule(1, [&] { return true; });
+}
+"""})
+        self.assertEqual(reg.errors, [])
+        found = identities(reg)
+        # each lambda named "rule" is called in its own function only
+        self.assertEqual(set(found), {("Plurals", 410), ("Verbs", 7), ("Joins", 3), ("Joins", 20),
+                                      ("Joins", 21), ("Tail", 1)})
+        # known by the call that gives the identity, not by the helper
+        self.assertEqual(found[("Plurals", 410)], "english/forms/plural.cpp:3")
+
+
+class RefusesWhatItCannotRead(unittest.TestCase):
+    def test_a_number_from_run_time_state_is_an_error(self):
+        reg = registry({"driver/c.cpp": """
+void H(State& s) {
+  if (Rule(s, "Runtime", s.SourceIndex, [&] { return true; })) {}
+}
+"""})
+        self.assertEqual(len(reg.errors), 1)
+        self.assertIn("driver/c.cpp:3", reg.errors[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
