@@ -167,6 +167,7 @@ void State::ResetWordStart() {
   setGenitiveAt(TargetIndex + 1, 0);
   CompoundRetryFlag = 0;
   Headword.clear();
+  AnalyserWord.clear();
   PossessiveBeforeFlag = 0;
   CompoundPartFlag = 0;
 }

@@ -106,6 +106,9 @@ struct State {
   // Set by the special-case dispatcher.
   std::u16string TypedWord;
   std::u16string TypedWordBackup;
+  // The word the Finnish word-form analyser works on: set from LookupKey on
+  // entry, and each later rule batch sets LookupKey back to it.
+  std::u16string AnalyserWord;
 
   // ===== Previous-word state ===============================================
   int PreviousClass = 0;

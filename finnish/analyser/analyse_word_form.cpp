@@ -14,4 +14,6 @@ void AnalyseWordForm(State& s) {
 
 void WordFormRules2(State& s) { s.FoundFlag = 0; }
 
+void WordFormRules3(State& s) { s.FoundFlag = 0; }
+
 }  // namespace kelvor
