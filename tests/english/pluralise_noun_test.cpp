@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "tests/english/word_form_fixture.h"
 
 namespace kelvor {
@@ -341,6 +343,189 @@ TEST(PluralRequest, RequestedWordStaysAndIsForgottenAtTheNextSentence) {
   s.PluralRequestWord = u"car";
   s.ResetSentenceHead();
   EXPECT_EQ(s.PluralRequestWord, u"");
+}
+
+}  // namespace
+}  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::SentenceBuilder;
+
+// One plural case: a sentence state built by `setup` (which also sets the
+// word's class and headword), and the text the current slot holds after
+// pluralising.
+struct PluralRow {
+  const char* what;
+  void (*setup)(State&);
+  const char* out;
+};
+
+// The word in slot 3 after a word coded "09", with its class and headword.
+void Third(State& s, std::string_view previous, std::string_view word, std::string_view source,
+           int word_class, std::string_view headword = "sana") {
+  SentenceBuilder(s).Source({"x", source}).Target({previous, word}).Codes("09").At(3);
+  s.CurrentClass = s.LastLookupClass = word_class;
+  s.Headword = std::u16string(headword.begin(), headword.end());
+}
+
+// The word alone in slot 1.
+void First(State& s, std::string_view word, std::string_view source, int word_class,
+           std::string_view headword = "sana") {
+  SentenceBuilder(s).Source({source}).Target({word}).At(1);
+  s.CurrentClass = s.LastLookupClass = word_class;
+  s.Headword = std::u16string(headword.begin(), headword.end());
+}
+
+class PluralRowsTest : public testing::WordFormTest {
+ protected:
+  void Check(const PluralRow* rows, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+      // Each case starts from a fresh state with the fixture's word lists.
+      auto fresh = std::make_unique<State>();
+      fresh->AuxiliaryWords = s.AuxiliaryWords;
+      fresh->IrregularVerbList = s.IrregularVerbList;
+      fresh->NumberWords = s.NumberWords;
+      rows[i].setup(*fresh);
+      fresh->PluralFlag = 1;
+      PluraliseEnglishNoun(*fresh);
+      EXPECT_EQ(fresh->slot(0), U(rows[i].out)) << rows[i].what;
+    }
+  }
+};
+
+TEST_F(PluralRowsTest, WordsTheEntryStepsLeaveAlone) {
+  const PluralRow rows[] = {
+      {"a noun in its base form is singular",
+       [](State& s) { First(s, "car", "auto", kClassNoun, "auto"); }, "car"},
+      {"and", [](State& s) { First(s, "and", "sanat", kClassNoun); }, "and"},
+      {"a partitive of -maa", [](State& s) { First(s, "homeland", "kotimaata", kClassNoun, "koti"); },
+       "homeland"},
+      {"a name", [](State& s) { Third(s, "in", "Helsinki", "helsingit", kClassName); }, "Helsinki"},
+      {"a partitive singular in -ta",
+       [](State& s) { First(s, "land", "maata", kClassNoun, "maa"); }, "land"},
+      {"a partitive singular in -ttä",
+       [](State& s) { First(s, "honey", "hunajattä", kClassNoun, "hunaja"); }, "honey"},
+  };
+  Check(rows, std::size(rows));
+}
+
+TEST_F(PluralRowsTest, NounBlockFixedWordsAndEndings) {
+  const PluralRow rows[] = {
+      {"-miset nouns take -s",
+       [](State& s) { First(s, "doing", "tekemiset", kClassNoun, "tekeminen"); }, "doings"},
+      {"other forms of -minen nouns stay",
+       [](State& s) { First(s, "swimming", "uimisia", kClassNoun, "uiminen"); }, "swimming"},
+      {"a phrase ending in time", [](State& s) { First(s, "spare time", "sanat", kClassNoun); },
+       "spare times"},
+      {"right", [](State& s) { First(s, "right", "sanat", kClassNoun); }, "rights"},
+      {"parent", [](State& s) { First(s, "parent", "sanat", kClassNoun); }, "parents"},
+      {"oligarch takes a plain s", [](State& s) { First(s, "oligarch", "sanat", kClassNoun); },
+       "oligarchs"},
+      {"päivät", [](State& s) { First(s, "day", "päivät", kClassNoun, "päivä"); }, "days"},
+      {"after thousands of the word is a numeral's noun",
+       [](State& s) { Third(s, "thousands of", "car", "autoja", kClassNoun, "auto"); }, "cars"},
+      {"a closing parenthesis moves to the separator",
+       [](State& s) { First(s, "car)", "autot)", kClassNoun, "auto"); }, "cars"},
+      {"Nato before a capitalised noun",
+       [](State& s) { Third(s, "the", "Nato Member", "natojäsenet", kClassNoun); },
+       "Nato members"},
+  };
+  Check(rows, std::size(rows));
+}
+
+TEST_F(PluralRowsTest, NounBlockWordsThatStay) {
+  const PluralRow rows[] = {
+      {"English to Finnish", [](State& s) {
+         First(s, "car", "autot", kClassNoun, "auto");
+         s.DirectionCode = u"Kelvor_ES";
+       }, "car"},
+      {"a genitive entry", [](State& s) {
+         First(s, "car", "autot", kClassNoun, "auto");
+         s.LastLookupClass = kClassGenitiveEntry;
+       }, "car"},
+      {"a modifier's lookup", [](State& s) {
+         First(s, "red", "punaiset", kClassNoun, "punainen");
+         s.LastLookupClass = kClassModifier;
+       }, "red"},
+      {"a modifier", [](State& s) {
+         First(s, "red", "punaiset", kClassModifier, "punainen");
+         s.LastLookupClass = kClassNoun;
+       }, "red"},
+      {"-year-old", [](State& s) { First(s, "ten-year-old", "kymmenvuotiaat", kClassNoun); },
+       "ten-year-old"},
+      {"already plural in -ies", [](State& s) { First(s, "cities", "kaupungit", kClassNoun); },
+       "cities"},
+      {"a phrase ending in out", [](State& s) { First(s, "print out", "tulosteet", kClassNoun); },
+       "print out"},
+      {"hair", [](State& s) { First(s, "hair", "hiukset", kClassNoun); }, "hair"},
+      {"ending in not", [](State& s) { First(s, "if not", "sanat", kClassNoun); }, "if not"},
+      {"dollars", [](State& s) { First(s, "dollars", "dollarit", kClassNoun); }, "dollars"},
+      {"a common noun before a name",
+       [](State& s) { Third(s, "the", "city Helsinki", "kaupungit", kClassNoun); },
+       "city Helsinki"},
+      {"congress", [](State& s) { First(s, "congress", "kongressit", kClassNoun); }, "congress"},
+      {"ending in of", [](State& s) { First(s, "a lot of", "paljot", kClassNoun); }, "a lot of"},
+      {"the United States",
+       [](State& s) { First(s, "united states", "yhdysvallat", kClassNoun); }, "united states"},
+      {"listed source words", [](State& s) { First(s, "back", "takaisin", kClassNoun); }, "back"},
+      {"results", [](State& s) { First(s, "results", "tulokset", kClassNoun); }, "results"},
+      {"the same headword as the previous word", [](State& s) {
+         Third(s, "big", "car", "autot", kClassNoun, "auto");
+         s.PreviousHeadword = u"auto";
+       }, "car"},
+      {"after one", [](State& s) { Third(s, "one", "car", "autot", kClassNoun, "auto"); }, "car"},
+      {"a second call for the slot", [](State& s) {
+         Third(s, "big", "car", "autot", kClassNoun, "auto");
+         s.SlotBeforeLookup = 3;
+       }, "car"},
+      {"after year old", [](State& s) { Third(s, "five year old", "car", "autot", kClassNoun); },
+       "car"},
+      {"after -year", [](State& s) { Third(s, "five-year", "plan", "suunnitelmat", kClassNoun); },
+       "plan"},
+  };
+  Check(rows, std::size(rows));
+}
+
+TEST_F(PluralRowsTest, NounBlockVerbs) {
+  const PluralRow rows[] = {
+      {"a verb whose Finnish word is no third person singular",
+       [](State& s) { Third(s, "they", "run", "juoksi", kClassVerb, "juosta"); }, "run"},
+      {"a capitalised verb inside the sentence",
+       [](State& s) { Third(s, "and", "go", "Menee", kClassVerb, "mennä"); }, "go"},
+      {"after a code 03 the verb takes to", [](State& s) {
+         Third(s, "want", "go", "menee", kClassVerb, "mennä");
+         s.CodeString = u"03";
+         s.setSlotAt(2, u" ");
+       }, "to go"},
+      {"a Finnish plural verb after when", [](State& s) {
+         Third(s, "they", "go", "menevät", kClassVerb, "mennä");
+         s.PendingWord = u"when";
+       }, "go"},
+      {"after to can", [](State& s) { Third(s, "to can", "go", "menee", kClassVerb, "mennä"); },
+       "go"},
+      {"after no longer",
+       [](State& s) { Third(s, "no longer", "go", "menee", kClassVerb, "mennä"); }, "go"},
+      {"a verb in its base form after a plural preposition phrase", [](State& s) {
+         Third(s, "for", "go", "menee", kClassVerb, "menee");
+         s.CodeString = u"01";
+         SetMarkAt(s, 1, u"pr");
+         s.PreviousPluralFlag = 1;
+       }, "to go"},
+      {"a verb with pending words", [](State& s) {
+         Third(s, "and", "go", "menee", kClassVerb, "mennä");
+         s.PendingWord = u"then";
+       }, "go"},
+      {"a plural imperative",
+       [](State& s) { Third(s, "and", "take", "ottakaa", kClassVerb, "ottaa"); }, "take"},
+      {"a modal verb", [](State& s) { Third(s, "and", "can", "osaa", kClassVerb, "osata"); },
+       "can"},
+      {"after children", [](State& s) {
+         Third(s, "children", "play", "leikkii", kClassVerb, "leikkiä");
+       }, "play"},
+  };
+  Check(rows, std::size(rows));
 }
 
 }  // namespace
