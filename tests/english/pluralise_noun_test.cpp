@@ -528,5 +528,140 @@ TEST_F(PluralRowsTest, NounBlockVerbs) {
   Check(rows, std::size(rows));
 }
 
+TEST_F(PluralRowsTest, SpecialNounsAndContexts) {
+  // A hyphen in the typed word skips the noun block; these rows reach the
+  // later tests either way.
+  const PluralRow rows[] = {
+      {"would before a hyphenated verb", [](State& s) {
+         Third(s, "and", "go", "yli-menee", kClassVerb, "mennä");
+         s.PendingWord = u"would";
+       }, "go"},
+      {"child after a hyphen", [](State& s) { Third(s, "the", "child", "pikku-lapset", kClassNoun); },
+       "children"},
+      {"nato country", [](State& s) { Third(s, "the", "nato country", "Nato-maat", kClassNoun); },
+       "nato countries"},
+      {"believes", [](State& s) { First(s, "belief", "uskoo", kClassNoun, "usko"); }, "believes"},
+      {"a colour", [](State& s) { First(s, "red", "punaiset", kClassNoun, "punainen"); }, "red"},
+      {"after don't", [](State& s) { Third(s, "don't", "go", "menee", kClassVerb, "mennä"); },
+       "go"},
+      {"after does not", [](State& s) { Third(s, "does not", "go", "menee", kClassVerb, "mennä"); },
+       "go"},
+      {"Child at the end", [](State& s) { Third(s, "the", "my Child", "x-lapset", kClassNoun); },
+       "my children"},
+      {"months", [](State& s) { First(s, "months", "kuukaudet", kClassNoun, "kuukausi"); },
+       "months"},
+      {"a noun for a verb's plural",
+       [](State& s) { First(s, "resident", "asuvat", kClassNoun, "asua"); }, "resident"},
+      {"ääni is a vote", [](State& s) { First(s, "sound", "äänet", kClassNoun, "ääni"); },
+       "votes"},
+      {"the before a hyphenated word", [](State& s) { Third(s, "x", "the car", "x-autot", kClassNoun); },
+       "cars"},
+      {"a hyphenated verb after a plural noun", [](State& s) {
+         Third(s, "men", "run", "yli-juoksi", kClassVerb, "juosta");
+         s.PreviousPluralFlag = 1;
+         s.PreviousClass = kClassNoun;
+       }, "run"},
+      {"to be", [](State& s) {
+         Third(s, "and", "car", "autot", kClassNoun, "auto");
+         s.PendingWord = u"to be";
+       }, "car"},
+      {"a before the noun", [](State& s) { First(s, "a car", "autot", kClassNoun, "auto"); },
+       "cars"},
+      {"small childrens", [](State& s) { First(s, "small childrens", "x", kClassNoun); },
+       "small children"},
+      {"grandchild", [](State& s) { First(s, "my grandchild", "x", kClassNoun); },
+       "my grandchildren"},
+      {"does four slots back", [](State& s) {
+         SentenceBuilder(s)
+             .Source({"x", "y", "menee"})
+             .Target({"what does", "he", "go"})
+             .Codes("0909")
+             .At(5);
+         s.CurrentClass = s.LastLookupClass = kClassVerb;
+         s.Headword = u"mennä";
+       }, "go"},
+      {"after foreigners", [](State& s) { Third(s, "foreigners", "car", "autot", kClassNoun); },
+       "cars"},
+      {"does before the verb", [](State& s) { Third(s, "he", "does go", "menee", kClassVerb); },
+       "does go"},
+      {"saara is an island", [](State& s) {
+         Third(s, "5", "big saara", "saaria", kClassNoun, "saari");
+         s.CodeString = u"05";
+         SetMarkAt(s, 1, u"Nu");
+       }, "big islands"},
+      {"a verb phrase looked up as a verb", [](State& s) {
+         // Followed by a mark, not by another word.
+         SentenceBuilder(s).Source({"x", "y"}).Target({"look after"}).At(1);
+         s.CurrentClass = kClassNoun;
+         s.LastLookupClass = kClassVerb;
+         s.setToken(1, u", ");
+       }, "looks after"},
+      {"has", [](State& s) { First(s, "have", "x", kClassNoun); }, "have"},
+      {"next", [](State& s) { First(s, "next", "x", kClassNoun); }, "next"},
+      {"dry ice", [](State& s) { First(s, "dry ice", "x", kClassNoun); }, "dry ice"},
+      {"varkaan", [](State& s) { First(s, "thief", "varkaan", kClassNoun, "varas"); }, "thieves"},
+      {"being", [](State& s) { First(s, "being", "x", kClassNoun); }, "being"},
+      {"a number before billion", [](State& s) {
+         SentenceBuilder(s).Source({"5", "x"}).Target({"5", "billion"}).Codes("09").At(3);
+         s.CurrentClass = s.LastLookupClass = kClassNoun;
+       }, "billion"},
+      {"a verb form", [](State& s) {
+         Third(s, "and", "go", "menee", kClassVerb, "mennä");
+         s.VerbForm = 1;
+       }, "go"},
+      {"a subject pronoun first", [](State& s) { First(s, "it works", "x", kClassNoun); },
+       "it works"},
+      {"5 thousand", [](State& s) { First(s, "5 thousand", "x", kClassNoun); }, "5 thousand"},
+  };
+  Check(rows, std::size(rows));
+}
+
+TEST_F(PluralRowsTest, ClosingSteps) {
+  const PluralRow rows[] = {
+      {"is four slots back", [](State& s) {
+         SentenceBuilder(s)
+             .Source({"x", "y", "autot"})
+             .Target({"is big", "and", "car"})
+             .Codes("0909")
+             .Mark(3, "22")
+             .At(5);
+         s.CurrentClass = s.LastLookupClass = kClassNoun;
+       }, "cars"},
+      {"be before a predicate", [](State& s) { First(s, "be careful", "x", kClassNoun); },
+       "is careful"},
+      {"been", [](State& s) { First(s, "been", "x", kClassNoun); }, "been"},
+      {"a question", [](State& s) {
+         SentenceBuilder(s)
+             .Source({"miten", "hän", "menee", "?"})
+             .Target({"how", "he", "go"})
+             .Codes("0909")
+             .At(5);
+         s.CurrentClass = s.LastLookupClass = kClassVerb;
+         s.Headword = u"mennä";
+       }, "go"},
+      {"and half", [](State& s) { Third(s, "and", "half", "x", kClassNoun); }, "half"},
+      {"after is", [](State& s) { Third(s, "is", "sleep", "nukkuu", kClassVerb, "nukkua"); },
+       "sleep"},
+      {"might first", [](State& s) { First(s, "might go", "menee", kClassVerb, "mennä"); },
+       "might go"},
+      {"after we", [](State& s) { Third(s, "we", "sleep", "nukkuu", kClassVerb, "nukkua"); },
+       "sleep"},
+      {"came", [](State& s) { First(s, "came", "x", kClassNoun); }, "came"},
+      {"one letter", [](State& s) { First(s, "x", "x", kClassNoun); }, "x"},
+      {"a formatting code", [](State& s) { First(s, "\\b", "x", kClassNoun); }, "\\b"},
+      {"shall", [](State& s) { First(s, "shall", "x", kClassNoun); }, "shall"},
+      {"to before a verb", [](State& s) { First(s, "to go", "menee", kClassVerb, "mennä"); },
+       "to go"},
+      {"german", [](State& s) { First(s, "german", "x", kClassNoun); }, "german"},
+      {"would before a noun phrase", [](State& s) { First(s, "would be", "x", kClassNoun); },
+       "would be"},
+      {"a formatting code at the end", [](State& s) { First(s, "car\\cf0", "x", kClassNoun); },
+       "car\\cf0"},
+      {"a zero", [](State& s) { First(s, "0 car", "x", kClassNoun); }, "0 car"},
+      {"knife", [](State& s) { First(s, "pocketknife", "x", kClassNoun); }, "pocketknives"},
+  };
+  Check(rows, std::size(rows));
+}
+
 }  // namespace
 }  // namespace kelvor
