@@ -137,10 +137,66 @@ const Case kModalParticiple[] = {
     {"DigitGroupsBeforeIllative",
      {"SE", "2| |000:een| |asti", 1, "", ""},
      {nullptr, -1, 3},
+     dispatch::NamesNumbersAndModalParticiple},    {"NameThatIsAlsoAWord",
+     {"SE", "Ilo| |tuli", 1, "", ""},
+     {"Ilo", 2},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"HadStaysAnAuxiliary",
+     {"ES", "I| |had| |it", 3, "minä| ", "29"},
+     {"had", 95},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"PartitiveAfterGenitiveNoun",
+     {"SE", "talon| |leipää|. ", 3, "house| ", "01", "g1"},
+     {"bread", 1},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"PartitiveAfterModifier",
+     {"SE", "iso| |leipää|. ", 3, "big| ", "05"},
+     {"bread", 1},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"MeIsWe",
+     {"SE", "me| |tulimme", 1, "", ""},
+     {"we", 29},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"TurnsYearsOld",
+     {"SE", "täyttää| |40| |vuotta", 1, "", ""},
+     {"become", 3},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"GivenName",
+     {"SE", "Sanna| |tuli", 1, "", ""},
+     {"Sanna", 2},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"SeIsIt",
+     {"SE", "se| |tuli", 1, "", ""},
+     {"it", 29},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"EventAfterADash",
+     {"SE", "ja| -|tapahtumaan| |asti", 3, "and| ", "09"},
+     {"event", 1},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"RainAndSnow",
+     {"SE", "sataa| |lunta|. ", 1, "", ""},
+     {"snow", -1, 3},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"GuaranteeAfterANoun",
+     {"SE", "yhtiö| |takaa| |sen", 3, "company| ", "01"},
+     {"guarantee", 3},
+     dispatch::NamesNumbersAndModalParticiple},
+    {"HaveToBuy",
+     {"SE", "talo| |on| |ostettava|. ", 3, "house| ", "01"},
+     {"have to buy", 8, 5},
      dispatch::NamesNumbersAndModalParticiple},
 };
 INSTANTIATE_TEST_SUITE_P(ModalParticiple, LateRunTable, ::testing::ValuesIn(kModalParticiple),
                          CaseName);
+
+// "ym" (etc.) after a noun goes into the noun's slot; the word itself is
+// used up.
+TEST_F(LateRunsTest, EtceteraJoinsThePreviousNoun) {
+  RunOnly(dispatch::NamesNumbersAndModalParticiple,
+          {"SE", "talot| |ym| |muut", 3, "houses| ", "01"});
+  EXPECT_EQ(ToUtf8(s_.slotAt(1)), "houses etc");
+  EXPECT_EQ(s_.TargetIndex, target_before_);
+}
 
 const Case kLateSpecialCases[] = {
     {"DuringTheYear",
