@@ -25,6 +25,7 @@ void LateRunsTest::SetUpTestSuite() {
   fx.AddFinnish(u"uusi kaupunki", {{u"new town", 2}});
   fx.AddFinnish(u"leipä", {{u"bread", 1}});
   fx.AddFinnish(u"sataa lunta", {{u"snow", 3}});
+  fx.AddFinnish(u"suomalainen", {{u"Finnish", 5}});
   fx.AddEnglish(u"company", {{u"yhtiö", 1}});
   fx.AddEnglish(u"go", {{u"mennä", 3}});
   fx.AddEnglish(u"sing", {{u"laulaa", 3}});
