@@ -400,8 +400,8 @@ TEST_F(PluralRowsTest, WordsTheEntryStepsLeaveAlone) {
       {"a noun in its base form is singular",
        [](State& s) { First(s, "car", "auto", kClassNoun, "auto"); }, "car"},
       {"and", [](State& s) { First(s, "and", "sanat", kClassNoun); }, "and"},
-      {"a partitive of -maa", [](State& s) { First(s, "homeland", "kotimaata", kClassNoun, "koti"); },
-       "homeland"},
+      {"a partitive of -maa",
+       [](State& s) { First(s, "homeland", "kotimaata", kClassNoun, "koti"); }, "homeland"},
       {"a name", [](State& s) { Third(s, "in", "Helsinki", "helsingit", kClassName); }, "Helsinki"},
       {"a partitive singular in -ta",
        [](State& s) { First(s, "land", "maata", kClassNoun, "maa"); }, "land"},
@@ -429,30 +429,37 @@ TEST_F(PluralRowsTest, NounBlockFixedWordsAndEndings) {
       {"a closing parenthesis moves to the separator",
        [](State& s) { First(s, "car)", "autot)", kClassNoun, "auto"); }, "cars"},
       {"Nato before a capitalised noun",
-       [](State& s) { Third(s, "the", "Nato Member", "natojäsenet", kClassNoun); },
-       "Nato members"},
+       [](State& s) { Third(s, "the", "Nato Member", "natojäsenet", kClassNoun); }, "Nato members"},
   };
   Check(rows, std::size(rows));
 }
 
 TEST_F(PluralRowsTest, NounBlockWordsThatStay) {
   const PluralRow rows[] = {
-      {"English to Finnish", [](State& s) {
+      {"English to Finnish",
+       [](State& s) {
          First(s, "car", "autot", kClassNoun, "auto");
          s.DirectionCode = u"Kelvor_ES";
-       }, "car"},
-      {"a genitive entry", [](State& s) {
+       },
+       "car"},
+      {"a genitive entry",
+       [](State& s) {
          First(s, "car", "autot", kClassNoun, "auto");
          s.LastLookupClass = kClassGenitiveEntry;
-       }, "car"},
-      {"a modifier's lookup", [](State& s) {
+       },
+       "car"},
+      {"a modifier's lookup",
+       [](State& s) {
          First(s, "red", "punaiset", kClassNoun, "punainen");
          s.LastLookupClass = kClassModifier;
-       }, "red"},
-      {"a modifier", [](State& s) {
+       },
+       "red"},
+      {"a modifier",
+       [](State& s) {
          First(s, "red", "punaiset", kClassModifier, "punainen");
          s.LastLookupClass = kClassNoun;
-       }, "red"},
+       },
+       "red"},
       {"-year-old", [](State& s) { First(s, "ten-year-old", "kymmenvuotiaat", kClassNoun); },
        "ten-year-old"},
       {"already plural in -ies", [](State& s) { First(s, "cities", "kaupungit", kClassNoun); },
@@ -467,19 +474,23 @@ TEST_F(PluralRowsTest, NounBlockWordsThatStay) {
        "city Helsinki"},
       {"congress", [](State& s) { First(s, "congress", "kongressit", kClassNoun); }, "congress"},
       {"ending in of", [](State& s) { First(s, "a lot of", "paljot", kClassNoun); }, "a lot of"},
-      {"the United States",
-       [](State& s) { First(s, "united states", "yhdysvallat", kClassNoun); }, "united states"},
+      {"the United States", [](State& s) { First(s, "united states", "yhdysvallat", kClassNoun); },
+       "united states"},
       {"listed source words", [](State& s) { First(s, "back", "takaisin", kClassNoun); }, "back"},
       {"results", [](State& s) { First(s, "results", "tulokset", kClassNoun); }, "results"},
-      {"the same headword as the previous word", [](State& s) {
+      {"the same headword as the previous word",
+       [](State& s) {
          Third(s, "big", "car", "autot", kClassNoun, "auto");
          s.PreviousHeadword = u"auto";
-       }, "car"},
+       },
+       "car"},
       {"after one", [](State& s) { Third(s, "one", "car", "autot", kClassNoun, "auto"); }, "car"},
-      {"a second call for the slot", [](State& s) {
+      {"a second call for the slot",
+       [](State& s) {
          Third(s, "big", "car", "autot", kClassNoun, "auto");
          s.SlotBeforeLookup = 3;
-       }, "car"},
+       },
+       "car"},
       {"after year old", [](State& s) { Third(s, "five year old", "car", "autot", kClassNoun); },
        "car"},
       {"after -year", [](State& s) { Third(s, "five-year", "plan", "suunnitelmat", kClassNoun); },
@@ -494,36 +505,43 @@ TEST_F(PluralRowsTest, NounBlockVerbs) {
        [](State& s) { Third(s, "they", "run", "juoksi", kClassVerb, "juosta"); }, "run"},
       {"a capitalised verb inside the sentence",
        [](State& s) { Third(s, "and", "go", "Menee", kClassVerb, "mennä"); }, "go"},
-      {"after a code 03 the verb takes to", [](State& s) {
+      {"after a code 03 the verb takes to",
+       [](State& s) {
          Third(s, "want", "go", "menee", kClassVerb, "mennä");
          s.CodeString = u"03";
          s.setSlotAt(2, u" ");
-       }, "to go"},
-      {"a Finnish plural verb after when", [](State& s) {
+       },
+       "to go"},
+      {"a Finnish plural verb after when",
+       [](State& s) {
          Third(s, "they", "go", "menevät", kClassVerb, "mennä");
          s.PendingWord = u"when";
-       }, "go"},
+       },
+       "go"},
       {"after to can", [](State& s) { Third(s, "to can", "go", "menee", kClassVerb, "mennä"); },
        "go"},
       {"after no longer",
        [](State& s) { Third(s, "no longer", "go", "menee", kClassVerb, "mennä"); }, "go"},
-      {"a verb in its base form after a plural preposition phrase", [](State& s) {
+      {"a verb in its base form after a plural preposition phrase",
+       [](State& s) {
          Third(s, "for", "go", "menee", kClassVerb, "menee");
          s.CodeString = u"01";
          SetMarkAt(s, 1, u"pr");
          s.PreviousPluralFlag = 1;
-       }, "to go"},
-      {"a verb with pending words", [](State& s) {
+       },
+       "to go"},
+      {"a verb with pending words",
+       [](State& s) {
          Third(s, "and", "go", "menee", kClassVerb, "mennä");
          s.PendingWord = u"then";
-       }, "go"},
+       },
+       "go"},
       {"a plural imperative",
        [](State& s) { Third(s, "and", "take", "ottakaa", kClassVerb, "ottaa"); }, "take"},
       {"a modal verb", [](State& s) { Third(s, "and", "can", "osaa", kClassVerb, "osata"); },
        "can"},
-      {"after children", [](State& s) {
-         Third(s, "children", "play", "leikkii", kClassVerb, "leikkiä");
-       }, "play"},
+      {"after children",
+       [](State& s) { Third(s, "children", "play", "leikkii", kClassVerb, "leikkiä"); }, "play"},
   };
   Check(rows, std::size(rows));
 }
@@ -532,12 +550,14 @@ TEST_F(PluralRowsTest, SpecialNounsAndContexts) {
   // A hyphen in the typed word skips the noun block; these rows reach the
   // later tests either way.
   const PluralRow rows[] = {
-      {"would before a hyphenated verb", [](State& s) {
+      {"would before a hyphenated verb",
+       [](State& s) {
          Third(s, "and", "go", "yli-menee", kClassVerb, "mennä");
          s.PendingWord = u"would";
-       }, "go"},
-      {"child after a hyphen", [](State& s) { Third(s, "the", "child", "pikku-lapset", kClassNoun); },
-       "children"},
+       },
+       "go"},
+      {"child after a hyphen",
+       [](State& s) { Third(s, "the", "child", "pikku-lapset", kClassNoun); }, "children"},
       {"nato country", [](State& s) { Third(s, "the", "nato country", "Nato-maat", kClassNoun); },
        "nato countries"},
       {"believes", [](State& s) { First(s, "belief", "uskoo", kClassNoun, "usko"); }, "believes"},
@@ -552,26 +572,30 @@ TEST_F(PluralRowsTest, SpecialNounsAndContexts) {
        "months"},
       {"a noun for a verb's plural",
        [](State& s) { First(s, "resident", "asuvat", kClassNoun, "asua"); }, "resident"},
-      {"ääni is a vote", [](State& s) { First(s, "sound", "äänet", kClassNoun, "ääni"); },
-       "votes"},
-      {"the before a hyphenated word", [](State& s) { Third(s, "x", "the car", "x-autot", kClassNoun); },
-       "cars"},
-      {"a hyphenated verb after a plural noun", [](State& s) {
+      {"ääni is a vote", [](State& s) { First(s, "sound", "äänet", kClassNoun, "ääni"); }, "votes"},
+      {"the before a hyphenated word",
+       [](State& s) { Third(s, "x", "the car", "x-autot", kClassNoun); }, "cars"},
+      {"a hyphenated verb after a plural noun",
+       [](State& s) {
          Third(s, "men", "run", "yli-juoksi", kClassVerb, "juosta");
          s.PreviousPluralFlag = 1;
          s.PreviousClass = kClassNoun;
-       }, "run"},
-      {"to be", [](State& s) {
+       },
+       "run"},
+      {"to be",
+       [](State& s) {
          Third(s, "and", "car", "autot", kClassNoun, "auto");
          s.PendingWord = u"to be";
-       }, "car"},
+       },
+       "car"},
       {"a before the noun", [](State& s) { First(s, "a car", "autot", kClassNoun, "auto"); },
        "cars"},
       {"small childrens", [](State& s) { First(s, "small childrens", "x", kClassNoun); },
        "small children"},
       {"grandchild", [](State& s) { First(s, "my grandchild", "x", kClassNoun); },
        "my grandchildren"},
-      {"does four slots back", [](State& s) {
+      {"does four slots back",
+       [](State& s) {
          SentenceBuilder(s)
              .Source({"x", "y", "menee"})
              .Target({"what does", "he", "go"})
@@ -579,36 +603,45 @@ TEST_F(PluralRowsTest, SpecialNounsAndContexts) {
              .At(5);
          s.CurrentClass = s.LastLookupClass = kClassVerb;
          s.Headword = u"mennä";
-       }, "go"},
+       },
+       "go"},
       {"after foreigners", [](State& s) { Third(s, "foreigners", "car", "autot", kClassNoun); },
        "cars"},
       {"does before the verb", [](State& s) { Third(s, "he", "does go", "menee", kClassVerb); },
        "does go"},
-      {"saara is an island", [](State& s) {
+      {"saara is an island",
+       [](State& s) {
          Third(s, "5", "big saara", "saaria", kClassNoun, "saari");
          s.CodeString = u"05";
          SetMarkAt(s, 1, u"Nu");
-       }, "big islands"},
-      {"a verb phrase looked up as a verb", [](State& s) {
+       },
+       "big islands"},
+      {"a verb phrase looked up as a verb",
+       [](State& s) {
          // Followed by a mark, not by another word.
          SentenceBuilder(s).Source({"x", "y"}).Target({"look after"}).At(1);
          s.CurrentClass = kClassNoun;
          s.LastLookupClass = kClassVerb;
          s.setToken(1, u", ");
-       }, "looks after"},
+       },
+       "looks after"},
       {"has", [](State& s) { First(s, "have", "x", kClassNoun); }, "have"},
       {"next", [](State& s) { First(s, "next", "x", kClassNoun); }, "next"},
       {"dry ice", [](State& s) { First(s, "dry ice", "x", kClassNoun); }, "dry ice"},
       {"varkaan", [](State& s) { First(s, "thief", "varkaan", kClassNoun, "varas"); }, "thieves"},
       {"being", [](State& s) { First(s, "being", "x", kClassNoun); }, "being"},
-      {"a number before billion", [](State& s) {
+      {"a number before billion",
+       [](State& s) {
          SentenceBuilder(s).Source({"5", "x"}).Target({"5", "billion"}).Codes("09").At(3);
          s.CurrentClass = s.LastLookupClass = kClassNoun;
-       }, "billion"},
-      {"a verb form", [](State& s) {
+       },
+       "billion"},
+      {"a verb form",
+       [](State& s) {
          Third(s, "and", "go", "menee", kClassVerb, "mennä");
          s.VerbForm = 1;
-       }, "go"},
+       },
+       "go"},
       {"a subject pronoun first", [](State& s) { First(s, "it works", "x", kClassNoun); },
        "it works"},
       {"5 thousand", [](State& s) { First(s, "5 thousand", "x", kClassNoun); }, "5 thousand"},
@@ -618,7 +651,8 @@ TEST_F(PluralRowsTest, SpecialNounsAndContexts) {
 
 TEST_F(PluralRowsTest, ClosingSteps) {
   const PluralRow rows[] = {
-      {"is four slots back", [](State& s) {
+      {"is four slots back",
+       [](State& s) {
          SentenceBuilder(s)
              .Source({"x", "y", "autot"})
              .Target({"is big", "and", "car"})
@@ -626,11 +660,13 @@ TEST_F(PluralRowsTest, ClosingSteps) {
              .Mark(3, "22")
              .At(5);
          s.CurrentClass = s.LastLookupClass = kClassNoun;
-       }, "cars"},
+       },
+       "cars"},
       {"be before a predicate", [](State& s) { First(s, "be careful", "x", kClassNoun); },
        "is careful"},
       {"been", [](State& s) { First(s, "been", "x", kClassNoun); }, "been"},
-      {"a question", [](State& s) {
+      {"a question",
+       [](State& s) {
          SentenceBuilder(s)
              .Source({"miten", "hän", "menee", "?"})
              .Target({"how", "he", "go"})
@@ -638,7 +674,8 @@ TEST_F(PluralRowsTest, ClosingSteps) {
              .At(5);
          s.CurrentClass = s.LastLookupClass = kClassVerb;
          s.Headword = u"mennä";
-       }, "go"},
+       },
+       "go"},
       {"and half", [](State& s) { Third(s, "and", "half", "x", kClassNoun); }, "half"},
       {"after is", [](State& s) { Third(s, "is", "sleep", "nukkuu", kClassVerb, "nukkua"); },
        "sleep"},
