@@ -26,6 +26,9 @@ void LateRunsTest::SetUpTestSuite() {
   fx.AddFinnish(u"leipä", {{u"bread", 1}});
   fx.AddFinnish(u"sataa lunta", {{u"snow", 3}});
   fx.AddFinnish(u"suomalainen", {{u"Finnish", 5}});
+  fx.AddFinnish(u"matkustava", {{u"passenger", 1}});
+  fx.AddFinnish(u"huolestuttava", {{u"worrying", 5}});
+  fx.AddFinnish(u"haluta", {{u"want", 3}});
   fx.AddEnglish(u"company", {{u"yhtiö", 1}});
   fx.AddEnglish(u"go", {{u"mennä", 3}});
   fx.AddEnglish(u"sing", {{u"laulaa", 3}});

@@ -226,6 +226,22 @@ const Case kLateSpecialCases[] = {
 INSTANTIATE_TEST_SUITE_P(LateSpecialCases, LateRunTable, ::testing::ValuesIn(kLateSpecialCases),
                          CaseName);
 
+// Long -vat/-vät words after a plural subject that are no entry as they
+// stand nor through their -a/-ä infinitive: the -va form's entry, or the
+// infinitive in -ta after "ihmiset".
+const Case kPluralVerbs[] = {
+    {"ParticipleNounBeforeAPluralWord",
+     {"SE", "nämä| |matkustavat| |ihmiset", 3, "these| ", "05"},
+     {"passenger", 1}},
+    {"ModifierAfterANounBeforeAPluralWord",
+     {"SE", "asiat| |huolestuttavat| |ihmiset", 3, "things| ", "01"},
+     {"worrying", 5}},
+    {"InfinitiveInTaAfterIhmiset",
+     {"SE", "ihmiset| |haluavat| |sen", 3, "people| ", "01"},
+     {"want", 3}},
+};
+INSTANTIATE_TEST_SUITE_P(PluralVerbs, LateRunTable, ::testing::ValuesIn(kPluralVerbs), CaseName);
+
 const Case kPluralSubjects[] = {
     {"VerbAfterThey",
      {"SE", "he| |pysyvät| |huomenna", 3, "they| ", "29"},
