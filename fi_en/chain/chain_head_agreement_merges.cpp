@@ -155,7 +155,8 @@ bool PossessiveMerges(State& s) {
   }
   if (Rule(s, kProc, 1308, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.token(2) == u"ja" && s.mark(-2) == kMarkGenitive;
+               s.genitive(0) == 0 && s.token(1) == u" " && s.token(2) == u"ja" &&
+               s.mark(-2) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
@@ -165,7 +166,9 @@ bool PossessiveMerges(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1309, [&] {
-        return CodesEnd(s, u"01") && Cur(s) == u"and" && s.mark(-2) != kMarkPreposition;
+        // A mark between the two (a closing quote) would be lost in the join.
+        return CodesEnd(s, u"01") && Cur(s) == u"and" && s.mark(-2) != kMarkPreposition &&
+               s.slot(-1) == u" ";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" and");
     return true;

@@ -31,8 +31,11 @@ void JoinUnderPreposition(State& s) {
 bool DegreeWordRules(State& s) {
   if (Rule(s, kProc, 1101, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.TypedWord) && Lower(s.token(-2)) == s.PreviousHeadword;
+               NotLowerStart(s.TypedWord) && Lower(s.token(-2)) == s.PreviousHeadword &&
+               NotLowerStart(s.token(-2));
       })) {
+    // Two capitalised words of one name under the preposition the second
+    // calls for: "in Pekka Virtanen".
     JoinUnderPreposition(s);
     return true;
   }

@@ -200,8 +200,9 @@ bool SenseAndCoordinationRules(State& s) {
     }
   }
   if (Rule(s, kProc, 1910, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(2) == u"ja" &&
-               s.PendingWord.empty() && !s.PreviousPendingWord.empty() && s.genitive(0) == 0;
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
+               s.token(2) == u"ja" && s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
+               s.genitive(0) == 0;
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");

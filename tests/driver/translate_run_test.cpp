@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/lexicon_fixture.h"
-
 #include <algorithm>
 #include <string>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "driver/translate.h"
+#include "tests/support/lexicon_fixture.h"
 #include "tests/support/recording_host.h"
 
 namespace kelvor {
@@ -40,16 +39,33 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Kappale yksi.\r\n\r\nKappale kaksi oli tässä.\r\n\r\n\r\nKolmas kappale!",
       "Rivi ilman pistettä\r\nKolmas rivi ilman pistettä",
       "Onko tämä kysymys? Oli kai.",
-      "\"Talo oli iso\" ja kissa. Koira oli pieni.",
+      "\"Talo oli iso\" sekä kissa. Koira oli pieni.",
       "Hyvä Matti,\r\nAinekset:\r\nTalo (iso)",
       "\tSisennetty kappale.\r\n\tKolmas kappale\t",
   };
   for (const char* text : texts) EXPECT_EQ(Translate(U(text)), text);
 }
 
+// Each sentence is put back where it stands in the layout, never inside an
+// earlier word that happens to hold the same letters ("as" inside "was").
+TEST_F(TranslateRunTest, SentenceStaysInItsOwnPlace) {
+  s.DirectionCode = u"KELVOR_ES";
+  EXPECT_EQ(Translate(u"he\r\nwas\r\nsaid\r\nwith\r\nat\r\ni\r\nby\r\nas"),
+            "He\r\nWas\r\nSaid\r\nWith\r\nAt\r\nI\r\nBy\r\nAs");
+  EXPECT_EQ(Translate(u"Kissa as.\r\nas"), "Kissa as.\r\nAs");
+}
+
+// A text of one sentence far longer than the token arrays comes back whole.
+TEST_F(TranslateRunTest, OneHugeSentenceComesBackWhole) {
+  std::u16string text;
+  for (int i = 0; i < 5000; ++i) text += u"sana, toinen ";
+  text += u"loppu.";
+  EXPECT_EQ(Translate(text), ToUtf8(text));
+}
+
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
-  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30."),
-            "Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30.");
+  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa sekä päivä 1.2.2020 noin 12.30."),
+            "Hinta oli 3.5 euroa sekä päivä 1.2.2020 noin 12.30.");
   EXPECT_EQ(Translate(u"Luku 3.5"), "Luku 3.5");
 }
 
@@ -166,10 +182,10 @@ TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
 // marks it writes itself, come back as typed: in the translation, in a
 // sentence the run did not get to, and in the unknown-words box.
 TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
-  const std::u16string typed =
-      U("Osoite a@@b ja boxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
-        "boxx "
-        "3.5 ÿ. Hei.");
+  const std::u16string typed = U(
+      "Osoite a@@b sekä boxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
+      "boxx "
+      "3.5 ÿ. Hei.");
   EXPECT_EQ(Translate(typed), ToUtf8(typed));
   for (const auto& word : host.unknown_words) {
     for (char16_t c : word) EXPECT_TRUE(c < 0xE000 || c > 0xF8FF) << ToUtf8(word);
