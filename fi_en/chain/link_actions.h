@@ -1,7 +1,8 @@
 // The actions and tests that every link of the Finnish-to-English rule list
 // shares: joining the current word into the slot before it, dropping it,
-// calling a sub-list whose result is tested, absorbing an earlier slot, and
-// table rows that give a word a new sense under a rule's own identity.
+// calling a sub-list whose result is tested, absorbing an earlier slot.
+// Rules that differ only in their words run as a loop over a fixed list of
+// (rule number, words) rows, so that each keeps its own identity.
 //
 // CodeString holds one code per finished word. Each action below says where
 // it leaves it: complete for the current word (the word is finished, see
@@ -75,16 +76,5 @@ inline bool CodesEnd(const State& s, std::u16string_view codes) {
 inline bool IsCasePreposition(const State& s, std::u16string_view word) {
   return IsEntryOf(s.CasePrepositions, word);
 }
-
-// One row of a word-sense table: the rule number it fires as, the word it
-// applies to (as typed, and its translation when not empty) and what it
-// becomes.
-struct WordSenseRow {
-  int rule;
-  std::u16string_view typed;
-  std::u16string_view translation;
-  std::u16string_view sense;
-  int new_class;  // 0: the class is kept
-};
 
 }  // namespace kelvor::fien
