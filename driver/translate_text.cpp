@@ -31,7 +31,7 @@ void SetUpRun(State& s) {
   s.TargetIndex = 0;
   s.RepeatedWords = u"*";
   s.LastPluralNounSlot = 0;
-  s.MentionedNouns.clear();
+  s.MentionedNouns = u" ";
   s.StopRequested = 0;
   s.ListedUnknownWords = u"*";
   s.SentenceIndex = -1;

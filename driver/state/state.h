@@ -150,7 +150,7 @@ struct State {
   int CommaCount = 0;
 
   // ===== Run-level state (set at run start) ================================
-  std::u16string MentionedNouns;
+  std::u16string MentionedNouns = u" ";  // blank-framed list of nouns
   StarList IntroducedNouns;
   std::u16string RepeatedWords = u"*";
   StarList ListedUnknownWords;
@@ -316,6 +316,12 @@ struct State {
   // 1 when the current token begins with a capital; the dispatcher's resets
   // and the Finnish-to-English chain head clear it.
   int CapitalisedToken = 0;
+  // The source position the compound handlers last handled; the
+  // Finnish-to-English chain head clears it for every word.
+  int CompoundGuardPosition = 0;
+  // A copy of the word's state that the chain head gives the empty value;
+  // later links of the rule list compare with it.
+  std::u16string ChainHeadSnapshot;
   // A copy of the current source token for the Finnish-to-English rules.
   std::u16string VerbEndingToken;
   // Set once "paavi" has been seen; kept for the whole program run, so that a

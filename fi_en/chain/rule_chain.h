@@ -11,6 +11,10 @@ namespace kelvor {
 // through the links to the default treatment.
 void RuleChainHead(State& s);
 
+// The rule list after its head: its further links and the default
+// treatment. The head calls it for a word that none of its rules finished.
+void RuleLink2(State& s);
+
 // The default treatment of a word that no rule handled: its last special
 // cases, then its plural or verb form, its pending function words with or
 // without "the", its marks and its class code. It ends the word.

@@ -39,7 +39,7 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Kappale yksi.\r\n\r\nKappale kaksi oli tässä.\r\n\r\n\r\nKolmas kappale!",
       "Rivi ilman pistettä\r\nKolmas rivi ilman pistettä",
       "Onko tämä kysymys? Oli kai.",
-      "\"Talo oli iso\" ja kissa. Koira oli pieni.",
+      "\"Talo oli iso\" sekä kissa. Koira oli pieni.",
       "Hyvä Matti,\r\nAinekset:\r\nTalo (iso)",
       "\tSisennetty kappale.\r\n\tKolmas kappale\t",
   };
@@ -64,8 +64,8 @@ TEST_F(TranslateRunTest, OneHugeSentenceComesBackWhole) {
 }
 
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
-  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30."),
-            "Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30.");
+  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa sekä päivä 1.2.2020 noin 12.30."),
+            "Hinta oli 3.5 euroa sekä päivä 1.2.2020 noin 12.30.");
   EXPECT_EQ(Translate(u"Luku 3.5"), "Luku 3.5");
 }
 
@@ -182,10 +182,10 @@ TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
 // marks it writes itself, come back as typed: in the translation, in a
 // sentence the run did not get to, and in the unknown-words box.
 TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
-  const std::u16string typed =
-      U("Osoite a@@b ja boxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
-        "boxx "
-        "3.5 ÿ. Hei.");
+  const std::u16string typed = U(
+      "Osoite a@@b sekä boxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
+      "boxx "
+      "3.5 ÿ. Hei.");
   EXPECT_EQ(Translate(typed), ToUtf8(typed));
   for (const auto& word : host.unknown_words) {
     for (char16_t c : word) EXPECT_TRUE(c < 0xE000 || c > 0xF8FF) << ToUtf8(word);

@@ -49,10 +49,12 @@ class FinnishNameTest : public WordLoopTest, public ::testing::WithParamInterfac
 TEST_P(FinnishNameTest, NameInsideSentenceTakesItsBaseFormWhenThatIsKnown) {
   const NameCase& c = GetParam();
   // "Bergen" is known through the user database, "Daniel" through the
-  // given-name list; nothing else is.
-  s.UserDatabaseText() = u"\r\nbergen{2}Bergen\r\n";
+  // given-name list.
+  // "asun" is a verb of the user database, so that no rule reads it as a
+  // first name before the name.
+  s.UserDatabaseText() = u"\r\nbergen{2}Bergen\r\nasun{3}live\r\n";
   s.MaleFirstNames = u" daniel ";
-  Run("SE", {u"Asun", u" ", U(c.token), u". "});
+  Run("SE", {u"asun", u" ", U(c.token), u". "});
   EXPECT_EQ(end, WordLoopEnd::kSentenceDone);
   EXPECT_EQ(ToUtf8(s.slotAt(3)), c.slot);
   EXPECT_EQ(s.GenitiveFlags[3], c.genitive);

@@ -1,0 +1,113 @@
+// The closing rules of the chain head: adpositions after a noun, number
+// words, "would have", a possessive inside a prepositional phrase, the end
+// of a clause, "do not"/"does not" split off a translation, "tuo" as
+// "bring", the negation of an earlier negative verb, and a title joined
+// with the name after it.
+#include "driver/state/rule.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kHeadProc;
+constexpr std::u16string_view kMarkTitledName = u"zz";
+
+// Adpositions, numbers and clause ends; true when a rule stopped.
+bool AdpositionAndNumberRules(State& s) {
+  if (Rule(s, kProc, 2401, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass > kClassVerb &&
+               s.CurrentClass != kClassModifier && s.CurrentClass != kClassOther;
+      })) {
+    ClassifyAdposition(s);
+    // The classifier can end the word itself.
+    if (WordFinished(s)) return true;
+  }
+  if (Rule(s, kProc, 2402, [&] {
+        return s.CurrentClass == kClassModifier && s.PreviousClass != kClassModifier &&
+               IsEntryOf(s.NumberWords, Lower(Cur(s))) && s.genitive(0) == 0 &&
+               s.PendingWord.empty();
+      })) {
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkNumeral);
+    return true;
+  }
+  if (Rule(s, kProc, 2403, [&] {
+        return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm > 1 &&
+               s.slot(-2) == u"would be";
+      }))
+    s.setSlot(-2, u"would have");
+  if (Rule(s, kProc, 2404, [&] {
+        return CodesEnd(s, u"0501") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.mark(-4, 4) == u"prg1" && !StartsWith(Cur(s), u"to be ") &&
+               StartsWith(s.slot(-4), s.PendingWord);
+      })) {
+    // "in the big" + "city" + "centre": "in the big city's centre".
+    s.setSlot(-2, s.slot(-2) + u"'s");
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 2405, [&] { return s.CurrentClass != kClassVerb && s.token(1) != u" "; }))
+    ReplaceCodes(s, u"95", kCodeAbsorbed);
+  return false;
+}
+
+// Split negations, "tuo", "myös", the negation and titles; true when a rule
+// stopped.
+bool NegationAndTitleRules(State& s) {
+  for (const auto& [rule, negation] :
+       {std::pair{2406, u" do not"}, std::pair{2407, u" does not"}}) {
+    if (Rule(s, kProc, rule, [&] { return EndsWith(Cur(s), negation); })) {
+      // "we do not": "we" and a negation slot for the verb to come.
+      const int i = s.TargetIndex;
+      SetCur(s, ReplaceWholeWords(Cur(s), negation, u""));
+      s.setSlotAt(i + 1, u" ");
+      s.setSlotAt(i + 2, std::u16string_view(negation).substr(1));
+      s.TargetIndex = i + 2;
+      AppendCode(s, u"8878");
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 2408,
+           [&] { return CodesEnd(s, u"01") && Cur(s) == u"that" && s.TypedWord == u"tuo"; })) {
+    SetCur(s, u"bring");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 2409, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               NotLowerStart(s.TypedWord) && s.mark(-2) == kMarkTitledName;
+      }))
+    SetMarkRel(s, -2, kMarkGenitive);
+  const int negation = FirstCodeSlot(s, kCodeNegation);
+  if (Rule(s, kProc, 2410, [&] {
+        return s.token(2) == u"myös" && s.PendingWord == u"was" && s.VerbForm > 1 &&
+               s.CurrentClass == kClassVerb && negation == 0;
+      })) {
+    s.PendingWord = u"was also";
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 2411, [&] { return negation > 0; }) && RunTested(s, PlaceNegation))
+    return true;
+  if (Rule(s, kProc, 2412, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && NotLowerStart(s.TypedWord) &&
+               IsEntryOf(s.TitleWords, Lower(s.slot(-2)));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetMarkRel(s, 0, kMarkTitledName);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ClosingRules(State& s) { return AdpositionAndNumberRules(s) || NegationAndTitleRules(s); }
+
+}  // namespace kelvor::fien

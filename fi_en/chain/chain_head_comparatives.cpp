@@ -1,0 +1,124 @@
+// Chain-head rules that rewrite a word before a verb ("meidät",
+// "kannattaa"), an illative verbal noun as "for" + -ing, plurals after
+// "hundreds of", comparatives with "than", "against" and "in place of"
+// after a genitive, the tracked possessive before an object noun, and a
+// translative noun.
+#include "driver/state/rule.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kHeadProc;
+
+// Word rewrites before a verb or a noun; true when a rule stopped.
+bool RewriteRules(State& s) {
+  if (Rule(s, kProc, 1401, [&] {
+        return s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
+               IsEntryOf(u" meidät kannattaa ", Lower(s.token(-2)));
+      })) {
+    if (Lower(s.token(-2)) == u"meidät") {
+      s.setSlot(-2, u"we");
+      if (s.PendingWord == u"was") {
+        s.PendingWord = u"were";
+        SetCodeRel(s, -2, u"29");
+      }
+    } else {
+      s.setSlot(-2, u"worth");
+    }
+  }
+  if (Rule(s, kProc, 1402, [&] {
+        return CodesEnd(s, u"01") && EndsWith(s.token(0), u"miseen") && EndsWith(Cur(s), u"ing");
+      })) {
+    // "for doing" + the object noun.
+    FoldIntoPrevious(s, u"for " + Cur(s) + u" " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1403, [&] {
+        return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               (InStarList(u"*hundreds of*thousands of*millions of*", s.slot(-2)) ||
+                (s.slot(-2) == u"removed" && s.PendingWord == u"from"));
+      })) {
+    if (InStarList(u"*hundreds of*thousands of*millions of*", s.slot(-2))) s.PluralFlag = 1;
+    if (s.slot(-2) == u"removed" && s.PendingWord == u"from") {
+      s.setSlot(-2, u"departed");
+      s.PendingWord.clear();
+    }
+  }
+  if (Rule(s, kProc, 1404, [&] {
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassOther &&
+               StartsWith(Cur(s), u"to be ") && EndsWith(s.Headword, u"miksi") &&
+               EndingInList(u" ttua ttyä ", s.token(-2), 4);
+      })) {
+    // "to be bigger than expected": the participle's slot is absorbed and
+    // keeps a code of its own.
+    FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1405, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag > 0;
+      }))
+    s.TrackedPossessive = u"their";
+  if (Rule(s, kProc, 1406, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"opposing" && s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldIntoPrevious(s, u"against " + s.slot(-2));
+    return true;
+  }
+  if (Rule(s, kProc, 1407, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"to the place" && s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"in place of");
+    s.CurrentClass = kClassAdposition;
+  }
+  return false;
+}
+
+// Possessives, comparatives and translatives; true when a rule stopped.
+bool ComparativeRules(State& s) {
+  if (Rule(s, kProc, 1408, [&] {
+        return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotUpperStart(s.TypedWord) &&
+               s.TargetIndex > 3 && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 1409, [&] {
+        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) &&
+               s.TrackedPossessive == s.PendingWord;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1410, [&] {
+        return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && s.CurrentClass == kClassModifier &&
+               EndsWith(s.Headword, u"mpi") && s.mark(-2) == kNoMark;
+      })) {
+    // "older than me".
+    FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
+    return true;
+  }
+  if (Rule(s, kProc, 1411, [&] {
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassOther &&
+               StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"ksi");
+      })) {
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RewriteAndComparativeRules(State& s) { return RewriteRules(s) || ComparativeRules(s); }
+
+}  // namespace kelvor::fien

@@ -1,0 +1,128 @@
+// Chain-head rules for names with a pending preposition, nouns after a
+// Finnish degree or time word ("viime", "koko" ...), partitive nouns and
+// their article, comparisons with "than", a number after "year" and a noun
+// after a title-and-name slot.
+#include "driver/state/rule.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kHeadProc;
+constexpr std::u16string_view kDegreeWords =
+    u" viime koko melkein lähes yli eri ensi jo yhä myös taas nyt jälleen ";
+// The mark of a slot in which a title was joined with the name after it.
+constexpr std::u16string_view kMarkTitledName = u"zz";
+
+bool AfterDegreeWord(const State& s) { return IsEntryOf(kDegreeWords, Lower(s.PreviousHeadword)); }
+
+// The pending preposition before the previous word and the noun, joined in
+// one slot marked "pr".
+void JoinUnderPreposition(State& s) {
+  MatchCapitalisationAndPlural(s);
+  FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));
+  SetMarkRel(s, 0, kMarkPreposition);
+}
+
+// Names and degree words; true when a rule stopped.
+bool DegreeWordRules(State& s) {
+  if (Rule(s, kProc, 1101, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               NotLowerStart(s.TypedWord) && Lower(s.token(-2)) == s.PreviousHeadword &&
+               NotLowerStart(s.token(-2));
+      })) {
+    // Two capitalised words of one name under the preposition the second
+    // calls for: "in Pekka Virtanen".
+    JoinUnderPreposition(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1102, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               !CodesEnd(s, u"88") && !CodesEnd(s, u"95") && s.PreviousClass != kClassVerb &&
+               AfterDegreeWord(s);
+      })) {
+    SetMarkRel(s, -2, kMarkGenitive);
+    SetCodeRel(s, -2, u"01");
+    s.setGenitive(-2, 1);
+  }
+  if (Rule(s, kProc, 1103, [&] {
+        return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               AfterDegreeWord(s);
+      })) {
+    JoinUnderPreposition(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1104, [&] {
+        return s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
+               IsEntryOf(u" minua sinua meitä heitä häntä sitä ", s.token(-2));
+      }))
+    MergeWithBlank(s);
+  return false;
+}
+
+// Partitive articles, comparisons, years and titles; true when a rule
+// stopped.
+bool PartitiveAndComparisonRules(State& s) {
+  const bool partitive = IsNounClass(s.CurrentClass) &&
+                         (s.TypedWord == s.Headword + u"a" || s.TypedWord == s.Headword + u"ä");
+  if (Rule(s, kProc, 1106, [&] {
+        return !CodesEnd(s, u"05") && s.TargetIndex > 2 && s.LastLookupClass == kClassNoun &&
+               partitive && s.mark(-2) != kMarkGenitive;
+      })) {
+    std::u16string article;
+    ChooseArticleForSlot(s, s.TargetIndex, article);
+    SetCur(s, article + u" " + Cur(s));
+    if (s.PreviousPendingWord.empty()) {
+      AppendCode(s, u"01");
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 1107, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
+               (s.TypedWord == s.Headword + u"ta" || s.TypedWord == s.Headword + u"tä");
+      })) {
+    SetCur(s, u"the " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1108, [&] {
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
+               StartsWith(s.PendingWord, u"to be") && EndsWith(s.Headword, u"mpi") &&
+               EndingInList(u" ttua ttyä ", s.token(-2), 4);
+      })) {
+    // "to be better than expected": the participle's slot takes the
+    // comparison and is absorbed; the slot keeps a code of its own.
+    FoldIntoPrevious(s, s.PendingWord + u" " + Cur(s) + u" than " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1109, [&] {
+        return !s.TypedWord.empty() && IsDigit(s.TypedWord.back()) && s.TargetIndex > 2 &&
+               EndsWith(s.slot(-2), u" year");
+      })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1110, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+               s.mark(-2) == kMarkTitledName;
+      })) {
+    const int genitive = s.genitive(0);
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    if (genitive > 0) SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool DegreeAndPartitiveRules(State& s) {
+  return DegreeWordRules(s) || PartitiveAndComparisonRules(s);
+}
+
+}  // namespace kelvor::fien

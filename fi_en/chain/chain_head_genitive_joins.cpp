@@ -1,0 +1,203 @@
+// Chain-head rules for a noun and the slot before it: two nouns sharing one
+// preposition, a capitalised name after a modifier, an abbreviation in
+// parentheses after the name, a genitive joined to its noun with "'s", a
+// noun after "is" or "was" with its article, and words beginning "to be "
+// handed to the previous-word linker.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kHeadProc;
+
+// Runs the previous-word linker for a "to be ..." word after another; a word
+// the linker left unfinished is joined into the slot before it (which
+// keeps its code). A word the linker finished itself (it appended a code or
+// joined the word) is not joined a second time.
+void LinkAndJoinToBe(State& s) {
+  if (RunTested(s, LinkToPreviousWord) || WordFinished(s)) return;
+  FoldWithBlank(s);
+}
+
+// Shared prepositions and the previous slot's code; true when a rule
+// stopped.
+bool SharedPrepositionRules(State& s) {
+  if (Rule(s, kProc, 1001, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.PreviousPendingWord == s.PendingWord;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    if (NotUpperStart(s.token(-2)) && NotLowerStart(s.TypedWord)) {
+      SetCur(s, s.PendingWord + u" " + Cur(s));
+      AppendCode(s, u"01");
+      SetMarkRel(s, 0, kMarkPreposition);
+    } else {
+      // "in Helsinki, Espoo": the separator stays between the two.
+      FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    }
+    return true;
+  }
+  if (Rule(s, kProc, 1002, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && Cur(s) == Lower(s.TypedWord) &&
+               NotLowerStart(s.TypedWord);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1003, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               s.PendingWord.empty() && s.genitive(0) == 0 && !s.PreviousPendingWord.empty();
+      }))
+    s.VerbForm = 2;
+  s.PumpEvents();
+  if (Rule(s, kProc, 1005,
+           [&] { return CodesEnd(s, u"01") && EndsWith(s.TypedWord, u"miseksi"); })) {
+    SetCur(s, u"for " + ReplaceWholeWords(Cur(s), u"to be ", u""));
+    s.PendingWord.clear();
+    s.CurrentClass = kClassAdposition;
+  }
+  if (Rule(s, kProc, 1006, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.PluralFlag == 0 && s.PreviousPluralFlag > 0 && s.mark(-2) != kMarkGenitive;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1007,
+           [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1008, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
+               StartsWith(s.slot(-2), u"on ") && EndingInList(u" lla llä ", s.token(-2), 3);
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1009, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass > 2 && EndsWith(s.slot(-2), u" and");
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1010, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               Contains(s.slot(-2), u"'s ");
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1011, [&] {
+        return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 &&
+               StartsWith(s.slot(-2), u"to be ");
+      })) {
+    LinkAndJoinToBe(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1012, [&] {
+        return CodesEnd(s, u"01") && Trim(s.token(1)) == u")" && s.token(0) == Upper(Cur(s)) &&
+               Trim(s.slot(-1)) == u"(";
+      })) {
+    // "European Union (EU)".
+    FoldIntoPrevious(s, s.slot(-2) + u" (" + Upper(Cur(s)) + u")");
+    s.setSeparator(u" ");
+    return true;
+  }
+  return false;
+}
+
+// Genitives, articles after "is"/"was" and "to be" words; true when a rule
+// stopped.
+bool GenitiveAndArticleRules(State& s) {
+  if (Rule(s, kProc, 1013, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               NotLowerStart(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
+               NotUpperStart(s.token(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1014, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               Contains(s.slot(-2), u"'s ");
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1015, [&] {
+        return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord &&
+               IsEntryOf(u" is was ", s.slot(-2));
+      })) {
+    std::u16string article;
+    ChooseArticleForSlot(s, s.TargetIndex, article);
+    SetCur(s, article + u" " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1016, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkPreposition;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 1017, [&] {
+        return CodesEnd(s, u"01") && EndingInList(u" man män ", s.TypedWord, 3) &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u"'s " + ReplaceWholeWords(Cur(s), u" by", u""));
+    return true;
+  }
+  if (Rule(s, kProc, 1018, [&] { return CodesEnd(s, u"0105") && s.slot(-1) != u" "; }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1019, [&] { return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be "); })) {
+    if (s.mark(-2) == kMarkGenitive && RunTested(s, LinkToPreviousWord)) return true;
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 1020,
+           [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2 && NotLowerStart(s.token(-2)); }))
+    SetCur(s, u"flag");
+  if (Rule(s, kProc, 1021, [&] {
+        return IsEntryOf(u" my your our their his her its ", s.PendingWord) && s.TargetIndex == 1;
+      })) {
+    if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    s.CodeString = u"01";
+    SetMarkAt(s, 1, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 1022, [&] {
+        return EndingInList(u" misesta misestä ", s.token(0), 7) && EndsWith(Cur(s), u"ing") &&
+               s.TargetIndex > 2 && s.mark(-2) == kMarkGenitive;
+      })) {
+    // "for developing the country, ".
+    FoldIntoPrevious(s, u"for " + Cur(s) + u" the " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, kNoMark);
+    s.setSeparator(u", ");
+    return true;
+  }
+  if (Rule(s, kProc, 1023, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"person" && s.TypedWord == u"ihmisen" &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1024, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
+      })) {
+    // The general genitive join: "house's door".
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NounPairRules(State& s) { return SharedPrepositionRules(s) || GenitiveAndArticleRules(s); }
+
+}  // namespace kelvor::fien

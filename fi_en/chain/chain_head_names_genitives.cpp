@@ -1,0 +1,265 @@
+// Chain-head rules for words that meet a noun just before them: titles
+// before a name, "to" + infinitive after a noun, two-word names the
+// dictionary lacks, verbal nouns and -va participles after a genitive,
+// genitive and plural nouns folded into the slot before, and adessive
+// possession ("Matilla on" -> "Matti has").
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kHeadProc;
+
+// The next source word is capitalised and follows a plain blank.
+bool BeforeCapitalisedWord(const State& s) {
+  return s.token(1) == u" " && NotLowerStart(s.token(2));
+}
+
+// Titles, infinitives and verbs; true when a rule stopped.
+bool TitleAndVerbRules(State& s) {
+  if (Rule(s, kProc, 301, [&] { return s.TypedWord == u"rouva" && BeforeCapitalisedWord(s); }))
+    SetCur(s, u"Mrs");
+  if (Rule(s, kProc, 302, [&] { return s.TypedWord == u"herra" && BeforeCapitalisedWord(s); }))
+    SetCur(s, u"Mr");
+  // A verb found in its dictionary form after a noun with a preposition or a
+  // genitive: "to" + infinitive, the noun taken into it.
+  for (const auto& [rule, mark] :
+       {std::pair{303, kMarkPreposition}, std::pair{304, kMarkGenitive}}) {
+    if (Rule(s, kProc, rule, [&] {
+          return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
+                 s.mark(-2) == mark;
+        })) {
+      AbsorbPrevious(s);
+      SetCur(s, u"to " + Cur(s));
+      AppendCode(s, u"03");
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 305, [&] {
+        return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               s.genitive(0) == 0 && s.slot(-2) == u"before";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, u"the " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 306, [&] {
+        return EndsWith(s.TypedWord, u"iin") && s.CurrentClass == kClassVerb &&
+               FirstCodeSlot(s, u"95") > 0;
+      }))
+    AbsorbSlot(s, FirstCodeSlot(s, u"95"));
+  if (Rule(s, kProc, 307, [&] { return Cur(s) == u"vessels"; })) {
+    SetCur(s, u"vessel");
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 308, [&] { return Cur(s) == u"heard" && s.PreviousPendingWord == u"to"; })) {
+    SetCur(s, u"belong");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 2;
+  }
+  if (Rule(s, kProc, 309, [&] { return Contains(Cur(s), u"-to be "); }))
+    SetCur(s, u"to be " + ReplaceAll(Cur(s), u"-to be ", u" "));
+  if (Rule(s, kProc, 310, [&] {
+        return s.PendingWord == u"to" && s.CurrentClass == kClassVerb && s.TargetIndex > 2;
+      }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" for", u""));
+  if (Rule(s, kProc, 311, [&] {
+        return s.PendingWord.empty() && s.PluralFlag > 0 && s.CurrentClass == kClassVerb &&
+               s.TargetIndex > 2 && s.slot(-1) != u" ";
+      })) {
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 312, [&] {
+        return CodesEnd(s, u"9505") && s.slot(-4) == u"is" && StartsWith(Cur(s), u"has ");
+      })) {
+    s.setSlot(-4, u"");
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 313, [&] { return CodesEnd(s, u"9505") && NumericValue(Cur(s)) > 0; }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 314, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+               EndsWith(s.token(-2), u"sti");
+      }))
+    AbsorbPrevious(s);
+  return false;
+}
+
+// Names and genitive phrases; true when a rule stopped.
+bool NameRules(State& s) {
+  if (Rule(s, kProc, 315, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+               NumericValue(s.TypedWord) == 0 && Lower(s.token(-2)) == Lower(s.slot(-2)) &&
+               NotLowerStart(s.token(-2));
+      })) {
+    // Two capitalised words the dictionary lacks: one name, which the
+    // following rules see as the current word. A lower-case word copied
+    // unchanged (an unknown verb) is no part of the name.
+    const int genitive = s.genitive(0);
+    MatchCapitalisationAndPlural(s);
+    MergeWithBlank(s);
+    s.setGenitive(0, genitive);
+  }
+  if (Rule(s, kProc, 316, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+               NumericValue(s.TypedWord) == 0 && s.genitive(0) > 0 &&
+               Lower(s.token(-2)) != Lower(s.slot(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 317, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+               Upper(s.token(0)) == Upper(Cur(s)) && s.mark(-2) == kMarkPreposition;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 318, [&] {
+        return CodesEnd(s, u"8801") && StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") &&
+               s.mark(-2) == kNoMark;
+      }))
+    s.CurrentClass = kClassAdposition;
+  if (Rule(s, kProc, 319, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"is ordering" && s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"amount");
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 2;
+  }
+  if (Rule(s, kProc, 320, [&] {
+        return CodesEnd(s, u"038801") && s.CurrentClass == kClassModifier &&
+               !s.PendingWord.empty() && s.mark(-4, 4) == u"g1g1";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 321, [&] {
+        return CodesEnd(s, u"030301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive;
+      }))
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  if (Rule(s, kProc, 322, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
+               EndingInList(u" misessa misessä ", s.token(0), 7) && s.mark(-2) == kMarkGenitive;
+      })) {
+    // A verbal noun after its genitive: "in the" + the noun and its
+    // genitive in one slot, which keeps its code.
+    const std::u16string lead = StartsWith(s.slot(-2), u"in") ? u"" : u"in the ";
+    FoldIntoPrevious(s, lead + Cur(s) + s.slot(-1) + s.slot(-2));
+    SetMarkRel(s, 0, kMarkPreposition);
+    s.setGenitive(0, 0);
+    return true;
+  }
+  if (Rule(s, kProc, 323, [&] {
+        return CodesEnd(s, u"05") && Cur(s) == u"from the beginning" && s.Headword == u"alusta";
+      })) {
+    SetCur(s, u"vessels");
+    s.CurrentClass = kClassName;
+  }
+  if (Rule(s, kProc, 324, [&] {
+        return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
+               s.mark(-2) == kNoMark && s.slot(-2) == u"and";
+      })) {
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 325, [&] {
+        return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.mark(-4, 4) == u"  va";
+      })) {
+    // A -va participle between two nouns: the nouns change places.
+    MatchCapitalisationAndPlural(s);
+    const std::u16string earlier = s.slot(-4);
+    s.setSlot(-4, Cur(s));
+    SetCur(s, earlier);
+    AppendCode(s, kCodeAbsorbed);
+    s.setSeparator(u", ");
+    return true;
+  }
+  return false;
+}
+
+// Genitive and plural nouns joined with the slot before; true when a rule
+// stopped.
+bool GenitiveJoinRules(State& s) {
+  if (Rule(s, kProc, 326, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.mark(-2) == kMarkPreposition &&
+               Left(s.slot(-2), Len(s.PendingWord)) != s.PendingWord;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 327, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.mark(-2) == kMarkGenitive && s.token(-1) != u" ";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 328, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"as surrounded" && s.mark(-2) == kMarkGenitive;
+      })) {
+    s.setSlot(-2, u"surrounded by the " + s.slot(-2));
+    s.TargetIndex -= 2;
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 329, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.PluralFlag > 0 && EndsWith(s.slot(-2), u" people");
+      }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" people", u""));
+  if (Rule(s, kProc, 330, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.PluralFlag > 0 && s.PreviousPluralFlag > 0 && s.mark(-2) == kMarkGenitive;
+      })) {
+    PluraliseEnglishNoun(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 331, [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards"; })) {
+    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 332, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PreviousHeadword == u"ja";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 333, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"on" &&
+               IsEntryOf(u" on oli ", s.token(2)) && NotLowerStart(s.TypedWord);
+      })) {
+    // Adessive possession: the verb of "on"/"oli" joins the owner's slot and
+    // the Finnish verb is handled.
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, Cur(s) + (s.token(2) == u"on" ? u" has" : u" had"));
+    s.SourceIndex += 2;
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 334, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkPreposition;
+      })) {
+    s.setSlot(-1, u", ");
+    AbsorbPrevious(s);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NameAndGenitiveRules(State& s) {
+  return TitleAndVerbRules(s) || NameRules(s) || GenitiveJoinRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,187 @@
+// Chain-head rules for passive participles as modifiers, possessive
+// determiners, verbs after a negated slot, numbers joined by "and",
+// adverbs in "-ly", translative "to be" phrases; then the perfect passive
+// after "is"/"was", the negation of an auxiliary or a past participle when
+// the sentence holds a Finnish negative verb, titles before a name, and
+// "to" before a verb after a possessive.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kHeadProc;
+constexpr std::u16string_view kDeterminers = u" my your our their his her its ";
+
+// Participles, determiners and infinitives; true when a rule stopped.
+bool ParticipleAndDeterminerRules(State& s) {
+  if (Rule(s, kProc, 1501,
+           [&] { return s.genitive(0) > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
+    ConjugateEnglishVerb(s);
+    s.VerbForm = 0;
+    s.CurrentClass = kClassModifier;
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 1502,
+           [&] {
+             return s.CurrentClass == kClassOther && IsEntryOf(kDeterminers, FirstWord(Cur(s)));
+           }) &&
+      RunTested(s, PlaceNounModifier))
+    return true;
+  if (Rule(s, kProc, 1503, [&] { return IsEntryOf(kDeterminers, Cur(s)); })) {
+    AppendCode(s, u"98");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 1504, [&] { return CodesEnd(s, u"88"); })) SetMarkRel(s, -2, kNoMark);
+  if (Rule(s, kProc, 1505, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               s.slot(-2) == u"would be";
+      }))
+    s.setSlot(-2, u"would have been");
+  if (Rule(s, kProc, 1506, [&] {
+        return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
+               (EndsWith(s.slot(-2), u" not") || EndsWith(s.slot(-4), u" hasn't"));
+      })) {
+    // A verb after a negation keeps its plain form; after "hasn't" it takes
+    // "to".
+    if (!EndsWith(s.slot(-2), u" not")) SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 1507,
+           [&] { return StartsWith(Cur(s), u"be ") && EndsWith(s.TypedWord, u"iin"); }))
+    s.PendingWord.clear();
+  if (Rule(s, kProc, 1508, [&] {
+        return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
+               IsEntryOf(s.NumberWords, Cur(s)) && s.mark(-4) == kMarkNumeral &&
+               s.slot(-2) == u"and";
+      })) {
+    // "twenty and five" in the numeral's slot, which keeps its code.
+    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1509, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
+               EndsWith(s.token(-2), u"lisen") &&
+               (EndsWith(s.slot(-2), u"l") || EndsWith(s.slot(-2), u"l's"));
+      })) {
+    // "social" before an adjective: "socially".
+    if (EndsWith(s.slot(-2), u"l")) s.setSlot(-2, s.slot(-2) + u"ly");
+    if (EndsWith(s.slot(-2), u"l's")) s.setSlot(-2, ReplaceAll(s.slot(-2), u"l's", u"lly"));
+  }
+  if (Rule(s, kProc, 1510, [&] {
+        return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 1511, [&] {
+        return s.PendingWord == u"for" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               StartsWith(s.slot(-2), u"to be ") && EndsWith(s.token(-2), u"ksi");
+      }))
+    s.PendingWord = u"to be";
+  if (Rule(s, kProc, 1512, [&] {
+        return s.PendingWord == u"to be" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               StartsWith(s.slot(-2), u"to be ");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  return false;
+}
+
+// Auxiliaries, negation and titles; true when a rule stopped.
+bool AuxiliaryAndNegationRules(State& s) {
+  if (Rule(s, kProc, 1601, [&] {
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               IsEntryOf(u" is was ", s.slot(-2));
+      })) {
+    // The perfect passive: "has been" / "had been" + the participle.
+    ConjugateEnglishVerb(s);
+    s.setSlot(-2, s.slot(-2) == u"is" ? u"has been" : u"had been");
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 1602, [&] {
+        return NotLowerStart(s.TypedWord) && s.TargetIndex > 2 &&
+               Lower(s.slot(-2)) == u"president of the republic";
+      })) {
+    SetMarkRel(s, -2, kMarkGenitive);
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  // The slot of a Finnish negative verb not yet attached to a verb.
+  const int negation = FirstCodeSlot(s, kCodeNegation);
+  if (Rule(s, kProc, 1603, [&] {
+        return IsEntryOf(u" could would should must will have has had is are am was were ",
+                         Cur(s)) &&
+               negation > 0;
+      })) {
+    SetCur(s, Cur(s) + u" not");
+    s.setSlotAt(negation, u"");
+    AbsorbSlot(s, negation);
+    AppendCode(s, u"95");
+    return true;
+  }
+  if (Rule(s, kProc, 1604, [&] {
+        return s.PendingWord.empty() && s.genitive(0) == 0 && negation > 0 &&
+               s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      })) {
+    ConjugateEnglishVerb(s);
+    std::u16string auxiliary = s.PreviousPluralFlag == 0 ? u"has not " : u"have not ";
+    if (EndingInList(u" teta tetä ", s.TypedWord, 4)) auxiliary = u"is not ";
+    SetCur(s, auxiliary + Cur(s));
+    s.setSlotAt(negation, u"");
+    AbsorbSlot(s, negation);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 1605, [&] { return EndsWith(Cur(s), u" be opposing"); }))
+    SetCur(s, u"to be anti-" + Left(Cur(s), Len(Cur(s)) - 11));
+  if (Rule(s, kProc, 1606, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+               IsEntryOf(s.TitleWords, s.slot(-2)) && s.genitive(0) > 0;
+      })) {
+    SetMarkRel(s, -2, kMarkGenitive);
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  const auto plain_verb = [&] {
+    return FirstCodeSlot(s, kCodeNegation) == 0 && s.CurrentClass == kClassVerb &&
+           s.Headword == s.TypedWord && s.genitive(0) == 0;
+  };
+  if (Rule(s, kProc, 1607,
+           [&] { return plain_verb() && CodesEnd(s, u"01") && Contains(s.slot(-2), u"'s "); }) ||
+      Rule(s, kProc, 1608, [&] {
+        return plain_verb() && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to be ") &&
+               EndsWith(s.slot(-2), u"ing");
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ParticipleAndNegationRules(State& s) {
+  return ParticipleAndDeterminerRules(s) || AuxiliaryAndNegationRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,178 @@
+// Chain-head rules for held verbs placed after the word they wait for,
+// quantity nouns that take the next noun with " of ", -va participles,
+// the question forms "teekö"/"teikö" and coordinated genitives.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kHeadProc;
+constexpr std::u16string_view kQuantityNouns =
+    u" dozens series couple millions hundreds thousands amount rest bunch remainder part some"
+    u" heap majority piece group handful cupful full ";
+
+// A quantity noun before the current noun takes it with " of ": "dozens of
+// people". True when the word was finished.
+bool QuantityBeforeNoun(State& s) {
+  if (!InRange([&] { return IsNounClass(s.CurrentClass) && s.TargetIndex > 2; })) return false;
+  if (s.slot(-2) == u"dozen") s.setSlot(-2, u"dozens");
+  if (!(s.PendingWord.empty() || StartsWith(s.PendingWord, u"from"))) return false;
+  const std::u16string before = s.slot(-2);
+  const std::u16string quantity = StartsWith(before, u"the ") ? Mid(before, 5) : before;
+  if (!Rule(s, kProc, 504, [&] { return IsEntryOf(kQuantityNouns, Lower(quantity)); }))
+    return false;
+  PluraliseEnglishNoun(s);
+  FoldIntoPrevious(s, s.slot(-2) + u" of " + Cur(s));
+  AbsorbSlot(s, s.TargetIndex);
+  SetMarkRel(s, 0, kNoMark);
+  return true;
+}
+
+// Held verbs, quantities and word senses after a genitive; true when a rule
+// stopped.
+bool HeldVerbAndQuantityRules(State& s) {
+  if (Rule(s, kProc, 501, [&] {
+        return CodesEnd(s, u"010301") && StartsWith(Cur(s), u"to be ") &&
+               EndsWith(s.TypedWord, u"n") && s.mark(-2) == kMarkGenitive;
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 502, [&] { return Cur(s) == u"indicate" && s.token(4) == u"mieltä"; })) {
+    // "osoittaa ... mieltä": the verb alone carries the idiom.
+    s.setToken(4, u"");
+    SetCur(s, u"demonstrate");
+  }
+  if (Rule(s, kProc, 503, [&] { return CodesEnd(s, u"29") && !s.HeldVerb.empty(); })) {
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
+    s.HeldVerb.clear();
+    AbsorbPrevious(s);
+  }
+  if (QuantityBeforeNoun(s)) return true;
+  if (Rule(s, kProc, 505, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"hold" && s.CurrentClass == kClassVerb &&
+               NotLowerStart(s.slot(-2));
+      }))
+    SetCur(s, u"consider");
+  if (Rule(s, kProc, 506, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"outside of" && s.mark(-2) == kMarkGenitive;
+      }))
+    s.CurrentClass = kClassAdposition;
+  if (Rule(s, kProc, 507, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"separate" && s.CurrentClass == kClassVerb &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"resignation");
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 508, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
+               s.mark(-2) == kMarkGenitive;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 509,
+           [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > 2; })) {
+    // The noun phrase the held verb waited for is complete.
+    ReplaceCodes(s, kCodeQuestion, kCodeAbsorbed);
+    if (s.HeldPhraseVerb == u"make") s.HeldPhraseVerb = u"do";
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+    AbsorbPrevious(s);
+  }
+  return false;
+}
+
+// -va participles, question forms and coordinated genitives; true when a
+// rule stopped.
+bool ParticipleAndCoordinationRules(State& s) {
+  if (Rule(s, kProc, 510, [&] {
+        return CodesEnd(s, u"9905") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.mark(-2) == kMarkVaParticiple;
+      })) {
+    // Pronoun, participle, noun: noun, participle, pronoun in one slot.
+    if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    DropLastCode(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 511, [&] {
+        return Len(s.Headword) > 8 && s.CurrentClass == kClassModifier &&
+               EndingInList(u" va vä ", s.token(0), 2);
+      }))
+    SetMarkRel(s, 0, kMarkVaParticiple);
+  if (Rule(s, kProc, 512, [&] {
+        return Len(s.Headword) > 8 && s.CurrentClass == kClassModifier &&
+               EndingInList(u" via viä vaa vää ", s.token(0), 3);
+      }))
+    SetMarkRel(s, 0, kMarkVaParticiple);
+  if (Rule(s, kProc, 513, [&] { return CodesEnd(s, u"01") && s.mark(0) == kMarkVaParticiple; })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 514, [&] {
+        return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+      }))
+    s.setGenitive(0, 0);
+  if (Rule(s, kProc, 515, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"function" && s.CurrentClass == kClassVerb &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"action");
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+    s.setSeparator(u", ");
+  }
+  for (const auto& [rule, form, auxiliary] :
+       {std::tuple{516, u"teekö", u"do"}, std::tuple{517, u"teikö", u"did"}}) {
+    if (Rule(s, kProc, rule, [&] { return Cur(s) == form; })) {
+      SetCur(s, auxiliary);
+      s.HeldPhraseVerb = u"make";
+      AppendCode(s, kCodeQuestion);
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 518, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry &&
+               EndsWith(s.slot(-2), u"- and") && s.mark(-2) != kMarkPreposition;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 519, [&] {
+        return EndsWith(Cur(s), u" don't") && IsEntryOf(u" i you we they ", FirstWord(Cur(s)));
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 520, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               ((EndsWith(s.slot(-2), u"- and") && s.mark(-2) != kMarkPreposition) ||
+                (EndsWith(s.slot(-2), u" and") && s.mark(-2) == kMarkGenitive));
+      })) {
+    // A genitive coordinated with the one before it: one slot.
+    const bool dash = EndsWith(s.slot(-2), u"- and") && s.mark(-2) != kMarkPreposition;
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    if (dash) SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool QuantityAndHeldVerbRules(State& s) {
+  return HeldVerbAndQuantityRules(s) || ParticipleAndCoordinationRules(s);
+}
+
+}  // namespace kelvor::fien

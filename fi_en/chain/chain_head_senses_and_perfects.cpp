@@ -1,0 +1,264 @@
+// Chain-head rules for word senses from the Finnish source or the
+// neighbours, past tenses and passives, given names, the classes and flags
+// later links rely on; then the copula, obligation ("tulee" + infinitive
+// as "must") and the perfect tenses built on the earliest auxiliary.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kHeadProc;
+// A Finnish given name that is also a word for summer.
+constexpr std::u16string_view kSummerName = u"Suvi";
+
+bool NoNegativeVerb(const State& s) { return FirstCodeSlot(s, kCodeNegation) == 0; }
+
+// Word senses, tenses and given names; true when a rule stopped.
+bool SenseAndTenseRules(State& s) {
+  if (Rule(s, kProc, 2101, [&] { return NoNegativeVerb(s) && Cur(s) == u"got"; })) {
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastTense);
+    return true;
+  }
+  if (Rule(s, kProc, 2102,
+           [&] { return StartsWith(Cur(s), u"its ") && s.TrackedPossessive == u"her"; }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"its ", u"her "));
+  if (Rule(s, kProc, 2103, [&] {
+        return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && Lower(s.TypedWord) == Cur(s);
+      }))
+    s.setGenitive(0, 0);
+  if (Rule(s, kProc, 2104, [&] {
+        return Cur(s) == u"economy" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               (s.mark(-2) == kMarkNumeral || NumericValue(s.slot(-2)) > 0);
+      })) {
+    SetCur(s, u"households");
+    s.CurrentClass = kClassName;
+  }
+  if (Rule(s, kProc, 2105, [&] {
+        return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
+               s.slot(-2) == u"could not be";
+      }))
+    s.VerbForm = 2;
+  if (Rule(s, kProc, 2106, [&] {
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               !EndsWith(s.TypedWord, u"iin") && IsEntryOf(u" was were ", s.slot(-2));
+      })) {
+    s.setSlot(-2, u"had");
+    AbsorbPrevious(s);
+  }
+  if (Rule(s, kProc, 2107, [&] { return Cur(s) == u"achieved"; })) {
+    SetCur(s, u"achieve");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 1;
+  }
+  if (Rule(s, kProc, 2108, [&] {
+        return Cur(s) == u"summer" && s.TypedWord == kSummerName && NotLowerStart(s.token(2));
+      }))
+    SetCur(s, s.TypedWord);
+  if (Rule(s, kProc, 2109, [&] {
+        return Lower(Left(s.TypedWord, 5)) == u"jätti" && StartsWith(Cur(s), u"left ") &&
+               IsNounClass(s.CurrentClass);
+      }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"left ", u"giant "));
+  if (Rule(s, kProc, 2110, [&] { return s.TypedWord == u"lähelle"; }))
+    s.CurrentClass = kClassPhrase;
+  if (Rule(s, kProc, 2111, [&] {
+        return !Contains(Cur(s), u" ") && s.TargetIndex == 1 && Lower(s.token(0)) == u"seuraa";
+      })) {
+    SetCur(s, u"follow");
+    s.CurrentClass = kClassVerb;
+  }
+  if (Rule(s, kProc, 2112, [&] {
+        return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm == 0 &&
+               s.PendingWord.empty() && s.slot(-2) == u"could have";
+      })) {
+    s.VerbForm = 2;
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 2113, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+               !s.PendingWord.empty() && Lower(s.token(-2)) == Lower(s.slot(-2)) &&
+               NotLowerStart(s.token(-2));
+      })) {
+    // A name the lookup left untranslated and the capitalised word after
+    // it, under the pending preposition. A lower-case word copied unchanged
+    // (an unknown verb) is no part of the name.
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 2114, [&] {
+        return StartsWith(Cur(s), u"sunk ") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+      }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"sunk ", u"sink "));
+  if (Rule(s, kProc, 2115, [&] { return NoNegativeVerb(s) && Cur(s) == u"is made"; })) {
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  return false;
+}
+
+// Classes, flags and the tracked possessive; never stops.
+void ClassAndFlagSettings(State& s) {
+  if (Rule(s, kProc, 2116, [&] { return IsEntryOf(u" is are was were ", Cur(s)); }))
+    s.CurrentClass = kClassAuxiliary;
+  for (const auto& [rule, plural, singular] :
+       {std::tuple{2117, u"men", u"man"}, std::tuple{2118, u"women", u"woman"}}) {
+    if (Rule(s, kProc, rule, [&] { return Cur(s) == plural; })) {
+      SetCur(s, singular);
+      s.CurrentClass = kClassNoun;
+      s.PluralFlag = 1;
+    }
+  }
+  if (Rule(s, kProc, 2119, [&] { return IsEntryOf(s.MaleFirstNames, Cur(s)); }))
+    s.TrackedPossessive = u"his";
+  if (Rule(s, kProc, 2120, [&] { return IsEntryOf(s.FemaleFirstNames, Cur(s)); }))
+    s.TrackedPossessive = u"her";
+  for (const auto& [rule, word] : {std::pair{2121, u"other"}, std::pair{2122, u"located"}}) {
+    if (Rule(s, kProc, rule,
+             [&] { return Cur(s) == word && s.CurrentClass == kClassGenitiveEntry; })) {
+      s.CurrentClass = kClassModifier;
+      s.setGenitive(0, 1);
+    }
+  }
+  if (Rule(s, kProc, 2123, [&] { return s.token(0) == u"tilaa" && !EndsWith(s.token(2), u"n"); })) {
+    SetCur(s, u"space");
+    s.CurrentClass = kClassName;
+    s.PluralFlag = 0;
+  }
+  if (Rule(s, kProc, 2124,
+           [&] { return Cur(s) == u"from the making" && IsNounClass(s.PreviousClass); })) {
+    s.CurrentClass = kClassName;
+    s.Headword = u"tekeminen";
+    SetCur(s, u"carrying out");
+  }
+  if (Rule(s, kProc, 2125, [&] { return s.token(0) == u"Tilaa"; })) {
+    SetCur(s, u"order");
+    s.CurrentClass = kClassVerb;
+  }
+  if (Rule(s, kProc, 2126, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
+    s.CurrentClass = kClassNoun;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 2127, [&] { return s.PendingWord == u"from" && s.Headword == u"vuotiasta"; }))
+    s.PendingWord.clear();
+  if (Rule(s, kProc, 2128,
+           [&] { return NotLowerStart(s.TypedWord) && s.CurrentClass == kClassAdposition; }))
+    s.CurrentClass = kClassName;
+  if (Rule(s, kProc, 2129, [&] { return s.TypedWord == u"mukana" && Cur(s) == u"presumably"; })) {
+    SetCur(s, u"along with");
+    s.CurrentClass = kClassAdposition;
+  }
+}
+
+// The copula, obligation and perfect tenses; true when a rule stopped.
+bool PerfectTenseRules(State& s) {
+  if (Rule(s, kProc, 2201, [&] { return Cur(s) == u"on" && Lower(s.token(0)) == u"on"; })) {
+    SetCur(s, u"is");
+    s.CurrentClass = kClassAuxiliary;
+  }
+  if (Rule(s, kProc, 2202,
+           [&] { return Cur(s) == u"does not consider" && Lower(s.token(4)) == u"pois"; })) {
+    SetCur(s, u"does not stay away");
+    s.setToken(4, u"");
+    if (InRange([&] { return s.token(6) == u"mikään"; })) s.setToken(6, u"");
+  }
+  if (Rule(s, kProc, 2203, [&] {
+        return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
+               s.slot(-2) == u"is coming" && s.token(-2) == u"tulee";
+      })) {
+    s.setSlot(-2, u"must");
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 2204, [&] { return StartsWith(Cur(s), u"to have been "); })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 2205, [&] {
+        return s.PendingWord == u"to have" && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+      })) {
+    ConjugateEnglishVerb(s);
+    SetCur(s, u"to have " + Cur(s));
+    s.CurrentClass = kClassPhrase;
+  }
+  // The slot of the earliest auxiliary of the sentence.
+  const int auxiliary = FirstCodeSlot(s, u"95");
+  if (Rule(s, kProc, 2206, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && auxiliary > 0;
+      })) {
+    // The present perfect: "is" -> "has", any other auxiliary -> "have".
+    s.setSlotAt(auxiliary, s.slotAt(auxiliary) == u"is" ? u"has" : u"have");
+    ConjugateEnglishVerb(s);
+    AbsorbSlot(s, auxiliary);
+    AppendCode(s, u"03");
+    SetMarkRel(s, -2, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 2207, [&] {
+        return s.CurrentClass == kClassModifier && s.TargetIndex > 2 && s.PendingWord.empty() &&
+               EndsWith(s.slot(-2), u"time") && Lower(s.token(-2)) == u"aika";
+      })) {
+    s.setSlot(-2, u"quite");
+    SetCodeRel(s, -2, u"05");
+  }
+  const auto passive_participle = [&] {
+    return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PendingWord.empty() &&
+           s.genitive(0) == 0;
+  };
+  if (Rule(s, kProc, 2208, [&] {
+        return passive_participle() && s.TargetIndex > 2 && !StartsWith(Cur(s), u"be ") &&
+               s.slot(-2) == u"is not";
+      })) {
+    s.setSlot(-2, u"has not been");
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 2209, [&] { return passive_participle() && auxiliary > 0; })) {
+    const std::u16string perfect = StartsWith(Cur(s), u"be ") ? u"has" : u"has been";
+    ConjugateEnglishVerb(s);
+    AbsorbSlot(s, auxiliary);
+    s.setSlotAt(auxiliary, perfect);
+    AppendCode(s, u"03");
+    SetMarkRel(s, -2, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 2210, [&] {
+        return StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") && auxiliary > 0;
+      }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
+  if (Rule(s, kProc, 2211, [&] {
+        return s.token(2) == u"myös" && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+               s.PendingWord.empty() && NoNegativeVerb(s) && s.HeldVerb.empty();
+      })) {
+    ConjugateEnglishVerb(s);
+    SetCur(s, u"also " + Cur(s));
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastTense);
+    s.SourceIndex += 2;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SenseAndPerfectRules(State& s) {
+  if (SenseAndTenseRules(s)) return true;
+  ClassAndFlagSettings(s);
+  return PerfectTenseRules(s);
+}
+
+}  // namespace kelvor::fien

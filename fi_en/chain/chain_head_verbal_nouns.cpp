@@ -1,0 +1,220 @@
+// Chain-head rules for perception verbs ("feel", "seem", "show"), Finnish
+// verbal nouns put before the noun they govern, genitive folds, plural verbs
+// after a capitalised subject, and the head's first two sub-lists: the
+// participle and relative clauses and the wh-question word order.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kHeadProc;
+constexpr std::u16string_view kVerbalNounEndings = u" minen mista mistä misen ";
+
+// "show", "shows", "showed" before an infinitive: the matching form of "seem".
+void ShowBecomesSeem(State& s) { s.setSlot(-2, ReplaceAll(s.slot(-2), u"show", u"seem")); }
+
+// A verbal noun ("lukeminen" -> "reading") before the noun before it, which
+// it governs: "reading the book". True when the word was finished.
+bool VerbalNounBeforeObject(State& s) {
+  bool verbal_noun = false;
+  if (InRange([&] {
+        return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
+               EndingInList(kVerbalNounEndings, s.Headword, 5);
+      }))
+    verbal_noun = true;
+  if (InRange([&] {
+        return CodesEnd(s, u"01") && Contains(Cur(s), u"ing ") &&
+               EndingInList(kVerbalNounEndings, s.Headword, 5);
+      }))
+    verbal_noun = true;
+  if (s.CurrentClass == kClassGenitiveEntry) {
+    s.CurrentClass = kClassNoun;
+    s.setGenitive(0, 1);
+  }
+  if (!Rule(s, kProc, 405, [&] {
+        return verbal_noun && (s.genitive(-2) > 0 || s.mark(-2) == kMarkPreposition ||
+                               !s.PreviousPendingWord.empty());
+      }))
+    return false;
+  std::u16string joint = s.genitive(-2) > 0 ? u" the " : u" ";
+  if (EndsWith(s.TypedWord, u"misen")) joint = u" of the ";
+  FoldIntoPrevious(s, Cur(s) + joint + s.slot(-2));
+  SetCodeRel(s, 0, kCodeAbsorbed);
+  SetMarkRel(s, 0, kNoMark);
+  s.setGenitive(0, 0);
+  if (!s.HeldPhraseVerb.empty()) {
+    SetCur(s, Cur(s) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+  }
+  if (EndsWith(s.token(0), u"sen")) {
+    // The verbal noun is itself a genitive: the phrase is a genitive noun
+    // phrase, coded as a noun.
+    s.setGenitive(0, 1);
+    SetMarkRel(s, 0, kMarkGenitive);
+    SetCodeRel(s, 0, u"01");
+  }
+  return true;
+}
+
+// Perception verbs, verbal nouns and the words before a noun; true when a
+// rule stopped.
+bool PerceptionAndVerbalNounRules(State& s) {
+  if (Rule(s, kProc, 401, [&] {
+        const int p = FirstCodeSlot(s, u"03");
+        const std::u16string verb = Lower(s.slotAt(p));
+        return s.PendingWord == u"from" && p > 0 && s.CurrentClass == kClassModifier &&
+               (IsEntryOf(u" feel felt feeling feels seem seems seemed ", verb) ||
+                verb == u"are feeling");
+      })) {
+    // An adjective after "feel" or "seem" takes no "from".
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 402, [&] {
+        return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have ") &&
+               StartsWith(s.slot(-2), u"show");
+      })) {
+    ShowBecomesSeem(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 403, [&] {
+        return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.mark(-2) != kMarkPreposition && s.PreviousHeadword == Lower(s.token(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 404, [&] {
+        return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") &&
+               StartsWith(s.slot(-2), u"show");
+      })) {
+    ShowBecomesSeem(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (VerbalNounBeforeObject(s)) return true;
+  if (Rule(s, kProc, 406, [&] {
+        return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 407, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               Lower(s.slot(-2)) == u"add";
+      })) {
+    s.setSlot(-2, u"more");
+    SetCodeRel(s, -2, u"05");
+  }
+  if (Rule(s, kProc, 408, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+               EndsWith(s.slot(-2), u"ly");
+      }))
+    MergeWithBlank(s);
+  return false;
+}
+
+// Quantities, plural verbs and fixed phrases; true when a rule stopped.
+bool QuantityAndAgreementRules(State& s) {
+  if (Rule(s, kProc, 409, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+      })) {
+    if (Lower(s.slot(-2)) == u"part") {
+      s.setSlot(-2, u"some of");
+      AbsorbPrevious(s);
+    }
+    if (Lower(s.slot(-2)) == u"an a part") {
+      s.setSlot(-2, u"some of the");
+      AbsorbPrevious(s);
+    }
+  }
+  if (Rule(s, kProc, 410, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
+               (s.PreviousPluralFlag > 0 || s.mark(-2) == kMarkGenitive);
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 411, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"when taking into account" && s.mark(-2) == kNoMark;
+      })) {
+    // The phrase wraps the noun before it, whose slot keeps a code: the word
+    // is finished here, or a later rule would code it a second time.
+    FoldIntoPrevious(s, u"when taking " + s.slot(-2) + u" into account");
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 412, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
+               s.PendingWord.empty() && s.genitive(0) == 0 && NotLowerStart(s.token(-2));
+      })) {
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 413, [&] {
+        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && Lower(s.token(-2)) == Lower(s.slot(-2));
+      }))
+    SetMarkRel(s, -2, kMarkGenitive);
+  if (Rule(s, kProc, 414, [&] { return CodesEnd(s, u"01"); })) {
+    if (StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0)
+      SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
+    if (!s.PreviousPendingWord.empty() && IsNounClass(s.PreviousClass) &&
+        s.mark(-2) == kMarkGenitive)
+      SetMarkRel(s, -2, kMarkPreposition);
+  }
+  if (Rule(s, kProc, 415, [&] { return EndsWith(Cur(s), u" left"); }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u" left", u" giant"));
+  if (Rule(s, kProc, 416,
+           [&] { return CodesEnd(s, u"88") && Cur(s) == u"amount" && s.TypedWord == u"määrä"; })) {
+    SetCur(s, u"is supposed");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 417,
+           [&] { return StartsWith(Cur(s), u"by ") && s.CurrentClass == kClassPhrase; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 418, [&] { return Cur(s) == u"is being held"; })) {
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 419, [&] {
+        return CodesEnd(s, u"87") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  return false;
+}
+
+// The participle-clause and wh-question sub-lists; true when one fired.
+bool FirstSubLists(State& s) {
+  if (Rule(s, kProc, 420,
+           [&] {
+             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+                    s.genitive(0) == 0 && s.token(1) != u" ";
+           }) &&
+      RunTested(s, RewriteParticipleClause))
+    return true;
+  if (Rule(s, kProc, 421, [&] { return s.tokenAt(s.SourceTokenCount) == u"?"; }) &&
+      RunTested(s, FixWhQuestionAuxiliary))
+    return true;
+  return false;
+}
+
+}  // namespace
+
+bool VerbalNounRules(State& s) {
+  return PerceptionAndVerbalNounRules(s) || QuantityAndAgreementRules(s) || FirstSubLists(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,80 @@
+// The actions and tests that every link of the Finnish-to-English rule list
+// shares: joining the current word into the slot before it, dropping it,
+// calling a sub-list whose result is tested, absorbing an earlier slot.
+// Rules that differ only in their words run as a loop over a fixed list of
+// (rule number, words) rows, so that each keeps its own identity.
+//
+// CodeString holds one code per finished word. Each action below says where
+// it leaves it: complete for the current word (the word is finished, see
+// WordFinished), or one code short (the current word still needs its code).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/state.h"
+#include "fi_en/helpers/slot_words.h"
+
+namespace kelvor::fien {
+
+// The current word joined onto the slot two back, which becomes the current
+// slot and keeps its code as the code of the joined words: the word is
+// finished.
+inline void FoldIntoPrevious(State& s, std::u16string_view joined) {
+  s.setSlot(-2, joined);
+  s.TargetIndex -= 2;
+}
+// T(i-2) + " " + T(i), folded.
+inline void FoldWithBlank(State& s) { FoldIntoPrevious(s, s.slot(-2) + u" " + s.slot(0)); }
+
+// The current word joined onto the slot two back, whose code is dropped: the
+// joined slot is the current word and still needs its code, so the rules
+// after this one go on with it.
+inline void MergeAndGoOn(State& s, std::u16string_view joined) {
+  s.setSlot(-2, joined);
+  s.TargetIndex -= 2;
+  DropLastCode(s);
+}
+// T(i-2) + " " + T(i), merged.
+inline void MergeWithBlank(State& s) { MergeAndGoOn(s, s.slot(-2) + u" " + s.slot(0)); }
+
+// The current word leaves no text: its slot is emptied and coded as
+// absorbed, which finishes it.
+inline void DropWord(State& s) {
+  s.setSlot(0, u"");
+  AppendCode(s, kCodeAbsorbed);
+}
+
+// Calls a sub-list that reports through RuleFiredFlag, cleared first, and
+// tells whether it fired.
+template <typename SubList>
+bool RunTested(State& s, SubList&& sub_list) {
+  s.RuleFiredFlag = 0;
+  sub_list(s, s.RuleFiredFlag);
+  return s.RuleFiredFlag > 0;
+}
+
+// The slot of the first occurrence of a code in CodeString, looked for at
+// code boundaries only; 0 when it does not occur.
+inline int FirstCodeSlot(const State& s, std::u16string_view code) {
+  return static_cast<int>(FindCode(s, code));
+}
+// An earlier slot taken into the words around it: its code becomes "88", so
+// that later code tests no longer see its class.
+inline void AbsorbSlot(State& s, int slot) { SetCodeAt(s, slot, kCodeAbsorbed); }
+inline void AbsorbPrevious(State& s) { AbsorbSlot(s, s.TargetIndex - 2); }
+
+// The end of CodeString is the code sequence (oldest first); a shorter
+// CodeString makes the test out of range.
+inline bool CodesEnd(const State& s, std::u16string_view codes) {
+  return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
+}
+
+// An English case preposition ("from", "on", "in" ...); an empty word is none.
+inline bool IsCasePreposition(const State& s, std::u16string_view word) {
+  return IsEntryOf(s.CasePrepositions, word);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,78 @@
+// The English negation of a Finnish negative verb ("ei", "en", "eivät" ...),
+// which the rules code "78" in its own slot, built around the main verb
+// that follows it later in the sentence.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = "PlaceNegation";
+
+// The negative verb's slot is taken into the verb's negation.
+void RetireNegation(State& s, int negation, std::u16string_view text) {
+  s.setSlotAt(negation, text);
+  AbsorbSlot(s, negation);
+}
+
+}  // namespace
+
+void PlaceNegation(State& s, int& RuleFiredFlag) {
+  RuleFiredFlag = 0;
+  int negation = FirstCodeSlot(s, kCodeNegation);
+  // Two verbs whose sense the negation changes.
+  for (const auto& [rule, typed, sense] :
+       {std::tuple{1, u"vaikuta", u"affect"}, std::tuple{2, u"muuta", u"change"}}) {
+    if (Rule(s, kProc, rule, [&] { return s.TypedWord == typed && negation > 0; })) {
+      SetCur(s, sense);
+      s.CurrentClass = kClassVerb;
+    }
+  }
+  const auto plain_verb = [&] {
+    return s.VerbForm == 0 && s.CurrentClass == kClassVerb && negation > 0;
+  };
+  if (Rule(s, kProc, 3, [&] { return s.PendingWord == u"would" && plain_verb(); })) {
+    // A conditional: "would not" in the negative verb's slot.
+    std::u16string text = u"would " + s.slotAt(negation);
+    text = ReplaceWholeWords(text, u"do ", u"would ");
+    text = ReplaceWholeWords(text, u"don't ", u"would not ");
+    text = ReplaceWholeWords(text, u"does ", u"would ");
+    s.PendingWord.clear();
+    RetireNegation(s, negation, text);
+    negation = 0;
+  }
+  if (Rule(s, kProc, 4, [&] { return s.PendingWord.empty() && plain_verb(); })) {
+    std::u16string before = s.PreviousPluralFlag == 0 ? u"does not " : u"do not ";
+    if (EndsWith(s.slotAt(negation), u" not")) before = s.slotAt(negation) + u" ";
+    SetCur(s, before + Cur(s));
+    RetireNegation(s, negation, u"");
+    AppendCode(s, u"03");
+    RuleFiredFlag = 1;
+    return;
+  }
+  if (Rule(s, kProc, 5, [&] { return plain_verb(); })) {
+    // A pending word waits for the verb: the negation keeps its own slot.
+    RetireNegation(s, negation, s.PreviousPluralFlag == 0 ? u"does not" : u"do not ");
+    AppendCode(s, u"03");
+    RuleFiredFlag = 1;
+    return;
+  }
+  if (Rule(s, kProc, 6,
+           [&] { return s.VerbForm == 2 && s.CurrentClass == kClassVerb && negation > 0; })) {
+    RetireNegation(s, negation, u"has not");
+    AppendCode(s, u"03");
+    ConjugateEnglishVerb(s);
+    RuleFiredFlag = 1;
+    return;
+  }
+  if (Rule(s, kProc, 7, [&] {
+        return s.VerbForm > 1 && s.CurrentClass == kClassVerb && negation > 0 &&
+               s.slotAt(negation) == u"is not";
+      }))
+    RetireNegation(s, negation, u"has not ");
+}
+
+}  // namespace kelvor::fien

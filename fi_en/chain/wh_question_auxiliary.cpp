@@ -1,0 +1,53 @@
+// The word order of an English wh-question made from a Finnish one: the
+// question word, the noun and the auxiliary come over in Finnish order.
+#include "driver/state/rule.h"
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = "FixWhQuestionAuxiliary";
+constexpr std::u16string_view kQuestionWords = u" what where when why how ";
+// Tested as they stand: a capitalised "Is" opens no question here.
+constexpr std::u16string_view kAuxiliaries = u" can could would should must is are was were ";
+
+bool QuestionSentence(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
+
+// The form of "have" that stands for the auxiliary before a past participle;
+// a modal stays.
+std::u16string PerfectAuxiliary(std::u16string_view auxiliary) {
+  if (auxiliary == u"is") return u"has";
+  if (auxiliary == u"are") return u"have";
+  if (auxiliary == u"was" || auxiliary == u"were") return u"had";
+  return std::u16string(auxiliary);
+}
+
+}  // namespace
+
+void FixWhQuestionAuxiliary(State& s, int& RuleFiredFlag) {
+  RuleFiredFlag = 0;
+  if (Rule(s, kProc, 2, [&] {
+        return CodesEnd(s, u"8801") && QuestionSentence(s) && IsEntryOf(kAuxiliaries, Cur(s)) &&
+               IsEntryOf(kQuestionWords, Lower(s.slot(-4)));
+      })) {
+    AppendCode(s, u"95");
+    RuleFiredFlag = 1;
+    return;
+  }
+  if (Rule(s, kProc, 6, [&] {
+        return CodesEnd(s, u"880195") && QuestionSentence(s) &&
+               IsEntryOf(kQuestionWords, Lower(s.slot(-6))) && IsEntryOf(kAuxiliaries, s.slot(-2));
+      })) {
+    if (s.CurrentClass == kClassVerb) {
+      s.VerbForm = 2;
+      s.setSlot(-2, PerfectAuxiliary(s.slot(-2)));
+    }
+    s.setSlot(-6, s.slot(-6) + u" " + s.slot(-2) + u" the");
+    s.setSlot(-2, u"");
+    SetCodeRel(s, -2, u"03");
+  }
+}
+
+}  // namespace kelvor::fien
