@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/lexicon_fixture.h"
-
 #include <algorithm>
 #include <string>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "driver/translate.h"
+#include "tests/support/lexicon_fixture.h"
 #include "tests/support/recording_host.h"
 
 namespace kelvor {
@@ -40,28 +39,31 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Kappale yksi.\r\n\r\nKappale kaksi oli tässä.\r\n\r\n\r\nKolmas kappale!",
       "Rivi ilman pistettä\r\nKolmas rivi ilman pistettä",
       "Onko tämä kysymys? Oli kai.",
-      "\"Talo oli iso\" ja kissa. Koira oli pieni.",
-      "Hyvä Matti,\r\nAinekset:\r\nTalo (iso)",
+      "\"Talo oli iso\" sekä kissa. Koira oli pieni.",
       "\tSisennetty kappale.\r\n\tKolmas kappale\t",
   };
   for (const char* text : texts) EXPECT_EQ(Translate(U(text)), text);
+  // The English post-editor ends a sentence that ends in a comma with a full
+  // stop, and puts a blank after every closing parenthesis.
+  EXPECT_EQ(Translate(U("Hyvä Matti,\r\nAinekset:\r\nTalo (iso)")),
+            "Hyvä Matti.\r\nAinekset:\r\nTalo (iso) ");
 }
 
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
-  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30."),
-            "Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30.");
+  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa sekä päivä 1.2.2020 noin 12.30."),
+            "Hinta oli 3.5 euroa sekä päivä 1.2.2020 noin 12.30.");
   EXPECT_EQ(Translate(u"Luku 3.5"), "Luku 3.5");
 }
 
 TEST_F(TranslateRunTest, UntranslatedSentencesKeepSourceAfterInterruptAtTokenising) {
   host.english_source = true;
   // The interrupt arrives while the second sentence is tokenised: it is
-  // dropped, and so is the third; the first is translated ("is" -> "on").
+  // dropped, and so is the third; the first is translated ("It is" -> "Se on").
   host.on_pump = [&] {
     if (s.SentenceIndex == 1) s.StopRequested = 1;
   };
   EXPECT_EQ(Translate(u"It is red. It is blue. It is green."),
-            "It on red. It is blue. It is green.");
+            "Se on red. It is blue. It is green.");
   EXPECT_EQ(s.SentenceIndex, 1);
 }
 
@@ -70,7 +72,7 @@ TEST_F(TranslateRunTest, InterruptDuringWordsTakesEffectAfterSentenceStored) {
   host.on_pump = [&] {
     if (s.SentenceIndex == 0 && s.SourceIndex == 3) s.StopRequested = 1;
   };
-  EXPECT_EQ(Translate(u"It is red. It is blue."), "It on red. It is blue.");
+  EXPECT_EQ(Translate(u"It is red. It is blue."), "Se on red. It is blue.");
 }
 
 TEST_F(TranslateRunTest, RunIsActiveForItsWholeLength) {
@@ -159,17 +161,17 @@ TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
   const std::u16string text = longer + u"red. It is blue.";
   // The long sentence stays as typed, with no stop or capital put into it;
   // the next one is still translated.
-  EXPECT_EQ(Translate(text), ToUtf8(longer + u"red. It on blue."));
+  EXPECT_EQ(Translate(text), ToUtf8(longer + u"red. Se on blue."));
 }
 
 // Characters the engine uses as marks of its own, typed by the user, and the
 // marks it writes itself, come back as typed: in the translation, in a
 // sentence the run did not get to, and in the unknown-words box.
 TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
-  const std::u16string typed =
-      U("Osoite a@@b ja boxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
-        "boxx "
-        "3.5 ÿ. Hei.");
+  const std::u16string typed = U(
+      "Osoite a@@b sekä boxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
+      "boxx "
+      "3.5 ÿ. Hei.");
   EXPECT_EQ(Translate(typed), ToUtf8(typed));
   for (const auto& word : host.unknown_words) {
     for (char16_t c : word) EXPECT_TRUE(c < 0xE000 || c > 0xF8FF) << ToUtf8(word);
