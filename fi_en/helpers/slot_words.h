@@ -50,6 +50,9 @@ inline bool InClosedList(std::u16string_view list, std::u16string_view key) {
 inline bool IsEntryOf(std::u16string_view list, std::u16string_view word) {
   return !Trim(word).empty() && InWordList(list, word);
 }
+inline bool InClosedList(const WordList& list, std::u16string_view key) {
+  return InWordList(list, key);
+}
 // The last n characters of word, closed, found in the list.
 inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, long n) {
   return InClosedList(list, Right(word, n));

@@ -49,6 +49,23 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
             "Hyvä Matti.\r\nAinekset:\r\nTalo (iso) ");
 }
 
+// Each sentence is put back where it stands in the layout, never inside an
+// earlier word that happens to hold the same letters ("as" inside "was").
+TEST_F(TranslateRunTest, SentenceStaysInItsOwnPlace) {
+  s.DirectionCode = u"KELVOR_ES";
+  EXPECT_EQ(Translate(u"he\r\nwas\r\nsaid\r\nwith\r\nat\r\ni\r\nby\r\nas"),
+            "He\r\nWas\r\nSaid\r\nWith\r\nAt\r\nI\r\nBy\r\nAs");
+  EXPECT_EQ(Translate(u"Kissa as.\r\nas"), "Kissa as.\r\nAs");
+}
+
+// A text of one sentence far longer than the token arrays comes back whole.
+TEST_F(TranslateRunTest, OneHugeSentenceComesBackWhole) {
+  std::u16string text;
+  for (int i = 0; i < 5000; ++i) text += u"sana, toinen ";
+  text += u"loppu.";
+  EXPECT_EQ(Translate(text), ToUtf8(text));
+}
+
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
   EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa sekä päivä 1.2.2020 noin 12.30."),
             "Hinta oli 3.5 euroa sekä päivä 1.2.2020 noin 12.30.");
