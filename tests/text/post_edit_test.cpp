@@ -80,6 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Row 7\u00DB8 and 9\u00DB10.", "Row 7-8 and 9-10."},
         EditCase{"In 2000\u00FB2010.", "In 2000-2010."}));
 
+// Rows whose replacement keeps the blank at the word edge that its key has, so
+// that no two words run together; no Finnish word is written into English.
+INSTANTIATE_TEST_SUITE_P(
+    WordEdges, EnglishPostEditTest,
+    ::testing::Values(EditCase{"Then my has gone.", "Then I have gone."},
+                      EditCase{"So your has gone.", "So you have gone."},
+                      EditCase{"He is working to the firm.", "He is working for the firm."},
+                      EditCase{"He went to their on foot.", "He went to them on foot."},
+                      EditCase{"Have it gone?", "Has it gone?", u"?"},
+                      EditCase{"The soldier-men came.", "The military-men came."},
+                      EditCase{"They do does it.", "They do it."},
+                      EditCase{"He said \"were here\".", "He said \"were here\"."}));
+
 class FinnishPostEditTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(FinnishPostEditTest, GivesTheSentence) {
