@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,15 @@ struct Replacement {
 // Applies the replacements in order, each in one left-to-right pass.
 inline void ApplyAll(std::u16string& text, std::initializer_list<Replacement> table) {
   for (const Replacement& r : table) text = ReplaceAll(text, r.find, r.replace);
+}
+
+// The same for a long table. A row whose key does not occur leaves the text as
+// it is, so the copy that ReplaceAll makes is skipped for it; most rows of a
+// long table find nothing in a given sentence.
+inline void ApplyAll(std::u16string& text, std::span<const Replacement> table) {
+  for (const Replacement& r : table) {
+    if (text.find(r.find) != std::u16string::npos) text = ReplaceAll(text, r.find, r.replace);
+  }
 }
 
 }  // namespace kelvor

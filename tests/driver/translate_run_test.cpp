@@ -40,10 +40,13 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Rivi ilman pistettä\r\nKolmas rivi ilman pistettä",
       "Onko tämä kysymys? Oli kai.",
       "\"Talo oli iso\" sekä kissa. Koira oli pieni.",
-      "Hyvä Matti,\r\nAinekset:\r\nTalo (iso)",
       "\tSisennetty kappale.\r\n\tKolmas kappale\t",
   };
   for (const char* text : texts) EXPECT_EQ(Translate(U(text)), text);
+  // The English post-editor ends a sentence that ends in a comma with a full
+  // stop, and puts a blank after every closing parenthesis.
+  EXPECT_EQ(Translate(U("Hyvä Matti,\r\nAinekset:\r\nTalo (iso)")),
+            "Hyvä Matti.\r\nAinekset:\r\nTalo (iso) ");
 }
 
 // Each sentence is put back where it stands in the layout, never inside an
@@ -72,12 +75,12 @@ TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
 TEST_F(TranslateRunTest, UntranslatedSentencesKeepSourceAfterInterruptAtTokenising) {
   host.english_source = true;
   // The interrupt arrives while the second sentence is tokenised: it is
-  // dropped, and so is the third; the first is translated ("is" -> "on").
+  // dropped, and so is the third; the first is translated ("It is" -> "Se on").
   host.on_pump = [&] {
     if (s.SentenceIndex == 1) s.StopRequested = 1;
   };
   EXPECT_EQ(Translate(u"It is red. It is blue. It is green."),
-            "It on red. It is blue. It is green.");
+            "Se on red. It is blue. It is green.");
   EXPECT_EQ(s.SentenceIndex, 1);
 }
 
@@ -86,7 +89,7 @@ TEST_F(TranslateRunTest, InterruptDuringWordsTakesEffectAfterSentenceStored) {
   host.on_pump = [&] {
     if (s.SentenceIndex == 0 && s.SourceIndex == 3) s.StopRequested = 1;
   };
-  EXPECT_EQ(Translate(u"It is red. It is blue."), "It on red. It is blue.");
+  EXPECT_EQ(Translate(u"It is red. It is blue."), "Se on red. It is blue.");
 }
 
 TEST_F(TranslateRunTest, RunIsActiveForItsWholeLength) {
@@ -175,7 +178,7 @@ TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
   const std::u16string text = longer + u"red. It is blue.";
   // The long sentence stays as typed, with no stop or capital put into it;
   // the next one is still translated.
-  EXPECT_EQ(Translate(text), ToUtf8(longer + u"red. It on blue."));
+  EXPECT_EQ(Translate(text), ToUtf8(longer + u"red. Se on blue."));
 }
 
 // Characters the engine uses as marks of its own, typed by the user, and the

@@ -1,0 +1,177 @@
+// The English and Finnish post-editors: their frame steps, the phrase tables
+// and the masks that keep a phrase away from the rows between.
+#include "text/post_edit.h"
+
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+
+namespace kelvor {
+namespace {
+
+// The English post-editor on one sentence whose source ends in final_mark.
+std::string EditEnglish(std::string_view sentence, std::u16string_view final_mark = u".") {
+  State s;
+  s.SourceTokens = {u"", u"x", std::u16string(final_mark)};
+  s.SourceTokenCount = 2;
+  s.OutputSentence = FromUtf8(sentence);
+  PostEditEnglishOutput(s);
+  return ToUtf8(s.OutputSentence);
+}
+
+std::string EditFinnish(std::string_view sentence) {
+  State s;
+  s.OutputSentence = FromUtf8(sentence);
+  PostEditFinnishOutput(s);
+  return ToUtf8(s.OutputSentence);
+}
+
+struct EditCase {
+  const char* before;
+  const char* after;
+  const char16_t* final_mark = u".";  // the last token of the source sentence
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << '"' << c.before << '"'; }
+
+class EnglishPostEditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EnglishPostEditTest, GivesTheSentence) {
+  EXPECT_EQ(EditEnglish(GetParam().before, GetParam().final_mark), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frame, EnglishPostEditTest,
+    ::testing::Values(EditCase{"  he came  ", "He came."}, EditCase{"He came,", "He came."},
+                      EditCase{"He came   home.", "He came: home."},
+                      EditCase{"He came  home.", "He came home."},
+                      EditCase{"He sat and.", "He sat."}, EditCase{"He sat and", "He sat."},
+                      EditCase{"He saw the", "He saw."}, EditCase{"He saw the.", "He saw."},
+                      EditCase{".", "-", u"!"}, EditCase{".", "-."}, EditCase{"", "."},
+                      EditCase{"He came", "He came:", u":"}, EditCase{"He came:", "He came:", u":"},
+                      EditCase{"He said \" yes\"", "He said yes."},
+                      EditCase{"He said \"yes\"", "He said \"yes\"."},
+                      EditCase{"Pekka\"s car", "Pekka's car."}, EditCase{"He\r\n came", "He came."},
+                      EditCase{"The plane hurt the airspace", "The plane infringed the airspace."},
+                      EditCase{"The plane hurt him", "The plane hurt him."},
+                      EditCase{"The doctor made cuts", "The doctor made operations."},
+                      EditCase{"Mr Stone came", "Mr Kivi came."},
+                      EditCase{"The Stone age and Stone came", "The Stone age and Stone came."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, EnglishPostEditTest,
+    ::testing::Values(
+        EditCase{"The exhibition is on show now.", "The exhibition is on show now."},
+        EditCase{"He said that he came.", "He said that, he came."},
+        EditCase{"He came if she came.", "He came if, she came."},
+        EditCase{"The text turns into English.", "The text translates into English."},
+        EditCase{"The text turned into English.", "The text translated into English."},
+        EditCase{"It turns out.", "It turns out."},
+        EditCase{"At five o' clock the clock stopped.", "At five o' clock the stopped."},
+        EditCase{"A large part of the time.", "A large part of the time."},
+        EditCase{"He is changing to be better and changing to Paris.",
+                 "He is changing to be better and moving to Paris."},
+        EditCase{"He has no information and no bread.", "He has no information and not bread."},
+        EditCase{"There is no information.", "There is not information."},
+        EditCase{"He is a finn and a mann here.", "He is a finn and a man here."},
+        EditCase{"One of them is here.", "One of them is here."},
+        EditCase{"He thxs in in in it.", "He this in it."},
+        EditCase{"The boat collide to the pier.", "The boat collide with the pier."},
+        EditCase{"Row 7\u00DB8 and 9\u00DB10.", "Row 7-8 and 9-10."},
+        EditCase{"In 2000\u00FB2010.", "In 2000-2010."}));
+
+// Rows whose replacement keeps the blank at the word edge that its key has, so
+// that no two words run together; no Finnish word is written into English.
+INSTANTIATE_TEST_SUITE_P(
+    WordEdges, EnglishPostEditTest,
+    ::testing::Values(EditCase{"Then my has gone.", "Then I have gone."},
+                      EditCase{"So your has gone.", "So you have gone."},
+                      EditCase{"He is working to the firm.", "He is working for the firm."},
+                      EditCase{"He went to their on foot.", "He went to them on foot."},
+                      EditCase{"Have it gone?", "Has it gone?", u"?"},
+                      EditCase{"The soldier-men came.", "The military-men came."},
+                      EditCase{"They do does it.", "They do it."},
+                      EditCase{"He said \"were here\".", "He said \"were here\"."}));
+
+class FinnishPostEditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(FinnishPostEditTest, GivesTheSentence) {
+  EXPECT_EQ(EditFinnish(GetParam().before), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sentences, FinnishPostEditTest,
+    ::testing::Values(EditCase{"  talo on iso  ", "Talo on iso"},
+                      EditCase{"Talo on iso ja I on pieni.", "Talo on iso ja minä on pieni."},
+                      EditCase{"Hän tuli kkk minä lähdin.", "Hän tuli kun minä lähdin."},
+                      EditCase{"Hän tuli Kun minä lähdin.", "Hän tuli minä lähdin."},
+                      EditCase{"kxn hän tuli, lähdin.", "Kun hän tuli, lähdin."},
+                      EditCase{"Talo    on iso.", "Talo on iso."},
+                      EditCase{"Talo     on iso.", "Talo  on iso."},
+                      EditCase{"Kirja of talo.", "Kirja talo."},
+                      EditCase{"Their talo on iso.", "Heidän talo on iso."},
+                      EditCase{"Hän asuu maidassa.", "Hän asuu maissa."},
+                      EditCase{"Se maksoi 10\u00FB20 euroa.", "Se maksoi 10-20 euroa."},
+                      EditCase{"Saaa xxon.", "Saa on."}));
+
+// Rows a reader should find where they stand, with their texts as written.
+TEST(PhraseTables, HoldTheirRowsInOrder) {
+  const auto row = [](std::span<const Replacement> table, size_t number) {
+    const Replacement& r = table[number - 1];
+    return ToUtf8(std::u16string(r.find)) + " => " + ToUtf8(std::u16string(r.replace));
+  };
+  const auto english = EnglishPhraseTable();
+  ASSERT_EQ(english.size(), 1415u);
+  EXPECT_EQ(row(english, 1), " large part of  =>  large part ff ");
+  EXPECT_EQ(row(english, 9), "\u00DB => -");
+  EXPECT_EQ(row(english, 14), " if  =>  if,  ");
+  EXPECT_EQ(row(english, 502), " would not be could  =>  could not ");
+  EXPECT_EQ(row(english, 503), " their would  =>  they could ");
+  EXPECT_EQ(row(english, 590), " collide to   =>  collide with ");
+  EXPECT_EQ(row(english, 688), " ff  =>  of ");
+  EXPECT_EQ(row(english, 993), " affected from  =>  seemed like ");
+  EXPECT_EQ(row(english, 994), "Should do  => should ");
+  EXPECT_EQ(row(english, 1377), "\u00FB => -");
+  EXPECT_EQ(row(english, 1415), " participating to  =>  participating in ");
+
+  const auto second = SecondEnglishPhraseTable();
+  ASSERT_EQ(second.size(), 203u);
+  EXPECT_EQ(row(second, 1), " helsinki  =>  Helsinki ");
+  EXPECT_EQ(row(second, 203), " Tyre  =>  ring ");
+
+  const auto finnish = FinnishPhraseTable();
+  ASSERT_EQ(finnish.size(), 261u);
+  EXPECT_EQ(row(finnish, 1), " I  =>  minä ");
+  EXPECT_EQ(row(finnish, 261), " Oli  =>  oli ");
+}
+
+// Each mask written by one row must be undone by a later one.
+TEST(PhraseTables, UndoEveryMaskTheyWrite) {
+  const auto position = [](std::span<const Replacement> table, std::u16string_view find,
+                           std::u16string_view replace) {
+    for (size_t i = 0; i < table.size(); ++i) {
+      if (table[i].find == find && table[i].replace == replace) return static_cast<long>(i);
+    }
+    return -1L;
+  };
+  const auto english = EnglishPhraseTable();
+  const auto second = SecondEnglishPhraseTable();
+  EXPECT_LT(position(english, u" large part of ", u" large part ff "),
+            position(english, u" ff ", u" of "));
+  EXPECT_LT(position(english, u" changing to be ", u" changing tz be "),
+            position(english, u" changing tz be ", u" changing to be "));
+  EXPECT_LT(position(english, u" no information ", u" xx information "),
+            position(english, u" xx ", u" no "));
+  EXPECT_LT(position(english, u"finn ", u"finx "), position(english, u"finx ", u"finn "));
+  for (const auto& [find, replace] : {std::pair{u" shxw ", u" show "},
+                                      {u" nox ", u" no "},
+                                      {u" nx ", u" no "},
+                                      {u" o' slock ", u" o' clock "},
+                                      {u" of themxis ", u" of them is "},
+                                      {u" slock", u" clock"}}) {
+    EXPECT_GE(position(second, find, replace), 0) << ToUtf8(find);
+  }
+}
+
+}  // namespace
+}  // namespace kelvor
