@@ -23,13 +23,12 @@ struct Determiner {
   const char16_t* finnish;
 };
 constexpr Determiner kDeterminers[] = {
-    {u"my", u"minun"},   {u"your", u"sinun"}, {u"our", u"meidän"}, {u"their", u"heidän"},
-    {u"his", u"hänen"},  {u"her", u"hänen"},  {u"its", u"sen"},
+    {u"my", u"minun"},  {u"your", u"sinun"}, {u"our", u"meidän"}, {u"their", u"heidän"},
+    {u"his", u"hänen"}, {u"her", u"hänen"},  {u"its", u"sen"},
 };
 
 // Words after an -ing form that make it a verb, compared as typed.
-constexpr std::u16string_view kSubjectWords =
-    u" I you we they he she it a an the more many much ";
+constexpr std::u16string_view kSubjectWords = u" I you we they he she it a an the more many much ";
 constexpr std::u16string_view kAuxiliaries = u" is are was were be been has have had ";
 constexpr std::u16string_view kArticles = u" a an the ";
 
@@ -104,9 +103,8 @@ Result IngVerb(State& s, Candidates& c, int& RuleFiredFlag) {
 void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
   Candidates c(s);
 
-  if (Rule(s, kProcedure, 1, [&] {
-        return s.CodeString == u"0301" && s.tokenAt(s.SourceTokenCount) == u"?";
-      })) {
+  if (Rule(s, kProcedure, 1,
+           [&] { return s.CodeString == u"0301" && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
     s.PossessiveBeforeFlag = 0;
     c.LookUp(0);
     if (c.VerbHit()) return;
@@ -153,7 +151,8 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
     }
   }
 
-  if (Rule(s, kProcedure, 6, [&] { return EndsWith(s.LookupKey, u"ing") && LastCode(s) == u"03"; })) {
+  if (Rule(s, kProcedure, 6,
+           [&] { return EndsWith(s.LookupKey, u"ing") && LastCode(s) == u"03"; })) {
     if (IngVerb(s, c, RuleFiredFlag) == Result::kLeave) return;
   }
   if (Rule(s, kProcedure, 7, [&] {
@@ -226,7 +225,8 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
     }
   }
 
-  if (Rule(s, kProcedure, 13, [&] { return EndsWith(s.CodeString, u"6101") && s.token(1) != u" "; })) {
+  if (Rule(s, kProcedure, 13,
+           [&] { return EndsWith(s.CodeString, u"6101") && s.token(1) != u" "; })) {
     if (NounStep(s, c, RuleFiredFlag) == Result::kLeave) return;
   }
   if (Rule(s, kProcedure, 14, [&] { return LastCode(s) == u"98"; })) {

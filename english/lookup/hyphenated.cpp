@@ -19,6 +19,25 @@ namespace hyphenated {
 
 std::u16string TypedWord(const State& s) { return SourceWordAt(s, s.SourceIndex); }
 
+bool Found(const State& s) { return s.FoundFlag > 0; }
+
+void LookUpWithAnalyser(State& s) {
+  LookUpWord(s, 0, u"");
+  if (s.FoundFlag == 0) AnalyseEnglishWordForm(s);
+}
+
+void WriteSlot(State& s, std::u16string_view text, int word_class) {
+  s.appendSlot(text);
+  s.CurrentClass = word_class;
+  s.FoundFlag = 1;
+}
+
+void JoinToPrevious(State& s, std::u16string_view glue) {
+  s.setSlotAt(s.TargetIndex - 1,
+              s.slotAt(s.TargetIndex - 1) + std::u16string(glue) + s.slotAt(s.TargetIndex));
+  s.TargetIndex -= 1;
+}
+
 namespace {
 
 // A rule that re-keys the lookup to one part of the word and dresses the
@@ -82,28 +101,6 @@ constexpr NumericEnding kNumericEndings[] = {
     {u"-year-olds", u" vuotiaita"},
     {u"-second", u" sekuntia"},
 };
-
-bool Found(const State& s) { return s.FoundFlag > 0; }
-
-// Looks the key up; when the dictionary lacks it, the affix analyser tries.
-void LookUpWithAnalyser(State& s) {
-  LookUpWord(s, 0, u"");
-  if (s.FoundFlag == 0) AnalyseEnglishWordForm(s);
-}
-
-// The word written in one new slot without a lookup.
-void WriteSlot(State& s, std::u16string_view text, int word_class) {
-  s.appendSlot(text);
-  s.CurrentClass = word_class;
-  s.FoundFlag = 1;
-}
-
-// Joins the slot just appended to the one before it and drops it.
-void JoinToPrevious(State& s, std::u16string_view glue) {
-  s.setSlotAt(s.TargetIndex - 1, s.slotAt(s.TargetIndex - 1) + std::u16string(glue) +
-                                     s.slotAt(s.TargetIndex));
-  s.TargetIndex -= 1;
-}
 
 bool PartRuleTest(const Work& w, const PartRule& r) {
   const std::u16string& key = w.s.LookupKey;
@@ -241,9 +238,8 @@ Next FixedAffixes(Work& w) {
     s.LookupKey = w.entry_key;
   }
 
-  if (Rule(s, kProcedure, 17, [&] {
-        return EndsWith(s.LookupKey, u"-in-one") && s.TargetLetter() == u'S';
-      })) {
+  if (Rule(s, kProcedure, 17,
+           [&] { return EndsWith(s.LookupKey, u"-in-one") && s.TargetLetter() == u'S'; })) {
     LookUpWord(s, 7, u"");
     if (Found(s)) {
       s.setSlot(0, s.slot(0) + u"-osainen");

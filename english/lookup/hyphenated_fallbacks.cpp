@@ -16,25 +16,6 @@ namespace kelvor::hyphenated {
 
 namespace {
 
-bool Found(const State& s) { return s.FoundFlag > 0; }
-
-void LookUpWithAnalyser(State& s) {
-  LookUpWord(s, 0, u"");
-  if (s.FoundFlag == 0) AnalyseEnglishWordForm(s);
-}
-
-void WriteSlot(State& s, std::u16string_view text, int word_class) {
-  s.appendSlot(text);
-  s.CurrentClass = word_class;
-  s.FoundFlag = 1;
-}
-
-void JoinToPrevious(State& s, std::u16string_view glue) {
-  s.setSlotAt(s.TargetIndex - 1, s.slotAt(s.TargetIndex - 1) + std::u16string(glue) +
-                                     s.slotAt(s.TargetIndex));
-  s.TargetIndex -= 1;
-}
-
 // English prefixes translated part by part, the second pass.
 enum class Dress { kAppend, kPrepend };
 struct PrefixRule {
@@ -316,8 +297,7 @@ Next LookAheadAndFallbacks(Work& w) {
   }
 
   if (Rule(s, kProcedure, 45, [&] {
-        return !s.LookupKey.empty() && IsDigit(s.LookupKey.front()) &&
-               IsDigit(s.LookupKey.back());
+        return !s.LookupKey.empty() && IsDigit(s.LookupKey.front()) && IsDigit(s.LookupKey.back());
       })) {
     WriteSlot(s, TypedWord(s), 5);
     return Next::kEnd;

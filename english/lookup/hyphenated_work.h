@@ -39,6 +39,14 @@ inline std::u16string PartAfter(std::u16string_view key, long hyphen) {
 inline bool LeadsWithNumber(std::u16string_view text) { return NumericValue(text) != 0; }
 // The current source word as typed.
 std::u16string TypedWord(const State& s);
+// Whether the last lookup found the word.
+bool Found(const State& s);
+// Looks the key up; when the dictionary lacks it, the affix analyser tries.
+void LookUpWithAnalyser(State& s);
+// The word written in one new slot without a lookup.
+void WriteSlot(State& s, std::u16string_view text, int word_class);
+// Joins the slot just appended to the one before it and drops it.
+void JoinToPrevious(State& s, std::u16string_view glue);
 
 // The rules after the Finnish-source exit: prefixes, suffixes, the
 // part-by-part split, number words and the last resort.

@@ -1,6 +1,8 @@
 // The rules for hyphenated English words, number expressions and words read
 // in context, called directly on a small dictionary.
 
+#include "english/lookup/hyphenated.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "driver/state/state.h"
-#include "english/lookup/hyphenated.h"
 #include "tests/english/english_sentence.h"
 #include "tests/support/lexicon_fixture.h"
 
@@ -80,7 +81,7 @@ struct Case {
   int target_index;  // output words before the current one
   const char* slot;  // the slot at TargetIndex afterwards; "" when none
   int found;
-  int word_class;    // 0: not checked
+  int word_class;  // 0: not checked
   int rule_fired;
   int source_index;  // 0: the current word's
 };
