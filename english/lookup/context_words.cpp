@@ -166,8 +166,11 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
     s.PossessiveBeforeFlag = 1;
     c.LookUp(0);
     if (!c.Found()) {
+      // Kept as typed, the word stands as a name: its class is a name's,
+      // not whatever the failed lookup left.
       s.FoundFlag = 1;
       s.appendSlot(typed);
+      s.CurrentClass = 2;
     }
     RuleFiredFlag = 1;
     return;
