@@ -168,6 +168,9 @@ void PostEditFinnishOutput(State& s) {
   Apply(out, u"  ", u" ");
   Apply(out, u"  ", u" ");
   ApplyAll(out, FinnishPhraseTable());
+  // Rows that drop an English word left in the output (" for", " from")
+  // leave its blanks behind; collapse them so no double blank shows.
+  while (Contains(out, u"  ")) Apply(out, u"  ", u" ");
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   out = UndoWordMarks(out);
 }

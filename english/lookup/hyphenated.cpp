@@ -1,9 +1,347 @@
+// Hyphenated English words: the whole word, fixed prefixes and suffixes, the
+// look-ahead phrase, the two-part joins and the numeric compounds. The rules
+// for an English source that follow them are in hyphenated_fallbacks.cpp.
+
 #include "english/lookup/hyphenated.h"
+
+#include <iterator>
+
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "english/analyse_english_word_form.h"
+#include "english/lookup/hyphenated_work.h"
+#include "english/lookup/lookup_support.h"
+#include "lexicon/lookup.h"
 
 namespace kelvor {
 
-// Until these handlers are built they find nothing.
-void TranslateHyphenatedEnglish(State& s) { s.FoundFlag = 0; }
-void TranslateEnglishPronoun(State&, int&) {}
+namespace hyphenated {
+
+std::u16string TypedWord(const State& s) { return SourceWordAt(s, s.SourceIndex); }
+
+bool Found(const State& s) { return s.FoundFlag > 0; }
+
+void LookUpWithAnalyser(State& s) {
+  LookUpWord(s, 0, u"");
+  if (s.FoundFlag == 0) AnalyseEnglishWordForm(s);
+}
+
+void WriteSlot(State& s, std::u16string_view text, int word_class) {
+  s.appendSlot(text);
+  s.CurrentClass = word_class;
+  s.FoundFlag = 1;
+}
+
+void JoinToPrevious(State& s, std::u16string_view glue) {
+  s.setSlotAt(s.TargetIndex - 1,
+              s.slotAt(s.TargetIndex - 1) + std::u16string(glue) + s.slotAt(s.TargetIndex));
+  s.TargetIndex -= 1;
+}
+
+namespace {
+
+// A rule that re-keys the lookup to one part of the word and dresses the
+// part's translation with a fixed Finnish word.
+enum class Test { kEndsWith, kBeginsWith, kFinnishPrefix };
+enum class Part { kBefore, kAfter };
+enum class Dress { kAppend, kPrepend };
+struct PartRule {
+  int rule;
+  Test test;
+  const char16_t* english;
+  Part part;
+  bool analyser_fallback;
+  Dress dress;
+  const char16_t* finnish;  // "" for the Finnish prefix chosen at entry
+  int word_class;           // 0: as the lookup found it
+};
+constexpr PartRule kPartRules[] = {
+    {3, Test::kEndsWith, u"-run", Part::kBefore, false, Dress::kAppend, u" johtama", 5},
+    {4, Test::kEndsWith, u"-led", Part::kBefore, false, Dress::kAppend, u" johtama", 5},
+    {5, Test::kBeginsWith, u"pro-", Part::kAfter, false, Dress::kPrepend, u"kannattava ", 0},
+    {6, Test::kBeginsWith, u"counter-", Part::kAfter, false, Dress::kPrepend, u"vasta ", 0},
+    {7, Test::kBeginsWith, u"re-", Part::kAfter, true, Dress::kAppend, u" uudestaan", 0},
+    {8, Test::kFinnishPrefix, u"", Part::kAfter, true, Dress::kPrepend, u"", 0},
+};
+
+// English prefixes (with their hyphen) and the Finnish prefix each gives.
+struct PrefixText {
+  const char16_t* english;
+  const char16_t* finnish;
+};
+constexpr PrefixText kPrefixTexts[] = {
+    {u"ex-", u"entinen-"},
+    {u"pre-", u"esi-"},
+    {u"us-", u"us-"},
+};
+
+// Suffixes cut before the lookup and the Finnish ending the translation gets.
+struct SuffixRule {
+  int rule;
+  const char16_t* english;
+  const char16_t* finnish;
+  int word_class;  // 0: as found
+  int rule_fired;  // 0: unchanged
+};
+constexpr SuffixRule kSuffixRules[] = {
+    {10, u"-based", u"-pohjainen", 0, 0},
+    {11, u"-registered", u"-rekisteröity", 5, 0},
+    {12, u"-founded", u"-perustettu", 5, 2},
+    {13, u"-backed", u"-tuettu", 5, 2},
+};
+
+// Numeric compounds written without a lookup: the ending and its Finnish word.
+struct NumericEnding {
+  const char16_t* english;
+  const char16_t* finnish;
+};
+constexpr NumericEnding kNumericEndings[] = {
+    {u"-a-year", u" vuosi"},
+    {u"-year-old", u" vuotias"},
+    {u"-year-olds", u" vuotiaita"},
+    {u"-second", u" sekuntia"},
+};
+
+bool PartRuleTest(const Work& w, const PartRule& r) {
+  const std::u16string& key = w.s.LookupKey;
+  switch (r.test) {
+    case Test::kEndsWith:
+      return EndsWith(key, r.english);
+    case Test::kBeginsWith:
+      return StartsWith(key, r.english);
+    case Test::kFinnishPrefix:
+      return !w.finnish_prefix.empty();
+  }
+  return false;
+}
+
+// The whole word, the prefix rules and the two parts joined with a blank.
+Next WholeWordAndPrefixes(Work& w) {
+  State& s = w.s;
+  w.entry_key = s.LookupKey;
+  LookUpWord(s, 0, u"");
+  if (Rule(s, kProcedure, 1, [&] { return Found(s); })) {
+    s.RuleFiredFlag = 1;
+    return Next::kEnd;
+  }
+  // The dictionary splits "e-mail" into the letter "e" and "mail", so the
+  // rewrite to "email" runs before any rule that joins the two parts.
+  std::u16string joined_form;
+  if (s.LookupKey == u"e-mail") joined_form = u"email";
+  if (s.LookupKey == u"e-mailed") joined_form = u"emailed";
+  if (Rule(s, kProcedure, 18, [&] { return !joined_form.empty(); })) {
+    s.setToken(0, joined_form);
+    s.LookupKey = Lower(joined_form);
+    s.FoundFlag = 0;
+    return Next::kEnd;
+  }
+
+  w.hyphen = Find(s.LookupKey, u"-");
+  w.finnish_prefix.clear();
+  for (const PrefixText& p : kPrefixTexts) {
+    if (Rule(s, kProcedure, 2, [&] { return Left(s.LookupKey, w.hyphen) == p.english; })) {
+      w.finnish_prefix = p.finnish;
+      break;
+    }
+  }
+
+  for (const PartRule& r : kPartRules) {
+    if (!Rule(s, kProcedure, r.rule, [&] { return PartRuleTest(w, r); })) continue;
+    s.LookupKey = r.part == Part::kBefore ? PartBefore(w.entry_key, w.hyphen)
+                                          : PartAfter(w.entry_key, w.hyphen);
+    if (r.analyser_fallback) {
+      LookUpWithAnalyser(s);
+    } else {
+      LookUpWord(s, 0, u"");
+    }
+    if (Found(s)) {
+      const std::u16string finnish = r.test == Test::kFinnishPrefix ? w.finnish_prefix : r.finnish;
+      s.setSlot(0, r.dress == Dress::kAppend ? s.slot(0) + finnish : finnish + s.slot(0));
+      if (r.word_class != 0) s.CurrentClass = r.word_class;
+      return Next::kEnd;
+    }
+    s.LookupKey = w.entry_key;
+  }
+
+  // Both parts, joined with a blank.
+  s.LookupKey = PartBefore(w.entry_key, w.hyphen);
+  s.FoundFlag = 0;
+  Trial first_part(s);
+  LookUpWord(s, 0, u"");
+  if (!Found(s)) {
+    s.LookupKey = w.entry_key;
+    return Next::kGoOn;
+  }
+  s.LookupKey = PartAfter(w.entry_key, w.hyphen);
+  s.PumpEvents();
+  s.FoundFlag = 0;
+  LookUpWord(s, 0, u"");
+  // An entry whose translation is empty keeps the English part.
+  if (Found(s) && Trim(s.slot(0)).empty()) s.setSlot(0, s.LookupKey);
+  if (!Found(s)) AnalyseEnglishWordForm(s);
+  if (Rule(s, kProcedure, 9, [&] { return Found(s); })) {
+    JoinToPrevious(s, u" ");
+    s.RuleFiredFlag = 1;
+    return Next::kEnd;
+  }
+  first_part.Undo();
+  s.LookupKey = w.entry_key;
+  return Next::kGoOn;
+}
+
+// Rules that cut a fixed English affix and write a fixed Finnish one.
+Next FixedAffixes(Work& w) {
+  State& s = w.s;
+  s.LookupKey = w.entry_key;
+  for (const SuffixRule& r : kSuffixRules) {
+    if (!Rule(s, kProcedure, r.rule, [&] { return EndsWith(s.LookupKey, r.english); })) continue;
+    LookUpWord(s, Len(r.english), u"");
+    if (Found(s)) {
+      s.setSlot(0, s.slot(0) + r.finnish);
+      if (r.word_class != 0) s.CurrentClass = r.word_class;
+      if (r.rule_fired != 0) s.RuleFiredFlag = r.rule_fired;
+      return Next::kEnd;
+    }
+  }
+
+  s.LookupKey = w.entry_key;
+  if (s.TargetLetter() == u'S') {
+    if (Rule(s, kProcedure, 14, [&] { return EndsWith(s.LookupKey, u"-related"); })) {
+      s.LookupKey = WithoutLast(s.LookupKey, 8);
+      LookUpWord(s, 0, u"");
+      if (Found(s)) {
+        s.setSlot(0, s.slot(0) + u"-liittyvä");
+        s.CurrentClass = 5;
+        return Next::kEnd;
+      }
+    }
+    // From here the key is the word as typed, lower-cased.
+    s.LookupKey = Lower(TypedWord(s));
+    if (Rule(s, kProcedure, 15, [&] { return StartsWith(s.LookupKey, u"co-"); })) {
+      s.LookupKey = Mid(s.LookupKey, 4);
+      LookUpWord(s, 0, u"");
+      s.LookupKey = Lower(TypedWord(s));
+      if (Found(s)) {
+        s.setSlot(0, u"yhteis-" + s.slot(0));
+        return Next::kEnd;
+      }
+    }
+  }
+
+  if (Rule(s, kProcedure, 16, [&] { return StartsWith(s.LookupKey, u"ex-"); })) {
+    s.LookupKey = Mid(s.LookupKey, 4);
+    LookUpWord(s, 0, u"");
+    if (Found(s)) {
+      s.setSlot(0, u"ex-" + s.slot(0));
+      return Next::kEnd;
+    }
+    s.LookupKey = w.entry_key;
+  }
+
+  if (Rule(s, kProcedure, 17,
+           [&] { return EndsWith(s.LookupKey, u"-in-one") && s.TargetLetter() == u'S'; })) {
+    LookUpWord(s, 7, u"");
+    if (Found(s)) {
+      s.setSlot(0, s.slot(0) + u"-osainen");
+      s.CurrentClass = 1;
+      s.FoundFlag = 9;
+      return Next::kEnd;
+    }
+  }
+  return Next::kGoOn;
+}
+
+// The look-ahead phrase, the hyphen join, inflected and numeric compounds.
+Next PhrasesAndCompounds(Work& w) {
+  State& s = w.s;
+  w.whole_key = s.LookupKey;
+  std::u16string next_word;
+  if (Rule(s, kProcedure, 19, [&] {
+        next_word = s.token(2);
+        return true;
+      })) {
+    s.LookupKey = w.whole_key + u" " + Lower(next_word);
+    LookUpWord(s, 0, u"");
+    if (!Found(s) && EndsWith(s.LookupKey, u"s")) {
+      LookUpWord(s, 1, u"");
+      if (Found(s)) s.PluralFlag = 1;
+    }
+    // The phrase takes the next word with it.
+    if (Found(s)) {
+      s.SourceIndex += 2;
+      return Next::kEnd;
+    }
+    s.LookupKey = w.whole_key;
+  }
+
+  LookUpWord(s, 0, u"");
+  if (Rule(s, kProcedure, 20, [&] { return Found(s); })) return Next::kEnd;
+
+  w.hyphen = Find(s.LookupKey, u"-");
+  w.entry_key = s.LookupKey;
+  if (Rule(s, kProcedure, 21, [&] { return w.hyphen > 0; })) {
+    Trial first_part(s);
+    s.LookupKey = PartBefore(w.entry_key, w.hyphen);
+    LookUpWord(s, 0, u"");
+    if (Found(s)) {
+      s.LookupKey = PartAfter(w.entry_key, w.hyphen);
+      LookUpWord(s, 0, u"");
+      if (Found(s)) {
+        JoinToPrevious(s, u"-");
+        return Next::kEnd;
+      }
+      first_part.Undo();
+    }
+    s.LookupKey = w.entry_key;
+  }
+
+  if (Rule(s, kProcedure, 22, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"ed"); })) {
+    LookUpWord(s, 2, u"");
+    if (!Found(s)) LookUpWord(s, 1, u"");
+    if (Found(s)) {
+      s.VerbForm = 1;
+      return Next::kEnd;
+    }
+  }
+
+  if (LeadsWithNumber(s.LookupKey) && s.TargetLetter() == u'S') {
+    for (const NumericEnding& e : kNumericEndings) {
+      if (!Rule(s, kProcedure, 23, [&] { return EndsWith(s.LookupKey, e.english); })) continue;
+      WriteSlot(s, WithoutLast(s.LookupKey, Len(e.english)) + e.finnish, 1);
+      return Next::kEnd;
+    }
+  }
+
+  if (Rule(s, kProcedure, 24, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"s"); })) {
+    LookUpWord(s, 1, u"");
+    if (Found(s)) {
+      s.PluralFlag = 1;
+      return Next::kEnd;
+    }
+  }
+
+  if (Rule(s, kProcedure, 25, [&] { return s.LookupKey == u"g-8"; })) {
+    WriteSlot(s, u"G-8", 1);
+    return Next::kEnd;
+  }
+
+  if (Rule(s, kProcedure, 26, [&] { return s.FinnishSource(); })) return Next::kEnd;
+  return Next::kGoOn;
+}
+
+}  // namespace
+
+}  // namespace hyphenated
+
+void TranslateHyphenatedEnglish(State& s) {
+  using namespace hyphenated;
+  Work w{s, {}, {}, {}, {}, 0};
+  for (Next (*rules)(Work&) :
+       {WholeWordAndPrefixes, FixedAffixes, PhrasesAndCompounds, SecondPrefixPassAndSplit,
+        ShortPrefixesAndTwoParts, NumbersAndPartByPart, LookAheadAndFallbacks}) {
+    if (rules(w) == Next::kEnd) return;
+  }
+  LastResort(w);
+}
 
 }  // namespace kelvor

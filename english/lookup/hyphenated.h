@@ -8,6 +8,11 @@ namespace kelvor {
 // A hyphenated English key: the whole key, then its parts; on success one new
 // output slot and FoundFlag above 0.
 void TranslateHyphenatedEnglish(State& s);
+// An English word that begins with a number: a plain number or an age is
+// answered in one new slot (FoundFlag 1); a clock time or an ordinal day is
+// written whole, with its separator and code, and the next source word is
+// handed on in SourceIndex and LookupKey (FoundFlag unchanged).
+void TranslateNumberExpression(State& s);
 // Pronouns and context lookups for an English word no earlier rule found.
 // Does not clear its flag: 2 when the word is complete, 1 when the caller's
 // closing part is still to run, unchanged when nothing applies.

@@ -201,7 +201,13 @@ const Case kLateSpecialCases[] = {
      {"ES", "do| |not| |go| |home", 5, "ei| ", "78"},
      {"mennä", 3},
      dispatch::LateSpecialCases},
-    {"NumberLedCompoundInOneSlot", {"ES", "a| |5-year| |plan", 3, "", ""}, {"5 vuosi", 1}},
+    // The hyphenated-word rules answer first in a whole dispatch, so the
+    // late rule is run on its own.
+    {"NumberLedCompoundInOneSlot",
+     {"ES", "a| |5-year| |plan", 3, "", ""},
+     {"5 vuosi", 1},
+     dispatch::LateSpecialCases},
+    {"NumberLedCompoundByHyphenRules", {"ES", "a| |5-year| |plan", 3, "", ""}, {"5-vuosi", 1}},
     {"PluralVerbTwoWordEntry",
      {"SE", "lapset| |pysyvät| |kotona|. ", 3, "children| ", "01"},
      {"stay at home", 8, 5}},

@@ -95,13 +95,15 @@ TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
   EXPECT_EQ(s.tokenAt(11), u"EU");
 }
 
-TEST_F(WordLoopTest, EnglishNameInsideSentenceGetsColon) {
+TEST_F(WordLoopTest, EnglishNameInsideSentenceIsKeptAsAName) {
   Run("ES", {u"UN", u" ", u"met", u" ", u"Smith", u". "});
-  EXPECT_EQ(s.tokenAt(5), u"Smith:");
-  EXPECT_EQ(s.slotAt(5), u"Smith:");
-  // One code per finished word; the acronym is kept as a name (class 2),
-  // the name after it gets class 1.
-  EXPECT_EQ(ToUtf8(s.CodeString), "020201");
+  // The context lookup keeps a capitalised word the dictionary lacks as
+  // typed, before the late rule that would mark it with a colon.
+  EXPECT_EQ(s.tokenAt(5), u"Smith");
+  EXPECT_EQ(s.slotAt(5), u"Smith");
+  // One code per finished word; the acronym and the name are kept as names
+  // (class 2).
+  EXPECT_EQ(ToUtf8(s.CodeString), "020202");
 }
 
 TEST_F(WordLoopTest, EnglishArticleWithoutPhraseIsDropped) {

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"Hän tuli Kun minä lähdin.", "Hän tuli minä lähdin."},
                       EditCase{"kxn hän tuli, lähdin.", "Kun hän tuli, lähdin."},
                       EditCase{"Talo    on iso.", "Talo on iso."},
-                      EditCase{"Talo     on iso.", "Talo  on iso."},
+                      EditCase{"Talo     on iso.", "Talo on iso."},
                       EditCase{"Kirja of talo.", "Kirja talo."},
                       EditCase{"Their talo on iso.", "Heidän talo on iso."},
                       EditCase{"Hän asuu maidassa.", "Hän asuu maissa."},

@@ -1,0 +1,254 @@
+// English words looked up in the light of their neighbours: the possessive
+// determiners, the conjunctions "and" and "or", capitalised names, and the
+// reading chosen after a determiner, a modifier, an auxiliary or "to".
+
+#include <optional>
+
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "english/lookup/hyphenated.h"
+#include "english/lookup/lookup_support.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProcedure = "TranslateEnglishPronoun";
+constexpr int kClassPossessiveDeterminer = 98;
+
+struct Determiner {
+  const char16_t* english;
+  const char16_t* finnish;
+};
+constexpr Determiner kDeterminers[] = {
+    {u"my", u"minun"},  {u"your", u"sinun"}, {u"our", u"meidän"}, {u"their", u"heidän"},
+    {u"his", u"hänen"}, {u"her", u"hänen"},  {u"its", u"sen"},
+};
+
+// Words after an -ing form that make it a verb, compared as typed.
+constexpr std::u16string_view kSubjectWords = u" I you we they he she it a an the more many much ";
+constexpr std::u16string_view kAuxiliaries = u" is are was were be been has have had ";
+constexpr std::u16string_view kArticles = u" a an the ";
+
+// The lookups of one call. A candidate is tried so that a rule can drop it
+// without a trace; a whole-word hit that a rule keeps while the list goes on
+// is dropped before the next lookup, so the word never gets two slots.
+class Candidates {
+ public:
+  explicit Candidates(State& s) : s_(s) {}
+  void LookUp(int strip_count) {
+    Drop();
+    trial_.emplace(s_);
+    LookUpWord(s_, strip_count, u"");
+  }
+  void Drop() {
+    if (trial_ && s_.FoundFlag > 0) trial_->Undo();
+    trial_.reset();
+  }
+  bool Found() const { return s_.FoundFlag > 0; }
+  bool VerbHit() const { return Found() && s_.CurrentClass == 3; }
+  void KeepOnlyVerb() {
+    if (Found() && !VerbHit()) Drop();
+  }
+
+ private:
+  State& s_;
+  std::optional<Trial> trial_;
+};
+
+std::u16string LastCode(const State& s) { return Right(s.CodeString, 2); }
+
+// "xx" stands for a typed "s'" in the source tokens.
+bool PluralPossessive(std::u16string_view key) {
+  return EndsWith(key, u"s'") || EndsWith(key, u"xx");
+}
+
+enum class Result { kGoOn, kLeave };
+
+// Only a noun reading of the word is kept, or the plural of a noun.
+Result NounStep(State& s, Candidates& c, int& RuleFiredFlag) {
+  s.PossessiveBeforeFlag = 1;
+  c.LookUp(0);
+  if (c.Found() && s.CurrentClass > 2) c.Drop();
+  if (c.Found()) {
+    RuleFiredFlag = 1;
+    return Result::kLeave;
+  }
+  if (EndsWith(s.LookupKey, u"s")) {
+    c.LookUp(1);
+    if (c.Found()) {
+      s.PluralFlag = 1;
+      RuleFiredFlag = 2;
+      return Result::kLeave;
+    }
+  }
+  return Result::kGoOn;
+}
+
+// An -ing form read as a verb.
+Result IngVerb(State& s, Candidates& c, int& RuleFiredFlag) {
+  s.PossessiveBeforeFlag = 0;
+  c.LookUp(3);
+  c.KeepOnlyVerb();
+  if (!c.Found()) return Result::kGoOn;
+  s.PluralFlag = 1;
+  RuleFiredFlag = 1;
+  return Result::kLeave;
+}
+
+}  // namespace
+
+void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
+  Candidates c(s);
+
+  if (Rule(s, kProcedure, 1,
+           [&] { return s.CodeString == u"0301" && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
+    s.PossessiveBeforeFlag = 0;
+    c.LookUp(0);
+    if (c.VerbHit()) return;
+    c.Drop();
+  }
+
+  for (const char16_t* conjunction : {u"and", u"or"}) {
+    if (Rule(s, kProcedure, 2, [&] {
+          // The word after the conjunction must stand in the sentence.
+          return s.LookupKey == conjunction && !s.token(2).empty();
+        })) {
+      s.SourceIndex += 2;
+      s.LookupKey = Lower(SourceWordAt(s, s.SourceIndex));
+    }
+  }
+
+  for (const Determiner& d : kDeterminers) {
+    if (!Rule(s, kProcedure, 3, [&] { return s.LookupKey == d.english; })) continue;
+    s.FoundFlag = 1;
+    s.appendSlot(d.finnish);
+    s.CurrentClass = kClassPossessiveDeterminer;
+    RuleFiredFlag = 1;
+    return;
+  }
+
+  if (Rule(s, kProcedure, 4, [&] { return LastCode(s) == u"01" && s.PreviousPluralFlag == 0; })) {
+    s.PossessiveBeforeFlag = 1;
+    c.LookUp(0);
+    if (c.Found()) {
+      RuleFiredFlag = 1;
+      return;
+    }
+  }
+
+  if (Rule(s, kProcedure, 5, [&] { return PluralPossessive(s.LookupKey); })) {
+    c.LookUp(2);
+    if (c.Found()) {
+      std::u16string typed = s.CurrentToken;
+      if (EndsWith(typed, u"xx")) typed = WithoutLast(typed, 2, u"s'");
+      s.appendSlot(typed);
+      SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+      RuleFiredFlag = 2;
+      return;
+    }
+  }
+
+  if (Rule(s, kProcedure, 6,
+           [&] { return EndsWith(s.LookupKey, u"ing") && LastCode(s) == u"03"; })) {
+    if (IngVerb(s, c, RuleFiredFlag) == Result::kLeave) return;
+  }
+  if (Rule(s, kProcedure, 7, [&] {
+        return EndsWith(s.LookupKey, u"ing") && InWordList(kSubjectWords, s.token(2));
+      })) {
+    if (IngVerb(s, c, RuleFiredFlag) == Result::kLeave) return;
+  }
+
+  const std::u16string typed = SourceWordAt(s, s.SourceIndex);
+  if (Rule(s, kProcedure, 8, [&] { return BeginsWithCapital(typed) && s.TargetIndex > 1; })) {
+    s.PossessiveBeforeFlag = 1;
+    c.LookUp(0);
+    if (!c.Found()) {
+      // Kept as typed, the word stands as a name: its class is a name's,
+      // not whatever the failed lookup left.
+      s.FoundFlag = 1;
+      s.appendSlot(typed);
+      s.CurrentClass = 2;
+    }
+    RuleFiredFlag = 1;
+    return;
+  }
+
+  if (Rule(s, kProcedure, 9, [&] { return InWordList(kAuxiliaries, s.token(2)); })) {
+    s.PossessiveBeforeFlag = 1;
+    c.LookUp(0);
+    if (!c.Found() && EndsWith(s.LookupKey, u"s")) {
+      c.LookUp(1);
+      if (c.Found()) {
+        s.PluralFlag = 1;
+        RuleFiredFlag = 2;
+        return;
+      }
+    }
+  }
+
+  if (Rule(s, kProcedure, 10, [&] { return LastCode(s) == u"05"; })) {
+    if (EndsWith(s.slotAt(s.TargetIndex - 1), u"sti")) {
+      s.PossessiveBeforeFlag = 0;
+      c.LookUp(0);
+      c.KeepOnlyVerb();
+    }
+    if (c.Found()) {
+      RuleFiredFlag = 1;
+      return;
+    }
+  }
+
+  if (Rule(s, kProcedure, 11, [&] { return InWordList(kArticles, s.token(2)); })) {
+    s.PossessiveBeforeFlag = 0;
+    c.LookUp(0);
+    c.KeepOnlyVerb();
+    if (c.Found()) {
+      RuleFiredFlag = 1;
+      return;
+    }
+  }
+
+  const std::u16string& verbs = s.IrregularVerbList;
+  long form = s.LookupKey.empty() ? 0 : Find(verbs, u"#" + s.LookupKey + u",");
+  if (form == 0 && !s.LookupKey.empty()) form = Find(verbs, u"," + s.LookupKey + u"%");
+  const long record = form > 0 ? FindLast(Left(verbs, form), u"*") : 0;
+  if (Rule(s, kProcedure, 12, [&] { return record > 0; })) {
+    s.LookupKey = Mid(verbs, record + 1, Find(verbs, u"#", record) - record - 1);
+    s.setToken(0, s.LookupKey);
+    s.VerbForm = 1;
+    s.PossessiveBeforeFlag = 0;
+    c.LookUp(0);
+    c.KeepOnlyVerb();
+    if (c.Found()) {
+      RuleFiredFlag = 1;
+      return;
+    }
+  }
+
+  if (Rule(s, kProcedure, 13,
+           [&] { return EndsWith(s.CodeString, u"6101") && s.token(1) != u" "; })) {
+    if (NounStep(s, c, RuleFiredFlag) == Result::kLeave) return;
+  }
+  if (Rule(s, kProcedure, 14, [&] { return LastCode(s) == u"98"; })) {
+    if (NounStep(s, c, RuleFiredFlag) == Result::kLeave) return;
+  }
+  if (Rule(s, kProcedure, 15, [&] { return LastCode(s) == u"05"; })) {
+    if (NounStep(s, c, RuleFiredFlag) == Result::kLeave) return;
+  }
+
+  if (LastCode(s) != u"90") return;
+  if (Rule(s, kProcedure, 16, [&] { return s.token(-2) == u"to"; })) {
+    s.PossessiveBeforeFlag = 0;
+    c.LookUp(0);
+    if (c.VerbHit()) {
+      RuleFiredFlag = 1;
+      return;
+    }
+    c.Drop();
+  }
+}
+
+}  // namespace kelvor
