@@ -137,6 +137,9 @@ struct State {
   int LastPluralNounSlot = 0;
   std::u16string AnalyserGuardWord;
   int AnalyserGuardSlot = 0;
+  // The word as it entered the Finnish word-form analyser (lower case, with
+  // a leading "-" if it had one); every later rule batch starts from it.
+  std::u16string AnalyserWord;
   int CommaCount = 0;
 
   // ===== Run-level state (set at run start) ================================
