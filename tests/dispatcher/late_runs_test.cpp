@@ -121,7 +121,8 @@ const Case kNumbers[] = {
 INSTANTIATE_TEST_SUITE_P(Numbers, LateRunTable, ::testing::ValuesIn(kNumbers), CaseName);
 
 const Case kModalParticiple[] = {
-    {"OleviaDropped", {"SE", "olevia| |taloja", 1, "", ""}, {nullptr, -1, 3}},
+    // "olevia" is dropped; the plural partitive after it is analysed.
+    {"OleviaDropped", {"SE", "olevia| |taloja", 1, "", ""}, {"house", 1, 3}},
     {"HaveToPay",
      {"SE", "vero| |on| |maksettava|. ", 3, "tax| ", "01"},
      {"have to pay", 8, 5},

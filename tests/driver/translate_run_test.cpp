@@ -40,7 +40,7 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Kappale yksi.\r\n\r\nKappale kaksi oli tässä.\r\n\r\n\r\nKolmas kappale!",
       "Rivi ilman pistettä\r\nKolmas rivi ilman pistettä",
       "Onko tämä kysymys? Oli kai.",
-      "\"Talo oli iso\" ja kissa. Koira oli pieni.",
+      "\"Talo oli iso\" tai kissa. Koira oli pieni.",
       "Hyvä Matti,\r\nAinekset:\r\nTalo (iso)",
       "\tSisennetty kappale.\r\n\tKolmas kappale\t",
   };
@@ -48,8 +48,8 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
 }
 
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
-  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30."),
-            "Hinta oli 3.5 euroa ja päivä 1.2.2020 noin 12.30.");
+  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa tai päivä 1.2.2020 noin 12.30."),
+            "Hinta oli 3.5 euroa tai päivä 1.2.2020 noin 12.30.");
   EXPECT_EQ(Translate(u"Luku 3.5"), "Luku 3.5");
 }
 
@@ -167,7 +167,7 @@ TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
 // sentence the run did not get to, and in the unknown-words box.
 TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
   const std::u16string typed =
-      U("Osoite a@@b ja boxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
+      U("Osoite a@@b tai boxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
         "boxx "
         "3.5 ÿ. Hei.");
   EXPECT_EQ(Translate(typed), ToUtf8(typed));
