@@ -3,6 +3,7 @@
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
+#include "text/escape_marks.h"
 
 namespace kelvor {
 
@@ -32,6 +33,16 @@ void CopyToken(State& s) {
 // code "09"; the next word becomes the current token.
 void CopyWordAndSeparator(State& s) {
   s.appendSlot(s.LookupKey);
+  s.appendSlot(s.token(1));
+  s.SourceIndex += 2;
+  RefreshKey(s);
+  AppendCode(s, kCodeOther);
+}
+
+// A web or e-mail address goes to the output exactly as typed, with its
+// separator and code "09"; it is neither looked up nor listed as unknown.
+void CopyAddressAndSeparator(State& s) {
+  s.appendSlot(s.token(0));
   s.appendSlot(s.token(1));
   s.SourceIndex += 2;
   RefreshKey(s);
@@ -82,13 +93,21 @@ void Passthroughs(State& s) {
     CopyKey(s);
   }
   if (Rule(s, kProc, 6, [&] { return IsBlank(s.LookupKey); })) CopyKey(s);
-  if (Rule(s, kProc, 7, [&] { return Contains(s.LookupKey, u"http"); })) CopyWordAndSeparator(s);
+  if (Rule(s, kProc, 7, [&] { return Contains(s.LookupKey, u"http"); })) {
+    CopyAddressAndSeparator(s);
+  }
   while (Rule(s, kProc, 8, [&] { return StartsWith(s.LookupKey, u"["); })) {
     CopyWordAndSeparator(s);
     if (s.SourceIndex + 2 >= s.SourceTokenCount) break;
   }
-  if (Rule(s, kProc, 9, [&] { return Contains(s.LookupKey, u"www"); })) CopyWordAndSeparator(s);
-  if (Rule(s, kProc, 10, [&] { return Contains(s.LookupKey, u"@"); })) CopyWordAndSeparator(s);
+  if (Rule(s, kProc, 9, [&] { return Contains(s.LookupKey, u"www"); })) CopyAddressAndSeparator(s);
+  // A typed "@" reaches the joiner escaped (raw only in single-word mode,
+  // which splits no sentences).
+  if (Rule(s, kProc, 10, [&] {
+        return Contains(s.LookupKey, u"@") || Contains(s.LookupKey, std::u16string(1, kEscapedAt));
+      })) {
+    CopyAddressAndSeparator(s);
+  }
   if (Rule(s, kProc, 11, [&] {
         return Len(s.LookupKey) > 2 && s.SourceIndex > 1 && StartsWith(s.LookupKey, u"'");
       })) {
@@ -104,10 +123,14 @@ void Passthroughs(State& s) {
         const std::u16string t = s.token(0);
         return !IsBlank(t) && Contains(s.PunctuationMarks, Left(t, 1));
       })) {
-    // The mark takes an output slot of its own; the key is left as it was.
+    // The marks take an output slot of their own; the key is left as it was.
+    // A run of them ("...and") goes whole, so that the word is looked up
+    // without any.
     const std::u16string t = s.token(0);
-    s.appendSlot(Left(t, 1));
-    s.setToken(0, Mid(t, 2));
+    long n = 1;
+    while (n < Len(t) && Contains(s.PunctuationMarks, Mid(t, n + 1, 1))) ++n;
+    s.appendSlot(Left(t, n));
+    s.setToken(0, Mid(t, n + 1));
   }
   if (Rule(s, kProc, 17, [&] { return IsBlank(s.token(0)); })) CopyToken(s);
 }

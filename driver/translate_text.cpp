@@ -8,6 +8,7 @@
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "lexicon/word_lists.h"
+#include "text/addresses.h"
 #include "text/escape_marks.h"
 #include "text/number_points.h"
 #include "text/post_edit.h"
@@ -79,8 +80,10 @@ void AddTokenAfterLast(State& s, std::u16string_view text) {
 // the sentence.
 bool FixUpTokens(State& s) {
   if (s.SourceTokenCount == 2 && s.tokenAt(2) == u" ") s.setTokenAt(2, u". ");
-  if (s.SourceTokenCount >= 2)
+  // The last word loses its full stops; an address at the end keeps its dots.
+  if (s.SourceTokenCount >= 2 && !IsWebOrMailAddress(TokenBeforeLast(s))) {
     s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
+  }
   if (Len(LastToken(s)) > 3) {
     AddTokenAfterLast(s, u".");
   }
@@ -120,24 +123,31 @@ void KeepSourceOfDroppedSentence(State& s) {
 // and the token fix-ups a "." or ":", where the tokens end without one. When
 // the user typed no final mark (FinalMarkSupplied), the mark that ends the
 // last output slot, a separator, is not shown; a closing quote before it
-// stays. When the user typed one, the mark there stands for it.
+// stays. When the user typed one, the mark there stands for it. Empty slots
+// that a pass past the last token left at the end (after an address copied
+// with its separator, say) are passed over.
 void DropSuppliedEndMark(State& s) {
   if (!s.FinalMarkSupplied) return;
-  const std::u16string last = Trim(s.slotAt(s.TargetIndex));
+  int end = s.TargetIndex;
+  while (end > 1 && s.slotAt(end).empty()) --end;
+  const std::u16string last = Trim(s.slotAt(end));
   const std::u16string before = Left(last, Len(last) - 1);
   const bool separator = before.empty() || before == u"\"" || before == u")";
   if (separator && (EndsWith(last, u".") || EndsWith(last, u":"))) {
-    s.setSlotAt(s.TargetIndex, before);
+    s.setSlotAt(end, before);
   }
 }
 
 // The rules take the double quote off the first word of a sentence. When the
 // quote it opened is closed later in the sentence and the closing quote came
 // through, the opening one is put back, so that no quote stands unmatched.
+// A typographic opening quote counts as well: its closing partner reaches the
+// rules as a straight quote, so the straight one is put back.
 void RestoreOpeningQuote(State& s) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
-  if (!StartsWith(s.SourceSentences[i], u"\"")) return;
+  const std::u16string& source = s.SourceSentences[i];
+  if (!StartsWith(source, u"\"") && !StartsWith(source, u"\u201C")) return;
   std::u16string& out = s.OutputSentence;
   if (std::count(out.begin(), out.end(), u'"') % 2 == 1 && !StartsWith(out, u"\"")) {
     out.insert(0, 1, u'"');

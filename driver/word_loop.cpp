@@ -144,6 +144,20 @@ struct WordSnapshot {
   std::u16string pending;
 };
 
+// The article is passed over and the next word becomes the current one. A
+// mark in the separator after the article ("a (red car)") stays in the
+// output, in the separator slot before the article.
+void DropArticle(State& s) {
+  const std::u16string separator = Separator(s);
+  s.SourceIndex += 2;
+  if (Trim(separator).empty()) return;
+  if (s.TargetIndex > 0) {
+    s.setSlot(0, TrimRight(s.slot(0)) + separator);
+  } else {
+    s.appendSlot(TrimLeft(separator));
+  }
+}
+
 // English source: "a to Z", and an article that starts no dictionary phrase
 // with the next word is dropped.
 void EnglishArticles(State& s) {
@@ -169,7 +183,7 @@ void EnglishArticles(State& s) {
   // The probe only decides whether the article stays; its result is not kept.
   before.Restore(s);
   s.FoundFlag = 0;
-  if (!pair_found) s.SourceIndex += 2;
+  if (!pair_found) DropArticle(s);
   RefreshKey(s);
 }
 
@@ -377,6 +391,10 @@ void RunRuleCascade(State& s) {
   }
   s.PumpEvents();
   if (DirectionPair(s) != u"ES") return;
+  // The first stage moves the word to the slot after the last coded one; a
+  // token copied just before the word ("(", a backslash word) keeps its slot
+  // with the filler code instead of being overwritten.
+  if (Len(s.CodeString) == s.TargetIndex - 3) AppendCode(s, kCodeAbsorbed);
   EnglishFinnishRules1(s);
   s.PreviousHeadword = s.Headword;
   if (IsNounClass(s.CurrentClass)) s.PreviousPluralFlag = s.PluralFlag;

@@ -43,13 +43,29 @@ std::u16string PrepareLayoutCopy(State& s) {
   return ReplaceAll(copy, u"  ", u" ");
 }
 
+// A one-word "sentence" that is the abbreviation of a title, which the
+// splitter cut off the sentence it opens ("Dr." before "Korhonen is ..."):
+// its translation loses its stop and runs on into that sentence. Any other
+// one-word sentence ("Kyllä.") keeps the stop the user typed.
+bool IsCutOffAbbreviation(std::u16string_view source) {
+  const std::u16string word = Lower(source);
+  if (Len(word) < 3 || !EndsWith(word, u".")) return false;
+  const std::u16string letters = Left(word, Len(word) - 1);
+  if (InWordList(u" prof capt col gen rev hra rva tri ", letters)) return true;
+  for (char16_t c : letters) {
+    if (!IsLetter(c) || Contains(u"aeiouy\u00e4\u00f6\u00e5", std::u16string(1, c))) return false;
+  }
+  return true;
+}
+
 // Replaces the first occurrence of the source sentence, with the separator
 // that follows it, by its translation. A sentence the run did not translate
 // (interrupted, too long) is written back as the user typed it.
 void SubstituteSentence(std::u16string& copy, std::u16string& source, std::u16string& translation) {
   if (translation == source) {
     translation = UndoWordMarks(translation);
-  } else if (!Contains(translation, u" ") && EndsWith(translation, u".")) {
+  } else if (!Contains(translation, u" ") && EndsWith(translation, u".") &&
+             IsCutOffAbbreviation(source)) {
     translation = ReplaceAll(translation, u".", u"");
   }
   source = ReplaceAll(source, u"  ", u" ");

@@ -181,14 +181,35 @@ bool LookUpFixedWord(State& s) {
   return true;
 }
 
-// A record of the user database: key "{" digit "}" translation.
-void TakeUserRecord(State& s, long found) {
+// The user database record whose line feed is at found: key "{" digit "}"
+// translation, up to the line end and cut at the first comma.
+std::u16string UserRecordAt(State& s, long found) {
   const std::u16string& text = s.UserDatabaseText();
   const long start = found + 1;
   const long cr = Find(text, u"\r", start);
   std::u16string record = cr > 0 ? Mid(text, start, cr - start) : Mid(text, start);
   const long comma = Find(record, u",");
   if (comma > 0) record = Left(record, comma - 1);
+  return record;
+}
+
+// The line feed before the oldest record of key in the user database that
+// gives a translation, 0 when none does. A record edited down to "talo{1}"
+// translates nothing and is passed over, so the dictionary answers instead.
+long FindUserRecord(State& s, std::u16string_view key) {
+  const std::u16string probe = u"\n" + std::u16string(key) + u"{";
+  for (long p = Find(s.UserDatabaseText(), probe); p > 0;
+       p = Find(s.UserDatabaseText(), probe, p + 1)) {
+    const std::u16string record = UserRecordAt(s, p);
+    const long b = Find(record, u"}");
+    if (b == 0 || !Trim(Mid(record, b + 1)).empty()) return p;
+  }
+  return 0;
+}
+
+// A record of the user database: key "{" digit "}" translation.
+void TakeUserRecord(State& s, long found) {
+  const std::u16string record = UserRecordAt(s, found);
   s.EntryRecord = record;
   const long b = Find(record, u"}");
   if (b > 0) {
@@ -287,7 +308,7 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
   }
 
   // The user's own database first; its oldest record of a key wins.
-  s.FoundPosition = Find(s.UserDatabaseText(), u"\n" + s.StemKey + u"{");
+  s.FoundPosition = FindUserRecord(s, s.StemKey);
   s.PumpEvents();
   if (s.FoundPosition > 0) {
     s.FoundFlag = 1;

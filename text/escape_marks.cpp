@@ -6,9 +6,30 @@ namespace {
 bool IsX(char16_t c) { return c == u'x' || c == u'X'; }
 bool IsEscapedX(char16_t c) { return c == kEscapedX || c == kEscapedCapitalX; }
 
+bool IsBlankOrBreak(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// A "?" with more of the word after it, in every blank-delimited word that
+// holds "http" or "www".
+void EscapeQuestionMarksInWebAddresses(std::u16string& text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && !IsBlankOrBreak(text[end])) ++end;
+    std::u16string word = text.substr(start, end - start);
+    for (char16_t& c : word) c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+    if (word.find(u"http") != std::u16string::npos || word.find(u"www") != std::u16string::npos) {
+      for (size_t i = start; i + 1 < end; ++i) {
+        if (text[i] == u'?') text[i] = kEscapedQuestion;
+      }
+    }
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 void EscapeMarkCharacters(std::u16string& text) {
+  EscapeQuestionMarksInWebAddresses(text);
   const size_t size = text.size();
   for (size_t i = 0; i < size; ++i) {
     char16_t& c = text[i];
@@ -39,6 +60,7 @@ void RestoreEscapedText(std::u16string& text) {
       case kEscapedYDiaeresis: c = u'\u00FF'; break;
       case kEscapedX: c = u'x'; break;
       case kEscapedCapitalX: c = u'X'; break;
+      case kEscapedQuestion: c = u'?'; break;
       default: break;
     }
   }

@@ -3,6 +3,7 @@
 // leading punctuation of a word, which moves into the separators.
 #include <algorithm>
 
+#include "text/addresses.h"
 #include "text/tokeniser.h"
 
 namespace kelvor {
@@ -179,6 +180,9 @@ void JoinTailRules(Tokeniser& t) {
   if (rule(24, [&] { return t.LowerT(n) == u"sek\u00E4"; })) s.JoinPosition = n;
   if (rule(25, [&] { return t.T(n) == u"etteiv\u00E4t"; })) p.EivatPosition = n;
   if (rule(26, [&] { return t.LowerT(n) == u"ett\u00E4" && n > 2 && t.T(n - 2) == u"siit\u00E4"; })) {
+    // "siitä, että" is read as one "että": the comma between them goes with
+    // "siitä" instead of moving behind "että".
+    t.Set(n - 1, u" ");
     t.Drop();
     t.Set(n, u"ett\u00E4");
   }
@@ -194,6 +198,16 @@ void JoinTailRules(Tokeniser& t) {
     // A closing quote before the mark that rule 11 moved out ("good",) is
     // kept in front of that mark, so that the quotation stays closed.
     if (t.T(n).back() == u'"' && !StartsWith(t.Separator, u"\"")) t.Separator.insert(0, 1, u'"');
+    // A colon that ends a word ends its sentence (the splitter breaks at
+    // every other one): a heading such as "Tärkeä lista:" keeps it.
+    if (t.T(n).back() == u':' && Trim(t.Separator).empty()) t.Separator = u": ";
+    t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
+  }
+  // A closing parenthesis before the mark that rule 11 moved out ("(red
+  // car).") goes in front of that mark, so that the word is looked up
+  // without it and the parenthesis is written once.
+  if (rule(2901, [&] { return Len(t.T(n)) > 1 && EndsWith(t.T(n), u")"); })) {
+    t.Separator.insert(0, 1, u')');
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
   VerbParticleMove(t);
@@ -214,9 +228,10 @@ void JoinTailRules(Tokeniser& t) {
   }
   s.PumpEvents();
   if (s.EnglishSource()) EnglishSourceRules(t);
+  // A web address keeps its slashes.
   if (rule(37, [&] {
         const long slash = Find(t.T(n), u"/");
-        return slash > 1 && slash < Len(t.T(n));
+        return slash > 1 && slash < Len(t.T(n)) && !IsWebOrMailAddress(t.T(n));
       })) {
     const std::u16string word = t.T(n);
     const long slash = Find(word, u"/");

@@ -1,13 +1,18 @@
 #include "text/post_edit.h"
 
+#include "text/addresses.h"
 #include "text/split_sentences.h"
 
 namespace kelvor {
 
 namespace {
+// A sentence that opens with an address keeps it as typed.
 void TrimAndCapitalise(std::u16string& sentence) {
   sentence = Trim(sentence);
-  if (!sentence.empty()) sentence[0] = UpperChar(sentence[0]);
+  if (sentence.empty() || IsWebOrMailAddress(Left(sentence, Find(sentence + u" ", u" ") - 1))) {
+    return;
+  }
+  sentence[0] = UpperChar(sentence[0]);
 }
 
 }  // namespace

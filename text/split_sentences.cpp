@@ -36,6 +36,26 @@ void DropFullStopsBeforeLowerCase(State& s, std::u16string& text) {
   }
 }
 
+// The full stop of the abbreviation "mm." ends no sentence, unless it ends
+// the text or its line: there it is the sentence's final mark as well.
+void DropStopOfMm(std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size());
+  size_t scan = 0;
+  for (;;) {
+    const size_t p = text.find(u" mm.", scan);
+    if (p == std::u16string::npos) break;
+    const std::u16string_view after = std::u16string_view(text).substr(p + 4);
+    const bool line_end = after.empty() || after.substr(0, 2) == u"@@" || after.front() == u'\r' ||
+                       after.front() == u'\n';
+    out.append(text, scan, p + 3 - scan);
+    if (line_end) out += u'.';
+    scan = p + 4;
+  }
+  out.append(text, scan);
+  text = std::move(out);
+}
+
 // A hyphen between two digits becomes "û", so that a range stays one word.
 void MarkDigitHyphens(State& s, std::u16string& text) {
   size_t scan = 0;
@@ -100,9 +120,9 @@ void SplitSentences(State& s) {
                   {blank_en_blank, u", "},
                   {u"s'", u"xx"},
                   {u" - ", u", "},
-                  {u": ", u". "},
-                  {u" mm.", u" mm"},
-                  {u".)", u")"},
+                  {u": ", u". "}});
+  DropStopOfMm(text);
+  ApplyAll(text, {{u".)", u")"},
                   {u". p", u" p"},
                   {em_blank, u""},
                   {blank_em, u".."},

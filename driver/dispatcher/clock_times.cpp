@@ -121,10 +121,13 @@ Exit ClockTimesAndLastAnalysis(Word& w) {
         return Len(key) > 2 && EndsWith(key, u")") && s.SourceIndex + 1 <= s.SourceTokenCount;
       })) {
     // The parenthesis goes in front of the separator, which keeps whatever
-    // mark it held (a blank gives ") ", a full stop ")." + blank).
+    // mark it held (a blank gives ") ", a full stop ")." + blank). The word
+    // as typed loses it too, with its case kept, so that a word copied as
+    // typed does not bring a second one.
     s.LookupKey = Left(key, Len(key) - 1);
-    s.setToken(1, u")" + Separator(s));
-    s.setToken(0, s.LookupKey);
+    s.prependToSeparator(u")");
+    s.setToken(0, Left(Token(s), Len(Token(s)) - 1));
+    s.TypedWord = Token(s);
   }
   if (Rule(s, kProc, 9, [&] { return token == u"Me"; })) {
     Put(s, u"we", kClassSubjectPronoun);

@@ -39,7 +39,7 @@ Exit LateFinnishWords(Word& w) {
   }
   if (Rule(s, kProc, 2, [&] { return key == u"mm"; })) {
     Put(s, u"for instance", kClassPhrase);
-    s.setToken(1, u" ");
+    s.setSeparator(u" ");
     return Exit::kLeave;
   }
   // "saa" is read as "saada"; the lookup of rule 10 puts its translation in

@@ -35,6 +35,21 @@ void State::setTokenAt(int i, std::u16string_view text) {
   if (InArray(SourceTokens, i)) SourceTokens[static_cast<size_t>(i)] = std::u16string(text);
 }
 
+void State::setSeparator(std::u16string_view text) {
+  const int i = SourceIndex + 1;
+  const bool final_mark = i >= SourceTokenCount && InArray(SourceTokens, i) &&
+                          !Trim(SourceTokens[static_cast<size_t>(i)]).empty();
+  if (!final_mark) setTokenAt(i, text);
+}
+
+void State::prependToSeparator(std::u16string_view mark) {
+  const int i = SourceIndex + 1;
+  const std::u16string after = i <= SourceTokenCount && InArray(SourceTokens, i)
+                                   ? SourceTokens[static_cast<size_t>(i)]
+                                   : u"";
+  setTokenAt(i, std::u16string(mark) + (Trim(after).empty() ? u" " : after));
+}
+
 void State::appendSlot(std::u16string_view text) {
   ++TargetIndex;
   setSlotAt(TargetIndex, text);

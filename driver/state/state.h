@@ -318,6 +318,13 @@ struct State {
   void setToken(int k, std::u16string_view text) { setTokenAt(SourceIndex + k, text); }
   void setSlotAt(int i, std::u16string_view text);
   void setTokenAt(int i, std::u16string_view text);
+  // Writes the separator after the current word (token(1)), unless that
+  // separator is the sentence's final mark, which no rule overwrites.
+  void setSeparator(std::u16string_view text);
+  // Puts a mark the current word gives up (a closing parenthesis) in front of
+  // the separator after it: a blank separator becomes the mark and a blank,
+  // one that holds a mark keeps it behind (")." at the sentence end).
+  void prependToSeparator(std::u16string_view mark);
   // Appends text as a new output slot: TargetIndex + 1, then the text there.
   void appendSlot(std::u16string_view text);
 

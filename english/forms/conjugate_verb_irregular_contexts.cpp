@@ -153,7 +153,7 @@ bool GroupBOpening(State& s) {
     return true;
   if (Rule(s, kProc, 202, [&] { return EndsWith(S(s), u")"); })) {
     SetS(s, ReplaceAll(S(s), u")", u""));
-    s.setToken(1, u") ");
+    s.prependToSeparator(u")");
   }
   if (Rule(s, kProc, 203, [&] { return S(s) == Upper(S(s)); })) return true;
   if (Rule(s, kProc, 204, [&] { return !HasBlank(S(s)) && EndsInDigit(S(s)); })) return true;

@@ -293,7 +293,7 @@ bool BlockAPhrases(State& s) {
   if (FixedForm(s, kProc, 252, u"parent", u"parents")) return true;
   if (Rule(s, kProc, 253, [&] { return EndsWith(S(s), u")"); })) {
     SetS(s, ReplaceAll(S(s), u")", u""));
-    s.setToken(1, u") ");
+    s.prependToSeparator(u")");
   }
   if (Rule(s, kProc, 254, [&] { return s.LastLookupClass == kClassModifier; })) return true;
   if (Rule(s, kProc, 255, [&] { return EndsWith(S(s), u" of"); })) return true;

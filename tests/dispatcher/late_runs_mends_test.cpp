@@ -166,6 +166,27 @@ TEST_F(LateRunsTest, ClosingParenthesisEndingTheSentenceStays) {
   EXPECT_EQ(s_.tokenAt(3), u"kaikki)");
 }
 
+// The word as typed loses the parenthesis as well, its case kept, so that a
+// word copied as typed does not bring it a second time.
+TEST_F(LateRunsTest, ClosingParenthesisLeavesTheTypedWordToo) {
+  Prepare({"SE", "se| |on| |Xyzzy)|!", 5, "it| |is| ", "2995"});
+  RunPrepared(dispatch::ClockTimesAndLastAnalysis);
+  EXPECT_EQ(s_.tokenAt(5), u"Xyzzy");
+  EXPECT_EQ(s_.TypedWord, u"Xyzzy");
+  EXPECT_EQ(s_.tokenAt(6), u")!");
+}
+
+// "mm" clears the full stop of the abbreviation after it, but never the
+// sentence's final mark.
+TEST_F(LateRunsTest, ForInstanceKeepsTheFinalMark) {
+  Dispatch({"SE", "omenoita| |mm|!", 3, "apples| ", "01"});
+  EXPECT_EQ(s_.slot(0), u"for instance");
+  EXPECT_EQ(s_.tokenAt(4), u"!");
+  Dispatch({"SE", "ostin| |mm|. |omenoita|.", 3, "bought| ", "03"});
+  EXPECT_EQ(s_.slot(0), u"for instance");
+  EXPECT_EQ(s_.tokenAt(4), u" ");
+}
+
 TEST(LateRunLifetimes, PopeMentionedLastsOneTranslation) {
   State s;
   RecordingHost host;

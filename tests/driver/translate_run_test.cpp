@@ -174,7 +174,8 @@ TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
   for (const auto& word : host.unknown_words) {
     for (char16_t c : word) EXPECT_TRUE(c < 0xE000 || c > 0xF8FF) << ToUtf8(word);
   }
-  EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"a@@b"),
+  // A word with "@" is an e-mail address: copied as typed, never listed.
+  EXPECT_EQ(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"a@@b"),
             host.unknown_words.end());
   EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"boxx"),
             host.unknown_words.end());
@@ -187,6 +188,31 @@ TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
     if (s.SentenceIndex == 1) s.StopRequested = 1;
   };
   EXPECT_EQ(Translate(typed), ToUtf8(typed));
+}
+
+// Addresses go through the whole run as typed, in both directions, and are
+// never listed as unknown.
+TEST_F(TranslateRunTest, AddressesComeBackAsTypedAndUnlisted) {
+  const std::u16string texts[] = {
+      u"Write to Liisa.Virtanen@Kelvor.fi tomorrow.",
+      u"See http://Kelvor.fi/Ohje?q=1 and www.yle.fi.",
+      u"www.hel.fi/kirjasto",
+  };
+  for (bool english : {true, false}) {
+    host.english_source = english;
+    for (const auto& text : texts) {
+      host.unknown_words.clear();
+      const std::string out = Translate(text);
+      for (const char* address : {"Liisa.Virtanen@Kelvor.fi", "http://Kelvor.fi/Ohje?q=1",
+                                  "www.yle.fi", "www.hel.fi/kirjasto"}) {
+        if (ToUtf8(text).find(address) == std::string::npos) continue;
+        EXPECT_NE(out.find(address), std::string::npos) << out;
+        for (const auto& word : host.unknown_words) {
+          EXPECT_EQ(Lower(word).find(u"fi"), std::u16string::npos) << ToUtf8(word);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(TranslateRunTest, SentenceEndRepairs) {

@@ -51,10 +51,19 @@ TEST_F(WriteTranslationTest, TranslationIsNotMatchedAgainByLaterSentence) {
   EXPECT_EQ(Write("a b. c d.@@", {u"a b.", u"c d.", u""}, {u"c d.", u"x y.", u""}), "c d. x y.");
 }
 
-TEST_F(WriteTranslationTest, OneWordTranslationLosesItsFullStops) {
+TEST_F(WriteTranslationTest, OneWordTranslationKeepsItsFullStop) {
   host.panes[0] = u"source";
   EXPECT_EQ(Write("Moi. Hyvä on.@@", {u"Moi.", u"Hyvä on.", u""}, {u"Hi.", u"All right.", u""}),
-            "Hi All right.");
+            "Hi. All right.");
+  EXPECT_EQ(Write("Esim.@@", {u"Esim.", u""}, {u"E.g.", u""}), "E.g.");
+  // The abbreviation of a title that the splitter cut off the sentence it
+  // opens runs on into it.
+  EXPECT_EQ(Write("Dr. Korhonen is here.@@", {u"Dr.", u"Korhonen is here.", u""},
+                  {u"Tohtori.", u"Korhonen on täällä.", u""}),
+            "Tohtori Korhonen on täällä.");
+  EXPECT_EQ(Write("Prof. Virtanen.@@", {u"Prof.", u"Virtanen.", u""},
+                  {u"Professori.", u"Virtanen.", u""}),
+            "Professori Virtanen.");
 }
 
 TEST_F(WriteTranslationTest, DoubledStopsAtSeamsBecomeOne) {

@@ -356,6 +356,12 @@ TEST_F(ConjugateContextTest, ClosingBracketMovesToTheSeparator) {
   SentenceBuilder(s).Source({"x", "käveli"}).Target({"he", "walk)"}).Codes("29").At(3);
   EXPECT_EQ(Conjugate(1), u"walked");
   EXPECT_EQ(s.SourceTokens[4], u") ");
+  // The sentence's final mark stays behind it.
+  SentenceBuilder(s).Source({"x", "käveli"}).Target({"he", "walk)"}).Codes("29").At(3);
+  s.setTokenAt(4, u"!");
+  s.SourceTokenCount = 4;
+  EXPECT_EQ(Conjugate(1), u"walked");
+  EXPECT_EQ(s.SourceTokens[4], u")!");
 }
 
 TEST_F(ConjugateContextTest, OvatWithAPastParticipleTurnsAreIntoHave) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "lexicon/files.h"
@@ -88,6 +90,31 @@ TEST(UserDatabase, ARecordWithoutClosingBraceIsTheTranslationWhole) {
   EXPECT_EQ(s.FoundFlag, 1);
   EXPECT_EQ(s.TargetTokens[1], u"koti{1home");
   EXPECT_EQ(s.CurrentClass, 7);
+}
+
+// A record edited down to its key and class gives no translation: the next
+// record of the key answers, or the dictionary when there is none.
+TEST(UserDatabase, ARecordWithoutATranslationIsNoEntry) {
+  LexiconFixture fx;
+  fx.AddFinnish(u"talo", {{u"house", 1}});
+  fx.AddFinnish(u"koti", {{u"dictionary home", 1}});
+  fx.SetUserDatabaseBytes(Language::kFinnish,
+                          "\r\ntalo{1}\r\nkoti{1} ,home\r\nkoti{1}\r\nkoti{5}homely\r\n");
+  fx.Write();
+  State s;
+  s.DirectionCode = u"KELVOR_SE";
+  fx.Load(s);
+  fx.StartRun(s);
+  for (const auto& [word, translation, record] :
+       {std::tuple{u"talo", u"house", u"talo{1}house"},
+        std::tuple{u"koti", u"homely", u"koti{5}homely"}}) {
+    s.TargetIndex = 0;
+    SetSentence(s, {word, u" "}, 1);
+    LookUpWord(s, 0, u"");
+    EXPECT_GT(s.FoundFlag, 0) << ToUtf8(word);
+    EXPECT_EQ(s.TargetTokens[1], translation);
+    EXPECT_EQ(s.EntryRecord, record);
+  }
 }
 
 TEST_F(FinnishLookup, StemsAndHarmonisedEndings) {

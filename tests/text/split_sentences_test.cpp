@@ -53,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Sentences, SplitCaseTest, ::testing::Values(
     SplitCase{"Hän sanoi \"ei\".", {"Hän sanoi \"ei \".", ""}},
     SplitCase{"– Tule tänne.", {", Tule tänne.", ""}},
     SplitCase{"- Tule tänne.", {"Tule tänne.", ""}},
-    SplitCase{"a|b", {"a.", " b", ""}}));
+    SplitCase{"a|b", {"a.", " b", ""}},
+    // The stop of "mm." ends no sentence, except at the end of a line.
+    SplitCase{"Ostin mm. Omenoita.", {"Ostin mm Omenoita.", ""}},
+    SplitCase{"Ostin omenoita mm.\r\nSitten lähdin mm.",
+              {"Ostin omenoita mm.", "Sitten lähdin mm.", ""}}));
 
 TEST(SplitSentences, LayoutCopyKeepsRealFullStops) {
   State s;
@@ -81,6 +85,16 @@ TEST(SplitSentences, TypedMarkCharactersComeBackUnchanged) {
   EXPECT_EQ(layout, typed + u"@@");
 }
 
+// A question mark inside a web address ends no sentence; one after it does.
+TEST(SplitSentences, QuestionMarkInsideAWebAddressEndsNoSentence) {
+  const auto sentences =
+      Split(FromUtf8("Katso https://x.fi/haku?q=talo nyt. Missä www.yle.fi? Tässä."));
+  ASSERT_EQ(sentences.size(), 4u);
+  std::u16string first = sentences[0];
+  RestoreEscapedText(first);
+  EXPECT_EQ(ToUtf8(first), "Katso https://x.fi/haku?q=talo nyt.");
+}
+
 TEST(SplitSentences, MarksStillWorkBesideTypedLookalikes) {
   const auto sentences = Split(FromUtf8("boxx 1990-2000 students' û"), kEnglishSource);
   ASSERT_EQ(sentences.size(), 2u);
@@ -103,7 +117,8 @@ TEST(SplitSentences, WordMarksAreUndoneToTheTypedText) {
 }
 
 TEST(EscapeMarkCharacters, IsUndoneExactlyAndIdempotent) {
-  const std::u16string typed = FromUtf8("x xx xxx @ @@ û ÿ axb Xx BOXX xX boxs' s'x");
+  const std::u16string typed =
+      FromUtf8("x xx xxx @ @@ û ÿ axb Xx BOXX xX boxs' s'x https://x.fi/haku?q=1 www.a.fi? no?");
   std::u16string text = typed;
   EscapeMarkCharacters(text);
   const std::u16string once = text;

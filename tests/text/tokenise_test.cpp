@@ -139,7 +139,16 @@ INSTANTIATE_TEST_SUITE_P(KeptPunctuation, TokeniseCase, ::testing::Values(
     Case{"talo, (kuva) on", "talo|, (|kuva|) |on|."},
     Case{"a \\b c d", "a| |\\b| |c| |d|."},
     Case{"voidaan ottaa hänet mukaan nyt", "voidaan ottaa| |hänet| |mukaan| |nyt|."},
-    Case{"se on \"hyvä\", hän sanoi", "se| |on| \"|hyvä|\", |hän| |sanoi|."}));
+    Case{"se on \"hyvä\", hän sanoi", "se| |on| \"|hyvä|\", |hän| |sanoi|."},
+    // "siitä, että" becomes one "että": the comma goes with "siitä".
+    Case{"Puhuin siitä, että hän tulee.", "Puhuin| |että| |hän| |tulee|."},
+    // A closing parenthesis before the final mark, and a final colon, reach
+    // the separator.
+    Case{"se on (punainen auto).", "se| |on| (|punainen| |auto|)."},
+    Case{"Tärkeä lista:", "Tärkeä| |lista|:"},
+    // Web and e-mail addresses stay whole, slashes and dots included.
+    Case{"katso http://kelvor.fi/ohje nyt", "katso| |http://kelvor.fi/ohje| |nyt|."},
+    Case{"katso www.yle.fi.", "katso| |www.yle.fi|."}));
 
 TEST(TokeniseSentence, FirstWordDroppedLeavesAnEmptySlot) {
   // A word in slot 1 has no earlier word to give way to: its slot is emptied
