@@ -238,7 +238,7 @@ bool ConditionalAndNumeralPartitiveRules(State& s, Batch&) {
   if (RunSuffixRules(s, kPluralPartitives)) return true;
   if (PartitiveAfterNumeral(s, 1228,
                             !s.LookupKey.empty() && Contains(u"aä", Right(s.LookupKey, 1)) &&
-                                !Contains(s.CodeString, u"78") && s.TargetIndex > 2)) {
+                                NegationSlot(s) == 0 && s.TargetIndex > 2)) {
     return true;
   }
   if (PartitiveAfterNumeral(s, 1229, EndsIn(s.LookupKey, u" ia iä ") && s.TargetIndex > 2)) {

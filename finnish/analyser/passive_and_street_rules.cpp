@@ -23,6 +23,7 @@ constexpr SuffixRule kInessiveParticiples[] = {
      .list = u" eessa eessä ",
      .looks = {{6, u"a"}, {7, u"aa"}, {7, u"taa"}},
      .guard = G::kVerb,
+     .flags = kEndOnReject,
      .pending = u"in",
      .conjugate = 3,
      .word_class = kClassModifier},
@@ -124,7 +125,7 @@ bool EssiveParticiple(State& s) {
   s.PendingWord = u"as";
   s.VerbForm = 2;
   if (StartsWith(s.slot(0), u"be ")) {
-    s.setSlot(0, ReplaceAll(s.slot(0), u"be ", u""));
+    s.setSlot(0, ReplaceWholeWords(s.slot(0), u"be ", u""));
     s.VerbForm = 0;
   }
   return true;
@@ -354,7 +355,7 @@ bool PassiveParticipleAndPersonRules(State& s, Batch&) {
                           .flags = kEach};
     if (TryCandidates(s, verb)) {
       if (StartsWith(s.slot(0), u"be ")) {
-        s.setSlot(0, ReplaceAll(s.slot(0), u"be ", u"to have been "));
+        s.setSlot(0, ReplaceWholeWords(s.slot(0), u"be ", u"to have been "));
       } else {
         s.VerbForm = 2;
         ConjugateEnglishVerb(s);

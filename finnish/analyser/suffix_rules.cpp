@@ -103,7 +103,7 @@ bool GuardPasses(const State& s, Guard guard) {
   return false;
 }
 
-bool TryCandidates(State& s, const SuffixRule& row) {
+bool TryCandidates(State& s, const SuffixRule& row, bool* rejected) {
   Trial trial(s);
   const bool each = (row.flags & kEach) != 0;
   bool found = false;
@@ -116,6 +116,7 @@ bool TryCandidates(State& s, const SuffixRule& row) {
       break;
     }
     trial.Undo();
+    if (rejected != nullptr) *rejected = true;
     if (!each) return false;
   }
   if (!found) {

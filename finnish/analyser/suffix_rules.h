@@ -78,14 +78,14 @@ inline constexpr const char16_t kInTracked[] = u"\x01in tracked";
 inline constexpr int kKeep = -1;
 
 enum : unsigned {
-  kPlural = 1,     // PluralFlag := 1
-  kGenitive = 2,   // G(i) := 1
-  kIngFlag = 4,    // IngFormFlag := 1 (left at 1)
-  kIngForm = 8,    // the -ing form of the verb (IngFormFlag 1 around it)
-  kEach = 16,      // the guard after every candidate, a rejected one lets the next be tried
-  kFollowOn = 32,  // a further alternative of the rule of the row before
-  kNoLeave = 64,   // the analysis goes on after a kept candidate
-  kTheir = 128,    // TrackedPossessive := "their"
+  kPlural = 1,         // PluralFlag := 1
+  kGenitive = 2,       // G(i) := 1
+  kIngFlag = 4,        // IngFormFlag := 1 (left at 1)
+  kIngForm = 8,        // the -ing form of the verb (IngFormFlag 1 around it)
+  kEach = 16,          // the guard after every candidate, a rejected one lets the next be tried
+  kFollowOn = 32,      // a further alternative of the rule of the row before
+  kTheir = 64,         // TrackedPossessive := "their"
+  kEndOnReject = 128,  // a refused candidate ends the rule: its follow-ons are not tried
 };
 
 struct SuffixRule {
@@ -124,7 +124,8 @@ bool ContextHolds(const State& s, Context context);
 bool GuardPasses(const State& s, Guard guard);
 // Tries the candidates of a row; true when one was found and kept (the
 // features recorded). A rejected candidate leaves no trace.
-bool TryCandidates(State& s, const SuffixRule& row);
+// rejected, when given, tells whether a candidate was found and refused.
+bool TryCandidates(State& s, const SuffixRule& row, bool* rejected = nullptr);
 // Records a kept candidate's features.
 void RecordFeatures(State& s, const SuffixRule& row);
 
@@ -143,7 +144,10 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N]) {
         return EndsIn(s.LookupKey, row.list, row.ending, row.n) && ContextHolds(s, row.context);
       });
     }
-    if (held && TryCandidates(s, row) && (row.flags & kNoLeave) == 0) return true;
+    if (!held) continue;
+    bool rejected = false;
+    if (TryCandidates(s, row, &rejected)) return true;
+    if (rejected && (row.flags & kEndOnReject) != 0) held = false;
   }
   return false;
 }
