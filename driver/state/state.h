@@ -137,9 +137,6 @@ struct State {
   int LastPluralNounSlot = 0;
   std::u16string AnalyserGuardWord;
   int AnalyserGuardSlot = 0;
-  // The word as it entered the Finnish word-form analyser (lower case, with
-  // a leading "-" if it had one); every later rule batch starts from it.
-  std::u16string AnalyserWord;
   int CommaCount = 0;
 
   // ===== Run-level state (set at run start) ================================
@@ -254,6 +251,12 @@ struct State {
   // A slot text that the noun-plural builder leaves unchanged. Both are
   // reset at each sentence head.
   std::u16string PluralRequestWord;
+
+  // ===== Finnish analyser ==================================================
+  // The word as it entered the Finnish word-form analyser (lower case, with
+  // a leading "-" if it had one); every later rule batch starts from it. Kept
+  // until the next analysis.
+  std::u16string AnalyserWord;
 
   // ===== Finnish-to-English shared helpers ================================
   // Set by the article chooser after a word coded "95": while it is set, later
