@@ -1,6 +1,7 @@
 // Translation throughput of a whole run (set-up, sentences, writer) in both
-// directions, on a fixed text of a few thousand words, with the data files of
-// the program's folder.
+// directions, on a news-like text repeated 1, 8 and 64 times, with the data
+// files of the program's folder. The time per word must not grow with the
+// length of the text.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -35,10 +36,11 @@ constexpr const char* kEnglishParagraph =
     "falls close to zero in the evening, and in the north it may snow. Drivers are asked to "
     "allow more time for their journeys! Do you have your winter tyres yet?\r\n";
 
-// About 150 words a paragraph pair; repeated to a few thousand words.
-std::u16string SampleText(const char* paragraph) {
+// About 150 words a paragraph pair; repeated to about 4,500 words, then the
+// benchmark's own factor.
+std::u16string SampleText(const char* paragraph, int times) {
   std::u16string text;
-  for (int i = 0; i < 30; ++i) text += kelvor::U(paragraph);
+  for (int i = 0; i < 30 * times; ++i) text += kelvor::U(paragraph);
   return text;
 }
 
@@ -66,6 +68,7 @@ class BenchHost : public kelvor::Host {
 };
 
 void TranslateRuns(benchmark::State& state, bool english_source) {
+  const int times = static_cast<int>(state.range(0));
   const std::string folder = KELVOR_PROGRAM_DIR;
   for (const char* file : {"Finnish.db", "English.db", "English.wds", "finnish.wds"}) {
     if (!std::filesystem::exists(std::filesystem::path(folder) / file)) {
@@ -84,8 +87,8 @@ void TranslateRuns(benchmark::State& state, bool english_source) {
     state.SkipWithError(status.problems.front().c_str());
     return;
   }
-  const std::u16string text =
-      kelvor::PrepareSourceText(SampleText(english_source ? kEnglishParagraph : kFinnishParagraph));
+  const std::u16string text = kelvor::PrepareSourceText(
+      SampleText(english_source ? kEnglishParagraph : kFinnishParagraph, times));
   for (auto _ : state) {
     host.SetPaneText(0, text);
     host.SetPaneText(1, u"");
@@ -105,7 +108,7 @@ void TranslateRuns(benchmark::State& state, bool english_source) {
 void BM_TranslateFinnishToEnglish(benchmark::State& state) { TranslateRuns(state, false); }
 void BM_TranslateEnglishToFinnish(benchmark::State& state) { TranslateRuns(state, true); }
 
-BENCHMARK(BM_TranslateFinnishToEnglish)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TranslateEnglishToFinnish)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateFinnishToEnglish)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateEnglishToFinnish)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -86,8 +86,7 @@ bool EndsWith(std::u16string_view s, std::u16string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from,
-                          std::u16string_view to) {
+std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from, std::u16string_view to) {
   if (from.empty()) return std::u16string(s);
   std::u16string out;
   out.reserve(s.size());
@@ -173,11 +172,16 @@ char16_t UpperChar(char16_t c) {
   if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 32);
   switch (c) {
-    case 0xFF: return 0x178;  // ÿ -> Ÿ
-    case 0x161: return 0x160;  // š -> Š
-    case 0x153: return 0x152;  // œ -> Œ
-    case 0x17E: return 0x17D;  // ž -> Ž
-    default: return c;
+    case 0xFF:
+      return 0x178;  // ÿ -> Ÿ
+    case 0x161:
+      return 0x160;  // š -> Š
+    case 0x153:
+      return 0x152;  // œ -> Œ
+    case 0x17E:
+      return 0x17D;  // ž -> Ž
+    default:
+      return c;
   }
 }
 
@@ -185,11 +189,16 @@ char16_t LowerChar(char16_t c) {
   if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 32);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32);
   switch (c) {
-    case 0x178: return 0xFF;
-    case 0x160: return 0x161;
-    case 0x152: return 0x153;
-    case 0x17D: return 0x17E;
-    default: return c;
+    case 0x178:
+      return 0xFF;
+    case 0x160:
+      return 0x161;
+    case 0x152:
+      return 0x153;
+    case 0x17D:
+      return 0x17E;
+    default:
+      return c;
   }
 }
 
@@ -281,32 +290,33 @@ bool IsNumber(std::u16string_view s) {
 std::u16string NumberText(long n) { return FromUtf8(std::to_string(n)); }
 
 namespace {
-
 // An empty word, or one of blanks alone, is an entry of no list: in a padded
 // list its search text would match the blanks between two entries.
 bool CanBeListEntry(std::u16string_view word) {
   return word.find_first_not_of(u' ') != std::u16string_view::npos;
 }
 
+// Whether list holds open + entry + close, without building that text.
+bool HoldsFramed(std::u16string_view list, std::u16string_view entry, char16_t open,
+                 char16_t close) {
+  if (list.size() < entry.size() + 2) return false;
+  for (size_t at = list.find(entry, 1);
+       at != std::u16string_view::npos && at + entry.size() < list.size();
+       at = list.find(entry, at + 1)) {
+    if (list[at - 1] == open && list[at + entry.size()] == close) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool InWordList(std::u16string_view list, std::u16string_view word) {
   if (!CanBeListEntry(word)) return false;
-  std::u16string key;
-  key.reserve(word.size() + 2);
-  key += u' ';
-  key += word;
-  key += u' ';
-  return list.find(key) != std::u16string_view::npos;
+  return HoldsFramed(list, word, u' ', u' ');
 }
 
 bool InStarList(std::u16string_view list, std::u16string_view entry) {
-  std::u16string key;
-  key.reserve(entry.size() + 2);
-  key += u'*';
-  key += entry;
-  key += u'*';
-  return list.find(key) != std::u16string_view::npos;
+  return HoldsFramed(list, entry, u'*', u'*');
 }
 
 bool EndingInList(std::u16string_view list, std::u16string_view word, long n) {

@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::u16string_view kCrLf = u"\r\n";
 
-std::u16string& WorkingText(State& s) { return s.WorkTexts[1]; }
+std::u16string& TextToSplit(State& s) { return s.WorkTexts[1]; }
 
 void SetUpRun(State& s) {
   CloseDataFiles(s);
@@ -39,10 +39,10 @@ void SetUpRun(State& s) {
   s.host->ClearUserWordList();
   // A full stop inside a number is carried as a mark of its own, so that it
   // neither ends a sentence nor is dropped as punctuation.
-  WorkingText(s) = ProtectNumberPoints(s.InputText);
+  TextToSplit(s) = ProtectNumberPoints(s.InputText);
   // Typed characters that the splitter uses as marks are set apart first.
-  EscapeMarkCharacters(WorkingText(s));
-  WorkingText(s) = ReplaceAll(WorkingText(s), u"päivitetty", u" päivitetty");
+  EscapeMarkCharacters(TextToSplit(s));
+  TextToSplit(s) = ReplaceAll(TextToSplit(s), u"päivitetty", u" päivitetty");
   s.PumpEvents();
   s.DirectionCode = s.host->EnglishSourceChecked() ? u"KELVOR_ES" : u"KELVOR_SE";
   s.UserDatabaseName = s.SourceLetter() == u'E' ? u"English.oma" : u"Finnish.oma";
@@ -52,13 +52,15 @@ void SetUpRun(State& s) {
   OpenWordFile(s);
   s.AuxiliaryWords =
       u" have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
-  WorkingText(s) += u"@@";
-  WorkingText(s) = ReplaceAll(WorkingText(s), u" \u2013 ", u": ");
-  WorkingText(s) = ReplaceAll(WorkingText(s), u"\u2013 ", u"");
-  WorkingText(s) = ReplaceAll(WorkingText(s), u"@@@@", u"@@");
+  TextToSplit(s) += u"@@";
+  TextToSplit(s) = ReplaceAll(TextToSplit(s), u" \u2013 ", u": ");
+  TextToSplit(s) = ReplaceAll(TextToSplit(s), u"\u2013 ", u"");
+  TextToSplit(s) = ReplaceAll(TextToSplit(s), u"@@@@", u"@@");
   s.SourceTokenCount = 0;
   s.DimensionTokenArrays();
   if (s.SingleWordMode == 0) SplitSentences(s);
+  s.WorkingText = std::move(TextToSplit(s));
+  TextToSplit(s) = std::u16string();
   s.SelectionMark = 1;
   s.IntroducedNouns = u"*";
   s.TrackedPossessive = u"its";
@@ -94,7 +96,7 @@ bool FixUpTokens(State& s) {
     --s.SourceTokenCount;
   }
   if (s.SourceTokenCount == 2 && Trim(LastToken(s)).empty()) s.SourceTokenCount = 1;
-  if (Len(WorkingText(s)) <= 2) WorkingText(s).clear();
+  if (s.WorkingText.size() <= 2) s.WorkingText.Clear();
   if (s.SourceTokenCount > 2 && Trim(TokenBeforeLast(s)) == u"?") --s.SourceTokenCount;
   if (StartsWith(s.tokenAt(1), u"\"")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
   SetLastToken(s, Trim(LastToken(s)));
@@ -158,15 +160,15 @@ void RestoreOpeningQuote(State& s) {
 // that stands at the front of the working text to its end.
 void FinishSentence(State& s) {
   std::u16string& out = s.OutputSentence;
-  std::u16string& work = WorkingText(s);
+  FrontText& work = s.WorkingText;
   if (StartsWith(out, u"\n")) {
-    work += u"\r";
+    work.Append(u"\r");
     out.erase(0, 1);
   }
   out = Trim(out);
   if (Lower(Left(out, 8)) == u"the the ") out.erase(0, 4);
   if (StartsWith(work, u"\"")) {
-    work.erase(0, 1);
+    work.EraseFront(1);
     out += u"\"";
   }
   if (EndsWith(out, u" of")) out.erase(out.size() - 3);
@@ -183,12 +185,13 @@ void FinishSentence(State& s) {
   RestoreOpeningQuote(s);
   if (StartsWith(work, u" ")) {
     out += u" ";
-    work.erase(0, 1);
+    work.EraseFront(1);
   }
-  work = Trim(work);
+  work.TrimBlanks();
   if (StartsWith(work, kCrLf)) {
     out = TrimRight(out) + std::u16string(kCrLf);
-    work = Trim(Mid(work, 3));
+    work.EraseFront(2);
+    work.TrimBlanks();
   }
   out = ReplaceAll(out, u"nenn ", u"nen ");
   if (s.SentenceIndex >= 0 && static_cast<size_t>(s.SentenceIndex) < s.TranslatedSentences.size()) {
@@ -242,6 +245,8 @@ SentenceEnd TranslateSentence(State& s) {
 }
 
 void EndRun(State& s) {
+  // Nothing reads the working text after the run; a long text's copy goes.
+  s.WorkingText.Release();
   s.host->SelectFirstUnknownWord();
   s.PumpEvents();
   if (s.TargetLetter() == u'E') s.host->SetSpeakLabelVisible(true);
@@ -259,8 +264,7 @@ void TranslateText(State& s) {
     const SentenceEnd end = TranslateSentence(s);
     if (end == SentenceEnd::kReturnFromRun) return;
     if (end == SentenceEnd::kInterrupted) break;
-    if (Trim(WorkingText(s)).empty() || s.StopRequested > 0 ||
-        s.SentenceIndex + 1 >= s.SentenceCount) {
+    if (s.WorkingText.IsBlank() || s.StopRequested > 0 || s.SentenceIndex + 1 >= s.SentenceCount) {
       break;
     }
   }

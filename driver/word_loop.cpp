@@ -362,7 +362,7 @@ void ListUnknownWord(State& s) {
   if (s.FoundFlag != 0) return;
   const std::u16string token = Token(s);
   const std::u16string lower = Lower(token);
-  if (NumericValue(token) == 0 && !Contains(s.ListedUnknownWords, u"*" + lower)) {
+  if (NumericValue(token) == 0 && !s.ListedUnknownWords.HasEntryStartingWith(lower)) {
     s.ListedUnknownWords += lower + u"*";
     if (!Trim(lower).empty()) ListUnknownWordInBox(s, lower);
   }

@@ -58,10 +58,20 @@ bool IsCutOffAbbreviation(std::u16string_view source) {
   return true;
 }
 
-// Replaces the first occurrence of the source sentence, with the separator
-// that follows it, by its translation. A sentence the run did not translate
-// (interrupted, too long) is written back as the user typed it.
-void SubstituteSentence(std::u16string& copy, std::u16string& source, std::u16string& translation) {
+// The layout copy written out with each source sentence in it replaced by its
+// translation. The sentences stand in the copy in their own order, so each is
+// looked for from where the one before it ended, never in text already
+// written: a search of the whole copy could land inside an earlier word or an
+// earlier translation, and would grow with the length of the text.
+struct LayoutWriter {
+  const std::u16string& copy;
+  size_t cursor = 0;
+  std::u16string out;
+};
+
+// A sentence the run did not translate (interrupted, too long) is written
+// back as the user typed it.
+void SubstituteSentence(LayoutWriter& w, std::u16string& source, std::u16string& translation) {
   if (translation == source) {
     translation = UndoWordMarks(translation);
   } else if (!Contains(translation, u" ") && EndsWith(translation, u".") &&
@@ -71,14 +81,13 @@ void SubstituteSentence(std::u16string& copy, std::u16string& source, std::u16st
   source = ReplaceAll(source, u"  ", u" ");
   translation = ReplaceAll(translation, u" ", kHeldBlank);
   source = ReplaceAll(source, kSoftHyphen, u"-");
-  std::u16string separator;
-  if (Contains(copy, source + u" ")) separator = u" ";
-  if (Contains(copy, source + u"\r")) separator = u"\r";
   // An empty piece has nothing to stand in for.
   if (source.empty()) return;
-  const std::u16string what = source + separator;
-  const size_t at = copy.find(what);
-  if (at != std::u16string::npos) copy.replace(at, what.size(), translation + separator);
+  const size_t at = w.copy.find(source, w.cursor);
+  if (at == std::u16string::npos) return;
+  w.out.append(w.copy, w.cursor, at - w.cursor);
+  w.out += translation;
+  w.cursor = at + source.size();
 }
 
 }  // namespace
@@ -87,11 +96,16 @@ void WriteTranslation(State& s) {
   if (s.RunActive) return;
   ActiveRun active(s);
   ChoosePanes(s);
-  std::u16string copy = PrepareLayoutCopy(s);
+  std::u16string layout = PrepareLayoutCopy(s);
+  LayoutWriter writer{layout, 0, {}};
+  writer.out.reserve(layout.size() + layout.size() / 8);
   const size_t count = std::min(s.SourceSentences.size(), s.TranslatedSentences.size());
   for (size_t i = 0; i <= static_cast<size_t>(std::max(s.SentenceCount, 0)) && i < count; ++i) {
-    SubstituteSentence(copy, s.SourceSentences[i], s.TranslatedSentences[i]);
+    SubstituteSentence(writer, s.SourceSentences[i], s.TranslatedSentences[i]);
   }
+  writer.out.append(layout, writer.cursor);
+  std::u16string copy = std::move(writer.out);
+  std::u16string().swap(layout);
   copy = ReplaceAll(copy, kHeldBlank, u" ");
   copy = ReplaceAll(copy, u"@@", u"");
   copy = ReplaceAll(copy, u"..", u".");

@@ -35,14 +35,79 @@ void SelectDictionaryBlock(State& s, std::u16string& key) {
   const auto found = blocks.find(part);
   if (found == blocks.end()) {
     s.SearchBuffer[1] = u"xxx";
+    s.SearchBufferBlock = nullptr;
   } else {
     s.SearchBuffer[1].clear();
     s.SearchBuffer[1].reserve(found->second.size() + 3);
     s.SearchBuffer[1] += u'\n';
     s.SearchBuffer[1] += found->second;
     s.SearchBuffer[1] += u"\r\n";
+    s.SearchBufferBlock = &found->second;
+    s.SearchBufferData = s.SearchBuffer[1].data();
   }
   s.PumpEvents();
+}
+
+namespace {
+// Whether SearchBuffer(1) is still the copy SelectDictionaryBlock made.
+const std::u16string* CopiedBlock(const State& s) {
+  const std::u16string& buffer = s.SearchBuffer[1];
+  const std::u16string* block = s.SearchBufferBlock;
+  if (block == nullptr || buffer.data() != s.SearchBufferData ||
+      buffer.size() != block->size() + 3) {
+    return nullptr;
+  }
+  return block;
+}
+}  // namespace
+
+bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
+  const std::u16string& buffer = s.SearchBuffer[1];
+  const std::u16string* block = CopiedBlock(s);
+  if (block == nullptr || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
+    return Contains(buffer, std::u16string(text) + u" ");
+  }
+  State::BlockLines& lines = s.BlockLineIndex[block];
+  if (!lines.before_blanks_built) {
+    // For each blank, every text that ends just before it and starts after
+    // the last line break before it.
+    size_t line_start = 0;
+    for (size_t i = 0; i < buffer.size(); ++i) {
+      const char16_t c = buffer[i];
+      if (c == u'\r' || c == u'\n') {
+        line_start = i + 1;
+      } else if (c == u' ') {
+        for (size_t from = line_start; from <= i; ++from) {
+          lines.before_blanks.emplace(buffer, from, i - from);
+        }
+      }
+    }
+    lines.before_blanks_built = true;
+  }
+  return lines.before_blanks.find(text) != lines.before_blanks.end();
+}
+
+long FindIndexLine(State& s, std::u16string_view headword) {
+  const std::u16string& buffer = s.SearchBuffer[1];
+  const bool plain = headword.find_first_of(u";\r\n") == std::u16string_view::npos;
+  const std::u16string* block = CopiedBlock(s);
+  if (!plain || block == nullptr) {
+    return Find(buffer, u"\n" + std::u16string(headword) + u";");
+  }
+  State::BlockLines& lines = s.BlockLineIndex[block];
+  if (!lines.built) {
+    // A line feed, then up to ";" neither CR nor LF: the headword of a line.
+    // The first line of a headword is the one a search finds.
+    for (size_t lf = buffer.find(u'\n'); lf != std::u16string::npos;
+         lf = buffer.find(u'\n', lf + 1)) {
+      const size_t end = buffer.find_first_of(u";\r\n", lf + 1);
+      if (end == std::u16string::npos || buffer[end] != u';') continue;
+      lines.starts.try_emplace(buffer.substr(lf + 1, end - lf - 1), static_cast<long>(lf) + 1);
+    }
+    lines.built = true;
+  }
+  const auto found = lines.starts.find(headword);
+  return found == lines.starts.end() ? 0 : found->second;
 }
 
 }  // namespace kelvor

@@ -19,4 +19,14 @@ std::u16string BlockKeyOfLine(std::u16string_view line, bool english_index);
 // language is selected; in single-word mode every selection copies afresh.
 void SelectDictionaryBlock(State& s, std::u16string& key);
 
+// The position in SearchBuffer(1) of the index line of headword, as a search
+// for LF + headword + ";" gives it (0 when there is none). A block copied in
+// by SelectDictionaryBlock is answered from an index built once per block.
+long FindIndexLine(State& s, std::u16string_view headword);
+
+// Whether SearchBuffer(1) holds text followed by a blank (whether a longer
+// entry can begin with it), answered from a set built once per block for a
+// block copied in by SelectDictionaryBlock.
+bool BufferHoldsBeforeBlank(State& s, std::u16string_view text);
+
 }  // namespace kelvor

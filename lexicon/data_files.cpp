@@ -59,6 +59,8 @@ LoadStatus LoadDictionaries(State& s) {
 
   s.FinnishBlockIndex = u"*";
   s.EnglishBlockIndex = u"*";
+  s.BlockLineIndex.clear();
+  s.SearchBufferBlock = nullptr;
   s.FinnishBlocks.clear();
   s.EnglishBlocks.clear();
   // Blocks already copied into the search buffer are stale now.

@@ -224,10 +224,7 @@ void TakeUserRecord(State& s, long found) {
 
 // Finnish genitive and partitive endings: the key without "in", "n" or "a".
 void TryFinnishCaseEndings(State& s) {
-  const std::u16string& buffer = s.SearchBuffer[1];
-  auto search = [&](long cut) {
-    return Find(buffer, u"\n" + Left(s.StemKey, Len(s.StemKey) - cut) + u";");
-  };
+  auto search = [&](long cut) { return FindIndexLine(s, Left(s.StemKey, Len(s.StemKey) - cut)); };
   long cut = 0;
   bool found_in = false;
   if (EndsWith(s.StemKey, u"in")) {
@@ -321,7 +318,7 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
   s.PumpEvents();
   SelectDictionaryBlock(s, s.StemKey);
   const std::u16string& buffer = s.SearchBuffer[1];
-  s.FoundPosition = Find(buffer, u"\n" + s.StemKey + u";");
+  s.FoundPosition = FindIndexLine(s, s.StemKey);
   if (s.FoundPosition > 0) s.Headword = s.StemKey;
 
   if (s.FinnishSource() && s.FoundPosition == 0 && strip_count == 0 && ending.empty() &&
@@ -329,7 +326,7 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
     TryFinnishCaseEndings(s);
   }
   if (s.EnglishSource() && s.FoundPosition == 0 && EndsWith(s.StemKey, u"ise")) {
-    s.FoundPosition = Find(buffer, u"\n" + Left(s.StemKey, Len(s.StemKey) - 2) + u"ze;");
+    s.FoundPosition = FindIndexLine(s, Left(s.StemKey, Len(s.StemKey) - 2) + u"ze");
   }
   s.PumpEvents();
   if (s.FoundPosition == 0) return NotFound(s);
@@ -370,8 +367,8 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
 bool KnownWordOrName(State& s, std::u16string_view word) {
   const std::u16string key = Lower(word);
   if (key.empty()) return false;
-  for (const std::u16string* names : {&s.MaleFirstNames, &s.FemaleFirstNames,
-                                      &s.EnglishMaleFirstNames, &s.EnglishFemaleFirstNames}) {
+  for (const WordList* names : {&s.MaleFirstNames, &s.FemaleFirstNames, &s.EnglishMaleFirstNames,
+                                &s.EnglishFemaleFirstNames}) {
     if (InWordList(*names, key)) return true;
   }
   // The lookup reads a key it does not hold as an inflected form of a

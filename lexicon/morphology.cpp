@@ -234,9 +234,9 @@ LoadStatus LoadMorphologyData(State& s) {
   in.Section(u"***", append_to(s.IrregularVerbList));
   s.IrregularVerbList += IrregularVerbRecords();
 
-  s.FinnishPostpositions.clear();
-  in.Section(u"***", append_to(s.FinnishPostpositions));
-  s.FinnishPostpositions += kBuiltInPostpositions;
+  std::u16string postpositions;
+  in.Section(u"***", append_to(postpositions));
+  s.FinnishPostpositions = postpositions + kBuiltInPostpositions;
   // A run that already added its postpositions keeps them.
   if (s.FinnishPostpositionsExtended) {
     s.FinnishPostpositionsExtended = false;

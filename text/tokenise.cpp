@@ -1,4 +1,7 @@
 #include "text/tokenise.h"
+
+#include <algorithm>
+
 #include "text/replacements.h"
 
 #include "text/tokeniser.h"
@@ -129,7 +132,9 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   s.OutputSentence.clear();
   s.CodeString.clear();
   s.MarkString.assign(kMarkLength, u' ');
-  const long p = Find(s.WorkTexts[1], sentence);
+  // The sentences stand in the working text in order: the search starts at
+  // the caret, so that it does not grow with the length of the text.
+  const long p = Find(s.WorkingText, sentence, std::max<long>(s.SelectionMark, 1));
   if (p > s.SelectionMark) {
     s.host->FocusPane(s.SourceBoxIndex, p, 0);
     s.SelectionMark = static_cast<int>(p);
@@ -253,7 +258,7 @@ void Tokeniser::SetTrailingSeparator(char16_t mark) {
 
 void Tokeniser::MoveTrailingMarkToSeparator(char16_t mark) {
   Separator = std::u16string(1, mark) + u" ";
-  s.WorkTexts[1].insert(0, 1, mark);
+  s.WorkingText.PushFront(mark);
 }
 
 std::u16string Tokeniser::FinalSeparator() const {

@@ -128,7 +128,7 @@ class Tokeniser {
   bool WordEnded = false;
 
   // T(k): the token at slot k (out of range beyond the current word).
-  std::u16string T(int k) const { return s.tokenAt(k); }
+  const std::u16string& T(int k) const { return s.tokenRef(k); }
   std::u16string LowerT(int k) const { return Lower(s.tokenAt(k)); }
   void Set(int k, std::u16string_view text) { s.setTokenAt(k, text); }
 

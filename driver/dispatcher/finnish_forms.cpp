@@ -5,7 +5,7 @@
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
-#include "finnish/special_words/word_handlers.h"
+#include "finnish/word_handlers/word_handlers.h"
 
 namespace kelvor::dispatch {
 

@@ -7,7 +7,7 @@
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging.h"
 #include "finnish/analyser/analyse_word_form.h"
-#include "finnish/special_words/word_handlers.h"
+#include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 
 namespace kelvor::dispatch {

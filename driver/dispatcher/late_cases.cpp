@@ -7,7 +7,7 @@
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
 #include "english/analyse_english_word_form.h"
-#include "finnish/special_words/word_handlers.h"
+#include "finnish/word_handlers/word_handlers.h"
 
 namespace kelvor::dispatch {
 

@@ -5,7 +5,7 @@
 #include "driver/dispatcher/late_steps.h"
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
-#include "finnish/special_words/word_handlers.h"
+#include "finnish/word_handlers/word_handlers.h"
 
 namespace kelvor::dispatch {
 

@@ -7,7 +7,7 @@
 #include "english/analyse_english_word_form.h"
 #include "english/lookup/hyphenated.h"
 #include "english/lookup/lookup_helpers.h"
-#include "finnish/special_words/word_handlers.h"
+#include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 
 namespace kelvor::dispatch {

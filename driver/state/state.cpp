@@ -27,6 +27,15 @@ std::u16string State::tokenAt(int i) const {
   return SourceTokens[static_cast<size_t>(i)];
 }
 
+const std::u16string& State::tokenRef(int i) const {
+  static const std::u16string kNone;
+  if (!InArray(SourceTokens, i) || i > SourceTokenCount) {
+    NoteOutOfRange();
+    return kNone;
+  }
+  return SourceTokens[static_cast<size_t>(i)];
+}
+
 void State::setSlotAt(int i, std::u16string_view text) {
   if (InArray(TargetTokens, i)) TargetTokens[static_cast<size_t>(i)] = std::u16string(text);
 }
@@ -167,6 +176,7 @@ void State::ResetWordStart() {
   setGenitiveAt(TargetIndex + 1, 0);
   CompoundRetryFlag = 0;
   Headword.clear();
+  AnalyserWord.clear();
   PossessiveBeforeFlag = 0;
   CompoundPartFlag = 0;
 }

@@ -17,9 +17,12 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "core/front_text.h"
 #include "core/ustr.h"
+#include "core/word_list.h"
 #include "driver/state/host.h"
 
 namespace kelvor {
@@ -57,8 +60,12 @@ struct State {
   int TranslationRunning = 0;
 
   // ===== Whole-text working strings ========================================
-  // (1) the working text, (2) the user database text, (4) the layout copy.
+  // (1) the working text while it is split into sentences, (2) the user
+  // database text, (4) the layout copy.
   std::vector<std::u16string> WorkTexts = std::vector<std::u16string>(7);
+  // The working text once it is split: the sentence loop takes marks from
+  // its front and puts marks there, and finds each sentence in it.
+  FrontText WorkingText;
   std::u16string& UserDatabaseText() { return WorkTexts[2]; }
   std::u16string UserDatabaseName = u"Finnish.oma";
 
@@ -106,6 +113,9 @@ struct State {
   // Set by the special-case dispatcher.
   std::u16string TypedWord;
   std::u16string TypedWordBackup;
+  // The word the Finnish word-form analyser works on: set from LookupKey on
+  // entry, and each later rule batch sets LookupKey back to it.
+  std::u16string AnalyserWord;
 
   // ===== Previous-word state ===============================================
   int PreviousClass = 0;
@@ -141,12 +151,12 @@ struct State {
 
   // ===== Run-level state (set at run start) ================================
   std::u16string MentionedNouns;
-  std::u16string IntroducedNouns = u"*";
+  StarList IntroducedNouns;
   std::u16string RepeatedWords = u"*";
-  std::u16string ListedUnknownWords = u"*";
+  StarList ListedUnknownWords;
   std::u16string TrackedPossessive = u"its";
   int SelectionMark = 1;
-  std::u16string AuxiliaryWords;
+  WordList AuxiliaryWords;
 
   // ===== Lexicon ===========================================================
   // Where the data files are (UTF-8 paths): the dictionaries and the resource
@@ -168,6 +178,23 @@ struct State {
   // next selection to copy its block again.
   std::u16string CurrentBlockKey = u"xxx";
   char16_t CurrentBlockLanguage = 0;
+  // The block SearchBuffer(1) was last copied from, and where that copy's
+  // characters were, so that a buffer written by other code is not mistaken
+  // for it.
+  const std::u16string* SearchBufferBlock = nullptr;
+  const char16_t* SearchBufferData = nullptr;
+  // Per block, where the index line of each headword starts in the block's
+  // copy (the position a search for LF, headword and ";" gives); built the
+  // first time the block is searched, dropped when the dictionaries load.
+  struct BlockLines {
+    bool built = false;
+    std::unordered_map<std::u16string, long, TextHash, std::equal_to<>> starts;
+    // Every text that stands in the block's copy just before a blank,
+    // within one line; built the first time it is asked.
+    bool before_blanks_built = false;
+    std::unordered_set<std::u16string, TextHash, std::equal_to<>> before_blanks;
+  };
+  std::unordered_map<const std::u16string*, BlockLines> BlockLineIndex;
 
   // Results of the last lookup.
   std::u16string StemKey;
@@ -208,22 +235,23 @@ struct State {
   std::vector<std::u16string> NounSuffixTables = std::vector<std::u16string>(11);
   std::vector<std::u16string> VerbSuffixTables = std::vector<std::u16string>(11);
   std::u16string IrregularVerbList;
-  std::u16string FinnishPostpositions;
+  WordList FinnishPostpositions;
   bool FinnishPostpositionsExtended = false;  // the run-start words added once
   std::u16string ComplexPrepositions;
   std::u16string ComplexPrepositions2;
-  std::u16string MaleFirstNames;
-  std::u16string FemaleFirstNames;
-  std::u16string EnglishMaleFirstNames;
-  std::u16string EnglishFemaleFirstNames;
+  WordList MaleFirstNames;
+  WordList FemaleFirstNames;
+  WordList EnglishMaleFirstNames;
+  WordList EnglishFemaleFirstNames;
 
-  // Word lists of the current source language.
-  std::u16string ModifierWords;
+  // Word lists of the current source language. A WordList answers
+  // membership by a hash look-up and reads as its text.
+  WordList ModifierWords;
   std::u16string CaseEndings;  // with CasePrepositions: one column table
-  std::u16string CasePrepositions;
-  std::u16string TitleWords;
-  std::u16string NumberWords;
-  std::u16string MonthWords;
+  WordList CasePrepositions;
+  WordList TitleWords;
+  WordList NumberWords;
+  WordList MonthWords;
   // Abbreviations and short English words for the unknown-word analysis; it
   // holds no entry.
   std::u16string ShortWordTable;
@@ -251,12 +279,6 @@ struct State {
   // A slot text that the noun-plural builder leaves unchanged. Both are
   // reset at each sentence head.
   std::u16string PluralRequestWord;
-
-  // ===== Finnish analyser ==================================================
-  // The word as it entered the Finnish word-form analyser (lower case, with
-  // a leading "-" if it had one); every later rule batch starts from it. Kept
-  // until the next analysis.
-  std::u16string AnalyserWord;
 
   // ===== Finnish-to-English shared helpers ================================
   // Set by the article chooser after a word coded "95": while it is set, later
@@ -316,6 +338,9 @@ struct State {
   std::u16string token(int k) const { return tokenAt(SourceIndex + k); }
   std::u16string slotAt(int i) const;
   std::u16string tokenAt(int i) const;
+  // The same token read in place, without a copy (an empty text out of
+  // range); valid until the token is next written.
+  const std::u16string& tokenRef(int i) const;
   // Writes outside the arrays are skipped.
   void setSlot(int k, std::u16string_view text) { setSlotAt(TargetIndex + k, text); }
   void setToken(int k, std::u16string_view text) { setTokenAt(SourceIndex + k, text); }

@@ -8,6 +8,7 @@
 #include "driver/state/trial.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/lookup/lookup_support.h"
+#include "lexicon/blocks.h"
 #include "lexicon/lookup.h"
 
 namespace kelvor {
@@ -48,7 +49,7 @@ void LookUpLongestPhrase(State& s, int& RuleFiredFlag) {
 }
 
 void LookUpPhraseByFirstWord(State& s, int& RuleFiredFlag) {
-  if (s.LookupKey.empty() || !Contains(s.SearchBuffer[1], s.LookupKey + u" ")) return;
+  if (s.LookupKey.empty() || !BufferHoldsBeforeBlank(s, s.LookupKey)) return;
 
   s.LookupKey = s.Headword;
   int position = s.SourceIndex;

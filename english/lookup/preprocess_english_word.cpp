@@ -146,7 +146,7 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
     Trial candidate(s);
     LookUpPhraseKey(s, token, plural_possessive, pass);
     // No longer entry can begin with this key.
-    if (s.FoundFlag == 0 && !Contains(s.SearchBuffer[1], s.LookupKey + u" ")) break;
+    if (s.FoundFlag == 0 && !BufferHoldsBeforeBlank(s, s.LookupKey)) break;
     if (Rule(s, kProcedure, 17, [&] { return s.FoundFlag > 0; })) {
       best = {position,
               TargetSlotAt(s, s.TargetIndex),

@@ -1,8 +1,194 @@
+// The tail of the Finnish-to-English rule list: the last special cases of a
+// word that no rule completed. A word none of them completes gets the default
+// treatment (finish_unmatched_word_default.cpp).
+//
+// Each rule takes the current slot T afresh when it starts; a rule that moves
+// TargetIndex counts the slots it names from the value it started with.
+#include "core/ustr.h"
 #include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/finish_unmatched_word_steps.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/slot_words.h"
 
 namespace kelvor {
 
-void FinishUnmatchedWord(State& s) { AppendCode(s, ClassCodeOf(s.CurrentClass)); }
+using namespace fien;
+
+namespace {
+
+constexpr const char* kProc = "FinishUnmatchedWord";
+
+constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+
+// The decimal number at the start of the text (blanks before it skipped) is
+// above 0.
+bool IsPositiveNumber(std::u16string_view t) { return NumericValue(t) > 0; }
+
+// The current word joined onto the slot two back, which becomes the current
+// slot and keeps its code.
+void FoldIntoPrevious(State& s, std::u16string_view joined) {
+  s.setSlot(-2, joined);
+  s.TargetIndex -= 2;
+}
+
+// Rules that finish the word or set up what the later ones test; true when
+// the word is finished.
+bool EarlyRules(State& s) {
+  if (Rule(s, kProc, 1, [&] {
+        return LastCodes(s, 2) == u"0301" && IsNounClass(s.CurrentClass) &&
+               !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+      })) {
+    // A capitalised genitive before the word: "from Helsinki's harbour".
+    const int T = s.TargetIndex;
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.PendingWord + u" " + s.slotAt(T - 2) + u"'s " + s.slotAt(T));
+    SetCodeAt(s, T - 2, u"01");
+    SetMarkAt(s, T - 2, kMarkPreposition);
+    s.setGenitiveAt(T - 2, 0);
+    return true;
+  }
+  if (Rule(s, kProc, 2, [&] {
+        return LastCodes(s, 2) == u"9501" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               EndingInList(u" ut yt ", s.CurrentToken, 2) && s.slot(-4) == u"is";
+      })) {
+    s.setSlot(-4, u"has");
+  }
+  if (Rule(s, kProc, 3, [&] {
+        return PreviousCode(s) == u"01" && Cur(s) == u"towards" && s.CurrentToken == u"kohden";
+      })) {
+    // "per person": the word itself is dropped.
+    s.setSlot(-2, u"per " + s.slot(-2));
+    s.TargetIndex -= 2;
+    return true;
+  }
+  if (Rule(s, kProc, 4, [&] {
+        return PreviousCode(s) == u"01" && StartsWith(Cur(s), u"to be a ") && s.genitive(-2) > 0;
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to be a ", u"to be "));
+  }
+  if (Rule(s, kProc, 5, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"for" &&
+               EndsWith(s.CurrentToken, u"ksi") && StartsWith(s.slot(-2), u"to be ");
+      })) {
+    // A translative after "to be": the pending "for" is not placed.
+    if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 6,
+           [&] { return EndsWith(Cur(s), u" daddy") && EndsWith(s.CurrentToken, u"isen"); })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u" daddy", u""));
+  }
+  if (Rule(s, kProc, 7, [&] {
+        return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && IsNounClass(s.PreviousClass) &&
+               s.PreviousPluralFlag > 0 && s.PluralFlag == 0 && NotLowerStart(s.token(0)) &&
+               s.genitive(-2) == 0;
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 8, [&] {
+        return s.TargetIndex > 2 && HasFirstWord(s.slot(-2)) &&
+               IsEntryOf(kPossessives, FirstWord(s.slot(-2)));
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 9, [&] {
+        return s.SourceIndex > 2 && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
+               s.slot(-2) == u"very" && s.token(-2) == u"kovin";
+      })) {
+    s.setSlot(-2, u"hardest");
+  }
+  if (Rule(s, kProc, 10, [&] {
+        return IsPositiveNumber(Cur(s)) && !EndsWith(Cur(s), u"old") && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      })) {
+    AppendCode(s, u"05");
+    // "12-day" is no numeral of its own.
+    if (!Contains(Cur(s), u"-")) SetMarkRel(s, 0, kMarkNumeral);
+    return true;
+  }
+  if (Rule(s, kProc, 11, [&] { return Cur(s) == u"left without"; })) {
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  return false;
+}
+
+// Rules that adjust the word or the one before it, and the last two that
+// finish it; true when the word is finished.
+bool LateRules(State& s) {
+  if (Rule(s, kProc, 12, [&] { return Lower(Cur(s)) == u"he" && s.TrackedPossessive == u"her"; })) {
+    SetCur(s, u"she");
+  }
+  if (Rule(s, kProc, 13, [&] {
+        return PreviousCode(s) == u"05" && s.CurrentClass == kClassModifier &&
+               s.PendingWord.empty() && s.genitive(0) == 0 && IsPositiveNumber(s.slot(-2)) &&
+               s.mark(-2) == kNoMark;
+      })) {
+    SetMarkRel(s, -2, kMarkNumeral);
+  }
+  if (Rule(s, kProc, 14, [&] {
+        return PreviousCode(s) == u"05" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               EndsWith(s.slot(-2), u" cent");
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 15, [&] {
+        return PreviousCode(s) == u"01" && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               s.genitive(0) > 0;
+      })) {
+    ConjugateEnglishVerb(s);
+    s.CurrentClass = kClassModifier;
+    s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 16, [&] {
+        return PreviousCode(s) == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.genitive(-2) > 0 && s.slot(-1) == u" ";
+      })) {
+    // Two genitives in a row: one slot, which the rules after this one and
+    // the default treatment finish as the current word.
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    DropLastCode(s);
+  }
+  if (Rule(s, kProc, 17,
+           [&] { return PreviousCode(s) == kCodeAbsorbed && IsNounClass(s.CurrentClass); })) {
+    // A noun after an absorbed slot.
+    MatchCapitalisationAndPlural(s);
+    const std::u16string joint = NotLowerStart(s.token(0)) ? u" " : u" the ";
+    if (!s.PendingWord.empty()) {
+      SetCur(s, s.PendingWord + joint + Cur(s));
+      SetMarkRel(s, 0, kMarkPreposition);
+    } else if (s.genitive(0) > 0) {
+      SetMarkRel(s, 0, kMarkGenitive);
+    }
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 18, [&] {
+        return PreviousCode(s) == u"05" && s.CurrentClass == kClassOther &&
+               StartsWith(Cur(s), u"from ") && s.slot(-2) == u"about";
+      })) {
+    // "about" + "from X": "from about X", which the next word sees as a
+    // modifier with a pending "from".
+    const int T = s.TargetIndex;
+    FoldIntoPrevious(s, ReplaceWholeWords(Cur(s), u"from ", u"from about "));
+    s.PendingWord = u"from";
+    s.CurrentClass = kClassModifier;
+    SetMarkAt(s, T - 2, kMarkPreposition);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void FinishUnmatchedWord(State& s) {
+  if (EarlyRules(s) || LateRules(s)) return;
+  GiveDefaultForm(s);
+}
 
 }  // namespace kelvor

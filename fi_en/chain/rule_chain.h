@@ -1,6 +1,8 @@
-// The Finnish-to-English rule list: its head, its links and its tail.
+// The Finnish-to-English rule list: its head, its links and its tail, and the
+// helpers of the tail that the links call.
 #pragma once
 
+#include "core/ustr.h"
 #include "driver/state/state.h"
 
 namespace kelvor {
@@ -8,7 +10,31 @@ namespace kelvor {
 // Runs the whole rule list for the current Finnish word, from the head
 // through the links to the default treatment.
 void RuleChainHead(State& s);
-// The default treatment of a word that no rule handled: appends its code.
+
+// The default treatment of a word that no rule handled: its last special
+// cases, then its plural or verb form, its pending function words with or
+// without "the", its marks and its class code. It ends the word.
 void FinishUnmatchedWord(State& s);
+
+// Gives a Finnish postposition or an English multi-word preposition the
+// adposition class 81 and turns many postpositional translations in the
+// current slot into their English prepositional form. For a "by ..." slot of
+// a -malla/-mällä word after a word that is no noun it ends the word itself
+// (class 8, code "88"): a caller tests WordFinished afterwards.
+void ClassifyAdposition(State& s);
+
+// Before a Finnish ablative complement, turns a previous "show", "impact" or
+// "affect" into a form of "look", "seem" or "appear" (keeps "feel") and drops
+// the pending "from"; turns a current "impact on" or "affect" into "seem" or
+// "appear" before a -van/-vän or -neen word. It never ends the word.
+void FixPerceptionVerb(State& s);
+
+// Whether the current word is finished: a code stands for its slot, because
+// a rule or helper appended one for it or folded it into the slot before it
+// (which keeps that slot's code). A word merged into the previous slot that
+// still needs its code, and a word no rule completed, are not finished. The
+// rules that call a helper able to finish the word end the word when this
+// holds, instead of coding it again.
+inline bool WordFinished(const State& s) { return Len(s.CodeString) >= s.TargetIndex + 1; }
 
 }  // namespace kelvor

@@ -45,6 +45,14 @@ inline std::u16string CutFirstWord(std::u16string_view t) {
 inline bool InClosedList(std::u16string_view list, std::u16string_view key) {
   return InWordList(list, key);
 }
+// A whole entry of a blank-separated list: an empty word, or one that is
+// all blanks, is in no list (padded lists hold double blanks).
+inline bool IsEntryOf(std::u16string_view list, std::u16string_view word) {
+  return !Trim(word).empty() && InWordList(list, word);
+}
+inline bool InClosedList(const WordList& list, std::u16string_view key) {
+  return InWordList(list, key);
+}
 // The last n characters of word, closed, found in the list.
 inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, long n) {
   return InClosedList(list, Right(word, n));

@@ -80,4 +80,6 @@ void AnalyseWordForm(State& s) {
 
 void WordFormRules2(State& s) { s.FoundFlag = 0; }
 
+void WordFormRules3(State& s) { s.FoundFlag = 0; }
+
 }  // namespace kelvor

@@ -14,5 +14,8 @@ void AnalyseWordForm(State& s);
 // The analyser's second batch and the ones after it, restarting from the
 // word the analyser last recorded. Same result contract.
 void WordFormRules2(State& s);
+// The analyser's third batch and the ones after it, for AnalyserWord (it
+// sets LookupKey back to that word first). Same result contract.
+void WordFormRules3(State& s);
 
 }  // namespace kelvor

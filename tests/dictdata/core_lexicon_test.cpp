@@ -23,7 +23,8 @@ struct CoreEntry {
 };
 
 // The first reading of each headword of a core-lexicon file
-// (`headword{class}translation` lines, "#" comments).
+// (`headword{class}translation` lines, "=" before a closed headword, "#"
+// comments).
 std::vector<CoreEntry> ReadCoreLexicon(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<CoreEntry> entries;
@@ -35,6 +36,7 @@ std::vector<CoreEntry> ReadCoreLexicon(const std::string& path) {
     std::u16string line = FromUtf8(raw);
     while (!line.empty() && (line.back() == u'\r' || line.back() == u' ')) line.pop_back();
     if (line.empty() || line[0] == u'#') continue;
+    if (line[0] == u'=') line.erase(0, 1);  // a closed headword
     const auto open = line.find(u'{');
     const auto close = line.find(u'}');
     if (open == std::u16string::npos || close != open + 2) continue;

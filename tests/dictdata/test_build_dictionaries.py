@@ -1,7 +1,9 @@
 """Tests of the dictionary data build: entry parsing, the written layout, and
 the shipped files' translations of a few everyday words."""
 
+import contextlib
 import gzip
+import io
 import os
 import re
 import sys
@@ -13,6 +15,7 @@ SOURCE = os.environ.get(
 sys.path.insert(0, os.path.join(SOURCE, "tools", "dictdata"))
 
 import build_dictionaries as bd  # noqa: E402
+import frequent_forms as ff  # noqa: E402
 import read_dictionaries as rd  # noqa: E402
 
 
@@ -52,6 +55,10 @@ FI_EN = [
     ("őrült", "őrült /x/ <adj>\nmad\nhullu\n"),
     ("tappaa", "tappaa <v>\nkill slay\nsurmata\n"),  # commas lost in the source
     ("jäätelö", "jäätelö <n>\nice cream\njälkiruoka\n"),
+    ("suomi", "suomi <n>\nFinnish\nkieli\n"),
+    ("suomi", "suomi <pn>\nFinland\nvaltio\n"),
+    ("matti", "matti <n>\ncheckmate\nshakki\n"),
+    ("esittää", "esittää <v>\nshow present\nnäyttää\n"),  # commas lost in the source
 ]
 EN_FI = [
     ("run", "run //ɹʌn// <n>\n1. juoksupeli\nAmerican football: running play\n2. juoksu 2.\nact of running\n"
@@ -72,7 +79,38 @@ EN_FI = [
     ("kill", "kill <v>\ntappaa\nto end a life\n"),
     ("ice", "ice <n>\njää\nfrozen water\n"),
     ("ice cream", "ice cream <n>\njäätelö\ndessert\n"),
+    ("Finland", "Finland <pn>\nSuomi\nNordic country\n"),
+    ("present", "present <v>\nesittää\nto show\n"),
+    ("David", "David <pn>\nDaavid, Taavetti\nmale given name\n"),
+    ("China", "China <pn>\nKiina\ncountry in East Asia\n"),
+    ("china", "china <n>\nposliiniastia\nporcelain\n"),
+    ("bad", "bad <adj>\nhuono, paha\nnot good\n"),
+    ("bad", "bad <n>\nmoka\nsomething bad\n"),
+    ("parliament", "parliament <n>\neduskunta, kansankokous\nlegislature\n"),
+    ("assembly", "assembly <n>\nkokous, kansankokous\nmeeting\n"),
+    ("color", "color <n>\nväri\nhue\n"),
+    ("the", "the <article>\nse\ndefinite article\n"),
+    ("the", "the <adv>\nsitä\nwith a comparative\n"),
 ]
+
+
+def write_wordnet(folder):
+    """A WordNet fragment: the noun index and data of bad and china (China
+    the country is sense 1), and the tagged counts of their senses."""
+    os.makedirs(folder)
+    synsets = [("bad", "bad"), ("China", "china"), ("china", "china")]
+    data, offsets = "", []
+    for word, _ in synsets:
+        offsets.append(len(data))
+        data += f"{len(data):08d} 05 n 01 {word} 0 000 | a gloss\n"
+    with open(os.path.join(folder, "data.noun"), "w", encoding="latin-1") as f:
+        f.write(data)
+    with open(os.path.join(folder, "index.noun"), "w", encoding="latin-1") as f:
+        f.write(f"bad n 1 0 1 1 {offsets[0]:08d}\n"
+                f"china n 2 0 2 2 {offsets[1]:08d} {offsets[2]:08d}\n")
+    with open(os.path.join(folder, "cntlist.rev"), "w", encoding="latin-1") as f:
+        f.write("bad%1:07:00:: 1 2\nbad%3:00:00:: 1 51\nchina%1:15:00:: 1 20\n"
+                "china%1:06:00:: 2 1\n")
 
 
 def assert_blocks_contiguous(test, index_lines):
@@ -142,16 +180,27 @@ class BuildTest(unittest.TestCase):
         write_dictd(cls.freedict, "freedict-fin-eng", FI_EN)
         write_dictd(cls.freedict, "freedict-eng-fin", EN_FI)
         with open(os.path.join(cls.core, "fi-en.txt"), "w", encoding="utf-8") as f:
-            f.write("# comment\nminun{4}my\nolla{3}be\nkoira{1}hound\n")
+            f.write("# comment\nminun{4}my\nolla{3}be\nkoira{1}hound\nnainen{5}female\n")
         with open(os.path.join(cls.core, "en-fi.txt"), "w", encoding="utf-8") as f:
-            f.write("how{9}kuinka\nthe{9}se\nat the same time{8}samaan aikaan\n")
+            f.write("how{9}kuinka\n=the{9}se\nat the same time{8}samaan aikaan\n")
+        with open(os.path.join(cls.core, "en-british-spellings.txt"), "w", encoding="utf-8") as f:
+            f.write("# british american\ncolour color\n")
         with open(os.path.join(cls.core, "en-irregular-verbs.txt"), "w", encoding="utf-8") as f:
             f.write("go went gone\nrun ran run\n")
         genitives = os.path.join(root, "fi-genitives.txt")
         with open(genitives, "w", encoding="utf-8") as f:
             # koira's plural is a headword of its own here, so it gets no form reading
-            f.write("# checked\ntalo - talojen\nkoira - kuusi\nnainen naisen naisten\n")
-        bd.build(cls.freedict, cls.core, os.path.join(root, "no-wordnet"), cls.out, genitives)
+            f.write("# checked\ntalo - talojen\nkoira - kuusi\nnainen naisen naisten\n"
+                    "suomi suomen -\n")
+        names = os.path.join(root, "fi-name-words.txt")
+        with open(names, "w", encoding="utf-8") as f:
+            f.write("# names\nMatti\n")
+        wordnet = os.path.join(root, "wordnet")
+        write_wordnet(wordnet)
+        base_forms = os.path.join(root, "fi-base-forms.txt")
+        with open(base_forms, "w", encoding="utf-8") as f:
+            f.write("# base forms\neduskunta\nkansankokous\n")
+        bd.build(cls.freedict, cls.core, wordnet, cls.out, genitives, names, base_forms)
         cls.fi = rd.open_pair(cls.out, "fi")
         cls.en = rd.open_pair(cls.out, "en")
 
@@ -182,6 +231,57 @@ class BuildTest(unittest.TestCase):
         for d, key, expected in cases:
             with self.subTest(key=key):
                 self.assertEqual(d.translate(key), expected)
+
+    def test_reading_rules(self):
+        cases = [
+            # a hand-kept reading goes in front; the bulk ones follow
+            (self.fi, "nainen", [(5, "female"), (1, "woman")]),
+            (self.fi, "koira", [(1, "hound")]),
+            # a closed headword keeps only its hand-kept readings
+            (self.en, "the", [(9, "se")]),
+            # the country before the language, since Finland maps back to suomi
+            (self.fi, "suomi", [(2, "Finland"), (1, "Finnish")]),
+            (self.fi, "suomen", [(6, "Finland")]),  # the genitive follows the name
+            # a word that is also a name gets the name last
+            (self.fi, "matti", [(1, "checkmate"), (2, "Matti")]),
+            (self.fi, "esittää", [(3, "present")]),
+            # given names keep the name; a name goes before a rare common reading
+            (self.en, "david", [(2, "David")]),
+            (self.en, "china", [(2, "Kiina"), (1, "posliiniastia")]),
+            # a marginal noun reading of a modifier is dropped
+            (self.en, "bad", [(5, "huono")]),
+            # a Finnish word only the English-Finnish side has; the English
+            # word that gives it first ranks first
+            (self.fi, "eduskunta", [(1, "parliament")]),
+            (self.fi, "kansankokous", [(1, "assembly")]),
+            (self.fi, "kokous", []),  # not known as a base form
+            (self.en, "colour", [(1, "väri")]),
+        ]
+        for d, key, expected in cases:
+            with self.subTest(key=key):
+                got = [(cls, d.word_at(offsets[0])) for cls, offsets in d.readings(key)]
+                self.assertEqual(got, expected)
+        koira = self.fi.readings("koira")[0][1]
+        self.assertEqual([self.fi.word_at(o) for o in koira], ["hound", "dog"])
+
+    def test_frequent_forms_lists_and_tallies(self):
+        text = os.path.join(self.tmp.name, "text.txt")
+        with open(text, "w", encoding="utf-8") as f:
+            f.write("Talo, talo ja koira. Koira? Talo-koira!\nxyzzy talo\n")
+        verdicts = os.path.join(self.tmp.name, "verdicts.tsv")
+        with open(verdicts, "w", encoding="utf-8") as f:
+            f.write("# lang form translation verdict\nfi\ttalo\thouse {1}\tok\n"
+                    "fi\tkoira\thound {1}\todd\nen\ttalo\thouse {1}\twrong\n")
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            ff.main([self.out, text, "--lang", "fi", "--top", "4", "--verdicts", verdicts])
+        lines = [ln.split("\t") for ln in out.getvalue().splitlines()]
+        # counted lower case; a hyphenated form is one form
+        self.assertEqual([ln[2:5] for ln in lines[:4]],
+                         [["talo", "house {1}", "ok"], ["koira", "hound {1}", "odd"],
+                          ["ja", "-", ""], ["talo-koira", "-", ""]])
+        self.assertEqual(lines[4][0],
+                         "# no entry: 2, plainly wrong: 0, odd: 1, right: 1, unjudged: 0")
 
     def test_run_is_a_verb_translated_juosta(self):
         # Without WordNet counts the noun would come first; the reverse map
@@ -294,13 +394,17 @@ class ShippedFilesTest(unittest.TestCase):
         folder = os.environ["KELVOR_PROGRAM_DIR"]
         for name, source in (("fi-en.txt", "fi"), ("en-fi.txt", "en")):
             d = rd.open_pair(folder, source)
+            closed = set()
             core = bd.read_core_lexicon(os.path.join(SOURCE, "data", "core-lexicon", name),
-                                        english=source == "en")
+                                        source == "en", closed)
             for key, readings in core.items():
                 with self.subTest(key=key):
-                    got = d.readings(key)
-                    self.assertEqual([c for c, _ in got], [r.cls for r in readings])
-                    self.assertEqual(d.word_at(got[0][1][0]), readings[0].translations[0])
+                    got = [c for c, _ in d.readings(key)]
+                    # The hand-kept readings come first; a closed headword has no others.
+                    self.assertEqual(got if key in closed else got[:len(readings)],
+                                     [r.cls for r in readings])
+                    first = d.readings(key)[0][1][0]
+                    self.assertEqual(d.word_at(first), readings[0].translations[0])
 
 
 if __name__ == "__main__":

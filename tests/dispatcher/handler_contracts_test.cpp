@@ -10,7 +10,7 @@
 #include "english/lookup/hyphenated.h"
 #include "english/tagging/source_tagging.h"
 #include "finnish/analyser/analyse_word_form.h"
-#include "finnish/special_words/word_handlers.h"
+#include "finnish/word_handlers/word_handlers.h"
 #include "tests/dispatcher/dispatcher_fixture.h"
 
 namespace kelvor::testing {

@@ -23,6 +23,12 @@ void LateRunsTest::SetUpTestSuite() {
   fx.AddFinnish(u"pysyä", {{u"stay", 3}});
   fx.AddFinnish(u"pysyvät kotona", {{u"stay at home", 8}});
   fx.AddFinnish(u"uusi kaupunki", {{u"new town", 2}});
+  fx.AddFinnish(u"leipä", {{u"bread", 1}});
+  fx.AddFinnish(u"sataa lunta", {{u"snow", 3}});
+  fx.AddFinnish(u"suomalainen", {{u"Finnish", 5}});
+  fx.AddFinnish(u"matkustava", {{u"passenger", 1}});
+  fx.AddFinnish(u"huolestuttava", {{u"worrying", 5}});
+  fx.AddFinnish(u"haluta", {{u"want", 3}});
   fx.AddEnglish(u"company", {{u"yhtiö", 1}});
   fx.AddEnglish(u"go", {{u"mennä", 3}});
   fx.AddEnglish(u"sing", {{u"laulaa", 3}});
@@ -41,6 +47,7 @@ void LateRunsTest::Prepare(const Scene& scene) {
   for (const std::u16string& text : Bars(scene.target)) s_.setSlotAt(++slot, text);
   s_.TargetIndex = slot;
   s_.CodeString = U(scene.codes);
+  if (*scene.previous_mark != '\0') SetMarkAt(s_, slot - 1, U(scene.previous_mark));
   s_.setGenitiveAt(slot - 1, scene.previous_genitive);
   s_.PreviousClass = scene.previous_class;
   s_.PreviousPluralFlag = scene.previous_plural;

@@ -68,6 +68,12 @@ const Case kPossessives[] = {
      {"mennä", 3, 7}},
     {"DoNotIsOneSlot", {"ES", "they| |do| |not| |go", 3, "he| ", "29"}, {"eivät", -1, 5}},
     {"UnknownAcronym", {"ES", "saw| |XQZ|. ", 3, "nähdä| ", "03"}, {"XQZ", 2}},
+    {"FighterPlanes", {"SE", "F-16-hävittäjiä| |ostettiin", 1, "", ""}, {"F16 fighter planes", 8}},
+    {"MenIsPluralMies", {"ES", "the| |men| |came", 3, "", ""}, {"mies", 1}},
+    {"PsStays", {"ES", "PS| |won", 1, "", ""}, {"PS", 2}},
+    {"DrillsGenitive", {"ES", "drills|' |aim", 1, "", ""}, {"harjoitus", 1, 0, "", 1}},
+    {"AndIsJa", {"ES", "cats| |and| |dogs", 3, "kissa| ", "01"}, {"ja", 8}},
+    {"GivenNameThatIsAlsoMist", {"SE", "Usva| |tuli", 1, "", ""}, {"Usva", 2}},
 };
 INSTANTIATE_TEST_SUITE_P(Possessives, LateRunTable, ::testing::ValuesIn(kPossessives), CaseName);
 
@@ -76,6 +82,19 @@ const Case kNames[] = {
     {"FixedAbbreviation", {"SE", "sttk:hon| |kuuluu", 1, "", ""}, {"STTK", 8}},
     {"ColonLaisten", {"SE", "EU:laisten| |maiden", 1, "", ""}, {"EU", 8}},
     {"QuoteCleaned", {"SE", "näin| |‘talo", 3, "so| ", "09"}, {"house", 1}},
+    {"GivenNameThatIsAlsoAWord",
+     {"SE", "ja| |niin| |Ari| |tuli", 5, "and| |so| ", "0909"},
+     {"Ari", 2}},
+    {"MessageService",
+     {"SE", "x-viestipalvelussa| |kerrottiin", 1, "", ""},
+     {"in the x message service", 9}},
+    {"LiveAlone", {"ES", "live|. ", 1, "", ""}, {"suora", 8}},
+    {"FirstNameWithSurname",
+     {"ES", "John| |Smith| |came", 1, "", ""},
+     {"John Smith", -1, 3},
+     dispatch::NamesAndOneWordSentences},
+    {"CookIsASurname", {"ES", "Cook| |said", 1, "", ""}, {"Cook"}},
+    {"VesselAfterAName", {"SE", "Titanic| |alusta| |upposi", 3, "Titanic| ", "02"}, {"vessel", 1}},
 };
 INSTANTIATE_TEST_SUITE_P(Names, LateRunTable, ::testing::ValuesIn(kNames), CaseName);
 
@@ -139,9 +158,35 @@ const Case kModalParticiple[] = {
      {"SE", "2| |000:een| |asti", 1, "", ""},
      {nullptr, -1, 3},
      dispatch::NamesNumbersAndModalParticiple},
+    {"NameThatIsAlsoAWord", {"SE", "Ilo| |tuli", 1, "", ""}, {"Ilo", 2}},
+    {"HadStaysAnAuxiliary", {"ES", "I| |had| |it", 3, "minä| ", "29"}, {"had", 95}},
+    {"PartitiveAfterGenitiveNoun",
+     {"SE", "talon| |leipää|. ", 3, "house| ", "01", "g1"},
+     {"bread", 1}},
+    {"PartitiveAfterModifier", {"SE", "iso| |leipää|. ", 3, "big| ", "05"}, {"bread", 1}},
+    {"MeIsWe", {"SE", "me| |tulimme", 1, "", ""}, {"we", 29}},
+    {"TurnsYearsOld", {"SE", "täyttää| |40| |vuotta", 1, "", ""}, {"become", 3}},
+    {"GivenName", {"SE", "Sanna| |tuli", 1, "", ""}, {"Sanna", 2}},
+    {"SeIsIt", {"SE", "se| |tuli", 1, "", ""}, {"it", 29}},
+    {"EventAfterADash", {"SE", "ja| -|tapahtumaan| |asti", 3, "and| ", "09"}, {"event", 1}},
+    {"RainAndSnow", {"SE", "sataa| |lunta|. ", 1, "", ""}, {"snow", -1, 3}},
+    {"GuaranteeAfterANoun", {"SE", "yhtiö| |takaa| |sen", 3, "company| ", "01"}, {"guarantee", 3}},
+    {"HaveToBuy",
+     {"SE", "talo| |on| |ostettava|. ", 3, "house| ", "01"},
+     {"have to buy", 8, 5},
+     dispatch::NamesNumbersAndModalParticiple},
 };
 INSTANTIATE_TEST_SUITE_P(ModalParticiple, LateRunTable, ::testing::ValuesIn(kModalParticiple),
                          CaseName);
+
+// "ym" (etc.) after a noun goes into the noun's slot; the word itself is
+// used up.
+TEST_F(LateRunsTest, EtceteraJoinsThePreviousNoun) {
+  RunOnly(dispatch::NamesNumbersAndModalParticiple,
+          {"SE", "talot| |ym| |muut", 3, "houses| ", "01"});
+  EXPECT_EQ(ToUtf8(s_.slotAt(1)), "houses etc");
+  EXPECT_EQ(s_.TargetIndex, target_before_);
+}
 
 const Case kLateSpecialCases[] = {
     {"DuringTheYear",
@@ -164,9 +209,40 @@ const Case kLateSpecialCases[] = {
     {"CapitalisedPairAsOneName",
      {"SE", "asuu| |Uusi| |Kaupunki|. ", 3, "lives| ", "03"},
      {"new town", 2, 5}},
+    {"GenitiveOfLainen", {"SE", "suomalaisen| |talo", 1, "", ""}, {"Finnish", 5, 0, "", 1}},
+    // "olivien" is dropped; the plural genitive after it is analysed.
+    {"OlivienDropped", {"SE", "olivien| |talojen", 1, "", ""}, {"house", 1, 3, "", 1}},
+    {"OvatIsAre", {"SE", "talot| |ovat| |isoja", 3, "houses| ", "01"}, {"are", 95}},
+    {"TueIsSupport", {"SE", "en| |tue| |sitä", 3, "not| ", "78"}, {"support", 3}},
+    {"IconVessel", {"SE", "icon-alusta| |on", 1, "", ""}, {"icon vessel", 1}},
+    {"ItvStays", {"SE", "ITV| |kertoi", 1, "", ""}, {"ITV", 2}},
+    {"PersonsNameStays", {"SE", "Stubb| |sanoi", 1, "", ""}, {"Stubb", 2}},
+    {"EtteivatIsThatDoNot", {"SE", "etteivät| |he| |tule", 1, "", ""}, {"that do not", 8}},
+    {"SeparationAfterGenitive",
+     {"SE", "EU:n| |eroa|. ", 3, "EU| ", "02", "", 1},
+     {"separation", 1}},
+    {"PossibleAfterAVerb",
+     {"SE", "on| |mahdollista|. ", 3, "is| ", "95", "", 0, 3},
+     {"possible", 5}},
 };
 INSTANTIATE_TEST_SUITE_P(LateSpecialCases, LateRunTable, ::testing::ValuesIn(kLateSpecialCases),
                          CaseName);
+
+// Long -vat/-vät words after a plural subject that are no entry as they
+// stand nor through their -a/-ä infinitive: the -va form's entry, or the
+// infinitive in -ta after "ihmiset".
+const Case kPluralVerbs[] = {
+    {"ParticipleNounBeforeAPluralWord",
+     {"SE", "nämä| |matkustavat| |ihmiset", 3, "these| ", "05"},
+     {"passenger", 1}},
+    {"ModifierAfterANounBeforeAPluralWord",
+     {"SE", "asiat| |huolestuttavat| |ihmiset", 3, "things| ", "01"},
+     {"worrying", 5}},
+    {"InfinitiveInTaAfterIhmiset",
+     {"SE", "ihmiset| |haluavat| |sen", 3, "people| ", "01"},
+     {"want", 3}},
+};
+INSTANTIATE_TEST_SUITE_P(PluralVerbs, LateRunTable, ::testing::ValuesIn(kPluralVerbs), CaseName);
 
 const Case kPluralSubjects[] = {
     {"VerbAfterThey",

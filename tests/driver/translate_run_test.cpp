@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/lexicon_fixture.h"
-
 #include <algorithm>
 #include <string>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "driver/translate.h"
+#include "tests/support/lexicon_fixture.h"
 #include "tests/support/recording_host.h"
 
 namespace kelvor {
@@ -45,6 +44,23 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "\tSisennetty kappale.\r\n\tKolmas kappale\t",
   };
   for (const char* text : texts) EXPECT_EQ(Translate(U(text)), text);
+}
+
+// Each sentence is put back where it stands in the layout, never inside an
+// earlier word that happens to hold the same letters ("as" inside "was").
+TEST_F(TranslateRunTest, SentenceStaysInItsOwnPlace) {
+  s.DirectionCode = u"KELVOR_ES";
+  EXPECT_EQ(Translate(u"he\r\nwas\r\nsaid\r\nwith\r\nat\r\ni\r\nby\r\nas"),
+            "He\r\nWas\r\nSaid\r\nWith\r\nAt\r\nI\r\nBy\r\nAs");
+  EXPECT_EQ(Translate(u"Kissa as.\r\nas"), "Kissa as.\r\nAs");
+}
+
+// A text of one sentence far longer than the token arrays comes back whole.
+TEST_F(TranslateRunTest, OneHugeSentenceComesBackWhole) {
+  std::u16string text;
+  for (int i = 0; i < 5000; ++i) text += u"sana, toinen ";
+  text += u"loppu.";
+  EXPECT_EQ(Translate(text), ToUtf8(text));
 }
 
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {

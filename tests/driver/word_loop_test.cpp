@@ -39,7 +39,7 @@ class WordLoopTest : public ::testing::Test {
 
 struct NameCase {
   const char* token;
-  const char* slot;         // the translation at output slot 3
+  const char* slot;         // output slot 3: the name with its preposition in front
   int genitive;             // GenitiveFlags(3)
   const char* preposition;  // the pending word the name leaves
 };
@@ -62,10 +62,10 @@ TEST_P(FinnishNameTest, NameInsideSentenceTakesItsBaseFormWhenThatIsKnown) {
 
 INSTANTIATE_TEST_SUITE_P(Names, FinnishNameTest,
                          ::testing::Values(NameCase{"Bergenin", "Bergen", 1, ""},
-                                           NameCase{"Bergenissä", "Bergen", 0, "in"},
-                                           NameCase{"Bergenille", "Bergen", 0, "to"},
-                                           NameCase{"Bergenista", "Bergen", 0, "from"},
-                                           NameCase{"Danielissa", "Daniel", 0, "in"},
+                                           NameCase{"Bergenissä", "in Bergen", 0, "in"},
+                                           NameCase{"Bergenille", "to Bergen", 0, "to"},
+                                           NameCase{"Bergenista", "from Bergen", 0, "from"},
+                                           NameCase{"Danielissa", "in Daniel", 0, "in"},
                                            // no case ending of the table: copied whole
                                            NameCase{"Bergenixyz", "Bergenixyz", 0, ""},
                                            // the cut would leave a non-word: copied whole

@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         CodingCase{"NumberWord", "kaksitoista", 5, 0, 0, 0, 0, "twelve", "01", "0105", "Nu"},
         CodingCase{"NumberWordOfAnotherClass", "kaksitoista", 1, 0, 0, 0, 0, "twelve", "01", "0101",
                    "  "}),
-    [](const ::testing::TestParamInfo<CodingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CodingCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 // The first stage moves a word to the slot after the last coded one; with
 // every word coded at the end, a sentence keeps one slot per word.

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "tests/english/word_form_fixture.h"
 
 namespace kelvor {
@@ -341,6 +343,361 @@ TEST(PluralRequest, RequestedWordStaysAndIsForgottenAtTheNextSentence) {
   s.PluralRequestWord = u"car";
   s.ResetSentenceHead();
   EXPECT_EQ(s.PluralRequestWord, u"");
+}
+
+}  // namespace
+}  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+using testing::SentenceBuilder;
+
+// One plural case: a sentence state built by `setup` (which also sets the
+// word's class and headword), and the text the current slot holds after
+// pluralising.
+struct PluralRow {
+  const char* what;
+  void (*setup)(State&);
+  const char* out;
+};
+
+// The word in slot 3 after a word coded "09", with its class and headword.
+void Third(State& s, std::string_view previous, std::string_view word, std::string_view source,
+           int word_class, std::string_view headword = "sana") {
+  SentenceBuilder(s).Source({"x", source}).Target({previous, word}).Codes("09").At(3);
+  s.CurrentClass = s.LastLookupClass = word_class;
+  s.Headword = std::u16string(headword.begin(), headword.end());
+}
+
+// The word alone in slot 1.
+void First(State& s, std::string_view word, std::string_view source, int word_class,
+           std::string_view headword = "sana") {
+  SentenceBuilder(s).Source({source}).Target({word}).At(1);
+  s.CurrentClass = s.LastLookupClass = word_class;
+  s.Headword = std::u16string(headword.begin(), headword.end());
+}
+
+class PluralRowsTest : public testing::WordFormTest {
+ protected:
+  void Check(const PluralRow* rows, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+      // Each case starts from a fresh state with the fixture's word lists.
+      auto fresh = std::make_unique<State>();
+      fresh->AuxiliaryWords = s.AuxiliaryWords;
+      fresh->IrregularVerbList = s.IrregularVerbList;
+      fresh->NumberWords = s.NumberWords;
+      rows[i].setup(*fresh);
+      fresh->PluralFlag = 1;
+      PluraliseEnglishNoun(*fresh);
+      EXPECT_EQ(fresh->slot(0), U(rows[i].out)) << rows[i].what;
+    }
+  }
+};
+
+TEST_F(PluralRowsTest, WordsTheEntryStepsLeaveAlone) {
+  const PluralRow rows[] = {
+      {"a noun in its base form is singular",
+       [](State& s) { First(s, "car", "auto", kClassNoun, "auto"); }, "car"},
+      {"and", [](State& s) { First(s, "and", "sanat", kClassNoun); }, "and"},
+      {"a partitive of -maa",
+       [](State& s) { First(s, "homeland", "kotimaata", kClassNoun, "koti"); }, "homeland"},
+      {"a name", [](State& s) { Third(s, "in", "Helsinki", "helsingit", kClassName); }, "Helsinki"},
+      {"a partitive singular in -ta",
+       [](State& s) { First(s, "land", "maata", kClassNoun, "maa"); }, "land"},
+      {"a partitive singular in -ttä",
+       [](State& s) { First(s, "honey", "hunajattä", kClassNoun, "hunaja"); }, "honey"},
+  };
+  Check(rows, std::size(rows));
+}
+
+TEST_F(PluralRowsTest, NounBlockFixedWordsAndEndings) {
+  const PluralRow rows[] = {
+      {"-miset nouns take -s",
+       [](State& s) { First(s, "doing", "tekemiset", kClassNoun, "tekeminen"); }, "doings"},
+      {"other forms of -minen nouns stay",
+       [](State& s) { First(s, "swimming", "uimisia", kClassNoun, "uiminen"); }, "swimming"},
+      {"a phrase ending in time", [](State& s) { First(s, "spare time", "sanat", kClassNoun); },
+       "spare times"},
+      {"right", [](State& s) { First(s, "right", "sanat", kClassNoun); }, "rights"},
+      {"parent", [](State& s) { First(s, "parent", "sanat", kClassNoun); }, "parents"},
+      {"oligarch takes a plain s", [](State& s) { First(s, "oligarch", "sanat", kClassNoun); },
+       "oligarchs"},
+      {"päivät", [](State& s) { First(s, "day", "päivät", kClassNoun, "päivä"); }, "days"},
+      {"after thousands of the word is a numeral's noun",
+       [](State& s) { Third(s, "thousands of", "car", "autoja", kClassNoun, "auto"); }, "cars"},
+      {"a closing parenthesis moves to the separator",
+       [](State& s) { First(s, "car)", "autot)", kClassNoun, "auto"); }, "cars"},
+      {"Nato before a capitalised noun",
+       [](State& s) { Third(s, "the", "Nato Member", "natojäsenet", kClassNoun); }, "Nato members"},
+  };
+  Check(rows, std::size(rows));
+}
+
+TEST_F(PluralRowsTest, NounBlockWordsThatStay) {
+  const PluralRow rows[] = {
+      {"English to Finnish",
+       [](State& s) {
+         First(s, "car", "autot", kClassNoun, "auto");
+         s.DirectionCode = u"Kelvor_ES";
+       },
+       "car"},
+      {"a genitive entry",
+       [](State& s) {
+         First(s, "car", "autot", kClassNoun, "auto");
+         s.LastLookupClass = kClassGenitiveEntry;
+       },
+       "car"},
+      {"a modifier's lookup",
+       [](State& s) {
+         First(s, "red", "punaiset", kClassNoun, "punainen");
+         s.LastLookupClass = kClassModifier;
+       },
+       "red"},
+      {"a modifier",
+       [](State& s) {
+         First(s, "red", "punaiset", kClassModifier, "punainen");
+         s.LastLookupClass = kClassNoun;
+       },
+       "red"},
+      {"-year-old", [](State& s) { First(s, "ten-year-old", "kymmenvuotiaat", kClassNoun); },
+       "ten-year-old"},
+      {"already plural in -ies", [](State& s) { First(s, "cities", "kaupungit", kClassNoun); },
+       "cities"},
+      {"a phrase ending in out", [](State& s) { First(s, "print out", "tulosteet", kClassNoun); },
+       "print out"},
+      {"hair", [](State& s) { First(s, "hair", "hiukset", kClassNoun); }, "hair"},
+      {"ending in not", [](State& s) { First(s, "if not", "sanat", kClassNoun); }, "if not"},
+      {"dollars", [](State& s) { First(s, "dollars", "dollarit", kClassNoun); }, "dollars"},
+      {"a common noun before a name",
+       [](State& s) { Third(s, "the", "city Helsinki", "kaupungit", kClassNoun); },
+       "city Helsinki"},
+      {"congress", [](State& s) { First(s, "congress", "kongressit", kClassNoun); }, "congress"},
+      {"ending in of", [](State& s) { First(s, "a lot of", "paljot", kClassNoun); }, "a lot of"},
+      {"the United States", [](State& s) { First(s, "united states", "yhdysvallat", kClassNoun); },
+       "united states"},
+      {"listed source words", [](State& s) { First(s, "back", "takaisin", kClassNoun); }, "back"},
+      {"results", [](State& s) { First(s, "results", "tulokset", kClassNoun); }, "results"},
+      {"the same headword as the previous word",
+       [](State& s) {
+         Third(s, "big", "car", "autot", kClassNoun, "auto");
+         s.PreviousHeadword = u"auto";
+       },
+       "car"},
+      {"after one", [](State& s) { Third(s, "one", "car", "autot", kClassNoun, "auto"); }, "car"},
+      {"a second call for the slot",
+       [](State& s) {
+         Third(s, "big", "car", "autot", kClassNoun, "auto");
+         s.SlotBeforeLookup = 3;
+       },
+       "car"},
+      {"after year old", [](State& s) { Third(s, "five year old", "car", "autot", kClassNoun); },
+       "car"},
+      {"after -year", [](State& s) { Third(s, "five-year", "plan", "suunnitelmat", kClassNoun); },
+       "plan"},
+  };
+  Check(rows, std::size(rows));
+}
+
+TEST_F(PluralRowsTest, NounBlockVerbs) {
+  const PluralRow rows[] = {
+      {"a verb whose Finnish word is no third person singular",
+       [](State& s) { Third(s, "they", "run", "juoksi", kClassVerb, "juosta"); }, "run"},
+      {"a capitalised verb inside the sentence",
+       [](State& s) { Third(s, "and", "go", "Menee", kClassVerb, "mennä"); }, "go"},
+      {"after a code 03 the verb takes to",
+       [](State& s) {
+         Third(s, "want", "go", "menee", kClassVerb, "mennä");
+         s.CodeString = u"03";
+         s.setSlotAt(2, u" ");
+       },
+       "to go"},
+      {"a Finnish plural verb after when",
+       [](State& s) {
+         Third(s, "they", "go", "menevät", kClassVerb, "mennä");
+         s.PendingWord = u"when";
+       },
+       "go"},
+      {"after to can", [](State& s) { Third(s, "to can", "go", "menee", kClassVerb, "mennä"); },
+       "go"},
+      {"after no longer",
+       [](State& s) { Third(s, "no longer", "go", "menee", kClassVerb, "mennä"); }, "go"},
+      {"a verb in its base form after a plural preposition phrase",
+       [](State& s) {
+         Third(s, "for", "go", "menee", kClassVerb, "menee");
+         s.CodeString = u"01";
+         SetMarkAt(s, 1, u"pr");
+         s.PreviousPluralFlag = 1;
+       },
+       "to go"},
+      {"a verb with pending words",
+       [](State& s) {
+         Third(s, "and", "go", "menee", kClassVerb, "mennä");
+         s.PendingWord = u"then";
+       },
+       "go"},
+      {"a plural imperative",
+       [](State& s) { Third(s, "and", "take", "ottakaa", kClassVerb, "ottaa"); }, "take"},
+      {"a modal verb", [](State& s) { Third(s, "and", "can", "osaa", kClassVerb, "osata"); },
+       "can"},
+      {"after children",
+       [](State& s) { Third(s, "children", "play", "leikkii", kClassVerb, "leikkiä"); }, "play"},
+  };
+  Check(rows, std::size(rows));
+}
+
+TEST_F(PluralRowsTest, SpecialNounsAndContexts) {
+  // A hyphen in the typed word skips the noun block; these rows reach the
+  // later tests either way.
+  const PluralRow rows[] = {
+      {"would before a hyphenated verb",
+       [](State& s) {
+         Third(s, "and", "go", "yli-menee", kClassVerb, "mennä");
+         s.PendingWord = u"would";
+       },
+       "go"},
+      {"child after a hyphen",
+       [](State& s) { Third(s, "the", "child", "pikku-lapset", kClassNoun); }, "children"},
+      {"nato country", [](State& s) { Third(s, "the", "nato country", "Nato-maat", kClassNoun); },
+       "nato countries"},
+      {"believes", [](State& s) { First(s, "belief", "uskoo", kClassNoun, "usko"); }, "believes"},
+      {"a colour", [](State& s) { First(s, "red", "punaiset", kClassNoun, "punainen"); }, "red"},
+      {"after don't", [](State& s) { Third(s, "don't", "go", "menee", kClassVerb, "mennä"); },
+       "go"},
+      {"after does not", [](State& s) { Third(s, "does not", "go", "menee", kClassVerb, "mennä"); },
+       "go"},
+      {"Child at the end", [](State& s) { Third(s, "the", "my Child", "x-lapset", kClassNoun); },
+       "my children"},
+      {"months", [](State& s) { First(s, "months", "kuukaudet", kClassNoun, "kuukausi"); },
+       "months"},
+      {"a noun for a verb's plural",
+       [](State& s) { First(s, "resident", "asuvat", kClassNoun, "asua"); }, "resident"},
+      {"ääni is a vote", [](State& s) { First(s, "sound", "äänet", kClassNoun, "ääni"); }, "votes"},
+      {"the before a hyphenated word",
+       [](State& s) { Third(s, "x", "the car", "x-autot", kClassNoun); }, "cars"},
+      {"a hyphenated verb after a plural noun",
+       [](State& s) {
+         Third(s, "men", "run", "yli-juoksi", kClassVerb, "juosta");
+         s.PreviousPluralFlag = 1;
+         s.PreviousClass = kClassNoun;
+       },
+       "run"},
+      {"to be",
+       [](State& s) {
+         Third(s, "and", "car", "autot", kClassNoun, "auto");
+         s.PendingWord = u"to be";
+       },
+       "car"},
+      {"a before the noun", [](State& s) { First(s, "a car", "autot", kClassNoun, "auto"); },
+       "cars"},
+      {"small childrens", [](State& s) { First(s, "small childrens", "x", kClassNoun); },
+       "small children"},
+      {"grandchild", [](State& s) { First(s, "my grandchild", "x", kClassNoun); },
+       "my grandchildren"},
+      {"does four slots back",
+       [](State& s) {
+         SentenceBuilder(s)
+             .Source({"x", "y", "menee"})
+             .Target({"what does", "he", "go"})
+             .Codes("0909")
+             .At(5);
+         s.CurrentClass = s.LastLookupClass = kClassVerb;
+         s.Headword = u"mennä";
+       },
+       "go"},
+      {"after foreigners", [](State& s) { Third(s, "foreigners", "car", "autot", kClassNoun); },
+       "cars"},
+      {"does before the verb", [](State& s) { Third(s, "he", "does go", "menee", kClassVerb); },
+       "does go"},
+      {"saara is an island",
+       [](State& s) {
+         Third(s, "5", "big saara", "saaria", kClassNoun, "saari");
+         s.CodeString = u"05";
+         SetMarkAt(s, 1, u"Nu");
+       },
+       "big islands"},
+      {"a verb phrase looked up as a verb",
+       [](State& s) {
+         // Followed by a mark, not by another word.
+         SentenceBuilder(s).Source({"x", "y"}).Target({"look after"}).At(1);
+         s.CurrentClass = kClassNoun;
+         s.LastLookupClass = kClassVerb;
+         s.setToken(1, u", ");
+       },
+       "looks after"},
+      {"has", [](State& s) { First(s, "have", "x", kClassNoun); }, "have"},
+      {"next", [](State& s) { First(s, "next", "x", kClassNoun); }, "next"},
+      {"dry ice", [](State& s) { First(s, "dry ice", "x", kClassNoun); }, "dry ice"},
+      {"varkaan", [](State& s) { First(s, "thief", "varkaan", kClassNoun, "varas"); }, "thieves"},
+      {"being", [](State& s) { First(s, "being", "x", kClassNoun); }, "being"},
+      {"a number before billion",
+       [](State& s) {
+         SentenceBuilder(s).Source({"5", "x"}).Target({"5", "billion"}).Codes("09").At(3);
+         s.CurrentClass = s.LastLookupClass = kClassNoun;
+       },
+       "billion"},
+      {"a verb form",
+       [](State& s) {
+         Third(s, "and", "go", "menee", kClassVerb, "mennä");
+         s.VerbForm = 1;
+       },
+       "go"},
+      {"a subject pronoun first", [](State& s) { First(s, "it works", "x", kClassNoun); },
+       "it works"},
+      {"5 thousand", [](State& s) { First(s, "5 thousand", "x", kClassNoun); }, "5 thousand"},
+  };
+  Check(rows, std::size(rows));
+}
+
+TEST_F(PluralRowsTest, ClosingSteps) {
+  const PluralRow rows[] = {
+      {"is four slots back",
+       [](State& s) {
+         SentenceBuilder(s)
+             .Source({"x", "y", "autot"})
+             .Target({"is big", "and", "car"})
+             .Codes("0909")
+             .Mark(3, "22")
+             .At(5);
+         s.CurrentClass = s.LastLookupClass = kClassNoun;
+       },
+       "cars"},
+      {"be before a predicate", [](State& s) { First(s, "be careful", "x", kClassNoun); },
+       "is careful"},
+      {"been", [](State& s) { First(s, "been", "x", kClassNoun); }, "been"},
+      {"a question",
+       [](State& s) {
+         SentenceBuilder(s)
+             .Source({"miten", "hän", "menee", "?"})
+             .Target({"how", "he", "go"})
+             .Codes("0909")
+             .At(5);
+         s.CurrentClass = s.LastLookupClass = kClassVerb;
+         s.Headword = u"mennä";
+       },
+       "go"},
+      {"and half", [](State& s) { Third(s, "and", "half", "x", kClassNoun); }, "half"},
+      {"after is", [](State& s) { Third(s, "is", "sleep", "nukkuu", kClassVerb, "nukkua"); },
+       "sleep"},
+      {"might first", [](State& s) { First(s, "might go", "menee", kClassVerb, "mennä"); },
+       "might go"},
+      {"after we", [](State& s) { Third(s, "we", "sleep", "nukkuu", kClassVerb, "nukkua"); },
+       "sleep"},
+      {"came", [](State& s) { First(s, "came", "x", kClassNoun); }, "came"},
+      {"one letter", [](State& s) { First(s, "x", "x", kClassNoun); }, "x"},
+      {"a formatting code", [](State& s) { First(s, "\\b", "x", kClassNoun); }, "\\b"},
+      {"shall", [](State& s) { First(s, "shall", "x", kClassNoun); }, "shall"},
+      {"to before a verb", [](State& s) { First(s, "to go", "menee", kClassVerb, "mennä"); },
+       "to go"},
+      {"german", [](State& s) { First(s, "german", "x", kClassNoun); }, "german"},
+      {"would before a noun phrase", [](State& s) { First(s, "would be", "x", kClassNoun); },
+       "would be"},
+      {"a formatting code at the end", [](State& s) { First(s, "car\\cf0", "x", kClassNoun); },
+       "car\\cf0"},
+      {"a zero", [](State& s) { First(s, "0 car", "x", kClassNoun); }, "0 car"},
+      {"knife", [](State& s) { First(s, "pocketknife", "x", kClassNoun); }, "pocketknives"},
+  };
+  Check(rows, std::size(rows));
 }
 
 }  // namespace

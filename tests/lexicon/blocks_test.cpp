@@ -142,6 +142,42 @@ TEST(BlockLoading, MoreThanFiftyThousandBlocksLoseNoLine) {
   EXPECT_TRUE(Contains(s.SearchBuffer[1], u"\n999x;"));
 }
 
+// The index of a block answers what a search of the block's copy answers:
+// the first and the last line of a block, words of another block, prefixes
+// and extensions of headwords, and a buffer that other code wrote.
+TEST_F(Blocks, IndexedLineIsWhereTheSearchFindsIt) {
+  const char16_t* const probes[] = {u"a",    u"at",     u"at home", u"a lot", u"house", u"hour",
+                                    u"hous", u"houses", u"talo",    u"",      u"a;",    u"ho"};
+  for (const char16_t* key_text : {u"a", u"at", u"house", u"hour", u"talo"}) {
+    std::u16string key = key_text;
+    SelectDictionaryBlock(s, key);
+    for (int pass = 0; pass < 2; ++pass) {  // building the index, then using it
+      for (const char16_t* probe : probes) {
+        EXPECT_EQ(FindIndexLine(s, probe),
+                  Find(s.SearchBuffer[1], u"\n" + std::u16string(probe) + u";"))
+            << ToUtf8(key_text) << " / " << ToUtf8(probe);
+      }
+    }
+  }
+  // Whether a longer entry can begin with a key: the set answers what a
+  // search for the key and a blank answers, also inside a headword.
+  for (const char16_t* key_text : {u"a", u"at"}) {
+    std::u16string key = key_text;
+    SelectDictionaryBlock(s, key);
+    for (const char16_t* probe : {u"a", u"at", u"t", u"", u"at home", u"a lo", u"lot", u"home"}) {
+      EXPECT_EQ(BufferHoldsBeforeBlank(s, probe),
+                Contains(s.SearchBuffer[1], std::u16string(probe) + u" "))
+          << ToUtf8(key_text) << " / " << ToUtf8(probe);
+    }
+  }
+  s.SearchBuffer[1] = u"\nzebra;1A:1\r\n";
+  EXPECT_EQ(FindIndexLine(s, u"zebra"), 1);
+  EXPECT_EQ(FindIndexLine(s, u"house"), 0);
+  s.SearchBuffer[1] = u"\nzebra crossing;1A:1\r\n";
+  EXPECT_TRUE(BufferHoldsBeforeBlank(s, u"zebra"));
+  EXPECT_FALSE(BufferHoldsBeforeBlank(s, u"at"));
+}
+
 TEST(BlockLoading, AMissingIndexIsReportedAndTheOtherStillLoads) {
   LexiconFixture fx;
   fx.AddEnglish(u"house", {{u"talo", 1}});

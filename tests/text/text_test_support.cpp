@@ -14,7 +14,7 @@ std::vector<std::u16string> Tokenise(State& s, std::u16string_view sentence,
                            : u"?.!:;,/()]\u00BB\u00AB{}\u201D\"\u201D\u00A0\u201C";
   s.SourceSentences = {std::u16string(sentence), u""};
   s.SentenceIndex = 0;
-  s.WorkTexts[1] = std::u16string(sentence) + u"@@";
+  s.WorkingText = std::u16string(sentence) + u"@@";
   TokeniseSentence(s);
   std::vector<std::u16string> tokens;
   for (int i = 1; i <= s.SourceTokenCount; ++i) tokens.push_back(s.tokenAt(i));

@@ -301,12 +301,30 @@ def class_uses(entries: list[Entry], key_of) -> ClassCounts:
     return uses
 
 
+def name_before_demonym(key: str, order: list[int], by_cls: dict[int, list[str]],
+                        forward: TranslationMap) -> bool:
+    """True when the first reading is a demonym or language ("Finnish",
+    "Russian": capitalised) and the word also has a name reading whose name
+    the English-Finnish dictionary translates back to the word (Suomi:
+    Finland): then the country is the common reading."""
+    if NAME not in order or order[0] == NAME or not by_cls[order[0]] or not by_cls[NAME]:
+        return False
+    if not by_cls[order[0]][0][:1].isupper():
+        return False
+    return key in forward.get(english_key(by_cls[NAME][0]), {})
+
+
 def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
-                          forward: TranslationMap) -> Lexicon:
+                          forward: TranslationMap,
+                          name_words: dict[str, str] | None = None) -> Lexicon:
     """Finnish headwords: translations in Wiktionary's sense order (first
     sense first); the readings ordered by how often the English-Finnish
     dictionary gives the word in that class, then by their number of senses,
-    then in Wiktionary's order. A proper-name reading goes after the others."""
+    then in Wiktionary's order. A proper-name reading goes after the others,
+    except behind a demonym or language (name_before_demonym). A word that is
+    also a Finnish name (`name_words`: word -> the name as written) gets the
+    name as a last, proper-name reading."""
+    name_words = name_words or {}
     lex: dict[str, dict[int, list[str]]] = {}
     senses: dict[str, dict[int, int]] = {}
     for entry in entries:
@@ -329,7 +347,13 @@ def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
         order = sorted(listed, key=lambda c: (c == NAME and len(listed) > 1,
                                               -(used.get(c, 0) + 0.5 * senses[key][c]),
                                               listed.index(c)))
+        if name_before_demonym(key, order, by_cls, forward):
+            order.remove(NAME)
+            order.insert(0, NAME)
         readings = [Reading(c, by_cls[c]) for c in order if by_cls[c]]
+        name = name_words.get(key)
+        if name and NAME not in by_cls:
+            readings.append(Reading(NAME, [name]))
         if readings:
             result[key] = readings
     return result
@@ -354,14 +378,16 @@ def translation_map(entries: list[Entry], key_of) -> TranslationMap:
 
 def unglued(finnish: str, english: str, forward: TranslationMap) -> str:
     """An English translation in which the source lost the commas between
-    several translations ("kill slay", "world Earth") reads as its first
-    word, when the phrase is no English headword and the first word is one
-    that the English-Finnish dictionary translates back to the Finnish word."""
+    several translations ("kill slay", "world Earth", "show present") reads
+    as its first word that the English-Finnish dictionary translates back to
+    the Finnish word, when the phrase is no English headword."""
     words = english.split()
     if len(words) < 2 or english_key(english) in forward:
         return english
-    back = forward.get(words[0].lower(), {})
-    return words[0] if finnish in back else english
+    for word in words:
+        if finnish in forward.get(word.lower(), {}):
+            return word
+    return english
 
 
 def rank_candidates(english: str, senses: list[Sense], back: TranslationMap) -> list[str]:
@@ -422,13 +448,104 @@ def read_wordnet_counts(folder: str) -> dict[str, dict[int, int]]:
     return counts
 
 
+# Sense frequencies: the counts of WordNet's cntlist.rev (how often each
+# sense was tagged in a sense-tagged corpus), summed per part of speech.
+# COMMON is the count of a word's noun senses that are no proper names.
+COMMON = 0
+_SENSE_POS = {"1": NOUN, "2": VERB, "3": MODIFIER, "4": MODIFIER, "5": MODIFIER}
+
+
+def read_sense_frequencies(folder: str) -> dict[str, dict[int, int]]:
+    """English lemma -> {class digit: tagged count}, with COMMON the count of
+    its lower-case noun senses and NAME that of its capitalised ones (China
+    the country, not china the porcelain); empty without WordNet."""
+    counts: dict[str, dict[int, int]] = {}
+    path = os.path.join(folder, "cntlist.rev")
+    if not os.path.isfile(path):
+        return counts
+    offsets: dict[str, list[int]] = {}
+    with open(os.path.join(folder, "index.noun"), encoding="latin-1") as f:
+        for line in f:
+            if line.startswith(" "):
+                continue
+            parts = line.split()
+            p_cnt = int(parts[3])
+            offsets[parts[0]] = [int(o) for o in parts[6 + p_cnt:]]
+    with open(os.path.join(folder, "data.noun"), "rb") as f:
+        nouns = f.read()
+
+    def capitalised(lemma: str, sense: int) -> bool:
+        synsets = offsets.get(lemma, [])
+        if not 0 < sense <= len(synsets):
+            return False
+        start = synsets[sense - 1]
+        fields = nouns[start:nouns.find(b"\n", start)].decode("latin-1").split()
+        words = [fields[4 + 2 * i] for i in range(int(fields[3], 16))]
+        return any(w.lower() == lemma and w[:1].isupper() for w in words)
+
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) != 3 or "%" not in parts[0]:
+                continue
+            lemma, sense_key = parts[0].split("%", 1)
+            cls = _SENSE_POS.get(sense_key[:1])
+            if cls is None:
+                continue
+            if cls == NOUN and capitalised(lemma, int(parts[1])):
+                cls = NAME
+            by_cls = counts.setdefault(lemma.replace("_", " "), {})
+            by_cls[cls] = by_cls.get(cls, 0) + int(parts[2])
+            if cls == NOUN:
+                by_cls[COMMON] = by_cls.get(COMMON, 0) + int(parts[2])
+    return counts
+
+
+# A noun reading is marginal when the word's modifier senses were tagged at
+# least MARGINAL_MIN_MODIFIER times and its noun senses at most
+# MARGINAL_NOUN_SHARE of that: out (0 noun : 117 modifier), down (2 : 136),
+# bad (2 : 60), social (1 : 92), national (2 : 80), short (3 : 74), high
+# (5 : 216), still (2 : 343) lose their noun readings; back (69 : 197), right
+# (82 : 126), general (40 : 92), professional (5 : 34), human (12 : 80),
+# white (16 : 76), young (7 : 108) and good (26 : 275) keep theirs.
+MARGINAL_MIN_MODIFIER = 10
+MARGINAL_NOUN_SHARE = 0.05
+# A name reading goes first unless the word's common senses (lower-case
+# nouns, verbs, modifiers) were tagged at least this often, or the
+# Finnish-English dictionary gives the word as a translation outside names
+# this often: China, Turkey, Jordan name first; mark, will, bill keep their
+# common readings first.
+COMMON_WORD_MIN = 10
+_GIVEN_NAME_MARKS = ("given name", "diminutive of", "surname")
+
+
+def marginal_noun(frequencies: dict[int, int]) -> bool:
+    modifier = frequencies.get(MODIFIER, 0)
+    return (modifier >= MARGINAL_MIN_MODIFIER
+            and frequencies.get(NOUN, 0) <= MARGINAL_NOUN_SHARE * modifier)
+
+
+def common_word(frequencies: dict[int, int]) -> bool:
+    return (frequencies.get(COMMON, 0) + frequencies.get(VERB, 0)
+            + frequencies.get(MODIFIER, 0)) >= COMMON_WORD_MIN
+
+
 def build_english_lexicon(entries: list[Entry], back: TranslationMap,
-                          wordnet: ClassCounts, uses: ClassCounts) -> Lexicon:
+                          wordnet: ClassCounts, uses: ClassCounts,
+                          frequencies: ClassCounts | None = None) -> Lexicon:
     """English headwords: the readings ordered by how often the word serves
     in each part of speech (WordNet's weights and the classes in which the
-    Finnish-English dictionary gives it), each with its candidates ranked."""
+    Finnish-English dictionary gives it), each with its candidates ranked.
+
+    With the sense `frequencies`: a marginal noun reading of a word that is
+    mainly a modifier is dropped (marginal_noun); a given name keeps the name
+    itself as its translation (David, not Taavetti), and a name reading whose
+    translation is a name (capitalised: not the language of "Swedish", ruotsi)
+    goes first unless the word is also a common word (common_word)."""
+    frequencies = frequencies or {}
     senses: dict[str, dict[int, list[Sense]]] = {}
     shown: dict[str, str] = {}
+    given_names: dict[str, str] = {}
     for entry in entries:
         cls = entry_class(entry)
         key = english_key(entry.headword)
@@ -436,6 +553,9 @@ def build_english_lexicon(entries: list[Entry], back: TranslationMap,
             continue
         senses.setdefault(key, {}).setdefault(cls, []).extend(entry.senses)
         shown.setdefault(key, entry.headword)
+        if cls == NAME and " " not in key and any(
+                m in d for d in entry.definitions for m in _GIVEN_NAME_MARKS):
+            given_names[key] = entry.headword
     lex: Lexicon = {}
     for key, by_cls in senses.items():
         counts = dict(wordnet.get(key.replace("#", "the"), {}))
@@ -444,14 +564,110 @@ def build_english_lexicon(entries: list[Entry], back: TranslationMap,
             counts[cls] = counts.get(cls, 0) + 2 * n
         order = sorted(by_cls, key=lambda c: (-counts.get(c, 0), ENGLISH_CLASS_ORDER.index(c)
                                               if c in ENGLISH_CLASS_ORDER else 99))
+        used = frequencies.get(key, {})
+        if NOUN in order and MODIFIER in order and marginal_noun(used):
+            order.remove(NOUN)
+        served = sum(n for c, n in uses.get(key, {}).items() if c != NAME)
+        name_first = given_names.get(key) or next(
+            iter(rank_candidates(shown[key], by_cls.get(NAME, []), back)), "")
+        if (NAME in order and order[0] != NAME and name_first[:1].isupper()
+                and not common_word(used) and served < COMMON_WORD_MIN):
+            order.remove(NAME)
+            order.insert(0, NAME)
         readings = []
         for cls in order:
-            ranked = rank_candidates(shown[key], by_cls[cls], back)
+            if cls == NAME and key in given_names:
+                ranked = [given_names[key]]
+            else:
+                ranked = rank_candidates(shown[key], by_cls[cls], back)
             if ranked:
                 readings.append(Reading(cls, ranked))
         if readings:
             lex[key] = readings
     return lex
+
+
+def inflected_form(key: str, lex: Lexicon) -> bool:
+    """True for a word that looks like a genitive or partitive of a headword
+    (kunnan, taloa): the lookup reaches such forms through their base form,
+    which a headword of their own would hide."""
+    if " " in key or len(key) <= 4:
+        return False
+    return ((key.endswith("n") or key.endswith("a") or key.endswith("ä")) and key[:-1] in lex
+            or key.endswith("in") and key[:-2] in lex)
+
+
+def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
+                          frequencies: ClassCounts, base_forms: set[str],
+                          forms: set[str] = frozenset()) -> int:
+    """Adds the Finnish words that the English-Finnish dictionary gives as
+    translations but the Finnish-English one lacks as headwords. Each gets,
+    per class, the English headwords that give it, best first: one-word
+    headwords before phrases (auki: open, not "up in the air"), then those
+    that give it as an earlier translation, then the more frequent English
+    words (sense frequencies). A one-word headword must be one of `base_forms`
+    (the words Voikko reads only as their own base form); inflected forms
+    (`forms`, the checked genitives, and inflected_form) are left to the
+    lookup. Returns the number of headwords added."""
+    found: dict[str, dict[int, dict[str, tuple[int, int]]]] = {}
+    for entry in entries:
+        cls = entry_class(entry)
+        if cls is None or cls == NAME or is_filler(entry) or not usable_text(entry.headword):
+            continue
+        english = entry.headword
+        weight = sum(frequencies.get(english.lower(), {}).get(c, 0) for c in (NOUN, VERB, MODIFIER))
+        rank = 0
+        for sense in entry.senses:
+            for t in sense.translations:
+                key = finnish_key(t)
+                rank += 1
+                if (key in lex or key in forms or inflected_form(key, lex)
+                        or not usable_text(t) or not _FINNISH_WORD_RE.fullmatch(key)
+                        or (" " not in key and key not in base_forms)):
+                    continue
+                if t[:1].isupper():
+                    continue
+                best = found.setdefault(key, {}).setdefault(cls, {})
+                old = best.get(english)
+                score = (" " in english, rank, -weight)
+                if old is None or score < old:
+                    best[english] = score
+    for key, by_cls in found.items():
+        def score(c):
+            return min(best for best in by_cls[c].values())
+        readings = []
+        for cls in sorted(by_cls, key=score):
+            ranked = sorted(by_cls[cls], key=lambda e: (by_cls[cls][e], e))
+            readings.append(Reading(cls, ranked))
+        lex[key] = readings
+    return len(found)
+
+
+_FINNISH_WORD_RE = re.compile(r"[a-zåäöšž]+(?:[- ][a-zåäöšž]+)*")
+
+
+def add_british_spellings(lex: Lexicon, pairs: list[tuple[str, str]]) -> None:
+    """Gives each British spelling that is no headword the readings of its
+    American one: the listed pairs (colour: color, centre: center), then the
+    regular -isation for -ization and -yse for -yze."""
+    regular = []
+    for key in lex:
+        if " " in key:
+            continue
+        for american, british in (("ization", "isation"), ("izations", "isations"),
+                                  ("yze", "yse")):
+            if key.endswith(american):
+                regular.append((key[: -len(american)] + british, key))
+    for british, american in pairs + regular:
+        if british not in lex and american in lex:
+            lex[british] = [Reading(r.cls, list(r.translations)) for r in lex[american]]
+
+
+def read_spellings(path: str) -> list[tuple[str, str]]:
+    """Reads `british american` lines."""
+    if not os.path.isfile(path):
+        return []
+    return [(british, american) for _, (british, american) in columns(path, "british american")]
 
 
 # ---------------------------------------------------------------------------
@@ -480,12 +696,17 @@ def columns(path: str, layout: str):
         yield number, parts
 
 
-def read_core_lexicon(path: str, english: bool) -> Lexicon:
+def read_core_lexicon(path: str, english: bool, closed: set[str] | None = None) -> Lexicon:
     """Reads `headword{class}translation` lines ("#" starts a comment line);
     several lines of one headword are its readings in order, and lines of one
-    headword and class add translations to that reading."""
+    headword and class add translations to that reading. A line starting
+    with "=" marks its headword closed: its hand-kept readings are all its
+    readings (added to `closed`)."""
     lex: Lexicon = {}
     for number, line in data_lines(path):
+        only = line.startswith("=")
+        if only:
+            line = line[1:]
         m = _CORE_RE.match(line)
         if not m:
             raise BuildError(f"{path}:{number}: expected headword{{class}}translation: {line}")
@@ -498,6 +719,8 @@ def read_core_lexicon(path: str, english: bool) -> Lexicon:
         if not translation:
             raise BuildError(f"{path}:{number}: empty translation")
         key = english_key(head) if english else finnish_key(head)
+        if only and closed is not None:
+            closed.add(key)
         readings = lex.setdefault(key, [])
         same = [r for r in readings if r.cls == cls]
         if same:
@@ -551,6 +774,24 @@ def read_genitives(path: str) -> dict[str, tuple[str, str]]:
     return forms
 
 
+def read_word_list(path: str) -> set[str]:
+    """Reads a list of words, one a line ("#" comments); empty when the file
+    is not given."""
+    if not path:
+        return set()
+    if not os.path.isfile(path):
+        raise BuildError(f"{path} is missing (it is kept in the repository)")
+    return {line for _, line in data_lines(path)}
+
+
+def read_name_words(path: str) -> dict[str, str]:
+    """Reads the list of Finnish words that are also names, one name a line
+    as written (tools/dictdata/make_name_words.py): lower-case word -> name."""
+    if not path or not os.path.isfile(path):
+        return {}
+    return {line.lower(): line for _, line in data_lines(path)}
+
+
 def nen_genitives(word: str) -> tuple[str, str] | None:
     """Genitives of a -nen noun that the checked list does not hold
     (nainen: naisen, naisten); this type has no exceptions."""
@@ -563,7 +804,8 @@ def add_finnish_genitives(lex: Lexicon, checked: dict[str, tuple[str, str]],
                           protected: set[str]) -> None:
     """Gives each noun's genitive singular (class 6, when it is not simply
     the noun + "n", which the lookup finds itself) and genitive plural
-    (class 7) the noun's first translation. A form that is a headword of its
+    (class 7) the noun's first translation (the name's, when the name reading
+    goes first). A form that is a headword of its
     own is left alone: a form reading on its line would mark every reading of
     that line as a genitive."""
     additions: dict[str, Reading] = {}
@@ -571,6 +813,8 @@ def add_finnish_genitives(lex: Lexicon, checked: dict[str, tuple[str, str]],
         noun = next((r for r in readings if r.cls == NOUN), None)
         if noun is None:
             continue
+        if readings[0].cls == NAME:
+            noun = readings[0]  # Suomen: Finland's, as the name reading goes first
         forms = checked.get(word) or nen_genitives(word)
         if not forms:
             continue
@@ -625,9 +869,22 @@ def index_data(lex: Lexicon, words: WordFile) -> bytes:
     return b"".join(line.encode("cp1252") + b"\r\n" for line in lines)
 
 
-def merge_core(bulk: Lexicon, core: Lexicon) -> Lexicon:
+def merge_core(bulk: Lexicon, core: Lexicon, closed: set[str] = frozenset()) -> Lexicon:
+    """The hand-kept readings of a headword go in front of the bulk ones: a
+    bulk reading of a class the hand-kept entry has adds its translations
+    behind the hand-kept ones, a reading of another class follows. A closed
+    headword keeps only its hand-kept readings."""
     merged = dict(bulk)
-    merged.update(core)  # a core headword replaces every bulk reading of it
+    for key, readings in core.items():
+        result = [Reading(r.cls, list(r.translations)) for r in readings]
+        if key not in closed:
+            for b in bulk.get(key, []):
+                same = next((r for r in result if r.cls == b.cls), None)
+                if same is None:
+                    result.append(Reading(b.cls, list(b.translations)))
+                else:
+                    same.translations += [t for t in b.translations if t not in same.translations]
+        merged[key] = result
     return merged
 
 
@@ -639,23 +896,32 @@ def write_file(path: str, data: bytes) -> None:
 
 
 def build(freedict: str, core_dir: str, wordnet: str, out: str,
-          genitives: str = "") -> dict[str, int]:
+          genitives: str = "", name_words: str = "", base_forms: str = "") -> dict[str, int]:
     fi_entries = read_dictd(freedict, "freedict-fin-eng")
     en_entries = read_dictd(freedict, "freedict-eng-fin")
-    core_fi = read_core_lexicon(os.path.join(core_dir, "fi-en.txt"), english=False)
-    core_en = read_core_lexicon(os.path.join(core_dir, "en-fi.txt"), english=True)
+    closed_fi: set[str] = set()
+    closed_en: set[str] = set()
+    core_fi = read_core_lexicon(os.path.join(core_dir, "fi-en.txt"), False, closed_fi)
+    core_en = read_core_lexicon(os.path.join(core_dir, "en-fi.txt"), True, closed_en)
     verbs = read_irregular_verbs(os.path.join(core_dir, "en-irregular-verbs.txt"))
+    frequencies = read_sense_frequencies(wordnet)
 
-    finnish = merge_core(build_finnish_lexicon(fi_entries, class_uses(en_entries, finnish_key),
-                                               translation_map(en_entries, english_key)),
-                         core_fi)
-    add_finnish_genitives(finnish, read_genitives(genitives), set(core_fi))
+    bulk_fi = build_finnish_lexicon(fi_entries, class_uses(en_entries, finnish_key),
+                                    translation_map(en_entries, english_key),
+                                    read_name_words(name_words))
+    checked = read_genitives(genitives)
+    added = add_reverse_headwords(bulk_fi, en_entries, frequencies, read_word_list(base_forms),
+                                  {f for pair in checked.values() for f in pair if f})
+    finnish = merge_core(bulk_fi, core_fi, closed_fi)
+    add_finnish_genitives(finnish, checked, set(core_fi))
     english = merge_core(
         build_english_lexicon(en_entries, translation_map(fi_entries, finnish_key),
                               read_wordnet_counts(wordnet),
-                              class_uses(fi_entries, english_key)),
-        core_en)
+                              class_uses(fi_entries, english_key), frequencies),
+        core_en, closed_en)
     add_english_verb_forms(english, verbs, set(core_en))
+    spellings = read_spellings(os.path.join(core_dir, "en-british-spellings.txt"))
+    add_british_spellings(english, spellings)
 
     english_words, finnish_words = WordFile(), WordFile()
     finnish_db = index_data(finnish, english_words)
@@ -665,7 +931,8 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
     write_file(os.path.join(out, "English.db"), english_db)
     write_file(os.path.join(out, "English.wds"), english_words.data())
     write_file(os.path.join(out, "finnish.wds"), finnish_words.data())
-    return {"finnish headwords": len(finnish), "english headwords": len(english),
+    return {"finnish headwords": len(finnish), "of them from the reverse index": added,
+            "english headwords": len(english),
             "english.wds lines": len(english_words.lines) - 1,
             "finnish.wds lines": len(finnish_words.lines) - 1}
 
@@ -678,10 +945,13 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--core", default=os.path.join(source, "data", "core-lexicon"))
     parser.add_argument("--wordnet", default="/usr/share/wordnet")
     parser.add_argument("--genitives", default=os.path.join(source, "data", "fi-genitives.txt"))
+    parser.add_argument("--name-words", default=os.path.join(source, "data", "fi-name-words.txt"))
+    parser.add_argument("--base-forms", default=os.path.join(source, "data", "fi-base-forms.txt"))
     parser.add_argument("--out", required=True, help="the program's folder")
     args = parser.parse_args(argv)
     try:
-        figures = build(args.freedict, args.core, args.wordnet, args.out, args.genitives)
+        figures = build(args.freedict, args.core, args.wordnet, args.out, args.genitives,
+                        args.name_words, args.base_forms)
     except BuildError as e:
         print(f"build_dictionaries: error: {e}", file=sys.stderr)
         return 1

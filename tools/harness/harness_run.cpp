@@ -1,5 +1,7 @@
 #include "tools/harness/harness_run.h"
 
+#include <filesystem>
+
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "driver/translate.h"
@@ -26,6 +28,13 @@ void Collect(const LoadStatus& status, std::vector<std::string>& problems) {
 
 }  // namespace
 
+std::string ProgramFolder(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  return exe.parent_path().string();
+}
+
 std::vector<std::string> LoadProgramData(State& s, const std::string& program_folder,
                                          const std::string& user_folder) {
   std::vector<std::string> problems;
@@ -39,8 +48,11 @@ std::vector<std::string> LoadProgramData(State& s, const std::string& program_fo
 }
 
 Translation TranslateTyped(State& s, PaneHost& host, const std::string& typed_utf8) {
+  return TranslateTyped(s, host, FromUtf8(typed_utf8));
+}
+
+Translation TranslateTyped(State& s, PaneHost& host, const std::u16string& typed) {
   Translation t;
-  const std::u16string typed = FromUtf8(typed_utf8);
   const bool bare_line_feeds = typed.find(u"\r\n") == std::u16string::npos;
 
   // As the Translate command: nothing to do for an empty pane.

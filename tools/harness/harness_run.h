@@ -15,6 +15,8 @@ namespace kelvor::harness {
 class PaneHost : public Host {
  public:
   explicit PaneHost(bool english_source) : english_source_(english_source) {}
+  // The Source menu's choice for the translations that follow.
+  void set_english_source(bool english_source) { english_source_ = english_source; }
   std::u16string PaneText(int pane) const override { return panes_[pane & 1]; }
   void SetPaneText(int pane, const std::u16string& text) override { panes_[pane & 1] = text; }
   bool EnglishSourceChecked() const override { return english_source_; }
@@ -28,6 +30,9 @@ class PaneHost : public Host {
   std::u16string panes_[2];
   std::vector<std::u16string> unknown_;
 };
+
+// The folder of the running program, where the build puts the data files.
+std::string ProgramFolder(const char* argv0);
 
 // Points the state at the data folders (the user folder may be empty for no
 // user database) and loads the interface texts, the morphology tables, the
@@ -48,5 +53,7 @@ struct Translation {
 // the run translates it and the target pane comes back with the line ends
 // the text was typed with.
 Translation TranslateTyped(State& s, PaneHost& host, const std::string& typed_utf8);
+// The same for text already read into UTF-16, as a pane holds it.
+Translation TranslateTyped(State& s, PaneHost& host, const std::u16string& typed);
 
 }  // namespace kelvor::harness

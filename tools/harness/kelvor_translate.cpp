@@ -71,13 +71,6 @@ bool ParseOptions(int argc, char** argv, Options& opt) {
   return have_from;
 }
 
-std::string ProgramFolder(const char* argv0) {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv0, ec);
-  return exe.parent_path().string();
-}
-
 // One line per word: the word, its source slot and the rules that fired.
 class TracePrinter {
  public:
@@ -165,7 +158,7 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
-  if (opt.data_dir.empty()) opt.data_dir = ProgramFolder(argv[0]);
+  if (opt.data_dir.empty()) opt.data_dir = kelvor::harness::ProgramFolder(argv[0]);
   const std::string input((std::istreambuf_iterator<char>(std::cin)),
                           std::istreambuf_iterator<char>());
 

@@ -1,4 +1,4 @@
-#include "finnish/special_words/word_handlers.h"
+#include "finnish/word_handlers/word_handlers.h"
 
 #include "core/ustr.h"
 

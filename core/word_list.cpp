@@ -1,0 +1,85 @@
+#include "core/word_list.h"
+
+#include "core/ustr.h"
+
+namespace kelvor {
+
+void WordList::Assign(std::u16string text) {
+  text_ = std::move(text);
+  entries_.clear();
+  // An entry is a run of non-blanks with a blank on both sides: exactly what
+  // a search for " " + word + " " can find when the word has no blank.
+  size_t start = 0;
+  while (start < text_.size()) {
+    const size_t blank = text_.find(u' ', start);
+    if (blank == std::u16string::npos) break;
+    if (blank > start && start > 0) entries_.emplace(text_, start, blank - start);
+    start = blank + 1;
+  }
+}
+
+WordList& WordList::operator+=(std::u16string_view more) {
+  Assign(text_ + std::u16string(more));
+  return *this;
+}
+
+bool WordList::Has(std::u16string_view word) const {
+  // A word with a blank in it (a phrase, the padding of a column table) or
+  // no word at all is looked for in the text as before.
+  if (word.empty() || word.find(u' ') != std::u16string_view::npos) {
+    return InWordList(std::u16string_view(text_), word);
+  }
+  return entries_.find(word) != entries_.end();
+}
+
+bool InWordList(const WordList& list, std::u16string_view word) { return list.Has(word); }
+
+bool EndingInList(const WordList& list, std::u16string_view word, long n) {
+  if (n < 1 || n > Len(word)) return false;
+  return list.Has(word.substr(word.size() - static_cast<size_t>(n)));
+}
+
+void StarList::Assign(std::u16string text) {
+  text_ = std::move(text);
+  pieces_.clear();
+  last_ = 0;
+  AddPieces(0);
+}
+
+void StarList::AddPieces(size_t from) {
+  // Every star closes the piece before it; a piece counts only when a star
+  // stands before it too.
+  for (size_t star = text_.find(u'*', from); star != std::u16string::npos;
+       star = text_.find(u'*', star + 1)) {
+    if (last_ > 0) pieces_.emplace(text_, last_, star - last_);
+    last_ = star + 1;
+  }
+}
+
+StarList& StarList::operator+=(std::u16string_view more) {
+  // The open last piece grows with the new text; it is read again from its
+  // start, so no piece already closed is touched.
+  text_ += more;
+  AddPieces(last_);
+  return *this;
+}
+
+bool StarList::Has(std::u16string_view entry) const {
+  if (entry.find(u'*') != std::u16string_view::npos)
+    return InStarList(std::u16string_view(text_), entry);
+  return pieces_.find(entry) != pieces_.end();
+}
+
+bool StarList::HasEntryStartingWith(std::u16string_view start) const {
+  if (start.empty() || start.find(u'*') != std::u16string_view::npos) {
+    return Contains(text_, u"*" + std::u16string(start));
+  }
+  const auto found = pieces_.lower_bound(start);
+  if (found != pieces_.end() && StartsWith(*found, start)) return true;
+  // The open last piece, when a star stands before it.
+  return last_ > 0 && StartsWith(std::u16string_view(text_).substr(last_), start);
+}
+
+bool InStarList(const StarList& list, std::u16string_view entry) { return list.Has(entry); }
+
+}  // namespace kelvor

@@ -1,0 +1,100 @@
+// A blank-separated word list that answers membership by a hash look-up.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace kelvor {
+
+// Hash of a text that also takes a view, so that a hash container of texts
+// can be searched with a view without building a text.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::u16string_view text) const {
+    return std::hash<std::u16string_view>()(text);
+  }
+};
+
+// The list keeps its text, which rules may still search and read as a text,
+// and beside it the set of its entries, built again whenever the text is set
+// or extended (lists are built once and extended at most once per program
+// run, so membership tests, run for every word, never scan the text).
+class WordList {
+ public:
+  WordList() = default;
+  explicit WordList(std::u16string text) { Assign(std::move(text)); }
+  WordList& operator=(std::u16string text) {
+    Assign(std::move(text));
+    return *this;
+  }
+  WordList& operator=(const char16_t* text) { return *this = std::u16string(text); }
+  WordList& operator+=(std::u16string_view more);
+  void clear() { Assign({}); }
+
+  const std::u16string& Text() const { return text_; }
+  operator std::u16string_view() const { return text_; }    // NOLINT: read as a text
+  operator const std::u16string&() const { return text_; }  // NOLINT: read as a text
+  bool empty() const { return text_.empty(); }
+  size_t size() const { return text_.size(); }
+
+  // Whether the text holds " " + word + " ", answered from the set where the
+  // word is one entry.
+  bool Has(std::u16string_view word) const;
+
+  friend bool operator==(const WordList& list, std::u16string_view text) {
+    return list.text_ == text;
+  }
+
+ private:
+  void Assign(std::u16string text);
+
+  std::u16string text_;
+  std::unordered_set<std::u16string, TextHash, std::equal_to<>> entries_;
+};
+
+// The rule vocabulary over a list that keeps its set.
+bool InWordList(const WordList& list, std::u16string_view word);
+bool EndingInList(const WordList& list, std::u16string_view word, long n);
+
+// A "*"-separated list that grows by one entry at a time through a run (the
+// words already listed as unknown, the nouns already introduced). Beside its
+// text it keeps its pieces (the texts between stars) in order, so that the
+// tests below never scan the text, however long the run makes it.
+class StarList {
+ public:
+  StarList() { Assign(u"*"); }
+  StarList& operator=(std::u16string text) {
+    Assign(std::move(text));
+    return *this;
+  }
+  StarList& operator=(const char16_t* text) { return *this = std::u16string(text); }
+  StarList& operator+=(std::u16string_view more);
+
+  const std::u16string& Text() const { return text_; }
+  operator std::u16string_view() const { return text_; }    // NOLINT: read as a text
+  operator const std::u16string&() const { return text_; }  // NOLINT: read as a text
+  friend bool operator==(const StarList& list, std::u16string_view text) {
+    return list.text_ == text;
+  }
+
+  // Whether the text holds "*" + entry + "*".
+  bool Has(std::u16string_view entry) const;
+  // Whether the text holds "*" + start.
+  bool HasEntryStartingWith(std::u16string_view start) const;
+
+ private:
+  void Assign(std::u16string text);
+  // Adds the pieces of text from position from on; the last piece (after the
+  // last star, or the whole text when it has none) is kept apart.
+  void AddPieces(size_t from);
+
+  std::u16string text_;
+  std::multiset<std::u16string, std::less<>> pieces_;  // each piece after a star
+  size_t last_ = 0;                                    // where the last piece starts
+};
+
+bool InStarList(const StarList& list, std::u16string_view entry);
+
+}  // namespace kelvor

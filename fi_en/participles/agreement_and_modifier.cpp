@@ -1,0 +1,169 @@
+// Guards that end the sub-list where the words before the current one are no
+// participle attribute, agreement mends of the previous slots, and the merge
+// of a modifier into the current noun after an agent phrase.
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/participles/participle_steps.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* P = kClauseProc;
+
+bool TwoCapitalisedWords(const State& s) {
+  return CapitalStart(s.token(0)) && StartsWith(s.token(1), u" ") && CapitalStart(s.token(2));
+}
+
+bool Rules501To511(State& s) {
+  if (Rule(s, P, 501, [&] { return CodesEnd(s, u"0103") && TwoCapitalisedWords(s); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 502, [&] { return CodesEnd(s, u"019503") && TwoCapitalisedWords(s); })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    return kStop;
+  }
+  if (Rule(s, P, 503,
+           [&] { return StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing"); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 504,
+           [&] { return StartsWith(s.slot(-2), u"are ") && EndsWith(s.slot(-2), u"ing"); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 505, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is "); })) {
+    ReplaceInSlot(s, -2, u"is ", u"are ");
+  }
+  if (Rule(s, P, 506, [&] { return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"to "); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 507, [&] {
+        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.PluralFlag > 0 &&
+               StartsWith(s.slot(-2), u"become ");
+      })) {
+    return kStop;
+  }
+  if (Rule(s, P, 508, [&] { return CodesEnd(s, u"0103") && s.mark(-4) == kMarkNumeral; })) {
+    SetMarkRel(s, -4, kNoMark);
+  }
+  if (Rule(s, P, 509, [&] {
+        return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" && !EndsWith(s.slot(-2), u" by");
+      })) {
+    return kStop;
+  }
+  if (Rule(s, P, 510, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pt"; })) {
+    return kStop;
+  }
+  if (Rule(s, P, 511, [&] {
+        return s.TargetIndex > 6 && CodesEnd(s, u"010305") && s.mark(-6, 4) == u"  pp" &&
+               !EndsWith(s.slot(-4), u" by");
+      })) {
+    return kStop;
+  }
+  return false;
+}
+
+bool Rules512To515(State& s, int& flag) {
+  if (Rule(s, P, 512, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass < 3 && EndsWith(s.slot(-4), u" by");
+      })) {
+    // The modifier and the noun become one current word.
+    s.setSlot(-2, s.slot(-2) + s.slot(-1) + Cur(s));
+    s.TargetIndex -= 2;
+    DropCodes(s, 1);
+  }
+  if (Rule(s, P, 513,
+           [&] { return StartsWith(s.slot(-4), u"its ") && s.TrackedPossessive == u"his"; })) {
+    ReplaceInSlot(s, -4, u"its ", u"his ");
+  }
+  if (Rule(s, P, 514,
+           [&] { return StartsWith(s.slot(-4), u"its ") && s.TrackedPossessive == u"her"; })) {
+    ReplaceInSlot(s, -4, u"its ", u"her ");
+  }
+  if (Rule(s, P, 515,
+           [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"  pt"; })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
+    FoldBack(s, 2, 4);
+    return Fire(flag);
+  }
+  return false;
+}
+
+bool Rules516To525(State& s) {
+  if (Rule(s, P, 516, [&] {
+        return CodesEnd(s, u"0103") && s.mark(-4) == kMarkVaParticiple && s.code(-4) == u"01";
+      })) {
+    return kStop;
+  }
+  if (Rule(s, P, 517, [&] { return CodesEnd(s, u"0103") && EndsWith(s.token(-2), u"iin"); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 518, [&] { return CodesEnd(s, u"0103") && IsEntryOf(u" ja tai ", s.token(2)); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 519, [&] { return CodesEnd(s, u"0103") && s.token(-1) != u" "; }) ||
+      Rule(s, P, 520, [&] { return CodesEnd(s, u"0103") && s.token(-3) != u" "; })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    return kStop;
+  }
+  if (Rule(s, P, 521, [&] {
+        return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"has ") && s.PluralFlag > 0;
+      })) {
+    ReplaceInSlot(s, -2, u"has ", u"have ");
+  }
+  if (Rule(s, P, 522,
+           [&] {
+             return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
+                    s.token(0) == s.Headword + u"ta";
+           }) ||
+      Rule(s, P, 523, [&] {
+        return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" && s.token(0) == s.Headword + u"tä";
+      })) {
+    return kStop;
+  }
+  if (Rule(s, P, 524, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"  pt"; }) ||
+      Rule(s, P, 524, [&] { return CodesEnd(s, u"010305") && s.mark(-4) == kNoMark; })) {
+    return kStop;
+  }
+  if (Rule(s, P, 525, [&] {
+        return CodesEnd(s, u"0103") && LastLettersIn(u" massa mässä ", s.token(-2), 5);
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    return kStop;
+  }
+  return false;
+}
+
+bool Rules526To532(State& s) {
+  if (Rule(s, P, 526, [&] { return StartsWith(s.slot(-2), u"to "); })) {
+    s.setSlot(-2, Mid(s.slot(-2), 4));
+  }
+  if (Rule(s, P, 527, [&] { return StartsWith(s.slot(-2), u"is ") && s.PreviousVerbForm == 2; })) {
+    ReplaceInSlot(s, -2, u"is ", u"is being ");
+  }
+  if (Rule(s, P, 528, [&] { return StartsWith(s.slot(-2), u"are ") && s.PreviousVerbForm == 2; })) {
+    ReplaceInSlot(s, -2, u"are ", u"are being ");
+  }
+  if (Rule(s, P, 529,
+           [&] { return Contains(s.slot(-2), u" being ") && s.mark(-4) != kMarkPreposition; })) {
+    return kStop;
+  }
+  if (Rule(s, P, 530,
+           [&] { return s.slot(-2) == u"has become ill" && s.mark(-4) == kMarkGenitive; }) ||
+      Rule(s, P, 531,
+           [&] { return s.slot(-2) == u"have become ill" && s.mark(-4) == kMarkGenitive; })) {
+    s.setSlot(-2, s.slot(-2) + u" with");
+  }
+  if (Rule(s, P, 532, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"      "; })) {
+    return kStop;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool AgreementAndModifierRules(State& s, int& flag) {
+  return Rules501To511(s) || Rules512To515(s, flag) || Rules516To525(s) || Rules526To532(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,201 @@
+// Groups with an auxiliary (a noun, the auxiliary code 95, a verb and more)
+// and the groups noun-verb-noun and noun-verb with an agent or a participle,
+// rebuilt as one slot; and the guards before them.
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/participles/participle_steps.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* P = kClauseProc;
+
+bool OpeningGuards(State& s) {
+  if (Rule(s, P, 201, [&] { return s.token(1) == u"- "; })) return kStop;
+  if (Rule(s, P, 201, [&] { return Cur(s) == u"and"; })) return kStop;
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"0103") && s.CurrentClass > 2; })) return kStop;
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"010301") && !s.PreviousPendingWord.empty(); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"01950301") && s.mark(-2) == kMarkGenitive; })) {
+    return kStop;
+  }
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"019503") && s.genitive(0) > 0; })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    return kStop;
+  }
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kNoMark; })) {
+    return kStop;
+  }
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kNoMark; })) {
+    return kStop;
+  }
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"01950301") && s.genitive(0) > 0; })) {
+    SetCodeRel(s, -4, kCodeAbsorbed);
+    return kStop;
+  }
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"was "); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"0103") && s.mark(-4) == kMarkGenitive; })) {
+    return kStop;
+  }
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"were "); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"010301") && s.mark(-4) == kNoMark; })) {
+    return kStop;
+  }
+  return false;
+}
+
+// A noun and a verb: separators other than blanks or a possessive end the
+// sub-list; a verb ending in "by" takes the noun behind it as its agent.
+bool AgentAfterVerb(State& s, int& flag) {
+  if (Rule(s, P, 202,
+           [&] { return CodesEnd(s, u"0103") && (s.slot(-3) != u" " || s.slot(-1) != u" "); }) ||
+      Rule(s, P, 202, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s "); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 202, [&] { return CodesEnd(s, u"0103") && EndsWith(s.slot(-2), u" by"); })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
+    FoldBack(s, 2, 6);
+    return Fire(flag);
+  }
+  return false;
+}
+
+bool AuxiliaryGuards(State& s) {
+  return Rule(s, P, 203, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kMarkGenitive; }) ||
+         Rule(s, P, 203, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kMarkGenitive; }) ||
+         Rule(s, P, 203,
+              [&] {
+                return CodesEnd(s, u"019503") && IsEntryOf(u" was were ", s.slot(-4)) &&
+                       s.mark(-6) != kMarkPreposition;
+              }) ||
+         Rule(s, P, 203, [&] {
+           return CodesEnd(s, u"019503") && EndsWith(s.slot(-4), u" been") &&
+                  s.mark(-6) != kMarkPreposition;
+         });
+}
+
+bool Rebuilds204To208(State& s, int& flag) {
+  if (Rule(s, P, 204, [&] {
+        return CodesEnd(s, u"0103") && s.PluralFlag == 0 && StartsWith(s.slot(-2), u"are ");
+      })) {
+    ReplaceInSlot(s, -2, u"are ", u"is ");
+  }
+  if (Rule(s, P, 205, [&] {
+        return CodesEnd(s, u"019503") && EndsWith(s.slot(-4), u" been") && PlainNoun(s);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2) + u" " + s.slot(-6));
+    FoldBack(s, 3, 6);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 206, [&] { return CodesEnd(s, u"01950301"); })) {
+    // The four words before the current one become a "which" clause; the
+    // current word moves up behind it after a comma.
+    MatchCapitalisationAndPlural(s);
+    const std::u16string word = Cur(s);
+    s.setSlot(-8, s.slot(-2) + u" which " + s.slot(-6) + u" " + s.slot(-4) + u" the " + s.slot(-8));
+    s.TargetIndex -= 6;
+    SetCur(s, word);
+    DropCodes(s, 4);
+    AppendCode(s, kCodeAbsorbed);
+    BlankMarks(s, s.TargetIndex, 6);
+    s.setSlot(-1, u", ");
+    return kStop;
+  }
+  if (Rule(s, P, 207, [&] { return CodesEnd(s, u"010301"); })) {
+    MatchCapitalisationAndPlural(s);
+    const std::u16string word = Cur(s);
+    s.setSlot(-6, s.slot(-2) + u" " + s.slot(-4) + u" " + s.slot(-6));
+    s.TargetIndex -= 4;
+    SetCur(s, word);
+    DropCodes(s, 3);
+    AppendCode(s, kCodeAbsorbed);
+    BlankMarks(s, s.TargetIndex, 6);
+    s.setSlot(-1, u", ");
+    return kStop;
+  }
+  if (Rule(s, P, 208, [&] { return CodesEnd(s, u"019503") && PlainNoun(s); })) {
+    MatchCapitalisationAndPlural(s);
+    if (s.slot(-4) == u"have" && s.PluralFlag == 0) {
+      s.setSlot(-4, u"has");
+    } else if (s.slot(-4) == u"has" && s.PluralFlag > 0) {
+      s.setSlot(-4, u"have");
+    }
+    s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2) + u" the " + s.slot(-6));
+    FoldBack(s, 3, 6);
+    CommaInSeparator(s);
+    return Fire(flag);
+  }
+  return false;
+}
+
+bool Rebuilds209To214(State& s, int& flag) {
+  if (Rule(s, P, 209, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp"; })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
+    FoldBack(s, 2, 6);
+    CommaInSeparator(s);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 210, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"prpp"; })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
+    FoldBack(s, 3, 6);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 211, [&] {
+        return CodesEnd(s, u"030188") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+               StartsWith(s.slot(-2), u"to have ");
+      })) {
+    ReplaceInSlot(s, -2, u"to have ", u"");
+    const std::u16string_view joint = s.PluralFlag == 0 ? u" which has " : u" which have ";
+    MatchCapitalisationAndPlural(s);
+    if (s.slot(-4) == u"have" && s.PluralFlag == 0) s.setSlot(-4, u"has");
+    s.setSlot(-4, Cur(s) + std::u16string(joint) + s.slot(-2) + u" the " + s.slot(-4));
+    FoldBack(s, 2, 4);
+    CommaInSeparator(s);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 212, [&] {
+        return CodesEnd(s, u"01950305") && PlainNoun(s) && !EndsWith(s.token(-2), u"sti");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(
+        -8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-6) + u" " + s.slot(-4) + u" " + s.slot(-8));
+    FoldBack(s, 4, 8);
+    CommaInSeparator(s);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 213, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpt"; })) {
+    MatchCapitalisationAndPlural(s);
+    std::u16string article;
+    ChooseArticleForSlot(s, s.TargetIndex, article);
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
+    FoldBack(s, 2, 6);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 214,
+           [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"  pp"; })) {
+    MatchCapitalisationAndPlural(s);
+    const std::u16string_view joint = StartsWith(s.slot(-2), u"is ") ? u" " : u" which ";
+    s.setSlot(-4, Cur(s) + std::u16string(joint) + s.slot(-2) + u" the " + s.slot(-4));
+    FoldBack(s, 2, 4);
+    return Fire(flag);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool AuxiliaryGroupRules(State& s, int& flag) {
+  return OpeningGuards(s) || AgentAfterVerb(s, flag) || AuxiliaryGuards(s) ||
+         Rebuilds204To208(s, flag) || Rebuilds209To214(s, flag);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,217 @@
+// Participle guards, rebuilds at the opening of a sentence, and two
+// look-aheads that join the next source word to the current slot (a number
+// and its noun; the second word of a name carried over untranslated).
+#include "driver/state/trial.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/participles/participle_steps.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* P = kClauseProc;
+
+bool Guards301To312(State& s, int& flag) {
+  if (Rule(s, P, 301, [&] {
+        const std::u16string previous = s.slot(-2);
+        return CodesEnd(s, u"0103") && s.mark(-4) != kMarkPreposition &&
+               (StartsWith(previous, u"has ") || StartsWith(previous, u"have "));
+      })) {
+    return kStop;
+  }
+  if (Rule(s, P, 302, [&] { return s.slot(-1) != u" "; })) return kStop;
+  if (Rule(s, P, 303, [&] { return s.slot(-3) != u" "; })) return kStop;
+  if (Rule(s, P, 304,
+           [&] { return s.CurrentClass == kClassModifier && !s.PreviousPendingWord.empty(); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 305, [&] { return CodesEnd(s, u"0301") && s.mark(-4, 4) == u"ppg1"; })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    return kStop;
+  }
+  if (Rule(s, P, 306, [&] {
+        const std::u16string previous = s.slot(-2);
+        if (!CodesEnd(s, u"0103")) return false;
+        for (const auto& [auxiliary, longer] :
+             {std::pair{u"has ", u"has been "}, std::pair{u"had ", u"had been "},
+              std::pair{u"have ", u"have been "}}) {
+          if (StartsWith(previous, auxiliary) && !StartsWith(previous, longer)) return true;
+        }
+        return false;
+      })) {
+    return kStop;
+  }
+  if (Rule(s, P, 307, [&] {
+        return CodesEnd(s, u"0103") && s.PluralFlag > 0 && s.mark(-4, 4) == u"  pp" &&
+               LastLettersIn(u" neita neitä ", s.token(-2), 5);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" " + s.slot(-4));
+    FoldBack(s, 2, 4);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 308, [&] {
+        return CodesEnd(s, u"0188") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+               s.token(1) != u" " && s.mark(-4) == kMarkPreposition &&
+               StartsWith(s.slot(-2), u"to be ") && EndsWith(s.token(-2), u"n");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    ReplaceInSlot(s, -2, u"to be ", u"");
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
+    FoldBack(s, 2, 4);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 309, [&] { return EndsWith(s.slot(-2), u"ing"); })) return kStop;
+  if (Rule(s, P, 310, [&] {
+        return CodesEnd(s, u"010305") && (s.mark(-6, 4) == u"    " || s.mark(-6, 4) == u"  g1");
+      })) {
+    return kStop;
+  }
+  if (Rule(s, P, 311, [&] { return CodesEnd(s, u"010305") && EndsWith(s.slot(-4), u"ing"); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 312, [&] {
+        return CodesEnd(s, u"0103") && CapitalStart(s.token(0)) && s.token(1) == u" " &&
+               CapitalStart(s.token(2));
+      })) {
+    return kStop;
+  }
+  return false;
+}
+
+bool Openings313To317(State& s, int& flag) {
+  if (Rule(s, P, 313, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"prpt  "; })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
+    FoldBack(s, 3, 6);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 314, [&] {
+        return CodesAre(s, u"019503") && s.CurrentClass < 3 && s.PluralFlag > 0 &&
+               GetMarkAt(s, 1) == kNoMark;
+      })) {
+    return kStop;
+  }
+  if (Rule(s, P, 315, [&] { return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"pr  pp"; })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2) + u" " + s.slot(-6));
+    CommaAfterPhrase(s);
+    FoldBack(s, 3, 6);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 316, [&] { return CodesAre(s, u"010305") && s.mark(-6, 6) == u"  pp  "; })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-6, u"the " + s.slot(-2) + s.slot(-1) + Cur(s) + u" which " + s.slot(-4) + u" the " +
+                      s.slot(-6));
+    CommaAfterPhrase(s);
+    FoldBack(s, 3, 6);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 317, [&] { return CodesAre(s, u"010305") && s.mark(-6, 4) == u"prpt"; })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
+    FoldBack(s, 3, 6);
+    return Fire(flag);
+  }
+  return false;
+}
+
+// A number and the noun after it: the next source word joins the slot when
+// the dictionary gives it a noun; any other candidate leaves no trace.
+void JoinNounAfterNumber(State& s) {
+  if (!Rule(s, P, 318, [&] {
+        return CodesEnd(s, u"0103") && !Cur(s).empty() && IsDigit(Cur(s).front()) &&
+               s.token(1) == u" ";
+      })) {
+    return;
+  }
+  const int current = s.TargetIndex;
+  const std::u16string next = s.token(2);
+  Trial trial(s);
+  s.LookupKey = Lower(next);
+  s.FoundFlag = 0;
+  LookUpWord(s, 0, u"");
+  if (s.FoundFlag == 0 || s.TargetIndex != current + 1 || s.CurrentClass > 2) {
+    trial.Undo();
+    return;
+  }
+  s.TargetIndex = current;
+  SetCur(s, Cur(s) + u" " + s.slot(1));
+  s.SourceIndex += 2;
+}
+
+bool Rules318To326(State& s, int& flag) {
+  JoinNounAfterNumber(s);
+  if (Rule(s, P, 319, [&] {
+        return CodesAre(s, u"0103") && s.mark(-4, 4) == u"prpr" &&
+               StartsWith(Lower(s.slot(-4)), u"to be ") && s.PreviousVerbForm == 2;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
+    FoldBack(s, 2, 4);
+    CommaInSeparator(s);
+    return Fire(flag);
+  }
+  if (Rule(s, P, 320, [&] {
+        const std::u16string previous = s.slot(-2);
+        return CodesEnd(s, u"0103") && s.PluralFlag > 0 && StartsWith(previous, u"is ") &&
+               !EndsWith(previous, u"ing");
+      })) {
+    ReplaceInSlot(s, -2, u"is ", u"are ");
+  }
+  if (Rule(s, P, 321,
+           [&] { return CodesEnd(s, u"0103") && s.CurrentClass < 3 && !s.PendingWord.empty(); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 322,
+           [&] { return CodesEnd(s, u"0103") && (s.token(-1) != u" " || s.token(-3) != u" "); })) {
+    return kStop;
+  }
+  if (Rule(s, P, 323, [&] { return StartsWith(s.slot(-2), u"would "); })) return kStop;
+  if (Rule(s, P, 324, [&] { return s.genitive(0) > 0 && s.token(1) == u" "; })) return kStop;
+  if (Rule(s, P, 325, [&] { return s.slot(-2) == u"is waited"; })) {
+    s.setSlot(-2, u"is expected");
+    if (s.PluralFlag > 0) ReplaceInSlot(s, -2, u"is ", u"are ");
+  }
+  if (Rule(s, P, 326, [&] { return s.slot(-2) == u"are waited"; })) {
+    s.setSlot(-2, u"are expected");
+  }
+  return false;
+}
+
+// The second word of a name: a capitalised word carried over untranslated
+// takes the translation of the capitalised word after it.
+void JoinSecondNameWord(State& s) {
+  if (!Rule(s, P, 327, [&] {
+        return s.token(1) == u" " && CapitalStart(Cur(s)) && CapitalStart(s.token(2)) &&
+               Lower(Cur(s)) == Lower(s.token(0));
+      })) {
+    return;
+  }
+  const int current = s.TargetIndex;
+  s.LookupKey = Lower(s.token(2));
+  s.FoundFlag = 0;
+  LookUpWord(s, 0, u"");
+  if (s.FoundFlag == 0 || s.TargetIndex != current + 1) {
+    s.FoundFlag = 0;
+    s.TargetIndex = current;
+    return;
+  }
+  MatchCapitalisationAndPlural(s);
+  s.setSlotAt(current, s.slotAt(current) + u" " + s.slot(0));
+  s.TargetIndex = current;
+  s.SourceIndex += 2;
+}
+
+}  // namespace
+
+bool OpeningAndLookAheadRules(State& s, int& flag) {
+  if (Guards301To312(s, flag) || Openings313To317(s, flag) || Rules318To326(s, flag)) {
+    return true;
+  }
+  JoinSecondNameWord(s);
+  return false;
+}
+
+}  // namespace kelvor::fien

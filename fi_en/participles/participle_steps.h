@@ -1,0 +1,105 @@
+// The stretches of the participle sub-list and the steps its rules share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/state.h"
+#include "fi_en/helpers/slot_words.h"
+
+namespace kelvor::fien {
+
+inline constexpr const char* kClauseProc = "RewriteParticipleClause";
+
+// Each stretch returns true when one of its rules ended the sub-list: it
+// either finished the word (the flag is then 1) or stopped (the flag is as
+// it was). False lets the next stretch run.
+// Rules numbered 1 to 42 in the trace.
+bool FirstMergesAndGuards(State& s, int& flag);
+// Rules 101 to 111.
+bool RelativeClauseRules(State& s, int& flag);
+// Rules 201 to 214.
+bool AuxiliaryGroupRules(State& s, int& flag);
+// Rules 301 to 327.
+bool OpeningAndLookAheadRules(State& s, int& flag);
+// Rules 401 to 411.
+bool WhichHasRules(State& s, int& flag);
+// Rules 501 to 532.
+bool AgreementAndModifierRules(State& s, int& flag);
+// Rules 601 to 625.
+bool AgentAndIngClauseRules(State& s, int& flag);
+// Rules 701 to 720.
+bool SentenceOpeningClauseRules(State& s, int& flag);
+
+// The outcomes of a rule that ends the sub-list.
+inline bool Fire(int& flag) {
+  flag = 1;
+  return true;
+}
+inline constexpr bool kStop = true;
+
+// The codes end with the sequence (written oldest first); codes that are not
+// there are out of range for the rule being evaluated.
+inline bool CodesEnd(const State& s, std::u16string_view codes) {
+  return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
+}
+// CodeString is exactly the sequence.
+inline bool CodesAre(const State& s, std::u16string_view codes) { return s.CodeString == codes; }
+
+// A current noun with no pending word that is not a genitive.
+inline bool PlainNoun(const State& s) {
+  return s.CurrentClass < 3 && s.PendingWord.empty() && s.genitive(0) == 0;
+}
+
+// The first character equals its upper-case form (a digit, a sign and the
+// empty text count as capitals).
+inline bool CapitalStart(std::u16string_view t) { return NotLowerStart(t); }
+
+inline void DropCodes(State& s, int n) {
+  for (int i = 0; i < n; ++i) DropLastCode(s);
+}
+
+// n blank mark characters from character `position` on.
+inline void BlankMarks(State& s, int position, int n) {
+  if (position >= 1) SetMarkAt(s, position, Spaces(n));
+}
+
+// Ends a rebuild whose phrase already stands in the slot `words` words back:
+// that slot becomes the current one, the codes of the words it took in give
+// way to `code`, and `blanks` mark characters from it are cleared.
+inline void FoldBack(State& s, int words, int blanks, std::u16string_view code = kCodeAbsorbed) {
+  s.TargetIndex -= 2 * words;
+  DropCodes(s, words);
+  AppendCode(s, code);
+  if (blanks > 0) BlankMarks(s, s.TargetIndex, blanks);
+}
+
+// Whether the separator after the current source word is the sentence's
+// final token (its closing mark), which a rule never turns into a comma.
+inline bool SeparatorEndsSentence(const State& s) {
+  return s.SourceIndex + 1 >= s.SourceTokenCount;
+}
+// A blank after the current source word becomes ", ", so the rebuilt phrase
+// is followed by a comma.
+inline void CommaAfterPhrase(State& s) {
+  if (SeparatorEndsSentence(s)) return;
+  if (InRange([&] { return s.token(1) == u" "; })) s.setToken(1, u", ");
+}
+// The separator after the current source word becomes ", " whatever it held.
+inline void CommaInSeparator(State& s) {
+  if (SeparatorEndsSentence(s)) return;
+  s.setToken(1, u", ");
+}
+
+// Whole-word replacement inside the slot k back from the current one.
+inline void ReplaceInSlot(State& s, int k, std::u16string_view from, std::u16string_view to) {
+  s.setSlot(k, ReplaceWholeWords(s.slot(k), from, to));
+}
+
+// The slot holds a blank.
+inline bool HoldsBlank(std::u16string_view t) { return Contains(t, u" "); }
+
+}  // namespace kelvor::fien

@@ -1,0 +1,113 @@
+#include "core/word_list.h"
+
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+#include "core/front_text.h"
+#include "core/ustr.h"
+
+namespace kelvor {
+namespace {
+
+// The set must answer exactly what a search of the text answers, for every
+// kind of word a rule may ask about.
+const char16_t* const kProbes[] = {
+    u"",         u" ",      u"talo",     u"tal",    u"alo",          u"prime minister", u"prime",
+    u"minister", u"in",     u"  ",       u"from",   u"to  for",      u"last",           u"first",
+    u"x y",      u"sisään", u"rinnalle", u"takana", u"takanasisään",
+};
+
+void ExpectSameAsText(const WordList& list) {
+  for (const char16_t* probe : kProbes) {
+    EXPECT_EQ(InWordList(list, probe), InWordList(std::u16string_view(list.Text()), probe))
+        << '"' << ToUtf8(list.Text()) << "\" with \"" << ToUtf8(probe) << '"';
+  }
+}
+
+TEST(WordList, MembershipIsWhatTheTextSearchGives) {
+  const char16_t* const texts[] = {
+      u" talo prime minister in ",
+      u"first talo last",
+      u" in  in  as from  to  for ",
+      u"",
+      u" ",
+      u"  ",
+      u" takana",
+      u"takana ",
+      u" x y z ",
+  };
+  for (const char16_t* text : texts) {
+    WordList list;
+    list = std::u16string(text);
+    ExpectSameAsText(list);
+  }
+}
+
+TEST(WordList, ExtendedListAnswersForItsNewAndJoinedEntries) {
+  WordList list;
+  list = std::u16string(u" takana ");
+  EXPECT_FALSE(InWordList(list, u"sisään"));
+  // Appended without a leading blank: the blank that ended the list starts
+  // the first new entry.
+  list += u"sisään rinnalle ";
+  EXPECT_TRUE(InWordList(list, u"sisään"));
+  EXPECT_TRUE(InWordList(list, u"rinnalle"));
+  EXPECT_TRUE(InWordList(list, u"takana"));
+  ExpectSameAsText(list);
+  // A list that ends inside a word is joined to what follows.
+  WordList open;
+  open = std::u16string(u" taka");
+  open += u"na sisään ";
+  EXPECT_TRUE(InWordList(open, u"takana"));
+  EXPECT_FALSE(InWordList(open, u"taka"));
+  ExpectSameAsText(open);
+  list.clear();
+  EXPECT_FALSE(InWordList(list, u"takana"));
+  EXPECT_TRUE(EndingInList(open, u"yhteisisään", 6));
+}
+
+TEST(StarList, EntriesAndStartsAreWhatTheTextSearchGives) {
+  StarList list;
+  const char16_t* const added[] = {u"talo*", u"talous*", u"", u"*", u"koira*kissa*", u"x"};
+  const char16_t* const probes[] = {u"",      u"talo", u"tal", u"talous", u"taloush", u"koira",
+                                    u"kissa", u"x",    u"y",   u"*",      u"a*b",     u"koira*k"};
+  for (const char16_t* more : added) {
+    list += more;
+    for (const char16_t* probe : probes) {
+      const std::u16string& text = list.Text();
+      EXPECT_EQ(InStarList(list, probe), InStarList(std::u16string_view(text), probe))
+          << ToUtf8(text) << " / " << ToUtf8(probe);
+      EXPECT_EQ(list.HasEntryStartingWith(probe), Contains(text, u"*" + std::u16string(probe)))
+          << ToUtf8(text) << " / " << ToUtf8(probe);
+    }
+  }
+  list = u"*";
+  EXPECT_FALSE(InStarList(list, u"talo"));
+  EXPECT_FALSE(list.HasEntryStartingWith(u"t"));
+}
+
+TEST(FrontText, EditsAtTheFrontKeepTheRest) {
+  FrontText text(u"  Yksi.@@ Kaksi.@@  ");
+  text.TrimBlanks();
+  EXPECT_EQ(text.View(), u"Yksi.@@ Kaksi.@@");
+  for (char16_t c : std::u16string_view(u",.\"")) text.PushFront(c);
+  EXPECT_EQ(text.View(), u"\".,Yksi.@@ Kaksi.@@");
+  text.EraseFront(1);
+  EXPECT_EQ(Find(text, u"Kaksi", 1), 11);
+  text.Append(u"\r");
+  EXPECT_EQ(text.View(), u".,Yksi.@@ Kaksi.@@\r");
+  // Many more additions than the room first kept.
+  for (int i = 0; i < 100; ++i) text.PushFront(u'-');
+  EXPECT_EQ(text.size(), 119u);
+  EXPECT_TRUE(StartsWith(text, u"---"));
+  text.EraseFront(1000);
+  EXPECT_TRUE(text.empty());
+  EXPECT_TRUE(text.IsBlank());
+  text = u"   ";
+  EXPECT_TRUE(text.IsBlank());
+  text.TrimBlanks();
+  EXPECT_TRUE(text.empty());
+}
+
+}  // namespace
+}  // namespace kelvor
