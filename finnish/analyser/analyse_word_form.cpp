@@ -1,15 +1,81 @@
 #include "finnish/analyser/analyse_word_form.h"
 
 #include "core/ustr.h"
+#include "driver/state/rule.h"
+#include "finnish/analyser/first_batch.h"
 
 namespace kelvor {
 
-// Until the analyser is built it finds nothing; it keeps the effects on the
-// word state that its callers rely on.
+namespace {
+
+using analyser::Batch;
+using analyser::kProc;
+
+// The groups of the first batch in the order they run.
+bool RunFirstBatch(State& s, Batch& b) {
+  using namespace analyser;
+  for (bool (*group)(State&, Batch&) : {
+           CaseAndNegatedPassiveRules,
+           WholeWordAndCliticRules,
+           PossessiveAndPastRules,
+           InessiveAndPassiveRules,
+           StreetRiverAndTemporalRules,
+           PassiveParticipleAndPersonRules,
+           ComitativeIllativeAndGenitiveRules,
+           PurposeConditionalAndPossessiveRules,
+           PastParticipleAndDerivationRules,
+           IngPartitiveAndPotentialRules,
+           ConditionalAndNumeralPartitiveRules,
+           AdessiveIllativeAndGenitiveRules,
+           PluralVerbAndFirstPersonRules,
+           CliticAndAgentParticipleRules,
+           PastTenseAndPartitiveRules,
+           PluralParticipleAndConditionalRules,
+           PersonEndingAndContextRules,
+           ClosingRules,
+       }) {
+    if (group(s, b)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void AnalyseWordForm(State& s) {
   s.FoundFlag = 0;
   s.PreviousPluralFlag = s.PluralNounMarker;
   s.LookupKey = Lower(s.LookupKey);
+  // The same word at the same output slot was analysed a moment ago (two
+  // callers in turn): nothing new can be found. The compound splitter asks
+  // for the same parts again on purpose.
+  if (Rule(s, kProc, 100, [&] {
+        return s.LookupKey == s.AnalyserGuardWord && !s.CompoundInProgress &&
+               s.TargetIndex == s.AnalyserGuardSlot;
+      })) {
+    return;
+  }
+  s.AnalyserGuardWord = s.LookupKey;
+  s.AnalyserGuardSlot = s.TargetIndex;
+  s.AnalyserWord = s.LookupKey;
+  Batch batch{.saved_word = s.LookupKey};
+  if (StartsWith(s.LookupKey, u"-")) s.LookupKey = Mid(s.LookupKey, 2);
+
+  // Rules may rewrite the source word on the way; a word that is not found
+  // is copied and listed as the user typed it.
+  const int source_index = s.SourceIndex;
+  const std::u16string token = s.tokenAt(source_index);
+  const std::u16string typed = s.TypedWord;
+
+  if (!RunFirstBatch(s, batch)) {
+    s.LookupKey = s.AnalyserWord;
+    WordFormRules2(s);
+  }
+  if (s.FoundFlag == 0) {
+    if (s.SourceIndex == source_index && s.tokenAt(source_index) != token) {
+      s.setTokenAt(source_index, token);
+    }
+    s.TypedWord = typed;
+  }
 }
 
 void WordFormRules2(State& s) { s.FoundFlag = 0; }

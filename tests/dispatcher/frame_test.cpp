@@ -121,12 +121,12 @@ TEST_F(FrameTest, RejectedCandidateLeavesNoTrace) {
 }
 
 TEST_F(FrameTest, RejectedPairKeyLeavesNoSlot) {
-  // "puhuvat" after a singular noun: only the pair key is tried; the word
-  // comes back unfound with the output as it was.
+  // "puhuvat" after a singular noun: only the pair key is tried, and its
+  // failure leaves no slot; the word analyser then finds the verb, one slot.
   Dispatch({"SE", "koira| |puhuvat| |ulos", 3, "dog| ", "01"});
-  EXPECT_EQ(s_.FoundFlag, 0);
-  EXPECT_EQ(s_.TargetIndex, 2);
-  EXPECT_EQ(s_.LookupKey, u"puhuvat");
+  EXPECT_EQ(s_.FoundFlag, 1);
+  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.slotAt(3), u"speak");
 }
 
 }  // namespace

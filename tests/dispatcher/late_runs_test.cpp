@@ -140,7 +140,8 @@ const Case kNumbers[] = {
 INSTANTIATE_TEST_SUITE_P(Numbers, LateRunTable, ::testing::ValuesIn(kNumbers), CaseName);
 
 const Case kModalParticiple[] = {
-    {"OleviaDropped", {"SE", "olevia| |taloja", 1, "", ""}, {nullptr, -1, 3}},
+    // "olevia" is dropped; the plural partitive after it is analysed.
+    {"OleviaDropped", {"SE", "olevia| |taloja", 1, "", ""}, {"house", 1, 3}},
     {"HaveToPay",
      {"SE", "vero| |on| |maksettava|. ", 3, "tax| ", "01"},
      {"have to pay", 8, 5},
@@ -215,7 +216,8 @@ const Case kLateSpecialCases[] = {
      {"SE", "asuu| |Uusi| |Kaupunki|. ", 3, "lives| ", "03"},
      {"new town", 2, 5}},
     {"GenitiveOfLainen", {"SE", "suomalaisen| |talo", 1, "", ""}, {"Finnish", 5, 0, "", 1}},
-    {"OlivienDropped", {"SE", "olivien| |talojen", 1, "", ""}, {nullptr, -1, 3}},
+    // "olivien" is dropped; the plural genitive after it is analysed.
+    {"OlivienDropped", {"SE", "olivien| |talojen", 1, "", ""}, {"house", 1, 3, "", 1}},
     {"OvatIsAre", {"SE", "talot| |ovat| |isoja", 3, "houses| ", "01"}, {"are", 95}},
     {"TueIsSupport", {"SE", "en| |tue| |sitä", 3, "not| ", "78"}, {"support", 3}},
     {"IconVessel", {"SE", "icon-alusta| |on", 1, "", ""}, {"icon vessel", 1}},

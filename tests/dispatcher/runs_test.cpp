@@ -73,9 +73,12 @@ const Case kOpening[] = {
      "run out",
      8,
      5},
+    // After a singular noun the plural-verb step tries only the pair key; the
+    // word analyser then finds the verb.
     {"PluralVerbAfterSingularNounTriesOnlyThePair",
      {"SE", "koira| |puhuvat|. ", 3, "dog| ", "01"},
-     nullptr},
+     "speak",
+     3},
     {"EuPolicy", {"SE", "EU:n| |linjaa| |on", 1, "", ""}, "EU policy", 1, 3},
     {"ClockUntil", {"SE", "kello| |9| |saakka|. ", 1, "", ""}, "until 09:00", 8, 5},
     {"ClockAfterWithGenitive",
@@ -152,9 +155,10 @@ const Case kFunctionWords[] = {
     {"PossessiveDeterminer", {"ES", "my| |house", 1, "", ""}, "my", 29},
     {"OfTakesOneSlot", {"ES", "lot| |of| |cats", 3, "paljon| ", "05"}, "of", 91},
     {"Already", {"SE", "jo| |tuli", 1, "", ""}, "already", 8},
+    // The word analyser finds the name's entry before the genitive is cut.
     {"CapitalisedGenitiveName",
      {"SE", "asun| |Bergenin| |talossa", 3, "live| ", "03"},
-     "Bergen",
+     "bergen",
      2,
      0,
      "",

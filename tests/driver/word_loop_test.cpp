@@ -87,10 +87,10 @@ TEST_F(WordLoopTest, UnknownFinnishWordsListedOnceLowerCased) {
 }
 
 TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
-  Run("SE", {u"TALO", u" ", u"OLI", u" ", u"ISO", u" ", u"JA", u" ", u"2", u" ", u"EU", u". "});
+  Run("SE", {u"TALO", u" ", u"OLI", u" ", u"ISO", u" ", u"TAI", u" ", u"2", u" ", u"EU", u". "});
   // Every word of the passage after the first is lowered and so listed; the
   // word after a number keeps its capitals.
-  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"oli", u"iso", u"ja"}));
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"oli", u"iso", u"tai"}));
   EXPECT_EQ(s.tokenAt(1), u"TALO");
   EXPECT_EQ(s.tokenAt(11), u"EU");
 }

@@ -1,0 +1,172 @@
+#include "finnish/analyser/suffix_rules.h"
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/trial.h"
+#include "english/forms/word_forms.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor::analyser {
+
+namespace {
+
+long FirstEntryLength(std::u16string_view list) {
+  size_t start = list.find_first_not_of(u' ');
+  if (start == std::u16string_view::npos) return 0;
+  size_t end = list.find(u' ', start);
+  if (end == std::u16string_view::npos) end = list.size();
+  return static_cast<long>(end - start);
+}
+
+}  // namespace
+
+bool EndsIn(const std::u16string& key, std::u16string_view list, Ending ending, long n) {
+  if (key.empty()) return false;
+  switch (ending) {
+    case Ending::kWhole:
+      return key == list;
+    case Ending::kTail:
+      return EndsWith(key, list);
+    default:
+      break;
+  }
+  if (n == 0) n = FirstEntryLength(list);
+  const std::u16string last = Len(key) > n ? Right(key, n) : key;
+  switch (ending) {
+    case Ending::kIn:
+      return InWordList(list, last);
+    case Ending::kInsideList:
+      return Contains(list, last);
+    case Ending::kBlankAfter:
+      return Contains(list, last + u" ");
+    default:
+      return false;
+  }
+}
+
+long NegationSlot(const State& s) { return FindCode(s, u"78"); }
+
+bool ContextHolds(const State& s, Context context) {
+  switch (context) {
+    case Context::kNone:
+      return true;
+    case Context::kPreviousVerb:
+      return s.PreviousClass == kClassVerb;
+    case Context::kAfterNoun:
+      return CodesEndWith(s, u"01");
+    case Context::kNotAfterNoun:
+      return !CodesEndWith(s, u"01");
+    case Context::kAfterNumeral:
+      return CodesEndWith(s, u"05") && GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral;
+    case Context::kAfterNounNoAuxiliary:
+      return CodesEndWith(s, u"01") && FindCode(s, u"95") == 0;
+    case Context::kAfterNounWithPending:
+      return CodesEndWith(s, u"01") && !s.PreviousPendingWord.empty();
+    case Context::kNegation:
+      return NegationSlot(s) > 0;
+    case Context::kNotFirstSlot:
+      return s.TargetIndex > 1;
+    case Context::kAfterGenitive:
+      return s.TargetIndex > 1 && s.genitive(-1) > 0;
+    case Context::kAfterModifier:
+      return s.TargetIndex > 1 && s.PreviousClass == kClassModifier;
+    case Context::kFirstSourceWord:
+      return s.SourceIndex == 1;
+    case Context::kNextEndsInT:
+      return EndsWith(s.token(2), u"t");
+    case Context::kCapitalised:
+      return BeginsWithCapital(s.token(0));
+  }
+  return false;
+}
+
+bool GuardPasses(const State& s, Guard guard) {
+  const int c = s.CurrentClass;
+  switch (guard) {
+    case Guard::kNone:
+      return true;
+    case Guard::kVerb:
+      return c == kClassVerb;
+    case Guard::kNoVerb:
+      return c != kClassVerb;
+    case Guard::kBelow3:
+      return c < 3;
+    case Guard::kClass5:
+      return c == kClassModifier;
+    case Guard::kBelow3Or5:
+      return c < 3 || c == kClassModifier;
+    case Guard::kIngTranslation:
+      return EndsWith(s.slot(0), u"ing") || Contains(s.slot(0), u"ing ");
+    case Guard::kEndsInIng:
+      return EndsWith(s.slot(0), u"ing");
+  }
+  return false;
+}
+
+bool TryCandidates(State& s, const SuffixRule& row, bool* rejected) {
+  Trial trial(s);
+  const bool each = (row.flags & kEach) != 0;
+  bool found = false;
+  for (const Look& look : row.looks) {
+    if (look.add == nullptr) break;
+    LookUpWord(s, look.cut, look.add);
+    if (s.FoundFlag == 0) continue;
+    if (GuardPasses(s, row.guard)) {
+      found = true;
+      break;
+    }
+    trial.Undo();
+    if (rejected != nullptr) *rejected = true;
+    if (!each) return false;
+  }
+  if (!found) {
+    s.FoundFlag = 0;
+    return false;
+  }
+  RecordFeatures(s, row);
+  return true;
+}
+
+void RecordFeatures(State& s, const SuffixRule& row) {
+  if (row.conjugate > 0) {
+    s.VerbForm = row.conjugate;
+    ConjugateEnglishVerb(s);
+    s.VerbForm = 0;
+  }
+  if (row.flags & kIngForm) {
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    s.IngFormFlag = 0;
+  }
+  if (row.flags & kIngFlag) s.IngFormFlag = 1;
+  if (row.word_class != kKeep) s.CurrentClass = row.word_class;
+  if (row.before != nullptr) s.setSlot(0, row.before + s.slot(0));
+  if (row.after != nullptr) s.setSlot(0, s.slot(0) + row.after);
+  if (row.pending == kTracked) {
+    s.PendingWord = s.TrackedPossessive;
+  } else if (row.pending == kInTracked) {
+    s.PendingWord = u"in " + s.TrackedPossessive;
+  } else if (row.pending != nullptr) {
+    s.PendingWord = row.pending;
+  }
+  if (row.flags & kPlural) s.PluralFlag = 1;
+  if (row.flags & kTheir) s.TrackedPossessive = u"their";
+  if (row.flags & kGenitive) s.setGenitive(0, 1);
+  if (row.verb_form != kKeep) s.VerbForm = row.verb_form;
+}
+
+bool LookUpFirst(State& s, std::initializer_list<Look> looks) {
+  for (const Look& look : looks) {
+    LookUpWord(s, look.cut, look.add);
+    if (s.FoundFlag > 0) return true;
+  }
+  return false;
+}
+
+void WriteSlot(State& s, std::u16string_view text, int word_class) {
+  s.FoundFlag = 1;
+  s.appendSlot(text);
+  s.CurrentClass = word_class;
+}
+
+}  // namespace kelvor::analyser

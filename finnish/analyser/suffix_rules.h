@@ -1,0 +1,165 @@
+// The shape most rules of the word-form analyser share, and its interpreter.
+//
+// A suffix rule tests the ending of the key (LookupKey) against a list that
+// holds both vowel-harmony variants (" lta ltä "), sometimes together with a
+// test of the words before it; it then tries its candidates in order, each a
+// lookup of the key with some final letters cut and a base-form ending added
+// (the lookup harmonises the ending), until one is found; a guard on the
+// class of what was found may reject it, which leaves no trace; a candidate
+// kept records what the ending implies for the English output (a preposition
+// or other words in PendingWord, plural, verb form, genitive, a text before
+// or after the translation) and the analysis is over.
+//
+// A row marked as a follow-on belongs to the rule of the row before it: it is
+// tried only when that rule's test held and its candidates found nothing or
+// were rejected, and it has its own candidates, guard and features.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "driver/state/rule.h"
+#include "driver/state/state.h"
+
+namespace kelvor::analyser {
+
+inline constexpr const char* kProc = "AnalyseWordForm";
+
+// How the ending is tested. n is the length of the list's first entry.
+enum class Ending {
+  kIn,          // " " + last n letters + " " is in the list (a shorter key whole)
+  kInsideList,  // the last n letters (a shorter key whole) occur anywhere in it
+  kBlankAfter,  // the last n letters + " " occur in the list
+  kTail,        // the key ends with the list text itself
+  kWhole,       // the key is the list text
+};
+
+// A test of the words before the current one, made with the ending test.
+enum class Context {
+  kNone,
+  kPreviousVerb,  // the previous word's class is 3
+  kAfterNoun,     // the codes end "01"
+  kNotAfterNoun,  // the codes do not end "01"
+  kAfterNumeral,
+  kAfterNounNoAuxiliary,  // the codes end "01" and hold no "95"
+  kAfterNounWithPending,  // the codes end "01" and the previous word left a pending word       //
+                          // the codes end "05" and the previous word is marked "Nu"
+  kNegation,              // a negation word stands earlier in the sentence
+  kNotFirstSlot,          // TargetIndex > 1 before the lookup
+  kAfterGenitive,         // TargetIndex > 1 and the previous slot is a genitive
+  kAfterModifier,         // TargetIndex > 1 and the previous word's class is 5
+  kFirstSourceWord,       // SourceIndex = 1
+  kNextEndsInT,           // the next source word ends in "t"
+  kCapitalised,           // the source word begins with a capital
+};
+
+// A guard on the class of the candidate found.
+enum class Guard {
+  kNone,
+  kVerb,            // class 3 only
+  kNoVerb,          // any class but 3
+  kBelow3,          // class 1 or 2 only
+  kClass5,          // class 5 only
+  kBelow3Or5,       // class 1, 2 or 5
+  kIngTranslation,  // the translation ends in "ing" or holds "ing "
+  kEndsInIng,       // the translation ends in "ing"
+};
+
+struct Look {
+  int cut = 0;
+  const char16_t* add = nullptr;  // nullptr ends the list of candidates
+};
+
+// PendingWord takes the tracked possessive.
+inline constexpr const char16_t kTracked[] = u"\x01tracked";
+// PendingWord takes "in " + the tracked possessive.
+inline constexpr const char16_t kInTracked[] = u"\x01in tracked";
+
+inline constexpr int kKeep = -1;
+
+enum : unsigned {
+  kPlural = 1,         // PluralFlag := 1
+  kGenitive = 2,       // G(i) := 1
+  kIngFlag = 4,        // IngFormFlag := 1 (left at 1)
+  kIngForm = 8,        // the -ing form of the verb (IngFormFlag 1 around it)
+  kEach = 16,          // the guard after every candidate, a rejected one lets the next be tried
+  kFollowOn = 32,      // a further alternative of the rule of the row before
+  kTheir = 64,         // TrackedPossessive := "their"
+  kEndOnReject = 128,  // a refused candidate ends the rule: its follow-ons are not tried
+};
+
+struct SuffixRule {
+  int rule = 0;
+  const char16_t* list = u"";
+  Ending ending = Ending::kIn;
+  Context context = Context::kNone;
+  Look looks[9] = {};
+  int n = 0;  // letters tested; 0: the length of the list's first entry
+  Guard guard = Guard::kNone;
+  unsigned flags = 0;
+  const char16_t* pending = nullptr;  // nullptr: PendingWord untouched
+  int verb_form = kKeep;              // VerbForm after everything else
+  int conjugate = 0;                  // the verb put into this form (VerbForm 0 after)
+  int word_class = kKeep;
+  const char16_t* before = nullptr;  // text put before the translation
+  const char16_t* after = nullptr;   // text put after it
+};
+
+// The state the first batch keeps while it runs.
+struct Batch {
+  std::u16string saved_word;  // the batch's own copy of the entry key
+  long negation_slot = 0;     // the slot of the first negation word, once taken
+};
+
+// Whether the key ends in an entry of the list in the way ending says.
+// n is the number of letters tested; 0 takes the length of the list's first
+// entry.
+bool EndsIn(const std::u16string& key, std::u16string_view list, Ending ending = Ending::kIn,
+            long n = 0);
+// The first negation word's slot (its code's position in CodeString), 0 when
+// there is none.
+long NegationSlot(const State& s);
+bool ContextHolds(const State& s, Context context);
+// Whether a found candidate passes the guard.
+bool GuardPasses(const State& s, Guard guard);
+// Tries the candidates of a row; true when one was found and kept (the
+// features recorded). A rejected candidate leaves no trace.
+// rejected, when given, tells whether a candidate was found and refused.
+bool TryCandidates(State& s, const SuffixRule& row, bool* rejected = nullptr);
+// Records a kept candidate's features.
+void RecordFeatures(State& s, const SuffixRule& row);
+
+// Looks the key up with each cut and ending in turn until one is found.
+bool LookUpFirst(State& s, std::initializer_list<Look> looks);
+// A new slot written without a lookup.
+void WriteSlot(State& s, std::u16string_view text, int word_class);
+
+// Runs the rows in order; true when one of them ended the analysis.
+template <std::size_t N>
+bool RunSuffixRules(State& s, const SuffixRule (&rows)[N]) {
+  bool held = false;
+  for (const SuffixRule& row : rows) {
+    if ((row.flags & kFollowOn) == 0) {
+      held = Rule(s, kProc, row.rule, [&] {
+        return EndsIn(s.LookupKey, row.list, row.ending, row.n) && ContextHolds(s, row.context);
+      });
+    }
+    if (!held) continue;
+    bool rejected = false;
+    if (TryCandidates(s, row, &rejected)) return true;
+    if (rejected && (row.flags & kEndOnReject) != 0) held = false;
+  }
+  return false;
+}
+
+// Tries the rows' candidates in order (alternatives of one rule whose test
+// has held); true when one was kept.
+template <std::size_t N>
+bool TryAlternatives(State& s, const SuffixRule (&rows)[N]) {
+  for (const SuffixRule& row : rows) {
+    if (TryCandidates(s, row)) return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::analyser

@@ -1,0 +1,15 @@
+// The temporal -essa/-essä form of a verb ("kirjoittaessaan": "when he
+// writes"), offered by the word-form analyser to words that contain "aes" or
+// "äes".
+#pragma once
+
+#include "driver/state/state.h"
+
+namespace kelvor {
+
+// Sets RuleFiredFlag above 0 when it has analysed the word (the verb in a new
+// slot, "when" and the verb form recorded); otherwise leaves it at 0,
+// LookupKey as it was and PendingWord empty.
+void TranslateTemporalConstruction(State& s, int& RuleFiredFlag);
+
+}  // namespace kelvor

@@ -1,0 +1,293 @@
+#include "finnish/analyser/analyse_word_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+#include "driver/state/codes.h"
+#include "finnish/analyser/suffix_rules.h"
+#include "tests/support/lexicon_fixture.h"
+#include "tests/support/sentence_builder.h"
+
+namespace kelvor {
+namespace {
+
+// A small Finnish dictionary: base forms only, so that every hit below is the
+// work of an analyser rule.
+class AnalyseWordFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx_.AddFinnish(u"talo", {{u"house", 1}});
+    fx_.AddFinnish(u"koira", {{u"dog", 1}});
+    fx_.AddFinnish(u"ilo", {{u"joy", 1}});
+    fx_.AddFinnish(u"kirjoittaa", {{u"write", 3}});
+    fx_.AddFinnish(u"kysyä", {{u"ask", 3}});
+    fx_.AddFinnish(u"pystyä", {{u"be able", 3}});
+    fx_.AddFinnish(u"kokata", {{u"cook", 3}});
+    fx_.AddFinnish(u"laula", {{u"sing", 3}});
+    fx_.AddFinnish(u"kaunis", {{u"beautiful", 5}});
+    fx_.AddFinnish(u"pelaaminen", {{u"play", 1}});
+    fx_.AddFinnish(u"kalastaminen", {{u"fishing", 1}});
+    fx_.AddFinnish(u"ruonen", {{u"reed", 1}});
+    fx_.Write();
+    s_.DirectionCode = u"KELVOR_SE";
+    fx_.Load(s_);
+    fx_.StartRun(s_);
+  }
+
+  // The current word follows one earlier word ("he", code "29" unless given);
+  // its slot is not yet filled.
+  void Word(std::string_view typed, std::string_view codes = "29",
+            std::initializer_list<std::string_view> after = {}) {
+    std::vector<std::string_view> source = {"Hän", typed};
+    source.insert(source.end(), after.begin(), after.end());
+    testing::SentenceBuilder builder(s_);
+    builder.Target({"he"}).Codes(codes);
+    for (size_t k = 0; k < source.size(); ++k) {
+      builder.SourceAt(static_cast<int>(2 * k + 1), source[k]);
+    }
+    s_.SourceTokenCount = static_cast<int>(2 * source.size() - 1);
+    Start(typed, 3, 2);
+  }
+
+  // The current word opens the sentence.
+  void FirstWord(std::string_view typed) {
+    testing::SentenceBuilder(s_).Source({typed});
+    Start(typed, 1, 0);
+  }
+
+  void Start(std::string_view typed, int source_index, int target_index) {
+    s_.SourceIndex = source_index;
+    s_.TargetIndex = target_index;
+    s_.TypedWord = U(typed);
+    s_.LookupKey = U(typed);
+    s_.FoundFlag = 0;
+    s_.PendingWord.clear();
+    s_.PluralFlag = 0;
+    s_.VerbForm = 0;
+    s_.CurrentClass = 0;
+  }
+
+  LexiconFixture fx_;
+  State s_;
+};
+
+struct Found {
+  const char* typed;
+  const char* codes;  // the words before it: "29" is "he"
+  const char* slot;
+  int word_class;
+  const char* pending;
+  int plural;
+  int verb_form;
+  int genitive;
+};
+
+// One case per family of rules: the ending, the base form found and what the
+// ending records.
+const Found kFound[] = {
+    {"talolta", "29", "house", 1, "from", 0, 0, 0},
+    {"taloja", "29", "house", 1, "", 1, 0, 0},
+    {"koirat", "29", "dog", 1, "", 1, 0, 0},
+    {"laulat", "29", "sing", 3, "you", 0, 0, 0},
+    {"kirjoitettiin", "29", "write", 3, "was", 0, 2, 0},
+    {"kirjoitettu", "29", "write", 3, "", 0, 3, 0},
+    {"ja", "29", "and", 8, "", 0, 0, 0},
+    {"alettua", "29", "start", 3, "when", 0, 1, 0},
+    {"alettu", "29", "start", 3, "", 0, 2, 0},
+    {"ilona", "29", "joy", 1, "as", 0, 0, 0},
+    {"talojen", "29", "house", 1, "", 1, 0, 1},
+    {"talonsa", "29", "house", 1, "its", 0, 0, 0},
+    {"kysyneen", "29", "to have asked", 3, "", 0, 0, 0},
+    {"jääkö", "29", "does", 8, "", 0, 0, 0},
+    {"A-talkissa", "29", "in A-Talk", 8, "", 0, 0, 0},
+    {"vantaanjoella", "29", "vantaan river", 2, "on", 0, 0, 0},
+    {"Kauppakatu", "29", "Kauppa road", 1, "", 0, 0, 0},
+    {"Kauppakadun", "29", "Kauppa road", 1, "", 0, 0, 1},
+    {"Satamankadulla", "29", "Satama road", 1, "on", 0, 0, 0},
+    // "katu" alone leaves only the literal.
+    {"katu", "29", " road", 1, "", 0, 0, 0},
+    // Past tenses of -ata verbs with a person ending.
+    {"kokoin", "29", "cook", 3, "i", 0, 1, 0},
+    {"kokoit", "29", "cook", 3, "you", 0, 1, 0},
+    {"kalastamiseen", "29", "fishing", 1, "to", 0, 0, 0},
+};
+
+TEST_F(AnalyseWordFormTest, EndingsFindTheBaseFormAndRecordTheirFeatures) {
+  for (const Found& c : kFound) {
+    Word(c.typed, c.codes);
+    AnalyseWordForm(s_);
+    SCOPED_TRACE(c.typed);
+    ASSERT_GT(s_.FoundFlag, 0);
+    EXPECT_EQ(s_.TargetIndex, 3);
+    EXPECT_EQ(ToUtf8(s_.slotAt(3)), c.slot);
+    EXPECT_EQ(s_.CurrentClass, c.word_class);
+    EXPECT_EQ(ToUtf8(s_.PendingWord), c.pending);
+    EXPECT_EQ(s_.PluralFlag, c.plural);
+    EXPECT_EQ(s_.VerbForm, c.verb_form);
+    EXPECT_EQ(s_.genitiveAt(3), c.genitive);
+  }
+}
+
+TEST_F(AnalyseWordFormTest, JaakoHoldsTheVerb) {
+  Word("jääkö");
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.HeldVerb, u"stay");
+}
+
+TEST_F(AnalyseWordFormTest, AdessiveBeforeOnIsAPossessor) {
+  Word("talolla", "29", {"on", "koira"});
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.slotAt(3), u"house has");
+  EXPECT_EQ(s_.CurrentClass, kClassPhrase);
+  EXPECT_EQ(s_.SourceIndex, 5);  // "on" is taken with it
+
+  // "On" with a capital is another word.
+  Word("talolla", "29", {"On", "koira"});
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.SourceIndex, 3);
+  EXPECT_NE(s_.slotAt(3), u"house has");
+}
+
+TEST_F(AnalyseWordFormTest, PresentPassiveOfATeStemOpensWithLetsAtTheHead) {
+  FirstWord("kirjoitetaan");
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.slotAt(1), u"let's write");
+  EXPECT_EQ(s_.CurrentClass, kClassPhrase);
+
+  Word("kirjoitetaan");
+  s_.PluralNounMarker = 1;
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.slotAt(3), u"write");
+  EXPECT_EQ(s_.PendingWord, u"are being");
+  EXPECT_EQ(s_.VerbForm, 2);
+}
+
+TEST_F(AnalyseWordFormTest, RepeatGuardStopsASecondCallAtTheSameSlot) {
+  Word("taloja");
+  // The same key was analysed at this slot a moment ago.
+  s_.AnalyserGuardWord = u"taloja";
+  s_.AnalyserGuardSlot = 2;
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 2);
+
+  // The compound splitter asks again on purpose.
+  s_.CompoundInProgress = true;
+  AnalyseWordForm(s_);
+  EXPECT_GT(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.slotAt(3), u"house");
+
+  // After a hit the output has grown: the same key is analysed again.
+  s_.CompoundInProgress = false;
+  s_.LookupKey = u"taloja";
+  AnalyseWordForm(s_);
+  EXPECT_GT(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 4);
+}
+
+TEST_F(AnalyseWordFormTest, KeyIsLoweredAndALeadingDashIsTestedWithout) {
+  Word("TALOJA");
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.AnalyserWord, u"taloja");
+  EXPECT_EQ(s_.slotAt(3), u"house");
+
+  Word("-taloja");
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.AnalyserWord, u"-taloja");
+  EXPECT_EQ(s_.slotAt(3), u"house");
+  EXPECT_EQ(s_.PluralFlag, 1);
+}
+
+// A word no rule finds comes back as typed: the rewrites of the source word
+// on the way (the affirmative passive after a negation word, a removed dash)
+// are put back, so it is copied and listed as typed.
+TEST_F(AnalyseWordFormTest, FailedAnalysisPutsTheSourceWordBack) {
+  for (const char* typed : {"Zyxteta", "-zyxwv"}) {
+    Word(typed, "78");
+    AnalyseWordForm(s_);
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(s_.FoundFlag, 0);
+    EXPECT_EQ(s_.TargetIndex, 2);
+    EXPECT_EQ(ToUtf8(s_.tokenAt(3)), typed);
+    EXPECT_EQ(ToUtf8(s_.TypedWord), typed);
+  }
+}
+
+// The number of a subject or an earlier class is set only when a rule finds
+// the word.
+TEST_F(AnalyseWordFormTest, FailedAnalysisSetsNoNumber) {
+  // A form in -aa after a noun, with a verb class left by the caller.
+  Word("zyxaa", "01");
+  s_.CurrentClass = kClassVerb;
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.PluralFlag, 0);
+
+  // A -vat form after "jotka", before a plural word, after a pending word.
+  Word("zyxvat", "29", {"autot"});
+  s_.setTokenAt(1, u"jotka");
+  s_.PreviousPendingWord = u"to";
+  s_.PreviousClass = 1;
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.PluralFlag, 0);
+  EXPECT_EQ(s_.PreviousPluralFlag, 0);
+}
+
+TEST_F(AnalyseWordFormTest, PerfectInfinitiveOfABeVerbKeepsBeen) {
+  Word("pystyneen");
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.slotAt(3), u"to have been able");
+  EXPECT_EQ(s_.CurrentClass, kClassVerb);
+  EXPECT_EQ(s_.VerbForm, 0);
+}
+
+// Candidates a rule refuses leave no slot behind: a verbal noun in -miseen
+// whose translation is no -ing form, and a -nen form met among the verb
+// candidates of a -sta word (after a negation word, whose rewrite of the key
+// keeps the earlier -nen rule away).
+TEST_F(AnalyseWordFormTest, RefusedCandidatesLeaveNoSlot) {
+  for (const char* typed : {"pelaamiseen", "ruosta"}) {
+    Word(typed, "78");
+    AnalyseWordForm(s_);
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(s_.FoundFlag, 0);
+    EXPECT_EQ(s_.TargetIndex, 2);
+  }
+}
+
+TEST(SuffixEndings, ListsAreTestedWithTheLengthOfTheirEntries) {
+  using analyser::Ending;
+  using analyser::EndsIn;
+  struct Case {
+    const char16_t* key;
+    const char16_t* list;
+    Ending ending;
+    bool expected;
+  };
+  const Case cases[] = {
+      {u"talolta", u" lta ltä ", Ending::kIn, true},
+      {u"talolla", u" lta ltä ", Ending::kIn, false},
+      // A key shorter than the entries is tested whole.
+      {u"si", u" si ", Ending::kIn, true},
+      {u"ta", u" lta ltä ", Ending::kIn, false},
+      // Inside the list: a short key may sit inside an entry.
+      {u"asi", u" pasi päsi ", Ending::kInsideList, true},
+      {u"kaupasi", u" pasi päsi ", Ending::kInsideList, true},
+      // Followed by a blank only.
+      {u"talojen", u" ojen öjen ", Ending::kBlankAfter, true},
+      {u"jen", u" ojen öjen ", Ending::kBlankAfter, true},
+      {u"nkatu", u"katu", Ending::kTail, true},
+      {u"estä", u"estä", Ending::kWhole, true},
+      {u"", u" si ", Ending::kIn, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EndsIn(c.key, c.list, c.ending), c.expected) << ToUtf8(c.key);
+  }
+}
+
+}  // namespace
+}  // namespace kelvor
