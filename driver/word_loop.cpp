@@ -253,7 +253,7 @@ void LowerAllCapitalPassage(State& s, PassMemory& memory) {
 void RelookIngForm(State& s) {
   if (s.SourceLetter() != u'E' || s.FoundFlag != 0 || !EndsWith(s.LookupKey, u"ing")) return;
   const std::u16string next = s.tokenAt(s.SourceIndex + 2);
-  if (next == u"of" || (!next.empty() && InWordList(s.CasePrepositions, next))) {
+  if (next == u"of" || InWordList(s.CasePrepositions, next)) {
     s.PossessiveBeforeFlag = 1;
     s.FoundFlag = 0;
     LookUpWord(s, 0, u"");

@@ -171,7 +171,7 @@ bool LookUpFixedWord(State& s) {
     Append(s, typed, 2);
   } else if (key == u"jr" && typed == u"Jr") {
     Append(s, u"Jr", 2);
-  } else if (s.EnglishSource() && !Trim(key).empty() && InWordList(s.CasePrepositions, key)) {
+  } else if (s.EnglishSource() && InWordList(s.CasePrepositions, key)) {
     Append(s, key, 90);
   } else {
     return false;

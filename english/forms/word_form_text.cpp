@@ -37,9 +37,7 @@ bool IsOneSyllableCvc(std::u16string_view w) {
   return true;
 }
 
-bool IsStressedOnLastSyllable(std::u16string_view w) {
-  return !w.empty() && InWordList(kStressedFinalVerbs, w);
-}
+bool IsStressedOnLastSyllable(std::u16string_view w) { return InWordList(kStressedFinalVerbs, w); }
 
 bool FixedForm(State& s, const char* procedure, int number, std::u16string_view from,
                std::u16string_view to) {

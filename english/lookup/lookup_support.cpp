@@ -38,9 +38,7 @@ bool EndsConsonantVowelConsonant(std::u16string_view stem) {
          std::u16string_view(u"wxy").find(last) == std::u16string_view::npos;
 }
 
-bool IsArticle(std::u16string_view typed) {
-  return !typed.empty() && InWordList(u" a an the ", typed);
-}
+bool IsArticle(std::u16string_view typed) { return InWordList(u" a an the ", typed); }
 
 std::optional<std::u16string> FirstReadingTranslation(const State& s,
                                                       std::u16string_view readings) {

@@ -45,10 +45,10 @@ inline std::u16string CutFirstWord(std::u16string_view t) {
 inline bool InClosedList(std::u16string_view list, std::u16string_view key) {
   return InWordList(list, key);
 }
-// A whole entry of a blank-separated list: an empty word, or one that is
-// all blanks, is in no list (padded lists hold double blanks).
+// A whole entry of a blank-separated list (an empty or all-blank word is in
+// no list; InWordList itself refuses it).
 inline bool IsEntryOf(std::u16string_view list, std::u16string_view word) {
-  return !Trim(word).empty() && InWordList(list, word);
+  return InWordList(list, word);
 }
 inline bool InClosedList(const WordList& list, std::u16string_view key) {
   return InWordList(list, key);
