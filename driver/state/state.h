@@ -13,6 +13,7 @@
 // and skip an out-of-range write.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -292,7 +293,13 @@ struct State {
   int PendingPluralSlot = 0;
 
   // ===== Paradigm generator ================================================
+  // The number of final letters of the word that each ending replaces.
   int CutCount = 0;
+  // The endings of the principal forms built by the last call (elements 1 to
+  // 9; 0 and 10 are never written). Emptied at the start of every call.
+  std::array<std::u16string, 11> ParadigmEndings;
+  // An affix that the inflection helpers carry between calls.
+  std::u16string AffixText;
 
   // ===== Rule evaluation and trace =========================================
   // When set, every rule that fires is passed to it (the harness's trace).

@@ -15,6 +15,10 @@ void RuleChainHead(State& s);
 // treatment. The head calls it for a word that none of its rules finished.
 void RuleLink2(State& s);
 
+// The third link, after link 2, then the further links and the default
+// treatment.
+void RuleLink3(State& s);
+
 // The default treatment of a word that no rule handled: its last special
 // cases, then its plural or verb form, its pending function words with or
 // without "the", its marks and its class code. It ends the word.
