@@ -4,7 +4,9 @@
   evaluate.py [DATA_DIR] [NOUN_COUNT] [VERB_COUNT]
 
 For the most frequent nouns and adjectives (inputs/frequent.tsv) builds the
-nine principal forms as the generator does from the tables (paradigm_sim.py)
+nine principal forms as the generator does from the tables (paradigm_sim.py),
+then again with the generator's noun override rules (its generated rule
+table, finnish/paradigm/noun_override_table.h),
 and counts the words whose forms libvoikko reads as that lemma in that case
 and number; the same for the most frequent verbs and their seven forms.
 """
@@ -21,6 +23,7 @@ import voikko_check
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 TABLE_SLOTS = (0, 1, 3, 6, 7, 8)   # slots a row sets and nothing derives
+RULE_TABLE = os.path.join(REPO, "finnish", "paradigm", "noun_override_table.h")
 
 
 def passive_participle_ok(lemma, form):
@@ -34,11 +37,11 @@ def passive_participle_ok(lemma, form):
     return False
 
 
-def evaluate_nouns(tables, words):
+def evaluate_nouns(tables, words, rules=None, cuts=None):
     all9 = six = 0
     per_slot = [0] * 9
     for w in words:
-        got = paradigm_sim.noun_forms(w, tables)
+        got = paradigm_sim.noun_forms(w, tables, rules, cuts)
         ok = [got is not None and voikko_check.noun_form_ok(w, finmorph.NOUN_FORMS[k], got[k])
               for k in range(9)]
         for k in range(9):
@@ -79,13 +82,18 @@ def main():
     loaded = sections.load(data)
     nouns = formsmod.load_frequent("noun", n_nouns)
     verbs = formsmod.load_frequent("verb", n_verbs)
-    all9, six, per = evaluate_nouns(loaded.noun_tables(), nouns)
     print("nouns and adjectives: %d words" % len(nouns))
-    print("  all nine forms right: %d (%.1f%%)" % (all9, 100.0 * all9 / len(nouns)))
-    print("  six row forms right (gen sg/pl, part pl/sg, ill sg/pl): %d (%.1f%%)"
-          % (six, 100.0 * six / len(nouns)))
-    print("  per form: " + ", ".join("%s %.1f%%" % (finmorph.NOUN_FORMS[k], 100.0 * per[k] / len(nouns))
-                                     for k in range(9)))
+    rules, cuts = paradigm_sim.load_rule_table(RULE_TABLE)
+    for name, kw in (("the tables alone", {}),
+                     ("the tables and the override rules", dict(rules=rules, cuts=cuts))):
+        all9, six, per = evaluate_nouns(loaded.noun_tables(), nouns, **kw)
+        print(" with %s:" % name)
+        print("  all nine forms right: %d (%.1f%%)" % (all9, 100.0 * all9 / len(nouns)))
+        print("  six row forms right (gen sg/pl, part pl/sg, ill sg/pl): %d (%.1f%%)"
+              % (six, 100.0 * six / len(nouns)))
+        print("  per form: " + ", ".join("%s %.1f%%" % (finmorph.NOUN_FORMS[k],
+                                                         100.0 * per[k] / len(nouns))
+                                         for k in range(9)))
     all7, vsix, vper = evaluate_verbs(loaded.verb_string(), verbs)
     names = ["pres", "past", "cond", "pp_sg", "pp_pl", "pass_past", "pass_part"]
     print("verbs: %d words" % len(verbs))

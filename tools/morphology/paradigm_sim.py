@@ -6,8 +6,11 @@ for three-letter words, the long keys, the four-letter keys, then the
 three-letter fallback), the row copy, the slots derived from the genitive
 singular and the illative plural, and the default endings of a word that no
 key matched, with the repair of the partitive vowels of words in -nen and
--mpi.  The generator's other whole-word and override rules for nouns are not
-modelled; its verb rules are.
+-mpi.  The noun override rules (override_rules.py) are modelled with
+noun_slots_with_rules: as written (their endings used with the cut count in
+force) or re-based (each rule's endings moved from the cut they were written
+for onto the cut in force, rule_cuts.py).  The whole-word layer is not
+modelled; the verb rules are.
 """
 
 VOWEL_LETTERS = "aeiouäöy"
@@ -105,9 +108,172 @@ def noun_slots(word, t):
     return slots, cut
 
 
-def noun_forms(word, t):
+def _table_slots(word, t, long_cut=4):
+    """The key search, the row copy (a long-key row is written for four
+    letters) and the derived slots: (slots, cut, found)."""
+    w = word.lower()
+    found, cut, row = 0, 0, None
+    if w and len(w) == 3:
+        p = t.keys.find(_last(w, 3) + "/") + 1
+        if p:
+            found, cut, row = p, 3, (p - 1) // 5 + 1
+    if w and not found:
+        p = t.long_keys.find(_last(w, 5) + "/") + 1
+        if p:
+            found, cut, row = p, long_cut, (p - 1) // 6 + 1951
+    if w and not found:
+        p = t.keys.find(_last(w, 4) + "/") + 1
+        if p:
+            found, cut, row = p, 4, (p - 1) // 5 + 1
+    if w and not found:
+        p = t.keys.find(_last(w, 3) + "/") + 1
+        if p:
+            found, cut, row = p, 3, (p - 1) // 5 + 1
+    slots = [""] * 10
+    if found:
+        fields = _fields(t.rows.get(row, ""))
+        skip = 1 if cut == 3 else 0
+        if fields:
+            for k in range(9):
+                slots[k + 1] = fields[k][skip:]
+    if slots[1]:
+        slots[5] = slots[1][:-1]
+        slots[3] = slots[1][:-1] + "t"
+    if slots[9].endswith("hin"):
+        slots[6] = slots[9][:-3]
+    elif len(slots[9]) >= 2:
+        slots[6] = slots[9][:-2]
+    return slots, cut, found
+
+
+def rule_hits(test, word):
+    kind, key = test
+    if kind == "end":
+        keys = key if isinstance(key, tuple) else (key,)
+        return any(len(word) >= len(k) and word.endswith(k) for k in keys)
+    if kind == "exact":
+        return word == key
+    return word.lower() == key
+
+
+def rule_endings(action, word):
+    """The (slot, ending) pairs of a fixed or harmony action."""
+    if isinstance(action, dict):
+        return action
+    if action[0] == "harmony":
+        if any(ch in "aou" for ch in word):
+            return {7: "sta", 4: "sia"}
+        return {7: "stä", 4: "siä"}
+    return None
+
+
+def store(word, slots, cut, endings, written_for):
+    """Stores endings written for the cut written_for onto the cut in
+    force, re-basing whichever side has the smaller cut; returns the cut."""
+    prefix = ""
+    if written_for is not None and written_for != cut and len(word) >= max(cut, written_for):
+        if written_for < cut:
+            prefix = word[len(word) - cut:len(word) - written_for]
+        else:
+            extra = word[len(word) - written_for:len(word) - cut]
+            for k in range(1, 10):
+                if slots[k]:
+                    slots[k] = extra + slots[k]
+            cut = written_for
+    elif written_for is not None and written_for != cut:
+        cut = written_for
+    for k, e in endings.items():
+        slots[k] = prefix + e
+    return cut
+
+
+def apply_noun_rules(word, slots, cut, found, rules, cuts=None, skip=frozenset()):
+    """Runs the override rules in order. cuts (index -> cut the rule's
+    endings were written for) turns the re-base on; without it a rule's
+    endings are used with the cut in force, and a rule that sets a cut sets
+    it.  skip holds (index, slot) pairs left out."""
+    mark = False
+    for i, (num, test, action, set_cut, flags) in enumerate(rules):
+        if "not_found" in flags and found or (i, 0) in skip:
+            continue
+        if isinstance(action, tuple) and action[0] == "repair" and action[1] == 4 and mark:
+            continue
+        if not rule_hits(test, word):
+            continue
+        endings = rule_endings(action, word)
+        if endings is not None:
+            endings = {k: e for k, e in endings.items() if (i, k) not in skip}
+            if cuts is not None and cuts.get(i) is not None:
+                cut = store(word, slots, cut, endings, cuts[i])
+            else:
+                for k, e in endings.items():
+                    slots[k] = e
+                if set_cut is not None:
+                    cut = set_cut
+        elif action[0] == "first_a":
+            for k in range(1, 10):
+                slots[k] = slots[k].replace("ä", "a", 1)
+        elif action[0] == "mpi":
+            s1 = slots[1]
+            if len(s1) >= 2:
+                slots[5], slots[6], slots[9] = s1[:-2] + "a", s1[:-2] + "i", s1[:-2] + "piin"
+        elif action[0] == "dan":
+            if slots[1].endswith("dan") and len(slots[5]) >= 2:
+                slots[5] = slots[5][:-2] + "d" + slots[5][-1]
+        elif action[0] == "repair":
+            back = 5 if action[1] == 3 else 3
+            letters = word[max(0, len(word) - back - action[1]):len(word) - back]
+            v = _repair_vowel(letters)
+            if v:
+                for k in (4, 7):
+                    if slots[k]:
+                        slots[k] = slots[k][:-1] + v
+            mark = True
+        if "mark_found" in flags:
+            found = 1
+    return slots, cut, found
+
+
+def close_noun_mode(word, slots, cut, found, as_written=False):
+    if not found and not slots[1]:
+        tail = word[-2:]
+        if word[-1:] and word[-1] in VOWEL_LETTERS:
+            e = [tail + "n", tail + "n", tail, tail, tail, tail, tail,
+                 tail + word[-1] + "n", tail + word[-1] + "n"]
+        else:
+            e = [tail + "in", tail + "in", tail, tail, tail + "i", tail + "i",
+                 tail, tail + "iin", tail + "eihin"]
+        return [""] + e, 2
+    # (a long key's row is taken as four letters at the row copy, so a cut
+    # of five here is a rule's own; the rules as written took it here)
+    if as_written and cut == 5:
+        cut = 4
+    if word.lower() == "housut":
+        cut = 5
+    return slots, cut
+
+
+def noun_slots_with_rules(word, t, rules, cuts=None, skip=frozenset()):
+    """Without cuts: the rules as written, with a long key's cut of five
+    in force until the close turns it into four."""
+    slots, cut, found = _table_slots(word, t, 4 if cuts is not None else 5)
+    slots, cut, found = apply_noun_rules(word, slots, cut, found, rules, cuts, skip)
+    return close_noun_mode(word, slots, cut, found, cuts is None)
+
+
+def forms_of(word, slots, cut):
+    if len(word) < cut:
+        return None
+    stem = word[:len(word) - cut]
+    return [stem + s for s in slots[1:10]]
+
+
+def noun_forms(word, t, rules=None, cuts=None, skip=frozenset()):
     """The nine forms the generator builds, or None when the word is
-    shorter than the cut count."""
+    shorter than the cut count.  Without rules: the tables alone (with the
+    harmony repair); with rules: the override rules as well."""
+    if rules is not None:
+        return forms_of(word, *noun_slots_with_rules(word, t, rules, cuts, skip))
     slots, cut = noun_slots(word, t)
     if len(word) < cut:
         return None
@@ -225,3 +391,33 @@ def verb_slots(word, record_string, rules=True):
     if rules:
         return _apply_verb_rules(word, slots, cut)
     return slots, cut
+
+
+def load_rule_table(path):
+    """The noun override rules as the program holds them (the generated
+    finnish/paradigm/noun_override_table.h): (rules, cuts) for
+    noun_forms."""
+    import re
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    row = re.compile(r'\{(\d+), (\w+), u"([^"]*)", u"([^"]*)", (\w+), (\d+), ([\w| ]+),\s*\{([^}]*)\}\}',
+                     re.S)
+    tests = {"kEnds": "end", "kWordIs": "exact", "kLowerWordIs": "lower"}
+    specials = {"kFirstA": ("first_a",), "kMpiStems": ("mpi",), "kDanStem": ("dan",),
+                "kRepairLinen": ("repair", 3), "kRepairNen": ("repair", 4),
+                "kHarmony": ("harmony",)}
+    rules, cuts = [], {}
+    for m in row.finditer(text):
+        num, kind, key, key2, act, cut, flags, ends = m.groups()
+        endings = re.findall(r'u"([^"]*)"', ends)
+        test = (tests[kind], (key, key2) if key2 else key)
+        if act == "kStore":
+            action = {k + 1: e for k, e in enumerate(endings) if e}
+        else:
+            action = specials[act]
+        fl = " ".join(x for x, f in (("not_found", "kIfNotFound"), ("mark_found", "kMarkFound"))
+                      if f in flags)
+        if int(cut):
+            cuts[len(rules)] = int(cut)
+        rules.append((int(num), test, action, None, fl))
+    return rules, cuts

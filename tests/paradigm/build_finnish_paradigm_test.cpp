@@ -1,0 +1,225 @@
+// The Finnish paradigm generator: the frame on small fixture tables, the
+// whole generator on the shipped morphology tables.
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "driver/state/state.h"
+#include "lexicon/data_files.h"
+#include "lexicon/files.h"
+
+namespace kelvor {
+namespace {
+
+// The form of slot k as a caller builds it: the word less its last CutCount
+// letters, then the ending; "-" when the word is shorter than the cut.
+std::u16string Form(const State& s, const std::u16string& word, int k) {
+  if (Len(word) < s.CutCount) return u"-";
+  return word.substr(0, word.size() - static_cast<size_t>(s.CutCount)) +
+         s.ParadigmEndings[static_cast<size_t>(k)];
+}
+
+// The forms of slots 1 to `slots`, blank-separated.
+std::string Forms(const State& s, const std::u16string& word, int slots) {
+  std::u16string out;
+  for (int k = 1; k <= slots; ++k) out += (k > 1 ? u" " : u"") + Form(s, word, k);
+  return ToUtf8(out);
+}
+
+// Builds the paradigm of a word held in slot 2 while slot 1 is the current
+// output slot (so the word is not the current slot).
+void BuildInOtherSlot(State& s, int mode, const std::u16string& word,
+                      const std::u16string& current = u"talo") {
+  s.TargetIndex = 1;
+  s.TargetTokens[1] = current;
+  s.TargetTokens[2] = word;
+  BuildFinnishParadigm(s, mode, s.TargetTokens[2]);
+}
+
+// ----- The frame on fixture tables ------------------------------------------
+
+class ParadigmFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s.DimensionTokenArrays();
+    // Three keys of four letters and one of five; the fields the derived
+    // slots replace hold "x".
+    s.NounParadigmKeys = u"talo/kala/unta/";
+    s.NounParadigmRows[1] = u"#talon#talojen#x#taloja#x#x#taloa#taloon#taloihin#";
+    s.NounParadigmRows[2] = u"#kalan#kalojen#x#kaloja#x#x#kalaa#kalaan#kaloihin#";
+    s.NounParadigmRows[3] = u"#unnan#untien#unnat#untoja#unna#unni#untaa#untaan#untiin#";
+    s.NounParadigmLongKeys = u"kissa/";
+    s.NounParadigmRows[1951] = u"#issan#issojen#x#issoja#x#x#issaa#issaan#issoihin#";
+  }
+  State s;
+};
+
+TEST_F(ParadigmFrame, TableRowsDerivedSlotsAndDefaults) {
+  struct Case {
+    std::u16string word;
+    int cut;
+    std::string forms;
+  };
+  const Case cases[] = {
+      // Four-letter key; slots 3 and 5 from the genitive, 6 from the illative plural.
+      {u"kivitalo", 4,
+       "kivitalon kivitalojen kivitalot kivitaloja kivitalo kivitaloi kivitaloa "
+       "kivitaloon kivitaloihin"},
+      // "unta": the plural stem comes from "untiin", not from the row's "unni".
+      {u"punta", 4, "punnan puntien punnat puntoja punna punti puntaa puntaan puntiin"},
+      // A three-letter word: the first character of every field is dropped.
+      {u"alo", 3, "alon alojen alot aloja alo aloi aloa aloon aloihin"},
+      // A long key's row replaces four letters.
+      {u"kotikissa", 4,
+       "kotikissan kotikissojen kotikissat kotikissoja kotikissa kotikissoi "
+       "kotikissaa kotikissaan kotikissoihin"},
+      // No key: endings from the word's own last two letters.
+      {u"auto", 2, "auton auton auto auto auto auto auto autoon autoon"},
+      {u"golf", 2, "golfin golfin golf golf golfi golfi golf golfiin golfeihin"},
+      // An override rule with no table key: all nine slots and the word marked handled.
+      {u"rae", 3, "raen rakeiden raet rakeita rae rakei raetta rakeen rakeisiin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.word));
+    BuildInOtherSlot(s, kParadigmNoun, c.word);
+    EXPECT_EQ(s.CutCount, c.cut);
+    EXPECT_EQ(Forms(s, s.TargetTokens[2], 9), c.forms);
+  }
+}
+
+TEST_F(ParadigmFrame, EarlyExitsTestTheWordPassed) {
+  // "ja" as the current slot does not stop another slot's word.
+  BuildInOtherSlot(s, kParadigmNoun, u"kivitalo", u"ja");
+  EXPECT_EQ(Forms(s, s.TargetTokens[2], 1), "kivitalon");
+  // The word passed is on the list of uninflected words.
+  BuildInOtherSlot(s, kParadigmNoun, u"ja", u"kivitalo");
+  EXPECT_EQ(s.CutCount, 0);
+  EXPECT_EQ(s.ParadigmEndings[1], u"");
+
+  // A singular adjective in "-n" keeps its form when it is the current word.
+  s.CurrentClass = 5;
+  s.PluralFlag = 0;
+  s.TargetIndex = 1;
+  s.TargetTokens[1] = u"oman";
+  BuildFinnishParadigm(s, kParadigmNoun, s.TargetTokens[1]);
+  EXPECT_EQ(s.CutCount, 0);
+  EXPECT_EQ(s.ParadigmEndings[1], u"");
+  // The current word's class says nothing about another slot's word.
+  BuildInOtherSlot(s, kParadigmNoun, u"oman", u"talo");
+  EXPECT_EQ(s.CutCount, 2);
+  // "nainen" is inflected as the current word.
+  s.TargetTokens[1] = u"nainen";
+  BuildFinnishParadigm(s, kParadigmNoun, s.TargetTokens[1]);
+  EXPECT_NE(s.ParadigmEndings[1], u"");
+}
+
+TEST_F(ParadigmFrame, EmptyWordIsNoNumberAndNoKey) {
+  BuildInOtherSlot(s, kParadigmNoun, u"");
+  EXPECT_EQ(s.CutCount, 2);  // default endings, and no form for a word this short
+  EXPECT_EQ(Forms(s, s.TargetTokens[2], 1), "-");
+}
+
+// ----- The whole generator on the shipped tables -----------------------------
+
+class ParadigmShipped : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    state = new State();
+    SetDataFolders(*state, KELVOR_PROGRAM_DIR, "");
+    LoadMorphologyData(*state);
+    state->DimensionTokenArrays();
+  }
+  static void TearDownTestSuite() {
+    delete state;
+    state = nullptr;
+  }
+  static State* state;
+};
+State* ParadigmShipped::state = nullptr;
+
+TEST_F(ParadigmShipped, WordsBuildTheirForms) {
+  State& s = *state;
+  struct Case {
+    std::u16string word;
+    int mode;
+    int slot;
+    std::u16string form;
+  };
+  const Case cases[] = {
+      {u"talo", kParadigmNoun, 7, u"taloa"},
+      {u"talo", kParadigmNoun, 2, u"talojen"},
+      {u"mennä", kParadigmVerb, 1, u"mene"},
+      {u"mennä", kParadigmVerb, 2, u"meni"},
+      {u"mennä", kParadigmVerb, 3, u"menty"},
+      {u"mennä", kParadigmVerb, 7, u"menisi"},
+      // Override rules written for another cut than the table row's.
+      {u"pukki", kParadigmNoun, 7, u"pukkia"},
+      {u"pukki", kParadigmNoun, 4, u"pukkeja"},
+      {u"taito", kParadigmNoun, 6, u"taidoi"},
+      {u"puhelin", kParadigmNoun, 4, u"puhelimia"},
+      {u"puhelin", kParadigmNoun, 7, u"puhelinta"},
+      {u"koti", kParadigmNoun, 5, u"kodi"},
+      {u"koti", kParadigmNoun, 1, u"kodin"},
+      {u"huone", kParadigmNoun, 6, u"huonei"},
+      {u"tapaus", kParadigmNoun, 7, u"tapausta"},
+      {u"hotelli", kParadigmNoun, 4, u"hotelleja"},
+      {u"kaupunki", kParadigmNoun, 7, u"kaupunkia"},
+      {u"pari", kParadigmNoun, 1, u"parin"},
+      {u"pari", kParadigmNoun, 4, u"pareja"},
+      // Whole-word layer.
+      {u"vanha", kParadigmNoun, 2, u"vanhojen"},
+      {u"EU", kParadigmNoun, 1, u"EU:n"},
+      {u"1995", kParadigmNoun, 1, u"1995"},
+      {u"tupakoida", kParadigmVerb, 4, u"tupakoinut"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.word) + " slot " + std::to_string(c.slot));
+    BuildInOtherSlot(s, c.mode, c.word);
+    EXPECT_EQ(ToUtf8(Form(s, s.TargetTokens[2], c.slot)), ToUtf8(c.form));
+  }
+  // The shipped table's row for "talo" replaces three letters.
+  BuildInOtherSlot(s, kParadigmNoun, u"talo");
+  EXPECT_EQ(s.CutCount, 3);
+  EXPECT_EQ(s.ParadigmEndings[7], u"aloa");
+  BuildInOtherSlot(s, kParadigmVerb, u"mennä");
+  EXPECT_EQ(s.ParadigmEndings[1], u"ene");
+  EXPECT_EQ(s.ParadigmEndings[2], u"eni");
+}
+
+TEST_F(ParadigmShipped, RewrittenCurrentSlotIsPutBackWithItsForms) {
+  State& s = *state;
+  struct Case {
+    std::u16string word;
+    std::string forms;  // slots 1, 2 and 7
+  };
+  const Case cases[] = {
+      {u"vaatteet", "vaatteen vaatteiden vaatetta"},
+      {u"NATO:", "NATO NATO NATO"},
+      {u"talo\"", "talon talojen taloa"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.word));
+    s.TargetIndex = 1;
+    s.TargetTokens[1] = c.word;
+    BuildFinnishParadigm(s, kParadigmNoun, s.TargetTokens[1]);
+    EXPECT_EQ(s.TargetTokens[1], c.word);
+    const std::u16string& w = s.TargetTokens[1];
+    EXPECT_EQ(ToUtf8(Form(s, w, 1) + u" " + Form(s, w, 2) + u" " + Form(s, w, 7)), c.forms);
+  }
+}
+
+TEST_F(ParadigmShipped, AnotherSlotKeepsItsRewrittenWord) {
+  State& s = *state;
+  BuildInOtherSlot(s, kParadigmNoun, u"vaatteet");
+  EXPECT_EQ(s.TargetTokens[2], u"vaate");
+  EXPECT_EQ(s.TargetTokens[1], u"talo");
+  EXPECT_EQ(Forms(s, s.TargetTokens[2], 1), "vaatteen");
+}
+
+}  // namespace
+}  // namespace kelvor
