@@ -19,6 +19,8 @@ With --write it writes finnish/paradigm/noun_override_table.h.
 """
 
 import os
+import shutil
+import subprocess
 import sys
 
 import finmorph
@@ -208,6 +210,10 @@ def write_table(cuts, skip, notes):
     lines += ["};", "", "}  // namespace kelvor::paradigm", ""]
     with open(OUT, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
+    # the project's layout, so that a table written again differs only where
+    # the rules do
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i", OUT], check=False)
 
 
 def main():
