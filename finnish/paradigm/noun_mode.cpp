@@ -15,7 +15,8 @@ namespace {
 // string, 0 when it is none. An empty word is no key.
 long FindKey(const std::u16string& keys, const std::u16string& word, long n) {
   if (word.empty()) return 0;
-  return Find(keys, Lower(Right(word, n)) + u"/");
+  const size_t at = keys.find(Lower(Right(word, n)) + u"/");
+  return at == std::u16string::npos ? 0 : static_cast<long>(at) + 1;
 }
 
 // Copies fields 1 to 9 of the row into the slots, each without its first
@@ -44,24 +45,28 @@ void NounTableEndings(ParadigmCall& c) {
   const std::u16string& word = c.word;
   c.found = 0;
   long row = 0;
-  if (Rule(s, kProc, 103, [&] { return Len(word) == 3 && FindKey(s.NounParadigmKeys, word, 3); })) {
-    c.found = FindKey(s.NounParadigmKeys, word, 3);
+  long at = 0;
+  // The searches in their order; each runs only when the ones before found
+  // nothing.
+  const auto search = [&](const std::u16string& keys, long n) {
+    at = FindKey(keys, word, n);
+    return at > 0;
+  };
+  if (Rule(s, kProc, 103, [&] { return Len(word) == 3 && search(s.NounParadigmKeys, 3); })) {
     s.CutCount = 3;
-    row = (c.found - 1) / 5 + 1;
-  } else if (Rule(s, kProc, 104, [&] { return FindKey(s.NounParadigmLongKeys, word, 5) > 0; })) {
+    row = (at - 1) / 5 + 1;
+  } else if (Rule(s, kProc, 104, [&] { return search(s.NounParadigmLongKeys, 5); })) {
     // The rows of the five-letter keys are written for the last four letters.
-    c.found = FindKey(s.NounParadigmLongKeys, word, 5);
     s.CutCount = 4;
-    row = (c.found - 1) / 6 + 1951;
-  } else if (Rule(s, kProc, 105, [&] { return FindKey(s.NounParadigmKeys, word, 4) > 0; })) {
-    c.found = FindKey(s.NounParadigmKeys, word, 4);
+    row = (at - 1) / 6 + 1951;
+  } else if (Rule(s, kProc, 105, [&] { return search(s.NounParadigmKeys, 4); })) {
     s.CutCount = 4;
-    row = (c.found - 1) / 5 + 1;
-  } else if (Rule(s, kProc, 106, [&] { return FindKey(s.NounParadigmKeys, word, 3) > 0; })) {
-    c.found = FindKey(s.NounParadigmKeys, word, 3);
+    row = (at - 1) / 5 + 1;
+  } else if (Rule(s, kProc, 106, [&] { return search(s.NounParadigmKeys, 3); })) {
     s.CutCount = 3;
-    row = (c.found - 1) / 5 + 1;
+    row = (at - 1) / 5 + 1;
   }
+  c.found = at;
   // A three-letter match drops the first character of every field.
   if (c.found) CopyRow(c, RowAt(s, row), s.CutCount == 3 ? 1 : 0);
   // The stems and the nominative plural follow from the genitive singular,

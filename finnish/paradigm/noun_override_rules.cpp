@@ -18,7 +18,8 @@ namespace kelvor::paradigm {
 
 namespace {
 
-bool Holds(const ParadigmCall& c, const NounOverrideRule& r) {
+// `lower` is the word lower-cased (the rules do not change the word).
+bool Holds(const ParadigmCall& c, const std::u16string& lower, const NounOverrideRule& r) {
   if ((r.flags & kIfNotFound) && c.found != 0) return false;
   if (r.action == kRepairNen && c.repaired) return false;
   switch (r.test) {
@@ -27,7 +28,7 @@ bool Holds(const ParadigmCall& c, const NounOverrideRule& r) {
     case WordTest::kWordIs:
       return c.word == r.key;
     case WordTest::kLowerWordIs:
-      return Lower(c.word) == r.key;
+      return lower == r.key;
   }
   return false;
 }
@@ -133,8 +134,9 @@ void Apply(ParadigmCall& c, const NounOverrideRule& r) {
 }  // namespace
 
 void NounOverrideRules(ParadigmCall& c) {
+  const std::u16string lower = Lower(c.word);
   for (const NounOverrideRule& r : kNounOverrideRules) {
-    if (Rule(c.s, kProc, r.rule, [&] { return Holds(c, r); })) Apply(c, r);
+    if (Rule(c.s, kProc, r.rule, [&] { return Holds(c, lower, r); })) Apply(c, r);
   }
 }
 

@@ -147,22 +147,25 @@ void ParticipleFromPassive(ParadigmCall& c, std::u16string_view harmony) {
 
 // Position of the verb's last n letters as a key of the verb table.
 long FindVerbKey(const ParadigmCall& c, long n) {
-  return Find(c.s.VerbParadigms[2], u"/" + Lower(Right(c.word, n)) + u"#");
+  const size_t at = c.s.VerbParadigms[2].find(u"/" + Lower(Right(c.word, n)) + u"#");
+  return at == std::u16string::npos ? 0 : static_cast<long>(at) + 1;
 }
 
 void VerbTableEndings(ParadigmCall& c) {
   State& s = c.s;
   const long length = Len(c.word);
   long found = 0;
+  const auto search = [&](long n) {
+    found = FindVerbKey(c, n);
+    return found > 0;
+  };
   s.CutCount = 4;
-  if (Rule(s, kProc, 1151, [&] { return length > 5 && FindVerbKey(c, 6) > 0; })) {
-    found = FindVerbKey(c, 6);
+  if (Rule(s, kProc, 1151, [&] { return length > 5 && search(6); })) {
     s.CutCount = 6;
-  } else if (Rule(s, kProc, 1152, [&] { return length > 4 && FindVerbKey(c, 5) > 0; })) {
-    found = FindVerbKey(c, 5);
+  } else if (Rule(s, kProc, 1152, [&] { return length > 4 && search(5); })) {
     s.CutCount = 5;
-  } else if (Rule(s, kProc, 1153, [&] { return FindVerbKey(c, 4) > 0; })) {
-    found = FindVerbKey(c, 4);
+  } else {
+    Rule(s, kProc, 1153, [&] { return search(4); });
   }
   if (found == 0) return;
   // Fields: present stem, past stem, conditional, past active participle

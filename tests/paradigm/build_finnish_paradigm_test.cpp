@@ -201,6 +201,9 @@ TEST_F(ParadigmShipped, RewrittenCurrentSlotIsPutBackWithItsForms) {
       {u"vaatteet", "vaatteen vaatteiden vaatetta"},
       {u"NATO:", "NATO NATO NATO"},
       {u"talo\"", "talon talojen taloa"},
+      {u"Joka", "jokaisen jokaisten jokaista"},
+      {u"kerta\"", "kertaa kertaa kertaa"},
+      {u"talo lisää", "talo lisän talo lisien talo lisää"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.word));
