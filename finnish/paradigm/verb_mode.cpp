@@ -33,18 +33,18 @@ struct VerbRule {
 
 using enum VerbTest;
 
+// Left out: the rules for "joutua", "-kua", "-kaivata", "-vetä", "-tellä",
+// "alkaa", "irrota" and "-aapua", whose endings were written for another
+// cut than the table's and turned right forms of common verbs wrong.
 constexpr VerbRule kVerbRules[] = {
     {1101, kEnds, u"ähteä", u"", 0, {u"", u"", u"", u"htenyt", u"hteneet"}},
     {1102, kEnds, u"ietää", u"", 0, {u"", u"iesi"}},
     {1103, kLowerWordIs, u"halua", u"", 0, {u"alua", u"alusi"}},
     {1104, kLastFourIn, u" ttaa ttää ", u"", 0, {u"", u"", u"", u"", u"", u"tettiin"}},
     {1105, kLowerWordIs, u"katoa", u"", 0, {u"", u"", u"", u"adonnut", u"adonneet"}},
-    {1106, kLowerWordIs, u"joutua", u"", 0, {u"", u"udui"}},
     {1107, kLowerWordIsPlural, u"antaa", u"", 0, {u"ntaa"}},
-    {1108, kEnds, u"kua", u"", 3, {u"ku", u"kui"}},
     {1109, kLowerWordIs, u"luvata", u"", 0, {u"paa", u"pasi", u"", u"", u"", u"", u"paisi"}},
     {1109, kLowerWordIs, u"tavata", u"", 0, {u"paa", u"pasi", u"", u"", u"", u"", u"paisi"}},
-    {1110, kEnds, u"kaivata", u"", 0, {u"ipaa", u"ipasi", u"", u"ivannut", u"", u"ivattiin"}},
     {1111,
      kEnds,
      u"ijyä",
@@ -72,10 +72,7 @@ constexpr VerbRule kVerbRules[] = {
      {u"mpi", u"mpisi", u"mmitty", u"mpinyt", u"mpineet", u"mmittiin", u"mpisi"}},
     {1120, kWordIs, u"makaa", u"", 0, {u"akaa", u"", u"", u"aannut"}},
     {1121, kWordIs, u"vaihtaa", u"", 0, {u"", u"htoi"}},
-    {1122, kEnds, u"vetä", u"", 0, {u"vene"}},
     {1123, kEnds, u"tella", u"", 0, {u"", u"", u"", u"tellut", u"", u"", u"ttelisi"}},
-    {1124, kEnds, u"tellä", u"", 0, {u"", u"", u"", u"", u"", u"", u"ttelisi"}},
-    {1125, kWordIs, u"alkaa", u"", 0, {u"alka"}},
     {1126,
      kEnds,
      u"tympiä",
@@ -88,12 +85,6 @@ constexpr VerbRule kVerbRules[] = {
      u"",
      0,
      {u"mele", u"meli", u"meltu", u"mellut", u"melleet", u"meltiin", u"melisi"}},
-    {1128,
-     kWordIs,
-     u"irrota",
-     u"",
-     0,
-     {u"rtoa", u"rtosi", u"rotaisi", u"rronnut", u"rroneet", u"rrottiin", u"rtoaisi"}},
     {1129, kEnds, u"ittua", u"", 0, {u"", u"", u"", u"", u"", u"tuttiin"}},
     {1130, kEnds, u"rella", u"", 0, {u"", u"", u"reltu"}},
     {1131, kEnds, u"rantaa", u"", 0, {u"", u"nsi"}},
@@ -104,7 +95,6 @@ constexpr VerbRule kVerbRules[] = {
     {1136, kParticipleFrom, u"da", u"u", 0, {}},
     {1136, kParticipleFrom, u"dä", u"y", 0, {}},
     {1137, kEnds, u"rvetä", u"", 0, {u"rveä"}},
-    {1138, kEnds, u"aapua", u"", 0, {u"apu"}},
     {1139, kLowerWordIs, u"ladata", u"", 0, {u"taa", u"tasi", u"", u"", u"", u"", u"taisi"}},
     {1140, kEnds, u"entaa", u"", 0, {u"", u"nsi"}},
     {1141, kEnds, u"stella", u"", 0, {u"", u"", u"", u"stellut", u"", u"", u"stelisi"}},

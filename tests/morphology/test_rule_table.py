@@ -22,7 +22,7 @@ class RuleTable(unittest.TestCase):
 
     def test_every_row_is_read_back(self):
         # the model measures exactly the rules the program holds
-        rows = re.findall(r"^\s*\{\d+, k", self.text, re.M)
+        rows = re.findall(r"\{\d+,\s*k", self.text)
         self.assertEqual(len(self.rules), len(rows))
 
     def test_rows_are_source_rules_in_their_order_with_a_subset_of_their_endings(self):

@@ -282,7 +282,11 @@ def noun_forms(word, t, rules=None, cuts=None, skip=frozenset()):
 
 
 # The generator's own verb rules, in their order: (test, slot endings, cut).
-# A test is ("end", text), ("lower", word) or ("exact", word).
+# A test is ("end", text), ("lower", word) or ("exact", word).  Left out,
+# because over the 1,000 most frequent verbs each made right forms wrong
+# (their endings replace another number of letters than the table's cut):
+# "joutua", "-kua", "-kaivata", "-vetä", "-tellä", "alkaa", "irrota",
+# "-aapua".
 _V = lambda *e: dict(zip(range(1, 8), e))
 VERB_RULES = [
     (("end", "ähteä"), {4: "htenyt", 5: "hteneet"}, None),
@@ -290,11 +294,8 @@ VERB_RULES = [
     (("lower", "halua"), {1: "alua", 2: "alusi"}, None),
     (("last4", "ttaa ttää"), {6: "tettiin"}, None),
     (("lower", "katoa"), {4: "adonnut", 5: "adonneet"}, None),
-    (("lower", "joutua"), {2: "udui"}, None),
-    (("end", "kua"), {1: "ku", 2: "kui"}, 3),
     (("lower", "luvata"), {1: "paa", 2: "pasi", 7: "paisi"}, None),
     (("lower", "tavata"), {1: "paa", 2: "pasi", 7: "paisi"}, None),
-    (("end", "kaivata"), {1: "ipaa", 2: "ipasi", 4: "ivannut", 6: "ivattiin"}, None),
     (("end", "ijyä"), _V("ijy", "ijyi", "ijytty", "ijynyt", "ijyneet", "ijyttiin", "ijyisi"), None),
     (("end", "retä"), _V("retse", "resi", "retty", "rennyt", "renneet", "rettiin", "retisi"), None),
     (("end", "entää"), {1: "nnä"}, None),
@@ -307,13 +308,9 @@ VERB_RULES = [
     (("end", "ämpiä"), _V("mpi", "mpisi", "mmitty", "mpinyt", "mpineet", "mmittiin", "mpisi"), 4),
     (("exact", "makaa"), {1: "akaa", 4: "aannut"}, None),
     (("exact", "vaihtaa"), {2: "htoi"}, None),
-    (("end", "vetä"), {1: "vene"}, None),
     (("end", "tella"), {4: "tellut", 7: "ttelisi"}, None),
-    (("end", "tellä"), {7: "ttelisi"}, None),
-    (("exact", "alkaa"), {1: "alka"}, None),
     (("end", "tympiä"), _V("mmin", "mpi", "mpitty", "mpinyt", "mpineet", "mmittiin", "mpisi"), None),
     (("end", "mella"), _V("mele", "meli", "meltu", "mellut", "melleet", "meltiin", "melisi"), None),
-    (("exact", "irrota"), _V("rtoa", "rtosi", "rotaisi", "rronnut", "rroneet", "rrottiin", "rtoaisi"), None),
     (("end", "ittua"), {6: "tuttiin"}, None),
     (("end", "rella"), {3: "reltu"}, None),
     (("end", "rantaa"), {2: "nsi"}, None),
@@ -324,7 +321,6 @@ VERB_RULES = [
     (("da", "u"), None, None),
     (("dä", "y"), None, None),
     (("end", "rvetä"), {1: "rveä"}, None),
-    (("end", "aapua"), {1: "apu"}, None),
     (("lower", "ladata"), {1: "taa", 2: "tasi", 7: "taisi"}, None),
     (("end", "entaa"), {2: "nsi"}, None),
     (("end", "stella"), {4: "stellut", 7: "stelisi"}, None),
@@ -400,8 +396,8 @@ def load_rule_table(path):
     import re
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    row = re.compile(r'\{(\d+), (\w+), u"([^"]*)", u"([^"]*)", (\w+), (\d+), ([\w| ]+),\s*\{([^}]*)\}\}',
-                     re.S)
+    row = re.compile(r'\{(\d+),\s*(\w+),\s*u"([^"]*)",\s*u"([^"]*)",\s*(\w+),\s*(\d+),'
+                     r'\s*([\w| ]+?),\s*\{([^}]*)\}\}', re.S)
     tests = {"kEnds": "end", "kWordIs": "exact", "kLowerWordIs": "lower"}
     specials = {"kFirstA": ("first_a",), "kMpiStems": ("mpi",), "kDanStem": ("dan",),
                 "kRepairLinen": ("repair", 3), "kRepairNen": ("repair", 4),
