@@ -92,6 +92,37 @@ TEST_F(ParadigmFrame, TableRowsDerivedSlotsAndDefaults) {
   }
 }
 
+TEST_F(ParadigmFrame, WholeWordsEndTheCallWithTheirOwnForms) {
+  struct Case {
+    std::u16string word;
+    int mode;
+    int cut;
+    std::string forms;  // slots 1, 2, 3 and 6
+  };
+  const Case cases[] = {
+      {u"Washington", kParadigmNoun, 2, "Washingtonin Washington Washington Washingtoni"},
+      {u"minä", kParadigmNoun, 3, "minun m m m"},
+      {u"EU", kParadigmNoun, 2, "EU:n EU:ien EU EU:"},
+      {u"yö", kParadigmNoun, 2, "yön öiden yöt öi"},
+      {u"USA", kParadigmNoun, 3, "USA:n USA:ien USA USA:"},
+      {u"12", kParadigmNoun, 2, "12:n 12:ien 12 12:"},
+      {u"1995", kParadigmNoun, 3, "1995 1995 1995 1995"},
+      {u"7", kParadigmNoun, 3, "- - - -"},
+      {u"saksan", kParadigmVerb, 3, "saksan saksan saksan saksan"},
+      {u"tupakoida", kParadigmVerb, 4, "tupakoi tupakoi tupakoitu tupakoitiin"},
+      {u"syö", kParadigmVerb, 3, "syö syö syö syö"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.word));
+    BuildInOtherSlot(s, c.mode, c.word);
+    EXPECT_EQ(s.CutCount, c.cut);
+    const std::u16string& w = s.TargetTokens[2];
+    EXPECT_EQ(
+        ToUtf8(Form(s, w, 1) + u" " + Form(s, w, 2) + u" " + Form(s, w, 3) + u" " + Form(s, w, 6)),
+        c.forms);
+  }
+}
+
 TEST_F(ParadigmFrame, EarlyExitsTestTheWordPassed) {
   // "ja" as the current slot does not stop another slot's word.
   BuildInOtherSlot(s, kParadigmNoun, u"kivitalo", u"ja");
