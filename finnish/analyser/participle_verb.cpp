@@ -52,8 +52,9 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
   auto look = [&](int rule, int cut, const char16_t* ending) {
     if (Rule(s, kProc, rule, [&] { return s.FoundFlag == 0; })) LookUpWord(s, cut, ending);
   };
-  // A past passive: the stem's last letter replaced by the ending and read
-  // through the past-passive table; its "was" or "were" is not wanted here.
+  // A past passive: the stem's last letter replaced by the ending ("-ttu"
+  // with "iin", "-etu" with "tiin": both "-ettiin") and read through the
+  // past-passive table; its "was" or "were" is not wanted here.
   auto past_passive = [&](const char16_t* ending) {
     FindVerbBaseForm(s, 6, 1, ending);
     if (s.FoundFlag > 0) s.PendingWord.clear();
@@ -69,7 +70,7 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
   {
     Trial second(s);
     look(205, 2, u"la");
-    look(206, 2, u"a");  // "sanottu": "sanoa"
+    look(206, 2, u"a");  // "sanott" (of "sanottuin"): "sanoa"
     look(207, 1, u"taa");
     if (Rule(s, kProc, 208, [&] { return s.FoundFlag == 0; })) {
       past_passive(u"iin");
@@ -78,16 +79,6 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
     look(209, 5, u"a");
     if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) second.Undo();
   }
-  if (Rule(s, kProc, 211, [&] {
-        return s.FoundFlag == 0 && InWordList(u" itu ity etu ety ", Right(s.LookupKey, 3));
-      })) {
-    past_passive(u"tiin");
-  }
-  if (Rule(s, kProc, 212,
-           [&] { return s.FoundFlag == 0 && InWordList(u" ttu tty ", Right(s.LookupKey, 3)); })) {
-    past_passive(u"iin");
-  }
-
   if (Rule(s, kProc, 301, [&] { return s.FoundFlag == 0; })) {
     s.LookupKey = EntryKey;
     return;
