@@ -69,7 +69,7 @@ bool CorrectionRules(State& s) {
     s.PendingWord = u"from";
   }
   if (Rule(s, kProc, 1410, [&] {
-        return IsEntryOf(s.NumberWords, Cur(s)) && s.CurrentClass == kClassGenitiveEntry;
+        return InClosedList(s.NumberWords, Cur(s)) && s.CurrentClass == kClassGenitiveEntry;
       })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
