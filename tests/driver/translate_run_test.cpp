@@ -53,8 +53,9 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
 // earlier word that happens to hold the same letters ("as" inside "was").
 TEST_F(TranslateRunTest, SentenceStaysInItsOwnPlace) {
   s.DirectionCode = u"KELVOR_ES";
+  // The Finnish pronoun "he" is "they".
   EXPECT_EQ(Translate(u"he\r\nwas\r\nsaid\r\nwith\r\nat\r\ni\r\nby\r\nas"),
-            "He\r\nWas\r\nSaid\r\nWith\r\nAt\r\nI\r\nBy\r\nAs");
+            "They\r\nWas\r\nSaid\r\nWith\r\nAt\r\nI\r\nBy\r\nAs");
   EXPECT_EQ(Translate(u"Kissa as.\r\nas"), "Kissa as.\r\nAs");
 }
 

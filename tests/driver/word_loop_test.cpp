@@ -83,7 +83,8 @@ TEST_F(WordLoopTest, NameAtSentenceStartIsCopiedUnchanged) {
 TEST_F(WordLoopTest, UnknownFinnishWordsListedOnceLowerCased) {
   Run("SE", {u"kissa", u" ", u"NATO", u" ", u"3d", u" ", u"kissa", u" ", u"Koira", u". "});
   EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissa"}));
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "kissa| |NATO| |3d| |kissa| |Koira|. ");
+  // A capitalised word after a word copied as typed joins it as one name.
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "kissa| |NATO| |3d| |kissa Koira|. ");
 }
 
 TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {

@@ -1,0 +1,146 @@
+// Rules of the second link for possessives and single translations: "his"
+// after a feminine antecedent, a pending pronoun turned possessive, the
+// plural request and the trimmed slot of every word, corrections of
+// translations and classes that the dictionary gives unfit for the context,
+// and three rules that finish a genitive noun, a genitive modifier after a
+// possessive determiner, and a noun after a slot ending in " and".
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link2/link2_closing_steps.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink2Proc;
+
+// The Finnish common noun for "rock" that is also a surname: typed in lower
+// case, it stands for the name.
+constexpr std::u16string_view kRockSurname = u"kallio";
+
+// Possessives, bookkeeping of the word and class-7 readings; never ends the
+// word.
+void PossessiveAndBookkeepingRules(State& s) {
+  if (Rule(s, kProc, 1401,
+           [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u" his ", u" her "));
+  if (Rule(s, kProc, 1402, [&] { return s.TargetIndex == 0; })) {
+    s.TargetIndex = 1;
+    s.setSlotAt(1, s.slotAt(0));
+  }
+  if (Rule(s, kProc, 1403, [&] { return true; }))
+    s.PluralRequestFlag = s.CurrentClass == kClassName ? 1 : 0;
+  if (Rule(s, kProc, 1404, [&] { return s.CurrentClass == kClassFormReading7; })) {
+    s.CurrentClass = kClassNoun;
+    s.setGenitive(0, 1);
+    s.PluralFlag = 1;
+  }
+  // A pending pronoun before a word that is no verb is its possessive.
+  for (const auto& [rule, pronoun, possessive] :
+       {std::tuple{140501, u"he", u"his"}, std::tuple{140502, u"she", u"her"},
+        std::tuple{140503, u"it", u"its"}, std::tuple{140504, u"they", u"their"}}) {
+    if (Rule(s, kProc, rule,
+             [&] { return s.PendingWord == pronoun && s.CurrentClass != kClassVerb; }))
+      s.PendingWord = possessive;
+  }
+  if (Rule(s, kProc, 1406, [&] { return true; })) SetCur(s, Trim(Cur(s)));
+  if (Rule(s, kProc, 1407, [&] { return Contains(Cur(s), u" resident "); }))
+    SetCur(s, ReplaceAll(Cur(s), u" resident ", u" "));
+}
+
+// A "by" phrase, "attempt", number words and corrections of single
+// translations and classes; true when a rule ended the word.
+bool CorrectionRules(State& s) {
+  if (Rule(s, kProc, 1408,
+           [&] { return StartsWith(Cur(s), u"by ") && s.CurrentClass == kClassPhrase; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1409, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"from the companies" && s.mark(-2) == kMarkGenitive;
+      })) {
+    // After a genitive, "yrityksistä" is an attempt.
+    SetCur(s, u"attempt");
+    s.CurrentClass = kClassNoun;
+    s.PendingWord = u"from";
+  }
+  if (Rule(s, kProc, 1410, [&] {
+        return InClosedList(s.NumberWords, Cur(s)) && s.CurrentClass == kClassGenitiveEntry;
+      })) {
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 141101, [&] { return Cur(s) == u"in addition to" && s.TargetIndex == 1; })) {
+    SetCur(s, u"in addition");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 141102, [&] { return Cur(s) == u"shop" && s.token(1) == u"- "; }))
+    SetCur(s, u"trade");
+  if (Rule(s, kProc, 141103, [&] { return Cur(s) == u"doesn't consider" && s.token(1) != u" "; }))
+    SetCur(s, u"doesn't like");
+  for (const auto& [rule, past, plain] :
+       {std::tuple{141104, u"got", u"get"}, std::tuple{141105, u"took", u"take"}}) {
+    if (Rule(s, kProc, rule, [&] { return Cur(s) == past; })) {
+      SetCur(s, plain);
+      s.VerbForm = 1;
+      s.CurrentClass = kClassVerb;
+    }
+  }
+  if (Rule(s, kProc, 141106, [&] { return Cur(s) == u"rock" && s.TypedWord == kRockSurname; }))
+    SetCur(s, UpperFirst(kRockSurname));
+  if (Rule(s, kProc, 141201,
+           [&] { return StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing"); }))
+    s.CurrentClass = kClassAdposition;
+  if (Rule(s, kProc, 141202, [&] { return Cur(s) == u"don't"; })) s.CurrentClass = kClassNegation;
+  if (Rule(s, kProc, 141203, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"from the middle of" && s.mark(-2) == kMarkGenitive;
+      }))
+    s.CurrentClass = kClassAdposition;
+  return false;
+}
+
+// Genitive nouns and modifiers, and a noun after " and"; true when a rule
+// ended the word.
+bool GenitiveClosingRules(State& s) {
+  if (Rule(s, kProc, 1413, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkPreposition;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetMarkRel(s, 0, kMarkGenitive);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1414, [&] {
+        return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+      })) {
+    // "my" + "old" (genitive): one genitive noun slot.
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 1415, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && Right(s.slot(-2), 4) == u" and";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PossessiveAndCorrectionRules(State& s) {
+  PossessiveAndBookkeepingRules(s);
+  return CorrectionRules(s) || GenitiveClosingRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,160 @@
+// Rules of the second link for word senses, verb forms and classes: "she"
+// for a feminine antecedent, Finnish participles as English modifiers, a
+// plural verb after a plural noun, "since" with a month and a year before
+// "lähtien", the senses of "belief", "i lived", "threatens", "all", "month"
+// and the pronoun "he", the classes of numbers and postpositions, and the
+// pending word of an untranslated inessive and of "will be".
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link2/link2_closing_steps.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink2Proc;
+
+// The word stands in the output as it was typed (the dictionary lacks it).
+bool Untranslated(const State& s) { return Lower(Cur(s)) == Lower(s.TypedWord); }
+
+// The verb in the slot as its past participle, standing as a modifier.
+void ParticipleAsModifier(State& s) {
+  ConjugateEnglishVerb(s);
+  s.CurrentClass = kClassModifier;
+  s.VerbForm = 0;
+}
+
+// Pronouns, participles, re-coded neighbours and plural verbs; true when a
+// rule ended the word.
+bool ParticipleAndAgreementRules(State& s) {
+  if (Rule(s, kProc, 1601,
+           [&] { return s.TrackedPossessive == u"her" && StartsWith(Cur(s), u"he "); }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"he ", u"she "));
+  if (Rule(s, kProc, 1602, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               EndingInList(u" ttua ttyä ", s.TypedWord, 4);
+      }))
+    ParticipleAsModifier(s);
+  if (Rule(s, kProc, 1603, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               Right(s.token(-2), 3) == u"sti" && EndsWith(s.slot(-2), u"ly");
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1604, [&] {
+        return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               EndingInList(u" nut nyt ", s.TypedWord, 3);
+      }))
+    ParticipleAsModifier(s);
+  if (Rule(s, kProc, 1605, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.PluralFlag > 0 && s.PreviousPluralFlag == 0;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1606, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
+               EndingInList(u" vat vät ", s.TypedWord, 3) && s.VerbForm == 0 &&
+               s.PreviousPluralFlag > 0;
+      })) {
+    // The lookup's plain form is the plural one; only "be" needs "are".
+    if (StartsWith(Cur(s), u"be ")) SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are "));
+    AppendCode(s, u"03");
+    return true;
+  }
+  return false;
+}
+
+// Months before "lähtien" and fixed senses; true when a rule ended the word.
+bool SenseRules(State& s) {
+  if (Rule(s, kProc, 1607, [&] {
+        return NumericValue(s.token(2)) > 0 && InClosedList(s.MonthWords, Cur(s)) &&
+               s.token(4) == u"lähtien";
+      })) {
+    // "toukokuu 2005 lähtien": "since may 2005".
+    SetCur(s, u"since " + Cur(s) + u" " + s.token(2));
+    s.SourceIndex += 4;
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 1608,
+           [&] { return s.TargetIndex == 1 && Cur(s) == u"belief" && s.TypedWord == u"Uskon"; })) {
+    SetCur(s, u"i believe");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 1609, [&] { return Cur(s) == u"i lived" && s.token(1) == u"- "; })) {
+    SetCur(s, u"residential");
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 1610, [&] {
+        return s.TargetIndex > 2 && s.mark(-2) == kMarkGenitive && Cur(s) == u"threatens";
+      })) {
+    SetCur(s, u"threats");
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1611, [&] {
+        return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.PendingWord == u"to be";
+      })) {
+    SetCur(s, u"to be " + Cur(s));
+    s.CodeString = u"01";
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 1612, [&] { return Cur(s) == u"threatens"; })) {
+    s.PluralFlag = 1;
+    AppendCode(s, u"03");
+    return true;
+  }
+  return false;
+}
+
+// Classes, genitive flags, case and pending words; never ends the word.
+void ClassAndFormRules(State& s) {
+  if (Rule(s, kProc, 1613, [&] { return NumericValue(Cur(s)) > 0; }))
+    s.CurrentClass = kClassModifier;
+  if (Rule(s, kProc, 1614, [&] {
+        return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.genitive(0) > 0;
+      }))
+    s.setGenitive(0, 0);
+  if (Rule(s, kProc, 1615, [&] { return InClosedList(s.FinnishPostpositions, s.Headword); }))
+    s.CurrentClass = kClassAdposition;
+  if (Rule(s, kProc, 1616,
+           [&] { return EndsWith(Cur(s), u" all") && Right(s.TypedWord, 4) == u"koko"; }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u" all", u" size"));
+  if (Rule(s, kProc, 1617, [&] { return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord); }))
+    SetCur(s, Lower(Cur(s)));
+  if (Rule(s, kProc, 1618, [&] { return Lower(s.token(0)) == u"he"; })) SetCur(s, u"they");
+  if (Rule(s, kProc, 1619, [&] { return StartsWith(s.TypedWord, u"K") && Cur(s) == u"month"; }))
+    SetCur(s, u"moon");
+  if (Rule(s, kProc, 1620,
+           [&] { return s.CurrentClass == kClassGenitiveEntry && Cur(s) == u"carried out"; })) {
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 1621, [&] {
+        return Untranslated(s) && s.PendingWord.empty() && !s.Headword.empty() &&
+               s.Headword != Lower(s.TypedWord) && EndsWith(Cur(s), u"issa");
+      })) {
+    // An inessive whose base the lookup found but could not translate: the
+    // name without its ending, after "in". A word no lookup found at all
+    // (no headword) is copied as typed.
+    SetCur(s, ReplaceAll(Cur(s), u"issa", u""));
+    s.PendingWord = u"in";
+  }
+  if (Rule(s, kProc, 1622, [&] {
+        return s.CurrentClass == kClassVerb && s.PendingWord == u"will be" && s.VerbForm > 0;
+      }))
+    s.PendingWord = u"is";
+}
+
+}  // namespace
+
+bool SenseAndClassRules(State& s) {
+  if (ParticipleAndAgreementRules(s) || SenseRules(s)) return true;
+  ClassAndFormRules(s);
+  return false;
+}
+
+}  // namespace kelvor::fien
