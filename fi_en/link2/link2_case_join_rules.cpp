@@ -44,8 +44,7 @@ bool PrepositionAndMonthRules(State& s) {
                Left(s.slot(-4), 8) == u"to have " && s.mark(-2) == kMarkGenitive;
       }))
     SetCodeRel(s, -4, u"03");
-  if (Rule(s, kProc, 1205,
-           [&] { return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be "); })) {
+  if (Rule(s, kProc, 1205, [&] { return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
     FoldWithBlank(s);
     return true;
@@ -94,15 +93,13 @@ bool AgreementAndJoinRules(State& s) {
                NotLowerStart(s.TypedWord) && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1211,
-           [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
+  if (Rule(s, kProc, 1211, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
     AppendCode(s, u"03");
     return true;
   }
   if (Rule(s, kProc, 1212, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               s.mark(-2) == kMarkPreposition &&
-               StartsWith(s.slot(-2), s.PendingWord + u" ");
+               s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
     // "in the city" + "Helsinki", both with "in".
     MatchCapitalisationAndPlural(s);
@@ -125,8 +122,7 @@ bool AgreementAndJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1215,
-           [&] { return s.TargetIndex > 2 && s.slot(-2) != Trim(s.slot(-2)); }))
+  if (Rule(s, kProc, 1215, [&] { return s.TargetIndex > 2 && s.slot(-2) != Trim(s.slot(-2)); }))
     s.setSlot(-2, Trim(s.slot(-2)));
   return false;
 }

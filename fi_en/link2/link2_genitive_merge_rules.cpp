@@ -91,9 +91,8 @@ bool GenitiveJoinRules(State& s) {
 // Held phrase verbs, a name for "sea", marks after "to be" phrases and the
 // participle sub-list; true when a rule ended the word.
 bool HeldVerbAndMarkRules(State& s) {
-  if (Rule(s, kProc, 709, [&] {
-        return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.genitive(0) > 0;
-      })) {
+  if (Rule(s, kProc, 709,
+           [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.genitive(0) > 0; })) {
     if (s.HeldPhraseVerb == u"meets") s.HeldPhraseVerb = u"meet";
     if (InRange([&] { return s.mark(-2) == kNoMark; })) {
       s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
@@ -125,10 +124,11 @@ bool HeldVerbAndMarkRules(State& s) {
                s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 714, [&] {
-        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.token(2) == u"ja";
-      }) &&
+  if (Rule(s, kProc, 714,
+           [&] {
+             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+                    s.genitive(0) == 0 && s.token(2) == u"ja";
+           }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
   if (Rule(s, kProc, 715, [&] {

@@ -36,10 +36,11 @@ bool NameAndPossessiveRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 902, [&] {
-        return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.token(-1) == u" ";
-      }) &&
+  if (Rule(s, kProc, 902,
+           [&] {
+             return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) &&
+                    s.PendingWord.empty() && s.genitive(0) == 0 && s.token(-1) == u" ";
+           }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
   if (Rule(s, kProc, 903, [&] {
@@ -54,8 +55,8 @@ bool NameAndPossessiveRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     // "in the president's new".
-    FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) +
-                            std::u16string(GenitiveApostrophe(s)) + Cur(s));
+    FoldIntoPrevious(
+        s, s.PendingWord + u" the " + s.slot(-2) + std::u16string(GenitiveApostrophe(s)) + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
@@ -69,9 +70,9 @@ bool NameAndPossessiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 906, [&] {
-        return CodesEnd(s, u"8801") && s.CurrentClass == kClassModifier &&
-               !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
-               StartsWith(s.slot(-4), u"to be ") && EndsWith(s.slot(-4), u"ing");
+        return CodesEnd(s, u"8801") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+               s.mark(-2) == kMarkGenitive && StartsWith(s.slot(-4), u"to be ") &&
+               EndsWith(s.slot(-4), u"ing");
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 907, [&] {
@@ -119,8 +120,7 @@ void InhabitantAndNumberRules(State& s) {
     for (const auto word : kInhabitantWords)
       if (EndsInInhabitantWord(s, word)) s.setSlot(-2, ReplaceWholeWords(s.slot(-2), word, u""));
   }
-  if (Rule(s, kProc, 911,
-           [&] { return s.CurrentClass == kClassPhrase && s.PluralNounMarker > 0; }))
+  if (Rule(s, kProc, 911, [&] { return s.CurrentClass == kClassPhrase && s.PluralNounMarker > 0; }))
     s.PluralNounMarker = 0;
   if (Rule(s, kProc, 912, [&] {
         // A genitive read from a dictionary form ("koirien") has that form
@@ -129,8 +129,7 @@ void InhabitantAndNumberRules(State& s) {
                s.genitive(0) == 0;
       }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 913,
-           [&] { return Cur(s) == u"for years" && s.token(4) == u"verrattuna"; })) {
+  if (Rule(s, kProc, 913, [&] { return Cur(s) == u"for years" && s.token(4) == u"verrattuna"; })) {
     // The year and "verrattuna" are consumed.
     SetCur(s, u"compared to the year " + s.token(2));
     s.setToken(4, u"");

@@ -22,8 +22,7 @@ constexpr const char* kProc = kLink2Proc;
 // Participle clauses, word senses and plural flags; true when a rule ended
 // the word.
 bool ParticipleAndPluralRules(State& s) {
-  if (Rule(s, kProc, 1101,
-           [&] { return CodesEnd(s, u"010301") && s.CurrentClass > 2; }) &&
+  if (Rule(s, kProc, 1101, [&] { return CodesEnd(s, u"010301") && s.CurrentClass > 2; }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
   if (Rule(s, kProc, 1102, [&] {
@@ -35,9 +34,8 @@ bool ParticipleAndPluralRules(State& s) {
   }
   // A verb typed as its headword with one more letter is plural.
   for (const auto& [rule, letter] : {std::pair{1103, u"a"}, std::pair{1104, u"ä"}}) {
-    if (Rule(s, kProc, rule, [&] {
-          return s.TypedWord == s.Headword + letter && s.CurrentClass == kClassVerb;
-        }))
+    if (Rule(s, kProc, rule,
+             [&] { return s.TypedWord == s.Headword + letter && s.CurrentClass == kClassVerb; }))
       s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 1105, [&] {
@@ -103,8 +101,8 @@ bool GenitivePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1114, [&] {
-        return CodesEnd(s, u"030301") && !s.PendingWord.empty() &&
-               IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
+        return CodesEnd(s, u"030301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) == kMarkGenitive;
       })) {
     FoldWithPendingPhrase(s);
     return true;
@@ -184,9 +182,10 @@ bool PronounAndCapitalRules(State& s) {
     s.setSlot(-2, u"the");
   if (Rule(s, kProc, 1125, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               IsEntryOf(u" under below over almost different whole all last next still much "
-                         u"many ",
-                         Lower(s.slot(-2)));
+               IsEntryOf(
+                   u" under below over almost different whole all last next still much "
+                   u"many ",
+                   Lower(s.slot(-2)));
       })) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
@@ -206,26 +205,24 @@ bool PronounAndCapitalRules(State& s) {
     AppendCode(s, u"29");
     return true;
   }
-  if (Rule(s, kProc, 1130, [&] {
-        return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther;
-      }) &&
+  if (Rule(s, kProc, 1130,
+           [&] { return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther; }) &&
       (RunTested(s, PlaceNounModifier) || WordFinished(s)))
     return true;
   if (Rule(s, kProc, 1131, [&] {
         return NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) && !NotLowerStart(Cur(s));
       }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 1132, [&] {
-        return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 3;
-      })) {
+  if (Rule(s, kProc, 1132,
+           [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
     // A passive participle opening the sentence is a modifier.
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
   }
   if (Rule(s, kProc, 1133, [&] {
-        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
-               EndsWith(s.TypedWord, u"n") && s.mark(-2) == kMarkPreposition;
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
+               s.mark(-2) == kMarkPreposition;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
     s.CurrentClass = kClassModifier;

@@ -46,9 +46,8 @@ void CapitalAndVerbFormRules(State& s) {
 // Words coded at once and nouns joined to the slot before; true when a rule
 // ended the word.
 bool CodedWordAndJoinRules(State& s) {
-  if (Rule(s, kProc, 804, [&] {
-        return IsEntryOf(s.TitleWords, Cur(s)) && s.TypedWord == s.Headword;
-      })) {
+  if (Rule(s, kProc, 804,
+           [&] { return IsEntryOf(s.TitleWords, Cur(s)) && s.TypedWord == s.Headword; })) {
     AppendCode(s, u"01");
     return true;
   }
@@ -70,8 +69,7 @@ bool CodedWordAndJoinRules(State& s) {
   }
   if (Rule(s, kProc, 807, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.Headword != s.TypedWord &&
-               s.mark(-2) == kMarkPreposition;
+               s.genitive(0) == 0 && s.Headword != s.TypedWord && s.mark(-2) == kMarkPreposition;
       })) {
     MatchCapitalisationAndPlural(s);
     FoldInFrontOfPrevious(s);
@@ -104,9 +102,7 @@ bool CodedWordAndJoinRules(State& s) {
 // A multi-word function word: "kello", a word after an absorbed one, or one
 // that opens with a preposition. True when it ended the word.
 bool MultiWordFunctionWord(State& s) {
-  if (!Rule(s, kProc, 810, [&] {
-        return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther;
-      }))
+  if (!Rule(s, kProc, 810, [&] { return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther; }))
     return false;
   if (s.TypedWord == u"kello") {
     AppendCode(s, kCodeAbsorbed);

@@ -41,9 +41,8 @@ bool YearAndSenseRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1006, [&] {
-        return Cur(s) == u"since" && s.TypedWord == u"siten" && s.token(1) != u" ";
-      })) {
+  if (Rule(s, kProc, 1006,
+           [&] { return Cur(s) == u"since" && s.TypedWord == u"siten" && s.token(1) != u" "; })) {
     // Dropped: the separator after it takes the place of the one before.
     SetCur(s, u"");
     s.TargetIndex -= 2;
@@ -96,14 +95,12 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"have been" && s.PreviousPluralFlag == 0;
       }))
     SetCur(s, u"has been");
-  if (Rule(s, kProc, 1015,
-           [&] { return Cur(s) == u"is not" && s.PreviousPendingWord.empty(); })) {
+  if (Rule(s, kProc, 1015, [&] { return Cur(s) == u"is not" && s.PreviousPendingWord.empty(); })) {
     AppendCode(s, kCodeNegation);
     return true;
   }
   if (Rule(s, kProc, 1016, [&] {
-        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
-               s.mark(-2) == kMarkGenitive;
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") && s.mark(-2) == kMarkGenitive;
       })) {
     // A possessed noun.
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
@@ -138,8 +135,8 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1021, [&] {
-        return CodesEnd(s, u"0303") && NotLowerStart(s.TypedWord) &&
-               IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.mark(0) == kMarkGenitive;
+        return CodesEnd(s, u"0303") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && s.mark(0) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
