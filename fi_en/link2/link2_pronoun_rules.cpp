@@ -34,8 +34,9 @@ bool ParticipleAndPluralRules(State& s) {
   }
   // A verb typed as its headword with one more letter is plural.
   for (const auto& [rule, letter] : {std::pair{1103, u"a"}, std::pair{1104, u"ä"}}) {
-    if (Rule(s, kProc, rule,
-             [&] { return s.TypedWord == s.Headword + letter && s.CurrentClass == kClassVerb; }))
+    if (Rule(s, kProc, rule, [&, letter = letter] {
+          return s.TypedWord == s.Headword + letter && s.CurrentClass == kClassVerb;
+        }))
       s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 1105, [&] {

@@ -26,8 +26,9 @@ bool YearAndSenseRules(State& s) {
        {std::tuple{1001, u"alkaen", u"starting from the year "},
         std::tuple{1002, u"saakka", u"starting from the year "},
         std::tuple{1003, u"lähtien", u"as from the year "}}) {
-    if (Rule(s, kProc, rule,
-             [&] { return Cur(s) == u"from year" && s.token(4) == postposition; })) {
+    if (Rule(s, kProc, rule, [&, postposition = postposition] {
+          return Cur(s) == u"from year" && s.token(4) == postposition;
+        })) {
       SetCur(s, phrase + s.token(2));
       s.setToken(4, u"");
       s.SourceIndex += 4;
