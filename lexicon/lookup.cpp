@@ -112,6 +112,25 @@ void NotFound(State& s) {
   s.FoundPosition = 0;
 }
 
+// Whether the word looked up is the typed Finnish word itself, written with a
+// capital and small letters after the first word of the sentence. Such a word
+// that is also a name (Matti, Virta, Lahti) is the name; at the start of a
+// sentence the capital tells nothing.
+bool CapitalisedInsideSentence(const State& s, int strip_count, const std::u16string& ending) {
+  if (!s.FinnishSource() || strip_count != 0 || !ending.empty()) return false;
+  const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
+  if (token.empty() || Lower(token) != s.StemKey) return false;
+  if (!IsLetter(token[0]) || Lower(token.substr(0, 1)) == token.substr(0, 1)) return false;
+  if (token.size() > 1 && Upper(token) == token) return false;
+  for (int i = 1; i < s.SourceIndex; ++i) {
+    const std::u16string earlier = SourceToken(s, i).value_or(u"");
+    for (const char16_t c : earlier) {
+      if (IsLetter(c) || IsDigit(c)) return true;
+    }
+  }
+  return false;
+}
+
 // The reading choice of a main-dictionary hit with EntryReadings set.
 void ChooseReading(State& s, int strip_count, const std::u16string& ending) {
   std::u16string& er = s.EntryReadings;
@@ -133,6 +152,9 @@ void ChooseReading(State& s, int strip_count, const std::u16string& ending) {
 
   s.WantedClass = FirstReadingClass(er);
   ChooseClassFromContext(s, s.WantedClass, er);
+  if (Contains(er, u":2") && CapitalisedInsideSentence(s, strip_count, ending)) {
+    s.WantedClass = u":2";
+  }
 
   if (s.EnglishSource() && ending.empty() && strip_count == 0 && EndsWith(s.CodeString, u"90")) {
     if (SourceToken(s, s.SourceIndex - 2) == u"for") s.WantedClass = u":1";

@@ -61,7 +61,7 @@ bool AdpositionAndNumberRules(State& s) {
 bool NegationAndTitleRules(State& s) {
   for (const auto& [rule, negation] :
        {std::pair{2406, u" do not"}, std::pair{2407, u" does not"}}) {
-    if (Rule(s, kProc, rule, [&] { return EndsWith(Cur(s), negation); })) {
+    if (Rule(s, kProc, rule, [&, negation = negation] { return EndsWith(Cur(s), negation); })) {
       // "we do not": "we" and a negation slot for the verb to come.
       const int i = s.TargetIndex;
       SetCur(s, ReplaceWholeWords(Cur(s), negation, u""));

@@ -51,7 +51,8 @@ void FixedWordSenses(State& s) {
       }))
     s.setSeparator(u":");
   for (const auto& [rule, lead] : {std::pair{710, u"to have been "}, std::pair{711, u"to have "}}) {
-    if (Rule(s, kProc, rule, [&] { return StartsWith(Cur(s), lead) && s.TargetIndex == 1; })) {
+    if (Rule(s, kProc, rule,
+             [&, lead = lead] { return StartsWith(Cur(s), lead) && s.TargetIndex == 1; })) {
       SetCur(s, ReplaceWholeWords(Cur(s), lead, u""));
       s.CurrentClass = kClassModifier;
       s.setGenitive(0, 1);
@@ -88,7 +89,8 @@ bool FixedPhraseRules(State& s) {
   for (const auto& [rule, verb, skip] :
        {std::tuple{718, u"leave", u"skip"}, std::tuple{719, u"leaving", u"skipping"},
         std::tuple{720, u"left", u"skipped"}}) {
-    if (Rule(s, kProc, rule, [&] { return Cur(s) == verb && LastSourceWord(s) == u"väliin"; })) {
+    if (Rule(s, kProc, rule,
+             [&, verb = verb] { return Cur(s) == verb && LastSourceWord(s) == u"väliin"; })) {
       SetCur(s, skip);
       s.setTokenAt(s.SourceTokenCount - 1, u"");
     }

@@ -30,7 +30,7 @@ bool TitleAndVerbRules(State& s) {
   // genitive: "to" + infinitive, the noun taken into it.
   for (const auto& [rule, mark] :
        {std::pair{303, kMarkPreposition}, std::pair{304, kMarkGenitive}}) {
-    if (Rule(s, kProc, rule, [&] {
+    if (Rule(s, kProc, rule, [&, mark = mark] {
           return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                  s.mark(-2) == mark;
         })) {

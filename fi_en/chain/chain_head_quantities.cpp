@@ -132,7 +132,7 @@ bool ParticipleAndCoordinationRules(State& s) {
   }
   for (const auto& [rule, form, auxiliary] :
        {std::tuple{516, u"teekö", u"do"}, std::tuple{517, u"teikö", u"did"}}) {
-    if (Rule(s, kProc, rule, [&] { return Cur(s) == form; })) {
+    if (Rule(s, kProc, rule, [&, form = form] { return Cur(s) == form; })) {
       SetCur(s, auxiliary);
       s.HeldPhraseVerb = u"make";
       AppendCode(s, kCodeQuestion);

@@ -113,7 +113,7 @@ void ClassAndFlagSettings(State& s) {
     s.CurrentClass = kClassAuxiliary;
   for (const auto& [rule, plural, singular] :
        {std::tuple{2117, u"men", u"man"}, std::tuple{2118, u"women", u"woman"}}) {
-    if (Rule(s, kProc, rule, [&] { return Cur(s) == plural; })) {
+    if (Rule(s, kProc, rule, [&, plural = plural] { return Cur(s) == plural; })) {
       SetCur(s, singular);
       s.CurrentClass = kClassNoun;
       s.PluralFlag = 1;
@@ -124,8 +124,9 @@ void ClassAndFlagSettings(State& s) {
   if (Rule(s, kProc, 2120, [&] { return IsEntryOf(s.FemaleFirstNames, Cur(s)); }))
     s.TrackedPossessive = u"her";
   for (const auto& [rule, word] : {std::pair{2121, u"other"}, std::pair{2122, u"located"}}) {
-    if (Rule(s, kProc, rule,
-             [&] { return Cur(s) == word && s.CurrentClass == kClassGenitiveEntry; })) {
+    if (Rule(s, kProc, rule, [&, word = word] {
+          return Cur(s) == word && s.CurrentClass == kClassGenitiveEntry;
+        })) {
       s.CurrentClass = kClassModifier;
       s.setGenitive(0, 1);
     }

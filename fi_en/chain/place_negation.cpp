@@ -26,7 +26,7 @@ void PlaceNegation(State& s, int& RuleFiredFlag) {
   // Two verbs whose sense the negation changes.
   for (const auto& [rule, typed, sense] :
        {std::tuple{1, u"vaikuta", u"affect"}, std::tuple{2, u"muuta", u"change"}}) {
-    if (Rule(s, kProc, rule, [&] { return s.TypedWord == typed && negation > 0; })) {
+    if (Rule(s, kProc, rule, [&, typed = typed] { return s.TypedWord == typed && negation > 0; })) {
       SetCur(s, sense);
       s.CurrentClass = kClassVerb;
     }

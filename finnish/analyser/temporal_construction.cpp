@@ -1,8 +1,93 @@
 #include "finnish/analyser/temporal_construction.h"
 
+#include <initializer_list>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "lexicon/lookup.h"
+
 namespace kelvor {
 
-// Not built yet: it analyses nothing and changes nothing.
-void TranslateTemporalConstruction(State&, int& RuleFiredFlag) { RuleFiredFlag = 0; }
+namespace {
+
+constexpr const char* kProc = "TranslateTemporalConstruction";
+
+// A possessive ending names the subject of the -essa form; it is cut before
+// the form is read. Every ending that matches sets the cut, so a later row
+// wins.
+struct PossessiveEnding {
+  int rule;
+  const char16_t* ending;
+  int cut;
+};
+
+constexpr PossessiveEnding kPossessiveEndings[] = {
+    {201, u"ni", 2},  {202, u"si", 2},  {203, u"mme", 3}, {204, u"nsa", 3},
+    {205, u"nsä", 3}, {206, u"aan", 2}, {207, u"ään", 2},
+};
+
+struct Candidate {
+  int cut;
+  const char16_t* ending;
+};
+
+// Looks the key up with each cut and ending in turn until a verb is found; a
+// word found that is not a verb is given up without a trace.
+void FindVerb(State& s, std::initializer_list<Candidate> candidates) {
+  for (const Candidate& c : candidates) {
+    Trial candidate(s);
+    LookUpWord(s, c.cut, c.ending);
+    if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) candidate.Undo();
+    if (s.FoundFlag > 0) return;
+  }
+}
+
+}  // namespace
+
+void TranslateTemporalConstruction(State& s, int& RuleFiredFlag) {
+  RuleFiredFlag = 0;
+  const std::u16string EntryKey = s.LookupKey;
+
+  int cut = 0;
+  for (const PossessiveEnding& p : kPossessiveEndings) {
+    if (Rule(s, kProc, p.rule, [&] { return EndsWith(s.LookupKey, p.ending); })) cut = p.cut;
+  }
+  if (cut > 0) s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - cut);
+
+  s.FoundFlag = 0;
+  // The passive: "ostettaessa" is read as "ostaa".
+  if (Rule(s, kProc, 301,
+           [&] { return InWordList(u" tettaessa tettäessä ", Right(s.LookupKey, 9)); })) {
+    FindVerb(s, {{8, u"aa"}});
+  }
+  if (Rule(s, kProc, 302, [&] {
+        return s.FoundFlag == 0 && InWordList(u" aessa äessä ", Right(s.LookupKey, 5));
+      })) {
+    FindVerb(s, {{4, u""}, {4, u"a"}, {6, u"a"}});
+  }
+  if (Rule(s, kProc, 303,
+           [&] { return s.FoundFlag == 0 && InWordList(u" essa essä ", Right(s.LookupKey, 4)); })) {
+    FindVerb(s, {{4, u"a"}});
+  }
+
+  if (Rule(s, kProc, 401, [&] { return s.FoundFlag == 0; })) {
+    s.LookupKey = EntryKey;
+    s.PendingWord.clear();
+    return;
+  }
+  s.VerbForm = 1;
+  s.IngFormFlag = 0;
+  s.CurrentClass = kClassVerb;
+  s.PendingWord = u"when";
+  // At the head of the sentence "when" goes into the verb's own slot.
+  if (Rule(s, kProc, 501, [&] { return s.TargetIndex == 1; })) {
+    s.setSlot(0, u"when " + s.slot(0));
+    s.CurrentClass = kClassPhrase;
+    s.PendingWord.clear();
+  }
+  RuleFiredFlag = 1;
+}
 
 }  // namespace kelvor

@@ -33,6 +33,7 @@ class FinnishLookup : public ::testing::Test {
     fx.AddFinnish(u"kylmä", {{u"cold", 5}, {u"a cold", 1}});
     fx.AddFinnish(u"kuusi", {{u"spruce", 1}, {u"spruces", 7}});
     fx.AddFinnish(u"koti", {{u"dictionary home", 1}});
+    fx.AddFinnish(u"matti", {{u"checkmate", 1}, {u"Matti", 2}});
     fx.AddFinnishLine(u"kaukana;1:5");
     fx.AddFinnishLine(u"kaukainen;FFFF:5");
     fx.AddFinnishLine(u"kauhea;zz:5");
@@ -50,6 +51,36 @@ class FinnishLookup : public ::testing::Test {
   LexiconFixture fx;
   State s;
 };
+
+TEST_F(FinnishLookup, AWordThatIsAlsoANameIsTheNameWithACapitalInsideASentence) {
+  struct Case {
+    std::vector<std::u16string> tokens;
+    int current;
+    const char16_t* translation;
+  };
+  const Case cases[] = {
+      {{u"Eilen", u" ", u"Matti", u" ", u"tuli", u"."}, 3, u"Matti"},
+      // At the start a capital tells nothing, also after an opening quote.
+      {{u"Matti", u" ", u"tuli", u"."}, 1, u"checkmate"},
+      {{u"\"", u"Matti", u" ", u"tuli", u"."}, 2, u"checkmate"},
+      // Small letters, or capitals throughout (a heading), keep the word.
+      {{u"eilen", u" ", u"matti", u"."}, 3, u"checkmate"},
+      {{u"EILEN", u" ", u"MATTI", u"."}, 3, u"checkmate"},
+  };
+  for (const auto& c : cases) {
+    s.TargetIndex = 0;
+    s.CodeString.clear();
+    SetSentence(s, c.tokens, c.current);
+    LookUpWord(s, 0, u"");
+    EXPECT_EQ(s.TargetTokens[1], c.translation) << ToUtf8(c.tokens[0]);
+  }
+  // The name is chosen only for the typed word itself, not for a stem cut
+  // from it.
+  s.TargetIndex = 0;
+  SetSentence(s, {u"Eilen", u" ", u"Mattia", u"."}, 3);
+  LookUpWord(s, 1, u"");
+  EXPECT_EQ(s.TargetTokens[1], u"checkmate");
+}
 
 TEST_F(FinnishLookup, AWordOfTheDictionaryIsAppendedWithItsRecord) {
   LookUp(u"talo");

@@ -1,0 +1,135 @@
+#include "finnish/analyser/participle_verb.h"
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "english/forms/word_forms.h"
+#include "finnish/analyser/base_form_finders.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProc = "FindVerbOfParticiple";
+
+// A Finnish perfect or pluperfect auxiliary before the participle: the
+// English "is", "are", "was" or "were" in its slot becomes the perfect.
+struct Perfect {
+  const char16_t* finnish;
+  const char16_t* english;
+  const char16_t* becomes;
+};
+
+constexpr Perfect kPerfects[] = {
+    {u"on", u"is", u"has been"},
+    {u"on", u"are", u"have been"},
+    {u"oli", u"was", u"had been"},
+    {u"oli", u"were", u"had been"},
+};
+
+// Rewrites the auxiliary back words before the verb (back 2 is the word
+// before it).
+void RewriteAuxiliary(State& s, int back) {
+  for (const Perfect& p : kPerfects) {
+    if (InRange([&] { return s.token(-back) == p.finnish && s.slot(-back) == p.english; })) {
+      s.setSlot(-back, p.becomes);
+      s.CurrentClass = kClassOther;
+    }
+  }
+}
+
+}  // namespace
+
+void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending) {
+  const std::u16string EntryKey = s.LookupKey;
+  if (StripCount > 0) s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - StripCount);
+  s.LookupKey += Ending;
+  s.FoundFlag = 0;
+
+  // The infinitives a participle stem can come from, until one is found.
+  auto look = [&](int rule, int cut, const char16_t* ending) {
+    if (Rule(s, kProc, rule, [&] { return s.FoundFlag == 0; })) LookUpWord(s, cut, ending);
+  };
+  // A past passive: the stem's last letter replaced by the ending ("-ttu"
+  // with "iin", "-etu" with "tiin": both "-ettiin") and read through the
+  // past-passive table; its "was" or "were" is not wanted here.
+  auto past_passive = [&](const char16_t* ending) {
+    FindVerbBaseForm(s, 6, 1, ending);
+    if (s.FoundFlag > 0) s.PendingWord.clear();
+  };
+
+  {
+    Trial first(s);
+    look(201, 2, u"da");  // "tehty": "tehdä"
+    look(202, 1, u"a");
+    look(203, 2, u"na");
+    if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) first.Undo();
+  }
+  {
+    Trial second(s);
+    look(205, 2, u"la");
+    look(206, 2, u"a");  // "sanott" (of "sanottuin"): "sanoa"
+    look(207, 1, u"taa");
+    if (Rule(s, kProc, 208, [&] { return s.FoundFlag == 0; })) {
+      past_passive(u"iin");
+      if (s.FoundFlag == 0) past_passive(u"tiin");
+    }
+    look(209, 5, u"a");
+    if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) second.Undo();
+  }
+  if (Rule(s, kProc, 301, [&] { return s.FoundFlag == 0; })) {
+    s.LookupKey = EntryKey;
+    return;
+  }
+
+  // The verb is left in its base form, for a later rule to conjugate, after
+  // "will be", "would be", a held question verb, or a noun that carries a
+  // case preposition.
+  if (Rule(s, kProc, 401,
+           [&] { return s.TargetIndex > 2 && Left(s.slot(-2), 8) == u"will be "; })) {
+    s.VerbForm = 3;
+    return;
+  }
+  if (Rule(s, kProc, 402, [&] { return !s.HeldVerb.empty(); })) {
+    s.VerbForm = 3;
+    return;
+  }
+  if (Rule(s, kProc, 403, [&] {
+        return s.TargetIndex > 2 && s.slot(-2) == u"don't" && s.token(-2) == u"eivät";
+      })) {
+    s.setSlot(-2, u"are not");
+  }
+  if (Rule(s, kProc, 404, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"would be"; })) {
+    s.VerbForm = 3;
+    return;
+  }
+  if (Rule(s, kProc, 405, [&] {
+        return CodesEndWith(s, u"01") && !s.PreviousPendingWord.empty() &&
+               InWordList(s.CasePrepositions, s.PreviousPendingWord);
+      })) {
+    s.VerbForm = 3;
+    SetMarkAt(s, s.TargetIndex, u"33");
+    return;
+  }
+  // A past participle: the perfect form at the head of the sentence, the
+  // passive after it; after a genitive the verb stays as it is.
+  s.VerbForm = 2;
+  if (Rule(s, kProc, 406, [&] { return s.TargetIndex > 2; })) {
+    s.VerbForm = 3;
+    if (s.genitive(-2) > 0) return;
+  }
+  ConjugateEnglishVerb(s);
+  if (Rule(s, kProc, 408, [&] { return InWordList(u" tut tyt ", Right(s.token(0), 3)); })) {
+    s.PluralFlag = 1;
+  }
+  s.VerbForm = 3;
+  s.CurrentClass = kClassModifier;
+  if (s.PendingWord == u"was" || s.PendingWord == u"were") s.PendingWord.clear();
+  if (Rule(s, kProc, 410, [&] { return s.TargetIndex > 2; })) RewriteAuxiliary(s, 2);
+  if (Rule(s, kProc, 411, [&] { return s.TargetIndex > 4; })) RewriteAuxiliary(s, 4);
+  s.LookupKey = EntryKey;
+}
+
+}  // namespace kelvor

@@ -1,0 +1,432 @@
+// The ending rules of the question-clitic analysis, in the order they are
+// tried. Each tests the end of the word, looks its base form up and, when the
+// find is of a class it takes, writes the English question front: the
+// auxiliary in the slot with the verb held back for the rule chain, or the
+// auxiliary and its subject before the verb.
+#include "finnish/analyser/question_clitic.h"
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "english/forms/word_forms.h"
+#include "finnish/analyser/base_form_finders.h"
+#include "finnish/analyser/question_clitic_blocks.h"
+#include "finnish/analyser/suffix_rules.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace {
+
+using analyser::Ending;
+using analyser::EndsIn;
+using analyser::WriteSlot;
+using question_clitic::kProc;
+
+constexpr int kKeep = -1;
+constexpr int kLookUp = 0;       // a plain lookup of the candidate
+constexpr int kRejectNoun = -1;  // gives up a word found so far that is no verb
+
+// One candidate: the key less cut letters, with ending appended, looked up
+// plainly or through the verb table of a form type (1 present, 2 past,
+// 3 conditional, 6 past passive).
+struct Candidate {
+  int verb_type = kLookUp;
+  int cut = 0;
+  const char16_t* ending = nullptr;  // nullptr ends the list
+  long longer_than = 0;              // tried only for a longer key
+};
+
+enum class Accept {
+  kVerb,     // class 3 only
+  kAny,      // whatever was found
+  kNotNoun,  // class 3 or above
+};
+
+// Where the English verb goes.
+enum class Front {
+  kHeldVerb,        // into HeldVerb, the auxiliary into its slot
+  kHeldPhraseVerb,  // into HeldPhraseVerb, the auxiliary into its slot
+  kPrefix,          // stays, with the auxiliary and subject before it
+};
+
+struct QuestionRule {
+  int rule = 0;
+  const char16_t* list = u"";
+  Ending ending = Ending::kIn;
+  Candidate candidates[4] = {};
+  Accept accept = Accept::kVerb;
+  Front front = Front::kHeldVerb;
+  const char16_t* auxiliary = u"";
+  int word_class = kKeep;
+  int participle = 0;         // VerbForm that makes the verb a past participle first
+  int verb_form = kKeep;      // VerbForm at the end
+  bool drop_pending = false;  // PendingWord emptied at the end
+};
+
+bool Accepted(const State& s, Accept accept) {
+  switch (accept) {
+    case Accept::kVerb:
+      return s.CurrentClass == kClassVerb;
+    case Accept::kAny:
+      return true;
+    case Accept::kNotNoun:
+      return !IsNounClass(s.CurrentClass);
+  }
+  return false;
+}
+
+// The auxiliary takes the verb's slot; the verb waits for the subject.
+void HoldVerb(State& s, std::u16string& held, std::u16string_view auxiliary) {
+  held = s.slot(0);
+  s.setSlot(0, auxiliary);
+}
+
+void WriteFront(State& s, const QuestionRule& r) {
+  if (r.participle > 0) {
+    s.VerbForm = r.participle;
+    ConjugateEnglishVerb(s);
+  }
+  switch (r.front) {
+    case Front::kHeldVerb:
+      HoldVerb(s, s.HeldVerb, r.auxiliary);
+      break;
+    case Front::kHeldPhraseVerb:
+      HoldVerb(s, s.HeldPhraseVerb, r.auxiliary);
+      break;
+    case Front::kPrefix:
+      s.setSlot(0, r.auxiliary + s.slot(0));
+      break;
+  }
+  if (r.word_class != kKeep) s.CurrentClass = r.word_class;
+  if (r.verb_form != kKeep) s.VerbForm = r.verb_form;
+  if (r.drop_pending) s.PendingWord.clear();
+}
+
+// Tries the candidates of a rule whose ending test held; true when it
+// finished the word. A find it does not take leaves no trace.
+bool TryCandidates(State& s, const QuestionRule& r) {
+  const std::u16string key = s.LookupKey;
+  Trial trial(s);
+  for (const Candidate& c : r.candidates) {
+    if (c.ending == nullptr) break;
+    if (c.verb_type == kRejectNoun) {
+      if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) trial.Undo();
+      continue;
+    }
+    if (s.FoundFlag > 0) break;
+    if (Len(key) <= c.longer_than) continue;
+    if (c.verb_type == kLookUp) {
+      LookUpWord(s, c.cut, c.ending);
+    } else {
+      FindVerbBaseForm(s, c.verb_type, c.cut, c.ending);
+    }
+  }
+  if (s.FoundFlag > 0 && Accepted(s, r.accept)) {
+    WriteFront(s, r);
+    return true;
+  }
+  trial.Undo();
+  s.LookupKey = key;
+  return false;
+}
+
+template <std::size_t N>
+bool TryRules(State& s, const QuestionRule (&rules)[N]) {
+  for (const QuestionRule& r : rules) {
+    if (Rule(s, kProc, r.rule, [&] { return EndsIn(s.LookupKey, r.list, r.ending); }) &&
+        TryCandidates(s, r)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+using A = Accept;
+using F = Front;
+
+constexpr QuestionRule kPresentAndPast[] = {
+    {.rule = 3, .list = u" eeko eekö ", .candidates = {{0, 3, u"a"}}, .auxiliary = u"does"},
+    {.rule = 4, .list = u" oiko öikö ", .candidates = {{0, 4, u"aa"}}, .auxiliary = u"did"},
+};
+
+constexpr QuestionRule kVerbTypes[] = {
+    {.rule = 6,
+     .list = u" neeko neekö ",
+     .ending = Ending::kInsideList,
+     .candidates = {{0, 4, u"taa"}},
+     .auxiliary = u"do"},
+    {.rule = 7,
+     .list = u" vatko vätkö ",
+     .ending = Ending::kInsideList,
+     .candidates = {{0, 8, u"vita", 10}, {0, 5, u"da"}, {0, 5, u"a"}, {0, 5, u""}},
+     .auxiliary = u"do"},
+    {.rule = 8,
+     .list = u" siko sikö ",
+     .candidates = {{0, 4, u"ata"}, {0, 4, u"ta"}, {kRejectNoun, 0, u""}, {0, 3, u"ta"}},
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"did"},
+    // The perfect: "have" with the past participle held.
+    {.rule = 9,
+     .list = u" eeko eekö ",
+     .candidates = {{0, 4, u"ta"}, {0, 4, u"taa"}},
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"have",
+     .word_class = kClassPhrase,
+     .participle = 2,
+     .verb_form = 2},
+    {.rule = 10,
+     .list = u" lko lkö ",
+     .candidates = {{0, 2, u"la"}},
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"does"},
+    {.rule = 11,
+     .list = u" tteliko ttelikö ",
+     .candidates = {{0, 6, u"ella"}},
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"did"},
+    {.rule = 12,
+     .list = u" sivatko sivätkö ",
+     .candidates = {{0, 7, u"ata"}, {0, 7, u"ta"}, {0, 7, u"taa"}},
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"did"},
+    {.rule = 13,
+     .list = u" oiko öikö ",
+     .candidates = {{0, 4, u"ata"}},
+     .accept = A::kAny,
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"does"},
+    {.rule = 14,
+     .list = u" eeko eekö ",
+     .candidates = {{0, 4, u"la"}},
+     .accept = A::kAny,
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"does"},
+};
+
+constexpr QuestionRule kPersonAndPlural[] = {
+    {.rule = 16,
+     .list = u" kaako kääkö ",
+     .candidates = {{0, 5, u"ata"}},
+     .accept = A::kAny,
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"does"},
+    {.rule = 17,
+     .list = u" uuko yykö ",
+     .candidates = {{0, 3, u"a"}},
+     .accept = A::kAny,
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"do"},
+    {.rule = 18,
+     .list = u" itko itkö ",
+     .candidates = {{0, 4, u"taa"}, {0, 4, u"kea"}, {0, 4, u"ata"}},
+     .accept = A::kAny,
+     .front = F::kPrefix,
+     .auxiliary = u"did you ",
+     .word_class = kClassPhrase},
+    {.rule = 19,
+     .list = u" inko inkö ",
+     .candidates = {{0, 4, u"taa"}, {0, 4, u"kea"}},
+     .accept = A::kAny,
+     .front = F::kPrefix,
+     .auxiliary = u"did i ",
+     .word_class = kClassPhrase},
+    {.rule = 20,
+     .list = u" peneeko peneekö ",
+     .candidates = {{0, 7, u"ventaa"}},
+     .accept = A::kAny,
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"does",
+     .word_class = kClassPhrase},
+    {.rule = 21,
+     .list = u" immeko immekö ",
+     .candidates = {{0, 6, u"taa"}, {0, 6, u"kea"}},
+     .accept = A::kAny,
+     .front = F::kPrefix,
+     .auxiliary = u"did we ",
+     .word_class = kClassPhrase},
+    {.rule = 22,
+     .list = u"aako",
+     .ending = Ending::kTail,
+     .candidates = {{0, 3, u""}},
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"does"},
+    {.rule = 23,
+     .list = u" vatko vätkö ",
+     .candidates = {{0, 5, u"a"}, {0, 5, u"ta"}},
+     .accept = A::kNotNoun,
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"does"},
+    {.rule = 24,
+     .list = u" ivatko ivätkö ",
+     .candidates = {{0, 6, u"aa"}, {0, 6, u"ta"}},
+     .accept = A::kNotNoun,
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"did"},
+};
+
+constexpr QuestionRule kPassiveAndConditional[] = {
+    // The past passive: "was" with the past participle held.
+    {.rule = 27,
+     .list = u" tiinko tiinkö ",
+     .candidates = {{6, 2, u""}},
+     .accept = A::kAny,
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"was",
+     .word_class = kClassPhrase,
+     .participle = 2,
+     .verb_form = 0,
+     .drop_pending = true},
+    {.rule = 28,
+     .list = u" taanko täänkö däänkö daanko laanko läänkö ",
+     .candidates = {{6, 5, u"iin"}, {6, 5, u"tiin"}, {6, 5, u"tettiin"}},
+     .accept = A::kAny,
+     .front = F::kPrefix,
+     .auxiliary = u"do we ",
+     .word_class = kClassPhrase,
+     .drop_pending = true},
+    {.rule = 29,
+     .list = u" isitko isitkö ",
+     .candidates = {{3, 3, u""}},
+     .accept = A::kAny,
+     .front = F::kPrefix,
+     .auxiliary = u"would you ",
+     .word_class = kClassPhrase},
+    {.rule = 30,
+     .list = u" isinko isinkö ",
+     .candidates = {{3, 3, u""}},
+     .accept = A::kAny,
+     .front = F::kPrefix,
+     .auxiliary = u"would I ",
+     .word_class = kClassPhrase},
+    {.rule = 31,
+     .list = u" isiko isikö ",
+     .candidates = {{3, 2, u""}},
+     .accept = A::kAny,
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"would",
+     .word_class = 16},
+};
+
+constexpr QuestionRule kConditionalPlurals[] = {
+    {.rule = 33,
+     .list = u" isivatko isivätkö ",
+     .candidates = {{0, 8, u"ea"}, {1, 8, u""}},
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"would",
+     .word_class = 62},
+    {.rule = 34,
+     .list = u" isiinko isiinkö ",
+     .candidates = {{0, 7, u"ea"}, {1, 7, u""}},
+     .front = F::kHeldPhraseVerb,
+     .auxiliary = u"would",
+     .word_class = 62},
+};
+
+// A conditional whose person ending names the subject ("puhuisinko": "would
+// i"): the verb stays in its slot and the phrase waits in PendingWord.
+bool ConditionalWithSubject(State& s) {
+  int cut = 0;
+  const char16_t* phrase = u"";
+  if (EndsIn(s.LookupKey, u" isinko isinkö ")) {
+    cut = 6;
+    phrase = u"would i";
+  }
+  if (EndsIn(s.LookupKey, u" isitko isitkö ")) {
+    cut = 6;
+    phrase = u"would you";
+  }
+  if (EndsIn(s.LookupKey, u" isimmeko isimmekö ")) {
+    cut = 8;
+    phrase = u"would we";
+  }
+  if (!Rule(s, kProc, 15, [&] { return cut > 0; })) return false;
+  for (const Candidate& c : {Candidate{0, cut, u"a"}, Candidate{0, cut, u"ea"},
+                             Candidate{0, cut + 1, u"yöda"}, Candidate{0, cut + 1, u"ta"}}) {
+    LookUpWord(s, c.cut, c.ending);
+    if (s.FoundFlag > 0) break;
+  }
+  if (s.FoundFlag == 0) return false;
+  // The subject pronoun after the verb is in the phrase already.
+  if (InRange([&] { return InWordList(u" sinä minä me ", s.token(2)); })) s.SourceIndex += 2;
+  s.PendingWord = phrase;
+  return true;
+}
+
+// "-aako"/"-ääkö" read as the verb itself: "do", or "does" before "se" or
+// "hän". Not after a word coded "77".
+bool PresentOfLongVowelVerb(State& s) {
+  if (!Rule(s, kProc, 32, [&] { return EndsIn(s.LookupKey, u" aako ääkö "); })) return false;
+  Trial trial(s);
+  LookUpWord(s, 2, u"");
+  if (s.FoundFlag == 0 || s.CurrentClass != kClassVerb || CodesEndWith(s, u"77")) {
+    trial.Undo();
+    return false;
+  }
+  const bool third_person = InRange([&] { return InWordList(u" se hän ", s.token(2)); });
+  HoldVerb(s, s.HeldPhraseVerb, third_person ? u"does" : u"do");
+  s.CurrentClass = kClassVerb;
+  return true;
+}
+
+// A third-person plural in -vatko/-vätkö: the infinitive first, then the
+// present-tense table.
+bool ThirdPersonPlural(State& s) {
+  if (!Rule(s, kProc, 35, [&] { return EndsIn(s.LookupKey, u" vatko vätkö "); })) return false;
+  {
+    Trial trial(s);
+    LookUpWord(s, 5, u"a");
+    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
+      HoldVerb(s, s.HeldVerb, u"do");
+      s.CurrentClass = kClassPhrase;
+      return true;
+    }
+    trial.Undo();
+  }
+  FindVerbBaseForm(s, 1, 5, u"");
+  if (s.FoundFlag > 0) {
+    HoldVerb(s, s.HeldPhraseVerb, u"do");
+    s.CurrentClass = 62;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TranslateQuestionClitic(State& s) {
+  if (Rule(s, kProc, 1, [&] { return Contains(s.LookupKey, u" "); })) return;
+  const std::u16string entry_key = s.LookupKey;
+  s.FoundFlag = 0;
+  if (Rule(s, kProc, 2, [&] { return s.LookupKey == u"tuliko"; })) {
+    WriteSlot(s, u"did", kClassPhrase);
+    s.HeldPhraseVerb = u"come";
+    return;
+  }
+  if (TryRules(s, kPresentAndPast)) return;
+  if (Rule(s, kProc, 5, [&] { return s.LookupKey == u"lämpeneekö"; })) {
+    WriteSlot(s, u"get warm", kClassVerb);
+    HoldVerb(s, s.HeldVerb, u"do");
+    return;
+  }
+  if (TryRules(s, kVerbTypes)) return;
+  if (ConditionalWithSubject(s)) return;
+  if (TryRules(s, kPersonAndPlural)) return;
+  if (Rule(s, kProc, 25, [&] { return s.LookupKey == u"saako"; })) {
+    WriteSlot(s, u"can", kClassVerb);
+    return;
+  }
+  if (Rule(s, kProc, 26, [&] { return s.LookupKey == u"pitääkö"; })) {
+    WriteSlot(s, u"should", kClassPhrase);
+    return;
+  }
+  if (TryRules(s, kPassiveAndConditional)) return;
+  if (PresentOfLongVowelVerb(s)) return;
+  if (TryRules(s, kConditionalPlurals)) return;
+  if (ThirdPersonPlural(s)) return;
+  if (question_clitic::AskWithPersonPhrase(s, entry_key)) return;
+  question_clitic::AskWithStem(s, entry_key);
+}
+
+}  // namespace kelvor
