@@ -69,6 +69,8 @@ bool NameAndPossessiveRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
+  // Never fires: every word that passes this test passes that of the
+  // possessive phrase with a pending preposition above, which ends it.
   if (Rule(s, kProc, 906, [&] {
         return CodesEnd(s, u"8801") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && StartsWith(s.slot(-4), u"to be ") &&

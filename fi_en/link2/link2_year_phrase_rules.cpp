@@ -82,6 +82,9 @@ bool YearAndSenseRules(State& s) {
 
 // Absorbed previous words and verb forms; true when a rule ended the word.
 bool AbsorbedWordAndVerbFormRules(State& s) {
+  // Never fires unless a rule in between changed the word: the same test
+  // earlier in the link absorbs the previous word, so the codes no longer
+  // end in "01" here.
   if (Rule(s, kProc, 1012, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";

@@ -1,9 +1,8 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
-#include "fi_en/chain/rule_chain.h"
-#include "fi_en/link2/link2_middle_steps.h"
 #include "fi_en/link2/link2_rules.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/word_state_case.h"
