@@ -131,6 +131,8 @@ bool HeldVerbAndMarkRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
+  // Never fires: the head of the rule list joins every such genitive and
+  // noun with "'s" and ends the word before this link.
   if (Rule(s, kProc, 715, [&] {
         return s.SourceIndex == 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
