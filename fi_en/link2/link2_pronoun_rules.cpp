@@ -1,0 +1,241 @@
+// Link-2 rules for participle clauses after a noun, a verb and a noun,
+// "tuo" read as "bring" after a negation, plural flags from verb endings and
+// numerals, genitive phrases with a pending preposition, translatives after a
+// genitive, coordinated genitives, quantity words before a genitive, "he" for
+// a female antecedent, subject pronouns and the capitals of names.
+#include <utility>
+
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link2/link2_middle_steps.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink2Proc;
+
+// Participle clauses, word senses and plural flags; true when a rule ended
+// the word.
+bool ParticipleAndPluralRules(State& s) {
+  if (Rule(s, kProc, 1101, [&] { return CodesEnd(s, u"010301") && s.CurrentClass > 2; }) &&
+      RunTested(s, RewriteParticipleClause))
+    return true;
+  if (Rule(s, kProc, 1102, [&] {
+        return FindCode(s, kCodeNegation) > 0 && Cur(s) == u"that" && s.TypedWord == u"tuo";
+      })) {
+    // "ei tuo": does not bring.
+    SetCur(s, u"bring");
+    s.CurrentClass = kClassVerb;
+  }
+  // A verb typed as its headword with one more letter is plural.
+  for (const auto& [rule, letter] : {std::pair{1103, u"a"}, std::pair{1104, u"ä"}}) {
+    if (Rule(s, kProc, rule, [&, letter = letter] {
+          return s.TypedWord == s.Headword + letter && s.CurrentClass == kClassVerb;
+        }))
+      s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 1105, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Contains(s.slot(-2), u"'s ");
+      }))
+    s.setGenitive(-2, 0);
+  if (Rule(s, kProc, 1106, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"referring" && StartsWith(s.slot(-2), u"to ");
+      }))
+    s.CurrentClass = kClassAdposition;
+  if (Rule(s, kProc, 1107, [&] {
+        return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 &&
+               StartsWith(s.slot(-2), u"to be ");
+      }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to be the ", u"to be "));
+  if (Rule(s, kProc, 1108, [&] {
+        return CodesEnd(s, u"01") && s.PendingWord == u"as" && s.CurrentClass == kClassVerb &&
+               s.PluralFlag > 0;
+      })) {
+    // A plural verb after "as" is a plural noun.
+    PluraliseEnglishNoun(s);
+    s.CurrentClass = kClassName;
+    s.IngFormFlag = 0;
+  }
+  if (Rule(s, kProc, 1109, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
+      }))
+    s.PluralFlag = 1;
+  if (Rule(s, kProc, 1110, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
+               IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
+      }))
+    SetMarkRel(s, -2, kMarkGenitive);
+  if (Rule(s, kProc, 1111, [&] {
+        return s.TypedWord == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+               EndsWith(s.token(-2), u"minen");
+      })) {
+    // The verbal noun is its singular subject.
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 1112, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass > 2 && s.CurrentClass != kClassOther &&
+               s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
+      }))
+    AbsorbPrevious(s);
+  return false;
+}
+
+// Genitive phrases and translatives; true when a rule ended the word.
+bool GenitivePhraseRules(State& s) {
+  if (Rule(s, kProc, 1113, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
+               EndsWith(s.TypedWord, u"ksi") && s.mark(-2) == kMarkGenitive;
+      })) {
+    // Takes "to be " and the articles out of the slot; should it finish the
+    // word itself, the word is not coded again.
+    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
+    s.setSlot(-2, u"to be the " + s.slot(-2));
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1114, [&] {
+        return CodesEnd(s, u"030301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldWithPendingPhrase(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1115, [&] {
+        return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               StartsWith(s.slot(-4), u"is ") && s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldWithPendingPhrase(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1116, [&] {
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
+               IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive &&
+               NotUpperStart(s.token(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1117, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
+               EndsWith(s.TypedWord, u"ksi") && s.mark(-2) == kNoMark;
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1118, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.PluralFlag > 0 && s.TargetIndex - 2 == s.ClassFourSlot &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1119, [&] {
+        return CodesEnd(s, u"0301") && s.PendingWord == u"to" && EndsWith(s.TypedWord, u"n") &&
+               IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1120, [&] {
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier && s.token(1) != u" ";
+      })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 1121, [&] {
+        return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive &&
+               s.PreviousPluralFlag == 0;
+      })) {
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+    AbsorbPrevious(s);
+  }
+  if (Rule(s, kProc, 1122, [&] {
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               IsEntryOf(u" and or ", s.slot(-2)) && s.genitive(-4) > 0;
+      })) {
+    // "company and state" in the slot of the first genitive, whose code is
+    // the last code again.
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    return true;
+  }
+  return false;
+}
+
+// Pronouns, quantity words and capitals; true when a rule ended the word.
+bool PronounAndCapitalRules(State& s) {
+  if (Rule(s, kProc, 1123, [&] { return StartsWith(Cur(s), u"to have "); }))
+    s.CurrentClass = kClassPhrase;
+  if (Rule(s, kProc, 1124, [&] {
+        return Right(s.TypedWord, 3) == u"mpi" && s.TargetIndex > 2 &&
+               s.CurrentClass == kClassModifier && Lower(s.slot(-2)) == u"what";
+      }))
+    s.setSlot(-2, u"the");
+  if (Rule(s, kProc, 1125, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               IsEntryOf(
+                   u" under below over almost different whole all last next still much "
+                   u"many ",
+                   Lower(s.slot(-2)));
+      })) {
+    SetCodeRel(s, -2, u"05");
+    SetMarkRel(s, -2, kMarkGenitive);
+  }
+  if (Rule(s, kProc, 1126, [&] { return Cur(s) == u"has not been"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1127, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
+    SetCur(s, u"she");
+  if (Rule(s, kProc, 1128,
+           [&] { return EndsWith(Cur(s), u" he") && s.TrackedPossessive == u"her"; }))
+    // "so he" -> "so she"; "help" keeps its letters.
+    SetCur(s, ReplaceWholeWords(Cur(s), u" he", u" she"));
+  if (Rule(s, kProc, 1129, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
+    s.CurrentClass = kClassSubjectPronoun;
+    AppendCode(s, u"29");
+    return true;
+  }
+  if (Rule(s, kProc, 1130,
+           [&] { return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther; }) &&
+      (RunTested(s, PlaceNounModifier) || WordFinished(s)))
+    return true;
+  if (Rule(s, kProc, 1131, [&] {
+        return NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) && !NotLowerStart(Cur(s));
+      }))
+    SetCur(s, UpperFirst(Cur(s)));
+  if (Rule(s, kProc, 1132,
+           [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
+    // A passive participle opening the sentence is a modifier.
+    ConjugateEnglishVerb(s);
+    s.VerbForm = 0;
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 1133, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
+               s.mark(-2) == kMarkPreposition;
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool GenitivePhraseAndPronounRules(State& s) {
+  return ParticipleAndPluralRules(s) || GenitivePhraseRules(s) || PronounAndCapitalRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,230 @@
+// Link-2 rules for a year with its postposition ("vuodesta 1990 alkaen"),
+// fixed senses of single translations ("bonfire" for a surname, "fair"
+// before a number), participles and perfects, "last N years" as a genitive,
+// the -massa progressive, previous words absorbed into the phrase after
+// them, nouns joined to the phrase before them, and a verb's third-person -s
+// after a noun in its base form.
+#include <tuple>
+
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link2/link2_middle_steps.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink2Proc;
+
+// Year phrases and fixed senses; true when a rule ended the word.
+bool YearAndSenseRules(State& s) {
+  // "from year" + the year + a postposition: the year and the postposition
+  // are consumed.
+  for (const auto& [rule, postposition, phrase] :
+       {std::tuple{1001, u"alkaen", u"starting from the year "},
+        std::tuple{1002, u"saakka", u"starting from the year "},
+        std::tuple{1003, u"lähtien", u"as from the year "}}) {
+    if (Rule(s, kProc, rule, [&, postposition = postposition] {
+          return Cur(s) == u"from year" && s.token(4) == postposition;
+        })) {
+      SetCur(s, phrase + s.token(2));
+      s.setToken(4, u"");
+      s.SourceIndex += 4;
+      s.CurrentClass = kClassPhrase;
+    }
+  }
+  if (Rule(s, kProc, 1004, [&] { return Cur(s) == u"bonfire" && s.token(0) == u"Kokko"; }))
+    // Kokko is also a surname.
+    SetCur(s, s.token(0));
+  if (Rule(s, kProc, 1005, [&] { return Cur(s) == u"broken"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1006,
+           [&] { return Cur(s) == u"since" && s.TypedWord == u"siten" && s.token(1) != u" "; })) {
+    // Dropped: the separator after it takes the place of the one before.
+    SetCur(s, u"");
+    s.TargetIndex -= 2;
+    return true;
+  }
+  if (Rule(s, kProc, 1007, [&] { return Cur(s) == u"over a million"; })) {
+    s.CurrentClass = kClassModifier;
+    SetMarkRel(s, 0, kMarkNumeral);
+  }
+  if (Rule(s, kProc, 1008, [&] { return NumericValue(s.token(2)) > 0 && Cur(s) == u"fair"; }))
+    SetCur(s, u"over");
+  if (Rule(s, kProc, 1009, [&] { return Cur(s) == u"see"; })) s.CurrentClass = kClassVerb;
+  if (Rule(s, kProc, 1010, [&] {
+        return EndingInList(u" tta ttä ", s.TypedWord, 3) && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 2;
+      })) {
+    // A passive participle used as a modifier.
+    s.VerbForm = 3;
+    ConjugateEnglishVerb(s);
+    s.VerbForm = 0;
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 1011, [&] {
+        return NumericValue(s.token(2)) > 0 && Cur(s) == u"last" && s.token(4) == u"vuoden";
+      })) {
+    // "viimeisen 5 vuoden": the number and "vuoden" are consumed, and the
+    // phrase is a genitive for the noun after it.
+    SetCur(s, Cur(s) + u" " + s.token(2) + u" years");
+    s.SourceIndex += 4;
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  return false;
+}
+
+// Absorbed previous words and verb forms; true when a rule ended the word.
+bool AbsorbedWordAndVerbFormRules(State& s) {
+  // Never fires unless a rule in between changed the word: the same test
+  // earlier in the link absorbs the previous word, so the codes no longer
+  // end in "01" here.
+  if (Rule(s, kProc, 1012, [&] {
+        return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1013, [&] {
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               StartsWith(s.slot(-2), u"to be ");
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1014, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"have been" && s.PreviousPluralFlag == 0;
+      }))
+    SetCur(s, u"has been");
+  if (Rule(s, kProc, 1015, [&] { return Cur(s) == u"is not" && s.PreviousPendingWord.empty(); })) {
+    AppendCode(s, kCodeNegation);
+    return true;
+  }
+  if (Rule(s, kProc, 1016, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") && s.mark(-2) == kMarkGenitive;
+      })) {
+    // A possessed noun.
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
+    s.CurrentClass = kClassNoun;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 1017, [&] {
+        return CodesEnd(s, u"01") && EndingInList(u" massa mässä ", s.TypedWord, 5) &&
+               EndsWith(Cur(s), u"ing");
+      })) {
+    SetCur(s, (s.PreviousPluralFlag == 0 ? u"is " : u"are ") + Cur(s));
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1018, [&] {
+        return EndingInList(u" ut yt ", s.TypedWord, 2) && s.TargetIndex > 2 &&
+               s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      })) {
+    if (s.slot(-2) == u"has been") s.setSlot(-2, u"has");
+    if (s.slot(-2) == u"have been") s.setSlot(-2, u"have");
+  }
+  if (Rule(s, kProc, 1019, [&] {
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               s.PendingWord != u"to" && StartsWith(s.slot(-2), u"to ") &&
+               EndsWith(s.token(-2), u"n");
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1020, [&] {
+        // The previous source word ends in "aa", "aä" or "ää".
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               Contains(u"aaää", Right(s.token(-2), 2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1021, [&] {
+        return CodesEnd(s, u"0303") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && s.mark(0) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  return false;
+}
+
+// Time words, months, perfects and joins; true when a rule ended the word.
+bool TimeWordAndJoinRules(State& s) {
+  if (Rule(s, kProc, 1022, [&] {
+        return s.token(2) == u"päästä" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               IsEntryOf(u" minute hour day week month year ", Cur(s));
+      })) {
+    // "viikon päästä": in a week; "päästä" gets no output.
+    s.PendingWord = u"in";
+    s.setGenitive(0, 0);
+    s.setToken(2, u"");
+  }
+  if (Rule(s, kProc, 1023, [&] {
+        return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) == kMarkGenitive &&
+               EndingInList(u" ssa ssä lla llä ksi lle lta ltä ", s.TypedWord, 3);
+      }))
+    AbsorbSlot(s, s.TargetIndex - 4);
+  if (Rule(s, kProc, 1024, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
+               s.PreviousPendingWord == u"to";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1025, [&] {
+        return IsEntryOf(s.MonthWords, Cur(s)) && s.TargetIndex > 2 && s.token(-2) == u"sitten";
+      }))
+    s.setSlot(-2, u"since");
+  if (Rule(s, kProc, 1026, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
+               EndsWith(s.slot(-2), u" be");
+      }))
+    // "will be" -> "will have".
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" be", u" have"));
+  if (Rule(s, kProc, 1027, [&] {
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               s.token(-1) == u" -";
+      })) {
+    FoldWithPendingPhrase(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1028, [&] {
+        return s.PendingWord == u"in" && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
+               (StartsWith(s.slot(-2), u"in his ") || StartsWith(s.slot(-2), u"in her "));
+      })) {
+    if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1029, [&] {
+        return Cur(s) == u"early" && s.TypedWord == u"aikaista" && s.TargetIndex > 2 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"time");
+    s.PendingWord = u"from";
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 1030, [&] {
+        // A verb in its dictionary form after a comma, or after a noun in its
+        // base form.
+        return s.TypedWord == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+               (s.slot(-1) == u", " ||
+                (s.token(-2) == s.PreviousHeadword && IsNounClass(s.PreviousClass)));
+      })) {
+    if (s.slot(-1) != u", ") {
+      s.PluralFlag = 1;
+      PluraliseEnglishNoun(s);
+    }
+    AppendCode(s, u"03");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool YearPhraseAndAgreementRules(State& s) {
+  return YearAndSenseRules(s) || AbsorbedWordAndVerbFormRules(s) || TimeWordAndJoinRules(s);
+}
+
+}  // namespace kelvor::fien
