@@ -53,9 +53,10 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
 // earlier word that happens to hold the same letters ("as" inside "was").
 TEST_F(TranslateRunTest, SentenceStaysInItsOwnPlace) {
   s.DirectionCode = u"KELVOR_ES";
-  // The Finnish pronoun "he" is "they".
+  // "he" is not in this test's dictionary: the pronoun rule codes the typed
+  // word as a subject pronoun and ends it.
   EXPECT_EQ(Translate(u"he\r\nwas\r\nsaid\r\nwith\r\nat\r\ni\r\nby\r\nas"),
-            "They\r\nWas\r\nSaid\r\nWith\r\nAt\r\nI\r\nBy\r\nAs");
+            "He\r\nWas\r\nSaid\r\nWith\r\nAt\r\nI\r\nBy\r\nAs");
   EXPECT_EQ(Translate(u"Kissa as.\r\nas"), "Kissa as.\r\nAs");
 }
 
