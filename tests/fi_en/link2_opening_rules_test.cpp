@@ -4,6 +4,7 @@
 #include "fi_en/link2/link2_rules.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/word_state_case.h"
+#include "text/post_edit.h"
 
 namespace kelvor {
 namespace {
@@ -1202,6 +1203,24 @@ TEST_F(Link2OpeningTest, PostpositionsClockTimesAndNumbers) {
        1},
   };
   for (const auto& k : cases) Run(fien::TitleMonthAndNumberRules, k);
+}
+
+// The masked clock time survives the phrase tables and comes back plain.
+TEST_F(Link2OpeningTest, MaskedClockTimeComesBackFromThePostEditor) {
+  Build({{{.what = "",
+           .source = {"kello", "viisi"},
+           .target = {"it is", "five 'o clock"},
+           .codes = "09",
+           .at = 3,
+           .cls = 9}}});
+  fien::TitleMonthAndNumberRules(s);
+  ASSERT_EQ(s.slot(0), u"five 'o slock");
+  State edit;
+  edit.SourceTokens = {u"", u"x", u"."};
+  edit.SourceTokenCount = 2;
+  edit.OutputSentence = u"It is " + s.slot(0) + u".";
+  PostEditEnglishOutput(edit);
+  EXPECT_EQ(ToUtf8(edit.OutputSentence), "It is five 'o clock.");
 }
 
 // The whole link for one word: the entry lets the windows take their turn,
