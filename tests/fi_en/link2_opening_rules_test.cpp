@@ -1,5 +1,6 @@
 #include "fi_en/link2/link2_opening_rules.h"
 
+#include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/link2/link2_rules.h"
 #include "tests/fi_en/fi_en_fixture.h"
@@ -1221,6 +1222,25 @@ TEST_F(Link2OpeningTest, MaskedClockTimeComesBackFromThePostEditor) {
   edit.OutputSentence = u"It is " + s.slot(0) + u".";
   PostEditEnglishOutput(edit);
   EXPECT_EQ(ToUtf8(edit.OutputSentence), "It is five 'o clock.");
+}
+
+// The head records where a genitive-form entry stood, for the link's rules
+// that ask whether the previous word was one; other words leave it.
+TEST_F(Link2OpeningTest, HeadRecordsTheSlotOfAGenitiveFormEntry) {
+  Build({{{.what = "",
+           .source = {"talo", "Suomen"},
+           .target = {"house", "Finland"},
+           .codes = "01",
+           .at = 3,
+           .cls = 4}}});
+  s.TypedWordBackup = s.TypedWord;
+  fien::OpenChainHead(s);
+  EXPECT_EQ(s.ClassFourSlot, 3);
+  s.setSlotAt(5, u"city");
+  s.TargetIndex = 5;
+  s.CurrentClass = kClassNoun;
+  fien::OpenChainHead(s);
+  EXPECT_EQ(s.ClassFourSlot, 3);
 }
 
 // The whole link for one word: the entry lets the windows take their turn,
