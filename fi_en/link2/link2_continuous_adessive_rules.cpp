@@ -1,0 +1,152 @@
+// Second-link rules for "can" as an auxiliary, the present continuous after
+// a plural subject, "lisää" read as "additional", "do not" turned into a
+// negated "be", the possessive that follows the last object pronoun,
+// adessive possession ("talolla on" -> "the house has"), the codes of
+// infinitive phrases, multi-word function words, and a pending preposition
+// placed in front of a possessive determiner.
+#include <array>
+#include <utility>
+
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link2/link2_opening_rules.h"
+#include "fi_en/link2/link2_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink2Proc;
+
+// The possessive that refers back to each object pronoun.
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 4> kPronounPossessives{{
+    {u"them", u"their"},
+    {u"him", u"his"},
+    {u"her", u"her"},
+    {u"its", u"its"},
+}};
+
+// "are" and the -ing form of the verb: the plural present continuous.
+void PluralContinuous(State& s) {
+  s.IngFormFlag = 1;
+  MakeIngForm(s);
+  SetCur(s, u"are " + Cur(s));
+  AppendCode(s, u"03");
+}
+
+// "lisää" after a verb or a pending word is the adjective.
+void AdditionalSense(State& s) {
+  SetCur(s, u"additional");
+  s.CurrentClass = kClassModifier;
+}
+
+// The verb an adessive possessor takes before "on" / "oli"; "" otherwise.
+std::u16string PossessionVerb(const State& s) {
+  const std::u16string next = s.token(2);
+  if (next == u"on") return u"has";
+  if (next == u"oli") return u"had";
+  return {};
+}
+
+// Verb forms, "lisää" and the tracked possessive; true when a rule ended
+// the word.
+bool VerbAndPossessiveRules(State& s) {
+  if (Rule(s, kProc, 301, [&] { return Cur(s) == u"can"; })) s.CurrentClass = kClassAuxiliary;
+  if (Rule(s, kProc, 302, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
+               s.PreviousPluralFlag > 0 && s.VerbForm == 0;
+      })) {
+    PluralContinuous(s);
+    return true;
+  }
+  if (Rule(s, kProc, 303, [&] {
+        return CodesEnd(s, u"01") && s.LastLookupClass == kClassVerb && s.Headword == s.token(0) &&
+               s.PreviousPluralFlag > 0 && s.VerbForm == 0;
+      })) {
+    PluralContinuous(s);
+    return true;
+  }
+  if (Rule(s, kProc, 304, [&] {
+        return Cur(s) == u"add" && s.token(0) == u"lisää" && s.PreviousClass == kClassVerb;
+      }))
+    AdditionalSense(s);
+  if (Rule(s, kProc, 305, [&] {
+        return Cur(s) == u"add" && s.token(0) == u"lisää" && !s.PreviousPendingWord.empty();
+      }))
+    AdditionalSense(s);
+  // The rewrite reports nothing: the word always goes on.
+  if (Rule(s, kProc, 306, [&] { return s.TargetIndex > 2 && s.CurrentClass != kClassVerb; }))
+    ReplaceDoNotWithBeNot(s);
+  if (Rule(s, kProc, 307, [&] { return IsEntryOf(u" them him her its ", Cur(s)); })) {
+    for (const auto& [pronoun, possessive] : kPronounPossessives)
+      if (Cur(s) == pronoun) s.TrackedPossessive = possessive;
+  }
+  if (Rule(s, kProc, 308,
+           [&] { return Contains(Cur(s), u" his ") || Contains(Cur(s), u" its "); })) {
+    const std::u16string tracked = u" " + s.TrackedPossessive + u" ";
+    SetCur(s, ReplaceWholeWords(Cur(s), u" his ", tracked));
+    SetCur(s, ReplaceWholeWords(Cur(s), u" its ", tracked));
+  }
+  return false;
+}
+
+// Adessive possession, infinitives and prepositions; true when a rule
+// ended the word.
+bool PossessionAndInfinitiveRules(State& s) {
+  if (Rule(s, kProc, 309, [&] {
+        return s.PendingWord == u"on" && IsNounClass(s.CurrentClass) &&
+               EndingInList(u" lla llä ", s.TypedWord, 3) && !PossessionVerb(s).empty();
+      })) {
+    // "Talolla on katto": "the house has" a roof; "on" is taken here.
+    const std::u16string verb = PossessionVerb(s);
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, Cur(s) + u" " + verb);
+    s.SourceIndex += 2;
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 310, [&] {
+        return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to have ") &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 311, [&] {
+        return CodesEnd(s, u"8801") && StartsWith(Cur(s), u"to have ") &&
+               EndsWith(s.slot(-4), u"ing");
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 312, [&] { return CodesEnd(s, u"88") && StartsWith(Cur(s), u"to be "); })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 313,
+           [&] { return s.CurrentClass == kClassOther && Contains(Cur(s), u" "); })) {
+    const bool finished = RunTested(s, PlaceNounModifier);
+    if (!s.PendingWord.empty() && NotLowerStart(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (finished || WordFinished(s)) return true;
+  }
+  if (Rule(s, kProc, 314, [&] {
+        return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
+      })) {
+    // "in" + "my" + "house": "in my" and the house.
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ContinuousAndAdessiveRules(State& s) {
+  return VerbAndPossessiveRules(s) || PossessionAndInfinitiveRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,151 @@
+// Second-link rules for two genitives joined by "and", numerals and "one" as
+// modifiers, "she" for a subject whose possessive is "her", a verb after a
+// singular noun phrase, a capitalised word that continues a proper name,
+// quantity nouns that take " of", nouns joined by a hyphen and a comma, and
+// re-codings of the previous word that steer the later rules.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link2/link2_opening_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink2Proc;
+
+// Nouns of quantity that take " of" before the noun they count.
+constexpr std::u16string_view kQuantityNouns =
+    u" heap plenty portion group groups amount amounts dozen dozens tens hundreds thousands"
+    u" millions billions ";
+
+// A verb after "the rest of": the " of" waited for a noun that did not come.
+bool OfToDrop(const State& s) {
+  return s.CurrentClass == kClassVerb && EndsWith(s.slot(-2), u" of");
+}
+// A quantity noun before a noun or modifier takes " of".
+bool OfToAdd(const State& s) {
+  if (!(IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) || !s.PendingWord.empty())
+    return false;
+  const std::u16string before = s.slot(-2);
+  return EndsWith(before, u" group") || EndsWith(before, u" portion") ||
+         IsEntryOf(kQuantityNouns, Lower(before));
+}
+
+// Genitives, numerals and verbs; true when a rule ended the word.
+bool CoordinationAndAgreementRules(State& s) {
+  if (Rule(s, kProc, 401, [&] {
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.slot(-2) == u"and" && s.mark(-4) == kMarkGenitive;
+      })) {
+    // "Suomen ja Ruotsin": one genitive slot "Finland and Sweden" with the
+    // code of the first; the code of "and" goes.
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    return true;
+  }
+  if (Rule(s, kProc, 402,
+           [&] { return NumericValue(Cur(s)) > 0 && s.CurrentClass != kClassGenitiveEntry; }))
+    s.CurrentClass = kClassModifier;
+  if (Rule(s, kProc, 403, [&] { return Cur(s) == u"one"; })) s.CurrentClass = kClassModifier;
+  if (Rule(s, kProc, 404,
+           [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
+    SetCur(s, u"she " + Mid(Cur(s), 4));
+  if (Rule(s, kProc, 405, [&] {
+        return Cur(s) == u"have been" && s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 0;
+      }))
+    SetCur(s, u"has been");
+  if (Rule(s, kProc, 406, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.token(0) != s.Headword && s.PluralFlag == 0 &&
+               s.token(1) == u" " && NumericValue(s.token(2)) == 0 && NotLowerStart(s.token(2));
+      }))
+    s.CurrentClass = kClassPhrase;
+  if (Rule(s, kProc, 407, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && NotLowerStart(s.slot(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 408, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkPreposition;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 409, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+               s.PreviousPluralFlag == 0 && Contains(s.slot(-2), u" ");
+      })) {
+    // "the old house" + "stand": "stands".
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  return false;
+}
+
+// Names, hyphen-comma pairs and quantity nouns; true when a rule ended the
+// word.
+bool NameAndQuantityNounRules(State& s) {
+  if (Rule(s, kProc, 410, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+               (s.genitive(0) > 0 || !s.PendingWord.empty()) && NotLowerStart(s.token(0)) &&
+               NotLowerStart(s.token(-2)) && Lower(s.PreviousHeadword) == Lower(s.token(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    if (s.PendingWord.empty()) {
+      SetMarkRel(s, 0, kMarkGenitive);
+    } else {
+      SetCur(s, s.PendingWord + u" " + Cur(s));
+      SetMarkRel(s, 0, kMarkPreposition);
+    }
+    return true;
+  }
+  if (Rule(s, kProc, 411, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"separate" && s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"resignation");
+    s.CurrentClass = kClassNoun;
+  }
+  // A CodeString too short to end in "01" does not end in it.
+  if (Rule(s, kProc, 412, [&] {
+        return !CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.token(1) == u"-, ";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 413, [&] {
+        return s.TargetIndex > 2 && s.genitive(0) == 0 && (OfToDrop(s) || OfToAdd(s));
+      })) {
+    if (OfToDrop(s)) s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 3));
+    if (OfToAdd(s)) s.setSlot(-2, s.slot(-2) + u" of");
+  }
+  if (Rule(s, kProc, 414, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.token(-1) == u"-,";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 415, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && IsEntryOf(u" has had ", Right(s.slot(-2), 3));
+      }))
+    s.CurrentClass = kClassPhrase;
+  return false;
+}
+
+}  // namespace
+
+bool NameAndQuantityRules(State& s) {
+  return CoordinationAndAgreementRules(s) || NameAndQuantityNounRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,186 @@
+// Second-link rules for a passive before a clause-final noun (a future
+// passive), "be" turned into "have" before a perfect participle, the negated
+// perfect, possessors joined to the possessed noun with "'s", a number after
+// an absorbed slot, and a numeral joined to its plural noun.
+#include <cmath>
+
+#include "driver/state/rule.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link2/link2_opening_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink2Proc;
+
+// "is being done" / "is done" as a future passive.
+std::u16string FuturePassive(std::u16string_view passive) {
+  return ReplaceWholeWords(ReplaceWholeWords(passive, u"is being ", u"will be "), u"is ",
+                           u"will be ");
+}
+
+// The passive in slot k moves behind the clause-final noun as a future
+// passive; its own slot is emptied and the noun coded absorbed.
+void MoveFuturePassiveBehind(State& s, int k) {
+  const std::u16string passive = FuturePassive(s.slot(k));
+  MatchCapitalisationAndPlural(s);
+  SetCur(s, Cur(s) + u" " + passive);
+  s.setSlot(k, u"");
+  AppendCode(s, kCodeAbsorbed);
+}
+
+// The final word of text, when it is `from`, replaced by `to`.
+std::u16string ReplaceFinal(std::u16string_view text, std::u16string_view from,
+                            std::u16string_view to) {
+  if (!EndsWith(text, from)) return std::u16string(text);
+  return Left(text, Len(text) - Len(from)) + std::u16string(to);
+}
+
+// The current word folded into the slot before it; the word in front of
+// the joined slot no longer stands alone.
+void FoldAbsorbingWordBefore(State& s, std::u16string_view joined) {
+  FoldIntoPrevious(s, joined);
+  AbsorbPrevious(s);
+}
+
+// The "'s" a genitive takes: a plural possessor takes the bare apostrophe.
+std::u16string PossessiveEnding(const State& s) { return s.PreviousPluralFlag > 0 ? u"'" : u"'s"; }
+
+// Passives and perfects; true when a rule ended the word.
+bool PassiveAndPerfectRules(State& s) {
+  if (Rule(s, kProc, 201, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.token(1) != u" " &&
+               s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") && s.PreviousVerbForm > 1;
+      })) {
+    MoveFuturePassiveBehind(s, -2);
+    return true;
+  }
+  if (Rule(s, kProc, 202, [&] {
+        return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.token(1) != u" " &&
+               s.PendingWord.empty() && StartsWith(s.slot(-4), u"is ") &&
+               s.mark(-4) == kMarkPastParticiple;
+      })) {
+    MoveFuturePassiveBehind(s, -4);
+    return true;
+  }
+  if (Rule(s, kProc, 203, [&] {
+        return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive && s.slot(-1) == u" ";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 204, [&] {
+        return CodesEnd(s, u"01") && s.TypedWord == u"alkaen" && StartsWith(s.slot(-2), u"from ");
+      })) {
+    // "vuoden alusta alkaen": "as from the start of the year".
+    FoldIntoPrevious(s, u"as " + s.slot(-2));
+    return true;
+  }
+  if (Rule(s, kProc, 205,
+           [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
+    std::u16string t = s.slot(-4);
+    t = ReplaceFinal(t, u" am", u" have");
+    t = ReplaceFinal(t, u" is", u" has");
+    t = ReplaceFinal(t, u" are", u" have");
+    t = ReplaceWholeWords(t, u" am ", u" have ");
+    t = ReplaceWholeWords(t, u" are ", u" have ");
+    t = ReplaceWholeWords(t, u" is ", u" has ");
+    s.setSlot(-4, t);
+  }
+  if (Rule(s, kProc, 206, [&] {
+        return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               EndsWith(s.TypedWord, u"t") && IsEntryOf(u" ei eivät ", s.token(-2));
+      }))
+    s.setSlot(-2, s.token(-2) == u"ei" ? u"has not" : u"have not");
+  return false;
+}
+
+// Possessive merges and numbers; true when a rule ended the word.
+bool PossessiveAndNumberRules(State& s) {
+  if (Rule(s, kProc, 207, [&] {
+        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PreviousPluralFlag > 0;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 208, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.PreviousPendingWord == s.TrackedPossessive &&
+               s.mark(-2) == kMarkPreposition;
+      })) {
+    const std::u16string ending = PossessiveEnding(s) + u" ";
+    MatchCapitalisationAndPlural(s);
+    FoldAbsorbingWordBefore(s, s.slot(-2) + ending + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 209, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    // "in the city's  centre": the post-editor closes the double blank.
+    FoldAbsorbingWordBefore(s, s.PendingWord + u" the " + s.slot(-2) + u"'s  " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 210, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.token(1) != u" " && s.mark(-2) == kMarkPreposition;
+      })) {
+    // A clause-final noun goes in front of the prepositional phrase.
+    MatchCapitalisationAndPlural(s);
+    FoldAbsorbingWordBefore(s, Cur(s) + u" " + s.slot(-2));
+    return true;
+  }
+  if (Rule(s, kProc, 211, [&] {
+        return CodesEnd(s, u"88") && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               std::nearbyint(NumericValue(Cur(s))) != 0;
+      })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  // A noun found under another form (a word the dictionary lacks has no
+  // headword): the partitive after a number, "25 astetta".
+  if (Rule(s, kProc, 212, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && NumericValue(s.slot(-2)) > 0 && !s.Headword.empty() &&
+               s.Headword != s.TypedWord;
+      }))
+    s.PluralFlag = 1;
+  if (Rule(s, kProc, 213, [&] {
+        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && !s.PendingWord.empty() &&
+               s.PreviousHeadword != Lower(s.token(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 214, [&] {
+        return CodesEnd(s, u"01") && IsEntryOf(s.TitleWords, Cur(s)) && s.Headword == s.token(0) &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    // "Suomen presidentti": "Finland's president".
+    FoldIntoPrevious(s, s.slot(-2) + PossessiveEnding(s) + u" " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 215, [&] { return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier; }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 216, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.PluralFlag > 0 && s.mark(-2) == kMarkNumeral;
+      })) {
+    // "five" + "houses": one slot, a noun.
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetMarkRel(s, 0, kNoMark);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PassiveAndPossessiveRules(State& s) {
+  return PassiveAndPerfectRules(s) || PossessiveAndNumberRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,152 @@
+// Second-link rules for year phrases ("as from the year 1995", "the year
+// 1999", "in the 1990s"), an age ("becomes 50-years-old"), "since" and "up
+// to" folded into the phrase before them, forms of "be" turned into "have"
+// before a perfect participle, a modifier that opens the sentence, "to"
+// before a base-form verb after a plural noun and "'s" across a modifier.
+#include <array>
+#include <utility>
+
+#include "driver/state/rule.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/link2/link2_opening_rules.h"
+#include "fi_en/link2/link2_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink2Proc;
+
+// The final auxiliary of a slot before a perfect participle, and its form of
+// "have".
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 5> kPerfectAuxiliaries{{
+    {u" is", u" has"},
+    {u" am", u" have"},
+    {u" are", u" have"},
+    {u" was", u" had"},
+    {u" were", u" had"},
+}};
+
+bool EndsInBeForm(std::u16string_view text) {
+  for (const auto& [be, have] : kPerfectAuxiliaries)
+    if (EndsWith(text, be)) return true;
+  return false;
+}
+
+// Years, ages, "since" and "up to"; true when a rule ended the word.
+bool YearPhraseRules(State& s) {
+  if (Rule(s, kProc, 501, [&] {
+        return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0 && s.token(4) == u"alkaen";
+      })) {
+    // "vuodesta 1995 alkaen": the number and "alkaen" are taken here.
+    SetCur(s, u"as from the year " + s.token(2));
+    s.CurrentClass = kClassPhrase;
+    s.SourceIndex += 4;
+  }
+  if (Rule(s, kProc, 502, [&] {
+        return Cur(s) == u"fill" && NumericValue(s.token(2)) > 0 && s.token(4) == u"vuotta";
+      })) {
+    // "täyttää 50 vuotta": an age, not a filling.
+    SetCur(s, u"becomes " + s.token(2) + u"-years-old");
+    s.CurrentClass = kClassPhrase;
+    s.SourceIndex += 4;
+  }
+  if (Rule(s, kProc, 503, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" Fire"); }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"Fire", u"fire"));
+  if (Rule(s, kProc, 504,
+           [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2; }))
+    ReplaceBeWithHaveInPhrase(s);
+  if (Rule(s, kProc, 505,
+           [&] { return s.CurrentClass == kClassPhrase && StartsWith(Cur(s), u"to be "); })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 506, [&] {
+        return s.TargetIndex > 2 && Cur(s) == u"since" && StartsWith(s.slot(-2), u"from ");
+      })) {
+    // "from the start" + "since": "since the start".
+    FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), u"from ", u"since "));
+    return true;
+  }
+  if (Rule(s, kProc, 507, [&] {
+        return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
+               s.PendingWord.empty();
+      })) {
+    s.CodeString = u"05";
+    return true;
+  }
+  if (Rule(s, kProc, 508, [&] {
+        return NumericValue(Cur(s)) > 0 && Contains(s.TypedWord, u"-") && !s.PendingWord.empty();
+      })) {
+    // "1990-luvulla": "in the 1990s".
+    SetCur(s, s.PendingWord + u" the " + Cur(s));
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 509, [&] {
+        return s.TargetIndex > 2 && NumericValue(Cur(s)) > 0 && s.PendingWord.empty() &&
+               EndsWith(s.slot(-2), u"year");
+      })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 510, [&] {
+        return s.TargetIndex > 2 && Cur(s) == u"up to" && StartsWith(s.slot(-2), u"to ");
+      })) {
+    // "to 50 per cent" + "up to": "up to 50 per cent".
+    FoldIntoPrevious(s, u"up to " + Mid(s.slot(-2), 4));
+    return true;
+  }
+  return false;
+}
+
+// Classes, "to" + verb, "'s" and perfect auxiliaries; true when a rule ended
+// the word.
+bool CodeAndAuxiliaryRules(State& s) {
+  if (Rule(s, kProc, 511, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && Cur(s) == u"support";
+      }))
+    s.CurrentClass = kClassName;
+  if (Rule(s, kProc, 512, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark &&
+               s.token(-2) != s.PreviousHeadword;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 513, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+               s.PreviousPluralFlag > 0;
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 514, [&] {
+        return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.TypedWord == s.Headword &&
+               s.mark(-4, 4) == u"g1  ";
+      })) {
+    // "the company" + "new" + "director": "the company's new director".
+    s.setSlot(-4, s.slot(-4) + u"'s");
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 515, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               EndsWith(s.TypedWord, u"t") && EndsInBeForm(s.slot(-2));
+      })) {
+    // Only the final word changes: "the island is" -> "the island has".
+    for (const auto& [be, have] : kPerfectAuxiliaries) {
+      const std::u16string before = s.slot(-2);
+      if (EndsWith(before, be))
+        s.setSlot(-2, Left(before, Len(before) - Len(be)) + std::u16string(have));
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool YearAndAgeRules(State& s) { return YearPhraseRules(s) || CodeAndAuxiliaryRules(s); }
+
+}  // namespace kelvor::fien
