@@ -15,6 +15,9 @@ const char16_t* const kProbes[] = {
     u"",         u" ",      u"talo",     u"tal",    u"alo",          u"prime minister", u"prime",
     u"minister", u"in",     u"  ",       u"from",   u"to  for",      u"last",           u"first",
     u"x y",      u"sisään", u"rinnalle", u"takana", u"takanasisään",
+    // Phrases: whose first word is an entry or not, across a double blank.
+    u"minister in", u"talo minister", u"in as", u"in  as", u"as from", u"prime  minister",
+    u"y z", u"takana sisään", u"talo prime minister", u"prime minister in ", u"tal prime",
 };
 
 void ExpectSameAsText(const WordList& list) {
