@@ -210,15 +210,32 @@ bool IsLowerLetter(char16_t c) { return UpperChar(c) != c || c == 0xDF; }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// Below these two characters only the ASCII letters change case, so the
+// common characters are done in place and the rest go to the full mapping.
+constexpr char16_t kFirstNonAsciiLower = 0xE0;
+constexpr char16_t kFirstNonAsciiUpper = 0xC0;
+
 std::u16string Upper(std::u16string_view s) {
   std::u16string out(s);
-  for (auto& c : out) c = UpperChar(c);
+  for (auto& c : out) {
+    if (c >= u'a' && c <= u'z') {
+      c = static_cast<char16_t>(c - 32);
+    } else if (c >= kFirstNonAsciiLower) {
+      c = UpperChar(c);
+    }
+  }
   return out;
 }
 
 std::u16string Lower(std::u16string_view s) {
   std::u16string out(s);
-  for (auto& c : out) c = LowerChar(c);
+  for (auto& c : out) {
+    if (c >= u'A' && c <= u'Z') {
+      c = static_cast<char16_t>(c + 32);
+    } else if (c >= kFirstNonAsciiUpper) {
+      c = LowerChar(c);
+    }
+  }
   return out;
 }
 

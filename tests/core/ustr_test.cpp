@@ -110,6 +110,21 @@ TEST(Case, CoversAllOfWindows1252) {
   }
 }
 
+// A whole text changes case exactly as its characters do one by one, for
+// every UTF-16 unit.
+TEST(Case, TextsFollowTheirCharacters) {
+  std::u16string all;
+  for (char32_t c = 0; c <= 0xFFFF; ++c) all += static_cast<char16_t>(c);
+  const std::u16string upper = Upper(all);
+  const std::u16string lower = Lower(all);
+  ASSERT_EQ(upper.size(), all.size());
+  ASSERT_EQ(lower.size(), all.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(upper[i], UpperChar(all[i])) << i;
+    EXPECT_EQ(lower[i], LowerChar(all[i])) << i;
+  }
+}
+
 TEST(Case, CapitalsAndLowerCase) {
   EXPECT_TRUE(BeginsWithCapital(u"Äiti"));
   EXPECT_FALSE(BeginsWithCapital(u"äiti"));
