@@ -1,6 +1,7 @@
 #include "core/ustr.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/encoding.h"
 
@@ -100,6 +101,36 @@ std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from, std::
   }
   out.append(s.substr(pos));
   return out;
+}
+
+void ReplaceAllIn(std::u16string& s, std::u16string_view from, std::u16string_view to) {
+  if (from.empty()) return;
+  size_t hit = s.find(from);
+  if (hit == std::u16string::npos) return;
+  const auto inside = [&](std::u16string_view v) {
+    const std::less<const char16_t*> before;
+    return !v.empty() && !before(v.data(), s.data()) && before(v.data(), s.data() + s.size());
+  };
+  if (to.size() > from.size() || inside(from) || inside(to)) {
+    s = ReplaceAll(s, from, to);
+    return;
+  }
+  // The text is written behind where it is read, so each search looks only at
+  // text not yet overwritten.
+  using Traits = std::char_traits<char16_t>;
+  char16_t* const text = s.data();
+  size_t write = hit;
+  size_t read = hit;
+  while (hit != std::u16string::npos) {
+    Traits::move(text + write, text + read, hit - read);
+    write += hit - read;
+    Traits::copy(text + write, to.data(), to.size());
+    write += to.size();
+    read = hit + from.size();
+    hit = s.find(from, read);
+  }
+  Traits::move(text + write, text + read, s.size() - read);
+  s.resize(write + s.size() - read);
 }
 
 namespace {

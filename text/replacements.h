@@ -22,7 +22,7 @@ struct Replacement {
 // whose key is absent leaves the text untouched, without a copy.
 inline void ApplyAll(std::u16string& text, std::initializer_list<Replacement> table) {
   for (const Replacement& r : table) {
-    if (text.find(r.find) != std::u16string::npos) text = ReplaceAll(text, r.find, r.replace);
+    ReplaceAllIn(text, r.find, r.replace);
   }
 }
 
@@ -67,7 +67,7 @@ inline void ApplyAll(std::u16string& text, std::span<const Replacement> table) {
   CharPairs pairs(text);
   for (const Replacement& r : table) {
     if (!pairs.MayHold(r.find) || text.find(r.find) == std::u16string::npos) continue;
-    text = ReplaceAll(text, r.find, r.replace);
+    ReplaceAllIn(text, r.find, r.replace);
     pairs.Reset(text);
   }
 }
