@@ -34,9 +34,12 @@ bool FitsCp1252(std::u16string_view s) {
 }
 
 std::u16string FromCp1252(std::string_view bytes) {
-  std::u16string out;
-  out.reserve(bytes.size());
-  for (char b : bytes) out += Cp1252ToChar(static_cast<unsigned char>(b));
+  // One character per byte; ASCII stands for itself.
+  std::u16string out(bytes.size(), u'\0');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    out[i] = b < 0x80 ? static_cast<char16_t>(b) : Cp1252ToChar(b);
+  }
   return out;
 }
 
