@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/ustr.h"
 #include "driver/active_run.h"
@@ -40,7 +41,8 @@ std::u16string PrepareLayoutCopy(State& s) {
     auto& current = s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
     ReplaceAllIn(current, u"  ", u" ");
   }
-  return ReplaceAll(copy, u"  ", u" ");
+  ReplaceAllIn(copy, u"  ", u" ");
+  return copy;
 }
 
 // A one-word "sentence" that is the abbreviation of a title, which the
@@ -111,9 +113,9 @@ void WriteTranslation(State& s) {
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u".:", u":");
-  copy = RestoreNumberPoints(copy);
+  RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);
-  s.host->SetPaneText(s.TargetBoxIndex, copy);
+  s.host->PutPaneText(s.TargetBoxIndex, std::move(copy));
   s.PumpEvents();
   s.host->FocusPane(0, 0, 0);
   s.host->FocusPane(1, 0, 0);

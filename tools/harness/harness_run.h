@@ -23,7 +23,7 @@ class PaneHost : public Host {
   // The same without a copy, for the harness's own whole-text reads and
   // writes (a long text is not copied once more on its way in or out).
   const std::u16string& PaneTextRef(int pane) const { return panes_[pane & 1]; }
-  void PutPaneText(int pane, std::u16string&& text) { panes_[pane & 1] = std::move(text); }
+  void PutPaneText(int pane, std::u16string&& text) override { panes_[pane & 1] = std::move(text); }
   std::u16string TakePaneText(int pane) { return std::move(panes_[pane & 1]); }
   bool EnglishSourceChecked() const override { return english_source_; }
   bool EnglishInterface() const override { return true; }
