@@ -73,10 +73,10 @@ TEST(Replacing, InPlaceGivesWhatTheCopyGives) {
     std::u16string text, from, to;
   };
   const Case cases[] = {
-      {u"  a  b  ", u"  ", u" "}, {u"    ", u"  ", u" "}, {u"aaa", u"aa", u"b"},
-      {u"aaa", u"a", u"aa"},      {u"a..b...", u"..", u"."}, {u"@@x@@", u"@@", u""},
-      {u"abc", u"x", u""},        {u"abc", u"", u"x"},       {u"", u"a", u"b"},
-      {u"abcabc", u"abc", u"xyz"}, {u"a.:b.:", u".:", u":"}, {u"\u00ffa\u00ff", u"\u00ff", u" "},
+      {u"  a  b  ", u"  ", u" "},  {u"    ", u"  ", u" "},    {u"aaa", u"aa", u"b"},
+      {u"aaa", u"a", u"aa"},       {u"a..b...", u"..", u"."}, {u"@@x@@", u"@@", u""},
+      {u"abc", u"x", u""},         {u"abc", u"", u"x"},       {u"", u"a", u"b"},
+      {u"abcabc", u"abc", u"xyz"}, {u"a.:b.:", u".:", u":"},  {u"\u00ffa\u00ff", u"\u00ff", u" "},
   };
   for (const Case& c : cases) {
     std::u16string text = c.text;
@@ -84,7 +84,8 @@ TEST(Replacing, InPlaceGivesWhatTheCopyGives) {
     EXPECT_EQ(text, ReplaceAll(c.text, c.from, c.to)) << ToUtf8(c.text) << " / " << ToUtf8(c.from);
   }
   std::u16string text = u"xx ab xx ab";
-  ReplaceAllIn(text, std::u16string_view(text).substr(0, 2), std::u16string_view(text).substr(3, 1));
+  ReplaceAllIn(text, std::u16string_view(text).substr(0, 2),
+               std::u16string_view(text).substr(3, 1));
   EXPECT_EQ(text, u"a ab a ab");
 }
 
