@@ -34,9 +34,12 @@ bool FitsCp1252(std::u16string_view s) {
 }
 
 std::u16string FromCp1252(std::string_view bytes) {
-  std::u16string out;
-  out.reserve(bytes.size());
-  for (char b : bytes) out += Cp1252ToChar(static_cast<unsigned char>(b));
+  // One character per byte; ASCII stands for itself.
+  std::u16string out(bytes.size(), u'\0');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    out[i] = b < 0x80 ? static_cast<char16_t>(b) : Cp1252ToChar(b);
+  }
   return out;
 }
 
@@ -109,9 +112,33 @@ std::u16string FromUtf8(std::string_view bytes) {
   return out;
 }
 
+namespace {
+// The length of ToUtf8(s), so that a long text's bytes are written into a
+// buffer made to measure: a surrogate pair takes four bytes, any other unit
+// (a lone surrogate becomes U+FFFD) one to three.
+size_t Utf8Length(std::u16string_view s) {
+  size_t n = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    if (c < 0x80) {
+      n += 1;
+    } else if (c < 0x800) {
+      n += 2;
+    } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&
+               s[i + 1] <= 0xDFFF) {
+      n += 4;
+      ++i;
+    } else {
+      n += 3;
+    }
+  }
+  return n;
+}
+}  // namespace
+
 std::string ToUtf8(std::u16string_view s) {
   std::string out;
-  out.reserve(s.size());
+  out.reserve(Utf8Length(s));
   for (size_t i = 0; i < s.size(); ++i) {
     char32_t cp = s[i];
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&

@@ -14,8 +14,14 @@ void FrontText::PushFront(char16_t c) {
     // Room for an eighth of the text more, so that the copy is made again
     // only after that many additions: each addition costs a few characters
     // of copying, and the room costs little memory.
+    // The new buffer is made to measure: an insert at the front would let a
+    // long text's buffer double.
     const size_t room = std::max<size_t>(64, size() / 8);
-    buffer_.insert(0, room, u' ');
+    std::u16string grown;
+    grown.reserve(room + buffer_.size());
+    grown.append(room, u' ');
+    grown.append(buffer_);
+    buffer_.swap(grown);
     start_ = room;
   }
   buffer_[--start_] = c;

@@ -1,6 +1,7 @@
 #include "core/ustr.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/encoding.h"
 
@@ -102,6 +103,36 @@ std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from, std::
   return out;
 }
 
+void ReplaceAllIn(std::u16string& s, std::u16string_view from, std::u16string_view to) {
+  if (from.empty()) return;
+  size_t hit = s.find(from);
+  if (hit == std::u16string::npos) return;
+  const auto inside = [&](std::u16string_view v) {
+    const std::less<const char16_t*> before;
+    return !v.empty() && !before(v.data(), s.data()) && before(v.data(), s.data() + s.size());
+  };
+  if (to.size() > from.size() || inside(from) || inside(to)) {
+    s = ReplaceAll(s, from, to);
+    return;
+  }
+  // The text is written behind where it is read, so each search looks only at
+  // text not yet overwritten.
+  using Traits = std::char_traits<char16_t>;
+  char16_t* const text = s.data();
+  size_t write = hit;
+  size_t read = hit;
+  while (hit != std::u16string::npos) {
+    Traits::move(text + write, text + read, hit - read);
+    write += hit - read;
+    Traits::copy(text + write, to.data(), to.size());
+    write += to.size();
+    read = hit + from.size();
+    hit = s.find(from, read);
+  }
+  Traits::move(text + write, text + read, s.size() - read);
+  s.resize(write + s.size() - read);
+}
+
 namespace {
 // Whether the match of from at index hit (0-based) of s stands as whole words.
 bool IsWholeWordMatch(std::u16string_view s, size_t hit, std::u16string_view from) {
@@ -155,7 +186,13 @@ std::u16string TrimRight(std::u16string_view s) {
   return std::u16string(s.substr(0, e));
 }
 
-std::u16string Trim(std::u16string_view s) { return TrimLeft(TrimRight(s)); }
+std::u16string Trim(std::u16string_view s) {
+  size_t b = 0;
+  size_t e = s.size();
+  while (e > 0 && s[e - 1] == u' ') --e;
+  while (b < e && s[b] == u' ') ++b;
+  return std::u16string(s.substr(b, e - b));
+}
 
 std::u16string Spaces(long n) {
   if (n < 0) {
@@ -210,15 +247,32 @@ bool IsLowerLetter(char16_t c) { return UpperChar(c) != c || c == 0xDF; }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// Below these two characters only the ASCII letters change case, so the
+// common characters are done in place and the rest go to the full mapping.
+constexpr char16_t kFirstNonAsciiLower = 0xE0;
+constexpr char16_t kFirstNonAsciiUpper = 0xC0;
+
 std::u16string Upper(std::u16string_view s) {
   std::u16string out(s);
-  for (auto& c : out) c = UpperChar(c);
+  for (auto& c : out) {
+    if (c >= u'a' && c <= u'z') {
+      c = static_cast<char16_t>(c - 32);
+    } else if (c >= kFirstNonAsciiLower) {
+      c = UpperChar(c);
+    }
+  }
   return out;
 }
 
 std::u16string Lower(std::u16string_view s) {
   std::u16string out(s);
-  for (auto& c : out) c = LowerChar(c);
+  for (auto& c : out) {
+    if (c >= u'A' && c <= u'Z') {
+      c = static_cast<char16_t>(c + 32);
+    } else if (c >= kFirstNonAsciiUpper) {
+      c = LowerChar(c);
+    }
+  }
   return out;
 }
 

@@ -45,6 +45,10 @@ bool EndsWith(std::u16string_view s, std::u16string_view suffix);
 // never searches the replacement text again. An empty from changes nothing.
 std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from,
                           std::u16string_view to);
+// The same on a text in place: s = ReplaceAll(s, from, to), without a second
+// copy of a long text where the replacement is no longer than what it
+// replaces, and without any copy where from does not occur.
+void ReplaceAllIn(std::u16string& s, std::u16string_view from, std::u16string_view to);
 // The same, but only where from stands as whole words: a match whose first
 // character is a letter must not follow a letter, and one whose last
 // character is a letter must not be followed by one. Replacing "is " never

@@ -26,10 +26,14 @@ WordList& WordList::operator+=(std::u16string_view more) {
 bool WordList::Has(std::u16string_view word) const {
   // A word with a blank in it (a phrase, the padding of a column table) or
   // no word at all is looked for in the text as before.
-  if (word.empty() || word.find(u' ') != std::u16string_view::npos) {
-    return InWordList(std::u16string_view(text_), word);
-  }
-  return entries_.find(word) != entries_.end();
+  const size_t blank = word.find(u' ');
+  if (word.empty() || blank == 0) return InWordList(std::u16string_view(text_), word);
+  if (blank == std::u16string_view::npos) return entries_.find(word) != entries_.end();
+  // Where the text holds " " + word + " ", the word's first part stands
+  // between two blanks there, so it is an entry; without it the search is
+  // spared.
+  if (entries_.find(word.substr(0, blank)) == entries_.end()) return false;
+  return InWordList(std::u16string_view(text_), word);
 }
 
 bool InWordList(const WordList& list, std::u16string_view word) { return list.Has(word); }

@@ -42,7 +42,7 @@ void SetUpRun(State& s) {
   TextToSplit(s) = ProtectNumberPoints(s.InputText);
   // Typed characters that the splitter uses as marks are set apart first.
   EscapeMarkCharacters(TextToSplit(s));
-  TextToSplit(s) = ReplaceAll(TextToSplit(s), u"päivitetty", u" päivitetty");
+  ReplaceAllIn(TextToSplit(s), u"päivitetty", u" päivitetty");
   s.PumpEvents();
   s.DirectionCode = s.host->EnglishSourceChecked() ? u"KELVOR_ES" : u"KELVOR_SE";
   s.UserDatabaseName = s.SourceLetter() == u'E' ? u"English.oma" : u"Finnish.oma";
@@ -53,9 +53,9 @@ void SetUpRun(State& s) {
   s.AuxiliaryWords =
       u" have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
   TextToSplit(s) += u"@@";
-  TextToSplit(s) = ReplaceAll(TextToSplit(s), u" \u2013 ", u": ");
-  TextToSplit(s) = ReplaceAll(TextToSplit(s), u"\u2013 ", u"");
-  TextToSplit(s) = ReplaceAll(TextToSplit(s), u"@@@@", u"@@");
+  ReplaceAllIn(TextToSplit(s), u" \u2013 ", u": ");
+  ReplaceAllIn(TextToSplit(s), u"\u2013 ", u"");
+  ReplaceAllIn(TextToSplit(s), u"@@@@", u"@@");
   s.SourceTokenCount = 0;
   s.DimensionTokenArrays();
   if (s.SingleWordMode == 0) SplitSentences(s);
@@ -180,7 +180,7 @@ void FinishSentence(State& s) {
         {u" oli ei ", u" ei oli "}, {u" his ", u" hänen "},  {u" was ", u" oli "},
         {u" were ", u" olivat "},   {u" being ", u" olla "}, {u" jotkutin ", u" jonkun "},
     };
-    for (const auto& fix : kFixes) out = ReplaceAll(out, fix[0], fix[1]);
+    for (const auto& fix : kFixes) ReplaceAllIn(out, fix[0], fix[1]);
   }
   RestoreOpeningQuote(s);
   if (StartsWith(work, u" ")) {
@@ -193,7 +193,7 @@ void FinishSentence(State& s) {
     work.EraseFront(2);
     work.TrimBlanks();
   }
-  out = ReplaceAll(out, u"nenn ", u"nen ");
+  ReplaceAllIn(out, u"nenn ", u"nen ");
   if (s.SentenceIndex >= 0 && static_cast<size_t>(s.SentenceIndex) < s.TranslatedSentences.size()) {
     s.TranslatedSentences[static_cast<size_t>(s.SentenceIndex)] = out;
   }

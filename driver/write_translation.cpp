@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/ustr.h"
 #include "driver/active_run.h"
@@ -30,17 +31,18 @@ void ChoosePanes(State& s) {
 
 std::u16string PrepareLayoutCopy(State& s) {
   std::u16string& layout = s.WorkTexts[4];
-  layout = ReplaceAll(layout, kEnDash, u"-");
-  layout = ReplaceAll(layout, kSoftHyphen, u"-");
+  ReplaceAllIn(layout, kEnDash, u"-");
+  ReplaceAllIn(layout, kSoftHyphen, u"-");
   std::u16string copy = ReplaceAll(layout, u"  ", u" ");
-  copy = ReplaceAll(copy, kSoftHyphen, u"-");
-  copy = ReplaceAll(copy, u"\na@@", u"\n@@");
-  copy = ReplaceAll(copy, kSoftHyphen, u"-");
+  ReplaceAllIn(copy, kSoftHyphen, u"-");
+  ReplaceAllIn(copy, u"\na@@", u"\n@@");
+  ReplaceAllIn(copy, kSoftHyphen, u"-");
   if (s.SentenceIndex >= 0 && static_cast<size_t>(s.SentenceIndex) < s.SourceSentences.size()) {
     auto& current = s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
-    current = ReplaceAll(current, u"  ", u" ");
+    ReplaceAllIn(current, u"  ", u" ");
   }
-  return ReplaceAll(copy, u"  ", u" ");
+  ReplaceAllIn(copy, u"  ", u" ");
+  return copy;
 }
 
 // A one-word "sentence" that is the abbreviation of a title, which the
@@ -76,11 +78,11 @@ void SubstituteSentence(LayoutWriter& w, std::u16string& source, std::u16string&
     translation = UndoWordMarks(translation);
   } else if (!Contains(translation, u" ") && EndsWith(translation, u".") &&
              IsCutOffAbbreviation(source)) {
-    translation = ReplaceAll(translation, u".", u"");
+    ReplaceAllIn(translation, u".", u"");
   }
-  source = ReplaceAll(source, u"  ", u" ");
-  translation = ReplaceAll(translation, u" ", kHeldBlank);
-  source = ReplaceAll(source, kSoftHyphen, u"-");
+  ReplaceAllIn(source, u"  ", u" ");
+  ReplaceAllIn(translation, u" ", kHeldBlank);
+  ReplaceAllIn(source, kSoftHyphen, u"-");
   // An empty piece has nothing to stand in for.
   if (source.empty()) return;
   const size_t at = w.copy.find(source, w.cursor);
@@ -106,14 +108,14 @@ void WriteTranslation(State& s) {
   writer.out.append(layout, writer.cursor);
   std::u16string copy = std::move(writer.out);
   std::u16string().swap(layout);
-  copy = ReplaceAll(copy, kHeldBlank, u" ");
-  copy = ReplaceAll(copy, u"@@", u"");
-  copy = ReplaceAll(copy, u"..", u".");
-  copy = ReplaceAll(copy, u"..", u".");
-  copy = ReplaceAll(copy, u".:", u":");
-  copy = RestoreNumberPoints(copy);
+  ReplaceAllIn(copy, kHeldBlank, u" ");
+  ReplaceAllIn(copy, u"@@", u"");
+  ReplaceAllIn(copy, u"..", u".");
+  ReplaceAllIn(copy, u"..", u".");
+  ReplaceAllIn(copy, u".:", u":");
+  RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);
-  s.host->SetPaneText(s.TargetBoxIndex, copy);
+  s.host->PutPaneText(s.TargetBoxIndex, std::move(copy));
   s.PumpEvents();
   s.host->FocusPane(0, 0, 0);
   s.host->FocusPane(1, 0, 0);

@@ -98,11 +98,22 @@ long FindIndexLine(State& s, std::u16string_view headword) {
   if (!lines.built) {
     // A line feed, then up to ";" neither CR nor LF: the headword of a line.
     // The first line of a headword is the one a search finds.
-    for (size_t lf = buffer.find(u'\n'); lf != std::u16string::npos;
-         lf = buffer.find(u'\n', lf + 1)) {
-      const size_t end = buffer.find_first_of(u";\r\n", lf + 1);
-      if (end == std::u16string::npos || buffer[end] != u';') continue;
-      lines.starts.try_emplace(buffer.substr(lf + 1, end - lf - 1), static_cast<long>(lf) + 1);
+    // One pass: after a line feed, the headword runs to the first ";", CR or
+    // LF, and the search for the next line feed goes on from there.
+    const size_t size = buffer.size();
+    size_t at = 0;
+    while (at < size && buffer[at] != u'\n') ++at;
+    while (at < size) {
+      const size_t lf = at;
+      size_t end = lf + 1;
+      while (end < size && buffer[end] != u';' && buffer[end] != u'\r' && buffer[end] != u'\n') {
+        ++end;
+      }
+      if (end < size && buffer[end] == u';') {
+        lines.starts.try_emplace(buffer.substr(lf + 1, end - lf - 1), static_cast<long>(lf) + 1);
+      }
+      at = end;
+      while (at < size && buffer[at] != u'\n') ++at;
     }
     lines.built = true;
   }

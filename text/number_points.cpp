@@ -14,10 +14,14 @@ std::u16string ProtectNumberPoints(std::u16string_view text) {
 
 std::u16string RestoreNumberPoints(std::u16string_view text) {
   std::u16string out(text);
-  for (char16_t& c : out) {
+  RestoreNumberPointsIn(out);
+  return out;
+}
+
+void RestoreNumberPointsIn(std::u16string& text) {
+  for (char16_t& c : text) {
     if (c == kNumberPoint) c = u'.';
   }
-  return out;
 }
 
 }  // namespace kelvor

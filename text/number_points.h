@@ -19,5 +19,7 @@ inline constexpr char16_t kNumberPoint = u'\uE010';
 std::u16string ProtectNumberPoints(std::u16string_view text);
 // Every kNumberPoint becomes "." again.
 std::u16string RestoreNumberPoints(std::u16string_view text);
+// The same in place, for a whole text that need not be copied.
+void RestoreNumberPointsIn(std::u16string& text);
 
 }  // namespace kelvor

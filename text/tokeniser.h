@@ -129,7 +129,7 @@ class Tokeniser {
 
   // T(k): the token at slot k (out of range beyond the current word).
   const std::u16string& T(int k) const { return s.tokenRef(k); }
-  std::u16string LowerT(int k) const { return Lower(s.tokenAt(k)); }
+  std::u16string LowerT(int k) const { return Lower(s.tokenRef(k)); }
   void Set(int k, std::u16string_view text) { s.setTokenAt(k, text); }
 
   // Gives up the current word: the previous word becomes the current one.

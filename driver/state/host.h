@@ -33,6 +33,9 @@ class Host {
   // --- The two panes of the main window (index 0 and 1) ---
   virtual std::u16string PaneText(int /*pane*/) const { return {}; }
   virtual void SetPaneText(int /*pane*/, const std::u16string& /*text*/) {}
+  // The same for a text the caller gives up: a host that keeps the text as it
+  // is takes it without a copy.
+  virtual void PutPaneText(int pane, std::u16string&& text) { SetPaneText(pane, text); }
   // Give the pane the focus and set its selection (start counted from 0).
   virtual void FocusPane(int /*pane*/, long /*selection_start*/, long /*selection_length*/) {}
 

@@ -11,37 +11,12 @@ bool InArray(const std::vector<T>& v, int i) {
 }
 }  // namespace
 
-std::u16string State::slotAt(int i) const {
-  if (!InArray(TargetTokens, i)) {
-    NoteOutOfRange();
-    return {};
-  }
-  return TargetTokens[static_cast<size_t>(i)];
-}
-
-std::u16string State::tokenAt(int i) const {
-  if (!InArray(SourceTokens, i) || i > SourceTokenCount) {
-    NoteOutOfRange();
-    return {};
-  }
-  return SourceTokens[static_cast<size_t>(i)];
-}
-
-const std::u16string& State::tokenRef(int i) const {
-  static const std::u16string kNone;
-  if (!InArray(SourceTokens, i) || i > SourceTokenCount) {
-    NoteOutOfRange();
-    return kNone;
-  }
-  return SourceTokens[static_cast<size_t>(i)];
-}
-
 void State::setSlotAt(int i, std::u16string_view text) {
-  if (InArray(TargetTokens, i)) TargetTokens[static_cast<size_t>(i)] = std::u16string(text);
+  if (InArray(TargetTokens, i)) TargetTokens[static_cast<size_t>(i)].assign(text);
 }
 
 void State::setTokenAt(int i, std::u16string_view text) {
-  if (InArray(SourceTokens, i)) SourceTokens[static_cast<size_t>(i)] = std::u16string(text);
+  if (InArray(SourceTokens, i)) SourceTokens[static_cast<size_t>(i)].assign(text);
 }
 
 void State::setSeparator(std::u16string_view text) {

@@ -395,4 +395,25 @@ struct State {
   NullHost null_host_;
 };
 
+// The token and slot reads run for nearly every rule test, so they are
+// inlined here.
+inline std::u16string State::slotAt(int i) const {
+  if (i < 1 || static_cast<size_t>(i) >= TargetTokens.size()) {
+    NoteOutOfRange();
+    return {};
+  }
+  return TargetTokens[static_cast<size_t>(i)];
+}
+
+inline std::u16string State::tokenAt(int i) const { return tokenRef(i); }
+
+inline const std::u16string& State::tokenRef(int i) const {
+  static const std::u16string kNone;
+  if (i < 1 || static_cast<size_t>(i) >= SourceTokens.size() || i > SourceTokenCount) {
+    NoteOutOfRange();
+    return kNone;
+  }
+  return SourceTokens[static_cast<size_t>(i)];
+}
+
 }  // namespace kelvor

@@ -43,7 +43,7 @@ HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
   if (candidate.empty()) return {};
   std::u16string block_key = candidate;
   SelectDictionaryBlock(s, block_key);
-  const long position = Find(s.SearchBuffer[1], u"\n" + candidate + u";");
+  const long position = FindIndexLine(s, candidate);
   if (position == 0) return {};
   return {position, candidate, LineAt(s, position)};
 }

@@ -53,6 +53,9 @@ inline bool IsEntryOf(std::u16string_view list, std::u16string_view word) {
 inline bool InClosedList(const WordList& list, std::u16string_view key) {
   return InWordList(list, key);
 }
+inline bool IsEntryOf(const WordList& list, std::u16string_view word) {
+  return InWordList(list, word);
+}
 // The last n characters of word, closed, found in the list.
 inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, long n) {
   return InClosedList(list, Right(word, n));

@@ -65,6 +65,30 @@ TEST(Replacing, OnePassNeverRescansTheReplacement) {
   EXPECT_EQ(ReplaceAll(u"", u"a", u"b"), u"");
 }
 
+// In place, a text ends as the copying pass leaves it: shorter, equal and
+// longer replacements, matches that touch or overlap, at either end, none,
+// and keys that are views into the text itself.
+TEST(Replacing, InPlaceGivesWhatTheCopyGives) {
+  struct Case {
+    std::u16string text, from, to;
+  };
+  const Case cases[] = {
+      {u"  a  b  ", u"  ", u" "},  {u"    ", u"  ", u" "},    {u"aaa", u"aa", u"b"},
+      {u"aaa", u"a", u"aa"},       {u"a..b...", u"..", u"."}, {u"@@x@@", u"@@", u""},
+      {u"abc", u"x", u""},         {u"abc", u"", u"x"},       {u"", u"a", u"b"},
+      {u"abcabc", u"abc", u"xyz"}, {u"a.:b.:", u".:", u":"},  {u"\u00ffa\u00ff", u"\u00ff", u" "},
+  };
+  for (const Case& c : cases) {
+    std::u16string text = c.text;
+    ReplaceAllIn(text, c.from, c.to);
+    EXPECT_EQ(text, ReplaceAll(c.text, c.from, c.to)) << ToUtf8(c.text) << " / " << ToUtf8(c.from);
+  }
+  std::u16string text = u"xx ab xx ab";
+  ReplaceAllIn(text, std::u16string_view(text).substr(0, 2),
+               std::u16string_view(text).substr(3, 1));
+  EXPECT_EQ(text, u"a ab a ab");
+}
+
 TEST(Replacing, WholeWordsOnly) {
   struct Case {
     std::u16string text, from, to, expected;
@@ -107,6 +131,21 @@ TEST(Case, CoversAllOfWindows1252) {
       EXPECT_EQ(LowerChar(UpperChar(c)), c) << b;
       EXPECT_GE(CharToCp1252(UpperChar(c)), 0) << b;
     }
+  }
+}
+
+// A whole text changes case exactly as its characters do one by one, for
+// every UTF-16 unit.
+TEST(Case, TextsFollowTheirCharacters) {
+  std::u16string all;
+  for (char32_t c = 0; c <= 0xFFFF; ++c) all += static_cast<char16_t>(c);
+  const std::u16string upper = Upper(all);
+  const std::u16string lower = Lower(all);
+  ASSERT_EQ(upper.size(), all.size());
+  ASSERT_EQ(lower.size(), all.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(upper[i], UpperChar(all[i])) << i;
+    EXPECT_EQ(lower[i], LowerChar(all[i])) << i;
   }
 }
 

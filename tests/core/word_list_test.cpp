@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "core/encoding.h"
 #include "core/front_text.h"
 #include "core/ustr.h"
@@ -16,11 +18,26 @@ const char16_t* const kProbes[] = {
     u"minister", u"in",     u"  ",       u"from",   u"to  for",      u"last",           u"first",
     u"x y",      u"sisään", u"rinnalle", u"takana", u"takanasisään",
 };
+// Phrases, whose first word is an entry or not, across a double blank.
+const char16_t* const kPhraseProbes[] = {u"minister in",
+                                         u"talo minister",
+                                         u"in as",
+                                         u"in  as",
+                                         u"as from",
+                                         u"prime  minister",
+                                         u"y z",
+                                         u"takana sisään",
+                                         u"talo prime minister",
+                                         u"prime minister in ",
+                                         u"tal prime"};
 
 void ExpectSameAsText(const WordList& list) {
-  for (const char16_t* probe : kProbes) {
-    EXPECT_EQ(InWordList(list, probe), InWordList(std::u16string_view(list.Text()), probe))
-        << '"' << ToUtf8(list.Text()) << "\" with \"" << ToUtf8(probe) << '"';
+  for (const auto& probes : {std::span<const char16_t* const>(kProbes),
+                             std::span<const char16_t* const>(kPhraseProbes)}) {
+    for (const char16_t* probe : probes) {
+      EXPECT_EQ(InWordList(list, probe), InWordList(std::u16string_view(list.Text()), probe))
+          << '"' << ToUtf8(list.Text()) << "\" with \"" << ToUtf8(probe) << '"';
+    }
   }
 }
 

@@ -173,5 +173,43 @@ TEST(PhraseTables, UndoEveryMaskTheyWrite) {
   }
 }
 
+// Each row replaces in what the rows before it left, one search per row: the
+// plain reading that the table's fast path must agree with.
+std::u16string ApplyRowByRow(std::u16string text, std::span<const Replacement> table) {
+  for (const Replacement& r : table) text = ReplaceAll(text, r.find, r.replace);
+  return text;
+}
+
+// Rows whose key only appears once an earlier row has written it (across the
+// edge of a replacement, or as its whole output), keys of one character or
+// none, characters beyond Latin-1 and a key that an earlier row removed.
+TEST(PhraseTables, RowsSeeWhatEarlierRowsWrote) {
+  constexpr Replacement kTable[] = {
+      {u"ab", u"xy"},    {u"yc", u"Q"},    {u"\u201Cq", u"\u2019z"}, {u"\u2019z", u"w"},
+      {u"", u"never"},   {u"x", u"X"},     {u" the the ", u" the "}, {u" the the ", u" a "},
+      {u"Xyc", u"lost"}, {u"XQ", u"found"}};
+  for (const char16_t* text :
+       {u"abc", u"ab c", u"\u201Cq and \u201Cq", u"a b", u"", u" the the the the ", u"xabc abc"}) {
+    std::u16string fast(text);
+    ApplyAll(fast, kTable);
+    EXPECT_EQ(ToUtf8(fast), ToUtf8(ApplyRowByRow(text, kTable))) << ToUtf8(text);
+  }
+}
+
+// Every row of the shipped tables, in a sentence of its own and beside the
+// keys of its neighbours, gives what applying the rows one by one gives.
+TEST(PhraseTables, GiveWhatRowByRowGives) {
+  for (const auto table :
+       {EnglishPhraseTable(), SecondEnglishPhraseTable(), FinnishPhraseTable()}) {
+    for (size_t i = 0; i < table.size(); ++i) {
+      std::u16string text = u"Se " + std::u16string(table[i].find) + u" talo";
+      if (i + 1 < table.size()) text += std::u16string(table[i + 1].find) + u".";
+      std::u16string fast = text;
+      ApplyAll(fast, table);
+      EXPECT_EQ(ToUtf8(fast), ToUtf8(ApplyRowByRow(text, table))) << "row " << i + 1;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelvor

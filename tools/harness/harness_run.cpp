@@ -1,5 +1,6 @@
 #include "tools/harness/harness_run.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/encoding.h"
@@ -15,11 +16,23 @@ namespace {
 // them on the way in and gets its own line ends back on the way out.
 std::u16string ToPaneLineEnds(const std::u16string& text) {
   std::u16string out;
+  out.reserve(text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), u'\n')));
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
     out += text[i];
   }
   return out;
+}
+
+// Each CR LF of a UTF-8 text becomes a bare LF, in place (neither byte occurs
+// inside the encoding of another character).
+void ToBareLineFeeds(std::string& text) {
+  size_t to = 0;
+  for (size_t from = 0; from < text.size(); ++from) {
+    if (text[from] == '\r' && from + 1 < text.size() && text[from + 1] == '\n') continue;
+    text[to++] = text[from];
+  }
+  text.resize(to);
 }
 
 void Collect(const LoadStatus& status, std::vector<std::string>& problems) {
@@ -52,14 +65,24 @@ Translation TranslateTyped(State& s, PaneHost& host, const std::string& typed_ut
 }
 
 Translation TranslateTyped(State& s, PaneHost& host, const std::u16string& typed) {
+  return TranslateTyped(s, host, std::u16string(typed));
+}
+
+Translation TranslateTyped(State& s, PaneHost& host, std::u16string&& typed) {
   Translation t;
   const bool bare_line_feeds = typed.find(u"\r\n") == std::u16string::npos;
 
   // As the Translate command: nothing to do for an empty pane.
-  t.source = PrepareSourceText(ToPaneLineEnds(typed));
-  if (Trim(t.source).empty()) return t;
-  host.SetPaneText(0, t.source);
-  s.InputText = t.source;
+  {
+    std::u16string source = PrepareSourceText(ToPaneLineEnds(typed));
+    std::u16string().swap(typed);
+    if (Trim(source).empty()) {
+      t.source = std::move(source);
+      return t;
+    }
+    s.InputText = source;
+    host.PutPaneText(0, std::move(source));
+  }
   s.WordPickMode = 0;
   s.SourceBoxIndex = 0;
   s.TargetBoxIndex = 1;
@@ -68,9 +91,9 @@ Translation TranslateTyped(State& s, PaneHost& host, const std::u16string& typed
   WriteTranslation(s);
   t.ran = true;
 
-  std::u16string out = host.PaneText(s.TargetBoxIndex);
-  if (bare_line_feeds) out = ReplaceAll(out, u"\r\n", u"\n");
-  t.output = ToUtf8(out);
+  t.output = ToUtf8(host.PaneTextRef(s.TargetBoxIndex));
+  if (bare_line_feeds) ToBareLineFeeds(t.output);
+  t.source = host.TakePaneText(s.SourceBoxIndex);
   return t;
 }
 

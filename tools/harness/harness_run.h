@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/state/host.h"
@@ -19,6 +20,11 @@ class PaneHost : public Host {
   void set_english_source(bool english_source) { english_source_ = english_source; }
   std::u16string PaneText(int pane) const override { return panes_[pane & 1]; }
   void SetPaneText(int pane, const std::u16string& text) override { panes_[pane & 1] = text; }
+  // The same without a copy, for the harness's own whole-text reads and
+  // writes (a long text is not copied once more on its way in or out).
+  const std::u16string& PaneTextRef(int pane) const { return panes_[pane & 1]; }
+  void PutPaneText(int pane, std::u16string&& text) override { panes_[pane & 1] = std::move(text); }
+  std::u16string TakePaneText(int pane) { return std::move(panes_[pane & 1]); }
   bool EnglishSourceChecked() const override { return english_source_; }
   bool EnglishInterface() const override { return true; }
   void ClearUnknownWords() override { unknown_.clear(); }
@@ -55,5 +61,9 @@ struct Translation {
 Translation TranslateTyped(State& s, PaneHost& host, const std::string& typed_utf8);
 // The same for text already read into UTF-16, as a pane holds it.
 Translation TranslateTyped(State& s, PaneHost& host, const std::u16string& typed);
+// The same for a text the caller gives up: it is freed as soon as the source
+// pane holds its prepared form, and the source pane's text moves into the
+// result's source after the run.
+Translation TranslateTyped(State& s, PaneHost& host, std::u16string&& typed);
 
 }  // namespace kelvor::harness

@@ -159,8 +159,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (opt.data_dir.empty()) opt.data_dir = kelvor::harness::ProgramFolder(argv[0]);
-  const std::string input((std::istreambuf_iterator<char>(std::cin)),
-                          std::istreambuf_iterator<char>());
+  // The typed text is read, taken into UTF-16 and its bytes freed before the
+  // run, so that a long text is held as few times as possible.
+  std::u16string typed;
+  {
+    const std::string input((std::istreambuf_iterator<char>(std::cin)),
+                            std::istreambuf_iterator<char>());
+    typed = kelvor::FromUtf8(input);
+  }
 
   kelvor::harness::PaneHost host(opt.english_source);
   kelvor::State s;
@@ -173,7 +179,7 @@ int main(int argc, char** argv) {
     std::cerr << "kelvor-translate: " << problem << "\n";
 
   const auto start = std::chrono::steady_clock::now();
-  const kelvor::harness::Translation t = kelvor::harness::TranslateTyped(s, host, input);
+  const kelvor::harness::Translation t = kelvor::harness::TranslateTyped(s, host, std::move(typed));
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!t.ran) return 0;
