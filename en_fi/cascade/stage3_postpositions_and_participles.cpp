@@ -117,7 +117,7 @@ bool PostpositionPhraseRules(State& s) {
 
 void ParticipleAndCopulaRules(State& s) {
   for (const auto& [rule, code] : {std::pair{1001, u"90"}, std::pair{1002, u"95"}}) {
-    if (Rule(s, kProc, rule, [&] {
+    if (Rule(s, kProc, rule, [&, code = code] {
           return Tail(s, code) && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                  In(u" a an the ", s.token(-2)) && !Contains(Cur(s), u" ");
         })) {

@@ -160,7 +160,7 @@ bool PrepositionalPhraseRules(State& s) {
   if (s.TargetIndex > 2) {
     for (size_t row = 0; row < kWholeSlotPossessionRows; ++row) {
       const auto& [phrase, auxiliary] = kPossessionAuxiliaries[row];
-      if (Rule(s, kProc, 1331, [&] {
+      if (Rule(s, kProc, 1331, [&, phrase = phrase] {
             return s.CurrentClass == kClassVerb && s.VerbForm > 0 && s.slot(-2) == phrase;
           })) {
         s.setSlot(-2, auxiliary);
