@@ -192,10 +192,10 @@ TEST_F(LastStageTest, FurtherAfterTheVerbIsSpeltRight) {
 TEST(RewriteGoingTo, FormsOfAikoa) {
   const std::pair<const char16_t*, const char16_t*> cases[] = {
       {u"olen menossa", u"aion"},
-      {u"he ovat menossa", u"they aikoavat"},
+      {u"he ovat menossa", u"he aikovat"},
       {u"se oli menossa", u"se aikoi"},
       {u"hän sanoi on menossa", u"hän sanoi aikoa"},
-      {u"he olivat menossa", u"they aikoivat"},
+      {u"he olivat menossa", u"he aikoivat"},
       {u"talo", u"talo"},
   };
   for (const auto& [slot, expected] : cases) {
