@@ -119,6 +119,8 @@ void State::ResetSentenceHead() {
   LastPluralNounSlot = 0;
   AnalyserGuardWord.clear();
   AnalyserGuardSlot = 0;
+  FunctionCodeSeen = 0;
+  LastFinishedClass = 0;
   // Positions and one-word properties that other subsystems keep are reset
   // here too, so that nothing of one sentence leaks into the next.
   JoinPosition = 0;

@@ -292,6 +292,17 @@ struct State {
   // sentence head.
   int PendingPluralSlot = 0;
 
+  // ===== English-to-Finnish cascade ========================================
+  // Whether the sentence's codes so far hold a postposition, preposition,
+  // "of" or auxiliary code ("61", "90", "91", "95"): the sum of their first
+  // positions, 0 when none occurs. Recomputed when the last stage starts.
+  // Reset at each sentence head.
+  int FunctionCodeSeen = 0;
+  // The class of the last word that passed the middle of the last stage,
+  // for the English-source tagging of the next word. Reset at each sentence
+  // head.
+  int LastFinishedClass = 0;
+
   // ===== Paradigm generator ================================================
   // The number of final letters of the word that each ending replaces.
   int CutCount = 0;

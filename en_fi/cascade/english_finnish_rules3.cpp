@@ -1,36 +1,97 @@
+// The last stage of the English-to-Finnish cascade: its rule groups in
+// order, the realignment of the word in the middle, and the default coding
+// that gives every word reaching its end a class code and a feature mark.
+#include <cassert>
+#include <string_view>
+
 #include "core/ustr.h"
 #include "driver/state/codes.h"
+#include "driver/state/rule.h"
 #include "en_fi/cascade/cascade.h"
+#include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
 
 namespace kelvor {
 
+namespace enfi {
+
 namespace {
 
-// The word's class becomes its code, and its form its mark. Each condition
-// that holds writes over the one before it; with none, the mark a rule wrote
-// (or the blanks of the sentence start) stays.
+// The mark of a finished word: each condition that holds writes its mark
+// over the one before it, so the last that holds wins.
+struct MarkCondition {
+  bool (*holds)(const State& s);
+  std::u16string_view mark;
+};
+
+constexpr MarkCondition kMarkConditions[] = {
+    {[](const State& s) { return s.VerbForm == 1; }, kMarkPastTense},
+    {[](const State& s) { return s.VerbForm == 2; }, kMarkPastParticiple},
+    {[](const State& s) { return s.VerbForm == 3; }, kMarkPastParticiple},
+    {[](const State& s) { return s.IngFormFlag > 0; }, kMarkContinuous},
+    {[](const State& s) { return s.PluralFlag > 0; }, kMarkPlural},
+    {[](const State& s) { return s.genitive(0) > 0; }, kMarkGenitive},
+    {[](const State& s) { return s.genitive(0) > 0 && s.PluralFlag > 0; }, kMarkGenitivePlural},
+    {[](const State& s) { return NumericValue(s.slot(0)) > 0; }, kMarkNumeral},
+    {[](const State& s) {
+       return s.CurrentClass == kClassModifier && InWordList(s.NumberWords, s.TypedWord);
+     },
+     kMarkNumeral},
+    // A verb right after a subject pronoun is a past tense, not a participle.
+    {[](const State& s) {
+       return CodesEndWith(s, u"2903") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+     },
+     kMarkPastTense},
+};
+
+// The word's class becomes its code; with no condition holding, the mark a
+// rule wrote (or the blanks of the sentence start) stays.
 void CodeFinishedWord(State& s) {
   AppendCode(s, ClassCodeOf(s.CurrentClass));
-  const int t = s.TargetIndex;
   std::u16string_view mark;
-  if (s.VerbForm == 1) mark = kMarkPastTense;
-  if (s.VerbForm == 2 || s.VerbForm == 3) mark = kMarkPastParticiple;
-  if (s.IngFormFlag > 0) mark = kMarkContinuous;
-  if (s.PluralFlag > 0) mark = kMarkPlural;
-  if (s.genitiveAt(t) > 0) mark = s.PluralFlag > 0 ? kMarkGenitivePlural : kMarkGenitive;
-  if (NumericValue(s.slotAt(t)) > 0) mark = kMarkNumeral;
-  if (s.CurrentClass == kClassModifier && InWordList(s.NumberWords, s.TypedWord)) {
-    mark = kMarkNumeral;
+  for (const MarkCondition& condition : kMarkConditions) {
+    if (InRange([&] { return condition.holds(s); })) mark = condition.mark;
   }
-  if (CodesEndWith(s, u"2903") && s.CurrentClass == kClassVerb && s.VerbForm > 1) {
-    mark = kMarkPastTense;
-  }
-  if (!mark.empty()) SetMarkAt(s, t, mark);
+  if (!mark.empty()) SetMarkAt(s, s.TargetIndex, mark);
 }
 
 }  // namespace
 
-// The last stage: every word that reaches its end is coded here.
-void EnglishFinnishRules3(State& s) { CodeFinishedWord(s); }
+void RealignWord(State& s) {
+  const int next = static_cast<int>(Len(s.CodeString)) + 1;
+  if (s.TargetIndex != next) {
+    s.setSlotAt(next, s.slot(0));
+    s.TargetIndex = next;
+  }
+  s.LastFinishedClass = s.CurrentClass;
+}
+
+}  // namespace enfi
+
+void EnglishFinnishRules3(State& s) {
+  using namespace enfi;
+  assert(CodeInvariantHolds(s));
+  s.FunctionCodeSeen = FunctionCodePositions(s);
+  if (HeadwordAndMergeRules(s)) return;
+  if (SenseAndPronounRules(s)) return;
+  AuxiliaryAndPrepositionRules(s);
+  if (NameAndVerbMoveRules(s)) return;
+  VerbAfterNounRules(s);
+  if (KunAndGenitiveRules(s)) return;
+  PerfectAndGoingToRules(s);
+  if (PostpositionPhraseRules(s)) return;
+  ParticipleAndCopulaRules(s);
+  SenseNameAndIngRules(s);
+  RealignWord(s);
+  ModalAndQuestionRules(s);
+  if (PrepositionalPhraseRules(s)) return;
+  if (CodeRepairAndOfRules(s)) return;
+  if (VerbRepairAndNameJoinRules(s)) return;
+  if (ProgressiveAndObjectRules(s)) return;
+  if (ClassAndNumberRules(s)) return;
+  if (GenitiveMergeRules(s)) return;
+  ClosingRules(s);
+  CodeFinishedWord(s);
+}
 
 }  // namespace kelvor

@@ -102,9 +102,10 @@ TEST_F(WordLoopTest, EnglishNameInsideSentenceIsKeptAsAName) {
   // typed, before the late rule that would mark it with a colon.
   EXPECT_EQ(s.tokenAt(5), u"Smith");
   EXPECT_EQ(s.slotAt(5), u"Smith");
-  // One code per finished word; the acronym and the name are kept as names
-  // (class 2).
-  EXPECT_EQ(ToUtf8(s.CodeString), "020202");
+  // The acronym and the name are kept as names (class 2); the last stage
+  // codes every earlier name as a noun, and joins the name to the word
+  // before it that stayed untranslated: two codes for the three words.
+  EXPECT_EQ(ToUtf8(s.CodeString), "0102");
 }
 
 TEST_F(WordLoopTest, EnglishArticleWithoutPhraseIsDropped) {
@@ -118,12 +119,12 @@ TEST_F(WordLoopTest, EnglishAToZ) {
 }
 
 TEST_F(WordLoopTest, EnglishArticleAfterAcronymAndCommaIsDropped) {
-  // An acronym is kept as a name (class 2); the blank word goes in only
-  // after a noun.
+  // An acronym is kept as a name (class 2), recoded as a noun once the next
+  // word is coded; the blank word goes in only after a noun.
   s.ResetSentenceHead();
   Run("ES", {u"NATO", u", ", u"the", u" ", u"cat", u". "});
   EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, |cat|. ");
-  EXPECT_EQ(ToUtf8(s.CodeString), "0202");
+  EXPECT_EQ(ToUtf8(s.CodeString), "0101");
 }
 
 TEST_F(WordLoopTest, PassThroughTokenCopiedWithHeldFullStop) {

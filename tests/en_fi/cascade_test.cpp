@@ -59,18 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
     Marks, DefaultCodingTest,
     ::testing::Values(
         CodingCase{"Modifier", "iso", 5, 0, 0, 0, 0, "big", "01", "0105", "  "},
-        CodingCase{"Auxiliary", "on", 95, 0, 0, 0, 0, "is", "01", "0195", "  "},
-        CodingCase{"PastTense", "käveli", 3, 0, 1, 0, 0, "walked", "01", "0103", "pt"},
-        CodingCase{"PastParticiple", "kävellyt", 3, 0, 2, 0, 0, "walked", "01", "0103", "pp"},
+        CodingCase{"Auxiliary", "ovat", 95, 0, 0, 0, 0, "are", "01", "0195", "  "},
+        CodingCase{"PastTense", "käveli", 3, 0, 1, 0, 0, "walked", "29", "2903", "pt"},
+        CodingCase{"PastParticiple", "kävellyt", 3, 0, 2, 0, 0, "walked", "95", "9503", "pp"},
         CodingCase{"PastTenseAfterSubjectPronoun", "käveli", 3, 0, 2, 0, 0, "walked", "29", "2903",
                    "pt"},
         CodingCase{"PluralOverIng", "juoksut", 1, 1, 0, 1, 0, "runnings", "05", "0501", "pl"},
         CodingCase{"Ing", "juoksemassa", 3, 0, 0, 1, 0, "running", "01", "0103", "ct"},
-        CodingCase{"Genitive", "talon", 1, 0, 0, 0, 1, "house's", "05", "0501", "g1"},
-        CodingCase{"GenitivePlural", "talojen", 1, 1, 0, 0, 1, "houses'", "05", "0501", "g2"},
+        CodingCase{"Genitive", "talon", 1, 0, 0, 0, 1, "house's", "29", "2901", "g1"},
+        CodingCase{"GenitivePlural", "talojen", 1, 1, 0, 0, 1, "houses'", "29", "2901", "g2"},
         CodingCase{"Digits", "12", 5, 0, 0, 0, 0, "12", "01", "0105", "Nu"},
         CodingCase{"NumberWord", "kaksitoista", 5, 0, 0, 0, 0, "twelve", "01", "0105", "Nu"},
-        CodingCase{"NumberWordOfAnotherClass", "kaksitoista", 1, 0, 0, 0, 0, "twelve", "01", "0101",
+        CodingCase{"NumberWordOfAnotherClass", "kaksitoista", 9, 0, 0, 0, 0, "twelve", "01", "0109",
                    "  "}),
     [](const ::testing::TestParamInfo<CodingCase>& param_info) {
       return std::string(param_info.param.name);
@@ -85,7 +85,7 @@ TEST(DefaultCoding, EachWordKeepsItsOwnSlot) {
   EXPECT_EQ(ToUtf8(s.CodeString), "01");
   EXPECT_EQ(s.TargetIndex, 1);
   s.setSlotAt(2, u" ");
-  s.setSlotAt(3, u"on");
+  s.setSlotAt(3, u"ovat");
   s.TargetIndex = 3;
   s.CurrentClass = kClassAuxiliary;
   EnglishFinnishRules1(s);

@@ -1,0 +1,215 @@
+// Last-stage rules for verb-form repairs, names written as two words,
+// -minen forms and compass names; then progressive, -van and -essa forms,
+// the object after a verb and compound genitives.
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage3Proc;
+
+// The previous slot holds the previous source word untranslated and the
+// current word is capitalised: one name.
+bool UntranslatedNameBefore(const State& s) {
+  return IsNounClass(s.CurrentClass) && Capitalised(s.TypedWord) &&
+         Lower(s.slot(-2)) == Lower(s.token(-2));
+}
+void JoinName(State& s) {
+  SetCur(s, UpperFirst(Cur(s)));
+  const int genitive = s.genitive(0);
+  MergeWithBlank(s);
+  s.setGenitive(0, genitive);
+}
+
+// A verb (or a verbal noun) as its progressive "-massa"/"-mässä" form; the
+// vowel follows the last letter of the paradigm ending given.
+std::u16string_view ProgressiveEnding(std::u16string_view ending) {
+  return BackOrFront(ending) == u"a" ? u"massa" : u"mässä";
+}
+
+// The verb's first word inflected, the rest of the slot kept after it.
+struct SplitVerb {
+  std::u16string word;
+  std::u16string rest;
+};
+SplitVerb SplitAtBlank(std::u16string_view text) {
+  const long blank = Find(text, u" ");
+  if (blank == 0) return {std::u16string(text), u""};
+  return {Left(text, blank - 1), u" " + Mid(text, blank + 1)};
+}
+
+}  // namespace
+
+bool VerbRepairAndNameJoinRules(State& s) {
+  if (Rule(s, kProc, 1501, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.slot(-2) == u"tulee olemaan";
+      })) {
+    s.setSlot(-2, u"is");
+    SetCodeAt(s, s.TargetIndex - 2, u"95");
+    s.VerbForm = 2;
+  }
+  if (Rule(s, kProc, 1502, [&] {
+        return (Tail(s, u"90") || Tail(s, u"91")) && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 3;
+      })) {
+    ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
+    s.CurrentClass = kClassModifier;
+    s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 1503, [&] {
+        return Tail(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    s.CurrentClass = kClassNoun;
+    SetMarkAt(s, s.TargetIndex - 2, kNoMark);
+  }
+  if (Rule(s, kProc, 1504, [&] { return Cur(s) == u"neuvottelu" && s.token(2) == u"on"; }))
+    s.setToken(2, u"from");
+  if (Rule(s, kProc, 1505, [&] { return Cur(s) == u"viime" && s.TypedWord == u"last"; })) {
+    SetCur(s, u"viimeinen");
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 1506, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+               EndsWith(s.slot(-2), u"voinut");
+      }))
+    s.VerbForm = 0;
+  if (Rule(s, kProc, 1507, [&] { return Cur(s) == u"määrästä"; }))
+    s.CurrentClass = kClassFinnishPostposition;
+  if (Rule(s, kProc, 1508, [&] {
+        return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag == 0 &&
+               s.VerbForm == 0 && s.Headword == s.TypedWord;
+      }))
+    s.PluralFlag = 1;
+  if (Rule(s, kProc, 1509,
+           [&] { return (Tail(s, u"01") || Tail(s, u"02")) && UntranslatedNameBefore(s); }))
+    JoinName(s);
+  if (Rule(s, kProc, 1510, [&] {
+        return s.TargetIndex > 2 && s.PluralFlag == 0 && s.slot(-1) == u" " &&
+               In(u" kun kuin vielä yhä eri nämä näitä niitä noita ", Lower(s.slot(-2)));
+      })) {
+    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 1511, [&] { return Tail(s, u"02") && UntranslatedNameBefore(s); }))
+    JoinName(s);
+  if (Rule(s, kProc, 1512, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.slot(-2) == u"voi olla";
+      })) {
+    s.setSlot(-2, u"voidaan");
+    s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 1513, [&] { return s.Headword == u"many" && s.token(2) == u"of"; }))
+    s.setToken(2, u"from");
+  if (Rule(s, kProc, 1514, [&] {
+        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
+               Cur(s) != u"ihminen";
+      })) {
+    std::u16string word = Cur(s);
+    BuildFinnishParadigm(s, kParadigmNoun, word);
+    SetCur(s,
+           Left(Cur(s), Len(Cur(s)) - 5) + std::u16string(ProgressiveEnding(s.ParadigmEndings[4])));
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 1515, [&] {
+        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
+      }))
+    s.PluralFlag = 1;
+  if (Rule(s, kProc, 1516, [&] {
+        return Tail(s, u"95") && s.CurrentClass == kClassModifier &&
+               (s.slot(-2) == u"is" || s.slot(-2) == u"was") && s.token(-2) == u"a" &&
+               EndsWith(Cur(s), u"nen");
+      }))
+    SetMarkAt(s, s.TargetIndex, u"aa");
+  if (Rule(s, kProc, 1517, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NumericValue(Cur(s)) == 0 &&
+               Capitalised(s.TypedWord) && !Contains(Cur(s), u"-") &&
+               In(u" north east south west northern eastern southern western ", Lower(s.token(-2)));
+      })) {
+    SetCur(s, UpperFirst(Cur(s)));
+    MergeAs(s, s.slot(-2) + u"-" + Cur(s));
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 1518, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+               (EndsWith(s.slot(-2), u" voida") || s.slot(-2) == u"voida");
+      })) {
+    if (EndsWith(s.slot(-2), u" voida")) s.VerbForm = 0;
+    if (s.slot(-2) == u"voida") s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 1519, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+               s.slot(-1) != u" ";
+      }))
+    s.VerbForm = 2;
+  if (Rule(s, kProc, 1520, [&] { return Cur(s) == u"tapahtumapaikalla"; }))
+    s.CurrentClass = kClassFinnishPostposition;
+  return false;
+}
+
+bool ProgressiveAndObjectRules(State& s) {
+  if (Rule(s, kProc, 1601, [&] {
+        return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PluralFlag == 0 && EndsWith(s.TypedWord, u"ing") &&
+               In(u" is are am ", s.token(-2));
+      })) {
+    SplitVerb verb = SplitAtBlank(Cur(s));
+    BuildFinnishParadigm(s, kParadigmVerb, verb.word);
+    SetCur(s, StemOf(s, verb.word) + s.ParadigmEndings[1] +
+                  std::u16string(ProgressiveEnding(s.ParadigmEndings[1])) + verb.rest);
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 1602,
+           [&] { return s.PendingWord == u"van" && s.CurrentClass == kClassVerb; })) {
+    std::u16string word = Cur(s);
+    BuildFinnishParadigm(s, kParadigmVerb, word);
+    const std::u16string_view ending = BackOrFront(Cur(s)) == u"a" ? u"van" : u"vän";
+    SetCur(s, StemOf(s, word) + s.ParadigmEndings[1] + std::u16string(ending));
+    s.CurrentClass = kClassPhrase;
+    s.PendingWord.clear();
+  }
+  if (Rule(s, kProc, 1603, [&] { return Tail(s, u"ww03") && IsNounClass(s.CurrentClass); })) {
+    std::u16string verb = s.slot(-2);
+    BuildFinnishParadigm(s, kParadigmVerb, verb);
+    const std::u16string_view ending =
+        BackOrFront(s.ParadigmEndings[1]) == u"a" ? u"essa" : u"essä";
+    s.setSlot(-2, StemOf(s, verb) + s.ParadigmEndings[1] + std::u16string(ending));
+    SetCodeAt(s, s.TargetIndex - 4, u"8861");
+    s.setSlot(-4, u"");
+  }
+  if (Rule(s, kProc, 1604, [&] { return Tail(s, u"03") && IsNounClass(s.CurrentClass); })) {
+    std::u16string word = Cur(s);
+    const std::u16string first = Left(word, 1);
+    BuildFinnishParadigm(s, kParadigmNoun, word);
+    if (!word.empty()) word = first + Mid(word, 2);
+    SetCur(s, StemOf(s, word) + s.ParadigmEndings[static_cast<size_t>(1 + s.PluralFlag)]);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1605, [&] {
+        return Tail(s, u"61") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+               EndsInDigit(s.token(2));
+      })) {
+    SetCur(s, NounForm(s, Cur(s), 1) + u" " + s.token(2));
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 1606, [&] {
+        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kNoMark;
+      })) {
+    s.setGenitive(-2, s.genitive(0));
+    if (Capitalised(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    MergeAs(s, s.slot(-2) + Cur(s));
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi

@@ -1,0 +1,132 @@
+// The rule groups of the last English-to-Finnish stage, in the order in
+// which the stage runs them, and the actions they share. A group that can
+// finish the word returns true when one of its rules did (the stage then
+// ends for the word); the others only adjust the state for the rules after
+// them.
+//
+// Every word's rules start with CodeString one code short of the current
+// slot (its length is TargetIndex - 1). A merge into the previous slot drops
+// that slot's code, so the merged slot is coded as the current word; a fold
+// keeps it, and the word is then finished.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/state.h"
+
+namespace kelvor::enfi {
+
+// The procedure name the stage's rules fire under.
+inline constexpr const char* kStage3Proc = "EnglishFinnishRules3";
+
+// ----- Shared tests and actions ---------------------------------------------
+
+inline std::u16string Cur(const State& s) { return s.slot(0); }
+inline void SetCur(State& s, std::u16string_view text) { s.setSlot(0, text); }
+// The end of CodeString is this code sequence (oldest first).
+inline bool Tail(const State& s, std::u16string_view codes) { return CodesEndWith(s, codes); }
+// A whole entry of a blank-framed list.
+inline bool In(std::u16string_view list, std::u16string_view word) {
+  return InWordList(list, word);
+}
+// The source word ends in the possessive "'s".
+inline bool HasPossessiveS(std::u16string_view word) { return EndsWith(word, u"'s"); }
+// Begins with a capital: an empty text does not.
+inline bool Capitalised(std::u16string_view word) {
+  return !word.empty() && BeginsWithCapital(word);
+}
+// The text with its first character upper-cased.
+inline std::u16string UpperFirst(std::u16string_view text) {
+  if (text.empty()) return std::u16string(text);
+  return Upper(text.substr(0, 1)) + std::u16string(text.substr(1));
+}
+
+// Merge into the previous slot: slot T-2 becomes joined, the word moves
+// there and the previous slot's code is dropped, so the joined slot is coded
+// as the current word.
+inline void MergeAs(State& s, std::u16string_view joined) {
+  s.setSlot(-2, joined);
+  s.TargetIndex -= 2;
+  DropLastCode(s);
+}
+// Slot T-2 + " " + slot T, merged.
+inline void MergeWithBlank(State& s) { MergeAs(s, s.slot(-2) + u" " + s.slot(0)); }
+// The word folded into the previous slot, which keeps its code: the word is
+// finished.
+inline void FoldAs(State& s, std::u16string_view joined) {
+  s.setSlot(-2, joined);
+  s.TargetIndex -= 2;
+}
+// Two slots after the word, a blank separator then text: the word moves on
+// to the new slot (the caller codes the slot left behind).
+inline void InsertAfter(State& s, std::u16string_view text) {
+  s.appendSlot(u" ");
+  s.appendSlot(text);
+}
+// A code for the current word is in place (appended or folded): the word is
+// finished.
+inline bool WordFinished(const State& s) { return Len(s.CodeString) >= s.TargetIndex + 1; }
+
+// Form k of a Finnish word in the noun (verb) paradigm: the word without its
+// last CutCount letters, then ending k. A word shorter than the letters to
+// cut is given back unchanged.
+std::u16string NounForm(State& s, std::u16string_view word, int k);
+std::u16string VerbFormOf(State& s, std::u16string_view word, int k);
+// The word after BuildFinnishParadigm ran on it, without its last CutCount
+// letters (the word itself when too short).
+std::u16string StemOf(const State& s, std::u16string_view word);
+// "a" when the last letter of text is "a" (or the text is empty), else "ä":
+// the vowel an ending takes after that text.
+inline std::u16string_view BackOrFront(std::u16string_view text) {
+  return text.empty() || EndsWith(text, u"a") ? u"a" : u"ä";
+}
+
+// ----- The rule groups, in order ---------------------------------------------
+
+// Subject-and-auxiliary headwords split, verb merges, numerals and objects.
+bool HeadwordAndMergeRules(State& s);
+// Word-sense corrections, pronoun cases and the possessive "'s".
+bool SenseAndPronounRules(State& s);
+// Auxiliaries, case prepositions handed on and possessive suffixes.
+void AuxiliaryAndPrepositionRules(State& s);
+// Capitalised names, verb moves, inserted "to" slots, verb-form fixes.
+bool NameAndVerbMoveRules(State& s);
+// Verb forms after nouns, small-word senses and -minen genitives.
+void VerbAfterNounRules(State& s);
+// Verbs after "kun", "olevan" and "tulla"; genitive phrases with "'s".
+bool KunAndGenitiveRules(State& s);
+// Perfect and going-to auxiliaries, verbal nouns, "kanssa".
+void PerfectAndGoingToRules(State& s);
+// Postposition phrases, time spans, names and perfect verb forms.
+bool PostpositionPhraseRules(State& s);
+// Participles as modifiers, copulas and leftover prepositions.
+void ParticipleAndCopulaRules(State& s);
+// Word senses, name phrases and -ing forms.
+void SenseNameAndIngRules(State& s);
+// The word realigned on the slot after the last code; its class noted.
+void RealignWord(State& s);
+// Modal perfects, essive phrases, possessive determiners, opening questions.
+void ModalAndQuestionRules(State& s);
+// Prepositional phrases, perfects from possession phrases, Finnish modals.
+bool PrepositionalPhraseRules(State& s);
+// Code repairs, postposition phrases and "of" phrases.
+bool CodeRepairAndOfRules(State& s);
+// Verb-form repairs, name joins, -minen forms and compass names.
+bool VerbRepairAndNameJoinRules(State& s);
+// Progressive, -van and -essa forms, objects and compound genitives.
+bool ProgressiveAndObjectRules(State& s);
+// Word classes, numbers, question and necessity forms.
+bool ClassAndNumberRules(State& s);
+// Genitive merges, pronoun forms and verb-form fixes.
+bool GenitiveMergeRules(State& s);
+// The closing rules, the going-to look-ahead among them.
+void ClosingRules(State& s);
+
+// "be going" before "to" and a verb: the lookup of the word after "to",
+// kept only when it is a verb, turns the slot into a form of "aikoa".
+void LookAheadGoingTo(State& s);
+
+}  // namespace kelvor::enfi

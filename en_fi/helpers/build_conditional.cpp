@@ -1,0 +1,72 @@
+#include <string_view>
+#include <utility>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor {
+
+namespace {
+
+// The person ending "olisi" takes after its subject before "and".
+constexpr std::pair<std::u16string_view, std::u16string_view> kSubjectEndings[] = {
+    {u"i", u"n"},    {u"minä", u"n"}, {u"you", u"t"},
+    {u"sinä", u"t"}, {u"we", u"mme"}, {u"me", u"mme"},
+};
+
+}  // namespace
+
+void BuildConditional(State& s) {
+  if (s.CurrentClass != kClassVerb) return;
+  const int t = s.TargetIndex;
+  if (t > 2 && s.VerbForm > 0) {
+    if (GetLastCodes(s, 1) == u"01" && t == Len(s.CodeString) + 4) {
+      AppendCode(s, u"95");
+      return;
+    }
+    if (s.slotAt(t - 2) == u"olisi" && s.token(-2) == u"be") s.VerbForm = 0;
+  }
+  if (t > 4 && s.VerbForm > 0 && s.slotAt(t - 2) == u"olisi" && EndsWith(s.slotAt(t - 4), u" ja"))
+    s.VerbForm = 0;
+  if (t <= 2 || s.VerbForm != 0 || s.slotAt(t - 2) != u"olisi") return;
+  std::u16string verb = s.slotAt(t);
+  std::u16string rest;
+  if (const long blank = Find(verb, u" "); blank > 0) {
+    rest = Mid(verb, blank);
+    verb = Left(verb, blank - 1);
+  }
+  const std::u16string last_letter = Right(verb, 1);
+  BuildFinnishParadigm(s, kParadigmVerb, verb);
+  std::u16string conditional = s.slotAt(t);
+  if (s.CutCount <= Len(verb))
+    conditional = Left(verb, Len(verb) - s.CutCount) + s.ParadigmEndings[7] + rest;
+  s.setSlotAt(t, conditional);
+  if (s.token(2) != u"and") {
+    s.setSlotAt(t - 2, u"");
+    SetCodeAt(s, t - 2, kCodeAbsorbed);
+    s.VerbForm = 0;
+    s.CurrentClass = kClassPhrase;
+    return;
+  }
+  s.setSlotAt(t - 2, conditional + u" ja");
+  s.setSlotAt(t, u"olisi");
+  s.SourceIndex += 2;
+  if (t <= 4) return;
+  const std::u16string subject = Lower(s.slotAt(t - 4));
+  if (subject == u"they") {
+    s.setSlotAt(t, s.slotAt(t) + u"v" + last_letter + u"t");
+    s.setSlotAt(t - 4, u"");
+    return;
+  }
+  for (const auto& [pronoun, ending] : kSubjectEndings) {
+    if (subject == pronoun) {
+      s.setSlotAt(t, s.slotAt(t) + std::u16string(ending));
+      s.setSlotAt(t - 4, u"");
+      return;
+    }
+  }
+}
+
+}  // namespace kelvor

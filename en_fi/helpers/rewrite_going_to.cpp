@@ -1,0 +1,68 @@
+#include <string_view>
+#include <utility>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "en_fi/helpers/construction_helpers.h"
+
+namespace kelvor {
+
+namespace {
+
+// Whole-slot "be going" forms and their forms of "aikoa".
+constexpr std::pair<std::u16string_view, std::u16string_view> kGoingForms[] = {
+    {u"olen menossa", u"aion"},
+    {u"olet menossa", u"aiot"},
+    {u"olemme menossa", u"aiomme"},
+    {u"he ovat menossa", u"he aikovat"},
+    {u"hän on menossa", u"hän aikoo"},
+    {u"se on menossa", u"se aikoo"},
+    {u"on menossa", u"aikoa"},
+    {u"olin menossa", u"aikoin"},
+    {u"olit menossa", u"aikoit"},
+    {u"olimme menossa", u"aikoimme"},
+    {u"he olivat menossa", u"he aikoivat"},
+    {u"hän oli menossa", u"hän aikoi"},
+    {u"se oli menossa", u"se aikoi"},
+};
+
+// "be going" left inside a longer slot, present and past.
+constexpr std::pair<std::u16string_view, std::u16string_view> kGoingPhrases[] = {
+    {u" is menossa", u" aikoa"},   {u" are menossa", u" aikoa"},    {u" on menossa", u" aikoa"},
+    {u" ovat menossa", u" aikoa"}, {u" was menossa", u" aikoi"},    {u" were menossa", u" aikoi"},
+    {u" oli menossa", u" aikoi"},  {u" olivat menossa", u" aikoi"},
+};
+
+}  // namespace
+
+void RewriteGoingTo(State& s) {
+  for (const auto& [form, aikoa] : kGoingForms) {
+    if (s.slot(0) == form) {
+      s.setSlot(0, aikoa);
+      break;
+    }
+  }
+  for (const auto& [phrase, aikoa] : kGoingPhrases)
+    s.setSlot(0, ReplaceWholeWords(s.slot(0), phrase, aikoa));
+  s.CurrentClass = kClassPhrase;
+}
+
+void RewriteTimeSpan(State& s) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kUnits[] = {
+      {u"years", u"vuotta"},
+      {u"months", u"kuukautta"},
+      {u"weeks", u"viikkoa"},
+      {u"days", u"päivää"}};
+  const std::u16string unit_word = s.token(2);
+  std::u16string_view unit;
+  for (const auto& [english, finnish] : kUnits) {
+    if (unit_word == english) unit = finnish;
+  }
+  if (unit.empty()) return;
+  if (!CodesEndWith(s, u"88") && !CodesEndWith(s, u"05")) return;
+  s.setSlot(0, s.slot(0) + u" " + std::u16string(unit));
+  s.SourceIndex += 2;
+  s.CurrentClass = kClassPhrase;
+}
+
+}  // namespace kelvor
