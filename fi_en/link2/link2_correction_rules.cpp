@@ -43,8 +43,9 @@ void PossessiveAndBookkeepingRules(State& s) {
   for (const auto& [rule, pronoun, possessive] :
        {std::tuple{140501, u"he", u"his"}, std::tuple{140502, u"she", u"her"},
         std::tuple{140503, u"it", u"its"}, std::tuple{140504, u"they", u"their"}}) {
-    if (Rule(s, kProc, rule,
-             [&] { return s.PendingWord == pronoun && s.CurrentClass != kClassVerb; }))
+    if (Rule(s, kProc, rule, [&, pronoun = pronoun] {
+          return s.PendingWord == pronoun && s.CurrentClass != kClassVerb;
+        }))
       s.PendingWord = possessive;
   }
   if (Rule(s, kProc, 1406, [&] { return true; })) SetCur(s, Trim(Cur(s)));
@@ -84,7 +85,7 @@ bool CorrectionRules(State& s) {
     SetCur(s, u"doesn't like");
   for (const auto& [rule, past, plain] :
        {std::tuple{141104, u"got", u"get"}, std::tuple{141105, u"took", u"take"}}) {
-    if (Rule(s, kProc, rule, [&] { return Cur(s) == past; })) {
+    if (Rule(s, kProc, rule, [&, past = past] { return Cur(s) == past; })) {
       SetCur(s, plain);
       s.VerbForm = 1;
       s.CurrentClass = kClassVerb;
