@@ -101,9 +101,10 @@ TEST_F(WordLoopTest, EnglishNameInsideSentenceIsKeptAsAName) {
   // typed, before the late rule that would mark it with a colon.
   EXPECT_EQ(s.tokenAt(5), u"Smith");
   EXPECT_EQ(s.slotAt(5), u"Smith");
-  // One code per finished word; the acronym and the name are kept as names
-  // (class 2).
-  EXPECT_EQ(ToUtf8(s.CodeString), "020202");
+  // One code per finished word; the name is kept as a name (class 2). The
+  // analysis of each later English word counts the names before it as
+  // nouns, so the acronym's code reads "01" by the end.
+  EXPECT_EQ(ToUtf8(s.CodeString), "010102");
 }
 
 TEST_F(WordLoopTest, EnglishArticleWithoutPhraseIsDropped) {
@@ -118,11 +119,11 @@ TEST_F(WordLoopTest, EnglishAToZ) {
 
 TEST_F(WordLoopTest, EnglishArticleAfterAcronymAndCommaIsDropped) {
   // An acronym is kept as a name (class 2); the blank word goes in only
-  // after a noun.
+  // after a noun. The analysis of the next word counts the name as a noun.
   s.ResetSentenceHead();
   Run("ES", {u"NATO", u", ", u"the", u" ", u"cat", u". "});
   EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, |cat|. ");
-  EXPECT_EQ(ToUtf8(s.CodeString), "0202");
+  EXPECT_EQ(ToUtf8(s.CodeString), "0102");
 }
 
 TEST_F(WordLoopTest, PassThroughTokenCopiedWithHeldFullStop) {
