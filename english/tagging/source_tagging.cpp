@@ -97,7 +97,8 @@ bool RunGroups(entag::Tagging& t) {
   return EntryRules(t) || NameAndIrregularVerbRules(t) || ArticleAndAuxiliaryRules(t) ||
          ModalAndBeRules(t) || RelativeAndMarkRules(t) || PreviousCodeRules(t) ||
          ConjunctionAndHyphenRules(t) || AdverbAndNumberRules(t) || IngFormRules(t) ||
-         PreviousWordRules(t) || PossessiveAndFixedWordRules(t) || SecondSeriesRules(t) ||
+         PreviousWordRules(t) || PossessiveAndFixedWordRules(t) || FirstSeriesRules(t) ||
+         SecondSeriesRules(t) ||
          PrepositionAndPhraseRules(t);
 }
 

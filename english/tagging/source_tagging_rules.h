@@ -109,6 +109,9 @@ bool PreviousWordRules(Tagging& t);
 // Possessive forms, the plain lookup with its reading check, function words,
 // the fixed words and articles passed over.
 bool PossessiveAndFixedWordRules(Tagging& t);
+// The first series of context rules (the rule flag cleared, the word as
+// typed taken afresh).
+bool FirstSeriesRules(Tagging& t);
 // The second series of context rules and the -men and -ves plurals.
 bool SecondSeriesRules(Tagging& t);
 // Prepositions, fixed phrases, the plain lookup and the last -ing rules.

@@ -65,7 +65,7 @@ const HandlerCase kHandlers[] = {
     {"AnalyseWordForm", "SE", [](State& s) { AnalyseWordForm(s); }, Flag::kUntouched},
     {"WordFormRules2", "SE", [](State& s) { WordFormRules2(s); }, Flag::kUntouched},
     {"TagEnglishSourceWord", "ES", [](State& s) { TagEnglishSourceWord(s, s.RuleFiredFlag); },
-     Flag::kUntouched},
+     Flag::kCleared},
     {"TranslateHyphenatedEnglish", "ES", [](State& s) { TranslateHyphenatedEnglish(s); },
      Flag::kUntouched},
     {"TranslateEnglishPronoun", "ES", [](State& s) { TranslateEnglishPronoun(s, s.RuleFiredFlag); },
