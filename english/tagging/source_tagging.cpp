@@ -23,6 +23,8 @@ bool Accepted(const State& s, Accept accept) {
       return s.CurrentClass == 3;
     case Accept::kNoun:
       return s.CurrentClass < 3;
+    case Accept::kCommonNoun:
+      return s.CurrentClass == 1;
     case Accept::kModifier:
       return s.CurrentClass == 5;
     case Accept::kNotVerb:
@@ -98,8 +100,7 @@ bool RunGroups(entag::Tagging& t) {
          ModalAndBeRules(t) || RelativeAndMarkRules(t) || PreviousCodeRules(t) ||
          ConjunctionAndHyphenRules(t) || AdverbAndNumberRules(t) || IngFormRules(t) ||
          PreviousWordRules(t) || PossessiveAndFixedWordRules(t) || FirstSeriesRules(t) ||
-         SecondSeriesRules(t) ||
-         PrepositionAndPhraseRules(t);
+         SecondSeriesRules(t) || PluralFormRules(t) || PrepositionAndPhraseRules(t);
 }
 
 }  // namespace

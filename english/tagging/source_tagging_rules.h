@@ -26,6 +26,7 @@ enum class Accept {
   kAny,          // whatever class the lookup chose
   kVerb,         // class 3
   kNoun,         // a class below 3
+  kCommonNoun,   // class 1
   kModifier,     // class 5
   kNotVerb,      // any class but 3
   kAboveSeven,   // class 8 or more
@@ -114,6 +115,8 @@ bool PossessiveAndFixedWordRules(Tagging& t);
 bool FirstSeriesRules(Tagging& t);
 // The second series of context rules and the -men and -ves plurals.
 bool SecondSeriesRules(Tagging& t);
+// Readings of -s, -d and -ing words by context.
+bool PluralFormRules(Tagging& t);
 // Prepositions, fixed phrases, the plain lookup and the last -ing rules.
 bool PrepositionAndPhraseRules(Tagging& t);
 
