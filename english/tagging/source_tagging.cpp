@@ -87,6 +87,12 @@ bool TypedRow(Tagging& t, int number, bool (*when)(const State&), std::u16string
   return flag == 0 ? true : t.Flag(flag);
 }
 
+bool BackHarmony(std::u16string_view word) {
+  for (const char16_t c : Lower(word))
+    if (c == u'a' || c == u'o' || c == u'u') return true;
+  return false;
+}
+
 bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 
 }  // namespace entag
@@ -100,7 +106,8 @@ bool RunGroups(entag::Tagging& t) {
          ModalAndBeRules(t) || RelativeAndMarkRules(t) || PreviousCodeRules(t) ||
          ConjunctionAndHyphenRules(t) || AdverbAndNumberRules(t) || IngFormRules(t) ||
          PreviousWordRules(t) || PossessiveAndFixedWordRules(t) || FirstSeriesRules(t) ||
-         SecondSeriesRules(t) || PluralFormRules(t) || PrepositionAndPhraseRules(t);
+         SecondSeriesRules(t) || PluralFormRules(t) || ProgressiveRules(t) ||
+         PrepositionAndPhraseRules(t);
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TypedRow(t, 414,
   }
   if (Rule(s, kProc, 417, [&] { return after_olla && WordEnds(s, u"d"); })) {
     if (LookUpAs(s, kAsVerb)) {
-      s.setSlot(-2, u"is");
+      s.setSlot(-2, u"on");
       s.VerbForm = 1;
       return t.Flag(2);
     }

@@ -16,11 +16,9 @@ namespace {
 constexpr const char* kProc = kTagProc;
 
 // The adjective suffix for an English "-like", in the harmony of the word it
-// follows: a back vowel anywhere takes "mainen".
+// follows.
 std::u16string LikeSuffix(std::u16string_view word) {
-  for (char16_t c : Lower(word))
-    if (c == u'a' || c == u'o' || c == u'u') return u"mainen";
-  return u"mäinen";
+  return BackHarmony(word) ? u"mainen" : u"mäinen";
 }
 
 // The two parts of a hyphenated word looked up one by one and joined into one
@@ -122,7 +120,7 @@ TypedRow(t, 803, [](const State& st) { return CodesEndWith(st, u"01") && !WordEn
       if (s.VerbForm > 0) {
         s.VerbForm = 2;
         SetCodeAt(s, s.TargetIndex - 2, u"95");
-        s.setSlot(-2, u"is");
+        s.setSlot(-2, u"on");
       }
       return t.Flag(2);
     }

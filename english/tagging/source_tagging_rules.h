@@ -4,6 +4,7 @@
 // group run.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,10 @@ inline std::u16string PreviousSlot(const State& s) { return s.slot(-1); }
 // The previous source word and the next one, as typed.
 inline std::u16string PreviousToken(const State& s) { return s.token(-2); }
 inline std::u16string NextToken(const State& s) { return s.token(2); }
+// A Finnish word whose endings take back vowels: it holds a, o or u. (The
+// vowel harmony of the endings written here; ä, ö, y and e, i words take
+// front endings.)
+bool BackHarmony(std::u16string_view word);
 // The last source token of the sentence is "?".
 bool IsQuestion(const State& s);
 
@@ -117,6 +122,9 @@ bool FirstSeriesRules(Tagging& t);
 bool SecondSeriesRules(Tagging& t);
 // Readings of -s, -d and -ing words by context.
 bool PluralFormRules(Tagging& t);
+// Progressive, past and relative -ing and -ed forms, superlatives and
+// possessives.
+bool ProgressiveRules(Tagging& t);
 // Prepositions, fixed phrases, the plain lookup and the last -ing rules.
 bool PrepositionAndPhraseRules(Tagging& t);
 
