@@ -107,7 +107,7 @@ bool RunGroups(entag::Tagging& t) {
          ConjunctionAndHyphenRules(t) || AdverbAndNumberRules(t) || IngFormRules(t) ||
          PreviousWordRules(t) || PossessiveAndFixedWordRules(t) || FirstSeriesRules(t) ||
          SecondSeriesRules(t) || PluralFormRules(t) || ProgressiveRules(t) ||
-         PrepositionAndPhraseRules(t);
+         BeFormRules(t) || PrepositionAndPhraseRules(t);
 }
 
 }  // namespace

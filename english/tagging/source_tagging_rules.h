@@ -125,6 +125,8 @@ bool PluralFormRules(Tagging& t);
 // Progressive, past and relative -ing and -ed forms, superlatives and
 // possessives.
 bool ProgressiveRules(Tagging& t);
+// -ing verbs after forms of "be", rewriting the Finnish auxiliary.
+bool BeFormRules(Tagging& t);
 // Prepositions, fixed phrases, the plain lookup and the last -ing rules.
 bool PrepositionAndPhraseRules(Tagging& t);
 
