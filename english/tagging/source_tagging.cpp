@@ -2,6 +2,7 @@
 // procedure when none of them finished the word.
 #include "english/tagging/source_tagging.h"
 
+#include "driver/state/codes.h"
 #include "driver/state/rule.h"
 #include "driver/state/trial.h"
 #include "english/lookup/lookup_helpers.h"
@@ -107,25 +108,32 @@ bool RunGroups(entag::Tagging& t) {
          ConjunctionAndHyphenRules(t) || AdverbAndNumberRules(t) || IngFormRules(t) ||
          PreviousWordRules(t) || PossessiveAndFixedWordRules(t) || FirstSeriesRules(t) ||
          SecondSeriesRules(t) || PluralFormRules(t) || ProgressiveRules(t) ||
-         BeFormRules(t) || PrepositionAndPhraseRules(t);
+         BeFormRules(t) || NeighbourRules(t) || PrepositionAndPhraseRules(t);
 }
 
 }  // namespace
 
 void TagEnglishSourceWord(State& s, int& RuleFiredFlag) {
   s.PumpEvents();
-  // What the rules may rewrite on the way: put back when the word is not
-  // found, so the dispatcher goes on with the word as it came.
+  // What the rules may rewrite on the way (the source words, the key, the
+  // marks of the coming slot): put back when the word is not found, so the
+  // dispatcher goes on with the word as it came.
   const int source_index = s.SourceIndex;
+  const int coming_slot = s.TargetIndex + 1;
   const std::u16string key = s.LookupKey;
   const std::u16string typed = s.TypedWord;
-  const std::u16string next_word = s.tokenAt(source_index + 2);
+  std::u16string tokens[3];
+  for (int k = 0; k < 3; ++k) tokens[k] = s.tokenAt(source_index + k);
+  const std::u16string mark = GetMarkAt(s, coming_slot);
+  const int genitive = s.genitiveAt(coming_slot);
   entag::Tagging t{s, RuleFiredFlag, 0, {}, 0};
   if (!RunGroups(t)) TagEnglishSourceWord2(s, RuleFiredFlag);
   if (s.FoundFlag > 0) return;
-  if (s.SourceIndex != source_index) {
-    s.SourceIndex = source_index;
-    s.setTokenAt(source_index + 2, next_word);
+  s.SourceIndex = source_index;
+  for (int k = 0; k < 3; ++k) s.setTokenAt(source_index + k, tokens[k]);
+  if (s.TargetIndex + 1 == coming_slot) {
+    SetMarkAt(s, coming_slot, mark);
+    s.setGenitiveAt(coming_slot, genitive);
   }
   s.LookupKey = key;
   s.TypedWord = typed;

@@ -127,6 +127,8 @@ bool PluralFormRules(Tagging& t);
 bool ProgressiveRules(Tagging& t);
 // -ing verbs after forms of "be", rewriting the Finnish auxiliary.
 bool BeFormRules(Tagging& t);
+// Noun or verb readings from the neighbouring words; source rewrites.
+bool NeighbourRules(Tagging& t);
 // Prepositions, fixed phrases, the plain lookup and the last -ing rules.
 bool PrepositionAndPhraseRules(Tagging& t);
 
