@@ -81,11 +81,16 @@ void AppendWord(State& s, std::u16string_view text, int cls) {
 }
 
 bool TypedRow(Tagging& t, int number, bool (*when)(const State&), std::u16string_view wanted,
-         int flag, Accept accept, int cut) {
+              int flag, Accept accept, int cut) {
   State& s = t.s;
   if (!Rule(s, kTagProc, number, [&] { return when(s); })) return false;
   if (!LookUpAs(s, wanted, accept, cut)) return false;
   return flag == 0 ? true : t.Flag(flag);
+}
+
+void RelativeClause(State& s) {
+  s.setSlot(0, u"joka " + s.slot(0));
+  s.CurrentClass = kClassPhrase;
 }
 
 bool BackHarmony(std::u16string_view word) {
@@ -107,8 +112,8 @@ bool RunGroups(entag::Tagging& t) {
          ModalAndBeRules(t) || RelativeAndMarkRules(t) || PreviousCodeRules(t) ||
          ConjunctionAndHyphenRules(t) || AdverbAndNumberRules(t) || IngFormRules(t) ||
          PreviousWordRules(t) || PossessiveAndFixedWordRules(t) || FirstSeriesRules(t) ||
-         SecondSeriesRules(t) || PluralFormRules(t) || ProgressiveRules(t) ||
-         BeFormRules(t) || NeighbourRules(t) || PrepositionAndPhraseRules(t);
+         SecondSeriesRules(t) || PluralFormRules(t) || ProgressiveRules(t) || BeFormRules(t) ||
+         NeighbourRules(t) || PrepositionAndPhraseRules(t);
 }
 
 }  // namespace

@@ -120,8 +120,7 @@ bool BeFormRules(Tagging& t) {
     s.LookupKey = t.SavedKey;
   }
   t.SavedKey = s.LookupKey;
-  if (!WordEnds(s, u"ing") || s.TargetIndex <= 1 || !BeContext(s))
-    return false;
+  if (!WordEnds(s, u"ing") || s.TargetIndex <= 1 || !BeContext(s)) return false;
   if (!LookUpAs(s, kAsVerb, Accept::kVerb, 4) && !LookUpAs(s, kAsVerb, Accept::kVerb, 3) &&
       !LookUpAs(s, kAsVerb, Accept::kVerb, 3, u"e"))
     return false;

@@ -60,9 +60,9 @@ bool ConjunctionAndHyphenRules(Tagging& t) {
   State& s = t.s;
   if (s.SourceIndex > 2) {
     if (Rule(s, kProc, 701, [&] { return s.token(-2) == u"people"; })) s.PreviousPluralFlag = 1;
-    for (const auto& [rule, word, text, cls] :
-         {std::tuple{702, u"Plains", u"Plains", kClassNoun},
-          std::tuple{703, u"and", u"ja", kClassPhrase}, std::tuple{704, u"or", u"tai", kClassPhrase}}) {
+    for (const auto& [rule, word, text, cls] : {std::tuple{702, u"Plains", u"Plains", kClassNoun},
+                                                std::tuple{703, u"and", u"ja", kClassPhrase},
+                                                std::tuple{704, u"or", u"tai", kClassPhrase}}) {
       if (Rule(s, kProc, rule, [&, word = word] { return s.token(0) == word; })) {
         AppendWord(s, text, cls);
         return true;
@@ -74,9 +74,8 @@ bool ConjunctionAndHyphenRules(Tagging& t) {
     if (Rule(s, kProc, 706, [&] { return InWordList(u" a an the ", Lower(s.token(-2))); })) {
       if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return true;
     }
-    if (Rule(s, kProc, 707, [&] {
-          return InWordList(u" i you we they he she it ", Lower(s.token(-2)));
-        })) {
+    if (Rule(s, kProc, 707,
+             [&] { return InWordList(u" i you we they he she it ", Lower(s.token(-2))); })) {
       if (LookUpAs(s, kAsVerb)) return true;
     }
     if (Rule(s, kProc, 708, [&] { return BeginsWithCapital(s.TypedWord); })) {
@@ -92,23 +91,26 @@ bool ConjunctionAndHyphenRules(Tagging& t) {
 
 bool AdverbAndNumberRules(Tagging& t) {
   State& s = t.s;
-  if ((TypedRow(t, 801,
-               [](const State& st) {
-                 return st.SourceIndex > 2 && st.PreviousClass == kClassModifier &&
-                        EndsWith(st.token(-2), u"ly");
-               },
-               kAsVerb, 2, Accept::kAny, 0) ||
-TypedRow(t, 802,
-               [](const State& st) {
-                 return CodesEndWith(st, u"05") && EndsWith(st.slot(-1), u"sesti");
-               },
-               kAsVerb, 2, Accept::kAny, 0) ||
-TypedRow(t, 803, [](const State& st) { return CodesEndWith(st, u"01") && !WordEnds(st, u"st"); },
-               kAsNoun, 2, Accept::kAny, 0)))
+  if ((TypedRow(
+           t, 801,
+           [](const State& st) {
+             return st.SourceIndex > 2 && st.PreviousClass == kClassModifier &&
+                    EndsWith(st.token(-2), u"ly");
+           },
+           kAsVerb, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 802,
+           [](const State& st) {
+             return CodesEndWith(st, u"05") && EndsWith(st.slot(-1), u"sesti");
+           },
+           kAsVerb, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 803, [](const State& st) { return CodesEndWith(st, u"01") && !WordEnds(st, u"s"); },
+           kAsNoun, 2, Accept::kAny, 0)))
     return true;
-  if (Rule(s, kProc, 804, [&] {
-        return CodesEndWith(s, u"05") && InWordList(s.NumberWords, Lower(s.slot(-1)));
-      }) ||
+  if (Rule(
+          s, kProc, 804,
+          [&] { return CodesEndWith(s, u"05") && InWordList(s.NumberWords, Lower(s.slot(-1))); }) ||
       Rule(s, kProc, 805, [&] {
         return (CodesEndWith(s, u"90") || CodesEndWith(s, u"91")) && s.slot(-1) != u"to";
       })) {
@@ -125,26 +127,39 @@ TypedRow(t, 803, [](const State& st) { return CodesEndWith(st, u"01") && !WordEn
       return t.Flag(2);
     }
   }
-  return (TypedRow(t, 807, [](const State& st) { return CodesEndWith(st, u"11"); }, kAsNoun, 2, Accept::kAny, 0) ||
-TypedRow(t, 808,
-        [](const State& st) {
-          return CodesEndWith(st, u"01") &&
-                 (Contains(st.slot(-1), u" ja ") || Contains(st.slot(-1), u" tai "));
-        },
-        kAsVerb, 2, Accept::kVerb, 0) ||
-TypedRow(t, 809, [](const State& st) { return CodesEndWith(st, u"90") && st.slot(-1) == u"as"; },
-        kAsNoun, 2, Accept::kNoun, 0) ||
-TypedRow(t, 810, [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
-        kAsVerb, 2, Accept::kVerb, 0) ||
-TypedRow(t, 811, [](const State& st) { return CodesEndWith(st, u"01") && st.token(1) != u" "; },
-        kAsNoun, 2, Accept::kNoun, 0) ||
-TypedRow(t, 812, [](const State& st) { return CodesEndWith(st, u"03"); }, kAsNoun, 2, Accept::kNoun, 0) ||
-TypedRow(t, 813, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, 2, Accept::kNoun, 0) ||
-TypedRow(t, 814,
-        [](const State& st) {
-          return st.TargetIndex > 1 && InWordList(u" voi voisi pitäisi ", st.slot(-1));
-        },
-        kAsVerb, 0, Accept::kAny, 0));
+  return (
+      TypedRow(
+          t, 807, [](const State& st) { return CodesEndWith(st, u"11"); }, kAsNoun, 2, Accept::kAny,
+          0) ||
+      TypedRow(
+          t, 808,
+          [](const State& st) {
+            return CodesEndWith(st, u"01") &&
+                   (Contains(st.slot(-1), u" ja ") || Contains(st.slot(-1), u" tai "));
+          },
+          kAsVerb, 2, Accept::kVerb, 0) ||
+      TypedRow(
+          t, 809, [](const State& st) { return CodesEndWith(st, u"90") && st.slot(-1) == u"as"; },
+          kAsNoun, 2, Accept::kNoun, 0) ||
+      TypedRow(
+          t, 810,
+          [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
+          kAsVerb, 2, Accept::kVerb, 0) ||
+      TypedRow(
+          t, 811, [](const State& st) { return CodesEndWith(st, u"01") && st.token(1) != u" "; },
+          kAsNoun, 2, Accept::kNoun, 0) ||
+      TypedRow(
+          t, 812, [](const State& st) { return CodesEndWith(st, u"03"); }, kAsNoun, 2,
+          Accept::kNoun, 0) ||
+      TypedRow(
+          t, 813, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, 2,
+          Accept::kNoun, 0) ||
+      TypedRow(
+          t, 814,
+          [](const State& st) {
+            return st.TargetIndex > 1 && InWordList(u" voi voisi pitäisi ", st.slot(-1));
+          },
+          kAsVerb, 0, Accept::kAny, 0));
 }
 
 }  // namespace kelvor::entag

@@ -65,9 +65,8 @@ bool EntryRules(Tagging& t) {
            [&] { return CodesEndWith(s, u"6101") && EndsWith(s.LookupKey, u"ing"); })) {
     if (LookUpPlain(s)) return true;
   }
-  if (Rule(s, kProc, 107, [&] {
-        return !CodesEndWith(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla";
-      }))
+  if (Rule(s, kProc, 107,
+           [&] { return !CodesEndWith(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla"; }))
     SetCodeAt(s, s.TargetIndex - 1, u"95");
   if (Rule(s, kProc, 108, [&] {
         return !s.LookupKey.empty() && IsDigit(s.LookupKey[0]) && EndsWith(s.LookupKey, u"-aged");
@@ -108,9 +107,9 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   }
   // A name's code counts as a noun's for the context rules.
   ReplaceCodes(s, u"02", u"01");
-  for (const auto& [rule, name, cls] :
-       {std::tuple{206, u"Hull", kClassNoun}, std::tuple{207, kNameAlsoAdjective.data(), kClassNoun},
-        std::tuple{208, kSurnameAlsoNoun.data(), kClassNoun}}) {
+  for (const auto& [rule, name, cls] : {std::tuple{206, u"Hull", kClassNoun},
+                                        std::tuple{207, kNameAlsoAdjective.data(), kClassNoun},
+                                        std::tuple{208, kSurnameAlsoNoun.data(), kClassNoun}}) {
     if (Rule(s, kProc, rule, [&, name = name] { return s.token(0) == name; })) {
       AppendWord(s, s.token(0), cls);
       return true;

@@ -94,8 +94,7 @@ bool PossessiveAndFixedWordRules(Tagging& t) {
     s.FoundFlag = 0;
     LookUpWord(s, 0, u"");
     candidate.readings = s.SavedEntryLine;
-    if (Rule(s, kProc, 1103,
-             [&] { return s.FoundFlag > 0 && SingleReading(candidate.readings); }))
+    if (Rule(s, kProc, 1103, [&] { return s.FoundFlag > 0 && SingleReading(candidate.readings); }))
       return true;
     candidate.found = s.FoundFlag > 0;
     candidate.cls = s.CurrentClass;
@@ -123,9 +122,8 @@ bool PossessiveAndFixedWordRules(Tagging& t) {
     return candidate.found && Contains(candidate.readings, u":3") &&
            !InWordList(s.CasePrepositions, s.token(2));
   });
-  if (Rule(s, kProc, 1109, [&] {
-        return !verb_without_preposition && candidate.found && candidate.cls > 7;
-      })) {
+  if (Rule(s, kProc, 1109,
+           [&] { return !verb_without_preposition && candidate.found && candidate.cls > 7; })) {
     if (LookUpPlain(s)) return true;
   }
   if (FixedWords(t)) return true;

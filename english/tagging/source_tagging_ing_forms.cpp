@@ -138,45 +138,53 @@ bool PreviousWordRules(Tagging& t) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
   s.LookupKey = Lower(s.token(0));
-  if ((TypedRow(t, 1004, [](const State& st) { return CodesEndWith(st, u"01") && !WordEnds(st, u"st"); },
-               kAsNoun, 0, Accept::kNoun, 0) ||
-TypedRow(t, 1005, [](const State& st) { return CodesEndWith(st, u"01") && WordEnds(st, u"ing"); },
-               kAsVerb, 0, Accept::kVerb, 0) ||
-TypedRow(t, 1006, [](const State& st) { return CodesEndWith(st, u"08") && WordEnds(st, u"ing"); },
-               kAsVerb, 0, Accept::kVerb, 0)))
+  if ((TypedRow(
+           t, 1004, [](const State& st) { return CodesEndWith(st, u"01") && !WordEnds(st, u"s"); },
+           kAsNoun, 0, Accept::kNoun, 0) ||
+       TypedRow(
+           t, 1005, [](const State& st) { return CodesEndWith(st, u"01") && WordEnds(st, u"ing"); },
+           kAsVerb, 0, Accept::kVerb, 0) ||
+       TypedRow(
+           t, 1006, [](const State& st) { return CodesEndWith(st, u"08") && WordEnds(st, u"ing"); },
+           kAsVerb, 0, Accept::kVerb, 0)))
     return true;
   const auto after_ly_adverb = [](const State& st) {
     return EndsWith(st.token(-2), u"ly") && EndsWith(st.slot(-1), u"sti");
   };
-  if (Rule(s, kProc, 1007, [&] {
-        return CodesEndWith(s, u"9101") && WordEnds(s, u"d") && after_ly_adverb(s);
-      })) {
+  if (Rule(s, kProc, 1007,
+           [&] { return CodesEndWith(s, u"9101") && WordEnds(s, u"d") && after_ly_adverb(s); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
       s.VerbForm = 3;
       return true;
     }
   }
-  return (TypedRow(t, 1008,
-           [](const State& st) {
-             return st.TargetIndex > 1 && EndsWith(st.token(-2), u"ly") &&
-                    EndsWith(st.slot(-1), u"sti");
-           },
-           kAsModifier, 0, Accept::kAny, 0) ||
-TypedRow(t, 1009, [](const State& st) { return st.TargetIndex > 1 && st.slot(-1) == u"vielä"; },
-           kAsModifier, 0, Accept::kModifier, 0) ||
-TypedRow(t, 1010,
-           [](const State& st) { return CodesEndWith(st, u"01") && st.token(-2) == u"will"; },
-           kAsVerb, 0, Accept::kVerb, 0) ||
-TypedRow(t, 1011,
-           [](const State& st) {
-             return CodesEndWith(st, u"0188") && InWordList(u" joka jotka ", st.slot(-1));
-           },
-           kAsVerb, 0, Accept::kVerb, 0) ||
-TypedRow(t, 1012,
-           [](const State& st) {
-             return CodesEndWith(st, u"9001") && st.token(-1) == u" " && WordEnds(st, u"st");
-           },
-           kAsNoun, 0, Accept::kAny, 1));
+  return (TypedRow(
+              t, 1008,
+              [](const State& st) {
+                return st.TargetIndex > 1 && EndsWith(st.token(-2), u"ly") &&
+                       EndsWith(st.slot(-1), u"sti");
+              },
+              kAsModifier, 0, Accept::kAny, 0) ||
+          TypedRow(
+              t, 1009,
+              [](const State& st) { return st.TargetIndex > 1 && st.slot(-1) == u"vielä"; },
+              kAsModifier, 0, Accept::kModifier, 0) ||
+          TypedRow(
+              t, 1010,
+              [](const State& st) { return CodesEndWith(st, u"01") && st.token(-2) == u"will"; },
+              kAsVerb, 0, Accept::kVerb, 0) ||
+          TypedRow(
+              t, 1011,
+              [](const State& st) {
+                return CodesEndWith(st, u"0188") && InWordList(u" joka jotka ", st.slot(-1));
+              },
+              kAsVerb, 0, Accept::kVerb, 0) ||
+          TypedRow(
+              t, 1012,
+              [](const State& st) {
+                return CodesEndWith(st, u"9001") && st.token(-1) == u" " && WordEnds(st, u"s");
+              },
+              kAsNoun, 0, Accept::kAny, 1));
 }
 
 }  // namespace kelvor::entag

@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kProc = kTagProc;
 
-bool Ends(const State& s, std::u16string_view codes) { return CodesEndWith(s, codes); }
-
 // The noun that is also a given name, in the sense the rules give it.
 constexpr std::u16string_view kBill = u"Bill";
 constexpr std::u16string_view kBills = u"Bills";
@@ -52,82 +50,87 @@ bool FlagTwoPlural(Tagging& t) {
 
 bool NeighbourRules(Tagging& t) {
   State& s = t.s;
-  if (TypedRow(t, 1701, [](const State& st) { return st.token(2) == u"will"; }, kAsNoun, 2,
-               Accept::kNoun, 0))
+  if (TypedRow(
+          t, 1701, [](const State& st) { return st.token(2) == u"will"; }, kAsNoun, 2,
+          Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1702, [&] {
-        return s.SourceIndex > 2 && InWordList(u" a an the ", Lower(s.token(-2)));
-      })) {
+  if (Rule(s, kProc, 1702,
+           [&] { return s.SourceIndex > 2 && InWordList(u" a an the ", Lower(s.token(-2))); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpAs(s, kAsModifier, Accept::kModifier))
       return t.Flag(2);
   }
   if (Rule(s, kProc, 1703, [&] { return StartsWith(s.LookupKey, u"pro-"); })) {
     if (ProWord(t)) return true;
   }
-  if (TypedRow(t, 1704, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, 2,
-               Accept::kNoun, 0))
+  if (TypedRow(
+          t, 1704, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, 2, Accept::kNoun,
+          0))
     return true;
   if (Rule(s, kProc, 1705, [&] { return s.SourceIndex > 2 && AfterSubjectPronoun(s); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(2);
   }
-  if (TypedRow(t, 1706,
-               [](const State& st) {
-                 return WordEnds(st, u"s") && st.token(1) == u" " &&
-                        InWordList(st.NumberWords, st.token(2));
-               },
-               kAsVerb, 2, Accept::kVerb, 0))
+  if (TypedRow(
+          t, 1706,
+          [](const State& st) {
+            return WordEnds(st, u"s") && st.token(1) == u" " &&
+                   InWordList(st.NumberWords, st.token(2));
+          },
+          kAsVerb, 2, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1707, [&] {
-        return Ends(s, u"0108") && InWordList(u" that which ", s.token(-2));
-      })) {
+  if (Rule(s, kProc, 1707,
+           [&] { return CodesEndWith(s, u"0108") && InWordList(u" that which ", s.token(-2)); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return FlagTwoPlural(t);
   }
-  if (TypedRow(t, 1708, [](const State& st) { return Ends(st, u"0101"); }, kAsVerb, 2,
-               Accept::kVerb, 0))
+  if (TypedRow(
+          t, 1708, [](const State& st) { return CodesEndWith(st, u"0101"); }, kAsVerb, 2,
+          Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1709, [&] {
-        return Ends(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
+        return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
                InWordList(s.CasePrepositions, s.token(2));
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return FlagTwoPlural(t);
   }
-  if (TypedRow(t, 1710,
-               [](const State& st) { return Ends(st, u"950590") && st.slot(-1) == u"to"; },
-               kAsVerb, 2, Accept::kVerb, 0))
+  if (TypedRow(
+          t, 1710,
+          [](const State& st) { return CodesEndWith(st, u"950590") && st.slot(-1) == u"to"; },
+          kAsVerb, 2, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1711, [&] {
-        return Ends(s, u"0501") && WordEnds(s, u"s") && s.mark(-3) == kMarkNumeral;
+        return CodesEndWith(s, u"0501") && WordEnds(s, u"s") && s.mark(-3) == kMarkNumeral;
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return FlagTwoPlural(t);
   }
-  if (Rule(s, kProc, 1712, [&] { return Ends(s, u"88") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 1712, [&] { return CodesEndWith(s, u"88") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) return FlagTwoPlural(t);
   }
   if (Rule(s, kProc, 1713, [&] {
-        return Ends(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
+        return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
                !s.token(-2).empty() && UpperChar(s.token(-2)[0]) == s.token(-2)[0];
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return FlagTwoPlural(t);
   }
   if (Rule(s, kProc, 1714, [&] {
-        return Ends(s, u"01") && WordEnds(s, u"s") && InWordList(u" are were ", s.token(2));
+        return CodesEndWith(s, u"01") && WordEnds(s, u"s") && InWordList(u" are were ", s.token(2));
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) return FlagTwoPlural(t);
     s.LookupKey = t.SavedKey;
   }
-  if (TypedRow(t, 1715,
-               [](const State& st) {
-                 return Ends(st, u"9801") && EndsWith(st.token(-2), u"ing");
-               },
-               kAsNoun, 0, Accept::kNoun, 0))
+  if (TypedRow(
+          t, 1715,
+          [](const State& st) {
+            return CodesEndWith(st, u"9801") && EndsWith(st.token(-2), u"ing");
+          },
+          kAsNoun, 0, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1716, [&] { return Ends(s, u"01") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 1716, [&] { return CodesEndWith(s, u"01") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) return FlagTwoPlural(t);
     s.LookupKey = t.SavedKey;
   }
-  if (TypedRow(t, 1717,
-               [](const State& st) { return Ends(st, u"0590") && st.slot(-1) == u"to"; },
-               kAsVerb, 2, Accept::kVerb, 0))
+  if (TypedRow(
+          t, 1717,
+          [](const State& st) { return CodesEndWith(st, u"0590") && st.slot(-1) == u"to"; },
+          kAsVerb, 2, Accept::kVerb, 0))
     return true;
   // "Bill" in a text about laws is a legislative proposal.
   if (Rule(s, kProc, 1718, [&] { return s.token(0) == kBill; })) {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kProc = kTagProc;
 
-bool Ends(const State& s, std::u16string_view codes) { return CodesEndWith(s, codes); }
-
 // A plural noun or verb, kept with its number.
 bool Plural(State& s, std::u16string_view wanted, Accept accept, int cut,
             std::u16string_view suffix = u"") {
@@ -27,8 +25,7 @@ bool Plural(State& s, std::u16string_view wanted, Accept accept, int cut,
 bool VerbAfterNoun(Tagging& t) {
   State& s = t.s;
   const bool context = InWordList(u" a an the ", Lower(s.token(2))) ||
-                       InWordList(s.CasePrepositions, Lower(s.token(2))) ||
-                       s.mark(-1) == kNoMark;
+                       InWordList(s.CasePrepositions, Lower(s.token(2))) || s.mark(-1) == kNoMark;
   if (FindCode(s, u"03") > 0 || !context) return false;
   return Plural(s, kAsVerb, Accept::kVerb, 1) || Plural(s, kAsNoun, Accept::kNoun, 1);
 }
@@ -37,38 +34,44 @@ bool VerbAfterNoun(Tagging& t) {
 
 bool PluralFormRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1401, [&] { return Ends(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+  if (Rule(s, kProc, 1401, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
-  if (Ends(s, u"01")) s.LookupKey = t.SavedKey;
-  if (TypedRow(t, 1402, [](const State& st) { return Ends(st, u"03") && WordEnds(st, u"d"); },
-               kAsModifier, 0, Accept::kModifier, 0) ||
-      TypedRow(t, 1403, [](const State& st) { return Ends(st, u"03") && WordEnds(st, u"d"); },
-               kAsNoun, 0, Accept::kNoun, 0))
+  if (CodesEndWith(s, u"01")) s.LookupKey = t.SavedKey;
+  if (TypedRow(
+          t, 1402, [](const State& st) { return CodesEndWith(st, u"03") && WordEnds(st, u"d"); },
+          kAsModifier, 0, Accept::kModifier, 0) ||
+      TypedRow(
+          t, 1403, [](const State& st) { return CodesEndWith(st, u"03") && WordEnds(st, u"d"); },
+          kAsNoun, 0, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1404, [&] { return Ends(s, u"07") && WordEnds(s, u"d"); })) {
+  if (Rule(s, kProc, 1404, [&] { return CodesEndWith(s, u"07") && WordEnds(s, u"d"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
       s.VerbForm = 3;
       return true;
     }
   }
-  if (TypedRow(t, 1405, [](const State& st) { return Ends(st, u"05") && WordEnds(st, u"ing"); },
-               kAsNoun, 0, Accept::kNoun, 0) ||
-      TypedRow(t, 1406,
-               [](const State& st) {
-                 return InWordList(u" and or ", st.token(2)) && WordEnds(st, u"d");
-               },
-               kAsNoun, 0, Accept::kNoun, 1) ||
-      TypedRow(t, 1407,
-               [](const State& st) { return Ends(st, u"3390") && st.slot(-1) == u"to"; },
-               kAsVerb, 0, Accept::kVerb, 0) ||
-      TypedRow(t, 1408,
-               [](const State& st) { return Ends(st, u"8890") && st.slot(-1) == u"to"; },
-               kAsVerb, 0, Accept::kVerb, 0))
+  if (TypedRow(
+          t, 1405, [](const State& st) { return CodesEndWith(st, u"05") && WordEnds(st, u"ing"); },
+          kAsNoun, 0, Accept::kNoun, 0) ||
+      TypedRow(
+          t, 1406,
+          [](const State& st) {
+            return InWordList(u" and or ", st.token(2)) && WordEnds(st, u"d");
+          },
+          kAsNoun, 0, Accept::kNoun, 1) ||
+      TypedRow(
+          t, 1407,
+          [](const State& st) { return CodesEndWith(st, u"3390") && st.slot(-1) == u"to"; },
+          kAsVerb, 0, Accept::kVerb, 0) ||
+      TypedRow(
+          t, 1408,
+          [](const State& st) { return CodesEndWith(st, u"8890") && st.slot(-1) == u"to"; },
+          kAsVerb, 0, Accept::kVerb, 0))
     return true;
-  if ((Rule(s, kProc, 1409, [&] { return Ends(s, u"0191"); }) ||
-       Rule(s, kProc, 1410, [&] { return Ends(s, u"90"); }) ||
-       Rule(s, kProc, 1411, [&] { return Ends(s, u"01") && s.token(1) == u"\" "; })) &&
+  if ((Rule(s, kProc, 1409, [&] { return CodesEndWith(s, u"0191"); }) ||
+       Rule(s, kProc, 1410, [&] { return CodesEndWith(s, u"90"); }) ||
+       Rule(s, kProc, 1411, [&] { return CodesEndWith(s, u"01") && s.token(1) == u"\" "; })) &&
       Plural(s, kAsNoun, Accept::kNoun, 0))
     return true;
   if (s.TargetIndex > 1) {
@@ -85,47 +88,50 @@ bool PluralFormRules(Tagging& t) {
   }
   if ((Rule(s, kProc, 1414,
             [&] {
-              return Ends(s, u"05") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"ly");
+              return CodesEndWith(s, u"05") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"ly");
             }) &&
        Plural(s, kAsVerb, Accept::kVerb, 1)) ||
       (Rule(s, kProc, 1415,
             [&] {
-              return Ends(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0;
+              return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0;
             }) &&
        Plural(s, kAsVerb, Accept::kAny, 1)) ||
-      (Rule(s, kProc, 1416, [&] { return Ends(s, u"03") && WordEnds(s, u"s"); }) &&
+      (Rule(s, kProc, 1416, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); }) &&
        Plural(s, kAsNoun, Accept::kAny, 1)) ||
-      (Rule(s, kProc, 1417, [&] { return Ends(s, u"03") && WordEnds(s, u"es"); }) &&
+      (Rule(s, kProc, 1417, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"es"); }) &&
        Plural(s, kAsNoun, Accept::kAny, 2)) ||
-      (Rule(s, kProc, 1418, [&] { return Ends(s, u"03") && WordEnds(s, u"ies"); }) &&
+      (Rule(s, kProc, 1418, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"ies"); }) &&
        Plural(s, kAsNoun, Accept::kAny, 3, u"y")))
     return true;
   if (Rule(s, kProc, 1419, [&] { return s.TargetIndex == 0 && WordEnds(s, u"s"); })) {
     if (Plural(s, kAsNoun, Accept::kCommonNoun, 1)) return true;
   }
-  if (Rule(s, kProc, 1420, [&] { return Ends(s, u"01") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 1420, [&] { return CodesEndWith(s, u"01") && WordEnds(s, u"s"); })) {
     if (VerbAfterNoun(t)) return true;
   }
-  if (TypedRow(t, 1421,
-               [](const State& st) {
-                 return Ends(st, u"01") && WordEnds(st, u"s") && !st.token(1).empty();
-               },
-               kAsNoun, 0, Accept::kNoun, 1))
+  if (TypedRow(
+          t, 1421,
+          [](const State& st) {
+            return CodesEndWith(st, u"01") && WordEnds(st, u"s") && !st.token(1).empty();
+          },
+          kAsNoun, 0, Accept::kNoun, 1))
     return true;
   s.PumpEvents();
-  if (TypedRow(t, 1422, [](const State& st) { return Ends(st, u"61"); }, kAsNoun, 2,
-               Accept::kNoun, 0) ||
-      TypedRow(t, 1423,
-               [](const State& st) { return Ends(st, u"01") && st.PreviousPluralFlag > 0; },
-               kAsVerb, 2, Accept::kVerb, 0))
+  if (TypedRow(
+          t, 1422, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, 2,
+          Accept::kNoun, 0) ||
+      TypedRow(
+          t, 1423,
+          [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
+          kAsVerb, 2, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1424, [&] {
-        return Ends(s, u"05") && WordEnds(s, u"s") && s.mark(-1) == kMarkNumeral;
+        return CodesEndWith(s, u"05") && WordEnds(s, u"s") && s.mark(-1) == kMarkNumeral;
       })) {
     if (Plural(s, kAsNoun, Accept::kNoun, 1)) return t.Flag(2);
   }
-  if ((Rule(s, kProc, 1425, [&] { return Ends(s, u"9001") && WordEnds(s, u"s"); }) ||
-       Rule(s, kProc, 1426, [&] { return Ends(s, u"27") && WordEnds(s, u"s"); })) &&
+  if ((Rule(s, kProc, 1425, [&] { return CodesEndWith(s, u"9001") && WordEnds(s, u"s"); }) ||
+       Rule(s, kProc, 1426, [&] { return CodesEndWith(s, u"27") && WordEnds(s, u"s"); })) &&
       Plural(s, kAsNoun, Accept::kNoun, 1))
     return t.Flag(2);
   return false;

@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char* kProc = kTagProc;
 
-bool Ends(const State& s, std::u16string_view codes) { return CodesEndWith(s, codes); }
-
 // One verb try of a series: the word as a verb with the given block cut and
 // suffix, taken only as a verb.
 struct VerbTry {
@@ -24,17 +22,13 @@ struct VerbTry {
 
 // Tries in turn until one finds the verb; the key is set to `key` before
 // each try when one is given.
-bool VerbTries(State& s, std::initializer_list<VerbTry> tries, const std::u16string* key = nullptr) {
+bool VerbTries(State& s, std::initializer_list<VerbTry> tries,
+               const std::u16string* key = nullptr) {
   for (const VerbTry& v : tries) {
     if (key != nullptr) s.LookupKey = *key;
     if (LookUpAs(s, kAsVerb, Accept::kVerb, v.cut, v.suffix)) return true;
   }
   return false;
-}
-
-void RelativeClause(State& s) {
-  s.setSlot(0, u"joka " + s.slot(0));
-  s.CurrentClass = kClassPhrase;
 }
 
 }  // namespace
@@ -59,14 +53,14 @@ bool ProgressiveRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 1503, [&] {
-        return Ends(s, u"01") && WordEnds(s, u"ing") && s.mark(-1) == kMarkPreposition;
+        return CodesEndWith(s, u"01") && WordEnds(s, u"ing") && s.mark(-1) == kMarkPreposition;
       })) {
     if (VerbTries(s, {{3, u"e"}, {3, u""}, {4, u""}})) {
       RelativeClause(s);
       return true;
     }
   }
-  if (Rule(s, kProc, 1504, [&] { return Ends(s, u"01") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 1504, [&] { return CodesEndWith(s, u"01") && WordEnds(s, u"ing"); })) {
     if (VerbTries(s, {{3, u""}, {4, u""}, {3, u"e"}})) {
       if (s.mark(-2) == kMarkPlural) {
         s.PluralFlag = 1;
@@ -77,11 +71,12 @@ bool ProgressiveRules(Tagging& t) {
     }
     s.LookupKey = t.SavedKey;
   }
-  if (TypedRow(t, 1505,
-               [](const State& st) {
-                 return WordEnds(st, u"ing") && InWordList(u" is are was were ", st.token(2));
-               },
-               kAsNoun, 0, Accept::kNoun, 0))
+  if (TypedRow(
+          t, 1505,
+          [](const State& st) {
+            return WordEnds(st, u"ing") && InWordList(u" is are was were ", st.token(2));
+          },
+          kAsNoun, 0, Accept::kNoun, 0))
     return true;
   // The Finnish perfect and conditional before an -ing word are auxiliaries.
   if (s.TargetIndex > 1 && WordEnds(s, u"ing")) {
@@ -95,7 +90,7 @@ bool ProgressiveRules(Tagging& t) {
       AppendCode(s, u"95");
     }
   }
-  if (Rule(s, kProc, 1507, [&] { return Ends(s, u"95") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 1507, [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"ing"); })) {
     const std::u16string word = Lower(s.token(0));
     if (VerbTries(s, {{3, u""}, {4, u""}, {3, u"e"}}, &word)) {
       s.VerbForm = 2;
@@ -105,8 +100,7 @@ bool ProgressiveRules(Tagging& t) {
   }
   // The -minen noun before an article takes the elative ("juoksemista").
   if (Rule(s, kProc, 1508, [&] {
-        return WordEnds(s, u"ing") && InWordList(u" a an the ", s.token(2)) &&
-               s.token(1) == u" ";
+        return WordEnds(s, u"ing") && InWordList(u" a an the ", s.token(2)) && s.token(1) == u" ";
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kVerbalNoun)) {
       const std::u16string ending = BackHarmony(s.slot(0)) ? u"mista" : u"mistä";
@@ -115,13 +109,13 @@ bool ProgressiveRules(Tagging& t) {
       return t.Flag(2);
     }
   }
-  if (Rule(s, kProc, 1509, [&] { return Ends(s, u"90") && WordEnds(s, u"ing"); })) {
-    if (LookUpAs(s, kAsModifier, Accept::kModifier) ||
-        LookUpAs(s, kAsNoun, Accept::kCommonNoun))
+  if (Rule(s, kProc, 1509, [&] { return CodesEndWith(s, u"90") && WordEnds(s, u"ing"); })) {
+    if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kCommonNoun))
       return true;
   }
-  if (TypedRow(t, 1510, [](const State& st) { return Ends(st, u"05") && WordEnds(st, u"ing"); },
-               kAsNoun, 0, Accept::kAny, 0))
+  if (TypedRow(
+          t, 1510, [](const State& st) { return CodesEndWith(st, u"05") && WordEnds(st, u"ing"); },
+          kAsNoun, 0, Accept::kAny, 0))
     return true;
   if (Rule(s, kProc, 1511, [&] { return WordEnds(s, u"iest"); })) {
     if (LookUpPlain(s, Accept::kAny, 4, u"y")) return true;
@@ -132,11 +126,9 @@ bool ProgressiveRules(Tagging& t) {
       return t.Flag(2);
     }
   }
-  return TypedRow(t, 1513,
-                  [](const State& st) {
-                    return st.SourceIndex > 2 && EndsWith(st.token(-2), u"'s");
-                  },
-                  kAsNoun, 2, Accept::kNoun, 0);
+  return TypedRow(
+      t, 1513, [](const State& st) { return st.SourceIndex > 2 && EndsWith(st.token(-2), u"'s"); },
+      kAsNoun, 2, Accept::kNoun, 0);
 }
 
 }  // namespace kelvor::entag

@@ -24,16 +24,16 @@ inline constexpr std::u16string_view kAsModifier = u":5";
 
 // Which class a rule takes from a typed lookup.
 enum class Accept {
-  kAny,          // whatever class the lookup chose
-  kVerb,         // class 3
-  kNoun,         // a class below 3
-  kCommonNoun,   // class 1
-  kModifier,     // class 5
-  kNotVerb,      // any class but 3
-  kAboveSeven,   // class 8 or more
-  kVerbalNoun,   // a translation in -minen
-  kPlural,       // a plural form
-  kSettled,      // above class 5, or a past form or participle of a verb
+  kAny,         // whatever class the lookup chose
+  kVerb,        // class 3
+  kNoun,        // a class below 3
+  kCommonNoun,  // class 1
+  kModifier,    // class 5
+  kNotVerb,     // any class but 3
+  kAboveSeven,  // class 8 or more
+  kVerbalNoun,  // a translation in -minen
+  kPlural,      // a plural form
+  kSettled,     // above class 5, or a past form or participle of a verb
 };
 
 // One call of the analysis: the flag it reports and its locals.
@@ -81,6 +81,9 @@ inline std::u16string PreviousSlot(const State& s) { return s.slot(-1); }
 // The previous source word and the next one, as typed.
 inline std::u16string PreviousToken(const State& s) { return s.token(-2); }
 inline std::u16string NextToken(const State& s) { return s.token(2); }
+// The -ing verb in the word's slot after a noun opens a relative clause
+// ("joka" + verb), class 8.
+void RelativeClause(State& s);
 // A Finnish word whose endings take back vowels: it holds a, o or u. (The
 // vowel harmony of the endings written here; ä, ö, y and e, i words take
 // front endings.)

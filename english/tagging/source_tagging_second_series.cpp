@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kProc = kTagProc;
 
-bool Ends(const State& s, std::u16string_view codes) { return CodesEndWith(s, codes); }
-
 // A modifier, else a noun, each taken only with its own class.
 bool ModifierThenNoun(State& s) {
   return LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun);
@@ -29,48 +27,49 @@ bool AfterArticle(const State& s) {
 
 bool SecondSeriesRules(Tagging& t) {
   State& s = t.s;
-  if (TypedRow(t, 1301,
-               [](const State& st) { return Ends(st, u"01") && st.PreviousPluralFlag > 0; },
-               kAsVerb, 0, Accept::kVerb, 0))
+  if (TypedRow(
+          t, 1301,
+          [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
+          kAsVerb, 0, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1302, [&] {
-        return Ends(s, u"90") && WordEnds(s, u"s") && s.token(-1) != u" ";
-      })) {
+  if (Rule(s, kProc, 1302,
+           [&] { return CodesEndWith(s, u"90") && WordEnds(s, u"s") && s.token(-1) != u" "; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
       s.PluralFlag = 1;
       return true;
     }
   }
   if (Rule(s, kProc, 1303, [&] {
-        return Ends(s, u"01") && WordEnds(s, u"s") && s.mark(-1) == kMarkGenitive;
+        return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.mark(-1) == kMarkGenitive;
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (TypedRow(t, 1304,
-               [](const State& st) {
-                 return Ends(st, u"01") && st.PreviousClass == kClassModifier &&
-                        WordEnds(st, u"s");
-               },
-               kAsNoun, 0, Accept::kNoun, 0))
+  if (TypedRow(
+          t, 1304,
+          [](const State& st) {
+            return CodesEndWith(st, u"01") && st.PreviousClass == kClassModifier &&
+                   WordEnds(st, u"s");
+          },
+          kAsNoun, 0, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1305, [&] { return Ends(s, u"95") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 1305, [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 1306, [&] { return s.TargetIndex == 0; }) ||
-      Rule(s, kProc, 1307, [&] {
-        return Ends(s, u"08") && EndsWith(s.token(-2), u"ing") && EndsWith(s.slot(-1), u"massa");
+  if (Rule(s, kProc, 1306, [&] { return s.TargetIndex == 0; }) || Rule(s, kProc, 1307, [&] {
+        return CodesEndWith(s, u"08") && EndsWith(s.token(-2), u"ing") &&
+               EndsWith(s.slot(-1), u"massa");
       })) {
     if (ModifierThenNoun(s)) return true;
   }
-  if (TypedRow(t, 1308,
-               [](const State& st) { return st.token(2) == u"of" && WordEnds(st, u"ing"); },
-               kAsNoun, 0, Accept::kNoun, 0))
+  if (TypedRow(
+          t, 1308, [](const State& st) { return st.token(2) == u"of" && WordEnds(st, u"ing"); },
+          kAsNoun, 0, Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1309, [&] {
         return WordEnds(s, u"ing") &&
@@ -81,15 +80,17 @@ bool SecondSeriesRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1310, [&] { return Ends(s, u"01") && EndsWith(s.token(-2), u"'s"); })) {
+  if (Rule(s, kProc, 1310,
+           [&] { return CodesEndWith(s, u"01") && EndsWith(s.token(-2), u"'s"); })) {
     if (ModifierThenNoun(s)) return true;
   }
-  if (TypedRow(t, 1311,
-               [](const State& st) {
-                 return Ends(st, u"90") && InWordList(u" a an the ", st.token(2)) &&
-                        st.slot(-1) == u"to";
-               },
-               kAsVerb, 0, Accept::kVerb, 0))
+  if (TypedRow(
+          t, 1311,
+          [](const State& st) {
+            return CodesEndWith(st, u"90") && InWordList(u" a an the ", st.token(2)) &&
+                   st.slot(-1) == u"to";
+          },
+          kAsVerb, 0, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1312, [&] {
         return s.CodeString == u"01" && s.PreviousPluralFlag == 0 && WordEnds(s, u"s");
@@ -101,7 +102,7 @@ bool SecondSeriesRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 1313, [&] {
-        return Ends(s, u"01") && WordEnds(s, u"s") &&
+        return CodesEndWith(s, u"01") && WordEnds(s, u"s") &&
                (s.token(2) == u"about" || InWordList(s.CasePrepositions, s.token(2)));
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
@@ -112,51 +113,59 @@ bool SecondSeriesRules(Tagging& t) {
   if (Rule(s, kProc, 1314, [&] { return AfterArticle(s); })) {
     if (ModifierThenNoun(s)) return true;
   }
-  if (TypedRow(t, 1315, [](const State& st) { return Ends(st, u"9533"); }, kAsNoun, 0,
-               Accept::kNoun, 0) ||
-      TypedRow(t, 1316,
-               [](const State& st) {
-                 return !st.TypedWord.empty() && LowerChar(st.TypedWord[0]) == st.TypedWord[0] &&
-                        st.TargetIndex > 2 && EndsWith(st.slot(-1), u" ja") &&
-                        BeginsWithCapital(st.slot(-1));
-               },
-               kAsVerb, 0, Accept::kVerb, 0) ||
-      TypedRow(t, 1317,
-               [](const State& st) {
-                 return Ends(st, u"01") && FindCode(st, u"03") == 0 && WordEnds(st, u"s");
-               },
-               kAsVerb, 0, Accept::kVerb, 0))
+  if (TypedRow(
+          t, 1315, [](const State& st) { return CodesEndWith(st, u"9533"); }, kAsNoun, 0,
+          Accept::kNoun, 0) ||
+      TypedRow(
+          t, 1316,
+          [](const State& st) {
+            return !st.TypedWord.empty() && LowerChar(st.TypedWord[0]) == st.TypedWord[0] &&
+                   st.TargetIndex > 2 && EndsWith(st.slot(-1), u" ja") &&
+                   BeginsWithCapital(st.slot(-1));
+          },
+          kAsVerb, 0, Accept::kVerb, 0) ||
+      TypedRow(
+          t, 1317,
+          [](const State& st) {
+            return CodesEndWith(st, u"01") && FindCode(st, u"03") == 0 && WordEnds(st, u"s");
+          },
+          kAsVerb, 0, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1318, [&] { return AfterArticle(s); })) {
     if (ModifierThenNoun(s)) return true;
   }
-  if (Rule(s, kProc, 1319, [&] { return Ends(s, u"01") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 1319, [&] { return CodesEndWith(s, u"01") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
-      s.setSlot(0, u"joka " + s.slot(0));
-      s.CurrentClass = kClassPhrase;
+      RelativeClause(s);
       return true;
     }
   }
-  if (TypedRow(t, 1320, [](const State& st) { return WordEnds(st, u"ly"); }, kAsModifier, 0,
-               Accept::kModifier, 0) ||
-      TypedRow(t, 1321, [](const State& st) { return Ends(st, u"29"); }, kAsVerb, 0,
-               Accept::kVerb, 0) ||
-      TypedRow(t, 1322,
-               [](const State& st) { return Ends(st, u"0190") && st.slot(-1) == u"to"; },
-               kAsVerb, 0, Accept::kVerb, 0) ||
-      TypedRow(t, 1323, [](const State& st) { return Ends(st, u"91"); }, kAsNoun, 0,
-               Accept::kNoun, 0) ||
-      TypedRow(t, 1324,
-               [](const State& st) {
-                 return Ends(st, u"01") && WordEnds(st, u"s") && st.mark(-1) == kNoMark;
-               },
-               kAsVerb, 0, Accept::kAny, 0) ||
-      TypedRow(t, 1325,
-               [](const State& st) {
-                 return Ends(st, u"8890") && st.slot(-1) == u"to" &&
-                        st.mark(-3) == kMarkPreposition;
-               },
-               kAsVerb, 0, Accept::kVerb, 0))
+  if (TypedRow(
+          t, 1320, [](const State& st) { return WordEnds(st, u"ly"); }, kAsModifier, 0,
+          Accept::kModifier, 0) ||
+      TypedRow(
+          t, 1321, [](const State& st) { return CodesEndWith(st, u"29"); }, kAsVerb, 0,
+          Accept::kVerb, 0) ||
+      TypedRow(
+          t, 1322,
+          [](const State& st) { return CodesEndWith(st, u"0190") && st.slot(-1) == u"to"; },
+          kAsVerb, 0, Accept::kVerb, 0) ||
+      TypedRow(
+          t, 1323, [](const State& st) { return CodesEndWith(st, u"91"); }, kAsNoun, 0,
+          Accept::kNoun, 0) ||
+      TypedRow(
+          t, 1324,
+          [](const State& st) {
+            return CodesEndWith(st, u"01") && WordEnds(st, u"s") && st.mark(-1) == kNoMark;
+          },
+          kAsVerb, 0, Accept::kAny, 0) ||
+      TypedRow(
+          t, 1325,
+          [](const State& st) {
+            return CodesEndWith(st, u"8890") && st.slot(-1) == u"to" &&
+                   st.mark(-3) == kMarkPreposition;
+          },
+          kAsVerb, 0, Accept::kVerb, 0))
     return true;
   // The plurals in -men and -ves.
   if (Rule(s, kProc, 1326, [&] { return WordEnds(s, u"men"); })) {

@@ -1,6 +1,8 @@
 // The English source-word analysis on a small dictionary: the reading each
 // context chooses, the fixed words, and that a refused candidate leaves no
 // trace.
+#include "english/tagging/source_tagging.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "driver/state/codes.h"
-#include "english/tagging/source_tagging.h"
 #include "english/tagging/source_tagging_rules.h"
 #include "tests/english/english_sentence.h"
 #include "tests/support/lexicon_fixture.h"
@@ -40,7 +41,7 @@ class SourceTaggingTest : public ::testing::Test {
     s.IrregularVerbList = u"*go#went,gone%*strike#struck,struck%";
   }
 
-public:
+ public:
   // The sentence with `previous` output words before the current one (slots
   // 1, 3, ...), their codes and the previous word's class and number.
   void Sentence(const std::vector<std::u16string>& words, int current,
@@ -103,20 +104,74 @@ TEST_F(SourceTaggingTest, FixedWordsAndForms) {
   CheckCases(
       *this, s,
       {
-          {"including", {u"they", u"came", u"including", u"John"}, 3, {u"he", u"tulla"}, u"2903",
-           3, 0, "mukaan lukien", 8, 0, 0},
+          {"including",
+           {u"they", u"came", u"including", u"John"},
+           3,
+           {u"he", u"tulla"},
+           u"2903",
+           3,
+           0,
+           "mukaan lukien",
+           8,
+           0,
+           0},
           {"number with -aged", {u"40-aged", u"men"}, 1, {}, u"", 0, 0, "40-vuotiaat", 8, 0, 0},
-          {"base after a modifier", {u"green", u"base"}, 2, {u"vihreä"}, u"05", 5, 0, "tukikohta",
-           1, 0, 0},
-          {"bases after a modifier", {u"green", u"bases"}, 2, {u"vihreä"}, u"05", 5, 0,
-           "tukikohta", 1, 0, 1},
-          {"and inside a sentence", {u"apple", u"and", u"house"}, 2, {u"omena"}, u"01", 1, 0, "ja",
-           8, 0, 0},
-          {"or inside a sentence", {u"apple", u"or", u"house"}, 2, {u"omena"}, u"01", 1, 0, "tai",
-           8, 0, 0},
+          {"base after a modifier",
+           {u"green", u"base"},
+           2,
+           {u"vihreä"},
+           u"05",
+           5,
+           0,
+           "tukikohta",
+           1,
+           0,
+           0},
+          {"bases after a modifier",
+           {u"green", u"bases"},
+           2,
+           {u"vihreä"},
+           u"05",
+           5,
+           0,
+           "tukikohta",
+           1,
+           0,
+           1},
+          {"and inside a sentence",
+           {u"apple", u"and", u"house"},
+           2,
+           {u"omena"},
+           u"01",
+           1,
+           0,
+           "ja",
+           8,
+           0,
+           0},
+          {"or inside a sentence",
+           {u"apple", u"or", u"house"},
+           2,
+           {u"omena"},
+           u"01",
+           1,
+           0,
+           "tai",
+           8,
+           0,
+           0},
           {"so", {u"so", u"we", u"go"}, 1, {}, u"", 0, 0, "niin", 8, 0, 0},
-          {"scared", {u"he", u"was", u"scared"}, 3, {u"hän", u"oli"}, u"2995", 95, 0,
-           "peloissaan", 8, 0, 0},
+          {"scared",
+           {u"he", u"was", u"scared"},
+           3,
+           {u"hän", u"oli"},
+           u"2995",
+           95,
+           0,
+           "peloissaan",
+           8,
+           0,
+           0},
           {"watch opening a sentence", {u"watch", u"birds"}, 1, {}, u"", 0, 0, "katsoa", 3, 0, 0},
           {"struck", {u"it", u"struck"}, 2, {u"se"}, u"29", 29, 0, "iskeä", 3, 2, 0},
       });
@@ -133,10 +188,28 @@ TEST_F(SourceTaggingTest, ReadingsChosenByContext) {
           // An irregular past form through its base form.
           {"went", {u"we", u"went", u"home"}, 2, {u"me"}, u"29", 29, 0, "mennä", 3, 2, 0},
           // "will" gives no slot: the verb after it is the word.
-          {"will before its verb", {u"man", u"will", u"go"}, 2, {u"mies"}, u"01", 1, 0, "mennä", 3,
-           2, 0},
+          {"will before its verb",
+           {u"man", u"will", u"go"},
+           2,
+           {u"mies"},
+           u"01",
+           1,
+           0,
+           "mennä",
+           3,
+           2,
+           0},
           // An -ing verb right after a noun opens a relative clause.
-          {"relative -ing", {u"man", u"walking"}, 2, {u"mies"}, u"01", 1, 0, "joka kävellä", 8, 2,
+          {"relative -ing",
+           {u"man", u"walking"},
+           2,
+           {u"mies"},
+           u"01",
+           1,
+           0,
+           "joka kävellä",
+           8,
+           2,
            0},
           // A word the dictionary lacks is left to the dispatcher.
           {"unknown word", {u"zyxwv", u"is"}, 1, {}, u"", 0, 0, "", 0, 0, 0},
