@@ -1,11 +1,147 @@
+// The English source-word analysis: its rule groups in order, then the second
+// procedure when none of them finished the word.
 #include "english/tagging/source_tagging.h"
+
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "english/lookup/lookup_helpers.h"
+#include "english/tagging/source_tagging_rules.h"
+#include "lexicon/lookup.h"
 
 namespace kelvor {
 
-// Until the tagging is built it finds nothing.
-void TagEnglishSourceWord(State& s, int& RuleFiredFlag) {
-  RuleFiredFlag = 0;
+namespace entag {
+
+namespace {
+
+bool Accepted(const State& s, Accept accept) {
+  if (s.FoundFlag <= 0) return false;
+  switch (accept) {
+    case Accept::kAny:
+      return true;
+    case Accept::kVerb:
+      return s.CurrentClass == 3;
+    case Accept::kNoun:
+      return s.CurrentClass < 3;
+    case Accept::kCommonNoun:
+      return s.CurrentClass == 1;
+    case Accept::kModifier:
+      return s.CurrentClass == 5;
+    case Accept::kNotVerb:
+      return s.CurrentClass != 3;
+    case Accept::kAboveSeven:
+      return s.CurrentClass > 7;
+    case Accept::kVerbalNoun:
+      return EndsWith(s.slot(0), u"minen");
+    case Accept::kPlural:
+      return s.PluralFlag > 0;
+    case Accept::kSettled:
+      return s.CurrentClass > 5 || (s.CurrentClass == 3 && s.VerbForm > 0);
+  }
+  return false;
+}
+
+// Runs one lookup as a trial: kept when accepted, otherwise undone along with
+// what the lookup changed beyond the trial's own state.
+template <typename LookUp>
+bool Tried(State& s, Accept accept, LookUp&& look_up) {
+  Trial trial(s);
+  const std::u16string key = s.LookupKey;
+  const int ing_form = s.IngFormFlag;
   s.FoundFlag = 0;
+  look_up();
+  if (Accepted(s, accept)) return true;
+  if (s.FoundFlag > 0) {
+    trial.Undo();
+    s.LookupKey = key;
+    s.IngFormFlag = ing_form;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool LookUpAs(State& s, std::u16string_view wanted, Accept accept, int cut,
+              std::u16string_view suffix) {
+  return Tried(s, accept, [&] {
+    std::u16string reading(wanted);
+    StripEnglishInflection(s, reading, cut, std::u16string(suffix));
+  });
+}
+
+bool LookUpPlain(State& s, Accept accept, int cut, std::u16string_view ending) {
+  return Tried(s, accept, [&] { LookUpWord(s, cut, std::u16string(ending)); });
+}
+
+void AppendWord(State& s, std::u16string_view text, int cls) {
+  s.FoundFlag = 1;
+  s.appendSlot(text);
+  s.CurrentClass = cls;
+}
+
+bool TypedRow(Tagging& t, int number, bool (*when)(const State&), std::u16string_view wanted,
+              int flag, Accept accept, int cut) {
+  State& s = t.s;
+  if (!Rule(s, kTagProc, number, [&] { return when(s); })) return false;
+  if (!LookUpAs(s, wanted, accept, cut)) return false;
+  return flag == 0 ? true : t.Flag(flag);
+}
+
+void RelativeClause(State& s) {
+  s.setSlot(0, u"joka " + s.slot(0));
+  s.CurrentClass = kClassPhrase;
+}
+
+bool BackHarmony(std::u16string_view word) {
+  for (const char16_t c : Lower(word))
+    if (c == u'a' || c == u'o' || c == u'u') return true;
+  return false;
+}
+
+bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
+
+}  // namespace entag
+
+namespace {
+
+// The rule groups in order; true when one of them finished the word.
+bool RunGroups(entag::Tagging& t) {
+  using namespace entag;
+  return EntryRules(t) || NameAndIrregularVerbRules(t) || ArticleAndAuxiliaryRules(t) ||
+         ModalAndBeRules(t) || RelativeAndMarkRules(t) || PreviousCodeRules(t) ||
+         ConjunctionAndHyphenRules(t) || AdverbAndNumberRules(t) || IngFormRules(t) ||
+         PreviousWordRules(t) || PossessiveAndFixedWordRules(t) || FirstSeriesRules(t) ||
+         SecondSeriesRules(t) || PluralFormRules(t) || ProgressiveRules(t) || BeFormRules(t) ||
+         NeighbourRules(t) || PrepositionAndPhraseRules(t);
+}
+
+}  // namespace
+
+void TagEnglishSourceWord(State& s, int& RuleFiredFlag) {
+  s.PumpEvents();
+  // What the rules may rewrite on the way (the source words, the key, the
+  // marks of the coming slot): put back when the word is not found, so the
+  // dispatcher goes on with the word as it came.
+  const int source_index = s.SourceIndex;
+  const int coming_slot = s.TargetIndex + 1;
+  const std::u16string key = s.LookupKey;
+  const std::u16string typed = s.TypedWord;
+  std::u16string tokens[3];
+  for (int k = 0; k < 3; ++k) tokens[k] = s.tokenAt(source_index + k);
+  const std::u16string mark = GetMarkAt(s, coming_slot);
+  const int genitive = s.genitiveAt(coming_slot);
+  entag::Tagging t{s, RuleFiredFlag, 0, {}, 0};
+  if (!RunGroups(t)) TagEnglishSourceWord2(s, RuleFiredFlag);
+  if (s.FoundFlag > 0) return;
+  s.SourceIndex = source_index;
+  for (int k = 0; k < 3; ++k) s.setTokenAt(source_index + k, tokens[k]);
+  if (s.TargetIndex + 1 == coming_slot) {
+    SetMarkAt(s, coming_slot, mark);
+    s.setGenitiveAt(coming_slot, genitive);
+  }
+  s.LookupKey = key;
+  s.TypedWord = typed;
 }
 
 }  // namespace kelvor

@@ -6,8 +6,11 @@
 namespace kelvor {
 
 // Normalises the English source word in LookupKey (hyphens, plural, possessive,
-// irregular verbs, -ing after certain codes) and looks it up; on success one
-// new output slot, FoundFlag above 0 and CurrentClass set. Writes its flag.
+// irregular verbs) and chooses its reading from the words around it; on
+// success one new output slot, FoundFlag above 0 and CurrentClass set. A rule
+// that finishes the word may set the flag (2, a few 1); nothing clears it.
 void TagEnglishSourceWord(State& s, int& RuleFiredFlag);
+// The second half of the analysis, run when the first finished nothing.
+void TagEnglishSourceWord2(State& s, int& RuleFiredFlag);
 
 }  // namespace kelvor

@@ -1,0 +1,283 @@
+// Readings chosen by the words around the word: a verb before an article or
+// after "who", a modifier or noun after an article, continuous forms after
+// an auxiliary, plural nouns in a row; then the readings that a Finnish modal
+// or auxiliary already in the output, a form of "be", a possessive or a
+// preposition call for.
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/tagging/source_tagging_rules.h"
+
+namespace kelvor::entag {
+
+namespace {
+
+constexpr const char* kProc = kTagProc;
+
+bool Before(const State& s, std::u16string_view list) { return InWordList(list, s.token(2)); }
+bool After(const State& s, std::u16string_view list) {
+  return s.SourceIndex > 2 && InWordList(list, s.token(-2));
+}
+
+// The continuous form after an auxiliary: after "was"/"were" the verb takes
+// the auxiliary's slot as one past-tense verb; after "am"/"is"/"are" both
+// slots stay.
+bool ContinuousForm(Tagging& t) {
+  State& s = t.s;
+  if (InWordList(u" was were ", s.token(-2))) {
+    if (!LookUpAs(s, kAsVerb, Accept::kAny, 3)) return false;
+    s.setSlot(-2, s.slot(0));
+    s.TargetIndex -= 2;
+    DropLastCode(s);
+    s.VerbForm = 1;
+    s.IngFormFlag = 0;
+    return t.Flag(2);
+  }
+  if (InWordList(u" am is are ", s.token(-2)) && LookUpAs(s, kAsVerb, Accept::kAny, 3)) {
+    s.IngFormFlag = 0;
+    return t.Flag(2);
+  }
+  return false;
+}
+
+// A modifier, else the verb stem of an -ing form.
+bool ModifierOrIngStem(Tagging& t) {
+  State& s = t.s;
+  if (LookUpAs(s, kAsModifier)) return true;
+  if (!WordEnds(s, u"ing")) return false;
+  if (LookUpPlain(s, Accept::kVerb, 3) || LookUpPlain(s, Accept::kVerb, 3, u"e")) return t.Flag(2);
+  return false;
+}
+
+}  // namespace
+
+bool ArticleAndAuxiliaryRules(Tagging& t) {
+  State& s = t.s;
+  if (TypedRow(
+          t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb, 2,
+          Accept::kAny, 0))
+    return true;
+  if (Rule(s, kProc, 302, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; })) {
+    if (LookUpAs(s, kAsVerb, Accept::kAny, 3)) {
+      s.IngFormFlag = 1;
+      return true;
+    }
+  }
+  if ((TypedRow(
+           t, 303,
+           [](const State& st) { return st.TargetIndex > 1 && Contains(st.slot(-1), u" ja "); },
+           kAsVerb, 0, Accept::kAny, 0) ||
+       TypedRow(
+           t, 304,
+           [](const State& st) { return EndsWith(st.TypedWord, u"ing") && After(st, u" is are "); },
+           kAsVerb, 0, Accept::kAny, 3) ||
+       TypedRow(
+           t, 305, [](const State& st) { return st.SourceIndex > 2 && st.token(-2) == u"to be"; },
+           kAsNoun, 0, Accept::kAny, 0) ||
+       TypedRow(
+           t, 306,
+           [](const State& st) {
+             return EndsWith(st.TypedWord, u"ing") && After(st, u" a an the some any ");
+           },
+           kAsModifier, 0, Accept::kAny, 0) ||
+       TypedRow(
+           t, 307, [](const State& st) { return After(st, u" who "); }, kAsVerb, 0, Accept::kAny,
+           0)))
+    return true;
+  if (Rule(s, kProc, 308, [&] { return After(s, u" who "); })) {
+    if (LookUpAs(s, kAsVerb, Accept::kAny, 1)) {
+      s.PluralFlag = 1;
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 309, [&] { return After(s, u" a an the "); })) {
+    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return true;
+  }
+  // A verbal noun in -minen before an article stands for a Finnish
+  // postposition phrase.
+  if (Rule(s, kProc, 312, [&] { return Before(s, u" a an the "); })) {
+    if (LookUpAs(s, kAsNoun, Accept::kVerbalNoun)) {
+      s.CurrentClass = kClassFinnishPostposition;
+      return true;
+    }
+  }
+  const bool plural_after_noun = CodesEndWith(s, u"01") && WordEnds(s, u"s");
+  if (Rule(s, kProc, 313, [&] { return plural_after_noun && s.PreviousPluralFlag > 0; })) {
+    if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {
+      s.setSlot(-1, u", ");
+      s.PluralFlag = 1;
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 314, [&] { return plural_after_noun && s.PreviousClass == kClassModifier; })) {
+    if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {
+      s.PluralFlag = 1;
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 315, [&] { return plural_after_noun && s.PreviousPluralFlag == 0; })) {
+    if (LookUpAs(s, kAsVerb, Accept::kAny, 1)) {
+      s.PluralFlag = 1;
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 316, [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"ing"); })) {
+    if (ContinuousForm(t)) return true;
+  }
+  if (Rule(s, kProc, 317,
+           [&] { return CodesEndWith(s, u"95") && Before(s, u" is are was were "); })) {
+    if (LookUpAs(s, kAsNoun, Accept::kVerbalNoun)) return true;
+  }
+  if (Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
+    if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return t.Flag(1);
+  }
+  if (Rule(s, kProc, 319,
+           [&] { return CodesEndWith(s, u"95") || Before(s, u" a an the some any "); })) {
+    if (ModifierOrIngStem(t)) return true;
+  }
+  if ((TypedRow(
+           t, 320, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, 2, Accept::kAny,
+           0) ||
+       TypedRow(
+           t, 321, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, 2,
+           Accept::kAny, 0)))
+    return true;
+  // "base" after a modifier is the military base.
+  if (Rule(s, kProc, 322,
+           [&] { return CodesEndWith(s, u"05") && InWordList(u" base bases ", s.LookupKey); })) {
+    AppendWord(s, u"tukikohta", kClassNoun);
+    if (s.LookupKey == u"bases") s.PluralFlag = 1;
+    return true;
+  }
+  return false;
+}
+
+bool ModalAndBeRules(Tagging& t) {
+  State& s = t.s;
+  if ((TypedRow(
+           t, 401, [](const State& st) { return st.SourceIndex > 2 && st.token(-2) == u"of"; },
+           kAsNoun, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 403, [](const State& st) { return st.SourceIndex > 2 && st.token(-2) == u"will"; },
+           kAsVerb, 2, Accept::kAny, 0)))
+    return true;
+  if (Rule(s, kProc, 402, [&] { return s.SourceIndex > 2 && s.token(-2) == u"is"; })) {
+    if (LookUpPlain(s)) return t.Flag(2);
+  }
+  if (s.TargetIndex > 1 &&
+      (TypedRow(
+           t, 404,
+           [](const State& st) { return InWordList(u" täytyä täytyy pakko ", Lower(st.slot(-1))); },
+           kAsVerb, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 405, [](const State& st) { return EndsWith(st.slot(-1), u" täytyä"); }, kAsVerb, 2,
+           Accept::kAny, 0) ||
+       TypedRow(
+           t, 406, [](const State& st) { return EndsWith(st.slot(-1), u" täytyy"); }, kAsVerb, 2,
+           Accept::kAny, 0) ||
+       TypedRow(
+           t, 407, [](const State& st) { return EndsWith(st.slot(-1), u" pakko"); }, kAsVerb, 2,
+           Accept::kAny, 0)))
+    return true;
+  if ((TypedRow(
+           t, 408,
+           [](const State& st) {
+             return WordEnds(st, u"s") && st.SourceIndex > 2 && Lower(st.token(-2)) == u"this";
+           },
+           kAsVerb, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 409,
+           [](const State& st) { return WordEnds(st, u"ing") && After(st, u" is am are "); },
+           kAsVerb, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 410, [](const State& st) { return WordEnds(st, u"ing") && After(st, u" becoming "); },
+           kAsModifier, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 411,
+           [](const State& st) { return st.TargetIndex > 1 && BeginsWithCapital(st.TypedWord); },
+           kAsNoun, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 412,
+           [](const State& st) { return st.TargetIndex > 1 && EndsWith(st.slot(-1), u"voisi"); },
+           kAsVerb, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 413,
+           [](const State& st) { return st.TargetIndex > 1 && EndsWith(st.slot(-1), u"on pakko"); },
+           kAsVerb, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 414,
+           [](const State& st) {
+             return WordEnds(st, u"ing") && st.TargetIndex > 1 && st.slot(-1) == u"ei ole";
+           },
+           kAsVerb, 2, Accept::kAny, 0)))
+    return true;
+  // The word after an object pronoun is settled here, found or not.
+  if (Rule(s, kProc, 415, [&] {
+        return CodesEndWith(s, u"0388") && InWordList(u" me us them him ", s.token(-2));
+      })) {
+    LookUpAs(s, kAsNoun);
+    return t.Flag(2);
+  }
+  const bool after_olla = CodesEndWith(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla";
+  // The -ing verb takes the place of "olla".
+  if (Rule(s, kProc, 416, [&] { return after_olla && WordEnds(s, u"ing"); })) {
+    if (LookUpAs(s, kAsVerb)) {
+      s.setSlot(-2, s.slot(0));
+      s.TargetIndex -= 2;
+      DropLastCode(s);
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 417, [&] { return after_olla && WordEnds(s, u"d"); })) {
+    if (LookUpAs(s, kAsVerb)) {
+      s.setSlot(-2, u"on");
+      s.VerbForm = 1;
+      return t.Flag(2);
+    }
+  }
+  if ((TypedRow(
+           t, 418,
+           [](const State& st) {
+             return st.TargetIndex > 1 && InWordList(u" is are am was were be been ", st.token(-2));
+           },
+           kAsModifier, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 419,
+           [](const State& st) {
+             return CodesEndWith(st, u"01") && IsQuestion(st) && Lower(st.slotAt(1)) == u"tehdä";
+           },
+           kAsVerb, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 420,
+           [](const State& st) {
+             return CodesEndWith(st, u"01") && !WordEnds(st, u"s") && !IsQuestion(st) &&
+                    st.PreviousPluralFlag == 0;
+           },
+           kAsNoun, 2, Accept::kAny, 0)))
+    return true;
+  if (Rule(s, kProc, 421,
+           [&] { return CodesEndWith(s, u"90") && InWordList(u" a an the ", s.token(-2)); })) {
+    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.Flag(2);
+  }
+  if (s.TargetIndex <= 1) return false;
+  if (Rule(s, kProc, 423, [&] { return InWordList(u" as ", s.token(-2)); })) {
+    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.Flag(2);
+  }
+  return (TypedRow(
+              t, 425, [](const State& st) { return EndsWith(st.token(-2), u"'s"); }, kAsNoun, 2,
+              Accept::kAny, 0) ||
+          TypedRow(
+              t, 426, [](const State& st) { return EndsWith(st.token(-2), u"s'"); }, kAsNoun, 2,
+              Accept::kAny, 0) ||
+          TypedRow(
+              t, 427,
+              [](const State& st) {
+                return !WordEnds(st, u"s") && st.PreviousPluralFlag == 0 &&
+                       IsNounClass(st.PreviousClass);
+              },
+              kAsNoun, 2, Accept::kAny, 0) ||
+          TypedRow(
+              t, 428, [](const State& st) { return st.PreviousClass == kClassModifier; }, kAsNoun,
+              2, Accept::kAny, 0));
+}
+
+}  // namespace kelvor::entag

@@ -1,0 +1,165 @@
+// Conjunctions, "Plains", readings by the source word before the word, and
+// hyphenated words translated part by part; then the readings after adverbs,
+// numbers, prepositions and auxiliaries.
+#include "core/word_list.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "english/analyse_english_word_form.h"
+#include "english/tagging/source_tagging_rules.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor::entag {
+
+namespace {
+
+constexpr const char* kProc = kTagProc;
+
+// The adjective suffix for an English "-like", in the harmony of the word it
+// follows.
+std::u16string LikeSuffix(std::u16string_view word) {
+  return BackHarmony(word) ? u"mainen" : u"mäinen";
+}
+
+// The two parts of a hyphenated word looked up one by one and joined into one
+// slot; nothing stays when the second part is found nowhere.
+bool HyphenatedParts(Tagging& t) {
+  State& s = t.s;
+  if (LookUpPlain(s)) return true;
+  if (WordEnds(s, u"s") && LookUpPlain(s, Accept::kAny, 1)) {
+    s.PluralFlag = 1;
+    return true;
+  }
+  Trial whole(s);
+  t.SavedKey = s.LookupKey;
+  s.LookupKey = Left(t.SavedKey, t.HyphenPosition - 1);
+  if (!LookUpAs(s, kAsNoun)) AppendWord(s, Left(s.TypedWord, t.HyphenPosition - 1), s.CurrentClass);
+  s.LookupKey = Right(t.SavedKey, Len(t.SavedKey) - t.HyphenPosition);
+  s.FoundFlag = 0;
+  if (s.LookupKey == u"like") {
+    AppendWord(s, LikeSuffix(s.slot(0)), s.CurrentClass);
+  } else {
+    LookUpAs(s, kAsNoun);
+    if (s.FoundFlag == 0) LookUpPlain(s);
+    if (s.FoundFlag == 0) AnalyseEnglishWordForm(s);
+  }
+  if (s.FoundFlag > 0) {
+    s.setSlot(-1, s.slot(-1) + u"-" + s.slot(0));
+    s.TargetIndex -= 1;
+    s.setGenitive(0, s.genitive(1));
+    return true;
+  }
+  whole.Undo();
+  s.LookupKey = Lower(s.token(0));
+  return false;
+}
+
+}  // namespace
+
+bool ConjunctionAndHyphenRules(Tagging& t) {
+  State& s = t.s;
+  if (s.SourceIndex > 2) {
+    if (Rule(s, kProc, 701, [&] { return s.token(-2) == u"people"; })) s.PreviousPluralFlag = 1;
+    for (const auto& [rule, word, text, cls] : {std::tuple{702, u"Plains", u"Plains", kClassNoun},
+                                                std::tuple{703, u"and", u"ja", kClassPhrase},
+                                                std::tuple{704, u"or", u"tai", kClassPhrase}}) {
+      if (Rule(s, kProc, rule, [&, word = word] { return s.token(0) == word; })) {
+        AppendWord(s, text, cls);
+        return true;
+      }
+    }
+    if (Rule(s, kProc, 705, [&] { return InWordList(u" will ", Lower(s.token(-2))); })) {
+      if (LookUpAs(s, kAsVerb)) return true;
+    }
+    if (Rule(s, kProc, 706, [&] { return InWordList(u" a an the ", Lower(s.token(-2))); })) {
+      if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return true;
+    }
+    if (Rule(s, kProc, 707,
+             [&] { return InWordList(u" i you we they he she it ", Lower(s.token(-2))); })) {
+      if (LookUpAs(s, kAsVerb)) return true;
+    }
+    if (Rule(s, kProc, 708, [&] { return BeginsWithCapital(s.TypedWord); })) {
+      if (LookUpAs(s, kAsNoun)) return true;
+    }
+  }
+  t.HyphenPosition = static_cast<int>(Find(s.LookupKey, u"-"));
+  if (Rule(s, kProc, 709, [&] { return t.HyphenPosition > 0; })) {
+    if (HyphenatedParts(t)) return true;
+  }
+  return false;
+}
+
+bool AdverbAndNumberRules(Tagging& t) {
+  State& s = t.s;
+  if ((TypedRow(
+           t, 801,
+           [](const State& st) {
+             return st.SourceIndex > 2 && st.PreviousClass == kClassModifier &&
+                    EndsWith(st.token(-2), u"ly");
+           },
+           kAsVerb, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 802,
+           [](const State& st) {
+             return CodesEndWith(st, u"05") && EndsWith(st.slot(-1), u"sesti");
+           },
+           kAsVerb, 2, Accept::kAny, 0) ||
+       TypedRow(
+           t, 803, [](const State& st) { return CodesEndWith(st, u"01") && !WordEnds(st, u"s"); },
+           kAsNoun, 2, Accept::kAny, 0)))
+    return true;
+  if (Rule(
+          s, kProc, 804,
+          [&] { return CodesEndWith(s, u"05") && InWordList(s.NumberWords, Lower(s.slot(-1))); }) ||
+      Rule(s, kProc, 805, [&] {
+        return (CodesEndWith(s, u"90") || CodesEndWith(s, u"91")) && s.slot(-1) != u"to";
+      })) {
+    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.Flag(2);
+  }
+  // A participle after "will be": the previous slot becomes the auxiliary.
+  if (Rule(s, kProc, 806, [&] { return s.SourceIndex > 2 && s.token(-2) == u"will be"; })) {
+    if (LookUpAs(s, kAsVerb)) {
+      if (s.VerbForm > 0) {
+        s.VerbForm = 2;
+        SetCodeAt(s, s.TargetIndex - 2, u"95");
+        s.setSlot(-2, u"on");
+      }
+      return t.Flag(2);
+    }
+  }
+  return (
+      TypedRow(
+          t, 807, [](const State& st) { return CodesEndWith(st, u"11"); }, kAsNoun, 2, Accept::kAny,
+          0) ||
+      TypedRow(
+          t, 808,
+          [](const State& st) {
+            return CodesEndWith(st, u"01") &&
+                   (Contains(st.slot(-1), u" ja ") || Contains(st.slot(-1), u" tai "));
+          },
+          kAsVerb, 2, Accept::kVerb, 0) ||
+      TypedRow(
+          t, 809, [](const State& st) { return CodesEndWith(st, u"90") && st.slot(-1) == u"as"; },
+          kAsNoun, 2, Accept::kNoun, 0) ||
+      TypedRow(
+          t, 810,
+          [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
+          kAsVerb, 2, Accept::kVerb, 0) ||
+      TypedRow(
+          t, 811, [](const State& st) { return CodesEndWith(st, u"01") && st.token(1) != u" "; },
+          kAsNoun, 2, Accept::kNoun, 0) ||
+      TypedRow(
+          t, 812, [](const State& st) { return CodesEndWith(st, u"03"); }, kAsNoun, 2,
+          Accept::kNoun, 0) ||
+      TypedRow(
+          t, 813, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, 2,
+          Accept::kNoun, 0) ||
+      TypedRow(
+          t, 814,
+          [](const State& st) {
+            return st.TargetIndex > 1 && InWordList(u" voi voisi pitäisi ", st.slot(-1));
+          },
+          kAsVerb, 0, Accept::kAny, 0));
+}
+
+}  // namespace kelvor::entag

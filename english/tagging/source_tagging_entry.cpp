@@ -1,0 +1,132 @@
+// The opening rules of the English source-word analysis: the word's form is
+// normalised (hyphens, -ie's and -ies plurals, "-aged" numbers, "up into"),
+// "including" is translated, name tokens that are also English words are
+// kept as names, "will" gives way to its verb, and irregular past forms are
+// looked up through their base form.
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/lookup/hyphenated.h"
+#include "english/lookup/lookup_helpers.h"
+#include "english/tagging/source_tagging_rules.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor::entag {
+
+namespace {
+
+constexpr const char* kProc = kTagProc;
+
+// Capitalised tokens that are personal names although they are also English
+// words: a given name that is a common noun, a given name that is an
+// adjective, a surname that is a noun.
+constexpr std::u16string_view kNameAlsoNoun = u"Jack";
+constexpr std::u16string_view kNameAlsoAdjective = u"Frank";
+constexpr std::u16string_view kSurnameAlsoNoun = u"Baker";
+
+// A hyphenated word: whole, as a plural, without its hyphens.
+bool HyphenatedForms(State& s) {
+  if (Rule(s, kProc, 103, [&] { return Contains(s.LookupKey, u"-"); })) {
+    if (LookUpPlain(s)) return true;
+    if (EndsWith(s.LookupKey, u"s") && LookUpPlain(s, Accept::kAny, 1)) {
+      s.PluralFlag = 1;
+      return true;
+    }
+    s.LookupKey = ReplaceAll(s.LookupKey, u"-", u"");
+    if (LookUpPlain(s)) return true;
+    if (EndsWith(s.LookupKey, u"s") && LookUpPlain(s, Accept::kAny, 1)) {
+      s.PluralFlag = 1;
+      return true;
+    }
+    s.LookupKey = Lower(s.token(0));
+  }
+  return false;
+}
+
+}  // namespace
+
+bool EntryRules(Tagging& t) {
+  State& s = t.s;
+  s.PreviousHeadword = ReplaceAll(s.PreviousHeadword, u"\n", u"");
+  if (HyphenatedForms(s)) return true;
+  if (Rule(s, kProc, 104, [&] { return EndsWith(s.LookupKey, u"ie's"); })) {
+    if (LookUpPlain(s, Accept::kAny, 4, u"y")) {
+      s.setGenitive(0, 1);
+      s.PluralFlag = 1;
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 105, [&] { return EndsWith(s.LookupKey, u"ies"); })) {
+    if (LookUpPlain(s, Accept::kAny, 3, u"y")) {
+      s.PluralFlag = 1;
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 106,
+           [&] { return CodesEndWith(s, u"6101") && EndsWith(s.LookupKey, u"ing"); })) {
+    if (LookUpPlain(s)) return true;
+  }
+  if (Rule(s, kProc, 107,
+           [&] { return !CodesEndWith(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla"; }))
+    SetCodeAt(s, s.TargetIndex - 1, u"95");
+  if (Rule(s, kProc, 108, [&] {
+        return !s.LookupKey.empty() && IsDigit(s.LookupKey[0]) && EndsWith(s.LookupKey, u"-aged");
+      })) {
+    AppendWord(s, Left(s.LookupKey, Len(s.LookupKey) - 5) + u"-vuotiaat", kClassPhrase);
+    return true;
+  }
+  if (Rule(s, kProc, 109, [&] { return s.LookupKey == u"up" && s.token(2) == u"into"; })) {
+    s.SourceIndex += 2;
+    s.setToken(0, u"to");
+    s.LookupKey = u"to";
+  }
+  if (Rule(s, kProc, 110, [&] { return s.LookupKey == u"including"; })) {
+    AppendWord(s, u"mukaan lukien", kClassPhrase);
+    return true;
+  }
+  return false;
+}
+
+bool NameAndIrregularVerbRules(Tagging& t) {
+  State& s = t.s;
+  if (Rule(s, kProc, 201, [&] { return s.token(0) == kNameAlsoNoun; })) {
+    AppendWord(s, s.token(0), kClassName);
+    return true;
+  }
+  // "will" gives no slot: the verb after it is the word from here on.
+  if (Rule(s, kProc, 202, [&] { return s.LookupKey == u"will" && !s.token(2).empty(); })) {
+    s.SourceIndex += 2;
+    s.LookupKey = Lower(s.token(0));
+  }
+  s.TypedWord = s.token(0);
+  s.LookupKey = Lower(s.TypedWord);
+  s.IrregularFormKind = 0;
+  if (Rule(s, kProc, 204, [&] { return Contains(s.LookupKey, u"-"); })) {
+    s.FoundFlag = 0;
+    TranslateHyphenatedEnglish(s);
+    if (s.FoundFlag > 0) return true;
+  }
+  // A name's code counts as a noun's for the context rules.
+  ReplaceCodes(s, u"02", u"01");
+  for (const auto& [rule, name, cls] : {std::tuple{206, u"Hull", kClassNoun},
+                                        std::tuple{207, kNameAlsoAdjective.data(), kClassNoun},
+                                        std::tuple{208, kSurnameAlsoNoun.data(), kClassNoun}}) {
+    if (Rule(s, kProc, rule, [&, name = name] { return s.token(0) == name; })) {
+      AppendWord(s, s.token(0), cls);
+      return true;
+    }
+  }
+  const std::u16string& verbs = s.IrregularVerbList;
+  if (Rule(s, kProc, 209, [&] { return Contains(verbs, u"#" + s.LookupKey + u","); }))
+    LemmatiseIrregularVerb(s, t.IrregularVerbForm);
+  if (Rule(s, kProc, 210, [&] { return Contains(verbs, u"," + s.LookupKey + u"%"); }))
+    LemmatiseIrregularVerb(s, t.IrregularVerbForm);
+  if (Rule(s, kProc, 211, [&] { return t.IrregularVerbForm > 0; })) {
+    if (LookUpAs(s, kAsVerb)) {
+      s.VerbForm = t.IrregularVerbForm;
+      return t.Flag(2);
+    }
+  }
+  return false;
+}
+
+}  // namespace kelvor::entag

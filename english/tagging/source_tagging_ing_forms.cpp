@@ -1,0 +1,190 @@
+// -ves and -ies plurals and -ing forms: an -ing verb at the start of a
+// sentence or after a plural subject as the Finnish -massa form, after a
+// preposition or a modifier as the -minen noun, after Finnish perfect and
+// negative auxiliaries; then the readings chosen by the previous word.
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/lookup/lookup_helpers.h"
+#include "english/tagging/source_tagging_rules.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor::entag {
+
+namespace {
+
+constexpr const char* kProc = kTagProc;
+
+// The present stem of the Finnish verb in the word's slot, or "" when the
+// paradigm generator gives none.
+std::u16string PresentStem(State& s) {
+  std::u16string verb = s.slot(0);
+  const std::u16string infinitive = verb;
+  BuildFinnishParadigm(s, kParadigmVerb, verb);
+  if (s.CutCount == 0 && s.ParadigmEndings[1].empty()) return u"";
+  return Left(infinitive, Len(infinitive) - s.CutCount) + s.ParadigmEndings[1];
+}
+
+// The verb in the word's slot as the -massa form ("tekemässä") or the
+// -minen noun ("tekeminen"); a verb with no paradigm is taken back.
+bool VerbAsForm(State& s, bool massa, int cls) {
+  const std::u16string infinitive = s.slot(0);
+  const std::u16string vowel = Right(infinitive, 1);
+  const std::u16string stem = PresentStem(s);
+  if (stem.empty() || vowel.empty()) return false;
+  s.setSlot(0, massa ? stem + u"m" + vowel + u"ss" + vowel : stem + u"minen");
+  s.CurrentClass = cls;
+  return true;
+}
+
+// Looks the word up as a verb and rewrites it as a -massa or -minen form;
+// nothing stays when either step fails.
+bool VerbForm(State& s, bool massa, int cls, int cut = 0) {
+  const std::u16string key = s.LookupKey;
+  const int target_index = s.TargetIndex;
+  if (!LookUpAs(s, kAsVerb, Accept::kVerb, cut)) return false;
+  if (VerbAsForm(s, massa, cls)) return true;
+  s.FoundFlag = 0;
+  s.TargetIndex = target_index;
+  s.LookupKey = key;
+  return false;
+}
+
+// The -ing rules that need two words before the word.
+bool IngAfterTwoWords(Tagging& t) {
+  State& s = t.s;
+  if (Rule(s, kProc, 907, [&] { return CodesEndWith(s, u"95"); })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
+  }
+  if (Rule(s, kProc, 908, [&] { return CodesEndWith(s, u"90"); }) ||
+      Rule(s, kProc, 909, [&] { return s.PreviousClass == kClassModifier; })) {
+    if (VerbForm(s, false, kClassNoun)) return true;
+  }
+  if (Rule(s, kProc, 910, [&] { return EndsWith(s.slot(-1), u"oli ollut"); })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
+      s.VerbForm = 1;
+      s.setSlot(-2, ReplaceAll(s.slot(-2), u"oli ollut", u""));
+      SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 911, [&] { return EndsWith(s.slot(-1), u"eivät ole"); })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
+      s.setSlot(-2, u"eivät");
+      s.VerbForm = 2;
+      SetCodeAt(s, s.TargetIndex - 2, u"95");
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 912, [&] { return s.slot(-1) == u"se on"; })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
+      s.setSlot(-2, u"it");
+      SetCodeAt(s, s.TargetIndex - 2, u"29");
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 913,
+           [&] { return InWordList(u" is are am was were be been ", s.token(-2)); })) {
+    if (LookUpAs(s, kAsVerb, Accept::kAny, 3)) return true;
+  }
+  if (Rule(s, kProc, 914, [&] {
+        return InWordList(u" inen ", Right(s.slot(-1), 4)) && s.LastLookupClass == kClassModifier;
+      })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb, 3) || LookUpAs(s, kAsVerb, Accept::kVerb, 3, u"e"))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IngFormRules(Tagging& t) {
+  State& s = t.s;
+  if (Rule(s, kProc, 901, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; })) {
+    if (VerbForm(s, true, kClassPhrase)) return true;
+  }
+  if (Rule(s, kProc, 902, [&] { return WordEnds(s, u"ves"); })) {
+    if (LookUpAs(s, kAsModifier, Accept::kAny, 3, u"f") ||
+        LookUpAs(s, kAsNoun, Accept::kAny, 3, u"fe"))
+      return true;
+  }
+  if (Rule(s, kProc, 903, [&] { return WordEnds(s, u"ies"); })) {
+    if (LookUpAs(s, kAsVerb) || LookUpAs(s, kAsNoun)) return true;
+  }
+  if (Rule(s, kProc, 904, [&] {
+        return s.SourceIndex > 2 && WordEnds(s, u"ing") && InWordList(u" a an the ", s.token(-2));
+      })) {
+    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return true;
+  }
+  if (Rule(s, kProc, 905, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"ing"); })) {
+    if (LookUpAs(s, kAsNoun)) return true;
+  }
+  if (Rule(s, kProc, 906, [&] { return s.PreviousPluralFlag > 0 && WordEnds(s, u"ing"); })) {
+    if (VerbForm(s, true, kClassPhrase)) return true;
+  }
+  return s.TargetIndex > 2 && WordEnds(s, u"ing") && IngAfterTwoWords(t);
+}
+
+bool PreviousWordRules(Tagging& t) {
+  State& s = t.s;
+  if (Rule(s, kProc, 1001, [&] { return s.TypedWord == u"Hull"; })) {
+    AppendWord(s, u"Hull", kClassNoun);
+    return true;
+  }
+  if (Rule(s, kProc, 1002, [&] { return s.TargetIndex > 1 && EndsWith(s.slot(-1), u" on"); })) {
+    if (LookUpAs(s, kAsNoun)) return true;
+  }
+  LemmatiseIrregularVerb(s, t.IrregularVerbForm);
+  if (Rule(s, kProc, 1003, [&] { return t.IrregularVerbForm > 0; })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
+  }
+  s.LookupKey = Lower(s.token(0));
+  if ((TypedRow(
+           t, 1004, [](const State& st) { return CodesEndWith(st, u"01") && !WordEnds(st, u"s"); },
+           kAsNoun, 0, Accept::kNoun, 0) ||
+       TypedRow(
+           t, 1005, [](const State& st) { return CodesEndWith(st, u"01") && WordEnds(st, u"ing"); },
+           kAsVerb, 0, Accept::kVerb, 0) ||
+       TypedRow(
+           t, 1006, [](const State& st) { return CodesEndWith(st, u"08") && WordEnds(st, u"ing"); },
+           kAsVerb, 0, Accept::kVerb, 0)))
+    return true;
+  const auto after_ly_adverb = [](const State& st) {
+    return EndsWith(st.token(-2), u"ly") && EndsWith(st.slot(-1), u"sti");
+  };
+  if (Rule(s, kProc, 1007,
+           [&] { return CodesEndWith(s, u"9101") && WordEnds(s, u"d") && after_ly_adverb(s); })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
+      s.VerbForm = 3;
+      return true;
+    }
+  }
+  return (TypedRow(
+              t, 1008,
+              [](const State& st) {
+                return st.TargetIndex > 1 && EndsWith(st.token(-2), u"ly") &&
+                       EndsWith(st.slot(-1), u"sti");
+              },
+              kAsModifier, 0, Accept::kAny, 0) ||
+          TypedRow(
+              t, 1009,
+              [](const State& st) { return st.TargetIndex > 1 && st.slot(-1) == u"vielä"; },
+              kAsModifier, 0, Accept::kModifier, 0) ||
+          TypedRow(
+              t, 1010,
+              [](const State& st) { return CodesEndWith(st, u"01") && st.token(-2) == u"will"; },
+              kAsVerb, 0, Accept::kVerb, 0) ||
+          TypedRow(
+              t, 1011,
+              [](const State& st) {
+                return CodesEndWith(st, u"0188") && InWordList(u" joka jotka ", st.slot(-1));
+              },
+              kAsVerb, 0, Accept::kVerb, 0) ||
+          TypedRow(
+              t, 1012,
+              [](const State& st) {
+                return CodesEndWith(st, u"9001") && st.token(-1) == u" " && WordEnds(st, u"s");
+              },
+              kAsNoun, 0, Accept::kAny, 1));
+}
+
+}  // namespace kelvor::entag

@@ -1,0 +1,140 @@
+// Readings of -s, -d and -ing words by context: verbs after a plural noun,
+// participles and modifiers after a verb, plural nouns after prepositions,
+// demonstratives, verbs and numbers, and third-person verbs after a noun.
+#include "core/word_list.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/tagging/source_tagging_rules.h"
+
+namespace kelvor::entag {
+
+namespace {
+
+constexpr const char* kProc = kTagProc;
+
+// A plural noun or verb, kept with its number.
+bool Plural(State& s, std::u16string_view wanted, Accept accept, int cut,
+            std::u16string_view suffix = u"") {
+  if (!LookUpAs(s, wanted, accept, cut, suffix)) return false;
+  s.PluralFlag = 1;
+  return true;
+}
+
+// A verb in -s after a noun, before an article or case preposition or after
+// a word with no mark, while the sentence has no verb yet.
+bool VerbAfterNoun(Tagging& t) {
+  State& s = t.s;
+  const bool context = InWordList(u" a an the ", Lower(s.token(2))) ||
+                       InWordList(s.CasePrepositions, Lower(s.token(2))) || s.mark(-1) == kNoMark;
+  if (FindCode(s, u"03") > 0 || !context) return false;
+  return Plural(s, kAsVerb, Accept::kVerb, 1) || Plural(s, kAsNoun, Accept::kNoun, 1);
+}
+
+}  // namespace
+
+bool PluralFormRules(Tagging& t) {
+  State& s = t.s;
+  if (Rule(s, kProc, 1401, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
+  }
+  if (CodesEndWith(s, u"01")) s.LookupKey = t.SavedKey;
+  if (TypedRow(
+          t, 1402, [](const State& st) { return CodesEndWith(st, u"03") && WordEnds(st, u"d"); },
+          kAsModifier, 0, Accept::kModifier, 0) ||
+      TypedRow(
+          t, 1403, [](const State& st) { return CodesEndWith(st, u"03") && WordEnds(st, u"d"); },
+          kAsNoun, 0, Accept::kNoun, 0))
+    return true;
+  if (Rule(s, kProc, 1404, [&] { return CodesEndWith(s, u"07") && WordEnds(s, u"d"); })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
+      s.VerbForm = 3;
+      return true;
+    }
+  }
+  if (TypedRow(
+          t, 1405, [](const State& st) { return CodesEndWith(st, u"05") && WordEnds(st, u"ing"); },
+          kAsNoun, 0, Accept::kNoun, 0) ||
+      TypedRow(
+          t, 1406,
+          [](const State& st) {
+            return InWordList(u" and or ", st.token(2)) && WordEnds(st, u"d");
+          },
+          kAsNoun, 0, Accept::kNoun, 1) ||
+      TypedRow(
+          t, 1407,
+          [](const State& st) { return CodesEndWith(st, u"3390") && st.slot(-1) == u"to"; },
+          kAsVerb, 0, Accept::kVerb, 0) ||
+      TypedRow(
+          t, 1408,
+          [](const State& st) { return CodesEndWith(st, u"8890") && st.slot(-1) == u"to"; },
+          kAsVerb, 0, Accept::kVerb, 0))
+    return true;
+  if ((Rule(s, kProc, 1409, [&] { return CodesEndWith(s, u"0191"); }) ||
+       Rule(s, kProc, 1410, [&] { return CodesEndWith(s, u"90"); }) ||
+       Rule(s, kProc, 1411, [&] { return CodesEndWith(s, u"01") && s.token(1) == u"\" "; })) &&
+      Plural(s, kAsNoun, Accept::kNoun, 0))
+    return true;
+  if (s.TargetIndex > 1) {
+    if (Rule(s, kProc, 1412,
+             [&] { return InWordList(u" a an the this that ", Lower(s.token(-2))); })) {
+      if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun))
+        return true;
+    }
+    if (Rule(s, kProc, 1413, [&] {
+          return InWordList(u" these those ", Lower(s.token(-2))) && WordEnds(s, u"s");
+        })) {
+      if (Plural(s, kAsNoun, Accept::kAny, 1)) return true;
+    }
+  }
+  if ((Rule(s, kProc, 1414,
+            [&] {
+              return CodesEndWith(s, u"05") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"ly");
+            }) &&
+       Plural(s, kAsVerb, Accept::kVerb, 1)) ||
+      (Rule(s, kProc, 1415,
+            [&] {
+              return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0;
+            }) &&
+       Plural(s, kAsVerb, Accept::kAny, 1)) ||
+      (Rule(s, kProc, 1416, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); }) &&
+       Plural(s, kAsNoun, Accept::kAny, 1)) ||
+      (Rule(s, kProc, 1417, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"es"); }) &&
+       Plural(s, kAsNoun, Accept::kAny, 2)) ||
+      (Rule(s, kProc, 1418, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"ies"); }) &&
+       Plural(s, kAsNoun, Accept::kAny, 3, u"y")))
+    return true;
+  if (Rule(s, kProc, 1419, [&] { return s.TargetIndex == 0 && WordEnds(s, u"s"); })) {
+    if (Plural(s, kAsNoun, Accept::kCommonNoun, 1)) return true;
+  }
+  if (Rule(s, kProc, 1420, [&] { return CodesEndWith(s, u"01") && WordEnds(s, u"s"); })) {
+    if (VerbAfterNoun(t)) return true;
+  }
+  if (TypedRow(
+          t, 1421,
+          [](const State& st) {
+            return CodesEndWith(st, u"01") && WordEnds(st, u"s") && !st.token(1).empty();
+          },
+          kAsNoun, 0, Accept::kNoun, 1))
+    return true;
+  s.PumpEvents();
+  if (TypedRow(
+          t, 1422, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, 2,
+          Accept::kNoun, 0) ||
+      TypedRow(
+          t, 1423,
+          [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
+          kAsVerb, 2, Accept::kVerb, 0))
+    return true;
+  if (Rule(s, kProc, 1424, [&] {
+        return CodesEndWith(s, u"05") && WordEnds(s, u"s") && s.mark(-1) == kMarkNumeral;
+      })) {
+    if (Plural(s, kAsNoun, Accept::kNoun, 1)) return t.Flag(2);
+  }
+  if ((Rule(s, kProc, 1425, [&] { return CodesEndWith(s, u"9001") && WordEnds(s, u"s"); }) ||
+       Rule(s, kProc, 1426, [&] { return CodesEndWith(s, u"27") && WordEnds(s, u"s"); })) &&
+      Plural(s, kAsNoun, Accept::kNoun, 1))
+    return t.Flag(2);
+  return false;
+}
+
+}  // namespace kelvor::entag
