@@ -136,9 +136,12 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) return;
     const bool noun_wanted = Right(s.CodeString, 2) == u"03" || s.PreviousVerbForm > 0;
-    hit = FindFirstHeadword(
-        s, noun_wanted ? std::u16string(u":1") : WantedReading,
-        {WithoutLast(W, 1), WithoutLast(W, 2), WithoutLast(W, 3, u"y"), WithoutLast(W, 3, u"fe")});
+    // "y" and "fe" stand only for the "ie" of "-ies" and the "v" of "-ves"
+    // ("costs" is not "coy"); otherwise the candidate is no stem at all.
+    hit = FindFirstHeadword(s, noun_wanted ? std::u16string(u":1") : WantedReading,
+                            {WithoutLast(W, 1), WithoutLast(W, 2),
+                             EndsWith(W, u"ies") ? WithoutLast(W, 3, u"y") : std::u16string(),
+                             EndsWith(W, u"ves") ? WithoutLast(W, 3, u"fe") : std::u16string()});
     if (hit) {
       s.PluralFlag = 1;
       if (noun_wanted) WantedReading = u":1";

@@ -24,6 +24,8 @@ class EnglishLookupTest : public ::testing::Test {
     fx.AddEnglish(u"apple", {{u"omena", 1}});
     fx.AddEnglish(u"need", {{u"tarvita", 3}, {u"tarve", 1}});
     fx.AddEnglish(u"knife", {{u"veitsi", 1}});
+    fx.AddEnglish(u"cost", {{u"kustannus", 1}, {u"maksaa", 3}});
+    fx.AddEnglish(u"coy", {{u"häveliäs", 5}});
     fx.AddEnglish(u"wolf", {{u"susi", 1}});
     fx.AddEnglish(u"stop", {{u"pysähtyä", 3}});
     fx.AddEnglish(u"try", {{u"yrittää", 3}});

@@ -154,6 +154,23 @@ TEST_F(StripTest, AWholeWordHitOfAnotherClassIsGivenBackCompletely) {
   EXPECT_EQ(s.Headword, u"before");
 }
 
+TEST_F(StripTest, YStandsOnlyForTheIeOfIes) {
+  // Asked for a modifier, "costs" is not the adjective "coy": only "cost" is
+  // a stem, and it has no modifier reading.
+  Sentence({u"costs"}, 1);
+  std::u16string wanted = u":5";
+  StripEnglishInflection(s, wanted, 0, u"");
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.TargetIndex, 0);
+  // Asked for a noun, the stem is found as before.
+  Sentence({u"costs"}, 1);
+  wanted = u":1";
+  StripEnglishInflection(s, wanted, 0, u"");
+  EXPECT_EQ(s.FoundFlag, 1);
+  EXPECT_EQ(s.slot(0), u"kustannus");
+  EXPECT_EQ(s.PluralFlag, 1);
+}
+
 TEST_F(StripTest, AHeadwordWithoutTheWantedReadingGivesWayToTheNextStem) {
   // "parked" is itself a headword, of a modifier only: asked for a verb, the
   // -d rule goes on to "park".
