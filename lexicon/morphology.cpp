@@ -230,9 +230,9 @@ LoadStatus LoadMorphologyData(State& s) {
   in.Section(u"***", append_to(s.VerbParadigms[2]));
   in.Section(u"***", [](const std::u16string&) {});
 
-  s.IrregularVerbList.clear();
-  in.Section(u"***", append_to(s.IrregularVerbList));
-  s.IrregularVerbList += IrregularVerbRecords();
+  std::u16string irregular_verbs;
+  in.Section(u"***", append_to(irregular_verbs));
+  s.IrregularVerbList = irregular_verbs + IrregularVerbRecords();
 
   std::u16string postpositions;
   in.Section(u"***", append_to(postpositions));

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/front_text.h"
+#include "core/irregular_verb_table.h"
 #include "core/ustr.h"
 #include "core/word_list.h"
 #include "driver/state/host.h"
@@ -235,7 +236,7 @@ struct State {
   std::vector<std::u16string> VerbParadigms = std::vector<std::u16string>(3);
   std::vector<std::u16string> NounSuffixTables = std::vector<std::u16string>(11);
   std::vector<std::u16string> VerbSuffixTables = std::vector<std::u16string>(11);
-  std::u16string IrregularVerbList;
+  IrregularVerbTable IrregularVerbList;
   WordList FinnishPostpositions;
   bool FinnishPostpositionsExtended = false;  // the run-start words added once
   std::u16string ComplexPrepositions;

@@ -209,7 +209,7 @@ struct IrregularForms {
 };
 bool FindIrregularVerb(const State& s, std::u16string_view base, IrregularForms& out) {
   const std::u16string& list = s.IrregularVerbList;
-  long p = Find(list, u"*" + Lower(base) + u"#");
+  long p = s.IrregularVerbList.FindBaseForm(Lower(base));
   if (p == 0) return false;
   long past_start = p + Len(base) + 2;
   long comma = Find(list, u",", past_start);

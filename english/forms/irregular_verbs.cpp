@@ -26,11 +26,11 @@ struct IrregularHit {
 };
 
 long FindPastForm(const State& s, const std::u16string& key) {
-  return key.empty() ? 0 : Find(s.IrregularVerbList, u"#" + key + u",");
+  return key.empty() ? 0 : s.IrregularVerbList.FindPastForm(key);
 }
 
 long FindParticiple(const State& s, const std::u16string& key) {
-  return key.empty() ? 0 : Find(s.IrregularVerbList, u"," + key + u"%");
+  return key.empty() ? 0 : s.IrregularVerbList.FindParticiple(key);
 }
 
 // The base form of the record that contains position: the text between the

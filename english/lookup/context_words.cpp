@@ -212,8 +212,8 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
   }
 
   const std::u16string& verbs = s.IrregularVerbList;
-  long form = s.LookupKey.empty() ? 0 : Find(verbs, u"#" + s.LookupKey + u",");
-  if (form == 0 && !s.LookupKey.empty()) form = Find(verbs, u"," + s.LookupKey + u"%");
+  long form = s.LookupKey.empty() ? 0 : s.IrregularVerbList.FindPastForm(s.LookupKey);
+  if (form == 0 && !s.LookupKey.empty()) form = s.IrregularVerbList.FindParticiple(s.LookupKey);
   const long record = form > 0 ? FindLast(Left(verbs, form), u"*") : 0;
   if (Rule(s, kProcedure, 12, [&] { return record > 0; })) {
     s.LookupKey = Mid(verbs, record + 1, Find(verbs, u"#", record) - record - 1);

@@ -115,10 +115,10 @@ bool NameAndIrregularVerbRules(Tagging& t) {
       return true;
     }
   }
-  const std::u16string& verbs = s.IrregularVerbList;
-  if (Rule(s, kProc, 209, [&] { return Contains(verbs, u"#" + s.LookupKey + u","); }))
+  const IrregularVerbTable& verbs = s.IrregularVerbList;
+  if (Rule(s, kProc, 209, [&] { return verbs.FindPastForm(s.LookupKey) > 0; }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
-  if (Rule(s, kProc, 210, [&] { return Contains(verbs, u"," + s.LookupKey + u"%"); }))
+  if (Rule(s, kProc, 210, [&] { return verbs.FindParticiple(s.LookupKey) > 0; }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
   if (Rule(s, kProc, 211, [&] { return t.IrregularVerbForm > 0; })) {
     if (LookUpAs(s, kAsVerb)) {
