@@ -7,11 +7,9 @@
 #include <string_view>
 
 #include "driver/state/state.h"
+#include "fi_en/link2/link2_rules.h"
 
 namespace kelvor::fien {
-
-// The procedure name the rules of the second link fire under.
-inline constexpr const char* kLink2Proc = "RuleLink2";
 
 // "been" in a perfect, coordinations with "and"/"or", numbers as modifiers,
 // "almost" with a number, a prepositional phrase moved after its noun, and

@@ -9,11 +9,9 @@
 
 #include "driver/state/state.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/link2/link2_rules.h"
 
 namespace kelvor::fien {
-
-// The procedure the link's rules fire under.
-inline constexpr const char* kLink2Proc = "RuleLink2";
 
 // The possessive determiners a previous pending word can be.
 inline constexpr std::u16string_view kPossessiveDeterminers = u" my your our their his her its ";

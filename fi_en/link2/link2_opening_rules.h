@@ -6,11 +6,9 @@
 #pragma once
 
 #include "driver/state/state.h"
+#include "fi_en/link2/link2_rules.h"
 
 namespace kelvor::fien {
-
-// The procedure name the rules of the second link fire under.
-inline constexpr const char* kLink2Proc = "RuleLink2";
 
 // Genitive re-coding, "was" with a participle, translatives after a
 // genitive, a few word senses, "kello" + number + "jälkeen", the perfect.

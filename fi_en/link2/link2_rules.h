@@ -8,6 +8,9 @@ namespace kelvor {
 
 namespace fien {
 
+// The procedure name the rules of the link fire under.
+inline constexpr const char* kLink2Proc = "RuleLink2";
+
 // The link's entry and its first rules: genitive re-coding, participles,
 // word senses, perfects, possessives, numbers, years, titles and months.
 bool Link2OpeningRules(State& s);
