@@ -31,14 +31,22 @@ bool EndsIn(const std::u16string& key, std::u16string_view list, Ending ending, 
       break;
   }
   if (n == 0) n = FirstEntryLength(list);
-  const std::u16string last = Len(key) > n ? Right(key, n) : key;
+  // The last n letters, read in place: this runs for every row of every
+  // analysed word.
+  if (n < 0) {
+    NoteOutOfRange();
+    n = 0;
+  }
+  const std::u16string_view whole = key;
+  const std::u16string_view last =
+      Len(key) > n ? whole.substr(whole.size() - static_cast<size_t>(n)) : whole;
   switch (ending) {
     case Ending::kIn:
       return InWordList(list, last);
     case Ending::kInsideList:
       return Contains(list, last);
     case Ending::kBlankAfter:
-      return Contains(list, last + u" ");
+      return Contains(list, std::u16string(last) + u" ");
     default:
       return false;
   }
