@@ -247,6 +247,10 @@ bool IsLowerLetter(char16_t c) { return UpperChar(c) != c || c == 0xDF; }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+bool HasBackVowel(std::u16string_view word) {
+  return word.find_first_of(u"aouAOU") != std::u16string_view::npos;
+}
+
 // Below these two characters only the ASCII letters change case, so the
 // common characters are done in place and the rest go to the full mapping.
 constexpr char16_t kFirstNonAsciiLower = 0xE0;

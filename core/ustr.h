@@ -43,8 +43,7 @@ bool EndsWith(std::u16string_view s, std::u16string_view suffix);
 // --- Replacing --------------------------------------------------------------
 // Every occurrence of from replaced by to, in one left-to-right pass that
 // never searches the replacement text again. An empty from changes nothing.
-std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from,
-                          std::u16string_view to);
+std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from, std::u16string_view to);
 // The same on a text in place: s = ReplaceAll(s, from, to), without a second
 // copy of a long text where the replacement is no longer than what it
 // replaces, and without any copy where from does not occur.
@@ -70,6 +69,9 @@ char16_t UpperChar(char16_t c);
 char16_t LowerChar(char16_t c);
 bool IsLetter(char16_t c);
 bool IsDigit(char16_t c);
+// Whether a Finnish word takes back-vowel endings: it holds an a, o or u
+// (either case).
+bool HasBackVowel(std::u16string_view word);
 bool IsLowerLetter(char16_t c);
 std::u16string Upper(std::u16string_view s);
 std::u16string Lower(std::u16string_view s);

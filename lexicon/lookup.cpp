@@ -290,9 +290,7 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
 
   if (strip_count > 0 || !ending.empty()) {
     if (s.FinnishSource()) {
-      const bool back_vowels =
-          Contains(s.StemKey, u"a") || Contains(s.StemKey, u"o") || Contains(s.StemKey, u"u");
-      ending = back_vowels
+      ending = HasBackVowel(s.StemKey)
                    ? ReplaceAll(ReplaceAll(ReplaceAll(ending, u"ä", u"a"), u"ö", u"o"), u"y", u"u")
                    : ReplaceAll(ReplaceAll(ReplaceAll(ending, u"a", u"ä"), u"o", u"ö"), u"u", u"y");
     }

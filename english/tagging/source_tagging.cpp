@@ -93,12 +93,6 @@ void RelativeClause(State& s) {
   s.CurrentClass = kClassPhrase;
 }
 
-bool BackHarmony(std::u16string_view word) {
-  for (const char16_t c : Lower(word))
-    if (c == u'a' || c == u'o' || c == u'u') return true;
-  return false;
-}
-
 bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 
 }  // namespace entag

@@ -18,7 +18,7 @@ constexpr const char* kProc = kTagProc;
 // The adjective suffix for an English "-like", in the harmony of the word it
 // follows.
 std::u16string LikeSuffix(std::u16string_view word) {
-  return BackHarmony(word) ? u"mainen" : u"mäinen";
+  return HasBackVowel(word) ? u"mainen" : u"mäinen";
 }
 
 // The two parts of a hyphenated word looked up one by one and joined into one

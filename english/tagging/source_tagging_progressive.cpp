@@ -103,7 +103,7 @@ bool ProgressiveRules(Tagging& t) {
         return WordEnds(s, u"ing") && InWordList(u" a an the ", s.token(2)) && s.token(1) == u" ";
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kVerbalNoun)) {
-      const std::u16string ending = BackHarmony(s.slot(0)) ? u"mista" : u"mistä";
+      const std::u16string ending = HasBackVowel(s.slot(0)) ? u"mista" : u"mistä";
       s.setSlot(0, ReplaceAll(s.slot(0), u"minen", ending));
       s.CurrentClass = kClassFinnishPostposition;
       return t.Flag(2);

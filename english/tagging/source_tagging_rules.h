@@ -84,10 +84,6 @@ inline std::u16string NextToken(const State& s) { return s.token(2); }
 // The -ing verb in the word's slot after a noun opens a relative clause
 // ("joka" + verb), class 8.
 void RelativeClause(State& s);
-// A Finnish word whose endings take back vowels: it holds a, o or u. (The
-// vowel harmony of the endings written here; ä, ö, y and e, i words take
-// front endings.)
-bool BackHarmony(std::u16string_view word);
 // The last source token of the sentence is "?".
 bool IsQuestion(const State& s);
 

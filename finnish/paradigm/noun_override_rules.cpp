@@ -33,10 +33,6 @@ bool Holds(const ParadigmCall& c, const std::u16string& lower, const NounOverrid
   return false;
 }
 
-bool HasBackVowel(std::u16string_view text) {
-  return text.find_first_of(u"aou") != std::u16string_view::npos;
-}
-
 // Stores endings written to replace `written_for` final letters.
 void Store(ParadigmCall& c, int written_for, const std::u16string_view (&endings)[9]) {
   State& s = c.s;
