@@ -72,6 +72,10 @@ bool IsDigit(char16_t c);
 // Whether a Finnish word takes back-vowel endings: it holds an a, o or u
 // (either case).
 bool HasBackVowel(std::u16string_view word);
+// The vowel an ending added to a Finnish word takes by vowel harmony: the
+// last of a, o, u, ä, ö, y in the word decides (so a compound follows its
+// last part); a word with none of them (only e and i) takes "ä".
+char16_t HarmonyVowel(std::u16string_view word);
 bool IsLowerLetter(char16_t c);
 std::u16string Upper(std::u16string_view s);
 std::u16string Lower(std::u16string_view s);

@@ -121,6 +121,7 @@ void State::ResetSentenceHead() {
   AnalyserGuardSlot = 0;
   FunctionCodeSeen = 0;
   LastFinishedClass = 0;
+  RememberedSubjectNoun.clear();
   // Positions and one-word properties that other subsystems keep are reset
   // here too, so that nothing of one sentence leaks into the next.
   JoinPosition = 0;

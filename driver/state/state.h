@@ -303,6 +303,13 @@ struct State {
   // for the English-source tagging of the next word. Reset at each sentence
   // head.
   int LastFinishedClass = 0;
+  // The output word of a plural noun subject standing before "has", "have"
+  // or "had", kept by the first stage until the possession rule puts it back
+  // into the subject's slot. Reset at each sentence head.
+  std::u16string RememberedSubjectNoun;
+  // Set once a word of the military list has been translated; kept for the
+  // whole program run, so that a later "strike" is read as an attack.
+  int MilitaryWordSeen = 0;
 
   // ===== Paradigm generator ================================================
   // The number of final letters of the word that each ending replaces.

@@ -34,14 +34,72 @@ void RewriteGoingTo(State& s);
 // partitive and is consumed.
 void RewriteTimeSpan(State& s);
 
+// ----- Slot inflection, conjugation and joining ------------------------------
+
+// The word in slot `slot` becomes its paradigm form `form` of mode `mode`
+// (1 noun, 2 verb). Writes no code, mark or flag.
+void InflectWordSlot(State& s, int mode, int slot, int form);
+// A subject pronoun in slot T-2 and the verb in slot T become a Finnish
+// pronoun and the verb with its person ending.
+void ConjugateForSubject(State& s);
+// Slot T-2 + " " + slot T; the previous word's code is dropped and T moves
+// back by 2 (the caller codes the merged word).
+void JoinWithPrevious(State& s);
+
+// ----- Possession, genitives and verbal nouns --------------------------------
+
+void AttachPossessiveSuffix(State& s, int& flag);
+void InflectPossessedNoun(State& s, int& flag);
+void TurnPronounIntoGenitive(State& s, int slot);
+void InflectGerundAfterPreposition(State& s);
+void RewriteHavePossession(State& s, int mode, int& flag);
+void BuildPastPassiveWithObject(State& s);
+void BuildPresentPassiveWithObject(State& s);
+void BuildPerfectParticiple(State& s, int& flag);
+
+// ----- Of-phrases, questions, passives, have rewrites and nationality words --
+
+void InflectGerundAfterEarlierPreposition(State& s);
+void BuildThirdPersonPresent(State& s);
+void InflectCommaList(State& s, int& flag);
+void InflectCoordinatedNouns(State& s, int& flag);
+void RewriteHaveQuestion(State& s, int& flag);
+void RewriteIAm(State& s, int& flag);
+void AttachPossessiveSuffixToNoun(State& s, int& flag);
+void InflectNounGenitive(State& s, int slot);
+void RewriteLastTime(State& s);
+void InflectNounNumber(State& s, int slot);
+void RestoreSubjectPronoun(State& s, int& flag);
+void RepairNationalityWord(State& s);
+void TranslatePossessiveDeterminer(State& s);
+void BuildDoQuestion(State& s);
+void InflectNounList(State& s, int& flag);
+void RewritePerfectProgressive(State& s);
+void BuildPresentPassive(State& s);
+void BuildPastPassive(State& s);
+void BuildPassiveParticiple(State& s);
+void BuildPerfectTense(State& s);
+void BuildModalQuestion(State& s);
+void InflectNounPartitivePlural(State& s);
+void JoinNounNoun(State& s);
+void RewriteHadHasSubject(State& s);
+
+// ----- Case endings ------------------------------------------------------------
+
 // The Finnish case a waiting English preposition (code "90") calls for, put
 // on the noun phrase that ends in the current slot; class 8 afterwards means
-// the phrase is finished. Not built yet: it leaves everything as it is.
+// the phrase is finished.
 void InflectPrepositionalPhrase(State& s);
+// "a" or "ä" for the word in slot T, by the Finnish vowel harmony.
+void ChooseHarmonyVowel(State& s, std::u16string& vowel);
+// The case ending that the English preposition in slot `prepositionSlot`
+// calls for on `word`, and the stem ending the word takes before it.
+void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& caseEnding,
+                            int& prepositionSlot, std::u16string& stemEnding);
+
+// ----- Verb phrases -------------------------------------------------------------
 
 // The Finnish finite form of the verb phrase that ends in the current slot.
-// Not built yet: it only refreshes FunctionCodeSeen and clears
-// RuleFiredFlag (nothing rewritten).
 void TranslateVerbPhrase(State& s);
 
 // The sum of the positions of the first "61", "90", "91" and "95" in

@@ -10,8 +10,8 @@ int FunctionCodePositions(const State& s) {
   return sum;
 }
 
-void InflectPrepositionalPhrase(State&) {}
-
+// Not built yet: it only refreshes FunctionCodeSeen and clears
+// RuleFiredFlag (nothing rewritten).
 void TranslateVerbPhrase(State& s) {
   s.FunctionCodeSeen = FunctionCodePositions(s);
   s.RuleFiredFlag = 0;

@@ -167,8 +167,8 @@ TEST(Numbers, LeadingNumberValue) {
     double value;
   };
   const Case cases[] = {
-      {u"3.5", 3.5}, {u"42abc", 42}, {u"  7", 7}, {u"abc", 0}, {u"", 0},
-      {u"-2", -2},   {u"1995,", 1995}, {u"3.", 3}, {u".5", 0.5}, {u"1.2.2020", 1.2},
+      {u"3.5", 3.5}, {u"42abc", 42},   {u"  7", 7}, {u"abc", 0},  {u"", 0},
+      {u"-2", -2},   {u"1995,", 1995}, {u"3.", 3},  {u".5", 0.5}, {u"1.2.2020", 1.2},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << ToUtf8(c.text);
   EXPECT_FALSE(IsNumber(u""));
@@ -212,3 +212,23 @@ TEST(Lists, AnEmptyWordIsInNoList) {
 
 }  // namespace
 }  // namespace kelvor
+
+TEST(VowelHarmony, TheLastHarmonyVowelOfTheWordDecides) {
+  const struct {
+    std::u16string_view word;
+    char16_t vowel;
+  } cases[] = {
+      {u"talo", u'a'},
+      {u"järvi", u'\u00e4'},
+      {u"kivi", u'\u00e4'},
+      {u"tekeminen", u'\u00e4'},
+      {u"Helsinki", u'\u00e4'},
+      {u"syöminen", u'\u00e4'},
+      {u"kirjapöytä", u'\u00e4'},
+      {u"päiväkoti", u'a'},
+      {u"", u'\u00e4'},
+      {u"OULU", u'a'},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(kelvor::HarmonyVowel(c.word), c.vowel) << kelvor::ToUtf8(c.word);
+}
