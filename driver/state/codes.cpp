@@ -1,5 +1,7 @@
 #include "driver/state/codes.h"
 
+#include <algorithm>
+
 namespace kelvor {
 
 std::u16string ClassCodeOf(int class_number) {
@@ -10,12 +12,14 @@ std::u16string ClassCodeOf(int class_number) {
 
 void AppendCode(State& s, std::u16string_view codes) { s.CodeString.append(codes); }
 
-std::u16string GetLastCodes(const State& s, int n) {
+std::u16string_view GetLastCodes(const State& s, int n) {
   if (n < 0) {
     NoteOutOfRange();
     return {};
   }
-  return Right(s.CodeString, 2L * n);
+  const std::u16string_view codes = s.CodeString;
+  const size_t count = std::min(codes.size(), static_cast<size_t>(2L * n));
+  return codes.substr(codes.size() - count);
 }
 
 std::u16string GetFirstCodes(const State& s, int n) {

@@ -71,8 +71,9 @@ std::u16string ClassCodeOf(int class_number);
 
 // CodeString + codes.
 void AppendCode(State& s, std::u16string_view codes);
-// The last 2n characters of CodeString (all of it when shorter).
-std::u16string GetLastCodes(const State& s, int n);
+// The last 2n characters of CodeString (all of it when shorter), read in
+// place: the view is only valid until CodeString next changes.
+std::u16string_view GetLastCodes(const State& s, int n);
 // The first 2n characters of CodeString (all of it when shorter).
 std::u16string GetFirstCodes(const State& s, int n);
 // The two characters from slot on (fewer at the end; "" past it).

@@ -17,11 +17,11 @@ inline void SetS(State& s, std::u16string_view text) { s.setSlot(0, text); }
 
 // The last code (the previous word's), "" before the second word.
 inline std::u16string LastCode(const State& s) {
-  return Len(s.CodeString) >= 2 ? GetLastCodes(s, 1) : std::u16string();
+  return Len(s.CodeString) >= 2 ? std::u16string(GetLastCodes(s, 1)) : std::u16string();
 }
 // The last two codes, oldest first, "" before the third word.
 inline std::u16string LastTwoCodes(const State& s) {
-  return Len(s.CodeString) >= 4 ? GetLastCodes(s, 2) : std::u16string();
+  return Len(s.CodeString) >= 4 ? std::u16string(GetLastCodes(s, 2)) : std::u16string();
 }
 
 // True when the first character equals its upper-case form: a capital, a

@@ -61,13 +61,13 @@ inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, lo
   return InClosedList(list, Right(word, n));
 }
 
-// The last n codes of CodeString; reading codes that are not there is out of
-// range for the rule being evaluated.
-inline std::u16string LastCodes(const State& s, int n) {
+// The last n codes of CodeString, read in place; reading codes that are not
+// there is out of range for the rule being evaluated.
+inline std::u16string_view LastCodes(const State& s, int n) {
   if (Len(s.CodeString) < 2L * n) NoteOutOfRange();
   return GetLastCodes(s, n);
 }
-inline std::u16string PreviousCode(const State& s) { return LastCodes(s, 1); }
+inline std::u16string PreviousCode(const State& s) { return std::u16string(LastCodes(s, 1)); }
 
 // Codes and marks at slots relative to the current word.
 inline void SetCodeRel(State& s, int k, std::u16string_view code) {
