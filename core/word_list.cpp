@@ -86,4 +86,72 @@ bool StarList::HasEntryStartingWith(std::u16string_view start) const {
 
 bool InStarList(const StarList& list, std::u16string_view entry) { return list.Has(entry); }
 
+KeyText& KeyText::operator=(std::u16string text) {
+  text_ = std::move(text);
+  Forget();
+  return *this;
+}
+
+KeyText& KeyText::operator+=(std::u16string_view more) {
+  text_ += more;
+  Forget();
+  return *this;
+}
+
+void KeyText::Forget() {
+  ended_.clear();
+  ended_by_ = 0;
+  framed_.clear();
+  framed_start_ = 0;
+  framed_end_ = 0;
+}
+
+long KeyText::FindEndedBy(std::u16string_view key, char16_t end) const {
+  const std::u16string_view end_mark(&end, 1);
+  if (key.empty() || key.find(end) != std::u16string_view::npos) {
+    return Find(text_, std::u16string(key) + std::u16string(end_mark));
+  }
+  if (ended_by_ != end) {
+    // A key without the end mark that stands before one is the end of the
+    // piece between two end marks: index every ending of every piece, each
+    // at its first place.
+    ended_.clear();
+    size_t piece = 0;
+    for (size_t at = text_.find(end); at != std::u16string::npos; at = text_.find(end, at + 1)) {
+      for (size_t from = at; from > piece; --from) {
+        ended_.try_emplace(text_.substr(from - 1, at - from + 1), static_cast<long>(from));
+      }
+      piece = at + 1;
+    }
+    ended_by_ = end;
+  }
+  const auto found = ended_.find(key);
+  return found == ended_.end() ? 0 : found->second;
+}
+
+long KeyText::FindFramed(std::u16string_view key, char16_t start, char16_t end) const {
+  if (key.find(start) != std::u16string_view::npos || key.find(end) != std::u16string_view::npos ||
+      start == end) {
+    return Find(text_, std::u16string(1, start) + std::u16string(key) + std::u16string(1, end));
+  }
+  if (framed_start_ != start || framed_end_ != end) {
+    // A key with neither mark in it is the whole text between a start mark
+    // and the next mark, when that next mark is an end mark.
+    framed_.clear();
+    for (size_t at = text_.find(start); at != std::u16string::npos;
+         at = text_.find(start, at + 1)) {
+      const char16_t marks[] = {start, end};
+      const size_t next = text_.find_first_of(std::u16string_view(marks, 2), at + 1);
+      if (next == std::u16string::npos) break;
+      if (text_[next] == end) {
+        framed_.try_emplace(text_.substr(at + 1, next - at - 1), static_cast<long>(at) + 1);
+      }
+    }
+    framed_start_ = start;
+    framed_end_ = end;
+  }
+  const auto found = framed_.find(key);
+  return found == framed_.end() ? 0 : found->second;
+}
+
 }  // namespace kelvor

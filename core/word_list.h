@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace kelvor {
@@ -96,5 +97,45 @@ class StarList {
 };
 
 bool InStarList(const StarList& list, std::u16string_view entry);
+
+// A table of keys held as one text (the paradigm tables: "talo/kala/..." or
+// "/key#field#.../key#..."), searched for a key and its delimiters. The
+// answers are those of a plain search of the text, taken from an index of
+// its keys that is built the first time it is asked and dropped whenever the
+// text changes, so a lookup never scans the table.
+class KeyText {
+ public:
+  KeyText() = default;
+  KeyText(std::u16string text) : text_(std::move(text)) {}  // NOLINT: set from a text
+  KeyText(const char16_t* text) : text_(text) {}            // NOLINT: set from a text
+  KeyText& operator=(std::u16string text);
+  KeyText& operator=(const char16_t* text) { return *this = std::u16string(text); }
+  KeyText& operator+=(std::u16string_view more);
+  void clear() { *this = std::u16string(); }
+
+  const std::u16string& Text() const { return text_; }
+  operator std::u16string_view() const { return text_; }    // NOLINT: read as a text
+  operator const std::u16string&() const { return text_; }  // NOLINT: read as a text
+  friend bool operator==(const KeyText& table, std::u16string_view text) {
+    return table.text_ == text;
+  }
+
+  // The 1-based position of the first key + end in the text, 0 when none.
+  long FindEndedBy(std::u16string_view key, char16_t end) const;
+  // The 1-based position of the first start + key + end, 0 when none.
+  long FindFramed(std::u16string_view key, char16_t start, char16_t end) const;
+
+ private:
+  using Index = std::unordered_map<std::u16string, long, TextHash, std::equal_to<>>;
+  void Forget();
+
+  std::u16string text_;
+  // The index of each kind of search, with the delimiters it was built for.
+  mutable Index ended_;
+  mutable char16_t ended_by_ = 0;
+  mutable Index framed_;
+  mutable char16_t framed_start_ = 0;
+  mutable char16_t framed_end_ = 0;
+};
 
 }  // namespace kelvor

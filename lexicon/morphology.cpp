@@ -224,7 +224,7 @@ LoadStatus LoadMorphologyData(State& s) {
   }
   s.VerbParadigms[2] = kBuiltInVerbParadigm;
 
-  auto append_to = [](std::u16string& target) {
+  auto append_to = [](auto& target) {
     return [&target](const std::u16string& line) { target += line; };
   };
   in.Section(u"***", append_to(s.VerbParadigms[2]));

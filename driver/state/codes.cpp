@@ -63,6 +63,18 @@ long FindCode(const State& s, std::u16string_view codes) {
   return 0;
 }
 
+void ReplaceWordMarks(State& s, std::u16string_view old, std::u16string_view replacement) {
+  if (old.size() != 2 || replacement.size() != 2) return;
+  std::u16string& marks = s.MarkString;
+  // Slot i's mark starts at character i (1-based), index i - 1.
+  for (size_t at = 0; at + 1 < marks.size(); at += 2) {
+    if (marks[at] == old[0] && marks[at + 1] == old[1]) {
+      marks[at] = replacement[0];
+      marks[at + 1] = replacement[1];
+    }
+  }
+}
+
 void ReplaceCodes(State& s, std::u16string_view old, std::u16string_view replacement) {
   if (old.empty()) return;
   const std::u16string& str = s.CodeString;

@@ -96,6 +96,10 @@ bool CodesEndWith(const State& s, std::u16string_view codes);
 std::u16string GetMarkAt(const State& s, int slot, int length = 2);
 // Overwrites MarkString from slot on; what would fall past its end is cut.
 void SetMarkAt(State& s, int slot, std::u16string_view marks);
+// Every word's mark `old` becomes `replacement` (both two characters), in
+// place: only the marks of word slots (odd positions) are compared, so a
+// match never straddles two marks.
+void ReplaceWordMarks(State& s, std::u16string_view old, std::u16string_view replacement);
 // Two blanks per slot from slot on.
 void ClearMarks(State& s, int slot, int count = 1);
 

@@ -231,9 +231,9 @@ struct State {
   int MorphologyLoaded = 0;
   int ShiftCounter = 0;
   std::vector<std::u16string> NounParadigmRows = std::vector<std::u16string>(3001);
-  std::u16string NounParadigmKeys;
-  std::u16string NounParadigmLongKeys;
-  std::vector<std::u16string> VerbParadigms = std::vector<std::u16string>(3);
+  KeyText NounParadigmKeys;
+  KeyText NounParadigmLongKeys;
+  std::vector<KeyText> VerbParadigms = std::vector<KeyText>(3);
   std::vector<std::u16string> NounSuffixTables = std::vector<std::u16string>(11);
   std::vector<std::u16string> VerbSuffixTables = std::vector<std::u16string>(11);
   IrregularVerbTable IrregularVerbList;

@@ -171,7 +171,7 @@ bool NameAndVerbMoveRules(State& s) {
   // Only one kind of genitive code and mark from here on.
   if (Rule(s, kProc, 504, [&] { return true; })) {
     ReplaceCodes(s, u"02", u"01");
-    s.MarkString = ReplaceAll(s.MarkString, kMarkGenitivePlural, kMarkGenitive);
+    ReplaceWordMarks(s, kMarkGenitivePlural, kMarkGenitive);
   }
   if (Rule(s, kProc, 505, [&] {
         return Tail(s, u"8801") && s.CurrentClass > 2 && s.tokenAt(s.SourceTokenCount) != u"?";

@@ -13,10 +13,9 @@ namespace {
 
 // Position of the word's last n letters (lower case) as a key of the key
 // string, 0 when it is none. An empty word is no key.
-long FindKey(const std::u16string& keys, const std::u16string& word, long n) {
+long FindKey(const KeyText& keys, const std::u16string& word, long n) {
   if (word.empty()) return 0;
-  const size_t at = keys.find(Lower(Right(word, n)) + u"/");
-  return at == std::u16string::npos ? 0 : static_cast<long>(at) + 1;
+  return keys.FindEndedBy(Lower(Right(word, n)), u'/');
 }
 
 // Copies fields 1 to 9 of the row into the slots, each without its first
@@ -48,7 +47,7 @@ void NounTableEndings(ParadigmCall& c) {
   long at = 0;
   // The searches in their order; each runs only when the ones before found
   // nothing.
-  const auto search = [&](const std::u16string& keys, long n) {
+  const auto search = [&](const KeyText& keys, long n) {
     at = FindKey(keys, word, n);
     return at > 0;
   };

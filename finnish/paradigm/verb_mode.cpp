@@ -137,8 +137,7 @@ void ParticipleFromPassive(ParadigmCall& c, std::u16string_view harmony) {
 
 // Position of the verb's last n letters as a key of the verb table.
 long FindVerbKey(const ParadigmCall& c, long n) {
-  const size_t at = c.s.VerbParadigms[2].find(u"/" + Lower(Right(c.word, n)) + u"#");
-  return at == std::u16string::npos ? 0 : static_cast<long>(at) + 1;
+  return c.s.VerbParadigms[2].FindFramed(Lower(Right(c.word, n)), u'/', u'#');
 }
 
 void VerbTableEndings(ParadigmCall& c) {

@@ -128,3 +128,34 @@ TEST(FrontText, EditsAtTheFrontKeepTheRest) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+// Every answer of the index equals the plain search it replaces, for keys
+// that stand whole, as the end of a key, across keys, with a mark inside,
+// and after the text has changed.
+TEST(KeyText, AnswersAsThePlainSearch) {
+  KeyText nouns(u"talo/kala/unta/uste/");
+  KeyText verbs(u"/sanoa#n#i##/juosta#e#i#/lukea#e#i#/ab/cd#x#");
+  const std::u16string_view keys[] = {u"talo", u"alo",   u"o",    u"kala",  u"ala/u", u"",
+                                      u"unta", u"sanoa", u"anoa", u"lukea", u"cd",    u"ab/cd",
+                                      u"n",    u"x",     u"ste",  u"none",  u"i#",    u"e"};
+  for (int round = 0; round < 2; ++round) {
+    for (std::u16string_view key : keys) {
+      const std::u16string k(key);
+      EXPECT_EQ(nouns.FindEndedBy(key, u'/'), Find(nouns.Text(), k + u"/")) << ToUtf8(key);
+      EXPECT_EQ(verbs.FindFramed(key, u'/', u'#'), Find(verbs.Text(), u"/" + k + u"#"))
+          << ToUtf8(key);
+      EXPECT_EQ(verbs.FindEndedBy(key, u'#'), Find(verbs.Text(), k + u"#")) << ToUtf8(key);
+    }
+    // A changed text is indexed again.
+    nouns += u"pöytä/";
+    verbs = u"/ajaa#a#oi#/sanoa#o#";
+  }
+  EXPECT_EQ(nouns.FindEndedBy(u"pöytä", u'/'), 21);
+  EXPECT_EQ(verbs.FindFramed(u"sanoa", u'/', u'#'), 12);
+}
+
+}  // namespace
+}  // namespace kelvor

@@ -78,3 +78,15 @@ TEST(Marks, WindowsAndWrites) {
 
 }  // namespace
 }  // namespace kelvor
+
+TEST(Marks, WordMarksAreReplacedAtWordSlotsOnly) {
+  kelvor::State s;
+  kelvor::SetMarkAt(s, 1, u"g2");
+  kelvor::SetMarkAt(s, 5, u"g2");
+  kelvor::SetMarkAt(s, 8, u"g2");  // a mark straddling two word slots' marks
+  kelvor::ReplaceWordMarks(s, u"g2", u"g1");
+  EXPECT_EQ(kelvor::GetMarkAt(s, 1), u"g1");
+  EXPECT_EQ(kelvor::GetMarkAt(s, 5), u"g1");
+  EXPECT_EQ(kelvor::GetMarkAt(s, 8), u"g2");
+  EXPECT_EQ(s.MarkString.size(), static_cast<size_t>(kelvor::kMarkLength));
+}
