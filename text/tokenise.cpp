@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "text/replacements.h"
-
 #include "text/tokeniser.h"
 
 namespace kelvor {
@@ -20,7 +19,6 @@ constexpr char16_t kLeftDoubleQuote = u'\u201C';
 bool IsGlueLetter(char16_t c) {
   return (c >= u'a' && c <= u'z') || c == u'\u00E4' || c == u'\u00F6';
 }
-
 
 // A digit glued to a word ("kello5") gets a blank in front of it, at that
 // place only.
@@ -132,6 +130,7 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   s.OutputSentence.clear();
   s.CodeString.clear();
   s.MarkString.assign(kMarkLength, u' ');
+  s.MarkWrittenEnd = 0;
   // The sentences stand in the working text in order: the search starts at
   // the caret, so that it does not grow with the length of the text.
   const long p = Find(s.WorkingText, sentence, std::max<long>(s.SelectionMark, 1));
@@ -273,7 +272,8 @@ void TokeniseSentence(State& s) {
   std::u16string none;
   const bool listed =
       s.SentenceIndex >= 0 && static_cast<size_t>(s.SentenceIndex) < s.SourceSentences.size();
-  std::u16string& sentence = listed ? s.SourceSentences[static_cast<size_t>(s.SentenceIndex)] : none;
+  std::u16string& sentence =
+      listed ? s.SourceSentences[static_cast<size_t>(s.SentenceIndex)] : none;
   if (!PrepareSentence(s, sentence)) return;
 
   // The cleaning gives every sentence a final mark; one the user did not type

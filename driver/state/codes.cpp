@@ -67,7 +67,8 @@ void ReplaceWordMarks(State& s, std::u16string_view old, std::u16string_view rep
   if (old.size() != 2 || replacement.size() != 2) return;
   std::u16string& marks = s.MarkString;
   // Slot i's mark starts at character i (1-based), index i - 1.
-  for (size_t at = 0; at + 1 < marks.size(); at += 2) {
+  const size_t end = std::min(marks.size(), s.MarkWrittenEnd + 1);
+  for (size_t at = 0; at + 1 < end; at += 2) {
     if (marks[at] == old[0] && marks[at + 1] == old[1]) {
       marks[at] = replacement[0];
       marks[at + 1] = replacement[1];
@@ -113,9 +114,11 @@ std::u16string GetMarkAt(const State& s, int slot, int length) {
 void SetMarkAt(State& s, int slot, std::u16string_view marks) {
   const long length = Len(s.MarkString);
   if (slot < 1) return;
-  for (size_t k = 0; k < marks.size() && slot + static_cast<long>(k) <= length; ++k) {
+  size_t k = 0;
+  for (; k < marks.size() && slot + static_cast<long>(k) <= length; ++k) {
     s.MarkString[static_cast<size_t>(slot - 1) + k] = marks[k];
   }
+  s.MarkWrittenEnd = std::max(s.MarkWrittenEnd, static_cast<size_t>(slot - 1) + k);
 }
 
 void ClearMarks(State& s, int slot, int count) {

@@ -112,6 +112,7 @@ void State::ResetSentenceHead() {
   HeldVerb.clear();
   CodeString.clear();
   MarkString.assign(kMarkLength, u' ');
+  MarkWrittenEnd = 0;
   PluralisedPositions = u"*";
   LastVerbPosition = 0;
   LinkFiveFlag = false;

@@ -91,6 +91,10 @@ struct State {
   // ===== Codes and marks of the sentence ===================================
   std::u16string CodeString;
   std::u16string MarkString = std::u16string(kMarkLength, u' ');
+  // How far into MarkString marks have been written since it was last
+  // blanked (SetMarkAt keeps it), so that a pass over every word's mark
+  // stops where the blanks begin.
+  size_t MarkWrittenEnd = 0;
 
   // ===== Per-word state (reset at word start) ==============================
   int FoundFlag = 0;
