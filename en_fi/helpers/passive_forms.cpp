@@ -58,6 +58,8 @@ std::u16string FormOfVerb(const State& s, int k, std::u16string_view rest) {
 // Passive and participle forms replace the auxiliary: the form goes into
 // slot T-2, which becomes the current word with `code` in place.
 void IntoAuxiliarySlot(State& s, const std::u16string& form, std::u16string_view code) {
+  // At the head of a sentence there is no auxiliary slot to move into.
+  if (s.TargetIndex < 3) return;
   s.setSlot(-2, form);
   s.TargetIndex -= 2;
   SetCodeAt(s, s.TargetIndex, code);

@@ -87,6 +87,9 @@ void ConjugateForSubject(State& s) {
   s.RuleFiredFlag = 1;
 }
 
-void JoinWithPrevious(State& s) { MergeWithBlank(s); }
+void JoinWithPrevious(State& s) {
+  // The first word of a sentence has nothing to join.
+  if (s.TargetIndex > 2) MergeWithBlank(s);
+}
 
 }  // namespace kelvor

@@ -706,6 +706,19 @@ TEST_F(Construction, PassiveAndPerfectForms) {
   }
 }
 
+// The first word of a sentence has no auxiliary or previous slot to merge
+// into: the index stays on it.
+TEST_F(Construction, MergesAtTheSentenceHeadKeepTheIndex) {
+  for (void (*build)(State&) :
+       {BuildPresentPassive, BuildPastPassive, BuildPassiveParticiple, JoinWithPrevious}) {
+    State& s = Fresh();
+    SentenceBuilder(s).Source({"seen"}).Target({"nähdä"}).At(1);
+    build(s);
+    EXPECT_EQ(s.TargetIndex, 1);
+    EXPECT_EQ(CodesOf(s), "");
+  }
+}
+
 // ----- Questions ---------------------------------------------------------------------
 
 TEST_F(Construction, DoQuestionVerbFirstWithClitic) {
