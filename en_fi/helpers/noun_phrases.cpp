@@ -141,7 +141,7 @@ void InflectCoordinatedNouns(State& s, int& flag) {
         })) {
       // A plural subject: the verb agrees.
       ParadigmOfSlot(s, kParadigmVerb, i);
-      const std::u16string verb = s.slotAt(i);
+      const std::u16string verb = SplitFirstWord(s.slotAt(i)).word;
       s.setSlotAt(i, SlotStem(s, i) + EndingOf(s, 2) + Harmonised(u"vat", verb));
       AppendCode(s, u"03");
       flag = 1;

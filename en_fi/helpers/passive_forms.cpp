@@ -88,7 +88,8 @@ void BuildPresentPassiveWithObject(State& s) {
     if (subject == row.from) s.setSlotAt(t - 2, row.to);
   ParadigmOfSlot(s, kParadigmVerb, t);
   // The past passive's "tiin" becomes the present's "taan" or "tään".
-  ReplaceAllIn(s.ParadigmEndings[6], u"tiin", Harmonised(u"taan", s.slotAt(t)));
+  ReplaceAllIn(s.ParadigmEndings[6], u"tiin",
+               Harmonised(u"taan", SplitFirstWord(s.slotAt(t)).word));
   s.setSlotAt(t, FormOfVerb(s, 6, u""));
   AppendCode(s, u"03");
 }
