@@ -48,40 +48,104 @@ void JoinWithPrevious(State& s);
 
 // ----- Possession, genitives and verbal nouns --------------------------------
 
+// The noun in slot T after a postposition (code "61") or a possessive
+// determiner ("98"): the genitive before the postposition, or the possessive
+// suffix; the slots rebuilt. The flag is 0, or 1 or 2 when the word is
+// finished (0 when only the noun and the postposition changed places).
 void AttachPossessiveSuffix(State& s, int& flag);
+// A noun after a preposition and a possessive determiner: the case ending
+// and the suffix on the noun, the genitive pronoun before it ("minun
+// talossani"); a word typed with "'s" or "s'" takes the genitive. The word is
+// always finished; the flag is not written.
 void InflectPossessedNoun(State& s, int& flag);
+// An English subject pronoun in `slot` becomes the Finnish genitive pronoun.
 void TurnPronounIntoGenitive(State& s, int slot);
+// "in", "on", "at", "from", "to" or "for" (slot T-2, code "90") + a verbal
+// noun in "-minen": the verbal noun takes the case, the preposition goes and
+// the class becomes 61.
 void InflectGerundAfterPreposition(State& s);
+// Mode 44: noun + "has"/"have"/"had" + the current word become the owner in
+// the adessive + "on"/"oli" (flag 0). Mode 33: "minulla on" and its kin in
+// slot T-2 before a perfect's verb become "olen" ... + the past participle
+// (flag 1).
 void RewriteHavePossession(State& s, int mode, int& flag);
+// Pronoun + "was"/"were" + verb: the pronoun in the partitive, the verb in
+// the past passive ("minua nähtiin").
 void BuildPastPassiveWithObject(State& s);
+// "olen", "he ovat" ... + verb: the partitive pronoun and the present passive.
 void BuildPresentPassiveWithObject(State& s);
+// The verb in slot T as the past tense, the active or the passive participle
+// by VerbForm (1, 2, 3), CurrentClass and the codes before it; the flag is 1
+// when a past tense was built and coded.
 void BuildPerfectParticiple(State& s, int& flag);
 
 // ----- Of-phrases, questions, passives, have rewrites and nationality words --
 
+// A preposition at slot T-4 + a verbal noun in "-minen" at slot T-2: the
+// verbal noun takes the case and the preposition goes.
 void InflectGerundAfterEarlierPreposition(State& s);
+// The verb in slot T in the third person singular present; coded "03", flag 1.
 void BuildThirdPersonPresent(State& s);
+// Postposition, noun, "of", noun (slots T-8 to T-2) before a word that is no
+// noun: one slot "B-genitive A postposition,". The flag is not written.
 void InflectCommaList(State& s, int& flag);
+// "A of B" phrases before a noun, a determiner, "and"/"or", a postposition or
+// a verb: B in the genitive before A. The flag is 1 when the word is finished.
 void InflectCoordinatedNouns(State& s, int& flag);
+// Around a verb: possession phrases become forms of "olla", and a verb after
+// "olen", "... on" or "... ovat" is a past participle. The flag becomes 0.
 void RewriteHaveQuestion(State& s, int& flag);
+// "i am", "you are", "we are" as the previous headword: the subject pronoun
+// back in slot T-2, then the verb phrase; the flag is the verb phrase's.
 void RewriteIAm(State& s, int& flag);
+// A possessive determiner (code "98") before the noun: the noun waits for the
+// end of its phrase, then takes the possessive suffix (in AffixText). The
+// flag is 1 when the word is finished.
 void AttachPossessiveSuffixToNoun(State& s, int& flag);
+// The word in `slot` in the genitive; mark "pl" or "g1". An adverb in "-sti"
+// is left alone.
 void InflectNounGenitive(State& s, int slot);
-void RewriteLastTime(State& s);
+// A genitive (by GenitiveFlags) or a plural noun in `slot` gets its genitive
+// or partitive plural and the flag 1; otherwise only the capital.
 void InflectNounNumber(State& s, int slot);
+// "olen", "olet", "olemme", "he ..", "hän ..", "se .." before a verb give the
+// English subject pronoun back, coded "29". The flag becomes 0 for a verb.
 void RestoreSubjectPronoun(State& s, int& flag);
+// A nationality word with a case ending in slot T-2 ("-laisissa") and the
+// noun after it become one compound ("englantilaistalo").
 void RepairNationalityWord(State& s);
+// "menneisyydessä" before the current modifier: slot T-2 becomes "in" (a
+// preposition still to come), "viime" is put before the word, which moves
+// two slots on.
+void RewriteLastTime(State& s);
+// An English possessive determiner in slot T becomes the genitive pronoun.
 void TranslatePossessiveDeterminer(State& s);
+// "do"/"does"/"did", subject, verb: the verb with its person ending and the
+// clitic "-ko"/"-kö" in slot 1 ("menetkö"); the flag is 1 when built.
 void BuildDoQuestion(State& s);
+// Postposition, noun, "of", current noun: the noun in the genitive; before
+// punctuation the phrase is closed into one slot. The flag is set, never
+// cleared.
 void InflectNounList(State& s, int& flag);
+// A possession or perfect phrase in slot T-2 before a verb becomes the
+// present of "olla" ("minulla on" -> "olen"), the verb a past participle.
 void RewritePerfectProgressive(State& s);
+// "is"/"are" + verb: one present passive word in slot T-2.
 void BuildPresentPassive(State& s);
+// "was"/"were" + verb: one past passive word in slot T-2.
 void BuildPastPassive(State& s);
+// The participle in "-van"/"-vän" in slot T-2.
 void BuildPassiveParticiple(State& s);
+// "has"/"have"/"had" + verb: "on"/"oli" + the past active participle.
 void BuildPerfectTense(State& s);
+// A Finnish modal in slot T takes the clitic ("voiko"); coded "03", flag 1.
 void BuildModalQuestion(State& s);
+// A plural noun in slot T in the partitive plural; the typed capital kept.
 void InflectNounPartitivePlural(State& s);
+// The noun in slot T in the genitive, joined to a verbal noun before it.
 void JoinNounNoun(State& s);
+// Noun + "has"/"have"/"had" + object: the owner in the adessive, "on"/"oli",
+// a plural object in the partitive.
 void RewriteHadHasSubject(State& s);
 
 // ----- Case endings ------------------------------------------------------------

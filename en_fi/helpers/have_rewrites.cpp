@@ -1,0 +1,219 @@
+// "have" in Finnish: possession as the owner in the adessive and "on", the
+// perfect as a form of "olla" and the past participle, and the subject
+// pronoun put back before a progressive verb.
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/slot_forms.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor {
+
+using namespace enfi;
+
+namespace {
+
+constexpr const char* kHaveQuestionProc = "RewriteHaveQuestion";
+constexpr const char* kRestoreProc = "RestoreSubjectPronoun";
+
+struct Rewrite {
+  std::u16string_view from;
+  std::u16string_view to;
+};
+
+// A possession phrase before the verb of a perfect becomes the finite form
+// of "olla"; a plural owner makes the participle plural.
+struct PossessionRow {
+  std::u16string_view phrase;
+  std::u16string_view olla;
+  bool plural;
+};
+constexpr PossessionRow kPossessionPerfects[] = {
+    {u"minulla on", u"olen", false},     {u"sinulla on", u"olet", false},
+    {u"meillä on", u"olemme", true},     {u"heillä on", u"he ovat", true},
+    {u"hänellä on", u"hän on", false},   {u"sillä on", u"se on", false},
+    {u"minulla oli", u"olin", false},    {u"sinulla oli", u"olit", false},
+    {u"meillä oli", u"olimme", true},    {u"heillä oli", u"he olivat", true},
+    {u"hänellä oli", u"hän oli", false}, {u"sillä oli", u"se oli", false},
+};
+
+// A perfect of "olla" before an -ing verb: the progressive's present.
+constexpr Rewrite kPerfectsOfOlla[] = {
+    {u"olen ollut", u"olen"},         {u"olet ollut", u"olet"},     {u"olemme ollut", u"olemme"},
+    {u"niiden on ollut", u"he ovat"}, {u"hän on ollut", u"hän on"}, {u"se on ollut", u"se on"},
+};
+
+// A possession phrase before another verb: the present of "olla", negated
+// or not.
+constexpr Rewrite kPossessionsBeforeVerb[] = {
+    {u"minulla on", u"olen"},           {u"sinulla on", u"olet"},
+    {u"meillä on", u"olemme"},          {u"heillä on", u"he ovat"},
+    {u"hänellä on", u"hän on"},         {u"sillä on", u"se on"},
+    {u"minulla ei ole", u"en ole"},     {u"sinulla ei ole", u"et ole"},
+    {u"meillä ei ole", u"emme ole"},    {u"heillä ei ole", u"he eivät ole"},
+    {u"hänellä ei ole", u"hän ei ole"}, {u"sillä ei ole", u"se ei ole"},
+};
+
+// A possession phrase after another word in the slot before a participle.
+constexpr Rewrite kPossessionsInPhrase[] = {
+    {u" minulla on", u" olen"},   {u" sinulla on", u" olet"},   {u" meillä on", u" olemme"},
+    {u" heillä on", u" he ovat"}, {u" hänellä on", u" hän on"}, {u" sillä on", u" se on"},
+};
+
+// "onko minulla" after a question word: the auxiliary of a perfect.
+constexpr Rewrite kPossessionQuestions[] = {
+    {u"onko minulla", u"olen"},   {u"onko sinulla", u"olet"},   {u"onko meillä", u"olemme"},
+    {u"onko heillä", u"he ovat"}, {u"onko hänellä", u"hän on"}, {u"onko sillä", u"se on"},
+};
+
+constexpr Rewrite kSubjectsOfOlla[] = {
+    {u"olen", u"I"},
+    {u"olet", u"you"},
+    {u"olemme", u"we"},
+};
+constexpr Rewrite kSubjectsBeforeOlla[] = {
+    {u"he ", u"they"},
+    {u"hän ", u"he"},
+    {u"se ", u"it"},
+};
+constexpr Rewrite kSubjectsOfBe[] = {
+    {u"i am", u"i"},
+    {u"you are", u"you"},
+    {u"we are", u"we"},
+};
+
+// The adessive singular ending of a noun whose paradigm was built last.
+std::u16string AdessiveOf(const State& s, int stem_slot, std::u16string_view noun) {
+  return EndingOf(s, stem_slot) + u"ll" + HarmonyA(noun);
+}
+
+}  // namespace
+
+void RewriteHavePossession(State& s, int mode, int& flag) {
+  flag = 0;
+  const int t = s.TargetIndex;
+  if (mode == 44) {
+    // The owner in slot T-4 takes the adessive, the English verb becomes
+    // "on" or "oli"; the owned word stays the current one.
+    const std::u16string owner = s.slotAt(t - 4);
+    s.TargetIndex = t - 4;
+    const bool built = ParadigmOfSlot(s, kParadigmNoun, t - 4);
+    s.TargetIndex = t;
+    const int stem_slot = s.mark(-4) == kMarkPlural ? 6 : 5;
+    if (built) s.setSlotAt(t - 4, SlotStem(s, t - 4) + AdessiveOf(s, stem_slot, owner));
+    s.setSlotAt(t - 2, OnOrOli(s.slotAt(t - 2)));
+    SetCodeAt(s, t - 4, u"8888");
+    return;
+  }
+  if (mode != 33) return;
+  std::u16string phrase = Lower(s.slotAt(t - 2));
+  for (const PossessionRow& row : kPossessionPerfects) {
+    if (phrase != row.phrase) continue;
+    phrase = std::u16string(row.olla);
+    if (row.plural) s.PluralFlag = 1;
+    break;
+  }
+  s.setSlotAt(t - 2, phrase);
+  SetCodeAt(s, t - 2, kCodeAbsorbed);
+  const std::u16string rest = KeepFirstWord(s, t);
+  SetSlotForm(s, kParadigmVerb, t, s.PluralFlag + 4, rest);
+  AppendCode(s, u"03");
+  flag = 1;
+}
+
+void RewriteHaveQuestion(State& s, int& flag) {
+  flag = 0;
+  const int t = s.TargetIndex;
+  if (t > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0) {
+    std::u16string phrase = s.slotAt(t - 2);
+    for (const Rewrite& row : kPossessionsInPhrase)
+      phrase = ReplaceWholeWords(phrase, row.from, row.to);
+    s.setSlotAt(t - 2, phrase);
+  }
+  if (Rule(s, kHaveQuestionProc, 1, [&] {
+        return t > 2 && In(u" mitä missä milloin miksi miten kuinka ", Lower(s.slotAt(t - 2)));
+      })) {
+    for (const Rewrite& row : kPossessionQuestions)
+      if (s.slotAt(t) == row.from) s.setSlotAt(t, row.to);
+  }
+  if (t <= 2 || s.CurrentClass != kClassVerb) return;
+  const std::u16string auxiliary = s.slotAt(t - 2);
+  if (Rule(s, kHaveQuestionProc, 2, [&] {
+        return In(u" olen olet olemme ", Lower(auxiliary)) || EndsWith(auxiliary, u" on") ||
+               EndsWith(auxiliary, u" ovat");
+      })) {
+    // The verb after a form of "olla" is a past participle.
+    s.VerbForm = 2;
+    SetCodeAt(s, t - 2, u"95");
+  }
+}
+
+void RewritePerfectProgressive(State& s) {
+  const int t = s.TargetIndex;
+  const std::u16string before = Lower(s.slotAt(t - 2));
+  const auto apply = [&](const auto& table) {
+    for (const Rewrite& row : table) {
+      if (before != row.from) continue;
+      s.setSlotAt(t - 2, row.to);
+      s.VerbForm = 2;
+      return;
+    }
+  };
+  if (EndsWith(s.TypedWord, u"ing"))
+    apply(kPerfectsOfOlla);
+  else
+    apply(kPossessionsBeforeVerb);
+}
+
+void RewriteHadHasSubject(State& s) {
+  s.RuleFiredFlag = 0;
+  const int p = static_cast<int>(FindCode(s, u"95"));
+  if (p > 0) s.setSlotAt(p, OnOrOli(s.slotAt(p)));
+  // The subject noun before the auxiliary takes the adessive.
+  const std::u16string owner = s.slotAt(p - 2);
+  if (p > 2 && ParadigmOfSlot(s, kParadigmNoun, p - 2))
+    s.setSlotAt(p - 2, SlotStem(s, p - 2) + AdessiveOf(s, 5, owner));
+  // A plural object is partitive.
+  if (s.PluralFlag > 0) SetSlotForm(s, kParadigmNoun, s.TargetIndex, 4);
+  SetCodeAt(s, p, kCodeAbsorbed);
+  AppendCode(s, kCodeAbsorbed);
+  s.RuleFiredFlag = 1;
+}
+
+void RewriteIAm(State& s, int& flag) {
+  flag = 0;
+  std::u16string_view pronoun;
+  for (const Rewrite& row : kSubjectsOfBe)
+    if (s.PreviousHeadword == row.from) pronoun = row.to;
+  if (pronoun.empty()) return;
+  s.setSlot(-2, pronoun);
+  SetCodeAt(s, s.TargetIndex - 2, u"29");
+  s.RuleFiredFlag = 0;
+  TranslateVerbPhrase(s);
+  flag = s.RuleFiredFlag;
+}
+
+void RestoreSubjectPronoun(State& s, int& flag) {
+  if (s.CurrentClass != kClassVerb) return;
+  flag = 0;
+  const int t = s.TargetIndex;
+  const std::u16string before = Lower(s.slotAt(t - 2));
+  s.setSlotAt(t - 2, before);
+  std::u16string_view pronoun;
+  for (const Rewrite& row : kSubjectsOfOlla)
+    if (before == row.from) pronoun = row.to;
+  if (pronoun.empty() && Find(before, u" ") == 0) return;
+  for (const Rewrite& row : kSubjectsBeforeOlla)
+    if (StartsWith(before, row.from)) pronoun = row.to;
+  if (Rule(s, kRestoreProc, 1, [&] { return !pronoun.empty(); })) {
+    s.setSlotAt(t - 2, pronoun);
+    SetCodeAt(s, t - 2, u"29");
+  }
+}
+
+}  // namespace kelvor

@@ -1,0 +1,305 @@
+// Finnish noun phrases out of English ones: "A of B" as B in the genitive
+// before A (with a postposition moved behind the phrase), nouns joined by
+// "and" or "or", a noun's genitive or partitive plural, nationality
+// compounds, "last time" phrases and verbal nouns after a preposition.
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/slot_forms.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor {
+
+using namespace enfi;
+
+namespace {
+
+constexpr const char* kCoordinatedProc = "InflectCoordinatedNouns";
+constexpr const char* kNounListProc = "InflectNounList";
+constexpr const char* kGenitiveProc = "InflectNounGenitive";
+constexpr const char* kNumberProc = "InflectNounNumber";
+constexpr const char* kJoinProc = "JoinNounNoun";
+constexpr const char* kNationalityProc = "RepairNationalityWord";
+constexpr const char* kGerundProc = "InflectGerundAfterPreposition";
+constexpr const char* kEarlierGerundProc = "InflectGerundAfterEarlierPreposition";
+
+// The genitive, singular or plural by PluralFlag, of the noun in a slot.
+void Genitive(State& s, int slot) { SetSlotForm(s, kParadigmNoun, slot, s.PluralFlag + 1); }
+
+// A nationality word with a case ending on the whole word ("englantilaisissa"
+// read as "englantilainen" + "issa") and the stem it takes in a compound.
+struct NationalityRow {
+  std::u16string_view ending;
+  std::u16string_view stem;
+};
+constexpr NationalityRow kNationalityEndings[] = {
+    {u"laineniksi", u"lais"}, {u"läineniksi", u"läis"}, {u"lainenissa", u"lais"},
+    {u"läinenissä", u"läis"}, {u"lainenista", u"lais"}, {u"läinenistä", u"läis"},
+    {u"lainenille", u"lais"}, {u"läinenille", u"läis"},
+};
+
+// What a verbal noun in "-minen" becomes after a preposition; "a" stands
+// for the vowel the word's harmony gives.
+struct GerundRow {
+  std::u16string_view preposition;
+  std::u16string_view ending;
+};
+// The preposition two words back, compared exactly.
+constexpr GerundRow kEarlierGerundEndings[] = {
+    {u"at", u"misella"},   {u"to", u"miselle"}, {u"for", u"miseksi"}, {u"from", u"misesta"},
+    {u"with", u"misella"}, {u"on", u"misella"}, {u"in", u"misessa"},
+};
+// The preposition just before; a later row that holds it wins.
+constexpr GerundRow kGerundEndings[] = {
+    {u" in on at ", u"misella"},
+    {u" from ", u"misesta"},
+    {u" to ", u"miselle"},
+    {u" for ", u"miseksi"},
+};
+
+}  // namespace
+
+void InflectCoordinatedNouns(State& s, int& flag) {
+  flag = 0;
+  s.LastLookupClass = s.CurrentClass;
+  const int i = s.TargetIndex;
+  const bool noun = s.CurrentClass < 3;
+  // "A of B" and a noun C after it, with "and" or "or" to come: B, C in the
+  // genitive and A in one slot, and a postposition before the phrase behind it.
+  const auto merge_of_phrase = [&] {
+    Genitive(s, i);
+    CapitaliseLikeTyped(s);
+    s.setSlotAt(i - 6, s.slotAt(i - 2) + u" " + s.slotAt(i) + u" " + s.slotAt(i - 6));
+    s.setSlotAt(i - 4, u"");
+    s.TargetIndex = i - 6;
+    ReplaceLastCodes(s, 6, kCodeAbsorbed);
+    if (Tail(s, u"6188") && ParadigmOfSlot(s, kParadigmNoun, i - 6)) {
+      s.setSlotAt(i - 6,
+                  SlotStem(s, i - 6) + EndingOf(s, s.PluralFlag + 1) + u" " + s.slotAt(i - 8));
+      s.setSlotAt(i - 8, u"");
+      SetCodeAt(s, i - 8, kCodeAbsorbed);
+    }
+    flag = 1;
+  };
+  if (Rule(s, kCoordinatedProc, 1,
+           [&] { return Tail(s, u"019101") && In(u" and or ", s.token(2)) && noun; })) {
+    merge_of_phrase();
+    return;
+  }
+  if (Rule(s, kCoordinatedProc, 2,
+           [&] { return Tail(s, u"019198") && noun && s.genitive(0) == 0; })) {
+    merge_of_phrase();
+    return;
+  }
+  if (Rule(s, kCoordinatedProc, 3,
+           [&] { return Tail(s, u"61019101") && s.token(1) != u" " && noun; })) {
+    Genitive(s, i);
+    CapitaliseLikeTyped(s);
+    s.setSlotAt(i - 2, s.slotAt(i - 2) + u" " + s.slotAt(i));
+    s.setSlotAt(i - 8, s.slotAt(i - 2) + u" " + s.slotAt(i - 6) + u" " + s.slotAt(i - 8));
+    s.TargetIndex = i - 8;
+    ReplaceLastCodes(s, 8, kCodeAbsorbed);
+    flag = 1;
+    return;
+  }
+  if (Rule(s, kCoordinatedProc, 4, [&] { return Tail(s, u"61019101") && s.CurrentClass > 2; })) {
+    // The phrase goes before the postposition; the word moves down and goes
+    // on through the caller's rules.
+    s.setSlotAt(i - 8, s.slotAt(i - 2) + u" " + s.slotAt(i - 6) + u" " + s.slotAt(i - 8));
+    s.setSlotAt(i - 6, s.slotAt(i));
+    s.TargetIndex = i - 6;
+    ReplaceLastCodes(s, 8, kCodeAbsorbed);
+    return;
+  }
+  if (Rule(s, kCoordinatedProc, 5, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+    // A conjunction stuck to B is taken back as the current word, and the
+    // source steps back so that the verb comes again after it.
+    bool conjunction_taken = false;
+    for (const std::u16string_view conjunction : {u"ja", u"tai"}) {
+      const std::u16string joined = u" " + std::u16string(conjunction);
+      if (!EndsWith(s.slotAt(i - 2), joined)) continue;
+      s.setSlotAt(i - 2, ReplaceWholeWords(s.slotAt(i - 2), joined, u""));
+      s.SourceIndex -= 2;
+      s.setSlotAt(i, conjunction);
+      s.SourceIndex -= 2;
+      conjunction_taken = true;
+    }
+    if (i == 7) s.setSlotAt(i - 6, Lower(s.slotAt(i - 6)));
+    SwapSlots(s, i - 6, i - 2);
+    s.setSlotAt(i - 4, u"");
+    SetCodeAt(s, i - 6, u"888888");
+    // The current slot now holds the conjunction, which is no verb.
+    if (conjunction_taken) return;
+    if (Rule(s, kCoordinatedProc, 501, [&] {
+          return s.mark(-6) == kMarkPlural && EndsWith(s.slotAt(i - 2), u"t") &&
+                 s.CurrentClass == kClassVerb;
+        })) {
+      // A plural subject: the verb agrees.
+      ParadigmOfSlot(s, kParadigmVerb, i);
+      const std::u16string verb = SplitFirstWord(s.slotAt(i)).word;
+      s.setSlotAt(i, SlotStem(s, i) + EndingOf(s, 2) + Harmonised(u"vat", verb));
+      AppendCode(s, u"03");
+      flag = 1;
+    } else if (s.CurrentClass == kClassVerb && s.VerbForm == 0) {
+      AppendCode(s, u"03");
+      flag = 1;
+    }
+    return;
+  }
+  if (Rule(s, kCoordinatedProc, 6, [&] { return Tail(s, u"0191") && noun; })) {
+    Genitive(s, i);
+    CapitaliseLikeTyped(s);
+    AppendCode(s, u"01");
+    if (InRange([&] { return s.token(1) != u" "; })) {
+      SwapSlots(s, i, i - 4);
+      s.setSlotAt(i - 2, u"");
+      SetCodeAt(s, i - 4, u"8888");
+    }
+    flag = 1;
+    return;
+  }
+  if (Rule(s, kCoordinatedProc, 7, [&] { return Tail(s, u"019101") && noun; })) {
+    Genitive(s, i);
+    s.setSlotAt(i - 2, s.slotAt(i - 2) + u" " + s.slotAt(i));
+    s.TargetIndex = i - 2;
+    if (InRange([&] { return s.token(1) != u" "; })) {
+      SwapSlots(s, i - 2, i - 6);
+      s.setSlotAt(i - 4, u"");
+      SetCodeAt(s, i - 6, u"8888");
+    }
+    flag = 1;
+  }
+}
+
+void InflectNounList(State& s, int& flag) {
+  const int i = s.TargetIndex;
+  if (Rule(s, kNounListProc, 1,
+           [&] { return Tail(s, u"610191") && s.token(1) == u" " && s.CurrentClass < 3; })) {
+    Genitive(s, i);
+    AppendCode(s, u"01");
+    flag = 1;
+  } else if (Rule(s, kNounListProc, 2,
+                  [&] { return Tail(s, u"610191") && s.token(1) != u" " && s.CurrentClass < 3; })) {
+    // The phrase ends here: both nouns in the genitive before the postposition.
+    Genitive(s, i);
+    if (s.mark(-4) == kMarkPlural) s.PluralFlag = 1;
+    Genitive(s, i - 4);
+    s.setSlotAt(i - 6, s.slotAt(i) + u" " + s.slotAt(i - 4) + u" " + s.slotAt(i - 6) + u",");
+    s.TargetIndex = i - 6;
+    ReplaceLastCodes(s, 6, kCodeAbsorbed);
+    flag = 1;
+  }
+}
+
+void InflectCommaList(State& s, int&) {
+  const int k = s.TargetIndex - 6;
+  if (GetMarkAt(s, k) == kMarkPlural) s.PluralFlag = 1;
+  Genitive(s, k);
+  s.setSlotAt(k - 2, s.slotAt(k) + u" " + s.slotAt(k + 4) + u" " + s.slotAt(k - 2) + u",");
+  for (const int emptied : {k, k + 2, k + 4}) s.setSlotAt(emptied, u"");
+  SetCodeAt(s, k, u"888888");
+}
+
+void InflectNounGenitive(State& s, int slot) {
+  // An adverb in "-sti" is no noun.
+  if (Rule(s, kGenitiveProc, 1,
+           [&] { return EndsWith(s.slotAt(slot), u"sti") && s.CurrentClass == kClassModifier; }))
+    return;
+  Genitive(s, slot);
+  SetMarkAt(s, slot, s.PluralFlag > 0 ? kMarkPlural : kMarkGenitive);
+}
+
+void InflectNounNumber(State& s, int slot) {
+  if (Rule(s, kNumberProc, 1, [&] { return s.genitiveAt(slot) > 0; })) {
+    Genitive(s, slot);
+    SetMarkAt(s, slot, kMarkGenitive);
+    CapitaliseLikeTyped(s);
+    s.RuleFiredFlag = 1;
+    return;
+  }
+  if (Rule(s, kNumberProc, 2, [&] { return s.PluralFlag > 0; })) {
+    SetSlotForm(s, kParadigmNoun, slot, 4);
+    SetMarkAt(s, slot, kMarkPlural);
+    s.RuleFiredFlag = 1;
+    return;
+  }
+  CapitaliseLikeTyped(s);
+}
+
+void InflectNounPartitivePlural(State& s) {
+  if (s.PluralFlag > 0) SetSlotForm(s, kParadigmNoun, s.TargetIndex, 4);
+  CapitaliseLikeTyped(s);
+}
+
+void JoinNounNoun(State& s) {
+  Genitive(s, s.TargetIndex);
+  // The noun after a verbal noun in "-minen" ("ng") is its genitive
+  // modifier's head.
+  if (Rule(s, kJoinProc, 1, [&] { return Tail(s, u"0101") && s.mark(-4) == kMarkIngNoun; })) {
+    FoldAs(s, s.slot(-2) + u" " + s.slot(0));
+  } else if (Rule(s, kJoinProc, 2, [&] { return Tail(s, u"01") && s.mark(-2) == kMarkIngNoun; })) {
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+  }
+}
+
+void RepairNationalityWord(State& s) {
+  const int t = s.TargetIndex;
+  if (GetCodeAt(s, t - 2) == u"05") SetCodeAt(s, t - 2, u"01");
+  const std::u16string before = s.slotAt(t - 2);
+  for (const NationalityRow& row : kNationalityEndings) {
+    if (!Rule(s, kNationalityProc, 1, [&] { return Right(before, 10) == row.ending; })) continue;
+    // The compound stem and the noun as one word, still to be coded.
+    MergeAs(s, ReplaceAll(before, row.ending, row.stem) + s.slotAt(t));
+    return;
+  }
+}
+
+void RewriteLastTime(State& s) {
+  const int t = s.TargetIndex;
+  s.setSlotAt(t - 2, u"in");
+  SetCodeAt(s, t - 2, u"90");
+  // "viime" before the word, which moves two slots on.
+  const std::u16string word = s.slotAt(t);
+  s.appendSlot(u" ");
+  s.appendSlot(word);
+  s.setSlotAt(t, u"viime");
+  AppendCode(s, u"05");
+  s.CurrentClass = kClassModifier;
+}
+
+void InflectGerundAfterPreposition(State& s) {
+  if (!Rule(s, kGerundProc, 1, [&] { return Tail(s, u"90") && EndsWith(s.slot(0), u"minen"); }))
+    return;
+  std::u16string vowel;
+  ChooseHarmonyVowel(s, vowel);
+  const std::u16string preposition = s.slot(-2);
+  std::u16string ending;
+  for (const GerundRow& row : kGerundEndings)
+    if (In(row.preposition, preposition)) ending = ReplaceAll(row.ending, u"a", vowel);
+  if (ending.empty()) return;
+  s.setSlot(0, ReplaceAll(s.slot(0), u"minen", ending));
+  s.CurrentClass = kClassFinnishPostposition;
+  SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
+  s.setSlot(-2, u"");
+}
+
+void InflectGerundAfterEarlierPreposition(State& s) {
+  const int t = s.TargetIndex;
+  const std::u16string gerund = s.slotAt(t - 2);
+  const std::u16string preposition = s.slotAt(t - 4);
+  for (const GerundRow& row : kEarlierGerundEndings) {
+    if (!Rule(s, kEarlierGerundProc, 1, [&] { return preposition == row.preposition; })) continue;
+    s.setSlotAt(t - 2, ReplaceAll(gerund, u"minen", Harmonised(row.ending, gerund)));
+    s.setSlotAt(t - 4, u"");
+    SetCodeAt(s, t - 4, kCodeAbsorbed);
+    return;
+  }
+}
+
+}  // namespace kelvor

@@ -1,0 +1,304 @@
+// Possession on Finnish nouns: the possessive suffix a possessive determiner
+// calls for, the genitive before a postposition, a possessed noun in the case
+// of an English preposition, and the genitive pronouns.
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/slot_forms.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor {
+
+using namespace enfi;
+
+namespace {
+
+constexpr const char* kSuffixProc = "AttachPossessiveSuffix";
+constexpr const char* kPossessedProc = "InflectPossessedNoun";
+constexpr const char* kSuffixToNounProc = "AttachPossessiveSuffixToNoun";
+
+// Whose a determiner says the thing is; the third person's suffix depends
+// on the caller.
+enum class Owner { kFirst, kSecond, kFirstPlural, kThird };
+
+struct DeterminerRow {
+  std::u16string_view words;  // blank-framed list
+  Owner owner;
+  std::u16string_view genitive;
+};
+
+constexpr DeterminerRow kDeterminers[] = {
+    {u" my minun ", Owner::kFirst, u"minun"},
+    {u" your sinun ", Owner::kSecond, u"sinun"},
+    {u" our meidän ", Owner::kFirstPlural, u"meidän"},
+    {u" their heidän ", Owner::kThird, u"heidän"},
+    {u" his her hänen ", Owner::kThird, u"hänen"},
+    {u" its sen ", Owner::kThird, u"sen"},
+};
+
+const DeterminerRow* DeterminerOf(std::u16string_view word) {
+  for (const DeterminerRow& row : kDeterminers)
+    if (In(row.words, word)) return &row;
+  return nullptr;
+}
+
+// The suffix of an owner, with `third` for the third person.
+std::u16string SuffixOf(Owner owner, std::u16string_view third) {
+  switch (owner) {
+    case Owner::kFirst:
+      return u"ni";
+    case Owner::kSecond:
+      return u"si";
+    case Owner::kFirstPlural:
+      return u"mme";
+    case Owner::kThird:
+      return std::u16string(third);
+  }
+  return {};
+}
+
+// The English determiners after which a noun takes the suffix.
+struct EnglishDeterminerRow {
+  std::u16string_view determiner;
+  Owner owner;
+};
+constexpr EnglishDeterminerRow kEnglishDeterminers[] = {
+    {u"my", Owner::kFirst},    {u"your", Owner::kSecond}, {u"our", Owner::kFirstPlural},
+    {u"their", Owner::kThird}, {u"his", Owner::kThird},   {u"her", Owner::kThird},
+    {u"its", Owner::kThird},
+};
+
+// The possessive suffix of the determiner in `determiner_slot` for the noun
+// whose paradigm was built last, into AffixText; a word that is no
+// determiner leaves AffixText as it was.
+void ChooseAffix(State& s, int determiner_slot, std::u16string_view noun) {
+  const std::u16string determiner = Lower(s.slotAt(determiner_slot));
+  for (const EnglishDeterminerRow& row : kEnglishDeterminers) {
+    if (determiner != row.determiner) continue;
+    s.AffixText = SuffixOf(row.owner, Harmonised(u"nsa", noun));
+  }
+}
+
+// The English subject pronouns and their genitives.
+constexpr std::pair<std::u16string_view, std::u16string_view> kGenitivePronouns[] = {
+    {u"i", u"minun"},  {u"you", u"sinun"}, {u"we", u"meidän"}, {u"they", u"heidän"},
+    {u"he", u"hänen"}, {u"she", u"hänen"}, {u"it", u"sen"},
+};
+
+// The English possessive determiners as Finnish genitive pronouns.
+constexpr std::pair<std::u16string_view, std::u16string_view> kPossessiveDeterminers[] = {
+    {u"my", u"minun"},  {u"your", u"sinun"}, {u"our", u"meidän"}, {u"their", u"heidän"},
+    {u"his", u"hänen"}, {u"her", u"hänen"},  {u"its", u"sen"},
+};
+
+}  // namespace
+
+void AttachPossessiveSuffix(State& s, int& flag) {
+  flag = 0;
+  const int t = s.TargetIndex;
+  CapitaliseLikeTyped(s);
+  // Only the endings are wanted: the slot keeps its text.
+  const std::u16string noun = s.slot(0);
+  ParadigmOfSlot(s, kParadigmNoun, t);
+  s.setSlot(0, noun);
+  const std::u16string genitive = SlotStem(s, t) + EndingOf(s, s.PluralFlag + 1);
+  const auto possessive = [&](std::u16string_view suffix) {
+    return SlotStem(s, t) + EndingOf(s, s.PluralFlag + 5) + std::u16string(suffix);
+  };
+  // The third person takes "nsa" after back- and front-vowel nouns alike.
+  const auto suffix_of = [&](int slot) {
+    const DeterminerRow* row = DeterminerOf(s.slotAt(slot));
+    return row ? SuffixOf(row->owner, u"nsa") : std::u16string();
+  };
+  const int d = Tail(s, u"98") ? 2 : (Tail(s, u"9805") || Tail(s, u"9801")) ? 4 : 0;
+  const int postposition = (Tail(s, u"619805") || Tail(s, u"619801")) ? t - 6 : 0;
+
+  if (Rule(s, kSuffixProc, 1, [&] { return Tail(s, u"6101") && In(u" a an the ", s.token(2)); })) {
+    s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + genitive + u" " + s.slotAt(t - 4));
+    s.TargetIndex = t - 4;
+    ReplaceLastCodes(s, 4, kCodeAbsorbed);
+    flag = 1;
+  } else if (Rule(s, kSuffixProc, 2, [&] { return Tail(s, u"6101") && s.token(1) != u" "; })) {
+    const std::u16string postposition_word = s.slotAt(t - 4);
+    s.setSlotAt(t, genitive);
+    s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + genitive);
+    s.setSlotAt(t - 2, postposition_word);
+    s.TargetIndex = t - 2;
+    SetCodeAt(s, t - 4, u"8888");
+    flag = 2;
+  } else if (Rule(s, kSuffixProc, 3, [&] { return Tail(s, u"6198") && s.CurrentClass < 3; })) {
+    if (const std::u16string suffix = suffix_of(t - 2); !suffix.empty())
+      s.setSlotAt(t, possessive(suffix));
+    s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + s.slotAt(t) + u" " + s.slotAt(t - 4));
+    s.TargetIndex = t - 4;
+    ReplaceLastCodes(s, 4, kCodeAbsorbed);
+    flag = 1;
+  } else if (Rule(s, kSuffixProc, 4, [&] { return d > 0; })) {
+    if (const std::u16string suffix = suffix_of(t - d); !suffix.empty())
+      s.setSlotAt(t, possessive(suffix));
+    SetCodeAt(s, t - d, Left(u"8888", d));
+    if (postposition > 0) {
+      s.setSlotAt(t, s.slotAt(t) + u" " + s.slotAt(postposition));
+      s.setSlotAt(postposition, u"");
+      SetCodeAt(s, postposition, kCodeAbsorbed);
+    }
+    flag = 1;
+  } else if (Rule(s, kSuffixProc, 5, [&] {
+               return Tail(s, u"6101") && s.CurrentClass == kClassModifier &&
+                      StartsWith(s.mark(-2), u"g");
+             })) {
+    s.setSlotAt(t, genitive);
+    s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
+    s.TargetIndex = t - 2;
+    flag = 1;
+  } else if (Rule(s, kSuffixProc, 6,
+                  [&] { return Tail(s, u"6105") && s.CurrentClass == kClassModifier; })) {
+    // Joined through the separator slot, which keeps a comma between them.
+    s.setSlotAt(t, genitive);
+    s.setSlotAt(t - 2, s.slotAt(t - 2) + s.slotAt(t - 1) + genitive);
+    s.TargetIndex = t - 2;
+    flag = 1;
+  } else if (Rule(s, kSuffixProc, 7,
+                  [&] { return Tail(s, u"61") && s.CurrentClass < 3 && s.token(1) != u" "; })) {
+    // The postposition follows the noun.
+    s.setSlotAt(t, s.slotAt(t - 2));
+    s.setSlotAt(t - 2, genitive);
+    SetCodeAt(s, t - 2, kCodeAbsorbed);
+    AppendCode(s, kCodeAbsorbed);
+    flag = 1;
+  } else if (Rule(s, kSuffixProc, 8,
+                  [&] { return Tail(s, u"61") && s.CurrentClass < 3 && s.token(1) == u" "; })) {
+    s.setSlotAt(t, genitive);
+    AppendCode(s, u"01");
+    SetMarkAt(s, t, kMarkGenitive);
+    flag = 1;
+  } else if (Rule(s, kSuffixProc, 9,
+                  [&] { return Tail(s, u"6101") && s.CurrentClass < 3 && s.token(1) == u" "; })) {
+    s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
+    s.TargetIndex = t - 2;
+    flag = 2;
+  } else if (Rule(s, kSuffixProc, 10, [&] { return Tail(s, u"6101") && s.CurrentClass > 2; })) {
+    // The noun goes before the postposition; the word goes on through the
+    // caller's rules.
+    SwapSlots(s, t - 4, t - 2);
+    SetCodeAt(s, t - 4, u"8888");
+  }
+}
+
+void InflectPossessedNoun(State& s, int&) {
+  if (Rule(s, kPossessedProc, 1, [&] { return s.CurrentClass == kClassModifier; })) {
+    AppendCode(s, u"05");
+    return;
+  }
+  if (Rule(s, kPossessedProc, 2,
+           [&] { return EndsWith(s.TypedWord, u"'s") && s.CurrentClass < 3; })) {
+    SetSlotForm(s, kParadigmNoun, s.TargetIndex, 1);
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+    return;
+  }
+  if (Rule(s, kPossessedProc, 3,
+           [&] { return EndsWith(s.TypedWord, u"s'") && s.CurrentClass < 3; })) {
+    SetSlotForm(s, kParadigmNoun, s.TargetIndex, 2);
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+    return;
+  }
+  // A modifier between the determiner and the noun joins the noun.
+  if (Rule(s, kPossessedProc, 4, [&] { return Tail(s, u"909805") || Tail(s, u"909801"); }))
+    MergeWithBlank(s);
+  if (!Rule(s, kPossessedProc, 5, [&] { return Tail(s, u"9098") && s.CurrentClass < 3; })) return;
+  const int t = s.TargetIndex;
+  if (s.slotAt(t - 4) == u"for") s.setSlotAt(t - 4, u"to");
+  std::u16string word = s.slotAt(t);
+  std::u16string case_ending;
+  std::u16string stem_ending;
+  int preposition_slot = t - 4;
+  FindCaseForPreposition(s, word, case_ending, preposition_slot, stem_ending);
+  // A front-vowel noun takes "ä" for the ending's "a" ("talossa", "kylässä").
+  case_ending = ReplaceAll(case_ending, u"a", HarmonyA(s.slotAt(t)));
+  const DeterminerRow* determiner = DeterminerOf(s.slotAt(t - 2));
+  const std::u16string suffix =
+      determiner ? SuffixOf(determiner->owner, Right(case_ending, 1) + u"n") : u"";
+  const std::u16string pronoun = determiner ? std::u16string(determiner->genitive) : u"";
+  s.setSlotAt(t - 2, pronoun);
+  ParadigmOfSlot(s, kParadigmNoun, t);
+  const int stem_slot = (s.mark(0) == kMarkPlural || s.PluralFlag > 0) ? 6 : 5;
+  s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, stem_slot) + case_ending + suffix);
+  // The pronoun stands before the noun, both in the slots of the
+  // preposition and the determiner.
+  SetCodeAt(s, t - 4, u"8888");
+  s.setSlotAt(t - 4, pronoun);
+  s.setSlotAt(t - 2, s.slotAt(t));
+  s.TargetIndex = t - 2;
+}
+
+void TurnPronounIntoGenitive(State& s, int slot) {
+  const std::u16string word = s.slotAt(slot);
+  for (const auto& [pronoun, genitive] : kGenitivePronouns)
+    if (word == pronoun) s.setSlotAt(slot, genitive);
+}
+
+void TranslatePossessiveDeterminer(State& s) {
+  const std::u16string word = s.slot(0);
+  for (const auto& [determiner, genitive] : kPossessiveDeterminers) {
+    if (word == determiner) {
+      s.setSlot(0, genitive);
+      return;
+    }
+  }
+}
+
+void AttachPossessiveSuffixToNoun(State& s, int& flag) {
+  flag = 0;
+  const int t = s.TargetIndex;
+  if (Rule(s, kSuffixToNounProc, 1, [&] { return Tail(s, u"9098"); })) return;
+  if (Rule(s, kSuffixToNounProc, 2,
+           [&] { return Tail(s, u"98") && s.CurrentClass < 3 && s.token(1) == u" "; })) {
+    // More words follow: the noun waits for the end of its phrase.
+    if (s.PluralFlag > 0) SetMarkAt(s, t, kMarkPlural);
+    AppendCode(s, u"01");
+    flag = 1;
+    return;
+  }
+  if (Rule(s, kSuffixToNounProc, 3,
+           [&] { return Tail(s, u"9801") && (s.CurrentClass > 2 || Capitalised(s.TypedWord)); })) {
+    // The noun before the current word ends the phrase and takes the suffix.
+    ParadigmOfSlot(s, kParadigmNoun, t - 2);
+    const int k = s.PreviousPluralFlag > 0 ? 6 : 5;
+    ChooseAffix(s, t - 4, s.slotAt(t - 2));
+    s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, k) + s.AffixText);
+    SetCodeAt(s, t - 4, u"8888");
+    return;
+  }
+  if (Rule(s, kSuffixToNounProc, 4,
+           [&] { return Tail(s, u"9801") && s.CurrentClass < 3 && s.token(1) == u" "; })) {
+    // A second noun with more to come: the first one is its genitive.
+    ParadigmOfSlot(s, kParadigmNoun, t - 2);
+    const int k = s.PreviousPluralFlag > 0 ? 2 : 1;
+    s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, k) + u" " + s.slotAt(t));
+    s.TargetIndex = t - 2;
+    flag = 1;
+    return;
+  }
+  if (Rule(s, kSuffixToNounProc, 5, [&] { return Tail(s, u"9801") && s.CurrentClass < 3; })) {
+    // A second noun that ends the phrase takes the suffix.
+    ParadigmOfSlot(s, kParadigmNoun, t - 2);
+    const int genitive = s.PreviousPluralFlag > 0 ? 2 : 1;
+    s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, genitive));
+    ParadigmOfSlot(s, kParadigmNoun, t);
+    const int k = s.PreviousPluralFlag > 0 ? 6 : 5;
+    ChooseAffix(s, t - 4, s.slotAt(t));
+    s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, k) + s.AffixText);
+    AppendCode(s, kCodeAbsorbed);
+    flag = 1;
+  }
+}
+
+}  // namespace kelvor

@@ -1,0 +1,112 @@
+// Yes/no questions: the verb first, with the clitic "-ko" or "-kö".
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/slot_forms.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor {
+
+using namespace enfi;
+
+namespace {
+
+constexpr const char* kDoQuestionProc = "BuildDoQuestion";
+constexpr const char* kModalQuestionProc = "BuildModalQuestion";
+
+// The person ending a subject gives the question verb before its clitic.
+enum class Person { kNone, kFirst, kSecond, kFirstPlural, kThirdPlural };
+
+struct SubjectRow {
+  std::u16string_view subject;
+  Person person;
+  bool english;
+};
+constexpr SubjectRow kQuestionSubjects[] = {
+    {u"minä", Person::kFirst, false},     {u"sinä", Person::kSecond, false},
+    {u"me", Person::kFirstPlural, false}, {u"he", Person::kThirdPlural, false},
+    {u"hän", Person::kNone, false},       {u"se", Person::kNone, false},
+    {u"i", Person::kFirst, true},         {u"you", Person::kSecond, true},
+    {u"we", Person::kFirstPlural, true},  {u"they", Person::kThirdPlural, true},
+    {u"he", Person::kNone, true},         {u"she", Person::kNone, true},
+    {u"it", Person::kNone, true},
+};
+
+struct Rewrite {
+  std::u16string_view from;
+  std::u16string_view to;
+};
+constexpr Rewrite kModalQuestions[] = {
+    {u"voi", u"voiko"},     {u"pitäisi", u"pitäisikö"}, {u"voisi", u"voisiko"},
+    {u"olisi", u"olisiko"}, {u"täytyä", u"täytykö"},
+};
+
+}  // namespace
+
+void BuildDoQuestion(State& s) {
+  s.RuleFiredFlag = 0;
+  // "do", the subject and the verb: slots 1, 3 and 5.
+  if (!Rule(s, kDoQuestionProc, 1, [&] { return s.TargetIndex == 5; })) return;
+  const int t = s.TargetIndex;
+  const std::u16string rest = KeepFirstWord(s, t);
+  const std::u16string verb = s.slotAt(t);
+  ParadigmOfSlot(s, kParadigmVerb, t);
+  const std::u16string clitic = Harmonised(u"ko", verb);
+  if (s.VerbForm > 0 || Lower(s.tokenAt(1)) == u"did") s.VerbForm = 1;
+  s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, s.VerbForm + 1));
+  // A Finnish subject pronoun, or an English one still coded as a subject
+  // (the Finnish "he" is "they", so the Finnish rows come first).
+  const std::u16string subject = s.slotAt(3);
+  const SubjectRow* found = nullptr;
+  for (const SubjectRow& row : kQuestionSubjects)
+    if (!row.english && subject == row.subject) found = &row;
+  if (found == nullptr && GetCodeAt(s, 3) == u"29") {
+    for (const SubjectRow& row : kQuestionSubjects)
+      if (row.english && Lower(subject) == row.subject) found = &row;
+  }
+  const bool emptied = found != nullptr;
+  std::u16string person;
+  if (found != nullptr) {
+    switch (found->person) {
+      case Person::kFirst:
+        person = u"n";
+        break;
+      case Person::kSecond:
+        person = u"t";
+        break;
+      case Person::kFirstPlural:
+        person = u"mme";
+        break;
+      case Person::kThirdPlural:
+        person = Harmonised(u"vat", verb);
+        break;
+      case Person::kNone:
+        break;
+    }
+  }
+  if (emptied) s.setSlotAt(3, u"");
+  // The verb takes the place of "do"; the word ends there, in slot 1, and a
+  // subject that went into the verb's ending leaves its slot absorbed.
+  s.setSlotAt(1, s.slotAt(t) + person + clitic + rest);
+  s.TargetIndex = 3;
+  SetCodeAt(s, 1, u"03");
+  if (emptied) SetCodeAt(s, 3, kCodeAbsorbed);
+  s.RuleFiredFlag = 1;
+}
+
+void BuildModalQuestion(State& s) {
+  s.RuleFiredFlag = 0;
+  for (const Rewrite& row : kModalQuestions) {
+    if (s.slot(0) == row.from) {
+      s.setSlot(0, row.to);
+      s.RuleFiredFlag = 1;
+    }
+  }
+  if (Rule(s, kModalQuestionProc, 1, [&] { return s.RuleFiredFlag > 0; })) AppendCode(s, u"03");
+}
+
+}  // namespace kelvor

@@ -1,0 +1,95 @@
+// A word in an output slot put into one of its paradigm forms, a verb
+// conjugated in its slot or for the subject pronoun before it, and the
+// current word joined to the previous slot.
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/slot_forms.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor {
+
+using namespace enfi;
+
+namespace {
+
+// How a subject pronoun ends the verb after it.
+enum class Person { kFixed, kThirdPlural, kThirdSingular };
+
+struct SubjectRow {
+  std::u16string_view subject;  // slot T-2, lower-cased
+  Person person;
+  std::u16string_view ending;   // for kFixed
+  std::u16string_view pronoun;  // written to slot T-2
+};
+
+// English and Finnish subject pronouns; a later row that matches replaces an
+// earlier one.
+constexpr SubjectRow kSubjects[] = {
+    {u"i", Person::kFixed, u"n", u"minä"},         {u"you", Person::kFixed, u"t", u"sinä"},
+    {u"we", Person::kFixed, u"mme", u"me"},        {u"they", Person::kThirdPlural, u"", u"he"},
+    {u"he", Person::kThirdSingular, u"", u"hän"},  {u"she", Person::kThirdSingular, u"", u"hän"},
+    {u"it", Person::kThirdSingular, u"", u"se"},   {u"minä", Person::kFixed, u"n", u"minä"},
+    {u"sinä", Person::kFixed, u"t", u"sinä"},      {u"me", Person::kFixed, u"mme", u"me"},
+    {u"hän", Person::kThirdSingular, u"", u"hän"}, {u"se", Person::kThirdSingular, u"", u"se"},
+};
+
+}  // namespace
+
+void InflectWordSlot(State& s, int mode, int slot, int form) { SetSlotForm(s, mode, slot, form); }
+
+void ConjugateVerbSlot(State& s, int slot, int form, std::u16string_view ending) {
+  // After "ovat" the participle is plural.
+  if (form == 4 && s.TargetIndex > 2 && s.slotAt(s.TargetIndex - 2) == u"ovat") form = 5;
+  const std::u16string rest = KeepFirstWord(s, slot);
+  std::u16string tail(ending);
+  if (!tail.empty()) tail = Harmonised(tail, s.slotAt(slot));
+  SetSlotForm(s, kParadigmVerb, slot, form, tail + rest);
+}
+
+void ConjugateForSubject(State& s) {
+  // A participle is conjugated as a past tense.
+  if (s.VerbForm > 1) s.VerbForm = 1;
+  const int t = s.TargetIndex;
+  const std::u16string rest = KeepFirstWord(s, t);
+  const std::u16string verb = s.slotAt(t);
+  ParadigmOfSlot(s, kParadigmVerb, t);
+  std::u16string pronoun = s.slotAt(t - 2);
+  std::u16string ending;
+  const std::u16string subject = Lower(pronoun);
+  for (const SubjectRow& row : kSubjects) {
+    if (subject != row.subject) continue;
+    pronoun = std::u16string(row.pronoun);
+    switch (row.person) {
+      case Person::kFixed:
+        ending = std::u16string(row.ending);
+        break;
+      case Person::kThirdPlural:
+        ending = Harmonised(u"vat", verb);
+        break;
+      case Person::kThirdSingular:
+        // The present doubles the stem vowel; the past adds nothing.
+        ending = s.VerbForm == 0 ? Right(EndingOf(s, 1), 1) : u"";
+        break;
+    }
+  }
+  if (verb == u"tehdä") {
+    s.ParadigmEndings[2] = u"ki";
+    s.CutCount = 3;
+  }
+  s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, s.VerbForm + 1) + ending + rest);
+  s.setSlotAt(t - 2, pronoun);
+  SetCodeAt(s, t - 2, kCodeAbsorbed);
+  AppendCode(s, u"03");
+  s.RuleFiredFlag = 1;
+}
+
+void JoinWithPrevious(State& s) {
+  // The first word of a sentence has nothing to join.
+  if (s.TargetIndex > 2) MergeWithBlank(s);
+}
+
+}  // namespace kelvor
