@@ -14,6 +14,7 @@
 #include "driver/state/codes.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "lexicon/data_files.h"
+#include "lexicon/files.h"
 #include "tests/support/sentence_builder.h"
 
 namespace kelvor {
@@ -854,6 +855,63 @@ INSTANTIATE_TEST_SUITE_P(
                                 .ends = false,
                                 .words = "päivällinen|jälkeen|mennä",
                                 .codes_after = "8888"}));
+
+}  // namespace
+}  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+// The verb after "has" is looked up in the shipped dictionary as a trial.
+class Stage1LatePastFormProbe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDataFolders(s, KELVOR_PROGRAM_DIR, "");
+    ASSERT_TRUE(LoadDictionaries(s).ok());
+    s.DirectionCode = u"KELVOR_ES";
+    InitWordLists(s);
+    ASSERT_TRUE(OpenWordFile(s));
+    s.DimensionTokenArrays();
+  }
+  // The noun at slot 1 as its own lookup left it: FoundFlag still set.
+  void NounBefore(std::string_view have, std::string_view verb) {
+    testing::SentenceBuilder(s)
+        .Source({"dog", have, verb, "."})
+        .Target({"koira"})
+        .Codes("")
+        .At(1)
+        .Class(kClassNoun);
+    s.FoundFlag = 1;
+    s.Headword = u"dog";
+    s.LookupKey = u"dog";
+  }
+  State s;
+  enfi::Stage1Call call;
+};
+
+// "the dog has arrived": the noun ends coded "01" and keeps its class,
+// headword and key; the verb's translation leaves no slot behind.
+TEST_F(Stage1LatePastFormProbe, NounKeepsItsStateWhenAPastFormFollows) {
+  NounBefore("has", "arrived");
+  EXPECT_TRUE(enfi::WithSubjectPronounAndObjectRules(s, call));
+  EXPECT_EQ(ToUtf8(s.CodeString), "01");
+  EXPECT_EQ(s.TargetIndex, 1);
+  EXPECT_EQ(s.CurrentClass, kClassNoun);
+  EXPECT_EQ(s.Headword, u"dog");
+  EXPECT_EQ(s.LookupKey, u"dog");
+  EXPECT_EQ(s.slotAt(2), u" ");
+  EXPECT_EQ(s.SourceIndex, 1);
+}
+
+// A word after "had" that is no past form: a possession, "had" consumed.
+TEST_F(Stage1LatePastFormProbe, NoPastFormAfterHadIsAPossession) {
+  NounBefore("had", "bread");
+  EXPECT_TRUE(enfi::WithSubjectPronounAndObjectRules(s, call));
+  EXPECT_EQ(ToUtf8(s.CodeString), "88");
+  EXPECT_EQ(s.slotAt(1), u"koiralla oli,");
+  EXPECT_EQ(s.Headword, u"dog");
+  EXPECT_EQ(s.SourceIndex, 3);
+}
 
 }  // namespace
 }  // namespace kelvor
