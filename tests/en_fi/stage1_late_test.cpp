@@ -45,14 +45,18 @@ struct GroupCase {
   int adposition_codes = 0;
   int stale_flag = 0;  // RuleFiredFlag left by an earlier call
   int question_slot = 0;
-  int genitive = 0;        // GenitiveFlags of the current slot
-  const char* marks = "";  // MarkString from slot 1 on
+  int genitive = 0;                 // GenitiveFlags of the current slot
+  const char* marks = "";           // MarkString from slot 1 on
+  const char* separator = nullptr;  // the source separator after the word
   // Expected.
   bool ends = false;
   const char* words = "";  // the live slots, "|" between them
   const char* codes_after = "";
   int source_after = 0;                // SourceIndex afterwards, when given
   const char* mark_at_word = nullptr;  // the mark at the final TargetIndex
+  int class_after = -1;                // CurrentClass afterwards, when given
+  int genitive_after = -1;             // GenitiveFlags of the final TargetIndex, when given
+  const char* separator_after = nullptr;
 };
 
 void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
@@ -105,6 +109,7 @@ TEST_P(Stage1LateTest, RuleOutcome) {
     builder.TargetAt(slot, w).TargetAt(slot + 1, " ");
     slot += 2;
   }
+  if (c.separator) builder.SourceAt(c.at + 1, c.separator);
   s.MarkString = std::u16string(kMarkLength, u' ');
   if (*c.marks) SetMarkAt(s, 1, U(c.marks));
   builder.Codes(c.codes).At(c.at).Class(c.word_class);
@@ -126,6 +131,15 @@ TEST_P(Stage1LateTest, RuleOutcome) {
   EXPECT_EQ(ToUtf8(s.CodeString), c.codes_after);
   if (c.source_after > 0) {
     EXPECT_EQ(s.SourceIndex, c.source_after);
+  }
+  if (c.class_after >= 0) {
+    EXPECT_EQ(s.CurrentClass, c.class_after);
+  }
+  if (c.genitive_after >= 0) {
+    EXPECT_EQ(s.genitiveAt(s.TargetIndex), c.genitive_after);
+  }
+  if (c.separator_after) {
+    EXPECT_EQ(ToUtf8(s.token(1)), c.separator_after);
   }
   if (c.mark_at_word) {
     EXPECT_EQ(ToUtf8(GetMarkAt(s, s.TargetIndex)), c.mark_at_word);
@@ -233,6 +247,17 @@ INSTANTIATE_TEST_SUITE_P(SingleWordFixes, Stage1LateTest,
                                        .ends = false,
                                        .words = "hyvin|iso",
                                        .codes_after = "05"},
+                             GroupCase{.name = "NationalityWordTypedWithADigitFirstIsAModifier",
+                                       .group = SingleWordFixRules,
+                                       .source = "a|1st-suomalainen",
+                                       .target = "x|suomalainen",
+                                       .codes = "01",
+                                       .at = 3,
+                                       .word_class = 1,
+                                       .ends = false,
+                                       .words = "x|suomalainen",
+                                       .codes_after = "01",
+                                       .class_after = kClassModifier},
                              GroupCase{.name = "OneOutOfConsumesOut",
                                        .group = SingleWordFixRules,
                                        .source = "one|out|of|ten",
@@ -491,6 +516,17 @@ INSTANTIATE_TEST_SUITE_P(CompassAndWillQuestions, Stage1LateTest,
                                        .ends = true,
                                        .words = "milloin|menekö tulla|sinä",
                                        .codes_after = "878829"},
+                             GroupCase{.name = "NounAfterAVerbalNounAndAPossessive",
+                                       .group = CompassParticipleAndWillQuestionRules,
+                                       .source = "building|our|house|.",
+                                       .target = "rakentaminen|meidän|talo",
+                                       .codes = "0198",
+                                       .at = 5,
+                                       .word_class = 1,
+                                       .function_codes = 1,
+                                       .ends = true,
+                                       .words = "|meidän|talon rakentaminen",
+                                       .codes_after = "018888"},
                              GroupCase{.name = "OfAfterAPostpositionAndANoun",
                                        .group = CompassParticipleAndWillQuestionRules,
                                        .source = "with|friends|of|mine",
@@ -642,6 +678,19 @@ INSTANTIATE_TEST_SUITE_P(ParticiplesAndGenitiveJoins, Stage1LateTest,
                                                      .ends = false,
                                                      .words = "in|koira|juosta",
                                                      .codes_after = "9001"},
+                                           GroupCase{
+                                               .name = "NounAfterAPrepositionAndANumberJoinsIt",
+                                               .group = ParticipleWillBeAndGenitiveJoinRules,
+                                               .source = "in|1990|summer",
+                                               .target = "in|1990|kesä",
+                                               .codes = "9001",
+                                               .at = 5,
+                                               .word_class = 1,
+                                               .function_codes = 1,
+                                               .adposition_codes = 1,
+                                               .ends = false,
+                                               .words = "in|1990 kesä",
+                                               .codes_after = "90"},
                                            GroupCase{.name = "NounAfterApostropheS",
                                                      .group = ParticipleWillBeAndGenitiveJoinRules,
                                                      .source = "Bob's|dog",
@@ -741,64 +790,77 @@ INSTANTIATE_TEST_SUITE_P(PassivesPerfectsQuestions, Stage1LateTest,
 
 // ----- Word senses, quantities, have-subjects ---------------------------------
 
-INSTANTIATE_TEST_SUITE_P(SensesAndQuantities, Stage1LateTest,
-                         ::testing::Values(GroupCase{.name = "NounAfterANumberIsPartitivePlural",
-                                                     .group = SenseQuantityAndHaveSubjectRules,
-                                                     .source = "3|dogs",
-                                                     .target = "3|koira",
-                                                     .codes = "05",
-                                                     .at = 3,
-                                                     .word_class = 1,
-                                                     .plural = 1,
-                                                     .ends = true,
-                                                     .words = "3 koiria",
-                                                     .codes_after = "01",
-                                                     .mark_at_word = "pl"},
-                                           GroupCase{.name = "UntranslatedFirstWord",
-                                                     .group = SenseQuantityAndHaveSubjectRules,
-                                                     .source = "Zorbs|fly",
-                                                     .target = "zorbs",
-                                                     .codes = "",
-                                                     .at = 1,
-                                                     .word_class = 1,
-                                                     .plural = 1,
-                                                     .ends = true,
-                                                     .words = "zorbs",
-                                                     .codes_after = "01"},
-                                           GroupCase{.name = "OfAfterAVerbIsFrom",
-                                                     .group = SenseQuantityAndHaveSubjectRules,
-                                                     .source = "think|of",
-                                                     .target = "ajatella|of",
-                                                     .codes = "03",
-                                                     .at = 3,
-                                                     .word_class = 91,
-                                                     .function_codes = 1,
-                                                     .ends = false,
-                                                     .words = "ajatella|from",
-                                                     .codes_after = "88"},
-                                           GroupCase{.name = "NounAfterOfIsGenitive",
-                                                     .group = SenseQuantityAndHaveSubjectRules,
-                                                     .source = "roof|of|house|.",
-                                                     .target = "katto|of|talo",
-                                                     .codes = "0191",
-                                                     .at = 5,
-                                                     .word_class = 1,
-                                                     .function_codes = 3,
-                                                     .ends = true,
-                                                     .words = "katto|of|talon",
-                                                     .codes_after = "019101"},
-                                           GroupCase{.name = "DigitAfterOf",
-                                                     .group = SenseQuantityAndHaveSubjectRules,
-                                                     .source = "page|of|12",
-                                                     .target = "sivu|of|12",
-                                                     .codes = "0191",
-                                                     .at = 5,
-                                                     .word_class = 9,
-                                                     .function_codes = 3,
-                                                     .ends = true,
-                                                     .words = "sivu|of|12",
-                                                     .codes_after = "019105",
-                                                     .mark_at_word = "Nu"}));
+INSTANTIATE_TEST_SUITE_P(
+    SensesAndQuantities, Stage1LateTest,
+    ::testing::Values(GroupCase{.name = "NounAfterANumberIsPartitivePlural",
+                                .group = SenseQuantityAndHaveSubjectRules,
+                                .source = "3|dogs",
+                                .target = "3|koira",
+                                .codes = "05",
+                                .at = 3,
+                                .word_class = 1,
+                                .plural = 1,
+                                .ends = true,
+                                .words = "3 koiria",
+                                .codes_after = "01",
+                                .mark_at_word = "pl"},
+                      GroupCase{.name = "UntranslatedFirstWord",
+                                .group = SenseQuantityAndHaveSubjectRules,
+                                .source = "Zorbs|fly",
+                                .target = "zorbs",
+                                .codes = "",
+                                .at = 1,
+                                .word_class = 1,
+                                .plural = 1,
+                                .ends = true,
+                                .words = "zorbs",
+                                .codes_after = "01"},
+                      GroupCase{.name = "OfAfterAVerbIsFrom",
+                                .group = SenseQuantityAndHaveSubjectRules,
+                                .source = "think|of",
+                                .target = "ajatella|of",
+                                .codes = "03",
+                                .at = 3,
+                                .word_class = 91,
+                                .function_codes = 1,
+                                .ends = false,
+                                .words = "ajatella|from",
+                                .codes_after = "88"},
+                      GroupCase{.name = "NounAfterOfIsGenitive",
+                                .group = SenseQuantityAndHaveSubjectRules,
+                                .source = "roof|of|house|.",
+                                .target = "katto|of|talo",
+                                .codes = "0191",
+                                .at = 5,
+                                .word_class = 1,
+                                .function_codes = 3,
+                                .ends = true,
+                                .words = "katto|of|talon",
+                                .codes_after = "019101"},
+                      GroupCase{.name = "ConjunctionBeforeAQuotationJoinsTheWordBefore",
+                                .group = SenseQuantityAndHaveSubjectRules,
+                                .source = "x|dogs|and|cats",
+                                .target = "x|koirat|ja",
+                                .codes = "0101",
+                                .at = 5,
+                                .word_class = 9,
+                                .function_codes = 1,
+                                .separator = " \"",
+                                .ends = true,
+                                .words = "x|koirat ja",
+                                .codes_after = "0188"},
+                      GroupCase{.name = "DigitAfterOf",
+                                .group = SenseQuantityAndHaveSubjectRules,
+                                .source = "page|of|12",
+                                .target = "sivu|of|12",
+                                .codes = "0191",
+                                .at = 5,
+                                .word_class = 9,
+                                .function_codes = 3,
+                                .ends = true,
+                                .words = "sivu|of|12",
+                                .codes_after = "019105",
+                                .mark_at_word = "Nu"}));
 
 // ----- Headword prepositions, pronoun forms, postposition order -------------
 
@@ -845,6 +907,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 .ends = true,
                                 .words = "on|ajoissa",
                                 .codes_after = "9001"},
+                      GroupCase{.name = "PluralPossessiveApostropheIsAGenitive",
+                                .group = HeadwordPronounOrderAndConditionalRules,
+                                .source = "dogs|toys",
+                                .target = "koira",
+                                .codes = "",
+                                .at = 1,
+                                .word_class = 1,
+                                .plural = 1,
+                                .separator = "' ",
+                                .ends = false,
+                                .words = "koira",
+                                .codes_after = "",
+                                .genitive_after = 1,
+                                .separator_after = " "},
                       GroupCase{.name = "NounGoesBeforeItsPostposition",
                                 .group = HeadwordPronounOrderAndConditionalRules,
                                 .source = "after|dinner|went",
