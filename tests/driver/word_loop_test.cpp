@@ -119,12 +119,13 @@ TEST_F(WordLoopTest, EnglishAToZ) {
 }
 
 TEST_F(WordLoopTest, EnglishArticleAfterAcronymAndCommaIsDropped) {
-  // An acronym is kept as a name (class 2), recoded as a noun once the next
-  // word is coded; the blank word goes in only after a noun.
+  // An acronym the dictionary lacks opens the sentence untranslated: the
+  // first stage codes it as a noun at once, so the article after it takes a
+  // blank slot of its own, and the separator before "cat" is put back.
   s.ResetSentenceHead();
   Run("ES", {u"NATO", u", ", u"the", u" ", u"cat", u". "});
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, |cat|. ");
-  EXPECT_EQ(ToUtf8(s.CodeString), "0101");
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, | | |cat|. ");
+  EXPECT_EQ(ToUtf8(s.CodeString), "010902");
 }
 
 TEST_F(WordLoopTest, PassThroughTokenCopiedWithHeldFullStop) {

@@ -1,0 +1,41 @@
+// Shared actions of the later rule groups of the first stage.
+#include "en_fi/cascade/stage1_late_support.h"
+
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor::enfi {
+
+FirstWordSplit SplitFirstWord(std::u16string_view text) {
+  const long blank = Find(text, u" ");
+  if (blank == 0) return {std::u16string(text), u""};
+  return {Left(text, blank - 1), Mid(text, blank)};
+}
+
+std::u16string ParadigmStem(State& s, int mode, std::u16string_view word) {
+  std::u16string built(word);
+  BuildFinnishParadigm(s, mode, built);
+  return StemOf(s, built);
+}
+
+std::u16string MassaForm(State& s) {
+  const FirstWordSplit verb = SplitFirstWord(Cur(s));
+  const std::u16string stem = ParadigmStem(s, kParadigmVerb, verb.word);
+  const std::u16string suffix = BackVowelVerb(s) ? u"massa" : u"mässä";
+  return stem + EndingOf(s, 1) + suffix + verb.rest;
+}
+
+void SwapSlots(State& s, int k1, int k2) {
+  const std::u16string first = s.slot(k1);
+  s.setSlot(k1, s.slot(k2));
+  s.setSlot(k2, first);
+}
+
+void SplitOffPreposition(State& s, std::u16string_view preposition, std::u16string_view moved) {
+  const std::u16string word(moved);
+  s.appendSlot(u" ");
+  s.appendSlot(word);
+  s.setSlot(-2, preposition);
+  AppendCode(s, u"9001");
+}
+
+}  // namespace kelvor::enfi

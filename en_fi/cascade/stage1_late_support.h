@@ -1,0 +1,88 @@
+// Tests and actions shared by the later rule groups of the first
+// English-to-Finnish stage, beside those of stage3_rules.h.
+//
+// Every group starts with CodeString one code short of the current slot (its
+// length is TargetIndex - 1). A rule that finishes the word either appends
+// the word's code, folds the word into an earlier slot that keeps its code,
+// or moves TargetIndex so that the codes again match the slots.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/state.h"
+#include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
+
+namespace kelvor::enfi {
+
+// The text begins with a number above 0 (blanks before it skipped).
+inline bool HoldsNumber(std::u16string_view text) { return NumericValue(text) > 0; }
+
+// Begins with a capital in the stage's sense: the first character is
+// unchanged by upper-casing, so a digit, a sign or an empty text counts too.
+inline bool CapitalOrSign(std::u16string_view text) {
+  return text.empty() || BeginsWithCapital(text);
+}
+
+// The last character of a text ("" for an empty one).
+inline std::u16string LastChar(std::u16string_view text) {
+  return text.empty() ? std::u16string() : std::u16string(text.substr(text.size() - 1));
+}
+
+// Ending k of the last paradigm built ("" outside 0..10).
+inline std::u16string EndingOf(const State& s, int k) {
+  if (k < 0 || k > 10) return {};
+  return s.ParadigmEndings[static_cast<size_t>(k)];
+}
+
+// A slot's first word and the rest of it: the rest starts with the first
+// blank and is empty when the slot holds one word.
+struct FirstWordSplit {
+  std::u16string word;
+  std::u16string rest;
+};
+FirstWordSplit SplitFirstWord(std::u16string_view text);
+
+// Runs the paradigm generator on a copy of word and gives the stem the
+// endings are added to (the word as the generator left it, less its last
+// CutCount letters); the endings stay in ParadigmEndings.
+std::u16string ParadigmStem(State& s, int mode, std::u16string_view word);
+
+// The last paradigm built was of a verb whose past passive participle ends
+// in "u": its endings take back vowels ("massa", "ava", "ko").
+inline bool BackVowelVerb(const State& s) { return LastChar(EndingOf(s, 3)) == u"u"; }
+
+// The -massa/-mässä form of the verb in slot T (present stem + "massa"),
+// the rest of the slot kept behind it.
+std::u16string MassaForm(State& s);
+
+// Codes and marks written relative to the current slot (slot T + k).
+inline void CodeAtSlot(State& s, int k, std::u16string_view codes) {
+  SetCodeAt(s, s.TargetIndex + k, codes);
+}
+inline void MarkAtSlot(State& s, int k, std::u16string_view marks) {
+  SetMarkAt(s, s.TargetIndex + k, marks);
+}
+
+// The two words before the current one change places.
+void SwapSlots(State& s, int k1, int k2);
+
+// An English preposition split off in front of the word's translation: the
+// translation moves two slots on behind a blank separator as `moved`, its
+// old slot takes the preposition, and the two slots are coded "90" and "01".
+void SplitOffPreposition(State& s, std::u16string_view preposition, std::u16string_view moved);
+
+// Calls a construction helper whose result the rule then tests: the flag is
+// cleared first, so a value an earlier call left never decides the word.
+template <typename Call>
+bool FiredAfter(State& s, Call&& call) {
+  s.RuleFiredFlag = 0;
+  call();
+  return s.RuleFiredFlag > 0;
+}
+
+}  // namespace kelvor::enfi

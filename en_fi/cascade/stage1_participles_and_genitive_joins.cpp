@@ -1,0 +1,133 @@
+// First-stage rules for participles after an article, a genitive, "olevan"
+// and "will be", verbal nouns in a local case as postpositions, a noun or
+// modifier joined to an English "'s" before it, a verb before "by" in its
+// -malla form, plural verbs and perfect participles handed to the
+// verb-phrase rules, "to" after a verb, "that" as "että", a noun joined to a
+// genitive or a number after a preposition, and an auxiliary put after a
+// finished phrase.
+#include <string>
+
+#include "en_fi/cascade/stage1_late_support.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// A noun or modifier after a source word with "'s" joins that word's slot,
+// capitalised like the typed word, and the joined slot loses its mark and
+// genitive flag. The joined slot keeps the code of the earlier word.
+void JoinToPossessor(State& s) {
+  if (CapitalOrSign(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+  FoldAs(s, s.slot(-2) + u" " + Cur(s));
+  MarkAtSlot(s, 0, kNoMark);
+  s.setGenitive(0, 0);
+}
+
+}  // namespace
+
+bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
+  // The builder's flag is not read here: the later rules run for the verb.
+  if (Rule(s, kProc, 1801, [&] {
+        return s.SourceIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               In(u" a an the ", s.token(-2));
+      })) {
+    s.VerbForm = 3;
+    BuildPerfectParticiple(s, s.RuleFiredFlag);
+  }
+  if (Rule(s, kProc, 1802,
+           [&] { return In(u" miselle miseksi misesta misella ", Right(Cur(s), 7)); }))
+    s.CurrentClass = kClassFinnishPostposition;
+  if (Rule(s, kProc, 1803, [&] {
+        return Tail(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    s.VerbForm = 3;
+    BuildPerfectParticiple(s, s.RuleFiredFlag);
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 1804, [&] {
+        return Tail(s, u"0388") && s.CurrentClass == kClassVerb && s.slot(-2) == u"olevan";
+      })) {
+    BuildPassiveParticiple(s);
+    return true;
+  }
+  // After "will be" a verb typed in its dictionary form.
+  if (Rule(s, kProc, 1805, [&] {
+        return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
+               s.PreviousHeadword == u"will be";
+      })) {
+    BuildPassiveParticiple(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1806, [&] {
+        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
+      })) {
+    JoinToPossessor(s);
+    if (s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0) return true;
+    DropLastCode(s);
+  }
+  if (Rule(s, kProc, 1807, [&] {
+        return Tail(s, u"01") && s.CurrentClass == kClassModifier && HasPossessiveS(s.token(-2));
+      })) {
+    JoinToPossessor(s);
+    DropLastCode(s);
+  }
+  // A verb before "by": its -malla/-mällä form, and "by" is consumed.
+  if (Rule(s, kProc, 1808, [&] {
+        return !Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.token(2) == u"by" && s.slot(-1) == u" ";
+      })) {
+    const FirstWordSplit verb = SplitFirstWord(Cur(s));
+    const std::u16string stem = ParadigmStem(s, kParadigmVerb, verb.word);
+    const std::u16string ending = EndsWith(EndingOf(s, 4), u"nut") ? u"malla" : u"mällä";
+    SetCur(s, stem + EndingOf(s, 1) + ending + verb.rest);
+    s.SourceIndex += 2;
+    s.CurrentClass = kClassFinnishPostposition;
+  }
+  if (Rule(s, kProc, 1809, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; }) &&
+      FiredAfter(s, [&] { TranslateVerbPhrase(s); }))
+    return true;
+  if (Rule(s, kProc, 1810,
+           [&] { return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2; }) &&
+      FiredAfter(s, [&] { TranslateVerbPhrase(s); }))
+    return true;
+  if (Rule(s, kProc, 1811, [&] {
+        return Tail(s, u"03") && s.CurrentClass == kClassPendingPreposition && Cur(s) == u"to";
+      })) {
+    AppendCode(s, u"90");
+    return true;
+  }
+  if (Rule(s, kProc, 1812, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.token(-2) == u"that" &&
+               s.slot(-2) == u"joka";
+      }))
+    s.setSlot(-2, u"että");
+  // A noun after a preposition and a genitive joins it in the genitive; after
+  // a preposition and a number it joins the number and is coded later.
+  if (Rule(s, kProc, 1813, [&] {
+        return Tail(s, u"9001") && IsNounClass(s.CurrentClass) &&
+               (s.genitive(0) > 0 || HoldsNumber(s.slot(-2)));
+      })) {
+    if (s.genitive(0) > 0) {
+      InflectNounGenitive(s, s.TargetIndex);
+      FoldAs(s, s.slot(-2) + u" " + Cur(s));
+      MarkAtSlot(s, 0, kMarkGenitive);
+      return true;
+    }
+    MergeWithBlank(s);
+  }
+  // A finished phrase after an auxiliary: the auxiliary goes after it.
+  if (Rule(s, kProc, 1814, [&] { return Tail(s, u"95") && s.CurrentClass == kClassPhrase; })) {
+    SwapSlots(s, -2, 0);
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+    AppendCode(s, u"95");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi

@@ -1,0 +1,184 @@
+// First-stage rules for present and past passives, perfects and perfect
+// participles after a form of "be" or "have", modal verbs and an opening
+// "do" in a question, "is" dropped before an -ing verb, an emptied
+// separator, a plural modifier, "including" before a number, a noun after a
+// modifier, verbal nouns made from -ing forms and the noun phrases after
+// them, an English preposition left in a slot, and the Finnish third person
+// singular present.
+#include <array>
+#include <string>
+
+#include "en_fi/cascade/stage1_late_support.h"
+#include "en_fi/helpers/construction_helpers.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// How many slots back the verbal noun stands whose noun phrase the current
+// word completes: the last row that holds wins.
+struct GerundRow {
+  std::u16string_view codes;
+  bool modifier;  // the current word a modifier (class 5), else a noun
+  int distance;
+};
+constexpr std::array<GerundRow, 4> kGerundRows = {{
+    {u"01", true, 2},
+    {u"01", false, 2},
+    {u"0101", true, 4},
+    {u"0101", false, 4},
+}};
+
+int GerundDistance(const State& s, const Stage1Call& call) {
+  int distance = 0;
+  for (const GerundRow& row : kGerundRows) {
+    const bool word_fits =
+        row.modifier ? s.CurrentClass == kClassModifier : IsNounClass(s.CurrentClass);
+    if (Tail(s, row.codes) && call.AdpositionCodeSeen == 0 && word_fits) distance = row.distance;
+  }
+  return distance;
+}
+
+bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
+
+}  // namespace
+
+bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
+  // A verbal noun and its genitive before a word that is no noun: the
+  // genitive goes first.
+  if (Rule(s, kProc, 1901,
+           [&] { return Tail(s, u"0101") && s.CurrentClass > 2 && s.mark(-4, 4) == u"ngg1"; })) {
+    SwapSlots(s, -4, -2);
+    CodeAtSlot(s, -4, u"8888");
+  }
+  if (Rule(s, kProc, 1902,
+           [&] {
+             return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+                    In(u" is are ", s.slot(-2));
+           }) &&
+      FiredAfter(s, [&] { BuildPresentPassive(s); }))
+    return true;
+  if (Rule(s, kProc, 1903, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }))
+    s.setSlot(-1, s.token(-1));
+  // A past form after a sign (not a plain blank) is a simple past.
+  if (Rule(s, kProc, 1904, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.slot(-1) != u" ";
+      })) {
+    s.VerbForm = 1;
+    if (FiredAfter(s, [&] { BuildPerfectParticiple(s, s.RuleFiredFlag); })) return true;
+  }
+  if (Rule(s, kProc, 1905,
+           [&] { return IsQuestion(s) && In(u" voi pitäisi voisi olisi täytyä ", Cur(s)); }) &&
+      FiredAfter(s, [&] { BuildModalQuestion(s); }))
+    return true;
+  if (Rule(s, kProc, 1906, [&] {
+        return IsQuestion(s) && In(u" do does did ", Lower(s.tokenAt(1))) && s.TargetIndex == 1;
+      })) {
+    SetCur(s, u"tehdä");
+    s.CodeString = u"03";
+    return true;
+  }
+  if (Rule(s, kProc, 1907, [&] {
+        return Tail(s, u"95") && EndsWith(s.TypedWord, u"ing") && s.CurrentClass == kClassVerb &&
+               In(u" is are am on ", s.slot(-2));
+      })) {
+    s.setSlot(-2, u"");
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 1908, [&] { return s.CurrentClass == kClassModifier && s.PluralFlag > 0; }))
+    s.CurrentClass = kClassNoun;
+  if (Rule(s, kProc, 1909, [&] {
+        return s.TargetIndex > 2 && Cur(s) == u"sisältää" && s.TypedWord == u"including" &&
+               HoldsNumber(s.token(2));
+      })) {
+    SetCur(s, u"mukaan lukien");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 1910, [&] {
+        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
+      })) {
+    InflectNounPartitivePlural(s);
+    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1911, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.token(-2) == u"getting";
+      })) {
+    BuildPresentPassive(s);
+    return true;
+  }
+  // "was doing": the perfect-participle builder decides; "was" goes when it
+  // built a past tense. Without "was" or "were" nothing is built.
+  if (Rule(s, kProc, 1912,
+           [&] {
+             return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+                    EndsWith(s.TypedWord, u"ing") && In(u" was were ", s.slot(-2));
+           }) &&
+      FiredAfter(s, [&] { BuildPerfectParticiple(s, s.RuleFiredFlag); })) {
+    s.setSlot(-2, u"");
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1913, [&] {
+        return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               !EndsWith(s.TypedWord, u"ing") && In(u" was were ", s.slot(-2));
+      })) {
+    BuildPastPassive(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1914, [&] {
+        return !Tail(s, u"90") && EndsWith(Cur(s), u"minen") && EndsWith(s.TypedWord, u"ing");
+      })) {
+    AppendCode(s, u"01");
+    MarkAtSlot(s, 0, kMarkIngNoun);
+    return true;
+  }
+  const int gerund_distance = GerundDistance(s, call);
+  if (Rule(s, kProc, 1915,
+           [&] { return gerund_distance > 0 && s.mark(-gerund_distance) == kMarkIngNoun; })) {
+    JoinNounNoun(s);
+    if (s.token(1) == u" ") return true;
+    SwapSlots(s, -2, 0);
+    CodeAtSlot(s, -4, u"8888");
+    return true;
+  }
+  if (Rule(s, kProc, 1916,
+           [&] { return Tail(s, u"0101") && s.CurrentClass > 3 && s.mark(-4, 4) == u"ngg1"; })) {
+    SwapSlots(s, -2, 0);
+    CodeAtSlot(s, -4, u"8888");
+  }
+  if (Rule(s, kProc, 1917,
+           [&] { return Tail(s, u"01") && s.CasePrepositions.Has(Lower(s.slot(-2))); })) {
+    s.setSlot(-2, Lower(s.slot(-2)));
+    CodeAtSlot(s, -2, u"90");
+  }
+  if (Rule(s, kProc, 1918, [&] {
+        return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               In(u" has have had ", s.slot(-2));
+      })) {
+    BuildPerfectTense(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1919, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.slot(-2) == u"olevan";
+      })) {
+    BuildPresentPassive(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1920,
+           [&] {
+             return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.PluralFlag == 1;
+           }) &&
+      FiredAfter(s, [&] { BuildThirdPersonPresent(s); }))
+    return true;
+  return false;
+}
+
+}  // namespace kelvor::enfi

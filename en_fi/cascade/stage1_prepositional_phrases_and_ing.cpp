@@ -1,0 +1,117 @@
+// First-stage rules for a noun or modifier after a waiting preposition, the
+// auxiliary code of a previous word, a modifier joined with a plural noun,
+// "is"/"was" + an -ing form as one Finnish verb, a noun after a verb and a
+// modifier, the -massa form of an -ing verb, "joka" or "jotka" for a
+// relative "kuka", and "nothing to do" as "ei mitään" + a participle.
+#include <string>
+
+#include "en_fi/cascade/stage1_late_support.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// The phrase handed to the prepositional-phrase inflection: the word ends
+// when it rewrote the phrase.
+bool InflectedAsPhrase(State& s) {
+  return FiredAfter(s, [&] { InflectPrepositionalPhrase(s); });
+}
+
+}  // namespace
+
+bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
+  if (Rule(s, kProc, 1401, [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass); }) &&
+      InflectedAsPhrase(s))
+    return true;
+  if (Rule(s, kProc, 1402, [&] { return Tail(s, u"9005") && s.CurrentClass == kClassModifier; })) {
+    s.CurrentClass = kClassNoun;
+    if (InflectedAsPhrase(s)) return true;
+  }
+  if (Rule(s, kProc, 1403, [&] { return Tail(s, u"90") && IsNounClass(s.CurrentClass); }) &&
+      InflectedAsPhrase(s))
+    return true;
+  if (Rule(s, kProc, 1404, [&] { return Tail(s, u"90") && s.CurrentClass == kClassModifier; }) &&
+      InflectedAsPhrase(s))
+    return true;
+  // An auxiliary whose code was blanked, then a verb.
+  if (Rule(s, kProc, 1405, [&] {
+        return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.PreviousClass == kClassAuxiliary;
+      }))
+    CodeAtSlot(s, -2, u"95");
+  // A modifier, then a plural noun: one slot, the noun in the partitive
+  // plural.
+  if (Rule(s, kProc, 1406, [&] {
+        return Tail(s, u"05") && call.AdpositionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0 && s.token(2) != u"of";
+      })) {
+    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1407, [&] {
+        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
+               In(u" is are am was were ", s.slot(-2));
+      })) {
+    const bool present = In(u" is are am ", s.slot(-2));
+    const std::u16string stem = ParadigmStem(s, kParadigmVerb, Cur(s));
+    // The present: the present stem with its last letter doubled; the past:
+    // the past stem.
+    const std::u16string form =
+        present ? stem + EndingOf(s, 1) + LastChar(EndingOf(s, 1)) : stem + EndingOf(s, 2);
+    FoldAs(s, form);
+    CodeAtSlot(s, 0, u"03");
+    return true;
+  }
+  // A verb, a modifier, then a noun: the noun in the genitive of its number
+  // joins the modifier.
+  if (Rule(s, kProc, 1408, [&] {
+        return Tail(s, u"0305") && IsNounClass(s.CurrentClass) && s.token(2) != u"of";
+      })) {
+    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag == 1 ? 2 : 1));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1409, [&] {
+        return s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
+               s.CurrentClass == kClassVerb && s.IngFormFlag == 1;
+      })) {
+    SetCur(s, MassaForm(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  // A noun, a relative word, then a verb, in a sentence that is not a
+  // question.
+  if (Rule(s, kProc, 1410, [&] {
+        return Tail(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PluralFlag == 0 && s.tokenAt(s.SourceTokenCount) != u"?" && s.slot(-2) == u"kuka";
+      }))
+    s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
+  if (Rule(s, kProc, 1411, [&] {
+        return Tail(s, u"9505") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               In(u" was were ", s.slot(-4));
+      })) {
+    CodeAtSlot(s, -4, kCodeAbsorbed);
+    s.VerbForm = 2;
+  }
+  // "nothing to do": "ei mitään" and the -ava/-ävä participle.
+  if (Rule(s, kProc, 1412, [&] {
+        return Tail(s, u"8890") && s.CurrentClass == kClassVerb &&
+               In(u" something anything nothing ", Lower(s.token(-4))) && s.slot(-2) == u"to";
+      })) {
+    if (s.slot(-4) == u"ei") s.setSlot(-4, u"ei mitään");
+    const FirstWordSplit verb = SplitFirstWord(Cur(s));
+    const std::u16string stem = ParadigmStem(s, kParadigmVerb, verb.word);
+    const std::u16string participle = EndingOf(s, 3);
+    const std::u16string suffix = BackVowelVerb(s) ? u"ava" : u"ävä";
+    FoldAs(s, stem + Left(participle, Len(participle) - 1) + suffix + verb.rest);
+    CodeAtSlot(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi
