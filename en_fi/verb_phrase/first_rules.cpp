@@ -74,8 +74,7 @@ bool FirstRules(State& s, VerbCall& c) {
     s.VerbForm = 0;
     return true;
   }
-  if (Rule(s, kProc, 102, [&] { return s.SourceIndex > 1 && s.token(-1) != u" "; }))
-    s.VerbForm = 1;
+  if (Rule(s, kProc, 102, [&] { return s.SourceIndex > 1 && s.token(-1) != u" "; })) s.VerbForm = 1;
   if (Rule(s, kProc, 103, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 1; })) {
     BuildForm(s, c, 2);
     AppendCode(s, u"03");
@@ -84,8 +83,7 @@ bool FirstRules(State& s, VerbCall& c) {
   }
   if (Rule(s, kProc, 104, [&] { return StartsWith(s.CodeString, kCodeQuestion); })) {
     c.ending = BackVerb(s) ? u"ko" : u"kö";
-    s.setSlotAt(1, Stem(s) + TenseEnding(s) +
-                       c.ending + c.remainder);
+    s.setSlotAt(1, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
     s.TargetIndex -= 2;
     return Claim(s);
   }
@@ -93,9 +91,8 @@ bool FirstRules(State& s, VerbCall& c) {
         return Cur(s) == u"sanoa" && s.TargetIndex > 2 && s.VerbForm > 1 && s.token(-1) != u" ";
       }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 106, [&] {
-        return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
-      })) {
+  if (Rule(s, kProc, 106,
+           [&] { return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to"; })) {
     c.ending = BackByParticiple(s) ? u"maan" : u"mään";
     BuildFormWithEnding(s, c, 1);
     s.setSlot(-2, u"");
@@ -116,8 +113,7 @@ bool FirstRules(State& s, VerbCall& c) {
     SetCodeAt(s, s.TargetIndex - 4, u"0595");
   }
   if (Rule(s, kProc, 109, [&] {
-        return Tail(s, u"01") && s.VerbForm == 0 && s.PluralFlag == 0 &&
-               s.PreviousPluralFlag == 0;
+        return Tail(s, u"01") && s.VerbForm == 0 && s.PluralFlag == 0 && s.PreviousPluralFlag == 0;
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 110, [&] { return Tail(s, u"95") && In(u" is are am ", s.slot(-2)); })) {
@@ -154,9 +150,8 @@ bool FirstRules(State& s, VerbCall& c) {
     SetCur(s, Left(passive, Len(passive) - 3) + c.ending + c.remainder);
     return Finish(s);
   }
-  if (Rule(s, kProc, 115, [&] {
-        return s.TargetIndex > 2 && In(u" kuka että mitä mikä ", Lower(s.slot(-2)));
-      })) {
+  if (Rule(s, kProc, 115,
+           [&] { return s.TargetIndex > 2 && In(u" kuka että mitä mikä ", Lower(s.slot(-2))); })) {
     if (s.VerbForm > 0) {
       s.VerbForm = 1;
       BuildForm(s, c, 2);
@@ -165,9 +160,8 @@ bool FirstRules(State& s, VerbCall& c) {
     }
     return Finish(s);
   }
-  if (Rule(s, kProc, 116, [&] {
-        return c.auxiliary_position > 0 && s.slotAt(c.auxiliary_position) == u"onko";
-      })) {
+  if (Rule(s, kProc, 116,
+           [&] { return c.auxiliary_position > 0 && s.slotAt(c.auxiliary_position) == u"onko"; })) {
     BuildForm(s, c, 4);
     return Finish(s);
   }
@@ -204,9 +198,8 @@ bool FirstRules(State& s, VerbCall& c) {
     BuildForm(s, c, 2);
     return Finish(s);
   }
-  if (Rule(s, kProc, 123, [&] {
-        return Tail(s, u"0105") && s.VerbForm > 0 && s.mark(-4) == kNoMark;
-      })) {
+  if (Rule(s, kProc, 123,
+           [&] { return Tail(s, u"0105") && s.VerbForm > 0 && s.mark(-4) == kNoMark; })) {
     BuildForm(s, c, 2);
     return Finish(s);
   }
@@ -237,8 +230,7 @@ bool FirstRules(State& s, VerbCall& c) {
   }
   const BeForm* be = nullptr;
   if (Rule(s, kProc, 128, [&] {
-        if (!Tail(s, u"95") || s.VerbForm != 0 || !EndsWith(s.TypedWord, u"ing"))
-          return false;
+        if (!Tail(s, u"95") || s.VerbForm != 0 || !EndsWith(s.TypedWord, u"ing")) return false;
         const std::u16string before = s.slot(-2);
         for (const BeForm& b : kBeForms) {
           if (before == b.form) be = &b;

@@ -33,9 +33,8 @@ bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 803, [&] { return Tail(s, u"95"); })) s.VerbForm = 2;
-  if (Rule(s, kProc, 804, [&] {
-        return !Tail(s, u"95") && In(u" am is are was were oli ", s.slot(-2));
-      }))
+  if (Rule(s, kProc, 804,
+           [&] { return !Tail(s, u"95") && In(u" am is are was were oli ", s.slot(-2)); }))
     SetCodeAt(s, s.TargetIndex - 2, u"95");
   if (Rule(s, kProc, 805, [&] { return Tail(s, u"95") && In(u" has have had ", s.slot(-2)); })) {
     const std::u16string before = s.slot(-2);

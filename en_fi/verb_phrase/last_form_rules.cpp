@@ -22,7 +22,7 @@ struct PerfectPossession {
   int count;
 };
 constexpr PerfectPossession kPerfectPossessions[] = {
-    {u"minulla on", u"olen", 1},   {u"sinulla on", u"olet", 1},    {u"meillä on", u"olemme", 2},
+    {u"minulla on", u"olen", 1},   {u"sinulla on", u"olet", 1},   {u"meillä on", u"olemme", 2},
     {u"heillä on", u"he ovat", 2}, {u"hänellä on", u"hän on", 1}, {u"sillä on", u"se on", 1},
 };
 
@@ -55,9 +55,8 @@ bool LastFormRules(State& s, VerbCall& c) {
     Conjugate(s, c, 1);
     return Finish(s);
   }
-  if (Rule(s, kProc, 904, [&] {
-        return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
-      })) {
+  if (Rule(s, kProc, 904,
+           [&] { return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to"; })) {
     RebuildParadigm(s);
     c.ending = u"m" + LastChar(Cur(s)) + LastChar(Cur(s)) + u"n";
     BuildFormWithEnding(s, c, 1);
@@ -72,8 +71,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(s);
   }
-  if (Rule(s, kProc, 906,
-           [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" olisi"); })) {
+  if (Rule(s, kProc, 906, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" olisi"); })) {
     Conjugate(s, c, 7);
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" olisi", u""));
     Absorb(s, -2);
@@ -86,9 +84,8 @@ bool LastFormRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(s);
   }
-  if (Rule(s, kProc, 908, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
-      })) {
+  if (Rule(s, kProc, 908,
+           [&] { return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
     Conjugate(s, c, s.PreviousPluralFlag > 0 ? 5 : 4);
     AppendCode(s, u"03");
     Absorb(s, -2);

@@ -18,9 +18,8 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 502, [&] {
-        return Tail(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti");
-      })) {
+  if (Rule(s, kProc, 502,
+           [&] { return Tail(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti"); })) {
     BuildForm(s, c, 4);
     return Claim(s);
   }

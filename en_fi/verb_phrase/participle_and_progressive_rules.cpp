@@ -79,8 +79,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     // The participle declined as a noun: its genitive singular.
     BuildFinnishParadigm(s, kParadigmNoun, participle);
     const std::u16string word = Cur(s);
-    const std::u16string stem =
-        s.CutCount > Len(word) ? word : Left(word, Len(word) - s.CutCount);
+    const std::u16string stem = s.CutCount > Len(word) ? word : Left(word, Len(word) - s.CutCount);
     SetCur(s, stem + s.ParadigmEndings[1] + c.remainder);
     return Finish(s, u"05");
   }
@@ -91,9 +90,8 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     s.VerbForm = 0;
     return true;
   }
-  if (Rule(s, kProc, 709, [&] {
-        return Tail(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
-      })) {
+  if (Rule(s, kProc, 709,
+           [&] { return Tail(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
     return Finish(s, u"05");
@@ -106,9 +104,8 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     SetCur(s, ReplaceAll(Cur(s), u"iin", c.ending));
     return Finish(s);
   }
-  if (Rule(s, kProc, 711, [&] {
-        return s.TargetIndex > 2 && PastVerb(s) && EndsWith(s.slot(-2), u"olla");
-      })) {
+  if (Rule(s, kProc, 711,
+           [&] { return s.TargetIndex > 2 && PastVerb(s) && EndsWith(s.slot(-2), u"olla"); })) {
     s.VerbForm = 3;
     SetMarkAt(s, s.TargetIndex, u"33");
   }
@@ -121,8 +118,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     return Finish(s);
   }
   if (Rule(s, kProc, 713, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               s.slot(-2) == u"pitäisi olla";
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"pitäisi olla";
       })) {
     s.setSlot(-2, u"pitäisi");
     s.VerbForm = 0;
@@ -162,9 +158,8 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(s);
   }
-  if (Rule(s, kProc, 719, [&] {
-        return Tail(s, u"95") && s.VerbForm > 0 && EndsWith(s.slot(-2), u" ollut");
-      })) {
+  if (Rule(s, kProc, 719,
+           [&] { return Tail(s, u"95") && s.VerbForm > 0 && EndsWith(s.slot(-2), u" ollut"); })) {
     Conjugate(s, c, 3);
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" ollut", u""));
     Absorb(s, -2);

@@ -20,9 +20,8 @@ struct OllaBefore {
   int form;
 };
 constexpr OllaBefore kOllaForms[] = {
-    {u" ole", false, 4},   {u"olen", false, 4},     {u"olet", false, 4},
-    {u"olemme", false, 4}, {u" ovat", false, 4},    {u" on", false, 4},
-    {u"on ollut", true, 4}, {u"ovat olleet", true, 5},
+    {u" ole", false, 4},  {u"olen", false, 4}, {u"olet", false, 4},    {u"olemme", false, 4},
+    {u" ovat", false, 4}, {u" on", false, 4},  {u"on ollut", true, 4}, {u"ovat olleet", true, 5},
 };
 
 // The past stem "eni" for a verb in "-nna"; then the past.
@@ -64,9 +63,8 @@ bool PerfectAndImperativeRules(State& s, VerbCall& c) {
                s.VerbForm == 1 && s.token(1) == u" ";
       }))
     s.VerbForm = 3;
-  if (Rule(s, kProc, 403, [&] {
-        return s.FunctionCodeSeen == 0 && c.adposition_sum == 0 && s.VerbForm == 1;
-      }))
+  if (Rule(s, kProc, 403,
+           [&] { return s.FunctionCodeSeen == 0 && c.adposition_sum == 0 && s.VerbForm == 1; }))
     return BarePast(s, c);
   if (Rule(s, kProc, 404, [&] { return !HasCode(s, u"95") && s.VerbForm == 1; }))
     return BarePast(s, c);
@@ -80,9 +78,8 @@ bool PerfectAndImperativeRules(State& s, VerbCall& c) {
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 407, [&] {
-        return Tail(s, u"95") && s.VerbForm > 0 && In(u" has have ", s.slot(-2));
-      })) {
+  if (Rule(s, kProc, 407,
+           [&] { return Tail(s, u"95") && s.VerbForm > 0 && In(u" has have ", s.slot(-2)); })) {
     BuildForm(s, c, 4);
     s.setSlot(-2, u"on");
     Absorb(s, -2);

@@ -18,7 +18,7 @@ struct PerfectAuxiliary {
   std::u16string_view auxiliary;
 };
 constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
-    {u"minulla on", u"olen"},   {u"sinulla on", u"olet"},    {u"meillä on", u"olemme"},
+    {u"minulla on", u"olen"},   {u"sinulla on", u"olet"},   {u"meillä on", u"olemme"},
     {u"heillä on", u"he ovat"}, {u"hänellä on", u"hän on"}, {u"sillä on", u"se on"},
 };
 
@@ -45,9 +45,8 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
     BuildFormWithEnding(s, c, s.VerbForm + 1);
     return Finish(s);
   }
-  if (Rule(s, kProc, 302, [&] {
-        return Tail(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1;
-      })) {
+  if (Rule(s, kProc, 302,
+           [&] { return Tail(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1; })) {
     BuildForm(s, c, 4);
     return Finish(s);
   }
@@ -93,13 +92,11 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
       })) {
     const std::u16string word = Cur(s);
     SetCur(s, Lower(Left(word, 1)) + Mid(word, 2));
-    if (InRange([&] { return Tail(s, u"0188") && s.slot(-2) == u"kuka"; }))
-      s.setSlot(-2, u"joka");
+    if (InRange([&] { return Tail(s, u"0188") && s.slot(-2) == u"kuka"; })) s.setSlot(-2, u"joka");
   }
   RebuildParadigm(s);
-  if (Rule(s, kProc, 308, [&] {
-        return Tail(s, u"8805") && s.VerbForm > 0 && In(u" was were ", s.slot(-4));
-      })) {
+  if (Rule(s, kProc, 308,
+           [&] { return Tail(s, u"8805") && s.VerbForm > 0 && In(u" was were ", s.slot(-4)); })) {
     BuildForm(s, c, 4);
     return Finish(s);
   }

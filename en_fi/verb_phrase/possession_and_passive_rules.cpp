@@ -21,12 +21,12 @@ struct PossessionAuxiliary {
   int participle;
 };
 constexpr PossessionAuxiliary kPossessionAuxiliaries[] = {
-    {u"minulla on", u"olen", 4},       {u"sinulla on", u"olet", 4},
-    {u"meillä on", u"olemme", 5},      {u"heillä on", u"he ovat", 5},
-    {u"hänellä on", u"hän on", 4},     {u"sillä on", u"se on", 4},
-    {u"minulla oli", u"olin", 4},      {u"sinulla oli", u"olit", 4},
-    {u"meillä oli", u"olimme", 5},     {u"heillä oli", u"he olivat", 5},
-    {u"hänellä oli", u"hän oli", 4},   {u"sillä oli", u"se oli", 4},
+    {u"minulla on", u"olen", 4},     {u"sinulla on", u"olet", 4},
+    {u"meillä on", u"olemme", 5},    {u"heillä on", u"he ovat", 5},
+    {u"hänellä on", u"hän on", 4},   {u"sillä on", u"se on", 4},
+    {u"minulla oli", u"olin", 4},    {u"sinulla oli", u"olit", 4},
+    {u"meillä oli", u"olimme", 5},   {u"heillä oli", u"he olivat", 5},
+    {u"hänellä oli", u"hän oli", 4}, {u"sillä oli", u"se oli", 4},
 };
 
 }  // namespace

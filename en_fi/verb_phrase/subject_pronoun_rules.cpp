@@ -23,7 +23,7 @@ struct Subject {
   std::u16string_view ending;
 };
 constexpr Subject kSubjects[] = {
-    {u" i minä ", u"", u"n"},    {u" you sinä ", u"", u"t"},   {u" we me ", u"", u"mme"},
+    {u" i minä ", u"", u"n"},       {u" you sinä ", u"", u"t"}, {u" we me ", u"", u"mme"},
     {u" he she hän ", u"hän", u""}, {u" they ", u"he", u"vat"}, {u" it se ", u"se", u""},
 };
 
@@ -33,8 +33,8 @@ struct ObjectForm {
   std::u16string_view object;
 };
 constexpr ObjectForm kPartitiveObjects[] = {
-    {u" i minä ", u"minua"}, {u" you sinä ", u"sinua"}, {u" we me ", u"meitä"},
-    {u" they he ", u"heitä"}, {u" he hän ", u"häntä"},  {u" she hän ", u"häntä"},
+    {u" i minä ", u"minua"},  {u" you sinä ", u"sinua"}, {u" we me ", u"meitä"},
+    {u" they he ", u"heitä"}, {u" he hän ", u"häntä"},   {u" she hän ", u"häntä"},
     {u" it se ", u"sitä"},
 };
 
@@ -47,7 +47,7 @@ struct ProgressiveSubject {
   std::u16string_view subject;
 };
 constexpr ProgressiveSubject kProgressiveSubjects[] = {
-    {u"i", true, u"n", u""},        {u"you", true, u"t", u""},      {u"we", true, u"mme", u""},
+    {u"i", true, u"n", u""},         {u"you", true, u"t", u""},     {u"we", true, u"mme", u""},
     {u"they", true, u"vat", u"he "}, {u"hän", false, u"", u"hän "}, {u"he", false, u"", u"hän "},
     {u"she", false, u"", u"hän "},   {u"it", false, u"", u"se "},
 };
@@ -58,8 +58,8 @@ struct AccusativeObject {
   std::u16string_view object;
 };
 constexpr AccusativeObject kAccusativeObjects[] = {
-    {u"i", u"minut"},    {u"you", u"sinut"},  {u"we", u"meidät"},   {u"they", u"heidät"},
-    {u"hän", u"hänet "}, {u"he", u"hänet "},  {u"she", u"hänet "},  {u"it", u"sitä "},
+    {u"i", u"minut"},    {u"you", u"sinut"}, {u"we", u"meidät"},  {u"they", u"heidät"},
+    {u"hän", u"hänet "}, {u"he", u"hänet "}, {u"she", u"hänet "}, {u"it", u"sitä "},
 };
 
 // "vat" or "vät" by the verb's last letter.
@@ -121,9 +121,8 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     BuildFormWithEnding(s, c, s.VerbForm + 1);
     return Finish(s);
   }
-  if (Rule(s, kProc, 204, [&] {
-        return Tail(s, u"299588") && s.VerbForm > 0 && In(kPastBe, s.slot(-4));
-      })) {
+  if (Rule(s, kProc, 204,
+           [&] { return Tail(s, u"299588") && s.VerbForm > 0 && In(kPastBe, s.slot(-4)); })) {
     Conjugate(s, c, 6);
     ApplyPartitiveObject(s, -6);
     s.setSlot(-4, u"");
@@ -163,9 +162,8 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     s.CurrentClass = kClassVerb;
     return Claim(s);
   }
-  if (Rule(s, kProc, 207, [&] {
-        return Tail(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
-      })) {
+  if (Rule(s, kProc, 207,
+           [&] { return Tail(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
     RebuildParadigm(s);
     if (!InRange([&] { return In(kPastBe, s.slot(-2)); })) s.VerbForm = 0;
     if (s.VerbForm == 0) {

@@ -73,8 +73,7 @@ void TranslateVerbPhrase(State& s) {
   VerbCall c;
   s.FunctionCodeSeen = FunctionCodePositions(s);
   c.auxiliary_position = static_cast<int>(FindCode(s, u"95"));
-  c.adposition_sum =
-      static_cast<int>(FindCode(s, u"61") + FindCode(s, u"90") + FindCode(s, u"91"));
+  c.adposition_sum = static_cast<int>(FindCode(s, u"61") + FindCode(s, u"90") + FindCode(s, u"91"));
   s.RuleFiredFlag = 0;
   c.saved_word = Cur(s);
   if (const long blank = Find(c.saved_word, u" "); blank > 0) {
