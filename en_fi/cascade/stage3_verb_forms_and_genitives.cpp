@@ -137,7 +137,8 @@ bool KunAndGenitiveRules(State& s) {
                s.CurrentClass == kClassVerb && s.PluralFlag > 0;
       })) {
     TranslateVerbPhrase(s);
-    AppendCode(s, u"03");
+    // The verb-phrase rules may have coded the word already.
+    if (!WordFinished(s)) AppendCode(s, u"03");
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }

@@ -1,0 +1,247 @@
+// The first verb-phrase rules: a participle with no auxiliary, questions
+// opened by an auxiliary, "to" and "must" before the verb, relative and
+// question pronouns, past forms after nouns and pronouns, agent participles
+// before "by", and possession phrases or forms of "olla" turned back into
+// the subject.
+#include <string>
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/verb_phrase/verb_phrase_rules.h"
+
+namespace kelvor::verbphrase {
+
+namespace {
+
+// A verb that means "must" and the letters it takes up at the end of its slot.
+struct MustVerb {
+  std::u16string_view verb;
+  int cut;
+};
+constexpr MustVerb kMustVerbs[] = {
+    {u"täytyä", 6},
+    {u"täytyy", 6},
+    {u"on pakko", 8},
+};
+
+// A possession phrase ("minulla oli") that stands for the subject pronoun.
+struct PossessionSubject {
+  std::u16string_view past;
+  std::u16string_view present;
+  std::u16string_view pronoun;
+};
+constexpr PossessionSubject kPossessionSubjects[] = {
+    {u"minulla oli", u"minulla on", u"minä"}, {u"sinulla oli", u"sinulla on", u"sinä"},
+    {u"meillä oli", u"meillä on", u"me"},     {u"heillä oli", u"heillä on", u"he"},
+    {u"hänellä oli", u"hänellä on", u"hän"},  {u"sillä oli", u"sillä on", u"se"},
+};
+
+// A form of "olla" before an English -ing form, and the subject it stands for.
+struct BeForm {
+  std::u16string_view form;
+  std::u16string_view subject;
+};
+constexpr BeForm kBeForms[] = {
+    {u"olen", u"i"},    {u"olet", u"you"},     {u"olemme", u"we"},
+    {u"hän on", u"he"}, {u"he ovat", u"they"}, {u"se on", u"it"},
+};
+
+// The must-verb slot i-2 is, or ends in after a blank; nullptr for none.
+const MustVerb* MustVerbIn(std::u16string_view slot) {
+  for (const MustVerb& m : kMustVerbs) {
+    if (slot == m.verb || EndsWith(slot, std::u16string(u" ") + std::u16string(m.verb))) return &m;
+  }
+  return nullptr;
+}
+
+// The pronoun a possession phrase (compared lower-cased) stands for, "" for
+// none.
+std::u16string PossessionPronoun(std::u16string_view slot, bool past) {
+  const std::u16string lowered = Lower(slot);
+  for (const PossessionSubject& p : kPossessionSubjects) {
+    if (lowered == (past ? p.past : p.present)) return std::u16string(p.pronoun);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool FirstRules(State& s, VerbCall& c) {
+  if (Rule(s, kProc, 101, [&] { return c.auxiliary_position == 0 && s.VerbForm == 3; })) {
+    BuildForm(s, c, 3);
+    s.CurrentClass = kClassNoun;
+    s.VerbForm = 0;
+    return true;
+  }
+  if (Rule(s, kProc, 102, [&] { return s.SourceIndex > 1 && s.token(-1) != u" "; })) s.VerbForm = 1;
+  if (Rule(s, kProc, 103, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 1; })) {
+    BuildForm(s, c, 2);
+    AppendCode(s, u"03");
+    SetMarkAt(s, s.TargetIndex, kMarkPastTense);
+    return Claim(s);
+  }
+  if (Rule(s, kProc, 104, [&] { return StartsWith(s.CodeString, kCodeQuestion); })) {
+    c.ending = BackVerb(s) ? u"ko" : u"kö";
+    s.setSlotAt(1, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
+    s.TargetIndex -= 2;
+    return Claim(s);
+  }
+  if (Rule(s, kProc, 105, [&] {
+        return Cur(s) == u"sanoa" && s.TargetIndex > 2 && s.VerbForm > 1 && s.token(-1) != u" ";
+      }))
+    s.VerbForm = 1;
+  if (Rule(s, kProc, 106,
+           [&] { return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to"; })) {
+    c.ending = BackByParticiple(s) ? u"maan" : u"mään";
+    BuildFormWithEnding(s, c, 1);
+    s.setSlot(-2, u"");
+    Absorb(s, -2);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 107, [&] {
+        return Tail(s, kCodeAbsorbed) && s.PreviousClass < 3 && s.PreviousPluralFlag == 0 &&
+               s.VerbForm > 0;
+      })) {
+    BuildForm(s, c, 2);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 108, [&] { return Tail(s, u"9505"); })) {
+    c.ending = s.slot(-2);
+    s.setSlot(-2, s.slot(-4));
+    s.setSlot(-4, c.ending);
+    SetCodeAt(s, s.TargetIndex - 4, u"0595");
+  }
+  if (Rule(s, kProc, 109, [&] {
+        return Tail(s, u"01") && s.VerbForm == 0 && s.PluralFlag == 0 && s.PreviousPluralFlag == 0;
+      }))
+    s.PluralFlag = 1;
+  if (Rule(s, kProc, 110, [&] { return Tail(s, u"95") && In(u" is are am ", s.slot(-2)); })) {
+    BuildPresentPassive(s);
+    return Claim(s);
+  }
+  if (Rule(s, kProc, 111, [&] {
+        return s.TargetIndex > 2 && s.VerbForm > 0 && EndsWith(s.PreviousHeadword, u" can");
+      })) {
+    SetCur(s, Cur(s) + c.remainder);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 112,
+           [&] { return s.PluralFlag == 0 && s.VerbForm > 1 && In(u" a an the ", s.token(2)); }))
+    s.VerbForm = 1;
+  if (Rule(s, kProc, 113, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               (Tail(s, u"61") || InWordList(s.CasePrepositions, s.token(-2)));
+      })) {
+    BuildForm(s, c, 3);
+    s.CurrentClass = kClassModifier;
+    return true;
+  }
+  const MustVerb* must = nullptr;
+  if (Rule(s, kProc, 114, [&] {
+        if (s.TargetIndex <= 2) return false;
+        must = MustVerbIn(s.slot(-2));
+        return must != nullptr;
+      })) {
+    const std::u16string before = s.slot(-2);
+    s.setSlot(-2, Left(before, Len(before) - must->cut) + u"on");
+    c.ending = BackVerb(s) ? u"ava" : u"ävä";
+    const std::u16string passive = Stem(s) + s.ParadigmEndings[6];
+    SetCur(s, Left(passive, Len(passive) - 3) + c.ending + c.remainder);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 115,
+           [&] { return s.TargetIndex > 2 && In(u" kuka että mitä mikä ", Lower(s.slot(-2))); })) {
+    if (s.VerbForm > 0) {
+      s.VerbForm = 1;
+      BuildForm(s, c, 2);
+    } else {
+      SetCur(s, Stem(s) + s.ParadigmEndings[1] + LastChar(s.ParadigmEndings[1]) + c.remainder);
+    }
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 116,
+           [&] { return c.auxiliary_position > 0 && s.slotAt(c.auxiliary_position) == u"onko"; })) {
+    BuildForm(s, c, 4);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 117, [&] {
+        return s.TargetIndex > 2 && Lower(s.slot(-2)) == u"sillä on" && s.VerbForm > 0;
+      })) {
+    s.setSlot(-2, u"se on");
+    s.VerbForm = 2;
+  }
+  if (Rule(s, kProc, 118, [&] { return Tail(s, u"01") && s.VerbForm == 2; })) s.VerbForm = 1;
+  if (Rule(s, kProc, 119, [&] { return s.token(2) == u"by" && s.VerbForm > 0; })) {
+    c.ending = BackByParticiple(s) ? u"man" : u"män";
+    BuildFormWithEnding(s, c, 1);
+    AppendCode(s, u"61");
+    s.SourceIndex += 2;
+    return Claim(s);
+  }
+  if (Rule(s, kProc, 120, [&] { return Tail(s, u"05") && s.VerbForm == 3; })) {
+    std::u16string& participle = s.ParadigmEndings[3];
+    if (EndsWith(participle, u"ttu")) {
+      participle = ReplaceAll(participle, u"tu", u"tuna");
+    } else if (EndsWith(participle, u"tty")) {
+      participle = ReplaceAll(participle, u"ty", u"tynä");
+    }
+    BuildForm(s, c, 3);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 121, [&] { return Tail(s, u"29") && s.VerbForm > 0; })) {
+    BuildForm(s, c, 2);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 122,
+           [&] { return Tail(s, u"01") && s.PreviousPluralFlag == 0 && s.VerbForm > 0; })) {
+    BuildForm(s, c, 2);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 123,
+           [&] { return Tail(s, u"0105") && s.VerbForm > 0 && s.mark(-4) == kNoMark; })) {
+    BuildForm(s, c, 2);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 124, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 2; })) {
+    BuildForm(s, c, 4);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 125, [&] { return Tail(s, u"01") && s.VerbForm == 1; })) {
+    c.ending.clear();
+    if (InRange([&] { return EndsWith(s.slot(-2), u"t") && s.mark(-2) == kMarkPlural; }))
+      c.ending = BackByParticiple(s) ? u"vat" : u"vät";
+    BuildFormWithEnding(s, c, 2);
+    return Finish(s);
+  }
+  for (const bool past : {true, false}) {
+    std::u16string pronoun;
+    if (s.TargetIndex > 2) c.ending.clear();
+    if (Rule(s, kProc, past ? 126 : 127, [&] {
+          if (s.TargetIndex <= 2) return false;
+          pronoun = PossessionPronoun(s.slot(-2), past);
+          return !pronoun.empty();
+        })) {
+      c.ending = pronoun;
+      SetCodeAt(s, s.TargetIndex - 2, u"29");
+      s.setSlot(-2, pronoun);
+      s.VerbForm = past ? 1 : 0;
+    }
+  }
+  const BeForm* be = nullptr;
+  if (Rule(s, kProc, 128, [&] {
+        if (!Tail(s, u"95") || s.VerbForm != 0 || !EndsWith(s.TypedWord, u"ing")) return false;
+        const std::u16string before = s.slot(-2);
+        for (const BeForm& b : kBeForms) {
+          if (before == b.form) be = &b;
+          if (be != nullptr) break;
+        }
+        return be != nullptr;
+      })) {
+    s.setSlot(-2, be->subject);
+    SetCodeAt(s, s.TargetIndex - 2, u"29");
+  }
+  return false;
+}
+
+}  // namespace kelvor::verbphrase

@@ -1,0 +1,94 @@
+// Verb rules that merge a participle into the modifier before it, adjust the
+// verb form wanted from the codes before the verb, give an English form of
+// "be" the auxiliary code, build the perfect after "has", "have" or "had"
+// and the plural after "jotka", merge a passive into its auxiliary's slot,
+// and build the past after "myös" and the participle after "olla".
+#include <string>
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "en_fi/verb_phrase/verb_phrase_rules.h"
+
+namespace kelvor::verbphrase {
+
+namespace {
+
+constexpr std::u16string_view kPresentPassiveAuxiliaries = u"*will be*is being*is*am*are*";
+
+}  // namespace
+
+bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
+  if (Rule(s, kProc, 801, [&] {
+        return s.VerbForm > 0 && s.VerbForm < 3 && s.SourceIndex == s.ModifierPosition + 2;
+      })) {
+    Conjugate(s, c, 3);
+    s.setSlot(-2, s.slot(-2) + u" " + Cur(s));
+    DropLastCode(s);
+    s.TargetIndex -= 2;
+    s.CurrentClass = kClassModifier;
+    return true;
+  }
+  if (Rule(s, kProc, 802, [&] {
+        return Tail(s, u"01") && s.VerbForm > 1 && !HasCode(s, u"95") && s.mark(-2) == kNoMark;
+      }))
+    s.VerbForm = 1;
+  if (Rule(s, kProc, 803, [&] { return Tail(s, u"95"); })) s.VerbForm = 2;
+  if (Rule(s, kProc, 804,
+           [&] { return !Tail(s, u"95") && In(u" am is are was were oli ", s.slot(-2)); }))
+    SetCodeAt(s, s.TargetIndex - 2, u"95");
+  if (Rule(s, kProc, 805, [&] { return Tail(s, u"95") && In(u" has have had ", s.slot(-2)); })) {
+    const std::u16string before = s.slot(-2);
+    int participle = 4;
+    c.ending = u"on";
+    if (before == u"have") {
+      c.ending = u"ovat";
+      participle = 5;
+    }
+    if (before == u"had") c.ending = u"oli";
+    s.setSlot(-2, c.ending);
+    Conjugate(s, c, participle);
+    AppendCode(s, u"03");
+    Absorb(s, -2);
+    return Claim(s);
+  }
+  if (s.TargetIndex > 2) c.ending = u"v" + LastChar(Cur(s)) + u"t";
+  if (Rule(s, kProc, 806, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"jotka"; })) {
+    RebuildParadigm(s);
+    SetCur(s, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
+  }
+  if (Rule(s, kProc, 807, [&] {
+        return InStarList(kPresentPassiveAuxiliaries, s.PreviousHeadword) ||
+               (s.TargetIndex > 2 && InStarList(kPresentPassiveAuxiliaries, s.slot(-2)));
+      })) {
+    // The past passive "-ttiin" made present: "-ttaan" or "-ttään".
+    c.ending = LastChar(Cur(s)) + LastChar(Cur(s));
+    Conjugate(s, c, 6);
+    s.setSlot(-2, ReplaceAll(Cur(s), u"ii", c.ending));
+    DropLastCode(s);
+    s.TargetIndex -= 2;
+    s.CurrentClass = kClassVerb;
+    return true;
+  }
+  if (Rule(s, kProc, 808, [&] {
+        return Tail(s, u"95") && s.VerbForm > 0 && In(u" was were oli olivat ", s.slot(-2));
+      })) {
+    Conjugate(s, c, 6);
+    s.setSlot(-2, Cur(s));
+    s.TargetIndex -= 2;
+    SetCodeAt(s, s.TargetIndex, u"03");
+    return Claim(s);
+  }
+  if (Rule(s, kProc, 809,
+           [&] { return s.TargetIndex > 2 && s.VerbForm > 0 && s.slot(-2) == u"myös"; })) {
+    Conjugate(s, c, 2);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 810,
+           [&] { return s.TargetIndex > 2 && s.VerbForm == 3 && s.slot(-2) == u"olla"; })) {
+    Conjugate(s, c, 3);
+    return Finish(s);
+  }
+  return false;
+}
+
+}  // namespace kelvor::verbphrase

@@ -1,0 +1,106 @@
+// Verb rules for a past participle used as a modifier (after a verb and a
+// noun, an adverb in -sti, a waiting preposition), the verb readings of
+// class 6 and 7, a plain form of "olla" in the slot of an English auxiliary,
+// the passive participle after "ollut" or an article, "is", "are" or "am"
+// dropped before an -ing form, and the bare past after an absorbed word.
+#include <string>
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "en_fi/verb_phrase/verb_phrase_rules.h"
+
+namespace kelvor::verbphrase {
+
+bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
+  if (Rule(s, kProc, 501, [&] { return Tail(s, u"0301") && s.VerbForm > 0; })) {
+    BuildForm(s, c, 3);
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+    return true;
+  }
+  if (Rule(s, kProc, 502,
+           [&] { return Tail(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti"); })) {
+    BuildForm(s, c, 4);
+    return Claim(s);
+  }
+  if (Rule(s, kProc, 503, [&] { return Tail(s, u"90") && s.VerbForm > 0; })) {
+    BuildForm(s, c, 3);
+    s.CurrentClass = kClassModifier;
+    return true;
+  }
+  if (Rule(s, kProc, 504, [&] {
+        return s.CurrentClass == kClassFormReading6 || s.CurrentClass == kClassFormReading7;
+      })) {
+    if (s.CurrentClass == kClassFormReading6) s.VerbForm = 1;
+    if (s.CurrentClass == kClassFormReading7) s.VerbForm = 2;
+  }
+  // A plain form of "olla" where the English auxiliary stands, right before
+  // the verb or before an absorbed word: the singular or plural participle.
+  int distance = 0;
+  int participle = 0;
+  if (Rule(s, kProc, 505, [&] {
+        if (s.VerbForm <= 0) return false;
+        if (Tail(s, u"95")) distance = 2;
+        if (Tail(s, u"9588")) distance = 4;
+        if (distance == 0) return false;
+        const std::u16string key = u"*" + Lower(s.slot(-distance)) + u"*";
+        if (Contains(u"*olen*olet*hän on*se on* ", key)) participle = 4;
+        if (Contains(u"*olemme*he ovat* ", key)) participle = 5;
+        return participle > 0;
+      })) {
+    BuildForm(s, c, participle);
+    Absorb(s, -distance);
+    return Finish(s);
+  }
+  int passive_case = 0;
+  if (Rule(s, kProc, 506, [&] {
+        if (s.TargetIndex <= 2 || s.VerbForm <= 0) return false;
+        const std::u16string before = s.slot(-2);
+        if (EndsWith(before, u" ollut") || before == u"ollut") {
+          passive_case = 1;
+        } else if (InRange([&] { return Tail(s, u"03") && s.PreviousVerbForm == 3; })) {
+          passive_case = 2;
+        } else if (InRange([&] { return In(u" a an the ", s.token(-2)); })) {
+          passive_case = 3;
+        }
+        return passive_case > 0;
+      })) {
+    RebuildParadigm(s);
+    BuildForm(s, c, 3);
+    if (passive_case < 3) return Finish(s);
+    // A participle coordinated with the next one ("the painted and polished
+    // door") takes the conjunction along.
+    if (InRange([&] { return s.token(2) == u"and"; })) {
+      SetCur(s, Cur(s) + u" ja");
+      s.SourceIndex += 2;
+    }
+    if (InRange([&] { return s.token(2) == u"or"; })) {
+      SetCur(s, Cur(s) + u" tai");
+      s.SourceIndex += 2;
+    }
+    Finish(s);
+    s.VerbForm = 3;
+    return true;
+  }
+  if (Rule(s, kProc, 507, [&] {
+        return Tail(s, u"95") && s.VerbForm == 0 && EndsWith(s.TypedWord, u"ing") &&
+               In(u" is are am ", s.slot(-2));
+      })) {
+    s.setSlot(-2, u"");
+    Absorb(s, -2);
+    // The verb keeps the words of its translation after the first.
+    SetCur(s, Cur(s) + c.remainder);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 508, [&] {
+        return Tail(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1 &&
+               s.PreviousPluralFlag == 0 && !Contains(s.slot(-2), u" ");
+      })) {
+    RebuildParadigm(s);
+    BuildForm(s, c, 2);
+    return Finish(s);
+  }
+  return false;
+}
+
+}  // namespace kelvor::verbphrase

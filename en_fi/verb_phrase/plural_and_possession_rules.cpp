@@ -1,0 +1,106 @@
+// Verb rules for a plural noun subject, bare past tenses with no auxiliary
+// or adposition in the sentence, possession phrases ("minulla on") turned
+// into the auxiliary of a perfect, and the participle after "was" or "were".
+#include <string>
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "en_fi/verb_phrase/verb_phrase_rules.h"
+
+namespace kelvor::verbphrase {
+
+namespace {
+
+// A possession phrase two words back and the form of "olla" that makes the
+// perfect with the verb's participle.
+struct PerfectAuxiliary {
+  std::u16string_view phrase;
+  std::u16string_view auxiliary;
+};
+constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+    {u"minulla on", u"olen"},   {u"sinulla on", u"olet"},   {u"meillä on", u"olemme"},
+    {u"heillä on", u"he ovat"}, {u"hänellä on", u"hän on"}, {u"sillä on", u"se on"},
+};
+
+// Present stem "e" and past stem "i" for a verb in "-nna"/"-nnä" ("menevät").
+void TwoLetterStemOfNnaVerb(State& s) {
+  if (EndsWith(Cur(s), u"nna") || EndsWith(Cur(s), u"nnä")) {
+    s.CutCount = 2;
+    s.ParadigmEndings[1] = u"e";
+    s.ParadigmEndings[2] = u"i";
+  }
+}
+
+}  // namespace
+
+bool PluralAndPossessionRules(State& s, VerbCall& c) {
+  if (Rule(s, kProc, 301, [&] {
+        return Tail(s, u"01") && s.CurrentClass == kClassVerb &&
+               (s.mark(-2) == kMarkPlural || s.PreviousPluralFlag > 0);
+      })) {
+    if (s.VerbForm > 0) s.VerbForm = 1;
+    RebuildParadigm(s);
+    TwoLetterStemOfNnaVerb(s);
+    c.ending = BackByParticiple(s) ? u"vat" : u"vät";
+    BuildFormWithEnding(s, c, s.VerbForm + 1);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 302,
+           [&] { return Tail(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1; })) {
+    BuildForm(s, c, 4);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 303, [&] {
+        return Tail(s, u"01") && s.FunctionCodeSeen == 0 && s.VerbForm == 1 &&
+               s.mark(-2) == kMarkPlural;
+      })) {
+    BuildForm(s, c, 2);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 304, [&] {
+        return s.TargetIndex > 4 && s.VerbForm == 1 &&
+               (EndsWith(s.slot(-4), u"lla on,") || EndsWith(s.slot(-4), u"llä on,"));
+      })) {
+    const std::u16string phrase = s.slot(-4);
+    s.setSlot(-4, Left(phrase, Len(phrase) - 7));
+    BuildForm(s, c, 4);
+    return Claim(s);
+  }
+  const PerfectAuxiliary* auxiliary = nullptr;
+  if (Rule(s, kProc, 305, [&] {
+        if (s.TargetIndex <= 4 || s.VerbForm <= 0) return false;
+        const std::u16string phrase = Lower(s.slot(-4));
+        for (const PerfectAuxiliary& row : kPerfectAuxiliaries) {
+          if (phrase == row.phrase) auxiliary = &row;
+          if (auxiliary != nullptr) break;
+        }
+        return auxiliary != nullptr || EndsWith(s.slot(-2), u"olla");
+      })) {
+    if (auxiliary != nullptr) s.setSlot(-4, auxiliary->auxiliary);
+    BuildForm(s, c, 4);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 306, [&] {
+        return c.auxiliary_position > 0 && s.VerbForm == 3 &&
+               !Contains(s.slotAt(c.auxiliary_position), u" ");
+      }))
+    s.VerbForm = 2;
+  if (Rule(s, kProc, 307, [&] {
+        const std::u16string word = Cur(s);
+        return (!word.empty() && Lower(Left(word, 1)) != Left(word, 1)) ||
+               (Tail(s, u"0188") && s.slot(-2) == u"kuka");
+      })) {
+    const std::u16string word = Cur(s);
+    SetCur(s, Lower(Left(word, 1)) + Mid(word, 2));
+    if (InRange([&] { return Tail(s, u"0188") && s.slot(-2) == u"kuka"; })) s.setSlot(-2, u"joka");
+  }
+  RebuildParadigm(s);
+  if (Rule(s, kProc, 308,
+           [&] { return Tail(s, u"8805") && s.VerbForm > 0 && In(u" was were ", s.slot(-4)); })) {
+    BuildForm(s, c, 4);
+    return Finish(s);
+  }
+  return false;
+}
+
+}  // namespace kelvor::verbphrase

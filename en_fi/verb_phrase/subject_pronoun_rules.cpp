@@ -1,0 +1,195 @@
+// Verb rules for a sentence that holds a subject pronoun (code "29"): the
+// verb with its person ending merged with the pronoun, the passive after
+// "ollut", a pronoun as the object of a passive, and the progressive.
+#include <string>
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/verb_phrase/verb_phrase_rules.h"
+
+namespace kelvor::verbphrase {
+
+namespace {
+
+constexpr std::u16string_view kPastBe = u" was were oli olivat ";
+
+// A subject pronoun, English or Finnish, its Finnish subject word (empty for
+// the first and second persons, whose ending says it) and person ending. The
+// third person plural ending follows the verb's last letter.
+struct Subject {
+  std::u16string_view pronouns;
+  std::u16string_view finnish;
+  std::u16string_view ending;
+};
+constexpr Subject kSubjects[] = {
+    {u" i minä ", u"", u"n"},       {u" you sinä ", u"", u"t"}, {u" we me ", u"", u"mme"},
+    {u" he she hän ", u"hän", u""}, {u" they ", u"he", u"vat"}, {u" it se ", u"se", u""},
+};
+
+// The pronoun as the partitive object of a passive.
+struct ObjectForm {
+  std::u16string_view pronouns;
+  std::u16string_view object;
+};
+constexpr ObjectForm kPartitiveObjects[] = {
+    {u" i minä ", u"minua"},  {u" you sinä ", u"sinua"}, {u" we me ", u"meitä"},
+    {u" they he ", u"heitä"}, {u" he hän ", u"häntä"},   {u" she hän ", u"häntä"},
+    {u" it se ", u"sitä"},
+};
+
+// The English pronoun before a progressive: its person ending ("" keeps the
+// one the rule chose) and the Finnish subject word that goes before the verb.
+struct ProgressiveSubject {
+  std::u16string_view pronoun;
+  bool sets_ending;
+  std::u16string_view ending;
+  std::u16string_view subject;
+};
+constexpr ProgressiveSubject kProgressiveSubjects[] = {
+    {u"i", true, u"n", u""},         {u"you", true, u"t", u""},     {u"we", true, u"mme", u""},
+    {u"they", true, u"vat", u"he "}, {u"hän", false, u"", u"hän "}, {u"he", false, u"", u"hän "},
+    {u"she", false, u"", u"hän "},   {u"it", false, u"", u"se "},
+};
+
+// The pronoun as the accusative object of a passive.
+struct AccusativeObject {
+  std::u16string_view pronoun;
+  std::u16string_view object;
+};
+constexpr AccusativeObject kAccusativeObjects[] = {
+    {u"i", u"minut"},    {u"you", u"sinut"}, {u"we", u"meidät"},  {u"they", u"heidät"},
+    {u"hän", u"hänet "}, {u"he", u"hänet "}, {u"she", u"hänet "}, {u"it", u"sitä "},
+};
+
+// "vat" or "vät" by the verb's last letter.
+std::u16string ThirdPersonPlural(const State& s) { return u"v" + LastChar(Cur(s)) + u"t"; }
+
+// The subject pronoun in slot k becomes its Finnish subject word; the
+// person ending it calls for ("" for the third person singular or an
+// unknown word).
+std::u16string ApplySubject(State& s, int k) {
+  std::u16string ending;
+  for (const Subject& row : kSubjects) {
+    if (!In(row.pronouns, Lower(s.slot(k)))) continue;
+    s.setSlot(k, row.finnish);
+    ending = row.ending == u"vat" ? ThirdPersonPlural(s) : std::u16string(row.ending);
+  }
+  return ending;
+}
+
+// The pronoun in slot k becomes the partitive object of a passive.
+void ApplyPartitiveObject(State& s, int k) {
+  for (const ObjectForm& row : kPartitiveObjects) {
+    if (In(row.pronouns, Lower(s.slot(k)))) s.setSlot(k, row.object);
+  }
+}
+
+}  // namespace
+
+bool SubjectPronounRules(State& s, VerbCall& c) {
+  if (!HasCode(s, u"29")) return false;
+  if (Rule(s, kProc, 201, [&] {
+        return Tail(s, u"29") && !Tail(s, u"9529") && s.tokenAt(s.SourceTokenCount) != u"?";
+      })) {
+    RebuildParadigm(s);
+    s.AffixText = ApplySubject(s, -2);
+    s.setSlot(-2, s.slot(-2) + u" " + Stem(s) + TenseEnding(s) + s.AffixText + c.remainder);
+    s.TargetIndex -= 2;
+    SetCodeAt(s, s.TargetIndex, u"03");
+    return Claim(s);
+  }
+  if (Rule(s, kProc, 202, [&] {
+        return s.TargetIndex > 4 && !Tail(s, u"29") && s.VerbForm > 0 &&
+               (EndsWith(s.slot(-4), u" ollut") || s.VerbForm == 3);
+      })) {
+    s.VerbForm = 3;
+    BuildForm(s, c, 3);
+    Absorb(s, -4);
+    return Finish(s, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 203, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
+    RebuildParadigm(s);
+    if (EndsWith(Cur(s), u"nna") || EndsWith(Cur(s), u"nnä")) {
+      s.CutCount = 2;
+      s.ParadigmEndings[1] = u"e";
+      s.ParadigmEndings[2] = u"i";
+    }
+    // The person ending of the pronoun before the verb, as for a pronoun
+    // merged with its verb.
+    c.ending = ApplySubject(s, -2);
+    BuildFormWithEnding(s, c, s.VerbForm + 1);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 204,
+           [&] { return Tail(s, u"299588") && s.VerbForm > 0 && In(kPastBe, s.slot(-4)); })) {
+    Conjugate(s, c, 6);
+    ApplyPartitiveObject(s, -6);
+    s.setSlot(-4, u"");
+    SetCodeAt(s, s.TargetIndex - 6, u"888888");
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 205,
+           [&] { return Tail(s, u"2995") && s.VerbForm > 0 && In(kPastBe, s.slot(-2)); })) {
+    Conjugate(s, c, 6);
+    s.setSlot(-2, Cur(s));
+    ApplyPartitiveObject(s, -4);
+    s.TargetIndex -= 2;
+    SetCodeAt(s, s.TargetIndex, u"03");
+    return Claim(s);
+  }
+  if (Rule(s, kProc, 206, [&] {
+        return Tail(s, u"2995") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing");
+      })) {
+    s.VerbForm = InRange([&] { return In(kPastBe, s.slot(-2)); }) ? 1 : 0;
+    RebuildParadigm(s);
+    c.ending = s.VerbForm == 0 ? LastChar(s.ParadigmEndings[1]) : u"";
+    std::u16string subject;
+    const std::u16string pronoun = Lower(s.slot(-4));
+    for (const ProgressiveSubject& row : kProgressiveSubjects) {
+      if (pronoun != row.pronoun) continue;
+      if (row.sets_ending)
+        c.ending = row.ending == u"vat" ? (EndsWith(Cur(s), u"ä") ? u"vät" : u"vat")
+                                        : std::u16string(row.ending);
+      subject = row.subject;
+      break;
+    }
+    SetCur(s, subject + Stem(s) + TenseEnding(s) + c.ending + c.remainder);
+    s.setSlot(-4, u"");
+    s.setSlot(-2, u"");
+    SetCodeAt(s, s.TargetIndex - 4, u"8888");
+    s.VerbForm = 0;
+    s.CurrentClass = kClassVerb;
+    return Claim(s);
+  }
+  if (Rule(s, kProc, 207,
+           [&] { return Tail(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+    RebuildParadigm(s);
+    if (!InRange([&] { return In(kPastBe, s.slot(-2)); })) s.VerbForm = 0;
+    if (s.VerbForm == 0) {
+      // The past passive "-ttiin" made present: "-ttaan" or "-ttään".
+      c.ending = LastChar(Cur(s)) + LastChar(Cur(s));
+      s.ParadigmEndings[6] = ReplaceAll(s.ParadigmEndings[6], u"ii", c.ending);
+    }
+    // The pronoun as the object; any other word leaves no object before the
+    // verb.
+    c.ending.clear();
+    const std::u16string pronoun = Lower(s.slot(-4));
+    for (const AccusativeObject& row : kAccusativeObjects) {
+      if (pronoun == row.pronoun) {
+        c.ending = row.object;
+        break;
+      }
+    }
+    SetCur(s, Lower(c.ending) + u" " + Stem(s) + s.ParadigmEndings[6] + c.remainder);
+    s.setSlot(-4, u"");
+    s.setSlot(-2, u"");
+    SetCodeAt(s, s.TargetIndex - 4, u"8888");
+    s.VerbForm = 0;
+    s.CurrentClass = kClassVerb;
+    return Claim(s);
+  }
+  return false;
+}
+
+}  // namespace kelvor::verbphrase

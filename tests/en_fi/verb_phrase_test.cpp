@@ -1,0 +1,214 @@
+// The verb-phrase rules on small sentence fixtures, with the shipped
+// paradigm tables: each case gives the English source words, the output
+// slots before the call (the verb last, as the lookup left it), the codes
+// of the finished words and the state the rules read, and what the
+// sentence holds after the call.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "lexicon/data_files.h"
+#include "tests/support/sentence_builder.h"
+
+namespace kelvor {
+namespace {
+
+using testing::LiveWords;
+using testing::SentenceBuilder;
+
+struct VerbCase {
+  const char* name;
+  std::string_view source;  // words separated by "|"
+  std::string_view target;  // output slots 1, 3 ... separated by "|"
+  std::string_view codes;
+  std::function<void(State&)> setup;  // class, verb form and the like
+  std::string_view words;             // LiveWords afterwards
+  std::string_view codes_after;
+  int fired;
+  int verb_at = 0;  // the verb's source slot, when it is not the last word
+};
+
+class VerbPhraseTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    state = new State();
+    SetDataFolders(*state, KELVOR_PROGRAM_DIR, "");
+    LoadMorphologyData(*state);
+    state->DimensionTokenArrays();
+  }
+  static void TearDownTestSuite() {
+    delete state;
+    state = nullptr;
+  }
+
+  // Puts the "|"-separated words at the odd slots 1, 3 ...; the last one's slot.
+  static int PlaceWords(std::string_view words,
+                        const std::function<void(int, std::string_view)>& put) {
+    int slot = 1;
+    for (;; slot += 2) {
+      const size_t bar = words.find('|');
+      put(slot, words.substr(0, bar));
+      if (bar == std::string_view::npos) return slot;
+      words.remove_prefix(bar + 1);
+    }
+  }
+
+  // The sentence of a case, the verb the current word.
+  static void Build(State& s, const VerbCase& c) {
+    SentenceBuilder builder(s);
+    s.DirectionCode = u"Kelvor_ES";
+    s.CasePrepositions =
+        u" in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with "
+        u"by  ";
+    const int slot = PlaceWords(
+        c.source, [&](int k, std::string_view w) { builder.SourceAt(k, w).SourceAt(k + 1, " "); });
+    s.SourceTokenCount = slot;
+    const int target = PlaceWords(
+        c.target, [&](int k, std::string_view w) { builder.TargetAt(k, w).TargetAt(k + 1, " "); });
+    builder.Codes(c.codes).At(target, c.verb_at > 0 ? c.verb_at : slot).Class(kClassVerb);
+    if (c.setup) c.setup(s);
+  }
+
+  static void Check(const VerbCase& c) {
+    State& s = *state;
+    Build(s, c);
+    TranslateVerbPhrase(s);
+    EXPECT_EQ(LiveWords(s), c.words) << c.name;
+    EXPECT_EQ(ToUtf8(s.CodeString), c.codes_after) << c.name;
+    EXPECT_EQ(s.RuleFiredFlag, c.fired) << c.name;
+  }
+
+  static State* state;
+};
+State* VerbPhraseTest::state = nullptr;
+
+auto Past(int form) {
+  return [form](State& s) { s.VerbForm = form; };
+}
+
+// A past participle after an absorbed word, the word before it a verb.
+void AfterVerb(State& s) {
+  s.VerbForm = 2;
+  s.PreviousClass = kClassVerb;
+}
+
+// A past participle after "be" whose reading is a phrase, not a verb.
+void PhraseAfterBe(State& s) {
+  s.VerbForm = 2;
+  s.CurrentClass = kClassPhrase;
+}
+
+TEST_F(VerbPhraseTest, FirstRules) {
+  const VerbCase cases[] = {
+      {"a participle with no auxiliary is a modifier, unclaimed", "built", "rakentaa", "", Past(3),
+       "rakennettu", "", 0},
+      {"a bare past with no function word", "the|dog|ran", "|koira|juosta", "8801", Past(1),
+       "|koira|juoksi", "880103", 1},
+      {"\"to\" before a verb: the third infinitive, \"to\" emptied", "went|to|buy",
+       "mennä|to|ostaa", "0390", nullptr, "mennä||ostamaan", "038803", 1},
+      {"\"must\": the passive participle in -va after \"on\"", "you|must|go", "sinä|täytyy|mennä",
+       "2995", nullptr, "sinä|on|mentävä", "299503", 1},
+      {"a relative \"kuka\": the third person singular", "who|sings", "kuka|laulaa", "29", nullptr,
+       "kuka|laulaa", "2903", 1},
+      {"\"sillä on\" before a past verb becomes \"se on\" and a participle", "it|has|eaten",
+       "sillä on|syödä", "95", Past(1), "se on|syönyt", "9503", 1},
+      {"a past participle before \"by\" is the agent participle; \"by\" is taken", "sung|by|her",
+       "laulaa", "", Past(2), "laulaman", "61", 1, 1},
+      {"a past after a singular noun", "the|man|sang", "|mies|laulaa", "8801",
+       [](State& s) {
+         s.VerbForm = 1;
+         s.FunctionCodeSeen = 1;
+         s.CodeString = u"9501";
+       },
+       "|mies|lauloi", "950103", 1},
+      {"\"hän on\" before an -ing form is the subject again, merged with the verb", "he|is|singing",
+       "hän on|laulaa", "95", [](State& s) { s.TypedWord = u"singing"; }, "hän laula", "03", 1},
+  };
+  for (const VerbCase& c : cases) Check(c);
+}
+
+TEST_F(VerbPhraseTest, SubjectPronounRules) {
+  const VerbCase cases[] = {
+      {"\"we\" and a present verb merge into one slot", "we|see", "we|nähdä", "29", nullptr,
+       " näemme", "03", 1},
+      {"\"they\" and a present verb: \"he\" and -vat", "they|sing", "they|laulaa", "29", nullptr,
+       "he laulavat", "03", 1},
+      {"English \"he\" becomes \"hän\"", "he|sings", "he|laulaa", "29", nullptr, "hän laula", "03",
+       1},
+      {"in a question the pronoun gives its own person ending", "do|you|see|?", "|you|nähdä",
+       "8829", nullptr, "||näet", "882903", 1},
+      {"pronoun, \"was\", participle: the past passive with the pronoun as object", "they|was|seen",
+       "they|was|nähdä", "2995", Past(2), "heitä|nähtiin", "2903", 1},
+      {"\"on\" + participle after English \"he\": the present passive with \"hänet\"",
+       "he|is|washed", "he|on|pestä", "2995", Past(2), "||hänet  pestään", "8888", 1},
+      {"an unknown subject leaves no stray letters before the passive", "x|is|washed",
+       "xx|on|pestä", "2995", Past(2), "|| pestään", "8888", 1},
+      {"English \"he\" before a progressive: \"hän\" and the third person", "he|is|singing",
+       "he|on|laulaa", "2995", [](State& s) { s.TypedWord = u"singing"; }, "||hän laulaa", "8888",
+       1},
+  };
+  for (const VerbCase& c : cases) Check(c);
+}
+
+TEST_F(VerbPhraseTest, PluralAndPerfectRules) {
+  const VerbCase cases[] = {
+      {"a plural noun subject: -vat or -vät", "the|dogs|go", "|koira|mennä", "8801",
+       [](State& s) { SetMarkAt(s, 3, u"pl"); }, "|koira|menevät", "880103", 1},
+      {"a possession phrase two back is the perfect auxiliary", "I|have|x|eaten",
+       "minulla on|x|syödä", "9088",
+       [](State& s) {
+         s.VerbForm = 1;
+         s.PreviousClass = kClassVerb;
+       },
+       "olen|x|syönyt", "908803", 1},
+      {"\"ei ole\" before a past verb: the singular participle", "they|have|not|gone",
+       "he|ei ole|mennä", "9095", Past(1), "he|ei ole|mennyt", "909503", 1},
+      {"\"has\" + participle: \"on\" and the participle, \"has\" absorbed", "it|has|gone",
+       "it|has|mennä", "9095", Past(2), "it|on|mennyt", "908803", 1},
+      {"the imperative at the sentence start", "go", "mennä", "", nullptr, "mene", "03", 1},
+  };
+  for (const VerbCase& c : cases) Check(c);
+}
+
+TEST_F(VerbPhraseTest, PassiveAndProgressiveRules) {
+  const VerbCase cases[] = {
+      {"\"is\" + participle: the present passive, \"is\" emptied", "car|is|washed", "auto|is|pestä",
+       "9088", AfterVerb, "auto||pestään", "908803", 1},
+      {"\"juoda\" takes -an in the present passive", "wine|is|drunk", "viini|is|juoda", "9088",
+       AfterVerb, "viini||juodaan", "908803", 1},
+      {"\"voisi\" before a verb becomes \"voi\"", "could|go", "voisi|mennä", "90", nullptr,
+       "voi|mennä", "9003", 1},
+      {"after \"jotka\" the third person plural", "who|go", "jotka|mennä", "90", nullptr,
+       "jotka|menevät", "9003", 1},
+      {"after \"was\" + participle the past passive merges into the auxiliary", "car|was|sold",
+       "auto|was|myydä", "6195", Past(2), "auto|myytiin", "6103", 1},
+      {"\"olisi\" before a past verb: the conditional passive", "x|would|begun", "x|olisi|alkaa",
+       "9095", Past(1), "x||alkaisiin", "908803", 1},
+      {"\"be\" before \"juosta\": \"juostaan\"", "to|be|run", "|x|juosta", "9095", PhraseAfterBe,
+       "||juostaan", "908803", 1},
+      {"\"be\" before \"nähdä\": \"nähdään\"", "to|be|seen", "|x|nähdä", "9095", PhraseAfterBe,
+       "||nähdään", "908803", 1},
+  };
+  for (const VerbCase& c : cases) Check(c);
+}
+
+// A verb of several words: a form is built on its first word and the rest
+// follows it; when no rule leaves, the slot holds all its words again.
+TEST_F(VerbPhraseTest, WordsAfterTheFirstFollowTheForm) {
+  const VerbCase cases[] = {
+      {"a form built on the first word", "the|dogs|go|home", "|koira|mennä kotiin", "8801",
+       [](State& s) { SetMarkAt(s, 3, u"pl"); }, "|koira|menevät kotiin", "880103", 1, 5},
+      {"no rule leaves: the slot is given back whole", "x|y|care", "x|y|pitää huolta", "6195",
+       [](State& s) { s.CurrentClass = kClassModifier; }, "x|y|pitää huolta", "6195", 0},
+  };
+  for (const VerbCase& c : cases) Check(c);
+}
+
+}  // namespace
+}  // namespace kelvor
