@@ -107,7 +107,7 @@ bool HeadwordPronounOrderAndConditionalRules(State& s, Stage1Call&) {
   // A postposition, a noun, then a word that is no noun: the noun goes
   // before its postposition and both are absorbed.
   if (Rule(s, kProc, 2111, [&] { return Tail(s, u"6101") && s.CurrentClass > 2; })) {
-    SwapSlots(s, -4, -2);
+    SwapSlotsRel(s, -4, -2);
     CodeAtSlot(s, -4, u"8888");
     ClearMarks(s, s.TargetIndex - 4, 2);
   }

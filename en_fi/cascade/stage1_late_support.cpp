@@ -5,12 +5,6 @@
 
 namespace kelvor::enfi {
 
-FirstWordSplit SplitFirstWord(std::u16string_view text) {
-  const long blank = Find(text, u" ");
-  if (blank == 0) return {std::u16string(text), u""};
-  return {Left(text, blank - 1), Mid(text, blank)};
-}
-
 std::u16string ParadigmStem(State& s, int mode, std::u16string_view word) {
   std::u16string built(word);
   BuildFinnishParadigm(s, mode, built);
@@ -24,7 +18,7 @@ std::u16string MassaForm(State& s) {
   return stem + EndingOf(s, 1) + suffix + verb.rest;
 }
 
-void SwapSlots(State& s, int k1, int k2) {
+void SwapSlotsRel(State& s, int k1, int k2) {
   const std::u16string first = s.slot(k1);
   s.setSlot(k1, s.slot(k2));
   s.setSlot(k2, first);

@@ -16,6 +16,7 @@
 #include "driver/state/state.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/helpers/slot_forms.h"
 
 namespace kelvor::enfi {
 
@@ -32,20 +33,6 @@ inline bool CapitalOrSign(std::u16string_view text) {
 inline std::u16string LastChar(std::u16string_view text) {
   return text.empty() ? std::u16string() : std::u16string(text.substr(text.size() - 1));
 }
-
-// Ending k of the last paradigm built ("" outside 0..10).
-inline std::u16string EndingOf(const State& s, int k) {
-  if (k < 0 || k > 10) return {};
-  return s.ParadigmEndings[static_cast<size_t>(k)];
-}
-
-// A slot's first word and the rest of it: the rest starts with the first
-// blank and is empty when the slot holds one word.
-struct FirstWordSplit {
-  std::u16string word;
-  std::u16string rest;
-};
-FirstWordSplit SplitFirstWord(std::u16string_view text);
 
 // Runs the paradigm generator on a copy of word and gives the stem the
 // endings are added to (the word as the generator left it, less its last
@@ -68,8 +55,8 @@ inline void MarkAtSlot(State& s, int k, std::u16string_view marks) {
   SetMarkAt(s, s.TargetIndex + k, marks);
 }
 
-// The two words before the current one change places.
-void SwapSlots(State& s, int k1, int k2);
+// The slots T + k1 and T + k2 exchange their texts.
+void SwapSlotsRel(State& s, int k1, int k2);
 
 // An English preposition split off in front of the word's translation: the
 // translation moves two slots on behind a blank separator as `moved`, its

@@ -122,7 +122,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
   }
   // A finished phrase after an auxiliary: the auxiliary goes after it.
   if (Rule(s, kProc, 1814, [&] { return Tail(s, u"95") && s.CurrentClass == kClassPhrase; })) {
-    SwapSlots(s, -2, 0);
+    SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -2, kCodeAbsorbed);
     AppendCode(s, u"95");
     return true;

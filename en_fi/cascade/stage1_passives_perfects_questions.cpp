@@ -50,7 +50,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   // genitive goes first.
   if (Rule(s, kProc, 1901,
            [&] { return Tail(s, u"0101") && s.CurrentClass > 2 && s.mark(-4, 4) == u"ngg1"; })) {
-    SwapSlots(s, -4, -2);
+    SwapSlotsRel(s, -4, -2);
     CodeAtSlot(s, -4, u"8888");
   }
   if (Rule(s, kProc, 1902,
@@ -144,13 +144,13 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
            [&] { return gerund_distance > 0 && s.mark(-gerund_distance) == kMarkIngNoun; })) {
     JoinNounNoun(s);
     if (s.token(1) == u" ") return true;
-    SwapSlots(s, -2, 0);
+    SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -4, u"8888");
     return true;
   }
   if (Rule(s, kProc, 1916,
            [&] { return Tail(s, u"0101") && s.CurrentClass > 3 && s.mark(-4, 4) == u"ngg1"; })) {
-    SwapSlots(s, -2, 0);
+    SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -4, u"8888");
   }
   if (Rule(s, kProc, 1917,

@@ -37,6 +37,9 @@ std::u16string SlotStem(const State& s, int slot) { return StemOf(s, s.slotAt(sl
 
 void SetSlotForm(State& s, int mode, int slot, int k, std::u16string_view after) {
   if (!ParadigmOfSlot(s, mode, slot)) return;
+  // A word shorter than the letters its endings replace (a digit such as
+  // "2", whose endings are the number itself) keeps its text.
+  if (s.CutCount > Len(s.slotAt(slot))) return;
   s.setSlotAt(slot, SlotStem(s, slot) + EndingOf(s, k) + std::u16string(after));
 }
 

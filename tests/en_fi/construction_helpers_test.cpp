@@ -564,13 +564,16 @@ TEST_F(Construction, SubjectPronounRestored) {
 }
 
 TEST_F(Construction, IAmPutsTheEnglishSubjectBack) {
+  // After "i am" or "you are" the English subject goes back into the
+  // auxiliary's slot and the verb-phrase rules build the verb for it.
   struct Case {
     const char* headword;
     const char* slot;
     const char* codes;
+    int flag;
   };
-  for (const Case& c :
-       {Case{"i am", "i", "29"}, Case{"you are", "you", "29"}, Case{"I am", "olen", "95"}}) {
+  for (const Case& c : {Case{"i am", " juoksen", "03", 1}, Case{"you are", " juokset", "03", 1},
+                        Case{"I am", "olen", "95", 0}}) {
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({"olen", "juosta"}).Codes("95").At(3);
     s.PreviousHeadword = U(c.headword);
@@ -579,9 +582,8 @@ TEST_F(Construction, IAmPutsTheEnglishSubjectBack) {
     RewriteIAm(s, flag);
     EXPECT_EQ(Utf8(s.slotAt(1)), c.slot);
     EXPECT_EQ(CodesOf(s), c.codes);
-    // The verb phrase is not built here, so nothing claims the word; a
-    // stale flag from before does not count.
-    EXPECT_EQ(flag, 0);
+    // A stale flag from before never counts as the verb phrase's result.
+    EXPECT_EQ(flag, c.flag);
   }
 }
 
@@ -1008,6 +1010,9 @@ TEST_F(Construction, NounGenitiveNumberAndPartitive) {
       {"talo", 1, 0, 1, "house", "talon g1", "talon g1 1"},
       {"helsinki", 2, 0, 0, "Helsinki", "helsingin g1", "Helsinki    0"},
       {"nopeasti", 5, 0, 0, "quickly", "nopeasti   ", "nopeasti    0"},
+      // A digit shorter than the letters its endings replace keeps its text
+      // (it was doubled: "2" + "2").
+      {"2", 5, 0, 0, "2", "2 g1", "2    0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);

@@ -663,9 +663,9 @@ INSTANTIATE_TEST_SUITE_P(ParticiplesAndGenitiveJoins, Stage1LateTest,
                                                      .words = "koira|pelastamalla",
                                                      .codes_after = "01",
                                                      .source_after = 5},
-                                           // The verb-phrase rules leave the verb alone: a flag of
-                                           // 1 from an earlier call must not end it.
-                                           GroupCase{.name = "StaleFlagDoesNotEndAPluralVerb",
+                                           // The verb-phrase rules, not the stale flag of 1 from an
+                                           // earlier call, finish the verb.
+                                           GroupCase{.name = "VerbPhraseRulesFinishAPluralVerb",
                                                      .group = ParticipleWillBeAndGenitiveJoinRules,
                                                      .source = "in|dogs|run",
                                                      .target = "in|koira|juosta",
@@ -675,9 +675,9 @@ INSTANTIATE_TEST_SUITE_P(ParticiplesAndGenitiveJoins, Stage1LateTest,
                                                      .plural = 1,
                                                      .function_codes = 1,
                                                      .stale_flag = 1,
-                                                     .ends = false,
-                                                     .words = "in|koira|juosta",
-                                                     .codes_after = "9001"},
+                                                     .ends = true,
+                                                     .words = "in|koira|juokse",
+                                                     .codes_after = "900103"},
                                            GroupCase{
                                                .name = "NounAfterAPrepositionAndANumberJoinsIt",
                                                .group = ParticipleWillBeAndGenitiveJoinRules,
