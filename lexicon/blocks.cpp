@@ -69,22 +69,40 @@ bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
   }
   State::BlockLines& lines = s.BlockLineIndex[block];
   if (!lines.before_blanks_built) {
-    // For each blank, every text that ends just before it and starts after
-    // the last line break before it.
-    size_t line_start = 0;
-    for (size_t i = 0; i < buffer.size(); ++i) {
-      const char16_t c = buffer[i];
+    // The copy is LF + block + CR LF, so its character i is the block's
+    // character i - 1, and every blank lies inside the block.
+    const std::u16string_view source = *block;
+    size_t word_start = 0;
+    for (size_t i = 0; i < source.size(); ++i) {
+      const char16_t c = source[i];
       if (c == u'\r' || c == u'\n') {
-        line_start = i + 1;
+        word_start = i + 1;
       } else if (c == u' ') {
-        for (size_t from = line_start; from <= i; ++from) {
-          lines.before_blanks.emplace(buffer, from, i - from);
-        }
+        const std::u16string_view word = source.substr(word_start, i - word_start);
+        for (size_t from = 0; from <= word.size(); ++from)
+          lines.word_endings.insert(word.substr(from));
+        lines.blank_words.emplace(word, i + 1);
+        lines.has_blank = true;
+        word_start = i + 1;
       }
     }
     lines.before_blanks_built = true;
   }
-  return lines.before_blanks.find(text) != lines.before_blanks.end();
+  // Text + " " stands in the copy. Without a blank of its own the text is
+  // an ending of the word before some blank; with one, its last word is
+  // that whole word and the rest is compared in place.
+  const size_t last_blank = text.rfind(u' ');
+  if (last_blank == std::u16string_view::npos) {
+    return text.empty() ? lines.has_blank : lines.word_endings.count(text) > 0;
+  }
+  const auto [first, last] = lines.blank_words.equal_range(text.substr(last_blank + 1));
+  for (auto it = first; it != last; ++it) {
+    const size_t blank = it->second;
+    if (blank >= text.size() && buffer.compare(blank - text.size(), text.size(), text) == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 long FindIndexLine(State& s, std::u16string_view headword) {

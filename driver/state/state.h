@@ -195,10 +195,14 @@ struct State {
   struct BlockLines {
     bool built = false;
     std::unordered_map<std::u16string, long, TextHash, std::equal_to<>> starts;
-    // Every text that stands in the block's copy just before a blank,
-    // within one line; built the first time it is asked.
+    // The words that stand just before a blank (each read back to the blank
+    // or line break before it), as views into the block: every ending of
+    // such a word, and each whole word with the position of its blank in the
+    // block's copy. Built the first time it is asked.
     bool before_blanks_built = false;
-    std::unordered_set<std::u16string, TextHash, std::equal_to<>> before_blanks;
+    bool has_blank = false;
+    std::unordered_set<std::u16string_view, TextHash, std::equal_to<>> word_endings;
+    std::unordered_multimap<std::u16string_view, size_t, TextHash, std::equal_to<>> blank_words;
   };
   std::unordered_map<const std::u16string*, BlockLines> BlockLineIndex;
 

@@ -164,7 +164,8 @@ TEST_F(Blocks, IndexedLineIsWhereTheSearchFindsIt) {
   for (const char16_t* key_text : {u"a", u"at"}) {
     std::u16string key = key_text;
     SelectDictionaryBlock(s, key);
-    for (const char16_t* probe : {u"a", u"at", u"t", u"", u"at home", u"a lo", u"lot", u"home"}) {
+    for (const char16_t* probe : {u"a", u"at", u"t", u"", u"at home", u"a lo", u"lot", u"home",
+                                  u"t home", u"t", u"at lo", u"ome a"}) {
       EXPECT_EQ(BufferHoldsBeforeBlank(s, probe),
                 Contains(s.SearchBuffer[1], std::u16string(probe) + u" "))
           << ToUtf8(key_text) << " / " << ToUtf8(probe);
