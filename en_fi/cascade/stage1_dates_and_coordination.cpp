@@ -21,8 +21,7 @@ bool IsMonth(const State& s, std::u16string_view word) {
 }  // namespace
 
 bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 1001, [&] { return HoldsNumber(Cur(s)); }))
-    s.CurrentClass = kClassModifier;
+  if (Rule(s, kProc, 1001, [&] { return HoldsNumber(Cur(s)); })) s.CurrentClass = kClassModifier;
   // A preposition, a number and a month: one date phrase in the
   // preposition's slot.
   if (Rule(s, kProc, 1002, [&] {
@@ -78,15 +77,13 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     SetCur(s, u"takaisin");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1010, [&] {
-        return Tail(s, u"90") && s.CurrentClass > 2 && Lower(s.slot(-2)) == u"as";
-      })) {
+  if (Rule(s, kProc, 1010,
+           [&] { return Tail(s, u"90") && s.CurrentClass > 2 && Lower(s.slot(-2)) == u"as"; })) {
     s.setSlot(-2, u"kun");
     CodeAtSlot(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1011, [&] {
-        return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPendingPreposition;
-      })) {
+  if (Rule(s, kProc, 1011,
+           [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPendingPreposition; })) {
     AppendCode(s, u"90");
     return true;
   }
@@ -95,38 +92,32 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
       })) {
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 1013, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
-      }))
+  if (Rule(s, kProc, 1013,
+           [&] { return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2; }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 1014,
-           [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 1014, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
     if (VerbPhraseBuilt(s)) return true;
   }
   // A modifier after a postposition and a noun in "'s": merged, and coded by
   // a later rule.
   if (Rule(s, kProc, 1015, [&] {
-        return Tail(s, u"6101") && s.CurrentClass == kClassModifier &&
-               EndsWith(s.token(-2), u"'s");
+        return Tail(s, u"6101") && s.CurrentClass == kClassModifier && EndsWith(s.token(-2), u"'s");
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 1016,
-           [&] { return Cur(s) == u"noin" && HoldsNumber(s.token(2)); })) {
+  if (Rule(s, kProc, 1016, [&] { return Cur(s) == u"noin" && HoldsNumber(s.token(2)); })) {
     SetCur(s, u"noin " + s.token(2));
     s.SourceIndex += 2;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 1017, [&] {
-        return HoldsNumber(Cur(s)) && IsMonth(s, s.token(2)) && Tail(s, u"01");
-      })) {
+  if (Rule(s, kProc, 1017,
+           [&] { return HoldsNumber(Cur(s)) && IsMonth(s, s.token(2)) && Tail(s, u"01"); })) {
     FoldWithBlank(s);
     return true;
   }
   // A postposition, a noun and "ja": the noun first, "ja" after the
   // postposition.
-  if (Rule(s, kProc, 1018, [&] {
-        return Tail(s, u"6101") && s.CurrentClass > 2 && In(u" ja tai ", Cur(s));
-      })) {
+  if (Rule(s, kProc, 1018,
+           [&] { return Tail(s, u"6101") && s.CurrentClass > 2 && In(u" ja tai ", Cur(s)); })) {
     if (InRange([&] { return EndsWith(s.slot(-2), u" ja"); })) {
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" ja", u""));
       s.setSlot(-4, s.slot(-4) + u" ja");

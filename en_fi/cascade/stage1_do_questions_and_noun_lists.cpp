@@ -34,17 +34,14 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
       })) {
     if (RunFlagged(s, [&] { BuildDoQuestion(s); })) return true;
   }
-  if (Rule(s, kProc, 902, [&] { return Tail(s, u"9001") && Cur(s) == u"for"; }))
-    SetCur(s, u"of");
-  if (Rule(s, kProc, 903, [&] {
-        return Cur(s) == u"juuri" && s.SourceIndex > 2 && In(kArticles, s.token(-2));
-      })) {
+  if (Rule(s, kProc, 902, [&] { return Tail(s, u"9001") && Cur(s) == u"for"; })) SetCur(s, u"of");
+  if (Rule(s, kProc, 903,
+           [&] { return Cur(s) == u"juuri" && s.SourceIndex > 2 && In(kArticles, s.token(-2)); })) {
     SetCur(s, u"reilu");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 904, [&] {
-        return Cur(s) == u"tuki" && s.TargetIndex > 2 && s.slot(-2) == u"että";
-      })) {
+  if (Rule(s, kProc, 904,
+           [&] { return Cur(s) == u"tuki" && s.TargetIndex > 2 && s.slot(-2) == u"että"; })) {
     s.setSlot(-2, u"joka");
     SetCur(s, u"tukea");
     s.CurrentClass = kClassVerb;
@@ -59,8 +56,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // An adjective after a preposition and a genitive: one phrase, then its
   // case. The noun's own inflection finishes the word as well.
   if (Rule(s, kProc, 906, [&] {
-        return Tail(s, u"9001") && s.CurrentClass == kClassModifier &&
-               s.mark(-2) == kMarkGenitive;
+        return Tail(s, u"9001") && s.CurrentClass == kClassModifier && s.mark(-2) == kMarkGenitive;
       })) {
     s.RuleFiredFlag = 0;
     InflectNounNumber(s, s.TargetIndex);
@@ -69,19 +65,16 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     InflectPrepositionalPhrase(s);
     if (s.RuleFiredFlag > 0) return true;
   }
-  if (Rule(s, kProc, 907,
-           [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 907, [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass); })) {
     if (RunFlagged(s, [&] { InflectPrepositionalPhrase(s); })) return true;
   }
-  if (Rule(s, kProc, 908, [&] {
-        return Tail(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by";
-      })) {
+  if (Rule(s, kProc, 908,
+           [&] { return Tail(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {
     s.setSlot(-2, u"ennen");
     CodeAtSlot(s, -2, u"05");
   }
-  if (Rule(s, kProc, 909, [&] {
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
-      }))
+  if (Rule(s, kProc, 909,
+           [&] { return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.token(-1) == u" "; }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 910, [&] { return Tail(s, u"9001") && Cur(s) == u"of"; })) {
     DropArticle(s);
@@ -94,17 +87,13 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     if (InRange([&] { return In(kArticles, s.token(-4)); })) DropArticle(s);
   }
   // "noun of noun": the two nouns change places, "of" goes.
-  if (Rule(s, kProc, 912,
-           [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 912, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
     SwapSlots(s, 6);
     s.setSlot(-4, u"");
     CodeAtSlot(s, -6, u"888888");
   }
-  if (Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); }))
-    s.setSeparator(u"' ");
-  if (Rule(s, kProc, 914, [&] {
-        return Tail(s, u"6198") && s.CurrentClass == kClassModifier;
-      })) {
+  if (Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); })) s.setSeparator(u"' ");
+  if (Rule(s, kProc, 914, [&] { return Tail(s, u"6198") && s.CurrentClass == kClassModifier; })) {
     InflectNounGenitive(s, s.TargetIndex);
     AppendCode(s, u"05");
     return true;
@@ -114,17 +103,15 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   // A plural noun first in the sentence.
-  if (Rule(s, kProc, 916, [&] {
-        return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
-      })) {
+  if (Rule(s, kProc, 916,
+           [&] { return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
     NominativePlural(s);
     s.CodeString = u"01";
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
-  if (Rule(s, kProc, 917, [&] {
-        return Tail(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
-      })) {
+  if (Rule(s, kProc, 917,
+           [&] { return Tail(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
     NominativePlural(s);
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
@@ -149,11 +136,9 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 920,
-           [&] { return Tail(s, u"9001") && s.CurrentClass > 2; }))
+  if (Rule(s, kProc, 920, [&] { return Tail(s, u"9001") && s.CurrentClass > 2; }))
     CodeAtSlot(s, -4, u"8888");
-  if (Rule(s, kProc, 921,
-           [&] { return Tail(s, u"6101") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 921, [&] { return Tail(s, u"6101") && IsNounClass(s.CurrentClass); })) {
     if (RunFlagged(s, [&] { AttachPossessiveSuffix(s, s.RuleFiredFlag); })) return true;
   }
   // A word typed in its dictionary form is no plural.

@@ -19,27 +19,24 @@ constexpr std::u16string_view kHaveForms = u" has have had ";
 }  // namespace
 
 bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
-  if (Rule(s, kProc, 1101, [&] {
-        return EndsWith(s.TypedWord, u"'s") && IsNounClass(s.CurrentClass);
-      })) {
+  if (Rule(s, kProc, 1101,
+           [&] { return EndsWith(s.TypedWord, u"'s") && IsNounClass(s.CurrentClass); })) {
     s.PluralFlag = 0;
     s.setGenitive(0, 1);
   }
   // A number before "lähtien" goes in front of it.
-  if (Rule(s, kProc, 1102, [&] {
-        return HoldsNumber(Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"lähtien";
-      })) {
+  if (Rule(s, kProc, 1102,
+           [&] { return HoldsNumber(Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"lähtien"; })) {
     FoldAs(s, Cur(s) + u" lähtien");
     return true;
   }
   if (Rule(s, kProc, 1103, [&] {
-        return In(u" puhe puhua huomautus kommentti kommentoida ", Cur(s)) &&
-               s.token(2) == u"on" && !InWordList(s.MonthWords, s.token(4));
+        return In(u" puhe puhua huomautus kommentti kommentoida ", Cur(s)) && s.token(2) == u"on" &&
+               !InWordList(s.MonthWords, s.token(4));
       }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 1104, [&] {
-        return (EndsWith(s.TypedWord, u"'s") && s.TargetIndex == 1) ||
-               EndsWith(s.TypedWord, u"s'");
+        return (EndsWith(s.TypedWord, u"'s") && s.TargetIndex == 1) || EndsWith(s.TypedWord, u"s'");
       })) {
     InflectNounGenitive(s, s.TargetIndex);
     AppendCode(s, u"01");
@@ -76,15 +73,12 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1109,
-           [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 1109, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
     SwapSlots(s, 6);
     s.setSlot(-4, u"");
     CodeAtSlot(s, -6, u"888888");
   }
-  if (Rule(s, kProc, 1110, [&] {
-        return Tail(s, u"019105") && IsNounClass(s.CurrentClass);
-      })) {
+  if (Rule(s, kProc, 1110, [&] { return Tail(s, u"019105") && IsNounClass(s.CurrentClass); })) {
     InflectNounGenitive(s, s.TargetIndex);
     FoldWithBlank(s);
     CodeAtSlot(s, 0, u"01");
@@ -110,8 +104,7 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1114,
-           [&] { return Tail(s, u"9001") && EndsWith(s.TypedWord, u"'s"); }))
+  if (Rule(s, kProc, 1114, [&] { return Tail(s, u"9001") && EndsWith(s.TypedWord, u"'s"); }))
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 1115, [&] {
         return Tail(s, u"90") && IsNounClass(s.CurrentClass) && In(kHaveForms, s.token(2));
@@ -121,12 +114,10 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1117,
-           [&] { return Tail(s, u"9001") && EndsWith(s.TypedWord, u"s'"); }))
+  if (Rule(s, kProc, 1117, [&] { return Tail(s, u"9001") && EndsWith(s.TypedWord, u"s'"); }))
     CodeAtSlot(s, -4, u"8888");
-  if (Rule(s, kProc, 1118, [&] {
-        return Tail(s, u"95") && s.CurrentClass != kClassVerb && s.token(1) != u" ";
-      }))
+  if (Rule(s, kProc, 1118,
+           [&] { return Tail(s, u"95") && s.CurrentClass != kClassVerb && s.token(1) != u" "; }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   return false;
 }

@@ -40,9 +40,8 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.VerbForm = 0;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 803, [&] {
-        return Tail(s, u"95") && IsNounClass(s.CurrentClass) && IsQuestion(s);
-      })) {
+  if (Rule(s, kProc, 803,
+           [&] { return Tail(s, u"95") && IsNounClass(s.CurrentClass) && IsQuestion(s); })) {
     InflectNounNumber(s, s.TargetIndex);
     AppendCode(s, u"01");
     return true;
@@ -60,9 +59,8 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     SetCodeAt(s, a, kCodeAbsorbed);
     if (built) return true;
   }
-  if (Rule(s, kProc, 805, [&] {
-        return Tail(s, u"05") && s.VerbForm == 1 && s.token(-1) != u" ";
-      })) {
+  if (Rule(s, kProc, 805,
+           [&] { return Tail(s, u"05") && s.VerbForm == 1 && s.token(-1) != u" "; })) {
     s.VerbForm = 3;
     s.PluralFlag = 0;
     if (VerbPhraseBuilt(s)) return true;
@@ -78,9 +76,8 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
                EndsWith(s.TypedWord, u"d");
       }))
     s.VerbForm = 0;
-  if (Rule(s, kProc, 808, [&] {
-        return Cur(s) == u"että" && s.SourceIndex + 2 >= s.SourceTokenCount;
-      }))
+  if (Rule(s, kProc, 808,
+           [&] { return Cur(s) == u"että" && s.SourceIndex + 2 >= s.SourceTokenCount; }))
     SetCur(s, u"sitä");
   if (Rule(s, kProc, 809, [&] { return Cur(s) == u"olla"; })) {
     AppendCode(s, u"95");
@@ -94,24 +91,20 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.VerbForm = 2;
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 811,
-           [&] { return In(u" my your our their his her its ", Cur(s)); }))
+  if (Rule(s, kProc, 811, [&] { return In(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 812,
-           [&] { return Tail(s, u"0191") && s.CurrentClass == kClassPossessive; })) {
+  if (Rule(s, kProc, 812, [&] { return Tail(s, u"0191") && s.CurrentClass == kClassPossessive; })) {
     TranslatePossessiveDeterminer(s);
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 813, [&] {
-        return Tail(s, u"9001") && s.token(-1) != u" " && s.token(1) == u" ";
-      })) {
+  if (Rule(s, kProc, 813,
+           [&] { return Tail(s, u"9001") && s.token(-1) != u" " && s.token(1) == u" "; })) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 814, [&] {
-        return Tail(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"pitää";
-      })) {
+  if (Rule(s, kProc, 814,
+           [&] { return Tail(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"pitää"; })) {
     SetCur(s, u"kuin");
     s.CurrentClass = kClassPhrase;
   }
@@ -120,9 +113,8 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   // A participle reading after a subject pronoun is a past tense.
-  if (Rule(s, kProc, 816, [&] {
-        return Tail(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
-      })) {
+  if (Rule(s, kProc, 816,
+           [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
     s.VerbForm = 1;
     if (VerbPhraseBuilt(s)) return true;
   }
@@ -130,9 +122,8 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"olisi voinut";
       }))
     s.setSlot(-2, u"voi olla");
-  if (Rule(s, kProc, 818, [&] {
-        return Cur(s) == u"selkä" && In(u" a an the any some ", s.token(2));
-      })) {
+  if (Rule(s, kProc, 818,
+           [&] { return Cur(s) == u"selkä" && In(u" a an the any some ", s.token(2)); })) {
     SetCur(s, u"tukea");
     s.CurrentClass = kClassVerb;
   }
@@ -148,8 +139,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 821, [&] {
-        return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
-               In(kHaveForms, s.token(2));
+        return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && In(kHaveForms, s.token(2));
       })) {
     InflectNounNumber(s, s.TargetIndex);
     AppendCode(s, u"01");
@@ -191,14 +181,12 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
                s.slot(-4) == u"on menossa";
       }))
     s.setSlot(-4, u"aikoo");
-  if (Rule(s, kProc, 826, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
-      })) {
+  if (Rule(s, kProc, 826,
+           [&] { return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 827, [&] {
-        return s.CurrentClass == kClassVerb && s.VerbForm > 0 && s.token(2) == u"by";
-      })) {
+  if (Rule(s, kProc, 827,
+           [&] { return s.CurrentClass == kClassVerb && s.VerbForm > 0 && s.token(2) == u"by"; })) {
     if (VerbPhraseBuilt(s)) return true;
   }
   if (Rule(s, kProc, 828, [&] {

@@ -28,9 +28,8 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     MergeWithBlank(s);
   }
   // A capitalised word after "The" is a name, kept as typed.
-  if (Rule(s, kProc, 402, [&] {
-        return s.TargetIndex > 2 && TypedCapitalised(s) && s.token(-2) == u"The";
-      })) {
+  if (Rule(s, kProc, 402,
+           [&] { return s.TargetIndex > 2 && TypedCapitalised(s) && s.token(-2) == u"The"; })) {
     SetCur(s, s.TypedWord);
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkName);
@@ -68,14 +67,12 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {
     if (RunFlagged(s, [&] { AttachPossessiveSuffixToNoun(s, s.RuleFiredFlag); })) return true;
   }
-  if (Rule(s, kProc, 412, [&] {
-        return Tail(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2;
-      }))
+  if (Rule(s, kProc, 412,
+           [&] { return Tail(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))
     s.VerbForm = 0;
   // A noun after a postposition before "of": its genitive, the "of" consumed.
-  if (Rule(s, kProc, 413, [&] {
-        return Tail(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
-      })) {
+  if (Rule(s, kProc, 413,
+           [&] { return Tail(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of"; })) {
     InflectNounGenitive(s, call.NewSlot);
     s.SourceIndex += 2;
     AppendCode(s, u"01");
@@ -85,9 +82,8 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     FoldAs(s, s.slot(-2) + u" ja");
     return true;
   }
-  if (Rule(s, kProc, 415, [&] {
-        return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
-      })) {
+  if (Rule(s, kProc, 415,
+           [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(1) != u" "; })) {
     if (RunFlagged(s, [&] { InflectPrepositionalPhrase(s); })) return true;
   }
   // A postposition, its noun and an adjective or verb: the noun goes first.

@@ -30,8 +30,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"sitä";
       }))
     s.setSlot(-2, u"että");
-  if (Rule(s, kProc, 602,
-           [&] { return Cur(s) == u"lavastaa" && HoldsNumber(s.token(2)); })) {
+  if (Rule(s, kProc, 602, [&] { return Cur(s) == u"lavastaa" && HoldsNumber(s.token(2)); })) {
     SetCur(s, u"vaihe");
     s.CurrentClass = kClassNoun;
   }
@@ -50,8 +49,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       })) {
     std::u16string word = Cur(s);
     BuildFinnishParadigm(s, kParadigmNoun, word);
-    const std::u16string_view ending =
-        EndsWith(s.ParadigmEndings[4], u"a") ? u"massa" : u"mässä";
+    const std::u16string_view ending = EndsWith(s.ParadigmEndings[4], u"a") ? u"massa" : u"mässä";
     SetCur(s, Left(Cur(s), Len(Cur(s)) - 5) + std::u16string(ending));
     AppendCode(s, u"03");
     return true;
@@ -84,12 +82,10 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       if (VerbPhraseBuilt(s)) return true;
     }
   }
-  if (Rule(s, kProc, 609,
-           [&] { return Tail(s, u"95") && EndsWith(Cur(s), u"on pakko"); }))
+  if (Rule(s, kProc, 609, [&] { return Tail(s, u"95") && EndsWith(Cur(s), u"on pakko"); }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 610, [&] {
-        return InStarList(kSpeechNouns, s.Headword) && s.token(2) == u"about";
-      }))
+  if (Rule(s, kProc, 610,
+           [&] { return InStarList(kSpeechNouns, s.Headword) && s.token(2) == u"about"; }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 611, [&] {
         return Tail(s, u"019101") && IsNounClass(s.CurrentClass) && In(u" and or ", s.token(2));
@@ -108,8 +104,8 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     if (RunFlagged(s, [&] { InflectNounNumber(s, s.TargetIndex); })) return true;
   }
   if (Rule(s, kProc, 614, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               EndsWith(s.TypedWord, u"ing") && In(u" is are am ", s.token(-2));
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
+               In(u" is are am ", s.token(-2));
       }))
     RestoreSubjectPronoun(s, s.RuleFiredFlag);
   // A plural noun after an adjective: the partitive plural, joined to it.
@@ -132,13 +128,11 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       }))
     s.CurrentClass = kClassNoun;
   // An adjective and its noun, joined through the separator between them.
-  if (Rule(s, kProc, 618, [&] {
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
-      }))
+  if (Rule(s, kProc, 618,
+           [&] { return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" "; }))
     MergeAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 619, [&] {
-        return Tail(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
-      }))
+  if (Rule(s, kProc, 619,
+           [&] { return Tail(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" "; }))
     RepairNationalityWord(s);
   if (Rule(s, kProc, 620, [&] {
         return Tail(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&

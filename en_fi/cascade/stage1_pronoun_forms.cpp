@@ -22,9 +22,9 @@ struct SubjectForm {
   std::u16string_view pronoun;
 };
 constexpr SubjectForm kSubjectForms[] = {
-    {u"olen", u"olen menossa", u"minä"},       {u"olet", u"olet menossa", u"sinä"},
-    {u"olemme", u"olemme menossa", u"me"},     {u"he ovat", u"he ovat menossa", u"he"},
-    {u"hän on", u"hän on menossa", u"hän"},    {u"se on", u"se on menossa", u"it"},
+    {u"olen", u"olen menossa", u"minä"},    {u"olet", u"olet menossa", u"sinä"},
+    {u"olemme", u"olemme menossa", u"me"},  {u"he ovat", u"he ovat menossa", u"he"},
+    {u"hän on", u"hän on menossa", u"hän"}, {u"se on", u"se on menossa", u"it"},
 };
 
 // The pronoun that a "be" form (a "be going" form) leaves; empty for other
@@ -44,30 +44,26 @@ constexpr WordPair kNegatedPossessions[] = {
 };
 // An object pronoun after a verb: its genitive.
 constexpr WordPair kObjectPronounGenitives[] = {
-    {u"minut", u"minun"}, {u"sinä", u"sinun"}, {u"meidät", u"meidän"},
-    {u"heitä", u"heidän"}, {u"hän", u"hänen"}, {u"se", u"sen"},
+    {u"minut", u"minun"},  {u"sinä", u"sinun"}, {u"meidät", u"meidän"},
+    {u"heitä", u"heidän"}, {u"hän", u"hänen"},  {u"se", u"sen"},
 };
 
 }  // namespace
 
 bool PronounFormRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 701, [&] {
-        return s.CurrentClass != kClassAuxiliary && s.CurrentClass > kClassModifier;
-      }))
+  if (Rule(s, kProc, 701,
+           [&] { return s.CurrentClass != kClassAuxiliary && s.CurrentClass > kClassModifier; }))
     s.RememberedSubjectNoun.clear();
-  if (Rule(s, kProc, 702, [&] {
-        return IsNounClass(s.CurrentClass) && call.SubjectPronounCodePosition > 0;
-      }))
+  if (Rule(s, kProc, 702,
+           [&] { return IsNounClass(s.CurrentClass) && call.SubjectPronounCodePosition > 0; }))
     SetCodeAt(s, call.SubjectPronounCodePosition, kCodeAbsorbed);
-  if (Rule(s, kProc, 703, [&] {
-        return EndsWith(s.TypedWord, u"'s") && IsNounClass(s.CurrentClass);
-      })) {
+  if (Rule(s, kProc, 703,
+           [&] { return EndsWith(s.TypedWord, u"'s") && IsNounClass(s.CurrentClass); })) {
     s.PluralFlag = 0;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 704, [&] {
-        return EndsWith(s.TypedWord, u"s'") && IsNounClass(s.CurrentClass);
-      })) {
+  if (Rule(s, kProc, 704,
+           [&] { return EndsWith(s.TypedWord, u"s'") && IsNounClass(s.CurrentClass); })) {
     s.PluralFlag = 1;
     s.setGenitive(0, 1);
   }
@@ -97,8 +93,7 @@ bool PronounFormRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, -2, u"29");
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 710,
-           [&] { return Tail(s, u"9005") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 710, [&] { return Tail(s, u"9005") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
   if (Rule(s, kProc, 711, [&] {
         return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u"lle") &&

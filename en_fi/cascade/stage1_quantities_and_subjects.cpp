@@ -44,9 +44,8 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   }
   if (Rule(s, kProc, 505, [&] { return Cur(s) == u"vähän" && HoldsNumber(s.token(2)); }))
     SetCur(s, u"noin");
-  if (Rule(s, kProc, 506, [&] {
-        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && TypedCapitalised(s);
-      }))
+  if (Rule(s, kProc, 506,
+           [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && TypedCapitalised(s); }))
     SetCur(s, UpperFirst(Cur(s)));
   // Never fires for an English source, which sets no plural flag above 1.
   if (Rule(s, kProc, 507, [&] {
@@ -55,9 +54,8 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       }))
     SetCur(s, u"muutamia");
   // "last" before a month.
-  if (Rule(s, kProc, 508, [&] {
-        return Cur(s) == u"kestää" && InWordList(s.MonthWords, Lower(s.token(2)));
-      })) {
+  if (Rule(s, kProc, 508,
+           [&] { return Cur(s) == u"kestää" && InWordList(s.MonthWords, Lower(s.token(2))); })) {
     SetCur(s, u"viime");
     s.CurrentClass = kClassModifier;
   }
@@ -67,15 +65,13 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       }))
     RewriteLastTime(s);
   // A finished phrase after a preposition takes the preposition's slot.
-  if (Rule(s, kProc, 510,
-           [&] { return Tail(s, u"90") && s.CurrentClass == kClassPhrase; })) {
+  if (Rule(s, kProc, 510, [&] { return Tail(s, u"90") && s.CurrentClass == kClassPhrase; })) {
     FoldAs(s, Cur(s));
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
   if (Rule(s, kProc, 511, [&] {
-        return Cur(s) == u"selkä" && InWordList(s.CasePrepositions, s.token(2)) &&
-               !Tail(s, u"98");
+        return Cur(s) == u"selkä" && InWordList(s.CasePrepositions, s.token(2)) && !Tail(s, u"98");
       }))
     SetCur(s, u"takaisin");
   // The verb after a modal is its base form.
@@ -97,8 +93,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-2, u"from");
     CodeAtSlot(s, -2, u"90");
   }
-  if (Rule(s, kProc, 515,
-           [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 515, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
     if (RunFlagged(s, [&] { ConjugateForSubject(s); })) return true;
   }
   if (Rule(s, kProc, 516, [&] { return Tail(s, u"0161"); })) {
@@ -106,9 +101,8 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex - 4, kNoMark);
   }
   // "Did" opening a question.
-  if (Rule(s, kProc, 517, [&] {
-        return s.TargetIndex == 1 && IsQuestion(s) && Lower(s.TypedWord) == u"did";
-      })) {
+  if (Rule(s, kProc, 517,
+           [&] { return s.TargetIndex == 1 && IsQuestion(s) && Lower(s.TypedWord) == u"did"; })) {
     SetCur(s, u"tehdä");
     s.CodeString = kCodeQuestion;
     return true;
@@ -122,13 +116,12 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     if (VerbPhraseBuilt(s)) return true;
   }
   if (Rule(s, kProc, 519, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
-               s.token(-2) == u"pretty" && s.slot(-2) == u"sievä";
+        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.token(-2) == u"pretty" &&
+               s.slot(-2) == u"sievä";
       }))
     s.setSlot(-2, u"todellista");
   // A verb after a verb: the "did", "do" or "does" before it goes.
-  if (Rule(s, kProc, 520,
-           [&] { return Tail(s, u"03") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 520, [&] { return Tail(s, u"03") && s.CurrentClass == kClassVerb; })) {
     if (InRange([&] { return In(kPastOfTehda, s.slot(-2)); })) {
       s.setSlot(-2, u"");
       s.VerbForm = 1;
@@ -151,9 +144,8 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   }
   if (Rule(s, kProc, 522, [&] { return Cur(s) == u"tehdä" && s.Headword == u"commit"; }))
     SetCur(s, u"sitoutua");
-  if (Rule(s, kProc, 523, [&] {
-        return Tail(s, u"9001") && s.CurrentClass > 2 && !In(u" ja tai ", Cur(s));
-      })) {
+  if (Rule(s, kProc, 523,
+           [&] { return Tail(s, u"9001") && s.CurrentClass > 2 && !In(u" ja tai ", Cur(s)); })) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }

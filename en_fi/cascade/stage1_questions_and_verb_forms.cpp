@@ -17,7 +17,7 @@ constexpr const char* kProc = kStage1Proc;
 // An auxiliary after a question word, in its Finnish form; the other words
 // of the list keep their text.
 constexpr WordPair kAuxiliariesAfterQuestionWord[] = {
-    {u"is", u"on"},   {u"has", u"on"},   {u"have", u"on"},  {u"was", u"oli"},
+    {u"is", u"on"},    {u"has", u"on"},   {u"have", u"on"},   {u"was", u"oli"},
     {u"were", u"oli"}, {u"are", u"ovat"}, {u"voisi", u"voi"},
 };
 
@@ -29,8 +29,8 @@ struct QuestionForm {
   std::u16string_view code;
 };
 constexpr QuestionForm kQuestionForms[] = {
-    {u"is", u"onko", u"48"},   {u"are", u"ovatko", u"48"},   {u"was", u"oliko", u"48"},
-    {u"were", u"olivatko", u"48"}, {u"has", u"onko", u"48"}, {u"have", u"onko", u"49"},
+    {u"is", u"onko", u"48"},       {u"are", u"ovatko", u"48"}, {u"was", u"oliko", u"48"},
+    {u"were", u"olivatko", u"48"}, {u"has", u"onko", u"48"},   {u"have", u"onko", u"49"},
 };
 
 const QuestionForm* QuestionFormOf(std::u16string_view auxiliary) {
@@ -64,9 +64,8 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     s.SourceIndex -= 2;
   }
   // A verb after a postposition becomes its past passive participle.
-  if (Rule(s, kProc, 205, [&] {
-        return Tail(s, u"61") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
-      })) {
+  if (Rule(s, kProc, 205,
+           [&] { return Tail(s, u"61") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
@@ -79,9 +78,8 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     if (InRange([&] { return TypedCapitalised(s); })) SetCur(s, UpperFirst(Cur(s)));
     MergeWithBlank(s);
   }
-  if (Rule(s, kProc, 207, [&] {
-        return Tail(s, u"05") && Cur(s) == u"aika" && HoldsNumber(s.token(-2));
-      }))
+  if (Rule(s, kProc, 207,
+           [&] { return Tail(s, u"05") && Cur(s) == u"aika" && HoldsNumber(s.token(-2)); }))
     SetCur(s, u"kerta");
   // A plural noun in -a after a number: "kertaa", joined to the number.
   if (Rule(s, kProc, 208, [&] {
@@ -94,12 +92,10 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 209,
-           [&] { return Tail(s, u"8701") && s.CurrentClass == kClassVerb; }))
+  if (Rule(s, kProc, 209, [&] { return Tail(s, u"8701") && s.CurrentClass == kClassVerb; }))
     CodeAtSlot(s, -4, u"8888");
-  if (Rule(s, kProc, 210, [&] {
-        return IsQuestion(s) && In(u" kuinka mitä missä milloin miksi ", Cur(s));
-      })) {
+  if (Rule(s, kProc, 210,
+           [&] { return IsQuestion(s) && In(u" kuinka mitä missä milloin miksi ", Cur(s)); })) {
     s.CurrentClass = kClassQuestionWord;
     AppendCode(s, kCodeQuestion);
     return true;
@@ -175,8 +171,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 218,
-           [&] { return Tail(s, u"29") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 218, [&] { return Tail(s, u"29") && s.CurrentClass == kClassModifier; }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   // "ja" after a postposition and a noun moves to the postposition.
   if (Rule(s, kProc, 219, [&] {

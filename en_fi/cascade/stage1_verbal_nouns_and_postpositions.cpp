@@ -97,8 +97,7 @@ void NounBeforeOf(State& s) {
 }  // namespace
 
 bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
-  if (Rule(s, kProc, 301,
-           [&] { return Tail(s, u"9061") && EndsWith(s.slot(-2), u"minen"); }))
+  if (Rule(s, kProc, 301, [&] { return Tail(s, u"9061") && EndsWith(s.slot(-2), u"minen"); }))
     InflectGerundAfterEarlierPreposition(s);
   // A postposition after a noun ("-mistä"), and "People".
   if (Rule(s, kProc, 302, [&] {
@@ -171,8 +170,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 313,
-           [&] { return Tail(s, u"61019101") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 313, [&] { return Tail(s, u"61019101") && s.CurrentClass > 2; })) {
     if (RunFlagged(s, [&] { InflectCommaList(s, s.RuleFiredFlag); })) return true;
   }
   if (Rule(s, kProc, 314, [&] {
@@ -189,9 +187,8 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     NounBeforeOf(s);
     return true;
   }
-  if (Rule(s, kProc, 316, [&] {
-        return Tail(s, u"6105") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
-      }))
+  if (Rule(s, kProc, 316,
+           [&] { return Tail(s, u"6105") && s.CurrentClass == kClassVerb && s.VerbForm > 0; }))
     s.VerbForm = 3;
   if (Rule(s, kProc, 317, [&] { return Tail(s, u"019101") && In(u" ja tai ", Cur(s)); })) {
     FoldWithBlank(s);
@@ -209,9 +206,8 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     s.CurrentClass = kClassFinnishPostposition;
     if (inflected) return true;
   }
-  if (Rule(s, kProc, 320, [&] {
-        return Tail(s, u"90") && EndsWith(Cur(s), u"minen") && s.slot(-2) == u"by";
-      }))
+  if (Rule(s, kProc, 320,
+           [&] { return Tail(s, u"90") && EndsWith(Cur(s), u"minen") && s.slot(-2) == u"by"; }))
     s.setSlot(-2, u"on");
   if (Rule(s, kProc, 321, [&] {
         return Tail(s, u"61") && s.CurrentClass == kClassModifier && EndsWith(Cur(s), u"sti");
@@ -219,15 +215,13 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 322, [&] {
-        return Tail(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
-      })) {
+  if (Rule(s, kProc, 322,
+           [&] { return Tail(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of"; })) {
     NounBeforeOf(s);
     return true;
   }
-  if (Rule(s, kProc, 323, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && VerbalNoun(Cur(s));
-      })) {
+  if (Rule(s, kProc, 323,
+           [&] { return Tail(s, u"01") && IsNounClass(s.CurrentClass) && VerbalNoun(Cur(s)); })) {
     MassaForm(s);
     return true;
   }
@@ -240,15 +234,14 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   }
   // An -ing verb after "is" takes the slot of "is".
   if (Rule(s, kProc, 325, [&] {
-        return EndsWith(s.TypedWord, u"ing") && s.VerbForm == 0 &&
-               s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.slot(-2) == u"is";
+        return EndsWith(s.TypedWord, u"ing") && s.VerbForm == 0 && s.CurrentClass == kClassVerb &&
+               s.TargetIndex > 2 && s.slot(-2) == u"is";
       })) {
     s.PluralFlag = 1;
     MergeAs(s, Cur(s));
   }
   if (Rule(s, kProc, 326, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassModifier &&
-               EndsWith(s.token(-2), u"'s");
+        return Tail(s, u"01") && s.CurrentClass == kClassModifier && EndsWith(s.token(-2), u"'s");
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
