@@ -54,7 +54,9 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     MergeAs(s, Cur(s) + u" " + s.slot(-2));
   }
   // An adjective after a preposition and a genitive: one phrase, then its
-  // case. The noun's own inflection finishes the word as well.
+  // case. The joined slot keeps its code, so the word is finished whatever
+  // the case ending did; the flag of the noun's own inflection survives the
+  // case-ending call.
   if (Rule(s, kProc, 906, [&] {
         return Tail(s, u"9001") && s.CurrentClass == kClassModifier && s.mark(-2) == kMarkGenitive;
       })) {
@@ -63,7 +65,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     FoldWithBlank(s);
     SetMarkAt(s, s.TargetIndex, kNoMark);
     InflectPrepositionalPhrase(s);
-    if (s.RuleFiredFlag > 0) return true;
+    if (s.RuleFiredFlag > 0 || WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 907, [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass); })) {
     if (RunFlagged(s, [&] { InflectPrepositionalPhrase(s); })) return true;

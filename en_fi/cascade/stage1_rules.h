@@ -65,12 +65,14 @@ inline bool LowerIn(std::u16string_view list, std::u16string_view word) {
 }
 
 // Runs a procedure whose RuleFiredFlag result the caller tests: the flag is
-// cleared first, so a value left by an earlier call never decides.
+// cleared first, so a value left by an earlier call never decides. The word
+// ends when the procedure reports it handled the word, or when it finished
+// the word (a code in place for it) without saying so.
 template <typename Procedure>
 bool RunFlagged(State& s, Procedure&& procedure) {
   s.RuleFiredFlag = 0;
   procedure();
-  return s.RuleFiredFlag > 0;
+  return s.RuleFiredFlag > 0 || WordFinished(s);
 }
 // The verb-phrase rules built the current verb (and finished the word).
 bool VerbPhraseBuilt(State& s);

@@ -199,6 +199,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, u"01");
     return true;
   }
+  // A verbal noun typed as such: never an English word.
   if (Rule(s, kProc, 319, [&] {
         return Tail(s, u"90") && IsNounClass(s.CurrentClass) && VerbalNoun(s.TypedWord);
       })) {

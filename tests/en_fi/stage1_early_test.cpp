@@ -315,6 +315,24 @@ TEST_F(Stage1RulesTest, NounOfNounBeforeClosingMark) {
   EXPECT_EQ(Utf8(s.CodeString), "88");
 }
 
+// An adjective after a preposition and a genitive joins the genitive's
+// slot, which keeps its code: the word ends there even when the case ending
+// (a stand-in here) did nothing, so no later stage codes it again.
+TEST_F(Stage1RulesTest, AdjectiveJoinedToGenitiveEndsTheWord) {
+  SentenceBuilder(s)
+      .Source({"in", "city's", "old"})
+      .Target({"in", "kaupungin", "vanha"})
+      .Codes("9001")
+      .Mark(3, "g1")
+      .At(5)
+      .Class(kClassModifier);
+  s.RuleFiredFlag = 1;
+  EXPECT_TRUE(enfi::DoQuestionAndGenitiveRules(s, call));
+  EXPECT_EQ(LiveWords(s), "in|kaupungin vanha");
+  EXPECT_EQ(Utf8(s.CodeString), "9001");
+  EXPECT_EQ(Utf8(GetMarkAt(s, 3)), "  ");
+}
+
 // "will" after a question word is skipped, also when looked up as a
 // headword with a line feed; "Will" with a capital and "who" are not.
 TEST_F(Stage1RulesTest, WillAfterQuestionWordSkipped) {
