@@ -101,7 +101,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 915, [&] { return Tail(s, u"01") && Cur(s) == u"ja"; })) {
-    FoldAs(s, s.slot(-2) + u" ja");
+    FoldConjunction(s);
     return true;
   }
   // A plural noun first in the sentence.

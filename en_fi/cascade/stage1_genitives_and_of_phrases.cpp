@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kProc = kStage1Proc;
 
-constexpr std::u16string_view kHaveForms = u" has have had ";
-
 }  // namespace
 
 bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {

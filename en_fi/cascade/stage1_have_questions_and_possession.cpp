@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kProc = kStage1Proc;
 
-constexpr std::u16string_view kHaveForms = u" has have had ";
-
 // The possessor of "X has Y" in the adessive: the stem for the number of
 // the possessed noun, then "lla" or "llä". The paradigm generator may give
 // back the word its endings are built on ("vaatteet" as "vaate"), which the

@@ -79,7 +79,7 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 414, [&] { return Tail(s, u"9001") && Cur(s) == u"ja"; })) {
-    FoldAs(s, s.slot(-2) + u" ja");
+    FoldConjunction(s);
     return true;
   }
   if (Rule(s, kProc, 415,

@@ -21,8 +21,6 @@ constexpr std::u16string_view kSpeechNouns =
     u"dream*explain*ponder*complain*complaint*shock*remind*conversation*publicity*negotiation*"
     u"negotiate*talk*speak*shout*whisper*";
 
-constexpr std::u16string_view kHaveForms = u" has have had ";
-
 }  // namespace
 
 bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {

@@ -16,12 +16,8 @@ constexpr const char* kProc = kStage1Proc;
 // form, and the subject pronoun either leaves before a verb; "it" is kept
 // English for the subject conjugation, which reads it as the third person
 // singular.
-struct SubjectForm {
-  std::u16string_view be;
-  std::u16string_view going;
-  std::u16string_view pronoun;
-};
-constexpr SubjectForm kSubjectForms[] = {
+// Each row: the "be" form, the "be going" form, the pronoun.
+constexpr WordTriple kSubjectForms[] = {
     {u"olen", u"olen menossa", u"minä"},    {u"olet", u"olet menossa", u"sinä"},
     {u"olemme", u"olemme menossa", u"me"},  {u"he ovat", u"he ovat menossa", u"he"},
     {u"hän on", u"hän on menossa", u"hän"}, {u"se on", u"se on menossa", u"it"},
@@ -30,8 +26,8 @@ constexpr SubjectForm kSubjectForms[] = {
 // The pronoun that a "be" form (a "be going" form) leaves; empty for other
 // texts.
 std::u16string_view PronounOfBeForm(std::u16string_view text, bool going) {
-  for (const SubjectForm& form : kSubjectForms) {
-    if (text == (going ? form.going : form.be)) return form.pronoun;
+  for (const WordTriple& form : kSubjectForms) {
+    if (text == (going ? form.second : form.first)) return form.third;
   }
   return {};
 }

@@ -3,6 +3,8 @@
 // word after a preposition, plural nouns after a number, question words and
 // the auxiliaries after them, the question forms of "be" and "have" and the
 // perfect participle after them, verbs after function words.
+#include <tuple>
+
 #include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
@@ -21,21 +23,16 @@ constexpr WordPair kAuxiliariesAfterQuestionWord[] = {
     {u"were", u"oli"}, {u"are", u"ovat"}, {u"voisi", u"voi"},
 };
 
-// The auxiliary before the word in a question, as the Finnish question form
+// The auxiliary before the word in a question, the Finnish question form
 // and the code it takes: "48" for "be" and "has", "49" for "have".
-struct QuestionForm {
-  std::u16string_view auxiliary;
-  std::u16string_view question;
-  std::u16string_view code;
-};
-constexpr QuestionForm kQuestionForms[] = {
+constexpr WordTriple kQuestionForms[] = {
     {u"is", u"onko", u"48"},       {u"are", u"ovatko", u"48"}, {u"was", u"oliko", u"48"},
     {u"were", u"olivatko", u"48"}, {u"has", u"onko", u"48"},   {u"have", u"onko", u"49"},
 };
 
-const QuestionForm* QuestionFormOf(std::u16string_view auxiliary) {
-  for (const QuestionForm& form : kQuestionForms) {
-    if (form.auxiliary == auxiliary) return &form;
+const WordTriple* QuestionFormOf(std::u16string_view auxiliary) {
+  for (const WordTriple& form : kQuestionForms) {
+    if (form.first == auxiliary) return &form;
   }
   return nullptr;
 }
@@ -129,25 +126,23 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 213, [&] {
         return Tail(s, u"95") && IsQuestion(s) && QuestionFormOf(Lower(s.slot(-2))) != nullptr;
       })) {
-    const QuestionForm* form = QuestionFormOf(Lower(s.slot(-2)));
-    s.setSlot(-2, form->question);
-    CodeAtSlot(s, -2, form->code);
+    const WordTriple* form = QuestionFormOf(Lower(s.slot(-2)));
+    s.setSlot(-2, form->second);
+    CodeAtSlot(s, -2, form->third);
   }
-  if (Rule(s, kProc, 214, [&] {
-        return FindCode(s, u"48") > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0;
-      })) {
-    s.VerbForm = 2;
-    BuildPerfectParticiple(s, s.RuleFiredFlag);
-    AppendCode(s, u"03");
-    return true;
-  }
-  if (Rule(s, kProc, 215, [&] {
-        return FindCode(s, u"49") > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0;
-      })) {
-    s.VerbForm = 3;
-    BuildPerfectParticiple(s, s.RuleFiredFlag);
-    AppendCode(s, u"03");
-    return true;
+  // After a question form of "be" or "has" ("48") or of "have" ("49")
+  // anywhere in the sentence, a verb with a past form becomes the perfect
+  // participle.
+  for (const auto& [number, code, verb_form] :
+       {std::tuple{214, u"48", 2}, std::tuple{215, u"49", 3}}) {
+    if (Rule(s, kProc, number, [&] {
+          return FindCode(s, code) > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        })) {
+      s.VerbForm = verb_form;
+      BuildPerfectParticiple(s, s.RuleFiredFlag);
+      AppendCode(s, u"03");
+      return true;
+    }
   }
   // A verb after a function word: "was going to", "toinen", "että", "menossa".
   if (Rule(s, kProc, 216, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {

@@ -39,6 +39,15 @@ struct Stage1Call {
 // subject-pronoun code), looked for at code boundaries.
 void TakeCodeCensus(State& s, Stage1Call& call, bool first);
 
+// The forms of "have" that possession and perfect rules look for.
+inline constexpr std::u16string_view kHaveForms = u" has have had ";
+// Three words that belong together: a rule's table row.
+struct WordTriple {
+  std::u16string_view first;
+  std::u16string_view second;
+  std::u16string_view third;
+};
+
 // The sentence's last source token.
 inline std::u16string LastSourceToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
 // The sentence is a question: its last source token is "?".
@@ -53,6 +62,8 @@ inline void CodeAtSlot(State& s, int k, std::u16string_view codes) {
 }
 // Slot T joined to slot T-2 with a blank; the joined slot keeps its code.
 inline void FoldWithBlank(State& s) { FoldAs(s, s.slot(-2) + u" " + Cur(s)); }
+// "ja" after a noun joins it; the noun's code stands for both.
+inline void FoldConjunction(State& s) { FoldAs(s, s.slot(-2) + u" ja"); }
 // Slots T-k and T-2 exchange their texts.
 inline void SwapSlots(State& s, int k) {
   const std::u16string earlier = s.slot(-k);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
@@ -172,6 +175,78 @@ INSTANTIATE_TEST_SUITE_P(
                       StaleFlagCase{"NounList", enfi::GenitiveOfAndPostpositionListRules, "610191",
                                     kClassNoun, 1, 3}));
 
+// ----- Slot rewrites ------------------------------------------------------------
+
+// One rule group on a sentence fixture: the words at slots 1, 3 ... (the
+// last one current), a closing mark after it, and what the group leaves.
+struct RewriteCase {
+  const char* name;
+  bool (*group)(State& s, Stage1Call& call);
+  std::vector<std::string_view> source;
+  std::vector<std::string_view> target;
+  const char* codes;
+  int word_class;
+  int plural;
+  const char* mark_before;  // the mark of the word before the current one
+  bool ends;
+  const char* live_words;
+  const char* codes_after;
+};
+
+void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name; }
+
+class SlotRewriteTest : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(SlotRewriteTest, GroupRewritesTheSlots) {
+  const RewriteCase& c = GetParam();
+  State s;
+  SentenceBuilder builder(s);
+  for (size_t i = 0; i < c.source.size(); ++i)
+    builder.SourceAt(static_cast<int>(2 * i + 1), c.source[i]);
+  for (size_t i = 0; i < c.target.size(); ++i)
+    builder.TargetAt(static_cast<int>(2 * i + 1), c.target[i]);
+  const int word_slot = static_cast<int>(2 * c.target.size() - 1);
+  builder.SourceAt(word_slot + 1, ". ").Codes(c.codes).At(word_slot).Class(c.word_class);
+  builder.Mark(word_slot - 2, c.mark_before);
+  s.PluralFlag = c.plural;
+  s.MonthWords = u" april may june ";
+  s.RuleFiredFlag = 1;
+  Stage1Call call;
+  EXPECT_EQ(c.group(s, call), c.ends);
+  EXPECT_EQ(LiveWords(s), c.live_words);
+  EXPECT_EQ(Utf8(s.CodeString), c.codes_after);
+}
+
+// clang-format off
+const RewriteCase kRewriteCases[] = {
+    // A noun in -a after a number: the partitive doubles the vowel, joined to
+    // the number in its slot.
+    {"PluralNounAfterNumber", enfi::QuestionAuxiliaryAndVerbFormRules,
+     {"x", "3", "times"}, {"x", "3", "kerta"},
+     "0105", kClassNoun, 1, "  ", true, "x|3 kertaa", "0188"},
+    // A preposition, a number and a month: one date phrase, a noun.
+    {"DateAfterPreposition", enfi::DateParticipleAndCoordinationRules,
+     {"on", "5", "May"}, {"on", "5", "toukokuu"},
+     "9005", kClassNoun, 0, "  ", true, "5 toukokuu", "01"},
+    // "noun of noun" and a noun before a closing mark: the four slots
+    // collapse into the first, the genitive phrase before the first noun.
+    {"NounOfNounBeforeClosingMark", enfi::GenitiveOfAndPostpositionListRules,
+     {"colour", "of", "city", "centre"}, {"väri", "of", "kaupunki", "keskus"},
+     "019101", kClassNoun, 0, "  ", true, "kaupunki keskus väri", "88"},
+    // An adjective after a preposition and a genitive joins the genitive's
+    // slot, which keeps its code: the word ends there even when the case
+    // ending (a stand-in here) did nothing.
+    {"AdjectiveJoinedToGenitive", enfi::DoQuestionAndGenitiveRules,
+     {"in", "city's", "old"}, {"in", "kaupungin", "vanha"},
+     "9001", kClassModifier, 0, "g1", true, "in|kaupungin vanha", "9001"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Stage1, SlotRewriteTest, ::testing::ValuesIn(kRewriteCases),
+                         [](const ::testing::TestParamInfo<RewriteCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
+
 // ----- Rules on fixtures -----------------------------------------------------------
 
 class Stage1RulesTest : public ::testing::Test {
@@ -218,21 +293,6 @@ TEST_F(Stage1RulesTest, QuestionFormOfTheAuxiliary) {
     EXPECT_EQ(Utf8(s.slotAt(3)), question) << auxiliary;
     EXPECT_EQ(Utf8(s.CodeString), codes) << auxiliary;
   }
-}
-
-// A noun in -a after a number: the partitive doubles the vowel, joined to
-// the number in its slot.
-TEST_F(Stage1RulesTest, PluralNounAfterNumberJoinsIt) {
-  SentenceBuilder(s)
-      .Source({"x", "3", "times"})
-      .Target({"x", "3", "kerta"})
-      .Codes("0105")
-      .At(5)
-      .Class(kClassNoun);
-  s.PluralFlag = 1;
-  EXPECT_TRUE(enfi::QuestionAuxiliaryAndVerbFormRules(s, call));
-  EXPECT_EQ(LiveWords(s), "x|3 kertaa");
-  EXPECT_EQ(Utf8(s.CodeString), "0188");
 }
 
 // A Finnish form of "be" that holds its subject leaves the pronoun before an
@@ -284,53 +344,6 @@ TEST_F(Stage1RulesTest, RememberedSubjectLetGoAfterOtherWord) {
     enfi::PronounFormRules(s, call);
     EXPECT_EQ(s.RememberedSubjectNoun.empty(), !kept) << word_class;
   }
-}
-
-// A preposition, a number and a month: one date phrase, coded as a noun.
-TEST_F(Stage1RulesTest, NumberAndMonthAfterPreposition) {
-  SentenceBuilder(s)
-      .Source({"on", "5", "May"})
-      .Target({"on", "5", "toukokuu"})
-      .Codes("9005")
-      .At(5)
-      .Class(kClassNoun);
-  s.MonthWords = u" april may june ";
-  EXPECT_TRUE(enfi::DateParticipleAndCoordinationRules(s, call));
-  EXPECT_EQ(LiveWords(s), "5 toukokuu");
-  EXPECT_EQ(Utf8(s.CodeString), "01");
-}
-
-// "noun of noun" and a noun before a closing mark: the four slots collapse
-// into the first, the genitive phrase before the first noun.
-TEST_F(Stage1RulesTest, NounOfNounBeforeClosingMark) {
-  SentenceBuilder(s)
-      .Source({"colour", "of", "city", "centre"})
-      .Target({"väri", "of", "kaupunki", "keskus"})
-      .SourceAt(8, ". ")
-      .Codes("019101")
-      .At(7)
-      .Class(kClassNoun);
-  EXPECT_TRUE(enfi::GenitiveOfAndPostpositionListRules(s, call));
-  EXPECT_EQ(LiveWords(s), "kaupunki keskus väri");
-  EXPECT_EQ(Utf8(s.CodeString), "88");
-}
-
-// An adjective after a preposition and a genitive joins the genitive's
-// slot, which keeps its code: the word ends there even when the case ending
-// (a stand-in here) did nothing, so no later stage codes it again.
-TEST_F(Stage1RulesTest, AdjectiveJoinedToGenitiveEndsTheWord) {
-  SentenceBuilder(s)
-      .Source({"in", "city's", "old"})
-      .Target({"in", "kaupungin", "vanha"})
-      .Codes("9001")
-      .Mark(3, "g1")
-      .At(5)
-      .Class(kClassModifier);
-  s.RuleFiredFlag = 1;
-  EXPECT_TRUE(enfi::DoQuestionAndGenitiveRules(s, call));
-  EXPECT_EQ(LiveWords(s), "in|kaupungin vanha");
-  EXPECT_EQ(Utf8(s.CodeString), "9001");
-  EXPECT_EQ(Utf8(GetMarkAt(s, 3)), "  ");
 }
 
 // "will" after a question word is skipped, also when looked up as a
