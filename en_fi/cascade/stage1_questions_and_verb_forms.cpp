@@ -3,8 +3,6 @@
 // word after a preposition, plural nouns after a number, question words and
 // the auxiliaries after them, the question forms of "be" and "have" and the
 // perfect participle after them, verbs after function words.
-#include <tuple>
-
 #include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
@@ -36,6 +34,16 @@ const WordTriple* QuestionFormOf(std::u16string_view auxiliary) {
   }
   return nullptr;
 }
+
+// After a question form of "be" or "has" ("48") or of "have" ("49")
+// anywhere in the sentence, a verb with a past form becomes the perfect
+// participle, with the verb form each question takes.
+struct PerfectAfterQuestion {
+  int rule;
+  std::u16string_view code;
+  int verb_form;
+};
+constexpr PerfectAfterQuestion kPerfectsAfterQuestion[] = {{214, u"48", 2}, {215, u"49", 3}};
 
 // Two texts are the same number: the case in which a past participle after
 // a noun is left alone.
@@ -130,15 +138,11 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-2, form->second);
     CodeAtSlot(s, -2, form->third);
   }
-  // After a question form of "be" or "has" ("48") or of "have" ("49")
-  // anywhere in the sentence, a verb with a past form becomes the perfect
-  // participle.
-  for (const auto& [number, code, verb_form] :
-       {std::tuple{214, u"48", 2}, std::tuple{215, u"49", 3}}) {
-    if (Rule(s, kProc, number, [&] {
-          return FindCode(s, code) > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+  for (const PerfectAfterQuestion& perfect : kPerfectsAfterQuestion) {
+    if (Rule(s, kProc, perfect.rule, [&] {
+          return FindCode(s, perfect.code) > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0;
         })) {
-      s.VerbForm = verb_form;
+      s.VerbForm = perfect.verb_form;
       BuildPerfectParticiple(s, s.RuleFiredFlag);
       AppendCode(s, u"03");
       return true;
