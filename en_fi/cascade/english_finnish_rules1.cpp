@@ -1,24 +1,89 @@
+// The first English-to-Finnish stage: the opening steps that bring the code
+// string and the current word's slot into line, its first rules, the code
+// census that two places of the rule list take, and the rule groups in
+// order. A group that ends the word ends the stage; when none does, the word
+// goes on to the second stage.
+#include <algorithm>
 #include <cassert>
 
 #include "driver/state/codes.h"
+#include "driver/state/rule.h"
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
 
 namespace kelvor {
+
+namespace enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// The opening steps every word passes before the rules.
+void OpenWord(State& s, Stage1Call& call) {
+  s.PumpEvents();
+  // A word coded as a finished phrase counts as absorbed from the next word on.
+  ReplaceCodes(s, kCodePhrase, kCodeAbsorbed);
+  SetCur(s, Lower(Cur(s)));
+  // The word moves to the slot after the last coded word; the slot it leaves
+  // is emptied.
+  call.NewSlot = static_cast<int>(Len(s.CodeString)) + 1;
+  if (call.NewSlot != s.TargetIndex) {
+    const std::u16string word = Cur(s);
+    SetCur(s, u"");
+    s.setSlotAt(call.NewSlot, word);
+    s.TargetIndex = call.NewSlot;
+  }
+  // A possessive determiner or a preposition before an absorbed slot is
+  // absorbed too.
+  ReplaceCodes(s, u"9888", u"8888");
+  std::erase(s.Headword, u'\n');
+}
+
+// The opening rules: "älä", "will" after a question word, a verbal noun
+// after a preposition.
+bool OpeningRules(State& s) {
+  if (Rule(s, kProc, 101, [&] { return StartsWith(Cur(s), u"älä ") || Cur(s) == u"älä"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 102,
+           [&] { return In(u" what where when why how ", s.Headword) && s.token(2) == u"will"; })) {
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 103, [&] { return Tail(s, u"90") && EndsWith(Cur(s), u"minen"); })) {
+    AppendCode(s, u"61");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TakeCodeCensus(State& s, Stage1Call& call, bool first) {
+  const int p61 = static_cast<int>(FindCode(s, u"61"));
+  const int p90 = static_cast<int>(FindCode(s, u"90"));
+  const int p91 = static_cast<int>(FindCode(s, u"91"));
+  const int p95 = static_cast<int>(FindCode(s, u"95"));
+  s.FunctionCodeSeen = p61 + p90 + p91 + p95;
+  call.AdpositionCodeSeen = p61 + p90 + p91;
+  call.AuxiliaryCodePosition = p95;
+  if (first) call.SubjectPronounCodePosition = static_cast<int>(FindCode(s, u"29"));
+}
+
+bool VerbPhraseBuilt(State& s) {
+  return RunFlagged(s, [&] { TranslateVerbPhrase(s); });
+}
+
+}  // namespace enfi
 
 void EnglishFinnishRules1(State& s) {
   using namespace enfi;
   Stage1Call call;
-  ReplaceCodes(s, kCodePhrase, kCodeAbsorbed);
-  ReplaceCodes(s, kCodeFinnishModal, u"95");
-  // The word's translation moves to the slot after the last coded word.
-  const int slot = static_cast<int>(Len(s.CodeString)) + 1;
-  if (slot != s.TargetIndex) {
-    s.setSlotAt(slot, s.slotAt(s.TargetIndex));
-    s.TargetIndex = slot;
-  }
-  call.NewSlot = slot;
+  OpenWord(s, call);
   assert(CodeInvariantHolds(s));
+  if (OpeningRules(s)) return;
   if (QuestionAuxiliaryAndVerbFormRules(s, call)) return;
   if (VerbalNounPostpositionAndNounPhraseRules(s, call)) return;
   if (NameNegatedOlisiAndSuffixRules(s, call)) return;

@@ -3,9 +3,15 @@
 // ended the word (the stage then returns at once).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "core/ustr.h"
+#include "driver/state/codes.h"
 #include "driver/state/state.h"
+#include "en_fi/cascade/stage3_rules.h"
 
 namespace kelvor::enfi {
 
@@ -25,6 +31,75 @@ struct Stage1Call {
   // not "have to".
   int HaveVerbFollows = 0;
 };
+
+// ----- Shared tests and actions ---------------------------------------------
+
+// The code census: the first positions of the postposition, preposition,
+// "of" and auxiliary codes (and, at the first census of a call, of the
+// subject-pronoun code), looked for at code boundaries.
+void TakeCodeCensus(State& s, Stage1Call& call, bool first);
+
+// The forms of "have" that possession and perfect rules look for.
+inline constexpr std::u16string_view kHaveForms = u" has have had ";
+// Three words that belong together: a rule's table row.
+struct WordTriple {
+  std::u16string_view first;
+  std::u16string_view second;
+  std::u16string_view third;
+};
+
+// The sentence's last source token.
+inline std::u16string LastSourceToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
+// The sentence is a question: its last source token is "?".
+inline bool IsQuestion(const State& s) { return LastSourceToken(s) == u"?"; }
+// A text holds a number: the number it begins with is above 0.
+inline bool HoldsNumber(std::u16string_view text) { return NumericValue(text) > 0; }
+// The word as typed begins with a capital (a digit or a sign counts).
+inline bool TypedCapitalised(const State& s) { return BeginsWithCapital(s.TypedWord); }
+// Writes codes into CodeString at the slot T + k.
+inline void CodeAtSlot(State& s, int k, std::u16string_view codes) {
+  SetCodeAt(s, s.TargetIndex + k, codes);
+}
+// Slot T joined to slot T-2 with a blank; the joined slot keeps its code.
+inline void FoldWithBlank(State& s) { FoldAs(s, s.slot(-2) + u" " + Cur(s)); }
+// "ja" after a noun joins it; the noun's code stands for both.
+inline void FoldConjunction(State& s) { FoldAs(s, s.slot(-2) + u" ja"); }
+// Slots T-k and T-2 exchange their texts.
+inline void SwapSlots(State& s, int k) {
+  const std::u16string earlier = s.slot(-k);
+  s.setSlot(-k, s.slot(-2));
+  s.setSlot(-2, earlier);
+}
+// A sentence word that is whole in a blank-delimited list, lower-cased first.
+inline bool LowerIn(std::u16string_view list, std::u16string_view word) {
+  return In(list, Lower(word));
+}
+
+// Runs a procedure whose RuleFiredFlag result the caller tests: the flag is
+// cleared first, so a value left by an earlier call never decides. The word
+// ends when the procedure reports it handled the word, or when it finished
+// the word (a code in place for it) without saying so.
+template <typename Procedure>
+bool RunFlagged(State& s, Procedure&& procedure) {
+  s.RuleFiredFlag = 0;
+  procedure();
+  return s.RuleFiredFlag > 0 || WordFinished(s);
+}
+// The verb-phrase rules built the current verb (and finished the word).
+bool VerbPhraseBuilt(State& s);
+
+// The text a two-column table gives for text (its first matching row);
+// empty when no row matches.
+using WordPair = std::pair<std::u16string_view, std::u16string_view>;
+template <size_t N>
+std::u16string_view TableWord(const WordPair (&table)[N], std::u16string_view text) {
+  for (const auto& [from, to] : table) {
+    if (text == from) return to;
+  }
+  return {};
+}
+
+// ----- The rule groups, in order ---------------------------------------------
 
 // Rules on questions, auxiliaries and verb forms.
 bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& call);

@@ -101,11 +101,11 @@ TEST_F(WordLoopTest, EnglishNameInsideSentenceIsKeptAsAName) {
   // The context lookup keeps a capitalised word the dictionary lacks as
   // typed, before the late rule that would mark it with a colon.
   EXPECT_EQ(s.tokenAt(5), u"Smith");
-  EXPECT_EQ(s.slotAt(5), u"Smith");
-  // The acronym and the name are kept as names (class 2); the last stage
-  // codes every earlier name as a noun, and joins the name to the word
-  // before it that stayed untranslated: two codes for the three words.
-  EXPECT_EQ(ToUtf8(s.CodeString), "0102");
+  // The first stage lower-cases each word's translation and, in a clause
+  // with no function code, joins a noun to the noun before it: the acronym,
+  // the untranslated word and the name end in one slot with one code.
+  EXPECT_EQ(s.slotAt(1), u"yk met Smith");
+  EXPECT_EQ(ToUtf8(s.CodeString), "01");
 }
 
 TEST_F(WordLoopTest, EnglishArticleWithoutPhraseIsDropped) {
@@ -115,16 +115,18 @@ TEST_F(WordLoopTest, EnglishArticleWithoutPhraseIsDropped) {
 
 TEST_F(WordLoopTest, EnglishAToZ) {
   Run("ES", {u"a", u" ", u"to", u" ", u"Z", u". "});
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "A-Z|. ");
+  // One word; the first stage lower-cases it (the post-editor gives the
+  // sentence its capital back).
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "a-z|. ");
 }
 
 TEST_F(WordLoopTest, EnglishArticleAfterAcronymAndCommaIsDropped) {
-  // An acronym the dictionary lacks opens the sentence untranslated: the
-  // first stage codes it as a noun at once, so the article after it takes a
-  // blank slot of its own, and the separator before "cat" is put back.
+  // The first stage codes a singular noun that opens the sentence as a noun
+  // at once; the article after it leaves an empty slot, and no article
+  // reaches the output.
   s.ResetSentenceHead();
   Run("ES", {u"NATO", u", ", u"the", u" ", u"cat", u". "});
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, | | |cat|. ");
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "nato|, | | |cat|. ");
   EXPECT_EQ(ToUtf8(s.CodeString), "010902");
 }
 
@@ -154,7 +156,9 @@ TEST_F(WordLoopTest, CodesStayOnTheirSlots) {
 TEST_F(WordLoopTest, TrailingMarksMoveIntoSeparator) {
   Run("ES", {u"end-", u" ", u"quote\"", u" ", u"they'", u" ", u"list,", u" ", u"dots\u2026", u" "});
   EXPECT_EQ(s.tokenAt(2), u"- ");
-  EXPECT_EQ(s.tokenAt(4), u"\" ");
+  // A double quote after a word is turned into an apostrophe by the first
+  // English-to-Finnish stage.
+  EXPECT_EQ(s.tokenAt(4), u"' ");
   EXPECT_EQ(s.tokenAt(6), u"' ");
   EXPECT_EQ(s.tokenAt(8), u", ");
   EXPECT_EQ(s.tokenAt(10), u"\u2026 ");

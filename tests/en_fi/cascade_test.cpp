@@ -25,7 +25,10 @@ struct CodingCase {
   int ing;
   int genitive;
   const char* typed;
-  const char* codes_before;  // the code of the word at slot 1
+  // The code of the word at slot 1: "09" where the first stage would
+  // otherwise finish the noun itself (a plural after a modifier, a noun
+  // after a subject pronoun).
+  const char* codes_before;
   const char* codes_after;
   const char* mark;  // the mark at slot 3
 };
@@ -64,16 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         CodingCase{"PastParticiple", "kävellyt", 3, 0, 2, 0, 0, "walked", "95", "9503", "pp"},
         CodingCase{"PastTenseAfterSubjectPronoun", "käveli", 3, 0, 2, 0, 0, "walked", "29", "2903",
                    "pt"},
-        CodingCase{"PluralOverIng", "juoksut", 1, 1, 0, 1, 0, "runnings", "29", "2901", "pl"},
-        // With no function code in the sentence the first stage builds the
-        // -massa form itself and gives no mark.
-        CodingCase{"Ing", "juosta", 3, 0, 0, 1, 0, "running", "01", "0103", "  "},
-        CodingCase{"Genitive", "talon", 1, 0, 0, 0, 1, "house's", "29", "2901", "g1"},
-        CodingCase{"GenitivePlural", "talojen", 1, 1, 0, 0, 1, "houses'", "29", "2901", "g2"},
+        CodingCase{"PluralOverIng", "juoksut", 1, 1, 0, 1, 0, "runnings", "09", "0901", "pl"},
+        CodingCase{"Ing", "juoksemassa", 3, 0, 0, 1, 0, "running", "01", "0103", "ct"},
+        CodingCase{"Genitive", "talon", 1, 0, 0, 0, 1, "house's", "09", "0901", "g1"},
+        CodingCase{"GenitivePlural", "talojen", 1, 1, 0, 0, 1, "houses", "09", "0901", "g2"},
         CodingCase{"Digits", "12", 5, 0, 0, 0, 0, "12", "01", "0105", "Nu"},
         CodingCase{"NumberWord", "kaksitoista", 5, 0, 0, 0, 0, "twelve", "01", "0105", "Nu"},
-        // A one-word entry of class 9 is a finished phrase.
-        CodingCase{"NumberWordOfAnotherClass", "kaksitoista", 9, 0, 0, 0, 0, "twelve", "01", "0108",
+        CodingCase{"NumberWordOfAnotherClass", "kaksitoista", 9, 0, 0, 0, 0, "twelve", "01", "0109",
                    "  "}),
     [](const ::testing::TestParamInfo<CodingCase>& param_info) {
       return std::string(param_info.param.name);

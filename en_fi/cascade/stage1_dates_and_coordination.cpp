@@ -1,0 +1,143 @@
+// First-stage rules on dates, participles and coordination: a number and
+// a month as one date phrase, the second code census, the past participle
+// of irregular verbs, verbs handed to the verb-phrase rules after a subject
+// pronoun or in a clause with no function code, single-word mends ("heillä",
+// "selkä", "as", "noin", "ilma"), a noun joined to a genitive, and nouns
+// coordinated after a postposition or "of".
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+bool IsMonth(const State& s, std::u16string_view word) {
+  return InWordList(s.MonthWords, Lower(word));
+}
+
+}  // namespace
+
+bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
+  if (Rule(s, kProc, 1001, [&] { return HoldsNumber(Cur(s)); })) s.CurrentClass = kClassModifier;
+  // A preposition, a number and a month: one date phrase in the
+  // preposition's slot.
+  if (Rule(s, kProc, 1002, [&] {
+        return Tail(s, u"9005") && IsMonth(s, s.TypedWord) && HoldsNumber(s.slot(-2));
+      })) {
+    s.setSlot(-4, s.slot(-2) + u" " + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    DropLastCode(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1003, [&] {
+        return s.TargetIndex > 2 && HoldsNumber(s.slot(-2)) && IsMonth(s, s.TypedWord);
+      })) {
+    FoldWithBlank(s);
+    CodeAtSlot(s, 0, u"02");
+    return true;
+  }
+  TakeCodeCensus(s, call, false);
+  // The past participle of an irregular verb, as typed.
+  if (Rule(s, kProc, 1005, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+               s.IrregularVerbList.FindParticiple(s.TypedWord) > 0;
+      }))
+    s.VerbForm = 2;
+  if (Rule(s, kProc, 1006, [&] { return Tail(s, u"03") && Cur(s) == u"heillä"; })) {
+    SetCur(s, u"heitä");
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1007, [&] {
+        return Tail(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" ";
+      })) {
+    AppendCode(s, u"05");
+    s.setSlot(-1, u", ");
+    return true;
+  }
+  // A noun after a genitive: its number, joined to the genitive.
+  if (Rule(s, kProc, 1008, [&] {
+        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    InflectNounNumber(s, s.TargetIndex);
+    FoldWithBlank(s);
+    SetMarkAt(s, s.TargetIndex, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 1009, [&] {
+        return Cur(s) == u"selkä" && IsNounClass(s.PreviousClass) && s.TargetIndex > 2 &&
+               s.mark(-2) != kMarkGenitive;
+      })) {
+    SetCur(s, u"takaisin");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 1010,
+           [&] { return Tail(s, u"90") && s.CurrentClass > 2 && Lower(s.slot(-2)) == u"as"; })) {
+    s.setSlot(-2, u"kun");
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 1011,
+           [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPendingPreposition; })) {
+    AppendCode(s, u"90");
+    return true;
+  }
+  if (Rule(s, kProc, 1012, [&] {
+        return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      })) {
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  if (Rule(s, kProc, 1013,
+           [&] { return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2; }))
+    s.VerbForm = 1;
+  if (Rule(s, kProc, 1014, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  // A modifier after a postposition and a noun in "'s": merged, and coded by
+  // a later rule.
+  if (Rule(s, kProc, 1015, [&] {
+        return Tail(s, u"6101") && s.CurrentClass == kClassModifier && EndsWith(s.token(-2), u"'s");
+      }))
+    MergeWithBlank(s);
+  if (Rule(s, kProc, 1016, [&] { return Cur(s) == u"noin" && HoldsNumber(s.token(2)); })) {
+    SetCur(s, u"noin " + s.token(2));
+    s.SourceIndex += 2;
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 1017,
+           [&] { return HoldsNumber(Cur(s)) && IsMonth(s, s.token(2)) && Tail(s, u"01"); })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  // A postposition, a noun and "ja": the noun first, "ja" after the
+  // postposition.
+  if (Rule(s, kProc, 1018,
+           [&] { return Tail(s, u"6101") && s.CurrentClass > 2 && In(u" ja tai ", Cur(s)); })) {
+    if (InRange([&] { return EndsWith(s.slot(-2), u" ja"); })) {
+      s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" ja", u""));
+      s.setSlot(-4, s.slot(-4) + u" ja");
+    }
+    SwapSlots(s, 4);
+    CodeAtSlot(s, -4, u"8888");
+  }
+  if (Rule(s, kProc, 1019, [&] { return Tail(s, u"9101") && In(u" ja tai ", Cur(s)); })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1020, [&] { return Cur(s) == u"ilma" && s.token(0) == u"no"; }))
+    SetCur(s, u"ilman");
+  if (Rule(s, kProc, 1021, [&] {
+        return Tail(s, u"03") && s.CurrentClass == kClassModifier && EndsWith(Cur(s), u"sesti");
+      })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi

@@ -1,0 +1,165 @@
+// First-stage rules on do-questions, prepositional phrases, genitives and
+// noun lists: the question builder for "do"/"does"/"did"; the case ending
+// of a noun after a preposition, with the "of" and articles around it
+// dropped; "noun of noun" reordered; the object of a verbal noun before it
+// in the genitive; adjectives and nouns joined; "ja" coordination; plural
+// nouns; possessive suffixes; "ei ole" before an -ing verb.
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+constexpr std::u16string_view kArticles = u" a an the ";
+
+// The nominative plural of the noun in slot T.
+void NominativePlural(State& s) { SetCur(s, NounForm(s, Cur(s), 3)); }
+
+// The article before the phrase goes: its slot emptied and absorbed.
+void DropArticle(State& s) {
+  s.setSlot(-4, u"");
+  CodeAtSlot(s, -4, kCodeAbsorbed);
+}
+
+}  // namespace
+
+bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
+  if (Rule(s, kProc, 901, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && IsQuestion(s) &&
+               LowerIn(u" do does did ", s.tokenAt(1));
+      })) {
+    if (RunFlagged(s, [&] { BuildDoQuestion(s); })) return true;
+  }
+  if (Rule(s, kProc, 902, [&] { return Tail(s, u"9001") && Cur(s) == u"for"; })) SetCur(s, u"of");
+  if (Rule(s, kProc, 903,
+           [&] { return Cur(s) == u"juuri" && s.SourceIndex > 2 && In(kArticles, s.token(-2)); })) {
+    SetCur(s, u"reilu");
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 904,
+           [&] { return Cur(s) == u"tuki" && s.TargetIndex > 2 && s.slot(-2) == u"että"; })) {
+    s.setSlot(-2, u"joka");
+    SetCur(s, u"tukea");
+    s.CurrentClass = kClassVerb;
+  }
+  // The object of a verbal noun goes before it in the genitive.
+  if (Rule(s, kProc, 905, [&] {
+        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u"minen");
+      })) {
+    InflectNounGenitive(s, s.TargetIndex);
+    MergeAs(s, Cur(s) + u" " + s.slot(-2));
+  }
+  // An adjective after a preposition and a genitive: one phrase, then its
+  // case. The joined slot keeps its code, so the word is finished whatever
+  // the case ending did; the flag of the noun's own inflection survives the
+  // case-ending call.
+  if (Rule(s, kProc, 906, [&] {
+        return Tail(s, u"9001") && s.CurrentClass == kClassModifier && s.mark(-2) == kMarkGenitive;
+      })) {
+    s.RuleFiredFlag = 0;
+    InflectNounNumber(s, s.TargetIndex);
+    FoldWithBlank(s);
+    SetMarkAt(s, s.TargetIndex, kNoMark);
+    InflectPrepositionalPhrase(s);
+    if (s.RuleFiredFlag > 0 || WordFinished(s)) return true;
+  }
+  if (Rule(s, kProc, 907, [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass); })) {
+    if (RunFlagged(s, [&] { InflectPrepositionalPhrase(s); })) return true;
+  }
+  if (Rule(s, kProc, 908,
+           [&] { return Tail(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {
+    s.setSlot(-2, u"ennen");
+    CodeAtSlot(s, -2, u"05");
+  }
+  if (Rule(s, kProc, 909,
+           [&] { return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.token(-1) == u" "; }))
+    MergeWithBlank(s);
+  if (Rule(s, kProc, 910, [&] { return Tail(s, u"9001") && Cur(s) == u"of"; })) {
+    DropArticle(s);
+    AppendCode(s, u"91");
+    return true;
+  }
+  // Articles before the phrase go (up to two of them).
+  if (Rule(s, kProc, 911, [&] { return Tail(s, u"9001") || Tail(s, u"9005"); })) {
+    if (InRange([&] { return In(kArticles, s.token(-2)); })) DropArticle(s);
+    if (InRange([&] { return In(kArticles, s.token(-4)); })) DropArticle(s);
+  }
+  // "noun of noun": the two nouns change places, "of" goes.
+  if (Rule(s, kProc, 912, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+    SwapSlots(s, 6);
+    s.setSlot(-4, u"");
+    CodeAtSlot(s, -6, u"888888");
+  }
+  if (Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); })) s.setSeparator(u"' ");
+  if (Rule(s, kProc, 914, [&] { return Tail(s, u"6198") && s.CurrentClass == kClassModifier; })) {
+    InflectNounGenitive(s, s.TargetIndex);
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 915, [&] { return Tail(s, u"01") && Cur(s) == u"ja"; })) {
+    FoldConjunction(s);
+    return true;
+  }
+  // A plural noun first in the sentence.
+  if (Rule(s, kProc, 916,
+           [&] { return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
+    NominativePlural(s);
+    s.CodeString = u"01";
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    return true;
+  }
+  if (Rule(s, kProc, 917,
+           [&] { return Tail(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
+    NominativePlural(s);
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    return true;
+  }
+  // A plural noun after a plural noun (and "ja"): one list.
+  if (Rule(s, kProc, 918, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
+      })) {
+    NominativePlural(s);
+    FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return true;
+  }
+  // A noun after a noun or an adjective, joined to it.
+  if (Rule(s, kProc, 919, [&] {
+        return (Tail(s, u"01") || Tail(s, u"05")) && s.FunctionCodeSeen == 0 &&
+               IsNounClass(s.CurrentClass);
+      })) {
+    InflectNounNumber(s, s.TargetIndex);
+    FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 920, [&] { return Tail(s, u"9001") && s.CurrentClass > 2; }))
+    CodeAtSlot(s, -4, u"8888");
+  if (Rule(s, kProc, 921, [&] { return Tail(s, u"6101") && IsNounClass(s.CurrentClass); })) {
+    if (RunFlagged(s, [&] { AttachPossessiveSuffix(s, s.RuleFiredFlag); })) return true;
+  }
+  // A word typed in its dictionary form is no plural.
+  if (Rule(s, kProc, 922, [&] {
+        return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               Lower(s.token(0)) == Lower(s.Headword);
+      }))
+    s.PluralFlag = 0;
+  // "ei ole" before an -ing verb: the plain negation and the present stem.
+  if (Rule(s, kProc, 923, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"ei ole" &&
+               EndsWith(s.TypedWord, u"ing");
+      })) {
+    SetCur(s, VerbFormOf(s, Cur(s), 1));
+    AppendCode(s, u"03");
+    s.setSlot(-2, u"ei");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi

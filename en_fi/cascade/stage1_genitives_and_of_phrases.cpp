@@ -1,0 +1,123 @@
+// First-stage rules on genitives, "of" phrases and postposition lists:
+// English possessives as Finnish genitives, "noun of noun" rebuilt as a
+// genitive before the first noun, the noun after "kesken", noun lists after
+// a postposition and "of", "lähtien" after a number, "vuoteen" after "for"
+// and a number of years, "on" after speech nouns, a comma before "has", verbs
+// after an auxiliary, and prepositions and auxiliaries whose work is done.
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+}  // namespace
+
+bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
+  if (Rule(s, kProc, 1101,
+           [&] { return EndsWith(s.TypedWord, u"'s") && IsNounClass(s.CurrentClass); })) {
+    s.PluralFlag = 0;
+    s.setGenitive(0, 1);
+  }
+  // A number before "lähtien" goes in front of it.
+  if (Rule(s, kProc, 1102,
+           [&] { return HoldsNumber(Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"lähtien"; })) {
+    FoldAs(s, Cur(s) + u" lähtien");
+    return true;
+  }
+  if (Rule(s, kProc, 1103, [&] {
+        return In(u" puhe puhua huomautus kommentti kommentoida ", Cur(s)) && s.token(2) == u"on" &&
+               !InWordList(s.MonthWords, s.token(4));
+      }))
+    s.setToken(2, u"from");
+  if (Rule(s, kProc, 1104, [&] {
+        return (EndsWith(s.TypedWord, u"'s") && s.TargetIndex == 1) || EndsWith(s.TypedWord, u"s'");
+      })) {
+    InflectNounGenitive(s, s.TargetIndex);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1105, [&] {
+        return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
+      })) {
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1106, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"kesken";
+      })) {
+    CodeAtSlot(s, -2, u"61");
+    InflectNounGenitive(s, s.TargetIndex);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1107, [&] { return Tail(s, u"610191"); })) {
+    if (RunFlagged(s, [&] { InflectNounList(s, s.RuleFiredFlag); })) return true;
+  }
+  // "noun of noun" closing a phrase: the genitive phrase before the first
+  // noun, all in the first noun's slot.
+  if (Rule(s, kProc, 1108, [&] {
+        return Tail(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+      })) {
+    InflectNounGenitive(s, s.TargetIndex);
+    MergeWithBlank(s);
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-4));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    DropLastCode(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1109, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+    SwapSlots(s, 6);
+    s.setSlot(-4, u"");
+    CodeAtSlot(s, -6, u"888888");
+  }
+  if (Rule(s, kProc, 1110, [&] { return Tail(s, u"019105") && IsNounClass(s.CurrentClass); })) {
+    InflectNounGenitive(s, s.TargetIndex);
+    FoldWithBlank(s);
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1111, [&] { return Tail(s, u"9001") && Cur(s) == u"of"; })) {
+    CodeAtSlot(s, -4, kCodeAbsorbed);
+    s.setSlot(-4, u"");
+  }
+  if (Rule(s, kProc, 1112, [&] {
+        return (Tail(s, u"9505") || Tail(s, u"9501")) && s.CurrentClass == kClassVerb &&
+               s.VerbForm > 0;
+      })) {
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  // "for" + a number + "years": the number "vuoteen", "years" consumed.
+  if (Rule(s, kProc, 1113, [&] {
+        return HoldsNumber(Cur(s)) && Tail(s, u"9001") && s.slot(-4) == u"for" &&
+               s.token(2) == u"years";
+      })) {
+    SetCur(s, Cur(s) + u" vuoteen");
+    s.SourceIndex += 2;
+    s.setSlot(-4, u"");
+    CodeAtSlot(s, -4, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 1114, [&] { return Tail(s, u"9001") && EndsWith(s.TypedWord, u"'s"); }))
+    CodeAtSlot(s, -4, u"8888");
+  if (Rule(s, kProc, 1115, [&] {
+        return Tail(s, u"90") && IsNounClass(s.CurrentClass) && In(kHaveForms, s.token(2));
+      }))
+    s.setSeparator(u", ");
+  if (Rule(s, kProc, 1116, [&] { return Tail(s, u"6101") && In(u" ja tai ", Cur(s)); })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1117, [&] { return Tail(s, u"9001") && EndsWith(s.TypedWord, u"s'"); }))
+    CodeAtSlot(s, -4, u"8888");
+  if (Rule(s, kProc, 1118,
+           [&] { return Tail(s, u"95") && s.CurrentClass != kClassVerb && s.token(1) != u" "; }))
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+  return false;
+}
+
+}  // namespace kelvor::enfi

@@ -1,0 +1,201 @@
+// First-stage rules on verb forms, "has"/"have"/"had" questions and
+// possession: the verb form of the current verb and the verb-phrase rules
+// in questions, perfects and passives; the codes of "olla", "by" and the
+// possessive determiners; "X has Y" as the Finnish adessive possession; a
+// noun's number before "have" and in questions; the senses of "back",
+// "sole", "that" and "like".
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// The possessor of "X has Y" in the adessive: the stem for the number of
+// the possessed noun, then "lla" or "llä". The paradigm generator may give
+// back the word its endings are built on ("vaatteet" as "vaate"), which the
+// slot then keeps.
+std::u16string AdessiveOf(State& s, std::u16string word) {
+  BuildFinnishParadigm(s, kParadigmNoun, word);
+  const std::u16string_view ending = EndsWith(s.ParadigmEndings[4], u"a") ? u"lla" : u"llä";
+  return StemOf(s, word) + s.ParadigmEndings[s.PluralFlag > 0 ? 6 : 5] + std::u16string(ending);
+}
+
+}  // namespace
+
+bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
+  if (Rule(s, kProc, 801, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && Lower(s.slot(-2)) == u"että";
+      }))
+    s.setSlot(-2, u"tuo");
+  if (Rule(s, kProc, 802, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && Lower(s.slot(-2)) == u"ei";
+      })) {
+    s.VerbForm = 0;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 803,
+           [&] { return Tail(s, u"95") && IsNounClass(s.CurrentClass) && IsQuestion(s); })) {
+    InflectNounNumber(s, s.TargetIndex);
+    AppendCode(s, u"01");
+    return true;
+  }
+  // A question with "has", "have" or "had": "onko" and the participle.
+  if (Rule(s, kProc, 804, [&] {
+        const int a = call.AuxiliaryCodePosition;
+        return a > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0 && IsQuestion(s) &&
+               In(kHaveForms, s.slotAt(a));
+      })) {
+    const int a = call.AuxiliaryCodePosition;
+    s.setSlotAt(a, u"onko");
+    s.VerbForm = 2;
+    const bool built = VerbPhraseBuilt(s);
+    SetCodeAt(s, a, kCodeAbsorbed);
+    if (built) return true;
+  }
+  if (Rule(s, kProc, 805,
+           [&] { return Tail(s, u"05") && s.VerbForm == 1 && s.token(-1) != u" "; })) {
+    s.VerbForm = 3;
+    s.PluralFlag = 0;
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  if (Rule(s, kProc, 806, [&] { return Tail(s, u"01") && s.VerbForm == 2; })) {
+    s.VerbForm = 1;
+    s.PluralFlag = 0;
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  // A base form that merely ends in "d" is no past form.
+  if (Rule(s, kProc, 807, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm != 2 && s.TypedWord == s.Headword &&
+               EndsWith(s.TypedWord, u"d");
+      }))
+    s.VerbForm = 0;
+  if (Rule(s, kProc, 808,
+           [&] { return Cur(s) == u"että" && s.SourceIndex + 2 >= s.SourceTokenCount; }))
+    SetCur(s, u"sitä");
+  if (Rule(s, kProc, 809, [&] { return Cur(s) == u"olla"; })) {
+    AppendCode(s, u"95");
+    return true;
+  }
+  if (Rule(s, kProc, 810, [&] {
+        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
+               s.slot(-2) == u"on ollut";
+      })) {
+    s.setSlot(-2, u"on");
+    s.VerbForm = 2;
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  if (Rule(s, kProc, 811, [&] { return In(u" my your our their his her its ", Cur(s)); }))
+    s.CurrentClass = kClassPossessive;
+  if (Rule(s, kProc, 812, [&] { return Tail(s, u"0191") && s.CurrentClass == kClassPossessive; })) {
+    TranslatePossessiveDeterminer(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 813,
+           [&] { return Tail(s, u"9001") && s.token(-1) != u" " && s.token(1) == u" "; })) {
+    s.setSlot(-4, u"");
+    CodeAtSlot(s, -4, u"8888");
+  }
+  if (Rule(s, kProc, 814,
+           [&] { return Tail(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"pitää"; })) {
+    SetCur(s, u"kuin");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 815, [&] { return Tail(s, u"03") && Cur(s) == u"by"; })) {
+    AppendCode(s, u"90");
+    return true;
+  }
+  // A participle reading after a subject pronoun is a past tense.
+  if (Rule(s, kProc, 816,
+           [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
+    s.VerbForm = 1;
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  if (Rule(s, kProc, 817, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"olisi voinut";
+      }))
+    s.setSlot(-2, u"voi olla");
+  if (Rule(s, kProc, 818,
+           [&] { return Cur(s) == u"selkä" && In(u" a an the any some ", s.token(2)); })) {
+    SetCur(s, u"tukea");
+    s.CurrentClass = kClassVerb;
+  }
+  if (Rule(s, kProc, 819, [&] { return Cur(s) == u"selkä" && s.VerbForm > 0; })) {
+    SetCur(s, u"tukea");
+    s.CurrentClass = kClassVerb;
+  }
+  if (Rule(s, kProc, 820, [&] {
+        return Tail(s, u"01") && Cur(s) == u"tukea" && s.CurrentClass == kClassVerb &&
+               s.token(2) == u"to";
+      })) {
+    SetCur(s, u"takaisin");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 821, [&] {
+        return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && In(kHaveForms, s.token(2));
+      })) {
+    InflectNounNumber(s, s.TargetIndex);
+    AppendCode(s, u"01");
+    return true;
+  }
+  // A verbal noun after a noun: the -massa form where the ending allows.
+  if (Rule(s, kProc, 822, [&] {
+        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
+               EndsWith(s.TypedWord, u"ing");
+      })) {
+    if (Tail(s, u"9001")) {
+      s.setSlot(-4, u"");
+      CodeAtSlot(s, -4, u"8888");
+    }
+    SetCur(s, ReplaceAll(ReplaceAll(Cur(s), u"aminen", u"amassa"), u"äminen", u"ämässä"));
+    if (!EndsWith(Cur(s), u"n")) {
+      AppendCode(s, u"03");
+      return true;
+    }
+  }
+  // "X has Y": the adessive possession "X:lla on Y".
+  if (Rule(s, kProc, 823, [&] {
+        return Tail(s, u"0195") && IsNounClass(s.CurrentClass) && In(kHaveForms, s.slot(-2));
+      })) {
+    if (!s.RememberedSubjectNoun.empty()) {
+      s.setSlot(-4, s.RememberedSubjectNoun);
+      s.PluralFlag = 1;
+    }
+    s.setSlot(-4, AdessiveOf(s, s.slot(-4)));
+    s.setSlot(-2, s.slot(-2) == u"had" ? u"oli" : u"on");
+    CodeAtSlot(s, -4, u"8888");
+  }
+  if (Rule(s, kProc, 824, [&] { return Tail(s, u"01") && s.slot(-2) == u"kengänpohja"; })) {
+    s.setSlot(-2, u"ainoa");
+    CodeAtSlot(s, -2, u"05");
+  }
+  if (Rule(s, kProc, 825, [&] {
+        return Tail(s, u"8890") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to" &&
+               s.slot(-4) == u"on menossa";
+      }))
+    s.setSlot(-4, u"aikoo");
+  if (Rule(s, kProc, 826,
+           [&] { return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  if (Rule(s, kProc, 827,
+           [&] { return s.CurrentClass == kClassVerb && s.VerbForm > 0 && s.token(2) == u"by"; })) {
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  if (Rule(s, kProc, 828, [&] {
+        return Tail(s, u"90") && IsNounClass(s.CurrentClass) && EndsWith(s.TypedWord, u"'s");
+      })) {
+    s.setGenitive(0, 1);
+    InflectNounNumber(s, s.TargetIndex);
+    AppendCode(s, u"01");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi

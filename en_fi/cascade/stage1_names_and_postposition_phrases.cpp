@@ -1,0 +1,106 @@
+// First-stage rules on names after "The", the negation before "olisi",
+// single-word and flag repairs, the empty separator slot, "have" questions,
+// "I am" + -ing, possessive determiners, and the phrases around a Finnish
+// postposition or an English preposition still waiting for its case. The
+// group ends with the first code census of the stage.
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// The mark of a capitalised English word kept as typed after "The".
+constexpr std::u16string_view kMarkName = u"TT";
+
+}  // namespace
+
+bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
+  // A capitalised noun after a name joins it.
+  if (Rule(s, kProc, 401, [&] {
+        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && TypedCapitalised(s) &&
+               s.mark(-2) == kMarkName;
+      })) {
+    SetCur(s, UpperFirst(Cur(s)));
+    MergeWithBlank(s);
+  }
+  // A capitalised word after "The" is a name, kept as typed.
+  if (Rule(s, kProc, 402,
+           [&] { return s.TargetIndex > 2 && TypedCapitalised(s) && s.token(-2) == u"The"; })) {
+    SetCur(s, s.TypedWord);
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkName);
+    return true;
+  }
+  // "would not": the negation, and the next word step takes "would".
+  if (Rule(s, kProc, 403, [&] { return Cur(s) == u"olisi" && s.token(2) == u"not"; })) {
+    SetCur(s, u"ei");
+    s.setToken(2, u"would");
+  }
+  if (Rule(s, kProc, 404, [&] { return s.Headword == u"speech" && s.token(2) == u"on"; }))
+    s.setToken(2, u"from");
+  // A word found as typed is no plural.
+  if (Rule(s, kProc, 405, [&] {
+        return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.Headword == s.TypedWord;
+      }))
+    s.PluralFlag = 0;
+  if (Rule(s, kProc, 406, [&] { return s.TargetIndex > 1 && s.slot(-1).empty(); }))
+    s.setSlot(-1, s.token(-1));
+  if (Rule(s, kProc, 407, [&] {
+        return s.CurrentClass == kClassVerb && s.SourceIndex > 3 && s.VerbForm == 0 &&
+               EndsWith(s.slot(-2), u" ei");
+      }))
+    s.VerbForm = 2;
+  if (Rule(s, kProc, 408, [&] { return Cur(s) == u"varaan"; }))
+    s.CurrentClass = kClassFinnishPostposition;
+  // Every word passes the "have" question rewrite; it ends no word.
+  if (Rule(s, kProc, 409, [] { return true; })) RewriteHaveQuestion(s, s.RuleFiredFlag);
+  if (Rule(s, kProc, 410, [&] {
+        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
+               Contains(s.PreviousHeadword, u" ");
+      })) {
+    if (RunFlagged(s, [&] { RewriteIAm(s, s.RuleFiredFlag); })) return true;
+  }
+  if (Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {
+    if (RunFlagged(s, [&] { AttachPossessiveSuffixToNoun(s, s.RuleFiredFlag); })) return true;
+  }
+  if (Rule(s, kProc, 412,
+           [&] { return Tail(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))
+    s.VerbForm = 0;
+  // A noun after a postposition before "of": its genitive, the "of" consumed.
+  if (Rule(s, kProc, 413,
+           [&] { return Tail(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of"; })) {
+    InflectNounGenitive(s, call.NewSlot);
+    s.SourceIndex += 2;
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 414, [&] { return Tail(s, u"9001") && Cur(s) == u"ja"; })) {
+    FoldConjunction(s);
+    return true;
+  }
+  if (Rule(s, kProc, 415,
+           [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(1) != u" "; })) {
+    if (RunFlagged(s, [&] { InflectPrepositionalPhrase(s); })) return true;
+  }
+  // A postposition, its noun and an adjective or verb: the noun goes first.
+  if (Rule(s, kProc, 416, [&] {
+        return Tail(s, u"6101") &&
+               (s.CurrentClass == kClassModifier || s.CurrentClass == kClassVerb);
+      })) {
+    SwapSlots(s, 4);
+    CodeAtSlot(s, -4, u"8888");
+    SetMarkAt(s, s.TargetIndex - 4, u"    ");
+    if (s.CurrentClass == kClassModifier) {
+      AppendCode(s, u"05");
+      return true;
+    }
+  }
+  TakeCodeCensus(s, call, true);
+  return false;
+}
+
+}  // namespace kelvor::enfi

@@ -1,0 +1,155 @@
+// First-stage rules on possession, obligation, speech nouns, noun number and
+// nationality words: "sitä" before a noun, adjectives after a possessive
+// determiner, -minen nouns after a comparative, "have" after an adessive
+// phrase or a noun, verbs after "on pakko" and "täytyä", "about" after a
+// speech noun, nouns coordinated after "of", the number of a noun, plural
+// nouns after an adjective, and a plural subject before "have".
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// Headwords of speech and thought whose "about" is the Finnish elative.
+constexpr std::u16string_view kSpeechNouns =
+    u"*information*inform*notify*warn*disagreement*press conference*thought*thoughts*argue*"
+    u"dream*explain*ponder*complain*complaint*shock*remind*conversation*publicity*negotiation*"
+    u"negotiate*talk*speak*shout*whisper*";
+
+}  // namespace
+
+bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
+  if (Rule(s, kProc, 601, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"sitä";
+      }))
+    s.setSlot(-2, u"että");
+  if (Rule(s, kProc, 602, [&] { return Cur(s) == u"lavastaa" && HoldsNumber(s.token(2)); })) {
+    SetCur(s, u"vaihe");
+    s.CurrentClass = kClassNoun;
+  }
+  // An adjective after a possessive determiner: its genitive.
+  if (Rule(s, kProc, 603, [&] {
+        return Tail(s, u"98") && s.CurrentClass == kClassModifier && EndsWith(Cur(s), u"nen");
+      })) {
+    SetCur(s, ReplaceAll(Cur(s), u"nen", u"sen"));
+    AppendCode(s, u"05");
+    return true;
+  }
+  // A -minen noun after a comparative: the -massa (-mässä) form.
+  if (Rule(s, kProc, 604, [&] {
+        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
+               EndsWith(s.slot(-2), u"mpi");
+      })) {
+    std::u16string word = Cur(s);
+    BuildFinnishParadigm(s, kParadigmNoun, word);
+    const std::u16string_view ending = EndsWith(s.ParadigmEndings[4], u"a") ? u"massa" : u"mässä";
+    SetCur(s, Left(Cur(s), Len(Cur(s)) - 5) + std::u16string(ending));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 605, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               (EndsWith(s.slot(-2), u"lla on") || EndsWith(s.slot(-2), u"llä on"));
+      })) {
+    if (RunFlagged(s, [&] { RewriteHavePossession(s, 33, s.RuleFiredFlag); })) return true;
+  }
+  // "has", "have" or "had" after a noun is an auxiliary.
+  if (Rule(s, kProc, 606, [&] { return Tail(s, u"01") && In(kHaveForms, Cur(s)); })) {
+    SetMarkAt(s, s.TargetIndex - 2, s.PreviousPluralFlag > 0 ? kMarkPlural : kNoMark);
+    AppendCode(s, u"95");
+    return true;
+  }
+  if (Rule(s, kProc, 607, [&] {
+        return Tail(s, u"0195") && s.CurrentClass != kClassVerb && In(kHaveForms, s.token(-2));
+      }))
+    RewriteHavePossession(s, 44, s.RuleFiredFlag);
+  // A verb after an obligation.
+  if (Rule(s, kProc, 608, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
+    const std::u16string before = s.slot(-2);
+    if (before == u"on pakko" || before == u"täytyä" || before == u"täytyy") {
+      if (VerbPhraseBuilt(s)) return true;
+    }
+    if (InRange([&] {
+          return EndsWith(s.slot(-2), u" on pakko") || EndsWith(s.slot(-2), u" täytyä");
+        })) {
+      if (VerbPhraseBuilt(s)) return true;
+    }
+  }
+  if (Rule(s, kProc, 609, [&] { return Tail(s, u"95") && EndsWith(Cur(s), u"on pakko"); }))
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 610,
+           [&] { return InStarList(kSpeechNouns, s.Headword) && s.token(2) == u"about"; }))
+    s.setToken(2, u"from");
+  if (Rule(s, kProc, 611, [&] {
+        return Tail(s, u"019101") && IsNounClass(s.CurrentClass) && In(u" and or ", s.token(2));
+      })) {
+    if (RunFlagged(s, [&] { InflectCoordinatedNouns(s, s.RuleFiredFlag); })) return true;
+  }
+  if (Rule(s, kProc, 612, [&] {
+        return Tail(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
+      })) {
+    if (RunFlagged(s, [&] { InflectCoordinatedNouns(s, s.RuleFiredFlag); })) return true;
+  }
+  if (Rule(s, kProc, 613, [&] {
+        return Tail(s, kCodeAbsorbed) && call.AdpositionCodeSeen == 0 &&
+               IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(1) != u" ";
+      })) {
+    if (RunFlagged(s, [&] { InflectNounNumber(s, s.TargetIndex); })) return true;
+  }
+  if (Rule(s, kProc, 614, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
+               In(u" is are am ", s.token(-2));
+      }))
+    RestoreSubjectPronoun(s, s.RuleFiredFlag);
+  // A plural noun after an adjective: the partitive plural, joined to it.
+  if (Rule(s, kProc, 615, [&] {
+        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0;
+      })) {
+    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 616, [&] {
+        return Tail(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
+               s.slot(-2) == u"on menossa";
+      }))
+    s.setSlot(-2, u"aikoa");
+  if (Rule(s, kProc, 617, [&] {
+        return Tail(s, u"9001") && s.CurrentClass == kClassModifier &&
+               s.PreviousClass == kClassPossessive;
+      }))
+    s.CurrentClass = kClassNoun;
+  // An adjective and its noun, joined through the separator between them.
+  if (Rule(s, kProc, 618,
+           [&] { return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" "; }))
+    MergeAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
+  if (Rule(s, kProc, 619,
+           [&] { return Tail(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" "; }))
+    RepairNationalityWord(s);
+  if (Rule(s, kProc, 620, [&] {
+        return Tail(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.slot(-2) == u"kovin";
+      })) {
+    s.setSlot(-2, u"hyvin");
+    s.VerbForm = 3;
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  // A plural noun subject before "have": kept for the possession phrase.
+  if (Rule(s, kProc, 621, [&] {
+        return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               In(kHaveForms, s.token(2)) && !In(u" been to ", s.token(4));
+      })) {
+    s.RememberedSubjectNoun = Cur(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi

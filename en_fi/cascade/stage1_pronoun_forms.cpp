@@ -1,0 +1,106 @@
+// First-stage rules on pronoun forms around "be" and "have": the remembered
+// plural subject let go, subject-pronoun codes absorbed before a noun,
+// genitive flags of "'s" and "s'", a Finnish verb form that holds its
+// subject reduced to the pronoun before an -ing or another verb, a negated
+// possession before a participle, object pronouns after a verb.
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage1_rules.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// A Finnish form of "be" that holds its subject, the same in a "be going"
+// form, and the subject pronoun either leaves before a verb; "it" is kept
+// English for the subject conjugation, which reads it as the third person
+// singular.
+// Each row: the "be" form, the "be going" form, the pronoun.
+constexpr WordTriple kSubjectForms[] = {
+    {u"olen", u"olen menossa", u"minä"},    {u"olet", u"olet menossa", u"sinä"},
+    {u"olemme", u"olemme menossa", u"me"},  {u"he ovat", u"he ovat menossa", u"he"},
+    {u"hän on", u"hän on menossa", u"hän"}, {u"se on", u"se on menossa", u"it"},
+};
+
+// The pronoun that a "be" form (a "be going" form) leaves; empty for other
+// texts.
+std::u16string_view PronounOfBeForm(std::u16string_view text, bool going) {
+  for (const WordTriple& form : kSubjectForms) {
+    if (text == (going ? form.second : form.first)) return form.third;
+  }
+  return {};
+}
+
+// A negated possession before a past participle: the negation verb.
+constexpr WordPair kNegatedPossessions[] = {
+    {u"minulla ei ole", u"en ole"},
+    {u"sinulla ei ole", u"et ole"},
+    {u"meillä ei ole", u"emme ole"},
+};
+// An object pronoun after a verb: its genitive.
+constexpr WordPair kObjectPronounGenitives[] = {
+    {u"minut", u"minun"},  {u"sinä", u"sinun"}, {u"meidät", u"meidän"},
+    {u"heitä", u"heidän"}, {u"hän", u"hänen"},  {u"se", u"sen"},
+};
+
+}  // namespace
+
+bool PronounFormRules(State& s, Stage1Call& call) {
+  if (Rule(s, kProc, 701,
+           [&] { return s.CurrentClass != kClassAuxiliary && s.CurrentClass > kClassModifier; }))
+    s.RememberedSubjectNoun.clear();
+  if (Rule(s, kProc, 702,
+           [&] { return IsNounClass(s.CurrentClass) && call.SubjectPronounCodePosition > 0; }))
+    SetCodeAt(s, call.SubjectPronounCodePosition, kCodeAbsorbed);
+  if (Rule(s, kProc, 703,
+           [&] { return EndsWith(s.TypedWord, u"'s") && IsNounClass(s.CurrentClass); })) {
+    s.PluralFlag = 0;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 704,
+           [&] { return EndsWith(s.TypedWord, u"s'") && IsNounClass(s.CurrentClass); })) {
+    s.PluralFlag = 1;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 705, [&] { return Cur(s) == u"prosentti" && s.token(2) == u"of"; }))
+    s.setToken(2, u"from");
+  if (Rule(s, kProc, 706, [&] {
+        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
+               !PronounOfBeForm(Lower(s.slot(-2)), false).empty();
+      })) {
+    s.setSlot(-2, PronounOfBeForm(Lower(s.slot(-2)), false));
+    CodeAtSlot(s, -2, u"29");
+  }
+  if (Rule(s, kProc, 707, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               !TableWord(kNegatedPossessions, Lower(s.slot(-2))).empty();
+      }))
+    s.setSlot(-2, TableWord(kNegatedPossessions, Lower(s.slot(-2))));
+  if (Rule(s, kProc, 708, [&] {
+        return Tail(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty();
+      }))
+    SetCur(s, TableWord(kObjectPronounGenitives, Lower(Cur(s))));
+  if (Rule(s, kProc, 709, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+               !PronounOfBeForm(Lower(s.slot(-2)), true).empty();
+      })) {
+    s.setSlot(-2, PronounOfBeForm(Lower(s.slot(-2)), true));
+    CodeAtSlot(s, -2, u"29");
+    s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 710, [&] { return Tail(s, u"9005") && s.CurrentClass == kClassModifier; }))
+    s.CurrentClass = kClassNoun;
+  if (Rule(s, kProc, 711, [&] {
+        return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u"lle") &&
+               s.slot(-4) == u"for";
+      }))
+    s.setSlot(-4, u"to");
+  if (Rule(s, kProc, 712, [&] { return Tail(s, u"9001") && s.CurrentClass == kClassOf; })) {
+    AppendCode(s, u"91");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi

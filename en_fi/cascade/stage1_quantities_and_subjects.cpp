@@ -1,0 +1,165 @@
+// First-stage rules on quantities, time words, subject conjugation and
+// do-questions: single Finnish words chosen by their neighbours, "of" after
+// a verb or a preposition, finished phrases after a preposition, the verb
+// form after a modal or "to be", the verb conjugated for a subject pronoun,
+// questions opening with "did" or a verb, and verbs after "do"/"does", an
+// auxiliary, "kanssa" or a preposition.
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// The past forms of "tehdä" that a "did" leaves before a verb.
+constexpr std::u16string_view kPastOfTehda = u" tei teivät teki tekivät ";
+
+}  // namespace
+
+bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
+  if (Rule(s, kProc, 501, [&] { return EndsWith(Cur(s), u"ihmisiä"); })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"ihmisiä", u"ihminen"));
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 502, [&] { return Tail(s, u"03") && Cur(s) == u"of"; })) {
+    SetCur(s, u"from");
+    s.CurrentClass = kClassPendingPreposition;
+  }
+  // An adjective right after a preposition is taken as a noun.
+  if (Rule(s, kProc, 503, [&] {
+        return Tail(s, u"9005") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
+      })) {
+    CodeAtSlot(s, -2, u"01");
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 504, [&] { return Tail(s, u"9001") && Cur(s) == u"of"; })) {
+    CodeAtSlot(s, -4, kCodeAbsorbed);
+    s.setSlot(-4, u"");
+    AppendCode(s, u"91");
+    return true;
+  }
+  if (Rule(s, kProc, 505, [&] { return Cur(s) == u"vähän" && HoldsNumber(s.token(2)); }))
+    SetCur(s, u"noin");
+  if (Rule(s, kProc, 506,
+           [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && TypedCapitalised(s); }))
+    SetCur(s, UpperFirst(Cur(s)));
+  // Never fires for an English source, which sets no plural flag above 1.
+  if (Rule(s, kProc, 507, [&] {
+        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 1 && Cur(s) == u"vähän";
+      }))
+    SetCur(s, u"muutamia");
+  // "last" before a month.
+  if (Rule(s, kProc, 508,
+           [&] { return Cur(s) == u"kestää" && InWordList(s.MonthWords, Lower(s.token(2))); })) {
+    SetCur(s, u"viime");
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 509, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
+               s.slot(-2) == u"meneisyydessä";
+      }))
+    RewriteLastTime(s);
+  // A finished phrase after a preposition takes the preposition's slot.
+  if (Rule(s, kProc, 510, [&] { return Tail(s, u"90") && s.CurrentClass == kClassPhrase; })) {
+    FoldAs(s, Cur(s));
+    CodeAtSlot(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 511, [&] {
+        return Cur(s) == u"selkä" && InWordList(s.CasePrepositions, s.token(2)) && !Tail(s, u"98");
+      }))
+    SetCur(s, u"takaisin");
+  // The verb after a modal is its base form.
+  if (Rule(s, kProc, 512, [&] {
+        return s.SourceIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               !Tail(s, u"95") && In(u" can could would should must will ", s.token(-4));
+      }))
+    s.VerbForm = 0;
+  if (Rule(s, kProc, 513, [&] {
+        return s.SourceIndex > 2 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+               s.VerbForm > 0 && s.slot(-2) != u"olevan" && s.token(-2) == u"to be";
+      }))
+    s.VerbForm = 0;
+  // "over" before an adjective is the preposition "from".
+  if (Rule(s, kProc, 514, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.slot(-2) == u"yli" &&
+               NumericValue(Cur(s)) == 0 && !InWordList(s.NumberWords, Cur(s));
+      })) {
+    s.setSlot(-2, u"from");
+    CodeAtSlot(s, -2, u"90");
+  }
+  if (Rule(s, kProc, 515, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
+    if (RunFlagged(s, [&] { ConjugateForSubject(s); })) return true;
+  }
+  if (Rule(s, kProc, 516, [&] { return Tail(s, u"0161"); })) {
+    CodeAtSlot(s, -4, kCodeAbsorbed);
+    SetMarkAt(s, s.TargetIndex - 4, kNoMark);
+  }
+  // "Did" opening a question.
+  if (Rule(s, kProc, 517,
+           [&] { return s.TargetIndex == 1 && IsQuestion(s) && Lower(s.TypedWord) == u"did"; })) {
+    SetCur(s, u"tehdä");
+    s.CodeString = kCodeQuestion;
+    return true;
+  }
+  // A verb opening a question.
+  if (Rule(s, kProc, 518, [&] {
+        return GetFirstCodes(s, 1) == u"03" && IsQuestion(s) && s.CurrentClass == kClassVerb;
+      })) {
+    s.VerbForm = In(kPastOfTehda, s.slotAt(1)) ? 1 : 0;
+    SetCodeAt(s, 1, kCodeQuestion);
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  if (Rule(s, kProc, 519, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.token(-2) == u"pretty" &&
+               s.slot(-2) == u"sievä";
+      }))
+    s.setSlot(-2, u"todellista");
+  // A verb after a verb: the "did", "do" or "does" before it goes.
+  if (Rule(s, kProc, 520, [&] { return Tail(s, u"03") && s.CurrentClass == kClassVerb; })) {
+    if (InRange([&] { return In(kPastOfTehda, s.slot(-2)); })) {
+      s.setSlot(-2, u"");
+      s.VerbForm = 1;
+      if (VerbPhraseBuilt(s)) return true;
+    }
+    if (InRange([&] { return s.token(-2) == u"do" && StartsWith(s.slot(-2), u"t"); }))
+      s.setSlot(-2, u"");
+    if (InRange([&] { return s.token(-2) == u"does" && StartsWith(s.slot(-2), u"t"); })) {
+      s.setSlot(-2, u"");
+      s.PluralFlag = 1;
+    }
+  }
+  // An -ing verb takes the auxiliary's slot.
+  if (Rule(s, kProc, 521, [&] {
+        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing");
+      })) {
+    if (InRange([&] { return In(u" was were ", s.slot(-2)); })) s.VerbForm = 1;
+    MergeAs(s, Cur(s));
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  if (Rule(s, kProc, 522, [&] { return Cur(s) == u"tehdä" && s.Headword == u"commit"; }))
+    SetCur(s, u"sitoutua");
+  if (Rule(s, kProc, 523,
+           [&] { return Tail(s, u"9001") && s.CurrentClass > 2 && !In(u" ja tai ", Cur(s)); })) {
+    s.setSlot(-4, u"");
+    CodeAtSlot(s, -4, u"8888");
+  }
+  if (Rule(s, kProc, 524, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"Minulla on";
+      }))
+    s.setSlot(-2, u"minulla on");
+  if (Rule(s, kProc, 525, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               (s.slot(-2) == u"kanssa" || InWordList(s.CasePrepositions, s.token(-2)));
+      })) {
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi

@@ -1,0 +1,193 @@
+// First-stage rules on questions, auxiliaries and verb forms: postposition
+// words, single-word mends, a verb after a postposition, an untranslated
+// word after a preposition, plural nouns after a number, question words and
+// the auxiliaries after them, the question forms of "be" and "have" and the
+// perfect participle after them, verbs after function words.
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// An auxiliary after a question word, in its Finnish form; the other words
+// of the list keep their text.
+constexpr WordPair kAuxiliariesAfterQuestionWord[] = {
+    {u"is", u"on"},    {u"has", u"on"},   {u"have", u"on"},   {u"was", u"oli"},
+    {u"were", u"oli"}, {u"are", u"ovat"}, {u"voisi", u"voi"},
+};
+
+// The auxiliary before the word in a question, the Finnish question form
+// and the code it takes: "48" for "be" and "has", "49" for "have".
+constexpr WordTriple kQuestionForms[] = {
+    {u"is", u"onko", u"48"},       {u"are", u"ovatko", u"48"}, {u"was", u"oliko", u"48"},
+    {u"were", u"olivatko", u"48"}, {u"has", u"onko", u"48"},   {u"have", u"onko", u"49"},
+};
+
+const WordTriple* QuestionFormOf(std::u16string_view auxiliary) {
+  for (const WordTriple& form : kQuestionForms) {
+    if (form.first == auxiliary) return &form;
+  }
+  return nullptr;
+}
+
+// After a question form of "be" or "has" ("48") or of "have" ("49")
+// anywhere in the sentence, a verb with a past form becomes the perfect
+// participle, with the verb form each question takes.
+struct PerfectAfterQuestion {
+  int rule;
+  std::u16string_view code;
+  int verb_form;
+};
+constexpr PerfectAfterQuestion kPerfectsAfterQuestion[] = {{214, u"48", 2}, {215, u"49", 3}};
+
+// Two texts are the same number: the case in which a past participle after
+// a noun is left alone.
+bool SameNumber(std::u16string_view a, std::u16string_view b) {
+  return IsNumber(a) && IsNumber(b) && NumericValue(a) == NumericValue(b);
+}
+
+}  // namespace
+
+bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
+  if (Rule(s, kProc, 201, [&] { return Cur(s) == u"johtaman"; }))
+    s.CurrentClass = kClassFinnishPostposition;
+  if (Rule(s, kProc, 202, [&] { return s.Headword == u"in connection with"; }))
+    s.CurrentClass = kClassFinnishPostposition;
+  if (Rule(s, kProc, 203, [&] { return Cur(s) == u"meidät" && s.token(0) == u"US"; })) {
+    SetCur(s, u"Yhdysvaltalle");
+    s.CurrentClass = kClassPhrase;
+  }
+  // "olinko" for "was I in": "oli", and the next word step takes "in" again.
+  if (Rule(s, kProc, 204, [&] { return Cur(s) == u"olinko" && s.token(0) == u"in"; })) {
+    SetCur(s, u"oli");
+    s.CurrentClass = kClassAuxiliary;
+    s.SourceIndex -= 2;
+  }
+  // A verb after a postposition becomes its past passive participle.
+  if (Rule(s, kProc, 205,
+           [&] { return Tail(s, u"61") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+    SetCur(s, VerbFormOf(s, Cur(s), 3));
+    s.CurrentClass = kClassModifier;
+    s.VerbForm = 0;
+  }
+  // A word left as typed after a preposition joins the word before it.
+  if (Rule(s, kProc, 206, [&] {
+        return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
+               s.token(-2) == s.slot(-2);
+      })) {
+    if (InRange([&] { return TypedCapitalised(s); })) SetCur(s, UpperFirst(Cur(s)));
+    MergeWithBlank(s);
+  }
+  if (Rule(s, kProc, 207,
+           [&] { return Tail(s, u"05") && Cur(s) == u"aika" && HoldsNumber(s.token(-2)); }))
+    SetCur(s, u"kerta");
+  // A plural noun in -a after a number: "kertaa", joined to the number.
+  if (Rule(s, kProc, 208, [&] {
+        const std::u16string last = Right(Cur(s), 1);
+        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               (last.empty() || last == u"a" || last == u"ä");
+      })) {
+    SetCur(s, Cur(s) + Right(Cur(s), 1));
+    FoldWithBlank(s);
+    CodeAtSlot(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 209, [&] { return Tail(s, u"8701") && s.CurrentClass == kClassVerb; }))
+    CodeAtSlot(s, -4, u"8888");
+  if (Rule(s, kProc, 210,
+           [&] { return IsQuestion(s) && In(u" kuinka mitä missä milloin miksi ", Cur(s)); })) {
+    s.CurrentClass = kClassQuestionWord;
+    AppendCode(s, kCodeQuestion);
+    return true;
+  }
+  if (Rule(s, kProc, 211, [&] {
+        return Tail(s, kCodeQuestion) &&
+               In(u" voi voisi pitäisi täytyä olisi is are has have was were ", Cur(s));
+      })) {
+    const std::u16string_view finnish = TableWord(kAuxiliariesAfterQuestionWord, Cur(s));
+    if (!finnish.empty()) SetCur(s, finnish);
+    s.CurrentClass = kClassFinnishPostposition;
+    AppendCode(s, u"61");
+    return true;
+  }
+  // A question word, a moved auxiliary and a noun: the noun goes before the
+  // auxiliary.
+  if (Rule(s, kProc, 212, [&] {
+        return Tail(s, u"876101") && s.CurrentClass > 2 &&
+               In(u" voi pitäisi täytyä olisi on ovat oli ", s.slot(-4));
+      })) {
+    SwapSlots(s, 4);
+    s.VerbForm = 0;
+    CodeAtSlot(s, -6, u"888888");
+    if (In(u" on ovat oli ", s.slot(-2))) s.VerbForm = 2;
+    if (s.CurrentClass == kClassVerb && s.VerbForm > 0) {
+      ConjugateVerbSlot(s, s.TargetIndex, 4, u"");
+      AppendCode(s, u"03");
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 213, [&] {
+        return Tail(s, u"95") && IsQuestion(s) && QuestionFormOf(Lower(s.slot(-2))) != nullptr;
+      })) {
+    const WordTriple* form = QuestionFormOf(Lower(s.slot(-2)));
+    s.setSlot(-2, form->second);
+    CodeAtSlot(s, -2, form->third);
+  }
+  for (const PerfectAfterQuestion& perfect : kPerfectsAfterQuestion) {
+    if (Rule(s, kProc, perfect.rule, [&] {
+          return FindCode(s, perfect.code) > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        })) {
+      s.VerbForm = perfect.verb_form;
+      BuildPerfectParticiple(s, s.RuleFiredFlag);
+      AppendCode(s, u"03");
+      return true;
+    }
+  }
+  // A verb after a function word: "was going to", "toinen", "että", "menossa".
+  if (Rule(s, kProc, 216, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
+    if (s.PreviousHeadword == u"was going to") {
+      s.setSlot(-2, u"");
+      s.VerbForm = 0;
+    }
+    const std::u16string before = Lower(s.slot(-2));
+    if (before == u"toinen" && s.VerbForm > 0) {
+      s.VerbForm = 1;
+      CodeAtSlot(s, -2, u"01");
+    }
+    if (before == u"että") s.setSlot(-2, u"joka");
+    if (before == u"ovat menossa" || before == u"on menossa") s.setSlot(-2, u"aikoa");
+  }
+  // A preposition before a noun that already carries its case goes.
+  if (Rule(s, kProc, 217, [&] {
+        return Tail(s, u"9001") && s.CurrentClass > 2 && !In(u" ja tai ", Cur(s)) &&
+               s.mark(-2) == kMarkPreposition;
+      })) {
+    s.setSlot(-4, u"");
+    CodeAtSlot(s, -4, u"8888");
+  }
+  if (Rule(s, kProc, 218, [&] { return Tail(s, u"29") && s.CurrentClass == kClassModifier; }))
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+  // "ja" after a postposition and a noun moves to the postposition.
+  if (Rule(s, kProc, 219, [&] {
+        return Tail(s, u"6101") && s.CurrentClass > 2 && EndsWith(s.slot(-2), u" ja");
+      })) {
+    s.setSlot(-4, s.slot(-4) + u" ja");
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" ja", u""));
+  }
+  // A past participle after a noun goes to the verb-phrase rules.
+  if (Rule(s, kProc, 220, [&] {
+        return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               !SameNumber(Lower(s.token(0)), s.Headword);
+      })) {
+    s.VerbForm = 3;
+    if (VerbPhraseBuilt(s)) return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi

@@ -1,0 +1,254 @@
+// First-stage rules on verbal nouns, postpositions and noun phrases: -minen
+// nouns after prepositions, nouns, verbs and before articles; "people";
+// word senses chosen by their neighbours; words and phrases that become
+// postpositions; "is" + -ing; "of" after a postposition and its noun; comma
+// lists and coordinated nouns; joins of "ja", "ihmisiä" and modifiers.
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "fi_en/helpers/shared_helpers.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage1Proc;
+
+// A word sense chosen by the words around it, or a source word set up for
+// the next word step.
+struct SenseRow {
+  bool (*holds)(const State& s);
+  void (*apply)(State& s);
+};
+
+constexpr SenseRow kSenseRows[] = {
+    // "watch" alone as a sentence is the verb.
+    {[](const State& s) {
+       return Cur(s) == u"rannekello" && s.TargetIndex == 1 &&
+              s.SourceIndex + 2 >= s.SourceTokenCount;
+     },
+     [](State& s) {
+       SetCur(s, u"katsoa");
+       s.CurrentClass = kClassVerb;
+     }},
+    {[](const State& s) {
+       return Cur(s) == u"kravatti" && s.PluralFlag > 0 && s.token(2) == u"with";
+     },
+     [](State& s) { SetCur(s, u"sitoumus"); }},
+    {[](const State& s) { return Cur(s) == u"oikeudenkäynti" && s.token(2) == u"over"; },
+     [](State& s) { s.setToken(2, u"from"); }},
+    {[](const State& s) { return Cur(s) == u"ryhmä" && s.token(0) == u"of"; },
+     [](State& s) { s.SourceIndex -= 2; }},
+    {[](const State& s) { return Cur(s) == u"muutama" && s.token(0) == u"of"; },
+     [](State& s) {
+       s.SourceIndex -= 2;
+       s.CurrentClass = kClassModifier;
+       s.setToken(2, u"from");
+     }},
+};
+
+// Words and phrase headwords that are postpositions, and what the word
+// becomes.
+struct PostpositionRow {
+  bool (*holds)(const State& s);
+  std::u16string_view becomes;  // empty: the word keeps its text
+};
+
+constexpr PostpositionRow kPostpositionRows[] = {
+    {[](const State& s) { return Cur(s) == u"with"; }, u"kanssa"},
+    {[](const State& s) { return Cur(s) == u"lisäksi"; }, u""},
+    {[](const State& s) { return s.Headword == u"at end of"; }, u"päässä"},
+    {[](const State& s) {
+       return InStarList(
+           u"*vuoksi*jälkeen*loppuun mennessä*pidetynä*vieressä*takana*aikana*vastaan*takia*"
+           u"varressa*lähtien*",
+           Cur(s));
+     },
+     u""},
+    {[](const State& s) {
+       return InStarList(u"*at start of*in relation to*in exchange for*", s.Headword);
+     },
+     u""},
+    {[](const State& s) { return s.Headword == u"at # time of"; }, u""},
+};
+
+// A -minen noun that is no plain "i..." word: the verbal noun of a verb.
+bool VerbalNoun(std::u16string_view word) {
+  return EndsWith(word, u"minen") && !StartsWith(word, u"i");
+}
+
+// The verbal noun as the -massa form of its verb, coded as a verb.
+void MassaForm(State& s) {
+  SetCur(s, ReplaceAll(Cur(s), u"minen", u"massa"));
+  s.CurrentClass = kClassVerb;
+  AppendCode(s, u"03");
+}
+
+// The noun before "of" after a postposition: "of" gets the slot two on and
+// is consumed.
+void NounBeforeOf(State& s) {
+  s.setSlot(1, u" ");
+  s.setSlot(2, u"of");
+  s.TargetIndex += 2;
+  AppendCode(s, u"0191");
+  s.SourceIndex += 2;
+}
+
+}  // namespace
+
+bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
+  if (Rule(s, kProc, 301, [&] { return Tail(s, u"9061") && EndsWith(s.slot(-2), u"minen"); }))
+    InflectGerundAfterEarlierPreposition(s);
+  // A postposition after a noun ("-mistä"), and "People".
+  if (Rule(s, kProc, 302, [&] {
+        return (Tail(s, u"01") && s.CurrentClass == kClassFinnishPostposition) ||
+               s.TypedWord == u"People";
+      })) {
+    if (Tail(s, u"01") && s.CurrentClass == kClassFinnishPostposition) {
+      const std::u16string_view ending = Contains(Cur(s), u"ä") ? u"mistä" : u"mista";
+      SetCur(s, ReplaceAll(Cur(s), u"minen", ending));
+      AppendCode(s, u"61");
+      s.setSlot(-1, u", ");
+    } else {
+      SetCur(s, u"ihmiset");
+      s.PluralFlag = 1;
+      AppendCode(s, u"01");
+    }
+    return true;
+  }
+  if (Rule(s, kProc, 303, [&] { return Tail(s, kCodeAbsorbed) && s.slot(-2) == u"on"; }))
+    CodeAtSlot(s, -2, u"90");
+  for (const SenseRow& row : kSenseRows) {
+    if (Rule(s, kProc, 304, [&] { return row.holds(s); })) row.apply(s);
+  }
+  if (Rule(s, kProc, 305, [&] { return !Tail(s, u"05") && s.TypedWord == u"people"; })) {
+    SetCur(s, u"ihmiset");
+    s.PluralFlag = 1;
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 306, [&] { return Cur(s) == u"on" && s.TypedWord == u"has"; }))
+    s.CurrentClass = kClassAuxiliary;
+  for (const PostpositionRow& row : kPostpositionRows) {
+    if (Rule(s, kProc, 307, [&] { return row.holds(s); })) {
+      s.CurrentClass = kClassFinnishPostposition;
+      if (!row.becomes.empty()) SetCur(s, row.becomes);
+    }
+  }
+  if (Rule(s, kProc, 308, [&] { return Tail(s, u"95") && Cur(s) == u"vaikka"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  // "is" + -ing: the third person present, the auxiliary's slot emptied.
+  if (Rule(s, kProc, 309, [&] {
+        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
+               s.VerbForm == 0 && Len(Cur(s)) > 5 && s.token(-2) == u"is";
+      })) {
+    s.PluralFlag = 1;
+    s.setSlot(-2, u"");
+    BuildThirdPersonPresent(s);
+    SetMarkAt(s, s.TargetIndex, u"ii");
+    return true;
+  }
+  if (Rule(s, kProc, 310, [&] {
+        return s.PendingWord.empty() && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
+               s.token(-2) == u"to be";
+      }))
+    s.VerbForm = 2;
+  if (Rule(s, kProc, 311, [&] {
+        return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               s.slot(-2) == u"under";
+      }))
+    CodeAtSlot(s, -2, u"61");
+  // A verbal noun before an article: the -massa form.
+  if (Rule(s, kProc, 312, [&] {
+        return EndsWith(Cur(s), u"minen") && s.CurrentClass == kClassFinnishPostposition &&
+               s.token(1) == u" " && In(u" a an the ", s.token(2)) && !StartsWith(Cur(s), u"i");
+      })) {
+    SetCur(s, ReplaceAll(Cur(s), u"minen", u"massa"));
+    s.CurrentClass = kClassPhrase;
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 313, [&] { return Tail(s, u"61019101") && s.CurrentClass > 2; })) {
+    if (RunFlagged(s, [&] { InflectCommaList(s, s.RuleFiredFlag); })) return true;
+  }
+  if (Rule(s, kProc, 314, [&] {
+        return Tail(s, u"019101") && s.CurrentClass > 2 && !In(u" and or ", s.token(0));
+      })) {
+    if (RunFlagged(s, [&] { InflectCoordinatedNouns(s, s.RuleFiredFlag); })) return true;
+  }
+  // A plural noun before "of" after a postposition.
+  if (Rule(s, kProc, 315, [&] {
+        return Tail(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
+               s.PluralFlag > 0;
+      })) {
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    NounBeforeOf(s);
+    return true;
+  }
+  if (Rule(s, kProc, 316,
+           [&] { return Tail(s, u"6105") && s.CurrentClass == kClassVerb && s.VerbForm > 0; }))
+    s.VerbForm = 3;
+  if (Rule(s, kProc, 317, [&] { return Tail(s, u"019101") && In(u" ja tai ", Cur(s)); })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 318, [&] { return Tail(s, u"05") && Cur(s) == u"ihmisiä"; })) {
+    FoldAs(s, s.slot(-2) + u" ihmisiä");
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  // A verbal noun typed as such: never an English word.
+  if (Rule(s, kProc, 319, [&] {
+        return Tail(s, u"90") && IsNounClass(s.CurrentClass) && VerbalNoun(s.TypedWord);
+      })) {
+    const bool inflected = RunFlagged(s, [&] { InflectPrepositionalPhrase(s); });
+    s.CurrentClass = kClassFinnishPostposition;
+    if (inflected) return true;
+  }
+  if (Rule(s, kProc, 320,
+           [&] { return Tail(s, u"90") && EndsWith(Cur(s), u"minen") && s.slot(-2) == u"by"; }))
+    s.setSlot(-2, u"on");
+  if (Rule(s, kProc, 321, [&] {
+        return Tail(s, u"61") && s.CurrentClass == kClassModifier && EndsWith(Cur(s), u"sti");
+      })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 322,
+           [&] { return Tail(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of"; })) {
+    NounBeforeOf(s);
+    return true;
+  }
+  if (Rule(s, kProc, 323,
+           [&] { return Tail(s, u"01") && IsNounClass(s.CurrentClass) && VerbalNoun(Cur(s)); })) {
+    MassaForm(s);
+    return true;
+  }
+  if (Rule(s, kProc, 324, [&] {
+        return Tail(s, u"03") && IsNounClass(s.CurrentClass) && VerbalNoun(Cur(s)) &&
+               s.mark(-2) == u"ii";
+      })) {
+    MassaForm(s);
+    return true;
+  }
+  // An -ing verb after "is" takes the slot of "is".
+  if (Rule(s, kProc, 325, [&] {
+        return EndsWith(s.TypedWord, u"ing") && s.VerbForm == 0 && s.CurrentClass == kClassVerb &&
+               s.TargetIndex > 2 && s.slot(-2) == u"is";
+      })) {
+    s.PluralFlag = 1;
+    MergeAs(s, Cur(s));
+  }
+  if (Rule(s, kProc, 326, [&] {
+        return Tail(s, u"01") && s.CurrentClass == kClassModifier && EndsWith(s.token(-2), u"'s");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi
