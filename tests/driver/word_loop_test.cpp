@@ -102,10 +102,10 @@ TEST_F(WordLoopTest, EnglishNameInsideSentenceIsKeptAsAName) {
   // typed, before the late rule that would mark it with a colon.
   EXPECT_EQ(s.tokenAt(5), u"Smith");
   EXPECT_EQ(s.slotAt(5), u"Smith");
-  // The acronym and the name are kept as names (class 2); the last stage
-  // codes every earlier name as a noun, and joins the name to the word
-  // before it that stayed untranslated: two codes for the three words.
-  EXPECT_EQ(ToUtf8(s.CodeString), "0102");
+  // The acronym and the name are kept as names (class 2), which the second
+  // stage codes as nouns; the name joins the word before it that stayed
+  // untranslated: two codes for the three words.
+  EXPECT_EQ(ToUtf8(s.CodeString), "0101");
 }
 
 TEST_F(WordLoopTest, EnglishArticleWithoutPhraseIsDropped) {
@@ -119,12 +119,12 @@ TEST_F(WordLoopTest, EnglishAToZ) {
 }
 
 TEST_F(WordLoopTest, EnglishArticleAfterAcronymAndCommaIsDropped) {
-  // An acronym is kept as a name (class 2), recoded as a noun once the next
-  // word is coded; the blank word goes in only after a noun.
+  // An acronym is kept as a name (class 2), which the second stage codes as
+  // a noun; the article after the comma keeps an empty slot of its own.
   s.ResetSentenceHead();
   Run("ES", {u"NATO", u", ", u"the", u" ", u"cat", u". "});
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, |cat|. ");
-  EXPECT_EQ(ToUtf8(s.CodeString), "0101");
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, | ||cat|. ");
+  EXPECT_EQ(ToUtf8(s.CodeString), "010901");
 }
 
 TEST_F(WordLoopTest, PassThroughTokenCopiedWithHeldFullStop) {
