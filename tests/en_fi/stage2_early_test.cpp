@@ -160,6 +160,20 @@ TEST_F(SecondStageTest, MidpointRepairsTheCodesInOrder) {
   EXPECT_EQ(Utf8(s.CodeString.substr(0, 12)), "050101910101");
 }
 
+// Function codes are counted at code boundaries only: a subject pronoun and
+// a noun ("2901") hold no preposition code, so a finished phrase after them
+// is coded at once as absorbed.
+TEST_F(SecondStageTest, CodesStraddlingTwoWordsAreNoFunctionCode) {
+  SentenceBuilder(s)
+      .Source({"he", "house", "perhaps", "."})
+      .Target({"hän", "talo", "ehkä"})
+      .Codes("2901")
+      .At(5)
+      .Class(kClassPhrase);
+  EnglishFinnishRules2(s);
+  EXPECT_EQ(Utf8(s.CodeString), "290188");
+}
+
 // Repairs of readings the shipped dictionary no longer gives: the word at
 // slot 3 after one coded word, and what the stage leaves.
 struct RepairCase {
