@@ -1,13 +1,160 @@
+// The second English-to-Finnish stage: its opening rules, its rule groups in
+// order with the word-sense choices in the middle, and the last stage run
+// for every word that no rule ended.
+#include <cassert>
+
+#include "driver/state/rule.h"
 #include "en_fi/cascade/cascade.h"
+#include "en_fi/cascade/stage2_early_support.h"
 #include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/cascade/word_sense_choices.h"
 #include "en_fi/helpers/construction_helpers.h"
 
 namespace kelvor {
 
+namespace enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage2Proc;
+
+// Re-classing, "of" and numerals, -minen nouns and verbs handed to the
+// verb-phrase rules, before the rule groups.
+bool OpeningRules(State& s, Stage2Call& call) {
+  if (Rule(s, kProc, 101, [&] { return s.Headword == u"as # result of"; })) {
+    SetCur(s, u"seurauksena");
+    s.CurrentClass = kClassFinnishPostposition;
+  }
+  if (Rule(s, kProc, 102, [&] { return Tail(s, u"03") && Cur(s) == u"ala"; })) {
+    SetCur(s, u"kaupankäynti");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 103, [&] { return In(u" olen olet olemme ", Cur(s)); }))
+    s.CurrentClass = kClassAuxiliary;
+  if (Rule(s, kProc, 104, [&] { return In(u" my your our their his her its ", Cur(s)); }))
+    s.CurrentClass = kClassPossessive;
+  if (Rule(s, kProc, 105, [&] { return s.CurrentClass == kClassName; }))
+    s.CurrentClass = kClassNoun;
+  if (Rule(s, kProc, 106, [&] { return s.CurrentClass == kClassGenitiveEntry; }))
+    s.CurrentClass = kClassNoun;
+  // A verb form of its own reading goes to the verb-phrase rules and no further.
+  if (Rule(s, kProc, 107, [&] { return s.CurrentClass == kClassFormReading7; })) {
+    s.RuleFiredFlag = 0;
+    TranslateVerbPhrase(s);
+    return true;
+  }
+  if (Rule(s, kProc, 108, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.token(-2) == u"being";
+      })) {
+    s.setSlot(-2, u"is");
+    RecodeBack(s, 2, u"95");
+  }
+  if (Rule(s, kProc, 109, [&] { return Tail(s, u"29") && s.CurrentClass == kClassModifier; }))
+    return FinishWith(s, u"05");
+  // A noun after a numeral after "of" joins the numeral's slot.
+  if (Rule(s, kProc, 110, [&] {
+        return Tail(s, u"9105") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
+      })) {
+    s.PluralFlag = 1;
+    MergeWithBlank(s);
+    MarkCurrent(s, kNoMark);
+  }
+  if (Rule(s, kProc, 111, [&] {
+        return Tail(s, u"88") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"puolestaan";
+      }))
+    RecodeBack(s, 2, u"61");
+  if (Rule(s, kProc, 112, [&] { return Tail(s, u"0188") && s.CurrentClass == kClassModifier; }))
+    RecodeBack(s, 4, u"88");
+  if (Rule(s, kProc, 113, [&] {
+        return Tail(s, u"61") && s.CurrentClass == kClassPossessive && s.slot(-2) == u"yli";
+      })) {
+    s.setSlot(-2, u"from");
+    RecodeBack(s, 2, u"90");
+  }
+  // A noun after a genitive joins its slot.
+  if (Rule(s, kProc, 114, [&] {
+        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
+      })) {
+    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    MergeWithBlank(s);
+  }
+  if (Rule(s, kProc, 115,
+           [&] { return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0; }))
+    return FinishWith(s, u"03");
+  if (Rule(s, kProc, 116,
+           [&] { return Tail(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti"); })) {
+    s.VerbForm = 2;
+    s.RuleFiredFlag = 0;
+    TranslateVerbPhrase(s);
+    if (HelperEndedWord(s)) return true;
+  }
+  if (Rule(s, kProc, 117, [&] { return NumberAbove0(Cur(s)) && Tail(s, u"91"); })) {
+    MarkCurrent(s, kMarkNumeral);
+    return FinishWith(s, u"05");
+  }
+  if (Rule(s, kProc, 118,
+           [&] { return Tail(s, u"01") && Cur(s) == u"of" && s.mark(0) != kMarkGenitive; }))
+    return FinishWith(s, u"91");
+  // "ja" or "tai" after "of" and a noun goes into the noun's slot.
+  if (Rule(s, kProc, 119, [&] { return Tail(s, u"9101") && In(u" ja tai ", Cur(s)); })) {
+    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    return true;
+  }
+  // A -minen noun after punctuation reads as "doing": "tekemässä".
+  if (Rule(s, kProc, 120, [&] {
+        return EndsWith(Cur(s), u"minen") && s.TargetIndex > 2 && s.token(-1) != u" ";
+      })) {
+    const std::u16string vowel = Harmony(Cur(s));
+    SetCur(s, ReplaceAll(Cur(s), u"minen", u"m" + vowel + u"ss" + vowel));
+    return FinishWith(s, u"88");
+  }
+  if (Rule(s, kProc, 121, [&] { return s.CurrentClass == kClassVerb; })) {
+    s.RuleFiredFlag = 0;
+    TranslateVerbPhrase(s);
+    if (HelperEndedWord(s)) return true;
+  }
+  if (Rule(s, kProc, 122, [&] { return true; })) CountFunctionCodes(s, call);
+  // A plural noun after a modifier ending in "va": the modifier's plural stem.
+  if (Rule(s, kProc, 123, [&] {
+        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0;
+      })) {
+    if (EndsWith(s.slot(-2), u"va")) s.setSlot(-2, DropLast(s.slot(-2)) + u"ia");
+    if (EndsWith(s.slot(-2), u"vä")) s.setSlot(-2, DropLast(s.slot(-2)) + u"iä");
+  }
+  return false;
+}
+
+// The word-sense choices, then three repairs of the codes: a numeral after
+// "of" is a noun there, a modifier before a noun and "of" is a noun, and the
+// numeral mark that a rule wrote as a code becomes the modifier code.
+void Midpoint(State& s) {
+  DisambiguateWords(s);
+  ReplaceCodes(s, u"9105", u"9101");
+  ReplaceCodes(s, u"05019101", u"01019101");
+  ReplaceCodes(s, u"Nu", u"05");
+}
+
+}  // namespace
+
+void CountFunctionCodes(State& s, Stage2Call& call) {
+  s.FunctionCodeSeen = FunctionCodePositions(s);
+  call.FirstPrepositionSlot = static_cast<int>(FindCode(s, u"90"));
+  call.FirstAuxiliarySlot = static_cast<int>(FindCode(s, u"95"));
+}
+
+bool HelperEndedWord(const State& s) { return s.RuleFiredFlag > 0 || WordFinished(s); }
+
+}  // namespace enfi
+
 void EnglishFinnishRules2(State& s) {
   using namespace enfi;
+  assert(CodeInvariantHolds(s));
   Stage2Call call;
-  s.FunctionCodeSeen = FunctionCodePositions(s);
+  CountFunctionCodes(s, call);
+  if (OpeningRules(s, call)) return;
   if (WordFixNameAndGenitiveRules(s, call)) return;
   if (PrepositionNumeralAndAuxiliaryRules(s, call)) return;
   if (RelativeTitleAndCoordinationRules(s, call)) return;
@@ -19,6 +166,7 @@ void EnglishFinnishRules2(State& s) {
   if (PredicateAdjectiveAndDeterminerRules(s, call)) return;
   if (GenitiveMergeAndFiniteVerbRules(s, call)) return;
   if (NameSubjectAndPostpositionRules(s, call)) return;
+  Midpoint(s);
   if (LateGenitivePluralAndVerbRules(s, call)) return;
   if (ParticiplePluralAndPurposeRules(s, call)) return;
   if (CaseWordOrderAndClosingVerbRules(s, call)) return;

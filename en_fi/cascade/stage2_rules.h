@@ -1,6 +1,8 @@
 // The rule groups of the second English-to-Finnish stage, in the order in
 // which the stage runs them. Each group returns true when one of its rules
 // ended the word (the stage then returns at once, without the last stage).
+// The word-sense choices run between the groups on names and postposition
+// phrases and those on late genitive phrases.
 #pragma once
 
 #include "driver/state/state.h"
@@ -16,6 +18,8 @@ struct Stage2Call {
   int FirstPrepositionSlot = 0;
   int FirstAuxiliarySlot = 0;
 };
+
+// ----- The rule groups, in order ---------------------------------------------
 
 // Rules on word fixes, names, objects, subject pronouns and genitive phrases.
 bool WordFixNameAndGenitiveRules(State& s, Stage2Call& call);

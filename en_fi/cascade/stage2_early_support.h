@@ -1,0 +1,70 @@
+// Tests and actions that the rules of the first half of the second
+// English-to-Finnish stage share. A rule ends the word in one of two ways:
+// it finishes it with a code (appended to CodeString) or it leaves without
+// one; a rule that only adjusts the state lets the rules after it run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/state.h"
+#include "en_fi/cascade/stage2_rules.h"
+
+namespace kelvor::enfi {
+
+// FunctionCodeSeen and the first preposition and auxiliary slots, from
+// CodeString as it now stands (codes looked for at code boundaries).
+void CountFunctionCodes(State& s, Stage2Call& call);
+
+// ----- Shared tests and actions ---------------------------------------------
+
+// The leading number of a slot or token is above 0.
+inline bool NumberAbove0(std::u16string_view text) { return NumericValue(text) > 0; }
+// The article before a noun.
+inline bool ArticleWord(std::u16string_view word) { return InWordList(u" a an the ", word); }
+// The English subject pronouns, lower case.
+inline constexpr std::u16string_view kEnglishSubjectPronouns = u" i you we they he she it ";
+// The sentence ends in a question mark.
+inline bool SentenceIsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
+// The sentence is no question; a sentence with no tokens is neither.
+inline bool SentenceIsNoQuestion(const State& s) {
+  return s.SourceTokenCount >= 1 && !SentenceIsQuestion(s);
+}
+// Writes a code over the code of slot T-k (k = 2, 4 ...), as many characters
+// as the code has.
+inline void RecodeBack(State& s, int k, std::u16string_view codes) {
+  SetCodeAt(s, s.TargetIndex - k, codes);
+}
+// The mark of the current slot.
+inline void MarkCurrent(State& s, std::u16string_view mark) { SetMarkAt(s, s.TargetIndex, mark); }
+// The current word finished with its code: the stage ends for the word.
+inline bool FinishWith(State& s, std::u16string_view code) {
+  AppendCode(s, code);
+  return true;
+}
+// A slot's text split at its first blank: the first word, and the rest (a
+// blank and everything after it, or "" for one word).
+struct SplitWord {
+  std::u16string first;
+  std::u16string rest;
+};
+inline SplitWord SplitAtFirstBlank(std::u16string_view text) {
+  const long p = Find(text, u" ");
+  if (p == 0) return {std::u16string(text), u""};
+  return {Left(text, p - 1), Mid(text, p)};
+}
+// The text without its last n characters ("" when shorter).
+inline std::u16string DropLast(std::u16string_view text, long n = 1) {
+  return Len(text) > n ? Left(text, Len(text) - n) : std::u16string();
+}
+// "a" or "ä" by the vowel harmony of a Finnish word.
+inline std::u16string Harmony(std::u16string_view word) {
+  return std::u16string(1, HarmonyVowel(word));
+}
+// The helper called before handled the word: it reported so through
+// RuleFiredFlag, or it coded the word itself.
+bool HelperEndedWord(const State& s);
+
+}  // namespace kelvor::enfi

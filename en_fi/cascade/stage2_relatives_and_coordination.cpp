@@ -1,0 +1,143 @@
+// Second-stage rules on relative pronouns before their verbs, titles before
+// names, modifiers and the nouns after them merged into one slot, plural
+// nouns after a number word, capitals of names, coordination with "ja" or
+// "tai", postposition phrases and a few word choices ("with", "ohi").
+#include <string>
+
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage2_early_support.h"
+#include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage2Proc;
+
+// Titles that join the name after them.
+constexpr std::u16string_view kTitles = u" Mr Mrs Lord herra Herra Rouva ";
+
+}  // namespace
+
+bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
+  if (Rule(s, kProc, 601, [&] {
+        return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.slot(-2) == u"joka";
+      })) {
+    MergeAs(s, u"joka " + Cur(s));
+    s.CurrentClass = kClassPhrase;
+  }
+  // A singular common noun after a modifier joins the modifier's slot.
+  if (Rule(s, kProc, 602, [&] {
+        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassNoun &&
+               s.PluralFlag == 0;
+      })) {
+    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    RecodeBack(s, 0, u"01");
+    return true;
+  }
+  // Each choice tested in turn: a repeated word, a title and its name, "he",
+  // "who" after "these" or "those", "voi" after "jotka".
+  if (Rule(s, kProc, 603, [&] { return s.TargetIndex > 2; })) {
+    if (InRange([&] { return Cur(s) == s.slot(-2); })) s.setSlot(-2, u"");
+    if (InRange([&] { return In(kTitles, s.slot(-2)); })) {
+      SetCur(s, UpperFirst(Cur(s)));
+      MergeWithBlank(s);
+      s.CurrentClass = kClassNoun;
+      if (s.FunctionCodeSeen == 0) return FinishWith(s, u"01");
+    }
+    if (Cur(s) == u"he" && s.TypedWord == u"he") SetCur(s, u"hän");
+    if (InRange([&] { return In(u" these those ", s.slot(-2)) && Cur(s) == u"kuka"; }))
+      SetCur(s, u"jotka");
+    if (InRange([&] { return s.slot(-2) == u"jotka" && Cur(s) == u"voi"; })) SetCur(s, u"voivat");
+  }
+  if (Rule(s, kProc, 604,
+           [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+    if (s.slot(-2) == u"olevan") {
+      s.setSlot(-2, u"is");
+      RecodeBack(s, 2, u"95");
+    }
+    if (InRange([&] { return ArticleWord(Lower(s.token(-2))); })) s.VerbForm = 3;
+  }
+  if (Rule(s, kProc, 605, [&] { return Tail(s, u"9005") && IsNounClass(s.CurrentClass); }))
+    RecodeBack(s, 2, u"01");
+  if (Rule(s, kProc, 606, [&] { return Cur(s) == u"with"; })) {
+    SetCur(s, u"kanssa");
+    s.CurrentClass = kClassFinnishPostposition;
+  }
+  if (Rule(s, kProc, 607, [&] { return Cur(s) == u"veloittaa" && s.token(2) == u"with"; }))
+    SetCur(s, u"syyttää");
+  // A plural noun after a number word takes the partitive singular.
+  if (Rule(s, kProc, 608, [&] {
+        return s.FunctionCodeSeen == 0 && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0 && InWordList(s.NumberWords, s.token(-2)) && Len(Cur(s)) >= 2 &&
+               !Contains(u"aeiouäö", Mid(Cur(s), Len(Cur(s)) - 1, 1));
+      })) {
+    SetCur(s, NounForm(s, Cur(s), 7));
+    return FinishWith(s, u"01");
+  }
+  if (Rule(s, kProc, 609, [&] {
+        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
+      })) {
+    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    MergeWithBlank(s);
+    if (s.PluralFlag == 0) s.CurrentClass = kClassModifier;
+  }
+  // A preposition, a noun and a modifier: the modifier joins the noun.
+  if (Rule(s, kProc, 610, [&] { return Tail(s, u"900105"); })) {
+    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2));
+    s.setSlot(-2, Cur(s));
+    s.TargetIndex -= 2;
+    DropLastCode(s);
+  }
+  if (Rule(s, kProc, 611, [&] { return BeginsWithCapital(s.token(0)) && s.TargetIndex > 1; }))
+    SetCur(s, UpperFirst(Cur(s)));
+  // Two nouns joined by "ja" or "tai" end in the first noun's slot.
+  if (Rule(s, kProc, 612, [&] {
+        return Tail(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PluralFlag == 0 && In(u" ja tai ", s.slot(-2));
+      })) {
+    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    return true;
+  }
+  if (Rule(s, kProc, 613, [&] { return Tail(s, u"6101") && In(u" ja tai ", Cur(s)); })) {
+    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    return true;
+  }
+  // The noun moves before its postposition.
+  if (Rule(s, kProc, 614,
+           [&] { return Tail(s, u"6101") && s.CurrentClass > 2 && s.CurrentClass != kClassOf; })) {
+    const std::u16string kept = s.slot(-2);
+    s.setSlot(-2, s.slot(-4));
+    s.setSlot(-4, kept);
+    RecodeBack(s, 4, u"8888");
+  }
+  if (Rule(s, kProc, 615, [&] { return Cur(s) == u"ohi" && s.token(1) != u" "; }))
+    SetCur(s, u"menneisyys");
+  if (Rule(s, kProc, 616, [&] { return Tail(s, u"01") && Cur(s) == u"kärpänen"; })) {
+    SetCur(s, u"lentää");
+    s.CurrentClass = kClassVerb;
+  }
+  if (Rule(s, kProc, 617, [&] { return Tail(s, u"0191") && s.CurrentClass == kClassModifier; }))
+    s.CurrentClass = kClassNoun;
+  if (Rule(s, kProc, 618,
+           [&] { return Tail(s, u"9001") && s.CurrentClass == kClassPendingPreposition; })) {
+    RecodeBack(s, 4, u"8888");
+    return FinishWith(s, u"90");
+  }
+  if (Rule(s, kProc, 619, [&] {
+        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
+               EndsWith(s.token(-2), u"'s");
+      }))
+    return FinishWith(s, u"01");
+  if (Rule(s, kProc, 620, [&] { return Tail(s, u"90") && s.genitive(0) > 0; })) {
+    SetCur(s, NounForm(s, Cur(s), 1) + u" ");
+    return FinishWith(s, u"01");
+  }
+  if (Rule(s, kProc, 621, [&] { return Cur(s) == u"ettei ole"; })) return FinishWith(s, u"88");
+  return false;
+}
+
+}  // namespace kelvor::enfi

@@ -1,0 +1,208 @@
+// Second-stage rules on word fixes ("might", "rates", "No" before a number),
+// capitalised names of up to three words, the object after a verb and an
+// article, noun phrases with "of", subject pronouns next to their verbs, the
+// realignment of the word on the slot after the last code, and genitive
+// phrases merged into one slot coded "11".
+#include <string>
+
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage2_early_support.h"
+#include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage2Proc;
+
+// Nouns of telling and speaking: "about" or "of" after them is read as "from".
+constexpr std::u16string_view kTellingWords =
+    u" tarina kertomus stories puhe puhua valitus valittaa tarina kirjoitus kahina huhu ";
+constexpr std::u16string_view kSpeakingWords =
+    u" puhe puhua valitus valittaa tarina kirjoitus kahina huhu ";
+
+// Slots T-4 and T-2 change places.
+void SwapBack(State& s) {
+  const std::u16string kept = s.slot(-2);
+  s.setSlot(-2, s.slot(-4));
+  s.setSlot(-4, kept);
+}
+
+// The next source word, when it stands after a single blank and begins with
+// a capital, joins the name in the current slot untranslated.
+void TakeCapitalisedNextWord(State& s) {
+  if (InRange([&] { return s.token(1) == u" " && BeginsWithCapital(s.token(2)); })) {
+    SetCur(s, Cur(s) + u" " + s.token(2));
+    s.SourceIndex += 2;
+  }
+}
+
+// InflectCoordinatedNouns for a noun phrase with "of"; true when it handled
+// the word.
+bool CoordinatedNounsHandled(State& s) {
+  s.RuleFiredFlag = 0;
+  InflectCoordinatedNouns(s, s.RuleFiredFlag);
+  return HelperEndedWord(s);
+}
+
+}  // namespace
+
+bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
+  // A subject pronoun beyond an absorbed slot moves next to its verb.
+  if (Rule(s, kProc, 401, [&] { return Tail(s, u"2988") && s.CurrentClass == kClassVerb; })) {
+    const std::u16string kept = Lower(s.slot(-4));
+    s.setSlot(-4, s.slot(-2));
+    s.setSlot(-2, kept);
+    RecodeBack(s, 4, u"8829");
+  }
+  if (Rule(s, kProc, 402,
+           [&] { return Tail(s, u"01") && Cur(s) == u"voima" && s.token(0) == u"might"; })) {
+    SetCur(s, u"ehkä");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 403,
+           [&] { return Tail(s, u"29") && Cur(s) == u"voima" && s.token(0) == u"might"; })) {
+    SetCur(s, u"ehkä");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 404,
+           [&] { return Tail(s, u"98") && Cur(s) == u"kurssia" && s.TypedWord == u"rates"; })) {
+    SetCur(s, u"kurssi");
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 405,
+           [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPhrase; }))
+    return FinishWith(s, u"88");
+  if (Rule(s, kProc, 406, [&] {
+        return s.TargetIndex > 2 && s.PreviousClass == kClassModifier &&
+               EndsWith(s.slot(-2), u"stin");
+      }))
+    s.setSlot(-2, ReplaceAll(s.slot(-2), u"stin", u"sti"));
+  if (Rule(s, kProc, 407,
+           [&] { return Cur(s) == u"of" && s.TargetIndex > 2 && NumberAbove0(s.token(-2)); })) {
+    SetCur(s, u"from");
+    s.CurrentClass = kClassPendingPreposition;
+  }
+  // "will" before a verb goes; after a Finnish modal the verb stays as it is.
+  if (Rule(s, kProc, 408, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
+    if (InRange([&] { return s.token(-2) == u"will" && s.slot(-2) == u"tulla"; })) {
+      s.setSlot(-2, u"");
+      RecodeBack(s, 2, kCodeAbsorbed);
+    }
+    if (InRange([&] { return In(u" voi voisi pitäisi ", s.slot(-2)); }))
+      return FinishWith(s, u"03");
+  }
+  if (Rule(s, kProc, 409, [&] { return NumberAbove0(Cur(s)) && IsNounClass(s.CurrentClass); }))
+    s.CurrentClass = kClassModifier;
+  // A capitalised name of up to three words ends in one slot.
+  if (Rule(s, kProc, 410, [&] {
+        return s.FunctionCodeSeen == 0 && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
+               BeginsWithCapital(s.token(0));
+      })) {
+    SetCur(s, UpperFirst(Cur(s)));
+    TakeCapitalisedNextWord(s);
+    TakeCapitalisedNextWord(s);
+  }
+  // The object after a verb and an article takes the genitive form.
+  if (Rule(s, kProc, 411, [&] {
+        return Tail(s, u"03") && IsNounClass(s.CurrentClass) && ArticleWord(s.token(-2));
+      })) {
+    SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
+    return FinishWith(s, u"01");
+  }
+  if (Rule(s, kProc, 412, [&] { return Tail(s, u"019198"); }))
+    if (CoordinatedNounsHandled(s)) return true;
+  if (Rule(s, kProc, 413, [&] { return Tail(s, u"019101"); }))
+    if (CoordinatedNounsHandled(s)) return true;
+  if (Rule(s, kProc, 414, [&] { return Tail(s, u"0191"); }))
+    if (CoordinatedNounsHandled(s)) return true;
+  // A verb after a subject pronoun: any past form is the simple past.
+  if (Rule(s, kProc, 415, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
+    if (s.VerbForm > 0) s.VerbForm = 1;
+    s.RuleFiredFlag = 0;
+    TranslateVerbPhrase(s);
+    if (HelperEndedWord(s)) return true;
+  }
+  if (Rule(s, kProc, 416, [&] { return In(kTellingWords, Cur(s)) && s.token(2) == u"about"; }))
+    s.setToken(2, u"from");
+  if (Rule(s, kProc, 417, [&] { return In(kSpeakingWords, Cur(s)) && s.token(2) == u"of"; }))
+    s.setToken(2, u"from");
+  if (Rule(s, kProc, 418, [&] { return In(u" minä sinä me he hän se ", Cur(s)); }))
+    s.CurrentClass = kClassSubjectPronoun;
+  if (Rule(s, kProc, 419, [&] { return In(kEnglishSubjectPronouns, Cur(s)); }))
+    s.CurrentClass = kClassSubjectPronoun;
+  // The verb-phrase rules recognise this subject by its English text.
+  if (Rule(s, kProc, 420, [&] { return s.token(0) == u"they"; })) SetCur(s, u"they");
+  if (Rule(s, kProc, 421, [&] { return Tail(s, u"2905") && s.CurrentClass == kClassVerb; })) {
+    SwapBack(s);
+    RecodeBack(s, 4, u"0529");
+  }
+  // A modifier right after a subject pronoun takes the pronoun's slot, and
+  // the pronoun is translated again after it.
+  if (Rule(s, kProc, 422, [&] { return Tail(s, u"29"); })) {
+    s.setSlot(-2, Lower(s.slot(-2)));
+    if (s.CurrentClass == kClassModifier) {
+      s.TargetIndex -= 2;
+      SetCur(s, s.slot(2));
+      s.setToken(0, Lower(s.token(-2)));
+      s.SourceIndex -= 2;
+      RecodeBack(s, 0, u"05");
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 423, [&] { return NumberAbove0(Cur(s)); })) s.CurrentClass = kClassModifier;
+  if (Rule(s, kProc, 424, [] { return true; })) {
+    const std::u16string kept = Cur(s);
+    s.TargetIndex = static_cast<int>(Len(s.CodeString)) + 1;
+    SetCur(s, kept);
+  }
+  if (Rule(s, kProc, 425,
+           [&] { return Cur(s) == u"ei" && s.TypedWord == u"No" && NumberAbove0(s.token(2)); }))
+    SetCur(s, kMarkNumeral);
+  if (Rule(s, kProc, 426, [&] { return Cur(s) == u"of"; })) s.CurrentClass = kClassOf;
+  if (Rule(s, kProc, 427, [&] { return Cur(s) == u"ajoissa"; }))
+    s.CurrentClass = kClassFinnishPostposition;
+  if (Rule(s, kProc, 428,
+           [&] { return SentenceIsNoQuestion(s) && s.TargetIndex > 2 && s.slot(-2) == u"onko"; }))
+    s.setSlot(-2, u"on");
+  // A noun after a genitive phrase joins it.
+  if (Rule(s, kProc, 429,
+           [&] { return Tail(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0; })) {
+    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    RecodeBack(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 430,
+           [&] { return Tail(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
+    SetCur(s, NounForm(s, Cur(s), 4));
+    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    RecodeBack(s, 0, u"01");
+    return true;
+  }
+  // A noun flagged as a genitive; with a modifier before it both take the
+  // genitive in one slot coded "11".
+  if (Rule(s, kProc, 431, [&] {
+        return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+      })) {
+    SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
+    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (Tail(s, u"05")) {
+      s.setSlot(-2, NounForm(s, s.slot(-2), s.PluralFlag + 1));
+      FoldAs(s, s.slot(-2) + u" " + Cur(s));
+      RecodeBack(s, 0, u"11");
+      MarkCurrent(s, kNoMark);
+      s.PluralNounMarker = 0;
+      return true;
+    }
+    AppendCode(s, u"01");
+    MarkCurrent(s, kMarkGenitive);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi
