@@ -49,7 +49,9 @@ TEST_P(DefaultCodingTest, CodeAndMarkOfTheWord) {
   s.VerbForm = c.verb_form;
   s.IngFormFlag = c.ing;
   s.setGenitiveAt(3, c.genitive);
-  EnglishFinnishRules1(s);
+  // The last stage itself: the second stage settles many of these words
+  // before they reach the default coding.
+  EnglishFinnishRules3(s);
   EXPECT_EQ(ToUtf8(s.CodeString), c.codes_after);
   EXPECT_EQ(ToUtf8(GetMarkAt(s, 3)), c.mark);
   EXPECT_EQ(s.TargetIndex, 3);
