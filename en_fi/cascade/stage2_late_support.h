@@ -73,12 +73,13 @@ inline SplitVerb SplitAtFirstBlank(std::u16string_view text) {
 }
 
 // An -inen adjective in the partitive singular: "uinen", "ainen", "äinen"
-// and "linen" replaced by "uista", "aista", "äistä" and "lista", in this order.
+// and "linen" replaced by "uista", "aista", "äistä" and "lista", in this
+// order; "lista" takes the word's own harmony ("hyödyllistä").
 inline std::u16string InenToPartitive(std::u16string_view word) {
   std::u16string out = ReplaceAll(word, u"uinen", u"uista");
   out = ReplaceAll(out, u"ainen", u"aista");
   out = ReplaceAll(out, u"äinen", u"äistä");
-  return ReplaceAll(out, u"linen", u"lista");
+  return ReplaceAll(out, u"linen", u"list" + std::u16string(1, HarmonyVowel(word)));
 }
 
 // Slots T(a) and T(b), relative to the current word, exchange their texts.

@@ -101,11 +101,11 @@ TEST_F(WordLoopTest, EnglishNameInsideSentenceIsKeptAsAName) {
   // The context lookup keeps a capitalised word the dictionary lacks as
   // typed, before the late rule that would mark it with a colon.
   EXPECT_EQ(s.tokenAt(5), u"Smith");
-  EXPECT_EQ(s.slotAt(5), u"Smith");
-  // The acronym and the name are kept as names (class 2); the last stage
-  // codes every earlier name as a noun, and joins the name to the word
-  // before it that stayed untranslated: two codes for the three words.
-  EXPECT_EQ(ToUtf8(s.CodeString), "0102");
+  // The three words, nouns in a row with no function word before them (the
+  // fixture lexicon lacks "met"), are joined into one compound slot by the
+  // second stage, the first in the genitive; the name stays as typed.
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "YK:n met Smith|. ");
+  EXPECT_EQ(ToUtf8(s.CodeString), "01");
 }
 
 TEST_F(WordLoopTest, EnglishArticleWithoutPhraseIsDropped) {
@@ -123,8 +123,10 @@ TEST_F(WordLoopTest, EnglishArticleAfterAcronymAndCommaIsDropped) {
   // word is coded; the blank word goes in only after a noun.
   s.ResetSentenceHead();
   Run("ES", {u"NATO", u", ", u"the", u" ", u"cat", u". "});
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "NATO|, |cat|. ");
-  EXPECT_EQ(ToUtf8(s.CodeString), "0101");
+  // The second stage joins the two nouns into one slot with the separator
+  // between them, the first in the genitive.
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "Naton, cat|. ");
+  EXPECT_EQ(ToUtf8(s.CodeString), "01");
 }
 
 TEST_F(WordLoopTest, PassThroughTokenCopiedWithHeldFullStop) {

@@ -167,6 +167,8 @@ const GroupCase kCases[] = {
      "salli|mennä", "03", 3, kClassVerb, 0, 0, nullptr, false, "is|mennä", "95"},
     {"InenAdjectiveTakesThePartitive", RelativePostpositionAndObjectCaseRules, "Finnish",
      "suomalainen", "", 1, kClassModifier, 0, 0, nullptr, true, "suomalaista", "05"},
+    {"LinenAdjectiveTakesItsOwnHarmony", RelativePostpositionAndObjectCaseRules, "useful",
+     "hyödyllinen", "", 1, kClassModifier, 0, 0, nullptr, true, "hyödyllistä", "05"},
 
     // ----- Predicate adjectives and possessive determiners --------------------
     {"MyBeforeANounIsTheSuffix", PredicateAdjectiveAndDeterminerRules, "my|house", "my|talo", "98",
