@@ -119,6 +119,10 @@ void FullStopAfter5(State& s) {
   s.SourceTokens[6] = u".";
   s.SourceTokenCount = 6;
 }
+void FullStopAfter7(State& s) {
+  s.SourceTokens[8] = u".";
+  s.SourceTokenCount = 8;
+}
 void QuestionMarkAfter5(State& s) {
   s.SourceTokens[6] = u"?";
   s.SourceTokenCount = 6;
@@ -165,6 +169,9 @@ const GroupCase kCases[] = {
      kClassOther, 0, 0, PreviousWordFall, false, "se|päällä", "29"},
     {"SalliBeforeAVerbIsTheAuxiliary", RelativePostpositionAndObjectCaseRules, "allow|go",
      "salli|mennä", "03", 3, kClassVerb, 0, 0, nullptr, false, "is|mennä", "95"},
+    {"PostpositionNounOfNounBecomeOneCodedSlot", RelativePostpositionAndObjectCaseRules,
+     "after|meeting|of|board|chairman", "jälkeen|kokous|of|hallitus|johtaja", "61019101", 9,
+     kClassNoun, 0, 0, nullptr, true, "hallitus johtajan kokous jälkeen", "88"},
     {"InenAdjectiveTakesThePartitive", RelativePostpositionAndObjectCaseRules, "Finnish",
      "suomalainen", "", 1, kClassModifier, 0, 0, nullptr, true, "suomalaista", "05"},
     {"LinenAdjectiveTakesItsOwnHarmony", RelativePostpositionAndObjectCaseRules, "useful",
@@ -176,11 +183,22 @@ const GroupCase kCases[] = {
     {"ItsBeforeAFrontVowelNoun", PredicateAdjectiveAndDeterminerRules, "its|village", "its|kylä",
      "98", 3, kClassNoun, 0, 0, nullptr, true, "sen|kylänsä", "8988"},
 
+    {"NounOfDeterminerNounCollapseIntoTheHeadSlot", PredicateAdjectiveAndDeterminerRules,
+     "book|of|my|friend|house", "kirja|of|my|ystävä|talo", "01919801", 9, kClassNoun, 0, 0, nullptr,
+     true, "ystävä taloni kirja", "88"},
+
     // ----- Genitive merges and finite verbs -----------------------------------
+    {"WasAsTheFirstAuxiliaryGivesThePastPassive", GenitiveMergeAndFiniteVerbRules, "car|was|sold",
+     "auto|was|myydä", "0195", 5, kClassVerb, 0, 3, nullptr, true, "auto||myytiin", "019503"},
     {"PluralNounOpeningTheSentence", GenitiveMergeAndFiniteVerbRules, "dogs|bark", "koira", "", 1,
      kClassNoun, 1, 0, nullptr, true, "koirat", "01"},
     {"NumberAfterAPrepositionAndANounJoinsIt", GenitiveMergeAndFiniteVerbRules, "in|room|12",
      "in|huone|12", "9001", 5, kClassModifier, 0, 0, nullptr, true, "in|huone 12", "9001"},
+
+    // ----- Names, subject pronouns and postpositions ---------------------------
+    {"PostpositionPhraseBeforePunctuationClosesWithThePostposition",
+     NameSubjectAndPostpositionRules, "with|his|friend|dog", "kanssa|hänen|ystävä|koira", "612901",
+     7, kClassNoun, 0, 0, FullStopAfter7, true, "hänen ystävä koiran kanssa", "88"},
 
     // ----- After the word-sense choices ---------------------------------------
     {"ModifierAfterANumeralJoinsItInThePartitive", LateGenitivePluralAndVerbRules, "3|small",
@@ -206,6 +224,9 @@ const GroupCase kCases[] = {
     // ----- Case phrases, swaps and the closing verb rule ----------------------
     {"ToEverGivesKoskaanAndTo", CaseWordOrderAndClosingVerbRules, "nobody|to|ever|see", "kukaan|to",
      "01", 3, kClassOther, 0, 0, nullptr, false, "kukaan|koskaan|to", "0188"},
+    {"NounOfNounBeforeANonNounMovesTheGenitiveFirst", CaseWordOrderAndClosingVerbRules,
+     "book|of|teacher|is", "kirja|of|opettaja|on", "019101", 7, kClassAuxiliary, 0, 0, nullptr,
+     false, "opettajan kirja|on", "01"},
     {"PluralBeforeACasePrepositionLooksAtCodeBoundaries", CaseWordOrderAndClosingVerbRules,
      "a|b|houses|in|town", "a|b|talo", "0901", 5, kClassNoun, 1, 0, nullptr, true, "a|b|taloja",
      "090101"},
@@ -217,6 +238,81 @@ INSTANTIATE_TEST_SUITE_P(Cases, LateStageTwoTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<GroupCase>& p) {
                            return std::string(p.param.name);
                          });
+
+// Source words a rule consumes or rewrites for the driver: "will" after any
+// word and "that" after a verb are skipped, "of" after a modifier is read as
+// "from", and a modifier's source position is kept for the verb phrase.
+TEST(LateStageTwoSourceWords, ConsumedAndRewrittenWords) {
+  State& s = SharedState();
+  const GroupCase will{"",
+                       GenitiveClassAndNameMergeRules,
+                       "they|will|come",
+                       "he",
+                       "",
+                       1,
+                       kClassNoun,
+                       0,
+                       0,
+                       nullptr,
+                       false,
+                       "",
+                       ""};
+  Stage2Call call = Build(s, will);
+  GenitiveClassAndNameMergeRules(s, call);
+  EXPECT_EQ(s.SourceIndex, 3);
+
+  const GroupCase that{"",
+                       GenitiveClassAndNameMergeRules,
+                       "say|that|it",
+                       "sanoa",
+                       "",
+                       1,
+                       kClassVerb,
+                       0,
+                       0,
+                       nullptr,
+                       false,
+                       "",
+                       ""};
+  call = Build(s, that);
+  GenitiveClassAndNameMergeRules(s, call);
+  EXPECT_EQ(s.SourceIndex, 3);
+
+  const GroupCase of{"",
+                     NameSubjectAndPostpositionRules,
+                     "full|of|water",
+                     "täysi",
+                     "",
+                     1,
+                     kClassModifier,
+                     0,
+                     0,
+                     nullptr,
+                     false,
+                     "",
+                     ""};
+  call = Build(s, of);
+  NameSubjectAndPostpositionRules(s, call);
+  EXPECT_EQ(s.tokenAt(3), u"from");
+  EXPECT_EQ(s.CurrentClass, kClassPhrase);
+
+  const GroupCase modifier{"",
+                           NumeralPossessiveAndPassiveRules,
+                           "very|old|house",
+                           "hyvin|vanha",
+                           "08",
+                           3,
+                           kClassModifier,
+                           0,
+                           0,
+                           nullptr,
+                           false,
+                           "",
+                           ""};
+  call = Build(s, modifier);
+  NumeralPossessiveAndPassiveRules(s, call);
+  EXPECT_EQ(s.ModifierPosition, 3);
+}
 
 }  // namespace
 }  // namespace kelvor
