@@ -122,7 +122,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
         return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u"n ja");
       })) {
     const std::u16string built = BuildParadigm(s, kParadigmNoun, Cur(s));
-    std::u16string& ending = s.ParadigmEndings[static_cast<size_t>(5 + s.PluralFlag)];
+    std::u16string& ending = EndingForNumber(s, 5);
     ending = ending + LastChar(ending) + u"n";
     FoldAs(s, s.slot(-2) + u" " + StemWith(s, built, ending));
     return true;

@@ -44,6 +44,12 @@ inline std::u16string StemWith(const State& s, std::u16string_view built,
   return StemOf(s, built) + std::u16string(ending);
 }
 
+// The ending of paradigm slot base for a singular word, of slot base + 1 for
+// a plural one (the singular and plural stems are neighbours).
+inline std::u16string& EndingForNumber(State& s, int base) {
+  return s.ParadigmEndings[static_cast<size_t>(base + (s.PluralFlag > 0 ? 1 : 0))];
+}
+
 // The last character of text ("" for an empty text).
 inline std::u16string LastChar(std::u16string_view text) {
   return text.empty() ? std::u16string() : std::u16string(text.substr(text.size() - 1));
