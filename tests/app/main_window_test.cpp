@@ -81,7 +81,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Q(form.state().InputText), cleaned);
     // The left pane receives the translation.
     const QString translation = Pane(form, 0);
-    QVERIFY2(translation.startsWith(QStringLiteral("House (")) && translation.contains(QStringLiteral("red")),
+    QVERIFY2(translation.startsWith(QStringLiteral("House (")) &&
+                 translation.contains(QStringLiteral("red")),
              qPrintable(translation));
     QCOMPARE(form.state().SourceBoxIndex, 1);
   }
@@ -220,9 +221,9 @@ class MainWindowTest : public QObject {
       TranslateText(s);
       // The user presses keys and clicks while the run goes on.
       QTest::keyClick(window->Text1[0], Qt::Key_T, Qt::ControlModifier);  // a second run: refused
-      window->Label1_Click(8);                                             // clear the right pane: refused
-      window->Image1_Click(0);                                             // toggle the direction: refused
-      QTest::keyClick(window->Text1[0], Qt::Key_Escape);                   // the interrupt question
+      window->Label1_Click(8);                            // clear the right pane: refused
+      window->Image1_Click(0);                            // toggle the direction: refused
+      QTest::keyClick(window->Text1[0], Qt::Key_Escape);  // the interrupt question
     };
     MainWindowFixture f(engine);
     Form1& form = *f.form;
@@ -286,7 +287,8 @@ class MainWindowTest : public QObject {
 
   void aMissingDataFileIsNamedAndTheProgramRunsOn() {
     MessageRecorder messages;
-    MainWindowFixture f(EngineCalls::Real(), [](LexiconFixture& data) { data.Remove("Finnish.db"); });
+    MainWindowFixture f(EngineCalls::Real(),
+                        [](LexiconFixture& data) { data.Remove("Finnish.db"); });
     Form1& form = *f.form;
     QCOMPARE(messages.shown.size(), size_t{1});
     QVERIFY(messages.shown[0].kind == MessageKind::Warning);
@@ -297,13 +299,14 @@ class MainWindowTest : public QObject {
     form.Image1_Click(0);
     SetPanes(form, QStringLiteral("The house is red."), QString());
     form.Label1_Click(4);
-    QCOMPARE(Pane(form, 1), QStringLiteral("Talo on punainen."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("Talo on punaista."));
     QCOMPARE(messages.shown.size(), size_t{1});
   }
 
   void withoutTheResourceFileTheCaptionsComeFromTheProgram() {
     MessageRecorder messages;
-    MainWindowFixture f(EngineCalls::Real(), [](LexiconFixture& data) { data.Remove("Kelvor.mph"); });
+    MainWindowFixture f(EngineCalls::Real(),
+                        [](LexiconFixture& data) { data.Remove("Kelvor.mph"); });
     Form1& form = *f.form;
     QCOMPARE(messages.shown.size(), size_t{1});
     QVERIFY(messages.shown[0].text.contains(QStringLiteral("Kelvor.mph")));

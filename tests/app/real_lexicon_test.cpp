@@ -31,7 +31,8 @@ class RealLexiconTest : public QObject {
     window.Image2_Click();
     // The phrase with a class-9 reading is left out.
     QCOMPARE(window.Text3->toPlainText(),
-             QStringLiteral("kuusi (1) spruce,  fir, (5) six\nkuusi metsässä (1) spruce in the forest\n"));
+             QStringLiteral(
+                 "kuusi (1) spruce,  fir, (5) six\nkuusi metsässä (1) spruce in the forest\n"));
     // The synonym line of the first translation, read from the synonym
     // section of the resource file.
     QCOMPARE(Q(form.state().TargetTokens[1]), QStringLiteral("spruce"));
@@ -74,7 +75,7 @@ class RealLexiconTest : public QObject {
     QVERIFY(form.EnglishSourceChecked());
     SetPanes(form, QString(), QStringLiteral("The car is red."));
     QTest::keyClick(form.Text1[1], Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(Pane(form, 0), QStringLiteral("Auto on punainen."));
+    QCOMPARE(Pane(form, 0), QStringLiteral("Auto on punaista."));
     QCOMPARE(form.state().SourceBoxIndex, 1);
   }
 };

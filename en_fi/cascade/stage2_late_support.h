@@ -1,0 +1,105 @@
+// Tests and actions shared by the later rule groups of the second
+// English-to-Finnish stage (from the genitive-phrase rules to the closing
+// verb rule). They add to the shared ones of the last stage
+// (stage3_rules.h): a paradigm built once and read with changed endings,
+// slot swaps, and the "is the word finished?" test after a helper.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/state.h"
+#include "en_fi/cascade/stage3_rules.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor::enfi {
+
+// Appends the word's code and ends the word (for `return Finish(s, ...)`).
+inline bool Finish(State& s, std::u16string_view code) {
+  AppendCode(s, code);
+  return true;
+}
+
+// Appends the code and writes the mark of the current slot, ending the word.
+inline bool FinishMarked(State& s, std::u16string_view code, std::u16string_view mark) {
+  AppendCode(s, code);
+  SetMarkAt(s, s.TargetIndex, mark);
+  return true;
+}
+
+// Runs the paradigm generator on a copy of word and gives the word as the
+// generator left it (it may normalise it); ParadigmEndings and CutCount then
+// describe that word, so a rule can change an ending before it reads it.
+inline std::u16string BuildParadigm(State& s, int mode, std::u16string_view word) {
+  std::u16string built(word);
+  BuildFinnishParadigm(s, mode, built);
+  return built;
+}
+
+// The stem of a word the generator left (StemOf) followed by ending.
+inline std::u16string StemWith(const State& s, std::u16string_view built,
+                               std::u16string_view ending) {
+  return StemOf(s, built) + std::u16string(ending);
+}
+
+// The ending of paradigm slot base for a singular word, of slot base + 1 for
+// a plural one (the singular and plural stems are neighbours).
+inline std::u16string& EndingForNumber(State& s, int base) {
+  return s.ParadigmEndings[static_cast<size_t>(base + (s.PluralFlag > 0 ? 1 : 0))];
+}
+
+// The last character of text ("" for an empty text).
+inline std::u16string LastChar(std::u16string_view text) {
+  return text.empty() ? std::u16string() : std::u16string(text.substr(text.size() - 1));
+}
+
+// The harmony vowel of a Finnish word as a text ("a" or "ä").
+inline std::u16string Harmony(std::u16string_view word) {
+  return std::u16string(1, HarmonyVowel(word));
+}
+
+// The sentence ends in a question mark.
+inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
+
+// The current slot with its first character upper-cased.
+inline void CapitaliseCurrent(State& s) { SetCur(s, UpperFirst(Cur(s))); }
+
+// A verb slot split at its first blank: the first word, and the rest (the
+// blank and everything after it, "" for one word).
+struct SplitVerb {
+  std::u16string first;
+  std::u16string rest;
+};
+inline SplitVerb SplitAtFirstBlank(std::u16string_view text) {
+  const long blank = Find(text, u" ");
+  if (blank == 0) return {std::u16string(text), {}};
+  return {Left(text, blank - 1), Mid(text, blank)};
+}
+
+// An -inen adjective in the partitive singular: "uinen", "ainen", "äinen"
+// and "linen" replaced by "uista", "aista", "äistä" and "lista", in this
+// order; "lista" takes the word's own harmony ("hyödyllistä").
+inline std::u16string InenToPartitive(std::u16string_view word) {
+  std::u16string out = ReplaceAll(word, u"uinen", u"uista");
+  out = ReplaceAll(out, u"ainen", u"aista");
+  out = ReplaceAll(out, u"äinen", u"äistä");
+  return ReplaceAll(out, u"linen", u"list" + std::u16string(1, HarmonyVowel(word)));
+}
+
+// Slots T(a) and T(b), relative to the current word, exchange their texts.
+inline void SwapSlots(State& s, int a, int b) {
+  const std::u16string first = s.slot(a);
+  s.setSlot(a, s.slot(b));
+  s.setSlot(b, first);
+}
+
+// CodeString without its last n characters, then code: the code of the slot
+// that a merge of several slots made the current one.
+inline void CutCodesAndAppend(State& s, int n, std::u16string_view code) {
+  s.CodeString = Left(s.CodeString, Len(s.CodeString) - n);
+  AppendCode(s, code);
+}
+
+}  // namespace kelvor::enfi

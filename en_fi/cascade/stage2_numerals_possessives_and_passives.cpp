@@ -1,0 +1,172 @@
+// Second-stage rules on numerals before plural nouns, possessive suffixes,
+// genitives after determiners and genitive nouns, noun compounds, and the
+// Finnish passive or perfect after an auxiliary.
+#include <string>
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage2_late_support.h"
+#include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage2Proc;
+
+// The partitive a plural noun takes after a numeral, by the noun's ending:
+// the ending added and the letters cut first. Nouns with other endings take
+// the paradigm's own partitive.
+struct NumeralPartitive {
+  std::u16string_view ending;
+  std::u16string_view partitive;
+  int cut;
+};
+constexpr NumeralPartitive kNumeralPartitives[] = {
+    {u"a", u"a", 0},   {u"ä", u"ä", 0},   {u"o", u"a", 0},     {u"ö", u"ä", 0},
+    {u"uu", u"ta", 0}, {u"yy", u"tä", 0}, {u"uus", u"tta", 1}, {u"yys", u"ttä", 1},
+};
+
+// A Finnish subject form of "olla" before a passive participle, and the
+// partitive object pronoun it becomes.
+struct SubjectObject {
+  std::u16string_view subject;
+  std::u16string_view object;
+};
+constexpr SubjectObject kSubjectObjects[] = {
+    {u"olen", u"minua"},    {u"olet", u"sinua"},   {u"olemme", u"meitä"},
+    {u"he ovat", u"heitä"}, {u"hän on", u"häntä"}, {u"se on", u"sitä"},
+};
+
+constexpr std::u16string_view kPerfectAuxiliaries =
+    u"*olen*olet*olemme*he ovat*hän on*se on*has*have*had*";
+
+}  // namespace
+
+bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
+  if (Rule(s, kProc, 1001, [&] { return Cur(s) == u"of"; })) s.CurrentClass = kClassOf;
+  if (Rule(s, kProc, 1002, [&] { return Cur(s) == u"päästä" && s.token(2) == u"the"; }))
+    s.setToken(2, u"to");
+  // Where the last modifier stood, for the verb-phrase rules.
+  if (Rule(s, kProc, 1003, [&] { return s.CurrentClass == kClassModifier; }))
+    s.ModifierPosition = s.SourceIndex;
+  // "like" after a plural noun is the comparison, not the verb.
+  if (Rule(s, kProc, 1004, [&] {
+        return Tail(s, u"01") && Cur(s) == u"pitää" && s.token(0) == u"like" &&
+               s.mark(-2) == kMarkPlural;
+      })) {
+    SetCur(s, u"kuin");
+    s.CurrentClass = kClassPhrase;
+  }
+  // A plural noun after a numeral takes the partitive.
+  if (Rule(s, kProc, 1005, [&] {
+        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && s.PluralFlag > 0 &&
+               s.mark(-2) == kMarkNumeral;
+      })) {
+    const std::u16string word = BuildParadigm(s, kParadigmNoun, Cur(s));
+    for (const NumeralPartitive& row : kNumeralPartitives) {
+      if (EndsWith(Cur(s), row.ending)) {
+        s.ParadigmEndings[4] = std::u16string(row.partitive);
+        s.CutCount = row.cut;
+      }
+    }
+    SetCur(s, StemWith(s, word, s.ParadigmEndings[4]));
+    return FinishMarked(s, u"01", kNoMark);
+  }
+  if (Rule(s, kProc, 1006, [&] { return Tail(s, u"619805"); })) {
+    s.RuleFiredFlag = 0;
+    AttachPossessiveSuffix(s, s.RuleFiredFlag);
+    if (s.RuleFiredFlag > 0) return true;
+  }
+  if (Rule(s, kProc, 1007, [&] { return Tail(s, u"619801"); })) {
+    s.RuleFiredFlag = 0;
+    AttachPossessiveSuffix(s, s.RuleFiredFlag);
+    if (s.RuleFiredFlag > 0) return true;
+  }
+  // A modifier after a possessive determiner takes the genitive.
+  if (Rule(s, kProc, 1008, [&] { return Tail(s, u"98") && s.CurrentClass == kClassModifier; })) {
+    SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
+    return Finish(s, u"01");
+  }
+  // A noun after a genitive noun, one blank between: the two share a slot.
+  if (Rule(s, kProc, 1009, [&] {
+        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag));
+    SetMarkAt(s, s.TargetIndex, kNoMark);
+    return true;
+  }
+  // An object pronoun, "was" or "were" and a participle: the past passive.
+  if (Rule(s, kProc, 1010, [&] {
+        return Tail(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               In(u" was were oli olivat ", s.slot(-2));
+      })) {
+    BuildPastPassiveWithObject(s);
+    if (WordFinished(s)) return true;
+  }
+  // Two nouns in a row, no function word so far: one compound slot, the
+  // first noun in the genitive unless it is marked or already ends in "n".
+  if (Rule(s, kProc, 1011, [&] {
+        return Tail(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
+      })) {
+    if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
+    if (s.mark(-2) == kNoMark && !EndsWith(s.slot(-2), u"n"))
+      s.setSlot(-2, NounForm(s, s.slot(-2), 1));
+    if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
+    FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    s.RuleFiredFlag = 1;
+    return true;
+  }
+  // A singular noun after an article.
+  if (Rule(s, kProc, 1012, [&] {
+        return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && s.SourceIndex > 2 &&
+               s.PluralFlag == 0;
+      })) {
+    if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
+    if (In(u" a an the ", Lower(s.token(-2)))) return Finish(s, u"01");
+  }
+  // An auxiliary before a participle is coded as one; "was" and "were" keep
+  // the passive rule below from acting.
+  bool past_auxiliary = false;
+  if (Rule(s, kProc, 1013,
+           [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+    if (InStarList(kPerfectAuxiliaries, s.slot(-2))) SetCodeAt(s, s.TargetIndex - 2, u"95");
+    if (In(u" was were ", s.slot(-2))) past_auxiliary = true;
+  }
+  // The passive or perfect after an auxiliary; a subject form of "olla"
+  // becomes the object pronoun.
+  if (Rule(s, kProc, 1014, [&] {
+        return Tail(s, u"95") && !past_auxiliary && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+      })) {
+    for (const SubjectObject& row : kSubjectObjects) {
+      if (s.slot(-2) == row.subject) {
+        s.setSlot(-2, row.object);
+        break;
+      }
+    }
+    const SplitVerb verb = SplitAtFirstBlank(Cur(s));
+    const std::u16string built = BuildParadigm(s, kParadigmVerb, verb.first);
+    // The past passive's "iin" made the present passive.
+    const std::u16string passive =
+        HarmonyVowel(verb.first) == u'a' ? std::u16string(u"aan") : std::u16string(u"ään");
+    ReplaceAllIn(s.ParadigmEndings[6], u"iin", passive);
+    int form = 6;
+    if (In(u" has had ", s.slot(-2))) {
+      form = 4;
+      s.setSlot(-2, u"on");
+    } else if (s.slot(-2) == u"have") {
+      form = 5;
+      s.setSlot(-2, u"on");
+    } else if (In(u" is are on ovat ", s.slot(-2))) {
+      s.setSlot(-2, u"");
+    }
+    SetCur(s, StemWith(s, built, s.ParadigmEndings[static_cast<size_t>(form)]) + verb.rest);
+    SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
+    return Finish(s, u"03");
+  }
+  return false;
+}
+
+}  // namespace kelvor::enfi

@@ -1,0 +1,145 @@
+// Second-stage rules on adjectives after an auxiliary, plain code choices
+// after a verb, a preposition or a noun, number and tense read again from
+// the source word, verbs after the first auxiliary, "kun" or "voisi", and
+// possessive determiners with the suffix their noun takes.
+#include <string>
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "en_fi/cascade/stage2_late_support.h"
+#include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+
+namespace kelvor::enfi {
+
+namespace {
+
+constexpr const char* kProc = kStage2Proc;
+
+// A possessive determiner (English or Finnish) and the suffix its noun takes
+// and the genitive pronoun it becomes. Any other determiner ("his", "her")
+// gives "nsa" and "hänen".
+struct Determiner {
+  std::u16string_view words;
+  std::u16string_view suffix;
+  std::u16string_view pronoun;
+};
+constexpr Determiner kDeterminers[] = {
+    {u" my minun ", u"ni", u"minun"},     {u" your sinun ", u"si", u"sinun"},
+    {u" our meidän ", u"mme", u"meidän"}, {u" their heidän ", u"nsa", u"heidän"},
+    {u" its sen ", u"nsa", u"sen"},
+};
+
+// The source word, lower-cased, is the headword the English inflection
+// stripper found followed by ending.
+bool SourceIsStripped(const State& s, std::u16string_view ending) {
+  return !s.StrippedHeadword.empty() &&
+         Lower(s.token(0)) == s.StrippedHeadword + std::u16string(ending);
+}
+
+}  // namespace
+
+bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
+  // An adjective after an auxiliary: the partitive of an -inen adjective.
+  if (Rule(s, kProc, 1201, [&] { return Tail(s, u"95") && s.CurrentClass == kClassModifier; })) {
+    SetCur(s, InenToPartitive(Cur(s)));
+    if (s.token(2) == u"about") s.setToken(2, u"from");
+    SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
+    return Finish(s, u"05");
+  }
+  if (Rule(s, kProc, 1202, [&] { return Cur(s) == u"työskennellä" && IsQuestion(s); }))
+    SetCur(s, u"toimia");
+  if (Rule(s, kProc, 1203, [&] { return Tail(s, u"03") && s.CurrentClass == kClassModifier; }))
+    return Finish(s, u"05");
+  if (Rule(s, kProc, 1204, [&] { return Tail(s, u"90") && s.CurrentClass == kClassPossessive; }))
+    return Finish(s, u"98");
+  if (Rule(s, kProc, 1205, [&] { return Tail(s, u"01") && s.CurrentClass == kClassOf; }))
+    return Finish(s, u"91");
+  // Number and tense as the source word shows them against its headword.
+  if (Rule(s, kProc, 1206, [&] { return SourceIsStripped(s, u"") && s.PluralFlag > 0; }))
+    s.PluralFlag = 0;
+  if (Rule(s, kProc, 1207, [&] { return SourceIsStripped(s, u"s") && s.PluralFlag == 0; }))
+    s.PluralFlag = 1;
+  if (Rule(s, kProc, 1208, [&] { return SourceIsStripped(s, u"d") && s.VerbForm == 0; }))
+    s.VerbForm = 1;
+  // A participle two words after the sentence's first auxiliary: a
+  // possession phrase there becomes the perfect.
+  if (Rule(s, kProc, 1209, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.TargetIndex - 4 == call.FirstAuxiliarySlot;
+      })) {
+    s.RuleFiredFlag = 0;
+    RewriteHavePossession(s, 33, s.RuleFiredFlag);
+    if (s.RuleFiredFlag > 0) return true;
+  }
+  if (Rule(s, kProc, 1210, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               Lower(s.slot(-2)) == u"kun";
+      }))
+    s.VerbForm = 3;
+  if (Rule(s, kProc, 1211, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.slot(-2) == u"voisi";
+      })) {
+    s.setSlot(-2, u"voi");
+    return Finish(s, u"03");
+  }
+  if (Rule(s, kProc, 1212, [&] { return s.CurrentClass == kClassPossessive; })) {
+    AppendCode(s, u"98");
+    s.RuleFiredFlag = 1;
+    return true;
+  }
+  if (Rule(s, kProc, 1213, [&] { return Tail(s, u"6198"); })) {
+    s.RuleFiredFlag = 0;
+    AttachPossessiveSuffix(s, s.RuleFiredFlag);
+    if (s.RuleFiredFlag > 0) return true;
+  }
+  // A noun or modifier after a preposition and a possessive determiner.
+  if (Rule(s, kProc, 1214, [&] {
+        return Tail(s, u"909801") || Tail(s, u"909805") ||
+               (Tail(s, u"9098") && s.CurrentClass == kClassModifier) ||
+               (Tail(s, u"9098") && IsNounClass(s.CurrentClass));
+      })) {
+    InflectPossessedNoun(s, s.RuleFiredFlag);
+    if (WordFinished(s)) return true;
+  }
+  // A noun after a possessive determiner (or a determiner and one word):
+  // the noun's stem takes the determiner's suffix and the determiner becomes
+  // the Finnish genitive pronoun.
+  int distance = 99;
+  if (Tail(s, u"98") && IsNounClass(s.CurrentClass)) distance = 2;
+  if (Tail(s, u"9801") && IsNounClass(s.CurrentClass)) distance = 4;
+  if (Rule(s, kProc, 1215, [&] { return distance != 99; })) {
+    const std::u16string determiner = s.slot(-distance);
+    std::u16string suffix = u"nsa";
+    std::u16string pronoun = u"hänen";
+    for (const Determiner& row : kDeterminers) {
+      if (In(row.words, determiner)) {
+        suffix = std::u16string(row.suffix);
+        pronoun = std::u16string(row.pronoun);
+      }
+    }
+    const std::u16string built = BuildParadigm(s, kParadigmNoun, Cur(s));
+    if (s.ParadigmEndings[6] == u"löi") s.ParadigmEndings[6] = s.ParadigmEndings[5];
+    if (suffix == u"nsa" && HarmonyVowel(Cur(s)) == u'ä') suffix = u"nsä";
+    SetCur(s, StemWith(s, built, EndingForNumber(s, 5)) + suffix);
+    if (Tail(s, u"01919801")) {
+      s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-8));
+      CutCodesAndAppend(s, 8, kCodeAbsorbed);
+      s.TargetIndex -= 8;
+      return true;
+    }
+    SetCodeAt(s, s.TargetIndex - 2, kCodePostpositionPhrase);
+    s.setSlot(-distance, pronoun);
+    return Finish(s, u"88");
+  }
+  // A -lainen or -läinen adjective after a noun is a noun itself.
+  if (Rule(s, kProc, 1216, [&] {
+        return Tail(s, u"01") && s.CurrentClass == kClassModifier &&
+               In(u" lainen läinen ", Right(Cur(s), 6));
+      }))
+    s.CurrentClass = kClassNoun;
+  return false;
+}
+
+}  // namespace kelvor::enfi

@@ -1,0 +1,318 @@
+// The later rule groups of the second English-to-Finnish stage on small
+// sentence fixtures, with the shipped Finnish morphology tables: each case
+// builds the sentence so far, runs one group for the current word and looks
+// at the slots, codes and marks it leaves and whether it ended the word.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "lexicon/data_files.h"
+#include "tests/support/sentence_builder.h"
+
+namespace kelvor {
+namespace {
+
+using enfi::Stage2Call;
+using testing::CodesOf;
+using testing::LiveWords;
+
+using Group = bool (*)(State&, Stage2Call&);
+
+struct GroupCase {
+  const char* name;
+  Group group;
+  const char* source;  // source words, "|" between them, one blank after each
+  const char* target;  // output words so far and the current word, "|" between
+  const char* codes;   // CodeString before the word
+  int at;              // the current slot (source and target)
+  int word_class;
+  int plural;
+  int verb_form;
+  // Anything else the case needs (marks, separators, flags), or nullptr.
+  void (*setup)(State&);
+  bool ended;         // the group ended the word
+  const char* words;  // LiveWords afterwards
+  const char* codes_after;
+};
+
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
+
+// Places "|"-separated words at the odd slots from 1 on, a blank after each;
+// gives the slot of the last word.
+int PlaceWords(std::vector<std::u16string>& slots, const char* text) {
+  int slot = 1;
+  for (const std::u16string& word : [&] {
+         std::vector<std::u16string> words;
+         std::u16string all = U(text);
+         long start = 1;
+         for (long bar = Find(all, u"|"); bar > 0; bar = Find(all, u"|", start)) {
+           words.push_back(Mid(all, start, bar - start));
+           start = bar + 1;
+         }
+         words.push_back(Mid(all, start));
+         return words;
+       }()) {
+    slots[static_cast<size_t>(slot)] = word;
+    slots[static_cast<size_t>(slot) + 1] = u" ";
+    slot += 2;
+  }
+  return slot - 2;
+}
+
+// One state for the whole suite: the shipped morphology tables read once.
+State& SharedState() {
+  static State* s = [] {
+    auto* state = new State;
+    SetDataFolders(*state, KELVOR_PROGRAM_DIR, "");
+    state->DirectionCode = u"KELVOR_ES";
+    InitWordLists(*state);
+    return state;
+  }();
+  return *s;
+}
+
+// The sentence state of a case, the group's per-call values set as the
+// stage sets them at its start.
+Stage2Call Build(State& s, const GroupCase& c) {
+  testing::SentenceBuilder builder(s);
+  s.SourceTokenCount = PlaceWords(s.SourceTokens, c.source);
+  PlaceWords(s.TargetTokens, c.target);
+  builder.Codes(c.codes).At(c.at).Class(c.word_class);
+  s.PluralFlag = c.plural;
+  s.VerbForm = c.verb_form;
+  s.Headword.clear();
+  s.PreviousHeadword.clear();
+  s.StrippedHeadword.clear();
+  s.PreviousClass = 0;
+  s.RuleFiredFlag = 0;
+  if (c.setup) c.setup(s);
+  s.FunctionCodeSeen = FunctionCodePositions(s);
+  Stage2Call call;
+  call.FirstPrepositionSlot = static_cast<int>(FindCode(s, u"90"));
+  call.FirstAuxiliarySlot = static_cast<int>(FindCode(s, u"95"));
+  return call;
+}
+
+class LateStageTwoTest : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(LateStageTwoTest, SlotsCodesAndEnd) {
+  const GroupCase& c = GetParam();
+  State& s = SharedState();
+  Stage2Call call = Build(s, c);
+  EXPECT_EQ(c.group(s, call), c.ended);
+  EXPECT_EQ(LiveWords(s), c.words);
+  EXPECT_EQ(CodesOf(s), c.codes_after);
+  // A word the group ended carries its code (appended, or the code of the
+  // slot it joined); one it let pass is still one code short.
+  EXPECT_EQ(Len(s.CodeString), s.TargetIndex + (c.ended ? 1 : -1));
+}
+
+// The separator after source slot 5 (the word at 5 before punctuation).
+void FullStopAfter5(State& s) {
+  s.SourceTokens[6] = u".";
+  s.SourceTokenCount = 6;
+}
+void FullStopAfter7(State& s) {
+  s.SourceTokens[8] = u".";
+  s.SourceTokenCount = 8;
+}
+void QuestionMarkAfter5(State& s) {
+  s.SourceTokens[6] = u"?";
+  s.SourceTokenCount = 6;
+}
+void NumeralMarkOn1(State& s) { SetMarkAt(s, 1, kMarkNumeral); }
+void PreviousWordFall(State& s) { s.PreviousHeadword = u"fall"; }
+
+using namespace enfi;
+
+const GroupCase kCases[] = {
+    // ----- Genitive phrases, word classes and names ---------------------------
+    {"WhereInAStatementIsRelative", GenitiveClassAndNameMergeRules, "This|is|house|where|I|live|.",
+     "tämä|on|talo|missä", "019501", 7, kClassPhrase, 0, 0, nullptr, false, "tämä|on|talo|jossa",
+     "019501"},
+    {"WhereInAQuestionStays", GenitiveClassAndNameMergeRules, "You|live|where", "sinä|asut|missä",
+     "2903", 5, kClassPhrase, 0, 0, QuestionMarkAfter5, false, "sinä|asut|missä", "2903"},
+    {"NounAfterNounAndOfBeforePunctuationMovesInFront", GenitiveClassAndNameMergeRules,
+     "roof|of|house", "katto|of|talo", "0191", 5, kClassNoun, 0, 0, FullStopAfter5, true,
+     "talon katto||", "888888"},
+    {"NounAfterNounAndOfInsideTheSentenceKeepsItsSlot", GenitiveClassAndNameMergeRules,
+     "roof|of|house|is", "katto|of|talo", "0191", 5, kClassNoun, 0, 0, nullptr, true,
+     "katto|of|talon", "019101"},
+    {"CapitalisedNounAfterANounIsOneName", GenitiveClassAndNameMergeRules, "Anna|Virtanen",
+     "Anna|virtanen", "01", 3, kClassName, 0, 0, nullptr, true, "Anna Virtanen", "01"},
+
+    // ----- Numerals, possessives and passives ---------------------------------
+    {"PluralAfterNumeralLongVowel", NumeralPossessiveAndPassiveRules, "two|trees", "kaksi|puu",
+     "05", 3, kClassNoun, 1, 0, NumeralMarkOn1, true, "kaksi|puuta", "0501"},
+    {"PluralAfterNumeralUusNoun", NumeralPossessiveAndPassiveRules, "two|truths", "kaksi|totuus",
+     "05", 3, kClassNoun, 1, 0, NumeralMarkOn1, true, "kaksi|totuutta", "0501"},
+    {"PluralAfterNumeralYysNoun", NumeralPossessiveAndPassiveRules, "two|goodnesses",
+     "kaksi|hyvyys", "05", 3, kClassNoun, 1, 0, NumeralMarkOn1, true, "kaksi|hyvyyttä", "0501"},
+    {"PluralAfterNumeralBackVowel", NumeralPossessiveAndPassiveRules, "two|houses", "kaksi|talo",
+     "05", 3, kClassNoun, 1, 0, NumeralMarkOn1, true, "kaksi|taloa", "0501"},
+    {"PluralAfterNumeralFrontVowel", NumeralPossessiveAndPassiveRules, "two|villages", "kaksi|kylä",
+     "05", 3, kClassNoun, 1, 0, NumeralMarkOn1, true, "kaksi|kylää", "0501"},
+    {"SubjectFormOfOllaBecomesTheObjectOfAPassive", NumeralPossessiveAndPassiveRules, "I|am|washed",
+     "olen|pestä", "95", 3, kClassVerb, 0, 3, nullptr, true, "minua|pestään", "8803"},
+    {"HasBeforeAParticipleIsThePerfect", NumeralPossessiveAndPassiveRules, "he|has|written",
+     "has|kirjoittaa", "95", 3, kClassVerb, 0, 2, nullptr, true, "on|kirjoittanut", "8803"},
+
+    // ----- Relative pronouns, postposition phrases and object case ------------
+    {"IsAfterFallIsAPlace", RelativePostpositionAndObjectCaseRules, "it|is", "se|is", "29", 3,
+     kClassOther, 0, 0, PreviousWordFall, false, "se|päällä", "29"},
+    {"SalliBeforeAVerbIsTheAuxiliary", RelativePostpositionAndObjectCaseRules, "allow|go",
+     "salli|mennä", "03", 3, kClassVerb, 0, 0, nullptr, false, "is|mennä", "95"},
+    {"PostpositionNounOfNounBecomeOneCodedSlot", RelativePostpositionAndObjectCaseRules,
+     "after|meeting|of|board|chairman", "jälkeen|kokous|of|hallitus|johtaja", "61019101", 9,
+     kClassNoun, 0, 0, nullptr, true, "hallitus johtajan kokous jälkeen", "88"},
+    {"InenAdjectiveTakesThePartitive", RelativePostpositionAndObjectCaseRules, "Finnish",
+     "suomalainen", "", 1, kClassModifier, 0, 0, nullptr, true, "suomalaista", "05"},
+    {"LinenAdjectiveTakesItsOwnHarmony", RelativePostpositionAndObjectCaseRules, "useful",
+     "hyödyllinen", "", 1, kClassModifier, 0, 0, nullptr, true, "hyödyllistä", "05"},
+
+    // ----- Predicate adjectives and possessive determiners --------------------
+    {"MyBeforeANounIsTheSuffix", PredicateAdjectiveAndDeterminerRules, "my|house", "my|talo", "98",
+     3, kClassNoun, 0, 0, nullptr, true, "minun|taloni", "8988"},
+    {"ItsBeforeAFrontVowelNoun", PredicateAdjectiveAndDeterminerRules, "its|village", "its|kylä",
+     "98", 3, kClassNoun, 0, 0, nullptr, true, "sen|kylänsä", "8988"},
+
+    {"NounOfDeterminerNounCollapseIntoTheHeadSlot", PredicateAdjectiveAndDeterminerRules,
+     "book|of|my|friend|house", "kirja|of|my|ystävä|talo", "01919801", 9, kClassNoun, 0, 0, nullptr,
+     true, "ystävä taloni kirja", "88"},
+
+    // ----- Genitive merges and finite verbs -----------------------------------
+    {"WasAsTheFirstAuxiliaryGivesThePastPassive", GenitiveMergeAndFiniteVerbRules, "car|was|sold",
+     "auto|was|myydä", "0195", 5, kClassVerb, 0, 3, nullptr, true, "auto||myytiin", "019503"},
+    {"PluralNounOpeningTheSentence", GenitiveMergeAndFiniteVerbRules, "dogs|bark", "koira", "", 1,
+     kClassNoun, 1, 0, nullptr, true, "koirat", "01"},
+    {"NumberAfterAPrepositionAndANounJoinsIt", GenitiveMergeAndFiniteVerbRules, "in|room|12",
+     "in|huone|12", "9001", 5, kClassModifier, 0, 0, nullptr, true, "in|huone 12", "9001"},
+
+    // ----- Names, subject pronouns and postpositions ---------------------------
+    {"PostpositionPhraseBeforePunctuationClosesWithThePostposition",
+     NameSubjectAndPostpositionRules, "with|his|friend|dog", "kanssa|hänen|ystävä|koira", "612901",
+     7, kClassNoun, 0, 0, FullStopAfter7, true, "hänen ystävä koiran kanssa", "88"},
+
+    // ----- After the word-sense choices ---------------------------------------
+    {"ModifierAfterANumeralJoinsItInThePartitive", LateGenitivePluralAndVerbRules, "3|small",
+     "3|pieni", "05", 3, kClassModifier, 0, 0, nullptr, true, "3 pientä", "05"},
+    {"AmountBeforeOfGetsAnOfSlot", LateGenitivePluralAndVerbRules, "large|amount|of|water",
+     "suuri|määrä", "05", 3, kClassNoun, 0, 0, nullptr, true, "suuri|määrä|of", "050191"},
+    {"FirstOfFoundOnlyAtACodeBoundary", LateGenitivePluralAndVerbRules, "a|b|c|d", "a|b|c|d",
+     "091988", 7, kClassNoun, 0, 0, nullptr, false, "a|b|c|d", "091988"},
+    {"FirstOfEmptiedAfterAnAbsorbedWord", LateGenitivePluralAndVerbRules, "a|of|c|d", "a|of|c|d",
+     "019188", 7, kClassNoun, 0, 0, nullptr, false, "a||c|d", "018888"},
+    {"PossessionPhraseBeforeAParticipleIsThePerfect", ParticiplePluralAndPurposeRules,
+     "I|have|eaten", "minulla on|syödä", "95", 3, kClassVerb, 0, 1, nullptr, true, "olen|syönyt",
+     "8803"},
+    {"PastWithoutAuxiliaryLooksAtCodeBoundariesOnly", ParticiplePluralAndPurposeRules, "x|y|wrote",
+     "x|y|kirjoittaa", "0290", 5, kClassVerb, 0, 1, nullptr, true, "x|y|kirjoitti", "029003"},
+    {"LlinenAdjectiveAfterBeBackVowel", ParticiplePluralAndPurposeRules, "is|usual",
+     "is|tavallinen", "95", 3, kClassModifier, 0, 0, nullptr, true, "is|tavallista", "9505"},
+    {"LlinenAdjectiveAfterBeFrontVowel", ParticiplePluralAndPurposeRules, "is|useful",
+     "is|hyödyllinen", "95", 3, kClassModifier, 0, 0, nullptr, true, "is|hyödyllistä", "9505"},
+    {"ForAndAMinenNounIsPurpose", ParticiplePluralAndPurposeRules, "for|eating", "for|syöminen",
+     "90", 3, kClassNoun, 0, 0, nullptr, false, "syömiseksi", ""},
+
+    // ----- Case phrases, swaps and the closing verb rule ----------------------
+    {"ToEverGivesKoskaanAndTo", CaseWordOrderAndClosingVerbRules, "nobody|to|ever|see", "kukaan|to",
+     "01", 3, kClassOther, 0, 0, nullptr, false, "kukaan|koskaan|to", "0188"},
+    {"NounOfNounBeforeANonNounMovesTheGenitiveFirst", CaseWordOrderAndClosingVerbRules,
+     "book|of|teacher|is", "kirja|of|opettaja|on", "019101", 7, kClassAuxiliary, 0, 0, nullptr,
+     false, "opettajan kirja|on", "01"},
+    {"PluralBeforeACasePrepositionLooksAtCodeBoundaries", CaseWordOrderAndClosingVerbRules,
+     "a|b|houses|in|town", "a|b|talo", "0901", 5, kClassNoun, 1, 0, nullptr, true, "a|b|taloja",
+     "090101"},
+    {"ClosingRuleGivesAPlainVerbItsPresentStem", CaseWordOrderAndClosingVerbRules, "speak", "puhua",
+     "", 1, kClassVerb, 0, 0, nullptr, true, "puhu", "03"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LateStageTwoTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<GroupCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+// Source words a rule consumes or rewrites for the driver: "will" after any
+// word and "that" after a verb are skipped, "of" after a modifier is read as
+// "from", and a modifier's source position is kept for the verb phrase.
+TEST(LateStageTwoSourceWords, ConsumedAndRewrittenWords) {
+  State& s = SharedState();
+  const GroupCase will{"",
+                       GenitiveClassAndNameMergeRules,
+                       "they|will|come",
+                       "he",
+                       "",
+                       1,
+                       kClassNoun,
+                       0,
+                       0,
+                       nullptr,
+                       false,
+                       "",
+                       ""};
+  Stage2Call call = Build(s, will);
+  GenitiveClassAndNameMergeRules(s, call);
+  EXPECT_EQ(s.SourceIndex, 3);
+
+  const GroupCase that{"",
+                       GenitiveClassAndNameMergeRules,
+                       "say|that|it",
+                       "sanoa",
+                       "",
+                       1,
+                       kClassVerb,
+                       0,
+                       0,
+                       nullptr,
+                       false,
+                       "",
+                       ""};
+  call = Build(s, that);
+  GenitiveClassAndNameMergeRules(s, call);
+  EXPECT_EQ(s.SourceIndex, 3);
+
+  const GroupCase of{"",
+                     NameSubjectAndPostpositionRules,
+                     "full|of|water",
+                     "täysi",
+                     "",
+                     1,
+                     kClassModifier,
+                     0,
+                     0,
+                     nullptr,
+                     false,
+                     "",
+                     ""};
+  call = Build(s, of);
+  NameSubjectAndPostpositionRules(s, call);
+  EXPECT_EQ(s.tokenAt(3), u"from");
+  EXPECT_EQ(s.CurrentClass, kClassPhrase);
+
+  const GroupCase modifier{"",
+                           NumeralPossessiveAndPassiveRules,
+                           "very|old|house",
+                           "hyvin|vanha",
+                           "08",
+                           3,
+                           kClassModifier,
+                           0,
+                           0,
+                           nullptr,
+                           false,
+                           "",
+                           ""};
+  call = Build(s, modifier);
+  NumeralPossessiveAndPassiveRules(s, call);
+  EXPECT_EQ(s.ModifierPosition, 3);
+}
+
+}  // namespace
+}  // namespace kelvor
