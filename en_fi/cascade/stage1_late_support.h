@@ -20,8 +20,6 @@
 
 namespace kelvor::enfi {
 
-// The text begins with a number above 0 (blanks before it skipped).
-inline bool HoldsNumber(std::u16string_view text) { return NumericValue(text) > 0; }
 
 // Begins with a capital in the stage's sense: the first character is
 // unchanged by upper-casing, so a digit, a sign or an empty text counts too.
@@ -48,9 +46,6 @@ inline bool BackVowelVerb(const State& s) { return LastChar(EndingOf(s, 3)) == u
 std::u16string MassaForm(State& s);
 
 // Codes and marks written relative to the current slot (slot T + k).
-inline void CodeAtSlot(State& s, int k, std::u16string_view codes) {
-  SetCodeAt(s, s.TargetIndex + k, codes);
-}
 inline void MarkAtSlot(State& s, int k, std::u16string_view marks) {
   SetMarkAt(s, s.TargetIndex + k, marks);
 }

@@ -41,8 +41,6 @@ int GerundDistance(const State& s, const Stage1Call& call) {
   return distance;
 }
 
-bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
-
 }  // namespace
 
 bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {

@@ -11,6 +11,7 @@
 #include "driver/state/codes.h"
 #include "driver/state/state.h"
 #include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
 
 namespace kelvor::enfi {
 
@@ -26,11 +27,9 @@ inline bool NumberAbove0(std::u16string_view text) { return NumericValue(text) >
 inline bool ArticleWord(std::u16string_view word) { return InWordList(u" a an the ", word); }
 // The English subject pronouns, lower case.
 inline constexpr std::u16string_view kEnglishSubjectPronouns = u" i you we they he she it ";
-// The sentence ends in a question mark.
-inline bool SentenceIsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 // The sentence is no question; a sentence with no tokens is neither.
 inline bool SentenceIsNoQuestion(const State& s) {
-  return s.SourceTokenCount >= 1 && !SentenceIsQuestion(s);
+  return s.SourceTokenCount >= 1 && !IsQuestion(s);
 }
 // Writes a code over the code of slot T-k (k = 2, 4 ...), as many characters
 // as the code has.

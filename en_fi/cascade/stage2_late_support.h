@@ -60,8 +60,6 @@ inline std::u16string Harmony(std::u16string_view word) {
   return std::u16string(1, HarmonyVowel(word));
 }
 
-// The sentence ends in a question mark.
-inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 
 // The current slot with its first character upper-cased.
 inline void CapitaliseCurrent(State& s) { SetCur(s, UpperFirst(Cur(s))); }

@@ -32,6 +32,8 @@ inline bool Tail(const State& s, std::u16string_view codes) { return CodesEndWit
 inline bool In(std::u16string_view list, std::u16string_view word) {
   return InWordList(list, word);
 }
+// The sentence is a question: its last source token is "?".
+inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 // The source word ends in the possessive "'s".
 inline bool HasPossessiveS(std::u16string_view word) { return EndsWith(word, u"'s"); }
 // Begins with a capital: an empty text does not.
