@@ -63,7 +63,8 @@ bool TriedIf(State& s, Keeps&& keeps, LookUp&& look_up) {
 
 template <typename LookUp>
 bool Tried(State& s, Accept accept, LookUp&& look_up) {
-  return TriedIf(s, [accept](const State& st) { return Accepted(st, accept); }, look_up);
+  return TriedIf(
+      s, [accept](const State& st) { return Accepted(st, accept); }, look_up);
 }
 
 // The word-form analyser as a trial; what it rewrote on the way (the key) is

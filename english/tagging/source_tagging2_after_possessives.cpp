@@ -13,6 +13,11 @@ namespace {
 
 constexpr const char* kProc = kTag2Proc;
 
+constexpr std::u16string_view kQuestionWords = u" what where when why how ";
+// Subject pronouns and modal verbs before a verb.
+constexpr std::u16string_view kPronounsAndModals =
+    u" I you we they he she it can could would should must cannot ";
+
 // The past forms in -d after a code: the verb found without the "d" gets
 // the verb form of its row.
 struct PastAfterCode {
@@ -32,14 +37,12 @@ bool PossessiveRules(Tagging& t) {
   // The plural possessive of "child" is "lasten", whichever side of the "s"
   // the apostrophe stands.
   if (Rule(s, kProc, 330, [&] {
-        return (s.LookupKey == u"children's" || s.LookupKey == u"childrens'") &&
-               s.FoundFlag == 0;
+        return (s.LookupKey == u"children's" || s.LookupKey == u"childrens'") && s.FoundFlag == 0;
       })) {
     AppendWord(s, u"lasten", kClassPhrase);
     return t.Flag(2);
   }
-  if (!Rule(s, kProc, 330, [&] { return WordEnds(s, u"'s") || WordEnds(s, u"s'"); }))
-    return false;
+  if (!Rule(s, kProc, 330, [&] { return WordEnds(s, u"'s") || WordEnds(s, u"s'"); })) return false;
   s.PossessiveBeforeFlag = 1;
   if (LookUpPlain(s, Accept::kNoun, 2)) return t.Flag(2);
   if (LookUpByForm(s, Accept::kNoun)) {
@@ -54,8 +57,7 @@ bool PossessiveRules(Tagging& t) {
 
 bool AfterPossessiveRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 318,
-           [&] { return s.SourceIndex > 2 && EndsWith(s.token(-2), u"'s"); })) {
+  if (Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && EndsWith(s.token(-2), u"'s"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun, 1) || LookUpByForm(s, Accept::kNoun)) return t.Flag(2);
   }
@@ -93,9 +95,8 @@ bool AfterPossessiveRules(Tagging& t) {
     if (LookUpPlain(s, Accept::kNoun)) return true;
   }
   if (Rule(s, kProc, 323, [&] {
-        return CodesEndWith(s, u"01") && WordEnds(s, u"ing") &&
-               BeginsWithCapital(s.token(-2)) && !s.TypedWord.empty() &&
-               LowerChar(s.TypedWord[0]) == s.TypedWord[0];
+        return CodesEndWith(s, u"01") && WordEnds(s, u"ing") && BeginsWithCapital(s.token(-2)) &&
+               !s.TypedWord.empty() && LowerChar(s.TypedWord[0]) == s.TypedWord[0];
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb, 3)) {
@@ -103,9 +104,8 @@ bool AfterPossessiveRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 324, [&] {
-        return s.SourceIndex > 6 && CodesEndWith(s, u"01") && WordEnds(s, u"s");
-      })) {
+  if (Rule(s, kProc, 324,
+           [&] { return s.SourceIndex > 6 && CodesEndWith(s, u"01") && WordEnds(s, u"s"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb, 1)) {
       s.PluralFlag = 1;
@@ -113,8 +113,7 @@ bool AfterPossessiveRules(Tagging& t) {
     }
   }
   for (const PastAfterCode& row : kPastAfterCode) {
-    if (Rule(s, kProc, row.rule,
-             [&] { return CodesEndWith(s, row.codes) && WordEnds(s, u"d"); })) {
+    if (Rule(s, kProc, row.rule, [&] { return CodesEndWith(s, row.codes) && WordEnds(s, u"d"); })) {
       if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
         s.VerbForm = row.verb_form;
         return t.Flag(2);
@@ -124,7 +123,7 @@ bool AfterPossessiveRules(Tagging& t) {
   // "What will you do": "will" gives no output and the next word is taken.
   if (Rule(s, kProc, 328, [&] {
         return s.LookupKey == u"will" && s.SourceIndex > 2 &&
-               InWordList(u" what where when why how ", Lower(s.token(-2)));
+               InWordList(kQuestionWords, Lower(s.token(-2))) && !s.token(2).empty();
       })) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(s.token(0));
@@ -134,11 +133,8 @@ bool AfterPossessiveRules(Tagging& t) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(2);
   }
   if (PossessiveRules(t)) return true;
-  if (Rule(s, kProc, 331, [&] {
-        return s.SourceIndex > 2 &&
-               InWordList(u" I you we they he she it can could would should must cannot ",
-                          s.token(-2));
-      })) {
+  if (Rule(s, kProc, 331,
+           [&] { return s.SourceIndex > 2 && InWordList(kPronounsAndModals, s.token(-2)); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(2);
   }
   if (Rule(s, kProc, 332, [&] {

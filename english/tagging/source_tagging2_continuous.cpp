@@ -64,8 +64,7 @@ bool WhoAndContinuousRules(Tagging& t) {
   }
   // "is" or "was" already in the output: the verb takes its slot.
   if (Rule(s, kProc, 1105, [&] {
-        return s.TargetIndex > 1 &&
-               InWordList(u" am is are ovat was were ", Lower(s.slot(-1))) &&
+        return s.TargetIndex > 1 && InWordList(u" am is are ovat was were ", Lower(s.slot(-1))) &&
                WordEnds(s, u"ing");
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -101,9 +100,8 @@ bool WhoAndContinuousRules(Tagging& t) {
     }
     s.LookupKey = t.SavedKey;
   }
-  if (Rule(s, kProc, 1107, [&] {
-        return CodesEndWith(s, u"90") && WordEnds(s, u"ing") && s.slot(-1) == u"by";
-      })) {
+  if (Rule(s, kProc, 1107,
+           [&] { return CodesEndWith(s, u"90") && WordEnds(s, u"ing") && s.slot(-1) == u"by"; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpIngVerb(s)) {
       s.CurrentClass = kClassFinnishPostposition;

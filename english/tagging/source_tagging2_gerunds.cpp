@@ -13,6 +13,9 @@ namespace {
 
 constexpr const char* kProc = kTag2Proc;
 
+// Determiners after which the word before them is read as a verb.
+constexpr std::u16string_view kDeterminers = u" a an the some any my your our their his her its ";
+
 // The "is" of "is being", kept for the participle that follows.
 constexpr int kClassIsBeing = 37;
 
@@ -26,8 +29,8 @@ struct GerundEnding {
   bool harmony;
 };
 constexpr GerundEnding kGerundEndings[] = {
-    {u"to", u"miseen", false},  {u"at", u"misell", true},    {u"in", u"misess", true},
-    {u"on", u"misell", true},   {u"by", u"misell", true},    {u"for", u"miseksi", false},
+    {u"to", u"miseen", false},  {u"at", u"misell", true}, {u"in", u"misess", true},
+    {u"on", u"misell", true},   {u"by", u"misell", true}, {u"for", u"miseksi", false},
     {u"from", u"misest", true},
 };
 
@@ -71,9 +74,8 @@ bool GerundRules(Tagging& t) {
            [&] { return s.LookupKey == u"when" && Right(s.token(2), 3) == u"ing"; })) {
     s.LookupKey = Lower(s.token(2));
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlainIf(s, [](const State& st) {
-          return EndingInList(u" aminen äminen ", st.slot(0), 6);
-        })) {
+    if (LookUpPlainIf(
+            s, [](const State& st) { return EndingInList(u" aminen äminen ", st.slot(0), 6); })) {
       s.setSlot(0, ReplaceAll(s.slot(0), u"minen", u"en"));
       s.CurrentClass = kClassFinnishPostposition;
       t.RuleFiredFlag = 2;
@@ -82,36 +84,32 @@ bool GerundRules(Tagging& t) {
     }
     s.LookupKey = t.SavedKey;
   }
-  if (Rule(s, kProc, 602, [&] {
-        return s.token(1) == u" " &&
-               InWordList(u" a an the some any my your our their his her its ", s.token(2));
-      })) {
+  if (Rule(s, kProc, 602,
+           [&] { return s.token(1) == u" " && InWordList(kDeterminers, s.token(2)); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
   }
-  if (Rule(s, kProc, 603,
-           [&] { return s.SourceIndex > 2 && Right(s.token(-2), 2) == u"'s"; })) {
+  if (Rule(s, kProc, 603, [&] { return s.SourceIndex > 2 && Right(s.token(-2), 2) == u"'s"; })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlainIf(s, [](const State& st) {
           return st.CurrentClass < 3 || st.CurrentClass == kClassModifier;
         }))
       return t.Flag(2);
   }
-  if (Rule(s, kProc, 603,
-           [&] { return s.SourceIndex > 2 && s.slot(-1) == u"saadakseen"; })) {
+  if (Rule(s, kProc, 603, [&] { return s.SourceIndex > 2 && s.slot(-1) == u"saadakseen"; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(2);
   }
-  if (Rule(s, kProc, 604, [&] {
-        return InWordList(u" am is are ", s.LookupKey) && s.token(2) == u"being";
-      })) {
+  if (Rule(s, kProc, 604,
+           [&] { return InWordList(u" am is are ", s.LookupKey) && s.token(2) == u"being"; })) {
     AppendWord(s, u"is", kClassIsBeing);
     return t.Flag(1);
   }
   // "being" after that "is" gives no output: the participle after it is the
   // word.
-  if (Rule(s, kProc, 605,
-           [&] { return CodesEndWith(s, u"37") && s.LookupKey == u"being"; })) {
+  if (Rule(s, kProc, 605, [&] {
+        return CodesEndWith(s, u"37") && s.LookupKey == u"being" && !s.token(2).empty();
+      })) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
@@ -119,8 +117,7 @@ bool GerundRules(Tagging& t) {
   }
   if (Rule(s, kProc, 606, [&] { return CodesEndWith(s, u"0301"); })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s, Accept::kNoun) ||
-        (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1))) {
+    if (LookUpPlain(s, Accept::kNoun) || (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1))) {
       s.PluralFlag = 1;
       return t.Flag(2);
     }

@@ -69,8 +69,7 @@ bool VerbNumberRules(Tagging& t) {
       return t.Flag(1);
     }
   }
-  if (Rule(s, kProc, 1304,
-           [&] { return InWordList(u" anyone everyone ", s.token(-2)); })) {
+  if (Rule(s, kProc, 1304, [&] { return InWordList(u" anyone everyone ", s.token(-2)); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
     if (LookUpPlain(s, Accept::kVerb, 1)) {
@@ -80,14 +79,12 @@ bool VerbNumberRules(Tagging& t) {
   }
   if (Rule(s, kProc, 1305, [&] {
         return CodesEndWith(s, u"01") &&
-               ((EndsWith(s.token(-2), u"s") && Len(s.token(-2)) > 5) ||
-                s.PreviousPluralFlag > 0);
+               ((EndsWith(s.token(-2), u"s") && Len(s.token(-2)) > 5) || s.PreviousPluralFlag > 0);
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s)) return t.Flag(1);
   }
-  if (Rule(s, kProc, 1306,
-           [&] { return EndsWith(s.token(0), u"ing") && s.token(-1) != u" "; })) {
+  if (Rule(s, kProc, 1306, [&] { return EndsWith(s.token(0), u"ing") && s.token(-1) != u" "; })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s)) return t.Flag(1);
   }
@@ -143,15 +140,13 @@ bool NeighbourReadingRules(Tagging& t) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNotVerb)) return t.Flag(1);
   }
-  if (Rule(s, kProc, 1406, [&] {
-        return WordEnds(s, u"ing") && s.token(2) == u"to" && s.FoundFlag == 0;
-      })) {
+  if (Rule(s, kProc, 1406,
+           [&] { return WordEnds(s, u"ing") && s.token(2) == u"to" && s.FoundFlag == 0; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpIngVerb(s)) return t.Flag(2);
   }
   if (Rule(s, kProc, 1407, [&] {
-        return s.SourceIndex > 2 &&
-               (EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'"));
+        return s.SourceIndex > 2 && (EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'"));
       })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
@@ -164,9 +159,8 @@ bool NeighbourReadingRules(Tagging& t) {
   }
   // An -ing verb after an auxiliary; after an English "is"/"are" or
   // "was"/"were" the verb takes that slot.
-  if (Rule(s, kProc, 1409, [&] {
-        return CodesEndWith(s, u"95") && WordEnds(s, u"ing") && s.FoundFlag == 0;
-      })) {
+  if (Rule(s, kProc, 1409,
+           [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"ing") && s.FoundFlag == 0; })) {
     s.PossessiveBeforeFlag = 0;
     s.LookupKey = t.SavedKey;
     if (LookUpIngVerb(s)) {

@@ -49,9 +49,8 @@ bool VerbAfterFinnishSubject(Tagging& t) {
 // A number word before "of" and an article: "of" becomes "from".
 bool NumberWordRules(Tagging& t) {
   State& s = t.s;
-  if (!Rule(s, kProc, 1002, [&] {
-        return InWordList(s.NumberWords, s.LookupKey) || s.LookupKey == u"one";
-      }))
+  if (!Rule(s, kProc, 1002,
+            [&] { return InWordList(s.NumberWords, s.LookupKey) || s.LookupKey == u"one"; }))
     return false;
   if (InRange([&] { return s.token(2) == u"of" && InWordList(kArticles, s.token(4)); }))
     s.setToken(2, u"from");
@@ -78,8 +77,7 @@ bool ThreeWordPhrase(Tagging& t) {
 bool AfterOutputWordRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 1005, [&] { return InWordList(kArticles, s.token(-2)); })) {
-    if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpPlain(s, Accept::kModifier))
-      return t.Flag(1);
+    if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpPlain(s, Accept::kModifier)) return t.Flag(1);
   }
   if (Rule(s, kProc, 1005, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 2)) {
@@ -98,8 +96,7 @@ bool AfterOutputWordRules(Tagging& t) {
 // without being marked handled.
 bool LeaveAfterOutputWordRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1009,
-           [&] { return CodesEndWith(s, u"01") && s.genitive(-1) > 0; })) {
+  if (Rule(s, kProc, 1009, [&] { return CodesEndWith(s, u"01") && s.genitive(-1) > 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return true;
   }
   if (Rule(s, kProc, 1009, [&] { return InWordList(kArticles, s.token(-2)); })) {
@@ -116,16 +113,14 @@ bool LeaveAfterOutputWordRules(Tagging& t) {
 
 bool NameAndPhraseRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1001,
-           [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.token(0)); })) {
+  if (Rule(s, kProc, 1001, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.token(0)); })) {
     AppendWord(s, s.token(0), kClassNoun);
     return true;
   }
   if (NumberWordRules(t)) return true;
   if (ThreeWordPhrase(t)) return true;
-  if (Rule(s, kProc, 1004, [&] {
-        return s.SourceIndex > 4 && InWordList(u" do does ", s.token(-4));
-      })) {
+  if (Rule(s, kProc, 1004,
+           [&] { return s.SourceIndex > 4 && InWordList(u" do does ", s.token(-4)); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
   }
   if (s.TargetIndex > 1 && AfterOutputWordRules(t)) return true;
@@ -137,16 +132,14 @@ bool NameAndPhraseRules(Tagging& t) {
       return t.Flag(1);
     }
   }
-  if (Rule(s, kProc, 1007,
-           [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+  if (Rule(s, kProc, 1007, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
     s.LookupKey = t.SavedKey;
   }
   if (Rule(s, kProc, 1008, [&] {
-        return CodesEndWith(s, u"90") && InWordList(kArticles, s.token(2)) &&
-               s.slot(-1) == u"to";
+        return CodesEndWith(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
@@ -165,15 +158,13 @@ bool NameAndPhraseRules(Tagging& t) {
       })) {
     if (VerbAfterFinnishSubject(t)) return true;
   }
-  if (Rule(s, kProc, 1011,
-           [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on oltava olla"; })) {
+  if (Rule(s, kProc, 1011, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on oltava olla"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
       PastAsParticiple(s);
       return t.Flag(1);
     }
   }
-  if (Rule(s, kProc, 1012,
-           [&] { return CodesEndWith(s, u"03") && s.PreviousPluralFlag > 0; })) {
+  if (Rule(s, kProc, 1012, [&] { return CodesEndWith(s, u"03") && s.PreviousPluralFlag > 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.Flag(1);
   }
   // The last resorts: the first verb reading while the sentence so far has
@@ -190,8 +181,8 @@ bool NameAndPhraseRules(Tagging& t) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
   if (Rule(s, kProc, 1016, [&] {
-        return s.LookupKey == u"past" && s.TargetIndex > 1 &&
-               !InWordList(kArticles, s.token(-2)) && s.PreviousClass != kClassPossessive;
+        return s.LookupKey == u"past" && s.TargetIndex > 1 && !InWordList(kArticles, s.token(-2)) &&
+               s.PreviousClass != kClassPossessive;
       })) {
     AppendWord(s, u"ohi", kClassPhrase);
     return t.Flag(1);

@@ -69,8 +69,7 @@ bool ParticipleReadingRules(Tagging& t) {
   if (Rule(s, kProc, 901, [&] { return CodesEndWith(s, u"90"); })) {
     if (InRange([&] { return s.token(-2) != u"to"; })) {
       s.PossessiveBeforeFlag = 1;
-      if (LookUpPlain(s, Accept::kNotVerb) || LookUpByForm(s, Accept::kNotVerb))
-        return t.Flag(2);
+      if (LookUpPlain(s, Accept::kNotVerb) || LookUpByForm(s, Accept::kNotVerb)) return t.Flag(2);
     }
     s.LookupKey = t.SavedKey;
   }
@@ -110,8 +109,7 @@ bool ParticipleReadingRules(Tagging& t) {
   if (Rule(s, kProc, 910, [&] { return CodesEndWith(s, kCodeIsBeing); })) {
     if (ParticipleAfterIsBeing(t)) return true;
   }
-  if (Rule(s, kProc, 911,
-           [&] { return CodesEndWith(s, kCodeWouldBe) && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 911, [&] { return CodesEndWith(s, kCodeWouldBe) && WordEnds(s, u"ing"); })) {
     if (VerbAfterWouldBe(t)) return true;
   }
   return false;

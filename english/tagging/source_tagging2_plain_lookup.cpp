@@ -87,9 +87,8 @@ bool PluralBeforeHave(Tagging& t) {
 bool SubjectVerbAndPlainLookupRules(Tagging& t) {
   State& s = t.s;
   if (VerbAfterSubjectPronoun(t) || IrregularVerb(t)) return true;
-  if (Rule(s, kProc, 1203, [&] {
-        return WordEnds(s, u"ing") && s.TargetIndex > 1 && s.slot(-1) == u"olisi";
-      })) {
+  if (Rule(s, kProc, 1203,
+           [&] { return WordEnds(s, u"ing") && s.TargetIndex > 1 && s.slot(-1) == u"olisi"; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpIngVerb(s)) {
       VerbReplacesPrevious(s);
@@ -111,8 +110,8 @@ bool SubjectVerbAndPlainLookupRules(Tagging& t) {
   }
   // A word after a capitalised word that is no number.
   if (Rule(s, kProc, 1207, [&] {
-        return CodesEndWith(s, u"01") && s.CapitalisedWord == 0 &&
-               NumericValue(s.slot(-1)) == 0 && BeginsWithCapital(s.slot(-1));
+        return CodesEndWith(s, u"01") && s.CapitalisedWord == 0 && NumericValue(s.slot(-1)) == 0 &&
+               BeginsWithCapital(s.slot(-1));
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s)) return t.Flag(1);

@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kProc = kTag2Proc;
 
+// Articles and possessive determiners before a noun.
+constexpr std::u16string_view kDeterminers = u" a an the my your our their his her its ";
+
 // English words kept as they stand, with their class, for the later stages.
 struct KeptAuxiliary {
   int rule;
@@ -35,11 +38,7 @@ struct ContextRow {
   bool plural;
 };
 constexpr ContextRow kContextRows[] = {
-    {805,
-     [](const State& s) {
-       return s.SourceIndex > 2 &&
-              InWordList(u" a an the my your our their his her its ", s.token(-2));
-     },
+    {805, [](const State& s) { return s.SourceIndex > 2 && InWordList(kDeterminers, s.token(-2)); },
      1, 0, Accept::kNoun, false},
     {806, [](const State& s) { return CodesEndWith(s, u"9005"); }, 1, 0, Accept::kAny, false},
     {807, [](const State& s) { return EndsWith(s.LookupKey, u"'s"); }, 1, 2, Accept::kAny, false},

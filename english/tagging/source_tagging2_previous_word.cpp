@@ -38,9 +38,8 @@ constexpr PreviousWordRow kPreviousWordRows[] = {
      1, Accept::kNoun, 1},
     {705, [](const State& s) { return CodesEndWith(s, u"01") && EndsWith(s.slot(-1), u"minen"); },
      1, Accept::kNoun, 1},
-    {706,
-     [](const State& s) { return CodesEndWith(s, u"01") && Right(s.token(-2), 2) == u"'s"; }, 1,
-     Accept::kNoun, 1},
+    {706, [](const State& s) { return CodesEndWith(s, u"01") && Right(s.token(-2), 2) == u"'s"; },
+     1, Accept::kNoun, 1},
 };
 
 // The second step of a row whose plain lookup was refused.
@@ -67,9 +66,8 @@ bool PreviousWordReadingRules(Tagging& t) {
     if (LookUpPlain(s, row.accept)) return t.Flag(row.flag);
     if (SecondStep(t, row.rule)) return true;
   }
-  if (Rule(s, kProc, 707, [&] {
-        return CodesEndWith(s, u"08") && EndingInList(u" massa mässä ", s.slot(-1), 5);
-      }))
+  if (Rule(s, kProc, 707,
+           [&] { return CodesEndWith(s, u"08") && EndingInList(u" massa mässä ", s.slot(-1), 5); }))
     SetCodeAt(s, s.TargetIndex - 1, u"03");
   return false;
 }

@@ -29,7 +29,8 @@ void TemporalForm(State& s) {
   std::u16string verb = s.slot(0);
   std::u16string word = verb;
   BuildFinnishParadigm(s, kParadigmVerb, word);
-  if (Len(verb) > 1 && Contains(u"aeiouyäö", Mid(verb, Len(verb) - 1, 1))) verb = Left(verb, Len(verb) - 1);
+  if (Len(verb) > 1 && Contains(u"aeiouyäö", Mid(verb, Len(verb) - 1, 1)))
+    verb = Left(verb, Len(verb) - 1);
   const std::u16string& participle = s.ParadigmEndings[3];
   const bool front = !participle.empty() && !EndsWith(participle, u"u");
   s.setSlot(0, verb + (front ? u"essä" : u"essa"));
@@ -67,8 +68,7 @@ bool ProgressiveAndWhenRules(Tagging& t) {
     if (LookUpPlain(s, Accept::kModifier)) return t.Flag(2);
   }
   if (Rule(s, kProc, 436, [&] {
-        return CodesEndWith(s, u"90") && InWordList(kArticles, s.token(2)) &&
-               s.slot(-1) == u"to";
+        return CodesEndWith(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
@@ -77,9 +77,8 @@ bool ProgressiveAndWhenRules(Tagging& t) {
     AppendWord(s, u"osa", kClassNoun);
     return t.Flag(2);
   }
-  if (Rule(s, kProc, 438, [&] {
-        return s.SourceIndex > 2 && InWordList(kArticles, Lower(s.token(-2)));
-      })) {
+  if (Rule(s, kProc, 438,
+           [&] { return s.SourceIndex > 2 && InWordList(kArticles, Lower(s.token(-2))); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNotVerb)) return t.Flag(2);
   }
@@ -108,9 +107,8 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       return t.Flag(2);
     }
   }
-  if (Rule(s, kProc, 442, [&] {
-        return s.SourceIndex > 2 && InWordList(kArticles, s.token(-2));
-      })) {
+  if (Rule(s, kProc, 442,
+           [&] { return s.SourceIndex > 2 && InWordList(kArticles, s.token(-2)); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNotVerb)) return true;
   }
@@ -128,14 +126,13 @@ bool ProgressiveAndWhenRules(Tagging& t) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
   }
-  if (Rule(s, kProc, 445,
-           [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+  if (Rule(s, kProc, 445, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
   }
   const int when_slot = WhenWordSlot(s);
   if (Rule(s, kProc, 446, [&] {
-        return when_slot > 0 && GetCodeAt(s, when_slot + 2) + GetCodeAt(s, when_slot + 4) ==
-                                    u"0195" &&
+        return when_slot > 0 &&
+               GetCodeAt(s, when_slot + 2) + GetCodeAt(s, when_slot + 4) == u"0195" &&
                WordEnds(s, u"ing");
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -148,9 +145,8 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       return t.Flag(2);
     }
   }
-  if (Rule(s, kProc, 447, [&] {
-        return s.SourceIndex > 4 && InWordList(u" has have had ", s.token(-4));
-      })) {
+  if (Rule(s, kProc, 447,
+           [&] { return s.SourceIndex > 4 && InWordList(u" has have had ", s.token(-4)); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(2);
   }

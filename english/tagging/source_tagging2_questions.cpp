@@ -13,6 +13,13 @@ namespace {
 
 constexpr const char* kProc = kTag2Proc;
 
+// The auxiliaries that open a question, as typed.
+constexpr std::u16string_view kQuestionAuxiliaries = u" Do Does Did Will ";
+// The words that, opening a sentence, are looked up as they stand.
+constexpr std::u16string_view kQuestionWordsAndModals =
+    u" what where when why how can could would should ";
+constexpr std::u16string_view kModals = u" could would should ";
+
 // The class "would" takes as "olisi".
 constexpr int kClassWould = 34;
 
@@ -47,8 +54,7 @@ constexpr KeptWord kKeptWords[] = {
 bool QuestionOpeningRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 548, [&] {
-        return s.SourceIndex == 1 && InWordList(u" Do Does Did Will ", s.token(0)) &&
-               IsQuestion(s);
+        return s.SourceIndex == 1 && InWordList(kQuestionAuxiliaries, s.token(0)) && IsQuestion(s);
       })) {
     s.FoundFlag = 1;
     s.TargetIndex = 1;
@@ -57,8 +63,7 @@ bool QuestionOpeningRules(Tagging& t) {
     return t.Flag(2);
   }
   if (Rule(s, kProc, 549, [&] {
-        return s.SourceIndex == 1 &&
-               InWordList(u" what where when why how can could would should ", s.LookupKey);
+        return s.SourceIndex == 1 && InWordList(kQuestionWordsAndModals, s.LookupKey);
       })) {
     if (LookUpPlain(s)) return t.Flag(1);
   }
@@ -71,7 +76,7 @@ bool ModalAndPronounRules(Tagging& t) {
     AppendWord(s, u"olisi", kClassWould);
     return t.Flag(2);
   }
-  if (Rule(s, kProc, 551, [&] { return InWordList(u" could would should ", s.LookupKey); })) {
+  if (Rule(s, kProc, 551, [&] { return InWordList(kModals, s.LookupKey); })) {
     if (LookUpPlain(s)) return t.Flag(2);
   }
   for (const KeptWord& kept : kKeptWords) {
@@ -97,8 +102,7 @@ bool ModalAndPronounRules(Tagging& t) {
     s.PluralFlag = 1;
     return t.Flag(2);
   }
-  if (Rule(s, kProc, 558,
-           [&] { return s.token(0) == u"inflicted" && s.token(2) == u"on"; }))
+  if (Rule(s, kProc, 558, [&] { return s.token(0) == u"inflicted" && s.token(2) == u"on"; }))
     s.setToken(2, u"to");
   // From here on the rules read the word as typed, whatever the rules before
   // made of the key, and start with the flag cleared.

@@ -61,8 +61,7 @@ bool WordEndingRules(Tagging& t) {
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kNoun)) return t.Flag(2);
   }
-  if (Rule(s, kProc, 206,
-           [&] { return CodesEndWith(s, u"01") && s.PreviousPluralFlag == 0; })) {
+  if (Rule(s, kProc, 206, [&] { return CodesEndWith(s, u"01") && s.PreviousPluralFlag == 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.Flag(2);
   }
   if (Rule(s, kProc, 207, [&] {
@@ -102,12 +101,10 @@ bool WordEndingRules(Tagging& t) {
       return t.Flag(2);
     }
   }
-  if (Rule(s, kProc, 211,
-           [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
+  if (Rule(s, kProc, 211, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.Flag(2);
   }
-  if (Rule(s, kProc, 212,
-           [&] { return CodesEndWith(s, u"030190") && s.slot(-1) == u"to"; })) {
+  if (Rule(s, kProc, 212, [&] { return CodesEndWith(s, u"030190") && s.slot(-1) == u"to"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(2);
   }
   if (Rule(s, kProc, 213, [&] { return CodesEndWith(s, u"0191"); })) {
@@ -137,9 +134,8 @@ bool WordEndingRules(Tagging& t) {
     }
   }
   s.CurrentClass = 0;
-  if (Rule(s, kProc, 217, [&] {
-        return s.SourceIndex > 2 && InWordList(u" that a an the ", s.token(-2));
-      })) {
+  if (Rule(s, kProc, 217,
+           [&] { return s.SourceIndex > 2 && InWordList(u" that a an the ", s.token(-2)); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun) || LookUpByForm(s, Accept::kNoun)) return t.Flag(2);
   }

@@ -98,14 +98,15 @@ TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
 
 TEST_F(WordLoopTest, EnglishNameInsideSentenceIsKeptAsAName) {
   Run("ES", {u"UN", u" ", u"met", u" ", u"Smith", u". "});
-  // The context lookup keeps a capitalised word the dictionary lacks as
-  // typed, before the late rule that would mark it with a colon.
+  // The second source analysis keeps a capitalised word the dictionary
+  // lacks as typed, with the class of a noun, before the late rule that
+  // would mark it with a colon.
   EXPECT_EQ(s.tokenAt(5), u"Smith");
   EXPECT_EQ(s.slotAt(5), u"Smith");
-  // The acronym and the name are kept as names (class 2); the last stage
-  // codes every earlier name as a noun, and joins the name to the word
-  // before it that stayed untranslated: two codes for the three words.
-  EXPECT_EQ(ToUtf8(s.CodeString), "0102");
+  // The last stage codes every earlier name as a noun, and joins the name
+  // to the word before it that stayed untranslated: two codes for the three
+  // words.
+  EXPECT_EQ(ToUtf8(s.CodeString), "0101");
 }
 
 TEST_F(WordLoopTest, EnglishArticleWithoutPhraseIsDropped) {

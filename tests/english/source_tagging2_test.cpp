@@ -44,11 +44,13 @@ class SourceTagging2Test : public ::testing::Test {
     fx.AddEnglish(u"doing", {{u"tekeminen", 1}});
     fx.AddEnglish(u"walk", {{u"kävellä", 3}, {u"kävely", 1}});
     fx.AddEnglish(u"toy", {{u"lelu", 1}});
+    fx.AddEnglish(u"go", {{u"mennä", 3}});
     fx.Write();
     s.DirectionCode = u"KELVOR_ES";
     fx.Load(s);
     fx.StartRun(s);
     UseShippedParadigms();
+    s.IrregularVerbList = u"*go#went,gone%";
   }
 
   // The verb forms the rules build come from the shipped paradigm tables.
@@ -94,6 +96,8 @@ class SourceTagging2Test : public ::testing::Test {
         continue;
       }
       ASSERT_GT(s.FoundFlag, 0);
+      // One slot for the word: a reading refused on the way left nothing.
+      EXPECT_EQ(s.TargetIndex, before + 1);
       EXPECT_EQ(ToUtf8(s.slot(0)), c.slot);
       EXPECT_EQ(s.CurrentClass, c.word_class);
       EXPECT_EQ(s.RuleFiredFlag, c.flag);
@@ -115,8 +119,14 @@ TEST_F(SourceTagging2Test, FixedWords) {
       {"has", {u"he", u"has", u"toys"}, 2, {u"hän"}, u"29", "has", 95, 2},
       {"who", {u"he", u"asked", u"who"}, 3, {u"hän", u"kysyi"}, u"2903", "kuka", 8, 1},
       {"part from", {u"part", u"from", u"toys"}, 1, {}, u"", "osa", 1, 2},
-      {"stop after and", {u"sing", u"and", u"stop"}, 3, {u"laulaa", u"ja"}, u"0309", "pysähtyä",
-       3, 1},
+      {"stop after and",
+       {u"sing", u"and", u"stop"},
+       3,
+       {u"laulaa", u"ja"},
+       u"0309",
+       "pysähtyä",
+       3,
+       1},
       {"MPs", {u"the", u"MPs", u"sing"}, 2, {u"the"}, u"09", "kansanedustaja", 1, 2},
   });
 }
@@ -140,13 +150,68 @@ TEST_F(SourceTagging2Test, IngVerbsByTheWordBefore) {
   Check({
       // Not in the dictionary as it stands: the verb is found without "ing"
       // and made the verbal noun.
-      {"by + singing", {u"learn", u"by", u"singing"}, 3, {u"oppia", u"by"}, u"0390",
-       "laulaminen", 61, 0},
-      {"when + writing", {u"smile", u"when", u"writing"}, 2, {u"hymyillä"}, u"03", "kirjoittaen",
-       61, 2},
-      {"is walking", {u"he", u"is", u"walking"}, 3, {u"hän", u"is"}, u"2995", "kävellä", 3, 1,
-       "", u"88"},
+      {"by + singing",
+       {u"learn", u"by", u"singing"},
+       3,
+       {u"oppia", u"by"},
+       u"0390",
+       "laulaminen",
+       61,
+       0},
+      {"when + writing",
+       {u"smile", u"when", u"writing"},
+       2,
+       {u"hymyillä"},
+       u"03",
+       "kirjoittaen",
+       61,
+       2},
+      {"is walking",
+       {u"he", u"is", u"walking"},
+       3,
+       {u"hän", u"is"},
+       u"2995",
+       "kävellä",
+       3,
+       1,
+       "",
+       u"88"},
   });
+}
+
+TEST_F(SourceTagging2Test, ReadingChosenByThePreviousWord) {
+  Check({
+      // The verb reading comes first in the entry; after a modifier it is
+      // refused until the noun reading is asked for.
+      {"noun after a modifier", {u"quick", u"walk"}, 2, {u"nopea"}, u"05", "kävely", 1, 1},
+      // After an auxiliary and a noun only the verb reading is kept.
+      {"verb after a noun and an auxiliary",
+       {u"dogs", u"do", u"walk"},
+       3,
+       {u"koira", u"do"},
+       u"0195",
+       "kävellä",
+       3,
+       1},
+      {"verb after a modal",
+       {u"dogs", u"can", u"walk"},
+       3,
+       {u"koira", u"can"},
+       u"0195",
+       "kävellä",
+       3,
+       2},
+  });
+}
+
+TEST_F(SourceTagging2Test, PastFormAfterAFinnishSubjectIsReadByItsBaseForm) {
+  Case c{"went", {u"they", u"went", u"home"}, 2, {u"he"}, u"29", "", 0, 0};
+  Prepare(c);
+  TagEnglishSourceWord2(s, s.RuleFiredFlag);
+  ASSERT_GT(s.FoundFlag, 0);
+  EXPECT_EQ(ToUtf8(s.slot(0)), "mennä");
+  EXPECT_EQ(s.CurrentClass, 3);
+  EXPECT_EQ(s.VerbForm, 1);
 }
 
 TEST_F(SourceTagging2Test, FailedLookAheadPutsTheKeyBack) {
