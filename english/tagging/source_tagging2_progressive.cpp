@@ -52,13 +52,14 @@ bool ProgressiveAndWhenRules(Tagging& t) {
                InWordList(u" am is are was were ", s.token(-2));
       })) {
     s.PossessiveBeforeFlag = 0;
-    const bool found = LookUpIngVerb(s);
-    if (found && InWordList(u" am is are ", s.token(-2))) {
-      s.PluralFlag = 1;
-    } else {
-      s.VerbForm = 1;
-    }
-    if (found) {
+    // The form of "be" gives the verb its number or its past tense; a word
+    // not found as a verb keeps its own.
+    if (LookUpIngVerb(s)) {
+      if (InWordList(u" am is are ", s.token(-2))) {
+        s.PluralFlag = 1;
+      } else {
+        s.VerbForm = 1;
+      }
       AbsorbPrevious(s);
       return t.Flag(1);
     }

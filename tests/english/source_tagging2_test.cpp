@@ -225,5 +225,16 @@ TEST_F(SourceTagging2Test, FailedLookAheadPutsTheKeyBack) {
   EXPECT_EQ(s.SourceIndex, 3);
 }
 
+TEST_F(SourceTagging2Test, UnknownIngWordAfterWasIsLeftAsItCame) {
+  // No verb is found for the -ing word: the past tense of "was" is not
+  // given to a word that stays unfound.
+  Case c{"was zorking", {u"he", u"was", u"zorking"}, 3, {u"hän", u"was"}, u"2995", "", 0, 0};
+  Prepare(c);
+  TagEnglishSourceWord2(s, s.RuleFiredFlag);
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.VerbForm, 0);
+  EXPECT_EQ(ToUtf8(s.slot(-1)), "was");
+}
+
 }  // namespace
 }  // namespace kelvor::testing
