@@ -70,9 +70,9 @@ bool WhoAndContinuousRules(Tagging& t) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpIngVerb(s)) {
       const bool present = InRange([&] { return InWordList(u" is am are ovat ", s.token(-2)); });
-      s.setSlot(-2, s.slot(0));
-      s.TargetIndex -= 2;
-      SetCodeAt(s, s.TargetIndex, u"03");
+      // The verb takes the slot of "be", whose code goes: the verb is coded
+      // as a verb when its word is finished.
+      VerbReplacesPrevious(s);
       SetMarkAt(s, s.TargetIndex, present ? kMarkPlural : kMarkPastContinuous);
       t.RuleFiredFlag = 2;
       s.FoundFlag = kFoundContinuous;
