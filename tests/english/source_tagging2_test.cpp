@@ -66,8 +66,9 @@ class SourceTagging2Test : public ::testing::Test {
     s.VerbSuffixTables = shipped.VerbSuffixTables;
   }
 
+ public:
   // The sentence with the output words before the current one in slots 1,
-  // 3, ... and their codes; the sentence so far holds a preposition code.
+  // 3, ... and their codes; FunctionCodeSeen as the codes give it.
   void Prepare(const Case& c) {
     s.ResetSentenceHead();
     s.ResetWordStart();
@@ -234,6 +235,27 @@ TEST_F(SourceTagging2Test, UnknownIngWordAfterWasIsLeftAsItCame) {
   EXPECT_EQ(s.FoundFlag, 0);
   EXPECT_EQ(s.VerbForm, 0);
   EXPECT_EQ(ToUtf8(s.slot(-1)), "was");
+}
+
+// Whether the rule fired while the word was analysed.
+bool Fired(SourceTagging2Test& test, State& s, const Case& c, int rule) {
+  bool fired = false;
+  s.RuleTrace = [&](const RuleFiring& f) {
+    if (std::string(f.procedure) == "TagEnglishSourceWord2" && f.rule == rule) fired = true;
+  };
+  test.Prepare(c);
+  TagEnglishSourceWord2(s, s.RuleFiredFlag);
+  s.RuleTrace = nullptr;
+  return fired;
+}
+
+TEST_F(SourceTagging2Test, ArticleTwoWordsBackIsAWholeWord) {
+  // An -s word two words after an article is tried as a verb; a word that
+  // merely ends like an article ("he", the end of "the") is no article.
+  const Case after_article{"the", {u"The", u"big", u"toys"}, 3, {u"iso"}, u"01", "", 0, 0};
+  const Case after_he{"he", {u"he", u"big", u"toys"}, 3, {u"iso"}, u"01", "", 0, 0};
+  EXPECT_TRUE(Fired(*this, s, after_article, 205));
+  EXPECT_FALSE(Fired(*this, s, after_he, 205));
 }
 
 }  // namespace
