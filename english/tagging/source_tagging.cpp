@@ -5,6 +5,7 @@
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
 #include "driver/state/trial.h"
+#include "english/analyse_english_word_form.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging_rules.h"
 #include "lexicon/lookup.h"
@@ -44,19 +45,35 @@ bool Accepted(const State& s, Accept accept) {
 
 // Runs one lookup as a trial: kept when accepted, otherwise undone along with
 // what the lookup changed beyond the trial's own state.
-template <typename LookUp>
-bool Tried(State& s, Accept accept, LookUp&& look_up) {
+template <typename Keeps, typename LookUp>
+bool TriedIf(State& s, Keeps&& keeps, LookUp&& look_up) {
   Trial trial(s);
   const std::u16string key = s.LookupKey;
   const int ing_form = s.IngFormFlag;
   s.FoundFlag = 0;
   look_up();
-  if (Accepted(s, accept)) return true;
+  if (s.FoundFlag > 0 && keeps(s)) return true;
   if (s.FoundFlag > 0) {
     trial.Undo();
     s.LookupKey = key;
     s.IngFormFlag = ing_form;
   }
+  return false;
+}
+
+template <typename LookUp>
+bool Tried(State& s, Accept accept, LookUp&& look_up) {
+  return TriedIf(
+      s, [accept](const State& st) { return Accepted(st, accept); }, look_up);
+}
+
+// The word-form analyser as a trial; what it rewrote on the way (the key) is
+// put back whenever its result is not kept.
+template <typename Keeps>
+bool AnalysedIf(State& s, Keeps&& keeps) {
+  const std::u16string key = s.LookupKey;
+  if (TriedIf(s, keeps, [&] { AnalyseEnglishWordForm(s); })) return true;
+  s.LookupKey = key;
   return false;
 }
 
@@ -73,6 +90,16 @@ bool LookUpAs(State& s, std::u16string_view wanted, Accept accept, int cut,
 bool LookUpPlain(State& s, Accept accept, int cut, std::u16string_view ending) {
   return Tried(s, accept, [&] { LookUpWord(s, cut, std::u16string(ending)); });
 }
+
+bool LookUpPlainIf(State& s, Keep keep, int cut, std::u16string_view ending) {
+  return TriedIf(s, keep, [&] { LookUpWord(s, cut, std::u16string(ending)); });
+}
+
+bool LookUpByForm(State& s, Accept accept) {
+  return AnalysedIf(s, [accept](const State& st) { return Accepted(st, accept); });
+}
+
+bool LookUpByFormIf(State& s, Keep keep) { return AnalysedIf(s, keep); }
 
 void AppendWord(State& s, std::u16string_view text, int cls) {
   s.FoundFlag = 1;

@@ -74,6 +74,15 @@ bool LookUpAs(State& s, std::u16string_view wanted, Accept accept = Accept::kAny
 // followed by `ending`.
 bool LookUpPlain(State& s, Accept accept = Accept::kAny, int cut = 0,
                  std::u16string_view ending = u"");
+// A rule's own test of a result it may keep (run only when something was
+// found).
+using Keep = bool (*)(const State&);
+// The plain lookup kept only when `keep` holds.
+bool LookUpPlainIf(State& s, Keep keep, int cut = 0, std::u16string_view ending = u"");
+// The word-form analyser's result kept only when accepted; a result it
+// refuses, or none, leaves no trace (LookupKey included).
+bool LookUpByForm(State& s, Accept accept = Accept::kAny);
+bool LookUpByFormIf(State& s, Keep keep);
 // Appends `text` as the word's slot with class `cls`; the word is found.
 void AppendWord(State& s, std::u16string_view text, int cls);
 // The previous word's translation, tested before the word has a slot.

@@ -67,7 +67,7 @@ const Case kPossessives[] = {
      {"ES", "The| |man| |will| |go|. ", 5, "mies| ", "01"},
      {"mennä", 3, 7}},
     {"DoNotIsOneSlot", {"ES", "they| |do| |not| |go", 3, "he| ", "29"}, {"eivät", -1, 5}},
-    {"UnknownAcronym", {"ES", "saw| |XQZ|. ", 3, "nähdä| ", "03"}, {"XQZ", 2}},
+    {"UnknownAcronym", {"ES", "saw| |XQZ|. ", 3, "nähdä| ", "03"}, {"XQZ", 1}},
     {"FighterPlanes", {"SE", "F-16-hävittäjiä| |ostettiin", 1, "", ""}, {"F16 fighter planes", 8}},
     {"MenIsPluralMies", {"ES", "the| |men| |came", 3, "", ""}, {"mies", 1}},
     {"PsStays", {"ES", "PS| |won", 1, "", ""}, {"PS", 2}},
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Names, LateRunTable, ::testing::ValuesIn(kNames), CaseN
 const Case kEnglishContext[] = {
     {"LotsOf", {"ES", "saw| |lots| |of| |people", 3, "nähdä| ", "03"}, {"rutkasti", -1, 5}},
     {"PluralAfterNumber", {"ES", "has| |3| |books|. ", 5, "on| |3| ", "9505"}, {"kirja", 1}},
-    {"UnknownCapitalisedPair", {"ES", "in| |Zork| |Yorb", 3, "in| ", "90"}, {"Zork", 2}},
+    {"UnknownCapitalisedPair", {"ES", "in| |Zork| |Yorb", 3, "in| ", "90"}, {"Zork", 1}},
 };
 INSTANTIATE_TEST_SUITE_P(EnglishContext, LateRunTable, ::testing::ValuesIn(kEnglishContext),
                          CaseName);

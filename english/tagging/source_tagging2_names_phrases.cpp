@@ -1,0 +1,193 @@
+// Names, number words and phrases, and the last general readings: a
+// capitalised word inside the sentence is a name; "one of the boys" takes
+// "from" (the Finnish elative); three-word dictionary phrases with "#" for
+// an article in the middle; readings after "do", articles, verbs, genitives,
+// "kuka", Finnish pronouns and forms of "olla"; "stop" after "and", "past"
+// as "ohi"; and the first verb or noun reading as the last resort.
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/lookup/lookup_helpers.h"
+#include "english/tagging/source_tagging2_rules.h"
+
+namespace kelvor::entag {
+
+namespace {
+
+constexpr const char* kProc = kTag2Proc;
+
+// The class of an -ing noun after a preposition and a plural noun.
+constexpr int kClassIngAfterPlural = 44;
+
+// Finnish subject pronouns, negation verbs and forms of "olla" after which
+// the English word is a verb.
+constexpr std::u16string_view kFinnishSubjectWords =
+    u" minä sinä me he hän se en et ette emme olen olet olemme ";
+
+// A past form found after a Finnish subject is read as the participle.
+void PastAsParticiple(State& s) {
+  if (s.VerbForm == 1) s.VerbForm = 2;
+}
+
+// The verb after a Finnish subject word: as it stands, or an irregular
+// participle through its base form ("olen written" -> "write").
+bool VerbAfterFinnishSubject(Tagging& t) {
+  State& s = t.s;
+  if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
+    PastAsParticiple(s);
+    return t.Flag(1);
+  }
+  const int verb_form = s.VerbForm;
+  const int kind = s.IrregularFormKind;
+  LemmatiseIrregularVerb(s, t.IrregularVerbForm);
+  if (t.IrregularVerbForm > 0 && LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
+  s.LookupKey = t.SavedKey;
+  s.VerbForm = verb_form;
+  s.IrregularFormKind = kind;
+  return false;
+}
+
+// A number word before "of" and an article: "of" becomes "from".
+bool NumberWordRules(Tagging& t) {
+  State& s = t.s;
+  if (!Rule(s, kProc, 1002,
+            [&] { return InWordList(s.NumberWords, s.LookupKey) || s.LookupKey == u"one"; }))
+    return false;
+  if (InRange([&] { return s.token(2) == u"of" && InWordList(kArticles, s.token(4)); }))
+    s.setToken(2, u"from");
+  return InRange([&] { return s.token(2) == u"from"; }) && LookUpPlain(s);
+}
+
+// The word and the next two as one dictionary phrase, an article in the
+// middle written "#" ("take # bus").
+bool ThreeWordPhrase(Tagging& t) {
+  State& s = t.s;
+  if (!Rule(s, kProc, 1003, [&] { return s.token(3) == u" " && !s.token(4).empty(); }))
+    return false;
+  const std::u16string middle = InWordList(kArticles, s.token(2)) ? u"#" : s.token(2);
+  s.LookupKey = t.SavedKey + u" " + middle + u" " + Lower(s.token(4));
+  if (LookUpPlain(s)) {
+    s.SourceIndex += 4;
+    return t.Flag(1);
+  }
+  s.LookupKey = t.SavedKey;
+  return false;
+}
+
+// The readings that need a word before this one in the output.
+bool AfterOutputWordRules(Tagging& t) {
+  State& s = t.s;
+  if (Rule(s, kProc, 1005, [&] { return InWordList(kArticles, s.token(-2)); })) {
+    if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpPlain(s, Accept::kModifier)) return t.Flag(1);
+  }
+  if (Rule(s, kProc, 1005, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); })) {
+    if (LookUpAs(s, kAsNoun, Accept::kNoun, 2)) {
+      s.PluralFlag = 1;
+      return t.Flag(1);
+    }
+  }
+  if (Rule(s, kProc, 1005, [&] { return s.LookupKey == u"stop" && s.token(-2) == u"and"; })) {
+    AppendWord(s, u"pysähtyä", kClassVerb);
+    return t.Flag(1);
+  }
+  return false;
+}
+
+// Readings after a genitive, an article or "kuka"; the word counts as found
+// without being marked handled.
+bool LeaveAfterOutputWordRules(Tagging& t) {
+  State& s = t.s;
+  if (Rule(s, kProc, 1009, [&] { return CodesEndWith(s, u"01") && s.genitive(-1) > 0; })) {
+    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return true;
+  }
+  if (Rule(s, kProc, 1009, [&] { return InWordList(kArticles, s.token(-2)); })) {
+    if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun))
+      return true;
+  }
+  if (Rule(s, kProc, 1009, [&] { return Lower(s.slot(-1)) == u"kuka"; })) {
+    if (LookUpAs(s, kAsVerb)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NameAndPhraseRules(Tagging& t) {
+  State& s = t.s;
+  if (Rule(s, kProc, 1001, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.token(0)); })) {
+    AppendWord(s, s.token(0), kClassNoun);
+    return true;
+  }
+  if (NumberWordRules(t)) return true;
+  if (ThreeWordPhrase(t)) return true;
+  if (Rule(s, kProc, 1004,
+           [&] { return s.SourceIndex > 4 && InWordList(u" do does ", s.token(-4)); })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
+  }
+  if (s.TargetIndex > 1 && AfterOutputWordRules(t)) return true;
+  if (Rule(s, kProc, 1006, [&] {
+        return CodesEndWith(s, u"9001") && WordEnds(s, u"ing") && s.mark(-1) == kMarkPlural;
+      })) {
+    if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
+      s.CurrentClass = kClassIngAfterPlural;
+      return t.Flag(1);
+    }
+  }
+  if (Rule(s, kProc, 1007, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
+    s.PossessiveBeforeFlag = 0;
+    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    s.LookupKey = t.SavedKey;
+  }
+  if (Rule(s, kProc, 1008, [&] {
+        return CodesEndWith(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
+      })) {
+    s.PossessiveBeforeFlag = 0;
+    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    s.LookupKey = t.SavedKey;
+  }
+  if (s.TargetIndex > 1 && LeaveAfterOutputWordRules(t)) return true;
+  // A last two letters that look like a Finnish partitive after a noun.
+  if (Rule(s, kProc, 1010, [&] {
+        return CodesEndWith(s, u"01") && Len(s.LookupKey) > 1 &&
+               Contains(u"aaää", Right(s.LookupKey, 2));
+      })) {
+    if (LookUpPlain(s, Accept::kAny, 1)) return true;
+  }
+  if (Rule(s, kProc, 1011, [&] {
+        return s.TargetIndex > 1 && InWordList(kFinnishSubjectWords, Lower(s.slot(-1)));
+      })) {
+    if (VerbAfterFinnishSubject(t)) return true;
+  }
+  if (Rule(s, kProc, 1011, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on oltava olla"; })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
+      PastAsParticiple(s);
+      return t.Flag(1);
+    }
+  }
+  if (Rule(s, kProc, 1012, [&] { return CodesEndWith(s, u"03") && s.PreviousPluralFlag > 0; })) {
+    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.Flag(1);
+  }
+  // The last resorts: the first verb reading while the sentence so far has
+  // no postposition, preposition, "of" or auxiliary; then the first noun
+  // reading.
+  if (Rule(s, kProc, 1013, [&] { return s.FunctionCodeSeen == 0; })) {
+    if (LookUpAs(s, kAsVerb)) return t.Flag(1);
+  }
+  if (Rule(s, kProc, 1014, [] { return true; })) {
+    if (LookUpAs(s, kAsNoun)) return t.Flag(1);
+  }
+  if (Rule(s, kProc, 1015,
+           [&] { return s.token(1) == u" " && InWordList(kArticles, s.token(2)); })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
+  }
+  if (Rule(s, kProc, 1016, [&] {
+        return s.LookupKey == u"past" && s.TargetIndex > 1 && !InWordList(kArticles, s.token(-2)) &&
+               s.PreviousClass != kClassPossessive;
+      })) {
+    AppendWord(s, u"ohi", kClassPhrase);
+    return t.Flag(1);
+  }
+  return false;
+}
+
+}  // namespace kelvor::entag

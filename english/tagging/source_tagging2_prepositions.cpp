@@ -1,0 +1,115 @@
+// Prepositions and auxiliaries kept in English for the later stages, the
+// phrase of a preposition with "a"/"an" and a noun ("in a hurry" looked up as
+// "in hurry"), and readings after determiners, "'s", "of", "on ollut" and a
+// Finnish -ainen adjective.
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/tagging/source_tagging2_rules.h"
+
+namespace kelvor::entag {
+
+namespace {
+
+constexpr const char* kProc = kTag2Proc;
+
+// Articles and possessive determiners before a noun.
+constexpr std::u16string_view kDeterminers = u" a an the my your our their his her its ";
+
+// English words kept as they stand, with their class, for the later stages.
+struct KeptAuxiliary {
+  int rule;
+  std::u16string_view words;
+  bool question_only;
+};
+constexpr KeptAuxiliary kAuxiliaries[] = {
+    {803, u" do does did have has had am is are was were ", true},
+    {804, u" has have had is am are ", false},
+};
+
+// One plain lookup by the context: the row's test, its possessive setting
+// (-1: left as it is), the letters cut, the class kept, and whether a kept
+// word is plural.
+struct ContextRow {
+  int rule;
+  bool (*when)(const State&);
+  int possessive_before;
+  int cut;
+  Accept accept;
+  bool plural;
+};
+constexpr ContextRow kContextRows[] = {
+    {805, [](const State& s) { return s.SourceIndex > 2 && InWordList(kDeterminers, s.token(-2)); },
+     1, 0, Accept::kNoun, false},
+    {806, [](const State& s) { return CodesEndWith(s, u"9005"); }, 1, 0, Accept::kAny, false},
+    {807, [](const State& s) { return EndsWith(s.LookupKey, u"'s"); }, 1, 2, Accept::kAny, false},
+    {808, [](const State& s) { return s.SourceIndex == 1 && EndsWith(s.LookupKey, u"s"); }, -1, 1,
+     Accept::kAny, true},
+    {809,
+     [](const State& s) {
+       return CodesEndWith(s, u"01") && s.PreviousPendingWord.empty() && s.genitive(-1) == 0;
+     },
+     1, 0, Accept::kAny, false},
+    {810, [](const State& s) { return s.token(2) == u"of"; }, 1, 0, Accept::kNoun, false},
+    {811, [](const State& s) { return s.SourceIndex == 1 && s.SourceTokenCount > 3; }, 1, 0,
+     Accept::kAny, false},
+};
+
+}  // namespace
+
+bool PrepositionAndDeterminerRules(Tagging& t) {
+  State& s = t.s;
+  t.SavedKey = s.LookupKey;
+  if (Rule(s, kProc, 801, [&] {
+        return InWordList(s.CasePrepositions, s.LookupKey) && InWordList(u" a an ", s.token(2)) &&
+               s.token(3) == u" " && !s.token(4).empty();
+      })) {
+    s.LookupKey = s.LookupKey + u" " + Lower(s.token(4));
+    if (LookUpPlain(s)) {
+      s.SourceIndex += 4;
+      return t.Flag(2);
+    }
+    s.LookupKey = t.SavedKey;
+  }
+  if (Rule(s, kProc, 802, [&] { return InWordList(s.CasePrepositions, s.LookupKey); })) {
+    AppendWord(s, s.LookupKey, kClassPendingPreposition);
+    return t.Flag(2);
+  }
+  for (const KeptAuxiliary& kept : kAuxiliaries) {
+    if (Rule(s, kProc, kept.rule, [&] {
+          return InWordList(kept.words, s.LookupKey) && (!kept.question_only || IsQuestion(s));
+        })) {
+      AppendWord(s, s.LookupKey, kClassAuxiliary);
+      return t.Flag(2);
+    }
+  }
+  for (const ContextRow& row : kContextRows) {
+    if (!Rule(s, kProc, row.rule, [&] { return row.when(s); })) continue;
+    if (row.possessive_before >= 0) s.PossessiveBeforeFlag = row.possessive_before;
+    if (LookUpPlain(s, row.accept, row.cut)) {
+      if (row.plural) s.PluralFlag = 1;
+      return t.Flag(2);
+    }
+  }
+  // After "on ollut" ("has been") a verb is the passive participle.
+  if (Rule(s, kProc, 812, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on ollut"; })) {
+    s.PossessiveBeforeFlag = 0;
+    if (LookUpPlain(s, Accept::kVerb)) {
+      s.VerbForm = 3;
+      return t.Flag(1);
+    }
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
+  }
+  if (Rule(s, kProc, 813, [&] {
+        return CodesEndWith(s, u"01") && s.token(1) != u" " && WordEnds(s, u"s") &&
+               EndingInList(u" ainen äinen ", s.slot(-1), 5);
+      })) {
+    s.PossessiveBeforeFlag = 1;
+    if (LookUpPlain(s, Accept::kNoun, 1) || LookUpPlain(s, Accept::kNoun, 2)) {
+      s.PluralFlag = 1;
+      return t.Flag(1);
+    }
+  }
+  return false;
+}
+
+}  // namespace kelvor::entag

@@ -1,0 +1,75 @@
+// Noun or verb reading from the previous word: a noun before a form of "be"
+// or "have", after a modifier, after "and"/"or", after a -minen noun and
+// after "'s"; a verb after a plural noun; and a -massa form before the word
+// recoded as a verb.
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/tagging/source_tagging2_rules.h"
+
+namespace kelvor::entag {
+
+namespace {
+
+constexpr const char* kProc = kTag2Proc;
+
+// One plain lookup by the previous word: when the row's test holds the word
+// is looked up with the row's possessive setting and kept with the row's
+// flag when its class is accepted.
+struct PreviousWordRow {
+  int rule;
+  bool (*when)(const State&);
+  int possessive_before;
+  Accept accept;
+  int flag;
+};
+constexpr PreviousWordRow kPreviousWordRows[] = {
+    {701,
+     [](const State& s) {
+       return InWordList(u" has have had is are am was were be been ", s.token(2));
+     },
+     1, Accept::kNoun, 2},
+    {702, [](const State& s) { return CodesEndWith(s, u"05"); }, 1, Accept::kNoun, 2},
+    {703, [](const State& s) { return CodesEndWith(s, u"01") && s.PreviousPluralFlag > 0; }, 0,
+     Accept::kVerb, 1},
+    {704,
+     [](const State& s) {
+       return CodesEndWith(s, u"0108") && InWordList(u" and or ", s.token(-2));
+     },
+     1, Accept::kNoun, 1},
+    {705, [](const State& s) { return CodesEndWith(s, u"01") && EndsWith(s.slot(-1), u"minen"); },
+     1, Accept::kNoun, 1},
+    {706, [](const State& s) { return CodesEndWith(s, u"01") && Right(s.token(-2), 2) == u"'s"; },
+     1, Accept::kNoun, 1},
+};
+
+// The second step of a row whose plain lookup was refused.
+bool SecondStep(Tagging& t, int rule) {
+  State& s = t.s;
+  if (rule == 701) return LookUpByForm(s, Accept::kNoun) && t.Flag(2);
+  if (rule == 706 && WordEnds(s, u"s")) {
+    s.PossessiveBeforeFlag = 1;
+    if (LookUpPlain(s, Accept::kNoun, 1)) {
+      s.PluralFlag = 1;
+      return t.Flag(1);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PreviousWordReadingRules(Tagging& t) {
+  State& s = t.s;
+  for (const PreviousWordRow& row : kPreviousWordRows) {
+    if (!Rule(s, kProc, row.rule, [&] { return row.when(s); })) continue;
+    s.PossessiveBeforeFlag = row.possessive_before;
+    if (LookUpPlain(s, row.accept)) return t.Flag(row.flag);
+    if (SecondStep(t, row.rule)) return true;
+  }
+  if (Rule(s, kProc, 707,
+           [&] { return CodesEndWith(s, u"08") && EndingInList(u" massa mässä ", s.slot(-1), 5); }))
+    SetCodeAt(s, s.TargetIndex - 1, u"03");
+  return false;
+}
+
+}  // namespace kelvor::entag

@@ -1,0 +1,122 @@
+// Questions and modal verbs: an opening "Do"/"Does"/"Did"/"Will", an
+// opening question word or modal, "would" as "olisi", "could"/"should",
+// "was"/"were", the subject pronouns of a question and the possessive
+// determiners (kept in English for the later stages); two abbreviations and
+// "inflicted on"; then the key taken afresh from the source word.
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/tagging/source_tagging2_rules.h"
+
+namespace kelvor::entag {
+
+namespace {
+
+constexpr const char* kProc = kTag2Proc;
+
+// The auxiliaries that open a question, as typed.
+constexpr std::u16string_view kQuestionAuxiliaries = u" Do Does Did Will ";
+// The words that, opening a sentence, are looked up as they stand.
+constexpr std::u16string_view kQuestionWordsAndModals =
+    u" what where when why how can could would should ";
+constexpr std::u16string_view kModals = u" could would should ";
+
+// The class "would" takes as "olisi".
+constexpr int kClassWould = 34;
+
+// English pronouns of a question opened by an auxiliary, written as the
+// Finnish subject pronoun.
+struct QuestionPronoun {
+  std::u16string_view english;
+  std::u16string_view finnish;
+};
+constexpr QuestionPronoun kQuestionPronouns[] = {
+    {u"i", u"minä"},
+    {u"you", u"sinä"},
+    {u"we", u"me"},
+};
+
+// English words kept as they stand for the later stages, with their class.
+struct KeptWord {
+  int rule;
+  std::u16string_view words;
+  bool question_only;
+  int word_class;
+  int flag;
+};
+constexpr KeptWord kKeptWords[] = {
+    {552, u" was were ", false, kClassAuxiliary, 1},
+    {553, u" i you we they he she it ", true, kClassSubjectPronoun, 1},
+    {554, u" my your our their his her its ", false, kClassPossessive, 1},
+};
+
+}  // namespace
+
+bool QuestionOpeningRules(Tagging& t) {
+  State& s = t.s;
+  if (Rule(s, kProc, 548, [&] {
+        return s.SourceIndex == 1 && InWordList(kQuestionAuxiliaries, s.token(0)) && IsQuestion(s);
+      })) {
+    s.FoundFlag = 1;
+    s.TargetIndex = 1;
+    s.setSlot(0, s.token(0));
+    s.CurrentClass = kClassPhrase;
+    return t.Flag(2);
+  }
+  if (Rule(s, kProc, 549, [&] {
+        return s.SourceIndex == 1 && InWordList(kQuestionWordsAndModals, s.LookupKey);
+      })) {
+    if (LookUpPlain(s)) return t.Flag(1);
+  }
+  return false;
+}
+
+bool ModalAndPronounRules(Tagging& t) {
+  State& s = t.s;
+  if (Rule(s, kProc, 550, [&] { return s.LookupKey == u"would"; })) {
+    AppendWord(s, u"olisi", kClassWould);
+    return t.Flag(2);
+  }
+  if (Rule(s, kProc, 551, [&] { return InWordList(kModals, s.LookupKey); })) {
+    if (LookUpPlain(s)) return t.Flag(2);
+  }
+  for (const KeptWord& kept : kKeptWords) {
+    if (Rule(s, kProc, kept.rule, [&] {
+          return InWordList(kept.words, s.LookupKey) && (!kept.question_only || IsQuestion(s));
+        })) {
+      AppendWord(s, s.LookupKey, kept.word_class);
+      return t.Flag(kept.flag);
+    }
+  }
+  if (GetMarkAt(s, 1) == u"??") {
+    for (const QuestionPronoun& pronoun : kQuestionPronouns) {
+      if (Rule(s, kProc, 555, [&] { return s.LookupKey == pronoun.english; })) {
+        AppendWord(s, pronoun.finnish, kClassPossessive);
+        return t.Flag(2);
+      }
+    }
+  }
+  if (Rule(s, kProc, 556, [&] { return s.token(0) == u"PM's"; }))
+    s.setToken(0, u"Prime minister's");
+  if (Rule(s, kProc, 557, [&] { return s.token(0) == u"MPs"; })) {
+    AppendWord(s, u"kansanedustaja", kClassNoun);
+    s.PluralFlag = 1;
+    return t.Flag(2);
+  }
+  if (Rule(s, kProc, 558, [&] { return s.token(0) == u"inflicted" && s.token(2) == u"on"; }))
+    s.setToken(2, u"to");
+  // From here on the rules read the word as typed, whatever the rules before
+  // made of the key, and start with the flag cleared.
+  if (Rule(s, kProc, 559, [] { return true; })) {
+    s.LookupKey = Lower(s.token(0));
+    t.SavedKey = s.LookupKey;
+    t.RuleFiredFlag = 0;
+  }
+  // A plural possessive "boys' ": the coming slot is a genitive.
+  if (Rule(s, kProc, 560, [&] { return s.token(1) == u"' "; })) {
+    s.setGenitiveAt(s.TargetIndex + 1, 1);
+    s.setSeparator(u" ");
+  }
+  return false;
+}
+
+}  // namespace kelvor::entag
