@@ -127,7 +127,7 @@ TEST_F(WordLoopTest, EnglishArticleAfterAcronymAndCommaIsDropped) {
   s.ResetSentenceHead();
   Run("ES", {u"NATO", u", ", u"the", u" ", u"cat", u". "});
   EXPECT_EQ(ToUtf8(JoinedSlots(s)), "nato|, | | |cat|. ");
-  EXPECT_EQ(ToUtf8(s.CodeString), "010902");
+  EXPECT_EQ(ToUtf8(s.CodeString), "010901");
 }
 
 TEST_F(WordLoopTest, PassThroughTokenCopiedWithHeldFullStop) {

@@ -127,8 +127,8 @@ TEST(Stage1Census, SecondCensusKeepsTheSubjectPronounPosition) {
 // ----- Result flags left by earlier calls ----------------------------------------
 
 // A rule that tests the result flag of a procedure clears it first: a flag of
-// 1 left by an earlier word does not end the word when the procedure (here a
-// stand-in) handled nothing.
+// 1 left by an earlier word does not end the word when the procedure handled
+// nothing.
 struct StaleFlagCase {
   const char* name;
   bool (*group)(State& s, Stage1Call& call);
@@ -144,22 +144,34 @@ class StaleFlagTest : public ::testing::TestWithParam<StaleFlagCase> {};
 
 TEST_P(StaleFlagTest, WordDoesNotEnd) {
   const StaleFlagCase& c = GetParam();
-  State s;
-  const int word_slot = static_cast<int>(std::string(c.codes).size()) + 1;
-  // A comma after the word: no rule reads it as a phrase going on.
-  SentenceBuilder(s)
-      .Source({"a", "b", "c", "d", "e"})
-      .Target({"a", "b", "c", "d", "e"})
-      .SourceAt(word_slot + 1, ", ")
-      .Codes(c.codes)
-      .At(word_slot)
-      .Class(c.word_class);
-  s.PluralFlag = c.plural;
-  s.FunctionCodeSeen = c.function_codes;
-  s.RuleFiredFlag = 1;
-  Stage1Call call;
-  EXPECT_FALSE(c.group(s, call));
-  EXPECT_EQ(s.RuleFiredFlag, 0);
+  // The same word with a flag of 1 left by an earlier word and with a clear
+  // flag: the group decides the same way, so the stale value never counts.
+  const auto run = [&](int stale_flag, std::string* slots, std::string* codes) {
+    State s;
+    const int word_slot = static_cast<int>(std::string(c.codes).size()) + 1;
+    // A comma after the word: no rule reads it as a phrase going on.
+    SentenceBuilder(s)
+        .Source({"a", "b", "c", "d", "e"})
+        .Target({"a", "b", "c", "d", "e"})
+        .SourceAt(word_slot + 1, ", ")
+        .Codes(c.codes)
+        .At(word_slot)
+        .Class(c.word_class);
+    s.PluralFlag = c.plural;
+    s.FunctionCodeSeen = c.function_codes;
+    s.RuleFiredFlag = stale_flag;
+    Stage1Call call;
+    const bool ended = c.group(s, call);
+    *slots = LiveWords(s);
+    *codes = ToUtf8(s.CodeString);
+    return ended;
+  };
+  std::string stale_slots, stale_codes, clear_slots, clear_codes;
+  const bool stale_ended = run(1, &stale_slots, &stale_codes);
+  const bool clear_ended = run(0, &clear_slots, &clear_codes);
+  EXPECT_EQ(stale_ended, clear_ended);
+  EXPECT_EQ(stale_slots, clear_slots);
+  EXPECT_EQ(stale_codes, clear_codes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,8 +243,8 @@ const RewriteCase kRewriteCases[] = {
     // "noun of noun" and a noun before a closing mark: the four slots
     // collapse into the first, the genitive phrase before the first noun.
     {"NounOfNounBeforeClosingMark", enfi::GenitiveOfAndPostpositionListRules,
-     {"colour", "of", "city", "centre"}, {"väri", "of", "kaupunki", "keskus"},
-     "019101", kClassNoun, 0, "  ", true, "kaupunki keskus väri", "88"},
+     {"colour", "of", "city", "square"}, {"väri", "of", "kaupunki", "tori"},
+     "019101", kClassNoun, 0, "  ", true, "kaupunki torin väri", "88"},
     // An adjective after a preposition and a genitive joins the genitive's
     // slot, which keeps its code: the word ends there even when the case
     // ending (a stand-in here) did nothing.

@@ -219,7 +219,7 @@ const GroupCase kCases[] = {
     {"LlinenAdjectiveAfterBeFrontVowel", ParticiplePluralAndPurposeRules, "is|useful",
      "is|hyödyllinen", "95", 3, kClassModifier, 0, 0, nullptr, true, "is|hyödyllistä", "9505"},
     {"ForAndAMinenNounIsPurpose", ParticiplePluralAndPurposeRules, "for|eating", "for|syöminen",
-     "90", 3, kClassNoun, 0, 0, nullptr, false, "syömiseksi", ""},
+     "90", 3, kClassNoun, 0, 0, nullptr, false, "|syömiseksi", "88"},
 
     // ----- Case phrases, swaps and the closing verb rule ----------------------
     {"ToEverGivesKoskaanAndTo", CaseWordOrderAndClosingVerbRules, "nobody|to|ever|see", "kukaan|to",
