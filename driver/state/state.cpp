@@ -139,6 +139,7 @@ void State::ResetSentenceHead() {
   CapitalisedWord = 0;
   CapitalisedToken = 0;
   ComparedToken.clear();
+  LastHyphenWord.clear();
 }
 
 void State::ResetWordStart() {

@@ -353,6 +353,9 @@ struct State {
   // The source position the compound handlers last handled; the
   // Finnish-to-English chain head clears it for every word.
   int CompoundGuardPosition = 0;
+  // The key the hyphenated-word handler last took apart, so that the same
+  // key is not taken apart again at the same word.
+  std::u16string LastHyphenWord;
   // A copy of the word's state that the chain head gives the empty value;
   // later links of the rule list compare with it.
   std::u16string ChainHeadSnapshot;

@@ -8,11 +8,8 @@ namespace kelvor {
 // is appended and each reports "not handled" in its own way.
 
 void ExpandAbbreviation(State&) {}
-void TranslateHyphenatedFinnish(State&) {}
-void KeepPersonName(State&) {}
 void TranslateShortForm(State&, int& RuleFiredFlag) { RuleFiredFlag = 0; }
 void TranslateSpecialWord(State&, int&) {}
-void TranslateProperName(State&) {}
 
 void TranslateAbessive(State& s, int& RuleFiredFlag) {
   if (InWordList(u" utta yttä ", Right(s.LookupKey, 4))) return;
