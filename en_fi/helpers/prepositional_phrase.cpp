@@ -186,16 +186,20 @@ bool CaseEndingRules(State& s, Phrase& p) {
     return true;
   }
   // Adjectives in -inen take the genitive stem of the noun they go with.
+  // Only this rule's own change decides: a result flag an earlier handler
+  // left for the word does not finish a modifier here.
   if (Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassModifier; })) {
+    bool changed = false;
     for (const auto& [from, to] :
          {std::pair{u"ainen", u"aisen"}, std::pair{u"\u00e4inen", u"\u00e4isen"},
           std::pair{u"linen", u"lisen"}}) {
       if (EndsWith(s.slot(0), from)) {
         s.setSlot(0, ReplaceAll(s.slot(0), from, to));
         s.RuleFiredFlag = 2;
+        changed = true;
       }
     }
-    if (s.RuleFiredFlag > 0) {
+    if (changed) {
       AppendCode(s, u"05");
       return true;
     }

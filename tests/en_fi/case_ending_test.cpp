@@ -171,5 +171,27 @@ TEST(InflectPrepositionalPhrase, MinenNounAfterAPreposition) {
   EXPECT_EQ(s.RuleFiredFlag, 1);
 }
 
+// An adjective in -inen takes the genitive stem and the modifier code; one
+// of another shape goes on to the case ending, whatever result flag an
+// earlier handler left.
+TEST(InflectPrepositionalPhrase, ModifierAfterAPreposition) {
+  const std::pair<const char16_t*, const char*> cases[] = {{u"suomalainen", "9005"},
+                                                           {u"nopea", "9001"}};
+  for (const auto& [modifier, codes] : cases) {
+    State s;
+    EnglishCaseTable(s);
+    SentenceBuilder(s)
+        .Source({"in", "x", "y"})
+        .Target({"in"})
+        .Codes("90")
+        .At(3)
+        .Class(kClassModifier);
+    s.setSlotAt(3, modifier);
+    s.RuleFiredFlag = 1;
+    InflectPrepositionalPhrase(s);
+    EXPECT_EQ(ToUtf8(s.CodeString), codes) << ToUtf8(modifier);
+  }
+}
+
 }  // namespace
 }  // namespace kelvor
