@@ -113,7 +113,7 @@ void AnalyseEnglishWordForm(State& s) {
 
 namespace {
 
-// R1 to R5: prepositions, -ing, the -s of a verb after "this", -ves and the
+// Rules 1 to 5: prepositions, -ing, the -s of a verb after "this", -ves and the
 // verb fallback for -ed.
 bool InflectionRules(State& s) {
   const int t = s.TargetIndex;
@@ -181,7 +181,7 @@ bool InflectionRules(State& s) {
   return false;
 }
 
-// R6 to R17: derivational endings and the genitives.
+// Rules 6 to 17: derivational endings and the genitives.
 bool EndingRules(State& s, Rewrites& rewrites) {
   const std::u16string key = s.LookupKey;
   // homeless: "ilman koti" in the stem's slot.
@@ -288,7 +288,7 @@ bool EndingRules(State& s, Rewrites& rewrites) {
   return false;
 }
 
-// R18 to R28: numbers, -ed, the prefixes re- and non-, further endings and
+// Rules 18 to 28: numbers, -ed, the prefixes re- and non-, further endings and
 // the regular-ending analysers.
 bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
   const long dash = Find(s.LookupKey, u"-");
@@ -377,7 +377,7 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
   return false;
 }
 
-// R29 to R38: prefixes that negate or repeat, -ful, -ization and street
+// Rules 29 to 38: prefixes that negate or repeat, -ful, -ization and street
 // names.
 bool PrefixRules(State& s, const std::u16string& saved_key) {
   if (Rule(s, kProc, 29, [&] { return StartsWith(s.LookupKey, u"un"); })) {
