@@ -247,10 +247,6 @@ bool IsLowerLetter(char16_t c) { return UpperChar(c) != c || c == 0xDF; }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-bool HasBackVowel(std::u16string_view word) {
-  return word.find_first_of(u"aouAOU") != std::u16string_view::npos;
-}
-
 char16_t HarmonyVowel(std::u16string_view word) {
   const size_t last = word.find_last_of(u"aouAOU\u00e4\u00f6y\u00c4\u00d6Y");
   if (last == std::u16string_view::npos) return u'\u00e4';
@@ -258,6 +254,8 @@ char16_t HarmonyVowel(std::u16string_view word) {
   return (c == u'a' || c == u'o' || c == u'u' || c == u'A' || c == u'O' || c == u'U') ? u'a'
                                                                                       : u'\u00e4';
 }
+
+bool HasBackVowel(std::u16string_view word) { return HarmonyVowel(word) == u'a'; }
 
 // Below these two characters only the ASCII letters change case, so the
 // common characters are done in place and the rest go to the full mapping.

@@ -69,8 +69,8 @@ char16_t UpperChar(char16_t c);
 char16_t LowerChar(char16_t c);
 bool IsLetter(char16_t c);
 bool IsDigit(char16_t c);
-// Whether a Finnish word takes back-vowel endings: it holds an a, o or u
-// (either case).
+// Whether a Finnish word takes back-vowel endings, by the rule of
+// HarmonyVowel below: the last of a, o, u, ä, ö, y decides (either case).
 bool HasBackVowel(std::u16string_view word);
 // The vowel an ending added to a Finnish word takes by vowel harmony: the
 // last of a, o, u, ä, ö, y in the word decides (so a compound follows its

@@ -140,6 +140,7 @@ bool PrepositionalPhraseRules(State& s) {
   if (Rule(s, kProc, 1301, [&] { return Tail(s, u"90"); })) {
     if (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier)
       InflectPrepositionalPhrase(s);
+    if (WordFinished(s)) return true;
     if (s.CurrentClass == kClassPhrase) {
       AppendCode(s, kCodeAbsorbed);
       return true;
@@ -152,6 +153,7 @@ bool PrepositionalPhraseRules(State& s) {
   if (Rule(s, kProc, 1302, [&] { return Tail(s, u"9005"); })) {
     if (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier)
       InflectPrepositionalPhrase(s);
+    if (WordFinished(s)) return true;
     if (s.token(1) == u" ") {
       AppendCode(s, u"01");
       return true;

@@ -10,7 +10,7 @@ namespace kelvor {
 
 namespace {
 
-// The person ending "olisi" takes after its subject before "and".
+// The person ending of the conditional after a first or second person subject.
 constexpr std::pair<std::u16string_view, std::u16string_view> kSubjectEndings[] = {
     {u"i", u"n"},    {u"minä", u"n"}, {u"you", u"t"},
     {u"sinä", u"t"}, {u"we", u"mme"}, {u"me", u"mme"},
@@ -43,16 +43,18 @@ void BuildConditional(State& s) {
   if (s.CutCount <= Len(verb))
     conditional = Left(verb, Len(verb) - s.CutCount) + s.ParadigmEndings[7] + rest;
   s.setSlotAt(t, conditional);
-  if (s.token(2) != u"and") {
-    s.setSlotAt(t - 2, u"");
-    SetCodeAt(s, t - 2, kCodeAbsorbed);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassPhrase;
+  if (s.token(2) == u"and") {
+    // "would go and see": the first verb joins "ja" and "olisi" waits for
+    // the second verb, which takes the conditional and the person ending.
+    s.setSlotAt(t - 2, conditional + u" ja");
+    s.setSlotAt(t, u"olisi");
+    s.SourceIndex += 2;
     return;
   }
-  s.setSlotAt(t - 2, conditional + u" ja");
-  s.setSlotAt(t, u"olisi");
-  s.SourceIndex += 2;
+  s.setSlotAt(t - 2, u"");
+  SetCodeAt(s, t - 2, kCodeAbsorbed);
+  s.VerbForm = 0;
+  s.CurrentClass = kClassPhrase;
   if (t <= 4) return;
   const std::u16string subject = Lower(s.slotAt(t - 4));
   if (subject == u"they") {

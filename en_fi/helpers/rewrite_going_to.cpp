@@ -17,7 +17,7 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kGoingForms[] = {
     {u"he ovat menossa", u"he aikovat"},
     {u"hän on menossa", u"hän aikoo"},
     {u"se on menossa", u"se aikoo"},
-    {u"on menossa", u"aikoa"},
+    {u"on menossa", u"aikoo"},
     {u"olin menossa", u"aikoin"},
     {u"olit menossa", u"aikoit"},
     {u"olimme menossa", u"aikoimme"},
@@ -28,9 +28,10 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kGoingForms[] = {
 
 // "be going" left inside a longer slot, present and past.
 constexpr std::pair<std::u16string_view, std::u16string_view> kGoingPhrases[] = {
-    {u" is menossa", u" aikoa"},   {u" are menossa", u" aikoa"},    {u" on menossa", u" aikoa"},
-    {u" ovat menossa", u" aikoa"}, {u" was menossa", u" aikoi"},    {u" were menossa", u" aikoi"},
-    {u" oli menossa", u" aikoi"},  {u" olivat menossa", u" aikoi"},
+    {u" is menossa", u" aikoa"},  {u" are menossa", u" aikoa"},
+    {u" was menossa", u" aikoi"}, {u" were menossa", u" aikoi"},
+    {u" on menossa", u" aikoo"},  {u" ovat menossa", u" aikovat"},
+    {u" oli menossa", u" aikoi"}, {u" olivat menossa", u" aikoivat"},
 };
 
 }  // namespace

@@ -226,9 +226,12 @@ TEST(VowelHarmony, TheLastHarmonyVowelOfTheWordDecides) {
       {u"syöminen", u'\u00e4'},
       {u"kirjapöytä", u'\u00e4'},
       {u"päiväkoti", u'a'},
+      {u"kaupunkimäki", u'\u00e4'},
       {u"", u'\u00e4'},
       {u"OULU", u'a'},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(kelvor::HarmonyVowel(c.word), c.vowel) << kelvor::ToUtf8(c.word);
+    EXPECT_EQ(kelvor::HasBackVowel(c.word), c.vowel == u'a') << kelvor::ToUtf8(c.word);
+  }
 }

@@ -196,7 +196,10 @@ TEST(RewriteGoingTo, FormsOfAikoa) {
       {u"olen menossa", u"aion"},
       {u"he ovat menossa", u"he aikovat"},
       {u"se oli menossa", u"se aikoi"},
-      {u"hän sanoi on menossa", u"hän sanoi aikoa"},
+      {u"hän sanoi on menossa", u"hän sanoi aikoo"},
+      {u"on menossa", u"aikoo"},
+      {u"ne ovat menossa", u"ne aikovat"},
+      {u"ne olivat menossa", u"ne aikoivat"},
       {u"he olivat menossa", u"he aikoivat"},
       {u"talo", u"talo"},
   };
@@ -226,8 +229,9 @@ TEST(RewriteTimeSpan, UnitJoinsTheNumberAfterAModifier) {
   EXPECT_EQ(other.SourceIndex, 3);
 }
 
-// "olisi" before a verb: the verb takes the conditional and "olisi" goes;
-// before "and" the subject gives "olisi" its person ending.
+// "olisi" before a verb: the verb takes the conditional and "olisi" goes,
+// and the subject gives the verb its person ending; before "and" the first
+// verb joins "ja" and "olisi" stays, without an ending, for the second verb.
 TEST(BuildConditional, OlisiBeforeAVerb) {
   State s;
   SentenceBuilder(s)
@@ -250,9 +254,21 @@ TEST(BuildConditional, OlisiBeforeAVerb) {
       .Class(kClassVerb);
   BuildConditional(with_and);
   EXPECT_TRUE(EndsWith(with_and.slotAt(3), u" ja")) << Utf8(with_and.slotAt(3));
-  EXPECT_EQ(with_and.slotAt(5), u"olisin");
-  EXPECT_EQ(with_and.slotAt(1), u"");
+  EXPECT_EQ(with_and.slotAt(5), u"olisi");
+  EXPECT_EQ(with_and.slotAt(1), u"minä");
   EXPECT_EQ(with_and.SourceIndex, 7);
+
+  State with_subject;
+  SentenceBuilder(with_subject)
+      .Source({"I", "would", "go"})
+      .Target({"minä", "olisi", "mennä"})
+      .Codes("2995")
+      .At(5)
+      .Class(kClassVerb);
+  BuildConditional(with_subject);
+  EXPECT_TRUE(EndsWith(with_subject.slotAt(5), u"n")) << Utf8(with_subject.slotAt(5));
+  EXPECT_EQ(with_subject.slotAt(1), u"");
+  EXPECT_EQ(with_subject.slotAt(3), u"");
 }
 
 // The verb in a slot keeps the words after it; an ending after a front-vowel

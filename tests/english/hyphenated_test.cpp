@@ -136,7 +136,7 @@ TEST_F(HyphenatedTest, HyphenatedWordsRuleByRule) {
       {{u"post-war"}, 1, 0, "jälki-sota", 1, 1, 0, 0},
       {{u"Zorg-war"}, 1, 0, "Zorg-sota", 1, 1, 0, 0},
       // Number ranges, floors, word sizes and a number with a word.
-      {{u"1990-1995"}, 1, 0, "1990-1995", 1, 1, 0, 0},
+      {{u"1990-1995"}, 1, 0, "1990-1995", 9, 2, 0, 0},
       {{u"5th-floor"}, 1, 0, "5 kerros", 1, 1, 0, 0},
       {{u"3rd-floor"}, 1, 0, "3rd kerros", 1, 1, 0, 0},
       {{u"32-bit"}, 1, 0, "32-bit", 1, 2, 0, 0},

@@ -1,0 +1,79 @@
+// The Finnish case ending an English preposition asks for, and the vowel
+// harmony of an ending after the current word.
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProc = "FindCaseForPreposition";
+
+// The ending of the preposition's column in the case table. A word the
+// table lacks, the empty word included, gets the first column's ending.
+std::u16string ColumnEnding(const State& s, std::u16string_view preposition) {
+  const ColumnTable table{s.CasePrepositions, s.CaseEndings};
+  if (!preposition.empty()) {
+    if (std::u16string ending = table.Lookup(preposition); !ending.empty()) return ending;
+  }
+  const std::u16string& endings = s.CaseEndings;
+  return Trim(Left(endings, Find(endings, u" ", 2)));
+}
+
+}  // namespace
+
+void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& caseEnding,
+                            int& prepositionSlot, std::u16string& stemEnding) {
+  const std::u16string preposition = s.slotAt(prepositionSlot);
+  caseEnding = ColumnEnding(s, Lower(preposition));
+
+  // A place name after "to" takes its own illative: Helsinki, "in".
+  if (Rule(s, kProc, 2, [&] { return preposition == u"to" && BeginsWithCapital(s.token(0)); })) {
+    stemEnding = Right(s.slot(0), 1) + u"n";
+    s.CutCount = 0;
+    return;
+  }
+  BuildFinnishParadigm(s, kParadigmNoun, word);
+
+  // The ablative of "tie" and of words in -ko, in the word's vowel harmony.
+  if (Rule(s, kProc, 4, [&] {
+        return (EndsWith(word, u"tie") || EndsWith(word, u"ko")) && caseEnding == u"sta";
+      }))
+    caseEnding = u"lt" + std::u16string(1, HarmonyVowel(word));
+
+  const size_t k = s.PluralFlag != 0 ? 6 : 5;
+  std::u16string& stem = s.ParadigmEndings[k];
+  bool illative = false;
+  // The illative plural after "to" when no verb stands two words back.
+  if (Rule(s, kProc, 6, [&] {
+        return s.TargetIndex > 4 && caseEnding == u"lle" &&
+               GetCodeAt(s, s.TargetIndex - 4) != u"03" &&
+               (EndsWith(stem, u"oi") || EndsWith(stem, u"\u00f6i"));
+      })) {
+    stem += u"hin";
+    illative = true;
+  }
+  if (Rule(s, kProc, 7, [&] { return stem == u"kyloi" || stem == u"kyl\u00f6i"; })) stem = u"kyli";
+  if (Rule(s, kProc, 8, [&] { return stem == u"saude"; })) stem = u"saukse";
+  if (!illative) stem += caseEnding;
+
+  // An ablative noun before this one: "sta" becomes "lta" as well.
+  if (Rule(s, kProc, 10, [&] {
+        return CodesEndWith(s, u"9001") && EndingInList(u" lta lt\u00e4 ", s.slot(-2), 3) &&
+               EndingInList(u" sta st\u00e4 ", caseEnding, 3);
+      }))
+    caseEnding = u"l" + Mid(caseEnding, 2);
+  stemEnding = stem;
+}
+
+void ChooseHarmonyVowel(State& s, std::u16string& vowel) {
+  vowel = std::u16string(1, HarmonyVowel(s.slot(0)));
+}
+
+}  // namespace kelvor

@@ -1,0 +1,268 @@
+// A Finnish noun phrase given the case an English preposition before it
+// asks for: "in houses" becomes "taloissa". The English preposition waits in
+// an output slot coded "90"; the noun after it is the current word.
+#include "en_fi/helpers/prepositional_phrase.h"
+
+#include <string_view>
+
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
+
+namespace kelvor {
+
+namespace prepositional_phrase {
+
+namespace {
+
+// What "-minen" becomes after each preposition; the vowel of the ending is
+// added by the word's vowel harmony where the row has one.
+struct MinenForm {
+  std::u16string_view preposition;
+  std::u16string_view form;
+  bool harmony_vowel;
+};
+constexpr MinenForm kMinenForms[] = {
+    {u"from", u"misest", true}, {u"to", u"miseen", false}, {u"in", u"misess", true},
+    {u"on", u"misell", true},   {u"at", u"misell", true},  {u"for", u"misest", true},
+};
+
+// Quantity words and adverbs that take no case after a preposition.
+constexpr std::u16string_view kCaselessWords =
+    u" yhtään yhtä vähän joskus jotain eri paljon monta lähes melkein kohtaa pian liian joskus "
+    u"aina ";
+
+void RunParadigm(State& s) {
+  std::u16string word = s.slot(0);
+  BuildFinnishParadigm(s, kParadigmNoun, word);
+}
+
+}  // namespace
+
+std::u16string StemForm(const State& s, const Phrase& p) {
+  const std::u16string word = s.slot(0);
+  return Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[p.k];
+}
+
+std::u16string Harmonised(const State& s, std::u16string_view ending) {
+  const std::u16string word = s.slot(0);
+  if (word.empty()) return std::u16string(ending);
+  return HarmonyVowel(word) == u'a' ? ReplaceAll(ending, u"\u00e4", u"a")
+                                    : ReplaceAll(ending, u"a", u"\u00e4");
+}
+
+void MergeIntoPrevious(State& s) {
+  s.setSlot(-2, s.slot(-2) + u" " + s.slot(0));
+  s.TargetIndex -= 2;
+}
+
+void CapitaliseSlot(State& s) {
+  const std::u16string word = s.slot(0);
+  if (!word.empty()) s.setSlot(0, Upper(Left(word, 1)) + Mid(word, 2));
+}
+
+bool PassesLowerCaseTest(std::u16string_view text) {
+  return text.empty() || LowerChar(text[0]) == text[0];
+}
+
+void Leave(State& s, int flag) { s.RuleFiredFlag = flag; }
+
+bool EntryRules(State& s) {
+  const std::u16string word = s.slot(0);
+  if (Rule(s, kProc, 101, [&] { return CodesEndWith(s, u"90") && EndsWith(word, u"minen"); })) {
+    const std::u16string preposition = s.slot(-2);
+    std::u16string noun = word;
+    for (const MinenForm& row : kMinenForms) {
+      if (preposition != row.preposition) continue;
+      std::u16string form(row.form);
+      if (row.harmony_vowel) form += HarmonyVowel(word);
+      noun = ReplaceAll(word, u"minen", form);
+    }
+    s.setSlot(-2, noun);
+    s.TargetIndex -= 2;
+    s.CurrentClass = kClassFinnishPostposition;
+    SetCodeAt(s, s.TargetIndex, u"61");
+    Leave(s, 1);
+    return true;
+  }
+  const bool name_continues = InRange([&] {
+    return BeginsWithCapital(s.token(0)) && s.token(1) == u" " && BeginsWithCapital(s.token(2));
+  });
+  // Inside a proper name of several words: joined to the word before.
+  if (Rule(s, kProc, 102, [&] { return CodesEndWith(s, u"9001") && name_continues; })) {
+    CapitaliseSlot(s);
+    MergeIntoPrevious(s);
+    Leave(s, 2);
+    return true;
+  }
+  if (Rule(s, kProc, 103, [&] { return CodesEndWith(s, u"90") && name_continues; })) {
+    CapitaliseSlot(s);
+    AppendCode(s, u"01");
+    Leave(s, 2);
+    return true;
+  }
+  // "ihmisiä" (people) is inflected as the plural of "ihminen".
+  if (Rule(s, kProc, 104, [&] { return s.slot(0) == u"ihmisi\u00e4"; })) {
+    s.setSlot(0, u"ihminen");
+    s.PluralFlag = 1;
+  }
+  for (const auto& [rule, form] :
+       {std::pair{105, u" ihmisi\u00e4"}, std::pair{106, u" ihmist\u00e4"}}) {
+    if (Rule(s, kProc, rule, [&, form = form] { return EndsWith(s.slot(0), form); })) {
+      s.setSlot(0, ReplaceAll(s.slot(0), form, u" ihminen"));
+      s.PluralFlag = 1;
+    }
+  }
+  if (Rule(s, kProc, 107, [&] { return s.slot(-2) == u"for" && s.slot(0) == u"sadat"; })) {
+    s.setSlot(0, u"satoihin");
+    AppendCode(s, u"01");
+    Leave(s, 1);
+    return true;
+  }
+  if (Rule(s, kProc, 108, [&] { return InWordList(kCaselessWords, s.slot(0)); })) {
+    AppendCode(s, u"05");
+    Leave(s, 1);
+    return true;
+  }
+  if (Rule(s, kProc, 109,
+           [&] { return CodesEndWith(s, u"05") && s.CurrentClass == kClassModifier; })) {
+    s.CurrentClass = kClassNoun;
+    SetCodeAt(s, s.TargetIndex - 2, u"01");
+  }
+  // A slot an earlier call has already seen, or the key of its own entry.
+  if (Rule(s, kProc, 110, [&] { return !CodesEndWith(s, u"90") && s.slot(0) == s.EntryHead; }))
+    return true;
+  if (Rule(s, kProc, 111,
+           [&] { return EndsWith(s.TypedWord, u"est") && s.CurrentClass == kClassModifier; }))
+    return true;
+  s.EntryHead = s.slot(0);
+  if (InRange([&] { return Contains(s.slot(0), u" ") && s.token(-1) == u", "; }))
+    s.setSlot(0, ReplaceAll(s.slot(0), u" ", u", "));
+  return false;
+}
+
+bool CaseEndingRules(State& s, Phrase& p) {
+  RunParadigm(s);
+  if (Rule(s, kProc, 201, [&] { return CodesEndWith(s, u"9590"); })) {
+    const std::u16string word = s.slot(0);
+    s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[1]);
+    SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 202,
+           [&] { return !Contains(s.slot(0), u" ") && BeginsWithCapital(s.token(0)); }))
+    CapitaliseSlot(s);
+  if (Rule(s, kProc, 203, [&] { return s.CurrentClass == 27; })) {
+    s.CurrentClass = kClassNoun;
+    return true;
+  }
+  // After a preposition and a noun only nouns and numbers are inflected.
+  if (Rule(s, kProc, 204, [&] {
+        return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName &&
+               NumericValue(s.slot(0)) == 0;
+      }))
+    return true;
+
+  p.preposition_slot = static_cast<int>(FindCode(s, u"90"));
+  if (CodesEndWith(s, u"90")) p.preposition_slot = s.TargetIndex - 2;
+  if (CodesEndWith(s, u"9001") || CodesEndWith(s, u"9005")) p.preposition_slot = s.TargetIndex - 4;
+  const int ps = p.preposition_slot;
+
+  if (Rule(s, kProc, 205, [&] { return s.slotAt(ps) == u"of"; })) s.setSlotAt(ps, u"from");
+  // An emptied preposition read back from the ending of the noun before.
+  if (Rule(s, kProc, 206, [&] { return CodesEndWith(s, u"01") && s.slotAt(ps).empty(); })) {
+    const std::u16string before = s.slot(-2);
+    if (EndingInList(u" sta st\u00e4 ", before, 3)) s.setSlotAt(ps, u"from");
+    if (EndingInList(u" lla ll\u00e4 ", before, 3)) s.setSlotAt(ps, u"on");
+    if (EndingInList(u" lle ", before, 3)) s.setSlotAt(ps, u"to");
+    if (EndingInList(u" ksi ", before, 3)) s.setSlotAt(ps, u"for");
+  }
+  // A number: "2005:", its case ending follows later.
+  if (Rule(s, kProc, 207, [&] { return EndsInDigit(s.slot(0)); })) {
+    s.setSlot(0, s.slot(0) + u":");
+    AppendCode(s, u"05");
+    Leave(s, 2);
+    return true;
+  }
+  // Adjectives in -inen take the genitive stem of the noun they go with.
+  // Only this rule's own change decides: a result flag an earlier handler
+  // left for the word does not finish a modifier here.
+  if (Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassModifier; })) {
+    bool changed = false;
+    for (const auto& [from, to] :
+         {std::pair{u"ainen", u"aisen"}, std::pair{u"\u00e4inen", u"\u00e4isen"},
+          std::pair{u"linen", u"lisen"}}) {
+      if (EndsWith(s.slot(0), from)) {
+        s.setSlot(0, ReplaceAll(s.slot(0), from, to));
+        s.RuleFiredFlag = 2;
+        changed = true;
+      }
+    }
+    if (changed) {
+      AppendCode(s, u"05");
+      return true;
+    }
+  }
+
+  RunParadigm(s);
+  p.saved_cut = s.CutCount;
+  p.k = s.PluralFlag != 0 ? 6 : 5;
+  // "to" and a word in -n before the noun: the noun's own illative.
+  if (Rule(s, kProc, 209, [&] {
+        return CodesEndWith(s, u"9001") && s.slotAt(ps) == u"to" && EndsWith(s.slot(-2), u"n") &&
+               GetMarkAt(s, s.TargetIndex - 2) != kMarkGenitive;
+      })) {
+    s.setSlot(0, s.slot(0) + Right(s.slot(0), 1) + u"n");
+    MergeIntoPrevious(s);
+    Leave(s, 1);
+    return true;
+  }
+  if (Rule(s, kProc, 210, [&] { return s.slot(-2) == u"to" && EndsWith(s.slot(0), u"ne"); })) {
+    const std::u16string stem = StemForm(s, p);
+    s.setSlot(0, stem + Right(stem, 1) + u"n");
+    SetMarkAt(s, s.TargetIndex, kMarkPreposition);
+    return true;
+  }
+  // A capitalised source word is inflected in the singular.
+  if (Rule(s, kProc, 211, [&] { return BeginsWithCapital(s.TypedWord); })) {
+    s.PluralFlag = 0;
+    p.k = 5;
+  }
+
+  std::u16string word = s.slot(0);
+  std::u16string result;
+  FindCaseForPreposition(s, word, p.ending, p.preposition_slot, result);
+
+  if (Rule(s, kProc, 212, [&] { return !s.slot(0).empty(); })) p.ending = Harmonised(s, p.ending);
+  if (Rule(s, kProc, 213,
+           [&] { return EndsWith(s.slot(0), u"sti") && s.CurrentClass == kClassModifier; })) {
+    p.ending.clear();
+    s.ParadigmEndings[p.k].clear();
+  }
+  s.CutCount = p.saved_cut;
+  p.previous_allative.clear();
+  if (Rule(s, kProc, 214, [&] {
+        return p.ending == u"lle" && s.slot(-2) != u"in" && EndsWith(s.slot(-2), u"n");
+      })) {
+    const std::u16string& stem = s.ParadigmEndings[p.k];
+    p.ending = stem + Right(stem, 1) + u"n";
+  }
+  if (Rule(s, kProc, 215, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"lle"); }))
+    p.previous_allative = u"lle";
+  return false;
+}
+
+}  // namespace prepositional_phrase
+
+void InflectPrepositionalPhrase(State& s) {
+  using namespace prepositional_phrase;
+  s.PumpEvents();
+  if (EntryRules(s)) return;
+  Phrase p;
+  if (CaseEndingRules(s, p)) return;
+  if (WordShapeRules(s, p)) return;
+  FinishRules(s, p);
+}
+
+}  // namespace kelvor

@@ -1,0 +1,55 @@
+// The working values and the rule groups of InflectPrepositionalPhrase, in
+// the order they run; each group returns true when it ended the call.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/state.h"
+
+namespace kelvor::prepositional_phrase {
+
+inline constexpr const char* kProc = "InflectPrepositionalPhrase";
+
+struct Phrase {
+  int preposition_slot = 0;
+  // The Finnish case ending of the phrase ("ssa", "lle" ...).
+  std::u16string ending;
+  // CutCount as the second paradigm run left it.
+  int saved_cut = 0;
+  // "lle" when the slot before the noun ends in it.
+  std::u16string previous_allative;
+  // ParadigmEndings slot of the stem the case ending goes on: 5 singular,
+  // 6 plural.
+  size_t k = 5;
+  // The noun became its own illative ("Helsinkiin").
+  bool illative_made = false;
+};
+
+// Entry rules: -minen nouns, proper names, quantity words and the words the
+// procedure leaves alone.
+bool EntryRules(State& s);
+// The preposition's slot and the case ending.
+bool CaseEndingRules(State& s, Phrase& p);
+// Adjustments of the ending and the word shapes finished on their own.
+bool WordShapeRules(State& s, Phrase& p);
+// The illative before a further preposition and the ordinary finish.
+void FinishRules(State& s, Phrase& p);
+
+// The word as its stem with the case ending: the slot without its last
+// CutCount letters, then ParadigmEndings slot k.
+std::u16string StemForm(const State& s, const Phrase& p);
+// The ending's a and ä made to agree with the current word by vowel
+// harmony, both ways.
+std::u16string Harmonised(const State& s, std::u16string_view ending);
+// The current word joined onto the slot two back with a blank; the joined
+// slot keeps the earlier word's code.
+void MergeIntoPrevious(State& s);
+void CapitaliseSlot(State& s);
+// The first character unchanged by lower-casing (a digit, a sign, an empty
+// text pass).
+bool PassesLowerCaseTest(std::u16string_view text);
+void Leave(State& s, int flag);
+
+}  // namespace kelvor::prepositional_phrase

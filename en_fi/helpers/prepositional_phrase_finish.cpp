@@ -1,0 +1,253 @@
+// The last rules of a prepositional phrase: the case ending adjusted to the
+// word's shape, the shapes finished on their own (-inen words, numbers after
+// a noun, foreign names, a second noun, acronyms) and the ordinary finish,
+// the stem with the case ending.
+#include <string_view>
+
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "en_fi/helpers/prepositional_phrase.h"
+
+namespace kelvor::prepositional_phrase {
+
+namespace {
+
+// Finnish adverbs that keep their form after a preposition.
+constexpr std::u16string_view kUninflectedAdverbs = u" noin eri yli yll\u00e4 alla eri poikki ";
+
+void ChangeFirstLetter(std::u16string& ending, std::u16string_view letter) {
+  if (!ending.empty()) ending = std::u16string(letter) + Mid(ending, 2);
+}
+
+void EndingAdjustments(State& s, Phrase& p) {
+  const std::u16string word = s.slot(0);
+  std::u16string& stem = s.ParadigmEndings[p.k];
+  if (Rule(s, kProc, 301,
+           [&] { return p.ending == u"sta" && GetMarkAt(s, p.preposition_slot) == u"lt"; }))
+    p.ending = u"lta";
+  if (Rule(s, kProc, 302, [&] { return p.ending == u"lle" && Contains(word, u"in "); })) {
+    p.ending = u"in";
+    s.CutCount = 0;
+  }
+  if (Rule(s, kProc, 303, [&] { return p.ending == u"lle" && EndsWith(word, u"va"); }))
+    p.ending = u"an";
+  if (Rule(s, kProc, 304, [&] { return p.ending == u"lle" && EndsWith(word, u"v\u00e4"); }))
+    p.ending = u"\u00e4n";
+  // A word in -i takes its illative by doubling: Helsinki, Helsinkiin.
+  if (Rule(s, kProc, 305, [&] {
+        return p.previous_allative != u"lle" && p.ending == u"lle" && EndsWith(word, u"i") &&
+               !EndsWith(word, u"mpi");
+      })) {
+    p.ending.clear();
+    s.CutCount = 0;
+    s.setSlot(0, word + u"in");
+    stem.clear();
+    p.illative_made = true;
+  }
+  if (Rule(s, kProc, 306, [&] {
+        const std::u16string tail = Right(stem, 2);
+        return p.ending == u"lle" && (tail.empty() || Contains(u"oi\u00f6i", tail));
+      })) {
+    p.ending = u"hin";
+    s.CutCount = 0;
+  }
+  for (const auto& [rule, shape] : {std::pair{307, u"kse"}, std::pair{308, u"ksi"}}) {
+    if (Rule(s, kProc, rule,
+             [&, shape = shape] { return p.ending == u"lle" && EndsWith(stem, shape); })) {
+      stem += Right(stem, 1) + u"n";
+      p.ending.clear();
+    }
+  }
+  if (Rule(s, kProc, 309, [&] { return !s.slot(0).empty(); })) stem = Harmonised(s, stem);
+  // An elative before the noun: the phrase takes the elative as well.
+  if (Rule(s, kProc, 310, [&] {
+        return EndingInList(u" sta st\u00e4 ", s.slot(-2), 3) &&
+               InWordList(u" lta lt\u00e4 ", p.ending);
+      }))
+    ChangeFirstLetter(p.ending, u"s");
+  if (Rule(s, kProc, 311, [&] {
+        return EndingInList(u" staan st\u00e4\u00e4n ", s.slot(-2), 5) &&
+               InWordList(u" lta lt\u00e4 ", p.ending);
+      }))
+    ChangeFirstLetter(p.ending, u"s");
+}
+
+}  // namespace
+
+bool WordShapeRules(State& s, Phrase& p) {
+  EndingAdjustments(s, p);
+  const int ps = p.preposition_slot;
+  // nainen: naiselle, naisille.
+  if (Rule(s, kProc, 312, [&] { return EndingInList(u" ainen \u00e4inen ", s.slot(0), 5); })) {
+    p.ending = (s.PluralFlag == 0 ? u"se" : u"si") + p.ending;
+    const std::u16string word = s.slot(0);
+    s.setSlot(0, Left(word, Len(word) - 3) + p.ending);
+    if (CodesEndWith(s, u"90")) {
+      AppendCode(s, u"01");
+      SetMarkAt(s, s.TargetIndex, kMarkPreposition);
+    } else {
+      MergeIntoPrevious(s);
+    }
+    Leave(s, 2);
+    return true;
+  }
+  // room 12b: "huone 12b:ssa".
+  if (Rule(s, kProc, 313, [&] { return NumericValue(s.slot(0)) > 0 && CodesEndWith(s, u"01"); })) {
+    s.setSlot(0, Trim(s.slot(0)) + u":" + p.ending);
+    MergeIntoPrevious(s);
+    Leave(s, 1);
+    return true;
+  }
+  // A foreign name ending in a consonant: Boston, Bostonissa. Not for a word
+  // that has just become its own illative.
+  if (Rule(s, kProc, 314, [&] {
+        return !p.illative_made && s.CurrentClass < kClassVerb && CodesEndWith(s, u"90") &&
+               !Contains(u"aeiouy\u00e4\u00f6", Right(s.slot(0), 1)) && !s.slot(0).empty() &&
+               BeginsWithCapital(s.token(0));
+      })) {
+    if (s.SourceIndex + 2 >= s.SourceTokenCount) s.setSlotAt(ps, u"");
+    s.setSlot(0, s.slot(0) + u"i" + p.ending);
+    AppendCode(s, u"01");
+    Leave(s, 1);
+    return true;
+  }
+  // A second noun after a preposition and a noun joins the first.
+  if (Rule(s, kProc, 315,
+           [&] { return s.CurrentClass < kClassVerb && CodesEndWith(s, u"9001"); })) {
+    s.setSlot(0, StemForm(s, p));
+    if (InRange([&] { return s.token(2) == u"or"; })) {
+      s.setSlot(0, s.slot(0) + u" tai");
+      s.SourceIndex += 2;
+    }
+    if (InRange([&] { return s.token(2) == u"and"; })) {
+      s.setSlot(0, s.slot(0) + u" ja");
+      s.SourceIndex += 2;
+    }
+    if (s.SourceIndex + 2 >= s.SourceTokenCount) s.setSlotAt(ps, u"");
+    MergeIntoPrevious(s);
+    Leave(s, 1);
+    return true;
+  }
+  // An acronym takes the bare ending: EUssa.
+  if (Rule(s, kProc, 316, [&] { return HasNoLowerCase(s.TypedWord); })) {
+    s.setSlot(0, s.slot(0) + p.ending);
+    if (InRange([&] { return s.token(1) != u" "; })) {
+      AppendCode(s, u"01");
+      s.setSlotAt(ps, u"");
+      return true;
+    }
+    if (CodesEndWith(s, u"90")) {
+      AppendCode(s, u"01");
+      return true;
+    }
+    if (CodesEndWith(s, u"9001")) {
+      MergeIntoPrevious(s);
+      return true;
+    }
+  }
+  return false;
+}
+
+void FinishRules(State& s, Phrase& p) {
+  const int ps = p.preposition_slot;
+  const size_t illative = p.k == 6 ? 9 : 8;
+  // "to school in ...": the illative when a further preposition follows.
+  if (Rule(s, kProc, 401, [&] {
+        return s.slot(-2) == u"to" && s.token(1) == u" " && CodesEndWith(s, u"90") &&
+               InWordList(s.CasePrepositions, s.token(2));
+      })) {
+    if (s.CutCount == 0 && p.saved_cut > 0) s.CutCount = p.saved_cut;
+    const std::u16string word = s.slot(0);
+    s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[illative]);
+    SetCodeAt(s, ps, kCodeAbsorbed);
+    s.setSlotAt(ps, u"");
+    s.CurrentClass = kClassPhrase;
+    s.PluralFlag = 0;
+    SetMarkAt(s, s.TargetIndex - 2, kNoMark);
+    return;
+  }
+  // An illative after an illative: "isoon taloon".
+  if (Rule(s, kProc, 402, [&] {
+        const std::u16string before = s.slot(-2);
+        const long n = Len(before);
+        return CodesEndWith(s, u"9001") && s.slot(-4) == u"to" && n >= 3 &&
+               Mid(before, n - 2, 1) == Mid(before, n - 1, 1) && EndsWith(before, u"n");
+      })) {
+    std::u16string& stem = s.ParadigmEndings[p.k];
+    stem += Right(stem, 1) + u"n";
+    s.CutCount = 0;
+  }
+  if (Rule(s, kProc, 403, [&] {
+        return s.TargetIndex > 2 && EndingInList(u" lta lt\u00e4 ", s.slot(-2), 3) &&
+               InWordList(u" sta st\u00e4 ", p.ending);
+      }))
+    ChangeFirstLetter(p.ending, u"l");
+
+  if (Rule(s, kProc, 404, [&] {
+        return !CodesEndWith(s, u"9001") && !InWordList(kUninflectedAdverbs, s.slot(0)) &&
+               NumericValue(s.slot(0)) == 0;
+      })) {
+    if (HasNoLowerCase(s.slot(0))) {
+      s.setSlot(0, s.slot(0) + p.ending);
+    } else {
+      s.setSlot(0, StemForm(s, p));
+      SetMarkAt(s, s.TargetIndex, kMarkPreposition);
+    }
+    if (CodesEndWith(s, u"90") && InRange([&] { return s.token(1) != u" "; })) {
+      SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
+      s.setSlotAt(ps, u"");
+      AppendCode(s, kCodeAbsorbed);
+    } else {
+      AppendCode(s, u"01");
+    }
+    Leave(s, 2);
+    return;
+  }
+
+  if (Rule(s, kProc, 405, [&] { return CodesEndWith(s, u"90") && BeginsWithCapital(s.TypedWord); }))
+    CapitaliseSlot(s);
+  if (Rule(s, kProc, 406, [&] { return s.token(1) != u" "; })) s.setSlotAt(ps, u"");
+  if (Rule(s, kProc, 407, [&] { return BeginsWithCapital(s.token(0)); })) CapitaliseSlot(s);
+  if (Rule(s, kProc, 408, [&] { return s.token(1) != u", " && s.token(1) != u" "; })) {
+    s.setSlot(0, StemForm(s, p));
+    SetCodeAt(s, ps, kCodeAbsorbed);
+    s.PluralFlag = 0;
+    return;
+  }
+  // A modifier joined to the word before it, with the separator between.
+  if (Rule(s, kProc, 409, [&] { return CodesEndWith(s, u"01") || CodesEndWith(s, u"05"); })) {
+    if (PassesLowerCaseTest(s.TypedWord)) {
+      const std::u16string word = s.slot(0);
+      if (!word.empty()) s.setSlot(0, Lower(Left(word, 1)) + Mid(word, 2));
+    }
+    s.setSlot(0, StemForm(s, p));
+    s.setSlot(-2, s.slot(-2) + s.slot(-1) + s.slot(0));
+    s.TargetIndex -= 2;
+    SetMarkAt(s, s.TargetIndex, kMarkPreposition);
+    Leave(s, 1);
+    return;
+  }
+  if (Rule(s, kProc, 410, [] { return true; })) {
+    s.CurrentClass = kClassNoun;
+    s.PumpEvents();
+  }
+  if (Rule(s, kProc, 411, [&] {
+        return s.token(1) == u", " && BeginsWithCapital(s.token(2)) &&
+               PassesLowerCaseTest(s.token(0));
+      }))
+    SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
+  // "over ... of": the preposition becomes a postposition.
+  if (Rule(s, kProc, 412, [&] { return s.token(2) == u"of"; })) {
+    SetCodeAt(s, ps, u"61");
+    s.CurrentClass = kClassFinnishPostposition;
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 413, [&] { return NumericValue(s.token(2)) > 0; })) {
+    s.setSlot(0, s.slot(0) + u" " + s.token(2));
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 414, [&] { return CodesEndWith(s, u"90"); }))
+    SetMarkAt(s, s.TargetIndex, kMarkPreposition);
+}
+
+}  // namespace kelvor::prepositional_phrase

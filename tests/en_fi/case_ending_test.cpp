@@ -1,0 +1,197 @@
+// The case ending of an English preposition put on the Finnish noun after
+// it. No paradigm data is loaded here, so a noun takes no stem ending: the
+// cases look at the chosen ending, its vowel harmony and the codes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "en_fi/helpers/construction_helpers.h"
+#include "tests/support/sentence_builder.h"
+
+namespace kelvor {
+namespace {
+
+using testing::SentenceBuilder;
+
+void EnglishCaseTable(State& s) {
+  s.DirectionCode = u"Kelvor_ES";
+  s.CaseEndings =
+      u" ssa ss\u00e4 na sta  st\u00e4  lla ll\u00e4 lle ksi lta  lt\u00e4  hin h\u00f6n hun lla  "
+      u"lle  lla "
+      u"lla  lta lla  lla ";
+  s.CasePrepositions =
+      u" in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with by "
+      u" ";
+}
+
+// The case ending FindCaseForPreposition chooses for the noun after the
+// preposition (the preposition in slot 1, the noun in slot 3).
+std::string CaseEnding(const char16_t* preposition, const char16_t* noun) {
+  State s;
+  EnglishCaseTable(s);
+  SentenceBuilder(s).Source({"x", "y"}).Codes("90").At(3);
+  s.setSlotAt(1, preposition);
+  s.setSlotAt(3, noun);
+  std::u16string word = noun;
+  std::u16string ending;
+  std::u16string result;
+  int slot = 1;
+  FindCaseForPreposition(s, word, ending, slot, result);
+  return ToUtf8(ending);
+}
+
+// The column of each preposition; a word not in the table, and the empty
+// word, take the first column.
+TEST(FindCaseForPreposition, ColumnOfThePreposition) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"in", u"ssa"},   {u"as", u"na"},    {u"from", u"sta"},  {u"on", u"lla"}, {u"to", u"lle"},
+      {u"for", u"ksi"},  {u"upon", u"lla"}, {u"into", u"lle"},  {u"at", u"lla"}, {u"of", u"lta"},
+      {u"with", u"lla"}, {u"by", u"lla"},   {u"about", u"ssa"}, {u"", u"ssa"},   {u"In", u"ssa"},
+  };
+  for (const auto& [preposition, expected] : cases)
+    EXPECT_EQ(CaseEnding(preposition, u"talo"), ToUtf8(expected)) << ToUtf8(preposition);
+}
+
+// The ablative of "tie" and of words in -ko follows the word's harmony.
+TEST(FindCaseForPreposition, AblativeOfTieAndKoWords) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"tie", u"lt\u00e4"}, {u"kirkko", u"lta"}, {u"talo", u"sta"}};
+  for (const auto& [noun, expected] : cases)
+    EXPECT_EQ(CaseEnding(u"from", noun), ToUtf8(expected)) << ToUtf8(noun);
+}
+
+// The last of a, o, u, ä, ö and y in the word decides; a word with none of
+// them takes "ä".
+TEST(VowelHarmonyOfCaseEndings, LastHarmonyVowelDecides) {
+  struct Case {
+    const char* preposition;
+    const char16_t* noun;
+    const char16_t* inflected;
+    const char16_t* vowel;
+  };
+  const Case cases[] = {
+      {"in", u"talo", u"talossa", u"a"},
+      {"on", u"j\u00e4rvi", u"j\u00e4rvill\u00e4", u"\u00e4"},
+      {"on", u"kivi", u"kivill\u00e4", u"\u00e4"},
+      {"in", u"kes\u00e4loma", u"kes\u00e4lomassa", u"a"},
+      {"in", u"ty\u00f6", u"ty\u00f6ss\u00e4", u"\u00e4"},
+      {"from", u"tekeminen", u"tekemisest\u00e4", u"\u00e4"},
+      {"from", u"sy\u00f6minen", u"sy\u00f6misest\u00e4", u"\u00e4"},
+      {"from", u"laulaminen", u"laulamisesta", u"a"},
+  };
+  for (const Case& c : cases) {
+    State s;
+    EnglishCaseTable(s);
+    SentenceBuilder(s)
+        .Source({c.preposition, "x"})
+        .Target({c.preposition})
+        .Codes("90")
+        .At(3)
+        .Class(kClassNoun);
+    s.setSlotAt(3, c.noun);
+    std::u16string vowel;
+    ChooseHarmonyVowel(s, vowel);
+    EXPECT_EQ(ToUtf8(vowel), ToUtf8(c.vowel)) << ToUtf8(c.noun);
+    InflectPrepositionalPhrase(s);
+    EXPECT_EQ(ToUtf8(s.slot(0)), ToUtf8(c.inflected)) << ToUtf8(c.noun);
+  }
+}
+
+// "to" and a capitalised word in -i at the end of the sentence: the
+// illative by doubling, and no further "i" for a consonant-final name; the
+// preposition goes.
+TEST(InflectPrepositionalPhrase, IllativeOfAPlaceName) {
+  State s;
+  EnglishCaseTable(s);
+  SentenceBuilder(s)
+      .Source({"to", "Helsinki"})
+      .SourceAt(4, ".")
+      .Target({"to", "Helsinki"})
+      .Codes("90")
+      .At(3)
+      .Class(kClassName)
+      .Typed("Helsinki");
+  InflectPrepositionalPhrase(s);
+  EXPECT_EQ(s.slot(0), u"Helsinkiin");
+  EXPECT_EQ(ToUtf8(s.CodeString), "8888");
+  EXPECT_EQ(s.slotAt(1), u"");
+  EXPECT_EQ(s.RuleFiredFlag, 2);
+}
+
+// A foreign name ending in a consonant closing the sentence: the
+// preposition goes, the name takes "i" before the ending.
+TEST(InflectPrepositionalPhrase, ConsonantFinalName) {
+  State s;
+  EnglishCaseTable(s);
+  SentenceBuilder(s)
+      .Source({"in", "Boston"})
+      .Target({"in", "Boston"})
+      .Codes("90")
+      .At(3)
+      .Class(kClassName)
+      .Typed("Boston");
+  InflectPrepositionalPhrase(s);
+  EXPECT_EQ(s.slot(0), u"Bostonissa");
+  EXPECT_EQ(s.slotAt(1), u"");
+  EXPECT_EQ(ToUtf8(s.CodeString), "9001");
+  EXPECT_EQ(s.RuleFiredFlag, 1);
+}
+
+// The preposition is looked for at code boundaries only: "0901" holds no
+// preposition, so no slot before the noun is taken for one.
+TEST(InflectPrepositionalPhrase, PrepositionCodeNeverStraddlesTwoCodes) {
+  State s;
+  EnglishCaseTable(s);
+  SentenceBuilder(s)
+      .Source({"it", "house", "door"})
+      .Target({"se", "talosta", "ovi"})
+      .Codes("0901")
+      .At(5)
+      .Class(kClassNoun);
+  s.RuleFiredFlag = 0;
+  s.setSlotAt(2, u"");
+  InflectPrepositionalPhrase(s);
+  EXPECT_EQ(s.slotAt(1), u"se");
+  EXPECT_EQ(s.slotAt(2), u"");
+  EXPECT_EQ(s.slotAt(3), u"talosta");
+}
+
+// A -minen noun takes the preposition's slot and code "61".
+TEST(InflectPrepositionalPhrase, MinenNounAfterAPreposition) {
+  State s;
+  EnglishCaseTable(s);
+  SentenceBuilder(s).Source({"with", "x"}).Target({"with", "tekeminen"}).Codes("90").At(3);
+  InflectPrepositionalPhrase(s);
+  EXPECT_EQ(s.TargetIndex, 1);
+  EXPECT_EQ(s.slot(0), u"tekeminen");
+  EXPECT_EQ(ToUtf8(s.CodeString), "61");
+  EXPECT_EQ(s.RuleFiredFlag, 1);
+}
+
+// An adjective in -inen takes the genitive stem and the modifier code; one
+// of another shape goes on to the case ending, whatever result flag an
+// earlier handler left.
+TEST(InflectPrepositionalPhrase, ModifierAfterAPreposition) {
+  const std::pair<const char16_t*, const char*> cases[] = {{u"suomalainen", "9005"},
+                                                           {u"nopea", "9001"}};
+  for (const auto& [modifier, codes] : cases) {
+    State s;
+    EnglishCaseTable(s);
+    SentenceBuilder(s)
+        .Source({"in", "x", "y"})
+        .Target({"in"})
+        .Codes("90")
+        .At(3)
+        .Class(kClassModifier);
+    s.setSlotAt(3, modifier);
+    s.RuleFiredFlag = 1;
+    InflectPrepositionalPhrase(s);
+    EXPECT_EQ(ToUtf8(s.CodeString), codes) << ToUtf8(modifier);
+  }
+}
+
+}  // namespace
+}  // namespace kelvor
