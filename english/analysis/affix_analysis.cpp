@@ -135,7 +135,7 @@ bool InflectionRules(State& s) {
   // "this method works": the verb's -s after "this" and a noun. "this" is a
   // modifier ("05") or, as the lexicon codes it, a function word ("09").
   if (Rule(s, kProc, 3, [&] {
-        const std::u16string before = GetLastCodes(s, 2);
+        const std::u16string before(GetLastCodes(s, 2));
         return (before == u"0501" || before == u"0901") && Len(s.CodeString) >= 4 &&
                EndsWith(key, u"s") && Lower(s.slotAt(t - 3)) == u"t\u00e4m\u00e4";
       })) {

@@ -367,9 +367,9 @@ INSTANTIATE_TEST_SUITE_P(WithPronounsAndObjects, Stage1LateTest,
 
 INSTANTIATE_TEST_SUITE_P(PrepositionalPhrasesAndIng, Stage1LateTest,
                          ::testing::Values(
-                             // A flag of 1 left by an earlier call does not end the word when the
-                             // phrase inflection leaves the phrase alone.
-                             GroupCase{.name = "StaleFlagDoesNotEndThePhrase",
+                             // The phrase inflection, not a flag of 1 left by an earlier call,
+                             // finishes the noun after a preposition.
+                             GroupCase{.name = "PhraseInflectionFinishesTheNoun",
                                        .group = PrepositionalPhraseAndIngRules,
                                        .source = "in|house",
                                        .target = "in|talo",
@@ -379,9 +379,9 @@ INSTANTIATE_TEST_SUITE_P(PrepositionalPhrasesAndIng, Stage1LateTest,
                                        .function_codes = 1,
                                        .adposition_codes = 1,
                                        .stale_flag = 1,
-                                       .ends = false,
+                                       .ends = true,
                                        .words = "in|talo",
-                                       .codes_after = "90"},
+                                       .codes_after = "9001"},
                              GroupCase{.name = "IsWalkingIsOneVerb",
                                        .group = PrepositionalPhraseAndIngRules,
                                        .source = "he|is|walking",
