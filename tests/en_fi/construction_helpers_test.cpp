@@ -15,6 +15,7 @@
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "tests/support/sentence_builder.h"
+#include "tests/support/shipped_morphology.h"
 
 namespace kelvor {
 namespace {
@@ -27,12 +28,7 @@ std::string Utf8(const std::u16string& text) { return ToUtf8(text); }
 
 class Construction : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    shared = new State();
-    SetDataFolders(*shared, KELVOR_PROGRAM_DIR, "");
-    LoadMorphologyData(*shared);
-    shared->DimensionTokenArrays();
-  }
+  static void SetUpTestSuite() { shared = NewStateWithShippedMorphology().release(); }
   static void TearDownTestSuite() {
     delete shared;
     shared = nullptr;

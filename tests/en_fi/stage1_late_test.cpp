@@ -16,6 +16,7 @@
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "tests/support/sentence_builder.h"
+#include "tests/support/shipped_morphology.h"
 
 namespace kelvor {
 namespace {
@@ -77,10 +78,7 @@ std::vector<std::string> Split(std::string_view text) {
 class Stage1LateTest : public ::testing::TestWithParam<GroupCase> {
  protected:
   static void SetUpTestSuite() {
-    state = new State();
-    SetDataFolders(*state, KELVOR_PROGRAM_DIR, "");
-    LoadMorphologyData(*state);
-    state->DimensionTokenArrays();
+    state = NewStateWithShippedMorphology().release();
     state->CasePrepositions =
         u" in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with "
         u"by  ";

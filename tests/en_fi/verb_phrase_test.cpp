@@ -15,6 +15,7 @@
 #include "en_fi/helpers/construction_helpers.h"
 #include "lexicon/data_files.h"
 #include "tests/support/sentence_builder.h"
+#include "tests/support/shipped_morphology.h"
 
 namespace kelvor {
 namespace {
@@ -36,12 +37,7 @@ struct VerbCase {
 
 class VerbPhraseTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    state = new State();
-    SetDataFolders(*state, KELVOR_PROGRAM_DIR, "");
-    LoadMorphologyData(*state);
-    state->DimensionTokenArrays();
-  }
+  static void SetUpTestSuite() { state = NewStateWithShippedMorphology().release(); }
   static void TearDownTestSuite() {
     delete state;
     state = nullptr;

@@ -12,6 +12,7 @@
 #include "driver/state/state.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "tests/support/shipped_morphology.h"
 
 namespace kelvor {
 namespace {
@@ -159,12 +160,7 @@ TEST_F(ParadigmFrame, EmptyWordIsNoNumberAndNoKey) {
 
 class ParadigmShipped : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    state = new State();
-    SetDataFolders(*state, KELVOR_PROGRAM_DIR, "");
-    LoadMorphologyData(*state);
-    state->DimensionTokenArrays();
-  }
+  static void SetUpTestSuite() { state = NewStateWithShippedMorphology().release(); }
   static void TearDownTestSuite() {
     delete state;
     state = nullptr;
