@@ -129,7 +129,16 @@ class Tokeniser {
 
   // T(k): the token at slot k (out of range beyond the current word).
   const std::u16string& T(int k) const { return s.tokenRef(k); }
-  std::u16string LowerT(int k) const { return Lower(s.tokenRef(k)); }
+  // The token lower-cased. The rules ask for the current word's lower case
+  // many times, so the last answer is kept while its token is unchanged.
+  const std::u16string& LowerT(int k) const {
+    const std::u16string& token = s.tokenRef(k);
+    if (token != lower_of_) {
+      lower_of_ = token;
+      lower_ = Lower(token);
+    }
+    return lower_;
+  }
   void Set(int k, std::u16string_view text) { s.setTokenAt(k, text); }
 
   // Gives up the current word: the previous word becomes the current one.
@@ -163,6 +172,8 @@ class Tokeniser {
   }
 
  private:
+  mutable std::u16string lower_of_;
+  mutable std::u16string lower_;
   std::u16string CarriedSeparator;
 };
 
