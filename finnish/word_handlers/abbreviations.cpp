@@ -7,6 +7,7 @@
 
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
+#include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
 
 namespace kelvor {
@@ -45,16 +46,48 @@ struct Abbreviation {
 
 constexpr Abbreviation kAbbreviations[] = {
     // Written in capitals.
-    {u"bbc", u""}, {u"cssc", u""}, {u"svt", u""}, {u"ilo", u""}, {u"fit", u""},
-    {u"tek", u""}, {u"hsl", u""},  {u"krp", u""}, {u"fsb", u""}, {u"klm", u""},
-    {u"tvt", u""}, {u"rau", u""},  {u"iea", u""}, {u"alt", u""}, {u"dn", u""},
-    {u"cnn", u""}, {u"ifj", u""},  {u"pau", u""}, {u"who", u""}, {u"imf", u""},
-    {u"cpi", u""}, {u"pkk", u""},  {u"dna", u""}, {u"cia", u""}, {u"fbi", u""},
-    {u"isw", u""}, {u"epa", u""},  {u"eu", u""},  {u"mtv", u""}, {u"vnk", u""},
-    {u"ssab", u""}, {u"op", u""},  {u"nhs", u""}, {u"ddr", u""}, {u"mot", u""},
-    {u"nhl", u""}, {u"cdu", u""},  {u"ps", u""},  {u"jfk", u""},
+    {u"bbc", u""},
+    {u"cssc", u""},
+    {u"svt", u""},
+    {u"ilo", u""},
+    {u"fit", u""},
+    {u"tek", u""},
+    {u"hsl", u""},
+    {u"krp", u""},
+    {u"fsb", u""},
+    {u"klm", u""},
+    {u"tvt", u""},
+    {u"rau", u""},
+    {u"iea", u""},
+    {u"alt", u""},
+    {u"dn", u""},
+    {u"cnn", u""},
+    {u"ifj", u""},
+    {u"pau", u""},
+    {u"who", u""},
+    {u"imf", u""},
+    {u"cpi", u""},
+    {u"pkk", u""},
+    {u"dna", u""},
+    {u"cia", u""},
+    {u"fbi", u""},
+    {u"isw", u""},
+    {u"epa", u""},
+    {u"eu", u""},
+    {u"mtv", u""},
+    {u"vnk", u""},
+    {u"ssab", u""},
+    {u"op", u""},
+    {u"nhs", u""},
+    {u"ddr", u""},
+    {u"mot", u""},
+    {u"nhl", u""},
+    {u"cdu", u""},
+    {u"ps", u""},
+    {u"jfk", u""},
     // Known in capitals only, with no text of their own.
-    {u"eva", u""}, {u"elam", u""},
+    {u"eva", u""},
+    {u"elam", u""},
     // With an English expansion.
     {u"cptpp", u"Comprehensive and Progressive Agreement for Trans-Pacific Partnership"},
     {u"jsn", u"Council for mass media"},
@@ -126,12 +159,6 @@ const Abbreviation* FindAbbreviation(std::u16string_view key) {
   return nullptr;
 }
 
-void Answer(State& s, std::u16string_view text, int word_class) {
-  s.appendSlot(text);
-  s.CurrentClass = word_class;
-  s.FoundFlag = 1;
-}
-
 // Cuts each matching row's ending off the key in turn; returns the length
 // of the last ending cut (0 when none).
 int StripEndings(State& s, std::span<const CaseEnding> rows) {
@@ -171,12 +198,12 @@ void ExpandAbbreviation(State& s) {
     s.setToken(0, Left(token, Len(token) - stripped));
   }
   if (Rule(s, kProc, 5, [&] { return EndsInDigit(key); })) {
-    Answer(s, s.PendingWord.empty() ? Upper(key) : s.PendingWord + u" " + Upper(key),
-           kClassOther);
+    AnswerWord(s, s.PendingWord.empty() ? Upper(key) : s.PendingWord + u" " + Upper(key),
+               kClassOther);
     return;
   }
   if (Rule(s, kProc, 6, [&] { return StartsWith(s.token(0), u"EVA") && s.FoundFlag == 0; })) {
-    Answer(s, u"Finnish Business and Policy Forum", kClassName);
+    AnswerWord(s, u"Finnish Business and Policy Forum", kClassName);
     if (EndsWith(key, u"n")) s.setGenitive(0, 1);
     return;
   }
@@ -186,12 +213,12 @@ void ExpandAbbreviation(State& s) {
   }
   if (Rule(s, kProc, 8,
            [&] { return listed == nullptr && s.FoundFlag == 0 && s.genitive(1) > 0; })) {
-    Answer(s, Upper(key), kClassName);
+    AnswerWord(s, Upper(key), kClassName);
     return;
   }
   if (Rule(s, kProc, 9,
            [&] { return !s.PendingWord.empty() && listed == nullptr && s.FoundFlag == 0; })) {
-    Answer(s, Upper(key), kClassName);
+    AnswerWord(s, Upper(key), kClassName);
     return;
   }
   if (Rule(s, kProc, 10, [&] { return listed != nullptr && s.FoundFlag == 0; })) {
@@ -199,7 +226,7 @@ void ExpandAbbreviation(State& s) {
     const bool record_word = key == u"me" || key == u"se";
     const bool record = !record_word || StartsWith(s.token(0), key == u"me" ? u"M" : u"S");
     const bool expanded = !listed->expansion.empty() && record;
-    Answer(s, expanded ? std::u16string(listed->expansion) : Upper(key), kClassName);
+    AnswerWord(s, expanded ? std::u16string(listed->expansion) : Upper(key), kClassName);
     if (key == u"upin") s.setGenitive(0, 1);
     if (key == u"gps") {
       s.CurrentClass = kClassNoun;
@@ -207,10 +234,9 @@ void ExpandAbbreviation(State& s) {
     }
     return;
   }
-  if (Rule(s, kProc, 11, [&] {
-        return s.FoundFlag == 0 && stripped > 0 && s.token(0) == Upper(s.token(0));
-      })) {
-    Answer(s, s.token(0), kClassName);
+  if (Rule(s, kProc, 11,
+           [&] { return s.FoundFlag == 0 && stripped > 0 && s.token(0) == Upper(s.token(0)); })) {
+    AnswerWord(s, s.token(0), kClassName);
   }
 }
 

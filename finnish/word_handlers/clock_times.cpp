@@ -8,8 +8,11 @@
 
 namespace kelvor {
 
+namespace {
+constexpr const char* kProc = "TranslateClockTime";
+}  // namespace
+
 void TranslateClockTime(State& s) {
-  constexpr const char* kProc = "TranslateClockTime";
   const std::u16string entry_key = s.LookupKey;
   const bool clock_word = InWordList(u" kello klo ", entry_key);
   // The time word after the clock word, as typed.
@@ -67,9 +70,8 @@ void TranslateClockTime(State& s) {
     return;
   }
   // An hour as a number word in the ablative: "kello kolmelta".
-  if (Rule(s, kProc, 3, [&] {
-        return entry_key == u"kello" && EndingInList(u" lta ltä ", time(), 3);
-      })) {
+  if (Rule(s, kProc, 3,
+           [&] { return entry_key == u"kello" && EndingInList(u" lta ltä ", time(), 3); })) {
     s.LookupKey = Lower(time());
     if (Contains(s.LookupKey, u"-")) TranslateHyphenatedFinnish(s);
     if (s.FoundFlag == 0) AnalyseWordForm(s);

@@ -5,17 +5,15 @@
 // given name that is also a word element).
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
+#include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
 
 namespace kelvor {
 
 namespace {
 
-void Answer(State& s, std::u16string_view text, int word_class) {
-  s.appendSlot(text);
-  s.CurrentClass = word_class;
-  s.FoundFlag = 1;
-}
+constexpr const char* kFixedTokenProc = "TranslateFixedToken";
+constexpr const char* kIdiomProc = "TranslateIdiom";
 
 // Tokens compared exactly as typed.
 struct FixedToken {
@@ -37,41 +35,40 @@ constexpr FixedToken kFixedTokens[] = {
 }  // namespace
 
 void TranslateFixedToken(State& s) {
-  constexpr const char* kProc = "TranslateFixedToken";
   auto is = [&](int row) { return s.token(0) == kFixedTokens[row].token; };
   auto answer = [&](int row) {
-    Answer(s, kFixedTokens[row].answer, kFixedTokens[row].word_class);
+    AnswerWord(s, kFixedTokens[row].answer, kFixedTokens[row].word_class);
   };
-  if (Rule(s, kProc, 1, [&] { return is(0); })) return answer(0);
-  if (Rule(s, kProc, 2, [&] { return is(1); })) return answer(1);
-  if (Rule(s, kProc, 3, [&] { return is(2); })) return answer(2);
-  if (Rule(s, kProc, 4, [&] { return is(3); })) return answer(3);
-  if (Rule(s, kProc, 5, [&] { return is(4); })) return answer(4);
-  if (Rule(s, kProc, 6, [&] { return is(5); })) return answer(5);
-  if (Rule(s, kProc, 7, [&] { return is(6); })) return answer(6);
+  if (Rule(s, kFixedTokenProc, 1, [&] { return is(0); })) return answer(0);
+  if (Rule(s, kFixedTokenProc, 2, [&] { return is(1); })) return answer(1);
+  if (Rule(s, kFixedTokenProc, 3, [&] { return is(2); })) return answer(2);
+  if (Rule(s, kFixedTokenProc, 4, [&] { return is(3); })) return answer(3);
+  if (Rule(s, kFixedTokenProc, 5, [&] { return is(4); })) return answer(4);
+  if (Rule(s, kFixedTokenProc, 6, [&] { return is(5); })) return answer(5);
+  if (Rule(s, kFixedTokenProc, 7, [&] { return is(6); })) return answer(6);
   const std::u16string key = s.LookupKey;
-  if (Rule(s, kProc, 8, [&] { return key == u"von"; })) return Answer(s, u"Von", kClassNoun);
-  if (Rule(s, kProc, 9, [&] { return EndsWith(key, u".fi"); })) {
-    return Answer(s, key, kClassPhrase);
+  if (Rule(s, kFixedTokenProc, 8, [&] { return key == u"von"; }))
+    return AnswerWord(s, u"Von", kClassNoun);
+  if (Rule(s, kFixedTokenProc, 9, [&] { return EndsWith(key, u".fi"); })) {
+    return AnswerWord(s, key, kClassPhrase);
   }
-  if (Rule(s, kProc, 10, [&] { return EndsWith(key, u".com"); })) {
-    return Answer(s, key, kClassPhrase);
+  if (Rule(s, kFixedTokenProc, 10, [&] { return EndsWith(key, u".com"); })) {
+    return AnswerWord(s, key, kClassPhrase);
   }
 }
 
 void TranslateIdiom(State& s, int& RuleFiredFlag) {
-  constexpr const char* kProc = "TranslateIdiom";
   const std::u16string key = s.LookupKey;
   auto fire = [&](std::u16string_view text, int word_class) {
-    Answer(s, text, word_class);
+    AnswerWord(s, text, word_class);
     RuleFiredFlag = 1;
   };
-  if (Rule(s, kProc, 1, [&] { return s.FoundFlag > 0 && EndsInDigit(key); })) return;
-  if (Rule(s, kProc, 2, [&] { return EndsInDigit(key); })) return fire(key, kClassModifier);
-  if (Rule(s, kProc, 3, [&] { return key == u"valtaa" && s.PreviousClass == 5; })) {
+  if (Rule(s, kIdiomProc, 1, [&] { return s.FoundFlag > 0 && EndsInDigit(key); })) return;
+  if (Rule(s, kIdiomProc, 2, [&] { return EndsInDigit(key); })) return fire(key, kClassModifier);
+  if (Rule(s, kIdiomProc, 3, [&] { return key == u"valtaa" && s.PreviousClass == 5; })) {
     return fire(u"power", kClassName);
   }
-  if (Rule(s, kProc, 4, [&] { return key == u"kartan" && s.PreviousClass == 3; })) {
+  if (Rule(s, kIdiomProc, 4, [&] { return key == u"kartan" && s.PreviousClass == 3; })) {
     fire(u"map", kClassNoun);
     s.setGenitive(0, 1);
     return;
@@ -82,13 +79,13 @@ void TranslateIdiom(State& s, int& RuleFiredFlag) {
     s.setToken(4, s.token(2));
     s.SourceIndex += 2;
   };
-  if (Rule(s, kProc, 5, [&] { return key == u"lähteä" && s.token(4) == u"kaduille"; })) {
+  if (Rule(s, kIdiomProc, 5, [&] { return key == u"lähteä" && s.token(4) == u"kaduille"; })) {
     return to_the_streets(u"take to the streets", kClassVerb);
   }
-  if (Rule(s, kProc, 6, [&] { return key == u"lähtivät" && s.token(4) == u"kaduille"; })) {
+  if (Rule(s, kIdiomProc, 6, [&] { return key == u"lähtivät" && s.token(4) == u"kaduille"; })) {
     return to_the_streets(u"took to the streets", kClassPhrase);
   }
-  if (Rule(s, kProc, 7, [&] { return InWordList(kThreeLetterNames, s.token(0)); })) {
+  if (Rule(s, kIdiomProc, 7, [&] { return InWordList(kThreeLetterNames, s.token(0)); })) {
     fire(s.token(0), kClassName);
   }
 }

@@ -16,6 +16,9 @@ namespace kelvor {
 
 namespace {
 
+constexpr const char* kMustProc = "RewriteParticipleAsMust";
+constexpr const char* kHaveToProc = "RewriteParticipleAsHaveTo";
+
 using StemGuess = std::pair<int, const char16_t*>;  // letters to cut, ending
 
 // Tries the guesses in order while nothing is found; a find that is not a
@@ -35,7 +38,6 @@ bool EndsInVa(const State& s) { return EndingInList(u" va vä ", s.LookupKey, 2)
 }  // namespace
 
 void RewriteParticipleAsMust(State& s, int& RuleFiredFlag) {
-  constexpr const char* kProc = "RewriteParticipleAsMust";
   // The auxiliary: the sentence's first "95", when it is "is" or "are" and
   // the previous word is no genitive.
   int auxiliary = 0;
@@ -47,7 +49,7 @@ void RewriteParticipleAsMust(State& s, int& RuleFiredFlag) {
   }
   if (InRange([&] { return s.TargetIndex > 1 && s.genitive(-1) > 0; })) auxiliary = 0;
 
-  if (Rule(s, kProc, 2, [&] { return Len(s.LookupKey) > 8 && auxiliary > 0; })) {
+  if (Rule(s, kMustProc, 2, [&] { return Len(s.LookupKey) > 8 && auxiliary > 0; })) {
     if (FindVerb(s, {{2, u"a"}, {7, u"taa"}})) {
       s.setSlotAt(auxiliary, u"");
       s.setSlot(0, u"must " + s.slot(0));
@@ -57,13 +59,13 @@ void RewriteParticipleAsMust(State& s, int& RuleFiredFlag) {
       return;
     }
   }
-  if (Rule(s, kProc, 3, [&] { return s.TargetIndex > 1 && EndsWith(s.slot(-1), u" must"); })) {
+  if (Rule(s, kMustProc, 3, [&] { return s.TargetIndex > 1 && EndsWith(s.slot(-1), u" must"); })) {
     if (FindVerb(s, {{2, u"a"}})) {
       RuleFiredFlag = 1;
       return;
     }
   }
-  if (Rule(s, kProc, 4,
+  if (Rule(s, kMustProc, 4,
            [&] { return EndsInVa(s) && s.SourceIndex + 2 >= s.SourceTokenCount; })) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) RuleFiredFlag = 1;
@@ -71,23 +73,27 @@ void RewriteParticipleAsMust(State& s, int& RuleFiredFlag) {
 }
 
 void RewriteParticipleAsHaveTo(State& s, int& RuleFiredFlag) {
-  constexpr const char* kProc = "RewriteParticipleAsHaveTo";
   const std::u16string& key = s.LookupKey;
   // After "is", "are" or "was" coded as an auxiliary: "has to", "have to",
   // "had to" in the auxiliary's slot, the verb alone in its own.
-  if (Rule(s, kProc, 1, [&] {
+  if (Rule(s, kHaveToProc, 1, [&] {
         return GetLastCodes(s, 1) == u"95" && s.TargetLetter() == u'E' && s.FoundFlag == 0 &&
                EndsInVa(s) && InWordList(u" is are was ", s.slot(-1));
       })) {
     const std::u16string previous = s.slot(-1);
-    const std::u16string phrase = previous == u"was" ? u"had to"
+    const std::u16string phrase = previous == u"was"  ? u"had to"
                                   : previous == u"is" ? u"has to"
                                                       : u"have to";
     const bool dettava = EndsWith(key, u"dettava") || EndsWith(key, u"dettävä");
-    if (dettava ? FindVerb(s, {{2, u"a"}, {7, u"taa"}, {2, u""}, {4, u"da"}, {5, u"a"},
-                               {6, u"aa"}, {6, u"taa"}})
-                : FindVerb(s, {{2, u"a"}, {2, u""}, {4, u"da"}, {5, u"a"}, {6, u"aa"},
-                               {6, u"taa"}})) {
+    if (dettava
+            ? FindVerb(s, {{2, u"a"},
+                           {7, u"taa"},
+                           {2, u""},
+                           {4, u"da"},
+                           {5, u"a"},
+                           {6, u"aa"},
+                           {6, u"taa"}})
+            : FindVerb(s, {{2, u"a"}, {2, u""}, {4, u"da"}, {5, u"a"}, {6, u"aa"}, {6, u"taa"}})) {
       s.setSlot(-2, phrase);
       s.CurrentClass = kClassPhrase;
       SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
@@ -96,10 +102,9 @@ void RewriteParticipleAsHaveTo(State& s, int& RuleFiredFlag) {
     }
   }
   // After a slot ending in "has", "had" or "have": "to" before the verb.
-  if (Rule(s, kProc, 2, [&] {
+  if (Rule(s, kHaveToProc, 2, [&] {
         const std::u16string previous = s.slot(-1);
-        return s.TargetLetter() == u'E' && s.TargetIndex > 2 && s.FoundFlag == 0 &&
-               EndsInVa(s) &&
+        return s.TargetLetter() == u'E' && s.TargetIndex > 2 && s.FoundFlag == 0 && EndsInVa(s) &&
                (EndsWith(previous, u" has") || EndsWith(previous, u" had") ||
                 EndsWith(previous, u" have"));
       })) {

@@ -7,6 +7,7 @@
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
 #include "english/lookup/lookup_helpers.h"
+#include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 
@@ -26,13 +27,6 @@ constexpr std::u16string_view kName5 = u"Haavisto";
 constexpr std::u16string_view kName6 = u"Purra";  // a verb at a sentence's start
 constexpr std::u16string_view kName7 = u"Kaikkonen";
 
-void Answer(State& s, int& RuleFiredFlag, std::u16string_view text, int word_class) {
-  s.appendSlot(text);
-  s.CurrentClass = word_class;
-  s.FoundFlag = 1;
-  RuleFiredFlag = 1;
-}
-
 bool BeginsWithDigit(std::u16string_view text) { return !text.empty() && IsDigit(text[0]); }
 
 bool EndsInVat(const State& s) { return EndingInList(u" vat vät ", s.LookupKey, 3); }
@@ -45,7 +39,7 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
   auto token = [&] { return s.token(0); };
 
   if (Rule(s, kProc, 1, [&] { return EndsInDigit(token()) && s.token(2) == u"mm"; })) {
-    Answer(s, RuleFiredFlag, token() + u" millimetres", kClassPhrase);
+    AnswerWord(s, RuleFiredFlag, token() + u" millimetres", kClassPhrase);
     s.SourceIndex += 2;
     return;
   }
@@ -53,9 +47,8 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
     s.setToken(0, ReplaceAll(token(), u")", u""));
     s.prependToSeparator(u")");
   }
-  if (Rule(s, kProc, 3, [&] {
-        return Lower(token()) == u"will" && s.tokenAt(s.SourceTokenCount) == u"?";
-      })) {
+  if (Rule(s, kProc, 3,
+           [&] { return Lower(token()) == u"will" && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
     s.QuestionSlot = s.TargetIndex + 1;
   }
   if (Rule(s, kProc, 4,
@@ -74,10 +67,26 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
   if (Rule(s, kProc, 9, [&] { return InWordList(s.FemaleFirstNames, Lower(token())); })) {
     s.TrackedPossessive = u"her";
   }
-  // The splitter writes the "s'" of a plural possessive as "xx".
+  // The splitter writes the "s'" of a plural possessive as "xx". When no
+  // rule below translates the word, the token is put back as typed, so that
+  // an unknown word is copied and listed as the user typed it.
+  std::u16string typed_possessive;
   if (Rule(s, kProc, 10, [&] { return EndsWith(token(), u"xx"); })) {
+    typed_possessive = token();
     s.setToken(0, ReplaceAll(token(), u"xx", u"'s"));
   }
+  struct PutBack {
+    State& s;
+    const std::u16string& typed;
+    const int& flag;
+    const int source_index;
+    ~PutBack() {
+      if (typed.empty() || flag != 0 || s.FoundFlag > 0 || s.SourceIndex != source_index) return;
+      s.setToken(0, typed);
+      s.TypedWord = typed;
+      s.LookupKey = Lower(typed);
+    }
+  } put_back{s, typed_possessive, RuleFiredFlag, s.SourceIndex};
   if (Rule(s, kProc, 11, [&] { return true; })) {
     s.LookupKey = Lower(token());
     s.TypedWord = token();
@@ -129,59 +138,58 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
     s.setToken(0, key);
   }
   if (Rule(s, kProc, 17, [&] { return key == u"t-paidassa"; })) {
-    Answer(s, RuleFiredFlag, u"T-shirt", kClassNoun);
+    AnswerWord(s, RuleFiredFlag, u"T-shirt", kClassNoun);
     s.PendingWord = u"in";
     return;
   }
 
   // Fixed tokens, compared as typed.
   if (Rule(s, kProc, 18, [&] { return token() == kName1; })) {
-    return Answer(s, RuleFiredFlag, token(), kClassName);
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
   }
   if (Rule(s, kProc, 19, [&] { return token() == kName2; })) {
-    return Answer(s, RuleFiredFlag, token(), kClassName);
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
   }
   if (Rule(s, kProc, 20, [&] { return token() == u"PM"; })) {
-    return Answer(s, RuleFiredFlag, u"pääministeri", kClassName);
+    return AnswerWord(s, RuleFiredFlag, u"pääministeri", kClassName);
   }
   if (Rule(s, kProc, 21, [&] { return token() == u"HS"; })) {
-    return Answer(s, RuleFiredFlag, u"Helsinki Sanomat", kClassName);
+    return AnswerWord(s, RuleFiredFlag, u"Helsinki Sanomat", kClassName);
   }
   if (Rule(s, kProc, 22, [&] { return token() == kName3; })) {
-    return Answer(s, RuleFiredFlag, token(), kClassName);
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
   }
   if (Rule(s, kProc, 23, [&] { return token() == kName4; })) {
-    return Answer(s, RuleFiredFlag, token(), kClassName);
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
   }
   if (Rule(s, kProc, 24, [&] { return token() == u"patient's"; })) {
-    Answer(s, RuleFiredFlag, u"potilas", kClassNoun);
+    AnswerWord(s, RuleFiredFlag, u"potilas", kClassNoun);
     s.setGenitive(0, 1);
     return;
   }
   if (Rule(s, kProc, 25, [&] { return token() == std::u16string(kName4) + u"n"; })) {
-    Answer(s, RuleFiredFlag, kName4, kClassName);
+    AnswerWord(s, RuleFiredFlag, kName4, kClassName);
     s.setGenitive(0, 1);
     return;
   }
   if (Rule(s, kProc, 26, [&] { return token() == kName5; })) {
-    return Answer(s, RuleFiredFlag, token(), kClassName);
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
   }
   if (Rule(s, kProc, 27, [&] { return token() == kName6 && s.TargetIndex > 1; })) {
-    return Answer(s, RuleFiredFlag, token(), kClassName);
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
   }
   if (Rule(s, kProc, 28, [&] { return token() == kName7; })) {
-    return Answer(s, RuleFiredFlag, token(), kClassName);
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
   }
   if (Rule(s, kProc, 29, [&] { return s.TypedWord == u"EV"; })) {
-    return Answer(s, RuleFiredFlag, u"sähköauto", kClassNoun);
+    return AnswerWord(s, RuleFiredFlag, u"sähköauto", kClassNoun);
   }
 
   if (Rule(s, kProc, 30, [&] { return key != u"i" && token() == Upper(key); })) {
-    return Answer(s, RuleFiredFlag, token(), kClassName);
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
   }
   // "is being" / "are being": "being" is dropped, the auxiliary takes its place.
-  if (Rule(s, kProc, 31,
-           [&] { return InWordList(u" is are ", key) && s.token(2) == u"being"; })) {
+  if (Rule(s, kProc, 31, [&] { return InWordList(u" is are ", key) && s.token(2) == u"being"; })) {
     s.SourceIndex += 2;
     s.setToken(0, s.token(-2));
     s.LookupKey = Lower(token());
@@ -191,8 +199,7 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(token());
   }
-  if (Rule(s, kProc, 33,
-           [&] { return key == u"kello" && BeginsWithDigit(s.token(2)); })) {
+  if (Rule(s, kProc, 33, [&] { return key == u"kello" && BeginsWithDigit(s.token(2)); })) {
     s.PendingWord = u"at";
     s.SourceIndex += 2;
     if (EndsWith(token(), u":n")) {
@@ -203,18 +210,19 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
       s.PendingWord = u"to";
     }
     s.LookupKey = Lower(token());
-    if (Len(key) == 1) s.LookupKey = u"0" + key + u":00";
-    else if (Len(key) == 2) s.LookupKey = key + u":00";
+    if (Len(key) == 1)
+      s.LookupKey = u"0" + key + u":00";
+    else if (Len(key) == 2)
+      s.LookupKey = key + u":00";
     if (InRange([&] { return s.token(2) == u"aikaan"; })) s.setToken(2, u"");
     // The time is written: the dispatcher is told so, and does not go on to
     // write the number again.
-    Answer(s, RuleFiredFlag, s.PendingWord + u" " + key, kClassPhrase);
+    AnswerWord(s, RuleFiredFlag, s.PendingWord + u" " + key, kClassPhrase);
     return;
   }
-  if (Rule(s, kProc, 34, [&] {
-        return Contains(u"123456789", CharAt(key, 1)) && EndsWith(token(), u":een");
-      })) {
-    Answer(s, RuleFiredFlag, Left(key, Len(key) - 4), kClassModifier);
+  if (Rule(s, kProc, 34,
+           [&] { return Contains(u"123456789", CharAt(key, 1)) && EndsWith(token(), u":een"); })) {
+    AnswerWord(s, RuleFiredFlag, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"to";
   }
 }

@@ -7,6 +7,7 @@
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 
@@ -20,13 +21,6 @@ constexpr const char* kProc = "TranslateSpecialWord";
 constexpr std::u16string_view kSurnames = u" Sipilä Soini Kulmuni Lintilä Saarikko ";
 constexpr std::u16string_view kRomanNumerals = u" i ii iii iv v vi vii viii ix x ";
 
-void Answer(State& s, int& RuleFiredFlag, std::u16string_view text, int word_class) {
-  s.appendSlot(text);
-  s.CurrentClass = word_class;
-  s.FoundFlag = 1;
-  RuleFiredFlag = 1;
-}
-
 bool AfterNoun(const State& s) { return GetLastCodes(s, 1) == u"01"; }
 
 }  // namespace
@@ -37,62 +31,61 @@ void TranslateSpecialWord(State& s, int& RuleFiredFlag) {
   auto token = [&] { return s.token(0); };
 
   if (Rule(s, kProc, 1, [&] { return InWordList(kSurnames, s.TypedWord); })) {
-    return Answer(s, RuleFiredFlag, s.TypedWord, kClassName);
+    return AnswerWord(s, RuleFiredFlag, s.TypedWord, kClassName);
   }
   if (Rule(s, kProc, 5, [&] { return token() == u"SE"; })) {
-    return Answer(s, RuleFiredFlag, u"Finnish Record", kClassName);
+    return AnswerWord(s, RuleFiredFlag, u"Finnish Record", kClassName);
   }
   if (Rule(s, kProc, 6, [&] { return InWordList(kRomanNumerals, key); })) {
-    return Answer(s, RuleFiredFlag, token(), kClassName);
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
   }
   if (Rule(s, kProc, 7, [&] { return EndsInDigit(key); })) {
-    return Answer(s, RuleFiredFlag, key, kClassModifier);
+    return AnswerWord(s, RuleFiredFlag, key, kClassModifier);
   }
   if (Rule(s, kProc, 8, [&] { return key == u"täyttää" && s.token(2) == u"tänään"; })) {
-    Answer(s, RuleFiredFlag, u"today becomes", kClassPhrase);
+    AnswerWord(s, RuleFiredFlag, u"today becomes", kClassPhrase);
     s.SourceIndex += 2;
     return;
   }
-  if (Rule(s, kProc, 9, [&] {
-        return key == u"vastaa" && AfterNoun(s) && !s.PreviousPendingWord.empty();
-      })) {
-    return Answer(s, RuleFiredFlag, u"answer", kClassVerb);
+  if (Rule(s, kProc, 9,
+           [&] { return key == u"vastaa" && AfterNoun(s) && !s.PreviousPendingWord.empty(); })) {
+    return AnswerWord(s, RuleFiredFlag, u"answer", kClassVerb);
   }
   if (Rule(s, kProc, 10,
            [&] { return key == u"vastaa" && AfterNoun(s) && s.PreviousPluralFlag == 0; })) {
-    return Answer(s, RuleFiredFlag, u"answer", kClassVerb);
+    return AnswerWord(s, RuleFiredFlag, u"answer", kClassVerb);
   }
   if (Rule(s, kProc, 11, [&] { return key == u"ps"; })) {
-    return Answer(s, RuleFiredFlag, u"True Finns", kClassName);
+    return AnswerWord(s, RuleFiredFlag, u"True Finns", kClassName);
   }
   if (Rule(s, kProc, 12, [&] { return key == u"sd"; })) {
-    return Answer(s, RuleFiredFlag, u"Social Democrats", kClassName);
+    return AnswerWord(s, RuleFiredFlag, u"Social Democrats", kClassName);
   }
   if (Rule(s, kProc, 13, [&] { return key == u"lsd:llä"; })) {
-    Answer(s, RuleFiredFlag, u"LSD", kClassName);
+    AnswerWord(s, RuleFiredFlag, u"LSD", kClassName);
     s.PendingWord = u"with";
     return;
   }
   if (Rule(s, kProc, 14, [&] { return key == u"olivat"; })) {
-    return Answer(s, RuleFiredFlag, u"was", kClassAuxiliary);
+    return AnswerWord(s, RuleFiredFlag, u"was", kClassAuxiliary);
   }
   if (Rule(s, kProc, 15, [&] { return EndsWith(key, u"-luvun"); })) {
-    Answer(s, RuleFiredFlag, Left(key, Len(key) - 6) + u"'s", kClassName);
+    AnswerWord(s, RuleFiredFlag, Left(key, Len(key) - 6) + u"'s", kClassName);
     s.setGenitive(0, 1);
     return;
   }
   if (Rule(s, kProc, 16, [&] {
         return key == u"vuoden" && NumericValue(s.token(2)) > 0 && s.token(4) == u"jälkeen";
       })) {
-    Answer(s, RuleFiredFlag, u"since the year " + s.token(2), kClassPhrase);
+    AnswerWord(s, RuleFiredFlag, u"since the year " + s.token(2), kClassPhrase);
     s.SourceIndex += 4;
     return;
   }
   if (Rule(s, kProc, 17, [&] { return key == u"virtaa" && AfterNoun(s); })) {
-    return Answer(s, RuleFiredFlag, u"flow", kClassVerb);
+    return AnswerWord(s, RuleFiredFlag, u"flow", kClassVerb);
   }
   if (Rule(s, kProc, 18, [&] { return key == u"teillä" && AfterNoun(s); })) {
-    return Answer(s, RuleFiredFlag, u"on the roads", kClassOther);
+    return AnswerWord(s, RuleFiredFlag, u"on the roads", kClassOther);
   }
   // "on" with a -va/-vä word: the pair as one dictionary phrase.
   if (Rule(s, kProc, 19, [&] {
@@ -110,40 +103,40 @@ void TranslateSpecialWord(State& s, int& RuleFiredFlag) {
   if (Rule(s, kProc, 20, [&] { return NumericValue(key) > 0 && EndsWith(key, u":aan"); })) {
     const std::u16string number = Left(key, Len(key) - 4);
     s.LookupKey = number;
-    Answer(s, RuleFiredFlag, number, kClassNoun);
+    AnswerWord(s, RuleFiredFlag, number, kClassNoun);
     s.PendingWord = u"to";
     return;
   }
   if (Rule(s, kProc, 21, [&] { return NumericValue(key) > 0 && EndsWith(key, u":lla"); })) {
     const std::u16string number = Left(key, Len(key) - 4);
     s.LookupKey = number;
-    Answer(s, RuleFiredFlag, number, kClassNoun);
+    AnswerWord(s, RuleFiredFlag, number, kClassNoun);
     s.PendingWord = u"by";
     return;
   }
   if (Rule(s, kProc, 22, [&] { return key == u"a-studion"; })) {
-    Answer(s, RuleFiredFlag, u"a-studio", kClassNoun);
+    AnswerWord(s, RuleFiredFlag, u"a-studio", kClassNoun);
     s.setGenitive(0, 1);
     return;
   }
   if (Rule(s, kProc, 23, [&] { return key == u"a-studiossa"; })) {
-    Answer(s, RuleFiredFlag, u"a-studio", kClassNoun);
+    AnswerWord(s, RuleFiredFlag, u"a-studio", kClassNoun);
     s.PendingWord = u"in";
     return;
   }
   if (Rule(s, kProc, 24, [&] { return token() == u"X:ssä"; })) {
-    Answer(s, RuleFiredFlag, u"X", kClassName);
+    AnswerWord(s, RuleFiredFlag, u"X", kClassName);
     s.PendingWord = u"in";
     return;
   }
   if (Rule(s, kProc, 25, [&] { return token() == u"kolarissa"; })) {
-    Answer(s, RuleFiredFlag, u"collision", kClassNoun);
+    AnswerWord(s, RuleFiredFlag, u"collision", kClassNoun);
     s.PendingWord = u"in";
     return;
   }
   // The place name, not the common noun.
   if (Rule(s, kProc, 26, [&] { return token() == u"Kolarissa"; })) {
-    Answer(s, RuleFiredFlag, u"Kolari", kClassName);
+    AnswerWord(s, RuleFiredFlag, u"Kolari", kClassName);
     s.PendingWord = u"in";
     return;
   }
@@ -160,15 +153,16 @@ void TranslateSpecialWord(State& s, int& RuleFiredFlag) {
   }
   // An abbreviation in capitals with ":laisten": its people.
   const long people = Find(key, u":laisten");
-  if (Rule(s, kProc, 28, [&] {
-        return people > 1 && HasNoLowerCase(Left(token(), people - 1));
-      })) {
-    Answer(s, RuleFiredFlag, Left(token(), people - 1) + u" people", kClassName);
+  if (Rule(s, kProc, 28, [&] { return people > 1 && HasNoLowerCase(Left(token(), people - 1)); })) {
+    AnswerWord(s, RuleFiredFlag, Left(token(), people - 1) + u" people", kClassName);
     s.setGenitive(0, 1);
     return;
   }
-  if (Rule(s, kProc, 29,
-           [&] { return Len(key) < 5 && EndingInList(u" aa ää ", key, 2); })) {
+  // A short word in a long vowel that the dictionary holds as it stands
+  // ("sää", "maa") is left to the ordinary lookup.
+  if (Rule(s, kProc, 29, [&] {
+        return Len(key) < 5 && EndingInList(u" aa ää ", key, 2) && !KnownWordOrName(s, key);
+      })) {
     LookUpWord(s, 1, u"");
     if (s.FoundFlag > 0) RuleFiredFlag = 1;
   }

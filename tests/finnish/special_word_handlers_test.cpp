@@ -223,10 +223,8 @@ TEST_F(SpecialWords, SpecialFinnishWords) {
 
 TEST_F(SpecialWords, AbessiveFindsTheNounWithWithout) {
   const Expected cases[] = {
-      {"rahatta", u"money", 1, u"without", 0},
-      {"pankitta", u"bank", 1, u"without", 0},
-      {"taloitta", u"house", 1, u"without", 0},
-      {"kukitta", u"flower", 1, u"without", 0},
+      {"rahatta", u"money", 1, u"without", 0},          {"pankitta", u"bank", 1, u"without", 0},
+      {"taloitta", u"house", 1, u"without", 0},         {"kukitta", u"flower", 1, u"without", 0},
       {"rakennuksetta", u"building", 1, u"without", 0},
   };
   for (const Expected& c : cases) {
@@ -248,10 +246,12 @@ TEST_F(SpecialWords, AbessiveFindsTheNounWithWithout) {
 
 TEST_F(SpecialWords, FixedTokens) {
   const Expected cases[] = {
-      {"PS", u"Finns Party", 2, u"", 0},   {"ps", u"", 0, u"", 0},
+      {"PS", u"Finns Party", 2, u"", 0},
+      {"ps", u"", 0, u"", 0},
       {"MM", u"World championship", 2, u"", 0},
       {"X-viestipalvelussa", u"in an X message", 8, u"", 0},
-      {"VON", u"Von", 1, u"", 0},          {"WWW.YLE.FI", u"www.yle.fi", 8, u"", 0},
+      {"VON", u"Von", 1, u"", 0},
+      {"WWW.YLE.FI", u"www.yle.fi", 8, u"", 0},
       {"kelvor.com", u"kelvor.com", 8, u"", 0},
   };
   for (const Expected& c : cases) {
