@@ -25,11 +25,13 @@ using StemGuess = std::pair<int, const char16_t*>;  // letters to cut, ending
 // verb is undone. True when a verb stands in a new slot.
 bool FindVerb(State& s, std::initializer_list<StemGuess> guesses) {
   Trial trial(s);
+  const int before = s.TargetIndex;
   for (const auto& [cut, ending] : guesses) {
     if (s.FoundFlag == 0) LookUpWord(s, cut, ending);
   }
+  if (s.TargetIndex == before) return false;  // nothing found by these guesses
   if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) return true;
-  if (s.FoundFlag > 0) trial.Undo();
+  trial.Undo();
   return false;
 }
 
