@@ -12,8 +12,7 @@ namespace {
 
 constexpr const char* kProc = "PreprocessWordModalParticiple";
 
-// Given names that are also Finnish words, and a public person's surname.
-constexpr std::u16string_view kThreeLetterNames = u" Ilo Rae ";  // also "joy", "hailstone"
+// A given name that is also a Finnish word, and a public person's surname.
 constexpr std::u16string_view kFiveLetterGivenName = u"Sanna";
 constexpr std::u16string_view kSurname = u"niinistö";
 

@@ -7,9 +7,15 @@
 // set. The handlers that take RuleFiredFlag report through it as stated.
 #pragma once
 
+#include <string_view>
+
 #include "driver/state/state.h"
 
 namespace kelvor {
+
+// Given names that are also Finnish words ("joy", "hailstone"), kept as
+// names when typed with their capital.
+inline constexpr std::u16string_view kThreeLetterNames = u" Ilo Rae ";
 
 // A Finnish abbreviation (possibly with a colon case ending): its English
 // expansion or the abbreviation in capitals; otherwise nothing.
@@ -20,20 +26,23 @@ void TranslateHyphenatedFinnish(State& s);
 // Capitalised names that are also common words, kept as names (class 2).
 // Never touches RuleFiredFlag.
 void KeepPersonName(State& s);
-// Units, short forms and fixed tokens. Clears RuleFiredFlag first, raises it
-// to 1 or 2 when it translated the word.
+// Units, short forms, fixed tokens and "kello" times. Clears RuleFiredFlag
+// first, raises it to 1 or 2 when it translated the word.
 void TranslateShortForm(State& s, int& RuleFiredFlag);
 // Special Finnish words (Roman numerals, fixed verb phrases and others);
 // RuleFiredFlag 1 when it translated the word, else unchanged.
 void TranslateSpecialWord(State& s, int& RuleFiredFlag);
 // Capitalised Finnish words of its lists (places, months, clock times ...).
 void TranslateProperName(State& s);
-// -tta/-ttä forms; RuleFiredFlag 1 when found. When everything fails,
-// LookupKey is TypedWord in lower case again.
+// -tta/-ttä forms: the noun with "without" waiting, RuleFiredFlag 1 (also
+// for a word the dictionary holds whole). When everything fails, LookupKey
+// is TypedWord in lower case again.
 void TranslateAbessive(State& s, int& RuleFiredFlag);
-// A few idioms; reports only through FoundFlag and never touches its flag.
+// Numbers, a few idioms and context readings; RuleFiredFlag 1 (with
+// FoundFlag 1) when it translated the word, else unchanged.
 void TranslateIdiom(State& s, int& RuleFiredFlag);
-// A fixed, case-sensitive table of tokens; never touches RuleFiredFlag.
+// A fixed table of tokens (case-sensitive) and web addresses, each with its
+// own class; never touches RuleFiredFlag.
 void TranslateFixedToken(State& s);
 // "kello"/"klo" time phrases; FoundFlag unchanged when nothing is recognised.
 void TranslateClockTime(State& s);
@@ -43,5 +52,9 @@ void RewriteParticipleAsHaveTo(State& s, int& RuleFiredFlag);
 // A modal participle as "must" + verb; RuleFiredFlag 1 when it did, else
 // unchanged.
 void RewriteParticipleAsMust(State& s, int& RuleFiredFlag);
+// A translation in the current slot that begins with an English preposition:
+// the preposition goes to PendingWord, the articles after it are dropped and
+// the rest is a noun (class 1). Nothing changes for any other slot.
+void SplitLeadingPreposition(State& s);
 
 }  // namespace kelvor

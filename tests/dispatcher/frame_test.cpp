@@ -94,7 +94,7 @@ TEST_F(FrameTest, MassIsReadOnlyAfterThePopeWasMentioned) {
 TEST_F(FrameTest, ParticipleAfterWasRewritesThePreviousSlot) {
   Dispatch({"SE", "se| |oli| |ostava", 5, "it| |was| ", "2995"});
   EXPECT_EQ(s_.TargetIndex, 5);
-  EXPECT_EQ(s_.slotAt(3), u"had to ");
+  EXPECT_EQ(s_.slotAt(3), u"had to");
   EXPECT_EQ(s_.slot(0), u"buy");
   EXPECT_EQ(s_.CurrentClass, 8);
 }

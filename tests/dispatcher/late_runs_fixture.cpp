@@ -30,6 +30,7 @@ void LateRunsTest::SetUpTestSuite() {
   fx.AddFinnish(u"huolestuttava", {{u"worrying", 5}});
   fx.AddFinnish(u"haluta", {{u"want", 3}});
   fx.AddEnglish(u"company", {{u"yhtiö", 1}});
+  fx.AddEnglish(u"drill", {{u"harjoitus", 1}});
   fx.AddEnglish(u"go", {{u"mennä", 3}});
   fx.AddEnglish(u"sing", {{u"laulaa", 3}});
   fx.AddEnglish(u"book", {{u"kirja", 1}});

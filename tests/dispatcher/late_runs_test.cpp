@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Possessives, LateRunTable, ::testing::ValuesIn(kPossess
 const Case kNames[] = {
     {"IllativeAbbreviation", {"SE", "SAK:hon| |kuuluu", 1, "", ""}, {"SAK", 2, 0, "to"}},
     {"FixedAbbreviation", {"SE", "sttk:hon| |kuuluu", 1, "", ""}, {"STTK", 8}},
-    {"ColonLaisten", {"SE", "EU:laisten| |maiden", 1, "", ""}, {"EU", 8}},
+    // The special-word handler answers ":laisten" after an abbreviation in capitals.
+    {"ColonLaisten", {"SE", "EU:laisten| |maiden", 1, "", ""}, {"EU people", 2, 0, "", 1}},
     {"QuoteCleaned", {"SE", "näin| |‘talo", 3, "so| ", "09"}, {"house", 1}},
     {"GivenNameThatIsAlsoAWord",
      {"SE", "ja| |niin| |Ari| |tuli", 5, "and| |so| ", "0909"},
@@ -193,7 +194,8 @@ const Case kLateSpecialCases[] = {
      {"SE", "syntyi| |vuonna| |1995|. ", 3, "born| ", "03"},
      {"during the year 1995", 8, 5}},
     {"ComingNumber", {"SE", "tulevien| |5| |vuoden", 1, "", ""}, {"coming 5", 5, 3, "", 1}},
-    {"OlivatDropped", {"SE", "talot| |olivat| |isoja", 3, "houses| ", "01"}, {nullptr, -1, 5}},
+    // Missing from this dictionary, "olivat" is answered by the special-word handler.
+    {"OlivatAsAuxiliary", {"SE", "talot| |olivat| |isoja", 3, "houses| ", "01"}, {"was", 95}},
     {"ContextLookupOnlyOnce",
      {"ES", "can| |go| |the| |house", 3, "voida| ", "0190"},
      {"mennä", 3},

@@ -1,0 +1,90 @@
+// A Finnish clock-time phrase that starts with "kello" or "klo" becomes one
+// English slot, and the words it takes up (the time, a following
+// postposition) are consumed.
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "finnish/analyser/analyse_word_form.h"
+#include "finnish/word_handlers/word_handlers.h"
+
+namespace kelvor {
+
+namespace {
+constexpr const char* kProc = "TranslateClockTime";
+}  // namespace
+
+void TranslateClockTime(State& s) {
+  const std::u16string entry_key = s.LookupKey;
+  const bool clock_word = InWordList(u" kello klo ", entry_key);
+  // The time word after the clock word, as typed.
+  auto time = [&] { return s.token(2); };
+
+  // A time written with digits: where its ":" or "." stands, 1 for a short
+  // one, 0 when it does not begin with a digit.
+  auto time_shape = [&] {
+    const std::u16string t = time();
+    long p = Find(t, u":");
+    if (p == 0) p = Find(t, u".");
+    if (Len(t) < 3) p = 1;
+    if (t.empty() || !IsDigit(t[0])) p = 0;
+    return p;
+  };
+  if (Rule(s, kProc, 1, [&] { return clock_word && time_shape() > 0; })) {
+    const std::u16string t = time();
+    std::u16string text = u"at ";
+    if (InRange([&] { return InWordList(u" asti saakka ", s.token(4)); })) {
+      text = u"up to ";
+      s.SourceIndex += 4;
+    } else {
+      s.SourceIndex += 2;
+      if (InRange([&] { return s.token(2) == u"alkaen"; })) {
+        text = u"starting at ";
+        s.SourceIndex += 2;
+      }
+    }
+    s.appendSlot(text + t);
+    s.FoundFlag = 1;
+    s.CurrentClass = kClassPhrase;
+    return;
+  }
+  if (Rule(s, kProc, 2, [&] { return clock_word && NumericValue(time()) > 0; })) {
+    s.SourceIndex += 2;
+    std::u16string& key = s.LookupKey;
+    key = Lower(s.token(0));
+    if (EndsWith(key, u":n")) {
+      key = Left(key, Len(key) - 2);
+      s.setGenitive(1, 1);
+    }
+    if (Len(key) == 1) key = u"0" + key;
+    if (Len(key) < 4) key += u":00";
+    for (const std::u16string_view approximate : {u"aikoihin", u"aikaan"}) {
+      if (InRange([&] { return s.token(2) == approximate; })) {
+        key = u"about " + key;
+        s.SourceIndex += 2;
+      }
+    }
+    s.appendSlot(key);
+    // "5:een": to five o'clock.
+    if (EndsWith(s.slot(0), u":een")) s.setSlot(0, u"to " + Left(key, Len(key) - 4) + u":00");
+    s.FoundFlag = 1;
+    s.CurrentClass = kClassOther;
+    return;
+  }
+  // An hour as a number word in the ablative: "kello kolmelta".
+  if (Rule(s, kProc, 3,
+           [&] { return entry_key == u"kello" && EndingInList(u" lta ltä ", time(), 3); })) {
+    s.LookupKey = Lower(time());
+    if (Contains(s.LookupKey, u"-")) TranslateHyphenatedFinnish(s);
+    if (s.FoundFlag == 0) AnalyseWordForm(s);
+    if (s.FoundFlag > 0) {
+      s.setSlot(0, u"at " + s.slot(0) + u" o clock");
+      s.SourceIndex += 2;
+      s.FoundFlag = 1;
+      s.PendingWord.clear();
+      s.CurrentClass = kClassPhrase;
+      return;
+    }
+    s.LookupKey = Lower(s.token(0));
+  }
+}
+
+}  // namespace kelvor

@@ -1,0 +1,93 @@
+// Two short first-match lists of the dispatcher's late cases: fixed tokens
+// the dictionary does not hold (a messaging-service phrase, capitalised
+// abbreviations, "von", web addresses), and idioms and context readings
+// (numbers, "valtaa" and "kartan" read as nouns, taking to the streets, a
+// given name that is also a word element).
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "finnish/word_handlers/answer.h"
+#include "finnish/word_handlers/word_handlers.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kFixedTokenProc = "TranslateFixedToken";
+constexpr const char* kIdiomProc = "TranslateIdiom";
+
+// Tokens compared exactly as typed.
+struct FixedToken {
+  std::u16string_view token;
+  std::u16string_view answer;
+  int word_class;
+};
+
+constexpr FixedToken kFixedTokens[] = {
+    {u"X-viestipalvelussa", u"in an X message", kClassPhrase},
+    {u"PS", u"Finns Party", kClassName},
+    {u"HS", u"Helsinki Sanomat", kClassName},
+    {u"MM", u"World championship", kClassName},
+    {u"SM", u"Finnish championship", kClassName},
+    {u"ME", u"World record", kClassName},
+    {u"SE", u"Finnish record", kClassName},
+};
+
+}  // namespace
+
+void TranslateFixedToken(State& s) {
+  auto is = [&](int row) { return s.token(0) == kFixedTokens[row].token; };
+  auto answer = [&](int row) {
+    AnswerWord(s, kFixedTokens[row].answer, kFixedTokens[row].word_class);
+  };
+  if (Rule(s, kFixedTokenProc, 1, [&] { return is(0); })) return answer(0);
+  if (Rule(s, kFixedTokenProc, 2, [&] { return is(1); })) return answer(1);
+  if (Rule(s, kFixedTokenProc, 3, [&] { return is(2); })) return answer(2);
+  if (Rule(s, kFixedTokenProc, 4, [&] { return is(3); })) return answer(3);
+  if (Rule(s, kFixedTokenProc, 5, [&] { return is(4); })) return answer(4);
+  if (Rule(s, kFixedTokenProc, 6, [&] { return is(5); })) return answer(5);
+  if (Rule(s, kFixedTokenProc, 7, [&] { return is(6); })) return answer(6);
+  const std::u16string key = s.LookupKey;
+  if (Rule(s, kFixedTokenProc, 8, [&] { return key == u"von"; }))
+    return AnswerWord(s, u"Von", kClassNoun);
+  if (Rule(s, kFixedTokenProc, 9, [&] { return EndsWith(key, u".fi"); })) {
+    return AnswerWord(s, key, kClassPhrase);
+  }
+  if (Rule(s, kFixedTokenProc, 10, [&] { return EndsWith(key, u".com"); })) {
+    return AnswerWord(s, key, kClassPhrase);
+  }
+}
+
+void TranslateIdiom(State& s, int& RuleFiredFlag) {
+  const std::u16string key = s.LookupKey;
+  auto fire = [&](std::u16string_view text, int word_class) {
+    AnswerWord(s, text, word_class);
+    RuleFiredFlag = 1;
+  };
+  if (Rule(s, kIdiomProc, 1, [&] { return s.FoundFlag > 0 && EndsInDigit(key); })) return;
+  if (Rule(s, kIdiomProc, 2, [&] { return EndsInDigit(key); })) return fire(key, kClassModifier);
+  if (Rule(s, kIdiomProc, 3, [&] { return key == u"valtaa" && s.PreviousClass == 5; })) {
+    return fire(u"power", kClassName);
+  }
+  if (Rule(s, kIdiomProc, 4, [&] { return key == u"kartan" && s.PreviousClass == 3; })) {
+    fire(u"map", kClassNoun);
+    s.setGenitive(0, 1);
+    return;
+  }
+  // "lähteä X kaduille": the verb phrase, then X in the place of "kaduille".
+  auto to_the_streets = [&](std::u16string_view text, int word_class) {
+    fire(text, word_class);
+    s.setToken(4, s.token(2));
+    s.SourceIndex += 2;
+  };
+  if (Rule(s, kIdiomProc, 5, [&] { return key == u"lähteä" && s.token(4) == u"kaduille"; })) {
+    return to_the_streets(u"take to the streets", kClassVerb);
+  }
+  if (Rule(s, kIdiomProc, 6, [&] { return key == u"lähtivät" && s.token(4) == u"kaduille"; })) {
+    return to_the_streets(u"took to the streets", kClassPhrase);
+  }
+  if (Rule(s, kIdiomProc, 7, [&] { return InWordList(kThreeLetterNames, s.token(0)); })) {
+    fire(s.token(0), kClassName);
+  }
+}
+
+}  // namespace kelvor

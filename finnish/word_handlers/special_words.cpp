@@ -1,0 +1,171 @@
+// Special Finnish words with fixed English forms, tried before the ordinary
+// lookup: surnames that are also common words, Roman numerals, numbers, fixed
+// verb phrases, two party abbreviations, decades, "vuoden" + year +
+// "jälkeen", case endings on numbers, a place name that is also a noun, the
+// prefix "ex-", ":laisten" after an abbreviation and short words in a long
+// vowel.
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "finnish/analyser/analyse_word_form.h"
+#include "finnish/word_handlers/answer.h"
+#include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProc = "TranslateSpecialWord";
+
+// Surnames, some of them also common Finnish words, kept as typed.
+constexpr std::u16string_view kSurnames = u" Sipilä Soini Kulmuni Lintilä Saarikko ";
+constexpr std::u16string_view kRomanNumerals = u" i ii iii iv v vi vii viii ix x ";
+
+bool AfterNoun(const State& s) { return GetLastCodes(s, 1) == u"01"; }
+
+}  // namespace
+
+void TranslateSpecialWord(State& s, int& RuleFiredFlag) {
+  const std::u16string entry_key = s.LookupKey;
+  const std::u16string& key = s.LookupKey;
+  auto token = [&] { return s.token(0); };
+
+  if (Rule(s, kProc, 1, [&] { return InWordList(kSurnames, s.TypedWord); })) {
+    return AnswerWord(s, RuleFiredFlag, s.TypedWord, kClassName);
+  }
+  if (Rule(s, kProc, 5, [&] { return token() == u"SE"; })) {
+    return AnswerWord(s, RuleFiredFlag, u"Finnish Record", kClassName);
+  }
+  if (Rule(s, kProc, 6, [&] { return InWordList(kRomanNumerals, key); })) {
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+  }
+  if (Rule(s, kProc, 7, [&] { return EndsInDigit(key); })) {
+    return AnswerWord(s, RuleFiredFlag, key, kClassModifier);
+  }
+  if (Rule(s, kProc, 8, [&] { return key == u"täyttää" && s.token(2) == u"tänään"; })) {
+    AnswerWord(s, RuleFiredFlag, u"today becomes", kClassPhrase);
+    s.SourceIndex += 2;
+    return;
+  }
+  if (Rule(s, kProc, 9,
+           [&] { return key == u"vastaa" && AfterNoun(s) && !s.PreviousPendingWord.empty(); })) {
+    return AnswerWord(s, RuleFiredFlag, u"answer", kClassVerb);
+  }
+  if (Rule(s, kProc, 10,
+           [&] { return key == u"vastaa" && AfterNoun(s) && s.PreviousPluralFlag == 0; })) {
+    return AnswerWord(s, RuleFiredFlag, u"answer", kClassVerb);
+  }
+  if (Rule(s, kProc, 11, [&] { return key == u"ps"; })) {
+    return AnswerWord(s, RuleFiredFlag, u"True Finns", kClassName);
+  }
+  if (Rule(s, kProc, 12, [&] { return key == u"sd"; })) {
+    return AnswerWord(s, RuleFiredFlag, u"Social Democrats", kClassName);
+  }
+  if (Rule(s, kProc, 13, [&] { return key == u"lsd:llä"; })) {
+    AnswerWord(s, RuleFiredFlag, u"LSD", kClassName);
+    s.PendingWord = u"with";
+    return;
+  }
+  if (Rule(s, kProc, 14, [&] { return key == u"olivat"; })) {
+    return AnswerWord(s, RuleFiredFlag, u"was", kClassAuxiliary);
+  }
+  if (Rule(s, kProc, 15, [&] { return EndsWith(key, u"-luvun"); })) {
+    AnswerWord(s, RuleFiredFlag, Left(key, Len(key) - 6) + u"'s", kClassName);
+    s.setGenitive(0, 1);
+    return;
+  }
+  if (Rule(s, kProc, 16, [&] {
+        return key == u"vuoden" && NumericValue(s.token(2)) > 0 && s.token(4) == u"jälkeen";
+      })) {
+    AnswerWord(s, RuleFiredFlag, u"since the year " + s.token(2), kClassPhrase);
+    s.SourceIndex += 4;
+    return;
+  }
+  if (Rule(s, kProc, 17, [&] { return key == u"virtaa" && AfterNoun(s); })) {
+    return AnswerWord(s, RuleFiredFlag, u"flow", kClassVerb);
+  }
+  if (Rule(s, kProc, 18, [&] { return key == u"teillä" && AfterNoun(s); })) {
+    return AnswerWord(s, RuleFiredFlag, u"on the roads", kClassOther);
+  }
+  // "on" with a -va/-vä word: the pair as one dictionary phrase.
+  if (Rule(s, kProc, 19, [&] {
+        return key == u"on" && s.token(1) == u" " && EndingInList(u" va vä ", s.token(2), 2);
+      })) {
+    s.LookupKey = u"on " + s.token(2);
+    LookUpWord(s, 0, u"");
+    if (s.FoundFlag > 0) {
+      s.SourceIndex += 2;
+      RuleFiredFlag = 1;
+      return;
+    }
+    s.LookupKey = entry_key;
+  }
+  if (Rule(s, kProc, 20, [&] { return NumericValue(key) > 0 && EndsWith(key, u":aan"); })) {
+    const std::u16string number = Left(key, Len(key) - 4);
+    s.LookupKey = number;
+    AnswerWord(s, RuleFiredFlag, number, kClassNoun);
+    s.PendingWord = u"to";
+    return;
+  }
+  if (Rule(s, kProc, 21, [&] { return NumericValue(key) > 0 && EndsWith(key, u":lla"); })) {
+    const std::u16string number = Left(key, Len(key) - 4);
+    s.LookupKey = number;
+    AnswerWord(s, RuleFiredFlag, number, kClassNoun);
+    s.PendingWord = u"by";
+    return;
+  }
+  if (Rule(s, kProc, 22, [&] { return key == u"a-studion"; })) {
+    AnswerWord(s, RuleFiredFlag, u"a-studio", kClassNoun);
+    s.setGenitive(0, 1);
+    return;
+  }
+  if (Rule(s, kProc, 23, [&] { return key == u"a-studiossa"; })) {
+    AnswerWord(s, RuleFiredFlag, u"a-studio", kClassNoun);
+    s.PendingWord = u"in";
+    return;
+  }
+  if (Rule(s, kProc, 24, [&] { return token() == u"X:ssä"; })) {
+    AnswerWord(s, RuleFiredFlag, u"X", kClassName);
+    s.PendingWord = u"in";
+    return;
+  }
+  if (Rule(s, kProc, 25, [&] { return token() == u"kolarissa"; })) {
+    AnswerWord(s, RuleFiredFlag, u"collision", kClassNoun);
+    s.PendingWord = u"in";
+    return;
+  }
+  // The place name, not the common noun.
+  if (Rule(s, kProc, 26, [&] { return token() == u"Kolarissa"; })) {
+    AnswerWord(s, RuleFiredFlag, u"Kolari", kClassName);
+    s.PendingWord = u"in";
+    return;
+  }
+  if (Rule(s, kProc, 27, [&] { return StartsWith(key, u"ex-"); })) {
+    s.LookupKey = Mid(key, 4);
+    LookUpWord(s, 0, u"");
+    if (s.FoundFlag == 0) AnalyseWordForm(s);
+    if (s.FoundFlag > 0) {
+      s.setSlot(0, u"former " + s.slot(0));
+      RuleFiredFlag = 1;
+      return;
+    }
+    s.LookupKey = Lower(token());
+  }
+  // An abbreviation in capitals with ":laisten": its people.
+  const long people = Find(key, u":laisten");
+  if (Rule(s, kProc, 28, [&] { return people > 1 && HasNoLowerCase(Left(token(), people - 1)); })) {
+    AnswerWord(s, RuleFiredFlag, Left(token(), people - 1) + u" people", kClassName);
+    s.setGenitive(0, 1);
+    return;
+  }
+  // A short word in a long vowel that the dictionary holds as it stands
+  // ("sää", "maa") is left to the ordinary lookup.
+  if (Rule(s, kProc, 29, [&] {
+        return Len(key) < 5 && EndingInList(u" aa ää ", key, 2) && !KnownWordOrName(s, key);
+      })) {
+    LookUpWord(s, 1, u"");
+    if (s.FoundFlag > 0) RuleFiredFlag = 1;
+  }
+}
+
+}  // namespace kelvor
