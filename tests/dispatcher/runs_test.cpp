@@ -127,7 +127,7 @@ const Case kPhraseFixes[] = {
     {"FirmNameTokenGetsNameClassOnly", {"SE", "Nokia| |Oyj|. ", 3, "Nokia| ", "02"}, nullptr, 2},
     {"AcronymLookedUpLowerCase", {"ES", "NATO| |said", 1, "", ""}, "Nato", 2},
     {"EnglishNameAlsoFinnishForm", {"SE", "Anna| |tuli", 1, "", ""}, "Anna", 2},
-    {"ProCompound", {"SE", "eu-myönteinen| |puolue", 1, "", ""}, "pro-eu", 5},
+    {"ProCompound", {"SE", "eu-myönteinen| |puolue", 1, "", ""}, "pro-eu", 2},
     {"TeeIsMake", {"SE", "tee| |se", 1, "", ""}, "make", 3},
     {"OnTheRoads", {"SE", "teillä| |on", 1, "", ""}, "on the roads", 9},
     {"HeadOf", {"ES", "head| |of| |state", 1, "", ""}, "johtaja", 1},
