@@ -451,11 +451,7 @@ void TranslateHyphenatedFinnish(State& s) {
   if (TwoPartRules(s, whole)) return;
   if (NameAndEndingRules(s, whole)) return;
   if (SplitRules(s, whole)) return;
-  // The later fallbacks (upper-case parts, case forms of the second part,
-  // the compound-prefix table and the part-by-part translation) are not
-  // built yet: the word goes on to the dispatcher's next cases.
-  s.FoundFlag = 0;
-  s.LookupKey = whole;
+  if (!FallbackRules(s, whole)) s.LookupKey = whole;
 }
 
 }  // namespace kelvor

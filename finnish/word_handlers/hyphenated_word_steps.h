@@ -34,4 +34,13 @@ void SplitLeadingPreposition(State& s);
 // it tries. True when the word is done.
 bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base);
 
+// The last attempts, after the second number pass: capitals kept, endings of
+// the whole key, first part and rest, fixed compounds and ranges, the
+// compound-prefix table and the part-by-part translation.
+bool FallbackRules(State& s, const std::u16string& whole_key);
+
+// The English text of a first part of the compound-prefix table ("pohjois"
+// north, "ay" Trade Union ...); "" for a part not in the table.
+std::u16string CompoundPrefixEnglish(std::u16string_view first_part);
+
 }  // namespace kelvor::hyphenated

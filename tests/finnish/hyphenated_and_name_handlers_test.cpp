@@ -8,6 +8,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
+#include "finnish/word_handlers/hyphenated_word_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/recording_host.h"
@@ -115,6 +116,13 @@ TEST_F(WordHandlerTest, HyphenatedWords) {
       {"A-luokka", "talo", u"A-class", 1, u"", 0, 3},
       {"f-16-hävittäjien", "talo", u"F-16 fighter plane", 1, u"", 1, 3},
       {"tv-haastattelussa", "talo", u"tv interview", 1, u"in", 0, 3},
+      // The last attempts: fixed second parts of the prefix table, ranges,
+      // fixed compounds, and parts copied from a word typed with a capital.
+      {"itä-suomen", "talo", u"east-Finland", 2, u"", 1, 3},
+      {"etelä-korea", "talo", u"south-Korea", 2, u"", 0, 3},
+      {"1990-2000", "talo", u"1990-2000", 1, u"", 0, 3},
+      {"a-klinikkasäätiön", "talo", u"A-clinic foundation", 1, u"", 1, 3},
+      {"E18-zyx", "talo", u"e18 zyx", 2, u"", 0, 3},
   };
   for (const Expect& c : cases) {
     Place(c.word, c.next);
@@ -130,10 +138,8 @@ TEST_F(WordHandlerTest, HyphenatedWords) {
 }
 
 TEST_F(WordHandlerTest, HyphenatedWordsThatFailLeaveNoTrace) {
-  // An age or decade whose next word lies beyond the sentence, a number-first
-  // key with an unknown rest (the capital-first rule takes only letters), and
-  // an unknown compound.
-  for (const char* word : {"zyx-wvu", "1990-zyxw", "E18-zyx"}) {
+  // Unknown parts in a word typed in lower case: nothing can be copied.
+  for (const char* word : {"zyx-wvu", "kala-zyx-wvu"}) {
     Place(word);
     TranslateHyphenatedFinnish(s_);
     EXPECT_EQ(s_.FoundFlag, 0) << word;
@@ -141,6 +147,38 @@ TEST_F(WordHandlerTest, HyphenatedWordsThatFailLeaveNoTrace) {
     EXPECT_EQ(s_.SourceIndex, 3) << word;
     EXPECT_EQ(ToUtf8(s_.LookupKey), ToUtf8(Lower(U(word)))) << word;
   }
+}
+
+TEST_F(WordHandlerTest, CompoundPrefixTableColumnsLineUp) {
+  const std::pair<const char16_t*, const char16_t*> rows[] = {{u"pohjois", u"north"},
+                                                              {u"etelä", u"south"},
+                                                              {u"länsi", u"west"},
+                                                              {u"itä", u"east"},
+                                                              {u"tv", u"TV"},
+                                                              {u"koe", u"test"},
+                                                              {u"tammi", u"January"},
+                                                              {u"helmi", u"February"},
+                                                              {u"maalis", u"March"},
+                                                              {u"huhti", u"April"},
+                                                              {u"touko", u"May"},
+                                                              {u"kesä", u"June"},
+                                                              {u"heinä", u"July"},
+                                                              {u"elo", u"August"},
+                                                              {u"syys", u"September"},
+                                                              {u"loka", u"October"},
+                                                              {u"marras", u"November"},
+                                                              {u"joulu", u"December"},
+                                                              {u"ay", u"Trade Union"},
+                                                              {u"sm", u"Finnish Championship"},
+                                                              {u"mm", u"World Championship"},
+                                                              {u"me", u"world record"},
+                                                              {u"uv", u"uv"},
+                                                              {u"ex", u"ex"}};
+  for (const auto& [finnish, english] : rows) {
+    EXPECT_EQ(ToUtf8(hyphenated::CompoundPrefixEnglish(finnish)), ToUtf8(english))
+        << ToUtf8(finnish);
+  }
+  EXPECT_EQ(hyphenated::CompoundPrefixEnglish(u"hei"), u"");
 }
 
 TEST_F(WordHandlerTest, HyphenatedWordGuardRefusesTheSameKeyAtTheSamePlace) {
