@@ -37,4 +37,27 @@ inline constexpr const char16_t* kInnerNames = u" Lehto Laine Salo Rinteen Halla
 // The capitalised surname, also a common noun, answered as typed anywhere.
 inline constexpr const char16_t* kTokenSurname = u"Kataja";
 
+// A male first name that is also an adverb.
+inline constexpr const char16_t* kAdverbMaleName = u"Kauko";
+// A three-letter surname that is a common noun, and a two-letter surname.
+inline constexpr const char16_t* kThreeLetterSurname = u"Oja";
+inline constexpr const char16_t* kTwoLetterSurname = u"Ek";
+// Tokens answered as typed: two organisations and a female first name.
+inline constexpr const char16_t* kListedTokens = u" IATA KKV Sirpa ";
+// A male given name that is a common noun; the genitive of a given name that
+// is also a verb form ("annan", I give); a surname that is a common noun.
+inline constexpr const char16_t* kNounMaleName = u"Toivo";
+inline constexpr const char16_t* kVerbGenitiveName = u"Annan";
+inline constexpr const char16_t* kNounSurname = u"Koski";
+// A singer's given name and surname: later words refer to her.
+inline constexpr const char16_t* kSingerNames = u" Tarja Turunen ";
+// A surname that is a common noun; a female name that is an adjective; a
+// female name in one written form and the form it is written in; a male
+// name that is a common noun.
+inline constexpr const char16_t* kLastSurname = u"Nurmi";
+inline constexpr const char16_t* kAdjectiveFemaleName = u"Hellä";
+inline constexpr const char16_t* kFemaleNameVariant = u"Ulla-Maija";
+inline constexpr const char16_t* kFemaleNameWritten = u"Ulla Maija";
+inline constexpr const char16_t* kLastNounMaleName = u"Sulo";
+
 }  // namespace kelvor::names

@@ -5,6 +5,7 @@
 #include "core/ustr.h"
 #include "driver/state/rule.h"
 #include "finnish/word_handlers/personal_names.h"
+#include "finnish/word_handlers/proper_name_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 
@@ -12,30 +13,11 @@ namespace kelvor {
 
 namespace {
 
+using proper::Answer;
+using proper::Extras;
+using proper::StepOn;
+
 constexpr const char* kProc = "TranslateProperName";
-
-struct Extras {
-  bool genitive = false;
-  const char16_t* pending = nullptr;
-  bool plural = false;
-  bool past_participle = false;
-};
-
-void Answer(State& s, std::u16string_view text, int word_class, Extras extras = {}) {
-  s.FoundFlag = 1;
-  s.appendSlot(text);
-  s.CurrentClass = word_class;
-  if (extras.genitive) s.setGenitive(0, 1);
-  if (extras.pending != nullptr) s.PendingWord = extras.pending;
-  if (extras.plural) s.PluralFlag = 1;
-  if (extras.past_participle) s.VerbForm = 2;
-}
-
-// Moves on to the next source word; the skipped word gets no slot.
-void StepOn(State& s) {
-  s.SourceIndex += 2;
-  s.LookupKey = Lower(s.tokenRef(s.SourceIndex));
-}
 
 std::u16string Capitalised(std::u16string_view word) {
   return Upper(Left(word, 1)) + Lower(Mid(word, 2));
@@ -202,7 +184,7 @@ bool WholeKeyRules(State& s) {
 
 // The first rules of the main list.
 bool MainListRules(State& s) {
-  if (Rule(s, kProc, 307, [&] { return s.token(0) == u"Kauko"; })) {
+  if (Rule(s, kProc, 307, [&] { return s.token(0) == names::kAdverbMaleName; })) {
     Answer(s, s.token(0), 2);
     return true;
   }
@@ -233,9 +215,7 @@ void TranslateProperName(State& s) {
   if (FirstGroupRules(s)) return;
   if (WholeKeyRules(s)) return;
   if (MainListRules(s)) return;
-  // The later rules of the list (signed numbers, percentages, listed
-  // abbreviations, colon endings, month prefixes, whole words and the last
-  // fixed words) are not built yet: the word goes on to the dispatcher.
+  proper::MainListLaterRules(s);
 }
 
 }  // namespace kelvor

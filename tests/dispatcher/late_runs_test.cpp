@@ -196,7 +196,9 @@ const Case kLateSpecialCases[] = {
      {"SE", "syntyi| |vuonna| |1995|. ", 3, "born| ", "03"},
      {"during the year 1995", 8, 5}},
     {"ComingNumber", {"SE", "tulevien| |5| |vuoden", 1, "", ""}, {"coming 5", 5, 3, "", 1}},
-    {"OlivatDropped", {"SE", "talot| |olivat| |isoja", 3, "houses| ", "01"}, {nullptr, -1, 5}},
+    // An "olivat" the dictionary lacks is answered "were" by the proper-name
+    // handler before the later runs could drop it.
+    {"OlivatIsWere", {"SE", "talot| |olivat| |isoja", 3, "houses| ", "01"}, {"were", 8}},
     {"ContextLookupOnlyOnce",
      {"ES", "can| |go| |the| |house", 3, "voida| ", "0190"},
      {"mennä", 3},

@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(PlainLookup, RunTable, ::testing::ValuesIn(kPlainLookup
 
 const Case kLateFallbacks[] = {
     {"Caritive", {"SE", "syömättä| |jäi", 1, "", ""}, "uneaten", 5},
-    {"OneLetterWord", {"SE", "x| |on", 1, "", ""}, "x", 8},
+    // "x" is the Roman numeral ten to the proper-name handler.
+    {"OneLetterWord", {"SE", "x| |on", 1, "", ""}, "x", 2},
     {"EarAfterGenitiveNoun", {"SE", "talon| |korvaa", 3, "house| ", "01", "g1"}, "ear", 1},
     {"ApostropheGenitive", {"SE", "iphone'n| |akku", 1, "", ""}, "iphone", 2, 0, "", 1},
     {"ParticipleAfterSomething",

@@ -55,7 +55,8 @@ class WordHandlerTest : public ::testing::Test {
   }
 
   // The sentence "talo <word> <next>" with the word at source position 3 and
-  // one output slot so far, or "<word> <next>" (index 1) with none.
+  // "house" and its separator written so far, or "<word> <next>" (index 1)
+  // with nothing written.
   void Place(const char* word, const char* next = "talo", int index = 3) {
     s_.host = &host_;
     s_.DirectionCode = u"KELVOR_SE";
@@ -65,7 +66,8 @@ class WordHandlerTest : public ::testing::Test {
     const std::string start = index == 1 ? "" : "talo| |";
     SetSourceTokens(s_, Tokens(start + word + "| |" + next + "|. "));
     s_.setSlotAt(1, u"house");
-    s_.TargetIndex = index == 1 ? 0 : 1;
+    s_.setSlotAt(2, u" ");
+    s_.TargetIndex = index == 1 ? 0 : 2;
     s_.CodeString = index == 1 ? u"" : u"01";
     before_ = s_.TargetIndex;
     s_.SourceIndex = index;
@@ -128,7 +130,7 @@ TEST_F(WordHandlerTest, HyphenatedWords) {
     Place(c.word, c.next);
     TranslateHyphenatedFinnish(s_);
     ASSERT_EQ(s_.FoundFlag > 0, true) << c.word;
-    EXPECT_EQ(s_.TargetIndex, 2) << c.word;
+    EXPECT_EQ(s_.TargetIndex, before_ + 1) << c.word;
     EXPECT_EQ(ToUtf8(s_.slot(0)), ToUtf8(c.slot)) << c.word;
     EXPECT_EQ(s_.CurrentClass, c.word_class) << c.word;
     EXPECT_EQ(ToUtf8(s_.PendingWord), ToUtf8(c.pending)) << c.word;
@@ -143,7 +145,7 @@ TEST_F(WordHandlerTest, HyphenatedWordsThatFailLeaveNoTrace) {
     Place(word);
     TranslateHyphenatedFinnish(s_);
     EXPECT_EQ(s_.FoundFlag, 0) << word;
-    EXPECT_EQ(s_.TargetIndex, 1) << word;
+    EXPECT_EQ(s_.TargetIndex, before_) << word;
     EXPECT_EQ(s_.SourceIndex, 3) << word;
     EXPECT_EQ(ToUtf8(s_.LookupKey), ToUtf8(Lower(U(word)))) << word;
   }
@@ -200,7 +202,7 @@ TEST_F(WordHandlerTest, HyphenatedWordGuardRefusesTheSameKeyAtTheSamePlace) {
   TranslateHyphenatedFinnish(s_);
   TranslateHyphenatedFinnish(s_);
   EXPECT_EQ(s_.FoundFlag, 1);
-  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.TargetIndex, before_ + 2);
 }
 
 TEST_F(WordHandlerTest, DecadeAtTheSentenceEndReadsNothingBeyondIt) {
@@ -260,6 +262,19 @@ TEST_F(WordHandlerTest, ProperNames) {
       {"cnn", "talo", u"CNN", 2, u"", 0, 3},
       {"tuo", "talo", u"bring", 3, u"", 0, 3},
       {"liput", "talo", u"flag", 1, u"", 0, 3},
+      {"Kolarissa", "talo", u"Kolari", 2, u"", 0, 3},
+      {"Nato:lle", "talo", u"Nato", 2, u"to", 0, 3},
+      {"Nato:n", "talo", u"Nato", 2, u"", 1, 3},
+      {"5:ssä", "talo", u"5", 2, u"in", 0, 3},
+      {"5:tä", "talo", u"5", 5, u"", 0, 3},
+      {"noin", "50:een", u"to about 50", 9, u"", 0, 5},
+      {"kello", "5", u"at 05:00", 8, u"", 0, 5},
+      {"kello", "12", u"at 12:00", 8, u"", 0, 5},
+      {"II", "talo", u"II", 2, u"", 0, 3},
+      {"Maahan", "talo", u"Earth", 2, u"to", 0, 3},
+      // Any key with ":ssa" is taken by the colon-ending number rule first.
+      {"eu:ssa", "talo", u"eu", 2, u"in", 0, 3},
+      {"vihr.", "talo", u"Green", 8, u"", 0, 3},
   };
   for (const Expect& c : cases) {
     Place(c.word, c.next);
@@ -285,8 +300,26 @@ TEST_F(WordHandlerTest, ProperNamesThatGoOn) {
   }
   Place("US");
   TranslateProperName(s_);
-  EXPECT_EQ(s_.TargetIndex, 1);
+  EXPECT_EQ(s_.TargetIndex, before_);
   EXPECT_EQ(ToUtf8(s_.token(0)), "United States");
+  // "a fix": the current word becomes the repair, the next word is kept.
+  Place("fix", "talo");
+  s_.setTokenAt(1, u"a");
+  TranslateProperName(s_);
+  EXPECT_EQ(s_.SourceIndex, 3);
+  EXPECT_EQ(ToUtf8(s_.token(0)), "korjaus");
+  EXPECT_EQ(ToUtf8(s_.token(2)), "talo");
+  // "3:n" after a word joins it as a counted genitive and steps on.
+  Place("3:n", "zyxwv");
+  TranslateProperName(s_);
+  EXPECT_EQ(ToUtf8(s_.slot(-1)), "house 3");
+  EXPECT_EQ(s_.genitive(-1), 1);
+  EXPECT_EQ(s_.SourceIndex, 5);
+  EXPECT_EQ(s_.TargetIndex, before_);
+  // "kello" with a number of three characters is no full hour.
+  Place("kello", "123");
+  TranslateProperName(s_);
+  EXPECT_EQ(s_.TargetIndex, before_);
   // "olevien" is stepped over: the next word is the current one.
   Place("olevien", "talo");
   TranslateProperName(s_);
