@@ -281,6 +281,11 @@ bool PartByPartRule(State& s) {
     s.LookupKey = part;
     if (Rule(s, kProc, 1103, [&] { return NumericValue(part) > 0; })) Answer(s, part, 2);
     if (s.FoundFlag == 0) LookUp(s);
+    // Only a part just found: after a failed lookup the class and the slot
+    // are the previous part's.
+    if (s.FoundFlag > 0 && s.CurrentClass == 9 && PassesPrepositionTest(s)) {
+      SplitLeadingPreposition(s);
+    }
     // A genitive part at the start of the compound: "x-n" as "x'".
     if (Rule(s, kProc, 1106, [&] {
           return Right(part, 1) == u"n" && s.FoundFlag == 0 && s.TargetIndex == next_slot - 1 &&
@@ -317,6 +322,11 @@ bool PartByPartRule(State& s) {
       Answer(s, s.LookupKey, 2);
     }
     if (!remaining.empty() && s.FoundFlag > 0 && s.genitive(0) > 0) s.setGenitive(0, 0);
+    if (s.FoundFlag > 0 && s.CurrentClass == 9 && Contains(s.slot(0), u" ") &&
+        PassesPrepositionTest(s)) {
+      SplitLeadingPreposition(s);
+      if (!s.PendingWord.empty()) s.CurrentClass = 1;
+    }
     if (Rule(s, kProc, 1113, [&] {
           return s.FoundFlag > 0 && s.CurrentClass == 9 && StartsWith(s.slot(0), u"his ");
         })) {

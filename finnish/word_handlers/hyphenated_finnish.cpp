@@ -346,6 +346,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
         s.FoundFlag = 0;
         return false;
       })) {
+    if (Contains(s.slot(0), u" ") && s.CurrentClass == 9) SplitLeadingPreposition(s);
     MergeWithSeparator(s, u" ");
     s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));
     return true;
@@ -391,6 +392,7 @@ bool SplitRules(State& s, const std::u16string& whole) {
     s.FoundFlag = 0;
     s.LookupKey = second;
     if (Rule(s, kProc, 607, [&] { return LookUpElseAnalyse(s); })) {
+      if (s.CurrentClass == 9) SplitLeadingPreposition(s);
       MergeWithSeparator(s, u" ");
       return true;
     }

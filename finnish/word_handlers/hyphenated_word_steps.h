@@ -26,7 +26,10 @@ void MergeWithSeparator(State& s, std::u16string_view sep);
 bool PassesPrepositionTest(const State& s);
 // Moves the slot's leading case preposition into PendingWord and drops the
 // articles after it; the slot becomes a noun (class 1). Nothing changes for a
-// one-word slot or one whose first word is no preposition.
+// one-word slot or one whose first word is no preposition. The handler also
+// uses it for a class-9 part where the rule cascade's noun-modifier
+// placement would run: that placement belongs to the layer above, and its
+// part that matters here is the same move of the preposition.
 void SplitLeadingPreposition(State& s);
 
 // The number-prefix rules ("18-vuotias", "1990-luvulla", "4-tien"); base is

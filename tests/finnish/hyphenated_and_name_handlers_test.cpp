@@ -183,6 +183,33 @@ TEST_F(WordHandlerTest, CompoundPrefixTableColumnsLineUp) {
   EXPECT_EQ(hyphenated::CompoundPrefixEnglish(u"hei"), u"");
 }
 
+TEST_F(WordHandlerTest, LeadingPrepositionOfASlot) {
+  struct Case {
+    const char16_t* slot;
+    const char16_t* slot_after;
+    const char16_t* pending;
+    int word_class;
+  };
+  const Case cases[] = {
+      {u"from the beginning", u"beginning", u"from", 1},
+      {u"into a corner", u"corner", u"into", 1},
+      {u"at once", u"once", u"at", 1},
+      {u"very good", u"very good", u"", 9},
+      {u"from", u"from", u"", 9},
+      // A slot starting with a blank has an empty first word: no preposition.
+      {u" from the beginning", u" from the beginning", u"", 9},
+  };
+  for (const Case& c : cases) {
+    Place("zyx-wvu");
+    s_.appendSlot(c.slot);
+    s_.CurrentClass = 9;
+    if (hyphenated::PassesPrepositionTest(s_)) hyphenated::SplitLeadingPreposition(s_);
+    EXPECT_EQ(ToUtf8(s_.slot(0)), ToUtf8(c.slot_after)) << ToUtf8(c.slot);
+    EXPECT_EQ(ToUtf8(s_.PendingWord), ToUtf8(c.pending)) << ToUtf8(c.slot);
+    EXPECT_EQ(s_.CurrentClass, c.word_class) << ToUtf8(c.slot);
+  }
+}
+
 TEST_F(WordHandlerTest, HyphenatedWordGuardRefusesTheSameKeyAtTheSamePlace) {
   Place("zyx-wvu");
   TranslateHyphenatedFinnish(s_);
