@@ -24,12 +24,6 @@ constexpr std::u16string_view kPrefixEnglishRow =
     u"ld Championship*world record*uv*ex*";
 static_assert(kPrefixFinnishRow.size() == 195 && kPrefixEnglishRow.size() == 195);
 
-void Answer(State& s, std::u16string_view text, int word_class) {
-  s.FoundFlag = 1;
-  s.appendSlot(text);
-  s.CurrentClass = word_class;
-}
-
 bool HasLowerLetter(std::u16string_view text) {
   for (char16_t c : text) {
     if (IsLowerLetter(c)) return true;
@@ -99,14 +93,14 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
   s.FoundFlag = 0;
   const long p = Find(whole, u"-");
   s.LookupKey = p > 0 ? Left(whole, p - 1) : whole;
-  if (Rule(s, kProc, 802, [&] { return s.LookupKey == u"touko"; })) Answer(s, u"May", 1);
+  if (Rule(s, kProc, 802, [&] { return s.LookupKey == u"touko"; })) NewSlot(s, u"May", 1);
   if (s.FoundFlag == 0) LookUp(s);
   // The social insurance institution's name, also a common noun.
   if (Rule(s, kProc, 804, [&] { return s.FoundFlag > 0 && s.LookupKey == u"kela"; })) {
     s.setSlot(0, u"Kela");
   }
   if (s.FoundFlag == 0) Analyse(s);
-  if (s.FoundFlag == 0) Answer(s, s.LookupKey, 2);
+  if (s.FoundFlag == 0) NewSlot(s, s.LookupKey, 2);
   const std::u16string second = Mid(whole, p + 1);
   const long inner = Find(second, u"-");
 
@@ -134,7 +128,7 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
        {std::tuple{812, u"tapahtumaan", u"to"}, std::tuple{812, u"tapahtumassa", u"in"},
         std::tuple{812, u"tapahtumaksi", u"for"}}) {
     if (Rule(s, kProc, number, [&] { return s.LookupKey == key; })) {
-      Answer(s, u"event", 1);
+      NewSlot(s, u"event", 1);
       s.PendingWord = preposition;
     }
   }
@@ -164,17 +158,17 @@ bool WholeKeyAgainRules(State& s, const std::u16string& whole) {
   if (Rule(s, kProc, 901, [&] { return Analyse(s); })) return true;
   const std::u16string key = s.LookupKey;
   if (Rule(s, kProc, 902, [&] { return key == u"a-klinikkasäätiön"; })) {
-    Answer(s, u"A-clinic foundation", 1);
+    NewSlot(s, u"A-clinic foundation", 1);
     s.setGenitive(0, 1);
     return true;
   }
   if (Rule(s, kProc, 903, [&] { return key == u"lgn-lastia"; })) {
-    Answer(s, u"LGN load", 1);
+    NewSlot(s, u"LGN load", 1);
     return true;
   }
   if (Rule(s, kProc, 904, [&] { return Right(key, 2) == u"'n"; })) {
     s.LookupKey = Left(key, Len(key) - 2);
-    Answer(s, s.LookupKey, 2);
+    NewSlot(s, s.LookupKey, 2);
     s.setGenitive(0, 1);
     return true;
   }
@@ -184,7 +178,7 @@ bool WholeKeyAgainRules(State& s, const std::u16string& whole) {
   }
   s.LookupKey = key;
   if (Rule(s, kProc, 906, [&] { return Right(key, 10) == u"-vuotiasta"; })) {
-    Answer(s, Left(key, Len(key) - 10) + u"-year-olds", 2);
+    NewSlot(s, Left(key, Len(key) - 10) + u"-year-olds", 2);
     s.PendingWord.clear();
     s.PluralFlag = 0;
     return true;
@@ -193,7 +187,7 @@ bool WholeKeyAgainRules(State& s, const std::u16string& whole) {
   for (const auto& [number, text] : {std::pair{907, key}, std::pair{908, whole}}) {
     if (Rule(s, kProc, number,
              [&] { return p > 0 && NumericValue(Left(text, p - 1)) > 0 && EndsInDigit(text); })) {
-      Answer(s, text, 1);
+      NewSlot(s, text, 1);
       return true;
     }
   }
@@ -279,7 +273,7 @@ bool PartByPartRule(State& s) {
     const std::u16string part = Lower(dash > 0 ? Left(remaining, dash - 1) : remaining);
     remaining = dash > 0 ? Mid(remaining, dash + 1) : std::u16string();
     s.LookupKey = part;
-    if (Rule(s, kProc, 1103, [&] { return NumericValue(part) > 0; })) Answer(s, part, 2);
+    if (Rule(s, kProc, 1103, [&] { return NumericValue(part) > 0; })) NewSlot(s, part, 2);
     if (s.FoundFlag == 0) LookUp(s);
     // Only a part just found: after a failed lookup the class and the slot
     // are the previous part's.
@@ -314,12 +308,12 @@ bool PartByPartRule(State& s) {
       s.CurrentClass = 2;
     }
     if (Rule(s, kProc, 1110, [&] { return Contains(remaining, u"-") && s.FoundFlag == 0; })) {
-      Answer(s, s.LookupKey, 2);
+      NewSlot(s, s.LookupKey, 2);
     }
     if (Rule(s, kProc, 1111, [&] {
           return !IsLowerLetter(CharAt(s.token(0), 1).c_str()[0]) && s.FoundFlag == 0;
         })) {
-      Answer(s, s.LookupKey, 2);
+      NewSlot(s, s.LookupKey, 2);
     }
     if (!remaining.empty() && s.FoundFlag > 0 && s.genitive(0) > 0) s.setGenitive(0, 0);
     if (s.FoundFlag > 0 && s.CurrentClass == 9 && Contains(s.slot(0), u" ") &&

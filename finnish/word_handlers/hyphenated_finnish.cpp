@@ -46,11 +46,9 @@ std::u16string ExpansionOf(const std::u16string& key) {
 bool EntryRules(State& s, std::u16string& whole) {
   if (s.LookupKey == s.LastHyphenWord && s.SourceIndex == s.CompoundGuardPosition) return true;
   if (Rule(s, kProc, 103, [&] { return s.LookupKey == u"f-16-hävittäjien"; })) {
-    s.FoundFlag = 1;
-    s.appendSlot(u"F-16 fighter plane");
+    NewSlot(s, u"F-16 fighter plane", 1);
     s.PluralFlag = 1;
     s.setGenitive(0, 1);
-    s.CurrentClass = 1;
     return true;
   }
   s.LastHyphenWord = s.LookupKey;
@@ -60,16 +58,12 @@ bool EntryRules(State& s, std::u16string& whole) {
   const std::u16string& key = whole;
 
   if (Rule(s, kProc, 105, [&] { return Right(key, 10) == u"-vuotiaana"; })) {
-    s.appendSlot(Left(key, Len(key) - 10) + u"-year-old");
-    s.CurrentClass = 2;
+    NewSlot(s, Left(key, Len(key) - 10) + u"-year-old", 2);
     s.PendingWord = u"as";
-    s.FoundFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 106, [&] { return Right(key, 11) == u"-myönteinen"; })) {
-    s.appendSlot(u"pro-" + Left(s.TypedWord, Len(s.TypedWord) - 11));
-    s.CurrentClass = 2;
-    s.FoundFlag = 1;
+    NewSlot(s, u"pro-" + Left(s.TypedWord, Len(s.TypedWord) - 11), 2);
     return true;
   }
   if (Rule(s, kProc, 107, [&] {
@@ -164,9 +158,7 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
       s.setSlot(0, Left(s.LookupKey, tp - 1));
     }
     if (!first_found) {
-      s.FoundFlag = 1;
-      s.appendSlot(Left(s.TypedWord, tp - 1));
-      s.CurrentClass = 1;
+      NewSlot(s, Left(s.TypedWord, tp - 1), 1);
     }
     s.LookupKey = Mid(s.TypedWord, tp + 1);
     s.FoundFlag = 0;
@@ -206,39 +198,30 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
         if (p < 7 || !InWordList(u" lais- läis- ", Mid(whole, p - 4, 5))) return false;
         s.LookupKey = Left(whole, p - 2) + u"nen";
         if (!LookUp(s)) return false;
-        s.LookupKey = Mid(whole, p + 1);
-        if (LookUpElseAnalyse(s)) return true;
-        GiveSlotBack(s);
-        s.FoundFlag = 0;
-        return false;
+        return SecondPartOrGiveBack(s, Mid(whole, p + 1));
       })) {
     MergeWithSeparator(s, u" ");
     return true;
   }
   s.LookupKey = whole;
 
-  auto answer = [&](std::u16string_view text, int word_class) {
-    s.FoundFlag = 1;
-    s.appendSlot(text);
-    s.CurrentClass = word_class;
-  };
   if (Rule(s, kProc, 414, [&] { return EndsWith(whole, u"-myönteiselle"); })) {
-    answer(u"pro-" + Left(whole, Len(whole) - 13), 2);
+    NewSlot(s, u"pro-" + Left(whole, Len(whole) - 13), 2);
     s.PendingWord = u"to";
     return true;
   }
   if (Rule(s, kProc, 415, [&] { return EndsWith(whole, u"-kone"); })) {
-    answer(ReplaceAll(whole, u"-kone", u" plane"), 1);
+    NewSlot(s, ReplaceAll(whole, u"-kone", u" plane"), 1);
     return true;
   }
   if (Rule(s, kProc, 416, [&] { return EndsWith(whole, u"-matkustajakone"); })) {
-    answer(ReplaceAll(whole, u"-matkustajakone", u" passenger plane"), 1);
+    NewSlot(s, ReplaceAll(whole, u"-matkustajakone", u" passenger plane"), 1);
     return true;
   }
   if (Rule(s, kProc, 417, [&] {
         return tp > 0 && InWordList(u" mielistä mielisiä mielisen ", Right(whole, 8));
       })) {
-    answer(u"pro-" + typed_first, 5);
+    NewSlot(s, u"pro-" + typed_first, 5);
     return true;
   }
   return false;
@@ -253,11 +236,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
     if (Rule(s, kProc, 501, [&] {
           s.LookupKey = Left(s.LookupKey, tp - 1);
           if (!LookUp(s)) return false;
-          s.LookupKey = Mid(whole, tp + 1);
-          if (LookUpElseAnalyse(s)) return true;
-          GiveSlotBack(s);
-          s.FoundFlag = 0;
-          return false;
+          return SecondPartOrGiveBack(s, Mid(whole, tp + 1));
         })) {
       if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
       MergeWithSeparator(s, u" ");
@@ -340,11 +319,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   if (p > 0 && Rule(s, kProc, 513, [&] {
         s.LookupKey = Left(whole, p - 1);
         if (!LookUp(s)) return false;
-        s.LookupKey = Mid(whole, p + 1);
-        if (LookUpElseAnalyse(s)) return true;
-        GiveSlotBack(s);
-        s.FoundFlag = 0;
-        return false;
+        return SecondPartOrGiveBack(s, Mid(whole, p + 1));
       })) {
     if (Contains(s.slot(0), u" ") && s.CurrentClass == 9) SplitLeadingPreposition(s);
     MergeWithSeparator(s, u" ");
@@ -359,9 +334,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
     s.setToken(0, whole);
   }
   if (Rule(s, kProc, 516, [&] { return whole == u"tv-haastattelussa"; })) {
-    s.FoundFlag = 1;
-    s.appendSlot(u"tv interview");
-    s.CurrentClass = 1;
+    NewSlot(s, u"tv interview", 1);
     s.PendingWord = u"in";
     return true;
   }
@@ -400,9 +373,7 @@ bool SplitRules(State& s, const std::u16string& whole) {
     GiveSlotBack(s);
   }
   if (Rule(s, kProc, 608, [&] { return NumericValue(s.LookupKey) > 0 && s.FoundFlag == 0; })) {
-    s.FoundFlag = 1;
-    s.appendSlot(s.LookupKey);
-    s.CurrentClass = 1;
+    NewSlot(s, s.LookupKey, 1);
   }
   if (s.FoundFlag == 0) s.appendSlot(Left(s.TypedWord, tp - 1));
   s.LookupKey = second;

@@ -24,6 +24,20 @@ bool Analyse(State& s) {
 
 bool LookUpElseAnalyse(State& s) { return LookUp(s) || Analyse(s); }
 
+void NewSlot(State& s, std::u16string_view text, int word_class) {
+  s.FoundFlag = 1;
+  s.appendSlot(text);
+  s.CurrentClass = word_class;
+}
+
+bool SecondPartOrGiveBack(State& s, std::u16string key) {
+  s.LookupKey = std::move(key);
+  if (LookUpElseAnalyse(s)) return true;
+  GiveSlotBack(s);
+  s.FoundFlag = 0;
+  return false;
+}
+
 void GiveSlotBack(State& s) {
   if (s.TargetIndex > 0) --s.TargetIndex;
 }
@@ -96,17 +110,11 @@ constexpr AgeEnding kAgeEndings[] = {
 // "-vuotiaan".
 constexpr AgeEnding kPredicateAge = {u"-vuotiaana", u"-year-old", u"as", 2, false};
 
-void Answer(State& s, std::u16string_view text, int word_class) {
-  s.FoundFlag = 1;
-  s.appendSlot(text);
-  s.CurrentClass = word_class;
-}
-
 // Consumes the next source word: the driver goes on after it.
 void ConsumeNextWord(State& s) { s.SourceIndex += 2; }
 
 void WriteAgeEnding(State& s, const std::u16string& key, const AgeEnding& row) {
-  Answer(s, Left(key, Len(key) - Len(row.ending)) + row.suffix, row.word_class);
+  NewSlot(s, Left(key, Len(key) - Len(row.ending)) + row.suffix, row.word_class);
   if (row.pending != nullptr) s.PendingWord = row.pending;
   if (row.genitive) s.setGenitive(0, 1);
 }
@@ -158,15 +166,15 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
   const std::u16string tail = Mid(key, hyphen + 1);
 
   if (Rule(s, kProc, base + 3, [&] { return !second_pass && EndsWith(key, u"-vuotiaita"); })) {
-    Answer(s, ReplaceAll(key, u"-vuotiaita", u"-year-olds"), 8);
+    NewSlot(s, ReplaceAll(key, u"-vuotiaita", u"-year-olds"), 8);
     return true;
   }
   if (Rule(s, kProc, base + 4, [&] { return tail == u"tien"; })) {
-    Answer(s, u"highway " + first, 4);
+    NewSlot(s, u"highway " + first, 4);
     return true;
   }
   if (Rule(s, kProc, base + 5, [&] { return tail == u"sivuinen"; })) {
-    Answer(s, first + u" page", 5);
+    NewSlot(s, first + u" page", 5);
     return true;
   }
   for (const auto& [number, next, lead] :
@@ -174,19 +182,19 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
         std::tuple{base + 7, u"lopulta", u"from the end of the "},
         std::tuple{base + 8, u"lopussa", u"at the end of the "}}) {
     if (Rule(s, kProc, number, [&] { return tail == u"luvun" && s.token(2) == next; })) {
-      Answer(s, lead + first + u"s", 8);
+      NewSlot(s, lead + first + u"s", 8);
       ConsumeNextWord(s);
       return true;
     }
   }
   if (Rule(s, kProc, base + 9, [&] { return EndsInDigit(key); })) {
-    Answer(s, key, 1);
+    NewSlot(s, key, 1);
     return true;
   }
   // The second pass tries "-vuotiaita" after the digit-final rule, as a plain
   // age of class 2.
   if (Rule(s, kProc, base + 19, [&] { return second_pass && EndsWith(key, u"-vuotiaita"); })) {
-    Answer(s, Left(key, Len(key) - 10) + u"-year-olds", 2);
+    NewSlot(s, Left(key, Len(key) - 10) + u"-year-olds", 2);
     return true;
   }
   for (const AgeEnding& row : kAgeEndings) {

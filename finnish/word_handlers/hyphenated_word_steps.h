@@ -17,6 +17,11 @@ bool LookUp(State& s, int cut = 0, std::u16string ending = u"");
 bool Analyse(State& s);
 // The lookup, and the analyser only when the lookup failed.
 bool LookUpElseAnalyse(State& s);
+// The word is done: text as a new slot of word_class, FoundFlag 1.
+void NewSlot(State& s, std::u16string_view text, int word_class);
+// Looks key up, else analyses it; when neither finds it, takes back the
+// slot in front (the first part's) and clears FoundFlag.
+bool SecondPartOrGiveBack(State& s, std::u16string key);
 // Takes back the slot the last successful lookup appended.
 void GiveSlotBack(State& s);
 // Joins the last two slots into the earlier one with sep between them.

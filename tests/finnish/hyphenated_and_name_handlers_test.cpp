@@ -77,6 +77,18 @@ class WordHandlerTest : public ::testing::Test {
     s_.FoundFlag = 0;
   }
 
+  // One new slot as the case says, and SourceIndex where the case says.
+  template <typename Case>
+  void ExpectAnswer(const Case& c) {
+    ASSERT_EQ(s_.FoundFlag > 0, true) << c.word;
+    EXPECT_EQ(s_.TargetIndex, before_ + 1) << c.word;
+    EXPECT_EQ(ToUtf8(s_.slot(0)), ToUtf8(c.slot)) << c.word;
+    EXPECT_EQ(s_.CurrentClass, c.word_class) << c.word;
+    EXPECT_EQ(ToUtf8(s_.PendingWord), ToUtf8(c.pending)) << c.word;
+    EXPECT_EQ(s_.genitive(0), c.genitive) << c.word;
+    EXPECT_EQ(s_.SourceIndex, c.source_index) << c.word;
+  }
+
   static LexiconFixture* lexicon_;
   RecordingHost host_;
   State s_;
@@ -129,13 +141,7 @@ TEST_F(WordHandlerTest, HyphenatedWords) {
   for (const Expect& c : cases) {
     Place(c.word, c.next);
     TranslateHyphenatedFinnish(s_);
-    ASSERT_EQ(s_.FoundFlag > 0, true) << c.word;
-    EXPECT_EQ(s_.TargetIndex, before_ + 1) << c.word;
-    EXPECT_EQ(ToUtf8(s_.slot(0)), ToUtf8(c.slot)) << c.word;
-    EXPECT_EQ(s_.CurrentClass, c.word_class) << c.word;
-    EXPECT_EQ(ToUtf8(s_.PendingWord), ToUtf8(c.pending)) << c.word;
-    EXPECT_EQ(s_.genitive(0), c.genitive) << c.word;
-    EXPECT_EQ(s_.SourceIndex, c.source_index) << c.word;
+    ExpectAnswer(c);
   }
 }
 
@@ -254,11 +260,7 @@ TEST_F(WordHandlerTest, PersonNamesStayNames) {
   for (const Expect& c : cases) {
     Place(c.word, c.next);
     KeepPersonName(s_);
-    ASSERT_EQ(s_.FoundFlag > 0, true) << c.word;
-    EXPECT_EQ(ToUtf8(s_.slot(0)), ToUtf8(c.slot)) << c.word;
-    EXPECT_EQ(s_.CurrentClass, c.word_class) << c.word;
-    EXPECT_EQ(ToUtf8(s_.PendingWord), ToUtf8(c.pending)) << c.word;
-    EXPECT_EQ(s_.genitive(0), c.genitive) << c.word;
+    ExpectAnswer(c);
   }
 }
 
@@ -308,11 +310,7 @@ TEST_F(WordHandlerTest, ProperNames) {
     // "liput" after a capitalised word: the first word is "Talo".
     if (std::string(c.word) == "liput") s_.setTokenAt(1, u"Talo");
     TranslateProperName(s_);
-    ASSERT_EQ(s_.FoundFlag > 0, true) << c.word;
-    EXPECT_EQ(ToUtf8(s_.slot(0)), ToUtf8(c.slot)) << c.word;
-    EXPECT_EQ(s_.CurrentClass, c.word_class) << c.word;
-    EXPECT_EQ(ToUtf8(s_.PendingWord), ToUtf8(c.pending)) << c.word;
-    EXPECT_EQ(s_.genitive(0), c.genitive) << c.word;
+    ExpectAnswer(c);
   }
 }
 
