@@ -32,7 +32,10 @@ void TranslateShortForm(State& s, int& RuleFiredFlag);
 // Special Finnish words (Roman numerals, fixed verb phrases and others);
 // RuleFiredFlag 1 when it translated the word, else unchanged.
 void TranslateSpecialWord(State& s, int& RuleFiredFlag);
-// Capitalised Finnish words of its lists (places, months, clock times ...).
+// Finnish words the lookup and the analyser missed: names that are also
+// common words, abbreviations and colon case endings, month halves, clock
+// phrases and fixed tokens. May step over words (SourceIndex moved on) and
+// rewrite source tokens even when it writes no slot.
 void TranslateProperName(State& s);
 // -tta/-ttä forms: the noun with "without" waiting, RuleFiredFlag 1 (also
 // for a word the dictionary holds whole). When everything fails, LookupKey

@@ -41,7 +41,8 @@ TEST_F(FrameTest, FirstNameListsSetTheTrackedPossessive) {
   const Case cases[] = {
       {u" kalle ", u" ", u"his"},
       {u" ", u" kalle ", u"her"},
-      {u" kalle ", u" kalle ", u"her"},  // in both lists the second test wins
+      // In both lists: the proper-name handler tries the male list first.
+      {u" kalle ", u" kalle ", u"his"},
       {u" ", u" ", u"its"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,430 @@
+// Hyphenated Finnish words the dictionary does not hold as written:
+// "18-vuotias", "1990-luvulla", "YK-joukot", "EU-myönteinen", "kala-alus".
+// One ordered, first-match list over the key; a failed attempt puts the key
+// back and takes back every slot it appended before the next one runs.
+#include "core/ustr.h"
+#include "driver/state/rule.h"
+#include "finnish/word_handlers/hyphenated_word_steps.h"
+#include "finnish/word_handlers/word_handlers.h"
+
+namespace kelvor {
+
+using namespace hyphenated;
+
+namespace {
+
+// Abbreviations written as the first part, with the expansion put in front
+// of the rest's translation. The expansion is chosen by the key's first two
+// characters, or its first three for the three-letter rows.
+constexpr const char16_t* kAbbreviationPrefixes = u" em yk eu me se mm sm gps yle ";
+struct Expansion {
+  const char16_t* prefix;
+  const char16_t* text;
+};
+constexpr Expansion kExpansions[] = {
+    {u"yk", u"United Nations"},
+    {u"eu", u"European Union"},
+    {u"sm", u"finnish championship"},
+    {u"em", u"european championship"},
+    {u"mm", u"world championship"},
+    {u"se", u"finnish record"},
+    {u"me", u"world record"},
+    {u"gps", u"GPS"},
+    {u"yle", u"YLE"},
+};
+
+std::u16string ExpansionOf(const std::u16string& key) {
+  std::u16string text;
+  for (const Expansion& row : kExpansions) {
+    if (StartsWith(key, row.prefix)) text = row.text;
+  }
+  return text;
+}
+
+// Entry: the fixed word, the guard, and the rules on the whole key.
+// Returns true when the word is done (or the guard refused it).
+bool EntryRules(State& s, std::u16string& whole) {
+  if (s.LookupKey == s.LastHyphenWord && s.SourceIndex == s.CompoundGuardPosition) return true;
+  if (Rule(s, kProc, 103, [&] { return s.LookupKey == u"f-16-hävittäjien"; })) {
+    NewSlot(s, u"F-16 fighter plane", 1);
+    s.PluralFlag = 1;
+    s.setGenitive(0, 1);
+    return true;
+  }
+  s.LastHyphenWord = s.LookupKey;
+  s.CompoundGuardPosition = s.SourceIndex;
+  s.PendingWord.clear();
+  whole = s.LookupKey;
+  const std::u16string& key = whole;
+
+  if (Rule(s, kProc, 105, [&] { return Right(key, 10) == u"-vuotiaana"; })) {
+    NewSlot(s, Left(key, Len(key) - 10) + u"-year-old", 2);
+    s.PendingWord = u"as";
+    return true;
+  }
+  if (Rule(s, kProc, 106, [&] { return Right(key, 11) == u"-myönteinen"; })) {
+    NewSlot(s, u"pro-" + Left(s.TypedWord, Len(s.TypedWord) - 11), 2);
+    return true;
+  }
+  if (Rule(s, kProc, 107, [&] {
+        if (LookUp(s)) return true;
+        s.LookupKey = ReplaceAll(whole, u"-", u"");
+        return LookUp(s);
+      })) {
+    return true;
+  }
+  s.LookupKey = whole;
+  if (Rule(s, kProc, 108, [&] { return Right(key, 4) != u"tien" && Analyse(s); })) return true;
+  s.LookupKey = whole;
+  return false;
+}
+
+// A first part that is an abbreviation or is typed with a capital.
+bool FirstPartRules(State& s, const std::u16string& whole) {
+  const long p = Find(whole, u"-");
+  if (Rule(s, kProc, 201, [&] {
+        if (p == 0 || !InWordList(kAbbreviationPrefixes, Left(whole, p - 1))) return false;
+        s.LookupKey = Mid(whole, p + 1);
+        if (LookUpElseAnalyse(s)) return true;
+        s.LookupKey = ReplaceAll(s.LookupKey, u"-", u"");
+        const bool found = LookUp(s);
+        s.LookupKey = whole;
+        return found;
+      })) {
+    if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
+    s.setSlot(0, ExpansionOf(whole) + u" " + s.slot(0));
+    return true;
+  }
+  s.LookupKey = whole;
+  // Only a first part that begins with a letter: a number-first key such as
+  // "1990-luvulla" belongs to the number-prefix rules.
+  if (Rule(s, kProc, 202, [&] {
+        if (p == 0 || !IsLetter(CharAt(s.TypedWord, 1).c_str()[0]) ||
+            !BeginsWithCapital(s.TypedWord)) {
+          return false;
+        }
+        std::u16string held = Left(s.TypedWord, p);
+        s.LookupKey = Left(whole, p - 1);
+        if (LookUp(s)) {
+          held = s.slot(0) + u"-";
+          GiveSlotBack(s);
+        }
+        s.LookupKey = Mid(whole, p + 1);
+        if (!LookUpElseAnalyse(s)) return false;
+        if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
+        s.setSlot(0, held + s.slot(0));
+        return true;
+      })) {
+    return true;
+  }
+  s.LookupKey = whole;
+  return false;
+}
+
+// Two-part compounds, long keys, "lais-" compounds and fixed endings.
+bool TwoPartRules(State& s, const std::u16string& whole) {
+  const long p = Find(s.LookupKey, u"-");
+  const std::u16string typed_first = Left(Left(s.TypedWord, p), p - 1);
+  if (p > 0 && Left(s.TypedWord, p - 1) == Upper(Left(s.TypedWord, p - 1))) {
+    struct Age {
+      int rule;
+      const char16_t* ending;
+    };
+    const std::u16string first = Left(s.LookupKey, p - 1);
+    for (const Age& a : {Age{401, u"vuotista"}, Age{402, u"vuotiaalle"}, Age{403, u"vuotisjuhlien"},
+                         Age{404, u"vuotiaana"}}) {
+      if (!Rule(s, kProc, a.rule, [&] { return EndsWith(s.LookupKey, a.ending); })) continue;
+      s.FoundFlag = 1;
+      if (a.rule == 401) s.appendSlot(u"from the " + first), s.CurrentClass = 9;
+      if (a.rule == 402) s.appendSlot(u"to the " + first), s.CurrentClass = 9;
+      if (a.rule == 403) {
+        s.appendSlot(first + u" celebration");
+        s.CurrentClass = 1;
+        s.setGenitive(0, 1);
+        s.PluralFlag = 1;
+      }
+      if (a.rule == 404) s.appendSlot(u"aged " + Left(s.token(0), p - 1)), s.CurrentClass = 8;
+      return true;
+    }
+    s.LookupKey = whole;
+  }
+
+  // The first part, translated or as typed, then the second part.
+  const long tp = Find(s.TypedWord, u"-");
+  if (tp > 0) {
+    s.LookupKey = Left(whole, tp - 1);
+    const bool first_found = LookUpElseAnalyse(s);
+    if (first_found && s.FoundFlag == 1 && Contains(s.slot(0), u"-")) {
+      s.setSlot(0, Left(s.LookupKey, tp - 1));
+    }
+    if (!first_found) {
+      NewSlot(s, Left(s.TypedWord, tp - 1), 1);
+    }
+    s.LookupKey = Mid(s.TypedWord, tp + 1);
+    s.FoundFlag = 0;
+    if (LookUpElseAnalyse(s)) {
+      if (Rule(s, kProc, 406, [&] { return Left(s.slot(0), 6) == u"to be "; })) {
+        std::u16string slot = s.slot(0);
+        for (const char16_t* lead : {u"to be a ", u"to be an ", u"to be the "}) {
+          ReplaceAllIn(slot, lead, u"");
+        }
+        s.setSlot(-1, u"to be the " + s.slot(-1) + u"-" + slot);
+        GiveSlotBack(s);
+        s.CurrentClass = 9;
+        return true;
+      }
+      if (Rule(s, kProc, 407, [&] { return s.CurrentClass == 9 && PassesPrepositionTest(s); })) {
+        SplitLeadingPreposition(s);
+      }
+      if (Rule(s, kProc, 408, [&] { return s.FoundFlag == 1 && Contains(s.slot(0), u"-"); })) {
+        s.setSlot(0, Mid(s.slot(0), Find(s.slot(0), u"-") + 1));
+      }
+      if (Rule(s, kProc, 409, [] { return true; })) {
+        MergeWithSeparator(s, u"-");
+        return true;
+      }
+    }
+    GiveSlotBack(s);
+    s.FoundFlag = 0;
+    s.LookupKey = whole;
+  }
+
+  if (Rule(s, kProc, 411, [&] { return Len(whole) > 7 && Analyse(s); })) return true;
+  s.LookupKey = whole;
+  if (Rule(s, kProc, 412, [&] { return Right(whole, 1) == u"a" && LookUp(s, 1); })) return true;
+  s.LookupKey = whole;
+
+  if (Rule(s, kProc, 413, [&] {
+        if (p < 7 || !InWordList(u" lais- läis- ", Mid(whole, p - 4, 5))) return false;
+        s.LookupKey = Left(whole, p - 2) + u"nen";
+        if (!LookUp(s)) return false;
+        return SecondPartOrGiveBack(s, Mid(whole, p + 1));
+      })) {
+    MergeWithSeparator(s, u" ");
+    return true;
+  }
+  s.LookupKey = whole;
+
+  if (Rule(s, kProc, 414, [&] { return EndsWith(whole, u"-myönteiselle"); })) {
+    NewSlot(s, u"pro-" + Left(whole, Len(whole) - 13), 2);
+    s.PendingWord = u"to";
+    return true;
+  }
+  if (Rule(s, kProc, 415, [&] { return EndsWith(whole, u"-kone"); })) {
+    NewSlot(s, ReplaceAll(whole, u"-kone", u" plane"), 1);
+    return true;
+  }
+  if (Rule(s, kProc, 416, [&] { return EndsWith(whole, u"-matkustajakone"); })) {
+    NewSlot(s, ReplaceAll(whole, u"-matkustajakone", u" passenger plane"), 1);
+    return true;
+  }
+  if (Rule(s, kProc, 417, [&] {
+        return tp > 0 && InWordList(u" mielistä mielisiä mielisen ", Right(whole, 8));
+      })) {
+    NewSlot(s, u"pro-" + typed_first, 5);
+    return true;
+  }
+  return false;
+}
+
+// Capitalised compounds, short endings, three-part keys, a digit after the
+// first hyphen, one-character first parts, "-välin" and one fixed word.
+bool NameAndEndingRules(State& s, std::u16string& whole) {
+  const long tp = Find(s.TypedWord, u"-");
+  const std::u16string typed_token = s.token(0);
+  if (tp > 0 && BeginsWithCapital(typed_token)) {
+    if (Rule(s, kProc, 501, [&] {
+          s.LookupKey = Left(s.LookupKey, tp - 1);
+          if (!LookUp(s)) return false;
+          return SecondPartOrGiveBack(s, Mid(whole, tp + 1));
+        })) {
+      if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
+      MergeWithSeparator(s, u" ");
+      return true;
+    }
+    s.LookupKey = Lower(typed_token);
+    if (Rule(s, kProc, 502, [&] {
+          s.LookupKey = Mid(s.LookupKey, tp + 1);
+          return LookUpElseAnalyse(s);
+        })) {
+      if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
+      s.setSlot(0, Left(typed_token, tp - 1) + u" " + s.slot(0));
+      return true;
+    }
+    s.LookupKey = Lower(typed_token);
+  }
+
+  whole = s.LookupKey;
+  struct ShortEnding {
+    int rule;
+    const char16_t* ending;
+    int cut;
+  };
+  for (const ShortEnding& e : {ShortEnding{504, u"t", 1}, ShortEnding{505, u"n", 1},
+                               ShortEnding{506, u"na", 2}, ShortEnding{507, u"nä", 2},
+                               ShortEnding{508, u"-vastainen", 10}, ShortEnding{509, u"ja", 2}}) {
+    if (!Rule(s, kProc, e.rule, [&] { return EndsWith(whole, e.ending) && LookUp(s, e.cut); })) {
+      s.LookupKey = whole;
+      continue;
+    }
+    if (e.rule == 504 || e.rule == 509) s.PluralFlag = 1;
+    if (e.rule == 505) s.setGenitive(0, 1);
+    if (e.rule == 506 || e.rule == 507) s.PendingWord = u"as";
+    if (e.rule == 508) s.setSlot(0, u"anti-" + s.slot(0));
+    return true;
+  }
+
+  const long p = Find(whole, u"-");
+  const long q = p > 0 ? Find(whole, u"-", p + 1) : 0;
+  if (Rule(s, kProc, 510, [&] {
+        if (q == 0) return false;
+        std::u16string joined;
+        s.LookupKey = Left(whole, p - 1);
+        if (!LookUp(s)) return false;
+        joined = s.slot(0);
+        GiveSlotBack(s);
+        s.LookupKey = Mid(whole, p + 1, q - p - 1);
+        if (!LookUp(s)) return false;
+        joined += u" " + s.slot(0);
+        GiveSlotBack(s);
+        s.LookupKey = Mid(whole, q + 1);
+        if (!LookUp(s)) return false;
+        s.setSlot(0, joined + u" " + s.slot(0));
+        return true;
+      })) {
+    return true;
+  }
+  s.LookupKey = whole;
+
+  if (Rule(s, kProc, 511, [&] {
+        if (q == 0 || !IsDigit(CharAt(whole, p + 1).c_str()[0])) return false;
+        s.LookupKey = Mid(whole, q + 1);
+        return LookUpElseAnalyse(s);
+      })) {
+    s.setSlot(0, Left(s.TypedWord, q) + s.slot(0));
+    return true;
+  }
+  s.LookupKey = whole;
+
+  if (Rule(s, kProc, 512, [&] {
+        if (p != 2) return false;
+        s.LookupKey = Mid(whole, 3);
+        return LookUpElseAnalyse(s);
+      })) {
+    s.setSlot(0, Left(s.TypedWord, 2) + s.slot(0));
+    return true;
+  }
+  s.LookupKey = whole;
+
+  if (p > 0 && Rule(s, kProc, 513, [&] {
+        s.LookupKey = Left(whole, p - 1);
+        if (!LookUp(s)) return false;
+        return SecondPartOrGiveBack(s, Mid(whole, p + 1));
+      })) {
+    if (Contains(s.slot(0), u" ") && s.CurrentClass == 9) SplitLeadingPreposition(s);
+    MergeWithSeparator(s, u" ");
+    s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));
+    return true;
+  }
+  s.LookupKey = whole;
+
+  if (Rule(s, kProc, 515, [&] { return EndsWith(whole, u"-välin"); })) {
+    whole = ReplaceAll(whole, u"-välin", u"");
+    s.LookupKey = whole;
+    s.setToken(0, whole);
+  }
+  if (Rule(s, kProc, 516, [&] { return whole == u"tv-haastattelussa"; })) {
+    NewSlot(s, u"tv interview", 1);
+    s.PendingWord = u"in";
+    return true;
+  }
+  return false;
+}
+
+// The second number pass and the splits into two known parts.
+bool SplitRules(State& s, const std::u16string& whole) {
+  if (NumberPrefixRules(s, whole, 640)) return true;
+  s.LookupKey = whole;
+  if (Rule(s, kProc, 602, [&] {
+        if (LookUp(s)) return true;
+        s.LookupKey = ReplaceAll(whole, u"-", u"");
+        return LookUp(s);
+      })) {
+    return true;
+  }
+  const long tp = Find(s.TypedWord, u"-");
+  if (tp == 0) {
+    s.LookupKey = whole;
+    return false;
+  }
+  const std::u16string first = Left(s.LastHyphenWord, tp - 1);
+  const std::u16string second = Mid(s.LastHyphenWord, tp + 1);
+
+  s.LookupKey = first;
+  if (LookUp(s)) {
+    s.FoundFlag = 0;
+    s.LookupKey = second;
+    if (Rule(s, kProc, 607, [&] { return LookUpElseAnalyse(s); })) {
+      if (s.CurrentClass == 9) SplitLeadingPreposition(s);
+      MergeWithSeparator(s, u" ");
+      return true;
+    }
+    s.FoundFlag = 0;
+    GiveSlotBack(s);
+  }
+  if (Rule(s, kProc, 608, [&] { return NumericValue(s.LookupKey) > 0 && s.FoundFlag == 0; })) {
+    NewSlot(s, s.LookupKey, 1);
+  }
+  if (s.FoundFlag == 0) s.appendSlot(Left(s.TypedWord, tp - 1));
+  s.LookupKey = second;
+  s.FoundFlag = 0;
+  if (LookUp(s)) {
+    if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
+  } else {
+    Analyse(s);
+  }
+  if (Rule(s, kProc, 611, [&] { return s.FoundFlag > 0; })) {
+    MergeWithSeparator(s, u"-");
+    s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));
+    return true;
+  }
+  GiveSlotBack(s);
+
+  const long p = Find(whole, u"-");
+  s.LookupKey = Left(whole, p - 1);
+  if (Rule(s, kProc, 617, [&] {
+        if (!LookUpElseAnalyse(s)) return false;
+        const std::u16string held = s.slot(0);
+        GiveSlotBack(s);
+        s.LookupKey = Mid(whole, p + 1);
+        if (!LookUpElseAnalyse(s)) return false;
+        if (Contains(s.slot(0), u" ") && s.CurrentClass == 9) {
+          SplitLeadingPreposition(s);
+          s.CurrentClass = 1;
+        }
+        s.setSlot(0, held + u" " + s.slot(0));
+        return true;
+      })) {
+    return true;
+  }
+  s.LookupKey = whole;
+  if (Rule(s, kProc, 618, [&] { return Analyse(s); })) return true;
+  s.LookupKey = whole;
+  return false;
+}
+
+}  // namespace
+
+void TranslateHyphenatedFinnish(State& s) {
+  s.PumpEvents();
+  std::u16string whole;
+  if (EntryRules(s, whole)) return;
+  if (FirstPartRules(s, whole)) return;
+  if (NumberPrefixRules(s, whole, 300)) return;
+  if (TwoPartRules(s, whole)) return;
+  if (NameAndEndingRules(s, whole)) return;
+  if (SplitRules(s, whole)) return;
+  if (!FallbackRules(s, whole)) s.LookupKey = whole;
+}
+
+}  // namespace kelvor

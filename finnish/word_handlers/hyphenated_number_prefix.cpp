@@ -1,0 +1,237 @@
+// Hyphenated words whose first part is a number or a single character: ages,
+// decades, roads, page counts and number ranges; and the lookup steps that
+// every rule of the hyphenated-word handler shares.
+#include <tuple>
+
+#include "core/ustr.h"
+#include "driver/state/rule.h"
+#include "finnish/analyser/analyse_word_form.h"
+#include "finnish/word_handlers/hyphenated_word_steps.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor::hyphenated {
+
+bool LookUp(State& s, int cut, std::u16string ending) {
+  LookUpWord(s, cut, std::move(ending));
+  return s.FoundFlag > 0;
+}
+
+bool Analyse(State& s) {
+  s.FoundFlag = 0;
+  AnalyseWordForm(s);
+  return s.FoundFlag > 0;
+}
+
+bool LookUpElseAnalyse(State& s) { return LookUp(s) || Analyse(s); }
+
+void NewSlot(State& s, std::u16string_view text, int word_class) {
+  s.FoundFlag = 1;
+  s.appendSlot(text);
+  s.CurrentClass = word_class;
+}
+
+bool SecondPartOrGiveBack(State& s, std::u16string key) {
+  s.LookupKey = std::move(key);
+  if (LookUpElseAnalyse(s)) return true;
+  GiveSlotBack(s);
+  s.FoundFlag = 0;
+  return false;
+}
+
+void GiveSlotBack(State& s) {
+  if (s.TargetIndex > 0) --s.TargetIndex;
+}
+
+void MergeWithSeparator(State& s, std::u16string_view sep) {
+  if (s.TargetIndex < 2) return;
+  s.setSlot(-1, s.slotAt(s.TargetIndex - 1) + std::u16string(sep) + s.slot(0));
+  --s.TargetIndex;
+}
+
+namespace {
+
+// The slot's first word, or "" when the slot is a single word.
+std::u16string FirstWordOfSlot(const State& s) {
+  const std::u16string slot = s.slotAt(s.TargetIndex);
+  const long blank = Find(slot, u" ");
+  return blank > 0 ? Left(slot, blank - 1) : std::u16string();
+}
+
+}  // namespace
+
+bool PassesPrepositionTest(const State& s) {
+  return InWordList(s.CasePrepositions, FirstWordOfSlot(s));
+}
+
+void SplitLeadingPreposition(State& s) {
+  const std::u16string slot = s.slotAt(s.TargetIndex);
+  const long blank = Find(slot, u" ");
+  if (blank == 0 || !InWordList(s.CasePrepositions, Left(slot, blank - 1))) return;
+  s.PendingWord = Left(slot, blank - 1);
+  std::u16string rest = Mid(slot, blank);
+  for (const char16_t* article : {u" a ", u" an ", u" the "}) ReplaceAllIn(rest, article, u" ");
+  s.setSlot(0, Trim(rest));
+  s.CurrentClass = 1;
+}
+
+namespace {
+
+struct AgeEnding {
+  const char16_t* ending;
+  const char16_t* suffix;
+  const char16_t* pending;  // nullptr: PendingWord left as the entry cleared it
+  int word_class;
+  bool genitive;
+};
+
+// Age and decade endings, tried in this order (a longer ending before the
+// shorter one it ends with).
+constexpr AgeEnding kAgeEndings[] = {
+    {u"-vuotiaalle", u"-year-old", u"to", 2, false},
+    {u"-vuotisessa", u"-year-old", u"in", 2, false},
+    {u"-vuotiaalla", u"-year-old", u"with", 2, false},
+    {u"-vuotiaat", u"-year-olds", nullptr, 2, false},
+    {u"-vuotiailla", u"-year-olds", u"with", 2, false},
+    {u"-vuotialla", u"-year-old", u"with", 2, false},
+    {u"-luvulta", u"s", u"from", 2, false},
+    {u"-luvulla", u"s", u"in", 2, false},
+    {u"-luvun", u"s", nullptr, 2, true},
+    {u"-luvuilta", u"s", u"from", 2, false},
+    {u"-luvulle", u"s", u"to", 2, false},
+    {u"-vuotiaiden", u"-year-old", nullptr, 2, true},
+    {u"-kuukautinen", u"-month-old", nullptr, 2, false},
+    {u"-vuotiana", u"-year-old", u"as", 2, false},
+    {u"-vuotiaaksi", u"-year-old", u"to be", 2, false},
+    {u"-vuotias", u"-year-old", nullptr, 2, false},
+    {u"-vuotiaan", u"-year-old", nullptr, 5, true},
+    {u"-vuotiaasta", u"-year-old", u"from", 2, false},
+};
+// The second pass knows one more row, tried between "-vuotias" and
+// "-vuotiaan".
+constexpr AgeEnding kPredicateAge = {u"-vuotiaana", u"-year-old", u"as", 2, false};
+
+// Consumes the next source word: the driver goes on after it.
+void ConsumeNextWord(State& s) { s.SourceIndex += 2; }
+
+void WriteAgeEnding(State& s, const std::u16string& key, const AgeEnding& row) {
+  NewSlot(s, Left(key, Len(key) - Len(row.ending)) + row.suffix, row.word_class);
+  if (row.pending != nullptr) s.PendingWord = row.pending;
+  if (row.genitive) s.setGenitive(0, 1);
+}
+
+// The steps after a decade in the ablative: "1990-luvulta lähtien".
+void SinceSteps(State& s, int base) {
+  for (const auto& [number, word, word_class] :
+       {std::tuple{base + 21, u"asti", 8}, std::tuple{base + 22, u"lähtien", 1},
+        std::tuple{base + 23, u"saakka", 1}}) {
+    if (Rule(s, kProc, number, [&] { return s.token(2) == word; })) {
+      s.setSlot(0, u"since the " + s.slot(0));
+      s.CurrentClass = word_class;
+      ConsumeNextWord(s);
+      s.PendingWord.clear();
+    }
+  }
+}
+
+// The steps after a decade in the genitive: "1990-luvun alun".
+void BeginningSteps(State& s, int base) {
+  if (Rule(s, kProc, base + 24, [&] { return s.token(2) == u"alun"; })) {
+    s.setSlot(0, u"the beginning of the " + s.slot(0));
+    ConsumeNextWord(s);
+  }
+  if (Rule(s, kProc, base + 25, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"then"; })) {
+    s.setSlot(-2, u"since the");
+  }
+}
+
+}  // namespace
+
+bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
+  const bool second_pass = base != 300;
+  const std::u16string key = s.LookupKey;
+  long hyphen = Find(key, u"-");
+  const long second_hyphen = hyphen > 0 ? Find(key, u"-", hyphen + 1) : 0;
+  const bool open =
+      hyphen > 0 && hyphen < Len(key) && (NumericValue(Left(key, hyphen - 1)) > 0 || hyphen == 2);
+  if (!open) {
+    s.LookupKey = whole_key;
+    return false;
+  }
+  // "10-12-vuotiaat", "f-16-koneet": the first part runs to the second hyphen.
+  if (second_hyphen > 0 && (IsDigit(CharAt(key, hyphen + 1).c_str()[0]) ||
+                            IsDigit(CharAt(key, second_hyphen + 1).c_str()[0]))) {
+    hyphen = second_hyphen;
+  }
+  const std::u16string first = Left(key, hyphen - 1);
+  const std::u16string tail = Mid(key, hyphen + 1);
+
+  if (Rule(s, kProc, base + 3, [&] { return !second_pass && EndsWith(key, u"-vuotiaita"); })) {
+    NewSlot(s, ReplaceAll(key, u"-vuotiaita", u"-year-olds"), 8);
+    return true;
+  }
+  if (Rule(s, kProc, base + 4, [&] { return tail == u"tien"; })) {
+    NewSlot(s, u"highway " + first, 4);
+    return true;
+  }
+  if (Rule(s, kProc, base + 5, [&] { return tail == u"sivuinen"; })) {
+    NewSlot(s, first + u" page", 5);
+    return true;
+  }
+  for (const auto& [number, next, lead] :
+       {std::tuple{base + 6, u"alusta", u"from the beginning of the "},
+        std::tuple{base + 7, u"lopulta", u"from the end of the "},
+        std::tuple{base + 8, u"lopussa", u"at the end of the "}}) {
+    if (Rule(s, kProc, number, [&] { return tail == u"luvun" && s.token(2) == next; })) {
+      NewSlot(s, lead + first + u"s", 8);
+      ConsumeNextWord(s);
+      return true;
+    }
+  }
+  if (Rule(s, kProc, base + 9, [&] { return EndsInDigit(key); })) {
+    NewSlot(s, key, 1);
+    return true;
+  }
+  // The second pass tries "-vuotiaita" after the digit-final rule, as a plain
+  // age of class 2.
+  if (Rule(s, kProc, base + 19, [&] { return second_pass && EndsWith(key, u"-vuotiaita"); })) {
+    NewSlot(s, Left(key, Len(key) - 10) + u"-year-olds", 2);
+    return true;
+  }
+  for (const AgeEnding& row : kAgeEndings) {
+    if (second_pass && std::u16string_view(row.ending) == u"-vuotiaan" &&
+        Rule(s, kProc, base + 20, [&] { return EndsWith(key, kPredicateAge.ending); })) {
+      WriteAgeEnding(s, key, kPredicateAge);
+      return true;
+    }
+    if (Rule(s, kProc, base + 10, [&] { return EndsWith(key, row.ending); })) {
+      WriteAgeEnding(s, key, row);
+      if (std::u16string_view(row.ending) == u"-luvulta") SinceSteps(s, base);
+      if (std::u16string_view(row.ending) == u"-luvun") BeginningSteps(s, base);
+      return true;
+    }
+  }
+  if (Rule(s, kProc, base + 11, [&] {
+        s.LookupKey = second_hyphen > 0 ? Mid(key, second_hyphen + 1) : key;
+        return LookUp(s);
+      })) {
+    s.setSlot(0, Left(s.token(0), second_hyphen) + s.slot(0));
+    return true;
+  }
+  s.LookupKey = Lower(s.token(0));
+  if (Rule(s, kProc, base + 12, [&] {
+        if (Right(s.LookupKey, 5) != u"seksi") return false;
+        const std::u16string lowered = s.LookupKey;
+        s.LookupKey = Mid(lowered, hyphen + 1);
+        const bool found = LookUp(s, 5, u"nen");
+        s.LookupKey = lowered;
+        return found;
+      })) {
+    s.setSlot(0, u"to be " + Left(s.LookupKey, hyphen) + s.slot(0));
+    s.CurrentClass = 9;
+    return true;
+  }
+  s.LookupKey = whole_key;
+  return false;
+}
+
+}  // namespace kelvor::hyphenated

@@ -1,0 +1,73 @@
+// Capitalised names that are also common Finnish words, kept as names
+// before the dictionary can translate them, and a few fixed tokens.
+#include "core/ustr.h"
+#include "driver/state/rule.h"
+#include "finnish/word_handlers/personal_names.h"
+#include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProc = "KeepPersonName";
+
+void Answer(State& s, std::u16string_view text, int word_class, bool genitive = false) {
+  s.FoundFlag = 1;
+  s.appendSlot(text);
+  s.CurrentClass = word_class;
+  if (genitive) s.setGenitive(0, 1);
+}
+
+}  // namespace
+
+void KeepPersonName(State& s) {
+  const std::u16string& typed = s.TypedWord;
+  const std::u16string token = s.tokenRef(s.SourceIndex);
+  if (Rule(s, kProc, 101, [&] { return InWordList(names::kCommonWordNames, typed); })) {
+    return Answer(s, typed, 2);
+  }
+  if (Rule(s, kProc, 102, [&] {
+        return typed == names::kPronounSurname && s.SourceIndex > 2 && s.token(-1) == u" ";
+      })) {
+    return Answer(s, typed, 2);
+  }
+  if (Rule(s, kProc, 103, [&] { return token == names::kGenitiveSurname; })) {
+    return Answer(s, Left(token, Len(token) - 1), 2, true);
+  }
+  if (Rule(s, kProc, 104, [&] { return token == names::kHeadOfStateSurname; })) {
+    return Answer(s, token, 2);
+  }
+  if (Rule(s, kProc, 105, [&] { return token == u"AP:n"; })) return Answer(s, u"AP", 2, true);
+  if (Rule(s, kProc, 106, [&] { return token == u"Onet"; })) return Answer(s, u"Onet", 2);
+  if (Rule(s, kProc, 107, [&] { return token == names::kMaleFirstName; })) {
+    return Answer(s, token, 2);
+  }
+  if (Rule(s, kProc, 108, [&] { return token == names::kFemaleNounName && s.SourceIndex > 2; })) {
+    return Answer(s, token, 2);
+  }
+  if (Rule(s, kProc, 109, [&] { return token == names::kMaleNounName; })) {
+    return Answer(s, token, 2);
+  }
+  if (Rule(s, kProc, 110, [&] { return token == u"öksi"; })) return Answer(s, u"for the night", 9);
+  if (Rule(s, kProc, 111, [&] { return Lower(token) == u"us's"; })) {
+    return Answer(s, u"united states", 1, true);
+  }
+  if (Rule(s, kProc, 112, [&] { return token == u"Ankaran"; })) {
+    return Answer(s, u"Ankara", 2, true);
+  }
+  // Comparatives: "isommille" is looked up as "isompi", "isommin" too.
+  if (Rule(s, kProc, 113, [&] {
+        if (!InWordList(u" mmille ", Right(s.LookupKey, 6))) return false;
+        LookUpWord(s, 5, u"pi");
+        return s.FoundFlag > 0;
+      })) {
+    s.PendingWord = u"to";
+    return;
+  }
+  if (Rule(s, kProc, 114, [&] { return InWordList(u" mmin ", Right(s.LookupKey, 4)); })) {
+    LookUpWord(s, 3, u"pi");
+  }
+}
+
+}  // namespace kelvor

@@ -1,0 +1,221 @@
+// Capitalised Finnish words and names that neither the lookup nor the
+// word-form analyser found: names that are also common words, abbreviations
+// handed to the abbreviation handler, a few clock and participle phrases and
+// fixed tokens. One ordered, first-match list; an answer is one new slot.
+#include "core/ustr.h"
+#include "driver/state/rule.h"
+#include "finnish/word_handlers/personal_names.h"
+#include "finnish/word_handlers/proper_name_steps.h"
+#include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor {
+
+namespace {
+
+using proper::Answer;
+using proper::Extras;
+using proper::StepOn;
+
+constexpr const char* kProc = "TranslateProperName";
+
+std::u16string Capitalised(std::u16string_view word) {
+  return Upper(Left(word, 1)) + Lower(Mid(word, 2));
+}
+
+// Whole-token tests on the word as typed.
+bool WholeTokenRules(State& s) {
+  struct Token {
+    int rule;
+    const char16_t* token;
+    const char16_t* answer;
+    int word_class;
+  };
+  for (const Token& t : {Token{101, names::kTokenSurname, names::kTokenSurname, 2},
+                         Token{102, u"koske", u"touch", 3}, Token{103, u"IT", u"IT", 2},
+                         Token{104, u"PM", u"PM", 2}, Token{105, u"öiden", u"nights", 4}}) {
+    if (Rule(s, kProc, t.rule, [&] { return s.TypedWord == t.token; })) {
+      Answer(s, t.answer, t.word_class);
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 106, [&] { return s.TypedWord == u"US"; })) {
+    s.TypedWord = u"United States";
+    s.setToken(0, u"United States");
+    s.LookupKey = u"united states";
+  }
+  if (Rule(s, kProc, 107, [&] {
+        const std::u16string second = CharAt(s.TypedWord, 2);
+        return second == Upper(second);
+      })) {
+    s.FoundFlag = 0;
+    ExpandAbbreviation(s);
+    if (s.FoundFlag > 0) return true;
+  }
+  if (Rule(s, kProc, 108, [&] { return s.LookupKey == u"tammi" && s.token(1) == u"- "; })) {
+    s.LookupKey = u"tammikuu";
+    s.setToken(0, u"tammikuu");
+  }
+  struct Fighter {
+    int rule;
+    const char16_t* key;
+    Extras extras;
+  };
+  for (const Fighter& f : {Fighter{109, u"f-16-hävittäjään", Extras{.pending = u"to"}},
+                           Fighter{110, u"f-16-hävittäjän", Extras{.genitive = true}},
+                           Fighter{111, u"f-16-hävittäjä", Extras{}}}) {
+    if (Rule(s, kProc, f.rule, [&] { return s.LookupKey == f.key; })) {
+      Answer(s, u"F16 fighter plane", 1, f.extras);
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 112, [&] { return Contains(s.tokenRef(s.SourceIndex), u":"); })) {
+    s.FoundFlag = 0;
+    ExpandAbbreviation(s);
+    if (s.FoundFlag > 0) return true;
+  }
+  return false;
+}
+
+// Capitalised words that stay names.
+bool NameRules(State& s) {
+  const std::u16string& typed = s.TypedWord;
+  if (Rule(s, kProc, 201, [&] { return InWordList(names::kNounSurname1, typed); })) {
+    Answer(s, Capitalised(typed), 2);
+    return true;
+  }
+  if (Rule(s, kProc, 202, [&] { return InWordList(names::kNounSurname2, typed); })) {
+    Answer(s, Capitalised(typed), 2);
+    return true;
+  }
+  if (Rule(s, kProc, 203, [&] { return InWordList(names::kNounFemaleName, typed); })) {
+    Answer(s, Capitalised(typed), 2);
+    return true;
+  }
+  if (Rule(s, kProc, 204, [&] { return typed == u"Maan" && s.TargetIndex > 1; })) {
+    Answer(s, u"Earth", 2, Extras{.genitive = true});
+    return true;
+  }
+  if (Rule(s, kProc, 205, [&] { return s.token(0) == names::kVerbSurname && s.SourceIndex > 2; })) {
+    Answer(s, s.token(0), 2);
+    return true;
+  }
+  if (Rule(s, kProc, 206, [&] { return s.token(0) == u"Lataa" && s.SourceIndex == 1; })) {
+    Answer(s, u"load", 3);
+    return true;
+  }
+  if (Rule(s, kProc, 207, [&] { return s.LookupKey == u"seyn"; })) {
+    Answer(s, u"SEY", 2, Extras{.genitive = true});
+    return true;
+  }
+  if (Rule(s, kProc, 208, [&] { return s.LookupKey == names::kThreeLetterNameKey; })) {
+    Answer(s, s.LookupKey, 2);
+    return true;
+  }
+  if (Rule(s, kProc, 209, [&] { return s.LookupKey == names::kTwoLetterNameKey; })) {
+    Answer(s, s.LookupKey, 2);
+    return true;
+  }
+  if (Rule(s, kProc, 210, [&] { return s.LookupKey == u"olevien"; })) StepOn(s);
+  if (Rule(s, kProc, 211,
+           [&] { return s.SourceIndex > 2 && InWordList(names::kInnerNames, typed); })) {
+    Answer(s, typed, 2);
+    return true;
+  }
+  return false;
+}
+
+// Clock phrases, ":een" numbers and participles that end the first group.
+bool FirstGroupRules(State& s) {
+  if (Rule(s, kProc, 301, [&] {
+        return s.TypedWord == u"kello" && NumericValue(s.token(2)) > 0 && s.token(4) == u"alkaen";
+      })) {
+    s.setToken(4, u"");
+    Answer(s, u"starting", 8);
+    return true;
+  }
+  if (Rule(s, kProc, 302, [&] { return s.TypedWord == u"kello" && s.token(2) == u"puoli"; })) {
+    StepOn(s);
+  }
+  if (Rule(s, kProc, 303, [&] { return EndsWith(s.LookupKey, u":een"); })) {
+    s.LookupKey = ReplaceAll(s.LookupKey, u":een", u"");
+    Answer(s, s.LookupKey, 5, Extras{.pending = u"to"});
+    return true;
+  }
+  if (Rule(s, kProc, 304, [&] {
+        if (!InWordList(u" vaa vää ", Right(s.LookupKey, 3)) || s.TargetIndex != 0) return false;
+        LookUpWord(s, 1, u"");
+        return s.FoundFlag > 0;
+      })) {
+    return true;
+  }
+  if (Rule(s, kProc, 305, [&] { return s.LookupKey == u"tuo" && !s.token(1).empty(); })) {
+    Answer(s, u"bring", 3, Extras{.plural = true});
+    return true;
+  }
+  if (Rule(s, kProc, 306, [&] { return s.LookupKey == u"olevasta" && s.token(1) == u" "; })) {
+    StepOn(s);
+    s.PendingWord.clear();
+  }
+  return false;
+}
+
+// Whole keys answered before the main list.
+bool WholeKeyRules(State& s) {
+  struct Key {
+    int rule;
+    const char16_t* key;
+    const char16_t* answer;
+    int word_class;
+    Extras extras;
+  };
+  for (const Key& k :
+       {Key{113, u"cnn", u"CNN", 2, {}}, Key{114, u"uhkaa", u"threaten", 3, Extras{.plural = true}},
+        Key{115, u"aa-liike", u"alcoholics anonymous association", 2, {}},
+        Key{116, u"tullut", u"come", 3, Extras{.past_participle = true}},
+        Key{117, u"sd", u"SD", 2, {}}}) {
+    if (Rule(s, kProc, k.rule, [&] { return s.LookupKey == k.key; })) {
+      Answer(s, k.answer, k.word_class, k.extras);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The first rules of the main list.
+bool MainListRules(State& s) {
+  if (Rule(s, kProc, 307, [&] { return s.token(0) == names::kAdverbMaleName; })) {
+    Answer(s, s.token(0), 2);
+    return true;
+  }
+  if (Rule(s, kProc, 308, [&] { return s.token(0) == u"Sakon"; })) {
+    Answer(s, u"Sako", 2, Extras{.genitive = true});
+    return true;
+  }
+  if (Rule(s, kProc, 309, [&] { return s.LookupKey == u"ry"; })) {
+    Answer(s, u"ry", 2);
+    return true;
+  }
+  if (Rule(s, kProc, 310, [&] {
+        const std::u16string previous = s.token(-2);
+        return s.LookupKey == u"liput" && s.SourceIndex > 2 && NumericValue(previous) == 0 &&
+               !previous.empty() && Left(previous, 1) == Upper(Left(previous, 1));
+      })) {
+    Answer(s, u"flag", 1, Extras{.plural = true});
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TranslateProperName(State& s) {
+  if (WholeTokenRules(s)) return;
+  if (NameRules(s)) return;
+  if (FirstGroupRules(s)) return;
+  if (WholeKeyRules(s)) return;
+  if (MainListRules(s)) return;
+  proper::MainListLaterRules(s);
+}
+
+}  // namespace kelvor
