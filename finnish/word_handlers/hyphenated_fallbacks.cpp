@@ -7,6 +7,7 @@
 #include "core/ustr.h"
 #include "driver/state/rule.h"
 #include "finnish/word_handlers/hyphenated_word_steps.h"
+#include "finnish/word_handlers/word_handlers.h"
 
 namespace kelvor::hyphenated {
 

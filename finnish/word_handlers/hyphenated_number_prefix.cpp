@@ -63,17 +63,6 @@ bool PassesPrepositionTest(const State& s) {
   return InWordList(s.CasePrepositions, FirstWordOfSlot(s));
 }
 
-void SplitLeadingPreposition(State& s) {
-  const std::u16string slot = s.slotAt(s.TargetIndex);
-  const long blank = Find(slot, u" ");
-  if (blank == 0 || !InWordList(s.CasePrepositions, Left(slot, blank - 1))) return;
-  s.PendingWord = Left(slot, blank - 1);
-  std::u16string rest = Mid(slot, blank);
-  for (const char16_t* article : {u" a ", u" an ", u" the "}) ReplaceAllIn(rest, article, u" ");
-  s.setSlot(0, Trim(rest));
-  s.CurrentClass = 1;
-}
-
 namespace {
 
 struct AgeEnding {

@@ -29,13 +29,6 @@ void MergeWithSeparator(State& s, std::u16string_view sep);
 // The slot holds more than one word and its first word is a case preposition
 // (an empty first word, as in a slot starting with a blank, is none).
 bool PassesPrepositionTest(const State& s);
-// Moves the slot's leading case preposition into PendingWord and drops the
-// articles after it; the slot becomes a noun (class 1). Nothing changes for a
-// one-word slot or one whose first word is no preposition. The handler also
-// uses it for a class-9 part where the rule cascade's noun-modifier
-// placement would run: that placement belongs to the layer above, and its
-// part that matters here is the same move of the preposition.
-void SplitLeadingPreposition(State& s);
 
 // The number-prefix rules ("18-vuotias", "1990-luvulla", "4-tien"); base is
 // 300 for the first pass and 640 for the second, which differs in the rows

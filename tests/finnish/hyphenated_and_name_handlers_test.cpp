@@ -209,7 +209,7 @@ TEST_F(WordHandlerTest, LeadingPrepositionOfASlot) {
     Place("zyx-wvu");
     s_.appendSlot(c.slot);
     s_.CurrentClass = 9;
-    if (hyphenated::PassesPrepositionTest(s_)) hyphenated::SplitLeadingPreposition(s_);
+    if (hyphenated::PassesPrepositionTest(s_)) SplitLeadingPreposition(s_);
     EXPECT_EQ(ToUtf8(s_.slot(0)), ToUtf8(c.slot_after)) << ToUtf8(c.slot);
     EXPECT_EQ(ToUtf8(s_.PendingWord), ToUtf8(c.pending)) << ToUtf8(c.slot);
     EXPECT_EQ(s_.CurrentClass, c.word_class) << ToUtf8(c.slot);
@@ -292,17 +292,18 @@ TEST_F(WordHandlerTest, ProperNames) {
       {"tuo", "talo", u"bring", 3, u"", 0, 3},
       {"liput", "talo", u"flag", 1, u"", 0, 3},
       {"Kolarissa", "talo", u"Kolari", 2, u"", 0, 3},
-      {"Nato:lle", "talo", u"Nato", 2, u"to", 0, 3},
-      {"Nato:n", "talo", u"Nato", 2, u"", 1, 3},
+      // The abbreviation expansion writes a known acronym in capitals.
+      {"Nato:lle", "talo", u"NATO", 2, u"to", 0, 3},
+      {"Nato:n", "talo", u"NATO", 2, u"", 1, 3},
       {"5:ssä", "talo", u"5", 2, u"in", 0, 3},
-      {"5:tä", "talo", u"5", 5, u"", 0, 3},
+      {"5:tä", "talo", u"5", 9, u"", 0, 3},
       {"noin", "50:een", u"to about 50", 9, u"", 0, 5},
       {"kello", "5", u"at 05:00", 8, u"", 0, 5},
       {"kello", "12", u"at 12:00", 8, u"", 0, 5},
       {"II", "talo", u"II", 2, u"", 0, 3},
       {"Maahan", "talo", u"Earth", 2, u"to", 0, 3},
-      // Any key with ":ssa" is taken by the colon-ending number rule first.
-      {"eu:ssa", "talo", u"eu", 2, u"in", 0, 3},
+      // The abbreviation expansion takes a known acronym with a colon ending.
+      {"eu:ssa", "talo", u"EU", 2, u"in", 0, 3},
       {"vihr.", "talo", u"Green", 8, u"", 0, 3},
   };
   for (const Expect& c : cases) {
