@@ -128,7 +128,7 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
   for (const auto& [number, key, preposition] :
        {std::tuple{812, u"tapahtumaan", u"to"}, std::tuple{812, u"tapahtumassa", u"in"},
         std::tuple{812, u"tapahtumaksi", u"for"}}) {
-    if (Rule(s, kProc, number, [&] { return s.LookupKey == key; })) {
+    if (Rule(s, kProc, number, [&, key = key] { return s.LookupKey == key; })) {
       NewSlot(s, u"event", 1);
       s.PendingWord = preposition;
     }
@@ -186,8 +186,9 @@ bool WholeKeyAgainRules(State& s, const std::u16string& whole) {
   }
   const long p = Find(key, u"-");
   for (const auto& [number, text] : {std::pair{907, key}, std::pair{908, whole}}) {
-    if (Rule(s, kProc, number,
-             [&] { return p > 0 && NumericValue(Left(text, p - 1)) > 0 && EndsInDigit(text); })) {
+    if (Rule(s, kProc, number, [&, text = text] {
+          return p > 0 && NumericValue(Left(text, p - 1)) > 0 && EndsInDigit(text);
+        })) {
       NewSlot(s, text, 1);
       return true;
     }

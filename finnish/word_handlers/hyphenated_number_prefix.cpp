@@ -113,7 +113,7 @@ void SinceSteps(State& s, int base) {
   for (const auto& [number, word, word_class] :
        {std::tuple{base + 21, u"asti", 8}, std::tuple{base + 22, u"lähtien", 1},
         std::tuple{base + 23, u"saakka", 1}}) {
-    if (Rule(s, kProc, number, [&] { return s.token(2) == word; })) {
+    if (Rule(s, kProc, number, [&, word = word] { return s.token(2) == word; })) {
       s.setSlot(0, u"since the " + s.slot(0));
       s.CurrentClass = word_class;
       ConsumeNextWord(s);
@@ -170,7 +170,8 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
        {std::tuple{base + 6, u"alusta", u"from the beginning of the "},
         std::tuple{base + 7, u"lopulta", u"from the end of the "},
         std::tuple{base + 8, u"lopussa", u"at the end of the "}}) {
-    if (Rule(s, kProc, number, [&] { return tail == u"luvun" && s.token(2) == next; })) {
+    if (Rule(s, kProc, number,
+             [&, next = next] { return tail == u"luvun" && s.token(2) == next; })) {
       NewSlot(s, lead + first + u"s", 8);
       ConsumeNextWord(s);
       return true;

@@ -203,7 +203,7 @@ bool NumberAndEndingRules(State& s) {
   }
   for (const auto& [number, length, lead] :
        {std::tuple{605, 1L, u"at 0"}, std::tuple{606, 2L, u"at "}}) {
-    if (Rule(s, kProc, number, [&] {
+    if (Rule(s, kProc, number, [&, length = length] {
           return s.LookupKey == u"kello" && NumericValue(s.token(2)) > 0 &&
                  Len(s.token(2)) == length;
         })) {
@@ -214,7 +214,7 @@ bool NumberAndEndingRules(State& s) {
   }
   for (const auto& [number, prefix, month] :
        {std::tuple{607, u"elo-", u"elokuu"}, std::tuple{608, u"heinä-", u"heinäkuu"}}) {
-    if (Rule(s, kProc, number, [&] { return StartsWith(s.LookupKey, prefix); })) {
+    if (Rule(s, kProc, number, [&, prefix = prefix] { return StartsWith(s.LookupKey, prefix); })) {
       const std::u16string stem = Left(prefix, Len(prefix) - 1);
       s.LookupKey = ReplaceAll(s.LookupKey, stem, month);
       s.setToken(0, s.LookupKey);
@@ -297,7 +297,7 @@ bool WholeWordRules(State& s) {
   }
   for (const auto& [number, ending, pending] :
        {std::tuple{714, u":lle", u"to"}, std::tuple{715, u":sta", u"from"}}) {
-    if (Rule(s, kProc, number, [&] { return EndsWith(s.LookupKey, ending); })) {
+    if (Rule(s, kProc, number, [&, ending = ending] { return EndsWith(s.LookupKey, ending); })) {
       Answer(s, Left(typed, Len(typed) - 4), 2, Extras{.pending = pending});
       s.FoundFlag = 2;
       return true;
@@ -318,7 +318,7 @@ void LastRules(State& s) {
   }
   for (const auto& [number, list, possessive] :
        {std::tuple{802, &s.MaleFirstNames, u"his"}, std::tuple{803, &s.FemaleFirstNames, u"her"}}) {
-    if (Rule(s, kProc, number, [&] { return InWordList(*list, s.LookupKey); })) {
+    if (Rule(s, kProc, number, [&, list = list] { return InWordList(*list, s.LookupKey); })) {
       s.TrackedPossessive = possessive;
       Answer(s, s.TypedWord, 2);
       return;
