@@ -83,7 +83,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 609, [&] { return Tail(s, u"95") && EndsWith(Cur(s), u"on pakko"); }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 610,
-           [&] { return InStarList(kSpeechNouns, s.Headword) && s.token(2) == u"about"; }))
+           [&] { return s.token(2) == u"about" && InStarList(kSpeechNouns, s.Headword); }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 611, [&] {
         return Tail(s, u"019101") && IsNounClass(s.CurrentClass) && In(u" and or ", s.token(2));
