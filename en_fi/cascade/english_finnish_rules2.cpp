@@ -145,8 +145,6 @@ void CountFunctionCodes(State& s, Stage2Call& call) {
   call.FirstAuxiliarySlot = static_cast<int>(FindCode(s, u"95"));
 }
 
-bool HelperEndedWord(const State& s) { return s.RuleFiredFlag > 0 || WordFinished(s); }
-
 }  // namespace enfi
 
 void EnglishFinnishRules2(State& s) {

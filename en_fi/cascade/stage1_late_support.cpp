@@ -18,12 +18,6 @@ std::u16string MassaForm(State& s) {
   return stem + EndingOf(s, 1) + suffix + verb.rest;
 }
 
-void SwapSlotsRel(State& s, int k1, int k2) {
-  const std::u16string first = s.slot(k1);
-  s.setSlot(k1, s.slot(k2));
-  s.setSlot(k2, first);
-}
-
 void SplitOffPreposition(State& s, std::u16string_view preposition, std::u16string_view moved) {
   const std::u16string word(moved);
   s.appendSlot(u" ");

@@ -20,7 +20,6 @@
 
 namespace kelvor::enfi {
 
-
 // Begins with a capital in the stage's sense: the first character is
 // unchanged by upper-casing, so a digit, a sign or an empty text counts too.
 inline bool CapitalOrSign(std::u16string_view text) {
@@ -50,21 +49,9 @@ inline void MarkAtSlot(State& s, int k, std::u16string_view marks) {
   SetMarkAt(s, s.TargetIndex + k, marks);
 }
 
-// The slots T + k1 and T + k2 exchange their texts.
-void SwapSlotsRel(State& s, int k1, int k2);
-
 // An English preposition split off in front of the word's translation: the
 // translation moves two slots on behind a blank separator as `moved`, its
 // old slot takes the preposition, and the two slots are coded "90" and "01".
 void SplitOffPreposition(State& s, std::u16string_view preposition, std::u16string_view moved);
-
-// Calls a construction helper whose result the rule then tests: the flag is
-// cleared first, so a value an earlier call left never decides the word.
-template <typename Call>
-bool FiredAfter(State& s, Call&& call) {
-  s.RuleFiredFlag = 0;
-  call();
-  return s.RuleFiredFlag > 0;
-}
 
 }  // namespace kelvor::enfi

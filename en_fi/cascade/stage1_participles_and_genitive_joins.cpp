@@ -89,11 +89,11 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassFinnishPostposition;
   }
   if (Rule(s, kProc, 1809, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; }) &&
-      FiredAfter(s, [&] { TranslateVerbPhrase(s); }))
+      RunFlagged(s, [&] { TranslateVerbPhrase(s); }))
     return true;
   if (Rule(s, kProc, 1810,
            [&] { return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2; }) &&
-      FiredAfter(s, [&] { TranslateVerbPhrase(s); }))
+      RunFlagged(s, [&] { TranslateVerbPhrase(s); }))
     return true;
   if (Rule(s, kProc, 1811, [&] {
         return Tail(s, u"03") && s.CurrentClass == kClassPendingPreposition && Cur(s) == u"to";

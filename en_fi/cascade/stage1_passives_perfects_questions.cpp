@@ -56,7 +56,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
              return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                     In(u" is are ", s.slot(-2));
            }) &&
-      FiredAfter(s, [&] { BuildPresentPassive(s); }))
+      RunFlagged(s, [&] { BuildPresentPassive(s); }))
     return true;
   if (Rule(s, kProc, 1903, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }))
     s.setSlot(-1, s.token(-1));
@@ -66,11 +66,11 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
                s.slot(-1) != u" ";
       })) {
     s.VerbForm = 1;
-    if (FiredAfter(s, [&] { BuildPerfectParticiple(s, s.RuleFiredFlag); })) return true;
+    if (RunFlagged(s, [&] { BuildPerfectParticiple(s, s.RuleFiredFlag); })) return true;
   }
   if (Rule(s, kProc, 1905,
            [&] { return IsQuestion(s) && In(u" voi pitäisi voisi olisi täytyä ", Cur(s)); }) &&
-      FiredAfter(s, [&] { BuildModalQuestion(s); }))
+      RunFlagged(s, [&] { BuildModalQuestion(s); }))
     return true;
   if (Rule(s, kProc, 1906, [&] {
         return IsQuestion(s) && In(u" do does did ", Lower(s.tokenAt(1))) && s.TargetIndex == 1;
@@ -118,7 +118,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
              return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                     EndsWith(s.TypedWord, u"ing") && In(u" was were ", s.slot(-2));
            }) &&
-      FiredAfter(s, [&] { BuildPerfectParticiple(s, s.RuleFiredFlag); })) {
+      RunFlagged(s, [&] { BuildPerfectParticiple(s, s.RuleFiredFlag); })) {
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
     return true;
@@ -174,7 +174,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
            [&] {
              return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.PluralFlag == 1;
            }) &&
-      FiredAfter(s, [&] { BuildThirdPersonPresent(s); }))
+      RunFlagged(s, [&] { BuildThirdPersonPresent(s); }))
     return true;
   return false;
 }

@@ -18,7 +18,7 @@ constexpr const char* kProc = kStage1Proc;
 // The phrase handed to the prepositional-phrase inflection: the word ends
 // when it rewrote the phrase.
 bool InflectedAsPhrase(State& s) {
-  return FiredAfter(s, [&] { InflectPrepositionalPhrase(s); });
+  return RunFlagged(s, [&] { InflectPrepositionalPhrase(s); });
 }
 
 }  // namespace

@@ -64,11 +64,7 @@ inline void FoldWithBlank(State& s) { FoldAs(s, s.slot(-2) + u" " + Cur(s)); }
 // "ja" after a noun joins it; the noun's code stands for both.
 inline void FoldConjunction(State& s) { FoldAs(s, s.slot(-2) + u" ja"); }
 // Slots T-k and T-2 exchange their texts.
-inline void SwapSlots(State& s, int k) {
-  const std::u16string earlier = s.slot(-k);
-  s.setSlot(-k, s.slot(-2));
-  s.setSlot(-2, earlier);
-}
+inline void SwapSlots(State& s, int k) { SwapSlotsRel(s, -k, -2); }
 // A sentence word that is whole in a blank-delimited list, lower-cased first.
 inline bool LowerIn(std::u16string_view list, std::u16string_view word) {
   return In(list, Lower(word));
@@ -82,7 +78,7 @@ template <typename Procedure>
 bool RunFlagged(State& s, Procedure&& procedure) {
   s.RuleFiredFlag = 0;
   procedure();
-  return s.RuleFiredFlag > 0 || WordFinished(s);
+  return HelperEndedWord(s);
 }
 // The verb-phrase rules built the current verb (and finished the word).
 bool VerbPhraseBuilt(State& s);

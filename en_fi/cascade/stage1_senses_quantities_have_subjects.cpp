@@ -130,7 +130,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
                     ((Tail(s, u"0195") && In(u" has have had ", s.slot(-2))) ||
                      (Tail(s, u"019505") && In(u" has have had ", s.slot(-4))));
            }) &&
-      FiredAfter(s, [&] { RewriteHadHasSubject(s); }))
+      RunFlagged(s, [&] { RewriteHadHasSubject(s); }))
     return true;
   if (Rule(s, kProc, 2018, [&] { return Tail(s, u"8891"); })) {
     CodeAtSlot(s, -2, u"90");

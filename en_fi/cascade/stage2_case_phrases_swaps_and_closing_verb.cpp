@@ -98,13 +98,13 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // An absorbed word moves in front of the subject pronoun or auxiliary.
   if (Rule(s, kProc, 1708, [&] { return Tail(s, u"2988") && s.CurrentClass == kClassVerb; })) {
-    SwapSlots(s, -4, -2);
+    SwapSlotsRel(s, -4, -2);
     SetCodeAt(s, s.TargetIndex - 4, u"8829");
   }
   if (Rule(s, kProc, 1709, [&] {
         return Tail(s, u"9588") && !Tail(s, u"299588") && s.CurrentClass == kClassVerb;
       })) {
-    SwapSlots(s, -4, -2);
+    SwapSlotsRel(s, -4, -2);
     SetCodeAt(s, s.TargetIndex - 4, u"8829");
   }
   if (Rule(s, kProc, 1710, [&] {

@@ -62,8 +62,5 @@ inline std::u16string DropLast(std::u16string_view text, long n = 1) {
 inline std::u16string Harmony(std::u16string_view word) {
   return std::u16string(1, HarmonyVowel(word));
 }
-// The helper called before handled the word: it reported so through
-// RuleFiredFlag, or it coded the word itself.
-bool HelperEndedWord(const State& s);
 
 }  // namespace kelvor::enfi

@@ -60,7 +60,6 @@ inline std::u16string Harmony(std::u16string_view word) {
   return std::u16string(1, HarmonyVowel(word));
 }
 
-
 // The current slot with its first character upper-cased.
 inline void CapitaliseCurrent(State& s) { SetCur(s, UpperFirst(Cur(s))); }
 
@@ -84,13 +83,6 @@ inline std::u16string InenToPartitive(std::u16string_view word) {
   out = ReplaceAll(out, u"ainen", u"aista");
   out = ReplaceAll(out, u"äinen", u"äistä");
   return ReplaceAll(out, u"linen", u"list" + std::u16string(1, HarmonyVowel(word)));
-}
-
-// Slots T(a) and T(b), relative to the current word, exchange their texts.
-inline void SwapSlots(State& s, int a, int b) {
-  const std::u16string first = s.slot(a);
-  s.setSlot(a, s.slot(b));
-  s.setSlot(b, first);
 }
 
 // CodeString without its last n characters, then code: the code of the slot

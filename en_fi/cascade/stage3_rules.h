@@ -71,6 +71,16 @@ inline void InsertAfter(State& s, std::u16string_view text) {
 // A code for the current word is in place (appended or folded): the word is
 // finished.
 inline bool WordFinished(const State& s) { return Len(s.CodeString) >= s.TargetIndex + 1; }
+// After a helper whose result a rule tests: the helper handled the word when
+// it said so through RuleFiredFlag or when it finished the word itself. The
+// one test every stage uses, so a word is never coded twice.
+inline bool HelperEndedWord(const State& s) { return s.RuleFiredFlag > 0 || WordFinished(s); }
+// Slots T + k1 and T + k2 exchange their texts.
+inline void SwapSlotsRel(State& s, int k1, int k2) {
+  const std::u16string first = s.slot(k1);
+  s.setSlot(k1, s.slot(k2));
+  s.setSlot(k2, first);
+}
 
 // Form k of a Finnish word in the noun (verb) paradigm: the word without its
 // last CutCount letters, then ending k. A word shorter than the letters to
