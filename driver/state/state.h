@@ -373,6 +373,21 @@ struct State {
   // Finnish-to-English rules. Reset at each sentence head.
   std::u16string ComparedToken;
 
+  // ===== Finnish word-form analyser, later batches ==========================
+  // The analyser's key as the third batch found it (leading hyphen removed);
+  // later batches start again from it.
+  std::u16string SavedAnalyserKey;
+
+  // ----- Unknown words and compounds ----------------------------------------
+
+  // ----- Case, possessive and derived stems ---------------------------------
+
+  // ----- Batches 2, 3 and the last ------------------------------------------
+
+  // ----- Batches 4 and 5 -----------------------------------------------------
+
+  // ----- Batches 6 and 7 -----------------------------------------------------
+
   // ----- Accessors relative to the current word -----------------------------
   // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
   // + k), which exists only up to SourceTokenCount. Out-of-range reads give ""

@@ -78,8 +78,4 @@ void AnalyseWordForm(State& s) {
   }
 }
 
-void WordFormRules2(State& s) { s.FoundFlag = 0; }
-
-void WordFormRules3(State& s) { s.FoundFlag = 0; }
-
 }  // namespace kelvor

@@ -17,5 +17,13 @@ void WordFormRules2(State& s);
 // The analyser's third batch and the ones after it, for AnalyserWord (it
 // sets LookupKey back to that word first). Same result contract.
 void WordFormRules3(State& s);
+// The later batches, each called by the one before it as its last step and
+// calling the next as its own: each starts again from the word the analyser
+// recorded. The last batch ends in the compound splitter.
+void WordFormRules4(State& s);
+void WordFormRules5(State& s);
+void WordFormRules6(State& s);
+void WordFormRules7(State& s);
+void WordFormRules8(State& s);
 
 }  // namespace kelvor

@@ -134,13 +134,14 @@ bool LookUpFirst(State& s, std::initializer_list<Look> looks);
 // A new slot written without a lookup.
 void WriteSlot(State& s, std::u16string_view text, int word_class);
 
-// Runs the rows in order; true when one of them ended the analysis.
+// Runs the rows in order; true when one of them ended the analysis. The
+// rules are counted under procedure (the batch the rows belong to).
 template <std::size_t N>
-bool RunSuffixRules(State& s, const SuffixRule (&rows)[N]) {
+bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure = kProc) {
   bool held = false;
   for (const SuffixRule& row : rows) {
     if ((row.flags & kFollowOn) == 0) {
-      held = Rule(s, kProc, row.rule, [&] {
+      held = Rule(s, procedure, row.rule, [&] {
         return EndsIn(s.LookupKey, row.list, row.ending, row.n) && ContextHolds(s, row.context);
       });
     }

@@ -131,6 +131,8 @@ class Scope:
     def __init__(self, kind, sfile, lo, hi, names, info):
         self.kind, self.file, self.lo, self.hi = kind, sfile, lo, hi
         self.names, self.info = names, info
+        # parameter name -> token range of its default argument
+        self.defaults = {}
 
 
 class SourceFile:
@@ -243,8 +245,14 @@ class SourceFile:
                     name, kind = prev.text, "function"
                 else:
                     continue
-                params = [self._param_name(lo, hi) for lo, hi in split_top(toks, i + 1, close)]
-                self.scopes.append(Scope(kind, self, k, matching(toks, k), params, name))
+                ranges = split_top(toks, i + 1, close)
+                params = [self._param_name(lo, hi) for lo, hi in ranges]
+                scope = Scope(kind, self, k, matching(toks, k), params, name)
+                for pname, (lo, hi) in zip(params, ranges):
+                    eq = next((j for j in range(lo, hi) if toks[j].text == "="), None)
+                    if pname and eq is not None:
+                        scope.defaults[pname] = (eq + 1, hi)
+                self.scopes.append(scope)
 
     def _statement_end(self, i):
         toks = self.toks
@@ -612,10 +620,13 @@ class Registry:
             raise Unresolved("helper '%s' is never called" % sc.info)
         updates = []
         for f, at, args in calls:
-            if len(args) < len(sc.names):
-                raise Unresolved("call of '%s' leaves out arguments" % sc.info)
             update = {(id(sc), pname): ("expr", f, alo, ahi)
                       for pname, (alo, ahi) in zip(sc.names, args) if pname}
+            for pname in sc.names[len(args):]:
+                if pname not in sc.defaults:
+                    raise Unresolved("call of '%s' leaves out arguments" % sc.info)
+                dlo, dhi = sc.defaults[pname]
+                update[(id(sc), pname)] = ("expr", sc.file, dlo, dhi)
             # the rule is known by the place that gives its identity
             update["place"] = "%s:%d" % (f.rel, f.toks[at].line)
             updates.append(update)

@@ -1,0 +1,32 @@
+// Finnish stems behind case, possessive, derived and passive forms: the
+// procedures the word-form analyser's batches hand a word to when one of
+// their rules has seen such an ending. Each finds nothing and changes nothing
+// when it cannot read the form: FoundFlag 0, no slot appended, LookupKey as
+// it was.
+#pragma once
+
+#include <string>
+
+#include "driver/state/state.h"
+
+namespace kelvor {
+
+// The base form of a noun, adjective, numeral or participle in a case form;
+// the preposition of the case waits in PendingWord. CaseEndingLength is the
+// number of letters of the case ending to take off (0: the procedure decides),
+// StemSuffix a text to append after the cut. Ends with TranslateAdessive.
+void AnalyseNounCase(State& s, int CaseEndingLength = 0, std::u16string StemSuffix = u"");
+// A word ending in a possessive suffix, alone or inside an infinitive,
+// temporal, participle or case construction.
+void AnalysePossessiveSuffix(State& s);
+// Possession with a negative, perfect or modal "olla" after an adessive, and
+// the preposition an adessive waits for.
+void TranslateAdessive(State& s);
+// Refines the default "on" of an adessive: "in", "on", "by" or "with".
+void ChooseAdessivePreposition(State& s);
+// Comparatives, -va participles, translatives in -vaksi and caritives.
+void AnalyseDerivedForm(State& s);
+// Present passives in -taan/-tään and their kin.
+void AnalysePassiveVerb(State& s);
+
+}  // namespace kelvor
