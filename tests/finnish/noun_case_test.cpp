@@ -8,6 +8,8 @@
 #include "core/encoding.h"
 #include "driver/state/codes.h"
 #include "finnish/stems/case_and_possessive_stems.h"
+#include "lexicon/data_files.h"
+#include "lexicon/files.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
 
@@ -173,6 +175,54 @@ TEST_F(NounCaseTest, StemHitsEndWithTheAdessiveStep) {
   EXPECT_EQ(s_.slotAt(3), u"woman");
   EXPECT_EQ(s_.PendingWord, u"with");
   EXPECT_EQ(s_.SourceIndex, 3);
+}
+
+struct Shipped {
+  const char* typed;
+  const char* next;
+  const char* slot;
+  const char* pending;
+  int plural;
+  int source_index;
+};
+
+// Real words on the shipped dictionary and tables, each after "Hän" and
+// before the given word and one more.
+const Shipped kShipped[] = {
+    {"hotelleissa", "on", "hotel", "in", 1, 3}, {"kysymyksiltä", "on", "question", "from", 0, 3},
+    {"naisella", "on", "woman has", "", 0, 5},  {"pojilla", "ei ole", "boys haven't", "", 0, 5},
+    {"autolla", "kotiin", "car", "by", 0, 3},   {"järvellä", "on", "lake", "in", 0, 3},
+    {"pöydällä", "on", "table", "on", 0, 3},    {"metreillä", "myydään", "metre", "by", 1, 3},
+};
+
+TEST(NounCaseOnShippedData, CommonCaseFormsReachTheirEnglish) {
+  State s;
+  SetDataFolders(s, KELVOR_PROGRAM_DIR, "");
+  ASSERT_TRUE(LoadDictionaries(s).ok());
+  s.DirectionCode = u"KELVOR_SE";
+  InitWordLists(s);
+  ASSERT_TRUE(OpenWordFile(s));
+  for (const Shipped& c : kShipped) {
+    testing::SentenceBuilder(s)
+        .Source({"Hän", c.typed, c.next, "rahaa"})
+        .Target({"he"})
+        .Codes("29");
+    s.SourceIndex = 3;
+    s.TargetIndex = 2;
+    s.SlotBeforeLookup = 2;
+    s.TypedWord = U(c.typed);
+    s.LookupKey = U(c.typed);
+    s.FoundFlag = 0;
+    s.PendingWord.clear();
+    s.PluralFlag = 0;
+    AnalyseNounCase(s);
+    SCOPED_TRACE(c.typed);
+    ASSERT_GT(s.FoundFlag, 0);
+    EXPECT_EQ(ToUtf8(s.slotAt(3)), c.slot);
+    EXPECT_EQ(ToUtf8(s.PendingWord), c.pending);
+    EXPECT_EQ(s.PluralFlag, c.plural);
+    EXPECT_EQ(s.SourceIndex, c.source_index);
+  }
 }
 
 }  // namespace
