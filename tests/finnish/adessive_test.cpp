@@ -35,6 +35,7 @@ class AdessiveTest : public ::testing::Test {
     builder.Target({"he", english}).Codes("29");
     for (size_t k = 0; k < source.size(); ++k) {
       builder.SourceAt(static_cast<int>(2 * k + 1), source[k]);
+      if (k + 1 < source.size()) builder.SourceAt(static_cast<int>(2 * k + 2), " ");
     }
     s.SourceTokenCount = static_cast<int>(2 * source.size() - 1);
     s.SourceIndex = 3;
@@ -149,6 +150,14 @@ TEST_F(AdessiveTest, AdessiveWaitsForItsPreposition) {
     EXPECT_EQ(ToUtf8(s.PendingWord), c.pending);
     EXPECT_EQ(s.SourceIndex, 3);
   }
+}
+
+// Punctuation after an adessive: it waits for "on", even a vehicle.
+TEST_F(AdessiveTest, PunctuationAfterTheWordKeepsOn) {
+  State& s = Found("autolla", "car", {"kotiin", "tänään"}, 0, "auto");
+  s.setTokenAt(4, u", ");
+  TranslateAdessive(s);
+  EXPECT_EQ(s.PendingWord, u"on");
 }
 
 TEST_F(AdessiveTest, TableWaitingForInGetsAt) {

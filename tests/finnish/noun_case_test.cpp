@@ -35,6 +35,8 @@ class NounCaseTest : public ::testing::Test {
     fx_.AddFinnish(u"vastaus", {{u"answer", 1}});
     fx_.AddFinnish(u"tapaus", {{u"case", 1}});
     fx_.AddFinnish(u"kalle", {{u"Kalle", 2}});
+    fx_.AddFinnish(u"pystyttää", {{u"erect", 3}});
+    fx_.AddFinnish(u"sähköposti", {{u"email", 1}});
     // A stem that is also a function word: the filter rows refuse it.
     fx_.AddFinnish(u"taloi", {{u"in them", 9}});
     fx_.Write();
@@ -53,6 +55,7 @@ class NounCaseTest : public ::testing::Test {
     builder.Target({"he"}).Codes(codes);
     for (size_t k = 0; k < source.size(); ++k) {
       builder.SourceAt(static_cast<int>(2 * k + 1), source[k]);
+      if (k + 1 < source.size()) builder.SourceAt(static_cast<int>(2 * k + 2), " ");
     }
     s_.SourceTokenCount = static_cast<int>(2 * source.size() - 1);
     s_.SourceIndex = 3;
@@ -110,6 +113,11 @@ const Case kCases[] = {
     {"metrillä", {"myydään"}, true, "metre", 1, "by", 0, 3},
     // -kohtainen: the part before it "-orientated".
     {"tapauskohtaisessa", {"on"}, true, "case-orientated", 1, "in", 0, 3},
+    // A plural adessive before "on ollut".
+    {"hotelleilla", {"on ollut", "hyvä"}, true, "hotel", 1, "on", 1, 3},
+    // A passive participle in the elative plural becomes an English past
+    // participle.
+    {"pystytetyistä", {"taloista"}, true, "erected", 5, "from", 0, 3},
     // Street names.
     {"Mannerheimintiellä", {"on"}, true, "mannerheimin road", 2, "on", 0, 3},
     // Fixed word forms.
@@ -151,7 +159,44 @@ TEST_F(NounCaseTest, AdessiveAfterOnkoAsksAboutPossession) {
   EXPECT_EQ(s_.CurrentClass, kClassPhrase);
 }
 
-// An empty key takes the source word; a refused candidate leaves no slot.
+// Before a single blank and another elative, after a word that left a
+// preposition, the participle stays a passive verb; a genitive agent before
+// it takes the "from" away.
+TEST_F(NounCaseTest, ElativeParticipleAgreesWithTheNextElative) {
+  Word("pystytetyistä", {"taloista"}, "poliisin", "01");
+  s_.PreviousPendingWord = u"by";
+  AnalyseNounCase(s_);
+  EXPECT_EQ(s_.slotAt(3), u"erect");
+  EXPECT_EQ(s_.VerbForm, 3);
+  EXPECT_EQ(s_.PendingWord, u"");
+
+  Word("pystytetyistä", {"taloista"}, "niistä", "01");
+  s_.PreviousPendingWord = u"from";
+  AnalyseNounCase(s_);
+  EXPECT_EQ(s_.slotAt(3), u"erect");
+  EXPECT_EQ(s_.PendingWord, u"from");
+}
+
+// A hyphenated word found without its hyphens needs no case analysis.
+TEST_F(NounCaseTest, HyphenatedWordIsLookedUpWithoutItsHyphens) {
+  Word("sähkö-posti", {"tuli"});
+  AnalyseNounCase(s_);
+  EXPECT_EQ(s_.slotAt(3), u"email");
+  EXPECT_EQ(s_.LookupKey, u"sähköposti");
+}
+
+// "talolla itsellään": the reflexive is dropped and the adessive moves into
+// its place.
+TEST_F(NounCaseTest, ReflexiveAfterAnAdessiveIsDropped) {
+  Word("talolla", {"itsellään", "on"});
+  AnalyseNounCase(s_);
+  EXPECT_EQ(s_.SourceIndex, 5);
+  EXPECT_EQ(s_.tokenAt(5), u"talolla");
+  EXPECT_EQ(s_.slotAt(3), u"house");
+  EXPECT_EQ(s_.PendingWord, u"on");
+}
+
+// An empty key takes the source word.
 TEST_F(NounCaseTest, EmptyKeyTakesTheSourceWord) {
   Word("hotelleissa", {"on"});
   s_.LookupKey.clear();
