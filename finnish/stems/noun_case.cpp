@@ -1,5 +1,7 @@
 // AnalyseNounCase: the entry, the order of the rule families, the strip of
 // the case ending between them, and the interpreter of the stem rows.
+#include <algorithm>
+
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"

@@ -37,6 +37,10 @@ class NounCaseTest : public ::testing::Test {
     fx_.AddFinnish(u"kalle", {{u"Kalle", 2}});
     fx_.AddFinnish(u"pystyttää", {{u"erect", 3}});
     fx_.AddFinnish(u"sähköposti", {{u"email", 1}});
+    fx_.AddFinnish(u"lähtö", {{u"departure", 1}});
+    fx_.AddFinnish(u"lukea", {{u"read", 3}});
+    fx_.AddFinnish(u"helsinki", {{u"Helsinki", 2}});
+    fx_.AddFinnish(u"uusin", {{u"newest", 5}});
     // A stem that is also a function word: the filter rows refuse it.
     fx_.AddFinnish(u"taloi", {{u"in them", 9}});
     fx_.Write();
@@ -106,6 +110,17 @@ const Case kCases[] = {
     // -ksella: "with" a ring, "by" anything else, when no "on" follows.
     {"sormuksella", {"ovat"}, true, "ring", 1, "with", 0, 3},
     {"vastauksella", {"ovat"}, true, "answer", 1, "by", 0, 3},
+    // Consonant gradation anywhere in the stem: its first "d" read as "t".
+    {"lähdössä", {"on"}, true, "departure", 1, "in", 0, 3},
+    // A verbal noun in -minen becomes an English -ing noun.
+    {"lukemisesta", {"on"}, true, "reading", 1, "from", 0, 3},
+    // Inhabitants: the place name and " resident".
+    {"helsinkiläisissä", {"on"}, true, "Helsinki resident", 1, "in", 1, 3},
+    // Superlatives.
+    {"uusimmasta", {"on"}, true, "newest", 5, "from", 0, 3},
+    // Some irregular plural stems are plural even when their base form is
+    // missing.
+    {"hampaissa", {"on"}, false, "", 0, "in", 1, 3},
     // A stem found as a function word is refused, and the plural rule finds
     // the noun behind it.
     {"taloissa", {"on"}, true, "house", 1, "in", 1, 3},
