@@ -141,11 +141,11 @@ bool TryStemRule(State& s, Call& c, const StemRule& row) {
 
 }  // namespace noun_case
 
-void AnalyseNounCase(State& s, int CaseEndingLength, std::u16string StemSuffix) {
-  using namespace noun_case;
-  Call c;
-  c.CaseEndingLength = CaseEndingLength;
-  c.StemSuffix = std::move(StemSuffix);
+namespace noun_case {
+
+namespace {
+
+void RunFamilies(State& s, Call& c) {
   if (Rule(s, kNounCase, 101, [&] { return Trim(s.LookupKey).empty(); })) {
     s.LookupKey = Lower(s.token(0));
   }
@@ -156,6 +156,23 @@ void AnalyseNounCase(State& s, int CaseEndingLength, std::u16string StemSuffix) 
   if (s.FoundFlag == 0) StripCaseEnding(s, c);
   if (StemRules(s, c)) return;
   TranslateAdessive(s);
+}
+
+}  // namespace
+
+}  // namespace noun_case
+
+void AnalyseNounCase(State& s, int CaseEndingLength, std::u16string StemSuffix) {
+  using namespace noun_case;
+  Call c;
+  c.CaseEndingLength = CaseEndingLength;
+  c.StemSuffix = std::move(StemSuffix);
+  RunFamilies(s, c);
+  // A word not found gives the reflexive it was moved onto back.
+  if (s.FoundFlag == 0 && c.ReflexiveIndex > 0) {
+    s.setTokenAt(c.ReflexiveIndex, u"itsellään");
+    s.SourceIndex = c.ReflexiveIndex - 2;
+  }
 }
 
 }  // namespace kelvor

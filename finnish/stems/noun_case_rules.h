@@ -29,6 +29,9 @@ struct Call {
   // The state before the stem candidate that is found now, so that a filter
   // row that refuses it leaves no trace of it.
   std::optional<Trial> hit;
+  // The source position of a reflexive the word was moved onto (0: none),
+  // put back when the word is not found.
+  int ReflexiveIndex = 0;
 };
 
 // Each family returns true when the procedure ends there (TranslateAdessive

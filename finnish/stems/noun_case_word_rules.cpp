@@ -219,7 +219,7 @@ bool PluralAdessiveBeforePerfect(State& s) {
 
 // An adessive followed by the reflexive "itsellään": the reflexive is
 // dropped and the word moves into its place.
-void DropReflexive(State& s) {
+void DropReflexive(State& s, Call& c) {
   if (!Rule(s, kNounCase, 309, [&] {
         return s.FoundFlag == 0 && Last(s, u" lla llä ") && s.token(2) == u"itsellään" &&
                !Contains(s.LookupKey, u" ");
@@ -228,6 +228,7 @@ void DropReflexive(State& s) {
   }
   s.setToken(2, s.token(0));
   s.SourceIndex += 2;
+  c.ReflexiveIndex = s.SourceIndex;
   s.LookupKey = Lower(s.token(0));
 }
 
@@ -265,7 +266,7 @@ bool GuardedCaseRules(State& s, Call& c) {
   if (Guarded(s, 306, u" neissa neissä ", {{4, u""}}, u"in", true)) return true;
   if (Guarded(s, 307, u" ttimella ttimellä ", {{7, u"in"}}, u"with")) return true;
   if (Guarded(s, 308, u" melle ", {{3, u"n"}}, u"to")) return true;
-  DropReflexive(s);
+  DropReflexive(s, c);
   // An essive: the strip takes two letters off.
   if (Rule(s, kNounCase, 310, [&] { return s.FoundFlag == 0 && Last(s, u" na nä "); })) {
     c.CaseEndingLength = 2;

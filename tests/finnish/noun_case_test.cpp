@@ -209,6 +209,13 @@ TEST_F(NounCaseTest, ReflexiveAfterAnAdessiveIsDropped) {
   EXPECT_EQ(s_.tokenAt(5), u"talolla");
   EXPECT_EQ(s_.slotAt(3), u"house");
   EXPECT_EQ(s_.PendingWord, u"on");
+
+  // A word not found gives the reflexive back.
+  Word("zyxwlla", {"itsellään", "on"});
+  AnalyseNounCase(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.SourceIndex, 3);
+  EXPECT_EQ(s_.tokenAt(5), u"itsellään");
 }
 
 // An empty key takes the source word.
