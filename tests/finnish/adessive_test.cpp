@@ -78,6 +78,8 @@ const Possession kPossessions[] = {
     {"pojalla", {"oli ollut", "rahaa"}, 0, "boy had been", 5, kClassPhrase, "", 0},
     {"pojalla", {"ei ollut", "rahaa"}, 0, "boy did not have", 5, kClassPhrase, "", 0},
     {"pojalla", {"ei", "vielä", "rahaa"}, 0, "boy does not have", 5, kClassPhrase, "", 0},
+    // "ei" alone leaves the number as it was.
+    {"pojilla", {"ei", "vielä", "rahaa"}, 1, "boys do not have", 5, kClassPhrase, "", 1},
     {"pojalla", {"oltava", "rahaa"}, 0, "boy should have", 5, kClassPhrase, "", 0},
     // "oltava" keeps the owner plural.
     {"pojilla", {"oltava", "rahaa"}, 1, "boys should have", 5, kClassPhrase, "", 1},
