@@ -111,18 +111,11 @@ std::u16string EntryCasePreposition(const State& s, const Call& c) {
 
 bool TryStemRule(State& s, Call& c, const StemRule& row) {
   c.hit.emplace(s);
-  bool found = false;
-  if (row.fixed != nullptr) {
-    analyser::WriteSlot(s, row.fixed, row.word_class);
-    found = true;
-  }
+  bool found = row.fixed != nullptr;
+  if (found) analyser::WriteSlot(s, row.fixed, row.word_class);
   for (const Try& t : row.tries) {
-    if (found) break;
-    if (t.add == nullptr) break;
-    if (FindCandidate(s, t)) {
-      found = true;
-      break;
-    }
+    if (found || t.add == nullptr) break;
+    found = FindCandidate(s, t);
   }
   if (found && (!analyser::GuardPasses(s, row.guard) ||
                 ((row.flags & kUpToAdjective) != 0 && s.CurrentClass > kClassModifier))) {
@@ -138,10 +131,6 @@ bool TryStemRule(State& s, Call& c, const StemRule& row) {
   if (row.flags & kPluralAlways) s.PluralFlag = 1;
   return found;
 }
-
-}  // namespace noun_case
-
-namespace noun_case {
 
 namespace {
 
