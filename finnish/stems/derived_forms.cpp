@@ -42,10 +42,7 @@ constexpr SuffixRule kCaritivesAndComparatives[] = {
     {.rule = 109, .list = u" tomat tömät tomin tomia tömiä ", .looks = {{5, u"on"}, {5, u"ön"}}},
     {.rule = 110, .list = u" van vän ", .looks = {{3, u"a"}}, .flags = kIngFlag},
     {.rule = 111, .list = u" paan pään ", .looks = {{3, u"i"}}, .pending = u"to"},
-    {.rule = 112,
-     .list = u" toman tömän ",
-     .looks = {{5, u"on"}, {5, u"ön"}},
-     .flags = kGenitive},
+    {.rule = 112, .list = u" toman tömän ", .looks = {{5, u"on"}, {5, u"ön"}}, .flags = kGenitive},
     {.rule = 113, .list = u" mpi ", .looks = {{3, u""}}, .pending = u"more"},
 };
 
@@ -64,8 +61,7 @@ void IngModifier(State& s) {
 // "isommat": the comparative itself when the dictionary has it (plural),
 // else "more" + the positive.
 bool ComparativeStem(State& s) {
-  if (!Rule(s, kProc, 101,
-            [&] { return KeyEndsIn(s, u" mman mmän mmat mmät mmin ", 4); })) {
+  if (!Rule(s, kProc, 101, [&] { return KeyEndsIn(s, u" mman mmän mmat mmät mmin ", 4); })) {
     return false;
   }
   if (TryFirst(s, {Cut(3, u"pi"), Cut(5, u"empi"), Cut(5, u"ampi"), Cut(4, u"n"), Cut(4, u""),
@@ -116,16 +112,16 @@ bool ParticipleAfterAuxiliary(State& s) {
     }
     return true;
   }
-  if (Rule(s, kProc, 142, [&] { return Lower(s.token(-2)) == u"olisi"; }) &&
-      ParticipleTries(s)) {
+  if (Rule(s, kProc, 142, [&] { return Lower(s.token(-2)) == u"olisi"; }) && ParticipleTries(s)) {
     s.VerbForm = 2;
     s.PendingWord.clear();
     s.setSlot(-2, u"should be");
     return true;
   }
-  if (Rule(s, kProc, 143, [&] {
-        return s.SourceIndex > 4 && Lower(s.token(-4)) == u"on" && s.slot(-3) == u"is";
-      }) &&
+  if (Rule(s, kProc, 143,
+           [&] {
+             return s.SourceIndex > 4 && Lower(s.token(-4)) == u"on" && s.slot(-3) == u"is";
+           }) &&
       ParticipleTries(s)) {
     s.CurrentClass = kClassOther;
     s.PendingWord.clear();
@@ -201,7 +197,8 @@ bool TranslativeComparative(State& s) {
 
 void AnalyseDerivedForm(State& s) {
   s.FoundFlag = 0;
-  if (ComparativeStem(s) || analyser::RunSuffixRules(s, kComparativePartitiveAndTranslative, kProc) ||
+  if (ComparativeStem(s) ||
+      analyser::RunSuffixRules(s, kComparativePartitiveAndTranslative, kProc) ||
       ParticipleAfterAuxiliary(s) || ParticipleModifier(s) || IllativeParticiple(s) ||
       GenitivePluralParticiple(s) || TranslativeComparative(s)) {
     return;

@@ -7,10 +7,10 @@
 #include "driver/state/codes.h"
 #include "driver/state/rule.h"
 #include "driver/state/trial.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "finnish/stems/stem_candidates.h"
-#include "finnish/analyser/base_form_finders.h"
 #include "lexicon/lookup.h"
 
 namespace kelvor {
@@ -33,8 +33,8 @@ struct SubjectWithAuxiliary {
 };
 
 constexpr SubjectWithAuxiliary kSubjectsWithAuxiliary[] = {
-    {u"me", u"I am"},       {u"us", u"we are"}, {u"them", u"they are"},
-    {u"him", u"he is"},     {u"its", u"it is"},
+    {u"me", u"I am"},   {u"us", u"we are"}, {u"them", u"they are"},
+    {u"him", u"he is"}, {u"its", u"it is"},
 };
 
 bool KeyEndsIn(const State& s, std::u16string_view list, long n) {
@@ -105,9 +105,8 @@ void PassiveInSentence(State& s) {
              [&] { return EndsWith(s.token(-2), u"t") && s.PreviousPluralFlag > 0; })) {
       auxiliary = u"will be";
     }
-    if (Rule(s, kProc, 131, [&] {
-          return s.SourceIndex + 2 > s.SourceTokenCount && s.genitive(-2) == 0;
-        })) {
+    if (Rule(s, kProc, 131,
+             [&] { return s.SourceIndex + 2 > s.SourceTokenCount && s.genitive(-2) == 0; })) {
       auxiliary = u"will be";
     }
   }
@@ -155,8 +154,7 @@ void HandlePassive(State& s) {
 
 // "-taan": the verb of the passive, or an illative noun.
 bool PassiveInTaan(State& s) {
-  if (!Rule(s, kProc, 111,
-            [&] { return KeyEndsIn(s, u" taan tään dään daan laan lään ", 4); })) {
+  if (!Rule(s, kProc, 111, [&] { return KeyEndsIn(s, u" taan tään dään daan laan lään ", 4); })) {
     return false;
   }
   if (Rule(s, kProc, 112, [&] { return s.LookupKey == u"alutaan"; })) {

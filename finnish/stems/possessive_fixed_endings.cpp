@@ -124,7 +124,11 @@ constexpr SuffixRule kNounEndings[] = {
      .looks = {{8, u"as"}},
      .flags = kGenitive,
      .pending = u"our"},
-    {.rule = 303, .list = u" kaideni ", .looks = {{7, u"as"}}, .flags = kGenitive, .pending = u"my"},
+    {.rule = 303,
+     .list = u" kaideni ",
+     .looks = {{7, u"as"}},
+     .flags = kGenitive,
+     .pending = u"my"},
     {.rule = 304,
      .list = u" kaidenne ",
      .looks = {{8, u"as"}},
@@ -190,20 +194,23 @@ bool PartitiveOrIllative(State& s, Possessive& p) {
   if (!Rule(s, kProc, 309, [&] { return KeyEndsIn(s, u" eensa eensä aansa äänsä ", 5); })) {
     return false;
   }
-  if (Rule(s, kProc, 341, [&] {
-        return s.TargetIndex > 1 && s.PreviousClass < 3 &&
-               (NumericValue(s.slot(-1)) > 0 || GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral);
-      }) &&
+  if (Rule(s, kProc, 341,
+           [&] {
+             return s.TargetIndex > 1 && s.PreviousClass < 3 &&
+                    (NumericValue(s.slot(-1)) > 0 ||
+                     GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral);
+           }) &&
       TryChain(s, p, {Cut(4, u"")})) {
     s.PendingWord = s.TrackedPossessive;
     // A numbered wedding day is an anniversary.
     if (s.slot(0) == u"wedding day") s.setSlot(0, u"anniversary");
     return true;
   }
-  if (Rule(s, kProc, 342, [&] {
-        return s.TargetIndex > 3 && s.PreviousClass < 3 &&
-               GetMarkAt(s, s.TargetIndex - 3) == kMarkNumeral;
-      }) &&
+  if (Rule(s, kProc, 342,
+           [&] {
+             return s.TargetIndex > 3 && s.PreviousClass < 3 &&
+                    GetMarkAt(s, s.TargetIndex - 3) == kMarkNumeral;
+           }) &&
       TryChain(s, p, {Cut(4, u"")})) {
     s.PendingWord = s.TrackedPossessive;
     return true;

@@ -24,7 +24,7 @@ struct Person {
 };
 
 constexpr Person kPersons[] = {
-    {u"ni", u"my", u"I", 2},      {u"si", u"your", u"you", 2}, {u"mme", u"our", u"we", 3},
+    {u"ni", u"my", u"I", 2},      {u"si", u"your", u"you", 2},   {u"mme", u"our", u"we", 3},
     {u"nne", u"your", u"you", 3}, {u"nsa", nullptr, nullptr, 3}, {u"nsä", nullptr, nullptr, 3},
 };
 
@@ -65,9 +65,8 @@ void ClassifyPerson(State& s, Possessive& p) {
 bool CutKeyRules(State& s, Possessive& p) {
   if (!Rule(s, kProc, 402, [&] { return !p.PossessiveWord.empty(); })) return false;
   s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - p.SuffixLength);
-  if (Rule(s, kProc, 425, [&] {
-        return KeyEndsIn(s, u" aessa äessä uessa yessä ", 5) && s.TargetIndex > 1;
-      }) &&
+  if (Rule(s, kProc, 425,
+           [&] { return KeyEndsIn(s, u" aessa äessä uessa yessä ", 5) && s.TargetIndex > 1; }) &&
       TryChain(s, p, {Cut(4, u""), Cut(4, u"a"), Cut(6, u"da")}, G::kVerb)) {
     if (StartsWith(s.slot(0), u"be ")) {
       s.setSlot(0, Mid(s.slot(0), 4));
@@ -152,9 +151,11 @@ bool StemRules(State& s, Possessive& p) {
 // Present participles after a verb ("sanoi tekevänsä"): the person as subject.
 bool ParticipleAfterVerb(State& s, Possessive& p) {
   const int n = p.SuffixLength;
-  if (!Rule(s, kProc, 406, [&] {
-        return InWordList(u" va vä ", LettersBefore(s, n, 2)) && s.PreviousClass == kClassVerb;
-      }) ||
+  if (!Rule(s, kProc, 406,
+            [&] {
+              return InWordList(u" va vä ", LettersBefore(s, n, 2)) &&
+                     s.PreviousClass == kClassVerb;
+            }) ||
       !TryChain(s, p, {Cut(n + 2, u"a"), Cut(n + 3, u"ta")})) {
     return false;
   }
@@ -173,9 +174,8 @@ bool SuffixStemRules(State& s, Possessive& p) {
   TryChain(s, p, {Cut(n, u"")});
   UndoClass9(s, p);
 
-  if (Rule(s, kProc, 408, [&] {
-        return !Found(s) && InWordList(u" ama ämä ", LettersBefore(s, n, 3));
-      }) &&
+  if (Rule(s, kProc, 408,
+           [&] { return !Found(s) && InWordList(u" ama ämä ", LettersBefore(s, n, 3)); }) &&
       TryChain(s, p, {Cut(n + 2, u"a")})) {
     stems::PutVerbInForm(s, 1);
     s.PendingWord = p.PossessiveWord;
@@ -186,9 +186,8 @@ bool SuffixStemRules(State& s, Possessive& p) {
            [&] { return !Found(s) && InWordList(u" ia iä ", LettersBefore(s, n, 2)); })) {
     TryChain(s, p, {Cut(n + 1, u"")});
   }
-  if (Rule(s, kProc, 410, [&] {
-        return !Found(s) && InWordList(u" oi öi ", LettersBefore(s, n, 2));
-      }) &&
+  if (Rule(s, kProc, 410,
+           [&] { return !Found(s) && InWordList(u" oi öi ", LettersBefore(s, n, 2)); }) &&
       TryChain(s, p, {Cut(n + 1, u"a")}, G::kVerb)) {
     s.VerbForm = 1;
     PendingPronoun(s, p);
@@ -227,8 +226,7 @@ bool SuffixStemRules(State& s, Possessive& p) {
 bool CutStemRules(State& s, Possessive& p) {
   s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - p.SuffixLength);
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 416, [&] { return EndsWith(key, u"kse"); }) &&
-      TryChain(s, p, {Cut(3, u"")})) {
+  if (Rule(s, kProc, 416, [&] { return EndsWith(key, u"kse"); }) && TryChain(s, p, {Cut(3, u"")})) {
     if (s.CurrentClass == kClassVerb) p.PossessiveWord = u"we";
     s.PendingWord = p.PossessiveWord;
     return true;
@@ -239,8 +237,7 @@ bool CutStemRules(State& s, Possessive& p) {
     s.PendingWord = p.PossessiveWord;
     return true;
   }
-  if (Rule(s, kProc, 418, [&] { return EndsWith(key, u"je"); }) &&
-      TryChain(s, p, {Cut(2, u"")})) {
+  if (Rule(s, kProc, 418, [&] { return EndsWith(key, u"je"); }) && TryChain(s, p, {Cut(2, u"")})) {
     s.PendingWord = p.PossessiveWord;
     s.PluralFlag = 1;
     return true;
@@ -288,9 +285,8 @@ bool PastParticipleClause(State& s, Possessive& p) {
   const int n = p.SuffixLength;
   if (!Rule(s, kProc, 502, [&] { return n > 0; })) return false;
   TryChain(s, p, {VerbTable(5, n, u"t")});
-  if (Rule(s, kProc, 522, [&] {
-        return !Found(s) && InWordList(u" dui dyi ", LettersBefore(s, n, 3));
-      })) {
+  if (Rule(s, kProc, 522,
+           [&] { return !Found(s) && InWordList(u" dui dyi ", LettersBefore(s, n, 3)); })) {
     TryChain(s, p, {Cut(n + 3, u"tua")});
   }
   if (!Found(s)) return false;
@@ -349,17 +345,15 @@ struct DeterminerClause {
 };
 
 constexpr DeterminerClause kDeterminerClauses[] = {
-    {u"my", u"i", u"was"},       {u"your", u"you", u"were"}, {u"our", u"we", u"were"},
-    {u"their", u"they", u"were"}, {u"his", u"he", u"was"},     {u"her", u"she", u"was"},
+    {u"my", u"i", u"was"},        {u"your", u"you", u"were"}, {u"our", u"we", u"were"},
+    {u"their", u"they", u"were"}, {u"his", u"he", u"was"},    {u"her", u"she", u"was"},
     {u"its", u"it", u"was"},
 };
 
 bool AgentParticipleShort(State& s, Possessive& p) {
-  p.SuffixLength =
-      EndingLength(s, u" mani masi mäni mäsi ", 4, u" mamme mansa mämme mänsä ", 5);
+  p.SuffixLength = EndingLength(s, u" mani masi mäni mäsi ", 4, u" mamme mansa mämme mänsä ", 5);
   const int n = p.SuffixLength;
-  if (!Rule(s, kProc, 505, [&] { return n > 0; }) ||
-      !TryChain(s, p, {Cut(n, u""), Cut(n, u"a")})) {
+  if (!Rule(s, kProc, 505, [&] { return n > 0; }) || !TryChain(s, p, {Cut(n, u""), Cut(n, u"a")})) {
     return false;
   }
   const DeterminerClause* clause = nullptr;
@@ -401,9 +395,8 @@ bool EssiveWithPossessive(State& s, Possessive& p) {
 
 // Words in -nsa that are not participles: the noun, its illative, its plural.
 bool ThirdPersonNoun(State& s, Possessive& p) {
-  if (!Rule(s, kProc, 508, [&] {
-        return KeyEndsIn(s, u" nsa nsä ", 3) && !KeyEndsIn(s, u" vansa vänsä ", 5);
-      })) {
+  if (!Rule(s, kProc, 508,
+            [&] { return KeyEndsIn(s, u" nsa nsä ", 3) && !KeyEndsIn(s, u" vansa vänsä ", 5); })) {
     return false;
   }
   TryChain(s, p, {Cut(3, u"")}, G::kNoVerb);

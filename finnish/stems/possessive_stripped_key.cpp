@@ -74,8 +74,7 @@ bool StemsAndParticiples(State& s, Possessive& p) {
     stems::PutVerbInForm(s, 2);
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 605, [&] { return !Found(s); }) &&
-      TryChain(s, p, {NounTable(8, 0, u"n")})) {
+  if (Rule(s, kProc, 605, [&] { return !Found(s); }) && TryChain(s, p, {NounTable(8, 0, u"n")})) {
     s.PendingWord = u"to " + PossessiveOfPerson(s, p);
     return true;
   }
@@ -162,17 +161,15 @@ bool PastParticiples(State& s, Possessive& p) {
 
 // A case ending under the suffix: the noun-case analysis reads it.
 bool NounCaseUnderSuffix(State& s, Possessive& p) {
-  if (!Rule(s, kProc, 619, [&] {
-        return s.CaseTable().PositionOf(Right(s.LookupKey, 3)) > 0 && !Found(s);
-      })) {
+  if (!Rule(s, kProc, 619,
+            [&] { return s.CaseTable().PositionOf(Right(s.LookupKey, 3)) > 0 && !Found(s); })) {
     return false;
   }
   p.before_hit.emplace(s);
   p.key_before_hit = s.LookupKey;
   AnalyseNounCase(s, 0, u"");
-  if (Rule(s, kProc, 620, [&] {
-        return !s.PendingWord.empty() && !p.PossessiveWord.empty() && Found(s);
-      })) {
+  if (Rule(s, kProc, 620,
+           [&] { return !s.PendingWord.empty() && !p.PossessiveWord.empty() && Found(s); })) {
     stems::Prefix(s, p.PossessiveWord + u" ");
     return true;
   }
@@ -256,9 +253,8 @@ void LastStemRepairs(State& s, Possessive& p) {
     s.LookupKey += u"n";
   }
   UndoClass9(s, p);
-  if (Rule(s, kProc, 711, [&] {
-        return KeyEndsIn(s, u" ova övä eva evä uva yvä ava ävä ", 3) && !Found(s);
-      }) &&
+  if (Rule(s, kProc, 711,
+           [&] { return KeyEndsIn(s, u" ova övä eva evä uva yvä ava ävä ", 3) && !Found(s); }) &&
       TryChain(s, p, {Cut(2, u"a")}, G::kVerb)) {
     s.IngFormFlag = 1;
   }
@@ -323,15 +319,15 @@ void ClosingRules(State& s, Possessive& p) {
     s.LookupKey = p.EntryKey;
     return;
   }
-  if (Rule(s, kProc, 718, [&] {
-        return EndsWith(s.slot(0), u"ing") && KeyEndsIn(s, u" va vä ", 2);
-      })) {
+  if (Rule(s, kProc, 718,
+           [&] { return EndsWith(s.slot(0), u"ing") && KeyEndsIn(s, u" va vä ", 2); })) {
     std::u16string subject;
     const std::u16string typed = Right(s.token(0), 2);
     for (const WillBeSubject& w : kWillBeSubjects) {
       if (typed == w.ending) subject = w.subject;
     }
-    if (subject.empty() && HasSubjectForm(s)) subject = stems::SubjectOfTracked(s.TrackedPossessive);
+    if (subject.empty() && HasSubjectForm(s))
+      subject = stems::SubjectOfTracked(s.TrackedPossessive);
     s.PendingWord = subject + u" will be";
     return;
   }

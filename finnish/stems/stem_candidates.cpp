@@ -33,9 +33,7 @@ void PutVerbInForm(State& s, int form) {
   s.VerbForm = 0;
 }
 
-void Prefix(State& s, std::u16string_view text) {
-  s.setSlot(0, std::u16string(text) + s.slot(0));
-}
+void Prefix(State& s, std::u16string_view text) { s.setSlot(0, std::u16string(text) + s.slot(0)); }
 
 std::u16string SubjectOfTracked(std::u16string_view tracked) {
   if (tracked == u"their") return u"they";

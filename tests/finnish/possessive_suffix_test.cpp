@@ -19,6 +19,7 @@ struct Found {
   const char* pending;
   int word_class;
   int plural;
+  int previous_class = 1;
 };
 
 // Words found after the one output word "he"; slot, PendingWord, class and
@@ -49,11 +50,23 @@ TEST_F(PossessiveSuffix, WordsAndWhatTheSuffixGivesThem) {
       // clause is left out for "her".
       {"ottavansa", "his", "that he is taking", "", 9, 0},
       {"ottavansa", "her", " taking", "", 9, 0},
+      // A present participle in -vani: "that i" + the verb.
+      {"laulavani", "its", "that i sing", "", 9, 0},
+      // The same participle after a verb: the subject waits before it.
+      {"puhuvansa", "his", "talk", "he", 3, 1, 3},
+      {"puhuvansa", "her", "talk", "", 3, 0, 3},
+      // An essive under the suffix.
+      {"talonani", "its", "house", "as my", 1, 0},
+      // A conditional in -telisi.
+      {"ajattelisimme", "its", "think", "we would", 3, 0},
+      // "voiva" under the suffix: "could" without a lookup.
+      {"voivansa", "his", "that he could", "", 9, 0},
   };
   for (const Found& c : cases) {
     SCOPED_TRACE(c.typed);
     Word(c.typed);
     s_.TrackedPossessive = U(c.tracked);
+    s_.PreviousClass = c.previous_class;
     AnalysePossessiveSuffix(s_);
     ASSERT_GT(s_.FoundFlag, 0);
     EXPECT_EQ(s_.TargetIndex, 3);
@@ -62,6 +75,15 @@ TEST_F(PossessiveSuffix, WordsAndWhatTheSuffixGivesThem) {
     EXPECT_EQ(s_.CurrentClass, c.word_class);
     EXPECT_EQ(s_.PluralFlag, c.plural);
   }
+}
+
+TEST_F(PossessiveSuffix, ConditionalFoundByTheLastTriesIsWeWould) {
+  s_.VerbSuffixTables[3] = u"/oisi#oa/";
+  Word("sanoisimme");
+  AnalysePossessiveSuffix(s_);
+  EXPECT_EQ(s_.slotAt(3), u"say");
+  EXPECT_EQ(s_.PendingWord, u"we would");
+  EXPECT_EQ(s_.LookupKey, u"sanoisi");
 }
 
 TEST_F(PossessiveSuffix, GenitivePluralOfANounInKasIsAGenitive) {

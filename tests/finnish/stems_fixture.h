@@ -39,6 +39,7 @@ class StemsTest : public ::testing::Test {
     fx_.AddFinnish(u"sanoa", {{u"say", 3}});
     fx_.AddFinnish(u"laulaa", {{u"sing", 3}});
     fx_.AddFinnish(u"tarvita", {{u"need", 3}});
+    fx_.AddFinnish(u"ajatella", {{u"think", 3}});
     fx_.Write();
     s_.DirectionCode = u"KELVOR_SE";
     fx_.Load(s_);
