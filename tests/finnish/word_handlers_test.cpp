@@ -1,7 +1,5 @@
 // The Finnish-source special-word handlers on a small dictionary: each table
 // row is a sentence, the word handled, and what the handler leaves.
-#include "finnish/word_handlers/word_handlers.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 
 #include "core/ustr.h"
 #include "driver/state/codes.h"
+#include "finnish/word_handlers/word_handlers.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
 
