@@ -82,6 +82,27 @@ TEST_F(PassiveVerb, ThatNotMovesTheNegationOntoTheWordBefore) {
   EXPECT_EQ(testing::LiveWords(s_), "that|it is not|say");
 }
 
+TEST_F(PassiveVerb, WordsInTtaan) {
+  // A noun with a possessive suffix takes the tracked possessive and no
+  // auxiliary; a verb takes "is" or "are" by the subject.
+  s_.NounSuffixTables[7] = u"/tta#/";
+  Word("talottaan");
+  s_.TrackedPossessive = u"his";
+  AnalysePassiveVerb(s_);
+  EXPECT_EQ(s_.slotAt(3), u"house");
+  EXPECT_EQ(s_.PendingWord, u"his");
+
+  s_.VerbSuffixTables[6] += u"ottiin#oa/";
+  for (int plural : {0, 1}) {
+    Word("sanottaan", {"houses"}, "01");
+    s_.PluralSubjectFlag = plural;
+    AnalysePassiveVerb(s_);
+    EXPECT_EQ(s_.slotAt(3), u"say");
+    EXPECT_EQ(s_.PendingWord, plural == 0 ? u"is" : u"are");
+    EXPECT_EQ(s_.VerbForm, 2);
+  }
+}
+
 TEST_F(PassiveVerb, WordWithoutAPassiveEndingIsLeftAlone) {
   Word("talossa");
   AnalysePassiveVerb(s_);
