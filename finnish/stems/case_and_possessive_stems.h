@@ -20,7 +20,11 @@ namespace kelvor {
 // PendingWord and PluralFlag 1; LookupKey is left as the last step had it.
 void AnalyseNounCase(State& s, int CaseEndingLength = 0, std::u16string StemSuffix = u"");
 // A word ending in a possessive suffix, alone or inside an infinitive,
-// temporal, participle or case construction.
+// temporal, participle or case construction: the dictionary word inside the
+// form, with what the suffix and the construction call for in PendingWord
+// ("my", "in my", "in order for me to") or in a rewritten slot ("that he is
+// taking", "when i have eaten"). A capitalised word inside a sentence is left
+// to the caller.
 void AnalysePossessiveSuffix(State& s);
 // For a found word: possession with a negative, perfect or modal "olla"
 // after an adessive becomes a "have" phrase on its slot (the verb words
@@ -29,9 +33,13 @@ void AnalysePossessiveSuffix(State& s);
 void TranslateAdessive(State& s);
 // Refines the default "on" of a found adessive: "in", "on", "by" or "with".
 void ChooseAdessivePreposition(State& s);
-// Comparatives, -va participles, translatives in -vaksi and caritives.
+// Comparatives ("more"), -va participles (an -ing form, "must" after "on",
+// "should be" after "olisi"), translatives in -vaksi ("to be") and
+// caritives.
 void AnalyseDerivedForm(State& s);
-// Present passives in -taan/-tään and their kin.
+// Present passives in -taan/-tään and their kin: the past participle with
+// "is", "are" or "will be" (negated after "ei") in PendingWord, or "let's"
+// before the verb at the start of a sentence.
 void AnalysePassiveVerb(State& s);
 
 }  // namespace kelvor
