@@ -212,7 +212,7 @@ bool PossessiveAan(State& s, bool illative_context) {
 }
 
 bool AistaForms(State& s) {
-  if (!Rule(s, kSeventh, 811, [&] { return EndsIn(s.LookupKey, u" aistä äistä "); })) return false;
+  if (!Rule(s, kSeventh, 811, [&] { return EndsIn(s.LookupKey, u" aista äistä "); })) return false;
   if (FirstKept(s, {{5, u"a"}, {4, u""}})) {
     s.PendingWord = u"from";
     return true;

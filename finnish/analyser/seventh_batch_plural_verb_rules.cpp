@@ -192,20 +192,19 @@ bool PluralVerbs(State& s, SeventhBatch& b, int hint) {
     return true;
   };
   if (EndsIn(s.LookupKey, u" nevat nevät ") && FirstKept(s, {{5, u"a"}})) return found_those();
+  // Three whole words with a stem of their own; each is taken only when its
+  // verb is found.
   if (s.LookupKey == u"ehtivät") {
-    FirstKept(s, {{3, u"ä"}});
+    if (!FirstKept(s, {{3, u"ä"}})) return false;
     s.VerbForm = 1;
     return true;
   }
   if (s.LookupKey == u"veisivät") {
-    FirstKept(s, {{7, u"iedä"}});
+    if (!FirstKept(s, {{7, u"iedä"}})) return false;
     s.PendingWord = u"would";
     return true;
   }
-  if (s.LookupKey == u"pitenevät") {
-    FirstKept(s, {{7, u"dentää"}});
-    return true;
-  }
+  if (s.LookupKey == u"pitenevät") return FirstKept(s, {{7, u"dentää"}}) > 0;
   if (!VatVerbSteps(s)) return false;
   if (EndsWith(b.entry_word, u"kin")) s.PendingWord += u" also";
   return found_those();

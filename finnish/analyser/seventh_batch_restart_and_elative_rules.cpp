@@ -209,8 +209,8 @@ bool AnForms(State& s) {
       })) {
     return false;
   }
-  // No verb yet in the sentence (the code searched as plain text).
-  if (!Contains(s.CodeString, u"03")) LookUpWord(s, 2, u"taa");
+  // No verb coded "03" yet in the sentence.
+  if (FindCode(s, u"03") == 0) LookUpWord(s, 2, u"taa");
   if (s.FoundFlag == 0) LookUpWord(s, 1, u"");
   if (s.FoundFlag > 0) {
     if (s.CurrentClass == kClassVerb) {

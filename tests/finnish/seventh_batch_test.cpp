@@ -120,7 +120,7 @@ TEST_F(SeventhBatchTest, SalaryOnlyAfterAGenitive) {
 }
 
 TEST_F(SeventhBatchTest, AWordNoRuleFindsLeavesNoSlotBehind) {
-  for (const char* typed : {"blorbista", "zzzkaan", "zzzvat", "kvarkkien"}) {
+  for (const char* typed : {"blorbista", "zzzkaan", "zzzvat", "kvarkkien", "ehtivät"}) {
     SCOPED_TRACE(typed);
     Analyse(typed);
     EXPECT_EQ(s_.FoundFlag, 0);
