@@ -1,10 +1,50 @@
+#include "finnish/analyser/seventh_batch.h"
+
+#include "driver/state/trial.h"
+#include "english/forms/word_forms.h"
 #include "finnish/analyser/analyse_word_form.h"
 
 namespace kelvor {
 
-// Placeholder until the batch's rules are in: finds nothing and hands the word on.
-void WordFormRules7(State& s) {
+namespace analyser {
+
+int FirstKept(State& s, std::initializer_list<Look> looks, Guard guard) {
+  int number = 0;
+  for (const Look& look : looks) {
+    ++number;
+    Trial trial(s);
+    if (!LookFor(s, look)) continue;
+    if (GuardPasses(s, guard)) return number;
+    trial.Undo();
+  }
   s.FoundFlag = 0;
+  return 0;
+}
+
+void MakeIngFormHere(State& s) {
+  s.IngFormFlag = 1;
+  MakeIngForm(s);
+  s.IngFormFlag = 0;
+}
+
+}  // namespace analyser
+
+void WordFormRules7(State& s) {
+  using namespace analyser;
+  SeventhBatch batch{.entry_word = s.AnalyserWord};
+  s.LookupKey = batch.entry_word;
+  for (bool (*group)(State&, SeventhBatch&) : {
+           SeventhCliticAndPersonRules,
+           SeventhPluralCaseAndNameRules,
+           SeventhRestartAndElativeRules,
+           SeventhParticipleAndCliticCutRules,
+           SeventhComparativeAndIllativeRules,
+           SeventhPluralGenitiveAndKinRules,
+           SeventhUnFormAndPluralVerbRules,
+           SeventhClosingRules,
+       }) {
+    if (group(s, batch)) return;
+  }
   WordFormRules8(s);
 }
 

@@ -4,6 +4,9 @@
 #include "driver/state/codes.h"
 #include "driver/state/trial.h"
 #include "english/forms/word_forms.h"
+#include "finnish/analyser/base_form_finders.h"
+#include "finnish/analyser/participle_verb.h"
+#include "finnish/stems/case_and_possessive_stems.h"
 #include "lexicon/lookup.h"
 
 namespace kelvor::analyser {
@@ -119,8 +122,7 @@ bool TryCandidates(State& s, const SuffixRule& row, bool* rejected) {
   bool found = false;
   for (const Look& look : row.looks) {
     if (look.add == nullptr) break;
-    LookUpWord(s, look.cut, look.add);
-    if (s.FoundFlag == 0) continue;
+    if (!LookFor(s, look)) continue;
     if (GuardPasses(s, row.guard)) {
       found = true;
       break;
@@ -165,10 +167,33 @@ void RecordFeatures(State& s, const SuffixRule& row) {
   if (row.verb_form != kKeep) s.VerbForm = row.verb_form;
 }
 
+bool LookFor(State& s, const Look& look) {
+  switch (look.finder) {
+    case Finder::kLookUp:
+      LookUpWord(s, look.cut, look.add);
+      break;
+    case Finder::kVerbBase:
+      FindVerbBaseForm(s, look.type, look.cut, look.add);
+      break;
+    case Finder::kNounBase:
+      FindNounBaseForm(s, look.type, look.cut, look.add);
+      break;
+    case Finder::kNounCase:
+      AnalyseNounCase(s, look.cut, look.add);
+      break;
+    case Finder::kParticipleVerb:
+      FindVerbOfParticiple(s, look.cut, look.add);
+      break;
+    case Finder::kDerived:
+      AnalyseDerivedForm(s);
+      break;
+  }
+  return s.FoundFlag > 0;
+}
+
 bool LookUpFirst(State& s, std::initializer_list<Look> looks) {
   for (const Look& look : looks) {
-    LookUpWord(s, look.cut, look.add);
-    if (s.FoundFlag > 0) return true;
+    if (LookFor(s, look)) return true;
   }
   return false;
 }

@@ -66,10 +66,36 @@ enum class Guard {
   kNot9,            // any class but 9
 };
 
+// How a candidate is looked for.
+enum class Finder : char {
+  kLookUp,          // the key less cut letters plus add, looked up as it is
+  kVerbBase,        // FindVerbBaseForm with the form type
+  kNounBase,        // FindNounBaseForm with the form type
+  kNounCase,        // AnalyseNounCase (cut and add as its case-ending length and stem text)
+  kParticipleVerb,  // FindVerbOfParticiple
+  kDerived,         // AnalyseDerivedForm (cut and add unused)
+};
+
 struct Look {
   int cut = 0;
   const char16_t* add = nullptr;  // nullptr ends the list of candidates
+  Finder finder = Finder::kLookUp;
+  int type = 0;  // the base-form finder's form type
 };
+
+constexpr Look VerbBase(int type, int cut, const char16_t* add = u"") {
+  return {cut, add, Finder::kVerbBase, type};
+}
+constexpr Look NounBase(int type, int cut, const char16_t* add = u"") {
+  return {cut, add, Finder::kNounBase, type};
+}
+constexpr Look NounCase(int cut = 0, const char16_t* add = u"") {
+  return {cut, add, Finder::kNounCase, 0};
+}
+constexpr Look ParticipleVerb(int cut, const char16_t* add = u"") {
+  return {cut, add, Finder::kParticipleVerb, 0};
+}
+inline constexpr Look kDerivedForm{0, u"", Finder::kDerived, 0};
 
 // PendingWord takes the tracked possessive.
 inline constexpr const char16_t kTracked[] = u"\x01tracked";
@@ -130,6 +156,8 @@ bool TryCandidates(State& s, const SuffixRule& row, bool* rejected = nullptr);
 // Records a kept candidate's features.
 void RecordFeatures(State& s, const SuffixRule& row);
 
+// Looks for one candidate as its finder says; true when it was found.
+bool LookFor(State& s, const Look& look);
 // Looks the key up with each cut and ending in turn until one is found.
 bool LookUpFirst(State& s, std::initializer_list<Look> looks);
 // A new slot written without a lookup.
