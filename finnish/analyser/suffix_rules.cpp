@@ -172,19 +172,25 @@ bool LookFor(State& s, const Look& look) {
     case Finder::kLookUp:
       LookUpWord(s, look.cut, look.add);
       break;
+    // The finders may return early without touching FoundFlag.
     case Finder::kVerbBase:
+      s.FoundFlag = 0;
       FindVerbBaseForm(s, look.type, look.cut, look.add);
       break;
     case Finder::kNounBase:
+      s.FoundFlag = 0;
       FindNounBaseForm(s, look.type, look.cut, look.add);
       break;
     case Finder::kNounCase:
+      s.FoundFlag = 0;
       AnalyseNounCase(s, look.cut, look.add);
       break;
     case Finder::kParticipleVerb:
+      s.FoundFlag = 0;
       FindVerbOfParticiple(s, look.cut, look.add);
       break;
     case Finder::kDerived:
+      s.FoundFlag = 0;
       AnalyseDerivedForm(s);
       break;
   }

@@ -57,27 +57,6 @@ bool HyphenatedWord(State& s, Call& c) {
   return false;
 }
 
-bool FindCandidate(State& s, const Try& t) {
-  switch (t.finder) {
-    case Finder::kLookUp:
-      LookUpWord(s, t.cut, t.add);
-      break;
-    case Finder::kVerbBase:
-      s.FoundFlag = 0;
-      FindVerbBaseForm(s, t.type, t.cut, t.add);
-      break;
-    case Finder::kNounBase:
-      s.FoundFlag = 0;
-      FindNounBaseForm(s, t.type, t.cut, t.add);
-      break;
-    case Finder::kParticiple:
-      s.FoundFlag = 0;
-      FindVerbOfParticiple(s, t.cut, t.add);
-      break;
-  }
-  return s.FoundFlag > 0;
-}
-
 void RecordStemFeatures(State& s, const StemRule& row) {
   if (row.verb_form != analyser::kKeep) s.VerbForm = row.verb_form;
   if (row.flags & kAdjectival) {
@@ -113,9 +92,9 @@ bool TryStemRule(State& s, Call& c, const StemRule& row) {
   c.hit.emplace(s);
   bool found = row.fixed != nullptr;
   if (found) analyser::WriteSlot(s, row.fixed, row.word_class);
-  for (const Try& t : row.tries) {
+  for (const analyser::Look& t : row.tries) {
     if (found || t.add == nullptr) break;
-    found = FindCandidate(s, t);
+    found = analyser::LookFor(s, t);
   }
   if (found && (!analyser::GuardPasses(s, row.guard) ||
                 ((row.flags & kUpToAdjective) != 0 && s.CurrentClass > kClassModifier))) {

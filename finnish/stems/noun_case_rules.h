@@ -44,21 +44,6 @@ bool StemRules(State& s, Call& c);
 // of CasePrepositions); "" when it had none.
 std::u16string EntryCasePreposition(const State& s, const Call& c);
 
-// How a stem candidate is found.
-enum class Finder {
-  kLookUp,      // LookUpWord(cut, add)
-  kVerbBase,    // FindVerbBaseForm(type, cut, add)
-  kNounBase,    // FindNounBaseForm(type, cut, add)
-  kParticiple,  // FindVerbOfParticiple(cut, add)
-};
-
-struct Try {
-  int cut = 0;
-  const char16_t* add = nullptr;  // nullptr ends the list of tries
-  Finder finder = Finder::kLookUp;
-  int type = 0;
-};
-
 enum : unsigned {
   kPlural = 1,           // PluralFlag := 1 on a hit
   kPluralAlways = 2,     // PluralFlag := 1 after the tries, found or not
@@ -81,7 +66,7 @@ struct StemRule {
   const char16_t* list = u"";
   analyser::Ending ending = analyser::Ending::kIn;
   analyser::Context context = analyser::Context::kNone;
-  Try tries[4] = {};
+  analyser::Look tries[4] = {};
   int n = 0;  // letters tested; 0: the length of the list's first entry
   analyser::Guard guard = analyser::Guard::kNone;
   unsigned flags = 0;

@@ -17,7 +17,7 @@ namespace {
 using analyser::EndsIn;
 using E = analyser::Ending;
 using G = analyser::Guard;
-using F = Finder;
+using F = analyser::Finder;
 
 // Runs the rows in order; true when a row that returns found its word.
 template <std::size_t N>
@@ -432,9 +432,9 @@ constexpr StemRule kPluralA[] = {
 };
 
 constexpr StemRule kParticiples[] = {
-    {.rule = 730, .list = u" lu su ly sy du dy tu ty ", .tries = {{0, u"", F::kParticiple}}},
+    {.rule = 730, .list = u" lu su ly sy du dy tu ty ", .tries = {{0, u"", F::kParticipleVerb}}},
     {.rule = 731, .list = u" dui dyi tui tyi lui lyi ", .tries = {{3, u"tu"}}, .flags = kPlural},
-    {.rule = 731, .tries = {{1, u"", F::kParticiple}}, .flags = kFollowOn},
+    {.rule = 731, .tries = {{1, u"", F::kParticipleVerb}}, .flags = kFollowOn},
     {.rule = 732, .list = u" mi ma mä ", .tries = {{2, u"a"}}, .flags = kAdjectival},
     {.rule = 733,
      .list = u" eimmi ",
