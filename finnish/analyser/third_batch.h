@@ -32,6 +32,13 @@ inline bool EndsInDoubleA(const State& s) {
   return EndsIn(s.LookupKey, u"aaää", Ending::kInsideList, 2);
 }
 
+// A partitive in a double a whose previous source word is an elative
+// (ending in -sta/-stä) of a word whose headword ends in -nen.
+inline bool PartitiveAfterElativeOfNenWord(const State& s) {
+  return EndsInDoubleA(s) && EndsIn(s.token(-2), u" sta stä ", Ending::kBlankAfter, 3) &&
+         EndsWith(s.PreviousHeadword, u"nen");
+}
+
 // A question built on an auxiliary: the verb found is held back and the slot
 // takes the auxiliary ("did", "does", "do").
 inline void HoldVerbBehind(State& s, std::u16string_view auxiliary) {

@@ -22,13 +22,21 @@ using C = Context;
 constexpr SuffixRule kPersonAndPossessiveEndings[] = {
     {.rule = 501, .list = u" in ", .looks = {{2, u"na"}}, .pending = u"i", .verb_form = 1},
     {.rule = 502, .list = u" teeni ", .looks = {{5, u"ne"}}, .guard = G::kBelow3, .pending = u"my"},
-    {.rule = 503, .list = u" nne ", .looks = {{3, u""}, {4, u""}}, .guard = G::kBelow3, .pending = u"your"},
+    {.rule = 503,
+     .list = u" nne ",
+     .looks = {{3, u""}, {4, u""}},
+     .guard = G::kBelow3,
+     .pending = u"your"},
     {.rule = 504, .list = u" ioita iöitä ", .looks = {{3, u""}}, .flags = kPlural},
     {.rule = 505, .list = u" koja köjä ", .looks = {{3, u"ko"}}, .flags = kPlural},
 };
 
 constexpr SuffixRule kCasesAndPluralForms[] = {
-    {.rule = 507, .list = u" livat livät ", .looks = {{4, u"la"}}, .guard = G::kVerb, .verb_form = 1},
+    {.rule = 507,
+     .list = u" livat livät ",
+     .looks = {{4, u"la"}},
+     .guard = G::kVerb,
+     .verb_form = 1},
     {.rule = 508, .list = u" tta ttä ", .looks = {{2, u"on"}}},
     {.rule = 509,
      .list = u" eista eistä ",
@@ -147,7 +155,11 @@ constexpr SuffixRule kCliticsAndPossessives[] = {
     {.rule = 547, .list = u" kaan kään ", .looks = {{4, u""}}},
     {.rule = 548, .list = u" sesti ", .looks = {{5, u"nen"}}},
     {.rule = 549, .list = u" paankin päänkin ", .looks = {{6, u"i"}}, .pending = u"to also"},
-    {.rule = 550, .list = u" neina neinä ", .looks = {{5, u"ta"}}, .pending = u"as", .verb_form = 3},
+    {.rule = 550,
+     .list = u" neina neinä ",
+     .looks = {{5, u"ta"}},
+     .pending = u"as",
+     .verb_form = 3},
     {.rule = 551,
      .list = u" eistaan eistään ",
      .looks = {{6, u""}, {7, u"i"}},
@@ -164,9 +176,8 @@ constexpr SuffixRule kCliticsAndPossessives[] = {
 // Rules 501 to 533.
 bool PossessiveCaseAndPluralRules(State& s) {
   if (RunSuffixRules(s, kPersonAndPossessiveEndings, kProc3)) return true;
-  if (Rule(s, kProc3, 506, [&] {
-        return EndsInVat(s) && s.TargetIndex > 2 && Trim(s.slot(-1)) == u",";
-      }) &&
+  if (Rule(s, kProc3, 506,
+           [&] { return EndsInVat(s) && s.TargetIndex > 2 && Trim(s.slot(-1)) == u","; }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}})) {
     return true;
   }
@@ -187,11 +198,12 @@ bool PossessiveCaseAndPluralRules(State& s) {
   // An agent participle after a genitive or a pending word: the participle
   // followed by "by".
   int cut = 0;
-  if (Rule(s, kProc3, 531, [&] {
-        cut = EndsIn(s.LookupKey, u" mien ") ? 4 : EndsIn(s.LookupKey, u" mat mät ") ? 3 : 0;
-        return cut > 0 && s.TargetIndex > 1 &&
-               (!s.PreviousPendingWord.empty() || s.genitive(-1) > 0);
-      }) &&
+  if (Rule(s, kProc3, 531,
+           [&] {
+             cut = EndsIn(s.LookupKey, u" mien ") ? 4 : EndsIn(s.LookupKey, u" mat mät ") ? 3 : 0;
+             return cut > 0 && s.TargetIndex > 1 &&
+                    (!s.PreviousPendingWord.empty() || s.genitive(-1) > 0);
+           }) &&
       LookUpFirst(s, {{cut, u"da"}, {cut, u"a"}, {cut, u"ta"}, {cut - 1, u"a"}, {cut + 1, u"a"}})) {
     s.VerbForm = 2;
     s.setSlot(0, s.slot(0) + u" by");
@@ -209,10 +221,11 @@ bool PluralVerbPartitiveAndPassiveRules(State& s) {
     if (s.slot(-1) == u"they") s.PreviousPluralFlag = 1;
     if (s.PreviousPluralFlag > 0 && LookUpFirst(s, {{4, u"la"}, {7, u"della"}})) return true;
   }
-  if (Rule(s, kProc3, 535, [&] {
-        return EndsInDoubleA(s) && s.TargetIndex > 1 && s.token(-2) == s.PreviousHeadword &&
-               s.PreviousClass < 3;
-      }) &&
+  if (Rule(s, kProc3, 535,
+           [&] {
+             return EndsInDoubleA(s) && s.TargetIndex > 1 && s.token(-2) == s.PreviousHeadword &&
+                    s.PreviousClass < 3;
+           }) &&
       TryCandidates(s, {.looks = {{1, u"ta"}}, .flags = kPlural})) {
     return true;
   }
@@ -220,19 +233,21 @@ bool PluralVerbPartitiveAndPassiveRules(State& s) {
       TryCandidates(s, {.looks = {{1, u""}, {1, u"ta"}}, .flags = kPlural})) {
     return true;
   }
-  if (Rule(s, kProc3, 537, [&] {
-        return EndsIn(s.LookupKey, u" taan tään daan dään ") &&
-               s.PreviousClass == kClassPossessive;
-      }) &&
+  if (Rule(s, kProc3, 537,
+           [&] {
+             return EndsIn(s.LookupKey, u" taan tään daan dään ") &&
+                    s.PreviousClass == kClassPossessive;
+           }) &&
       TryCandidates(s, {.looks = {{4, u""}}, .guard = G::kBelow3, .pending = kTracked})) {
     return true;
   }
   // A negated passive: the negation word's slot is emptied and the verb
   // takes "is not".
-  if (Rule(s, kProc3, 538, [&] {
-        return EndsIn(s.LookupKey, u" ta tä da dä ") && s.TargetIndex > 4 &&
-               (s.code(-1) == kCodeNegation || s.code(-3) == kCodeNegation);
-      }) &&
+  if (Rule(s, kProc3, 538,
+           [&] {
+             return EndsIn(s.LookupKey, u" ta tä da dä ") && s.TargetIndex > 4 &&
+                    (s.code(-1) == kCodeNegation || s.code(-3) == kCodeNegation);
+           }) &&
       TryCandidates(s, {.looks = {{2, u"a"}, {2, u""}}, .guard = G::kVerb})) {
     const int n = Mid(s.CodeString, s.TargetIndex - 2) == kCodeNegation ? 2 : 4;
     s.setSlot(-n, u"");
@@ -271,8 +286,7 @@ bool PastInfinitive(State& s, std::u16string& batch_key) {
 // Rules 543 to 557.
 bool CliticAndPossessiveRules(State& s) {
   if (RunSuffixRules(s, kPastInfinitivesAndClitics, kProc3)) return true;
-  if (Rule(s, kProc3, 545,
-           [&] { return EndsInVat(s) && Len(s.LookupKey) < 7; }) &&
+  if (Rule(s, kProc3, 545, [&] { return EndsInVat(s) && Len(s.LookupKey) < 7; }) &&
       TryCandidates(s, {.looks = {{1, u""}}, .guard = G::kBelow3, .flags = kPlural})) {
     return true;
   }

@@ -33,7 +33,11 @@ constexpr SuffixRule kPartitivesAndIllatives[] = {
      .flags = kPlural,
      .pending = u"to"},
     {.rule = 104, .list = u" hden ", .looks = {{4, u"ksi"}}, .flags = kGenitive},
-    {.rule = 105, .list = u" hia hiä ", .looks = {{3, u"s"}}, .guard = G::kBelow3, .flags = kPlural},
+    {.rule = 105,
+     .list = u" hia hiä ",
+     .looks = {{3, u"s"}},
+     .guard = G::kBelow3,
+     .flags = kPlural},
     {.rule = 106, .list = u" teeta teetä ", .looks = {{3, u""}}},
     {.rule = 107, .list = u" telivat telivät ", .looks = {{7, u"della"}}, .verb_form = 1},
 };
@@ -87,7 +91,11 @@ constexpr SuffixRule kCasesPersonsAndPlurals[] = {
     {.rule = 126, .list = u" aa ää ", .context = C::kPreviousVerb, .looks = {{1, u""}}},
     {.rule = 127, .list = u" ivat ivät ", .looks = {{4, u"na"}}, .guard = G::kVerb, .verb_form = 1},
     {.rule = 128, .list = u" lat lät ", .looks = {{1, u"a"}}, .guard = G::kVerb, .pending = u"you"},
-    {.rule = 129, .list = u" eeni ", .looks = {{4, u"i"}}, .guard = G::kBelow3, .pending = u"to my"},
+    {.rule = 129,
+     .list = u" eeni ",
+     .looks = {{4, u"i"}},
+     .guard = G::kBelow3,
+     .pending = u"to my"},
     {.rule = 130,
      .list = u" eesi ",
      .looks = {{4, u"i"}},
@@ -132,7 +140,8 @@ constexpr SuffixRule kPersonAndCaseForms[] = {
 };
 
 // The candidates of a plural verb after "he".
-constexpr SuffixRule kPluralVerbAfterHe = {.looks = {{3, u"a"}, {3, u""}, {4, u"la"}, {7, u"della"}}};
+constexpr SuffixRule kPluralVerbAfterHe = {
+    .looks = {{3, u"a"}, {3, u""}, {4, u"la"}, {7, u"della"}}};
 
 constexpr SuffixRule kPluralVerbsInContext[] = {
     {.rule = 156,
@@ -141,7 +150,11 @@ constexpr SuffixRule kPluralVerbsInContext[] = {
      .looks = {{1, u""}},
      .flags = kPlural},
     {.rule = 157, .list = u" sevat sevät ", .looks = {{4, u"ta"}}, .guard = G::kVerb},
-    {.rule = 158, .list = u" sivat sivät ", .looks = {{5, u"ta"}}, .guard = G::kVerb, .verb_form = 1},
+    {.rule = 158,
+     .list = u" sivat sivät ",
+     .looks = {{5, u"ta"}},
+     .guard = G::kVerb,
+     .verb_form = 1},
     {.rule = 159,
      .list = u" iavat iävät ",
      .context = C::kNotFirstSlot,
@@ -178,11 +191,19 @@ constexpr SuffixRule kElativesAfterModifiersAndNumerals[] = {
 };
 
 constexpr SuffixRule kInflectedStemsAndGenitives[] = {
-    {.rule = 178, .list = u" vioi viöi ", .looks = {{0, u"da"}}, .guard = G::kVerb, .flags = kPlural},
+    {.rule = 178,
+     .list = u" vioi viöi ",
+     .looks = {{0, u"da"}},
+     .guard = G::kVerb,
+     .flags = kPlural},
 };
 
 constexpr SuffixRule kGenitivesAndDeprivatives[] = {
-    {.rule = 181, .list = u" den ", .ending = E::kInsideList, .looks = {{3, u"si"}}, .flags = kGenitive},
+    {.rule = 181,
+     .list = u" den ",
+     .ending = E::kInsideList,
+     .looks = {{3, u"si"}},
+     .flags = kGenitive},
     {.rule = 182,
      .list = u" tomiin tömiin ",
      .ending = E::kInsideList,
@@ -202,10 +223,7 @@ constexpr SuffixRule kGenitivesAndDeprivatives[] = {
 };
 
 constexpr SuffixRule kConditionalsWithKin[] = {
-    {.rule = 194,
-     .list = u" isitkin isitkin ",
-     .looks = {{7, u"a"}},
-     .pending = u"you would also"},
+    {.rule = 194, .list = u" isitkin isitkin ", .looks = {{7, u"a"}}, .pending = u"you would also"},
     {.rule = 195, .list = u" isinkin isinkin ", .looks = {{7, u"a"}}, .pending = u"i would also"},
 };
 
@@ -245,10 +263,11 @@ bool OpeningRules(State& s) {
     }
   }
   if (RunSuffixRules(s, kPossessiveAndComparativeForms, kProc3)) return true;
-  if (Rule(s, kProc3, 116, [&] {
-        return CodesEndWith(s, u"0301") && !s.PreviousPendingWord.empty() &&
-               EndsIn(s.LookupKey, u" tan tän ");
-      }) &&
+  if (Rule(s, kProc3, 116,
+           [&] {
+             return CodesEndWith(s, u"0301") && !s.PreviousPendingWord.empty() &&
+                    EndsIn(s.LookupKey, u" tan tän ");
+           }) &&
       TryCandidates(s, {.looks = {{2, u"ta"}}, .flags = kGenitive})) {
     return true;
   }
@@ -287,15 +306,13 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
   }
   if (RunSuffixRules(s, kPersonAndCaseForms, kProc3)) return true;
   // Plural verbs after a plural subject pronoun, or in a hyphenated word.
-  if (Rule(s, kProc3, 153, [&] {
-        return EndsInVat(s) && s.SourceIndex > 2 && Lower(s.token(-2)) == u"he";
-      }) &&
+  if (Rule(s, kProc3, 153,
+           [&] { return EndsInVat(s) && s.SourceIndex > 2 && Lower(s.token(-2)) == u"he"; }) &&
       TryCandidates(s, kPluralVerbAfterHe)) {
     return true;
   }
-  if (Rule(s, kProc3, 154, [&] {
-        return EndsInVat(s) && s.SourceIndex > 4 && Lower(s.token(-4)) == u"he";
-      }) &&
+  if (Rule(s, kProc3, 154,
+           [&] { return EndsInVat(s) && s.SourceIndex > 4 && Lower(s.token(-4)) == u"he"; }) &&
       TryCandidates(s, kPluralVerbAfterHe)) {
     return true;
   }
@@ -304,16 +321,16 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
     return true;
   }
   if (RunSuffixRules(s, kPluralVerbsInContext, kProc3)) return true;
-  if (Rule(s, kProc3, 160, [&] {
-        return CodesEndWith(s, u"01") && EndsInVat(s) && s.PreviousPluralFlag > 0;
-      }) &&
+  if (Rule(s, kProc3, 160,
+           [&] { return CodesEndWith(s, u"01") && EndsInVat(s) && s.PreviousPluralFlag > 0; }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}})) {
     return true;
   }
-  if (Rule(s, kProc3, 161, [&] {
-        return EndsInVat(s) && EndsWith(s.token(2), u"t") && s.SourceIndex > 1 &&
-               s.token(-1) == u", ";
-      }) &&
+  if (Rule(s, kProc3, 161,
+           [&] {
+             return EndsInVat(s) && EndsWith(s.token(2), u"t") && s.SourceIndex > 1 &&
+                    s.token(-1) == u", ";
+           }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}})) {
     return true;
   }
@@ -339,16 +356,18 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
                 return CodesEndWith(s, u"01") && EndsWith(s.LookupKey, u"miin") &&
                        EndsWith(s.token(2), u"iin");
               }) &&
-         TryCandidates(s, {.looks = {{4, u"a"}}, .guard = G::kVerb, .verb_form = 2, .after = u" by"});
+         TryCandidates(s,
+                       {.looks = {{4, u"a"}}, .guard = G::kVerb, .verb_form = 2, .after = u" by"});
 }
 
 // Rules 164 to 195.
 bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
   if (RunSuffixRules(s, kParticiplesAndPartitives, kProc3)) return true;
-  if (Rule(s, kProc3, 173, [&] {
-        return s.PreviousPendingWord.empty() && EndsIn(s.LookupKey, u" sta stä ") &&
-               s.PreviousClass == kClassModifier;
-      }) &&
+  if (Rule(s, kProc3, 173,
+           [&] {
+             return s.PreviousPendingWord.empty() && EndsIn(s.LookupKey, u" sta stä ") &&
+                    s.PreviousClass == kClassModifier;
+           }) &&
       TryCandidates(s, {.looks = {{2, u""}}})) {
     return true;
   }
@@ -374,10 +393,11 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
     return true;
   }
   if (RunSuffixRules(s, kInflectedStemsAndGenitives, kProc3)) return true;
-  if (Rule(s, kProc3, 179, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aavat äävät ") &&
-               s.PreviousPluralFlag > 0;
-      }) &&
+  if (Rule(s, kProc3, 179,
+           [&] {
+             return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aavat äävät ") &&
+                    s.PreviousPluralFlag > 0;
+           }) &&
       TryCandidates(s, {.looks = {{4, u"ta"}, {3, u"da"}}, .guard = G::kVerb})) {
     return true;
   }
@@ -429,10 +449,11 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
       TryCandidates(s, {.looks = {{0, u"a"}}})) {
     return true;
   }
-  if (Rule(s, kProc3, 191, [&] {
-        return EndsInVat(s) && s.SourceIndex > 2 &&
-               InWordList(u" jotkut he ", Lower(s.token(-2)));
-      }) &&
+  if (Rule(s, kProc3, 191,
+           [&] {
+             return EndsInVat(s) && s.SourceIndex > 2 &&
+                    InWordList(u" jotkut he ", Lower(s.token(-2)));
+           }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}})) {
     return true;
   }
@@ -446,12 +467,13 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
       TryCandidates(s, {.looks = {{1, u""}}})) {
     return true;
   }
-  if (Rule(s, kProc3, 193, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" massa mässä ") &&
-               s.genitive(-1) > 0;
-      }) &&
-      TryCandidates(
-          s, {.looks = {{5, u"a"}}, .guard = G::kVerb, .pending = u"in", .verb_form = 3})) {
+  if (Rule(s, kProc3, 193,
+           [&] {
+             return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" massa mässä ") &&
+                    s.genitive(-1) > 0;
+           }) &&
+      TryCandidates(s,
+                    {.looks = {{5, u"a"}}, .guard = G::kVerb, .pending = u"in", .verb_form = 3})) {
     return true;
   }
   return RunSuffixRules(s, kConditionalsWithKin, kProc3);

@@ -39,11 +39,11 @@ constexpr SuffixRule kPluralCasesAndGenitives[] = {
      .pending = u"to",
      .conjugate = 2,
      .word_class = kClassModifier},
-    {.rule = 206, .list = u" mia miä ", .looks = {{1, u""}, {2, u"a"}, {3, u"n"}}, .flags = kPlural},
-    {.rule = 207,
-     .list = u" ien ",
-     .looks = {{2, u""}, {3, u"a"}},
-     .flags = kPlural | kGenitive},
+    {.rule = 206,
+     .list = u" mia miä ",
+     .looks = {{1, u""}, {2, u"a"}, {3, u"n"}},
+     .flags = kPlural},
+    {.rule = 207, .list = u" ien ", .looks = {{2, u""}, {3, u"a"}}, .flags = kPlural | kGenitive},
     {.rule = 208,
      .list = u" ttamasta ttämästä ",
      .looks = {{5, u"a"}},
@@ -74,13 +74,21 @@ constexpr SuffixRule kCaseFormsOfParticiples[] = {
      .looks = {{2, u"a"}},
      .flags = kGenitive,
      .verb_form = 3},
-    {.rule = 215, .list = u" via viä ", .ending = E::kInsideList, .looks = {{1, u""}}, .flags = kPlural},
+    {.rule = 215,
+     .list = u" via viä ",
+     .ending = E::kInsideList,
+     .looks = {{1, u""}},
+     .flags = kPlural},
     {.rule = 216,
      .list = u" sethan sethän ",
      .ending = E::kInsideList,
      .looks = {{6, u"nen"}},
      .flags = kPlural},
-    {.rule = 217, .list = u" ven ", .ending = E::kInsideList, .looks = {{2, u"a"}}, .flags = kGenitive},
+    {.rule = 217,
+     .list = u" ven ",
+     .ending = E::kInsideList,
+     .looks = {{2, u"a"}},
+     .flags = kGenitive},
     {.rule = 218,
      .list = u" nettuun nettyyn ",
      .ending = E::kInsideList,
@@ -154,10 +162,7 @@ constexpr SuffixRule kPastAndConditionalForms[] = {
     {.rule = 245, .list = u" ene ", .looks = {{1, u"taa"}, {1, u"nä"}}},
     {.rule = 246, .list = u" esta estä ", .looks = {{0, u"a"}}},
     {.rule = 247, .list = u" isivat isivät ", .looks = {{6, u"a"}}, .pending = u"would"},
-    {.rule = 248,
-     .list = u" telisivat telisivät ",
-     .looks = {{9, u"ella"}},
-     .pending = u"would"},
+    {.rule = 248, .list = u" telisivat telisivät ", .looks = {{9, u"ella"}}, .pending = u"would"},
     {.rule = 249,
      .list = u" aisina äisinä ",
      .looks = {{4, u"nen"}},
@@ -193,7 +198,11 @@ constexpr SuffixRule kTemporalAndDeprivativeForms[] = {
      .looks = {{5, u"ta"}},
      .guard = G::kVerb,
      .pending = u"would"},
-    {.rule = 266, .list = u" pannut pännyt ", .looks = {{2, u"a"}}, .guard = G::kVerb, .verb_form = 2},
+    {.rule = 266,
+     .list = u" pannut pännyt ",
+     .looks = {{2, u"a"}},
+     .guard = G::kVerb,
+     .verb_form = 2},
 };
 
 constexpr SuffixRule kParticiplesAndElatives[] = {
@@ -221,25 +230,25 @@ constexpr SuffixRule kParticiplesAndElatives[] = {
 bool CaseAndQuestionRules(State& s) {
   if (RunSuffixRules(s, kAgentParticiples, kProc3)) return true;
   // A partitive in a double a after a noun in the genitive.
-  if (Rule(s, kProc3, 203, [&] {
-        return CodesEndWith(s, u"01") && EndsInDoubleA(s) && s.genitive(-1) > 0;
-      }) &&
+  if (Rule(s, kProc3, 203,
+           [&] { return CodesEndWith(s, u"01") && EndsInDoubleA(s) && s.genitive(-1) > 0; }) &&
       TryCandidates(s, {.looks = {{1, u""}}})) {
     return true;
   }
   if (RunSuffixRules(s, kPluralCasesAndGenitives, kProc3)) return true;
-  if (Rule(s, kProc3, 212, [&] {
-        return CodesEndWith(s, u"01") && EndsInVat(s) &&
-               (s.genitive(-1) > 0 || !s.PreviousPendingWord.empty());
-      }) &&
+  if (Rule(s, kProc3, 212,
+           [&] {
+             return CodesEndWith(s, u"01") && EndsInVat(s) &&
+                    (s.genitive(-1) > 0 || !s.PreviousPendingWord.empty());
+           }) &&
       TryCandidates(s, {.looks = {{1, u""}}, .flags = kPlural})) {
     return true;
   }
   if (RunSuffixRules(s, kCaseFormsOfParticiples, kProc3)) return true;
   // A partitive after a number written in digits is a plural.
-  if (Rule(s, kProc3, 219, [&] {
-        return EndsInDoubleA(s) && s.SourceIndex > 2 && NumericValue(s.token(-2)) > 0;
-      }) &&
+  if (Rule(
+          s, kProc3, 219,
+          [&] { return EndsInDoubleA(s) && s.SourceIndex > 2 && NumericValue(s.token(-2)) > 0; }) &&
       TryCandidates(s, {.looks = {{1, u""}}, .flags = kPlural})) {
     return true;
   }
@@ -266,10 +275,11 @@ bool CaseAndQuestionRules(State& s) {
   }
   if (RunSuffixRules(s, kPastTenseAndParticipleGenitives, kProc3)) return true;
   // A capitalised word in a double a, not the first of the sentence.
-  if (Rule(s, kProc3, 230, [&] {
-        return EndsIn(s.LookupKey, u" aa ää ") && s.TargetIndex > 1 &&
-               BeginsWithCapital(s.token(0));
-      }) &&
+  if (Rule(s, kProc3, 230,
+           [&] {
+             return EndsIn(s.LookupKey, u" aa ää ") && s.TargetIndex > 1 &&
+                    BeginsWithCapital(s.token(0));
+           }) &&
       TryCandidates(s, {.looks = {{1, u""}}})) {
     return true;
   }
@@ -313,11 +323,12 @@ bool WholeWordAndContextRules(State& s) {
     return true;
   }
   // A partitive after a pronoun or a singular noun.
-  if (Rule(s, kProc3, 256, [&] {
-        return EndsInDoubleA(s) && s.TargetIndex > 1 &&
-               (InWordList(u" he she it ", Lower(s.slot(-1))) ||
-                (s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 0));
-      }) &&
+  if (Rule(s, kProc3, 256,
+           [&] {
+             return EndsInDoubleA(s) && s.TargetIndex > 1 &&
+                    (InWordList(u" he she it ", Lower(s.slot(-1))) ||
+                     (s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 0));
+           }) &&
       TryCandidates(s, {.looks = {{1, u"ta"}}, .flags = kPlural})) {
     return true;
   }
@@ -327,10 +338,11 @@ bool WholeWordAndContextRules(State& s) {
     return true;
   }
   if (RunSuffixRules(s, kIllativesAndConditionals, kProc3)) return true;
-  if (Rule(s, kProc3, 262, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" tivat tivät ") &&
-               s.PreviousPluralFlag > 0;
-      }) &&
+  if (Rule(s, kProc3, 262,
+           [&] {
+             return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" tivat tivät ") &&
+                    s.PreviousPluralFlag > 0;
+           }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb, .verb_form = 1})) {
     return true;
   }
@@ -339,9 +351,8 @@ bool WholeWordAndContextRules(State& s) {
       TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb})) {
     return true;
   }
-  if (Rule(s, kProc3, 268, [&] {
-        return Len(s.LookupKey) < 8 && EndsIn(s.LookupKey, u" taan tään ");
-      }) &&
+  if (Rule(s, kProc3, 268,
+           [&] { return Len(s.LookupKey) < 8 && EndsIn(s.LookupKey, u" taan tään "); }) &&
       TryCandidates(s, {.looks = {{2, u""}}, .guard = G::kBelow3, .pending = u"to"})) {
     return true;
   }
@@ -376,10 +387,11 @@ bool ParticipleBeforePluralAndComparativeRules(State& s, std::u16string& batch_k
       if (s.FoundFlag > 0) return true;
     }
   }
-  if (Rule(s, kProc3, 272, [&] {
-        return EndsInVat(s) && s.SourceIndex > 2 &&
-               (Lower(s.token(-2)) == u"jotka" || s.PreviousPluralFlag > 0);
-      }) &&
+  if (Rule(s, kProc3, 272,
+           [&] {
+             return EndsInVat(s) && s.SourceIndex > 2 &&
+                    (Lower(s.token(-2)) == u"jotka" || s.PreviousPluralFlag > 0);
+           }) &&
       TryCandidates(s, {.looks = {{3, u"a"}, {4, u"ta"}, {4, u"da"}}, .guard = G::kVerb})) {
     return true;
   }
@@ -389,17 +401,19 @@ bool ParticipleBeforePluralAndComparativeRules(State& s, std::u16string& batch_k
     return true;
   }
   if (RunSuffixRules(s, kParticiplesAndElatives, kProc3)) return true;
-  if (Rule(s, kProc3, 278, [&] {
-        return EndsIn(s.LookupKey, u" tavaa tävää ", E::kInsideList) && s.SourceIndex > 2 &&
-               s.token(-2) == u"mitään";
-      }) &&
+  if (Rule(s, kProc3, 278,
+           [&] {
+             return EndsIn(s.LookupKey, u" tavaa tävää ", E::kInsideList) && s.SourceIndex > 2 &&
+                    s.token(-2) == u"mitään";
+           }) &&
       TryCandidates(s, {.looks = {{7, u"taa"}, {4, u"aa"}}})) {
     return true;
   }
-  if (Rule(s, kProc3, 279, [&] {
-        return EndsIn(s.LookupKey, u" ltua ltyä ttua ttyä ", E::kInsideList) &&
-               s.TargetIndex > 1 && s.genitive(-1) > 0;
-      }) &&
+  if (Rule(s, kProc3, 279,
+           [&] {
+             return EndsIn(s.LookupKey, u" ltua ltyä ttua ttyä ", E::kInsideList) &&
+                    s.TargetIndex > 1 && s.genitive(-1) > 0;
+           }) &&
       TryCandidates(s, {.looks = {{2, u"aa"}, {6, u"toa"}, {3, u"a"}, {3, u"la"}},
                         .pending = u"when",
                         .verb_form = 3})) {
@@ -407,8 +421,7 @@ bool ParticipleBeforePluralAndComparativeRules(State& s, std::u16string& batch_k
   }
   // A passive participle; before "enemmän" or "vähemmän" it takes the
   // comparative word with it: "more than ..." or "less than ...".
-  if (Rule(s, kProc3, 280,
-           [&] { return EndsIn(s.LookupKey, u" ttua ttyä ", E::kInsideList); }) &&
+  if (Rule(s, kProc3, 280, [&] { return EndsIn(s.LookupKey, u" ttua ttyä ", E::kInsideList); }) &&
       LookUpFirst(s, {{2, u"aa"}, {3, u"a"}})) {
     s.VerbForm = 3;
     ConjugateEnglishVerb(s);

@@ -27,7 +27,11 @@ constexpr SuffixRule kParticiplesAndPastTenses[] = {
      .guard = G::kVerb,
      .pending = u"to",
      .verb_form = 2},
-    {.rule = 302, .list = u" loivat löivät ", .looks = {{5, u"aa"}}, .guard = G::kVerb, .verb_form = 1},
+    {.rule = 302,
+     .list = u" loivat löivät ",
+     .looks = {{5, u"aa"}},
+     .guard = G::kVerb,
+     .verb_form = 1},
     {.rule = 303, .list = u" loi löi ", .looks = {{2, u"aa"}}, .guard = G::kVerb, .verb_form = 1},
     {.rule = 304,
      .list = u" mansa mänsä ",
@@ -36,7 +40,11 @@ constexpr SuffixRule kParticiplesAndPastTenses[] = {
      .verb_form = 2},
     {.rule = 305, .list = u" mmillaan mmillään ", .looks = {{7, u"pi"}}, .pending = u"with"},
     {.rule = 306, .list = u" tuisa tyisä ", .looks = {{2, u"nen"}}},
-    {.rule = 307, .list = u" ttelemiin ", .looks = {{8, u"ella"}}, .pending = u"to", .verb_form = 3},
+    {.rule = 307,
+     .list = u" ttelemiin ",
+     .looks = {{8, u"ella"}},
+     .pending = u"to",
+     .verb_form = 3},
     {.rule = 308, .list = u" tisia tisiä ", .looks = {{3, u"nen"}}, .flags = kPlural},
     {.rule = 309,
      .list = u" oisista öisistä ",
@@ -79,10 +87,18 @@ constexpr SuffixRule kInfinitivesAndGenitives[] = {
      .looks = {{4, u"inen"}},
      .word_class = kClassPhrase,
      .before = u"by "},
-    {.rule = 319, .list = u" viamaan viämään ", .looks = {{5, u"ta"}}, .guard = G::kVerb, .pending = u"to"},
+    {.rule = 319,
+     .list = u" viamaan viämään ",
+     .looks = {{5, u"ta"}},
+     .guard = G::kVerb,
+     .pending = u"to"},
     // Never fires: the -tkin rule of the stretch before tries the same
     // lookup first and ends the batch.
-    {.rule = 320, .list = u"tkin", .ending = E::kTail, .looks = {{4, u""}}, .pending = u"also your"},
+    {.rule = 320,
+     .list = u"tkin",
+     .ending = E::kTail,
+     .looks = {{4, u""}},
+     .pending = u"also your"},
     {.rule = 321,
      .list = u" milla millä malla mällä ",
      .looks = {{5, u"a"}, {6, u"ata"}},
@@ -95,8 +111,16 @@ constexpr SuffixRule kInfinitivesAndGenitives[] = {
 };
 
 constexpr SuffixRule kPluralAndPastForms[] = {
-    {.rule = 333, .list = u" lutkin lytkin ", .looks = {{5, u"a"}}, .guard = G::kVerb, .verb_form = 2},
-    {.rule = 334, .list = u" sivat sivät ", .looks = {{5, u"ta"}}, .guard = G::kVerb, .verb_form = 1},
+    {.rule = 333,
+     .list = u" lutkin lytkin ",
+     .looks = {{5, u"a"}},
+     .guard = G::kVerb,
+     .verb_form = 2},
+    {.rule = 334,
+     .list = u" sivat sivät ",
+     .looks = {{5, u"ta"}},
+     .guard = G::kVerb,
+     .verb_form = 1},
     {.rule = 335, .list = u" paan pään ", .looks = {{3, u"i"}}, .flags = kGenitive},
     {.rule = 336, .list = u" aan ään ", .looks = {{3, u""}}, .pending = kTracked},
     {.rule = 337, .list = u" nevat nevät ", .looks = {{4, u"taa"}}},
@@ -105,8 +129,15 @@ constexpr SuffixRule kPluralAndPastForms[] = {
 constexpr SuffixRule kIllativesPartitivesAndPastForms[] = {
     {.rule = 339, .list = u" ksiin ", .looks = {{5, u"s"}}, .flags = kPlural, .pending = u"to"},
     {.rule = 340, .list = u" ioita iöitä ", .looks = {{3, u""}}, .flags = kPlural},
-    {.rule = 341, .list = u" tettuna tettynä ", .looks = {{6, u"taa"}}, .pending = u"as", .verb_form = 3},
-    {.rule = 342, .list = u" nnut nnyt ", .looks = {{4, u"da"}, {4, u"ta"}, {4, u"a"}}, .verb_form = 2},
+    {.rule = 341,
+     .list = u" tettuna tettynä ",
+     .looks = {{6, u"taa"}},
+     .pending = u"as",
+     .verb_form = 3},
+    {.rule = 342,
+     .list = u" nnut nnyt ",
+     .looks = {{4, u"da"}, {4, u"ta"}, {4, u"a"}},
+     .verb_form = 2},
     {.rule = 343,
      .list = u" neista neistä ",
      .looks = {{6, u"da"}, {7, u"ta"}},
@@ -120,7 +151,11 @@ constexpr SuffixRule kIllativesPartitivesAndPastForms[] = {
 constexpr SuffixRule kPastFormsAndGenitivePlurals[] = {
     {.rule = 346, .list = u" kesi ", .looks = {{2, u"a"}}, .verb_form = 1},
     {.rule = 347, .list = u" matta mättä ", .looks = {{2, u"on"}}},
-    {.rule = 348, .list = u" ttivat ttivät ", .looks = {{4, u"aa"}}, .guard = G::kVerb, .verb_form = 1},
+    {.rule = 348,
+     .list = u" ttivat ttivät ",
+     .looks = {{4, u"aa"}},
+     .guard = G::kVerb,
+     .verb_form = 1},
     {.rule = 349, .list = u" oita öitä ", .looks = {{4, u"a"}}, .flags = kPlural},
     {.rule = 350,
      .list = u" sivatkin sivätkin ",
@@ -145,7 +180,7 @@ struct PossessiveCase {
 };
 
 constexpr PossessiveCase kPossessiveCases[] = {
-    {u"ssaan", u"in"},   {u"ssään", u"in"},     {u"staan", u"from"}, {u"stään", u"from"},
+    {u"ssaan", u"in"},   {u"ssään", u"in"},   {u"staan", u"from"}, {u"stään", u"from"},
     {u"llaan", u"with"}, {u"llään", u"with"}, {u"lleen", u"to"},
 };
 
@@ -179,12 +214,14 @@ bool ParticipleAndPossessiveRules(State& s) {
   if (RunSuffixRules(s, kParticiplesAndPastTenses, kProc3)) return true;
   // A passive, or a noun in the illative or with a possessive suffix; a few
   // -ata verbs whose stems end like that are left alone.
-  if (Rule(s, kProc3, 312, [&] {
-        return EndsIn(s.LookupKey, u" taan tään daan dään ") &&
-               !EndsIn(s.LookupKey,
-                       u" lataan lätään kataan kätään hataan hätään vataan vätään rataan rätään "
-                       u"detaan detään tetaan tetään ");
-      }) &&
+  if (Rule(s, kProc3, 312,
+           [&] {
+             return EndsIn(s.LookupKey, u" taan tään daan dään ") &&
+                    !EndsIn(
+                        s.LookupKey,
+                        u" lataan lätään kataan kätään hataan hätään vataan vätään rataan rätään "
+                        u"detaan detään tetaan tetään ");
+           }) &&
       TryAlternatives(s, kPassiveOrPossessiveReadings)) {
     return true;
   }
@@ -209,9 +246,8 @@ bool ParticipleAndPossessiveRules(State& s) {
     return true;
   }
   if (RunSuffixRules(s, kInfinitivesAndGenitives, kProc3)) return true;
-  if (Rule(s, kProc3, 324, [&] {
-        return EndsInDoubleA(s) && s.SourceIndex + 2 >= s.SourceTokenCount;
-      }) &&
+  if (Rule(s, kProc3, 324,
+           [&] { return EndsInDoubleA(s) && s.SourceIndex + 2 >= s.SourceTokenCount; }) &&
       TryCandidates(s, {.looks = {{1, u""}}})) {
     return true;
   }
@@ -220,8 +256,7 @@ bool ParticipleAndPossessiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc3, 326, [&] { return EndsIn(s.LookupKey, u" misemme "); }) &&
-      TryCandidates(
-          s, {.looks = {{5, u"nen"}}, .word_class = kClassPhrase, .after = u" us"})) {
+      TryCandidates(s, {.looks = {{5, u"nen"}}, .word_class = kClassPhrase, .after = u" us"})) {
     return true;
   }
   if (Rule(s, kProc3, 327, [&] { return EndsIn(s.LookupKey, u" nneet "); }) &&
@@ -233,30 +268,27 @@ bool ParticipleAndPossessiveRules(State& s) {
                 return EndsIn(s.LookupKey, u" isivat isivät ") && s.TargetIndex > 1 &&
                        EndsWith(s.token(-2), u"t") && s.PreviousClass < 3;
               }) &&
-         TryCandidates(
-             s, {.looks = {{6, u"ada"}, {6, u"a"}}, .guard = G::kVerb, .pending = u"would"});
+         TryCandidates(s,
+                       {.looks = {{6, u"ada"}, {6, u"a"}}, .guard = G::kVerb, .pending = u"would"});
 }
 
 // Rules 364 (between 328 and 329) to 356.
 bool PluralVerbAndGenitiveRules(State& s) {
   // A partitive after an elative whose word before is an adjective in -nen.
-  if (Rule(s, kProc3, 364, [&] {
-        return EndsInDoubleA(s) && s.SourceIndex > 2 &&
-               EndsIn(s.token(-2), u" sta stä ", E::kBlankAfter, 3) &&
-               EndsWith(s.PreviousHeadword, u"nen");
-      }) &&
+  if (Rule(s, kProc3, 364,
+           [&] { return s.SourceIndex > 2 && PartitiveAfterElativeOfNenWord(s); }) &&
       TryCandidates(s, {.looks = {{1, u""}}})) {
     return true;
   }
-  if (Rule(s, kProc3, 329, [&] {
-        return CodesEndWith(s, u"01") && EndsInVat(s) && EndsWith(s.token(-2), u"t");
-      }) &&
+  if (Rule(s, kProc3, 329,
+           [&] { return CodesEndWith(s, u"01") && EndsInVat(s) && EndsWith(s.token(-2), u"t"); }) &&
       TryCandidates(s, {.looks = {{3, u"ta"}, {4, u"ta"}}, .guard = G::kVerb})) {
     return true;
   }
-  if (Rule(s, kProc3, 330, [&] {
-        return CodesEndWith(s, u"05") && EndsInVat(s) && EndsWith(s.token(-2), u"sti");
-      }) &&
+  if (Rule(s, kProc3, 330,
+           [&] {
+             return CodesEndWith(s, u"05") && EndsInVat(s) && EndsWith(s.token(-2), u"sti");
+           }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb, .flags = kIngFlag})) {
     return true;
   }
@@ -272,16 +304,14 @@ bool PluralVerbAndGenitiveRules(State& s) {
     return true;
   }
   if (RunSuffixRules(s, kPluralAndPastForms, kProc3)) return true;
-  if (Rule(s, kProc3, 338, [&] {
-        return EndsIn(s.LookupKey, u" nevat nevät ") && s.PreviousPluralFlag > 0;
-      }) &&
+  if (Rule(s, kProc3, 338,
+           [&] { return EndsIn(s.LookupKey, u" nevat nevät ") && s.PreviousPluralFlag > 0; }) &&
       TryCandidates(s, {.looks = {{4, u"na"}}})) {
     return true;
   }
   if (RunSuffixRules(s, kIllativesPartitivesAndPastForms, kProc3)) return true;
-  if (Rule(s, kProc3, 345, [&] {
-        return EndsIn(s.LookupKey, u" oivat öivät ") && s.PreviousPluralFlag > 0;
-      }) &&
+  if (Rule(s, kProc3, 345,
+           [&] { return EndsIn(s.LookupKey, u" oivat öivät ") && s.PreviousPluralFlag > 0; }) &&
       TryCandidates(s, {.looks = {{5, u"ata"}, {3, u"da"}}, .verb_form = 1})) {
     return true;
   }
@@ -338,14 +368,11 @@ bool ClosingPluralAndGenitiveRules(State& s) {
   // A plural participle: "be ..." loses its "be", any other verb becomes a
   // plural participle.
   if (Rule(s, kProc3, 361, [&] { return EndsIn(s.LookupKey, u" ttuja ttyjä iduja idyjä "); }) &&
-      TryCandidates(s, {.looks = {{4, u"a"},
-                                  {3, u"a"},
-                                  {6, u"tia"},
-                                  {6, u"taa"},
-                                  {3, u"aa"},
-                                  {7, u"taa"},
-                                  {5, u"a"}},
-                        .guard = G::kVerb})) {
+      TryCandidates(
+          s,
+          {.looks =
+               {{4, u"a"}, {3, u"a"}, {6, u"tia"}, {6, u"taa"}, {3, u"aa"}, {7, u"taa"}, {5, u"a"}},
+           .guard = G::kVerb})) {
     if (StartsWith(s.slot(0), u"be ")) {
       s.setSlot(0, Mid(s.slot(0), 4));
     } else {

@@ -21,7 +21,11 @@ using C = Context;
 
 constexpr SuffixRule kPastParticiplesAndPersons[] = {
     {.rule = 401, .list = u" neet ", .looks = {{4, u"a"}}, .guard = G::kVerb, .verb_form = 2},
-    {.rule = 402, .list = u" dotut dötyt ", .looks = {{5, u"toa"}}, .guard = G::kVerb, .verb_form = 3},
+    {.rule = 402,
+     .list = u" dotut dötyt ",
+     .looks = {{5, u"toa"}},
+     .guard = G::kVerb,
+     .verb_form = 3},
     {.rule = 403, .list = u" mmat mmät ", .looks = {{4, u"n"}, {3, u"pi"}}, .flags = kPlural},
     {.rule = 404, .list = u" stamme stämme ", .looks = {{3, u"a"}}, .pending = u"we"},
     // A past infinitive with a possessive suffix: "to have" + the participle.
@@ -81,7 +85,11 @@ constexpr SuffixRule kAgentParticiplesAndPossessives[] = {
      .flags = kGenitive,
      .verb_form = 2,
      .after = u" by"},
-    {.rule = 418, .list = u" kseen ", .looks = {{5, u""}}, .guard = G::kVerb, .pending = u"in order to"},
+    {.rule = 418,
+     .list = u" kseen ",
+     .looks = {{5, u""}},
+     .guard = G::kVerb,
+     .pending = u"in order to"},
     {.rule = 419, .list = u" osi ösi ", .looks = {{2, u"a"}}, .guard = G::kVerb, .verb_form = 1},
     {.rule = 420, .list = u" eina einä ", .looks = {{4, u"i"}}, .flags = kPlural, .pending = u"as"},
     {.rule = 421, .list = u" tta ttä ", .looks = {{3, u""}, {3, u"s"}}},
@@ -112,7 +120,11 @@ constexpr SuffixRule kParticiplesAndAdjectives[] = {
     {.rule = 433, .list = u" isivat isivät ", .looks = {{6, u"a"}}, .pending = u"would"},
     {.rule = 434, .list = u" kseen ", .looks = {{5, u"s"}}, .pending = u"to"},
     {.rule = 435, .list = u" tellut tellyt ", .looks = {{6, u"ella"}}, .verb_form = 2},
-    {.rule = 436, .list = u" tumaan tymään ", .looks = {{4, u"a"}}, .guard = G::kVerb, .pending = u"to"},
+    {.rule = 436,
+     .list = u" tumaan tymään ",
+     .looks = {{4, u"a"}},
+     .guard = G::kVerb,
+     .pending = u"to"},
     {.rule = 437, .list = u" aansa äänsä ", .looks = {{4, u""}}, .pending = u"to"},
     {.rule = 438, .list = u" vaan vään ", .looks = {{2, u""}}, .pending = u"to"},
     {.rule = 439, .list = u" eltu elty ", .looks = {{2, u"la"}}, .verb_form = 3},
@@ -132,7 +144,12 @@ constexpr SuffixRule kGenitivePluralsAndPluralNouns[] = {
      .looks = {{2, u"ki"}},
      .guard = G::kBelow3,
      .flags = kPlural},
-    {.rule = 447, .list = u"oivat", .ending = E::kTail, .looks = {{4, u"a"}}, .guard = G::kVerb, .verb_form = 1},
+    {.rule = 447,
+     .list = u"oivat",
+     .ending = E::kTail,
+     .looks = {{4, u"a"}},
+     .guard = G::kVerb,
+     .verb_form = 1},
 };
 
 constexpr SuffixRule kPluralVerbAfterTheyLooks = {.looks = {{3, u""}, {4, u"la"}, {3, u"a"}}};
@@ -170,19 +187,21 @@ bool ParticipleAndPluralNounRules(State& s) {
     }
   }
   if (RunSuffixRules(s, kParticiplesAndComparatives, kProc3)) return true;
-  if (Rule(s, kProc3, 412, [&] {
-        return EndsIn(s.LookupKey, u" ta tä ") && !EndsIn(s.LookupKey, u" sta stä ") &&
-               !EndsIn(s.LookupKey, u" teta tetä ") && FindCode(s, kCodeNegation) == 0;
-      }) &&
+  if (Rule(s, kProc3, 412,
+           [&] {
+             return EndsIn(s.LookupKey, u" ta tä ") && !EndsIn(s.LookupKey, u" sta stä ") &&
+                    !EndsIn(s.LookupKey, u" teta tetä ") && FindCode(s, kCodeNegation) == 0;
+           }) &&
       TryCandidates(s, {.looks = {{2, u""}}})) {
     return true;
   }
   if (RunSuffixRules(s, kDeprivatives, kProc3)) return true;
   // A past tense in -ivat after a plural noun.
-  if (Rule(s, kProc3, 414, [&] {
-        return EndsIn(s.LookupKey, u" ivat ivät ") && s.TargetIndex > 1 && s.PreviousClass < 3 &&
-               s.PreviousPluralFlag > 0;
-      }) &&
+  if (Rule(s, kProc3, 414,
+           [&] {
+             return EndsIn(s.LookupKey, u" ivat ivät ") && s.TargetIndex > 1 &&
+                    s.PreviousClass < 3 && s.PreviousPluralFlag > 0;
+           }) &&
       TryCandidates(s, {.looks = {{4, u"a"}, {4, u"aa"}}, .guard = G::kVerb, .verb_form = 1})) {
     return true;
   }
@@ -237,33 +256,31 @@ bool PossessiveAndPluralVerbRules(State& s) {
   }
   if (RunSuffixRules(s, kParticiplesAndAdjectives, kProc3)) return true;
   // Elatives after an elative, a number or "from".
-  if (Rule(s, kProc3, 440, [&] {
-        return EndsIn(s.LookupKey, u" sta stä ") && EndsIn(s.token(2), u" sta stä ");
-      }) &&
+  if (Rule(s, kProc3, 440,
+           [&] { return EndsIn(s.LookupKey, u" sta stä ") && EndsIn(s.token(2), u" sta stä "); }) &&
       TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) {
     return true;
   }
-  if (Rule(s, kProc3, 441, [&] {
-        return EndsIn(s.LookupKey, u" sta stä ") && s.TargetIndex > 2 &&
-               (NumericValue(s.slot(-1)) > 0 || s.PreviousPendingWord == u"from" ||
-                s.NumberWords.Has(s.slot(-1)));
-      }) &&
+  if (Rule(s, kProc3, 441,
+           [&] {
+             return EndsIn(s.LookupKey, u" sta stä ") && s.TargetIndex > 2 &&
+                    (NumericValue(s.slot(-1)) > 0 || s.PreviousPendingWord == u"from" ||
+                     s.NumberWords.Has(s.slot(-1)));
+           }) &&
       TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) {
     return true;
   }
-  if (Rule(s, kProc3, 442, [&] {
-        return EndsIn(s.LookupKey, u" ista istä ") && s.TargetIndex > 2 &&
-               (NumericValue(s.slot(-1)) > 0 || s.PreviousPendingWord == u"from");
-      }) &&
+  if (Rule(s, kProc3, 442,
+           [&] {
+             return EndsIn(s.LookupKey, u" ista istä ") && s.TargetIndex > 2 &&
+                    (NumericValue(s.slot(-1)) > 0 || s.PreviousPendingWord == u"from");
+           }) &&
       TryCandidates(s, {.looks = {{4, u""}}, .flags = kPlural, .pending = u"from"})) {
     return true;
   }
   // A partitive after an elative that follows an adjective in -nen.
-  if (Rule(s, kProc3, 443, [&] {
-        return EndsInDoubleA(s) && s.TargetIndex > 2 &&
-               EndsIn(s.token(-2), u" sta stä ", E::kBlankAfter, 3) &&
-               EndsWith(s.PreviousHeadword, u"nen");
-      }) &&
+  if (Rule(s, kProc3, 443,
+           [&] { return s.TargetIndex > 2 && PartitiveAfterElativeOfNenWord(s); }) &&
       TryCandidates(s, {.looks = {{1, u""}}})) {
     return true;
   }
@@ -282,17 +299,17 @@ bool PossessiveAndPluralVerbRules(State& s) {
     }
   }
   // After "heitä": the previous word is "they".
-  if (Rule(s, kProc3, 449, [&] {
-        return EndsInVat(s) && s.SourceIndex > 4 && Lower(s.token(-4)) == u"heitä";
-      }) &&
+  if (Rule(s, kProc3, 449,
+           [&] { return EndsInVat(s) && s.SourceIndex > 4 && Lower(s.token(-4)) == u"heitä"; }) &&
       TryCandidates(s, kPluralVerbAfterTheyLooks)) {
     s.setSlot(-2, u"they");
     return true;
   }
-  if (Rule(s, kProc3, 450, [&] {
-        return EndsInVat(s) && s.TargetIndex > 1 &&
-               (InWordList(u" he ne ", s.token(-2)) || Contains(s.slot(-1), u" and "));
-      }) &&
+  if (Rule(s, kProc3, 450,
+           [&] {
+             return EndsInVat(s) && s.TargetIndex > 1 &&
+                    (InWordList(u" he ne ", s.token(-2)) || Contains(s.slot(-1), u" and "));
+           }) &&
       TryCandidates(s, kPluralVerbAfterTheyLooks)) {
     return true;
   }

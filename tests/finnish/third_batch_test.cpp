@@ -101,10 +101,8 @@ const Case kEntryRules[] = {
 
 // Whole words and participles of the second stretch.
 const Case kParticipleAndQuestionRules[] = {
-    {"saivatko", "did", 8, "", 0, 0, 0},
-    {"paraneeko", "do", 8, "", 0, 0, 0},
-    {"lait", "law", 1, "", 1, 0, 0},
-    {"satuta", "hurt", 3, "is", 0, 2, 0},
+    {"saivatko", "did", 8, "", 0, 0, 0},      {"paraneeko", "do", 8, "", 0, 0, 0},
+    {"lait", "law", 1, "", 1, 0, 0},          {"satuta", "hurt", 3, "is", 0, 2, 0},
     {"maalattua", "painted", 5, "", 0, 0, 0},
 };
 
