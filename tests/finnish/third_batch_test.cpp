@@ -38,11 +38,12 @@ class ThirdBatchTest : public ::testing::Test {
   // The word follows "Hän" ("he", code "29" unless given) and is followed by
   // the words after; its own slot is not yet filled.
   void Word(std::string_view typed, std::string_view codes = "29",
-            std::initializer_list<std::string_view> after = {}) {
-    std::vector<std::string_view> source = {"Hän", typed};
+            std::initializer_list<std::string_view> after = {}, std::string_view first = "Hän",
+            std::string_view first_translation = "he") {
+    std::vector<std::string_view> source = {first, typed};
     source.insert(source.end(), after.begin(), after.end());
     testing::SentenceBuilder builder(s_);
-    builder.Target({"he"}).Codes(codes);
+    builder.Target({first_translation}).Codes(codes);
     for (size_t k = 0; k < source.size(); ++k) {
       builder.SourceAt(static_cast<int>(2 * k + 1), source[k]);
     }
@@ -106,6 +107,23 @@ const Case kParticipleAndQuestionRules[] = {
     {"maalattua", "painted", 5, "", 0, 0, 0},
 };
 
+// The third stretch: possessive suffixes, infinitives, past tenses.
+const Case kPastTensePossessiveAndGenitiveRules[] = {
+    // PendingWord takes the tracked possessive, "its" at the start of a run.
+    {"kirjojensa", "book", 1, "its", 1, 0, 0},
+    {"kirjoittamalla", "by writing", 8, "", 0, 0, 0},
+    {"kirjoittivat", "write", 3, "", 0, 1, 0},
+    {"kirjoitettuna", "write", 3, "as", 0, 3, 0},
+};
+
+// The fourth stretch: participles and possessive suffixes.
+const Case kParticiplePossessiveAndPluralVerbRules[] = {
+    {"kirjoittaneet", "write", 3, "", 0, 2, 0},
+    {"kaunistani", "beautiful", 5, "my", 0, 0, 0},
+    {"kaunistasi", "beautiful", 5, "your", 0, 0, 0},
+    {"kaunistamme", "beautiful", 5, "our", 0, 0, 0},
+};
+
 // The last stretches: "osta", local cases, person endings, past infinitives.
 const Case kLaterRules[] = {
     {"osta", "buy", 3, "", 0, 0, 0},
@@ -130,6 +148,46 @@ TEST_F(ThirdBatchTest, ParticipleAndQuestionRulesFindTheBaseForm) {
     WordFormRules3(s_);
     ExpectFound(s_, c);
   }
+}
+
+TEST_F(ThirdBatchTest, PastTensePossessiveAndGenitiveRulesFindTheBaseForm) {
+  for (const Case& c : kPastTensePossessiveAndGenitiveRules) {
+    Word(c.typed);
+    WordFormRules3(s_);
+    ExpectFound(s_, c);
+  }
+}
+
+TEST_F(ThirdBatchTest, ParticiplePossessiveAndPluralVerbRulesFindTheBaseForm) {
+  for (const Case& c : kParticiplePossessiveAndPluralVerbRules) {
+    Word(c.typed);
+    WordFormRules3(s_);
+    ExpectFound(s_, c);
+  }
+}
+
+// A word in -t is a plural noun after a noun, but is left alone after a
+// subject pronoun (code "29"), where it would be a verb's person ending.
+TEST_F(ThirdBatchTest, PluralInTDependsOnThePreviousWord) {
+  Word("talot", "01", {}, "Koira", "dog");
+  WordFormRules3(s_);
+  ExpectFound(s_, {"talot", "house", 1, "", 1, 0, 0});
+  Word("talot", "29");
+  WordFormRules3(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 2);
+}
+
+// A partitive in -aa after a number written in digits is a plural; after a
+// number word it is not one (its numeric value is 0).
+TEST_F(ThirdBatchTest, PartitiveAfterADigitNumberIsPlural) {
+  Word("kirjaa", "05", {}, "3", "3");
+  WordFormRules3(s_);
+  ExpectFound(s_, {"kirjaa", "book", 1, "", 1, 0, 0});
+  Word("kirjaa", "05", {}, "kolme", "three");
+  WordFormRules3(s_);
+  ASSERT_GT(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.PluralFlag, 0);
 }
 
 TEST_F(ThirdBatchTest, LaterRulesFindTheBaseForm) {
