@@ -290,7 +290,8 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
   }
   if (RunSuffixRules(s, kFormsBeforeKin, kProc3)) return true;
   if (Rule(s, kProc3, 143, [] { return true; })) s.LookupKey = batch_key;
-  // After a fall or the like: "after has/have" + the participle.
+  // A participle in -duttua, "after having fallen": "after has/have" + the
+  // participle.
   if (Rule(s, kProc3, 144, [&] { return EndsIn(s.LookupKey, u" duttua dyttyä "); })) {
     LookUpWord(s, 6, u"taa");
     if (s.FoundFlag > 0) {
