@@ -1,10 +1,26 @@
+// The third rule batch of the word-form analyser. It also runs on its own for
+// the word two slots ahead of an opening participle, which its caller has put
+// into AnalyserWord and LookupKey.
+#include "finnish/analyser/third_batch.h"
+
 #include "finnish/analyser/analyse_word_form.h"
 
 namespace kelvor {
 
-// Placeholder until the batch's rules are in: finds nothing and hands the word on.
 void WordFormRules3(State& s) {
-  s.FoundFlag = 0;
+  using namespace analyser;
+  s.PumpEvents();
+  std::u16string batch_key = s.AnalyserWord;
+  s.LookupKey = batch_key;
+  for (bool (*group)(State&, std::u16string&) : {
+           EntryAndFirstRules,
+           ParticipleCliticAndQuestionRules,
+           PastTensePossessiveAndGenitiveRules,
+           ParticiplePossessiveAndPluralVerbRules,
+           LastRulesOfTheThirdBatch,
+       }) {
+    if (group(s, batch_key)) return;
+  }
   WordFormRules4(s);
 }
 
