@@ -102,7 +102,9 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
     s.FoundFlag = 0;
     s.LookupKey = b.key;
   }
+  // A name in -nen is a nominative (its genitive ends in -sen): not cut.
   b.cut = 0;
+  if (EndsWith(s.LookupKey, u"nen")) return false;
   if (EndsWith(s.LookupKey, u"en") || EndsWith(s.LookupKey, u"in")) {
     b.cut = 2;
   } else if (EndsWith(s.LookupKey, u"n")) {

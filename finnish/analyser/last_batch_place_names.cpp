@@ -279,7 +279,8 @@ void LastResort(State& s, LastBatch& b) {
     if (EndsWith(s.LookupKey, u"n")) b.cut = 1;
     if (EndsWith(s.LookupKey, u"in")) b.cut = 2;
   }
-  if (Contains(s.LookupKey, u"-")) b.cut = 0;
+  // A name in -nen is a nominative, as in the rule for capitalised words.
+  if (Contains(s.LookupKey, u"-") || EndsWith(s.LookupKey, u"nen")) b.cut = 0;
   if (Rule(s, kProc8, 181, [&] { return b.cut > 0; })) {
     WriteSlot(s, CutTyped(s, b.cut), kClassName);
     s.setGenitive(0, 1);
