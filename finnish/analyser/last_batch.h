@@ -34,12 +34,14 @@ enum class Finder { kLookUp, kVerb, kNoun, kCase };
 
 struct Find {
   Finder finder = Finder::kLookUp;
-  int type = 0;  // the suffix table of a verb or noun finder
-  int cut = 0;   // letters cut (for the case finder: its cut argument)
+  int type = 0;                   // the suffix table of a verb or noun finder
+  int cut = 0;                    // letters cut (for the case finder: its cut argument)
   const char16_t* add = nullptr;  // nullptr ends a row's list of ways
 };
 
-constexpr Find ByLookUp(int cut, const char16_t* add = u"") { return {Finder::kLookUp, 0, cut, add}; }
+constexpr Find ByLookUp(int cut, const char16_t* add = u"") {
+  return {Finder::kLookUp, 0, cut, add};
+}
 constexpr Find ByVerb(int type, int cut, const char16_t* add = u"") {
   return {Finder::kVerb, type, cut, add};
 }

@@ -17,10 +17,7 @@ namespace kelvor::analyser {
 namespace {
 
 constexpr FindRow kElativeRows[] = {
-    {.rule = 104,
-     .list = u" iasta iästä aista äistä ",
-     .ways = {ByLookUp(3)},
-     .pending = u"from"},
+    {.rule = 104, .list = u" iasta iästä aista äistä ", .ways = {ByLookUp(3)}, .pending = u"from"},
     {.rule = 105,
      .list = u" iasta iästä aista äistä ",
      .ways = {ByLookUp(4, u"a")},
@@ -90,8 +87,11 @@ bool CompoundHeadRule(State& s, LastBatch& b) {
 // A capitalised word: a long one goes to the compound splitter, a short one
 // in -n is the genitive of a name.
 bool CapitalisedWordRule(State& s, LastBatch& b) {
+  // An abbreviation with its case ending after a colon ("SAK:hon") is left
+  // to the abbreviation handler, as the compound splitter leaves it.
   if (!Rule(s, kProc8, 102, [&] {
-        return BeginsWithCapital(s.TypedWord) && !Contains(s.TypedWord, u"-");
+        return BeginsWithCapital(s.TypedWord) && !Contains(s.TypedWord, u"-") &&
+               !Contains(s.LookupKey, u":");
       })) {
     return false;
   }
@@ -119,25 +119,27 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
 // The elative block: every rule's reading ends the batch.
 bool ElativeRules(State& s) {
   if (!IsElative(s.LookupKey)) return false;
-  if (Rule(s, kProc8, 103, [&] {
-        return CodesEndWith(s, u"05") && s.TargetIndex > 1 && IsElative(s.token(-2));
-      }) &&
+  if (Rule(s, kProc8, 103,
+           [&] { return CodesEndWith(s, u"05") && s.TargetIndex > 1 && IsElative(s.token(-2)); }) &&
       FindFirst(s, {ByLookUp(2)})) {
     return true;
   }
   if (RunFindRows(s, kElativeRows)) return true;
-  if (Rule(s, kProc8, 107, [&] {
-        return EndsIn(s.LookupKey, u" eesta eestä eista eistä ") &&
-               !s.PreviousPendingWord.empty() && s.TargetIndex > 1;
-      }) &&
+  if (Rule(s, kProc8, 107,
+           [&] {
+             return EndsIn(s.LookupKey, u" eesta eestä eista eistä ") &&
+                    !s.PreviousPendingWord.empty() && s.TargetIndex > 1;
+           }) &&
       FindFirst(s, {ByVerb(5, 4, u"et")})) {
     s.PendingWord = u"from";
     s.VerbForm = 3;
     return true;
   }
-  if (Rule(s, kProc8, 108, [&] {
-        return EndsIn(s.LookupKey, u" eista eistä ") && s.TargetIndex > 1 && s.genitive(-1) > 0;
-      }) &&
+  if (Rule(s, kProc8, 108,
+           [&] {
+             return EndsIn(s.LookupKey, u" eista eistä ") && s.TargetIndex > 1 &&
+                    s.genitive(-1) > 0;
+           }) &&
       FindFirst(s, {ByVerb(5, 4, u"et")})) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
@@ -198,9 +200,8 @@ bool ElativeRules(State& s) {
 // Past passives, conditionals, partitive plurals, illatives and superlatives.
 bool PassiveAndPluralRules(State& s) {
   if (RunFindRows(s, kPassivesAndPartitives)) return true;
-  if (Rule(s, kProc8, 120, [&] {
-        return EndsIn(s.LookupKey, u" si ") && !EndsWith(s.LookupKey, u"ksi");
-      }) &&
+  if (Rule(s, kProc8, 120,
+           [&] { return EndsIn(s.LookupKey, u" si ") && !EndsWith(s.LookupKey, u"ksi"); }) &&
       FindFirst(s, {ByVerb(2, 0)})) {
     return true;
   }
@@ -222,9 +223,8 @@ bool PassiveAndPluralRules(State& s) {
 int NegationDistance(State& s) {
   int distance = 0;
   const std::u16string_view negations = u" ei en et emme eivät ettei ellei etteivät ";
-  if (s.SourceIndex > 2 &&
-      (InWordList(negations, Lower(s.token(-2))) ||
-       InRange([&] { return Lower(s.slot(-1)) == u"no longer"; }))) {
+  if (s.SourceIndex > 2 && (InWordList(negations, Lower(s.token(-2))) ||
+                            InRange([&] { return Lower(s.slot(-1)) == u"no longer"; }))) {
     distance = 2;
   }
   const std::u16string_view with_nor = u" ei en et emme eivät eikä ettei ellei etteivät ";

@@ -27,7 +27,11 @@ constexpr FindRow kPartitivesAndAblatives[] = {
 };
 
 constexpr FindRow kPastSecondPerson[] = {
-    {.rule = 145, .list = u" it ", .ways = {ByLookUp(2, u"taa")}, .pending = u"you", .verb_form = 1},
+    {.rule = 145,
+     .list = u" it ",
+     .ways = {ByLookUp(2, u"taa")},
+     .pending = u"you",
+     .verb_form = 1},
 };
 
 // A person's verb in -nkin or -tkin ("I also", "you also"), the genitive of
@@ -106,9 +110,8 @@ bool PartitiveRules(State& s) {
 
 // The translative in -vaksi: "for" a noun, "to be" + a participle.
 bool TranslativeRule(State& s) {
-  if (!Rule(s, kProc8, 142, [&] {
-        return EndsIn(s.LookupKey, u" vaksi väksi viksi ") && Len(s.LookupKey) > 7;
-      })) {
+  if (!Rule(s, kProc8, 142,
+            [&] { return EndsIn(s.LookupKey, u" vaksi väksi viksi ") && Len(s.LookupKey) > 7; })) {
     return false;
   }
   if (s.SourceIndex + 2 < s.SourceTokenCount) {

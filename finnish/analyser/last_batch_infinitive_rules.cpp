@@ -52,7 +52,10 @@ constexpr FindRow kAbessiveSuperlatives[] = {
 };
 
 constexpr FindRow kPluralAblatives[] = {
-    {.rule = 169, .list = u" semmilta semmiltä ", .ways = {ByLookUp(8, u"nen")}, .pending = u"from"},
+    {.rule = 169,
+     .list = u" semmilta semmiltä ",
+     .ways = {ByLookUp(8, u"nen")},
+     .pending = u"from"},
 };
 
 constexpr FindRow kPastParticiples[] = {
@@ -93,9 +96,8 @@ bool KeepVerb(State& s, Trial& trial) {
 // The third infinitive in -massa after a word: after an auxiliary, before
 // another inessive, after "in ..." and after "was"/"were".
 bool InessiveInfinitiveAfterWord(State& s) {
-  if (!Rule(s, kProc8, 148, [&] {
-        return EndsIn(s.LookupKey, u" massa mässä ") && s.TargetIndex > 1;
-      })) {
+  if (!Rule(s, kProc8, 148,
+            [&] { return EndsIn(s.LookupKey, u" massa mässä ") && s.TargetIndex > 1; })) {
     return false;
   }
   if (CodesEndWith(s, u"95")) {
@@ -117,8 +119,7 @@ bool InessiveInfinitiveAfterWord(State& s) {
     s.PendingWord = u"in";
     return true;
   }
-  if (InWordList(u" was were ", s.slot(-1)) &&
-      FindFirst(s, {ByLookUp(5, u"dä"), ByVerb(1, 5)})) {
+  if (InWordList(u" was were ", s.slot(-1)) && FindFirst(s, {ByLookUp(5, u"dä"), ByVerb(1, 5)})) {
     s.IngFormFlag = 1;
     return true;
   }
@@ -314,9 +315,8 @@ bool PluralPastParticiple(State& s) {
 
 bool LastBatchInfinitiveAndParticipleRules(State& s, LastBatch& b) {
   if (InessiveInfinitiveAfterWord(s) || InessiveAndElativeInfinitives(s) ||
-      RunFindRows(s, kAblativeInfinitives) || LocalCaseInfinitive(s, b) ||
-      CaseFormRules(s, b) || EssiveRules(s, b) || RunFindRows(s, kPossessivesAndSuperlatives) ||
-      PluralPastParticiple(s)) {
+      RunFindRows(s, kAblativeInfinitives) || LocalCaseInfinitive(s, b) || CaseFormRules(s, b) ||
+      EssiveRules(s, b) || RunFindRows(s, kPossessivesAndSuperlatives) || PluralPastParticiple(s)) {
     return true;
   }
   if (RunFindRows(s, kAbessiveSuperlatives)) return true;

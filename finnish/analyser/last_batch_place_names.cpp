@@ -30,8 +30,8 @@ struct PlaceHead {
 };
 
 constexpr PlaceHead kPlaceHeads[] = {
-    {u"kylä", u" village", 7}, {u"järve", u" lake", 8},   {u"lahde", u" lahti", 8},
-    {u"tie", u" street", 6},   {u"mäe", u" hill", 6},     {u"kadu", u" road", 7},
+    {u"kylä", u" village", 7}, {u"järve", u" lake", 8}, {u"lahde", u" lahti", 8},
+    {u"tie", u" street", 6},   {u"mäe", u" hill", 6},   {u"kadu", u" road", 7},
     {u"seudu", u" region", 8},
 };
 
@@ -61,24 +61,15 @@ struct NameHead {
 };
 
 constexpr NameHead kGeographicHeads[] = {
-    {u"joen", u"joki", 4, u"", true},
-    {u"joessa", u"joki", 6, u"in"},
-    {u"hdessa", u"hti", 6, u"in"},
-    {u"salmessa", u"salmi", 8, u"in"},
-    {u"mäessä", u"mäki", 6, u"in"},
-    {u"mäen", u"mäki", 4},
-    {u"sillan", u" silta", 6, u"", true},
-    {u"saaren", u" saari", 6, u"", true},
-    {u"järven", u" järvi", 6, u"", true},
-    {u"joelta", u" river", 6, u"from"},
-    {u"järvelle", u" järvi", 8, u"to"},
-    {u"järvellä", u" järvi", 8, u"in"},
-    {u"järvestä", u" järvi", 8, u"from"},
-    {u"järveen", u" järvi", 7, u"to"},
-    {u"lahden", u"lahti", 6, u"", true},
-    {u"niemen", u"i", 2, u"", true},
-    {u"mäkeen", u"mäki", 6, u"to"},
-    {u"saareen", u"saari", 7, u"to"},
+    {u"joen", u"joki", 4, u"", true},     {u"joessa", u"joki", 6, u"in"},
+    {u"hdessa", u"hti", 6, u"in"},        {u"salmessa", u"salmi", 8, u"in"},
+    {u"mäessä", u"mäki", 6, u"in"},       {u"mäen", u"mäki", 4},
+    {u"sillan", u" silta", 6, u"", true}, {u"saaren", u" saari", 6, u"", true},
+    {u"järven", u" järvi", 6, u"", true}, {u"joelta", u" river", 6, u"from"},
+    {u"järvelle", u" järvi", 8, u"to"},   {u"järvellä", u" järvi", 8, u"in"},
+    {u"järvestä", u" järvi", 8, u"from"}, {u"järveen", u" järvi", 7, u"to"},
+    {u"lahden", u"lahti", 6, u"", true},  {u"niemen", u"i", 2, u"", true},
+    {u"mäkeen", u"mäki", 6, u"to"},       {u"saareen", u"saari", 7, u"to"},
 };
 
 // Rows without a head are the two handled by their own steps: "koskella"
@@ -152,11 +143,12 @@ bool SurnameRules(State& s) {
 // A word in a local case whose stem ends in -kse- (rakennuksessa): the -s
 // noun and the case's preposition.
 bool KseStemRule(State& s) {
-  if (!Rule(s, kProc8, 176, [&] {
-        const long length = Len(s.LookupKey);
-        return InWordList(s.CaseEndings, Right(s.LookupKey, 3)) && length > 5 &&
-               Mid(s.LookupKey, length - 5, 3) == u"kse";
-      }) ||
+  if (!Rule(s, kProc8, 176,
+            [&] {
+              const long length = Len(s.LookupKey);
+              return InWordList(s.CaseEndings, Right(s.LookupKey, 3)) && length > 5 &&
+                     Mid(s.LookupKey, length - 5, 3) == u"kse";
+            }) ||
       !FindFirst(s, {ByLookUp(6, u"s")})) {
     return false;
   }
@@ -166,8 +158,8 @@ bool KseStemRule(State& s) {
 
 bool NameAfterName(State& s) {
   if (!Rule(s, kProc8, 177, [&] {
-        if (!(s.TargetIndex > 2 && BeginsWithCapital(s.token(0)) &&
-              NumericValue(s.slot(-1)) == 0 && BeginsWithCapital(s.token(-2)))) {
+        if (!(s.TargetIndex > 2 && BeginsWithCapital(s.token(0)) && NumericValue(s.slot(-1)) == 0 &&
+              BeginsWithCapital(s.token(-2)))) {
           return false;
         }
         const std::u16string previous = s.slot(-1);
@@ -280,7 +272,9 @@ void LastResort(State& s, LastBatch& b) {
     if (EndsWith(s.LookupKey, u"in")) b.cut = 2;
   }
   // A name in -nen is a nominative, as in the rule for capitalised words.
-  if (Contains(s.LookupKey, u"-") || EndsWith(s.LookupKey, u"nen")) b.cut = 0;
+  if (Contains(s.LookupKey, u"-") || Contains(s.LookupKey, u":") || EndsWith(s.LookupKey, u"nen")) {
+    b.cut = 0;
+  }
   if (Rule(s, kProc8, 181, [&] { return b.cut > 0; })) {
     WriteSlot(s, CutTyped(s, b.cut), kClassName);
     s.setGenitive(0, 1);

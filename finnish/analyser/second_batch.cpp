@@ -9,8 +9,8 @@ namespace kelvor {
 void WordFormRules2(State& s) {
   using namespace analyser;
   s.LookupKey = s.AnalyserWord;
-  if (SecondBatchOpeningRules(s) || SecondBatchPluralVerbRules(s) ||
-      SecondBatchQuestionRules(s) || SecondBatchClosingRules(s)) {
+  if (SecondBatchOpeningRules(s) || SecondBatchPluralVerbRules(s) || SecondBatchQuestionRules(s) ||
+      SecondBatchClosingRules(s)) {
     return;
   }
   s.FoundFlag = 0;

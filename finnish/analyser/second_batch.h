@@ -21,6 +21,9 @@ bool RowRule(State& s, const char* procedure, int number, Test&& test, const Suf
   return Rule(s, procedure, number, test) && TryCandidates(s, row);
 }
 
+// Whether the key ends in the third person plural -vat/-vät.
+inline bool IsVatVerb(const State& s) { return EndsIn(s.LookupKey, u" vat vät "); }
+
 bool SecondBatchOpeningRules(State& s);
 bool SecondBatchPluralVerbRules(State& s);
 bool SecondBatchQuestionRules(State& s);

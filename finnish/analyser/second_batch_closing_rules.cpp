@@ -47,7 +47,11 @@ constexpr SuffixRule kPassivesAndQuestionsWithSubject[] = {
 constexpr SuffixRule kParticiplesAndGenitives[] = {
     {.rule = 239, .list = u" ettuja ettyjä ", .looks = {{6, u"aa"}}, .verb_form = 3},
     {.rule = 240, .list = u" aiden äiden ", .looks = {{3, u"nen"}}, .flags = kGenitive},
-    {.rule = 241, .list = u" uivat yivät ", .looks = {{4, u"a"}}, .guard = G::kVerb, .verb_form = 1},
+    {.rule = 241,
+     .list = u" uivat yivät ",
+     .looks = {{4, u"a"}},
+     .guard = G::kVerb,
+     .verb_form = 1},
     {.rule = 242, .list = u" kasivat käsivät ", .looks = {{7, u"ata"}}, .flags = kTheir},
 };
 
@@ -114,13 +118,13 @@ constexpr SuffixRule kLastPlurals[] = {
      .pending = u"from"},
 };
 
-bool IsVatVerb(const State& s) { return EndsIn(s.LookupKey, u" vat vät "); }
-
 // "must" + the verb: the -vaa form after "on" at the end of a clause.
 bool MustAfterOn(State& s) {
-  if (!Rule(s, kProc2, 230, [&] {
-        return EndsIn(s.LookupKey, u" vaa vää ") && s.token(1) != u" " && s.token(-2) == u"on";
-      }) ||
+  if (!Rule(s, kProc2, 230,
+            [&] {
+              return EndsIn(s.LookupKey, u" vaa vää ") && s.token(1) != u" " &&
+                     s.token(-2) == u"on";
+            }) ||
       !LookUpFirst(s, {{3, u"a"}})) {
     return false;
   }
@@ -130,21 +134,20 @@ bool MustAfterOn(State& s) {
 
 // An elative or a long vowel after a genitive.
 bool AfterGenitive(State& s) {
-  if (RowRule(
-          s, kProc2, 238,
-          [&] {
-            return EndsIn(s.LookupKey, u" sta stä ") && s.TargetIndex > 1 && s.genitive(-1) > 0;
-          },
-          {.looks = {{3, u""}}, .pending = u"from"})) {
+  if (RowRule(s, kProc2, 238,
+              [&] {
+                return EndsIn(s.LookupKey, u" sta stä ") && s.TargetIndex > 1 && s.genitive(-1) > 0;
+              },
+              {.looks = {{3, u""}}, .pending = u"from"})) {
     return true;
   }
   if (RunSuffixRules(s, kParticiplesAndGenitives, kProc2)) return true;
-  return RowRule(
-      s, kProc2, 243,
-      [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") && s.genitive(-1) > 0;
-      },
-      {.looks = {{1, u""}}});
+  return RowRule(s, kProc2, 243,
+                 [&] {
+                   return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") &&
+                          s.genitive(-1) > 0;
+                 },
+                 {.looks = {{1, u""}}});
 }
 
 // Plural forms that agree with the next word, the fixed "pelkäävät", the
@@ -152,9 +155,7 @@ bool AfterGenitive(State& s) {
 bool AgreementRules(State& s) {
   if (RowRule(
           s, kProc2, 244,
-          [&] {
-            return EndsIn(s.LookupKey, u" kaat käät ") && EndsIn(s.token(2), u" vat vät ");
-          },
+          [&] { return EndsIn(s.LookupKey, u" kaat käät ") && EndsIn(s.token(2), u" vat vät "); },
           {.looks = {{4, u"as"}}, .flags = kPlural})) {
     return true;
   }
@@ -165,12 +166,9 @@ bool AgreementRules(State& s) {
     WriteSlot(s, u"fear", kClassVerb);
     return true;
   }
-  if (RowRule(
-          s, kProc2, 246,
-          [&] {
-            return EndsIn(s.LookupKey, u" tat tät ") && EndsIn(s.token(2), u" vat vät ");
-          },
-          {.looks = {{2, u"ta"}}, .flags = kPlural})) {
+  if (RowRule(s, kProc2, 246,
+              [&] { return EndsIn(s.LookupKey, u" tat tät ") && EndsIn(s.token(2), u" vat vät "); },
+              {.looks = {{2, u"ta"}}, .flags = kPlural})) {
     return true;
   }
   if (RowRule(s, kProc2, 247, [&] { return EndsIn(s.LookupKey, u" minen "); },
@@ -187,37 +185,34 @@ bool AgreementRules(State& s) {
 
 // A verb that repeats the subject noun before it, and -vat after "kaikki".
 bool RepeatedSubjectRules(State& s) {
-  if (RowRule(
-          s, kProc2, 250,
-          [&] {
-            if (!CodesEndWith(s, u"01") || !EndsIn(s.LookupKey, u"aaää", E::kInsideList, 2)) {
-              return false;
-            }
-            const std::u16string before = Lower(s.token(-2));
-            return before == s.PreviousHeadword || Lower(s.slot(-1)) == before;
-          },
-          {.looks = {{1, u"ta"}}, .guard = G::kVerb, .flags = kPlural})) {
+  if (RowRule(s, kProc2, 250,
+              [&] {
+                if (!CodesEndWith(s, u"01") || !EndsIn(s.LookupKey, u"aaää", E::kInsideList, 2)) {
+                  return false;
+                }
+                const std::u16string before = Lower(s.token(-2));
+                return before == s.PreviousHeadword || Lower(s.slot(-1)) == before;
+              },
+              {.looks = {{1, u"ta"}}, .guard = G::kVerb, .flags = kPlural})) {
     return true;
   }
-  return RowRule(
-      s, kProc2, 251,
-      [&] {
-        return IsVatVerb(s) && s.SourceIndex > 2 &&
-               (s.token(-2) == u"kaikki" || EndsWith(s.token(-2), u"tkin"));
-      },
-      {.looks = {{3, u"a"}, {3, u""}}});
+  return RowRule(s, kProc2, 251,
+                 [&] {
+                   return IsVatVerb(s) && s.SourceIndex > 2 &&
+                          (s.token(-2) == u"kaikki" || EndsWith(s.token(-2), u"tkin"));
+                 },
+                 {.looks = {{3, u"a"}, {3, u""}}});
 }
 
 // A partitive pronoun before a passive verb becomes its subject: its slot
 // takes the English subject and its code becomes that of a subject pronoun.
 void PronounBeforePassive(State& s) {
-  if (!Rule(s, kProc2, 264, [&] {
-        return CodesEndWith(s, u"98") && EndsIn(s.LookupKey, u" taan tään ");
-      })) {
+  if (!Rule(s, kProc2, 264,
+            [&] { return CodesEndWith(s, u"98") && EndsIn(s.LookupKey, u" taan tään "); })) {
     return;
   }
   static constexpr std::pair<std::u16string_view, std::u16string_view> kSubjects[] = {
-      {u"minua", u"i"},   {u"sinua", u"you"}, {u"meitä", u"we"},
+      {u"minua", u"i"},    {u"sinua", u"you"}, {u"meitä", u"we"},
       {u"heitä", u"they"}, {u"häntä", u"he"},  {u"sitä", u"it"},
   };
   const std::u16string before = s.token(-2);
@@ -253,10 +248,9 @@ bool WholeWordRules(State& s) {
 // The passive after a subject pronoun, the abessive of a noun ("without" +
 // the plural) and the conditional after a noun.
 bool PassiveAndAbessiveRules(State& s) {
-  if (RowRule(
-          s, kProc2, 268,
-          [&] { return CodesEndWith(s, u"29") && EndsIn(s.LookupKey, u" taan tään "); },
-          {.looks = {{2, u""}}, .guard = G::kVerb, .pending = u"is", .verb_form = 2})) {
+  if (RowRule(s, kProc2, 268,
+              [&] { return CodesEndWith(s, u"29") && EndsIn(s.LookupKey, u" taan tään "); },
+              {.looks = {{2, u""}}, .guard = G::kVerb, .pending = u"is", .verb_form = 2})) {
     return true;
   }
   if (Rule(s, kProc2, 269, [&] { return EndsIn(s.LookupKey, u" eitta eittä "); }) &&
@@ -268,10 +262,9 @@ bool PassiveAndAbessiveRules(State& s) {
     s.CurrentClass = kClassPhrase;
     return true;
   }
-  return RowRule(
-      s, kProc2, 270,
-      [&] { return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" si "); },
-      {.looks = {{2, u"ta"}}, .guard = G::kVerb, .verb_form = 1});
+  return RowRule(s, kProc2, 270,
+                 [&] { return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" si "); },
+                 {.looks = {{2, u"ta"}}, .guard = G::kVerb, .verb_form = 1});
 }
 
 // The translative of a superlative ("to be the most") or a comparative ("to
@@ -303,13 +296,11 @@ bool SecondBatchClosingRules(State& s) {
   }
   if (Rule(s, kProc2, 263, [] { return true; })) s.LookupKey = s.AnalyserWord;
   PronounBeforePassive(s);
-  return WholeWordRules(s) || PassiveAndAbessiveRules(s) ||
-         RunSuffixRules(s, kAbessives, kProc2) || TranslativeComparative(s) ||
+  return WholeWordRules(s) || PassiveAndAbessiveRules(s) || RunSuffixRules(s, kAbessives, kProc2) ||
+         TranslativeComparative(s) ||
          RowRule(
              s, kProc2, 273,
-             [&] {
-               return EndsIn(s.LookupKey, u" aa ää ") && s.PreviousClass == kClassModifier;
-             },
+             [&] { return EndsIn(s.LookupKey, u" aa ää ") && s.PreviousClass == kClassModifier; },
              {.looks = {{1, u"ta"}}, .flags = kPlural}) ||
          RunSuffixRules(s, kLastPlurals, kProc2);
 }

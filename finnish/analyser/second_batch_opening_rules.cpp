@@ -112,31 +112,26 @@ constexpr SuffixRule kLongVowelsAndImperatives[] = {
     {.rule = 140, .list = u" kaa kää ", .looks = {{1, u""}}, .flags = kPlural},
 };
 
-bool IsVatVerb(const State& s) { return EndsIn(s.LookupKey, u" vat vät "); }
-
 // The first rules: a long vowel after a modifier, a noun with a pending
 // word or at the head of the sentence, and plural -oi forms.
 bool LongVowelRules(State& s) {
-  if (RowRule(
-          s, kProc2, 101,
-          [&] {
-            return CodesEndWith(s, u"05") && EndsIn(s.LookupKey, u" aa ää ") &&
-                   s.token(-2) != s.PreviousHeadword;
-          },
-          {.looks = {{1, u""}}})) {
+  if (RowRule(s, kProc2, 101,
+              [&] {
+                return CodesEndWith(s, u"05") && EndsIn(s.LookupKey, u" aa ää ") &&
+                       s.token(-2) != s.PreviousHeadword;
+              },
+              {.looks = {{1, u""}}})) {
     return true;
   }
-  if (RowRule(
-          s, kProc2, 102,
-          [&] {
-            return ContextHolds(s, C::kAfterNounWithPending) && EndsIn(s.LookupKey, u" aa ää ");
-          },
-          {.looks = {{1, u""}}})) {
+  if (RowRule(s, kProc2, 102,
+              [&] {
+                return ContextHolds(s, C::kAfterNounWithPending) && EndsIn(s.LookupKey, u" aa ää ");
+              },
+              {.looks = {{1, u""}}})) {
     return true;
   }
-  if (RowRule(
-          s, kProc2, 103, [&] { return s.TargetIndex == 0 && EndsIn(s.LookupKey, u" aa ää "); },
-          {.looks = {{1, u"ta"}, {1, u""}}})) {
+  if (RowRule(s, kProc2, 103, [&] { return s.TargetIndex == 0 && EndsIn(s.LookupKey, u" aa ää "); },
+              {.looks = {{1, u"ta"}, {1, u""}}})) {
     return true;
   }
   if (Rule(s, kProc2, 104, [&] { return EndsIn(s.LookupKey, u" oi öi "); }) &&
@@ -223,13 +218,12 @@ bool ConditionalQuestions(State& s) {
 
 // Long vowels after a verb or a genitive, then the imperative in -kaa.
 bool LongVowelAndImperativeRules(State& s) {
-  if (RowRule(
-          s, kProc2, 138,
-          [&] {
-            return s.TargetIndex > 1 && EndsIn(s.LookupKey, u" aa ää ") &&
-                   (s.PreviousClass == kClassVerb || s.genitive(-1) > 0);
-          },
-          {.looks = {{1, u""}}})) {
+  if (RowRule(s, kProc2, 138,
+              [&] {
+                return s.TargetIndex > 1 && EndsIn(s.LookupKey, u" aa ää ") &&
+                       (s.PreviousClass == kClassVerb || s.genitive(-1) > 0);
+              },
+              {.looks = {{1, u""}}})) {
     return true;
   }
   if (RunSuffixRules(s, kLongVowelsAndImperatives, kProc2)) return true;
@@ -261,8 +255,8 @@ bool CoordinatedSubjectRules(State& s) {
     return true;
   }
   if (RowRule(
-          s, kProc2, 144,
-          [&] { return after_noun() && s.token(-2) == s.PreviousHeadword + u"a"; }, verb)) {
+          s, kProc2, 144, [&] { return after_noun() && s.token(-2) == s.PreviousHeadword + u"a"; },
+          verb)) {
     return true;
   }
   // A final -t: the second person of a verb, or a plural noun or modifier.

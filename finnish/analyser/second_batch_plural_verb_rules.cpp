@@ -71,8 +71,6 @@ constexpr SuffixRule kParticipleForms[] = {
      .before = u"when "},
 };
 
-bool IsVatVerb(const State& s) { return EndsIn(s.LookupKey, u" vat vät "); }
-
 // -vat verbs after a plural word, the conditional passives in -aisiin and the
 // potential-like forms.
 bool PluralSubjectVerbs(State& s) {
@@ -80,16 +78,14 @@ bool PluralSubjectVerbs(State& s) {
               {.looks = {{5, u"ta"}, {5, u"taa"}, {5, u"a"}}, .guard = G::kVerb, .verb_form = 1})) {
     return true;
   }
-  if (RowRule(
-          s, kProc2, 147,
-          [&] { return s.SourceIndex > 2 && IsVatVerb(s) && EndsWith(s.token(-2), u"t"); },
-          {.looks = {{3, u"a"}, {4, u"ta"}, {4, u"ea"}}, .flags = kTheir})) {
+  if (RowRule(s, kProc2, 147,
+              [&] { return s.SourceIndex > 2 && IsVatVerb(s) && EndsWith(s.token(-2), u"t"); },
+              {.looks = {{3, u"a"}, {4, u"ta"}, {4, u"ea"}}, .flags = kTheir})) {
     return true;
   }
-  if (RowRule(
-          s, kProc2, 148,
-          [&] { return CodesEndWith(s, u"29") && IsVatVerb(s) && s.slot(-1) == u"they"; },
-          {.looks = {{3, u"a"}, {4, u"la"}, {3, u""}}, .flags = kTheir})) {
+  if (RowRule(s, kProc2, 148,
+              [&] { return CodesEndWith(s, u"29") && IsVatVerb(s) && s.slot(-1) == u"they"; },
+              {.looks = {{3, u"a"}, {4, u"la"}, {3, u""}}, .flags = kTheir})) {
     return true;
   }
   if (Rule(s, kProc2, 149, [&] { return EndsIn(s.LookupKey, u" aisiin äisiin "); }) &&
@@ -112,21 +108,19 @@ bool PluralSubjectVerbs(State& s) {
 
 // A partitive participle after a negation word: "is" + the participle.
 bool NegatedParticiple(State& s) {
-  return RowRule(
-      s, kProc2, 158,
-      [&] { return EndsIn(s.LookupKey, u" ta tä ") && FindCode(s, kCodeNegation) > 0; },
-      {.looks = {{2, u"a"}}, .pending = u"is", .verb_form = 2});
+  return RowRule(s, kProc2, 158,
+                 [&] { return EndsIn(s.LookupKey, u" ta tä ") && FindCode(s, kCodeNegation) > 0; },
+                 {.looks = {{2, u"a"}}, .pending = u"is", .verb_form = 2});
 }
 
 // -vat after a plural noun subject.
 bool AfterPluralNoun(State& s) {
-  return RowRule(
-      s, kProc2, 160,
-      [&] {
-        return s.TargetIndex > 1 && IsVatVerb(s) && s.PreviousClass < 3 &&
-               s.PreviousPluralFlag > 0;
-      },
-      {.looks = {{3, u"a"}, {4, u"la"}, {3, u""}}, .flags = kTheir});
+  return RowRule(s, kProc2, 160,
+                 [&] {
+                   return s.TargetIndex > 1 && IsVatVerb(s) && s.PreviousClass < 3 &&
+                          s.PreviousPluralFlag > 0;
+                 },
+                 {.looks = {{3, u"a"}, {4, u"la"}, {3, u""}}, .flags = kTheir});
 }
 
 // A -ko question after a mark (not after a plain blank): "do we".
@@ -140,44 +134,40 @@ bool QuestionAfterMark(State& s) {
 // The third infinitive in -vaa after "something", "is", "has" and the like:
 // "to" + the verb.
 bool InfinitiveAfterHave(State& s) {
-  return RowRule(
-      s, kProc2, 164,
-      [&] {
-        if (!(s.TargetIndex > 1 && EndsIn(s.LookupKey, u" vaa vää "))) return false;
-        const std::u16string before = s.slot(-1);
-        return InWordList(u" something anything nothing is are ", Trim(before)) ||
-               EndsWith(before, u" has") || EndsWith(before, u" have") ||
-               EndsWith(before, u" had");
-      },
-      {.looks = {{3, u"a"}}, .pending = u"to"});
+  return RowRule(s, kProc2, 164,
+                 [&] {
+                   if (!(s.TargetIndex > 1 && EndsIn(s.LookupKey, u" vaa vää "))) return false;
+                   const std::u16string before = s.slot(-1);
+                   return InWordList(u" something anything nothing is are ", Trim(before)) ||
+                          EndsWith(before, u" has") || EndsWith(before, u" have") ||
+                          EndsWith(before, u" had");
+                 },
+                 {.looks = {{3, u"a"}}, .pending = u"to"});
 }
 
 // The third person plural by its context, the translative of an agent
 // participle and the possessive -vansa.
 bool ContextualPluralRules(State& s) {
-  if (RowRule(
-          s, kProc2, 169,
-          [&] { return EndsIn(s.LookupKey, u" ivat ivät ") && s.PreviousPluralFlag > 0; },
-          {.looks = {{3, u"a"}, {4, u"a"}, {4, u"aa"}}, .verb_form = 1})) {
+  if (RowRule(s, kProc2, 169,
+              [&] { return EndsIn(s.LookupKey, u" ivat ivät ") && s.PreviousPluralFlag > 0; },
+              {.looks = {{3, u"a"}, {4, u"a"}, {4, u"aa"}}, .verb_form = 1})) {
     return true;
   }
-  if (RowRule(
-          s, kProc2, 170,
-          [&] {
-            return s.SourceIndex > 2 && IsVatVerb(s) &&
-                   (InWordList(u" ihmiset jotka he ", Lower(s.token(-2))) ||
-                    (s.PreviousClass < 3 && s.PreviousPluralFlag > 0));
-          },
-          {.looks = {{4, u"ta"}, {3, u"a"}}, .guard = G::kVerb, .flags = kEach})) {
+  if (RowRule(s, kProc2, 170,
+              [&] {
+                return s.SourceIndex > 2 && IsVatVerb(s) &&
+                       (InWordList(u" ihmiset jotka he ", Lower(s.token(-2))) ||
+                        (s.PreviousClass < 3 && s.PreviousPluralFlag > 0));
+              },
+              {.looks = {{4, u"ta"}, {3, u"a"}}, .guard = G::kVerb, .flags = kEach})) {
     return true;
   }
-  if (RowRule(
-          s, kProc2, 171,
-          [&] {
-            return s.TargetIndex > 1 && EndsIn(s.LookupKey, u" aavat äävät ") &&
-                   EndsWith(s.token(-2), u"t");
-          },
-          {.looks = {{4, u"ta"}}, .flags = kTheir})) {
+  if (RowRule(s, kProc2, 171,
+              [&] {
+                return s.TargetIndex > 1 && EndsIn(s.LookupKey, u" aavat äävät ") &&
+                       EndsWith(s.token(-2), u"t");
+              },
+              {.looks = {{4, u"ta"}}, .flags = kTheir})) {
     return true;
   }
   if (RowRule(s, kProc2, 172, [&] { return EndsIn(s.LookupKey, u" maksi mäksi miksi "); },
@@ -189,9 +179,9 @@ bool ContextualPluralRules(State& s) {
                .after = u" by"})) {
     return true;
   }
-  if (Rule(s, kProc2, 173, [&] {
-        return Len(s.LookupKey) > 7 && EndsIn(s.LookupKey, u" vansa vänsä ");
-      }) && LookUpFirst(s, {{3, u""}})) {
+  if (Rule(s, kProc2, 173,
+           [&] { return Len(s.LookupKey) > 7 && EndsIn(s.LookupKey, u" vansa vänsä "); }) &&
+      LookUpFirst(s, {{3, u""}})) {
     // Any reading is kept; an -ing modifier says who will be.
     if (EndsWith(s.slot(0), u"ing") && s.CurrentClass == kClassModifier) {
       const std::u16string& owner = s.TrackedPossessive;
@@ -204,22 +194,20 @@ bool ContextualPluralRules(State& s) {
     }
     return true;
   }
-  if (RowRule(
-          s, kProc2, 174,
-          [&] {
-            return s.TargetIndex > 1 && EndsIn(s.LookupKey, u" ivat ivät ") &&
-                   EndsWith(s.token(-2), u"t");
-          },
-          {.looks = {{4, u"aa"}}, .flags = kTheir, .verb_form = 1})) {
+  if (RowRule(s, kProc2, 174,
+              [&] {
+                return s.TargetIndex > 1 && EndsIn(s.LookupKey, u" ivat ivät ") &&
+                       EndsWith(s.token(-2), u"t");
+              },
+              {.looks = {{4, u"aa"}}, .flags = kTheir, .verb_form = 1})) {
     return true;
   }
-  return RowRule(
-      s, kProc2, 175,
-      [&] {
-        return s.TargetIndex > 1 && EndsIn(s.LookupKey, u" evat evät avat ävät ") &&
-               EndsWith(s.token(-2), u"t");
-      },
-      {.looks = {{3, u"a"}, {4, u"la"}}, .flags = kTheir});
+  return RowRule(s, kProc2, 175,
+                 [&] {
+                   return s.TargetIndex > 1 && EndsIn(s.LookupKey, u" evat evät avat ävät ") &&
+                          EndsWith(s.token(-2), u"t");
+                 },
+                 {.looks = {{3, u"a"}, {4, u"la"}}, .flags = kTheir});
 }
 
 }  // namespace

@@ -23,7 +23,11 @@ using E = Ending;
 constexpr const char16_t* kCopiedSurname = u"Marin";
 
 constexpr SuffixRule kEssivesAndAbessives[] = {
-    {.rule = 202, .list = u" kaina käinä ", .looks = {{5, u"as"}}, .flags = kPlural, .pending = u"as"},
+    {.rule = 202,
+     .list = u" kaina käinä ",
+     .looks = {{5, u"as"}},
+     .flags = kPlural,
+     .pending = u"as"},
     {.rule = 203,
      .list = u" laisiin läisiin ",
      .looks = {{7, u""}},
@@ -67,7 +71,11 @@ constexpr SuffixRule kPassivesAndConditionals[] = {
      .pending = u"with",
      .conjugate = 2,
      .word_class = kClassModifier},
-    {.rule = 219, .list = u" dotaan dötään  ", .looks = {{6, u"toa"}}, .pending = u"is", .verb_form = 2},
+    {.rule = 219,
+     .list = u" dotaan dötään  ",
+     .looks = {{6, u"toa"}},
+     .pending = u"is",
+     .verb_form = 2},
 };
 
 constexpr SuffixRule kConditionalsAfterPlural[] = {
@@ -84,8 +92,6 @@ constexpr SuffixRule kPluralVerbsAndPartitives[] = {
     {.rule = 226, .list = u" isikin ", .looks = {{6, u"ta"}}, .pending = u"would also"},
     {.rule = 227, .list = u" ksia ksiä ", .looks = {{4, u"s"}}, .flags = kPlural},
 };
-
-bool IsVatVerb(const State& s) { return EndsIn(s.LookupKey, u" vat vät "); }
 
 // -essaan: "when" + the -ing form of a verb, or "in his" before a noun.
 bool TemporalEssaan(State& s) {
@@ -123,9 +129,7 @@ bool EssiveRules(State& s) {
   }
   return RowRule(
       s, kProc2, 208,
-      [&] {
-        return CodesEndWith(s, u"08") && IsVatVerb(s) && !EndsWith(s.token(2), u"t");
-      },
+      [&] { return CodesEndWith(s, u"08") && IsVatVerb(s) && !EndsWith(s.token(2), u"t"); },
       {.looks = {{1, u""}}, .guard = G::kClass5});
 }
 
@@ -192,10 +196,9 @@ bool PossessiveTaan(State& s) {
 
 // -vat verbs after a modifier or after a word in -laiset.
 bool PluralVerbsByContext(State& s) {
-  if (RowRule(
-          s, kProc2, 222,
-          [&] { return CodesEndWith(s, u"05") && IsVatVerb(s) && EndsWith(s.token(2), u"t"); },
-          {.looks = {{1, u""}}, .guard = G::kClass5})) {
+  if (RowRule(s, kProc2, 222,
+              [&] { return CodesEndWith(s, u"05") && IsVatVerb(s) && EndsWith(s.token(2), u"t"); },
+              {.looks = {{1, u""}}, .guard = G::kClass5})) {
     return true;
   }
   return RowRule(
@@ -228,9 +231,8 @@ bool AgentParticipleElative(State& s) {
 // -maa and -mia agent participles after a genitive.
 bool AgentParticipleAfterGenitive(State& s) {
   if (!Rule(s, kProc2, 229, [&] {
-        return EndsIn(s.LookupKey, u" maa mää mia miä ") &&
-               Contains(u"aä", Right(s.token(2), 1)) && s.TargetIndex > 1 &&
-               s.genitive(-1) > 0;
+        return EndsIn(s.LookupKey, u" maa mää mia miä ") && Contains(u"aä", Right(s.token(2), 1)) &&
+               s.TargetIndex > 1 && s.genitive(-1) > 0;
       })) {
     return false;
   }
@@ -238,7 +240,8 @@ bool AgentParticipleAfterGenitive(State& s) {
     s.PluralFlag = 1;
     return true;
   }
-  return TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb, .verb_form = 2, .after = u" by"});
+  return TryCandidates(s,
+                       {.looks = {{3, u"a"}}, .guard = G::kVerb, .verb_form = 2, .after = u" by"});
 }
 
 }  // namespace
