@@ -1,10 +1,20 @@
+#include "finnish/analyser/second_batch.h"
+
 #include "finnish/analyser/analyse_word_form.h"
 
 namespace kelvor {
 
-// Placeholder until the batch's rules are in: finds nothing and hands the word on.
+// The second batch starts again from the word as it entered the analyser; a
+// word none of its rules completes goes on to the third batch from that word.
 void WordFormRules2(State& s) {
+  using namespace analyser;
+  s.LookupKey = s.AnalyserWord;
+  if (SecondBatchOpeningRules(s) || SecondBatchPluralVerbRules(s) || SecondBatchQuestionRules(s) ||
+      SecondBatchClosingRules(s)) {
+    return;
+  }
   s.FoundFlag = 0;
+  s.LookupKey = s.AnalyserWord;
   WordFormRules3(s);
 }
 
