@@ -16,54 +16,57 @@ namespace kelvor::analyser {
 
 namespace {
 
-constexpr FindRow kElativeRows[] = {
-    {.rule = 104, .list = u" iasta iästä aista äistä ", .ways = {ByLookUp(3)}, .pending = u"from"},
+constexpr SuffixRule kElativeRows[] = {
+    {.rule = 104,
+     .list = u" iasta iästä aista äistä ",
+     .looks = {Look{3, u""}},
+     .pending = u"from"},
     {.rule = 105,
      .list = u" iasta iästä aista äistä ",
-     .ways = {ByLookUp(4, u"a")},
+     .looks = {Look{4, u"a"}},
      .flags = kPlural,
      .pending = u"from"},
     {.rule = 106,
      .list = u" iasta iästä aista äistä ",
-     .ways = {ByLookUp(3, u"nen"), ByLookUp(4, u"nen")}},
+     .looks = {Look{3, u"nen"}, Look{4, u"nen"}}},
 };
 
-constexpr FindRow kElativePlurals[] = {
+constexpr SuffixRule kElativePlurals[] = {
     {.rule = 114,
      .list = u" hoista höistä ",
-     .ways = {ByLookUp(5, u"a")},
+     .looks = {Look{5, u"a"}},
      .flags = kPlural,
      .pending = u"from"},
-    {.rule = 115, .list = u" uista yistä ", .ways = {ByLookUp(3, u"nen")}, .pending = u"from"},
+    {.rule = 115, .list = u" uista yistä ", .looks = {Look{3, u"nen"}}, .pending = u"from"},
     {.rule = 116,
      .list = u" eista eistä ",
-     .ways = {ByLookUp(5, u"ti")},
+     .looks = {Look{5, u"ti"}},
      .flags = kPlural,
      .pending = u"from"},
 };
 
-constexpr FindRow kPassivesAndPartitives[] = {
-    {.rule = 119, .list = u" tiin ", .ways = {ByVerb(6, 0), ByVerb(6, 3, u"tiin")}},
+constexpr SuffixRule kPassivesAndPartitives[] = {
+    {.rule = 119, .list = u" tiin ", .looks = {VerbBase(6, 0), VerbBase(6, 3, u"tiin")}},
 };
 
-constexpr FindRow kPartitivePlurals[] = {
+constexpr SuffixRule kPartitivePlurals[] = {
     {.rule = 121,
      .list = u" eita eitä ",
-     .ways = {ByLookUp(3), ByLookUp(3, u"a"), ByLookUp(4, u"i")},
+     .looks = {Look{3, u""}, Look{3, u"a"}, Look{4, u"i"}},
      .flags = kPlural},
-    {.rule = 122, .list = u" eita eitä ", .ways = {ByLookUp(6, u"aa")}, .verb_form = 2},
-    {.rule = 123, .list = u" eita eitä ", .ways = {ByVerb(5, 3, u"et")}},
-    {.rule = 124, .list = u" eita eitä ", .ways = {ByLookUp(4, u"a")}, .flags = kPlural},
+    {.rule = 122, .list = u" eita eitä ", .looks = {Look{6, u"aa"}}, .verb_form = 2},
+    {.rule = 123, .list = u" eita eitä ", .looks = {VerbBase(5, 3, u"et")}},
+    {.rule = 124, .list = u" eita eitä ", .looks = {Look{4, u"a"}}, .flags = kPlural},
     {.rule = 125,
      .list = u" een iin aan oon uun yyn ään öön ",
-     .ways = {ByLookUp(2)},
+     .looks = {Look{2, u""}},
      .pending = u"to"},
 };
 
-constexpr FindRow kInfinitivePassives[] = {
+constexpr SuffixRule kInfinitivePassives[] = {
     {.rule = 129,
      .list = u" taan tään dään daan laan lään ",
-     .ways = {ByLookUp(0), ByLookUp(4, u"ras")},
+     .looks = {Look{0, u""}, Look{4, u"ras"}},
      .pending = u"to"},
 };
 
@@ -79,7 +82,7 @@ bool CompoundHeadRule(State& s, LastBatch& b) {
     b.cut = 7;
   }
   if (!Rule(s, kProc8, 101, [&] { return b.cut > 0; })) return false;
-  if (!FindFirst(s, {ByLookUp(b.cut, u"nen"), ByLookUp(b.cut - 1)})) return false;
+  if (!LookUpFirst(s, {Look{b.cut, u"nen"}, Look{b.cut - 1, u""}})) return false;
   s.setSlot(0, s.slot(0) + u" " + b.added);
   return true;
 }
@@ -121,16 +124,16 @@ bool ElativeRules(State& s) {
   if (!IsElative(s.LookupKey)) return false;
   if (Rule(s, kProc8, 103,
            [&] { return CodesEndWith(s, u"05") && s.TargetIndex > 1 && IsElative(s.token(-2)); }) &&
-      FindFirst(s, {ByLookUp(2)})) {
+      LookUpFirst(s, {Look{2, u""}})) {
     return true;
   }
-  if (RunFindRows(s, kElativeRows)) return true;
+  if (RunSuffixRules(s, kElativeRows, kProc8)) return true;
   if (Rule(s, kProc8, 107,
            [&] {
              return EndsIn(s.LookupKey, u" eesta eestä eista eistä ") &&
                     !s.PreviousPendingWord.empty() && s.TargetIndex > 1;
            }) &&
-      FindFirst(s, {ByVerb(5, 4, u"et")})) {
+      LookUpFirst(s, {VerbBase(5, 4, u"et")})) {
     s.PendingWord = u"from";
     s.VerbForm = 3;
     return true;
@@ -140,7 +143,7 @@ bool ElativeRules(State& s) {
              return EndsIn(s.LookupKey, u" eista eistä ") && s.TargetIndex > 1 &&
                     s.genitive(-1) > 0;
            }) &&
-      FindFirst(s, {ByVerb(5, 4, u"et")})) {
+      LookUpFirst(s, {VerbBase(5, 4, u"et")})) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
     s.setSlot(0, u"from those which " + s.slot(0));
@@ -150,12 +153,12 @@ bool ElativeRules(State& s) {
   }
   if (Rule(s, kProc8, 109,
            [&] { return s.PreviousPendingWord == u"from" || s.PreviousClass > 2; }) &&
-      FindFirst(s, {ByLookUp(3), ByNoun(6, 3)})) {
+      LookUpFirst(s, {Look{3, u""}, NounBase(6, 3)})) {
     s.PendingWord = u"from";
     return true;
   }
   if (Rule(s, kProc8, 110, [&] { return s.TargetIndex > 1 && IsElative(s.token(-2)); }) &&
-      FindFirst(s, {ByNoun(5, 3)})) {
+      LookUpFirst(s, {NounBase(5, 3)})) {
     s.PendingWord = u"from";
     return true;
   }
@@ -163,7 +166,7 @@ bool ElativeRules(State& s) {
   if (Rule(s, kProc8, 111, [&] { return EndsIn(s.LookupKey, u" uista uistä "); })) {
     const std::u16string before = s.LookupKey;
     s.LookupKey = CutKey(s.LookupKey, 5) + u"tiin";
-    if (FindFirst(s, {ByVerb(6, 0)})) {
+    if (LookUpFirst(s, {VerbBase(6, 0)})) {
       s.VerbForm = 2;
       ConjugateEnglishVerb(s);
       s.VerbForm = 0;
@@ -175,22 +178,22 @@ bool ElativeRules(State& s) {
     s.LookupKey = before;
   }
   if (Rule(s, kProc8, 112, [&] { return EndsIn(s.LookupKey, u" eista eistä "); }) &&
-      FindFirst(s, {ByLookUp(5, u"i"), ByNoun(6, 3)})) {
+      LookUpFirst(s, {Look{5, u"i"}, NounBase(6, 3)})) {
     s.PluralFlag = 1;
     s.PendingWord = u"from";
     return true;
   }
   if (Rule(s, kProc8, 113, [] { return true; })) {
-    if (FindFirst(s, {ByLookUp(0, u"a")})) return true;
+    if (LookUpFirst(s, {Look{0, u"a"}})) return true;
     if (InRange([&] { return s.TargetIndex > 1 && s.genitive(-1) == 0; }) &&
-        FindFirst(s, {ByNoun(7, 0)})) {
+        LookUpFirst(s, {NounBase(7, 0)})) {
       return true;
     }
   }
-  if (RunFindRows(s, kElativePlurals)) return true;
-  if (Rule(s, kProc8, 117, [] { return true; }) && FindFirst(s, {ByNoun(7, 0)})) return true;
+  if (RunSuffixRules(s, kElativePlurals, kProc8)) return true;
+  if (Rule(s, kProc8, 117, [] { return true; }) && LookUpFirst(s, {NounBase(7, 0)})) return true;
   if (Rule(s, kProc8, 118, [] { return true; }) &&
-      FindFirst(s, {ByLookUp(3), ByNoun(5, 3), ByNoun(6, 3), ByCase(0)})) {
+      LookUpFirst(s, {Look{3, u""}, NounBase(5, 3), NounBase(6, 3), NounCase(0)})) {
     s.PendingWord = u"from";
     return true;
   }
@@ -199,15 +202,15 @@ bool ElativeRules(State& s) {
 
 // Past passives, conditionals, partitive plurals, illatives and superlatives.
 bool PassiveAndPluralRules(State& s) {
-  if (RunFindRows(s, kPassivesAndPartitives)) return true;
+  if (RunSuffixRules(s, kPassivesAndPartitives, kProc8)) return true;
   if (Rule(s, kProc8, 120,
            [&] { return EndsIn(s.LookupKey, u" si ") && !EndsWith(s.LookupKey, u"ksi"); }) &&
-      FindFirst(s, {ByVerb(2, 0)})) {
+      LookUpFirst(s, {VerbBase(2, 0)})) {
     return true;
   }
-  if (RunFindRows(s, kPartitivePlurals)) return true;
+  if (RunSuffixRules(s, kPartitivePlurals, kProc8)) return true;
   if (Rule(s, kProc8, 126, [&] { return EndsIn(s.LookupKey, u" uimmista yimmistä "); }) &&
-      FindFirst(s, {ByVerb(6, 8, u"iin"), ByVerb(6, 8, u"tiin")})) {
+      LookUpFirst(s, {VerbBase(6, 8, u"iin"), VerbBase(6, 8, u"tiin")})) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
@@ -259,15 +262,15 @@ bool NegatedPassiveRule(State& s, LastBatch& b) {
     if (s.FoundFlag > 0) trial.Undo();
   }
   s.PendingWord.clear();
-  if (FindFirst(s, {ByLookUp(1, u"taa"), ByNoun(4, 0)})) return true;
+  if (LookUpFirst(s, {Look{1, u"taa"}, NounBase(4, 0)})) return true;
   s.LookupKey = b.key;
   if (b.cut == 0 && s.PreviousClass != kClassVerb) {
-    if (FindFirst(s, {ByLookUp(2, u"i")})) return true;
-    if (IsElative(s.LookupKey) && FindFirst(s, {ByNoun(7, 0)})) return true;
-    if (FindFirst(s, {ByVerb(1, 0)})) return true;
+    if (LookUpFirst(s, {Look{2, u"i"}})) return true;
+    if (IsElative(s.LookupKey) && LookUpFirst(s, {NounBase(7, 0)})) return true;
+    if (LookUpFirst(s, {VerbBase(1, 0)})) return true;
   }
   if (!EndsIn(s.LookupKey, u" teta tetä ") && b.cut == 0 &&
-      FindFirst(s, {ByNoun(7, 0), ByNoun(4, 0)})) {
+      LookUpFirst(s, {NounBase(7, 0), NounBase(4, 0)})) {
     return true;
   }
   return false;
@@ -276,9 +279,9 @@ bool NegatedPassiveRule(State& s, LastBatch& b) {
 // The illative of a passive infinitive, and the participle in -lettua after
 // a genitive ("as" + the participle).
 bool InfinitiveAndParticipleRules(State& s) {
-  if (RunFindRows(s, kInfinitivePassives)) return true;
+  if (RunSuffixRules(s, kInfinitivePassives, kProc8)) return true;
   if (Rule(s, kProc8, 130, [&] { return EndsIn(s.LookupKey, u" lettua lettyä "); }) &&
-      FindFirst(s, {ByLookUp(5, u"ata")})) {
+      LookUpFirst(s, {Look{5, u"ata"}})) {
     if (InRange([&] { return s.TargetIndex > 2 && s.genitive(-2) > 0; })) {
       s.PendingWord = u"as";
       s.VerbForm = 2;

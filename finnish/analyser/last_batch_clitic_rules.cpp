@@ -15,23 +15,15 @@ namespace kelvor::analyser {
 
 namespace {
 
-constexpr FindRow kPartitivesAndAblatives[] = {
-    {.rule = 137, .list = u" ia iä ", .ways = {ByLookUp(2), ByLookUp(1)}},
-    {.rule = 138, .list = u" lta ltä ", .ways = {ByLookUp(3)}, .pending = u"from"},
-    {.rule = 139, .list = u" ten ", .ways = {ByLookUp(2, u"a")}, .flags = kIngFlag},
-    {.rule = 140,
-     .list = u" tit ",
-     .ways = {ByLookUp(2, u"taa")},
-     .pending = u"you",
-     .verb_form = 1},
+constexpr SuffixRule kPartitivesAndAblatives[] = {
+    {.rule = 137, .list = u" ia iä ", .looks = {Look{2, u""}, Look{1, u""}}},
+    {.rule = 138, .list = u" lta ltä ", .looks = {Look{3, u""}}, .pending = u"from"},
+    {.rule = 139, .list = u" ten ", .looks = {Look{2, u"a"}}, .flags = kIngFlag},
+    {.rule = 140, .list = u" tit ", .looks = {Look{2, u"taa"}}, .pending = u"you", .verb_form = 1},
 };
 
-constexpr FindRow kPastSecondPerson[] = {
-    {.rule = 145,
-     .list = u" it ",
-     .ways = {ByLookUp(2, u"taa")},
-     .pending = u"you",
-     .verb_form = 1},
+constexpr SuffixRule kPastSecondPerson[] = {
+    {.rule = 145, .list = u" it ", .looks = {Look{2, u"taa"}}, .pending = u"you", .verb_form = 1},
 };
 
 // A person's verb in -nkin or -tkin ("I also", "you also"), the genitive of
@@ -41,16 +33,16 @@ bool CliticRules(State& s, LastBatch& b) {
   s.LookupKey = b.key;
   if (Rule(s, kProc8, 131, [&] { return EndsWith(s.LookupKey, u"nkin"); })) {
     s.LookupKey = CutKey(s.LookupKey, 3);
-    if (FindFirst(s, {ByLookUp(1), ByNoun(1, 0)})) {
+    if (LookUpFirst(s, {Look{1, u""}, NounBase(1, 0)})) {
       s.PendingWord = u"also";
       s.setGenitive(0, 1);
       return true;
     }
-    if (FindFirst(s, {ByVerb(1, 1)})) {
+    if (LookUpFirst(s, {VerbBase(1, 1)})) {
       s.PendingWord = u"i also";
       return true;
     }
-    if (FindFirst(s, {ByVerb(2, 1)})) {
+    if (LookUpFirst(s, {VerbBase(2, 1)})) {
       s.VerbForm = 1;
       s.PendingWord = u"i also";
       return true;
@@ -59,11 +51,11 @@ bool CliticRules(State& s, LastBatch& b) {
   }
   if (Rule(s, kProc8, 132, [&] { return EndsWith(s.LookupKey, u"tkin"); })) {
     s.LookupKey = CutKey(s.LookupKey, 3);
-    if (FindFirst(s, {ByVerb(1, 1)})) {
+    if (LookUpFirst(s, {VerbBase(1, 1)})) {
       s.PendingWord = u"you also";
       return true;
     }
-    if (FindFirst(s, {ByVerb(2, 1)})) {
+    if (LookUpFirst(s, {VerbBase(2, 1)})) {
       s.VerbForm = 1;
       s.PendingWord = u"you also";
       return true;
@@ -99,13 +91,13 @@ bool CliticRules(State& s, LastBatch& b) {
 
 // Words in -a/-ä that are not elatives or essives.
 bool PartitiveRules(State& s) {
-  if (RunFindRows(s, kPartitivesAndAblatives)) return true;
+  if (RunSuffixRules(s, kPartitivesAndAblatives, kProc8)) return true;
   return Rule(s, kProc8, 141,
               [&] {
                 return EndsIn(s.LookupKey, u" a ä ") && !EndsIn(s.LookupKey, u" sta stä ") &&
                        !EndsIn(s.LookupKey, u" na nä ");
               }) &&
-         FindFirst(s, {ByLookUp(1), ByNoun(4, 0), ByNoun(7, 0)});
+         LookUpFirst(s, {Look{1, u""}, NounBase(4, 0), NounBase(7, 0)});
 }
 
 // The translative in -vaksi: "for" a noun, "to be" + a participle.
@@ -115,9 +107,9 @@ bool TranslativeRule(State& s) {
     return false;
   }
   if (s.SourceIndex + 2 < s.SourceTokenCount) {
-    bool found = FindFirst(s, {ByLookUp(3), ByLookUp(5, u"a")});
+    bool found = LookUpFirst(s, {Look{3, u""}, Look{5, u"a"}});
     if (!found) {
-      found = FindFirst(s, {ByVerb(6, 6, u"iin")});
+      found = LookUpFirst(s, {VerbBase(6, 6, u"iin")});
       s.PendingWord.clear();
     }
     if (found) {
@@ -136,7 +128,7 @@ bool TranslativeRule(State& s) {
       return true;
     }
   }
-  if (FindFirst(s, {ByLookUp(3), ByLookUp(4, u"a")})) {
+  if (LookUpFirst(s, {Look{3, u""}, Look{4, u"a"}})) {
     s.PendingWord = u"to be";
     return true;
   }
@@ -153,15 +145,15 @@ bool SecondPersonRule(State& s, LastBatch& b) {
     b.added = u"also";
   }
   if (!Rule(s, kProc8, 144, [&] { return EndsIn(s.LookupKey, u" t "); })) return false;
-  if (EndsWith(s.LookupKey, u"oisit") && FindFirst(s, {ByLookUp(4, u"a")})) {
+  if (EndsWith(s.LookupKey, u"oisit") && LookUpFirst(s, {Look{4, u"a"}})) {
     s.PendingWord = TrimRight(u"you would " + b.added);
     return true;
   }
   s.FoundFlag = 0;
-  if (EndsWith(s.LookupKey, u"dat")) FindFirst(s, {ByLookUp(2, u"e")});
+  if (EndsWith(s.LookupKey, u"dat")) LookUpFirst(s, {Look{2, u"e"}});
   if (s.FoundFlag == 0 &&
-      !FindFirst(s, {ByLookUp(1), ByLookUp(1, u"a"), ByNoun(3, 0), ByLookUp(3, u"ti"),
-                     ByLookUp(1, u"s"), ByVerb(1, 1), ByVerb(2, 1)})) {
+      !LookUpFirst(s, {Look{1, u""}, Look{1, u"a"}, NounBase(3, 0), Look{3, u"ti"}, Look{1, u"s"},
+                       VerbBase(1, 1), VerbBase(2, 1)})) {
     return false;
   }
   if (s.CurrentClass == kClassVerb) {
@@ -186,63 +178,63 @@ bool PluralPersonRule(State& s, LastBatch& b) {
   auto letters_before_end = [&](long n, long count) {
     return length > n ? Mid(s.LookupKey, length - n, count) : std::u16string();
   };
-  bool found = FindFirst(s, {ByLookUp(5, u"tea"), ByLookUp(3)});
-  if (!found && letters_before_end(4, 2) == u"ti" && FindFirst(s, {ByLookUp(4, u"taa")})) {
+  bool found = LookUpFirst(s, {Look{5, u"tea"}, Look{3, u""}});
+  if (!found && letters_before_end(4, 2) == u"ti" && LookUpFirst(s, {Look{4, u"taa"}})) {
     found = true;
     s.VerbForm = 1;
   }
   if (!found && letters_before_end(5, 3) == u"miä" &&
-      FindFirst(s, {ByLookUp(6, u"ä"), ByVerb(1, 6)})) {
+      LookUpFirst(s, {Look{6, u"ä"}, VerbBase(1, 6)})) {
     found = true;
     s.VerbForm = 3;
   }
   if (!found && letters_before_end(5, 3) == u"mia" &&
-      FindFirst(s, {ByLookUp(6, u"a"), ByVerb(1, 6)})) {
+      LookUpFirst(s, {Look{6, u"a"}, VerbBase(1, 6)})) {
     found = true;
     s.VerbForm = 3;
   }
-  if (!found) found = FindFirst(s, {ByLookUp(3, u"a")});
+  if (!found) found = LookUpFirst(s, {Look{3, u"a"}});
   if (found) {
     if (person == u"we" && s.CurrentClass != kClassVerb) person = u"our";
     if (s.VerbForm == 3) person = u"our";
     s.PendingWord = person;
     return true;
   }
-  if (FindFirst(s, {ByVerb(1, 3)})) {
+  if (LookUpFirst(s, {VerbBase(1, 3)})) {
     s.PendingWord = person;
     return true;
   }
-  if (FindFirst(s, {ByVerb(2, 3)})) {
+  if (LookUpFirst(s, {VerbBase(2, 3)})) {
     s.VerbForm = 1;
     s.PendingWord = person;
     return true;
   }
-  if (FindFirst(s, {ByVerb(7, 3)})) {
+  if (LookUpFirst(s, {VerbBase(7, 3)})) {
     s.PendingWord = person + u" would";
     return true;
   }
   // The stem without the person ending.
   s.LookupKey = CutKey(s.LookupKey, 3);
   s.FoundFlag = 0;
-  if (EndsWith(s.LookupKey, u"isi") && FindFirst(s, {ByLookUp(3, u"a")})) {
+  if (EndsWith(s.LookupKey, u"isi") && LookUpFirst(s, {Look{3, u"a"}})) {
     s.PendingWord = person + u" would";
     return true;
   }
-  if (EndsWith(s.LookupKey, u"telisi")) FindFirst(s, {ByLookUp(6, u"ella")});
-  if (s.FoundFlag == 0 && EndsWith(s.LookupKey, u"di") && FindFirst(s, {ByLookUp(2, u"taa")})) {
+  if (EndsWith(s.LookupKey, u"telisi")) LookUpFirst(s, {Look{6, u"ella"}});
+  if (s.FoundFlag == 0 && EndsWith(s.LookupKey, u"di") && LookUpFirst(s, {Look{2, u"taa"}})) {
     s.VerbForm = 1;
   }
   if (s.FoundFlag == 0 && EndsIn(s.LookupKey, u" kaa kää ") &&
-      FindFirst(s, {ByVerb(1, 3), ByLookUp(3, u"da")})) {
+      LookUpFirst(s, {VerbBase(1, 3), Look{3, u"da"}})) {
     s.PendingWord = u"let's";
     return true;
   }
   if (s.FoundFlag == 0 && InWordList(s.CaseEndings, Right(s.LookupKey, 3)) &&
-      FindFirst(s, {ByCase(0)})) {
+      LookUpFirst(s, {NounCase(0)})) {
     person = s.PendingWord + u" our";
   }
-  if (s.FoundFlag == 0) FindFirst(s, {ByVerb(1, 6)});
-  if (s.FoundFlag == 0 && EndsWith(s.LookupKey, u"kaise")) FindFirst(s, {ByLookUp(5, u"gaista")});
+  if (s.FoundFlag == 0) LookUpFirst(s, {VerbBase(1, 6)});
+  if (s.FoundFlag == 0 && EndsWith(s.LookupKey, u"kaise")) LookUpFirst(s, {Look{5, u"gaista"}});
   if (s.FoundFlag > 0) {
     s.PendingWord = person;
     return true;
@@ -258,7 +250,7 @@ bool LastBatchCliticAndPersonRules(State& s, LastBatch& b) {
     return true;
   }
   s.LookupKey = b.key;
-  return RunFindRows(s, kPastSecondPerson) || PluralPersonRule(s, b);
+  return RunSuffixRules(s, kPastSecondPerson, kProc8) || PluralPersonRule(s, b);
 }
 
 }  // namespace kelvor::analyser

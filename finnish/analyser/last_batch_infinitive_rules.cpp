@@ -19,54 +19,51 @@ namespace {
 // The class of a verb that carries its agent: "... by".
 constexpr int kClassWithAgent = 87;
 
-constexpr FindRow kAblativeInfinitives[] = {
-    {.rule = 152, .list = u" malta mältä ", .ways = {ByLookUp(5, u"pi")}, .pending = u"from"},
+constexpr SuffixRule kAblativeInfinitives[] = {
+    {.rule = 152, .list = u" malta mältä ", .looks = {Look{5, u"pi"}}, .pending = u"from"},
     {.rule = 153,
      .list = u" malta mältä ",
-     .ways = {ByVerb(1, 5)},
+     .looks = {VerbBase(1, 5)},
      .pending = u"from",
      .verb_form = 3},
 };
 
-constexpr FindRow kPartitivesAndPlurals[] = {
-    {.rule = 157, .list = u" ta tä ", .ways = {ByLookUp(1, u"taa"), ByLookUp(1, u"tää")}},
-    {.rule = 158, .list = u" anjoita änjöitä ", .ways = {ByLookUp(7, u"pan")}, .flags = kPlural},
+constexpr SuffixRule kPartitivesAndPlurals[] = {
+    {.rule = 157, .list = u" ta tä ", .looks = {Look{1, u"taa"}, Look{1, u"tää"}}},
+    {.rule = 158, .list = u" anjoita änjöitä ", .looks = {Look{7, u"pan"}}, .flags = kPlural},
 };
 
-constexpr FindRow kPossessivesAndSuperlatives[] = {
+constexpr SuffixRule kPossessivesAndSuperlatives[] = {
     {.rule = 162,
      .list = u" nsa nsä  ",
-     .ways = {ByLookUp(3), ByNoun(5, 3), ByNoun(6, 3)},
+     .looks = {Look{3, u""}, NounBase(5, 3), NounBase(6, 3)},
      .pending = kTracked},
     {.rule = 163,
      .list = u" nsa nsä  ",
-     .ways = {ByNoun(8, 2), ByNoun(9, 2), ByVerb(4, 5, u"ut"), ByVerb(4, 5, u"yt")},
+     .looks = {NounBase(8, 2), NounBase(9, 2), VerbBase(4, 5, u"ut"), VerbBase(4, 5, u"yt")},
      .pending = u"to"},
-    {.rule = 164, .list = u" i ", .ways = {ByLookUp(1, u"aa"), ByVerb(2, 0)}, .verb_form = 1},
-    {.rule = 165, .list = u" kain käin ", .ways = {ByLookUp(4, u"as")}, .pending = u"most"},
+    {.rule = 164, .list = u" i ", .looks = {Look{1, u"aa"}, VerbBase(2, 0)}, .verb_form = 1},
+    {.rule = 165, .list = u" kain käin ", .looks = {Look{4, u"as"}}, .pending = u"most"},
 };
 
-constexpr FindRow kAbessiveSuperlatives[] = {
-    {.rule = 167, .list = u" tomin tömin ", .ways = {ByLookUp(5, u"on")}, .pending = u"most"},
-    {.rule = 168, .list = u" tomaan tömään ", .ways = {ByLookUp(6, u"on")}, .pending = u"to"},
+constexpr SuffixRule kAbessiveSuperlatives[] = {
+    {.rule = 167, .list = u" tomin tömin ", .looks = {Look{5, u"on"}}, .pending = u"most"},
+    {.rule = 168, .list = u" tomaan tömään ", .looks = {Look{6, u"on"}}, .pending = u"to"},
 };
 
-constexpr FindRow kPluralAblatives[] = {
-    {.rule = 169,
-     .list = u" semmilta semmiltä ",
-     .ways = {ByLookUp(8, u"nen")},
-     .pending = u"from"},
+constexpr SuffixRule kPluralAblatives[] = {
+    {.rule = 169, .list = u" semmilta semmiltä ", .looks = {Look{8, u"nen"}}, .pending = u"from"},
 };
 
-constexpr FindRow kPastParticiples[] = {
+constexpr SuffixRule kPastParticiples[] = {
     {.rule = 171,
      .list = u" tuu tyy ",
-     .ways = {ByVerb(6, 2, u"iin"), ByVerb(6, 2, u"tiin"), ByVerb(6, 3, u"ettiin")},
+     .looks = {VerbBase(6, 2, u"iin"), VerbBase(6, 2, u"tiin"), VerbBase(6, 3, u"ettiin")},
      .pending = u"",
      .verb_form = 3},
     {.rule = 172,
      .list = u" tu ty ",
-     .ways = {ByLookUp(1, u"a"), ByVerb(6, 1, u"iin"), ByVerb(6, 1, u"tiin")},
+     .looks = {Look{1, u"a"}, VerbBase(6, 1, u"iin"), VerbBase(6, 1, u"tiin")},
      .pending = u"",
      .verb_form = 3},
 };
@@ -102,24 +99,24 @@ bool InessiveInfinitiveAfterWord(State& s) {
   }
   if (CodesEndWith(s, u"95")) {
     Trial trial(s);
-    if (FindFirst(s, {ByLookUp(5, u"a")}) && KeepVerb(s, trial)) {
+    if (LookUpFirst(s, {Look{5, u"a"}}) && KeepVerb(s, trial)) {
       s.IngFormFlag = 1;
       return true;
     }
   }
   if (InRange([&] { return EndsIn(s.token(2), u" ssa ssä "); })) {
     Trial trial(s);
-    if (FindFirst(s, {ByLookUp(5, u"a")}) && KeepVerb(s, trial)) {
+    if (LookUpFirst(s, {Look{5, u"a"}}) && KeepVerb(s, trial)) {
       s.VerbForm = 2;
       s.setSlot(0, s.slot(0) + u" by");
       return true;
     }
   }
-  if (StartsWith(s.slot(-1), u"in ") && FindFirst(s, {ByLookUp(3)})) {
+  if (StartsWith(s.slot(-1), u"in ") && LookUpFirst(s, {Look{3, u""}})) {
     s.PendingWord = u"in";
     return true;
   }
-  if (InWordList(u" was were ", s.slot(-1)) && FindFirst(s, {ByLookUp(5, u"dä"), ByVerb(1, 5)})) {
+  if (InWordList(u" was were ", s.slot(-1)) && LookUpFirst(s, {Look{5, u"dä"}, VerbBase(1, 5)})) {
     s.IngFormFlag = 1;
     return true;
   }
@@ -132,7 +129,7 @@ bool InessiveAndElativeInfinitives(State& s) {
   {
     Trial trial(s);
     if (Rule(s, kProc8, 149, [&] { return EndsIn(s.LookupKey, u" massa mässä "); }) &&
-        FindFirst(s, {ByLookUp(5, u"a"), ByVerb(1, 5)}) && KeepVerb(s, trial)) {
+        LookUpFirst(s, {Look{5, u"a"}, VerbBase(1, 5)}) && KeepVerb(s, trial)) {
       s.IngFormFlag = 1;
       return true;
     }
@@ -140,11 +137,11 @@ bool InessiveAndElativeInfinitives(State& s) {
   s.FoundFlag = 0;
   if (Rule(s, kProc8, 150, [&] { return EndsIn(s.LookupKey, u" masta mästä "); })) {
     if (InRange([&] { return s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
-      if (FindFirst(s, {ByLookUp(4, u"inen")})) {
+      if (LookUpFirst(s, {Look{4, u"inen"}})) {
         s.PendingWord = u"from";
         return true;
       }
-      if (FindFirst(s, {ByVerb(1, 5), ByLookUp(7, u"hdä")})) {
+      if (LookUpFirst(s, {VerbBase(1, 5), Look{7, u"hdä"}})) {
         s.VerbForm = 2;
         ConjugateEnglishVerb(s);
         s.CurrentClass = kClassWithAgent;
@@ -153,17 +150,17 @@ bool InessiveAndElativeInfinitives(State& s) {
       }
     }
     if ((InRange([&] { return EndsIn(s.token(2), u" sta stä "); }) || CodesEndWith(s, u"03")) &&
-        FindFirst(s, {ByLookUp(4, u"inen")})) {
+        LookUpFirst(s, {Look{4, u"inen"}})) {
       s.PendingWord = u"from";
       return true;
     }
-    FindFirst(s, {ByLookUp(3), ByLookUp(5, u"pi")});
+    LookUpFirst(s, {Look{3, u""}, Look{5, u"pi"}});
   }
   if (!Rule(s, kProc8, 151, [&] { return EndsIn(s.LookupKey, u" massa mässä masta mästä "); })) {
     return false;
   }
   if (s.FoundFlag == 0 &&
-      !FindFirst(s, {ByLookUp(3), ByLookUp(5, u"pi"), ByVerb(1, 5), ByLookUp(5, u"a")})) {
+      !LookUpFirst(s, {Look{3, u""}, Look{5, u"pi"}, VerbBase(1, 5), Look{5, u"a"}})) {
     return false;
   }
   const std::u16string letter = SecondToLast(s.LookupKey);
@@ -192,22 +189,22 @@ bool LocalCaseInfinitive(State& s, LastBatch& b) {
     if (const char16_t* p = LocalPreposition(SecondToLast(s.LookupKey))) s.PendingWord = p;
     return true;
   };
-  if (FindFirst(s, {ByLookUp(3)})) return case_preposition();
+  if (LookUpFirst(s, {Look{3, u""}})) return case_preposition();
   if (InRange([&] {
         if (!(s.TargetIndex > 1 && s.SourceIndex + 2 < s.SourceTokenCount)) return false;
         b.added = Right(CutKey(s.LookupKey, 1), 2);
         return Right(CutKey(s.token(2), 1), 2) == b.added && s.genitive(-1) > 0;
       }) &&
-      FindFirst(s, {ByLookUp(5, u"a")})) {
+      LookUpFirst(s, {Look{5, u"a"}})) {
     s.setSlot(0, s.slot(0) + u" by");
     s.VerbForm = 2;
     return true;
   }
-  if (s.TargetIndex > 1 && s.PreviousClass == kClassVerb && FindFirst(s, {ByLookUp(5, u"pi")})) {
+  if (s.TargetIndex > 1 && s.PreviousClass == kClassVerb && LookUpFirst(s, {Look{5, u"pi"}})) {
     return case_preposition();
   }
-  if (!FindFirst(s, {ByLookUp(5, u"a")}) && CodesEndWith(s, u"03") &&
-      FindFirst(s, {ByLookUp(4, u"inen")})) {
+  if (!LookUpFirst(s, {Look{5, u"a"}}) && CodesEndWith(s, u"03") &&
+      LookUpFirst(s, {Look{4, u"inen"}})) {
     const std::u16string letters = Right(CutKey(b.key, 1), 2);
     if (letters == u"st" || letters == u"lt") s.PendingWord = u"from";
     if (letters == u"ss") s.PendingWord = u"in";
@@ -216,13 +213,13 @@ bool LocalCaseInfinitive(State& s, LastBatch& b) {
   }
   s.LookupKey = CutKey(s.LookupKey, 5);
   if (s.FoundFlag == 0 && EndsIn(s.LookupKey, u" matto mättö ")) {
-    FindFirst(s, {ByLookUp(2, (Right(s.LookupKey, 1) + u"n").c_str())});
+    LookUpFirst(s, {Look{2, (Right(s.LookupKey, 1) + u"n").c_str()}});
   }
   if (s.FoundFlag == 0) {
-    FindFirst(s, {ByLookUp(1, u"a"), ByVerb(1, 0), ByLookUp(0, u"da"), ByLookUp(0, u"ta"),
-                  ByLookUp(1, u"ta"), ByLookUp(1, u"ntaa"), ByLookUp(0, u"ttaa"), ByLookUp(1)});
+    LookUpFirst(s, {Look{1, u"a"}, VerbBase(1, 0), Look{0, u"da"}, Look{0, u"ta"}, Look{1, u"ta"},
+                    Look{1, u"ntaa"}, Look{0, u"ttaa"}, Look{1, u""}});
   }
-  if (s.FoundFlag == 0 && EndsWith(s.LookupKey, u"kaise")) FindFirst(s, {ByLookUp(5, u"gaista")});
+  if (s.FoundFlag == 0 && EndsWith(s.LookupKey, u"kaise")) LookUpFirst(s, {Look{5, u"gaista"}});
   if (s.FoundFlag == 0) {
     s.LookupKey = b.key;
     return false;
@@ -257,15 +254,15 @@ bool CaseFormRules(State& s, LastBatch& b) {
     }
   }
   s.LookupKey = b.key;
-  return RunFindRows(s, kPartitivesAndPlurals);
+  return RunSuffixRules(s, kPartitivesAndPlurals, kProc8);
 }
 
 // The essive with a possessive suffix ("as his", "during his"), the genitive
 // plural of participles in -nein and essives.
 bool EssiveRules(State& s, LastBatch& b) {
   if (Rule(s, kProc8, 159, [&] { return EndsIn(s.LookupKey, u" naan nään "); })) {
-    bool found = FindFirst(s, {ByLookUp(4)});
-    if (!found && EndsIn(s.LookupKey, u" oinaan öinään ") && FindFirst(s, {ByLookUp(6, u"a")})) {
+    bool found = LookUpFirst(s, {Look{4, u""}});
+    if (!found && EndsIn(s.LookupKey, u" oinaan öinään ") && LookUpFirst(s, {Look{6, u"a"}})) {
       found = true;
       s.PluralFlag = 1;
     }
@@ -273,7 +270,7 @@ bool EssiveRules(State& s, LastBatch& b) {
       s.PendingWord = u"as " + s.TrackedPossessive;
       return true;
     }
-    if (FindFirst(s, {ByCase(2)})) {
+    if (LookUpFirst(s, {NounCase(2)})) {
       s.PendingWord = u"during " + s.TrackedPossessive;
       return true;
     }
@@ -281,18 +278,18 @@ bool EssiveRules(State& s, LastBatch& b) {
   }
   if (Rule(s, kProc8, 160, [&] { return EndsIn(s.LookupKey, u" nein "); })) {
     Trial trial(s);
-    if (FindFirst(s, {ByLookUp(4, u"a")}) && KeepVerb(s, trial)) {
+    if (LookUpFirst(s, {Look{4, u"a"}}) && KeepVerb(s, trial)) {
       s.VerbForm = 3;
       s.setGenitive(0, 1);
       return true;
     }
-    if (FindFirst(s, {ByLookUp(4, u"ti")})) {
+    if (LookUpFirst(s, {Look{4, u"ti"}})) {
       s.setGenitive(0, 1);
       return true;
     }
   }
   if (Rule(s, kProc8, 161, [&] { return EndsIn(s.LookupKey, u" na nä "); })) {
-    if (FindFirst(s, {ByCase(0)})) return true;
+    if (LookUpFirst(s, {NounCase(0)})) return true;
     s.LookupKey = b.key;
   }
   return false;
@@ -301,7 +298,7 @@ bool EssiveRules(State& s, LastBatch& b) {
 // Past participles in -eet: "had" for "were", "have not" for "are not".
 bool PluralPastParticiple(State& s) {
   if (!Rule(s, kProc8, 166, [&] { return EndsIn(s.LookupKey, u" eet een "); }) ||
-      !FindFirst(s, {ByVerb(4, 3, u"ut"), ByVerb(4, 3, u"yt")})) {
+      !LookUpFirst(s, {VerbBase(4, 3, u"ut"), VerbBase(4, 3, u"yt")})) {
     return false;
   }
   if (s.TargetIndex > 2) {
@@ -315,19 +312,20 @@ bool PluralPastParticiple(State& s) {
 
 bool LastBatchInfinitiveAndParticipleRules(State& s, LastBatch& b) {
   if (InessiveInfinitiveAfterWord(s) || InessiveAndElativeInfinitives(s) ||
-      RunFindRows(s, kAblativeInfinitives) || LocalCaseInfinitive(s, b) || CaseFormRules(s, b) ||
-      EssiveRules(s, b) || RunFindRows(s, kPossessivesAndSuperlatives) || PluralPastParticiple(s)) {
+      RunSuffixRules(s, kAblativeInfinitives, kProc8) || LocalCaseInfinitive(s, b) ||
+      CaseFormRules(s, b) || EssiveRules(s, b) ||
+      RunSuffixRules(s, kPossessivesAndSuperlatives, kProc8) || PluralPastParticiple(s)) {
     return true;
   }
-  if (RunFindRows(s, kAbessiveSuperlatives)) return true;
+  if (RunSuffixRules(s, kAbessiveSuperlatives, kProc8)) return true;
   s.LookupKey = b.key;
-  if (RunFindRows(s, kPluralAblatives)) return true;
+  if (RunSuffixRules(s, kPluralAblatives, kProc8)) return true;
   if (Rule(s, kProc8, 170, [&] { return EndsIn(s.LookupKey, u" ut yt "); })) {
     s.FoundFlag = 0;
     FindVerbOfParticiple(s, 1, u"");
     if (s.FoundFlag > 0) return true;
   }
-  return RunFindRows(s, kPastParticiples);
+  return RunSuffixRules(s, kPastParticiples, kProc8);
 }
 
 }  // namespace kelvor::analyser

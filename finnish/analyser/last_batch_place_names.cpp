@@ -149,7 +149,7 @@ bool KseStemRule(State& s) {
               return InWordList(s.CaseEndings, Right(s.LookupKey, 3)) && length > 5 &&
                      Mid(s.LookupKey, length - 5, 3) == u"kse";
             }) ||
-      !FindFirst(s, {ByLookUp(6, u"s")})) {
+      !LookUpFirst(s, {Look{6, u"s"}})) {
     return false;
   }
   s.PendingWord = s.CaseTable().Lookup(Right(s.LookupKey, 3));
@@ -190,7 +190,7 @@ bool StreetNameRule(State& s) {
   const std::u16string stem = CutTyped(s, match->cut);
   if (!match->head.empty()) {
     WriteSlot(s, stem + std::u16string(match->head), kClassName);
-  } else if (FindFirst(s, {ByLookUp(match->cut)})) {
+  } else if (LookUpFirst(s, {Look{match->cut, u""}})) {
     s.setSlot(0, stem + u" Street");
   } else {
     WriteSlot(s, stem + u"i Street", kClassName);
@@ -237,7 +237,7 @@ bool RoadHeadRule(State& s) {
   }
   NameHead row = *match;
   if (row.ending == u"tien") {
-    if (FindFirst(s, {ByLookUp(2)})) {
+    if (LookUpFirst(s, {Look{2, u""}})) {
       s.setGenitive(0, 1);
       return true;
     }
@@ -293,7 +293,7 @@ bool LastBatchNameRules(State& s, LastBatch& b) {
   if (PlaceInLocalCase(s, b)) return true;
   s.LookupKey = b.key;
   if (Rule(s, kProc8, 174, [&] { return EndsWith(s.LookupKey, u"lan"); }) &&
-      FindFirst(s, {ByLookUp(3)})) {
+      LookUpFirst(s, {Look{3, u""}})) {
     s.setSlot(0, CutKey(s.LookupKey, 1));
     s.setGenitive(0, 1);
     return true;
