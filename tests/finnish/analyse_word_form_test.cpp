@@ -249,14 +249,20 @@ TEST_F(AnalyseWordFormTest, PerfectInfinitiveOfABeVerbKeepsBeen) {
 // whose translation is no -ing form, and a -nen form met among the verb
 // candidates of a -sta word (after a negation word, whose rewrite of the key
 // keeps the earlier -nen rule away).
+// The -miseen word is then placed by a later batch, as the verbal noun with
+// "for", in one slot.
 TEST_F(AnalyseWordFormTest, RefusedCandidatesLeaveNoSlot) {
-  for (const char* typed : {"pelaamiseen", "ruosta"}) {
-    Word(typed, "78");
-    AnalyseWordForm(s_);
-    SCOPED_TRACE(typed);
-    EXPECT_EQ(s_.FoundFlag, 0);
-    EXPECT_EQ(s_.TargetIndex, 2);
-  }
+  Word("ruosta", "78");
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 2);
+
+  Word("pelaamiseen", "78");
+  AnalyseWordForm(s_);
+  ASSERT_GT(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.slotAt(3), u"play");
+  EXPECT_EQ(s_.PendingWord, u"for");
 }
 
 TEST(SuffixEndings, ListsAreTestedWithTheLengthOfTheirEntries) {
