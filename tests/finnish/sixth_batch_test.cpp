@@ -312,6 +312,24 @@ TEST_F(SixthBatchTest, PluralsPersonsAndGenitives) {
   for (const Case& c : kFifthGroups) Check(c);
 }
 
+// A -t word whose base is only a verb is the second person, not a plural.
+TEST_F(SixthBatchTest, FinalTOfAVerbIsTheSecondPerson) {
+  Check({"", {"Sinä", "laulat"}, {"you"}, {}, "chant", 3, "you"});
+}
+
+TEST_F(SixthBatchTest, PossessiveIsDroppedWhenThePreviousWordBeginsWithIt) {
+  Check({"", {"Meidän", "kissaamme"}, {"our dear"}, {}, "cat", 1, ""});
+  Check({"", {"Meidän", "kissaamme"}, {"our"}, {}, "cat", 1, "our"});
+  Check({"", {"Hän", "kissaansa"}, {"he"}, {.tracked = "her"}, "cat", 1, "her"});
+}
+
+TEST_F(SixthBatchTest, PastParticipleAfterOnkoAsksHaveYou) {
+  Run({"", {"Onko", "juossut"}, {"is it"}, {}, ""});
+  ASSERT_GT(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.slot(-2), u"have you");
+  EXPECT_EQ(s_.VerbForm, 2);
+}
+
 TEST_F(SixthBatchTest, UnplacedPastParticiplesEndTheAnalyser) {
   for (const char* word : {"tehnyt", "pessut", "kirjoitellut"}) {
     SCOPED_TRACE(word);
