@@ -11,7 +11,7 @@ namespace kelvor {
 
 namespace {
 
-using unknown::kProc;
+using unknown::kUnknownWordProc;
 
 // The Finnish branch: guards, the plain lookup of the whole token, then the
 // phases in order until one ends; a word none of them reads is given a case
@@ -20,33 +20,33 @@ void AnalyseFinnishUnknownWord(State& s) {
   s.PumpEvents();
   s.FoundFlag = 0;
   // A short word is a name: a final "in" or "n" is its genitive.
-  if (Rule(s, kProc, 101, [&] { return Len(s.LookupKey) < 8; })) {
+  if (Rule(s, kUnknownWordProc, 101, [&] { return Len(s.LookupKey) < 8; })) {
     s.FoundFlag = 1;
     s.appendSlot(s.LookupKey);
     s.CurrentClass = kClassName;
     const std::u16string name = s.slot(0);
-    if (Rule(s, kProc, 102, [&] { return EndsWith(name, u"in"); })) {
+    if (Rule(s, kUnknownWordProc, 102, [&] { return EndsWith(name, u"in"); })) {
       s.setSlot(0, Left(name, Len(name) - 2));
       s.setGenitive(0, 1);
-    } else if (Rule(s, kProc, 103, [&] { return EndsWith(name, u"n"); })) {
+    } else if (Rule(s, kUnknownWordProc, 103, [&] { return EndsWith(name, u"n"); })) {
       s.setSlot(0, Left(name, Len(name) - 1));
       s.setGenitive(0, 1);
     }
     return;
   }
-  if (Rule(s, kProc, 104, [&] { return Contains(s.LookupKey, u":"); })) return;
+  if (Rule(s, kUnknownWordProc, 104, [&] { return Contains(s.LookupKey, u":"); })) return;
   // The same source word is already being taken apart (this procedure reached
   // again through the word-form analyser, or the hyphenated-word handler).
-  if (Rule(s, kProc, 105, [&] { return s.SourceIndex == s.CompoundGuardPosition; })) return;
+  if (Rule(s, kUnknownWordProc, 105, [&] { return s.SourceIndex == s.CompoundGuardPosition; })) return;
   s.CompoundGuardPosition = s.SourceIndex;
 
   unknown::Work w;
   s.LookupKey = Lower(unknown::Typed(s));
   w.saved_word = s.LookupKey;
   unknown::Look(s);
-  if (Rule(s, kProc, 106, [&] { return unknown::Found(s); })) return;
+  if (Rule(s, kUnknownWordProc, 106, [&] { return unknown::Found(s); })) return;
   s.CompoundInProgress = true;
-  if (Rule(s, kProc, 107, [&] { return s.LookupKey == u"degette"; })) return;
+  if (Rule(s, kUnknownWordProc, 107, [&] { return s.LookupKey == u"degette"; })) return;
 
   using Phase = bool (*)(State&, unknown::Work&);
   for (Phase phase : {

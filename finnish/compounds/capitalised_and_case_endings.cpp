@@ -74,13 +74,13 @@ bool CapitalisedAndCaseEndings(State& s, Work& w) {
   const std::u16string typed = Typed(s);
   // A capitalised word after a capitalised word: two known parts, or a
   // name, a case ending given as its preposition.
-  if (Rule(s, kProc, 901, [&] {
+  if (Rule(s, kUnknownWordProc, 901, [&] {
         return s.SourceIndex > 2 && BeginsWithCapital(s.token(-2)) && BeginsWithCapital(typed);
       })) {
     if (SplitIntoKnownParts(s, w)) return true;
     s.LookupKey = w.saved_word;
     const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
-    if (Rule(s, kProc, 902, [&] { return preposition.has_value(); })) {
+    if (Rule(s, kUnknownWordProc, 902, [&] { return preposition.has_value(); })) {
       s.PendingWord = *preposition;
       s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
       s.LookupKey = Upper(Left(s.LookupKey, 1)) + Mid(s.LookupKey, 2);
@@ -91,7 +91,7 @@ bool CapitalisedAndCaseEndings(State& s, Work& w) {
     s.CurrentClass = kClassName;
     return true;
   }
-  if (Rule(s, kProc, 903, [&] {
+  if (Rule(s, kUnknownWordProc, 903, [&] {
         return s.SourceIndex > 2 && Len(s.LookupKey) < 7 && BeginsWithCapital(typed);
       })) {
     s.FoundFlag = 1;
@@ -101,11 +101,11 @@ bool CapitalisedAndCaseEndings(State& s, Work& w) {
   }
   // A compound with a case ending: the ending's preposition waits for it.
   const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
-  if (Rule(s, kProc, 904, [&] { return preposition.has_value(); })) {
+  if (Rule(s, kUnknownWordProc, 904, [&] { return preposition.has_value(); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     s.PendingWord = *preposition;
     const bool joined = CaseEndingCompound(s, w, *preposition);
-    if (Rule(s, kProc, 905, [&] { return joined; })) return true;
+    if (Rule(s, kUnknownWordProc, 905, [&] { return joined; })) return true;
   }
   s.PendingWord.clear();
   // Three equal letters in a row: one of them goes, and the word is read
@@ -113,7 +113,7 @@ bool CapitalisedAndCaseEndings(State& s, Work& w) {
   s.LookupKey = Lower(typed);
   const long length = Len(s.LookupKey);
   for (long k = 1; k <= length; ++k) {
-    if (!Rule(s, kProc, 906, [&] {
+    if (!Rule(s, kUnknownWordProc, 906, [&] {
           const std::u16string three = Mid(s.LookupKey, k, 3);
           return Len(three) == 3 && three[0] == three[1] && three[1] == three[2];
         })) {
@@ -125,7 +125,7 @@ bool CapitalisedAndCaseEndings(State& s, Work& w) {
     candidate.Undo();
   }
   // A capitalised name in the genitive, not first in the sentence.
-  if (Rule(s, kProc, 907, [&] {
+  if (Rule(s, kUnknownWordProc, 907, [&] {
         return s.SourceIndex > 1 && BeginsWithCapital(typed) && EndsWith(typed, u"n");
       })) {
     w.split_bound = EndsWith(typed, u"in") ? 2 : 1;

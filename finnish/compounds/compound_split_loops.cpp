@@ -54,7 +54,7 @@ InfixSplit SplitAtInfix(State& s, Work& w, std::initializer_list<std::u16string_
 
 bool WholeWordRules(State& s, Work& w) {
   // A plane named after a place or people: the -lainen adjective + " plane".
-  if (Rule(s, kProc, 201, [&] { return EndsIn(s.LookupKey, u" laiskone läiskone ", analyser::Ending::kIn, 8); })) {
+  if (Rule(s, kUnknownWordProc, 201, [&] { return EndsIn(s.LookupKey, u" laiskone läiskone ", analyser::Ending::kIn, 8); })) {
     if (Look(s, 5, u"nen")) {
       Head(s, u" plane");
       s.CurrentClass = kClassNoun;
@@ -64,16 +64,16 @@ bool WholeWordRules(State& s, Work& w) {
   }
   // A first part in -lais-/-läis-, read as the adjective in -lainen.
   const InfixSplit lais = SplitAtInfix(s, w, {u"lais", u"läis"}, 3, true);
-  if (Rule(s, kProc, 202, [&] { return lais == InfixSplit::kJoined; })) {
+  if (Rule(s, kUnknownWordProc, 202, [&] { return lais == InfixSplit::kJoined; })) {
     s.LookupKey = w.saved_word;
     return true;
   }
   // A first part in -mis-, read as the verbal noun in -minen; LookupKey keeps
   // the rest.
   const InfixSplit mis = SplitAtInfix(s, w, {u"mis"}, 2, false);
-  if (Rule(s, kProc, 203, [&] { return mis == InfixSplit::kJoined; })) return true;
+  if (Rule(s, kUnknownWordProc, 203, [&] { return mis == InfixSplit::kJoined; })) return true;
   // The genitive of a -lainen word: the place name, lower case.
-  if (Rule(s, kProc, 204, [&] { return EndsIn(s.LookupKey, u" laisen läisen ", analyser::Ending::kIn, 6); })) {
+  if (Rule(s, kUnknownWordProc, 204, [&] { return EndsIn(s.LookupKey, u" laisen läisen ", analyser::Ending::kIn, 6); })) {
     s.FoundFlag = 1;
     s.appendSlot(Left(s.LookupKey, Len(s.LookupKey) - 6));
     s.CurrentClass = kClassNoun;
@@ -94,7 +94,7 @@ bool TwoPartLoop(State& s, Work& w) {
     Look(s);
     // A multi-word rest: a leading case preposition waits for the noun, and
     // a leading article goes.
-    if (Rule(s, kProc, 301, [&] {
+    if (Rule(s, kUnknownWordProc, 301, [&] {
           return Found(s) && s.CurrentClass == kClassOther && Contains(s.slot(0), u" ");
         })) {
       w.split_bound = MovePreposition(s) ? 1 : 0;
@@ -102,7 +102,7 @@ bool TwoPartLoop(State& s, Work& w) {
       s.setSlot(0, StripArticles(s.slot(0)));
     }
     if (!Found(s)) Analyse(s);
-    if (Rule(s, kProc, 302, [&] { return Found(s); })) {
+    if (Rule(s, kUnknownWordProc, 302, [&] { return Found(s); })) {
       Join(s);
       return true;
     }
@@ -139,7 +139,7 @@ bool NounPairLoop(State& s, Work& w) {
     if (!Found(s)) continue;
     s.LookupKey = Right(w.saved_word, length - k);
     for (const Street& street : kStreets) {
-      if (Rule(s, kProc, street.rule, [&] { return s.LookupKey == street.rest; })) {
+      if (Rule(s, kUnknownWordProc, street.rule, [&] { return s.LookupKey == street.rest; })) {
         if (street.genitive) s.setGenitive(0, 1);
         if (street.pending != nullptr) s.PendingWord = street.pending;
         Head(s, u" road");
@@ -161,7 +161,7 @@ bool NounPairLoop(State& s, Work& w) {
       if (!Analyse(s)) s.LookupKey = w.stem_word;
     }
     if (Found(s) && !noun()) rest.Undo();
-    if (Rule(s, kProc, 507, [&] { return Found(s); })) {
+    if (Rule(s, kUnknownWordProc, 507, [&] { return Found(s); })) {
       Join(s);
       return true;
     }

@@ -45,14 +45,14 @@ void RepairFirstPart(State& s, const std::u16string& part) {
   };
   // A genitive with a weak grade: the consonant before the last vowel doubled
   // and the "n" dropped ("tytön" is "tyttö").
-  if (!Found(s) && Rule(s, kProc, 1401, [&] { return EndsWith(part, u"n") && k >= 3; })) {
+  if (!Found(s) && Rule(s, kUnknownWordProc, 1401, [&] { return EndsWith(part, u"n") && k >= 3; })) {
     s.LookupKey = Left(part, k - 2) + Mid(part, k - 2, 2);
     Look(s);
     s.LookupKey = part;
   }
   for (const Repair& repair : repairs) {
     if (Found(s)) return;
-    if (Rule(s, kProc, repair.rule, [&] { return EndsWith(part, repair.ending); })) {
+    if (Rule(s, kUnknownWordProc, repair.rule, [&] { return EndsWith(part, repair.ending); })) {
       s.LookupKey = Left(part, repair.keep) + std::u16string(repair.add);
       Look(s);
       s.LookupKey = part;
@@ -68,18 +68,18 @@ bool PlaceRestFunctionWords(State& s) {
   std::u16string rest = s.slot(0);
   const long b = Find(rest, u" ");
   if (b == 0) return false;
-  if (Rule(s, kProc, 1406, [&] { return StartsWith(rest, u"to be ") && s.CurrentClass == kClassOther; })) {
+  if (Rule(s, kUnknownWordProc, 1406, [&] { return StartsWith(rest, u"to be ") && s.CurrentClass == kClassOther; })) {
     s.PendingWord = u"to be";
     rest = StripArticles(Mid(rest, 7));
     s.setSlot(-1, u"to be the " + s.slot(-1) + u" " + rest);
     s.TargetIndex -= 1;
     return true;
   }
-  if (Rule(s, kProc, 1407, [&] { return InWordList(kPossessives, Left(rest, b - 1)); })) {
+  if (Rule(s, kUnknownWordProc, 1407, [&] { return InWordList(kPossessives, Left(rest, b - 1)); })) {
     s.PendingWord = Left(rest, b - 1);
     rest = Mid(rest, b + 1);
   }
-  if (Rule(s, kProc, 1408, [&] {
+  if (Rule(s, kUnknownWordProc, 1408, [&] {
         return s.PendingWord == u"to be" || InWordList(s.CasePrepositions, Left(rest, b - 1));
       })) {
     s.PendingWord = Left(rest, b - 1);
@@ -103,11 +103,11 @@ bool OneSplit(State& s, Work& w, long k) {
   RepairFirstPart(s, part);
   if (!Found(s)) return false;
   w.first_part_length = k;
-  if (Rule(s, kProc, 1409, [&] { return s.slot(0) == u"can" && s.LookupKey == u"voi"; })) {
+  if (Rule(s, kUnknownWordProc, 1409, [&] { return s.slot(0) == u"can" && s.LookupKey == u"voi"; })) {
     s.setSlot(0, u"butter");
   }
   const std::optional<std::u16string> modifier = ModifierEnglish(s.LookupKey);
-  if (Rule(s, kProc, 1410, [&] { return modifier.has_value(); })) s.setSlot(0, *modifier);
+  if (Rule(s, kUnknownWordProc, 1410, [&] { return modifier.has_value(); })) s.setSlot(0, *modifier);
 
   s.LookupKey = Mid(w.split_word, k + 1);
   if (InWordList(u" lais läis ", Left(s.LookupKey, 4))) s.LookupKey = Mid(s.LookupKey, 5);
@@ -117,7 +117,7 @@ bool OneSplit(State& s, Work& w, long k) {
   if (Found(s) && PlaceRestFunctionWords(s)) return true;
   // A rest that begins with "n" and a consonant: the "n" is the first
   // part's genitive ending.
-  if (Rule(s, kProc, 1411, [&] {
+  if (Rule(s, kUnknownWordProc, 1411, [&] {
         const std::u16string second = Mid(s.LookupKey, 2, 1);
         return !Found(s) && StartsWith(s.LookupKey, u"n") && !second.empty() &&
                !Contains(u"aeiouyäö", second);
@@ -132,7 +132,7 @@ bool OneSplit(State& s, Work& w, long k) {
     rest.Undo();
     s.LookupKey = w.stem_word;
   }
-  if (Rule(s, kProc, 1412, [&] { return Found(s); })) {
+  if (Rule(s, kUnknownWordProc, 1412, [&] { return Found(s); })) {
     if (s.slot(0) == u"you drive") {
       s.setSlot(0, u"time");
       s.PluralFlag = 1;
@@ -176,7 +176,7 @@ bool SplitterSetUp(State& s, Work& w) {
     Trial rest(s);
     Look(s);
     const bool found = ReadRestFully(s);
-    if (Rule(s, kProc, 1001, [&] { return found; })) {
+    if (Rule(s, kUnknownWordProc, 1001, [&] { return found; })) {
       s.setSlot(0, Left(typed, w.work_position - 1) + u" " + s.slot(0));
       return true;
     }
@@ -210,13 +210,13 @@ bool FirstPartLoop(State& s, Work& w) {
     Trial rest(s);
     Look(s);
     if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
-    if (Rule(s, kProc, 1101, [&] { return !Found(s) && s.LookupKey == u"ajan"; })) {
+    if (Rule(s, kUnknownWordProc, 1101, [&] { return !Found(s) && s.LookupKey == u"ajan"; })) {
       s.FoundFlag = 1;
       s.appendSlot(u"time");
       s.CurrentClass = kClassNoun;
     }
     const bool found = ReadRestFully(s);
-    if (Rule(s, kProc, 1102, [&] { return found; })) {
+    if (Rule(s, kUnknownWordProc, 1102, [&] { return found; })) {
       const std::u16string slot = s.slot(0);
       const long blank = Find(slot, u" ");
       if (blank > 0 &&
@@ -228,7 +228,7 @@ bool FirstPartLoop(State& s, Work& w) {
       }
       s.setSlot(0, StripArticles(s.slot(0)));
       if (InWordList(s.CasePrepositions, s.PendingWord)) s.PendingWord += u" the";
-      if (Rule(s, kProc, 1103, [&] { return !s.PendingWord.empty(); })) {
+      if (Rule(s, kUnknownWordProc, 1103, [&] { return !s.PendingWord.empty(); })) {
         s.setSlot(0, Words({s.PendingWord, w.stem_word, s.slot(0)}));
         s.CurrentClass = kClassOther;
       } else {

@@ -28,12 +28,12 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
   Trial candidate(s);
   if (first_part) {
     const std::optional<std::u16string> modifier = ModifierEnglish(s.LookupKey);
-    if (Rule(s, kProc, 1201, [&] { return modifier.has_value(); })) {
+    if (Rule(s, kUnknownWordProc, 1201, [&] { return modifier.has_value(); })) {
       s.appendSlot(*modifier);
       s.CurrentClass = kClassName;
       s.FoundFlag = 1;
     }
-    if (Rule(s, kProc, 1202, [&] {
+    if (Rule(s, kUnknownWordProc, 1202, [&] {
           return !Found(s) && EndsIn(s.LookupKey, u" elais eläis ", Ending::kIn, 5);
         })) {
       if (!Look(s, 4)) Look(s, 5, u"i");
@@ -43,7 +43,7 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
   if (Found(s)) {
     if (!first_part && s.CurrentClass > kClassName && s.CurrentClass != kClassModifier) {
       candidate.Undo();
-    } else if (Rule(s, kProc, 1203, [&] { return first_part && i + 3 >= word_length; })) {
+    } else if (Rule(s, kUnknownWordProc, 1203, [&] { return first_part && i + 3 >= word_length; })) {
       // A first part that leaves three letters or fewer: a stem and a case
       // ending, not a compound.
       candidate.Undo();
@@ -61,14 +61,14 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
     }
   }
   if (!first_part && Found(s)) {
-    if (Rule(s, kProc, 1204, [&] { return s.slot(0) == u"manure"; })) {
+    if (Rule(s, kUnknownWordProc, 1204, [&] { return s.slot(0) == u"manure"; })) {
       candidate.Undo();
       return Pass::kGiveUp;
     }
     if (s.CurrentClass == kClassVerb) candidate.Undo();
   }
   // A part typed with a hyphen is taken as it stands.
-  if (Rule(s, kProc, 1205, [&] { return !Found(s) && EndsWith(s.LookupKey, u"-"); })) {
+  if (Rule(s, kUnknownWordProc, 1205, [&] { return !Found(s) && EndsWith(s.LookupKey, u"-"); })) {
     s.appendSlot(Left(Typed(s), i));
     s.FoundFlag = 1;
     s.CurrentClass = kClassNoun;
@@ -84,14 +84,14 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
   Trial rest(s);
   Look(s);
   if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
-  if (Rule(s, kProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
+  if (Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     if (MovePreposition(s) && StartsWith(s.slot(0), u"the ")) s.setSlot(0, Mid(s.slot(0), 5));
   }
   if (!Found(s)) {
     Analyse(s);
     // A rest in -sta read as a verb: a noun without the ending replaces it,
     // or the reading is given up.
-    if (Rule(s, kProc, 1207, [&] {
+    if (Rule(s, kUnknownWordProc, 1207, [&] {
           return Found(s) && s.CurrentClass == kClassVerb &&
                  EndsIn(s.LookupKey, u" sta stä ", Ending::kIn, 3);
         })) {
@@ -105,7 +105,7 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
     if (Found(s) && EndsWith(w.saved_word, u"miehen")) s.PluralFlag = 0;
     // "ajan" read as "(I) drive" is the genitive of "aika" (time); "ajat" as
     // "(you) drive" its plural.
-    if (Rule(s, kProc, 1208, [&] {
+    if (Rule(s, kUnknownWordProc, 1208, [&] {
           return Found(s) && s.slot(0) == u"drive" && Lower(s.PendingWord) == u"i";
         })) {
       s.setSlot(0, u"time");
@@ -113,7 +113,7 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
       s.PendingWord.clear();
       s.setGenitive(0, 1);
     }
-    if (Rule(s, kProc, 1209, [&] {
+    if (Rule(s, kUnknownWordProc, 1209, [&] {
           return Found(s) && s.slot(0) == u"drive" && Lower(s.PendingWord) == u"you";
         })) {
       s.setSlot(0, u"time");
@@ -122,7 +122,7 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
       s.PluralFlag = 1;
     }
   }
-  if (Rule(s, kProc, 1210, [&] { return Found(s); })) {
+  if (Rule(s, kUnknownWordProc, 1210, [&] { return Found(s); })) {
     std::u16string slot = s.slot(0);
     if (StartsWith(slot, u"to be ")) {
       slot = Mid(slot, 7);
@@ -146,7 +146,7 @@ Next AfterAcceptedPart(State& s, Work& w) {
   w.compound_english = Words({w.compound_english, w.part_english});
   s.LookupKey = Mid(s.LookupKey, w.last_split_point + 1);
   w.remaining_word = s.LookupKey;
-  if (Rule(s, kProc, 1305, [&] { return s.LookupKey == u"vuoden"; })) {
+  if (Rule(s, kUnknownWordProc, 1305, [&] { return s.LookupKey == u"vuoden"; })) {
     s.FoundFlag = 1;
     s.appendSlot(Words({w.compound_english, u"year"}));
     s.setGenitive(0, 1);
@@ -154,7 +154,7 @@ Next AfterAcceptedPart(State& s, Work& w) {
     return Next::kTranslated;
   }
   // A capitalised name in -la in the genitive.
-  if (Rule(s, kProc, 1306, [&] {
+  if (Rule(s, kUnknownWordProc, 1306, [&] {
         return s.LookupKey == u"lan" && BeginsWithCapital(Typed(s));
       })) {
     const std::u16string typed = Typed(s);
@@ -171,17 +171,17 @@ Next AfterAcceptedPart(State& s, Work& w) {
     Analyse(s);
     if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
     const std::optional<std::u16string> extra = ExtraModifierEnglish(s.Headword);
-    if (Rule(s, kProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
+    if (Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
       s.setSlot(0, *extra);
     }
   }
-  if (Rule(s, kProc, 1308, [&] { return Found(s) && s.Headword == u"henkinen"; })) {
+  if (Rule(s, kUnknownWordProc, 1308, [&] { return Found(s) && s.Headword == u"henkinen"; })) {
     s.setSlot(0, u"person");
   }
   s.LookupKey = w.remaining_word;
-  if (Rule(s, kProc, 1309, [&] { return Found(s); })) {
+  if (Rule(s, kUnknownWordProc, 1309, [&] { return Found(s); })) {
     // "jätti" read as the past of "jättää" (leave) is "giant" in a compound.
-    if (Rule(s, kProc, 1310, [&] { return s.Headword == u"jättää"; })) {
+    if (Rule(s, kUnknownWordProc, 1310, [&] { return s.Headword == u"jättää"; })) {
       s.setSlot(0, u"giant");
       s.CurrentClass = kClassNoun;
       s.PendingWord.clear();
@@ -208,7 +208,7 @@ Next AfterEmptyPass(State& s, Work& w) {
   w.split_bound = 0;
   if (StartsWith(s.LookupKey, u"n") && !Found(s)) w.split_bound = 1;
   if (StartsWith(s.LookupKey, u"in") && !Found(s)) w.split_bound = 2;
-  if (Rule(s, kProc, 1301, [&] { return w.split_bound > 0; })) {
+  if (Rule(s, kUnknownWordProc, 1301, [&] { return w.split_bound > 0; })) {
     s.FoundFlag = 0;
     s.LookupKey = Mid(s.LookupKey, w.split_bound + 1);
     Trial rest(s);
@@ -222,7 +222,7 @@ Next AfterEmptyPass(State& s, Work& w) {
     }
   }
   if (w.compound_done) return Next::kClosing;
-  if (Rule(s, kProc, 1302, [&] { return w.remaining_word == u"lan"; })) {
+  if (Rule(s, kUnknownWordProc, 1302, [&] { return w.remaining_word == u"lan"; })) {
     s.PendingWord.clear();
     s.FoundFlag = 0;
     return Next::kNotFound;
@@ -232,12 +232,12 @@ Next AfterEmptyPass(State& s, Work& w) {
   Look(s);
   if (!Found(s)) Analyse(s);
   if (!Found(s)) return Next::kClosing;
-  if (Rule(s, kProc, 1303, [&] { return s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kUnknownWordProc, 1303, [&] { return s.CurrentClass == kClassVerb; })) {
     whole.Undo();
     s.PendingWord.clear();
     return Next::kNotFound;
   }
-  Rule(s, kProc, 1304, [] { return true; });
+  Rule(s, kUnknownWordProc, 1304, [] { return true; });
   w.part_english = s.slot(0);
   s.TargetIndex -= 1;
   w.compound_done = true;

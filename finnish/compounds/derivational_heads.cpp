@@ -152,9 +152,9 @@ bool LaisAdjectiveAndRest(State& s, Work& w) {
 
 bool DerivationalHeads(State& s, Work& w) {
   const bool joined = LaisAdjectiveAndRest(s, w);
-  if (Rule(s, kProc, 801, [&] { return joined; })) return true;
+  if (Rule(s, kUnknownWordProc, 801, [&] { return joined; })) return true;
   // A people in the plural, capitalised: the stem as a name.
-  if (Rule(s, kProc, 802, [&] {
+  if (Rule(s, kUnknownWordProc, 802, [&] {
         return EndsIn(s.LookupKey, u" laiset läiset ", Ending::kIn, 6) &&
                BeginsWithCapital(Typed(s));
       })) {
@@ -164,9 +164,9 @@ bool DerivationalHeads(State& s, Work& w) {
     s.CurrentClass = kClassName;
     return true;
   }
-  if (RunSuffixRules(s, kTimePersonCourt, kProc)) return true;
+  if (RunSuffixRules(s, kTimePersonCourt, kUnknownWordProc)) return true;
   // A church named after a place: the stem, or a capitalised name as typed.
-  if (Rule(s, kProc, 806, [&] { return EndsWith(s.LookupKey, u"kirkossa"); })) {
+  if (Rule(s, kUnknownWordProc, 806, [&] { return EndsWith(s.LookupKey, u"kirkossa"); })) {
     const std::u16string typed = Typed(s);
     if (!Look(s, 8) && BeginsWithCapital(typed)) {
       s.FoundFlag = 1;
@@ -180,10 +180,10 @@ bool DerivationalHeads(State& s, Work& w) {
       return true;
     }
   }
-  if (RunSuffixRules(s, kPlaceFlightPlane, kProc)) return true;
+  if (RunSuffixRules(s, kPlaceFlightPlane, kUnknownWordProc)) return true;
   // A word of a heading in capitals after another such word: lower case,
   // so that the name rules after this do not take it for a name.
-  if (Rule(s, kProc, 817, [&] {
+  if (Rule(s, kUnknownWordProc, 817, [&] {
         const std::u16string previous = s.token(-2);
         return s.SourceIndex > 2 && Typed(s) == Upper(s.LookupKey) && previous == Upper(previous) &&
                NumericValue(previous) == 0;
@@ -191,21 +191,21 @@ bool DerivationalHeads(State& s, Work& w) {
     s.setToken(0, Lower(Typed(s)));
     s.LookupKey = Lower(s.LookupKey);
   }
-  if (!Rule(s, kProc, 818, [&] {
+  if (!Rule(s, kUnknownWordProc, 818, [&] {
         return NumericValue(s.LookupKey) == 0 && !Contains(s.LookupKey, u"-");
       })) {
     return false;
   }
-  if (RunSuffixRules(s, kResidentAndChild, kProc)) return true;
+  if (RunSuffixRules(s, kResidentAndChild, kUnknownWordProc)) return true;
   // The genitive of a place name in -koski: the name, lower case.
-  if (Rule(s, kProc, 821, [&] { return EndsWith(s.LookupKey, u"kosken"); })) {
+  if (Rule(s, kUnknownWordProc, 821, [&] { return EndsWith(s.LookupKey, u"kosken"); })) {
     s.FoundFlag = 1;
     s.appendSlot(Left(s.LookupKey, Len(s.LookupKey) - 2) + u"i");
     s.CurrentClass = kClassName;
     s.setGenitive(0, 1);
     return true;
   }
-  return RunSuffixRules(s, kResidentTo, kProc);
+  return RunSuffixRules(s, kResidentTo, kUnknownWordProc);
 }
 
 }  // namespace kelvor::unknown

@@ -109,7 +109,7 @@ bool LaisWithTypedRest(State& s, Work& w) {
     return false;
   }
   s.LookupKey = w.rest_word;
-  if (Rule(s, kProc, 602, [&] {
+  if (Rule(s, kUnknownWordProc, 602, [&] {
         return s.CurrentClass == kClassOther && Contains(s.slot(0), u" ");
       })) {
     if (MovePreposition(s, u" with ")) s.setSlot(0, StripArticles(s.slot(0)));
@@ -140,13 +140,13 @@ bool SenCompound(State& s, Work& w) {
 }  // namespace
 
 bool ValeAndLainenFamily(State& s, Work& w) {
-  if (Rule(s, kProc, 401, [&] { return Contains(s.LookupKey, u" "); })) return true;
-  if (Rule(s, kProc, 402, [&] { return Len(s.LookupKey) < 7; })) return true;
+  if (Rule(s, kUnknownWordProc, 401, [&] { return Contains(s.LookupKey, u" "); })) return true;
+  if (Rule(s, kUnknownWordProc, 402, [&] { return Len(s.LookupKey) < 7; })) return true;
   s.PumpEvents();
   w.saved_word = s.LookupKey;
 
   // vale- ("fake") in front of a rest the dictionary or the analyser reads.
-  if (Rule(s, kProc, 403, [&] { return Left(s.LookupKey, 4) == u"vale"; })) {
+  if (Rule(s, kUnknownWordProc, 403, [&] { return Left(s.LookupKey, 4) == u"vale"; })) {
     s.LookupKey = Mid(s.LookupKey, 5);
     Trial rest(s);
     if (!Look(s)) Analyse(s);
@@ -158,14 +158,14 @@ bool ValeAndLainenFamily(State& s, Work& w) {
   }
   s.LookupKey = w.saved_word;
 
-  if (RunSuffixRules(s, kPeopleOfPlace, kProc)) return true;
+  if (RunSuffixRules(s, kPeopleOfPlace, kUnknownWordProc)) return true;
   // The people of a place in the genitive plural: the place name (or the
   // stem itself when the dictionary lacks it) + " resident".
-  if (Rule(s, kProc, 408, [&] { return EndsIn(s.LookupKey, u" laisten läisten ", Ending::kIn, 7); })) {
+  if (Rule(s, kUnknownWordProc, 408, [&] { return EndsIn(s.LookupKey, u" laisten läisten ", Ending::kIn, 7); })) {
     if (Look(s, 7) || Look(s, 8, u"i")) {
       Head(s, u" resident");
     } else {
-      Rule(s, kProc, 409, [] { return true; });
+      Rule(s, kUnknownWordProc, 409, [] { return true; });
       s.FoundFlag = 1;
       s.appendSlot(Left(s.LookupKey, Len(s.LookupKey) - 7) + u" resident");
     }
@@ -174,8 +174,8 @@ bool ValeAndLainenFamily(State& s, Work& w) {
     s.PluralFlag = 1;
     return true;
   }
-  if (RunSuffixRules(s, kResidentOfPlace, kProc)) return true;
-  if (Rule(s, kProc, 411, [&] { return EndsIn(s.LookupKey, u" lainen läinen ", Ending::kIn, 6); })) {
+  if (RunSuffixRules(s, kResidentOfPlace, kUnknownWordProc)) return true;
+  if (Rule(s, kUnknownWordProc, 411, [&] { return EndsIn(s.LookupKey, u" lainen läinen ", Ending::kIn, 6); })) {
     if (Look(s, 6)) {
       Head(s, u" resident");
       return true;
@@ -185,7 +185,7 @@ bool ValeAndLainenFamily(State& s, Work& w) {
     if (!BeginsWithCapital(Typed(s))) {
       Trial candidate(s);
       FindNounBaseForm(s, 5, 6, u"");
-      if (Rule(s, kProc, 412, [&] { return Found(s) && s.slot(0) == s.Headword; })) {
+      if (Rule(s, kUnknownWordProc, 412, [&] { return Found(s) && s.slot(0) == s.Headword; })) {
         Head(s, u" resident");
         return true;
       }
@@ -193,18 +193,18 @@ bool ValeAndLainenFamily(State& s, Work& w) {
     }
     s.LookupKey = w.saved_word;
   }
-  return RunSuffixRules(s, kResidentPartitive, kProc);
+  return RunSuffixRules(s, kResidentPartitive, kUnknownWordProc);
 }
 
 bool TypedRestAndRekeying(State& s, Work& w) {
   const bool joined = LaisWithTypedRest(s, w);
-  if (Rule(s, kProc, 601, [&] { return joined; })) return true;
+  if (Rule(s, kUnknownWordProc, 601, [&] { return joined; })) return true;
   // The key is read again from the token; words stand at odd slots, so a
   // word slot left by an earlier analysis gets a blank separator after it.
   s.LookupKey = Lower(Typed(s));
   s.CompoundPartFlag = 1;
   w.word_start_slot = s.TargetIndex + 1;
-  if (Rule(s, kProc, 603, [&] { return s.TargetIndex > 0 && s.TargetIndex % 2 == 1; })) {
+  if (Rule(s, kUnknownWordProc, 603, [&] { return s.TargetIndex > 0 && s.TargetIndex % 2 == 1; })) {
     s.appendSlot(u" ");
   }
   return false;
@@ -215,7 +215,7 @@ bool PlaceNameEndings(State& s, Work& w) {
   for (const auto& [number, ending] :
        {std::pair{701, u"ilaisella"}, std::pair{702, u"laisella"}}) {
     const std::u16string_view cut(ending);
-    if (Rule(s, kProc, number, [&] { return EndsWith(s.LookupKey, cut); })) {
+    if (Rule(s, kUnknownWordProc, number, [&] { return EndsWith(s.LookupKey, cut); })) {
       const std::u16string typed = Typed(s);
       s.FoundFlag = 1;
       s.appendSlot(Left(typed, Len(typed) - Len(cut)));
@@ -224,10 +224,10 @@ bool PlaceNameEndings(State& s, Work& w) {
       return true;
     }
   }
-  if (RunSuffixRules(s, kEventAndFarm, kProc)) return true;
+  if (RunSuffixRules(s, kEventAndFarm, kUnknownWordProc)) return true;
   const bool joined = SenCompound(s, w);
-  if (Rule(s, kProc, 705, [&] { return joined; })) return true;
-  return RunSuffixRules(s, kFarmResidentSources, kProc);
+  if (Rule(s, kUnknownWordProc, 705, [&] { return joined; })) return true;
+  return RunSuffixRules(s, kFarmResidentSources, kUnknownWordProc);
 }
 
 }  // namespace kelvor::unknown

@@ -16,7 +16,7 @@
 
 namespace kelvor::unknown {
 
-inline constexpr const char* kProc = "AnalyseUnknownWord";
+inline constexpr const char* kUnknownWordProc = "AnalyseUnknownWord";
 
 // The procedure's working values, made fresh for every call.
 struct Work {

@@ -81,7 +81,7 @@ void ClosingRules(State& s) {
   s.LookupKey = Lower(Typed(s));
   const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
   // The stem as a name, its case ending given as an English preposition.
-  if (Rule(s, kProc, 1501, [&] { return preposition.has_value(); })) {
+  if (Rule(s, kUnknownWordProc, 1501, [&] { return preposition.has_value(); })) {
     s.PendingWord = *preposition;
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     if (EndsWith(s.LookupKey, u"i")) s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
@@ -91,7 +91,7 @@ void ClosingRules(State& s) {
     return;
   }
   // The word as typed, a name, and listed as unknown.
-  Rule(s, kProc, 1502, [] { return true; });
+  Rule(s, kUnknownWordProc, 1502, [] { return true; });
   s.FoundFlag = 1;
   s.appendSlot(Typed(s));
   s.CurrentClass = kClassName;
