@@ -37,7 +37,8 @@ void AnalyseFinnishUnknownWord(State& s) {
   if (Rule(s, kUnknownWordProc, 104, [&] { return Contains(s.LookupKey, u":"); })) return;
   // The same source word is already being taken apart (this procedure reached
   // again through the word-form analyser, or the hyphenated-word handler).
-  if (Rule(s, kUnknownWordProc, 105, [&] { return s.SourceIndex == s.CompoundGuardPosition; })) return;
+  if (Rule(s, kUnknownWordProc, 105, [&] { return s.SourceIndex == s.CompoundGuardPosition; }))
+    return;
   s.CompoundGuardPosition = s.SourceIndex;
 
   unknown::Work w;

@@ -6,23 +6,10 @@
 #include "driver/state/rule.h"
 #include "driver/state/trial.h"
 #include "finnish/compounds/unknown_word_phases.h"
-#include "finnish/word_handlers/word_handlers.h"
 
 namespace kelvor::unknown {
 
 namespace {
-
-// The rest of a split: the dictionary, the hyphenated-word handler for a
-// rest with a hyphen, then the word-form analyser.
-bool ReadRest(State& s) {
-  if (Look(s)) return true;
-  if (Contains(s.LookupKey, u"-")) {
-    s.FoundFlag = 0;
-    TranslateHyphenatedFinnish(s);
-    if (Found(s)) return true;
-  }
-  return Analyse(s);
-}
 
 // Splits the word into two parts the dictionary holds, shortest first part
 // first; true when one slot holds both translations.
@@ -91,9 +78,8 @@ bool CapitalisedAndCaseEndings(State& s, Work& w) {
     s.CurrentClass = kClassName;
     return true;
   }
-  if (Rule(s, kUnknownWordProc, 903, [&] {
-        return s.SourceIndex > 2 && Len(s.LookupKey) < 7 && BeginsWithCapital(typed);
-      })) {
+  if (Rule(s, kUnknownWordProc, 903,
+           [&] { return s.SourceIndex > 2 && Len(s.LookupKey) < 7 && BeginsWithCapital(typed); })) {
     s.FoundFlag = 1;
     s.appendSlot(typed);
     s.CurrentClass = kClassName;

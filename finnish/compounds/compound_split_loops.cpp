@@ -54,7 +54,8 @@ InfixSplit SplitAtInfix(State& s, Work& w, std::initializer_list<std::u16string_
 
 bool WholeWordRules(State& s, Work& w) {
   // A plane named after a place or people: the -lainen adjective + " plane".
-  if (Rule(s, kUnknownWordProc, 201, [&] { return EndsIn(s.LookupKey, u" laiskone läiskone ", analyser::Ending::kIn, 8); })) {
+  if (Rule(s, kUnknownWordProc, 201,
+           [&] { return EndsIn(s.LookupKey, u" laiskone läiskone ", analyser::Ending::kIn, 8); })) {
     if (Look(s, 5, u"nen")) {
       Head(s, u" plane");
       s.CurrentClass = kClassNoun;
@@ -73,7 +74,8 @@ bool WholeWordRules(State& s, Work& w) {
   const InfixSplit mis = SplitAtInfix(s, w, {u"mis"}, 2, false);
   if (Rule(s, kUnknownWordProc, 203, [&] { return mis == InfixSplit::kJoined; })) return true;
   // The genitive of a -lainen word: the place name, lower case.
-  if (Rule(s, kUnknownWordProc, 204, [&] { return EndsIn(s.LookupKey, u" laisen läisen ", analyser::Ending::kIn, 6); })) {
+  if (Rule(s, kUnknownWordProc, 204,
+           [&] { return EndsIn(s.LookupKey, u" laisen läisen ", analyser::Ending::kIn, 6); })) {
     s.FoundFlag = 1;
     s.appendSlot(Left(s.LookupKey, Len(s.LookupKey) - 6));
     s.CurrentClass = kClassNoun;
@@ -121,12 +123,9 @@ bool NounPairLoop(State& s, Work& w) {
     int word_class;
   };
   static constexpr Street kStreets[] = {
-      {501, u"nkatu", false, nullptr, kClassNoun},
-      {502, u"nkadun", true, nullptr, kClassNoun},
-      {503, u"nkadulla", false, u"on", kClassOther},
-      {504, u"katu", false, nullptr, kClassNoun},
-      {505, u"kadun", true, nullptr, kClassNoun},
-      {506, u"kadulla", false, u"on", kClassOther},
+      {501, u"nkatu", false, nullptr, kClassNoun},   {502, u"nkadun", true, nullptr, kClassNoun},
+      {503, u"nkadulla", false, u"on", kClassOther}, {504, u"katu", false, nullptr, kClassNoun},
+      {505, u"kadun", true, nullptr, kClassNoun},    {506, u"kadulla", false, u"on", kClassOther},
   };
   auto noun = [&] { return s.CurrentClass <= kClassName; };
   const long length = Len(w.saved_word);

@@ -7,25 +7,12 @@
 #include "driver/state/rule.h"
 #include "driver/state/trial.h"
 #include "finnish/compounds/unknown_word_phases.h"
-#include "finnish/word_handlers/word_handlers.h"
 
 namespace kelvor::unknown {
 
 namespace {
 
 constexpr std::u16string_view kPossessives = u" my your our their his her its ";
-
-// The rest of a split by the dictionary, then the hyphenated-word handler
-// for a rest with a hyphen, then the word-form analyser.
-bool ReadRestFully(State& s) {
-  if (Found(s)) return true;
-  if (Contains(s.LookupKey, u"-")) {
-    s.FoundFlag = 0;
-    TranslateHyphenatedFinnish(s);
-    if (Found(s)) return true;
-  }
-  return Analyse(s);
-}
 
 // Repairs of inflection that a first part often carries, each tried only
 // while nothing is found, on the first k letters of the word.
@@ -45,7 +32,8 @@ void RepairFirstPart(State& s, const std::u16string& part) {
   };
   // A genitive with a weak grade: the consonant before the last vowel doubled
   // and the "n" dropped ("tytön" is "tyttö").
-  if (!Found(s) && Rule(s, kUnknownWordProc, 1401, [&] { return EndsWith(part, u"n") && k >= 3; })) {
+  if (!Found(s) &&
+      Rule(s, kUnknownWordProc, 1401, [&] { return EndsWith(part, u"n") && k >= 3; })) {
     s.LookupKey = Left(part, k - 2) + Mid(part, k - 2, 2);
     Look(s);
     s.LookupKey = part;
@@ -68,14 +56,16 @@ bool PlaceRestFunctionWords(State& s) {
   std::u16string rest = s.slot(0);
   const long b = Find(rest, u" ");
   if (b == 0) return false;
-  if (Rule(s, kUnknownWordProc, 1406, [&] { return StartsWith(rest, u"to be ") && s.CurrentClass == kClassOther; })) {
+  if (Rule(s, kUnknownWordProc, 1406,
+           [&] { return StartsWith(rest, u"to be ") && s.CurrentClass == kClassOther; })) {
     s.PendingWord = u"to be";
     rest = StripArticles(Mid(rest, 7));
     s.setSlot(-1, u"to be the " + s.slot(-1) + u" " + rest);
     s.TargetIndex -= 1;
     return true;
   }
-  if (Rule(s, kUnknownWordProc, 1407, [&] { return InWordList(kPossessives, Left(rest, b - 1)); })) {
+  if (Rule(s, kUnknownWordProc, 1407,
+           [&] { return InWordList(kPossessives, Left(rest, b - 1)); })) {
     s.PendingWord = Left(rest, b - 1);
     rest = Mid(rest, b + 1);
   }
@@ -85,7 +75,8 @@ bool PlaceRestFunctionWords(State& s) {
     s.PendingWord = Left(rest, b - 1);
     rest = Mid(rest, b + 1);
     const long c = Find(rest, u" ");
-    if (c > 0 && InWordList(u" a an the my your our their his her its as with ", Left(rest, c - 1))) {
+    if (c > 0 &&
+        InWordList(u" a an the my your our their his her its as with ", Left(rest, c - 1))) {
       s.PendingWord += u" " + Left(rest, c - 1);
       rest = Mid(rest, c + 1);
     }
@@ -103,11 +94,13 @@ bool OneSplit(State& s, Work& w, long k) {
   RepairFirstPart(s, part);
   if (!Found(s)) return false;
   w.first_part_length = k;
-  if (Rule(s, kUnknownWordProc, 1409, [&] { return s.slot(0) == u"can" && s.LookupKey == u"voi"; })) {
+  if (Rule(s, kUnknownWordProc, 1409,
+           [&] { return s.slot(0) == u"can" && s.LookupKey == u"voi"; })) {
     s.setSlot(0, u"butter");
   }
   const std::optional<std::u16string> modifier = ModifierEnglish(s.LookupKey);
-  if (Rule(s, kUnknownWordProc, 1410, [&] { return modifier.has_value(); })) s.setSlot(0, *modifier);
+  if (Rule(s, kUnknownWordProc, 1410, [&] { return modifier.has_value(); }))
+    s.setSlot(0, *modifier);
 
   s.LookupKey = Mid(w.split_word, k + 1);
   if (InWordList(u" lais läis ", Left(s.LookupKey, 4))) s.LookupKey = Mid(s.LookupKey, 5);
@@ -124,8 +117,7 @@ bool OneSplit(State& s, Work& w, long k) {
       })) {
     w.stem_word = s.LookupKey;
     s.LookupKey = Mid(s.LookupKey, 2);
-    Look(s);
-    if (ReadRestFully(s)) {
+    if (ReadRest(s)) {
       Join(s);
       return true;
     }
@@ -174,8 +166,7 @@ bool SplitterSetUp(State& s, Work& w) {
   if (w.work_position > 0) {
     s.LookupKey = Mid(s.LookupKey, w.work_position + 5);
     Trial rest(s);
-    Look(s);
-    const bool found = ReadRestFully(s);
+    const bool found = ReadRest(s);
     if (Rule(s, kUnknownWordProc, 1001, [&] { return found; })) {
       s.setSlot(0, Left(typed, w.work_position - 1) + u" " + s.slot(0));
       return true;
@@ -215,13 +206,12 @@ bool FirstPartLoop(State& s, Work& w) {
       s.appendSlot(u"time");
       s.CurrentClass = kClassNoun;
     }
-    const bool found = ReadRestFully(s);
+    const bool found = ReadHyphenatedOrInflected(s);
     if (Rule(s, kUnknownWordProc, 1102, [&] { return found; })) {
       const std::u16string slot = s.slot(0);
       const long blank = Find(slot, u" ");
-      if (blank > 0 &&
-          InWordList(u" my your our their his her its also to of from for in on at ",
-                     Left(slot, blank - 1))) {
+      if (blank > 0 && InWordList(u" my your our their his her its also to of from for in on at ",
+                                  Left(slot, blank - 1))) {
         const std::u16string leading = Left(slot, blank - 1);
         s.setSlot(0, Mid(slot, blank + 1));
         s.PendingWord = s.PendingWord.empty() ? leading : s.PendingWord + u" " + leading;

@@ -33,9 +33,8 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
       s.CurrentClass = kClassName;
       s.FoundFlag = 1;
     }
-    if (Rule(s, kUnknownWordProc, 1202, [&] {
-          return !Found(s) && EndsIn(s.LookupKey, u" elais eläis ", Ending::kIn, 5);
-        })) {
+    if (Rule(s, kUnknownWordProc, 1202,
+             [&] { return !Found(s) && EndsIn(s.LookupKey, u" elais eläis ", Ending::kIn, 5); })) {
       if (!Look(s, 4)) Look(s, 5, u"i");
     }
   }
@@ -43,7 +42,8 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
   if (Found(s)) {
     if (!first_part && s.CurrentClass > kClassName && s.CurrentClass != kClassModifier) {
       candidate.Undo();
-    } else if (Rule(s, kUnknownWordProc, 1203, [&] { return first_part && i + 3 >= word_length; })) {
+    } else if (Rule(s, kUnknownWordProc, 1203,
+                    [&] { return first_part && i + 3 >= word_length; })) {
       // A first part that leaves three letters or fewer: a stem and a case
       // ending, not a compound.
       candidate.Undo();
@@ -55,8 +55,8 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
   // A part in the genitive, by its base form.
   if (!Found(s) && (EndsWith(s.LookupKey, u"n") || EndsWith(s.LookupKey, u"s"))) {
     TryGenitiveBaseForms(s);
-    for (const auto& [ending, stem] : {std::pair{u"non", u"to"}, std::pair{u"nön", u"tö"},
-                                       std::pair{u"nan", u"ta"}}) {
+    for (const auto& [ending, stem] :
+         {std::pair{u"non", u"to"}, std::pair{u"nön", u"tö"}, std::pair{u"nan", u"ta"}}) {
       if (!Found(s) && EndsWith(s.LookupKey, ending)) Look(s, 3, stem);
     }
   }
@@ -105,17 +105,15 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
     if (Found(s) && EndsWith(w.saved_word, u"miehen")) s.PluralFlag = 0;
     // "ajan" read as "(I) drive" is the genitive of "aika" (time); "ajat" as
     // "(you) drive" its plural.
-    if (Rule(s, kUnknownWordProc, 1208, [&] {
-          return Found(s) && s.slot(0) == u"drive" && Lower(s.PendingWord) == u"i";
-        })) {
+    if (Rule(s, kUnknownWordProc, 1208,
+             [&] { return Found(s) && s.slot(0) == u"drive" && Lower(s.PendingWord) == u"i"; })) {
       s.setSlot(0, u"time");
       s.CurrentClass = kClassNoun;
       s.PendingWord.clear();
       s.setGenitive(0, 1);
     }
-    if (Rule(s, kUnknownWordProc, 1209, [&] {
-          return Found(s) && s.slot(0) == u"drive" && Lower(s.PendingWord) == u"you";
-        })) {
+    if (Rule(s, kUnknownWordProc, 1209,
+             [&] { return Found(s) && s.slot(0) == u"drive" && Lower(s.PendingWord) == u"you"; })) {
       s.setSlot(0, u"time");
       s.CurrentClass = kClassNoun;
       s.PendingWord.clear();
@@ -154,9 +152,8 @@ Next AfterAcceptedPart(State& s, Work& w) {
     return Next::kTranslated;
   }
   // A capitalised name in -la in the genitive.
-  if (Rule(s, kUnknownWordProc, 1306, [&] {
-        return s.LookupKey == u"lan" && BeginsWithCapital(Typed(s));
-      })) {
+  if (Rule(s, kUnknownWordProc, 1306,
+           [&] { return s.LookupKey == u"lan" && BeginsWithCapital(Typed(s)); })) {
     const std::u16string typed = Typed(s);
     s.FoundFlag = 1;
     s.appendSlot(Left(typed, Len(typed) - 1));

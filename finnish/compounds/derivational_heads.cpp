@@ -191,9 +191,8 @@ bool DerivationalHeads(State& s, Work& w) {
     s.setToken(0, Lower(Typed(s)));
     s.LookupKey = Lower(s.LookupKey);
   }
-  if (!Rule(s, kUnknownWordProc, 818, [&] {
-        return NumericValue(s.LookupKey) == 0 && !Contains(s.LookupKey, u"-");
-      })) {
+  if (!Rule(s, kUnknownWordProc, 818,
+            [&] { return NumericValue(s.LookupKey) == 0 && !Contains(s.LookupKey, u"-"); })) {
     return false;
   }
   if (RunSuffixRules(s, kResidentAndChild, kUnknownWordProc)) return true;

@@ -9,7 +9,6 @@
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/compounds/unknown_word_phases.h"
-#include "finnish/word_handlers/word_handlers.h"
 
 namespace kelvor::unknown {
 
@@ -42,7 +41,11 @@ constexpr SuffixRule kPeopleOfPlace[] = {
      .flags = kPlural,
      .word_class = kClassNoun,
      .after = u" person"},
-    {.rule = 407, .list = u" laisen läisen ", .looks = {{6, u""}}, .flags = kGenitive, .after = u" person"},
+    {.rule = 407,
+     .list = u" laisen läisen ",
+     .looks = {{6, u""}},
+     .flags = kGenitive,
+     .after = u" person"},
 };
 
 constexpr SuffixRule kResidentOfPlace[] = {
@@ -67,7 +70,10 @@ constexpr SuffixRule kEventAndFarm[] = {
 };
 
 constexpr SuffixRule kFarmResidentSources[] = {
-    {.rule = 706, .list = u" laistila läistila ", .looks = {{8, u""}, {9, u"i"}}, .after = u" farm"},
+    {.rule = 706,
+     .list = u" laistila läistila ",
+     .looks = {{8, u""}, {9, u"i"}},
+     .after = u" farm"},
     {.rule = 707,
      .list = u"eläisen",
      .ending = Ending::kTail,
@@ -97,21 +103,14 @@ bool LaisWithTypedRest(State& s, Work& w) {
   const std::u16string typed = Typed(s);
   s.LookupKey = Right(typed, Len(typed) - (w.work_position + 3));
   w.rest_word = s.LookupKey;
-  Look(s);
-  if (!Found(s) && Contains(s.LookupKey, u"-")) {
-    s.FoundFlag = 0;
-    TranslateHyphenatedFinnish(s);
-  }
-  if (!Found(s)) Analyse(s);
-  if (!Found(s)) {
+  if (!ReadRest(s)) {
     first.Undo();
     s.LookupKey = w.rest_word;
     return false;
   }
   s.LookupKey = w.rest_word;
-  if (Rule(s, kUnknownWordProc, 602, [&] {
-        return s.CurrentClass == kClassOther && Contains(s.slot(0), u" ");
-      })) {
+  if (Rule(s, kUnknownWordProc, 602,
+           [&] { return s.CurrentClass == kClassOther && Contains(s.slot(0), u" "); })) {
     if (MovePreposition(s, u" with ")) s.setSlot(0, StripArticles(s.slot(0)));
   }
   Join(s);
@@ -161,7 +160,8 @@ bool ValeAndLainenFamily(State& s, Work& w) {
   if (RunSuffixRules(s, kPeopleOfPlace, kUnknownWordProc)) return true;
   // The people of a place in the genitive plural: the place name (or the
   // stem itself when the dictionary lacks it) + " resident".
-  if (Rule(s, kUnknownWordProc, 408, [&] { return EndsIn(s.LookupKey, u" laisten läisten ", Ending::kIn, 7); })) {
+  if (Rule(s, kUnknownWordProc, 408,
+           [&] { return EndsIn(s.LookupKey, u" laisten läisten ", Ending::kIn, 7); })) {
     if (Look(s, 7) || Look(s, 8, u"i")) {
       Head(s, u" resident");
     } else {
@@ -175,7 +175,8 @@ bool ValeAndLainenFamily(State& s, Work& w) {
     return true;
   }
   if (RunSuffixRules(s, kResidentOfPlace, kUnknownWordProc)) return true;
-  if (Rule(s, kUnknownWordProc, 411, [&] { return EndsIn(s.LookupKey, u" lainen läinen ", Ending::kIn, 6); })) {
+  if (Rule(s, kUnknownWordProc, 411,
+           [&] { return EndsIn(s.LookupKey, u" lainen läinen ", Ending::kIn, 6); })) {
     if (Look(s, 6)) {
       Head(s, u" resident");
       return true;
@@ -212,8 +213,7 @@ bool TypedRestAndRekeying(State& s, Work& w) {
 
 bool PlaceNameEndings(State& s, Work& w) {
   // The adessive of a -lainen word after a name: the name as typed, "on".
-  for (const auto& [number, ending] :
-       {std::pair{701, u"ilaisella"}, std::pair{702, u"laisella"}}) {
+  for (const auto& [number, ending] : {std::pair{701, u"ilaisella"}, std::pair{702, u"laisella"}}) {
     const std::u16string_view cut(ending);
     if (Rule(s, kUnknownWordProc, number, [&] { return EndsWith(s.LookupKey, cut); })) {
       const std::u16string typed = Typed(s);

@@ -54,6 +54,11 @@ bool Look(State& s, int cut = 0, std::u16string_view ending = u"");
 // AnalyseWordForm on LookupKey; an empty key is never found.
 bool Analyse(State& s);
 bool Found(const State& s);
+// When nothing is found yet: the hyphenated-word handler for a key with a
+// hyphen, then the word-form analyser. True when the key is read.
+bool ReadHyphenatedOrInflected(State& s);
+// The dictionary, then the two readers above.
+bool ReadRest(State& s);
 // Appends text to the current slot (a head that begins with a blank).
 void Head(State& s, std::u16string_view text);
 // The last two slots become one: the earlier one, a blank and the later one.
@@ -79,17 +84,17 @@ std::optional<std::u16string> CaseEndingPreposition(const State& s, std::u16stri
 
 // ----- The phases --------------------------------------------------------------
 
-bool WholeWordRules(State& s, Work& w);            // -laiskone, -lais-, -mis-, -laisen
-bool TwoPartLoop(State& s, Work& w);               // any first part and rest
-bool ValeAndLainenFamily(State& s, Work& w);       // exits, vale-, -lainen family
-bool NounPairLoop(State& s, Work& w);              // noun + noun, street names
-bool TypedRestAndRekeying(State& s, Work& w);      // -lais- + typed rest, re-keying
-bool PlaceNameEndings(State& s, Work& w);          // -laisella, -tapahtumassa, -sen-
-bool DerivationalHeads(State& s, Work& w);         // -lais- retry and ending heads
-bool CapitalisedAndCaseEndings(State& s, Work& w); // names, case-ending compounds
-bool SplitterSetUp(State& s, Work& w);             // modifier tables, -ilais-
-bool FirstPartLoop(State& s, Work& w);             // one split with the tables
-bool PartLoop(State& s, Work& w);                  // part by part, pass by pass
-void ClosingRules(State& s);                       // a case ending, or a name
+bool WholeWordRules(State& s, Work& w);             // -laiskone, -lais-, -mis-, -laisen
+bool TwoPartLoop(State& s, Work& w);                // any first part and rest
+bool ValeAndLainenFamily(State& s, Work& w);        // exits, vale-, -lainen family
+bool NounPairLoop(State& s, Work& w);               // noun + noun, street names
+bool TypedRestAndRekeying(State& s, Work& w);       // -lais- + typed rest, re-keying
+bool PlaceNameEndings(State& s, Work& w);           // -laisella, -tapahtumassa, -sen-
+bool DerivationalHeads(State& s, Work& w);          // -lais- retry and ending heads
+bool CapitalisedAndCaseEndings(State& s, Work& w);  // names, case-ending compounds
+bool SplitterSetUp(State& s, Work& w);              // modifier tables, -ilais-
+bool FirstPartLoop(State& s, Work& w);              // one split with the tables
+bool PartLoop(State& s, Work& w);                   // part by part, pass by pass
+void ClosingRules(State& s);                        // a case ending, or a name
 
 }  // namespace kelvor::unknown

@@ -5,6 +5,7 @@
 #include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/compounds/unknown_word_phases.h"
+#include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 #include "text/unknown_words.h"
 
@@ -27,6 +28,21 @@ bool Analyse(State& s) {
 }
 
 bool Found(const State& s) { return s.FoundFlag > 0; }
+
+bool ReadHyphenatedOrInflected(State& s) {
+  if (Found(s)) return true;
+  if (Contains(s.LookupKey, u"-")) {
+    s.FoundFlag = 0;
+    TranslateHyphenatedFinnish(s);
+    if (Found(s)) return true;
+  }
+  return Analyse(s);
+}
+
+bool ReadRest(State& s) {
+  Look(s);
+  return ReadHyphenatedOrInflected(s);
+}
 
 void Head(State& s, std::u16string_view text) { s.setSlot(0, s.slot(0) + std::u16string(text)); }
 

@@ -188,10 +188,11 @@ TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
 // marks it writes itself, come back as typed: in the translation, in a
 // sentence the run did not get to, and in the unknown-words box.
 TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
-  const std::u16string typed = U(
-      "Osoite a@@b sekä boxxboxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
-      "boxxboxx "
-      "3.5 ÿ. Hei.");
+  const std::u16string typed =
+      U("Osoite a@@b sekä boxxboxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 "
+        "x@@y "
+        "boxxboxx "
+        "3.5 ÿ. Hei.");
   EXPECT_EQ(Translate(typed), ToUtf8(typed));
   for (const auto& word : host.unknown_words) {
     for (char16_t c : word) EXPECT_TRUE(c < 0xE000 || c > 0xF8FF) << ToUtf8(word);
