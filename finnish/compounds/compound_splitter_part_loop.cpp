@@ -78,7 +78,7 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
   // The candidate is this pass's part; the rest after it is tried whole.
   w.last_split_point = i;
   w.part_english = s.slot(0);
-  s.TargetIndex -= 1;
+  candidate.Undo();
   s.LookupKey = Mid(w.remaining_word, i + 1);
   w.saved_word = s.LookupKey;
   Trial rest(s);

@@ -46,14 +46,18 @@ bool ReadRest(State& s) {
 
 void Head(State& s, std::u16string_view text) { s.setSlot(0, s.slot(0) + std::u16string(text)); }
 
+// The abandoned slot keeps its text until the next append overwrites it;
+// its genitive flag is cleared so that it cannot pass to a later word.
 void PlainJoin(State& s) {
   s.setSlot(-1, s.slot(-1) + u" " + s.slot(0));
+  s.setGenitive(0, 0);
   s.TargetIndex -= 1;
 }
 
 void Join(State& s) {
+  const int genitive = s.genitive(0);
   PlainJoin(s);
-  s.setGenitive(0, s.genitive(1));
+  s.setGenitive(0, genitive);
 }
 
 std::u16string StripArticles(std::u16string text) {
