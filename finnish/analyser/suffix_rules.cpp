@@ -107,6 +107,8 @@ bool GuardPasses(const State& s, Guard guard) {
       return EndsWith(s.slot(0), u"ing") || Contains(s.slot(0), u"ing ");
     case Guard::kEndsInIng:
       return EndsWith(s.slot(0), u"ing");
+    case Guard::kNot9:
+      return c != kClassOther;
   }
   return false;
 }

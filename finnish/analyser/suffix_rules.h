@@ -63,6 +63,7 @@ enum class Guard {
   kBelow3Or5,       // class 1, 2 or 5
   kIngTranslation,  // the translation ends in "ing" or holds "ing "
   kEndsInIng,       // the translation ends in "ing"
+  kNot9,            // any class but 9
 };
 
 struct Look {

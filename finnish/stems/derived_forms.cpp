@@ -1,8 +1,209 @@
+// Comparatives, -va participles, translatives in -vaksi and caritives: the
+// dictionary word behind a derived Finnish form, and what the form adds in
+// English ("more", "to be", "must", "should be", an -ing form, plural,
+// genitive, "to").
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "english/forms/word_forms.h"
+#include "finnish/analyser/suffix_rules.h"
 #include "finnish/stems/case_and_possessive_stems.h"
+#include "finnish/stems/stem_candidates.h"
+#include "lexicon/lookup.h"
 
 namespace kelvor {
 
-// Placeholder until the rules are in.
-void AnalyseDerivedForm(State& s) { s.FoundFlag = 0; }
+namespace {
+
+constexpr const char* kProc = "AnalyseDerivedForm";
+
+using analyser::kGenitive;
+using analyser::kIngFlag;
+using analyser::SuffixRule;
+using stems::Cut;
+using stems::Found;
+using stems::NounTable;
+using stems::TryFirst;
+using stems::VerbTable;
+
+constexpr std::u16string_view kVaEndings = u" iva ivä ova övä eva evä uva yvä ava ävä ";
+
+constexpr SuffixRule kComparativePartitiveAndTranslative[] = {
+    {.rule = 102, .list = u" paa pää ", .looks = {{2, u"i"}, {4, u""}, {4, u"a"}, {6, u"nen"}}},
+    {.rule = 103,
+     .list = u" vaksi väksi viksi ",
+     .looks = {{5, u""}, {5, u"a"}, {7, u"a"}, {7, u"la"}, {9, u"paa"}, {9, u"taa"}},
+     .pending = u"to be",
+     .verb_form = 2},
+};
+
+constexpr SuffixRule kCaritivesAndComparatives[] = {
+    {.rule = 109, .list = u" tomat tömät tomin tomia tömiä ", .looks = {{5, u"on"}, {5, u"ön"}}},
+    {.rule = 110, .list = u" van vän ", .looks = {{3, u"a"}}, .flags = kIngFlag},
+    {.rule = 111, .list = u" paan pään ", .looks = {{3, u"i"}}, .pending = u"to"},
+    {.rule = 112, .list = u" toman tömän ", .looks = {{5, u"on"}, {5, u"ön"}}, .flags = kGenitive},
+    {.rule = 113, .list = u" mpi ", .looks = {{3, u""}}, .pending = u"more"},
+};
+
+bool KeyEndsIn(const State& s, std::u16string_view list, long n) {
+  return analyser::EndsIn(s.LookupKey, list, analyser::Ending::kIn, n);
+}
+
+// The verb in the slot becomes a modifier in -ing ("running").
+void IngModifier(State& s) {
+  s.IngFormFlag = 1;
+  MakeIngForm(s);
+  s.IngFormFlag = 0;
+  s.CurrentClass = kClassModifier;
+}
+
+// "isommat": the comparative itself when the dictionary has it (plural),
+// else "more" + the positive.
+bool ComparativeStem(State& s) {
+  if (!Rule(s, kProc, 101, [&] { return KeyEndsIn(s, u" mman mmän mmat mmät mmin ", 4); })) {
+    return false;
+  }
+  if (TryFirst(s, {Cut(3, u"pi"), Cut(5, u"empi"), Cut(5, u"ampi"), Cut(4, u"n"), Cut(4, u""),
+                   Cut(4, u"a")})) {
+    s.PluralFlag = 1;
+    s.PendingWord.clear();
+    return true;
+  }
+  if (TryFirst(s, {NounTable(6, 4, u""), NounTable(5, 4, u"")})) {
+    s.setSlot(0, u"more " + s.slot(0));
+    return true;
+  }
+  return false;
+}
+
+bool ParticipleTries(State& s) {
+  return TryFirst(s, {VerbTable(6, 3, u"iin"), VerbTable(6, 3, u"tiin"), Cut(2, u"a")});
+}
+
+// The subject pronoun of a possessive determiner left before "on".
+void DeterminerToSubject(State& s, int k) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kSubjects[] = {
+      {u"my", u"i"}, {u"your", u"you"}, {u"our", u"we"}, {u"its", u"it"}, {u"his", u"he"},
+  };
+  for (const auto& [determiner, subject] : kSubjects) {
+    if (InRange([&] { return s.slot(k) == determiner; })) {
+      s.setSlot(k, subject);
+      return;
+    }
+  }
+}
+
+// A -va participle after "on" ("must") or "olisi" ("should be").
+bool ParticipleAfterAuxiliary(State& s) {
+  if (!Rule(s, kProc, 104, [&] {
+        return InWordList(u" iva ivä ova övä eva evä uva yvä ava ävä  via viä ",
+                          Right(s.LookupKey, 3)) &&
+               s.SourceIndex > 2;
+      })) {
+    return false;
+  }
+  if (Rule(s, kProc, 141, [&] { return Lower(s.token(-2)) == u"on"; }) && ParticipleTries(s)) {
+    s.IngFormFlag = 0;
+    s.PendingWord.clear();
+    s.setSlot(-2, u"must");
+    if (Rule(s, kProc, 144, [&] { return GetLastCodes(s, 2) == u"9895"; })) {
+      DeterminerToSubject(s, -4);
+    }
+    return true;
+  }
+  if (Rule(s, kProc, 142, [&] { return Lower(s.token(-2)) == u"olisi"; }) && ParticipleTries(s)) {
+    s.VerbForm = 2;
+    s.PendingWord.clear();
+    s.setSlot(-2, u"should be");
+    return true;
+  }
+  if (Rule(s, kProc, 143,
+           [&] {
+             return s.SourceIndex > 4 && Lower(s.token(-4)) == u"on" && s.slot(-3) == u"is";
+           }) &&
+      ParticipleTries(s)) {
+    s.CurrentClass = kClassOther;
+    s.PendingWord.clear();
+    s.setSlot(-4, u"must");
+    return true;
+  }
+  return false;
+}
+
+// "juokseva": running.
+bool ParticipleModifier(State& s) {
+  if (!Rule(s, kProc, 105, [&] { return InWordList(kVaEndings, Right(s.LookupKey, 3)); })) {
+    return false;
+  }
+  if (!TryFirst(s, {Cut(2, u""), Cut(6, u"aa"), Cut(2, u"a"), Cut(4, u"da"), Cut(2, u"da")})) {
+    TryFirst(s, {VerbTable(6, 3, u"iin")});
+    // The past passive of the finder is not wanted here.
+    s.PendingWord.clear();
+    s.VerbForm = 0;
+  }
+  if (!TryFirst(s, {VerbTable(1, 2, u"")})) return false;
+  IngModifier(s);
+  return true;
+}
+
+// "juoksevaan": to running; a word in -vaan that is no verb is left alone.
+bool IllativeParticiple(State& s) {
+  if (!Rule(s, kProc, 106, [&] { return KeyEndsIn(s, u" vaan vään ", 4); })) return false;
+  if (Rule(s, kProc, 161, [&] { return Found(s); })) return true;
+  Trial trial(s);
+  LookUpWord(s, 4, u"a");
+  if (!Found(s)) return false;
+  if (s.CurrentClass != kClassVerb) {
+    trial.Undo();
+    return false;
+  }
+  IngModifier(s);
+  s.PendingWord = u"to";
+  return true;
+}
+
+// "juoksevien": of the runners, or of running.
+bool GenitivePluralParticiple(State& s) {
+  if (!Rule(s, kProc, 107, [&] { return KeyEndsIn(s, u" vien ", 4); })) return false;
+  if (TryFirst(s, {Cut(3, u"a")})) {
+    s.setGenitive(0, 1);
+    s.PluralFlag = 1;
+    return true;
+  }
+  Trial trial(s);
+  LookUpWord(s, 4, u"a");
+  if (!Found(s)) return false;
+  if (s.CurrentClass != kClassVerb) {
+    trial.Undo();
+    return false;
+  }
+  IngModifier(s);
+  s.setGenitive(0, 1);
+  return true;
+}
+
+// "isommaksi": to be bigger.
+bool TranslativeComparative(State& s) {
+  if (!Rule(s, kProc, 108, [&] { return KeyEndsIn(s, u" mmaksi mmäksi mmiksi ", 6); }) ||
+      !TryFirst(s, {Cut(6, u""), NounTable(6, 6, u""), NounTable(5, 6, u"")})) {
+    return false;
+  }
+  s.PendingWord = u"to be more";
+  return true;
+}
+
+}  // namespace
+
+void AnalyseDerivedForm(State& s) {
+  s.FoundFlag = 0;
+  if (ComparativeStem(s) ||
+      analyser::RunSuffixRules(s, kComparativePartitiveAndTranslative, kProc) ||
+      ParticipleAfterAuxiliary(s) || ParticipleModifier(s) || IllativeParticiple(s) ||
+      GenitivePluralParticiple(s) || TranslativeComparative(s)) {
+    return;
+  }
+  analyser::RunSuffixRules(s, kCaritivesAndComparatives, kProc);
+}
 
 }  // namespace kelvor

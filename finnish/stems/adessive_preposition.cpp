@@ -1,0 +1,72 @@
+// The English preposition of an adessive that waits for the default "on":
+// "in" for capitalised places, lakes, seas and some endings, "by" and
+// "with" for others, and the preposition of an adessive just before it.
+#include "core/ustr.h"
+#include "driver/state/rule.h"
+#include "finnish/analyser/suffix_rules.h"
+#include "finnish/stems/case_and_possessive_stems.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kChoose = "ChooseAdessivePreposition";
+
+// Whether the last letters of the word are an entry of the list (the
+// length of the list's first entry; a shorter word whole).
+bool EndsIn(const std::u16string& word, std::u16string_view list) {
+  return analyser::EndsIn(word, list);
+}
+
+}  // namespace
+
+void ChooseAdessivePreposition(State& s) {
+  const std::u16string token = s.token(0);
+  auto set = [&](const char16_t* preposition) { s.PendingWord = preposition; };
+  if (Rule(s, kChoose, 1, [&] { return s.token(2) == u"olevan"; })) return;
+  // A capitalised place inside the sentence.
+  if (Rule(s, kChoose, 2, [&] { return s.TargetIndex > 1 && BeginsWithCapital(token); })) {
+    return set(u"in");
+  }
+  if (Rule(s, kChoose, 3, [&] { return s.PendingWord != u"on"; })) return;
+  // Consecutive adessives share their preposition.
+  if (Rule(s, kChoose, 4, [&] { return s.TargetIndex > 2 && StartsWith(s.slot(-2), u"by "); })) {
+    return set(u"by");
+  }
+  if (Rule(s, kChoose, 5, [&] { return s.PreviousPendingWord == u"by"; })) return set(u"by");
+  if (Rule(s, kChoose, 6, [&] { return s.PreviousPendingWord == u"with"; })) set(u"with");
+  if (Rule(s, kChoose, 7, [&] { return s.PreviousPendingWord == u"on"; })) return set(u"on");
+  if (Rule(s, kChoose, 8,
+           [&] { return s.PreviousPendingWord == u"in" && EndsIn(s.token(-2), u" lla llä "); })) {
+    return set(u"in");
+  }
+  // Lakes.
+  if (Rule(s, kChoose, 9, [&] { return Contains(s.EntryRecord, u"järvi{"); })) set(u"in");
+  if (Rule(s, kChoose, 10, [&] { return EndsIn(token, u" järvellä kaudella käydellä "); })) {
+    return set(u"in");
+  }
+  if (Rule(s, kChoose, 11, [&] { return EndsIn(token, u" teillä "); })) return set(u"on");
+  if (Rule(s, kChoose, 12, [&] { return EndsIn(token, u" vesillä "); })) return set(u"in");
+  if (Rule(s, kChoose, 13, [&] {
+        return EndsIn(token,
+                      u" noilla ueilla opalla öpällä neillä neilla reilla reillä stöllä stolla "
+                      u"köillä koilla ");
+      })) {
+    return set(u"in");
+  }
+  if (Rule(s, kChoose, 14,
+           [&] { return EndsIn(token, u" dellä della mällä malla lällä lalla eella eellä "); })) {
+    return set(u"in");
+  }
+  if (Rule(s, kChoose, 15, [&] { return EndsIn(token, u" vällä valla "); })) return set(u"by");
+  // Seas.
+  if (Rule(s, kChoose, 16, [&] { return Right(s.Headword, 4) == u"meri"; })) return set(u"in");
+  if (Rule(s, kChoose, 17, [&] {
+        return EndsIn(token, u" oilla öillä rellä rella lillä lilla millä milla eilla eillä ");
+      })) {
+    return set(u"with");
+  }
+  if (Rule(s, kChoose, 18, [&] { return EndsIn(token, u" köllä kolla "); })) set(u"by");
+}
+
+}  // namespace kelvor
