@@ -1,8 +1,74 @@
 #include "finnish/compounds/analyse_unknown_word.h"
 
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "finnish/compounds/unknown_word_phases.h"
+#include "lexicon/lookup.h"
 #include "text/unknown_words.h"
 
 namespace kelvor {
+
+namespace {
+
+using unknown::kUnknownWordProc;
+
+// The Finnish branch: guards, the plain lookup of the whole token, then the
+// phases in order until one ends; a word none of them reads is given a case
+// preposition or kept as a name.
+void AnalyseFinnishUnknownWord(State& s) {
+  s.PumpEvents();
+  s.FoundFlag = 0;
+  // A short word is a name: a final "in" or "n" is its genitive.
+  if (Rule(s, kUnknownWordProc, 101, [&] { return Len(s.LookupKey) < 8; })) {
+    s.FoundFlag = 1;
+    s.appendSlot(s.LookupKey);
+    s.CurrentClass = kClassName;
+    const std::u16string name = s.slot(0);
+    if (Rule(s, kUnknownWordProc, 102, [&] { return EndsWith(name, u"in"); })) {
+      s.setSlot(0, Left(name, Len(name) - 2));
+      s.setGenitive(0, 1);
+    } else if (Rule(s, kUnknownWordProc, 103, [&] { return EndsWith(name, u"n"); })) {
+      s.setSlot(0, Left(name, Len(name) - 1));
+      s.setGenitive(0, 1);
+    }
+    return;
+  }
+  if (Rule(s, kUnknownWordProc, 104, [&] { return Contains(s.LookupKey, u":"); })) return;
+  // The same source word is already being taken apart (this procedure reached
+  // again through the word-form analyser, or the hyphenated-word handler).
+  if (Rule(s, kUnknownWordProc, 105, [&] { return s.SourceIndex == s.CompoundGuardPosition; }))
+    return;
+  s.CompoundGuardPosition = s.SourceIndex;
+
+  unknown::Work w;
+  s.LookupKey = Lower(unknown::Typed(s));
+  w.saved_word = s.LookupKey;
+  unknown::Look(s);
+  if (Rule(s, kUnknownWordProc, 106, [&] { return unknown::Found(s); })) return;
+  s.CompoundInProgress = true;
+  if (Rule(s, kUnknownWordProc, 107, [&] { return s.LookupKey == u"degette"; })) return;
+
+  using Phase = bool (*)(State&, unknown::Work&);
+  for (Phase phase : {
+           unknown::WholeWordRules,
+           unknown::TwoPartLoop,
+           unknown::ValeAndLainenFamily,
+           unknown::NounPairLoop,
+           unknown::TypedRestAndRekeying,
+           unknown::PlaceNameEndings,
+           unknown::DerivationalHeads,
+           unknown::CapitalisedAndCaseEndings,
+           unknown::SplitterSetUp,
+           unknown::FirstPartLoop,
+           unknown::PartLoop,
+       }) {
+    if (phase(s, w)) return;
+  }
+  unknown::ClosingRules(s);
+}
+
+}  // namespace
 
 void AnalyseUnknownWord(State& s) {
   if (s.TargetLetter() == u'S') {
@@ -13,7 +79,7 @@ void AnalyseUnknownWord(State& s) {
     ListUnknownWordInBox(s, s.tokenAt(s.SourceIndex));
     return;
   }
-  s.FoundFlag = 0;
+  AnalyseFinnishUnknownWord(s);
 }
 
 }  // namespace kelvor

@@ -150,7 +150,7 @@ class DictionaryTest : public QObject {
     QCOMPARE(form.state().SearchBuffer[1], kBlock);  // the loaded block is untouched
 
     // A word not found says so and shows nothing of the last search.
-    window.Text1->setText(QStringLiteral("xyz"));
+    window.Text1->setText(QStringLiteral("xyz:xyzxyz"));
     window.Image2_Click();
     QCOMPARE(window.Text3->toPlainText(), QStringLiteral("Ei löydy"));
     QCOMPARE(window.Text2->toPlainText(), QString());

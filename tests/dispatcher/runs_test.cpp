@@ -164,17 +164,17 @@ const Case kFunctionWords[] = {
      0,
      "",
      1},
-    // Cutting the ending would leave a non-word: a name in -nen stays
-    // unfound, as typed, for the later analysis; another capitalised word in
-    // -n is the genitive of a name to the analyser's last batch.
-    {"GenitiveCutToANonWord", {"SE", "näin| |Virtanen| |eilen", 3, "saw| ", "03"}, nullptr},
-    {"ShortGenitiveCutToANonWord",
-     {"SE", "näin| |Xyzzin| |eilen", 3, "saw| ", "03"},
-     "xyzz",
+    // Cutting the ending would leave a non-word: a long capitalised word
+    // goes to the compound analysis, which keeps it as a name in the
+    // genitive; a short one stays unfound, as typed, for the later analysis.
+    {"GenitiveCutToANonWord",
+     {"SE", "näin| |Virtanen| |eilen", 3, "saw| ", "03"},
+     "Virtane",
      2,
      0,
      "",
      1},
+    {"ShortGenitiveCutToANonWord", {"SE", "näin| |Xyzzin| |eilen", 3, "saw| ", "03"}, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(FunctionWords, RunTable, ::testing::ValuesIn(kFunctionWords), CaseName);
 
@@ -187,7 +187,10 @@ const Case kFinnishForms[] = {
      "in"},
     {"NameBeforeNumberIsNotTaken",
      {"SE", "asun| |Kesäkuussa| |2024|. ", 3, "live| ", "03"},
-     nullptr},
+     "kesäkuu",
+     2,
+     0,
+     "in"},
     {"Ei", {"SE", "ei| |tule", 1, "", ""}, "no", 78},
     {"EiOle", {"SE", "ei ole| |kotona", 1, "", ""}, "is not", 78},
     {"PastPluralVerb", {"SE", "talot| |olivat|. ", 3, "houses| ", "01", "", 0, 1, 1}, "be", 3},
@@ -222,9 +225,13 @@ const Case kOrdinaryLookups[] = {
      "has to be checked",
      8,
      5},
-    // The analyser's last batch reads a capitalised word in -en as a name's
-    // genitive and cuts both letters.
-    {"CapitalisedGenitiveAtSentenceStart", {"SE", "Kallen| |auto", 1, "", ""}, "kall", 2, 0, "", 1},
+    {"CapitalisedGenitiveAtSentenceStart",
+     {"SE", "Kallen| |auto", 1, "", ""},
+     "Kalle",
+     2,
+     0,
+     "",
+     1},
     {"EnglishPlainWord", {"ES", "house| |is", 1, "", ""}, "talo", 1},
 };
 INSTANTIATE_TEST_SUITE_P(OrdinaryLookups, RunTable, ::testing::ValuesIn(kOrdinaryLookups),
@@ -242,13 +249,20 @@ const Case kPlainLookup[] = {
      0,
      "",
      1},
+    // A long capitalised word goes to the compound analysis first: its case
+    // ending gives the preposition, the stem stays in lower case.
     {"NameWithPluralStemCase",
      {"SE", "asun| |Bergenissä|. ", 3, "live| ", "03"},
-     "Bergen",
+     "bergen",
      2,
      0,
      "in"},
-    {"PluralStemCaseCutToANonWord", {"SE", "asun| |Helsingissä|. ", 3, "live| ", "03"}, nullptr},
+    {"PluralStemCaseCutToANonWord",
+     {"SE", "asun| |Helsingissä|. ", 3, "live| ", "03"},
+     "helsing",
+     2,
+     0,
+     "in"},
 };
 INSTANTIATE_TEST_SUITE_P(PlainLookup, RunTable, ::testing::ValuesIn(kPlainLookup), CaseName);
 

@@ -37,7 +37,7 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Hei maailma.",
       "Yksi lause. Kolmas lause.",
       "Kappale yksi.\r\n\r\nKappale kaksi oli tässä.\r\n\r\n\r\nKolmas kappale!",
-      "Rivi ilman pistettä\r\nKolmas rivi ilman pistettä",
+      "Rivi ilmaa pistettä\r\nKolmas rivi ilmaa pistettä",
       "Onko tämä kysymys? Oli kai.",
       "\"Talo oli iso\" sekä kissa. Koira oli pieni.",
       "\tSisennetty kappale.\r\n\tKolmas kappale\t",
@@ -69,8 +69,8 @@ TEST_F(TranslateRunTest, OneHugeSentenceComesBackWhole) {
 }
 
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
-  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa sekä päivä 1.2.2020 noin 12.30."),
-            "Hinta oli 3.5 euroa sekä päivä 1.2.2020 noin 12.30.");
+  EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa sekä päivä 1.2.2020 kai 12.30."),
+            "Hinta oli 3.5 euroa sekä päivä 1.2.2020 kai 12.30.");
   EXPECT_EQ(Translate(u"Luku 3.5"), "Luku 3.5");
 }
 
@@ -115,10 +115,11 @@ TEST_F(TranslateRunTest, NoSecondRunInsideARun) {
 }
 
 TEST_F(TranslateRunTest, UnknownWordsBoxClearedAndFirstSelected) {
-  Translate(u"kissa istuu.");
-  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissa", u"istuu"}));
+  // Long unknown words are listed (a short one becomes a name unlisted).
+  Translate(u"kissakala istuskelee.");
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissakala", u"istuskelee"}));
   EXPECT_EQ(host.first_unknown_selected, 1);
-  Translate(u"kissa istuu.");
+  Translate(u"kissakala istuskelee.");
   // A new run lists again what the run before listed.
   EXPECT_EQ(host.unknown_words.size(), 2u);
   EXPECT_EQ(host.unknown_cleared, 2);
@@ -187,10 +188,11 @@ TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
 // marks it writes itself, come back as typed: in the translation, in a
 // sentence the run did not get to, and in the unknown-words box.
 TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
-  const std::u16string typed = U(
-      "Osoite a@@b sekä boxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 x@@y "
-      "boxx "
-      "3.5 ÿ. Hei.");
+  const std::u16string typed =
+      U("Osoite a@@b sekä boxxboxx kostaa 3.5 euroa vuosina 1990û2000 ÿ. Kirja students' 1990-2000 "
+        "x@@y "
+        "boxxboxx "
+        "3.5 ÿ. Hei.");
   EXPECT_EQ(Translate(typed), ToUtf8(typed));
   for (const auto& word : host.unknown_words) {
     for (char16_t c : word) EXPECT_TRUE(c < 0xE000 || c > 0xF8FF) << ToUtf8(word);
@@ -198,7 +200,7 @@ TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
   // A word with "@" is an e-mail address: copied as typed, never listed.
   EXPECT_EQ(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"a@@b"),
             host.unknown_words.end());
-  EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"boxx"),
+  EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"boxxboxx"),
             host.unknown_words.end());
   EXPECT_NE(std::find(host.unknown_words.begin(), host.unknown_words.end(), u"students'"),
             host.unknown_words.end());

@@ -59,7 +59,8 @@ TEST_P(FinnishNameTest, NameInsideSentenceTakesItsBaseFormWhenThatIsKnown) {
   EXPECT_EQ(ToUtf8(s.slotAt(3)), c.slot);
   EXPECT_EQ(s.GenitiveFlags[3], c.genitive);
   EXPECT_EQ(ToUtf8(s.PreviousPendingWord), c.preposition);
-  EXPECT_TRUE(host.unknown_words.empty());
+  // Only a word copied whole is listed as unknown.
+  EXPECT_EQ(host.unknown_words.empty(), std::string(c.slot) != c.token);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FinnishNameTest,
@@ -70,30 +71,32 @@ INSTANTIATE_TEST_SUITE_P(Names, FinnishNameTest,
                                            NameCase{"Danielissa", "in Daniel", 0, "in"},
                                            // no case ending of the table: copied whole
                                            NameCase{"Bergenixyz", "Bergenixyz", 0, ""},
-                                           // the cut would leave a non-word: copied whole
-                                           NameCase{"Helsingissä", "Helsingissä", 0, ""},
-                                           // a capitalised word in -in is a name's
-                                           // genitive to the analyser's last batch
+                                           // the cut would leave a non-word: the compound
+                                           // analysis keeps the stem with the ending's
+                                           // preposition, or the name in the genitive
+                                           NameCase{"Helsingissä", "in Helsing", 0, "in"},
                                            NameCase{"Helsingin", "Helsing", 1, ""}));
 
-TEST_F(WordLoopTest, NameAtSentenceStartIsCopiedUnchanged) {
+TEST_F(WordLoopTest, NameAtSentenceStartKeepsItsStemAndPreposition) {
   Run("SE", {u"Bergenissä", u" ", u"asun", u". "});
-  EXPECT_EQ(ToUtf8(s.slotAt(1)), "Bergenissä");
+  EXPECT_EQ(ToUtf8(s.slotAt(1)), "in Bergen");
   EXPECT_EQ(s.GenitiveFlags[1], 0);
 }
 
-TEST_F(WordLoopTest, UnknownFinnishWordsListedOnceLowerCased) {
-  Run("SE", {u"kissa", u" ", u"NATO", u" ", u"3d", u" ", u"kissa", u" ", u"Koira", u". "});
-  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissa"}));
+TEST_F(WordLoopTest, UnknownFinnishWordsListedEachTimeLowerCased) {
+  Run("SE", {u"kissakala", u" ", u"NATO", u" ", u"3d", u" ", u"kissakala", u" ", u"Koira", u". "});
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissakala", u"kissakala"}));
   // A capitalised word after a word copied as typed joins it as one name.
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "kissa| |NATO| |3d| |kissa Koira|. ");
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "kissakala| |NATO| |3d| |kissakala Koira|. ");
 }
 
 TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
-  Run("SE", {u"TALO", u" ", u"OLI", u" ", u"ISO", u" ", u"TAI", u" ", u"2", u" ", u"EU", u". "});
-  // Every word of the passage after the first is lowered and so listed; the
-  // word after a number keeps its capitals.
-  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"oli", u"iso", u"tai"}));
+  Run("SE", {u"TALO", u" ", u"OLIOLIOLI", u" ", u"ISOISOISO", u" ", u"TAITAITAI", u" ", u"2", u" ",
+             u"EU", u". "});
+  // A word of the passage after a word still in capitals is lowered before
+  // it is listed; the word after a number keeps its capitals.
+  EXPECT_EQ(host.unknown_words,
+            (std::vector<std::u16string>{u"oliolioli", u"ISOISOISO", u"taitaitai"}));
   EXPECT_EQ(s.tokenAt(1), u"TALO");
   EXPECT_EQ(s.tokenAt(11), u"EU");
 }
@@ -174,8 +177,8 @@ TEST_F(WordLoopTest, SkippedAndEmptiedTokens) {
   Run("SE", {U("ÆÅ"), u" ", u"talo", u" ", u"", u" ", u"oli", u" ", u"", u", ", u"iso", u". ",
              u"talo", u" "});
   EXPECT_EQ(ToUtf8(JoinedSlots(s)), "talo| |oli| |,| |iso|. |talo| ");
-  // Lower-case unknown words are listed: "iso" was handled as a word.
-  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"talo", u"oli", u"iso"}));
+  // Short unknown words become names without being listed.
+  EXPECT_TRUE(host.unknown_words.empty());
 }
 
 TEST_F(WordLoopTest, SentenceWithoutTokensRunsNoPass) {

@@ -1,0 +1,127 @@
+// Capitalised words taken as names (after another capitalised word, short,
+// or in the genitive), compounds whose last part carries a case ending, and
+// words typed with three equal letters in a row.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "finnish/compounds/unknown_word_phases.h"
+
+namespace kelvor::unknown {
+
+namespace {
+
+// Splits the word into two parts the dictionary holds, shortest first part
+// first; true when one slot holds both translations.
+bool SplitIntoKnownParts(State& s, const Work& w) {
+  const long length = Len(w.saved_word);
+  for (long k = 3; k <= length; ++k) {
+    s.LookupKey = Left(w.saved_word, k);
+    Trial first(s);
+    if (!Look(s)) continue;
+    s.LookupKey = Mid(w.saved_word, k + 1);
+    if (Look(s)) {
+      PlainJoin(s);
+      return true;
+    }
+    first.Undo();
+  }
+  return false;
+}
+
+// The stem before a case ending as a first part (longest first) and a rest
+// of at least three letters; a first part in the genitive is tried by its
+// base form too.
+bool CaseEndingCompound(State& s, Work& w, const std::u16string& preposition) {
+  w.stem_word = s.LookupKey;
+  const long bound = Len(w.stem_word) - 3;
+  for (long k = bound; k >= 3; --k) {
+    s.LookupKey = Left(w.stem_word, k);
+    Trial first(s);
+    Look(s);
+    if (!Found(s) && EndsWith(s.LookupKey, u"en")) Look(s, 2, u"i");
+    if (!Found(s) && EndsWith(s.LookupKey, u"n")) Look(s, 1);
+    if (!Found(s) && EndsWith(s.LookupKey, u"nnan")) Look(s, 3, u"ta");
+    if (!Found(s) && EndsWith(s.LookupKey, u"don")) Look(s, 3, u"to");
+    if (!Found(s)) continue;
+    s.LookupKey = Mid(w.stem_word, k + 1);
+    if (ReadRest(s)) {
+      PlainJoin(s);
+      s.PendingWord = preposition;
+      return true;
+    }
+    first.Undo();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CapitalisedAndCaseEndings(State& s, Work& w) {
+  const std::u16string typed = Typed(s);
+  // A capitalised word after a capitalised word: two known parts, or a
+  // name, a case ending given as its preposition.
+  if (Rule(s, kUnknownWordProc, 901, [&] {
+        return s.SourceIndex > 2 && BeginsWithCapital(s.token(-2)) && BeginsWithCapital(typed);
+      })) {
+    if (SplitIntoKnownParts(s, w)) return true;
+    s.LookupKey = w.saved_word;
+    const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
+    if (Rule(s, kUnknownWordProc, 902, [&] { return preposition.has_value(); })) {
+      s.PendingWord = *preposition;
+      s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
+      s.LookupKey = Upper(Left(s.LookupKey, 1)) + Mid(s.LookupKey, 2);
+    }
+    s.FoundFlag = 1;
+    s.appendSlot(s.LookupKey);
+    s.Headword = s.LookupKey;
+    s.CurrentClass = kClassName;
+    return true;
+  }
+  if (Rule(s, kUnknownWordProc, 903,
+           [&] { return s.SourceIndex > 2 && Len(s.LookupKey) < 7 && BeginsWithCapital(typed); })) {
+    s.FoundFlag = 1;
+    s.appendSlot(typed);
+    s.CurrentClass = kClassName;
+    return true;
+  }
+  // A compound with a case ending: the ending's preposition waits for it.
+  const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
+  if (Rule(s, kUnknownWordProc, 904, [&] { return preposition.has_value(); })) {
+    s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
+    s.PendingWord = *preposition;
+    const bool joined = CaseEndingCompound(s, w, *preposition);
+    if (Rule(s, kUnknownWordProc, 905, [&] { return joined; })) return true;
+  }
+  s.PendingWord.clear();
+  // Three equal letters in a row: one of them goes, and the word is read
+  // again.
+  s.LookupKey = Lower(typed);
+  const long length = Len(s.LookupKey);
+  for (long k = 1; k <= length; ++k) {
+    if (!Rule(s, kUnknownWordProc, 906, [&] {
+          const std::u16string three = Mid(s.LookupKey, k, 3);
+          return Len(three) == 3 && three[0] == three[1] && three[1] == three[2];
+        })) {
+      continue;
+    }
+    s.LookupKey = Left(s.LookupKey, k) + Mid(s.LookupKey, k + 2);
+    Trial candidate(s);
+    if (ReadRest(s)) return true;
+    candidate.Undo();
+  }
+  // A capitalised name in the genitive, not first in the sentence.
+  if (Rule(s, kUnknownWordProc, 907, [&] {
+        return s.SourceIndex > 1 && BeginsWithCapital(typed) && EndsWith(typed, u"n");
+      })) {
+    w.split_bound = EndsWith(typed, u"in") ? 2 : 1;
+    s.FoundFlag = 1;
+    s.CurrentClass = kClassName;
+    s.appendSlot(Left(typed, Len(s.LookupKey) - w.split_bound));
+    s.setGenitive(0, 1);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::unknown

@@ -1,0 +1,268 @@
+// The modifier-table compound splitter, last stage: the part loop reads the
+// word from the left as a chain of dictionary words, one part per pass, and
+// writes the English of all parts into one slot once the rest is read.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "finnish/analyser/base_form_finders.h"
+#include "finnish/analyser/suffix_rules.h"
+#include "finnish/compounds/unknown_word_phases.h"
+
+namespace kelvor::unknown {
+
+namespace {
+
+using analyser::Ending;
+using analyser::EndsIn;
+
+enum class Pass { kGoOn, kTranslated, kGiveUp };
+
+// One candidate part of the first i letters of the remaining word. Returns
+// kGoOn when the loop goes on (the candidate accepted into part_english, or
+// refused).
+Pass Candidate(State& s, Work& w, long i, long word_length) {
+  const bool first_part = w.compound_english.empty();
+  s.FoundFlag = 0;
+  s.LookupKey = Left(w.remaining_word, i);
+  Trial candidate(s);
+  if (first_part) {
+    const std::optional<std::u16string> modifier = ModifierEnglish(s.LookupKey);
+    if (Rule(s, kUnknownWordProc, 1201, [&] { return modifier.has_value(); })) {
+      s.appendSlot(*modifier);
+      s.CurrentClass = kClassName;
+      s.FoundFlag = 1;
+    }
+    if (Rule(s, kUnknownWordProc, 1202,
+             [&] { return !Found(s) && EndsIn(s.LookupKey, u" elais eläis ", Ending::kIn, 5); })) {
+      if (!Look(s, 4)) Look(s, 5, u"i");
+    }
+  }
+  if (!Found(s)) Look(s);
+  if (Found(s)) {
+    if (!first_part && s.CurrentClass > kClassName && s.CurrentClass != kClassModifier) {
+      candidate.Undo();
+    } else if (Rule(s, kUnknownWordProc, 1203,
+                    [&] { return first_part && i + 3 >= word_length; })) {
+      // A first part that leaves three letters or fewer: a stem and a case
+      // ending, not a compound.
+      candidate.Undo();
+      return Pass::kGiveUp;
+    } else if (s.CurrentClass == kClassOther || s.CurrentClass == kClassVerb) {
+      candidate.Undo();
+    }
+  }
+  // A part in the genitive, by its base form.
+  if (!Found(s) && (EndsWith(s.LookupKey, u"n") || EndsWith(s.LookupKey, u"s"))) {
+    TryGenitiveBaseForms(s);
+    for (const auto& [ending, stem] :
+         {std::pair{u"non", u"to"}, std::pair{u"nön", u"tö"}, std::pair{u"nan", u"ta"}}) {
+      if (!Found(s) && EndsWith(s.LookupKey, ending)) Look(s, 3, stem);
+    }
+  }
+  if (!first_part && Found(s)) {
+    if (Rule(s, kUnknownWordProc, 1204, [&] { return s.slot(0) == u"manure"; })) {
+      candidate.Undo();
+      return Pass::kGiveUp;
+    }
+    if (s.CurrentClass == kClassVerb) candidate.Undo();
+  }
+  // A part typed with a hyphen is taken as it stands.
+  if (Rule(s, kUnknownWordProc, 1205, [&] { return !Found(s) && EndsWith(s.LookupKey, u"-"); })) {
+    s.appendSlot(Left(Typed(s), i));
+    s.FoundFlag = 1;
+    s.CurrentClass = kClassNoun;
+  }
+  if (!Found(s)) return Pass::kGoOn;
+
+  // The candidate is this pass's part; the rest after it is tried whole.
+  w.last_split_point = i;
+  w.part_english = s.slot(0);
+  candidate.Undo();
+  s.LookupKey = Mid(w.remaining_word, i + 1);
+  w.saved_word = s.LookupKey;
+  Trial rest(s);
+  Look(s);
+  if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
+  if (Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
+    if (MovePreposition(s) && StartsWith(s.slot(0), u"the ")) s.setSlot(0, Mid(s.slot(0), 5));
+  }
+  if (!Found(s)) {
+    Analyse(s);
+    // A rest in -sta read as a verb: a noun without the ending replaces it,
+    // or the reading is given up.
+    if (Rule(s, kUnknownWordProc, 1207, [&] {
+          return Found(s) && s.CurrentClass == kClassVerb &&
+                 EndsIn(s.LookupKey, u" sta stä ", Ending::kIn, 3);
+        })) {
+      if (Look(s, 2)) {
+        s.setSlot(-1, s.slot(0));
+        s.TargetIndex -= 1;
+      } else {
+        rest.Undo();
+      }
+    }
+    if (Found(s) && EndsWith(w.saved_word, u"miehen")) s.PluralFlag = 0;
+    // "ajan" read as "(I) drive" is the genitive of "aika" (time); "ajat" as
+    // "(you) drive" its plural.
+    if (Rule(s, kUnknownWordProc, 1208,
+             [&] { return Found(s) && s.slot(0) == u"drive" && Lower(s.PendingWord) == u"i"; })) {
+      s.setSlot(0, u"time");
+      s.CurrentClass = kClassNoun;
+      s.PendingWord.clear();
+      s.setGenitive(0, 1);
+    }
+    if (Rule(s, kUnknownWordProc, 1209,
+             [&] { return Found(s) && s.slot(0) == u"drive" && Lower(s.PendingWord) == u"you"; })) {
+      s.setSlot(0, u"time");
+      s.CurrentClass = kClassNoun;
+      s.PendingWord.clear();
+      s.PluralFlag = 1;
+    }
+  }
+  if (Rule(s, kUnknownWordProc, 1210, [&] { return Found(s); })) {
+    std::u16string slot = s.slot(0);
+    if (StartsWith(slot, u"to be ")) {
+      slot = Mid(slot, 7);
+      w.compound_english = Words({u"to be", w.compound_english});
+    }
+    s.setSlot(0, Words({w.compound_english, w.part_english, slot}));
+    return Pass::kTranslated;
+  }
+  s.LookupKey = w.saved_word;
+  return Pass::kGoOn;
+}
+
+enum class Next { kPass, kTranslated, kNotFound, kClosing };
+
+// After a pass that accepted a part: its English joins the compound and the
+// rest is tried whole.
+Next AfterAcceptedPart(State& s, Work& w) {
+  s.FoundFlag = 1;
+  if (w.part_english == u"dad") w.part_english = u" ";
+  if (w.part_english == u"i drive") w.part_english = u"time";
+  w.compound_english = Words({w.compound_english, w.part_english});
+  s.LookupKey = Mid(s.LookupKey, w.last_split_point + 1);
+  w.remaining_word = s.LookupKey;
+  if (Rule(s, kUnknownWordProc, 1305, [&] { return s.LookupKey == u"vuoden"; })) {
+    s.FoundFlag = 1;
+    s.appendSlot(Words({w.compound_english, u"year"}));
+    s.setGenitive(0, 1);
+    s.CurrentClass = kClassNoun;
+    return Next::kTranslated;
+  }
+  // A capitalised name in -la in the genitive.
+  if (Rule(s, kUnknownWordProc, 1306,
+           [&] { return s.LookupKey == u"lan" && BeginsWithCapital(Typed(s)); })) {
+    const std::u16string typed = Typed(s);
+    s.FoundFlag = 1;
+    s.appendSlot(Left(typed, Len(typed) - 1));
+    s.setGenitive(0, 1);
+    s.CurrentClass = kClassName;
+    return Next::kTranslated;
+  }
+  Trial rest(s);
+  Look(s);
+  if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
+  if (!Found(s)) {
+    Analyse(s);
+    if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
+    const std::optional<std::u16string> extra = ExtraModifierEnglish(s.Headword);
+    if (Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
+      s.setSlot(0, *extra);
+    }
+  }
+  if (Rule(s, kUnknownWordProc, 1308, [&] { return Found(s) && s.Headword == u"henkinen"; })) {
+    s.setSlot(0, u"person");
+  }
+  s.LookupKey = w.remaining_word;
+  if (Rule(s, kUnknownWordProc, 1309, [&] { return Found(s); })) {
+    // "jätti" read as the past of "jättää" (leave) is "giant" in a compound.
+    if (Rule(s, kUnknownWordProc, 1310, [&] { return s.Headword == u"jättää"; })) {
+      s.setSlot(0, u"giant");
+      s.CurrentClass = kClassNoun;
+      s.PendingWord.clear();
+      s.VerbForm = 0;
+      if (s.LookupKey == u"jätin") s.setGenitive(0, 1);
+    }
+    w.compound_english = Words({w.compound_english, s.slot(0)});
+    s.TargetIndex = w.compound_slot;
+    s.setSlot(0, w.compound_english);
+    if (s.CurrentClass == 0) s.CurrentClass = kClassNoun;
+    w.remaining_word.clear();
+    s.LookupKey.clear();
+  } else {
+    rest.Undo();
+  }
+  if (Len(s.LookupKey) < 3) return Found(s) ? Next::kTranslated : Next::kNotFound;
+  return w.compound_done ? Next::kClosing : Next::kPass;
+}
+
+// After a later pass that accepted nothing: the remaining word without a
+// linking "n" or "in", then the remaining word whole (once per word).
+Next AfterEmptyPass(State& s, Work& w) {
+  if (!w.saved_word.empty()) s.LookupKey = w.saved_word;
+  w.split_bound = 0;
+  if (StartsWith(s.LookupKey, u"n") && !Found(s)) w.split_bound = 1;
+  if (StartsWith(s.LookupKey, u"in") && !Found(s)) w.split_bound = 2;
+  if (Rule(s, kUnknownWordProc, 1301, [&] { return w.split_bound > 0; })) {
+    s.FoundFlag = 0;
+    s.LookupKey = Mid(s.LookupKey, w.split_bound + 1);
+    Trial rest(s);
+    Look(s);
+    if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
+    s.PumpEvents();
+    if (!Found(s)) Analyse(s);
+    if (Found(s)) {
+      s.setSlot(0, Words({w.compound_english, s.slot(0)}));
+      return Next::kTranslated;
+    }
+  }
+  if (w.compound_done) return Next::kClosing;
+  if (Rule(s, kUnknownWordProc, 1302, [&] { return w.remaining_word == u"lan"; })) {
+    s.PendingWord.clear();
+    s.FoundFlag = 0;
+    return Next::kNotFound;
+  }
+  s.LookupKey = w.remaining_word;
+  Trial whole(s);
+  Look(s);
+  if (!Found(s)) Analyse(s);
+  if (!Found(s)) return Next::kClosing;
+  if (Rule(s, kUnknownWordProc, 1303, [&] { return s.CurrentClass == kClassVerb; })) {
+    whole.Undo();
+    s.PendingWord.clear();
+    return Next::kNotFound;
+  }
+  Rule(s, kUnknownWordProc, 1304, [] { return true; });
+  w.part_english = s.slot(0);
+  s.TargetIndex -= 1;
+  w.compound_done = true;
+  return AfterAcceptedPart(s, w);
+}
+
+}  // namespace
+
+bool PartLoop(State& s, Work& w) {
+  s.FoundFlag = 0;
+  s.LookupKey = w.split_word;
+  while (true) {
+    w.part_english.clear();
+    const long word_length = Len(s.LookupKey);
+    for (long i = 2; i <= word_length; ++i) {
+      const Pass pass = Candidate(s, w, i, word_length);
+      if (pass == Pass::kTranslated) return true;
+      if (pass == Pass::kGiveUp) return true;
+    }
+    Next next = Next::kClosing;
+    if (!w.part_english.empty()) {
+      next = AfterAcceptedPart(s, w);
+    } else if (!w.compound_english.empty()) {
+      next = AfterEmptyPass(s, w);
+    }
+    if (next == Next::kTranslated || next == Next::kNotFound) return true;
+    if (next == Next::kClosing) return false;
+  }
+}
+
+}  // namespace kelvor::unknown

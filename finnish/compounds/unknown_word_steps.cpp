@@ -1,0 +1,121 @@
+// Steps that the phases of the unknown-word analysis share, and its closing
+// rules.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "finnish/analyser/analyse_word_form.h"
+#include "finnish/compounds/unknown_word_phases.h"
+#include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/lookup.h"
+#include "text/unknown_words.h"
+
+namespace kelvor::unknown {
+
+std::u16string Typed(const State& s) { return s.tokenAt(s.SourceIndex); }
+
+bool Look(State& s, int cut, std::u16string_view ending) {
+  s.FoundFlag = 0;
+  if (s.LookupKey.empty()) return false;
+  LookUpWord(s, cut, std::u16string(ending));
+  return Found(s);
+}
+
+bool Analyse(State& s) {
+  s.FoundFlag = 0;
+  if (s.LookupKey.empty()) return false;
+  AnalyseWordForm(s);
+  return Found(s);
+}
+
+bool Found(const State& s) { return s.FoundFlag > 0; }
+
+bool ReadHyphenatedOrInflected(State& s) {
+  if (Found(s)) return true;
+  if (Contains(s.LookupKey, u"-")) {
+    s.FoundFlag = 0;
+    TranslateHyphenatedFinnish(s);
+    if (Found(s)) return true;
+  }
+  return Analyse(s);
+}
+
+bool ReadRest(State& s) {
+  Look(s);
+  return ReadHyphenatedOrInflected(s);
+}
+
+void Head(State& s, std::u16string_view text) { s.setSlot(0, s.slot(0) + std::u16string(text)); }
+
+// The abandoned slot keeps its text until the next append overwrites it;
+// its genitive flag is cleared so that it cannot pass to a later word.
+void PlainJoin(State& s) {
+  s.setSlot(-1, s.slot(-1) + u" " + s.slot(0));
+  s.setGenitive(0, 0);
+  s.TargetIndex -= 1;
+}
+
+void Join(State& s) {
+  const int genitive = s.genitive(0);
+  PlainJoin(s);
+  s.setGenitive(0, genitive);
+}
+
+std::u16string StripArticles(std::u16string text) {
+  for (const std::u16string_view article : {u"a ", u"an ", u"the "}) {
+    if (StartsWith(text, article)) text = Mid(text, Len(article) + 1);
+  }
+  return text;
+}
+
+bool MovePreposition(State& s, std::u16string_view also_words) {
+  const std::u16string slot = s.slot(0);
+  const long blank = Find(slot, u" ");
+  if (blank == 0) return false;
+  const std::u16string first = Left(slot, blank - 1);
+  if (!InWordList(s.CasePrepositions, first) && !InWordList(also_words, first)) return false;
+  s.PendingWord = first;
+  s.setSlot(0, Mid(slot, blank + 1));
+  return true;
+}
+
+std::u16string Words(std::initializer_list<std::u16string_view> parts) {
+  std::u16string out;
+  for (const std::u16string_view part : parts) {
+    const std::u16string word = Trim(part);
+    if (word.empty()) continue;
+    if (!out.empty()) out += u' ';
+    out += word;
+  }
+  return out;
+}
+
+std::optional<std::u16string> CaseEndingPreposition(const State& s, std::u16string_view word) {
+  if (Len(word) < 3) return std::nullopt;
+  const ColumnTable table = s.CaseTable();
+  const std::u16string ending = Right(word, 3);
+  if (table.PositionOf(ending) == 0) return std::nullopt;
+  return table.Lookup(ending);
+}
+
+void ClosingRules(State& s) {
+  s.LookupKey = Lower(Typed(s));
+  const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
+  // The stem as a name, its case ending given as an English preposition.
+  if (Rule(s, kUnknownWordProc, 1501, [&] { return preposition.has_value(); })) {
+    s.PendingWord = *preposition;
+    s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
+    if (EndsWith(s.LookupKey, u"i")) s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
+    s.FoundFlag = 1;
+    s.CurrentClass = kClassName;
+    s.appendSlot(s.LookupKey);
+    return;
+  }
+  // The word as typed, a name, and listed as unknown.
+  Rule(s, kUnknownWordProc, 1502, [] { return true; });
+  s.FoundFlag = 1;
+  s.appendSlot(Typed(s));
+  s.CurrentClass = kClassName;
+  ListUnknownWordInBox(s, Typed(s));
+}
+
+}  // namespace kelvor::unknown

@@ -1,0 +1,112 @@
+// The phases of the unknown-word analysis, one table each: the word, then
+// the slot, class, flags and pending word it leaves (with the dictionary of
+// unknown_word_fixture.h).
+#include "tests/finnish/unknown_word_fixture.h"
+
+namespace kelvor::testing {
+namespace {
+
+TEST_F(UnknownWordTest, WholeWordRules) {
+  const UnknownCase cases[] = {
+      // -laiskone: the -lainen adjective + " plane".
+      {"ruotsalaiskone", "Swedish plane", 1},
+      // A -lais- first part read as -lainen and the rest after it.
+      {"ruotsalaistalo", "Swedish house", 1},
+      // A -mis- first part read as the verbal noun in -minen.
+      {"uimishalli", "swimming hall", 1},
+      // -laisen once the rest after "lais" is unreadable: the place name.
+      {"ruotsalaisen", "ruotsa", 1, 1},
+  };
+  for (const UnknownCase& c : cases) Check(c);
+}
+
+TEST_F(UnknownWordTest, TwoPartLoop) {
+  const UnknownCase cases[] = {
+      // kirja + stotalo fails; kirjasto + talo reads.
+      {"kirjastotalo", "library house", 1},
+      // A class-9 rest: its case preposition waits, its article goes.
+      {"koirasisällä", "dog inside", 1, 0, 0, "in"},
+  };
+  for (const UnknownCase& c : cases) Check(c);
+}
+
+TEST_F(UnknownWordTest, ValeAndLainenFamily) {
+  const UnknownCase cases[] = {
+      // No dictionary "vale" here: the prefix rule reads it.
+      {"valeuutinen", "fake news", 1},
+      {"tamperelaisia", "Tampere resident", 1, 0, 1},
+      // The stem itself when the dictionary lacks the place.
+      {"blorbilaisten", "blorbi resident", 1, 1, 1},
+  };
+  for (const UnknownCase& c : cases) Check(c);
+}
+
+TEST_F(UnknownWordTest, TypedRestPlaceNamesAndHeads) {
+  const UnknownCase cases[] = {
+      // The place name before -lais- and the rest as typed.
+      {"tamperelaiskoulu", "Tampere school", 1},
+      // The adessive of a -lainen word: the name as typed, "on".
+      {"Tamperelaisella", "Tampere", 2, 0, 0, "on"},
+      // A church named after a place missing from the dictionary.
+      {"Blorbikirkossa", "Blorbi church", 1, 0, 0, "in"},
+      // The genitive of a place in -koski, without a lookup.
+      {"valkeakosken", "valkeakoski", 2, 1},
+      // A people in the plural, capitalised: the stem as a name.
+      {"Blorbilaiset", "blorbi", 2, 0, 1},
+  };
+  for (const UnknownCase& c : cases) Check(c);
+}
+
+TEST_F(UnknownWordTest, CapitalisedWordsAndEqualLetters) {
+  const UnknownCase cases[] = {
+      // After a capitalised word: a name, its case ending a preposition.
+      {"Blorbikassa", "Blorbika", 2, 0, 0, "in", "Matti"},
+      // A capitalised name in the genitive.
+      {"Xyzzyvaaran", "Xyzzyvaara", 2, 1},
+      // Three equal letters lose one.
+      {"saaappaat", "boots", 1},
+  };
+  for (const UnknownCase& c : cases) Check(c);
+}
+
+TEST_F(UnknownWordTest, ModifierTableSplitter) {
+  const UnknownCase cases[] = {
+      // A foreign place name joined by -ilais-: the name as typed.
+      {"Madridilaisperhe", "Madrid family", 1},
+      // The first-part loop repairs a genitive first part.
+      {"tytönhuone", "girl room", 1},
+      // The lookup reads "kesäa" as "kesä" (a final "a" dropped), so the
+      // part loop takes a first part that leaves three letters: a stem and
+      // a case ending, not a compound.
+      {"kesäajan", nullptr},
+      // A first part from the modifier table in the part loop.
+      {"kaukoliikenne", "long-distance traffic", 1},
+      // Three parts, one per pass.
+      {"kirjastotalokoira", "library house dog", 1},
+  };
+  for (const UnknownCase& c : cases) Check(c);
+}
+
+TEST_F(UnknownWordTest, ClosingRules) {
+  const UnknownCase cases[] = {
+      // A case ending: the stem, its preposition waiting.
+      {"blorbikassa", "blorbika", 2, 0, 0, "in"},
+      // A final "i" before the ending goes too.
+      {"blorbingistä", "blorbing", 2, 0, 0, "from"},
+  };
+  for (const UnknownCase& c : cases) Check(c);
+}
+
+TEST_F(UnknownWordTest, WordNothingReadsIsKeptAsTypedAndListedEachTime) {
+  for (int time = 1; time <= 2; ++time) {
+    const Outcome o = Analyse("Zqxwvyylo");
+    EXPECT_TRUE(o.found);
+    EXPECT_EQ(o.slots, 1);
+    EXPECT_EQ(o.slot, "Zqxwvyylo");
+    EXPECT_EQ(o.word_class, 2);
+    EXPECT_EQ(o.listed, (std::vector<std::u16string>{u"Zqxwvyylo"}));
+  }
+}
+
+}  // namespace
+}  // namespace kelvor::testing
