@@ -245,18 +245,21 @@ TEST_F(AnalyseWordFormTest, PerfectInfinitiveOfABeVerbKeepsBeen) {
   EXPECT_EQ(s_.VerbForm, 0);
 }
 
-// Candidates a rule refuses leave no slot behind: a verbal noun in -miseen
-// whose translation is no -ing form, and a -nen form met among the verb
-// candidates of a -sta word (after a negation word, whose rewrite of the key
-// keeps the earlier -nen rule away).
+// Candidates a rule refuses leave no slot behind: a -nen form met among the
+// verb candidates of a -sta word (after a negation word, whose rewrite of the
+// key keeps the earlier -nen rule away); and a verbal noun in -miseen whose
+// translation is no -ing form, which a later batch then reads as a plain
+// illative in one slot.
 TEST_F(AnalyseWordFormTest, RefusedCandidatesLeaveNoSlot) {
-  for (const char* typed : {"pelaamiseen", "ruosta"}) {
-    Word(typed, "78");
-    AnalyseWordForm(s_);
-    SCOPED_TRACE(typed);
-    EXPECT_EQ(s_.FoundFlag, 0);
-    EXPECT_EQ(s_.TargetIndex, 2);
-  }
+  Word("ruosta", "78");
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 2);
+  Word("pelaamiseen", "78");
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.slotAt(3), u"play");
+  EXPECT_EQ(s_.PendingWord, u"to");
 }
 
 TEST(SuffixEndings, ListsAreTestedWithTheLengthOfTheirEntries) {
