@@ -44,16 +44,16 @@ bool Keep(State& s, std::initializer_list<Look> looks, Guard guard = Guard::kNon
 // may have left in PendingWord. True when it found the word.
 bool CaseForm(State& s);
 
-bool ParticipleAndPartitiveRules(State& s, FourthBatch& b);         // 101..
-bool CasePassiveAndQuestionRules(State& s, FourthBatch& b);         // 201..
-bool CliticPossessiveAndPastRules(State& s, FourthBatch& b);        // 301..
-bool ThirdPersonPluralRules(State& s, FourthBatch& b);              // 401..
-bool PluralGenitiveAndParticipleRules(State& s, FourthBatch& b);    // 501..
-bool ConditionalAndShortenedVatRules(State& s, FourthBatch& b);     // 601..
-bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b);        // 701..
-bool CheckpointAndFurtherEndingRules(State& s, FourthBatch& b);     // 801..
+bool ParticipleAndPartitiveRules(State& s, FourthBatch& b);            // 101..
+bool CasePassiveAndQuestionRules(State& s, FourthBatch& b);            // 201..
+bool CliticPossessiveAndPastRules(State& s, FourthBatch& b);           // 301..
+bool ThirdPersonPluralRules(State& s, FourthBatch& b);                 // 401..
+bool PluralGenitiveAndParticipleRules(State& s, FourthBatch& b);       // 501..
+bool ConditionalAndShortenedVatRules(State& s, FourthBatch& b);        // 601..
+bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b);           // 701..
+bool CheckpointAndFurtherEndingRules(State& s, FourthBatch& b);        // 801..
 bool ConditionalGenitiveAndParticipleRules(State& s, FourthBatch& b);  // 901..
-bool PluralPossessiveAndCliticRules(State& s, FourthBatch& b);      // 1001..
-bool ElativeAndPersonEndingRules(State& s, FourthBatch& b);         // 1101..
+bool PluralPossessiveAndCliticRules(State& s, FourthBatch& b);         // 1001..
+bool ElativeAndPersonEndingRules(State& s, FourthBatch& b);            // 1101..
 
 }  // namespace kelvor::analyser

@@ -90,14 +90,12 @@ bool AfterNumber(const State& s) {
 // The checkpoint before the batch's further endings. True when the batch
 // gives up on the word or a whole word ended it.
 bool Checkpoint(State& s) {
-  if (Rule(s, kProc4, 851, [&] {
-        return Contains(s.LookupKey, u" ") && s.CurrentClass == kClassOther;
-      })) {
+  if (Rule(s, kProc4, 851,
+           [&] { return Contains(s.LookupKey, u" ") && s.CurrentClass == kClassOther; })) {
     return true;
   }
   // A key of two letters, or whose first blank stands third from its end.
-  if (Rule(s, kProc4, 852,
-           [&] { return Find(s.LookupKey, u" ") == Len(s.LookupKey) - 2; })) {
+  if (Rule(s, kProc4, 852, [&] { return Find(s.LookupKey, u" ") == Len(s.LookupKey) - 2; })) {
     return true;
   }
   s.PumpEvents();
@@ -129,8 +127,7 @@ bool Checkpoint(State& s) {
     return true;
   }
   if (Rule(s, kProc4, 855, [&] {
-        return Contains(s.LookupKey, u", ") || Contains(s.LookupKey, u" .") ||
-               Len(s.LookupKey) < 2;
+        return Contains(s.LookupKey, u", ") || Contains(s.LookupKey, u" .") || Len(s.LookupKey) < 2;
       })) {
     return true;
   }

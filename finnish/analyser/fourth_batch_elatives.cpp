@@ -87,11 +87,9 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
   }
   // An elative after a noun; after a genitive or a word in -n the case
   // analyser reads it.
-  if (Rule(s, kProc4, 1105,
-           [&] { return CodesEndWith(s, u"01") && KeyEnds(s, kElative); })) {
+  if (Rule(s, kProc4, 1105, [&] { return CodesEndWith(s, u"01") && KeyEnds(s, kElative); })) {
     if (Keep(s, {{2, u""}})) return true;
-    if (InRange([&] { return s.genitive(-1) > 0 || EndsWith(s.token(-2), u"n"); }) &&
-        CaseForm(s)) {
+    if (InRange([&] { return s.genitive(-1) > 0 || EndsWith(s.token(-2), u"n"); }) && CaseForm(s)) {
       return true;
     }
   }
@@ -100,15 +98,13 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
   if (Rule(s, kProc4, 1107, [&] { return KeyEnds(s, kElative); })) {
     if (Keep(s, {{0, u"a"}})) return true;
   }
-  if (Rule(s, kProc4, 1108,
-           [&] { return KeyEndsInside(s, u"aaää", 2) && s.TargetIndex < 2; })) {
+  if (Rule(s, kProc4, 1108, [&] { return KeyEndsInside(s, u"aaää", 2) && s.TargetIndex < 2; })) {
     if (Keep(s, {{1, u"ta"}})) return true;
   }
   // A leading hyphen (not a negative number) goes, from the key and from the
   // source word.
   if (Rule(s, kProc4, 1109, [&] {
-        return StartsWith(s.LookupKey, u"-") && s.TargetIndex > 1 &&
-               NumericValue(s.LookupKey) == 0;
+        return StartsWith(s.LookupKey, u"-") && s.TargetIndex > 1 && NumericValue(s.LookupKey) == 0;
       })) {
     s.LookupKey = Mid(s.LookupKey, 2);
     s.setToken(0, s.LookupKey);

@@ -30,7 +30,9 @@ constexpr SuffixRule kGenitivesAndParticiples[] = {
      .verb_form = 1},
     {.rule = 904, .list = u" temme ", .looks = {{5, u"s"}}, .pending = u"our"},
     {.rule = 905, .list = u" pin ", .looks = {{2, u"pi"}}, .flags = kGenitive},
-    {.rule = 906, .list = u" nnut nnyt ", .looks = {{2, u"a"}, {2, u"ta"}, {2, u"da"}},
+    {.rule = 906,
+     .list = u" nnut nnyt ",
+     .looks = {{2, u"a"}, {2, u"ta"}, {2, u"da"}},
      .verb_form = 2},
     {.rule = 907, .list = u" i ", .looks = {{0, u"a"}}, .guard = G::kVerb, .verb_form = 1},
 };
@@ -56,10 +58,7 @@ constexpr SuffixRule kPluralGenitivesAndParticiples[] = {
     {.rule = 916, .list = u" tetut tetyt ", .looks = {{4, u"aa"}}, .verb_form = 3},
     {.rule = 917, .list = u" lettu letty ", .looks = {{4, u"kaa"}}, .verb_form = 3},
     {.rule = 918, .list = u" teista teistä ", .looks = {{3, u"nen"}}},
-    {.rule = 918,
-     .looks = {{6, u"e"}},
-     .flags = kFollowOn | kPlural,
-     .pending = u"from"},
+    {.rule = 918, .looks = {{6, u"e"}}, .flags = kFollowOn | kPlural, .pending = u"from"},
     {.rule = 919, .list = u" iden ", .looks = {{4, u"a"}}, .flags = kPlural | kGenitive},
     {.rule = 920, .list = u" teiden ", .looks = {{6, u"de"}}, .flags = kPlural | kGenitive},
     {.rule = 921, .list = u" reiden ", .looks = {{5, u"i"}}, .flags = kPlural | kGenitive},
@@ -250,8 +249,7 @@ bool ConditionalWithPerson(State& s) {
 // The third-person plural with its subject: "their" before it or "he" two
 // words back, or a subject ending in "t".
 bool PluralWithSubject(State& s) {
-  if (!Rule(s, kProc4, 1001,
-            [&] { return KeyEnds(s, u" vat vät ") && s.TargetIndex > 1; })) {
+  if (!Rule(s, kProc4, 1001, [&] { return KeyEnds(s, u" vat vät ") && s.TargetIndex > 1; })) {
     return false;
   }
   if (InRange([&] { return StartsWith(s.slot(-1), u"their ") || s.token(-2) == u"he"; }) &&
@@ -271,8 +269,7 @@ bool PluralWithSubject(State& s) {
 
 bool ConditionalGenitiveAndParticipleRules(State& s, FourthBatch& b) {
   // An illative of a compound's last part: "to".
-  if (Rule(s, kProc4, 901,
-           [&] { return KeyEnds(s, u" aan ään ") && s.CompoundPartFlag > 0; })) {
+  if (Rule(s, kProc4, 901, [&] { return KeyEnds(s, u" aan ään ") && s.CompoundPartFlag > 0; })) {
     if (Keep(s, {{2, u""}})) {
       s.PendingWord = u"to";
       return true;
@@ -296,8 +293,7 @@ bool PluralPossessiveAndCliticRules(State& s, FourthBatch&) {
     if (TryAlternatives(s, kMassaReadings)) return true;
   }
   if (RunSuffixRules(s, kIllativePossessives, kProc4)) return true;
-  if (Rule(s, kProc4, 1021,
-           [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" ista istä "); })) {
+  if (Rule(s, kProc4, 1021, [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" ista istä "); })) {
     if (Keep(s, {{3, u"nen"}})) return true;
   }
   return RunSuffixRules(s, kParticiplesAndGenitives, kProc4);

@@ -112,9 +112,8 @@ bool NegatedParticiples(State& s) {
   }
   if (Rule(s, kProc4, 117, [&] {
         return KeyEnds(s, kNegatedParticiples) && s.TargetIndex > 3 &&
-               (EndsWith(s.slot(-1), u" are not") || s.HeldVerb == u"not" ||
-                s.slot(-1) == u"no" || Lower(s.slot(-3)) == u"no" ||
-                Lower(s.slot(-3)) == u"and not");
+               (EndsWith(s.slot(-1), u" are not") || s.HeldVerb == u"not" || s.slot(-1) == u"no" ||
+                Lower(s.slot(-3)) == u"no" || Lower(s.slot(-3)) == u"and not");
       })) {
     if (Keep(s, {{3, u"taa"}, {3, u"aa"}, {3, u"a"}, {2, u"a"}}, G::kVerb)) {
       s.VerbForm = 2;
@@ -274,8 +273,8 @@ bool CasePassiveAndQuestionRules(State& s, FourthBatch& b) {
   if (RunSuffixRules(s, kIllativePossessives, kProc4)) return true;
   // A case ending with a third-person possessive, read on the entry word.
   if (Rule(s, kProc4, 228, [&] {
-        return EndsIn(b.BatchKey,
-                      u" ltaan ltään ssaan ssään llaan llään staan stään ksiin lleen ", E::kIn, 5);
+        return EndsIn(b.BatchKey, u" ltaan ltään ssaan ssään llaan llään staan stään ksiin lleen ",
+                      E::kIn, 5);
       })) {
     if (Keep(s, {{2, u""}}, G::kNoVerb)) {
       s.PendingWord = u"to";

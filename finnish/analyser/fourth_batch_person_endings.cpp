@@ -45,7 +45,11 @@ constexpr SuffixRule kPastsAndAgentParticiples[] = {
 };
 
 constexpr SuffixRule kPastsGenitivesAndPassives[] = {
-    {.rule = 309, .list = u" kasi käsi ", .looks = {{4, u"ata"}}, .guard = G::kVerb, .verb_form = 1},
+    {.rule = 309,
+     .list = u" kasi käsi ",
+     .looks = {{4, u"ata"}},
+     .guard = G::kVerb,
+     .verb_form = 1},
     {.rule = 310, .list = u" lsi ", .looks = {{2, u"taa"}}, .guard = G::kVerb, .verb_form = 1},
     {.rule = 311, .list = u" uun yyn ", .looks = {{1, u""}}, .flags = kGenitive},
     {.rule = 312, .list = u" uun yyn ", .looks = {{2, u""}}, .pending = u"to"},
@@ -86,10 +90,7 @@ constexpr SuffixRule kGenitiveParticiples[] = {
 
 constexpr SuffixRule kCliticsAndConditionals[] = {
     {.rule = 330, .list = u" tta ttä ", .looks = {{3, u""}}},
-    {.rule = 331,
-     .list = u" televatkin televätkin ",
-     .looks = {{10, u"ella"}},
-     .pending = u"also"},
+    {.rule = 331, .list = u" televatkin televätkin ", .looks = {{10, u"ella"}}, .pending = u"also"},
 };
 
 constexpr SuffixRule kElativesAndConditionals[] = {
@@ -112,7 +113,11 @@ constexpr SuffixRule kElativesAndConditionals[] = {
 };
 
 constexpr SuffixRule kPastsWithPerson[] = {
-    {.rule = 402, .list = u" visi ", .ending = E::kInsideList, .looks = {{2, u"ta"}}, .n = 4,
+    {.rule = 402,
+     .list = u" visi ",
+     .ending = E::kInsideList,
+     .looks = {{2, u"ta"}},
+     .n = 4,
      .verb_form = 1},
 };
 
@@ -257,9 +262,8 @@ bool CliticPossessiveAndPastRules(State& s, FourthBatch&) {
       })) {
     if (Keep(s, {{4, u"taa"}})) return true;
   }
-  if (Rule(s, kProc4, 307, [&] {
-        return KeyEnds(s, u" äisiin aisiin ") && EndsWith(s.token(2), u"in");
-      })) {
+  if (Rule(s, kProc4, 307,
+           [&] { return KeyEnds(s, u" äisiin aisiin ") && EndsWith(s.token(2), u"in"); })) {
     if (Keep(s, {{4, u"nen"}})) {
       s.PendingWord = u"to";
       return true;
@@ -359,9 +363,8 @@ bool ThirdPersonPluralRules(State& s, FourthBatch&) {
     }
   }
   if (RunSuffixRules(s, kPersonEndings, kProc4)) return true;
-  if (Rule(s, kProc4, 412, [&] {
-        return s.SourceIndex > 4 && VatEnding(s) && s.token(-4) == u"ja";
-      })) {
+  if (Rule(s, kProc4, 412,
+           [&] { return s.SourceIndex > 4 && VatEnding(s) && s.token(-4) == u"ja"; })) {
     if (Keep(s, {{3, u""}, {3, u"a"}}, G::kVerb)) return true;
   }
   if (Rule(s, kProc4, 413, [&] {

@@ -56,7 +56,11 @@ constexpr SuffixRule kStemsAndPassiveParticiples[] = {
     {.rule = 516, .list = u" lenna lennä ", .looks = {{2, u"taa"}}},
     {.rule = 517, .list = u" le ", .looks = {{1, u"la"}}},
     {.rule = 518, .list = u" ku ky ", .looks = {{1, u"ku"}, {1, u"ky"}}},
-    {.rule = 519, .list = u" ttuun ttyyn ", .looks = {{3, u"aa"}}, .pending = u"to", .verb_form = 3},
+    {.rule = 519,
+     .list = u" ttuun ttyyn ",
+     .looks = {{3, u"aa"}},
+     .pending = u"to",
+     .verb_form = 3},
 };
 
 constexpr SuffixRule kPastsAndPossessives[] = {
@@ -178,9 +182,8 @@ constexpr SuffixRule kPluralsAndPersonPossessives[] = {
 // key that gives nothing is put back as it was.
 bool ShortenedVatKey(State& s) {
   const bool ja_two_back = InRange([&] { return s.SourceIndex > 4 && s.token(-4) == u"ja"; });
-  if (!Rule(s, kProc4, 622, [&] {
-        return CodesEndWith(s, u"01") && KeyEndsInside(s, u" vat vät ", 3);
-      })) {
+  if (!Rule(s, kProc4, 622,
+            [&] { return CodesEndWith(s, u"01") && KeyEndsInside(s, u" vat vät ", 3); })) {
     return false;
   }
   if (s.PreviousPluralFlag == 0 && Keep(s, {{1, u""}}, G::kClass5)) return true;
@@ -188,9 +191,9 @@ bool ShortenedVatKey(State& s) {
   const std::u16string key = s.LookupKey;
   s.LookupKey = Left(key, Len(key) - 3);
   if (LookUpFirst(s, {{0, u""}, {0, u"a"}})) return true;
-  for (const auto& [stem_end, look] : {std::pair{u"oi", Look{1, u"a"}},
-                                       std::pair{u"si", Look{2, u"taa"}},
-                                       std::pair{u"ri", Look{1, u"ra"}}}) {
+  for (const auto& [stem_end, look] :
+       {std::pair{u"oi", Look{1, u"a"}}, std::pair{u"si", Look{2, u"taa"}},
+        std::pair{u"ri", Look{1, u"ra"}}}) {
     if (EndsWith(s.LookupKey, stem_end) && LookUpFirst(s, {look})) {
       s.VerbForm = 1;
       return true;
@@ -260,8 +263,7 @@ bool PluralGenitiveAndParticipleRules(State& s, FourthBatch&) {
     }
   }
   // A negated perfect after a held "not": "has not" + the past participle.
-  if (Rule(s, kProc4, 521,
-           [&] { return KeyEnds(s, u" teta tetä ") && s.HeldVerb == u"not"; })) {
+  if (Rule(s, kProc4, 521, [&] { return KeyEnds(s, u" teta tetä ") && s.HeldVerb == u"not"; })) {
     if (Keep(s, {{3, u"a"}, {3, u"a"}}, G::kVerb)) {
       s.VerbForm = 2;
       ConjugateEnglishVerb(s);
@@ -272,8 +274,7 @@ bool PluralGenitiveAndParticipleRules(State& s, FourthBatch&) {
       return true;
     }
   }
-  if (Rule(s, kProc4, 522,
-           [&] { return CodesEndWith(s, u"05") && KeyEnds(s, u" maa mää "); })) {
+  if (Rule(s, kProc4, 522, [&] { return CodesEndWith(s, u"05") && KeyEnds(s, u" maa mää "); })) {
     if (Keep(s, {{1, u""}})) return true;
   }
   return RunSuffixRules(s, kPastsAndPossessives, kProc4);
@@ -284,8 +285,7 @@ bool ConditionalAndShortenedVatRules(State& s, FourthBatch&) {
   // -aa after a noun or after "he", "she" or "it" typed as found: a verb.
   if (Rule(s, kProc4, 619, [&] {
         const bool after_subject =
-            CodesEndWith(s, u"01") ||
-            (s.TargetIndex > 1 && InWordList(u" he she it ", s.slot(-1)));
+            CodesEndWith(s, u"01") || (s.TargetIndex > 1 && InWordList(u" he she it ", s.slot(-1)));
         return after_subject && KeyEndsInside(s, u"aaää", 2) &&
                Lower(s.token(-2)) == s.PreviousHeadword;
       })) {

@@ -40,7 +40,11 @@ constexpr SuffixRule kPluralsAndThirdPersonPossessives[] = {
      .guard = G::kBelow3,
      .pending = kTracked},
     {.rule = 706, .looks = {{2, u""}}, .flags = kFollowOn},
-    {.rule = 706, .looks = {{3, u""}}, .guard = G::kBelow3, .flags = kFollowOn, .pending = kTracked},
+    {.rule = 706,
+     .looks = {{3, u""}},
+     .guard = G::kBelow3,
+     .flags = kFollowOn,
+     .pending = kTracked},
     {.rule = 707, .list = u" tti ", .looks = {{0, u"a"}, {1, u"aa"}}, .verb_form = 1},
 };
 
@@ -60,7 +64,10 @@ constexpr SuffixRule kMassaForms[] = {
      .guard = G::kVerb,
      .flags = kIngFlag},
     {.rule = 714, .looks = {{3, u""}}, .guard = G::kBelow3, .flags = kFollowOn, .pending = u"in"},
-    {.rule = 715, .list = u" inaan inään ", .looks = {{5, u"a"}}, .guard = G::kClass5,
+    {.rule = 715,
+     .list = u" inaan inään ",
+     .looks = {{5, u"a"}},
+     .guard = G::kClass5,
      .pending = u"as"},
 };
 
@@ -102,10 +109,7 @@ constexpr SuffixRule kGenitiveParticiplesAndIllatives[] = {
 
 constexpr SuffixRule kPluralsGenitivesAndPossessives[] = {
     {.rule = 732, .list = u" matkaan mätkään ", .looks = {{7, u"pi"}}, .flags = kPlural},
-    {.rule = 733,
-     .list = u" jen ",
-     .looks = {{2, u"a"}, {3, u""}},
-     .flags = kPlural | kGenitive},
+    {.rule = 733, .list = u" jen ", .looks = {{2, u"a"}, {3, u""}}, .flags = kPlural | kGenitive},
     {.rule = 734, .list = u" det ", .looks = {{3, u"s"}}, .flags = kPlural},
     {.rule = 735, .list = u" lleni ", .looks = {{5, u""}}, .pending = u"to my"},
     {.rule = 736, .list = u" llemme ", .looks = {{6, u""}}, .pending = u"to our"},
@@ -236,15 +240,13 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
     }
   }
   if (Rule(s, kProc4, 724, [&] {
-        return KeyEnds(s, u" levat levät ") && s.SourceIndex > 2 &&
-               Lower(s.token(-2)) == u"jotka";
+        return KeyEnds(s, u" levat levät ") && s.SourceIndex > 2 && Lower(s.token(-2)) == u"jotka";
       })) {
     if (Keep(s, {{4, u"la"}})) return true;
   }
   if (RunSuffixRules(s, kGenitiveParticiplesAndIllatives, kProc4)) return true;
-  if (Rule(s, kProc4, 731, [&] {
-        return KeyEnds(s, u" van vän ") && s.SourceIndex > 2 && s.token(-2) == u"on";
-      })) {
+  if (Rule(s, kProc4, 731,
+           [&] { return KeyEnds(s, u" van vän ") && s.SourceIndex > 2 && s.token(-2) == u"on"; })) {
     if (Keep(s, {{1, u""}})) return true;
   }
   if (RunSuffixRules(s, kPluralsGenitivesAndPossessives, kProc4)) return true;

@@ -171,8 +171,8 @@ TEST_F(FourthBatchTest, InstructiveIsWhenWithTheIngForm) {
 // moves to the new word, "is not" (or "are not" after a plural); the past
 // participle makes the "is" left behind "has".
 TEST_F(FourthBatchTest, NegatedParticipleTakesTheNotOfThePreviousWord) {
-  for (const auto& [plural, expected] : {std::pair{0, "it|has|is not opened"},
-                                         std::pair{1, "it|has|are not opened"}}) {
+  for (const auto& [plural, expected] :
+       {std::pair{0, "it|has|is not opened"}, std::pair{1, "it|has|are not opened"}}) {
     Word("avateta", "ei", "is not", "78", "nyt");
     testing::SentenceBuilder(s_)
         .Source({"Sitä", "ei", "avateta", "nyt", "."})
