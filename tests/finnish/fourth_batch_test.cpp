@@ -158,6 +158,28 @@ TEST_F(FourthBatchTest, EndingsAndWholeWords) {
   }
 }
 
+// Endings read against the words around them.
+const Found kInContext[] = {
+    // -masta after a noun: a participle with "by" before an elative,
+    // "from" otherwise.
+    {"kysymästä", "talo", "house", "01", "talosta", "ask by", 3, "", 0, 2, 0, ""},
+    {"kysymästä", "talo", "house", "01", "nyt", "ask", 3, "from", 0, 0, 0, ""},
+    // -vat after "ja": a plural verb.
+    {"kysyvät", "ja", "and", "09", "nyt", "ask", 3, "", 1, 0, 0, ""},
+    // -mme on a verb is "we", on a noun "our" (above).
+    {"kysymme", "nyt", "now", "09", "talon", "ask", 3, "we", 0, 0, 0, ""},
+    {"taloon", "nyt", "now", "09", "talon", "house", 1, "to", 0, 0, 0, ""},
+    {"avattiin", "nyt", "now", "09", "talo", "open", 3, "was", 0, 2, 0, ""},
+};
+
+TEST_F(FourthBatchTest, EndingsReadInContext) {
+  for (const Found& c : kInContext) {
+    Word(c.typed, c.before, c.previous, c.codes, c.next);
+    WordFormRules4(s_);
+    ExpectFound(s_, c);
+  }
+}
+
 TEST_F(FourthBatchTest, InstructiveIsWhenWithTheIngForm) {
   Word("kysyen", "Hän", "he", "29", "on");
   WordFormRules4(s_);
