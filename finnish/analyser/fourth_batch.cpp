@@ -1,10 +1,58 @@
+#include "finnish/analyser/fourth_batch.h"
+
+#include "driver/state/trial.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "finnish/stems/case_and_possessive_stems.h"
+#include "lexicon/lookup.h"
 
 namespace kelvor {
 
-// Placeholder until the batch's rules are in: finds nothing and hands the word on.
-void WordFormRules4(State& s) {
+namespace analyser {
+
+bool Keep(State& s, std::initializer_list<Look> looks, Guard guard) {
+  Trial trial(s);
+  if (!LookUpFirst(s, looks)) {
+    s.FoundFlag = 0;
+    return false;
+  }
+  if (GuardPasses(s, guard)) return true;
+  trial.Undo();
+  return false;
+}
+
+bool CaseForm(State& s) {
+  const std::u16string pending = s.PendingWord;
   s.FoundFlag = 0;
+  AnalyseNounCase(s);
+  if (s.FoundFlag > 0) return true;
+  s.PendingWord = pending;
+  return false;
+}
+
+}  // namespace analyser
+
+// The batch starts from the word as it entered the analyser; a word that no
+// rule ends goes on to the fifth batch.
+void WordFormRules4(State& s) {
+  using namespace analyser;
+  FourthBatch b{.BatchKey = s.AnalyserWord};
+  b.RestoreKey(s);
+  s.FoundFlag = 0;
+  for (bool (*group)(State&, FourthBatch&) : {
+           ParticipleAndPartitiveRules,
+           CasePassiveAndQuestionRules,
+           CliticPossessiveAndPastRules,
+           ThirdPersonPluralRules,
+           PluralGenitiveAndParticipleRules,
+           ConditionalAndShortenedVatRules,
+           PossessiveCaseAndPluralRules,
+           CheckpointAndFurtherEndingRules,
+           ConditionalGenitiveAndParticipleRules,
+           PluralPossessiveAndCliticRules,
+           ElativeAndPersonEndingRules,
+       }) {
+    if (group(s, b)) return;
+  }
   WordFormRules5(s);
 }
 
