@@ -155,7 +155,7 @@ bool PossessiveOnCaseForm(State& s, FourthBatch& b) {
 
 // A possessive suffix of the third person singular or the first person plural
 // on a case form: the preposition takes "his" or "our".
-bool PossessiveCaseForm(State& s, FourthBatch& b, int rule, std::u16string_view list,
+bool CaseFormWithPossessive(State& s, FourthBatch& b, int rule, std::u16string_view list,
                         std::u16string_view possessive) {
   if (Rule(s, kProc4, rule, [&] { return KeyEnds(s, list); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
@@ -199,8 +199,8 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
       return true;
     }
   }
-  if (PossessiveCaseForm(s, b, 710, u" nsa nsä ", u"his")) return true;
-  if (PossessiveCaseForm(s, b, 711, u" mme ", u"our")) return true;
+  if (CaseFormWithPossessive(s, b, 710, u" nsa nsä ", u"his")) return true;
+  if (CaseFormWithPossessive(s, b, 711, u" mme ", u"our")) return true;
   if (RunSuffixRules(s, kConditionalPassivesAndMassa, kProc4)) return true;
   // -telemansa: the tracked possessive + the past participle of the -tella
   // verb.
