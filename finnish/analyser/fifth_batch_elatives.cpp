@@ -18,25 +18,47 @@ using G = Guard;
 using C = Context;
 
 constexpr SuffixRule kPassiveParticiples[] = {
-    {.rule = 601, .list = u" datetaan dätetään ", .looks = {{8, u"taa"}}, .guard = G::kVerb,
-     .pending = u"is", .verb_form = 2},
-    {.rule = 602, .list = u" datettu dätetty ", .looks = {{7, u"taa"}}, .guard = G::kVerb,
+    {.rule = 601,
+     .list = u" datetaan dätetään ",
+     .looks = {{8, u"taa"}},
+     .guard = G::kVerb,
+     .pending = u"is",
+     .verb_form = 2},
+    {.rule = 602,
+     .list = u" datettu dätetty ",
+     .looks = {{7, u"taa"}},
+     .guard = G::kVerb,
      .verb_form = 3},
     {.rule = 603, .list = u" mien ", .looks = {{3, u"a"}}, .flags = kGenitive | kPlural},
     {.rule = 604, .list = u" eimmista eimmistä ", .looks = {{6, u"n"}}, .guard = G::kClass5},
-    {.rule = 605, .list = u" ttomien ttömien ", .looks = {{7, u"on"}}, .guard = G::kClass5,
+    {.rule = 605,
+     .list = u" ttomien ttömien ",
+     .looks = {{7, u"on"}},
+     .guard = G::kClass5,
      .flags = kPlural | kGenitive},
-    {.rule = 606, .list = u" nattu nätty ", .looks = {{5, u"taa"}}, .guard = G::kVerb,
+    {.rule = 606,
+     .list = u" nattu nätty ",
+     .looks = {{5, u"taa"}},
+     .guard = G::kVerb,
      .verb_form = 3},
     {.rule = 607, .list = u" tiivista tiivistä ", .looks = {{3, u"nen"}}},
-    {.rule = 608, .list = u" dosta döstä ", .context = C::kNotFirstSlot, .looks = {{5, u"to"}},
+    {.rule = 608,
+     .list = u" dosta döstä ",
+     .context = C::kNotFirstSlot,
+     .looks = {{5, u"to"}},
      .pending = u"from"},
     {.rule = 609, .list = u" tun tyn ", .looks = {{1, u"a"}}, .pending = u"i"},
-    {.rule = 610, .list = u" ttukin ttykin ", .looks = {{4, u"aa"}, {5, u"a"}}, .pending = u"also",
+    {.rule = 610,
+     .list = u" ttukin ttykin ",
+     .looks = {{4, u"aa"}, {5, u"a"}},
+     .pending = u"also",
      .verb_form = 3},
     {.rule = 611, .list = u" ioista iöistä ", .looks = {{4, u""}}, .flags = kPlural},
     {.rule = 612, .list = u" tin ", .looks = {{2, u"ti"}}, .flags = kGenitive},
-    {.rule = 613, .list = u" lkoista lköistä ", .looks = {{5, u"ka"}}, .flags = kPlural,
+    {.rule = 613,
+     .list = u" lkoista lköistä ",
+     .looks = {{5, u"ka"}},
+     .flags = kPlural,
      .pending = u"from"},
 };
 
@@ -74,8 +96,7 @@ bool ElativesBeforeOtherWords(State& s) {
            [&] { return KeyEnds(s, u" sta stä ") && TokenEnds(s, 2, u" sta stä "); })) {
     if (AnalyseCaseForm(s)) return true;
   }
-  if (Rule(s, kProc5, 620,
-           [&] { return KeyEnds(s, u" ytosta ytöstä ") && s.TargetIndex > 1; })) {
+  if (Rule(s, kProc5, 620, [&] { return KeyEnds(s, u" ytosta ytöstä ") && s.TargetIndex > 1; })) {
     if (LookUpFirst(s, {{4, u"to"}})) return true;
   }
   return false;
@@ -106,8 +127,7 @@ bool PassiveParticipleAndElativeRules(State& s, Batch&) {
   if (RunSuffixRules(s, kPassiveParticiples, kProc5)) return true;
   if (ElativesBeforeOtherWords(s)) return true;
   if (ElativeGroup(s)) return true;
-  if (Rule(s, kProc5, 622,
-           [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" ista istä "); })) {
+  if (Rule(s, kProc5, 622, [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" ista istä "); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;
   }
   if (Rule(s, kProc5, 623, [&] { return KeyEnds(s, u" llista llistä laista läistä "); })) {
@@ -133,7 +153,10 @@ constexpr SuffixRule kGenitivesAndPastForms[] = {
     {.rule = 707, .list = u" koi köi ", .looks = {{1, u"a"}}, .verb_form = 1},
     {.rule = 708, .list = u" doin döin ", .looks = {{4, u"to"}}, .flags = kPlural | kGenitive},
     {.rule = 709, .list = u" tunut tynyt ", .looks = {{4, u"aa"}}, .verb_form = 2},
-    {.rule = 710, .list = u" iinsa iinsä ", .looks = {{5, u"a"}}, .flags = kPlural,
+    {.rule = 710,
+     .list = u" iinsa iinsä ",
+     .looks = {{5, u"a"}},
+     .flags = kPlural,
      .pending = u"to"},
 };
 
@@ -141,7 +164,11 @@ constexpr SuffixRule kIllativesAndGenitives[] = {
     {.rule = 712, .list = u" diin ", .looks = {{2, u""}}, .pending = u"to"},
     {.rule = 713, .list = u" sateen ", .looks = {{4, u"de"}}, .flags = kGenitive},
     {.rule = 714, .list = u" lut lyt ", .looks = {{1, u""}}, .flags = kPlural},
-    {.rule = 715, .list = u" iden ", .looks = {{4, u"a"}}, .guard = G::kVerb, .flags = kGenitive,
+    {.rule = 715,
+     .list = u" iden ",
+     .looks = {{4, u"a"}},
+     .guard = G::kVerb,
+     .flags = kGenitive,
      .verb_form = 3},
 };
 
@@ -155,18 +182,22 @@ constexpr SuffixRule kCliticsAndPlurals[] = {
 };
 
 constexpr SuffixRule kAgentsAndGenitives[] = {
-    {.rule = 725, .list = u" aamat äämät ", .looks = {{6, u"ata"}}, .verb_form = 2,
+    {.rule = 725,
+     .list = u" aamat äämät ",
+     .looks = {{6, u"ata"}},
+     .verb_form = 2,
      .after = u" by"},
     {.rule = 726, .list = u" oisen öisen ", .looks = {{3, u"nen"}}, .flags = kGenitive},
-    {.rule = 727, .list = u" dan dän ", .looks = {{3, u"taa"}}, .guard = G::kVerb,
-     .pending = u"i"},
+    {.rule = 727, .list = u" dan dän ", .looks = {{3, u"taa"}}, .guard = G::kVerb, .pending = u"i"},
 };
 
 constexpr SuffixRule kToistaAndLast[] = {
     {.rule = 729, .list = u" toista töistä ", .looks = {{3, u"nen"}}},
     {.rule = 729, .looks = {{4, u""}}, .flags = kFollowOn | kPlural, .pending = u"from"},
     {.rule = 730, .list = u" lia liä ", .looks = {{1, u""}}, .flags = kPlural},
-    {.rule = 731, .list = u" teiden ", .looks = {{6, u"de"}, {6, u"e"}},
+    {.rule = 731,
+     .list = u" teiden ",
+     .looks = {{6, u"de"}, {6, u"e"}},
      .flags = kPlural | kGenitive},
 };
 
@@ -185,8 +216,7 @@ bool KkaaAfterNoun(State& s) {
 
 // -vansa/-vänsä: a noun with the possessive, or "to be" + the participle.
 bool VansaParticiple(State& s) {
-  if (!Rule(s, kProc5, 716,
-            [&] { return Len(s.LookupKey) > 7 && KeyEnds(s, u" vansa vänsä "); })) {
+  if (!Rule(s, kProc5, 716, [&] { return Len(s.LookupKey) > 7 && KeyEnds(s, u" vansa vänsä "); })) {
     return false;
   }
   {
@@ -253,8 +283,13 @@ namespace {
 
 constexpr SuffixRule kVerbFormsAndGenitives[] = {
     {.rule = 801, .list = u" oen uen yen ", .looks = {{2, u"a"}}, .flags = kIngFlag},
-    {.rule = 802, .list = u" uneinta yneintä ", .looks = {{6, u"a"}}, .guard = G::kVerb,
-     .verb_form = 1, .conjugate = 2, .word_class = kClassModifier},
+    {.rule = 802,
+     .list = u" uneinta yneintä ",
+     .looks = {{6, u"a"}},
+     .guard = G::kVerb,
+     .verb_form = 1,
+     .conjugate = 2,
+     .word_class = kClassModifier},
     {.rule = 803, .list = u" ni ", .looks = {{1, u"nä"}}, .verb_form = 1},
     {.rule = 804, .list = u" ten ", .looks = {{2, u"taa"}}, .flags = kIngFlag},
     {.rule = 805, .list = u" eteen hteen ", .looks = {{4, u"de"}}, .flags = kGenitive},
@@ -316,8 +351,7 @@ bool EndingN(State& s) {
 
 bool LongVowelInContext(State& s) {
   if (Rule(s, kProc5, 825, [&] {
-        return KeyEnds(s, u" aa ää ") && s.TargetIndex < 2 &&
-               Contains(u"aä", Right(s.token(2), 1));
+        return KeyEnds(s, u" aa ää ") && s.TargetIndex < 2 && Contains(u"aä", Right(s.token(2), 1));
       })) {
     if (LookUpFirst(s, {{1, u""}})) return true;
   }

@@ -59,10 +59,9 @@ bool PassiveTaan(State& s) {
       trial.Undo();
     }
   }
-  if (CodesEndWith(s, u"29") && TryCandidates(s, {.looks = {{4, u"a"}},
-                                                  .guard = G::kVerb,
-                                                  .pending = u"is",
-                                                  .verb_form = 2})) {
+  if (CodesEndWith(s, u"29") &&
+      TryCandidates(s,
+                    {.looks = {{4, u"a"}}, .guard = G::kVerb, .pending = u"is", .verb_form = 2})) {
     return true;
   }
   return !CodesEndWith(s, u"01") &&
@@ -73,9 +72,15 @@ constexpr SuffixRule kGenitivesAndParticiples[] = {
     {.rule = 905, .list = u" hden ", .looks = {{4, u"ksi"}}, .flags = kGenitive},
     {.rule = 906, .list = u" suun syyn ", .looks = {{2, u""}}, .pending = u"to"},
     {.rule = 907, .list = u" teita teitä ", .looks = {{3, u""}}, .flags = kPlural},
-    {.rule = 908, .list = u" miinsa miinsä ", .looks = {{5, u"a"}}, .flags = kPlural,
+    {.rule = 908,
+     .list = u" miinsa miinsä ",
+     .looks = {{5, u"a"}},
+     .flags = kPlural,
      .pending = kTracked},
-    {.rule = 909, .list = u" tetuiden tetyiden ", .looks = {{7, u"taa"}}, .flags = kGenitive,
+    {.rule = 909,
+     .list = u" tetuiden tetyiden ",
+     .looks = {{7, u"taa"}},
+     .flags = kGenitive,
      .verb_form = 3},
     {.rule = 910, .list = u" lun lyn ", .looks = {{2, u"ku"}, {2, u"ky"}}, .flags = kGenitive},
     {.rule = 911, .list = u" tettua tettyä ", .looks = {{5, u"taa"}}, .verb_form = 3},
@@ -152,13 +157,18 @@ constexpr SuffixRule kCaseFormsAndInessive[] = {
     {.rule = 923, .list = u" isen ", .looks = {{3, u"nen"}}, .flags = kGenitive},
     {.rule = 924, .list = u" kon kön ", .looks = {{2, u"ko"}}, .flags = kGenitive},
     {.rule = 925, .list = u" levat levät ", .looks = {{4, u"la"}}},
-    {.rule = 926, .list = u" nan nän nin ", .looks = {{3, u"ta"}, {3, u"ti"}},
-     .flags = kGenitive},
+    {.rule = 926, .list = u" nan nän nin ", .looks = {{3, u"ta"}, {3, u"ti"}}, .flags = kGenitive},
     {.rule = 927, .list = u" miseksi ", .looks = {{5, u"nen"}}, .pending = u"for"},
     {.rule = 928, .list = u" aisena äisenä ", .looks = {{4, u"nen"}}, .pending = u"as"},
-    {.rule = 929, .list = u" issa issä ", .looks = {{3, u""}}, .guard = G::kBelow3,
+    {.rule = 929,
+     .list = u" issa issä ",
+     .looks = {{3, u""}},
+     .guard = G::kBelow3,
      .pending = u"in"},
-    {.rule = 929, .looks = {{4, u""}}, .guard = G::kBelow3, .flags = kFollowOn | kPlural,
+    {.rule = 929,
+     .looks = {{4, u""}},
+     .guard = G::kBelow3,
+     .flags = kFollowOn | kPlural,
      .pending = u"in"},
     {.rule = 930, .list = u" li ", .looks = {{1, u"la"}}, .verb_form = 1},
 };
@@ -191,8 +201,7 @@ constexpr SuffixRule kPluralsAndPersons[] = {
     {.rule = 1007, .list = u" aiset äiset ", .looks = {{3, u"nen"}}, .flags = kPlural},
     {.rule = 1008, .list = u" tonta töntä ", .looks = {{2, u""}}},
     {.rule = 1009, .list = u" tamme tämme ", .looks = {{4, u"taa"}}, .pending = u"we"},
-    {.rule = 1010, .list = u" oo ee ii uu yy ", .looks = {{1, u"a"}, {2, u"la"}},
-     .flags = kPlural},
+    {.rule = 1010, .list = u" oo ee ii uu yy ", .looks = {{1, u"a"}, {2, u"la"}}, .flags = kPlural},
 };
 
 bool EssaClause(State& s, Batch& b) {
@@ -244,10 +253,8 @@ bool ElativesInContext(State& s) {
   }
   if (Rule(s, kProc5, 1014, [&] { return KeyEnds(s, u" tusta tystä "); })) {
     if (InRange([&] { return TokenEnds(s, 2, u" sta stä "); }) &&
-        TryCandidates(s, {.looks = {{4, u"a"}},
-                          .guard = G::kVerb,
-                          .pending = u"from",
-                          .verb_form = 3})) {
+        TryCandidates(
+            s, {.looks = {{4, u"a"}}, .guard = G::kVerb, .pending = u"from", .verb_form = 3})) {
       return true;
     }
     if (LookUpFirst(s, {{2, u""}})) return true;
@@ -276,9 +283,15 @@ constexpr SuffixRule kPossessiveInessives[] = {
 };
 
 constexpr SuffixRule kPluralElatives[] = {
-    {.rule = 1021, .list = u" uista yistä ", .looks = {{4, u""}}, .flags = kPlural,
+    {.rule = 1021,
+     .list = u" uista yistä ",
+     .looks = {{4, u""}},
+     .flags = kPlural,
      .pending = u"from"},
-    {.rule = 1022, .list = u" doista döistä ", .looks = {{6, u"to"}}, .flags = kPlural,
+    {.rule = 1022,
+     .list = u" doista döistä ",
+     .looks = {{6, u"to"}},
+     .flags = kPlural,
      .pending = u"from"},
 };
 
@@ -320,7 +333,8 @@ bool VerbStemClauseAndInessiveRules(State& s, Batch& b) {
   if (Rule(s, kProc5, 1020,
            [&] { return KeyEnds(s, u" sta stä ") && TokenEnds(s, 2, u" sta stä "); })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) return true;
-    if (TryCandidates(s, {.looks = {{4, u"a"}, {4, u"ka"}}, .flags = kPlural, .pending = u"from"})) {
+    if (TryCandidates(s,
+                      {.looks = {{4, u"a"}, {4, u"ka"}}, .flags = kPlural, .pending = u"from"})) {
       return true;
     }
   }
@@ -343,13 +357,18 @@ constexpr SuffixRule kPluralsAndGenitives[] = {
     {.rule = 1102, .list = u" men ", .looks = {{2, u"i"}}, .flags = kGenitive},
     {.rule = 1103, .list = u" aamme äämme ", .looks = {{4, u"ta"}}, .pending = u"we"},
     {.rule = 1104, .list = u" oinen ", .looks = {{4, u""}}, .word_class = kClassModifier},
-    {.rule = 1105, .list = u" oiden öiden ", .looks = {{4, u""}, {5, u"a"}, {5, u"ka"}},
+    {.rule = 1105,
+     .list = u" oiden öiden ",
+     .looks = {{4, u""}, {5, u"a"}, {5, u"ka"}},
      .flags = kPlural | kGenitive},
     {.rule = 1106, .list = u" impien ", .looks = {{6, u"empi"}}, .flags = kGenitive | kPlural},
 };
 
 constexpr SuffixRule kVansa[] = {
-    {.rule = 1108, .list = u" vansa vänsä ", .looks = {{3, u""}}, .guard = G::kClass5,
+    {.rule = 1108,
+     .list = u" vansa vänsä ",
+     .looks = {{3, u""}},
+     .guard = G::kClass5,
      .pending = u"to be"},
 };
 
@@ -362,9 +381,13 @@ constexpr SuffixRule kPastForms[] = {
 };
 
 constexpr SuffixRule kPastParticiples[] = {
-    {.rule = 1117, .list = u" nutta nyttä ", .looks = {{5, u"a"}, {4, u"aa"}, {5, u"taa"}},
+    {.rule = 1117,
+     .list = u" nutta nyttä ",
+     .looks = {{5, u"a"}, {4, u"aa"}, {5, u"taa"}},
      .verb_form = 2},
-    {.rule = 1118, .list = u" nut nyt lut lyt ", .looks = {{3, u"a"}, {2, u"a"}, {1, u"aa"}},
+    {.rule = 1118,
+     .list = u" nut nyt lut lyt ",
+     .looks = {{3, u"a"}, {2, u"a"}, {1, u"aa"}},
      .verb_form = 2},
 };
 
@@ -375,15 +398,22 @@ constexpr SuffixRule kKsiaDanAasta[] = {
 };
 
 constexpr SuffixRule kAbessiveAdjective[] = {
-    {.rule = 1125, .list = u" ttomalla ttömällä ", .looks = {{7, u"on"}}, .guard = G::kClass5,
+    {.rule = 1125,
+     .list = u" ttomalla ttömällä ",
+     .looks = {{7, u"on"}},
+     .guard = G::kClass5,
      .pending = u"in"},
 };
 
 constexpr SuffixRule kLastGenitives[] = {
     {.rule = 1127, .list = u" mien ", .looks = {{2, u"nta"}}, .flags = kGenitive},
     {.rule = 1128, .list = u" net ", .looks = {{2, u"i"}}, .flags = kPlural},
-    {.rule = 1129, .list = u"n", .ending = E::kInsideList, .looks = {{1, u""}},
-     .guard = G::kNoVerb, .flags = kGenitive},
+    {.rule = 1129,
+     .list = u"n",
+     .ending = E::kInsideList,
+     .looks = {{1, u""}},
+     .guard = G::kNoVerb,
+     .flags = kGenitive},
 };
 
 bool HinsaAndMien(State& s) {
@@ -400,9 +430,8 @@ bool HinsaAndMien(State& s) {
     }
   }
   if (RunSuffixRules(s, kVansa, kProc5)) return true;
-  if (Rule(s, kProc5, 1109, [&] {
-        return KeyEnds(s, u" mien ") && s.TargetIndex > 1 && s.genitive(-1) > 0;
-      })) {
+  if (Rule(s, kProc5, 1109,
+           [&] { return KeyEnds(s, u" mien ") && s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
     if (TryCandidates(s, {.looks = {{2, u"nen"}}, .flags = kGenitive | kPlural})) return true;
   }
   if (Rule(s, kProc5, 1110, [&] { return KeyEnds(s, u" maa mää "); })) {
@@ -495,54 +524,97 @@ bool PluralGenitiveAndMallaRules(State& s, Batch&) {
 namespace {
 
 constexpr SuffixRule kPossessivesAndPassives[] = {
-    {.rule = 1201, .list = u" vissaan vissään ", .ending = E::kInsideList, .looks = {{6, u"a"}},
-     .flags = kPlural, .pending = u"in"},
-    {.rule = 1202, .list = u" ksesta ksestä ", .ending = E::kInsideList, .looks = {{6, u"s"}},
+    {.rule = 1201,
+     .list = u" vissaan vissään ",
+     .ending = E::kInsideList,
+     .looks = {{6, u"a"}},
+     .flags = kPlural,
+     .pending = u"in"},
+    {.rule = 1202,
+     .list = u" ksesta ksestä ",
+     .ending = E::kInsideList,
+     .looks = {{6, u"s"}},
      .pending = u"from"},
-    {.rule = 1203, .list = u" tensa tensä ", .ending = E::kInsideList, .looks = {{5, u"s"}},
+    {.rule = 1203,
+     .list = u" tensa tensä ",
+     .ending = E::kInsideList,
+     .looks = {{5, u"s"}},
      .pending = kTracked},
 };
 
 constexpr SuffixRule kParticiplesAndGenitives[] = {
-    {.rule = 1206, .list = u" ttua ttyä ", .ending = E::kInsideList, .looks = {{3, u"a"}},
-     .conjugate = 2, .word_class = kClassModifier},
-    {.rule = 1207, .list = u"jen", .ending = E::kInsideList, .looks = {{3, u""}},
+    {.rule = 1206,
+     .list = u" ttua ttyä ",
+     .ending = E::kInsideList,
+     .looks = {{3, u"a"}},
+     .conjugate = 2,
+     .word_class = kClassModifier},
+    {.rule = 1207,
+     .list = u"jen",
+     .ending = E::kInsideList,
+     .looks = {{3, u""}},
      .flags = kGenitive | kPlural},
-    {.rule = 1208, .list = u"rten", .ending = E::kInsideList, .looks = {{3, u"i"}},
+    {.rule = 1208,
+     .list = u"rten",
+     .ending = E::kInsideList,
+     .looks = {{3, u"i"}},
      .flags = kGenitive},
-    {.rule = 1209, .list = u" oissaan öissään ", .looks = {{7, u"pa"}}, .flags = kPlural,
+    {.rule = 1209,
+     .list = u" oissaan öissään ",
+     .looks = {{7, u"pa"}},
+     .flags = kPlural,
      .pending = u"in"},
     {.rule = 1210, .list = u" teita teitä ", .looks = {{5, u"de"}}, .flags = kPlural},
 };
 
 constexpr SuffixRule kFinalLetters[] = {
-    {.rule = 1213, .list = u"aä", .ending = E::kInsideList, .looks = {{1, u""}}, .n = 1,
+    {.rule = 1213,
+     .list = u"aä",
+     .ending = E::kInsideList,
+     .looks = {{1, u""}},
+     .n = 1,
      .guard = G::kBelow3},
     {.rule = 1214, .list = u" llen ", .looks = {{2, u"a"}}, .guard = G::kVerb, .flags = kIngFlag},
     {.rule = 1215, .list = u" den ", .looks = {{3, u""}}, .guard = G::kClass5, .flags = kGenitive},
-    {.rule = 1216, .list = u" jaansa jäänsä taansa täänsä ", .looks = {{4, u""}},
-     .guard = G::kBelow3, .pending = kTracked},
-    {.rule = 1217, .list = u" athan äthän ", .looks = {{5, u"taa"}}, .guard = G::kVerb,
+    {.rule = 1216,
+     .list = u" jaansa jäänsä taansa täänsä ",
+     .looks = {{4, u""}},
+     .guard = G::kBelow3,
+     .pending = kTracked},
+    {.rule = 1217,
+     .list = u" athan äthän ",
+     .looks = {{5, u"taa"}},
+     .guard = G::kVerb,
      .pending = u"you"},
 };
 
 constexpr SuffixRule kGenitivesAndInessive[] = {
     {.rule = 1219, .list = u" mien ", .looks = {{3, u"en"}}, .flags = kGenitive | kPlural},
-    {.rule = 1220, .list = u" semassa semässä ", .looks = {{6, u"taa"}, {6, u"ta"}},
-     .pending = u"in", .verb_form = 3},
+    {.rule = 1220,
+     .list = u" semassa semässä ",
+     .looks = {{6, u"taa"}, {6, u"ta"}},
+     .pending = u"in",
+     .verb_form = 3},
     {.rule = 1221, .list = u" man män ", .looks = {{1, u""}}, .flags = kGenitive},
 };
 
 constexpr SuffixRule kVansaAndNnut[] = {
-    {.rule = 1223, .list = u" vansa vänsä ", .looks = {{3, u""}}, .guard = G::kBelow3,
+    {.rule = 1223,
+     .list = u" vansa vänsä ",
+     .looks = {{3, u""}},
+     .guard = G::kBelow3,
      .pending = kTracked},
     {.rule = 1224, .list = u" uista yistä ", .looks = {{3, u"nen"}}},
     {.rule = 1225, .list = u" nnut nnyt ", .looks = {{4, u"a"}}, .verb_form = 2},
 };
 
 constexpr SuffixRule kMallaBy[] = {
-    {.rule = 1228, .list = u" malla mällä ", .looks = {{5, u"a"}}, .guard = G::kVerb,
-     .verb_form = 2, .after = u" by"},
+    {.rule = 1228,
+     .list = u" malla mällä ",
+     .looks = {{5, u"a"}},
+     .guard = G::kVerb,
+     .verb_form = 2,
+     .after = u" by"},
 };
 
 // The passive auxiliary agrees with the previous word's number.
@@ -575,10 +647,9 @@ bool PluralVerbsAndFinalT(State& s) {
 bool AgentParticiple(State& s) {
   if (!Rule(s, kProc5, 1222, [&] { return KeyEnds(s, u" mat mät "); })) return false;
   if (InRange([&] { return CodesEndWith(s, u"01") && s.genitive(-1) > 0; }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}},
-                        .flags = kPlural,
-                        .conjugate = 3,
-                        .word_class = kClassModifier})) {
+      TryCandidates(
+          s,
+          {.looks = {{3, u"a"}}, .flags = kPlural, .conjugate = 3, .word_class = kClassModifier})) {
     return true;
   }
   return TryCandidates(s, {.looks = {{3, u"ja"}}, .flags = kPlural});
@@ -599,14 +670,13 @@ bool ByPhrasesAndElatives(State& s) {
     by = true;
   }
   if (Rule(s, kProc5, 1226, [&] { return by; })) {
-    if (TryCandidates(s, {.looks = {{5, u"a"}}, .guard = G::kVerb, .verb_form = 2,
-                          .after = u" by"})) {
+    if (TryCandidates(s,
+                      {.looks = {{5, u"a"}}, .guard = G::kVerb, .verb_form = 2, .after = u" by"})) {
       return true;
     }
   }
   if (Rule(s, kProc5, 1227, [&] {
-        return KeyEnds(s, u" sta stä ") &&
-               (s.PreviousClass == kClassVerb || s.token(2) == u"ja");
+        return KeyEnds(s, u" sta stä ") && (s.PreviousClass == kClassVerb || s.token(2) == u"ja");
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .guard = G::kBelow3, .pending = u"from"})) {
       return true;
@@ -621,14 +691,12 @@ bool ByPhrasesAndElatives(State& s) {
 bool AgentParticipleAndByPhraseRules(State& s, Batch&) {
   if (RunSuffixRules(s, kPossessivesAndPassives, kProc5)) return true;
   if (PassiveWithAuxiliary(
-          s, Rule(s, kProc5, 1204,
-                  [&] { return KeyEnds(s, u" ketaan ketään ", E::kInsideList); }),
+          s, Rule(s, kProc5, 1204, [&] { return KeyEnds(s, u" ketaan ketään ", E::kInsideList); }),
           {.looks = {{5, u"aa"}}})) {
     return true;
   }
   if (PassiveWithAuxiliary(
-          s, Rule(s, kProc5, 1205,
-                  [&] { return KeyEnds(s, u" retaan retään ", E::kInsideList); }),
+          s, Rule(s, kProc5, 1205, [&] { return KeyEnds(s, u" retaan retään ", E::kInsideList); }),
           {.looks = {{6, u"taa"}}})) {
     return true;
   }
@@ -637,8 +705,8 @@ bool AgentParticipleAndByPhraseRules(State& s, Batch&) {
   if (RunSuffixRules(s, kFinalLetters, kProc5)) return true;
   if (Rule(s, kProc5, 1218,
            [&] { return KeyEnds(s, u" taan tään ") && s.CompoundPartFlag == 0; })) {
-    if (TryCandidates(s, {.looks = {{4, u"a"}}, .guard = G::kVerb, .pending = u"be",
-                          .verb_form = 2})) {
+    if (TryCandidates(
+            s, {.looks = {{4, u"a"}}, .guard = G::kVerb, .pending = u"be", .verb_form = 2})) {
       return true;
     }
   }

@@ -18,28 +18,54 @@ using E = Ending;
 using G = Guard;
 
 constexpr SuffixRule kPerfectsAndClitics[] = {
-    {.rule = 401, .list = u" neeni ", .looks = {{5, u"a"}, {5, u"da"}, {6, u"da"}},
-     .guard = G::kVerb, .conjugate = 2, .word_class = kClassPhrase, .before = u"to have "},
+    {.rule = 401,
+     .list = u" neeni ",
+     .looks = {{5, u"a"}, {5, u"da"}, {6, u"da"}},
+     .guard = G::kVerb,
+     .conjugate = 2,
+     .word_class = kClassPhrase,
+     .before = u"to have "},
     {.rule = 402, .list = u" tioita tiöitä ", .looks = {{3, u""}}, .flags = kPlural},
     {.rule = 403, .list = u" keiden ", .looks = {{6, u"e"}}, .flags = kGenitive | kPlural},
     {.rule = 404, .list = u" teiden ", .looks = {{6, u"re"}}, .flags = kGenitive | kPlural},
-    {.rule = 405, .list = u" steta stetä ", .looks = {{3, u"aa"}}, .pending = u"is",
+    {.rule = 405,
+     .list = u" steta stetä ",
+     .looks = {{3, u"aa"}},
+     .pending = u"is",
      .verb_form = 2},
-    {.rule = 406, .list = u" aamansa äämänsä ", .looks = {{6, u"ta"}}, .verb_form = 3, .conjugate = 3,
+    {.rule = 406,
+     .list = u" aamansa äämänsä ",
+     .looks = {{6, u"ta"}},
+     .verb_form = 3,
+     .conjugate = 3,
      .word_class = kClassPhrase},
     {.rule = 407, .list = u" ntiin ", .looks = {{3, u"ti"}}, .pending = u"to"},
     {.rule = 408, .list = u" htiin ", .looks = {{2, u""}}, .pending = u"to", .verb_form = 2},
     {.rule = 409, .list = u" inkin ", .looks = {{5, u""}}, .flags = kGenitive},
-    {.rule = 410, .list = u" nneen ", .looks = {{5, u"ta"}, {5, u"da"}}, .conjugate = 2,
-     .word_class = kClassPhrase, .before = u"to have "},
-    {.rule = 411, .list = u" tun tyn ", .looks = {{2, u"a"}, {3, u"a"}, {2, u"taa"}, {5, u"taa"}},
-     .flags = kGenitive, .conjugate = 2, .word_class = kClassModifier},
-    {.rule = 412, .list = u" miakin miäkin ", .looks = {{5, u"a"}}, .flags = kPlural,
+    {.rule = 410,
+     .list = u" nneen ",
+     .looks = {{5, u"ta"}, {5, u"da"}},
+     .conjugate = 2,
+     .word_class = kClassPhrase,
+     .before = u"to have "},
+    {.rule = 411,
+     .list = u" tun tyn ",
+     .looks = {{2, u"a"}, {3, u"a"}, {2, u"taa"}, {5, u"taa"}},
+     .flags = kGenitive,
+     .conjugate = 2,
+     .word_class = kClassModifier},
+    {.rule = 412,
+     .list = u" miakin miäkin ",
+     .looks = {{5, u"a"}},
+     .flags = kPlural,
      .pending = u"also"},
     {.rule = 413, .list = u" stasi stäsi ", .looks = {{2, u"ta"}}, .verb_form = 1},
     {.rule = 414, .list = u" sille ", .looks = {{5, u"nen"}}, .flags = kPlural, .pending = u"to"},
     {.rule = 415, .list = u" aakin ääkin ", .looks = {{4, u""}}, .pending = u"also"},
-    {.rule = 416, .list = u" stenkin ", .looks = {{7, u"nen"}}, .flags = kGenitive,
+    {.rule = 416,
+     .list = u" stenkin ",
+     .looks = {{7, u"nen"}},
+     .flags = kGenitive,
      .before = u"also "},
     {.rule = 417, .list = u" rkista rkistä ", .looks = {{4, u"ki"}}, .pending = u"from"},
     {.rule = 418, .list = u" ta tä ", .looks = {{1, u"taa"}}},
@@ -49,7 +75,10 @@ constexpr SuffixRule kPerfectsAndClitics[] = {
 
 constexpr SuffixRule kPartitivesAndParticiples[] = {
     {.rule = 424, .list = u" hkaa hkää ", .looks = {{1, u""}}},
-    {.rule = 425, .list = u" uineita yineitä ", .looks = {{6, u"a"}}, .flags = kPlural,
+    {.rule = 425,
+     .list = u" uineita yineitä ",
+     .looks = {{6, u"a"}},
+     .flags = kPlural,
      .verb_form = 3},
     {.rule = 426, .list = u" emaan emään ", .looks = {{4, u"a"}}, .pending = u"to"},
     {.rule = 427, .list = u" rkaa rkää ", .looks = {{1, u""}}},
@@ -57,14 +86,20 @@ constexpr SuffixRule kPartitivesAndParticiples[] = {
 
 constexpr SuffixRule kAgentForms[] = {
     {.rule = 430, .list = u" ltuja ltyjä ", .looks = {{4, u"la"}}, .verb_form = 3},
-    {.rule = 431, .list = u" rumalla rymällä pamalla pämällä ", .looks = {{7, u"ata"}, {5, u"a"}},
-     .flags = kIngFlag, .pending = u"by"},
+    {.rule = 431,
+     .list = u" rumalla rymällä pamalla pämällä ",
+     .looks = {{7, u"ata"}, {5, u"a"}},
+     .flags = kIngFlag,
+     .pending = u"by"},
 };
 
 constexpr SuffixRule kPassiveParticiples[] = {
     {.rule = 434, .list = u" tettua tettyä ", .looks = {{5, u"aa"}}, .verb_form = 3},
     {.rule = 435, .list = u" rettu retty ", .looks = {{5, u"taa"}}, .verb_form = 3},
-    {.rule = 436, .list = u"henkinen", .ending = E::kTail, .looks = {{8, u""}},
+    {.rule = 436,
+     .list = u"henkinen",
+     .ending = E::kTail,
+     .looks = {{8, u""}},
      .after = u" person"},
 };
 
@@ -72,7 +107,8 @@ constexpr SuffixRule kPassiveParticiples[] = {
 bool AfterOwnForm(const State& s) { return s.token(-2) == s.PreviousHeadword; }
 
 bool ShortenedKeys(State& s, Batch& b) {
-  if (Rule(s, kProc5, 428, [&] { return KeyEnds(s, u" iasi iäsi iani iäni aasi ääsi aani ääni "); })) {
+  if (Rule(s, kProc5, 428,
+           [&] { return KeyEnds(s, u" iasi iäsi iani iäni aasi ääsi aani ääni "); })) {
     if (LookUpFirst(s, {{3, u""}, {4, u"a"}})) {
       s.PendingWord = EndsWith(s.LookupKey, u"si") ? u"your" : u"my";
       if (CharAt(s.LookupKey, Len(s.LookupKey) - 3) == u"i") s.PluralFlag = 1;
@@ -107,14 +143,12 @@ bool PerfectCliticAndPossessiveRules(State& s, Batch& b) {
            [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" masta mästä "); })) {
     if (LookUpFirst(s, {{4, u"inen"}})) return true;
   }
-  if (Rule(s, kProc5, 422, [&] {
-        return CodesEndWith(s, u"01") && KeyEnds(s, u" taa tää ") && AfterOwnForm(s);
-      })) {
+  if (Rule(s, kProc5, 422,
+           [&] { return CodesEndWith(s, u"01") && KeyEnds(s, u" taa tää ") && AfterOwnForm(s); })) {
     if (LookUpFirst(s, {{3, u"nata"}})) return true;
   }
-  if (Rule(s, kProc5, 423, [&] {
-        return CodesEndWith(s, u"03") && KeyEnds(s, u" vaa vää ") && AfterOwnForm(s);
-      })) {
+  if (Rule(s, kProc5, 423,
+           [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" vaa vää ") && AfterOwnForm(s); })) {
     if (LookUpFirst(s, {{1, u""}})) return true;
   }
   if (RunSuffixRules(s, kPartitivesAndParticiples, kProc5)) return true;
@@ -135,32 +169,52 @@ bool PerfectCliticAndPossessiveRules(State& s, Batch& b) {
 namespace {
 
 constexpr SuffixRule kParticiplesAfterCompletion[] = {
-    {.rule = 507, .list = u" tettaneen ", .looks = {{8, u"aa"}}, .verb_form = 2, .conjugate = 2,
-     .word_class = kClassOther, .before = u"will be "},
+    {.rule = 507,
+     .list = u" tettaneen ",
+     .looks = {{8, u"aa"}},
+     .verb_form = 2,
+     .conjugate = 2,
+     .word_class = kClassOther,
+     .before = u"will be "},
     {.rule = 508, .list = u" luita lyitä ", .looks = {{3, u"u"}, {3, u"y"}}, .flags = kPlural},
 };
 
 constexpr SuffixRule kFemaleAndParticiples[] = {
     {.rule = 510, .list = u" tar tär ", .looks = {{3, u""}}, .after = u" female"},
     {.rule = 511, .list = u" nnut nnyt ", .looks = {{4, u"da"}, {4, u"ta"}}, .verb_form = 2},
-    {.rule = 512, .list = u" neista neistä ", .looks = {{6, u"da"}, {6, u"a"}},
-     .pending = u"from", .verb_form = 2},
+    {.rule = 512,
+     .list = u" neista neistä ",
+     .looks = {{6, u"da"}, {6, u"a"}},
+     .pending = u"from",
+     .verb_form = 2},
     {.rule = 513, .list = u" mansa mänsä ", .looks = {{3, u""}}, .pending = kTracked},
-    {.rule = 513, .looks = {{5, u"a"}, {5, u""}}, .flags = kFollowOn, .pending = kTracked,
-     .conjugate = 2, .word_class = kClassModifier},
+    {.rule = 513,
+     .looks = {{5, u"a"}, {5, u""}},
+     .flags = kFollowOn,
+     .pending = kTracked,
+     .conjugate = 2,
+     .word_class = kClassModifier},
 };
 
 constexpr SuffixRule kComitative[] = {
-    {.rule = 515, .list = u" ineen ", .looks = {{6, u""}, {6, u"a"}, {5, u""}, {5, u"a"}},
-     .guard = G::kBelow3, .pending = u"with its"},
+    {.rule = 515,
+     .list = u" ineen ",
+     .looks = {{6, u""}, {6, u"a"}, {5, u""}, {5, u"a"}},
+     .guard = G::kBelow3,
+     .pending = u"with its"},
 };
 
 constexpr SuffixRule kAgentsAndPlurals[] = {
-    {.rule = 518, .list = u" mani mäni ", .looks = {{4, u"a"}}, .verb_form = 2,
-     .after = u" by me"},
-    {.rule = 519, .list = u" masi mäsi ", .looks = {{4, u"a"}}, .verb_form = 2,
+    {.rule = 518, .list = u" mani mäni ", .looks = {{4, u"a"}}, .verb_form = 2, .after = u" by me"},
+    {.rule = 519,
+     .list = u" masi mäsi ",
+     .looks = {{4, u"a"}},
+     .verb_form = 2,
      .after = u" by you"},
-    {.rule = 520, .list = u" mamme mämme ", .looks = {{5, u"a"}}, .verb_form = 2,
+    {.rule = 520,
+     .list = u" mamme mämme ",
+     .looks = {{5, u"a"}},
+     .verb_form = 2,
      .after = u" by us"},
     {.rule = 521, .list = u" piaan piään ", .looks = {{2, u"s"}}},
     {.rule = 522, .list = u" pot pöt ", .looks = {{2, u"po"}}, .flags = kPlural},
@@ -173,16 +227,24 @@ constexpr SuffixRule kAgentsAndPlurals[] = {
     // The noun in -us/-ys behind a partitive -utta/-yttä.
     {.rule = 529, .list = u" eutta eyttä ", .looks = {{3, u"s"}}},
     {.rule = 530, .list = u" paansa päänsä ", .looks = {{6, u"mas"}}, .pending = kTracked},
-    {.rule = 531, .list = u" neita neitä ", .looks = {{5, u"a"}}, .guard = G::kVerb,
+    {.rule = 531,
+     .list = u" neita neitä ",
+     .looks = {{5, u"a"}},
+     .guard = G::kVerb,
      .verb_form = 3},
     {.rule = 532, .list = u" mien ", .looks = {{4, u"da"}}, .flags = kGenitive, .verb_form = 3},
-    {.rule = 533, .list = u" masta mästä vasta västä ", .looks = {{3, u""}, {4, u"inen"}},
-     .guard = G::kNoVerb, .pending = u"from"},
+    {.rule = 533,
+     .list = u" masta mästä vasta västä ",
+     .looks = {{3, u""}, {4, u"inen"}},
+     .guard = G::kNoVerb,
+     .pending = u"from"},
     {.rule = 534, .list = u" uu yy ", .looks = {{1, u""}}, .guard = G::kBelow3, .flags = kPlural},
-    {.rule = 535, .list = u" ria riä ", .looks = {{1, u""}}, .guard = G::kBelow3,
-     .flags = kPlural},
+    {.rule = 535, .list = u" ria riä ", .looks = {{1, u""}}, .guard = G::kBelow3, .flags = kPlural},
     {.rule = 536, .list = u" enta entä ", .looks = {{3, u"a"}}},
-    {.rule = 537, .list = u" nko nkö ", .looks = {{3, u"a"}}, .guard = G::kVerb,
+    {.rule = 537,
+     .list = u" nko nkö ",
+     .looks = {{3, u"a"}},
+     .guard = G::kVerb,
      .before = u"do i "},
     {.rule = 538, .list = u" stanne stänne ", .looks = {{6, u""}}, .pending = u"from your"},
     {.rule = 539, .list = u" eena eenä ", .looks = {{3, u""}}, .pending = u"as"},
@@ -227,16 +289,14 @@ bool CompleteKey(State& s) {
 
 bool ParticiplesInContext(State& s) {
   if (Rule(s, kProc5, 514, [&] {
-        return KeyEnds(s, u" ioita iöitä ") &&
-               (CodesEndWith(s, u"05") || s.PreviousPluralFlag > 0);
+        return KeyEnds(s, u" ioita iöitä ") && (CodesEndWith(s, u"05") || s.PreviousPluralFlag > 0);
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .flags = kPlural})) return true;
   }
   if (RunSuffixRules(s, kComitative, kProc5)) return true;
   // A hit after "there is" reads "there have to"; a miss lets the rules
   // after it run.
-  if (Rule(s, kProc5, 516,
-           [&] { return KeyEnds(s, u" tuttava tyttävä ") && s.TargetIndex > 4; })) {
+  if (Rule(s, kProc5, 516, [&] { return KeyEnds(s, u" tuttava tyttävä ") && s.TargetIndex > 4; })) {
     if (LookUpFirst(s, {{5, u"a"}})) {
       if (s.slot(-4) == u"there is") {
         s.setSlot(-4, u"there");

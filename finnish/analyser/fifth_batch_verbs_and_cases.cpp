@@ -21,7 +21,10 @@ using G = Guard;
 using C = Context;
 
 constexpr SuffixRule kCaseEndings[] = {
-    {.rule = 102, .list = u" nnista nnistä ", .looks = {{5, u"ta"}}, .flags = kPlural,
+    {.rule = 102,
+     .list = u" nnista nnistä ",
+     .looks = {{5, u"ta"}},
+     .flags = kPlural,
      .pending = u"from"},
     {.rule = 103,
      .list = u" llen ",
@@ -30,9 +33,15 @@ constexpr SuffixRule kCaseEndings[] = {
      .flags = kIngForm | kIngFlag,
      .word_class = kClassAdposition,
      .before = u"when "},
-    {.rule = 104, .list = u" siensa siensä ", .looks = {{6, u"nen"}}, .flags = kPlural,
+    {.rule = 104,
+     .list = u" siensa siensä ",
+     .looks = {{6, u"nen"}},
+     .flags = kPlural,
      .pending = u"with"},
-    {.rule = 105, .list = u" kutun kytyn ", .looks = {{4, u"kua"}}, .flags = kGenitive,
+    {.rule = 105,
+     .list = u" kutun kytyn ",
+     .looks = {{4, u"kua"}},
+     .flags = kGenitive,
      .verb_form = 3},
     {.rule = 106, .list = u" keille ", .looks = {{5, u"ke"}}, .flags = kPlural, .pending = u"to"},
     {.rule = 107, .list = u" den ", .looks = {{3, u"ti"}, {3, u"to"}}, .flags = kGenitive},
@@ -40,26 +49,51 @@ constexpr SuffixRule kCaseEndings[] = {
 
 constexpr SuffixRule kGenitivesAndParticiples[] = {
     {.rule = 109, .list = u" tien ", .looks = {{3, u"ti"}}, .flags = kGenitive},
-    {.rule = 110, .list = u" koiden köiden ", .looks = {{5, u"ko"}, {4, u""}},
+    {.rule = 110,
+     .list = u" koiden köiden ",
+     .looks = {{5, u"ko"}, {4, u""}},
      .flags = kPlural | kGenitive},
-    {.rule = 111, .list = u" htyjä ", .ending = E::kInsideList, .looks = {{4, u"dä"}},
+    {.rule = 111,
+     .list = u" htyjä ",
+     .ending = E::kInsideList,
+     .looks = {{4, u"dä"}},
      .verb_form = 3},
-    {.rule = 112, .list = u" kien ", .ending = E::kInsideList, .looks = {{3, u"ä"}},
+    {.rule = 112,
+     .list = u" kien ",
+     .ending = E::kInsideList,
+     .looks = {{3, u"ä"}},
      .flags = kPlural | kGenitive},
-    {.rule = 113, .list = u" ten ", .ending = E::kInsideList,
-     .looks = {{3, u""}, {3, u"i"}, {4, u"nen"}}, .flags = kGenitive | kPlural},
+    {.rule = 113,
+     .list = u" ten ",
+     .ending = E::kInsideList,
+     .looks = {{3, u""}, {3, u"i"}, {4, u"nen"}},
+     .flags = kGenitive | kPlural},
     {.rule = 113, .looks = {{2, u"a"}}, .flags = kFollowOn, .pending = u"when"},
-    {.rule = 114, .list = u" nneiden ", .ending = E::kInsideList, .looks = {{7, u"ta"}},
-     .flags = kGenitive, .verb_form = 3},
-    {.rule = 115, .list = u" illeen ", .ending = E::kInsideList, .looks = {{6, u""}},
-     .flags = kPlural, .pending = u"to"},
-    {.rule = 116, .list = u" posta pöstä ", .looks = {{4, u"o"}, {4, u"po"}}, .flags = kPlural,
+    {.rule = 114,
+     .list = u" nneiden ",
+     .ending = E::kInsideList,
+     .looks = {{7, u"ta"}},
+     .flags = kGenitive,
+     .verb_form = 3},
+    {.rule = 115,
+     .list = u" illeen ",
+     .ending = E::kInsideList,
+     .looks = {{6, u""}},
+     .flags = kPlural,
+     .pending = u"to"},
+    {.rule = 116,
+     .list = u" posta pöstä ",
+     .looks = {{4, u"o"}, {4, u"po"}},
+     .flags = kPlural,
      .pending = u"from"},
 };
 
 constexpr SuffixRule kElativesAndParticiples[] = {
-    {.rule = 118, .list = u" oista öistä ", .looks = {{4, u""}, {5, u"a"}, {5, u"pa"}},
-     .flags = kPlural, .pending = u"from"},
+    {.rule = 118,
+     .list = u" oista öistä ",
+     .looks = {{4, u""}, {5, u"a"}, {5, u"pa"}},
+     .flags = kPlural,
+     .pending = u"from"},
     {.rule = 119, .list = u" tu ty ", .looks = {{2, u"da"}}, .verb_form = 3},
     {.rule = 119, .looks = {{0, u"a"}}, .guard = G::kVerb, .flags = kFollowOn},
     {.rule = 120, .list = u" tuja tyjä ", .looks = {{2, u""}}, .flags = kPlural},
@@ -72,11 +106,17 @@ constexpr SuffixRule kAfterPassive[] = {
 };
 
 constexpr SuffixRule kIllativesAndParticiples[] = {
-    {.rule = 131, .list = u" itaan itään ", .looks = {{5, u"u"}}, .flags = kPlural,
+    {.rule = 131,
+     .list = u" itaan itään ",
+     .looks = {{5, u"u"}},
+     .flags = kPlural,
      .pending = u"to its"},
     {.rule = 132, .list = u" lut lyt ", .looks = {{1, u""}}, .flags = kPlural},
     {.rule = 132, .looks = {{2, u"a"}, {2, u"la"}}, .flags = kFollowOn, .verb_form = 2},
-    {.rule = 133, .list = u" teita teitä ", .looks = {{5, u"ne"}, {5, u"e"}}, .guard = G::kBelow3,
+    {.rule = 133,
+     .list = u" teita teitä ",
+     .looks = {{5, u"ne"}, {5, u"e"}},
+     .guard = G::kBelow3,
      .flags = kPlural},
 };
 
@@ -98,8 +138,8 @@ bool PluralVerbAfterPluralSubject(State& s) {
 // present passive; the key is the entry word again afterwards.
 bool CliticAndPresentPassive(State& s, Batch& b) {
   if (Rule(s, kProc5, 121, [&] {
-        return KeyEnds(s, u" mista mistä ") && TokenEnds(s, 2, u" sta stä ") &&
-               s.TargetIndex > 1 && s.genitive(-1) > 0;
+        return KeyEnds(s, u" mista mistä ") && TokenEnds(s, 2, u" sta stä ") && s.TargetIndex > 1 &&
+               s.genitive(-1) > 0;
       })) {
     if (TryCandidates(s, {.looks = {{5, u"a"}}, .verb_form = 2, .after = u" by"})) return true;
   }
@@ -121,8 +161,8 @@ bool CliticAndPresentPassive(State& s, Batch& b) {
   if (Rule(s, kProc5, 124, [&] {
         return s.LookupKey != u"otetaan" && KeyEnds(s, u" taan tään dään daan laan lään ");
       })) {
-    if (TryCandidates(s, {.looks = {{5, u"a"}}, .guard = G::kVerb, .pending = u"is",
-                          .verb_form = 2})) {
+    if (TryCandidates(
+            s, {.looks = {{5, u"a"}}, .guard = G::kVerb, .pending = u"is", .verb_form = 2})) {
       return true;
     }
     Trial trial(s);
@@ -160,7 +200,10 @@ bool ElativesInContext(State& s) {
 }
 
 constexpr SuffixRule kOpeningElative[] = {
-    {.rule = 135, .list = u" sta stä ", .context = C::kFirstSourceWord, .looks = {{0, u"a"}},
+    {.rule = 135,
+     .list = u" sta stä ",
+     .context = C::kFirstSourceWord,
+     .looks = {{0, u"a"}},
      .guard = G::kVerb},
 };
 
@@ -201,7 +244,10 @@ constexpr SuffixRule kPluralAndIllative[] = {
 };
 
 constexpr SuffixRule kConditionalTeli[] = {
-    {.rule = 205, .list = u" telisi ", .looks = {{6, u"della"}}, .guard = G::kVerb,
+    {.rule = 205,
+     .list = u" telisi ",
+     .looks = {{6, u"della"}},
+     .guard = G::kVerb,
      .pending = u"would"},
     {.rule = 206, .list = u" kasi käsi ", .looks = {{4, u"ata"}}, .verb_form = 1},
 };
@@ -209,8 +255,11 @@ constexpr SuffixRule kConditionalTeli[] = {
 constexpr SuffixRule kPossessiveNi[] = {
     {.rule = 210, .list = u" jeni ", .looks = {{4, u""}}, .pending = u"my"},
     {.rule = 211, .list = u" ni ", .looks = {{1, u"na"}}, .verb_form = 1},
-    {.rule = 211, .looks = {{3, u""}, {2, u""}, {5, u"de"}}, .guard = G::kBelow3,
-     .flags = kFollowOn, .pending = u"my"},
+    {.rule = 211,
+     .looks = {{3, u""}, {2, u""}, {5, u"de"}},
+     .guard = G::kBelow3,
+     .flags = kFollowOn,
+     .pending = u"my"},
 };
 
 bool Conditional(State& s, Batch& b) {
@@ -229,14 +278,9 @@ bool Conditional(State& s, Batch& b) {
   }
   if (Rule(s, kProc5, 207, [&] { return KeyEnds(s, u" isi "); })) {
     if (TryCandidates(s, {.looks = {{2, u"a"}}, .verb_form = 1})) return true;
-    const SuffixRule verb{.looks = {{3, u"ta"},
-                                    {3, u"a"},
-                                    {3, u""},
-                                    {3, u"taa"},
-                                    {3, u"ea"},
-                                    {3, u"ia"},
-                                    {5, u"la"}},
-                          .guard = G::kVerb};
+    const SuffixRule verb{
+        .looks = {{3, u"ta"}, {3, u"a"}, {3, u""}, {3, u"taa"}, {3, u"ea"}, {3, u"ia"}, {5, u"la"}},
+        .guard = G::kVerb};
     if (TryCandidates(s, verb)) {
       s.PendingWord = phrase;
       return true;
@@ -251,9 +295,8 @@ bool PastTenseAndPossessiveSi(State& s) {
         return KeyEnds(s, u" si ") && Right(s.LookupKey, 3) != u"ksi" && s.TargetIndex > 2;
       })) {
     if (TryCandidates(s, {.looks = {{0, u"a"}}, .guard = G::kVerb})) return true;
-    const SuffixRule past{.looks = {{2, u"ta"}, {2, u"a"}, {4, u"rata"}},
-                          .guard = G::kVerb,
-                          .verb_form = 1};
+    const SuffixRule past{
+        .looks = {{2, u"ta"}, {2, u"a"}, {4, u"rata"}}, .guard = G::kVerb, .verb_form = 1};
     if (TryCandidates(s, past)) return true;
   }
   if (Rule(s, kProc5, 209,
@@ -277,12 +320,10 @@ bool PastTenseAndPossessiveSi(State& s) {
 }
 
 bool PastTenseNiSi(State& s) {
-  if (Rule(s, kProc5, 212,
-           [&] { return KeyEnds(s, u" si ") && !KeyEnds(s, u" ksi "); })) {
+  if (Rule(s, kProc5, 212, [&] { return KeyEnds(s, u" si ") && !KeyEnds(s, u" ksi "); })) {
     if (TryCandidates(s, {.looks = {{1, u"na"}}, .verb_form = 1})) return true;
-    const SuffixRule noun{.looks = {{3, u""}, {2, u""}, {5, u"de"}},
-                          .guard = G::kBelow3,
-                          .pending = u"your"};
+    const SuffixRule noun{
+        .looks = {{3, u""}, {2, u""}, {5, u"de"}}, .guard = G::kBelow3, .pending = u"your"};
     if (TryCandidates(s, noun)) return true;
   }
   if (Rule(s, kProc5, 213, [&] {
@@ -326,8 +367,7 @@ bool PastTenseNiSi(State& s) {
 }  // namespace
 
 bool SecondPersonConditionalAndPastRules(State& s, Batch& b) {
-  if (Rule(s, kProc5, 201,
-           [&] { return KeyEnds(s, u" t ") && !KeyEnds(s, u" vat vät eet "); })) {
+  if (Rule(s, kProc5, 201, [&] { return KeyEnds(s, u" t ") && !KeyEnds(s, u" vat vät eet "); })) {
     if (LookUpFirst(s, {{1, u""}})) {
       if (s.CurrentClass == kClassVerb) {
         s.PendingWord = u"you";
@@ -356,10 +396,13 @@ bool SecondPersonConditionalAndPastRules(State& s, Batch& b) {
 namespace {
 
 constexpr SuffixRule kAgentAndComparative[] = {
-    {.rule = 301, .list = u" aamat äämät ", .looks = {{4, u"ta"}}, .flags = kPlural,
-     .conjugate = 2, .word_class = kClassModifier},
-    {.rule = 302, .list = u" mpana mpänä ", .looks = {{3, u"i"}, {6, u"empi"}},
-     .pending = u"as"},
+    {.rule = 301,
+     .list = u" aamat äämät ",
+     .looks = {{4, u"ta"}},
+     .flags = kPlural,
+     .conjugate = 2,
+     .word_class = kClassModifier},
+    {.rule = 302, .list = u" mpana mpänä ", .looks = {{3, u"i"}, {6, u"empi"}}, .pending = u"as"},
 };
 
 constexpr SuffixRule kLongVowelAndParticiple[] = {
@@ -367,7 +410,10 @@ constexpr SuffixRule kLongVowelAndParticiple[] = {
 };
 
 constexpr SuffixRule kPluralElativeAndTtua[] = {
-    {.rule = 307, .list = u" uista yistä ", .looks = {{4, u""}}, .flags = kPlural,
+    {.rule = 307,
+     .list = u" uista yistä ",
+     .looks = {{4, u""}},
+     .flags = kPlural,
      .pending = u"from"},
     {.rule = 308, .list = u" ttua ttyä ", .looks = {{1, u""}}, .flags = kPlural},
     {.rule = 309, .list = u" tun tyn ", .looks = {{1, u""}, {2, u"tu"}}, .flags = kGenitive},
@@ -416,8 +462,7 @@ bool ElativesAfterGenitiveOrVerb(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc5, 312,
-           [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" sta stä "); })) {
+  if (Rule(s, kProc5, 312, [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" sta stä "); })) {
     if (TryCandidates(s, {.looks = {{2, u""}}, .guard = G::kBelow3})) return true;
     if (ElativeStem(s, true)) return true;
   }
@@ -425,16 +470,14 @@ bool ElativesAfterGenitiveOrVerb(State& s) {
 }
 
 bool PerfectParticiple(State& s) {
-  if (Rule(s, kProc5, 313,
-           [&] { return KeyEnds(s, u" ttua ttyä ") && s.TargetIndex > 1; })) {
+  if (Rule(s, kProc5, 313, [&] { return KeyEnds(s, u" ttua ttyä ") && s.TargetIndex > 1; })) {
     if (LookUpFirst(s, {{4, u"a"}, {2, u"aa"}})) {
       s.VerbForm = 2;
       ConjugateEnglishVerb(s);
       s.VerbForm = 0;
       s.CurrentClass = kClassOther;
       if (InRange([&] {
-            return !CodesEndWith(s, u"95") && s.genitive(-2) > 0 &&
-                   NumericValue(s.slot(-2)) == 0;
+            return !CodesEndWith(s, u"95") && s.genitive(-2) > 0 && NumericValue(s.slot(-2)) == 0;
           })) {
         s.setSlot(-2, u"after " + s.slot(-2));
         s.setSlot(0, u"has " + s.slot(0));
@@ -481,8 +524,7 @@ bool ParticipleElativeAndNameRules(State& s, Batch&) {
   }
   if (RunSuffixRules(s, kThirdPersonPossessives, kProc5)) return true;
   if (Rule(s, kProc5, 320, [&] {
-        return KeyEnds(s, u"aaää", E::kInsideList, 2) && s.TargetIndex > 1 &&
-               s.SourceIndex > 3 &&
+        return KeyEnds(s, u"aaää", E::kInsideList, 2) && s.TargetIndex > 1 && s.SourceIndex > 3 &&
                (BeginsWithCapital(s.token(-2)) || CodesEndWith(s, u"03"));
       })) {
     if (LookUpFirst(s, {{1, u""}})) return true;

@@ -239,9 +239,10 @@ const Case kPlainLookup[] = {
      0,
      "",
      1},
+    // The word analyser reads the inessive and finds the name's entry.
     {"NameWithPluralStemCase",
      {"SE", "asun| |Bergenissä|. ", 3, "live| ", "03"},
-     "Bergen",
+     "bergen",
      2,
      0,
      "in"},

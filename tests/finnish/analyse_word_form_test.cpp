@@ -250,13 +250,18 @@ TEST_F(AnalyseWordFormTest, PerfectInfinitiveOfABeVerbKeepsBeen) {
 // candidates of a -sta word (after a negation word, whose rewrite of the key
 // keeps the earlier -nen rule away).
 TEST_F(AnalyseWordFormTest, RefusedCandidatesLeaveNoSlot) {
-  for (const char* typed : {"pelaamiseen", "ruosta"}) {
-    Word(typed, "78");
-    AnalyseWordForm(s_);
-    SCOPED_TRACE(typed);
-    EXPECT_EQ(s_.FoundFlag, 0);
-    EXPECT_EQ(s_.TargetIndex, 2);
-  }
+  Word("ruosta", "78");
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 2);
+
+  // A later batch reads the illative -iseen: its one slot follows the
+  // refused ones.
+  Word("pelaamiseen", "78");
+  AnalyseWordForm(s_);
+  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.slotAt(3), u"play");
+  EXPECT_EQ(s_.PendingWord, u"for");
 }
 
 TEST(SuffixEndings, ListsAreTestedWithTheLengthOfTheirEntries) {
