@@ -101,6 +101,14 @@ const Found kFound[] = {
     {"kirjoittaisin", "29", "on", "write", 3, "i would", 0, 0, 0},
     // A clause in -essani: "when I am" + the -ing form.
     {"kirjoittaessani", "29", "on", "when I am writing", kClassAdposition, "", 0, 0, 0},
+    // Plural elatives and illatives.
+    {"taloista", "29", "on", "house", 1, "from", 1, 0, 0},
+    {"taloihin", "29", "on", "house", 1, "to", 1, 0, 0},
+    // The -malla form of a verb: "by" + the -ing form.
+    {"kirjoittamalla", "29", "on", "by writing", kClassAdposition, "", 0, 0, 0},
+    {"kirjoittaessasi", "29", "on", "when you are writing", kClassAdposition, "", 0, 0, 0},
+    // Past participles.
+    {"kirjoittanut", "29", "on", "write", 3, "", 0, 2, 0},
     // Whole words.
     {"nimesi", "01", "on", "name", 3, "", 0, 1, 0},
     {"halutaan", "01", "on", "want", 3, "is", 0, 2, 0},
