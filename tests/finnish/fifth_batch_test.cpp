@@ -116,6 +116,7 @@ const Found kFound[] = {
     {"aino", "29", "on", "Aino", 2, "", 0, 0, 0},
     // A passive with -kin: the clitic comes off and the passive is read.
     {"annetaankin", "29", "on", "give", 3, "is", 0, 2, 0},
+    {"annetakaan", "29", "on", "give", 3, "is", 0, 2, 0},
 };
 
 TEST_F(FifthBatchTest, EndingsFindTheBaseFormAndRecordTheirFeatures) {
