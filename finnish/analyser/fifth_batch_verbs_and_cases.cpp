@@ -26,13 +26,9 @@ constexpr SuffixRule kCaseEndings[] = {
      .looks = {{5, u"ta"}},
      .flags = kPlural,
      .pending = u"from"},
-    {.rule = 103,
-     .list = u" llen ",
-     .context = C::kAfterNoun,
-     .looks = {{2, u"a"}},
-     .flags = kIngForm | kIngFlag,
-     .word_class = kClassAdposition,
-     .before = u"when "},
+};
+
+constexpr SuffixRule kComitativeAndGenitives[] = {
     {.rule = 104,
      .list = u" siensa siensä ",
      .looks = {{6, u"nen"}},
@@ -212,6 +208,17 @@ constexpr SuffixRule kOpeningElative[] = {
 bool PluralVerbCaseAndPassiveRules(State& s, Batch& b) {
   if (PluralVerbAfterPluralSubject(s)) return true;
   if (RunSuffixRules(s, kCaseEndings, kProc5)) return true;
+  // "when" + the -ing form; IngFormFlag stays as the -ing maker leaves it.
+  if (Rule(s, kProc5, 103, [&] { return CodesEndWith(s, u"01") && KeyEnds(s, u" llen "); })) {
+    if (LookUpFirst(s, {{2, u"a"}})) {
+      s.IngFormFlag = 1;
+      MakeIngForm(s);
+      s.setSlot(0, u"when " + s.slot(0));
+      s.CurrentClass = kClassAdposition;
+      return true;
+    }
+  }
+  if (RunSuffixRules(s, kComitativeAndGenitives, kProc5)) return true;
   if (Rule(s, kProc5, 108,
            [&] { return CodesEndWith(s, u"95") && KeyEnds(s, u" oista öistä "); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;

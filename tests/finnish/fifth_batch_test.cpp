@@ -28,6 +28,7 @@ class FifthBatchTest : public ::testing::Test {
     fx_.AddFinnish(u"kysyä", {{u"ask", 3}});
     fx_.AddFinnish(u"tutustua", {{u"get to know", 3}});
     fx_.AddFinnish(u"annea", {{u"give", 3}});
+    fx_.AddFinnish(u"ajatella", {{u"think", 3}});
     fx_.AddFinnish(u"kaunis", {{u"beautiful", 5}});
     fx_.Write();
     s_.DirectionCode = u"KELVOR_SE";
@@ -133,6 +134,14 @@ TEST_F(FifthBatchTest, EndingsFindTheBaseFormAndRecordTheirFeatures) {
     EXPECT_EQ(s_.VerbForm, c.verb_form);
     EXPECT_EQ(s_.genitiveAt(3), c.genitive);
   }
+}
+
+TEST_F(FifthBatchTest, InstructiveAfterANounIsWhenAndTheIngForm) {
+  Word("ajatellen", "01", {"Se"}, {"on"});
+  WordFormRules5(s_);
+  EXPECT_EQ(s_.slotAt(3), u"when thinking");
+  EXPECT_EQ(s_.CurrentClass, kClassAdposition);
+  EXPECT_EQ(s_.IngFormFlag, 1);
 }
 
 TEST_F(FifthBatchTest, WholeWordsNeedTheirContext) {
