@@ -1,9 +1,43 @@
+// The fifth batch of the word-form analyser: its entry, its groups of rules in
+// order and the hand-over to the sixth batch.
+#include "finnish/analyser/fifth_batch.h"
+
 #include "finnish/analyser/analyse_word_form.h"
+#include "finnish/stems/case_and_possessive_stems.h"
 
 namespace kelvor {
 
-// Placeholder until the batch's rules are in: finds nothing and hands the word on.
+namespace analyser::batch5 {
+
+bool AnalyseCaseForm(State& s) {
+  const std::u16string pending = s.PendingWord;
+  s.FoundFlag = 0;
+  AnalyseNounCase(s, 0, u"");
+  if (s.FoundFlag > 0) return true;
+  // A miss may leave the preposition of the ending it tried.
+  s.PendingWord = pending;
+  return false;
+}
+
+}  // namespace analyser::batch5
+
 void WordFormRules5(State& s) {
+  using namespace analyser::batch5;
+  analyser::Batch b;
+  s.LookupKey = s.AnalyserWord;
+  b.saved_word = s.AnalyserWord;
+  if (PluralVerbCaseAndPassiveRules(s, b)) return;
+  if (SecondPersonConditionalAndPastRules(s, b)) return;
+  if (ParticipleElativeAndNameRules(s, b)) return;
+  if (PerfectCliticAndPossessiveRules(s, b)) return;
+  if (PossessiveElativeAndKeyCompletionRules(s, b)) return;
+  if (PassiveParticipleAndElativeRules(s, b)) return;
+  if (GenitiveParticipleAndPossessiveRules(s, b)) return;
+  if (VerbFormAndKaanRules(s, b)) return;
+  if (PassiveCliticAndKseenRules(s, b)) return;
+  if (VerbStemClauseAndInessiveRules(s, b)) return;
+  if (PluralGenitiveAndMallaRules(s, b)) return;
+  if (AgentParticipleAndByPhraseRules(s, b)) return;
   s.FoundFlag = 0;
   WordFormRules6(s);
 }
