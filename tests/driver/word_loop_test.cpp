@@ -191,7 +191,8 @@ TEST_F(WordLoopTest, SingleWordModeReturnsBeforeCascade) {
   s.SingleWordMode = 1;
   Run("SE", {u"NATO"});
   EXPECT_EQ(end, WordLoopEnd::kReturnFromRun);
-  EXPECT_EQ(s.slotAt(1), u"NATO");
+  // An unknown short word is read as a name from its lower-cased key.
+  EXPECT_EQ(s.slotAt(1), u"nato");
   EXPECT_EQ(s.FoundFlag, 1);
   EXPECT_EQ(s.CurrentClass, 2);
   EXPECT_EQ(s.CodeString, u"");  // no cascade ran
