@@ -7,12 +7,9 @@
 
 namespace kelvor {
 
-namespace {
-thread_local unsigned long g_out_of_range = 0;
-}  // namespace
-
-void NoteOutOfRange() { ++g_out_of_range; }
-unsigned long OutOfRangeCount() { return g_out_of_range; }
+namespace detail {
+thread_local unsigned long out_of_range_count = 0;
+}  // namespace detail
 
 long Len(std::u16string_view s) { return static_cast<long>(s.size()); }
 

@@ -13,13 +13,18 @@
 
 namespace kelvor {
 
+namespace detail {
+// One counter per thread: a translation runs on one thread.
+extern thread_local unsigned long out_of_range_count;
+}  // namespace detail
+
 // Reports a read of something that does not exist. Every accessor and
 // primitive calls this; the rule evaluator (driver/rule.h) turns it into
-// "the rule does not fire".
-void NoteOutOfRange();
+// "the rule does not fire". Inline: every rule test reads the counter twice.
+inline void NoteOutOfRange() { ++detail::out_of_range_count; }
 // Number of out-of-range reads seen so far (a running counter; the rule
 // evaluator compares it before and after a test).
-unsigned long OutOfRangeCount();
+inline unsigned long OutOfRangeCount() { return detail::out_of_range_count; }
 
 // --- Substrings (1-based) -------------------------------------------------
 std::u16string Mid(std::u16string_view s, long start);

@@ -12,6 +12,10 @@ int FirstKept(State& s, std::initializer_list<Look> looks, Guard guard) {
   int number = 0;
   for (const Look& look : looks) {
     ++number;
+    if (guard == Guard::kNone) {
+      if (LookFor(s, look)) return number;
+      continue;
+    }
     Trial trial(s);
     if (!LookFor(s, look)) continue;
     if (GuardPasses(s, guard)) return number;

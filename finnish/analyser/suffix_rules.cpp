@@ -1,5 +1,7 @@
 #include "finnish/analyser/suffix_rules.h"
 
+#include <optional>
+
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "driver/state/trial.h"
@@ -117,7 +119,9 @@ bool GuardPasses(const State& s, Guard guard) {
 }
 
 bool TryCandidates(State& s, const SuffixRule& row, bool* rejected) {
-  Trial trial(s);
+  // Only a guard can refuse a find; without one nothing is ever undone.
+  std::optional<Trial> trial;
+  if (row.guard != Guard::kNone) trial.emplace(s);
   const bool each = (row.flags & kEach) != 0;
   bool found = false;
   for (const Look& look : row.looks) {
@@ -127,7 +131,7 @@ bool TryCandidates(State& s, const SuffixRule& row, bool* rejected) {
       found = true;
       break;
     }
-    trial.Undo();
+    trial->Undo();
     if (rejected != nullptr) *rejected = true;
     if (!each) return false;
   }
