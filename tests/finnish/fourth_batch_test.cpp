@@ -220,6 +220,10 @@ class FourthBatchMissTest : public FourthBatchTest {
 
 TEST_F(FourthBatchMissTest, TapahtumienWithoutItsBaseFormIsNotFound) {
   Word("tapahtumien", "Hän", "he", "29", "on");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   WordFormRules4(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
@@ -232,6 +236,10 @@ TEST_F(FourthBatchTest, APastPluralFoundAsANounLeavesTheVerbFormAlone) {
   // After "jotka" the -livat form is tried as a plural past; "kalia" is a
   // noun, so the hit is undone and the past-tense verb form is not kept.
   Word("kalivat", "jotka", "that", "09", "on");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   s_.PreviousClass = kClassOther;
   WordFormRules4(s_);
   EXPECT_EQ(s_.VerbForm, 0);

@@ -123,6 +123,10 @@ TEST_F(LastBatchTest, RoadNameTakesInTheTrafficWord) {
 // A plural genitive in -tien is not a road.
 TEST_F(LastBatchTest, PluralGenitiveInTienIsNoRoad) {
   Word("tähtien");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   WordFormRules8(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
@@ -131,6 +135,10 @@ TEST_F(LastBatchTest, PluralGenitiveInTienIsNoRoad) {
 // A word nothing completes: no slot, nothing waiting, the key as entered.
 TEST_F(LastBatchTest, UnfoundWordLeavesTheStateAsItWas) {
   Word("xyzzyä");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   s_.PendingWord = u"from";
   WordFormRules8(s_);
   EXPECT_EQ(s_.FoundFlag, 0);

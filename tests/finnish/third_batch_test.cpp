@@ -170,9 +170,14 @@ TEST_F(ThirdBatchTest, ParticiplePossessiveAndPluralVerbRulesFindTheBaseForm) {
 // subject pronoun (code "29"), where it would be a verb's person ending.
 TEST_F(ThirdBatchTest, PluralInTDependsOnThePreviousWord) {
   Word("talot", "01", {}, "Koira", "dog");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   WordFormRules3(s_);
   ExpectFound(s_, {"talot", "house", 1, "", 1, 0, 0});
   Word("talot", "29");
+  s_.CompoundInProgress = true;
   WordFormRules3(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
@@ -210,6 +215,10 @@ TEST_F(ThirdBatchTest, QuestionsHoldTheVerbBack) {
 TEST_F(ThirdBatchTest, LowerCaseNamesAreNotNames) {
   for (const char* typed : {"toivon", "mäen"}) {
     Word(typed);
+    // Only this batch and the ones after it are under test: as inside the
+    // compound splitter, the closing hand-over to the unknown-word analyser
+    // (which reads any word of fewer than eight letters as a name) is off.
+    s_.CompoundInProgress = true;
     WordFormRules3(s_);
     EXPECT_EQ(s_.FoundFlag, 0) << typed;
     EXPECT_EQ(s_.TargetIndex, 2) << typed;
@@ -242,6 +251,10 @@ TEST_F(ThirdBatchTest, PluralParticipleBeforeANounKeepsTheBatchWord) {
 // dropped for good and the key without it is saved for the fourth batch.
 TEST_F(ThirdBatchTest, UnfoundWordSavesItsKeyAndLeavesNoSlot) {
   Word("-xyzzy");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   WordFormRules3(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
@@ -252,6 +265,10 @@ TEST_F(ThirdBatchTest, UnfoundWordSavesItsKeyAndLeavesNoSlot) {
 // through the -ssa ending is a verb, not the noun the rule asks for.
 TEST_F(ThirdBatchTest, WrongClassReadingIsUndone) {
   Word("kirjoittaassa");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   WordFormRules3(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
