@@ -68,8 +68,11 @@ const Case kFound[] = {
     // Compound heads.
     {"suomalaismies", "Finnish man", 5, "", 0},
     {"suomalaisnainen", "Finnish woman", 5, "", 0},
-    // A capitalised name in the genitive that the compound splitter leaves.
-    {"Virtasen", "virtas", 2, "", 1},
+    // A capitalised name in the genitive too short for the compound splitter.
+    {"Mäkisen", "mäkis", 2, "", 1},
+    // A longer one goes to the splitter first, whose closing name rule keeps
+    // it as typed less its final "n".
+    {"Virtasen", "Virtase", 2, "", 1},
     {"Liisan", "liisa", 2, "", 1},
     // The clitic -kin on a genitive; the conditional second person.
     {"talonkin", "house", 1, "also", 1},
