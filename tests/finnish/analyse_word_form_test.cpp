@@ -207,6 +207,10 @@ TEST_F(AnalyseWordFormTest, KeyIsLoweredAndALeadingDashIsTestedWithout) {
 TEST_F(AnalyseWordFormTest, FailedAnalysisPutsTheSourceWordBack) {
   for (const char* typed : {"Zyxteta", "-zyxwv"}) {
     Word(typed, "78");
+    // Only this batch and the ones after it are under test: as inside the
+    // compound splitter, the closing hand-over to the unknown-word analyser
+    // (which reads any word of fewer than eight letters as a name) is off.
+    s_.CompoundInProgress = true;
     AnalyseWordForm(s_);
     SCOPED_TRACE(typed);
     EXPECT_EQ(s_.FoundFlag, 0);
@@ -221,6 +225,10 @@ TEST_F(AnalyseWordFormTest, FailedAnalysisPutsTheSourceWordBack) {
 TEST_F(AnalyseWordFormTest, FailedAnalysisSetsNoNumber) {
   // A form in -aa after a noun, with a verb class left by the caller.
   Word("zyxaa", "01");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   s_.CurrentClass = kClassVerb;
   AnalyseWordForm(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
@@ -228,6 +236,7 @@ TEST_F(AnalyseWordFormTest, FailedAnalysisSetsNoNumber) {
 
   // A -vat form after "jotka", before a plural word, after a pending word.
   Word("zyxvat", "29", {"autot"});
+  s_.CompoundInProgress = true;
   s_.setTokenAt(1, u"jotka");
   s_.PreviousPendingWord = u"to";
   s_.PreviousClass = 1;

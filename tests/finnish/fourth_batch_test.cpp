@@ -220,6 +220,10 @@ class FourthBatchMissTest : public FourthBatchTest {
 
 TEST_F(FourthBatchMissTest, TapahtumienWithoutItsBaseFormIsNotFound) {
   Word("tapahtumien", "Hän", "he", "29", "on");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   WordFormRules4(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
@@ -230,12 +234,14 @@ TEST_F(FourthBatchMissTest, TapahtumienWithoutItsBaseFormIsNotFound) {
 
 TEST_F(FourthBatchTest, APastPluralFoundAsANounLeavesTheVerbFormAlone) {
   // After "jotka" the -livat form is tried as a plural past; "kalia" is a
-  // noun, so the hit is undone and the past-tense verb form is not kept.
+  // noun, so the hit is undone and the past-tense verb form is not kept. The
+  // seventh batch's plain -vat row then finds the noun: one slot, no verb form.
   Word("kalivat", "jotka", "that", "09", "on");
   s_.PreviousClass = kClassOther;
   WordFormRules4(s_);
   EXPECT_EQ(s_.VerbForm, 0);
-  EXPECT_EQ(s_.TargetIndex, 2);
+  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.slotAt(3), u"potash");
 }
 
 TEST_F(FourthBatchTest, ALeadingHyphenLeavesTheSourceWord) {

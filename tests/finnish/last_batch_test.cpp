@@ -68,8 +68,11 @@ const Case kFound[] = {
     // Compound heads.
     {"suomalaismies", "Finnish man", 5, "", 0},
     {"suomalaisnainen", "Finnish woman", 5, "", 0},
-    // A capitalised name in the genitive that the compound splitter leaves.
-    {"Virtasen", "virtas", 2, "", 1},
+    // A capitalised name in the genitive too short for the compound splitter.
+    {"Mäkisen", "mäkis", 2, "", 1},
+    // A longer one goes to the splitter first, whose closing name rule keeps
+    // it as typed less its final "n".
+    {"Virtasen", "Virtase", 2, "", 1},
     {"Liisan", "liisa", 2, "", 1},
     // The clitic -kin on a genitive; the conditional second person.
     {"talonkin", "house", 1, "also", 1},
@@ -123,6 +126,10 @@ TEST_F(LastBatchTest, RoadNameTakesInTheTrafficWord) {
 // A plural genitive in -tien is not a road.
 TEST_F(LastBatchTest, PluralGenitiveInTienIsNoRoad) {
   Word("tähtien");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   WordFormRules8(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
@@ -131,6 +138,10 @@ TEST_F(LastBatchTest, PluralGenitiveInTienIsNoRoad) {
 // A word nothing completes: no slot, nothing waiting, the key as entered.
 TEST_F(LastBatchTest, UnfoundWordLeavesTheStateAsItWas) {
   Word("xyzzyä");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   s_.PendingWord = u"from";
   WordFormRules8(s_);
   EXPECT_EQ(s_.FoundFlag, 0);

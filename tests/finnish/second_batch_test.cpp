@@ -136,6 +136,10 @@ TEST_F(SecondBatchTest, PastTenseInAQuestionTakesDidAndThePerson) {
 // the reading is given up, so no later rule appends a second slot after it.
 TEST_F(SecondBatchTest, AbessiveOfANounLeavesNoReadingBehind) {
   Word("iloitta");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   WordFormRules2(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
@@ -184,6 +188,10 @@ TEST_F(SecondBatchTest, NegationCodeIsFoundOnlyAtACodeBoundary) {
 // entered the analyser, and finds nothing here.
 TEST_F(SecondBatchTest, UnfoundWordLeavesNoSlotAndTheKeyAsEntered) {
   Word("xyzzyllä");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   WordFormRules2(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);

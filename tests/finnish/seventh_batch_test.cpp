@@ -48,11 +48,16 @@ class SeventhBatchTest : public ::testing::Test {
     s_.PluralFlag = 0;
     s_.VerbForm = 0;
     s_.CurrentClass = 0;
+    s_.CompoundInProgress = !hand_over_unknown_words_;
     WordFormRules7(s_);
   }
 
   LexiconFixture fx_;
   State s_;
+  // Off in the tests of words the batches miss: as inside the compound
+  // splitter, the closing hand-over to the unknown-word analyser (which makes
+  // any word of fewer than eight letters a name) does not run.
+  bool hand_over_unknown_words_ = true;
 };
 
 struct Case {
@@ -104,6 +109,7 @@ TEST_F(SeventhBatchTest, EndingsFindTheBaseFormAndRecordTheirFeatures) {
 }
 
 TEST_F(SeventhBatchTest, SalaryOnlyAfterAGenitive) {
+  hand_over_unknown_words_ = false;
   testing::SentenceBuilder(s_).Genitive(1);
   Analyse("palkkaa");
   EXPECT_EQ(s_.FoundFlag, 0) << "the builder starts a fresh sentence: no genitive";
@@ -120,6 +126,7 @@ TEST_F(SeventhBatchTest, SalaryOnlyAfterAGenitive) {
 }
 
 TEST_F(SeventhBatchTest, AWordNoRuleFindsLeavesNoSlotBehind) {
+  hand_over_unknown_words_ = false;
   for (const char* typed : {"blorbista", "zzzkaan", "zzzvat", "kvarkkien", "ehtivät"}) {
     SCOPED_TRACE(typed);
     Analyse(typed);
@@ -129,6 +136,7 @@ TEST_F(SeventhBatchTest, AWordNoRuleFindsLeavesNoSlotBehind) {
 }
 
 TEST_F(SeventhBatchTest, ThoseBecomesTheyOnlyWhenThePluralVerbIsFound) {
+  hand_over_unknown_words_ = false;
   // "those" two words back, "who" between.
   auto run = [&](std::string_view verb) {
     testing::SentenceBuilder(s_)
@@ -141,6 +149,7 @@ TEST_F(SeventhBatchTest, ThoseBecomesTheyOnlyWhenThePluralVerbIsFound) {
     s_.LookupKey = s_.AnalyserWord;
     s_.FoundFlag = 0;
     s_.PreviousClass = 1;
+    s_.CompoundInProgress = !hand_over_unknown_words_;
     WordFormRules7(s_);
   };
   run("zzzvat");

@@ -92,6 +92,10 @@ class SixthBatchTest : public ::testing::Test {
     s_.PreviousPendingWord = U(c.before.previous_pending);
     s_.TrackedPossessive = U(c.before.tracked);
     s_.PluralSubjectFlag = c.before.plural_subject;
+    // A case that expects the word to go on tests this batch and the later
+    // ones only: as inside the compound splitter, the closing hand-over to the
+    // unknown-word analyser (which makes any short word a name) is off.
+    s_.CompoundInProgress = *c.slot == '\0';
     fired_.clear();
     WordFormRules6(s_);
   }
@@ -237,11 +241,12 @@ TEST_F(SixthBatchTest, PastParticipleAfterTuaanTakesTheTrackedSubject) {
 }
 
 // The -nut rule clears the pending word of every word that goes on from it.
+// (The word has no base form: "talolla" would be read later as an adessive.)
 TEST_F(SixthBatchTest, RestartClearsThePendingWord) {
-  Run({"", {"Hän", "talolla"}, {"he"}, {.pending = "after"}, ""});
+  Run({"", {"Hän", "zyxwolla"}, {"he"}, {.pending = "after"}, ""});
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.PendingWord, u"");
-  EXPECT_EQ(s_.LookupKey, u"talolla");
+  EXPECT_EQ(s_.LookupKey, u"zyxwolla");
 }
 
 // Translatives, the -avaa infinitive, the whole word "sopivat".

@@ -167,15 +167,23 @@ TEST_F(ThirdBatchTest, ParticiplePossessiveAndPluralVerbRulesFindTheBaseForm) {
 }
 
 // A word in -t is a plural noun after a noun, but is left alone after a
-// subject pronoun (code "29"), where it would be a verb's person ending.
+// subject pronoun (code "29"), where it would be a verb's person ending; the
+// word is then handed on, and the fifth batch's own -t rule reads it.
 TEST_F(ThirdBatchTest, PluralInTDependsOnThePreviousWord) {
   Word("talot", "01", {}, "Koira", "dog");
   WordFormRules3(s_);
   ExpectFound(s_, {"talot", "house", 1, "", 1, 0, 0});
+
   Word("talot", "29");
+  bool handed_on = false;
+  s_.RuleTrace = [&](const RuleFiring& f) {
+    if (std::string_view(f.procedure) == "WordFormRules5") handed_on = true;
+  };
   WordFormRules3(s_);
-  EXPECT_EQ(s_.FoundFlag, 0);
-  EXPECT_EQ(s_.TargetIndex, 2);
+  s_.RuleTrace = nullptr;
+  EXPECT_TRUE(handed_on);
+  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.slotAt(3), u"house");
 }
 
 // A partitive in -aa after a number written in digits is a plural; after a
@@ -206,14 +214,24 @@ TEST_F(ThirdBatchTest, QuestionsHoldTheVerbBack) {
 }
 
 // "Toivon" and "Mäen" are names only as typed with a capital; in lower case
-// they are left to the ending rules (which find nothing here).
+// they are left to the ending rules. "toivon" is found by none of them here;
+// "mäen" reaches the last batch's geographic heads, which give the common
+// "mäki" and not the name "Mäki".
 TEST_F(ThirdBatchTest, LowerCaseNamesAreNotNames) {
-  for (const char* typed : {"toivon", "mäen"}) {
-    Word(typed);
-    WordFormRules3(s_);
-    EXPECT_EQ(s_.FoundFlag, 0) << typed;
-    EXPECT_EQ(s_.TargetIndex, 2) << typed;
-  }
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  Word("toivon");
+  s_.CompoundInProgress = true;
+  WordFormRules3(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.TargetIndex, 2);
+
+  Word("mäen");
+  s_.CompoundInProgress = true;
+  WordFormRules3(s_);
+  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.slotAt(3), u"mäki");
 }
 
 // A participle before "enemmän" takes the comparative word with it.
@@ -242,6 +260,10 @@ TEST_F(ThirdBatchTest, PluralParticipleBeforeANounKeepsTheBatchWord) {
 // dropped for good and the key without it is saved for the fourth batch.
 TEST_F(ThirdBatchTest, UnfoundWordSavesItsKeyAndLeavesNoSlot) {
   Word("-xyzzy");
+  // Only this batch and the ones after it are under test: as inside the
+  // compound splitter, the closing hand-over to the unknown-word analyser
+  // (which reads any word of fewer than eight letters as a name) is off.
+  s_.CompoundInProgress = true;
   WordFormRules3(s_);
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
@@ -249,13 +271,21 @@ TEST_F(ThirdBatchTest, UnfoundWordSavesItsKeyAndLeavesNoSlot) {
 }
 
 // A rejected reading of the wrong class leaves no trace: "kirjoittaa" found
-// through the -ssa ending is a verb, not the noun the rule asks for.
+// through the -ssa ending is a verb, not the noun the rule asks for. The word
+// goes on to the later batches, whose noun-case stem rules take the stem
+// itself of any class up to 5; that reading is the only slot.
 TEST_F(ThirdBatchTest, WrongClassReadingIsUndone) {
   Word("kirjoittaassa");
+  bool handed_on = false;
+  s_.RuleTrace = [&](const RuleFiring& f) {
+    if (std::string_view(f.procedure) == "WordFormRules4") handed_on = true;
+  };
   WordFormRules3(s_);
-  EXPECT_EQ(s_.FoundFlag, 0);
-  EXPECT_EQ(s_.TargetIndex, 2);
-  EXPECT_EQ(s_.slotAt(3), u"");
+  s_.RuleTrace = nullptr;
+  EXPECT_TRUE(handed_on);
+  EXPECT_EQ(s_.TargetIndex, 3);
+  EXPECT_EQ(s_.slotAt(3), u"write");
+  EXPECT_EQ(s_.slotAt(4), u"");
 }
 
 // A passive in -ta with a negation word two words back: the negation's slot
