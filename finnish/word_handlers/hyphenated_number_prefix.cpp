@@ -18,7 +18,15 @@ bool LookUp(State& s, int cut, std::u16string ending) {
 
 bool Analyse(State& s) {
   s.FoundFlag = 0;
+  // A part is analysed as the compound splitter analyses its parts: a part
+  // the analyser cannot read is not handed on to the splitter, which would
+  // make any short unknown part a name and leave the handler's own later
+  // readings (the prefix table, parts copied from a capitalised word)
+  // nothing to do.
+  const bool in_compound = s.CompoundInProgress;
+  s.CompoundInProgress = true;
   AnalyseWordForm(s);
+  s.CompoundInProgress = in_compound;
   return s.FoundFlag > 0;
 }
 
