@@ -87,7 +87,7 @@ void DeterminerToSubject(State& s, int k) {
       {u"my", u"i"}, {u"your", u"you"}, {u"our", u"we"}, {u"its", u"it"}, {u"his", u"he"},
   };
   for (const auto& [determiner, subject] : kSubjects) {
-    if (InRange([&] { return s.slot(k) == determiner; })) {
+    if (InRange([&, determiner = determiner] { return s.slot(k) == determiner; })) {
       s.setSlot(k, subject);
       return;
     }
