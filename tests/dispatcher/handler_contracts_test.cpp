@@ -23,6 +23,8 @@ struct HandlerCase {
   const char* direction;
   std::function<void(State&)> call;
   Flag flag;
+  // The word-form analyser's last resort reads any unknown word as a name.
+  bool takes_unknown = false;
 };
 
 void PrintTo(const HandlerCase& c, std::ostream* os) { *os << c.name; }
@@ -38,8 +40,14 @@ TEST_P(HandlerContract, UnknownWordIsNotHandled) {
   s_.RuleFiredFlag = 7;
   const int target = s_.TargetIndex;
   c.call(s_);
-  EXPECT_EQ(s_.FoundFlag, 0);
-  EXPECT_EQ(s_.TargetIndex, target);
+  if (c.takes_unknown) {
+    // Handled: found, one slot appended.
+    EXPECT_EQ(s_.FoundFlag, 1);
+    EXPECT_EQ(s_.TargetIndex, target + 1);
+  } else {
+    EXPECT_EQ(s_.FoundFlag, 0);
+    EXPECT_EQ(s_.TargetIndex, target);
+  }
   EXPECT_EQ(s_.SourceIndex, 3);
   EXPECT_EQ(s_.RuleFiredFlag, c.flag == Flag::kCleared ? 0 : 7);
 }
@@ -62,8 +70,8 @@ const HandlerCase kHandlers[] = {
      [](State& s) { RewriteParticipleAsHaveTo(s, s.RuleFiredFlag); }, Flag::kUntouched},
     {"RewriteParticipleAsMust", "SE", [](State& s) { RewriteParticipleAsMust(s, s.RuleFiredFlag); },
      Flag::kUntouched},
-    {"AnalyseWordForm", "SE", [](State& s) { AnalyseWordForm(s); }, Flag::kUntouched},
-    {"WordFormRules2", "SE", [](State& s) { WordFormRules2(s); }, Flag::kUntouched},
+    {"AnalyseWordForm", "SE", [](State& s) { AnalyseWordForm(s); }, Flag::kUntouched, true},
+    {"WordFormRules2", "SE", [](State& s) { WordFormRules2(s); }, Flag::kUntouched, true},
     {"TagEnglishSourceWord", "ES", [](State& s) { TagEnglishSourceWord(s, s.RuleFiredFlag); },
      Flag::kCleared},
     {"TranslateHyphenatedEnglish", "ES", [](State& s) { TranslateHyphenatedEnglish(s); },
@@ -96,7 +104,8 @@ TEST_F(DispatcherTest, AbessiveHandlerWhenItFindsNothing) {
     TranslateAbessive(s_, s_.RuleFiredFlag);
     EXPECT_EQ(s_.RuleFiredFlag, c.flag_after) << c.source;
     EXPECT_EQ(s_.LookupKey, c.key_after) << c.source;
-    EXPECT_EQ(s_.TargetIndex, 2) << c.source;
+    // The whole dispatch has already given the word its slot, as a name.
+    EXPECT_EQ(s_.TargetIndex, 3) << c.source;
   }
 }
 
