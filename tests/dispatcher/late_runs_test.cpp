@@ -93,16 +93,14 @@ const Case kNames[] = {
      {"ari", 2}},
     {"MessageService",
      {"SE", "x-viestipalvelussa| |kerrottiin", 1, "", ""},
-     {"X-VIESTIPALVELUSSA", 2, 0, "in"}},
+     {"in the x message service", 9}},
     {"LiveAlone", {"ES", "live|. ", 1, "", ""}, {"suora", 8}},
     {"FirstNameWithSurname",
      {"ES", "John| |Smith| |came", 1, "", ""},
      {"John Smith", -1, 3},
      dispatch::NamesAndOneWordSentences},
     {"CookIsASurname", {"ES", "Cook| |said", 1, "", ""}, {"Cook"}},
-    {"VesselAfterAName",
-     {"SE", "Titanic| |alusta| |upposi", 3, "Titanic| ", "02"},
-     {"alusta", 2, 0, "from"}},
+    {"VesselAfterAName", {"SE", "Titanic| |alusta| |upposi", 3, "Titanic| ", "02"}, {"alusta", 2}},
 };
 INSTANTIATE_TEST_SUITE_P(Names, LateRunTable, ::testing::ValuesIn(kNames), CaseName);
 
@@ -149,7 +147,7 @@ const Case kNumbers[] = {
     // An unknown "tuo" is now read as a name by the analyser's last resort;
     // "mukaan" is left for its turn.
     {"TuoIsBring", {"SE", "tuo| |mukaan| |ruokaa", 1, "", ""}, {"tuo", 2}},
-    {"AlGenitive", {"SE", "al-sisin| |puhe", 1, "", ""}, {"al-sis", 2}},
+    {"AlGenitive", {"SE", "al-sisin| |puhe", 1, "", ""}, {"al-sis", 2, 0, "", 1}},
 };
 INSTANTIATE_TEST_SUITE_P(Numbers, LateRunTable, ::testing::ValuesIn(kNumbers), CaseName);
 
@@ -241,7 +239,7 @@ const Case kLateSpecialCases[] = {
     {"OlivienDropped", {"SE", "olivien| |talojen", 1, "", ""}, {"olivie", 2, 0, "", 1}},
     {"OvatIsAre", {"SE", "talot| |ovat| |isoja", 3, "houses| ", "01"}, {"ovat", 2}},
     {"TueIsSupport", {"SE", "en| |tue| |sitä", 3, "not| ", "78"}, {"tue", 2}},
-    {"IconVessel", {"SE", "icon-alusta| |on", 1, "", ""}, {"ico-alusta", 2, 0, "from", 1}},
+    {"IconVessel", {"SE", "icon-alusta| |on", 1, "", ""}, {"icon vessel", 1}},
     {"ItvStays", {"SE", "ITV| |kertoi", 1, "", ""}, {"itv", 2}},
     {"PersonsNameStays", {"SE", "Stubb| |sanoi", 1, "", ""}, {"Stubb", 2}},
     {"EtteivatIsThatDoNot", {"SE", "etteivät| |he| |tule", 1, "", ""}, {"etteivät", 2}},

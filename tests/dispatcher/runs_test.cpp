@@ -294,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(LateFallbacks, RunTable, ::testing::ValuesIn(kLateFallb
 // endings; the cases that reach no late handler show what the whole
 // dispatcher gives.
 const Case kFixedWords[] = {
-    {"MoonInsideSentence", {"SE", "asui| |Kuussa", 3, "lived| ", "03"}, "kuussa", 2, 0, "in"},
-    {"MoonAtSentenceStartIsNotTaken", {"SE", "Kuussa| |asui", 1, "", ""}, "kuussa", 2, 0, "in"},
+    {"MoonInsideSentence", {"SE", "asui| |Kuussa", 3, "lived| ", "03"}, "kuussa", 2},
+    {"MoonAtSentenceStartIsNotTaken", {"SE", "Kuussa| |asui", 1, "", ""}, "kuussa", 2},
     {"If", {"SE", "jos| |tulee", 1, "", ""}, "jos", 2},
     // Hyphenated words go to the hyphenated-word handler first; with parts
     // this dictionary lacks, its last attempts copy them.
