@@ -3,23 +3,8 @@
 #include "finnish/analyser/fifth_batch.h"
 
 #include "finnish/analyser/analyse_word_form.h"
-#include "finnish/stems/case_and_possessive_stems.h"
 
 namespace kelvor {
-
-namespace analyser::batch5 {
-
-bool AnalyseCaseForm(State& s) {
-  const std::u16string pending = s.PendingWord;
-  s.FoundFlag = 0;
-  AnalyseNounCase(s, 0, u"");
-  if (s.FoundFlag > 0) return true;
-  // A miss may leave the preposition of the ending it tried.
-  s.PendingWord = pending;
-  return false;
-}
-
-}  // namespace analyser::batch5
 
 void WordFormRules5(State& s) {
   using namespace analyser::batch5;

@@ -46,8 +46,4 @@ inline std::u16string KeyLess(const State& s, long n) {
 }
 inline void RestoreKey(State& s, const Batch& b) { s.LookupKey = b.saved_word; }
 
-// The noun-case analyser on the key; after a miss PendingWord is as it was
-// (the key stays as the analyser left it). True when it found the word.
-bool AnalyseCaseForm(State& s);
-
 }  // namespace kelvor::analyser::batch5

@@ -90,11 +90,11 @@ bool ElativesBeforeOtherWords(State& s) {
   }
   if (RunSuffixRules(s, kIestaAndYtosta, kProc5)) return true;
   if (Rule(s, kProc5, 618, [&] { return KeyEnds(s, u" sta stä ") && s.token(2) == u"on"; })) {
-    if (AnalyseCaseForm(s)) return true;
+    if (CaseForm(s)) return true;
   }
   if (Rule(s, kProc5, 619,
            [&] { return KeyEnds(s, u" sta stä ") && TokenEnds(s, 2, u" sta stä "); })) {
-    if (AnalyseCaseForm(s)) return true;
+    if (CaseForm(s)) return true;
   }
   if (Rule(s, kProc5, 620, [&] { return KeyEnds(s, u" ytosta ytöstä ") && s.TargetIndex > 1; })) {
     if (LookUpFirst(s, {{4, u"to"}})) return true;

@@ -323,7 +323,7 @@ constexpr SuffixRule kPossessivesAndAdjectives[] = {
 bool VerbStemClauseAndInessiveRules(State& s, Batch& b) {
   if (RunSuffixRules(s, kVerbStems, kProc5)) return true;
   if (Rule(s, kProc5, 1005, [&] { return KeyEnds(s, u" aisilla äisillä "); })) {
-    if (AnalyseCaseForm(s)) return true;
+    if (CaseForm(s)) return true;
     if (TryCandidates(s, {.looks = {{5, u"nen"}}, .pending = u"with"})) return true;
   }
   if (RunSuffixRules(s, kPluralsAndPersons, kProc5)) return true;
@@ -342,7 +342,7 @@ bool VerbStemClauseAndInessiveRules(State& s, Batch& b) {
   if (ParticipleWithCase(s, b)) return true;
   if (RunSuffixRules(s, kPossessivesAndAdjectives, kProc5)) return true;
   if (Rule(s, kProc5, 1027, [&] { return KeyEnds(s, u" lla llä "); })) {
-    if (AnalyseCaseForm(s)) return true;
+    if (CaseForm(s)) return true;
     RestoreKey(s, b);
   }
   return false;
@@ -477,7 +477,7 @@ bool Malla(State& s) {
   if (TryCandidates(s, {.looks = {{5, u"pi"}}, .guard = G::kClass5, .pending = u"with"})) {
     return true;
   }
-  if (InRange([&] { return InWordList(u" on oli ", s.token(2)); }) && AnalyseCaseForm(s)) {
+  if (InRange([&] { return InWordList(u" on oli ", s.token(2)); }) && CaseForm(s)) {
     return true;
   }
   Trial trial(s);

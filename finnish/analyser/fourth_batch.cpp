@@ -20,15 +20,6 @@ bool Keep(State& s, std::initializer_list<Look> looks, Guard guard) {
   return false;
 }
 
-bool CaseForm(State& s) {
-  const std::u16string pending = s.PendingWord;
-  s.FoundFlag = 0;
-  AnalyseNounCase(s);
-  if (s.FoundFlag > 0) return true;
-  s.PendingWord = pending;
-  return false;
-}
-
 }  // namespace analyser
 
 // The batch starts from the word as it entered the analyser; a word that no

@@ -40,9 +40,6 @@ inline bool KeyEndsInside(const State& s, std::u16string_view text, long n) {
 // class check is undone without a trace and ends the chain. True when a
 // candidate was found and kept.
 bool Keep(State& s, std::initializer_list<Look> looks, Guard guard = Guard::kNone);
-// The case analyser on the current key; a miss puts back the preposition it
-// may have left in PendingWord. True when it found the word.
-bool CaseForm(State& s);
 
 bool ParticipleAndPartitiveRules(State& s, FourthBatch& b);            // 101..
 bool CasePassiveAndQuestionRules(State& s, FourthBatch& b);            // 201..

@@ -201,6 +201,15 @@ bool LookFor(State& s, const Look& look) {
   return s.FoundFlag > 0;
 }
 
+bool CaseForm(State& s) {
+  const std::u16string pending = s.PendingWord;
+  s.FoundFlag = 0;
+  AnalyseNounCase(s);
+  if (s.FoundFlag > 0) return true;
+  s.PendingWord = pending;
+  return false;
+}
+
 bool LookUpFirst(State& s, std::initializer_list<Look> looks) {
   for (const Look& look : looks) {
     if (LookFor(s, look)) return true;

@@ -158,6 +158,10 @@ void RecordFeatures(State& s, const SuffixRule& row);
 
 // Looks for one candidate as its finder says; true when it was found.
 bool LookFor(State& s, const Look& look);
+// The case analysis on the current key; a miss puts back the preposition it
+// may have left in PendingWord (the key stays as the analysis left it).
+// True when it found the word.
+bool CaseForm(State& s);
 // Looks the key up with each cut and ending in turn until one is found.
 bool LookUpFirst(State& s, std::initializer_list<Look> looks);
 // A new slot written without a lookup.
