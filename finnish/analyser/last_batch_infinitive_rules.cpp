@@ -246,15 +246,11 @@ bool CaseFormRules(State& s, LastBatch& b) {
   if (Rule(s, kProc8, 156, [&] {
         return EndsIn(s.LookupKey, u" na nä ") || InWordList(s.CaseEndings, Right(s.LookupKey, 3));
       })) {
-    s.FoundFlag = 0;
-    const std::u16string pending = s.PendingWord;
-    AnalyseNounCase(s, 0);
-    if (s.FoundFlag > 0) {
+    // The case ending's preposition waits only for a word that was found.
+    if (CaseForm(s)) {
       if (!b.also.empty()) s.PendingWord = u"also " + s.PendingWord;
       return true;
     }
-    // The case ending's preposition waits only for a word that was found.
-    s.PendingWord = pending;
   }
   s.LookupKey = b.key;
   return RunSuffixRules(s, kPartitivesAndPlurals, kProc8);
