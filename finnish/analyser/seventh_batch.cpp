@@ -25,12 +25,6 @@ int FirstKept(State& s, std::initializer_list<Look> looks, Guard guard) {
   return 0;
 }
 
-void MakeIngFormHere(State& s) {
-  s.IngFormFlag = 1;
-  MakeIngForm(s);
-  s.IngFormFlag = 0;
-}
-
 }  // namespace analyser
 
 void WordFormRules7(State& s) {

@@ -29,8 +29,6 @@ struct SeventhBatch {
 int FirstKept(State& s, std::initializer_list<Look> looks, Guard guard = Guard::kNone);
 // The current word's slot takes the genitive mark.
 inline void MarkGenitive(State& s) { s.setGenitive(0, 1); }
-// The -ing form of the verb just found (IngFormFlag 1 around it).
-void MakeIngFormHere(State& s);
 
 bool SeventhCliticAndPersonRules(State& s, SeventhBatch& b);
 bool SeventhPluralCaseAndNameRules(State& s, SeventhBatch& b);

@@ -195,7 +195,8 @@ bool PartitiveAfterNumber(State& s) {
 // -oita and -aa as the first word of a sentence: a verb.
 bool FirstWordVerbs(State& s) {
   for (const auto& [number, list] : {std::pair{122, u" oita öitä "}, std::pair{123, u" aa ää "}}) {
-    if (Rule(s, kSeventh, number, [&, list = list] { return EndsIn(s.LookupKey, list) && s.TargetIndex < 2; }) &&
+    if (Rule(s, kSeventh, number,
+             [&, list = list] { return EndsIn(s.LookupKey, list) && s.TargetIndex < 2; }) &&
         FirstKept(s, {VerbBase(1, 0)})) {
       return true;
     }

@@ -16,12 +16,6 @@ void Conjugate(State& s, int form) {
   s.VerbForm = 0;
 }
 
-void IngForm(State& s) {
-  s.IngFormFlag = 1;
-  MakeIngForm(s);
-  s.IngFormFlag = 0;
-}
-
 bool TokenEndsIn(std::u16string_view token, std::u16string_view list) {
   return !token.empty() && EndsIn(std::u16string(token), list);
 }

@@ -59,8 +59,6 @@ inline bool Keep(State& s, Trial& trial, bool keep) {
 
 // The verb in the current slot put into form (VerbForm 0 afterwards).
 void Conjugate(State& s, int form);
-// The -ing form of the verb in the current slot (IngFormFlag 1 around it).
-void IngForm(State& s);
 // Whether a source token ends in an entry of a blank-delimited list, the
 // way the word's own endings are tested.
 bool TokenEndsIn(std::u16string_view token, std::u16string_view list);

@@ -223,7 +223,7 @@ bool PartitiveAfterKiloa(State& s) {
 bool AvansaConstruction(State& s) {
   if (!Rule(s, kBatch6, 333, [&] { return EndsIn(s.LookupKey, u" avansa ävänsä "); })) return false;
   if (!LookUp(s, 5, u"a")) return false;
-  IngForm(s);
+  MakeIngFormHere(s);
   s.CurrentClass = kClassOther;
   s.setSlot(0, (s.TrackedPossessive == u"their" ? u"they are " : u"he is ") + s.slot(0));
   return true;

@@ -201,6 +201,12 @@ bool LookFor(State& s, const Look& look) {
   return s.FoundFlag > 0;
 }
 
+void MakeIngFormHere(State& s) {
+  s.IngFormFlag = 1;
+  MakeIngForm(s);
+  s.IngFormFlag = 0;
+}
+
 bool CaseForm(State& s) {
   const std::u16string pending = s.PendingWord;
   s.FoundFlag = 0;

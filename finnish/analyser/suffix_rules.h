@@ -156,6 +156,8 @@ bool TryCandidates(State& s, const SuffixRule& row, bool* rejected = nullptr);
 // Records a kept candidate's features.
 void RecordFeatures(State& s, const SuffixRule& row);
 
+// The -ing form of the verb just found (IngFormFlag 1 around it).
+void MakeIngFormHere(State& s);
 // Looks for one candidate as its finder says; true when it was found.
 bool LookFor(State& s, const Look& look);
 // The case analysis on the current key; a miss puts back the preposition it
