@@ -123,6 +123,25 @@ void State::ResetSentenceHead() {
   FunctionCodeSeen = 0;
   LastFinishedClass = 0;
   RememberedSubjectNoun.clear();
+  FractionSlot = 0;
+  // Link 3.
+
+  // Link 4.
+
+  // Link 5.
+
+  // Link 6.
+
+  // Link 7.
+
+  // Link 8.
+
+  // Link 9.
+
+  // Link 10.
+
+  // Link 11.
+
   // Positions and one-word properties that other subsystems keep are reset
   // here too, so that nothing of one sentence leaks into the next.
   JoinPosition = 0;

@@ -15,9 +15,42 @@ void RuleChainHead(State& s);
 // treatment. The head calls it for a word that none of its rules finished.
 void RuleLink2(State& s);
 
-// The third link, after link 2, then the further links and the default
-// treatment.
+// The links after link 2, each run for a word that the links before it did
+// not finish; each ends by calling the next, and link 17 hands the word to
+// the default treatment.
 void RuleLink3(State& s);
+void RuleLink4(State& s);
+void RuleLink5(State& s);
+void RuleLink6(State& s);
+void RuleLink7(State& s);
+void RuleLink8(State& s);
+void RuleLink9(State& s);
+void RuleLink10(State& s);
+void RuleLink11(State& s);
+void RuleLink12(State& s);
+void RuleLink13(State& s);
+void RuleLink14(State& s);
+void RuleLink15(State& s);
+void RuleLink16(State& s);
+void RuleLink17(State& s);
+
+// The inner blocks that links 3, 10 and 13 run in the middle of their rules.
+void RuleLink3Block(State& s);
+void RuleLink10Block(State& s);
+void RuleLink13Block(State& s);
+
+// The sub-rules that more than one link calls. Those taking the flag set it
+// to 1 when they finished the word; the caller clears it first.
+// Repairs a current slot that begins with an English preposition.
+void FixPrepositionalPhrase(State& s, int& RuleFiredFlag);
+// Attaches a Finnish time particle ("jo", "yhä" ...) a few words ahead to
+// the current verb.
+void AttachTimeParticle(State& s, int& RuleFiredFlag);
+// A possessive determiner before a form of "be" becomes the subject pronoun
+// with the agreeing verb ("my" + "is" gives "i am").
+void TurnPossessiveIntoSubject(State& s);
+// A sentence-final verb joined with the noun, pronoun or negation before it.
+void MergeNegatedVerb(State& s);
 
 // The default treatment of a word that no rule handled: its last special
 // cases, then its plural or verb form, its pending function words with or

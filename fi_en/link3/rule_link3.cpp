@@ -1,9 +1,8 @@
-// The third link of the rule list is not written yet: a word that link 2
-// leaves unfinished goes straight to the default treatment.
+// Link 3 of the rule list has no rules yet: it hands the word on to link 4.
 #include "fi_en/chain/rule_chain.h"
 
 namespace kelvor {
 
-void RuleLink3(State& s) { FinishUnmatchedWord(s); }
+void RuleLink3(State& s) { RuleLink4(s); }
 
 }  // namespace kelvor
