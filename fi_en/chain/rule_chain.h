@@ -51,6 +51,10 @@ void AttachTimeParticle(State& s, int& RuleFiredFlag);
 void TurnPossessiveIntoSubject(State& s);
 // A sentence-final verb joined with the noun, pronoun or negation before it.
 void MergeNegatedVerb(State& s);
+// An adessive owner ("at the house", "with the car") before the Finnish
+// verb of being becomes the subject of "has": "the car has", "the house does
+// not have". Sets the flag and codes the word when the verb was consumed.
+void BuildAdessivePossession(State& s, int& RuleFiredFlag);
 
 // The default treatment of a word that no rule handled: its last special
 // cases, then its plural or verb form, its pending function words with or
