@@ -1,8 +1,64 @@
-// The adessive possession builder is not written yet: nothing changes.
+// Finnish possession: the owner stands in the adessive ("talolla", "with the
+// car" in English by now) and the verb of being follows it. In English the
+// owner becomes the subject of "has": "the car has", "the house does not
+// have". The Finnish verb two tokens on is consumed.
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/slot_words.h"
 
 namespace kelvor {
 
-void BuildAdessivePossession(State&, int&) {}
+namespace {
+
+constexpr const char* kProc = "BuildAdessivePossession";
+
+// The Finnish verb of being after the owner, and what follows the owner in
+// English. The tokeniser joins a negation with its verb into one token.
+struct PossessionVerb {
+  int rule;
+  std::u16string_view verb;
+  std::u16string_view ending;
+};
+constexpr PossessionVerb kPossessionVerbs[] = {
+    {2, u"on", u" has"},
+    {3, u"ei ole", u" does not have"},
+    {4, u"ei ollut", u" did not have"},
+    {5, u"eivät ole", u" do not have"},
+};
+
+}  // namespace
+
+void BuildAdessivePossession(State& s, int& RuleFiredFlag) {
+  RuleFiredFlag = 0;
+  const std::u16string slot = fien::Cur(s);
+  // With nothing pending the preposition is still the first word of the
+  // slot, and the owner is what follows it.
+  const long blank = s.PendingWord.empty() ? Find(slot, u" ") : 0;
+  const std::u16string owner = blank > 0 ? slot.substr(static_cast<size_t>(blank)) : slot;
+  if (Rule(s, kProc, 1, [&] { return s.CurrentClass == kClassOther; })) {
+    if (blank > 0) s.PendingWord = slot.substr(0, static_cast<size_t>(blank - 1));
+    std::u16string bare = slot;
+    for (std::u16string_view article : {u" a ", u" an ", u" the "})
+      bare = ReplaceWholeWords(bare, article, u" ");
+    if (!s.PendingWord.empty()) bare = ReplaceWholeWords(bare, s.PendingWord + u" ", u"");
+    fien::SetCur(s, Trim(bare));
+  }
+  for (const PossessionVerb& v : kPossessionVerbs) {
+    if (Rule(s, kProc, v.rule, [&] { return s.token(2) == v.verb; })) {
+      fien::SetCur(s, owner + std::u16string(v.ending));
+      s.SourceIndex += 2;
+      s.PendingWord.clear();
+      break;
+    }
+  }
+  if (Rule(s, kProc, 6, [&] { return s.PendingWord.empty(); })) {
+    AppendCode(s, kCodeAbsorbed);
+    RuleFiredFlag = 1;
+  }
+}
 
 }  // namespace kelvor
