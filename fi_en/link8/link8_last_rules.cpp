@@ -1,0 +1,441 @@
+// The last rules of link 8: a noun, a modifier and a noun behind a
+// preposition regrouped, sentence-opening participle patterns, "is" + -ing
+// after an opening noun, "is not" with a participle, fixed translations
+// repaired, pending words the output already holds dropped, a title after a
+// genitive joined with "'s" and a second verb given "to". The word goes on
+// to link 9 when none of them ends it.
+#include <string>
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link8/link8_rules.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink8Proc;
+
+// The given name spelt like the Finnish word for "sector", and the surname
+// spelt like the Finnish word for "wave".
+constexpr std::u16string_view kNameLikeSector = u"Sara";
+constexpr std::u16string_view kSurnameLikeWave = u"Aalto";
+
+// A title or office, which after a genitive takes "'s" ("the company's
+// leader"): listed titles before a capitalised name, and a few office nouns.
+bool Link8IsTitle(const State& s) {
+  const bool before_name = InRange([&] { return s.token(1) == u" " && NotLowerStart(s.token(2)); });
+  if (before_name && IsEntryOf(s.TitleWords, s.CurrentToken)) return true;
+  if (before_name && IsEntryOf(s.TitleWords, Cur(s))) return true;
+  const std::u16string slot = Cur(s);
+  return EndsWith(slot, u" actor") || EndsWith(slot, u"leader") || EndsWith(slot, u"minister") ||
+         slot == u"governor" || slot == u"judge" || slot == u"capital city";
+}
+
+// Regrouped phrases, participle hand-overs, "is" + -ing, "as" modifiers,
+// translatives, genitives and "is not" with a participle; true when a rule
+// ended the word.
+bool Link8PhraseRules(State& s) {
+  if (Rule(s, kProc, 201, [&] {
+        return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  " && s.token(-3) == u" ";
+      })) {
+    // "in the town big house" -> one phrase behind the preposition.
+    MatchCapitalisationAndPlural(s);
+    s.setSlotAt(s.TargetIndex - 4, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    DropLastCode(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 202,
+           [&] {
+             return CodesEnd(s, u"01950301") && s.CurrentClass > 2 &&
+                    s.mark(-4) == kMarkPastParticiple;
+           }) &&
+      RunTested(s, RewriteParticipleClause))
+    return true;
+  if (Rule(s, kProc, 203, [&] {
+        if (!IsNounClass(s.CurrentClass) || !s.PendingWord.empty() || s.genitive(0) != 0)
+          return false;
+        return (s.CodeString == u"010301" && s.mark(-6) == kMarkPreposition) ||
+               (s.CodeString == u"0103" && s.mark(-4) == kMarkPreposition);
+      })) {
+    if (s.CodeString == u"010301" && InRange([&] { return s.mark(-6) == kMarkPreposition; }) &&
+        RunTested(s, RewriteParticipleClause))
+      return true;
+    if (s.CodeString == u"0103" && InRange([&] { return s.mark(-4) == kMarkPreposition; }) &&
+        RunTested(s, RewriteParticipleClause))
+      return true;
+  }
+  if (Rule(s, kProc, 204, [&] {
+        return s.CodeString == u"01" && s.VerbForm == 0 && s.CurrentClass == kClassVerb &&
+               s.CurrentToken == s.Headword;
+      })) {
+    // The present after an opening noun is continuous: "is flying".
+    std::u16string auxiliary = s.PreviousPluralFlag > 0 ? u"are " : u"is ";
+    if (InRange([&] { return s.token(2) == u"nyt"; })) {
+      auxiliary += u" now ";
+      s.SourceIndex += 2;
+    }
+    if (InRange([&] { return s.genitive(-2) == 0; })) {
+      s.IngFormFlag = 1;
+      MakeIngForm(s);
+      SetCur(s, auxiliary + Cur(s));
+      AppendCode(s, u"03");
+      SetMarkRel(s, 0, kMarkPastParticiple);
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 205,
+           [&] { return s.CurrentClass == kClassModifier && s.PendingWord == u"as"; })) {
+    SetCur(s, u"as " + Cur(s));
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 206, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
+               StartsWith(Cur(s), u"to be ") && LastLettersIn(u" vaksi väksi ", s.CurrentToken, 5);
+      })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 207, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
+               EndsWith(s.CurrentToken, u"mmin");
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 208, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2)) &&
+               NotLowerStart(s.token(0));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 209, [&] {
+        return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               LastLettersIn(u" van vän ", s.token(-2), 3) && StartsWith(s.slot(-2), u"to be ");
+      })) {
+    s.setSlot(-2, ReplaceAll(s.slot(-2), u"to be ", u""));
+    SetCodeRel(s, -2, u"05");
+    SetMarkRel(s, -2, kMarkGenitive);
+  }
+  if (Rule(s, kProc, 210, [&] {
+        return CodesEnd(s, u"0178") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      })) {
+    // The negation's slot becomes "is not" + the participle.
+    ConjugateEnglishVerb(s);
+    FoldIntoPrevious(s, u"is not " + Cur(s));
+    SetCodeRel(s, 0, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 211, [&] {
+        return CodesEnd(s, u"05") && Cur(s) == u"year" && s.CurrentToken == u"vuoden" &&
+               NumericValue(s.token(2)) > 0;
+      })) {
+    SetCur(s, Cur(s) + u" " + s.token(2));
+    s.SourceIndex += 2;
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 212, [&] {
+        return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+               s.VerbForm == 2 && s.slot(-4) == u"is not";
+      })) {
+    ConjugateEnglishVerb(s);
+    s.setSlot(-4, u"");
+    SetCur(s, u"is not " + Cur(s));
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    AppendCode(s, u"03");
+    return true;
+  }
+  return false;
+}
+
+// Fixed words and joins: "tapaa", shared pending words, adverbs, agent
+// phrases, "toimia", "for long", "tukki", "välistä", "cannot", finished
+// negations; true when a rule ended the word.
+bool Link8FixedWordRules(State& s) {
+  if (Rule(s, kProc, 213, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"way" && s.token(0) == u"tapaa" &&
+               !s.PreviousPendingWord.empty();
+      })) {
+    FoldIntoPrevious(s, u"way " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 214, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.PendingWord == s.PreviousPendingWord;
+      })) {
+    // The preposition already stands in front of the first noun.
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 215, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(s.token(-2), u"sesti");
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 216,
+           [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {
+    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 217, [&] {
+        return Cur(s) == u"function" && s.CurrentToken == u"toimia" && s.PreviousClass < 3 &&
+               s.genitive(-2) > 0;
+      })) {
+    SetCur(s, u"action");
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 218, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"for long";
+      })) {
+    AbsorbPrevious(s);
+    SetMarkRel(s, -2, kNoMark);
+    s.PreviousPendingWord.clear();
+    s.PreviousClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 219, [&] { return CodesEnd(s, u"0195") && StartsWith(s.slot(-4), u"as "); }))
+    AbsorbSlot(s, s.TargetIndex - 4);
+  if (Rule(s, kProc, 220, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"log" && s.CurrentToken == u"tukki" &&
+               s.PreviousPluralFlag == 0;
+      })) {
+    SetCur(s, u"block");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 1;
+  }
+  if (Rule(s, kProc, 221, [&] {
+        return EndsWith(Cur(s), u" leave") && s.tokenAt(s.SourceTokenCount - 1) == u"välistä";
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u" leave", u" skip"));
+    s.setTokenAt(s.SourceTokenCount - 1, u"");
+  }
+  if (Rule(s, kProc, 222, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
+               EndsWith(s.slot(-2), u"cannot");
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 223,
+           [&] { return EndsWith(Cur(s), u" do not") || EndsWith(Cur(s), u" does not"); })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+// "oleva", number words, pending possessives, "tells", "sitä", names spelt
+// like nouns, "can", possessives inside a phrase, "päätöksen", "is it
+// worth", "the fact"; true when a rule ended the word.
+bool Link8PendingWordRules(State& s) {
+  if (Rule(s, kProc, 224, [&] { return s.token(2) == u"oleva"; })) s.SourceIndex += 2;
+  if (Rule(s, kProc, 225,
+           [&] { return s.CurrentClass != kClassOther && IsEntryOf(s.NumberWords, Cur(s)); }))
+    s.CurrentClass = kClassModifier;
+  if (Rule(s, kProc, 226, [&] {
+        return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.PendingWord == s.TrackedPossessive;
+      }))
+    s.PendingWord.clear();
+  if (Rule(s, kProc, 227, [&] { return Cur(s) == u"tells"; })) {
+    SetCur(s, u"tell");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 228,
+           [&] { return s.PendingWord == u"his" && !EndsWith(s.CodeString, u"0305"); }))
+    s.PendingWord.clear();
+  if (Rule(s, kProc, 229, [&] {
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
+               Lower(s.slot(-2)) == s.PendingWord;
+      }))
+    s.PendingWord.clear();
+  if (Rule(s, kProc, 230,
+           [&] { return CodesEnd(s, u"03") && Cur(s) == u"it" && s.CurrentToken == u"sitä"; })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" it");
+    return true;
+  }
+  if (Rule(s, kProc, 231, [&] { return Cur(s) == u"sector" && s.token(0) == kNameLikeSector; })) {
+    SetCur(s, s.token(0));
+    s.CurrentClass = kClassName;
+  }
+  if (Rule(s, kProc, 232, [&] {
+        return Cur(s) == u"can" && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+               FindCode(s, kCodeNegation) == 0;
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  for (const std::u16string_view possessive : {u" his ", u" her "}) {
+    if (Rule(s, kProc, 233, [&] { return Contains(Cur(s), possessive); }))
+      SetCur(s, ReplaceAll(Cur(s), possessive, u" the "));
+  }
+  if (Rule(s, kProc, 234, [&] { return EndsWith(Cur(s), u" to person"); })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 235, [&] {
+        return FindCode(s, kCodeNegation) == 0 && Cur(s) == u"made" && s.token(4) == u"päätöksen";
+      })) {
+    SetCur(s, u"made the decision");
+    AppendCode(s, kCodeAbsorbed);
+    s.setToken(4, u"");
+    return true;
+  }
+  if (Rule(s, kProc, 236, [&] { return s.TargetIndex == 1 && Cur(s) == u"is it worth"; })) {
+    // "Kannattaako": "is it" now, "worth" after the noun phrase.
+    SetCur(s, u"is");
+    s.HeldVerb = u"worth";
+    s.CurrentClass = kClassPhrase;
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 237, [&] {
+        return s.TargetIndex == 1 && Cur(s) == u"it" && s.token(1) == u", " &&
+               s.token(2) == u"että";
+      })) {
+    SetCur(s, u"the fact");
+    s.CurrentClass = kClassPhrase;
+  }
+  return false;
+}
+
+// "in other words", "toimi", "impact on", "alan", "During The year",
+// a surname spelt like "wave", clock times, passive participles as
+// modifiers, titles after a genitive, long-vowel verbs, "at" phrases,
+// "mental", a second verb and "ei enää"; true when a rule ended the word.
+bool Link8ClosingRules(State& s) {
+  if (Rule(s, kProc, 238,
+           [&] { return Cur(s) == u"in other words" && NumericValue(s.token(2)) > 0; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 239,
+           [&] { return s.TargetIndex > 2 && s.PreviousClass < 3 && s.token(0) == u"toimi"; })) {
+    SetCur(s, u"function");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 240, [&] {
+        return Cur(s) == u"impact on" && s.token(1) == u" " &&
+               LastLettersIn(u" lta ltä ", s.token(2), 3);
+      }))
+    SetCur(s, u"seem");
+  if (Rule(s, kProc, 241, [&] { return Cur(s) == u"alan" && s.token(0) == u"alan"; })) {
+    // The untranslated genitive of "ala" (field of business).
+    SetCur(s, u"trade");
+    s.CurrentClass = kClassNoun;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 242, [&] { return StartsWith(Cur(s), u"During The year"); })) {
+    SetCur(s, ReplaceAll(Cur(s), u"During The ", u"during the "));
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 243, [&] { return StartsWith(s.token(0), u"A") && Cur(s) == u"wave"; }))
+    SetCur(s, kSurnameLikeWave);
+  if (Rule(s, kProc, 244, [&] {
+        return s.SourceIndex > 2 && NumericValue(Cur(s)) > 0 && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && (s.token(-2) == u"kello" || s.token(-2) == u"klo");
+      })) {
+    SetCur(s, u"at " + Cur(s));
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 245,
+           [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
+    ConjugateEnglishVerb(s);
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 246, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               IsCasePreposition(s, s.PendingWord);
+      })) {
+    ConjugateEnglishVerb(s);
+    s.CurrentClass = kClassModifier;
+    s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 247, [&] {
+        return Link8IsTitle(s) && s.PendingWord.empty() && NumericValue(s.token(2)) == 0;
+      })) {
+    const int saved_class = s.CurrentClass;
+    CompleteNounPhrase(s);
+    if (InRange([&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive; })) {
+      // "the company's leader".
+      MatchCapitalisationAndPlural(s);
+      FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
+      return true;
+    }
+    s.CurrentClass = saved_class;
+  }
+  if (Rule(s, kProc, 248, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() &&
+               LastLettersIn(u" aa ee ii oo uu ää öö yy ", s.CurrentToken, 2) && s.token(1) != u" ";
+      })) {
+    s.PluralFlag = 1;
+    s.IngFormFlag = 1;
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 249, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
+               s.PreviousPendingWord == u"at" && StartsWith(Cur(s), u"at ");
+      })) {
+    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 250, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"mental" && s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"life");
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 251, [&] {
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() && s.CurrentToken == s.Headword;
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 252, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord == u"is" &&
+               s.token(2) == u"ei enää";
+      })) {
+    ConjugateEnglishVerb(s);
+    SetCur(s, u"will no longer be " + Cur(s));
+    AppendCode(s, kCodeAbsorbed);
+    s.SourceIndex += 2;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link8LastRules(State& s) {
+  if (Link8PhraseRules(s)) return true;
+  if (Link8FixedWordRules(s)) return true;
+  if (Link8PendingWordRules(s)) return true;
+  return Link8ClosingRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,571 @@
+// The fourth group of link 9: single-word corrections, auxiliaries inside
+// the slot and of a perfect, verb forms and codes, joins with the words
+// before and "ja"/"tai" coordination, codes written back at earlier slots,
+// prepositions and articles before nouns, the held verb and the gender of
+// pronouns after a tracked antecedent.
+#include <string>
+#include <string_view>
+
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link9/link9_rules.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink9Proc;
+
+// The article the chooser gives a slot, put in front of the current slot.
+void Link9PutChosenArticle(State& s, int slot) {
+  std::u16string article;
+  ChooseArticleForSlot(s, slot, article);
+  if (!article.empty()) SetCur(s, article + u" " + Cur(s));
+}
+
+// Word corrections, auxiliaries, residents and early joins; true when a
+// rule ended the word.
+bool Link9FourthWordRules(State& s) {
+  if (Rule(s, kProc, 401, [&] { return Cur(s) == u"collision" && StartsWith(s.token(0), u"K"); }))
+    SetCur(s, u"kolari");
+  if (Rule(s, kProc, 402, [&] { return Cur(s) == u"in kolari" && StartsWith(s.token(0), u"k"); }))
+    SetCur(s, u"in an accident");
+  if (Rule(s, kProc, 403, [&] { return EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u" by", u""));
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 404, [&] {
+        return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"was ");
+      }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
+  for (const std::u16string_view auxiliary : {u" am ", u" are ", u" was ", u" were "}) {
+    if (Rule(s, kProc, 405, [&] { return Contains(Cur(s), auxiliary); })) {
+      AppendCode(s, u"95");
+      return true;
+    }
+  }
+  const int auxiliary_slot = FirstCodeSlot(s, u"95");
+  if (Rule(s, kProc, 406,
+           [&] { return auxiliary_slot > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
+    // The perfect's auxiliary is a form of "have".
+    std::u16string auxiliary = s.slotAt(auxiliary_slot);
+    for (const auto& [be, have] : {std::pair{u" am ", u" have "}, std::pair{u" are ", u" have "},
+                                   std::pair{u" was ", u" had "}, std::pair{u" were ", u" had "}})
+      if (Contains(auxiliary, be)) auxiliary = ReplaceAll(auxiliary, be, have);
+    s.setSlotAt(auxiliary_slot, auxiliary);
+  }
+  if (Rule(s, kProc, 407, [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); })) {
+    const bool keep = InRange([&] { return IsEntryOf(u" ihm hen asu ", Left(s.token(-2), 3)); });
+    if (!keep && EndsWith(s.slot(-2), u" resident"))
+      s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" resident", u""));
+    if (InRange([&] { return EndsWith(s.token(-2), u"lainen"); })) SetCodeRel(s, -2, u"05");
+  }
+  if (Rule(s, kProc, 408, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               !s.PreviousPendingWord.empty() && s.PendingWord.empty() &&
+               FindCode(s, kCodeNegation) == 0;
+      })) {
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 409, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
+               !s.PendingWord.empty() && NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 410, [&] {
+        return s.TargetIndex == 3 && s.CurrentClass != kClassModifier &&
+               Lower(s.token(-2)) == u"näin" && Lower(s.slot(-2)) == u"such";
+      }))
+    s.setSlot(-2, u"This way");
+  if (Rule(s, kProc, 411, [&] {
+        return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && EndsWith(Cur(s), u"kse");
+      }))
+    SetCur(s, Left(Cur(s), Len(Cur(s)) - 3) + u"s");
+  if (Rule(s, kProc, 412, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               s.PendingWord.empty() && s.genitive(0) == 0 && EndsWith(s.slot(-2), u" be");
+      }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" be", u" have"));
+  if (Rule(s, kProc, 413, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.token(1) == u" " && !s.PreviousPendingWord.empty() &&
+               IsEntryOf(u" ja tai ", s.token(2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 414, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PluralFlag == 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               s.PreviousPluralFlag > 0;
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 415, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
+               EndsWith(s.Headword, u"mpi") && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               EndsWith(s.token(-2), u"sti");
+      })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 416, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.token(-1) == u" -";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    s.setGenitive(0, 1);
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 417, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
+               NotLowerStart(s.token(-2)) && s.token(-1) == u" ";
+      }))
+    CompleteNounPhrase(s);
+  return false;
+}
+
+// Verb forms, "varten", genitives, participles after an auxiliary, the
+// held verb, questions and dropped words; true when a rule ended the word.
+bool Link9FourthVerbRules(State& s) {
+  if (Rule(s, kProc, 418, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 1 && FindCode(s, kCodeNegation) == 0 &&
+               s.PendingWord.empty();
+      })) {
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastTense);
+    return true;
+  }
+  if (Rule(s, kProc, 419, [&] {
+        return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.mark(-4, 4) == u"prpp";
+      })) {
+    SetCodeRel(s, -2, u"03");
+    if (RunTested(s, RewriteParticipleClause)) return true;
+  }
+  if (Rule(s, kProc, 420, [&] {
+        return FindCode(s, kCodeNegation) == 0 && s.CurrentClass == kClassVerb &&
+               s.IngFormFlag == 1 && LastLettersIn(u" massa mässä ", s.CurrentToken, 5);
+      })) {
+    MakeIngForm(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 421, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
+               s.VerbForm == 0 && s.PendingWord.empty();
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 422, [&] {
+        return CodesEnd(s, u"05") && Cur(s) == u"to the land" && s.mark(-2) == kMarkNumeral;
+      })) {
+    SetCur(s, u"countries");
+    s.CurrentClass = kClassName;
+    s.PendingWord = u"to";
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 423,
+           [&] { return CodesEnd(s, u"01") && Cur(s) == u"is" && s.PreviousPluralFlag > 0; }))
+    SetCur(s, u"are");
+  if (Rule(s, kProc, 424, [&] { return Cur(s) == u"is ordering" && s.token(1) != u" "; })) {
+    SetCur(s, u"amount");
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 425, [&] {
+        return s.TargetIndex > 2 && s.genitive(0) > 0 && s.token(-2) == u"lupaa" &&
+               s.slot(-2) == u"permit";
+      })) {
+    s.setSlot(-2, u"promises");
+    SetCodeRel(s, -2, u"03");
+  }
+  if (Rule(s, kProc, 426, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               IsCasePreposition(s, s.PendingWord);
+      })) {
+    ConjugateEnglishVerb(s);
+    s.CurrentClass = kClassModifier;
+    s.VerbForm = 0;
+    SetCur(s, s.PendingWord + u" the " + Cur(s));
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 427, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.token(2) == u"varten";
+      })) {
+    // "äitiä varten": for mother.
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, u"for " + Cur(s));
+    AppendCode(s, kCodeAbsorbed);
+    s.SourceIndex += 2;
+    return true;
+  }
+  if (Rule(s, kProc, 428, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kNoMark;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 429, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive && s.token(-2) == u"ja";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 430, [&] {
+        return CodesEnd(s, u"019503") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      })) {
+    // A name of two capitalised words is completed first.
+    const bool two_word_name = InRange([&] {
+      return s.token(1) == u" " && NotLowerStart(s.token(0)) && NotLowerStart(s.token(2));
+    });
+    if (two_word_name) CompleteNounPhrase(s);
+    if (RunTested(s, RewriteParticipleClause)) return true;
+  }
+  if (Rule(s, kProc, 431, [&] {
+        return s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.token(1) != u" " &&
+               FindCode(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty();
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 432, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
+               FindCode(s, kCodeNegation) == 0 && EndsWith(s.slot(-4), u" be");
+      }))
+    s.VerbForm = 2;
+  if (Rule(s, kProc, 433, [&] {
+        return IsEntryOf(u" what where when why which ", Lower(Cur(s))) &&
+               s.tokenAt(s.SourceTokenCount) == u"?";
+      }))
+    s.HeldPhraseVerb = u"does";
+  if (Rule(s, kProc, 434, [&] { return CodesEnd(s, u"03") && Cur(s) == u"i bring"; })) {
+    SetCur(s, u"that");
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 435, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.slot(-2) == u"was indeed";
+      }))
+    s.setSlot(-2, u"had indeed");
+  if (Rule(s, kProc, 436, [&] {
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.token(0) == u"olevaa";
+      })) {
+    s.TargetIndex -= 2;
+    return true;
+  }
+  if (Rule(s, kProc, 437, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 &&
+               (s.CurrentToken == s.Headword + u"ta" || s.CurrentToken == s.Headword + u"tä");
+      })) {
+    SetCur(s, u"the " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 438, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  return false;
+}
+
+// Codes written back, hyphenated and coordinated pairs, adpositions with
+// "when", "has" for a perfect, the held verb, articles; true when a rule
+// ended the word.
+bool Link9FourthJoinRules(State& s) {
+  if (Rule(s, kProc, 439, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
+               NotLowerStart(s.token(0));
+      }))
+    AbsorbPrevious(s);
+  for (const auto& [conjunction, appended] :
+       {std::pair{u"ja", u" and"}, std::pair{u"tai", u" or"}}) {
+    if (Rule(s, kProc, 440, [&] {
+          return IsNounClass(s.CurrentClass) && s.token(1) == u"- " && s.token(2) == conjunction;
+        })) {
+      // "koti- ja ulkomaan": home and foreign.
+      SetCur(s, Cur(s) + appended);
+      s.SourceIndex += 2;
+      AppendCode(s, u"01");
+      SetMarkRel(s, 0, kMarkGenitive);
+      return true;
+    }
+  }
+  for (const bool modifier : {true, false}) {
+    if (Rule(s, kProc, 441, [&] {
+          const bool cls =
+              modifier ? s.CurrentClass == kClassModifier : IsNounClass(s.CurrentClass);
+          return CodesEnd(s, u"01") && cls && s.genitive(0) == 0 && s.PendingWord.empty() &&
+                 !s.PreviousPendingWord.empty() && s.slot(-1) != u" ";
+        }))
+      AbsorbPrevious(s);
+  }
+  if (Rule(s, kProc, 442, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               EndsWith(s.slot(-2), u" others");
+      }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" others", u" other"));
+  if (Rule(s, kProc, 443, [&] { return StartsWith(Cur(s), u"in order to "); })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 444, [&] {
+        return CodesEnd(s, u"05") && Cur(s) == u"strange" && s.mark(-2) == kMarkNumeral;
+      })) {
+    // "ulkomaalaisia": the strangers are visitors.
+    FoldIntoPrevious(s, s.slot(-2) + u" visitors");
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 445, [&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0)) && s.genitive(-2) > 0;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 446, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               EndsWith(s.slot(-4), u" does");
+      }))
+    s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u" does", u" has"));
+  if (Rule(s, kProc, 447, [&] {
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               IsEntryOf(u" and or ", s.slot(-2)) && s.token(-3) == u"- ";
+      })) {
+    s.setSlotAt(s.TargetIndex - 4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    DropLastCode(s);
+  }
+  if (Rule(s, kProc, 448, [&] {
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlotAt(s.TargetIndex - 4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    return true;
+  }
+  if (Rule(s, kProc, 449, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
+               StartsWith(Cur(s), u"when ");
+      })) {
+    std::u16string article;
+    if (s.PreviousPendingWord.empty()) ChooseArticleForSlot(s, s.TargetIndex - 2, article);
+    FoldIntoPrevious(s, Cur(s) + u" " + (article.empty() ? u"" : article + u" ") + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 450, [&] {
+        return FindCode(s, kCodeNegation) == 0 && CodesEnd(s, u"9588") &&
+               s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.slot(-4) == u"is";
+      })) {
+    s.setSlot(-4, u"has");
+    ConjugateEnglishVerb(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 451, [&] {
+        return FindCode(s, kCodeNegation) == 0 && FindCode(s, u"95") == 0 && CodesEnd(s, u"01") &&
+               s.PreviousPluralFlag > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               EndsWith(s.CurrentToken, u"eet");
+      })) {
+    ConjugateEnglishVerb(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 452,
+           [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldPhraseVerb.empty(); })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 453,
+           [&] { return IsNounClass(s.CurrentClass) && !s.HeldPhraseVerb.empty(); })) {
+    MatchCapitalisationAndPlural(s);
+    s.PluralFlag = 0;
+    SetCur(s, Cur(s) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+    s.HeldVerb.clear();
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 454, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.token(0) == s.Headword &&
+               IsEntryOf(u" that but if ", Lower(s.slot(-2)));
+      })) {
+    Link9PutChosenArticle(s, s.TargetIndex);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 455, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && StartsWith(s.slot(-2), u"to be ") &&
+               EndsWith(s.slot(-2), u"ing");
+      })) {
+    SetCur(s, u"the " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
+  return false;
+}
+
+// Articles after a verb, codes and marks written back, the negation, the
+// participle hand-over, opening words, pronoun gender and the last verb
+// codes; true when a rule ended the word.
+bool Link9FourthArticleRules(State& s) {
+  const bool after_verb = InRange([&] {
+    return s.PendingWord.empty() && CodesEnd(s, u"03") &&
+           !(Len(s.CodeString) >= 4 && CodesEnd(s, u"0103")) && IsNounClass(s.CurrentClass);
+  });
+  if (Rule(s, kProc, 456, [&] { return after_verb && s.genitive(0) > 0; })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, u"the " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 457, [&] { return after_verb && s.token(0) == s.Headword; })) {
+    Link9PutChosenArticle(s, s.TargetIndex);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 458, [&] {
+        return CodesEnd(s, u"010305") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-6, 6) == u"    g1";
+      }))
+    AbsorbSlot(s, s.TargetIndex - 4);
+  if (Rule(s, kProc, 459, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
+      }))
+    SetMarkRel(s, -2, kNoMark);
+  if (Rule(s, kProc, 460,
+           [&] { return CodesEnd(s, u"01") && Cur(s) == u"from the carried out"; })) {
+    SetCur(s, u"carried out by");
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  const int negation = FirstCodeSlot(s, kCodeNegation);
+  if (Rule(s, kProc, 461, [&] { return negation > 0; })) {
+    if (s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.slotAt(negation) == u"is not")
+      AbsorbSlot(s, negation);
+    if (StartsWith(Cur(s), u"would ")) {
+      SetCur(s, ReplaceWholeWords(Cur(s), u"would ", u"would not "));
+      s.setSlotAt(negation, u"");
+      AbsorbSlot(s, negation);
+    }
+  }
+  if (Rule(s, kProc, 462, [&] { return CodesEnd(s, u"010301") && s.CurrentClass > 2; }) &&
+      RunTested(s, RewriteParticipleClause))
+    return true;
+  if (Rule(s, kProc, 463, [&] {
+        return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n");
+      })) {
+    SetCur(s, ReplaceAll(Cur(s), u"to be ", u""));
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 464,
+           [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));
+  if (Rule(s, kProc, 465, [&] { return s.TargetIndex == 1 && s.TrackedPossessive == u"their"; }))
+    s.TrackedPossessive = u"his";
+  for (const bool opening : {false, true}) {
+    if (Rule(s, kProc, 466, [&] {
+          if (Cur(s) != u"way" || s.token(0) != u"tapaa") return false;
+          return opening ? s.TargetIndex == 1 : s.PreviousClass < 3 && s.PreviousPluralFlag == 0;
+        })) {
+      SetCur(s, u"meet");
+      s.CurrentClass = kClassVerb;
+      s.PluralFlag = 1;
+    }
+  }
+  if (Rule(s, kProc, 467, [&] {
+        return s.TargetIndex > 2 && s.genitive(-2) > 0 && s.mark(-2) == kMarkPreposition;
+      }))
+    s.setGenitive(-2, 0);
+  if (Rule(s, kProc, 468, [&] {
+        return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PluralFlag == 0 &&
+               s.VerbForm == 0 && s.PendingWord.empty();
+      })) {
+    s.CodeString = u"03";
+    return true;
+  }
+  if (Rule(s, kProc, 469, [&] { return s.genitive(0) > 0; })) {
+    s.CurrentClass = kClassNoun;
+    s.setGenitive(0, 1);
+    if (IsEntryOf(s.NumberWords, Cur(s))) s.CurrentClass = kClassModifier;
+  }
+  if (s.TrackedPossessive == u"her") {
+    if (Rule(s, kProc, 470, [&] { return StartsWith(Cur(s), u"his "); }))
+      SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u"her "));
+    if (Rule(s, kProc, 470, [&] { return Contains(Cur(s), u" he "); }))
+      SetCur(s, ReplaceWholeWords(Cur(s), u" he ", u" she "));
+    if (Rule(s, kProc, 470, [&] { return Cur(s) == u"his"; })) SetCur(s, u"her");
+  }
+  if (Rule(s, kProc, 471, [&] {
+        return IsNounClass(s.CurrentClass) && CodesEnd(s, u"88") && s.PendingWord.empty();
+      })) {
+    if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 472, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
+               s.token(1) == u" " && s.slot(-1) != u" " && NotLowerStart(s.token(2));
+      })) {
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link9FourthRules(State& s) {
+  if (Link9FourthWordRules(s)) return true;
+  if (Link9FourthVerbRules(s)) return true;
+  if (Link9FourthJoinRules(s)) return true;
+  return Link9FourthArticleRules(s);
+}
+
+}  // namespace kelvor::fien
