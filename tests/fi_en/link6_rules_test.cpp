@@ -1,12 +1,13 @@
 // The rules of link 6 and its two sub-rules on sentence fixtures: which rule
 // fires, what the slots, codes and marks become, and that a finished word
 // leaves one code per finished slot.
+#include "fi_en/link6/link6_rules.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
-#include "fi_en/link6/link6_rules.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/word_state_case.h"
 
@@ -85,14 +86,15 @@ TEST_F(Link6RulesTest, NounCoordination) {
          .words_out = "cats and dogs",
          .codes_out = ""}},
        4},
-      {{{.what = "two phrases with 'with' around 'and' join (the preposition probed alone)",
+      {{{.what = "two phrases with 'with' around 'and': the preposition is probed alone, the "
+                 "conjunction joins the first and the second is linked to it",
          .source = {"kissan", "ja", "koiran"},
          .target = {"with the cat", "and", "with the dog"},
          .codes = "0188",
          .at = 5,
          .cls = 9,
-         .words_out = "with the cat and with the dog",
-         .codes_out = "01",
+         .words_out = "with the cat and|with the dog",
+         .codes_out = "0101",
          .flag_out = 1}},
        5},
       {{{.what = "phrases with different prepositions: only the conjunction joins",
@@ -131,7 +133,7 @@ TEST_F(Link6RulesTest, PossessivePhraseMerge) {
          .codes_out = "01",
          .flag_out = 1,
          .pending_out = "in his"}},
-       3},
+       -3},
       {{{.what = "no determiner after the preposition: only the preposition goes",
          .source = {"talossa", "autossa"},
          .target = {"house", "in the car"},
@@ -141,7 +143,7 @@ TEST_F(Link6RulesTest, PossessivePhraseMerge) {
          .cls = 9,
          .words_out = "house|the car",
          .codes_out = "01"}},
-       -3},
+       3},
   };
   for (const auto& m : cases) Run(m, merge);
 }
@@ -150,15 +152,15 @@ TEST_F(Link6RulesTest, NegationAndPossessiveOfTheFirstRun) {
   const auto rules = [](State& st) { return fien::Link6NegationMentionRules(st); };
   const Link6Case cases[] = {
       {{{.what = "a perfect after the negation word: 'has not' in its slot, absorbed",
-         .source = {"hän", "ei", "tehnyt"},
-         .target = {"he", "not", "make"},
+         .source = {"hän", "ei", "mennyt"},
+         .target = {"he", "not", "go"},
          .codes = "2978",
          .at = 5,
          .cls = 3,
-         .words_out = "he|has not|made",
+         .words_out = "he|has not |gone",
          .codes_out = "298803",
          .flag_out = 1},
-        {.verb_form = 2, .headword = "tehdä", .typed = "tehnyt"}},
+        {.verb_form = 2, .headword = "mennä", .typed = "mennyt"}},
        120},
       {{{.what = "another verb after the negation word: 'does not' before it",
          .source = {"hän", "ei", "tee"},
@@ -190,7 +192,7 @@ TEST_F(Link6RulesTest, NegationAndPossessiveOfTheFirstRun) {
          .words_out = "dog's house",
          .codes_out = "01",
          .flag_out = 1,
-         .marks_out = "    "},
+         .marks_out = "  "},
         {.headword = "talo"}},
        145},
       {{{.what = "after a plural owner the joint is an apostrophe alone",
@@ -220,7 +222,7 @@ TEST_F(Link6RulesTest, RulesThatEndTheWordWithTheirCode) {
          .words_out = "house|dog",
          .codes_out = "0101",
          .flag_out = 1,
-         .marks_out = "    g1"},
+         .marks_out = "  g1"},
         {.headword = "koira"}},
        321},
       {{{.what = "a pending preposition before a word with \"'s \" ends it with its code",
@@ -269,7 +271,8 @@ TEST_F(Link6RulesTest, NegatedPresentIsNoParticiple) {
          .codes = "2978",
          .at = 5,
          .cls = 3,
-         .pending_out = "",
+         .codes_out = "298803",
+         .flag_out = 1,
          .marks_out = "      "},
         {.headword = "mennä", .typed = "mene"}},
        -426},
