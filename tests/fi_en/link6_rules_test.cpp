@@ -344,5 +344,33 @@ TEST_F(Link6RulesTest, FirstNameCompletionGoesOn) {
   Run(m, [](State& st) { return fien::Link6NameDateRules(st); });
 }
 
+TEST_F(Link6RulesTest, FirstMentionTakesAnArticleAfterAnAuxiliary) {
+  const auto rules = [](State& st) { return fien::Link6NegationMentionRules(st); };
+  const Link6Case cases[] = {
+      {{{.what = "a noun met for the first time after 'is' takes its article",
+         .source = {"se", "on", "talo"},
+         .target = {"it", "is", "house"},
+         .codes = "2995",
+         .at = 5,
+         .words_out = "it|is|a house",
+         .codes_out = "299501",
+         .flag_out = 1},
+        {.headword = "talo"}},
+       104,
+       nullptr,
+       [](const State& st) { EXPECT_TRUE(st.RepeatedWords.Has(u"house")); }},
+      {{{.what = "a noun already mentioned in the text takes none",
+         .source = {"se", "on", "talo"},
+         .target = {"it", "is", "house"},
+         .codes = "2995",
+         .at = 5,
+         .words_out = "it|is|house"},
+        {.headword = "talo"}},
+       -104,
+       [](State& st) { st.RepeatedWords = u"*house*"; }},
+  };
+  for (const auto& m : cases) Run(m, rules);
+}
+
 }  // namespace
 }  // namespace kelvor
