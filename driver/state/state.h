@@ -158,7 +158,7 @@ struct State {
   // ===== Run-level state (set at run start) ================================
   std::u16string MentionedNouns = u" ";  // blank-framed list of nouns
   StarList IntroducedNouns;
-  std::u16string RepeatedWords = u"*";
+  StarList RepeatedWords;  // the lower-cased slot texts already mentioned
   StarList ListedUnknownWords;
   std::u16string TrackedPossessive = u"its";
   int SelectionMark = 1;

@@ -1,0 +1,41 @@
+// Small tests and joins that the rules of link 6 share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/state.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/slot_words.h"
+
+namespace kelvor::fien {
+
+// The current word joined onto the slot two back with the separator between
+// them ("Helsinki" + " " + "university"); the slot two back keeps its code,
+// so the word is finished.
+inline void JoinOntoPrevious(State& s) { FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + s.slot(0)); }
+// The same join, but the slot two back loses its code and goes on as the
+// current word.
+inline void JoinAndGoOn(State& s) { MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + s.slot(0)); }
+
+// The text begins with a digit (the empty text does not).
+inline bool StartsWithDigit(std::u16string_view t) { return !t.empty() && IsDigit(t.front()); }
+
+// The first word of a slot of several words is an English case preposition
+// ("in the garden"); a slot of one word has none.
+inline bool OpensWithCasePreposition(const State& s, std::u16string_view slot) {
+  return HasFirstWord(slot) && IsCasePreposition(s, FirstWord(slot));
+}
+
+// The slot of the first negation code and of the first auxiliary code, 0
+// when there is none.
+inline int NegationSlot(const State& s) { return FirstCodeSlot(s, kCodeNegation); }
+inline int AuxiliarySlot(const State& s) { return FirstCodeSlot(s, u"95"); }
+
+// "'s" after a singular owner, "'" after a plural one.
+inline std::u16string_view PossessiveEnding(const State& s) {
+  return s.PreviousPluralFlag > 0 ? std::u16string_view(u"'") : std::u16string_view(u"'s");
+}
+
+}  // namespace kelvor::fien

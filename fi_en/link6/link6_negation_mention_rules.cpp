@@ -1,0 +1,362 @@
+// Link-6 rules for the Finnish negation verb before a passive, a perfect or
+// another verb, the first mention of a noun and its article after an
+// auxiliary, verb particles a few words ahead, coordination, fixed
+// re-readings, infinitives after object pronouns and "would", and the
+// English possessive built from a genitive before a noun.
+#include <string>
+#include <tuple>
+
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link6/link6_actions.h"
+#include "fi_en/link6/link6_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink6Proc;
+
+// A Finnish passive in -ta/-tä ("tehdä" read as a past participle).
+bool IsTaPassive(const State& s) { return LastLettersIn(u" ta tä ", s.TypedWord, 2); }
+
+// Negated passives, first mentions, articles, classes and capitals; true
+// when a rule ended the word.
+bool Link6NegationArticleRules(State& s) {
+  if (Rule(s, kProc, 101,
+           [&] { return CodesEnd(s, u"78") && s.VerbForm == 2 && IsTaPassive(s); })) {
+    s.setSlot(-2, u"will not be");
+    ConjugateEnglishVerb(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 102, [&] {
+        return s.TargetIndex > 2 && s.VerbForm == 2 && IsTaPassive(s) &&
+               StartsWith(s.slot(-2), u"not ");
+      })) {
+    s.setSlot(-2, u"will not be");
+    ConjugateEnglishVerb(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  s.NameAfterBeFlag = 0;
+  if (Rule(s, kProc, 103, [&] {
+        const std::u16string word = Cur(s);
+        const bool qualifies = (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) &&
+                               !EndsWith(s.TypedWord, u"sti") && !IsEntryOf(s.NumberWords, word) &&
+                               !EndsWith(word, u"ly");
+        return qualifies && !word.empty() && s.PluralFlag == 0 && NumericValue(word) == 0 &&
+               !s.RepeatedWords.Has(Lower(word));
+      })) {
+    // The first mention of the word in the text.
+    s.RepeatedWords += Lower(Cur(s)) + u"*";
+    s.NameAfterBeFlag = 1;
+  }
+  if (Rule(s, kProc, 104, [&] {
+        return s.NameAfterBeFlag == 1 && CodesEnd(s, u"95") && s.genitive(0) == 0 &&
+               IsNounClass(s.CurrentClass) && s.PluralFlag == 0 && s.PendingWord.empty() &&
+               NotUpperStart(s.token(0));
+      })) {
+    std::u16string article;
+    ChooseArticleForSlot(s, s.TargetIndex, article);
+    SetCur(s, article + u" " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 105, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               s.PendingWord.empty() && NotUpperStart(s.token(0));
+      })) {
+    SetCur(s, ReplaceAll(Cur(s), u" a ", u" the "));
+    SetCur(s, ReplaceAll(Cur(s), u" an ", u" the "));
+  }
+  if (Rule(s, kProc, 106,
+           [&] { return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"about"; })) {
+    JoinOntoPrevious(s);
+    SetCodeRel(s, 0, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 107, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassNoun && s.TypedWord == s.Headword &&
+               s.PendingWord.empty() && s.genitive(0) == 0 &&
+               IsEntryOf(u" which what where when why how that before after but also ",
+                         Lower(s.slot(-2)));
+      })) {
+    SetCur(s, u"the " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 108, [&] { return Cur(s) == u"is" && s.TypedWord == u"päällä"; })) {
+    SetCur(s, u"on");
+    s.CurrentClass = kClassPendingPreposition;
+  }
+  if (Rule(s, kProc, 109, [&] { return Cur(s) == u"straw"; })) SetCur(s, u"july");
+  if (Rule(s, kProc, 110, [&] { return IsEntryOf(u" is are am was were ", Cur(s)); }))
+    s.CurrentClass = kClassAuxiliary;
+  if (Rule(s, kProc, 111, [&] { return s.TargetIndex > 2 && s.CapitalisedWord > 0; }))
+    s.setToken(0, UpperFirst(s.token(0)));
+  if (Rule(s, kProc, 112, [&] { return Lower(Cur(s)) == Lower(s.token(0)); }))
+    s.PendingWord.clear();
+  if (Rule(s, kProc, 113, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.FractionSlot == s.TargetIndex - 2;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 114, [&] { return s.CurrentClass == kClassName; }))
+    s.CurrentClass = kClassNoun;
+  if (Rule(s, kProc, 115, [&] { return s.CurrentClass == kClassNoun && s.TargetIndex == 1; }))
+    SetCur(s, Lower(Cur(s)));
+  if (Rule(s, kProc, 116, [&] { return s.CurrentClass == kClassVerb; })) SetCur(s, Lower(Cur(s)));
+  if (Rule(s, kProc, 117,
+           [&] { return Contains(Cur(s), u"supposed") && s.CurrentClass == kClassPhrase; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+// A verb particle a few words ahead: the particle token is emptied.
+struct Link6Particle {
+  int rule;
+  bool ends_with;  // the slot ends with the word rather than equals it
+  std::u16string_view word;
+  int ahead;
+  std::u16string_view particle;
+};
+constexpr Link6Particle kLink6Particles[] = {
+    {11801, false, u"shoot", 4, u"alas"},
+    {11802, false, u"shoot", 6, u"alas"},
+    {11803, true, u"taken", 6, u"kiinni"},
+};
+
+// Particles, negation, coordination and fixed senses; true when a rule
+// ended the word.
+bool Link6ParticleNegationRules(State& s) {
+  for (const Link6Particle& p : kLink6Particles) {
+    if (Rule(s, kProc, p.rule, [&] {
+          const bool word = p.ends_with ? EndsWith(Cur(s), p.word) : Cur(s) == p.word;
+          return word && s.token(p.ahead) == p.particle;
+        })) {
+      SetCur(s, p.ends_with ? ReplaceAll(Cur(s), u"taken", u"detained") : u"shoot down");
+      s.setToken(p.ahead, u"");
+    }
+  }
+  if (Rule(s, kProc, 119, [&] { return Cur(s) == u"no"; })) {
+    AppendCode(s, kCodeNegation);
+    return true;
+  }
+  int negation = NegationSlot(s);
+  if (Rule(s, kProc, 120, [&] {
+        return negation > 0 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.VerbForm == 2;
+      })) {
+    s.setSlotAt(negation, s.PreviousPluralFlag > 0 ? u"have not " : u"has not ");
+    ConjugateEnglishVerb(s);
+    SetCodeAt(s, negation, kCodeAbsorbed);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 121, [&] {
+        return negation > 0 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.VerbForm != 2;
+      })) {
+    SetCur(s, (s.PreviousPluralFlag > 0 ? u"do not " : u"does not ") + Cur(s));
+    s.setSlotAt(negation, u"");
+    SetCodeAt(s, negation, kCodeAbsorbed);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 122, [&] {
+        return CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
+               s.TypedWord == s.Headword && Contains(s.slot(-2), u"'s ");
+      }))
+    SetCodeRel(s, -2, u"01");
+  if (Rule(s, kProc, 123, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+               EndsWith(s.slot(-2), u" be");
+      })) {
+    s.VerbForm = 2;
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 124, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+               EndsWith(s.slot(-4), u"accompanying");
+      }))
+    s.setSlot(-4, u"could");
+  if (Rule(s, kProc, 125, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+               NotLowerStart(s.token(2)) && NumericValue(s.token(0)) == 0;
+      }))
+    CompleteNounPhrase(s);
+  if (Rule(s, kProc, 126, [&] { return IsEntryOf(s.MonthWords, Cur(s)); }))
+    SetCur(s, UpperFirst(Cur(s)));
+  if (InRange([&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); })) {
+    if (Rule(s, kProc, 12701, [&] { return EndsWith(s.slot(-2), u" or"); }) &&
+        RunTested(s, TranslateNounCoordination))
+      return true;
+    if (Rule(s, kProc, 12702, [&] { return EndsWith(s.slot(-2), u" and"); }) &&
+        RunTested(s, TranslateNounCoordination))
+      return true;
+  }
+  if (Rule(s, kProc, 12703,
+           [&] { return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther; }) &&
+      RunTested(s, TranslateNounCoordination))
+    return true;
+  if (Rule(s, kProc, 128, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 129, [&] { return Cur(s) == u"that not"; })) {
+    // "that" and "not" in two slots, each with its code.
+    SetCur(s, u"that");
+    s.appendSlot(u" ");
+    s.appendSlot(u"not");
+    AppendCode(s, u"8878");
+    s.RuleFiredFlag = 1;
+    return true;
+  }
+  if (Rule(s, kProc, 130,
+           [&] { return Cur(s) == u"is belonging" && NumericValue(s.token(2)) > 0; })) {
+    SetCur(s, u"is including");
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 131, [&] { return Cur(s) == u"this" && s.genitive(0) > 0; })) {
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  return false;
+}
+
+// Fixed re-readings, phrases that are finished as they stand, infinitives
+// and the possessive; true when a rule ended the word.
+bool Link6FixedSenseGenitiveRules(State& s) {
+  if (Rule(s, kProc, 13201, [&] { return Cur(s) == u"se" && s.token(0) == u"se"; })) {
+    SetCur(s, u"it");
+    s.CurrentClass = kClassSubjectPronoun;
+  }
+  if (Rule(s, kProc, 13202, [&] { return Cur(s) == u"me" && s.token(0) == u"me"; })) {
+    SetCur(s, u"we");
+    s.CurrentClass = kClassSubjectPronoun;
+  }
+  if (Rule(s, kProc, 13203, [&] { return Cur(s) == u"gets" && s.token(0) == u"saa"; })) {
+    s.CurrentClass = kClassVerb;
+    SetCur(s, u"get");
+  }
+  if (Rule(s, kProc, 13204, [&] { return Cur(s) == u"you" && s.token(0) == u"teillä"; })) {
+    SetCur(s, u"on roads");
+    s.CurrentClass = kClassOther;
+  }
+  if (Rule(s, kProc, 13205, [&] { return Cur(s) == u"do" && s.PluralFlag == 0; }))
+    SetCur(s, u"does");
+  if (Rule(s, kProc, 13206, [&] { return Cur(s) == u"came"; })) {
+    SetCur(s, u"come");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 1;
+  }
+  if (Rule(s, kProc, 133, [&] { return Cur(s) == u"after which"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 134, [&] { return Cur(s) == u"outside" && s.token(1) == u"- "; }))
+    SetCur(s, u"foreign");
+  if (Rule(s, kProc, 135, [&] { return Cur(s) == u"over" && s.token(0) == u"yli"; })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 136, [&] { return Cur(s) == u"have made"; })) {
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 137, [&] {
+        return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0 && s.token(4) == u"lähtien";
+      })) {
+    // The year and "lähtien" are consumed.
+    SetCur(s, u"as from the year " + s.token(2));
+    s.SourceIndex += 4;
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 138, [&] { return Cur(s) == u"more" && s.token(1) != u" "; })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 139, [&] { return Cur(s) == u"take" && s.token(4) == u"kunnian"; })) {
+    SetCur(s, u"take the credit");
+    s.setToken(4, u"");
+  }
+  if (Rule(s, kProc, 140, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && CodesEnd(s, u"88") &&
+               s.TypedWord == s.Headword && IsEntryOf(u" ja tai ", s.token(-2));
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 141, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
+               !CodesEnd(s, u"0388") &&
+               IsEntryOf(u" minua sinua meitä heitä häntä sitä ", Lower(s.token(-2)));
+      })) {
+    // The verb before its object pronoun: "to help him".
+    FoldIntoPrevious(s, u"to " + Cur(s) + u" " + Lower(s.slot(-2)));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  const int negation = NegationSlot(s);
+  if (Rule(s, kProc, 142, [&] { return negation == 0 && s.PendingWord == u"would"; })) {
+    SetCur(s, u"would " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 143, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
+      }))
+    SetMarkRel(s, -2, kNoMark);
+  if (Rule(s, kProc, 144, [&] {
+        return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && NotUpperStart(s.token(0)) && s.genitive(-2) > 0 &&
+               !Contains(s.slot(-2), u"'s") && NotLowerStart(s.slot(-2));
+      }))
+    JoinAndGoOn(s);
+  if (Rule(s, kProc, 145, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               NotUpperStart(s.TypedWord) && s.PendingWord.empty() && s.Headword == s.TypedWord &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    const std::u16string joint = s.PreviousPluralFlag > 0 ? u"' " : u"'s ";
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + joint + Cur(s));
+    SetCodeRel(s, 0, u"01");
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 146, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               NotUpperStart(s.TypedWord) && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
+               !Contains(s.slot(-2), u"'s") && NotLowerStart(s.slot(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link6NegationMentionRules(State& s) {
+  return Link6NegationArticleRules(s) || Link6ParticleNegationRules(s) ||
+         Link6FixedSenseGenitiveRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,42 @@
+// A slot that repeats the previous word's preposition before a possessive
+// determiner (the previous word pending "in", the current slot "in his car")
+// is folded into the previous slot behind the preposition and the
+// determiner, which stay pending for the next word.
+#include <string>
+
+#include "driver/state/rule.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link6/link6_actions.h"
+#include "fi_en/link6/link6_rules.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProc = "MergePossessivePhrase";
+
+}  // namespace
+
+void MergePossessivePhrase(State& s, int& RuleFiredFlag) {
+  using namespace fien;
+  const std::u16string repeated = s.PreviousPendingWord + u" ";
+  if (Rule(s, kProc, 1,
+           [&] { return !s.PreviousPendingWord.empty() && ContainsWholeWords(Cur(s), repeated); }))
+    SetCur(s, ReplaceWholeWords(Cur(s), repeated, u""));
+  // A slot of one word, or one that opens with no possessive determiner,
+  // stays as it is now.
+  if (Rule(s, kProc, 2, [&] { return !HasFirstWord(Cur(s)); })) return;
+  if (Rule(s, kProc, 3, [&] { return !IsEntryOf(u" his her their its ", FirstWord(Cur(s))); }))
+    return;
+  s.PendingWord = s.PreviousPendingWord + u" " + FirstWord(Cur(s));
+  SetCur(s, CutFirstWord(Cur(s)));
+  MatchCapitalisationAndPlural(s);
+  std::u16string previous = s.slot(-2);
+  if (!s.PreviousPendingWord.empty()) previous = ReplaceWholeWords(previous, repeated, u"");
+  FoldIntoPrevious(s, s.PendingWord + u" " + previous + u" " + Cur(s));
+  SetCodeRel(s, 0, u"01");
+  RuleFiredFlag = 1;
+}
+
+}  // namespace kelvor

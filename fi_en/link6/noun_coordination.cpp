@@ -1,0 +1,89 @@
+// The noun coordination that link 6 calls: a noun before "ja"/"tai" takes
+// " and"/" or" and the conjunction is consumed, a noun after a written
+// conjunction is merged into it, and two prepositional phrases around "and"
+// or "or" are joined into one ("in the house and in the garden").
+#include <string>
+
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link6/link6_actions.h"
+#include "fi_en/link6/link6_rules.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProc = "TranslateNounCoordination";
+
+// The noun takes the conjunction that follows it in the source: its plural,
+// its pending preposition, its genitive mark and the English conjunction;
+// the conjunction is consumed and the word finished.
+void Link6TakeConjunction(State& s, std::u16string_view conjunction, int& RuleFiredFlag) {
+  using namespace fien;
+  if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+  if (!s.PendingWord.empty()) SetCur(s, s.PendingWord + u" " + Cur(s));
+  if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
+  SetCur(s, Cur(s) + std::u16string(conjunction));
+  s.SourceIndex += 2;
+  AppendCode(s, u"01");
+  RuleFiredFlag = 1;
+}
+
+}  // namespace
+
+void TranslateNounCoordination(State& s, int& RuleFiredFlag) {
+  using namespace fien;
+  if (Rule(s, kProc, 1, [&] {
+        return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && s.PluralFlag > 0 && NotLowerStart(s.slot(-2));
+      })) {
+    PluraliseEnglishNoun(s);
+    s.PluralFlag = 0;
+  }
+  if (Rule(s, kProc, 2, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"ja"; })) {
+    Link6TakeConjunction(s, u" and", RuleFiredFlag);
+    return;
+  }
+  if (Rule(s, kProc, 3, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"tai"; })) {
+    Link6TakeConjunction(s, u" or", RuleFiredFlag);
+    return;
+  }
+  if (Rule(s, kProc, 4, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               (EndsWith(s.slot(-2), u" or") || EndsWith(s.slot(-2), u" and"));
+      })) {
+    // The merged slot is the current word and still needs its code.
+    const int genitive = s.genitive(0);
+    s.setGenitive(0, 0);
+    MergeWithBlank(s);
+    s.setGenitive(0, genitive);
+  }
+  // Two prepositional phrases: the conjunction joins the first, and when
+  // both open with the same preposition the second joins them too. The
+  // first word of the phrase is probed as a whole case preposition, so
+  // "with", "from" and the other unpadded ones join as well.
+  if (!Rule(s, kProc, 5, [&] {
+        return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther &&
+               IsEntryOf(u" and or ", s.slot(-2)) && OpensWithCasePreposition(s, Cur(s));
+      }))
+    return;
+  const std::u16string phrase = Cur(s);
+  const std::u16string opening = FirstWordWithBlank(phrase);
+  s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2));
+  s.TargetIndex -= 2;
+  DropLastCode(s);
+  SetCur(s, phrase);
+  if (!StartsWith(s.slot(-2), opening)) return;
+  LinkToPreviousWord(s, RuleFiredFlag);
+  if (WordFinished(s)) {
+    RuleFiredFlag = 1;
+    return;
+  }
+  MatchCapitalisationAndPlural(s);
+  FoldWithBlank(s);
+  RuleFiredFlag = 1;
+}
+
+}  // namespace kelvor
