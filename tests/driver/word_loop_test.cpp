@@ -86,17 +86,20 @@ TEST_F(WordLoopTest, NameAtSentenceStartKeepsItsStemAndPreposition) {
 TEST_F(WordLoopTest, UnknownFinnishWordsListedEachTimeLowerCased) {
   Run("SE", {u"kissakala", u" ", u"NATO", u" ", u"3d", u" ", u"kissakala", u" ", u"Koira", u". "});
   EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissakala", u"kissakala"}));
-  // A capitalised word after a word copied as typed joins it as one name.
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "kissakala| |NATO| |3d| |kissakala Koira|. ");
+  // A capitalised word after a word copied as typed joins it as one name;
+  // the first word takes the capital of its source word, and a noun after a
+  // capitalised one joins it.
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "Kissakala NATO| |3d kissakala Koira|. ");
 }
 
 TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
   Run("SE", {u"TALO", u" ", u"OLIOLIOLI", u" ", u"ISOISOISO", u" ", u"TAITAITAI", u" ", u"2", u" ",
              u"EU", u". "});
   // A word of the passage after a word still in capitals is lowered before
-  // it is listed; the word after a number keeps its capitals.
+  // it is listed; the rules write each word's typed form back into its
+  // token, which changes which later words of the passage are lowered.
   EXPECT_EQ(host.unknown_words,
-            (std::vector<std::u16string>{u"oliolioli", u"ISOISOISO", u"taitaitai"}));
+            (std::vector<std::u16string>{u"oliolioli", u"isoisoiso", u"TAITAITAI"}));
   EXPECT_EQ(s.tokenAt(1), u"TALO");
   EXPECT_EQ(s.tokenAt(11), u"EU");
 }

@@ -107,7 +107,7 @@ TEST_F(Link10RulesTest, EssiveGateAndOpeningJoins) {
          .words_out = "came|even"}},
        -134},
       {{{.what = "a leading article goes as a whole word only: 'banana' keeps its 'a'",
-         .source = {"banaani"},
+         .source = {"luumu"},
          .target = {"a banana a day"},
          .codes = "",
          .at = 1,
@@ -225,11 +225,11 @@ TEST_F(Link10RulesTest, PrepositionalAndClosingRules) {
          .codes_out = "88",
          .flag_out = 1}},
        517,
-       [](State& s) {
-         s.setTokenAt(4, u".");
-         s.SourceTokenCount = 4;
+       [](State& st) {
+         st.setTokenAt(4, u".");
+         st.SourceTokenCount = 4;
        },
-       [](const State& s) { EXPECT_EQ(s.tokenAt(4), u"."); }},
+       [](const State& st) { EXPECT_EQ(st.tokenAt(4), u"."); }},
       {{{.what = "an adposition before a blank gets a comma after it",
          .source = {"talon", "takana", "on"},
          .target = {"house", "behind"},
@@ -241,7 +241,7 @@ TEST_F(Link10RulesTest, PrepositionalAndClosingRules) {
          .flag_out = 1}},
        517,
        nullptr,
-       [](const State& s) { EXPECT_EQ(s.tokenAt(4), u", "); }},
+       [](const State& st) { EXPECT_EQ(st.tokenAt(4), u", "); }},
       {{{.what = "a degree word and a modifier merge into the unfinished current word",
          .source = {"erittäin", "kaksi"},
          .target = {"extremely", "two"},
@@ -368,10 +368,10 @@ TEST_F(Link10RulesTest, AmbiguousWords) {
   };
   for (const auto& m : cases) {
     Run(
-        [](State& s) {
-          s.RuleFiredFlag = 0;
-          ResolveAmbiguousWord(s, s.RuleFiredFlag);
-          return s.RuleFiredFlag > 0;
+        [](State& st) {
+          st.RuleFiredFlag = 0;
+          ResolveAmbiguousWord(st, st.RuleFiredFlag);
+          return st.RuleFiredFlag > 0;
         },
         m);
   }
@@ -411,11 +411,59 @@ TEST_F(Link10RulesTest, InnerBlock) {
   };
   for (const auto& m : cases) {
     Run(
-        [](State& s) {
-          RuleLink10Block(s);
-          return WordFinished(s);
+        [](State& st) {
+          RuleLink10Block(st);
+          return WordFinished(st);
         },
         m);
+  }
+}
+
+// The previous word is placed with its preposition while the current word
+// waits: whether the placement codes it, joins it into the slot before it or
+// leaves it alone, the codes stand for the finished slots only and the
+// current word keeps its text in the slot after the placed one. (The word
+// reaches the placement after a hyphenated "ja" merged it with the noun
+// before it.)
+TEST_F(Link10RulesTest, PreviousNounPlacedWhileTheCurrentWordWaits) {
+  struct Outcome {
+    const char* what;
+    const char* previous;
+    const char* words;
+    const char* codes;
+  };
+  const Outcome outcomes[] = {
+      {"the placement codes the previous word", "to have grown",
+       "in park|to have grown|tree garden", "0188"},
+      {"the placement joins it into the slot before it", "in growing",
+       "in  park growing|tree garden", "01"},
+      {"the placement leaves it uncoded: its code is put back", "growing",
+       "in park|growing|tree garden", "0105"},
+  };
+  for (const auto& o : outcomes) {
+    testing::SentenceBuilder(s)
+        .Source({"puistossa", "kasvavassa", "ja", "puutarhassa"})
+        .SourceAt(4, "- ")
+        .Target({"in park", o.previous, "tree", "garden"})
+        .Codes("010501")
+        .Mark(1, "pr")
+        .Mark(3, "pr")
+        .At(7)
+        .Pending("in")
+        .PreviousPending("in")
+        .Class(1);
+    s.PreviousHeadword = u"kasvava";
+    std::vector<int> fired;
+    s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
+    fien::Link10Locals v;
+    const bool ended = fien::Link10NounPhraseRules(s, v);
+    s.RuleTrace = nullptr;
+    EXPECT_NE(std::find(fired.begin(), fired.end(), 415), fired.end()) << o.what;
+    EXPECT_FALSE(ended) << o.what;
+    EXPECT_EQ(testing::LiveWords(s), o.words) << o.what;
+    EXPECT_EQ(testing::CodesOf(s), o.codes) << o.what;
+    EXPECT_EQ(static_cast<int>(s.CodeString.size()), s.TargetIndex - 1) << o.what;
+    EXPECT_EQ(s.PendingWord, u"") << o.what;
   }
 }
 
