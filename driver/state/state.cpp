@@ -139,6 +139,10 @@ void State::ResetSentenceHead() {
   // Link 9.
 
   // Link 10.
+  // The previous word's headword and verb form describe a word of this
+  // sentence only; its first word has none before it.
+  PreviousHeadword.clear();
+  PreviousVerbForm = 0;
 
   // Link 11.
 

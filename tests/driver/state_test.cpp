@@ -102,9 +102,10 @@ TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {
   EXPECT_EQ(s.CodeString, u"");
   EXPECT_EQ(s.MarkString, std::u16string(kMarkLength, u' '));
   EXPECT_EQ(s.TargetIndex, 0);
-  // The first word of the next sentence still sees these.
-  EXPECT_EQ(s.PreviousVerbForm, 2);
-  EXPECT_EQ(s.PreviousHeadword, u"juosta");
+  // The previous word's verb form and headword belong to the sentence.
+  EXPECT_EQ(s.PreviousVerbForm, 0);
+  EXPECT_EQ(s.PreviousHeadword, u"");
+  // The first word of the next sentence still sees this.
   EXPECT_EQ(s.TrackedPossessive, u"her");
   // Tokens are emptied once per run, not per sentence.
   EXPECT_EQ(s.SourceTokens[5], u"nopeasti");

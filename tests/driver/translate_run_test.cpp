@@ -40,10 +40,12 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
       "Kappale eka.\r\n\r\nKappale taas oli nyt.\r\n\r\n\r\nKolmas kappale!",
       "Rivi ilmaa pistettä\r\nKolmas rivi ilmaa pistettä",
       "Onko tämä kysymys? Oli kai.",
-      "\"Talo oli iso\" sekä kala. Koira oli pieni.",
       "\tSisennetty kappale.\r\n\tKolmas kappale\t",
   };
   for (const char* text : texts) EXPECT_EQ(Translate(U(text)), text);
+  // "sekä" after a noun is read as "ja", which the rules translate.
+  EXPECT_EQ(Translate(U("\"Talo oli iso\" sekä kala. Koira oli pieni.")),
+            "\"Talo oli iso\" and kala. Koira oli pieni.");
   // The English post-editor ends a sentence that ends in a comma with a full
   // stop, and puts a blank after every closing parenthesis.
   EXPECT_EQ(Translate(U("Hyvä Matti,\r\nAinekset:\r\nTalo (iso)")),
@@ -71,7 +73,7 @@ TEST_F(TranslateRunTest, OneHugeSentenceComesBackWhole) {
 
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
   EXPECT_EQ(Translate(u"Hinta oli 3.5 euroa sekä päivä 1.2.2020 kai 12.30."),
-            "Hinta oli 3.5 euroa sekä päivä 1.2.2020 kai 12.30.");
+            "Hinta oli 3.5 euroa and päivä 1.2.2020 kai 12.30.");
   EXPECT_EQ(Translate(u"Luku 3.5"), "Luku 3.5");
 }
 

@@ -1,0 +1,371 @@
+// Link 10 rules for a waiting preposition or possessive placed in front of a
+// capitalised word, a genitive or the noun phrase before it; noun phrases
+// completed; participle clauses; perfects and passives from "is"/"are"/"was"
+// before a past participle; "will" before a present verb after a
+// sentence-initial noun.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link10/link10_rules.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink10Proc;
+
+// Pending prepositions placed, noun phrases completed, participle clauses.
+bool Link10PendingWordRules(State& s, Link10Locals& v) {
+  if (Rule(s, kProc, 601, [&] { return Cur(s) == u"give" && s.token(4) == u"luvan"; })) {
+    SetCur(s, u"give permission");
+    s.setToken(4, u"");
+  }
+  if (Rule(s, kProc, 602, [&] {
+        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.slot(-2) == u"only";
+      }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 603, [&] {
+        return PrevCodeIs(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+               MarkIs(s, -2, kMarkNumeral);
+      })) {
+    SetMarkRel(s, -2, kMarkGenitive);
+    s.setGenitive(-2, 1);
+  }
+  if (Rule(s, kProc, 604,
+           [&] {
+             return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+                    s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
+                    NotLowerStart(s.token(0));
+           }) ||
+      Rule(s, kProc, 605, [&] {
+        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               NotLowerStart(s.CurrentToken) && MarkIs(s, -2, kMarkPreposition) &&
+               NotUpperStart(s.token(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 606, [&] {
+        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               NotLowerStart(s.CurrentToken) && MarkIs(s, -2, kMarkGenitive) &&
+               NotLowerStart(s.token(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    s.setGenitive(0, 0);
+    return true;
+  }
+  if (Rule(s, kProc, 607, [&] {
+        return PrevCodeIs(s, u"03") && IsNounClass(s.CurrentClass) &&
+               s.PendingWord == s.TrackedPossessive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 608, [&] {
+        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.HeldPhraseVerb.empty() && s.token(2) != u"on" && MarkIs(s, -2, kMarkGenitive);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 609, [&] {
+        return IsNounClass(s.CurrentClass) && s.Headword == Lower(s.token(0)) &&
+               s.token(1) == u" " && NotLowerStart(s.token(2));
+      }))
+    CompleteNounPhrase(s);
+  if (Rule(s, kProc, 610, [&] {
+        return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && MarkIs(s, -2, kMarkPreposition);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldInFront(s);
+    s.CodeString = kCodeAbsorbed;
+    return true;
+  }
+  if (Rule(s, kProc, 611, [&] {
+        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty();
+      })) {
+    if (s.CurrentClass == kClassName) s.CurrentClass = kClassNoun;
+    if (InRange([&] { return MarksAre(s, -4, u"prpp"); }) && RunTested(s, RewriteParticipleClause))
+      return true;
+  }
+  if (Rule(s, kProc, 612, [&] {
+        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
+               s.VerbForm == 0;
+      })) {
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 613,
+           [&] { return s.TargetIndex > 2 && Cur(s) == u"around" && s.genitive(-2) == 0; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  v.FoundPosition = static_cast<int>(FirstBlank(Cur(s)));
+  if (Rule(s, kProc, 614, [&] {
+        return s.CurrentClass == kClassOther && v.FoundPosition > 0 &&
+               !StartsWith(Cur(s), u"to be ") && !StartsWith(Cur(s), u"to have ") &&
+               IsCasePreposition(s, Left(Cur(s), v.FoundPosition - 1)) && !PrevCodeIs(s, u"01");
+      })) {
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 615, [&] {
+        return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
+      })) {
+    if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+    if (s.genitive(0) > 0) SetMarkAt(s, 1, kMarkGenitive);
+    s.CodeString = u"01";
+    return true;
+  }
+  return false;
+}
+
+// Perfects, possessives agreeing with "her", numbers and joins.
+bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
+  if (Rule(s, kProc, 616, [&] {
+        return PrevCodeIs(s, u"95") && StartsWith(Cur(s), u"be ") && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 2 && s.PendingWord.empty();
+      })) {
+    ReplaceInSlot(s, 0, u"be ", u"");
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 617, [&] {
+        return PrevCodeIs(s, u"01") && Cur(s) == u"support" && s.CurrentToken == u"tukea" &&
+               s.CurrentClass == kClassVerb && MarkIs(s, -2, kMarkGenitive);
+      }))
+    s.CurrentClass = kClassName;
+  if (Rule(s, kProc, 618, [&] {
+        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord == u"when" && MarkIs(s, -2, kMarkGenitive);
+      })) {
+    s.setSlot(-2, u"when " + s.slot(-2));
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 619,
+           [&] { return ValueOf(Cur(s)) > 0 && s.TargetIndex > 2 && s.slot(-2) == u"at"; })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 620, [&] {
+        return PrevCodeIs(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.Headword, u"minen") &&
+               LastLettersIn(u" mista mistä ", s.token(0), 5) && !s.PreviousPendingWord.empty();
+      })) {
+    FoldInFront(s);
+    return true;
+  }
+  if (Rule(s, kProc, 621, [&] {
+        return FirstCodeSlot(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty() &&
+               s.HeldVerb.empty() && Cur(s) == u"would be";
+      })) {
+    AppendCode(s, kCodeWouldBe);
+    return true;
+  }
+  if (Rule(s, kProc, 622, [&] { return s.PendingWord == u"his" && s.TrackedPossessive == u"her"; }))
+    s.PendingWord = u"her";
+  for (const auto& [number, word] : {std::pair{623, u"its"}, std::pair{624, u"his"}}) {
+    if (Rule(s, kProc, number,
+             [&, word = word] { return Cur(s) == word && s.TrackedPossessive == u"her"; }))
+      SetCur(s, u"her");
+  }
+  if (Rule(s, kProc, 625, [&] {
+        return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && s.slot(-2) == u"to be";
+      }))
+    s.setSlot(-2, u"");
+  if (Rule(s, kProc, 626, [&] { return s.CurrentClass == kClassVerb && s.PendingWord == u"to"; })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 627, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               EndsWith(s.CurrentToken, u"iin") && s.PendingWord.empty();
+      }))
+    s.PendingWord = u"was";
+  if (Rule(s, kProc, 628, [&] {
+        return PrevCodeIs(s, u"01") && Cur(s) == u"action" && s.token(0) == u"toimi" &&
+               s.genitive(-2) == 0;
+      })) {
+    SetCur(s, u"function");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 1;
+  }
+  if (Rule(s, kProc, 629, [&] {
+        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && NotLowerStart(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    s.setGenitive(0, 0);
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 630, [&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.PluralFlag > 0 && s.PreviousPluralFlag == 0 && MarkIs(s, -2, kMarkGenitive);
+      }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  v.FoundPosition = FirstCodeSlot(s, u"95");
+  if (Rule(s, kProc, 631, [&] {
+        return v.FoundPosition > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord.empty();
+      })) {
+    const int p = v.FoundPosition;
+    for (const auto& [be, have] : {std::pair{u"is", u"has"}, std::pair{u"are", u"have"}}) {
+      if (s.slotAt(p) == be) {
+        s.setSlotAt(p, have);
+        if (s.token(2) == u"jo") {
+          s.setSlotAt(p, s.slotAt(p) + u" already");
+          s.setToken(2, u"");
+        }
+      }
+    }
+    if (IsEntryOf(u" was were ", s.slotAt(p))) s.setSlotAt(p, u"had");
+    SetCodeAt(s, p, kCodeAbsorbed);
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  v.FoundPosition = FirstCodeSlot(s, kCodeWouldBe);
+  if (Rule(s, kProc, 632, [&] {
+        return v.FoundPosition > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord.empty();
+      })) {
+    s.setSlotAt(v.FoundPosition, ReplaceWholeWords(s.slotAt(v.FoundPosition), u" be", u" have"));
+    SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 633, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord.empty() && Contains(s.slot(-2), u"do not");
+      }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"do not", u"have not"));
+  return false;
+}
+
+// Adpositions, genitive joins, participle codes, numerals, past tenses and
+// the future.
+bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
+  if (Rule(s, kProc, 634,
+           [&] { return CodesEnd(s, u"9888") && s.CurrentClass == kClassAdposition; })) {
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2));
+    DropLastCode(s);
+    DropLastCode(s);
+    AppendCode(s, kCodeAbsorbed);
+    s.TargetIndex -= 4;
+    return true;
+  }
+  if (Rule(s, kProc, 635, [&] {
+        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+               s.genitive(-2) > 0;
+      })) {
+    FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));
+    // The joined phrase is no genitive any more.
+    s.setGenitive(0, 0);
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 636, [&] {
+        return FirstCodeSlot(s, kCodeNegation) == 0 && PrevCodeIs(s, u"01") &&
+               s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      })) {
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 637, [&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               NotLowerStart(s.token(0)) && NotUpperStart(s.slot(-2)) &&
+               MarkIs(s, -2, kMarkGenitive);
+      })) {
+    if (StartsWith(s.slot(-2), u"the ")) {
+      ReplaceInSlot(s, -2, u"the ", u"");
+      ChooseArticleForSlot(s, s.TargetIndex - 2, v.SlotArticle);
+      s.setSlot(-2, v.SlotArticle + u" " + s.slot(-2));
+    }
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 638, [&] {
+        return s.CodeString == u"0188" && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.PreviousClass == kClassVerb && s.PreviousPluralFlag > 0 &&
+               MarksAre(s, -4, u"pr  ") &&
+               (StartsWith(s.slot(-2), u"is ") || StartsWith(s.slot(-2), u"are "));
+      })) {
+    SetMarkRel(s, -2, kMarkPastParticiple);
+    SetCodeRel(s, -2, u"03");
+  }
+  if (Rule(s, kProc, 639, [&] {
+        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               NotLowerStart(s.CurrentToken) && s.genitive(-2) > 0 && NotUpperStart(s.token(-2));
+      }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 640, [&] {
+        return PrevCodeIs(s, u"88") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
+               s.PendingWord.empty();
+      })) {
+    if (EndsInDigit(Cur(s)) || IsEntryOf(s.NumberWords, Cur(s))) SetMarkRel(s, 0, kMarkNumeral);
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 641, [&] {
+        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+               s.slot(-1) == u" " && MarkIs(s, -2, kMarkGenitive);
+      })) {
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"05");
+    return true;
+  }
+  for (const auto& [number, ending] : {std::pair{642, u"oi"}, std::pair{643, u"öi"}}) {
+    if (Rule(s, kProc, number, [&, ending = ending] {
+          return s.CurrentClass == kClassVerb && EndsWith(s.token(0), ending);
+        }))
+      s.VerbForm = 1;
+  }
+  v.FoundPosition = IsEntryOf(u" can could would should ", Cur(s)) ? 1 : 0;
+  if (Rule(s, kProc, 644,
+           [&] {
+             return v.FoundPosition == 0 && s.CodeString == u"01" && s.CurrentClass == kClassVerb &&
+                    s.VerbForm == 0 && s.PluralFlag == 0 && s.PendingWord.empty() &&
+                    LastLettersIn(u" vat vät ", s.token(0), 3);
+           }) ||
+      Rule(s, kProc, 645, [&] {
+        return v.FoundPosition == 0 && s.CodeString == u"01" && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 0 && s.PluralFlag == 0 && s.PreviousPluralFlag > 0 &&
+               s.PendingWord.empty() && s.Headword == s.token(0);
+      })) {
+    SetCur(s, u"will " + Cur(s));
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link10PendingAndFutureRules(State& s, Link10Locals& v) {
+  return Link10PendingWordRules(s, v) || Link10PerfectAndPossessiveRules(s, v) ||
+         Link10AdpositionAndFutureRules(s, v);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,471 @@
+#include "fi_en/link10/link10_rules.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/link10/link10_block_rules.h"
+#include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/word_state_case.h"
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+
+// A group of link 10 (or of its inner block) run on one word: true when a
+// rule ended the word or left the block.
+using Group = std::function<bool(State&)>;
+
+// A word given to a group: the sentence and word state, the rule that must
+// fire on it (a negative number: that must not fire) and what the state
+// table cannot say.
+struct Link10Case {
+  TailCase c;
+  int rule;
+  std::function<void(State&)> also = nullptr;
+  std::function<void(const State&)> check = nullptr;
+};
+
+class Link10RulesTest : public testing::FiEnHelperTest {
+ protected:
+  // Runs the group on the case. A word a group ended has one code more than
+  // the slots before it; a block that left without finishing the word has
+  // none for it.
+  void Run(const Group& group, const Link10Case& m, bool finished_when_ended = true) {
+    const auto& c = m.c.sentence;
+    testing::BuildTailCase(s, m.c);
+    if (m.also) m.also(s);
+    std::vector<int> fired;
+    s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
+    const bool ended = group(s);
+    s.RuleTrace = nullptr;
+    const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
+    EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule);
+    EXPECT_EQ(ended, c.flag_out > 0) << c.what;
+    testing::ExpectCase(s, c, ended && finished_when_ended ? 1 : 0);
+    if (m.c.class_out >= 0) {
+      EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
+    }
+    if (m.check) m.check(s);
+  }
+
+  // Every group of the link before the inner block, in order.
+  static bool UpToNounPhrases(State& s) {
+    fien::Link10Locals v;
+    return fien::Link10OpeningRules(s, v) || fien::Link10EssiveGate(s, v) ||
+           fien::Link10GatedOpeningRules(s, v) || fien::Link10NegationAndSenseRules(s, v) ||
+           fien::Link10PerfectAndPronounRules(s, v) || fien::Link10NounPhraseRules(s, v);
+  }
+  template <bool (*G)(State&, fien::Link10Locals&)>
+  static bool One(State& s) {
+    fien::Link10Locals v;
+    return G(s, v);
+  }
+};
+
+TEST_F(Link10RulesTest, EssiveGateAndOpeningJoins) {
+  const Link10Case cases[] = {
+      {{{.what = "an essive of its headword becomes an 'as' phrase and ends the link",
+         .source = {"Hän", "toimi", "opettajana"},
+         .target = {"he", "acted", "teacher"},
+         .codes = "2903",
+         .at = 5,
+         .words_out = "he|acted|as a teacher",
+         .codes_out = "290388",
+         .flag_out = 1},
+        {.headword = "opettaja"}},
+       141},
+      {{{.what = "the same word typed with a capital is no essive of the lower-case headword",
+         .source = {"Opettajana"},
+         .target = {"teacher"},
+         .codes = "",
+         .at = 1,
+         .words_out = "teacher"},
+        {.headword = "opettaja"}},
+       -141},
+      {{{.what = "'jopa' with a number takes the number into one slot",
+         .source = {"tuli", "jopa", "500", "ihmistä"},
+         .target = {"came", "even"},
+         .codes = "03",
+         .at = 3,
+         .cls = 9,
+         .words_out = "came|even 500",
+         .codes_out = "0305",
+         .flag_out = 1,
+         .marks_out = "  Nu",
+         .source_index_out = 5}},
+       134},
+      {{{.what = "'jopa' before a number written as a word takes nothing",
+         .source = {"tuli", "jopa", "viisi"},
+         .target = {"came", "even"},
+         .codes = "03",
+         .at = 3,
+         .cls = 9,
+         .words_out = "came|even"}},
+       -134},
+      {{{.what = "a leading article goes as a whole word only: 'banana' keeps its 'a'",
+         .source = {"luumu"},
+         .target = {"a banana a day"},
+         .codes = "",
+         .at = 1,
+         .cls = 9,
+         .words_out = "banana day"}},
+       119},
+      {{{.what = "a noun after a genitive joins it; the genitive's code stands for both",
+         .source = {"talon", "katto"},
+         .target = {"house", "roof"},
+         .codes = "01",
+         .at = 3,
+         .marks = {{1, "g1"}},
+         .words_out = "house roof",
+         .codes_out = "01",
+         .flag_out = 1,
+         .marks_out = "  "}},
+       125},
+  };
+  for (const auto& m : cases) Run(UpToNounPhrases, m);
+}
+
+TEST_F(Link10RulesTest, ProgressiveTakesTheNegationOfTheSentence) {
+  const Link10Case cases[] = {
+      {{{.what = "a plural verb after a plural subject: 'are running'",
+         .source = {"koirat", "juoksevat"},
+         .target = {"dogs", "run"},
+         .codes = "01",
+         .at = 3,
+         .cls = 3,
+         .previous_plural = 1,
+         .words_out = "dogs|are running",
+         .codes_out = "0103",
+         .flag_out = 1},
+        {.plural = 1}},
+       142},
+      {{{.what = "an earlier negation word moves into the verb and is emptied",
+         .source = {"ei", "koirat", "juokse"},
+         .target = {"not", "dogs", "run"},
+         .codes = "7801",
+         .at = 5,
+         .cls = 3,
+         .previous_plural = 1,
+         .words_out = "|dogs|are not running",
+         .codes_out = "880103",
+         .flag_out = 1},
+        {.plural = 1}},
+       142},
+      {{{.what = "a '78' across two codes is no negation word",
+         .source = {"mikä", "se", "juoksee"},
+         .target = {"what", "it", "run"},
+         .codes = "8788",
+         .at = 5,
+         .cls = 3,
+         .words_out = "what|it|is running",
+         .codes_out = "878803",
+         .flag_out = 1},
+        {.plural = 1}},
+       142},
+  };
+  for (const auto& m : cases) Run(UpToNounPhrases, m);
+}
+
+TEST_F(Link10RulesTest, InnerBlockThatFinishesTheWordEndsTheLink) {
+  const Link10Case cases[] = {
+      {{{.what = "a possessive determiner is coded once, by the block",
+         .source = {"näki", "hänen"},
+         .target = {"saw", "his"},
+         .codes = "03",
+         .at = 3,
+         .cls = 9,
+         .words_out = "saw|his",
+         .codes_out = "0398",
+         .flag_out = 1}},
+       312},
+  };
+  for (const auto& m : cases) Run(&One<fien::Link10NounPhraseRules>, m);
+}
+
+TEST_F(Link10RulesTest, NegatedPossessionAndNumbers) {
+  const Link10Case cases[] = {
+      {{{.what = "'ei ... on' with 'has': 'does not have', the negation emptied",
+         .source = {"ei", "talolla", "on"},
+         .target = {"not", "house", "house has"},
+         .codes = "7801",
+         .at = 5,
+         .cls = 9,
+         .words_out = "|house|house does not have",
+         .codes_out = "880188",
+         .flag_out = 1}},
+       419},
+      {{{.what = "two numbers around 'and' become one slot coded as the first",
+         .source = {"3", "ja", "4"},
+         .target = {"3", "and", "4"},
+         .codes = "0588",
+         .at = 5,
+         .marks = {{1, "Nu"}},
+         .cls = 5,
+         .words_out = "3 and 4",
+         .codes_out = "05",
+         .flag_out = 1}},
+       302},
+  };
+  for (const auto& m : cases) Run(UpToNounPhrases, m);
+}
+
+TEST_F(Link10RulesTest, PrepositionalAndClosingRules) {
+  const Link10Case prepositional[] = {
+      {{{.what = "an adposition before a sentence-final mark keeps the mark",
+         .source = {"talon", "takana"},
+         .target = {"house", "behind"},
+         .codes = "01",
+         .at = 3,
+         .cls = 81,
+         .words_out = "behind the house",
+         .codes_out = "88",
+         .flag_out = 1}},
+       517,
+       [](State& st) {
+         st.setTokenAt(4, u".");
+         st.SourceTokenCount = 4;
+       },
+       [](const State& st) { EXPECT_EQ(st.tokenAt(4), u"."); }},
+      {{{.what = "an adposition before a blank gets a comma after it",
+         .source = {"talon", "takana", "on"},
+         .target = {"house", "behind"},
+         .codes = "01",
+         .at = 3,
+         .cls = 81,
+         .words_out = "behind the house",
+         .codes_out = "88",
+         .flag_out = 1}},
+       517,
+       nullptr,
+       [](const State& st) { EXPECT_EQ(st.tokenAt(4), u", "); }},
+      {{{.what = "a degree word and a modifier merge into the unfinished current word",
+         .source = {"erittäin", "kaksi"},
+         .target = {"extremely", "two"},
+         .codes = "05",
+         .at = 3,
+         .cls = 5,
+         .words_out = "extremely two",
+         .codes_out = ""},
+        {.pending = "of"}},
+       502},
+  };
+  for (const auto& m : prepositional) Run(&One<fien::Link10PrepositionalRules>, m);
+
+  const Link10Case closing[] = {
+      {{{.what = "'be' after an auxiliary keeps its verb: 'has been seen'",
+         .source = {"hän", "on", "nähty"},
+         .target = {"he", "is", "be seen"},
+         .codes = "2995",
+         .at = 5,
+         .cls = 3,
+         .words_out = "he|has|been seen",
+         .codes_out = "299503",
+         .flag_out = 1,
+         .marks_out = "    pp"},
+        {.verb_form = 2}},
+       730},
+      {{{.what = "a verb translated 'may' is no month",
+         .source = {"hän", "saa", "tulla"},
+         .target = {"he", "may"},
+         .codes = "29",
+         .at = 3,
+         .cls = 3,
+         .words_out = "he|may"}},
+       -741},
+      {{{.what = "a month name takes its capital and the day after it",
+         .source = {"toukokuu", "5", "päivä"},
+         .target = {"may"},
+         .codes = "",
+         .at = 1,
+         .words_out = "May 5"}},
+       741},
+      {{{.what = "a genitive after a possessive joins it and is coded in its place",
+         .source = {"hänen", "talonsa"},
+         .target = {"his", "house"},
+         .codes = "98",
+         .at = 3,
+         .genitives = {3},
+         .words_out = "his house",
+         .codes_out = "01",
+         .flag_out = 1,
+         .marks_out = "g1"}},
+       720},
+  };
+  for (const auto& m : closing) Run(&One<fien::Link10ClosingRules>, m);
+}
+
+TEST_F(Link10RulesTest, GenitiveJoinedAfterAPrepositionIsNoLongerAGenitive) {
+  const Link10Case m = {{{.what = "a modifier with a preposition joins a genitive noun",
+                          .source = {"talon", "uusi"},
+                          .target = {"house", "new"},
+                          .codes = "01",
+                          .at = 3,
+                          .cls = 5,
+                          .genitives = {1},
+                          .words_out = "in the house new",
+                          .codes_out = "01",
+                          .flag_out = 1,
+                          .marks_out = "pr"},
+                         {.pending = "in"}},
+                        635};
+  Run(&One<fien::Link10PendingAndFutureRules>, m);
+  EXPECT_EQ(s.genitiveAt(1), 0);
+}
+
+TEST_F(Link10RulesTest, MultiWordNameTakesCapitalsAtItsOwnBlank) {
+  const Link10Case m = {{{.what = "each word of a translated name gets its capital",
+                          .source = {"Yhdistyneet Kansakunnat"},
+                          .target = {"united nations"},
+                          .codes = "",
+                          .at = 1,
+                          .words_out = "United Nations"}},
+                        316};
+  Run(&One<fien::Link10PerfectAndPronounRules>, m);
+}
+
+TEST_F(Link10RulesTest, AmbiguousWords) {
+  const Link10Case cases[] = {
+      {{{.what = "'goes' is 'is going' and finishes the word",
+         .source = {"hän", "menee"},
+         .target = {"he", "goes"},
+         .codes = "29",
+         .at = 3,
+         .cls = 3,
+         .words_out = "he|is going",
+         .codes_out = "2903",
+         .flag_out = 1}},
+       812},
+      {{{.what = "'hold' before a base-form verb is 'should'",
+         .source = {"pitää", "tehdä"},
+         .target = {"hold", "do"},
+         .codes = "03",
+         .at = 3,
+         .cls = 3,
+         .words_out = "should|do",
+         .codes_out = "0303",
+         .flag_out = 1}},
+       801},
+      {{{.what = "a headword with no sense of its own goes on untouched",
+         .source = {"talo"},
+         .target = {"house"},
+         .codes = "",
+         .at = 1,
+         .words_out = "house"}},
+       -812},
+      {{{.what = "the surname that also reads as a verb stays a name",
+         .source = {"näki", "Purra"},
+         .target = {"saw", "bite"},
+         .codes = "03",
+         .at = 3,
+         .words_out = "saw|Purra"},
+        {},
+        2},
+       805},
+  };
+  for (const auto& m : cases) {
+    Run(
+        [](State& st) {
+          st.RuleFiredFlag = 0;
+          ResolveAmbiguousWord(st, st.RuleFiredFlag);
+          return st.RuleFiredFlag > 0;
+        },
+        m);
+  }
+}
+
+TEST_F(Link10RulesTest, InnerBlock) {
+  const Link10Case cases[] = {
+      {{{.what = "a partitive pronoun before a passive is the subject: 'i am'",
+         .source = {"minua", "rangaistiin"},
+         .target = {"me", "punish"},
+         .codes = "01",
+         .at = 3,
+         .cls = 3,
+         .words_out = "i am|punish"},
+        {.verb_form = 3}},
+       101},
+      {{{.what = "an active past participle gets 'has' in its own slot before it",
+         .source = {"poika", "tullut"},
+         .target = {"boy", "come"},
+         .codes = "01",
+         .at = 3,
+         .cls = 3,
+         .words_out = "boy|has|come",
+         .codes_out = "0195"},
+        {.verb_form = 2}},
+       207},
+      {{{.what = "'it' before 'että' leaves no output and finishes the word",
+         .source = {"tiedän", "sitä", "että"},
+         .target = {"know", "it"},
+         .codes = "03",
+         .at = 3,
+         .cls = 29,
+         .words_out = "know",
+         .codes_out = "03",
+         .flag_out = 1}},
+       635},
+  };
+  for (const auto& m : cases) {
+    Run(
+        [](State& st) {
+          RuleLink10Block(st);
+          return WordFinished(st);
+        },
+        m);
+  }
+}
+
+// The previous word is placed with its preposition while the current word
+// waits: whether the placement codes it, joins it into the slot before it or
+// leaves it alone, the codes stand for the finished slots only and the
+// current word keeps its text in the slot after the placed one. (The word
+// reaches the placement after a hyphenated "ja" merged it with the noun
+// before it.)
+TEST_F(Link10RulesTest, PreviousNounPlacedWhileTheCurrentWordWaits) {
+  struct Outcome {
+    const char* what;
+    const char* previous;
+    const char* words;
+    const char* codes;
+  };
+  const Outcome outcomes[] = {
+      {"the placement codes the previous word", "to have grown",
+       "in park|to have grown|tree garden", "0188"},
+      {"the placement joins it into the slot before it", "in growing",
+       "in  park growing|tree garden", "01"},
+      {"the placement leaves it uncoded: its code is put back", "growing",
+       "in park|growing|tree garden", "0105"},
+  };
+  for (const auto& o : outcomes) {
+    testing::SentenceBuilder(s)
+        .Source({"puistossa", "kasvavassa", "ja", "puutarhassa"})
+        .SourceAt(4, "- ")
+        .Target({"in park", o.previous, "tree", "garden"})
+        .Codes("010501")
+        .Mark(1, "pr")
+        .Mark(3, "pr")
+        .At(7)
+        .Pending("in")
+        .PreviousPending("in")
+        .Class(1);
+    s.PreviousHeadword = u"kasvava";
+    std::vector<int> fired;
+    s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
+    fien::Link10Locals v;
+    const bool ended = fien::Link10NounPhraseRules(s, v);
+    s.RuleTrace = nullptr;
+    EXPECT_NE(std::find(fired.begin(), fired.end(), 415), fired.end()) << o.what;
+    EXPECT_FALSE(ended) << o.what;
+    EXPECT_EQ(testing::LiveWords(s), o.words) << o.what;
+    EXPECT_EQ(testing::CodesOf(s), o.codes) << o.what;
+    EXPECT_EQ(static_cast<int>(s.CodeString.size()), s.TargetIndex - 1) << o.what;
+    EXPECT_EQ(s.PendingWord, u"") << o.what;
+  }
+}
+
+}  // namespace
+}  // namespace kelvor
