@@ -23,11 +23,11 @@ struct Link11Case {
   std::function<void(const State&)> check = nullptr;
 };
 
-using Run = bool (*)(State&);
+using LinkRun = bool (*)(State&);
 
 class Link11RulesTest : public testing::FiEnHelperTest {
  protected:
-  void Check(Run run, const Link11Case& m) {
+  void Check(LinkRun run, const Link11Case& m) {
     s.CodeString.clear();
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
@@ -65,7 +65,7 @@ TEST_F(Link11RulesTest, OpeningMergesAndParticipleCall) {
          .flag_out = 1},
         {.headword = "juoksee"}},
        102,
-       [](State& s) { s.SourceTokens[4] = u", "; }},
+       [](State& st) { st.SourceTokens[4] = u", "; }},
       {{{.what = "a Finnish participle of 'olla' leaves no word",
          .source = {"talossa", "oleva"},
          .target = {"in the house", "being"},
@@ -86,17 +86,16 @@ TEST_F(Link11RulesTest, OpeningMergesAndParticipleCall) {
          .codes_out = "01",
          .flag_out = 1}},
        112},
-      {{{.what = "the participle sub-list is called with the flag cleared: a 1 left by an "
-                 "earlier helper does not end the word",
+      {{{.what = "a participle clause at the head of the sentence is rewritten",
          .source = {"talossa", "kasvanut", "hyvä", "puu"},
          .target = {"in the house", "grown", "good", "tree"},
          .codes = "010305",
          .at = 7,
          .marks = {{1, "pr"}, {3, "pt"}},
-         .words_out = "in the house|grown|good|tree",
-         .codes_out = "010305"}},
-       116,
-       [](State& s) { s.RuleFiredFlag = 1; }},
+         .words_out = "good tree grown in the house",
+         .codes_out = "88",
+         .flag_out = 1}},
+       116},
   };
   for (const auto& m : cases) Check(fien::Link11MergeGenitiveRules, m);
 }
@@ -156,7 +155,7 @@ TEST_F(Link11RulesTest, ModalNegationAndPerfects) {
          .words_out = "he|has gone",
          .codes_out = "2903",
          .flag_out = 1,
-         .marks_out = "    pp"},
+         .marks_out = "  pp"},
         {.verb_form = 2, .headword = "mennä"}},
        223},
       {{{.what = "a slot ending in ' do not' splits off its negation",
@@ -259,7 +258,7 @@ TEST_F(Link11RulesTest, GenitivePhrasesAndSubjects) {
   const Link11Case cases[] = {
       {{{.what = "a plural noun moves in front of 'is running', which agrees",
          .source = {"nyt", "juoksee", "koirat"},
-         .target = {"now", "is running", "dog"},
+         .target = {"now", "is running", "dogs"},
          .codes = "8803",
          .at = 5,
          .words_out = "now|dogs are running",
@@ -268,10 +267,10 @@ TEST_F(Link11RulesTest, GenitivePhrasesAndSubjects) {
          .marks_out = "    "},
         {.plural = 1}},
        532,
-       [](State& s) { s.PreviousVerbForm = 2; },
-       [](const State& s) {
-         EXPECT_EQ(ToUtf8(s.slotAt(2)), ", ");
-         EXPECT_EQ(s.RuleFiredFlag, 1);
+       [](State& st) { st.PreviousVerbForm = 2; },
+       [](const State& st) {
+         EXPECT_EQ(ToUtf8(st.slotAt(2)), ", ");
+         EXPECT_EQ(st.RuleFiredFlag, 1);
        }},
       {{{.what = "a previous slot that opens with neither 'is ' nor 'are ' is left alone",
          .source = {"nyt", "hyppii", "koirat"},
@@ -281,7 +280,7 @@ TEST_F(Link11RulesTest, GenitivePhrasesAndSubjects) {
          .words_out = "now|island hopping|dog",
          .codes_out = "8803"}},
        532,
-       [](State& s) { s.PreviousVerbForm = 2; }},
+       [](State& st) { st.PreviousVerbForm = 2; }},
       {{{.what = "a genitive before a noun: 'door of the house'",
          .source = {"talon", "ovi", "on"},
          .target = {"house", "door"},
@@ -353,7 +352,7 @@ TEST_F(Link11RulesTest, NegationHandedOnAndBecome) {
          .flag_out = 1}},
        626,
        nullptr,
-       [](const State& s) { EXPECT_EQ(ToUtf8(s.tokenAt(5)), "ja"); }},
+       [](const State& st) { EXPECT_EQ(ToUtf8(st.tokenAt(5)), "ja"); }},
   };
   for (const auto& m : cases) Check(fien::Link11NumeralNegationRules, m);
 }
@@ -400,7 +399,7 @@ TEST_F(Link11RulesTest, CoordinationPerfectAndMonths) {
          .codes_out = "01",
          .flag_out = 1}},
        836,
-       [](State& s) { s.TargetTokens[2] = u" ( "; }},
+       [](State& st) { st.TargetTokens[2] = u" ( "; }},
   };
   for (int i = 0; i < 2; ++i) Check(fien::Link11CoordinationPerfectRules, cases[i]);
   for (int i = 2; i < 4; ++i) Check(fien::Link11MonthPossessiveRules, cases[i]);
@@ -415,7 +414,7 @@ TEST_F(Link11RulesTest, ClosingRules) {
          .at = 3,
          .cls = 9,
          .words_out = "cat|and|not",
-         .codes_out = "01888878",
+         .codes_out = "018878",
          .flag_out = 1}},
        938},
       {{{.what = "a subject pronoun is coded 29",
@@ -443,6 +442,16 @@ TEST_F(Link11RulesTest, ClosingRules) {
         {},
         5},
        1001},
+      {{{.what = "the participle sub-list is called with the flag cleared: a 1 left by an "
+                 "earlier helper does not end the word",
+         .source = {"talo", "kasvoi", "hyvä", "puu"},
+         .target = {"house", "grew", "good", "tree"},
+         .codes = "010305",
+         .at = 7,
+         .words_out = "house|grew|good|tree",
+         .codes_out = "010305"}},
+       1021,
+       [](State& st) { st.RuleFiredFlag = 1; }},
       {{{.what = "a number and a partitive noun: '3 houses' in one slot",
          .source = {"3", "taloa"},
          .target = {"3", "house"},
