@@ -564,7 +564,7 @@ void MoveSubjectBeforeIsAre(State& s, int& RuleFiredFlag) {
   FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
   SetCodeAt(s, t - 2, kCodeAbsorbed);
   SetMarkAt(s, t - 2, kNoMark);
-  s.setSlotAt(t - 3, u", ");
+  CommaBefore(s, t - 3);
   RuleFiredFlag = 1;
 }
 

@@ -26,7 +26,7 @@ bool Link11CommaAndToBeRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     AbsorbPrevious(s);
-    s.setSlot(-1, u", ");
+    CommaBefore(s, s.TargetIndex - 1);
   }
   if (Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
@@ -437,7 +437,7 @@ bool Link11InfinitivePerfectRules(State& s) {
     }
     if (InRange([&] { return s.PreviousPendingWord.empty() && s.genitive(-2) == 0; })) {
       AbsorbPrevious(s);
-      s.setSlot(-1, u", ");
+      CommaBefore(s, s.TargetIndex - 1);
     }
   }
   if (Rule(s, kProc, 219, [&] {

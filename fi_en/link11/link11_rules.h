@@ -97,6 +97,11 @@ inline int Link11CodePosition(const State& s, std::u16string_view code) {
 inline std::u16string PendingInFront(const State& s, std::u16string_view joint) {
   return s.PendingWord.empty() ? std::u16string() : s.PendingWord + std::u16string(joint);
 }
+// A comma between two words: written over the separator slot only when it
+// is a plain blank, so that no mark the user typed is lost.
+inline void CommaBefore(State& s, int separator) {
+  if (s.slotAt(separator) == u" ") s.setSlotAt(separator, u", ");
+}
 // A text that is one of a few phrases (phrases with blanks, which a
 // blank-separated list cannot hold).
 inline bool IsOneOf(std::u16string_view text, std::initializer_list<std::u16string_view> phrases) {
