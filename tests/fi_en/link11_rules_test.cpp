@@ -172,6 +172,34 @@ TEST_F(Link11RulesTest, ModalNegationAndPerfects) {
   for (const auto& m : cases) Check(fien::Link11VerbNegationRules, m);
 }
 
+TEST_F(Link11RulesTest, CommaBeforeAModifierOnlyOverABlank) {
+  const Link11Case cases[] = {
+      {{{.what = "a modifier after a noun: the noun is absorbed, a comma before the modifier",
+         .source = {"hinta", "korkea"},
+         .target = {"price", "high"},
+         .codes = "01",
+         .at = 3,
+         .cls = 5,
+         .words_out = "price|high",
+         .codes_out = "88"}},
+       218,
+       nullptr,
+       [](const State& st) { EXPECT_EQ(ToUtf8(st.slotAt(2)), ", "); }},
+      {{{.what = "a bracket between them is kept",
+         .source = {"hinta", "korkea"},
+         .target = {"price", "high"},
+         .codes = "01",
+         .at = 3,
+         .cls = 5,
+         .words_out = "price|high",
+         .codes_out = "88"}},
+       218,
+       [](State& st) { st.TargetTokens[2] = u" ("; },
+       [](const State& st) { EXPECT_EQ(ToUtf8(st.slotAt(2)), " ("); }},
+  };
+  for (const auto& m : cases) Check(fien::Link11VerbNegationRules, m);
+}
+
 TEST_F(Link11RulesTest, PerfectAuxiliaryAndPrepositions) {
   const Link11Case cases[] = {
       {{{.what = "the first auxiliary becomes 'has' and is absorbed, not the slot before the verb",
