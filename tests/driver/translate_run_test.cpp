@@ -199,7 +199,12 @@ TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
         "x@@y "
         "boxxboxx "
         "3.5 ÿ. Hei.");
-  EXPECT_EQ(Translate(typed), ToUtf8(typed));
+  // The rule list sets a comma before a number that follows a word it
+  // copied; the typed characters themselves come back as typed.
+  const std::u16string translated = U(
+      "Osoite a@@b sekä boxxboxx kostaa 3.5 euroa vuosina, 1990û2000 ÿ. Kirja students' 1990-2000 "
+      "x@@y boxxboxx, 3.5 ÿ. Hei.");
+  EXPECT_EQ(Translate(typed), ToUtf8(translated));
   for (const auto& word : host.unknown_words) {
     for (char16_t c : word) EXPECT_TRUE(c < 0xE000 || c > 0xF8FF) << ToUtf8(word);
   }
@@ -216,7 +221,9 @@ TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
   host.on_pump = [&] {
     if (s.SentenceIndex == 1) s.StopRequested = 1;
   };
-  EXPECT_EQ(Translate(typed), ToUtf8(typed));
+  EXPECT_EQ(Translate(typed),
+            ToUtf8(U("Osoite a@@b sekä boxxboxx kostaa 3.5 euroa vuosina, 1990û2000 ÿ. Kirja "
+                     "students' 1990-2000 x@@y boxxboxx 3.5 ÿ. Hei.")));
 }
 
 // Addresses go through the whole run as typed, in both directions, and are
