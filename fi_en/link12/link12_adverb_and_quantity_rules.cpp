@@ -209,9 +209,10 @@ bool Link12QuantityWordRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                !CodesEnd(s, u"0301") && s.genitive(-2) > 0;
       })) {
-    // The merged genitive phrase keeps its own code.
+    // "the president's new": the merged phrase is coded as the modifier.
     s.setSlot(-2, s.slot(-2) + u"'s " + Cur(s));
     s.TargetIndex -= 2;
+    SetCodeRel(s, 0, u"05");
     return true;
   }
   if (Rule(s, kProc, 1209, [&] {
