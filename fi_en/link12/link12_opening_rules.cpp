@@ -1,0 +1,333 @@
+// The opening of link 12, which codes a word its class alone decides, and
+// its first two runs: infinitive markers, possessive suffixes, genitive
+// merges, negated perfects, perfect auxiliaries and noun joins.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link12/link12_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink12Proc;
+
+// The auxiliary of a negated perfect: by the number of the subject before.
+std::u16string NegatedPerfectAuxiliary(const State& s) {
+  return s.PreviousPluralFlag == 0 ? u"has not" : u"have not";
+}
+
+// The participle of a negated perfect or passive: "been" goes before a
+// one-word passive participle.
+void NegatedParticiple(State& s) {
+  ConjugateEnglishVerb(s);
+  if (!Contains(Cur(s), u" ") && s.VerbForm == 3) SetCur(s, u"been " + Cur(s));
+}
+
+// " is " / " are " / " am " inside a slot become the perfect's "has"/"have".
+void PerfectAuxiliaryInside(State& s, int k) {
+  std::u16string text = s.slot(k);
+  text = ReplaceAll(text, u" is ", u" has ");
+  text = ReplaceAll(text, u" are ", u" have ");
+  text = ReplaceAll(text, u" am ", u" have ");
+  s.setSlot(k, text);
+}
+
+}  // namespace
+
+bool Link12ClassCodeRules(State& s) {
+  if (Rule(s, kProc, 101, [&] { return Cur(s) == u"not"; })) {
+    AppendCode(s, kCodeNegation);
+    return true;
+  }
+  if (Rule(s, kProc, 102, [&] { return true; })) SetCur(s, Trim(Cur(s)));
+  if (Rule(s, kProc, 103, [&] { return s.CurrentClass == kClassOther; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 104, [&] { return s.CurrentClass == kClassNegation; })) {
+    AppendCode(s, kCodeNegation);
+    return true;
+  }
+  if (Rule(s, kProc, 105, [&] { return s.CurrentClass == kClassAdposition; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 106, [&] {
+        return s.CurrentClass == kClassNoun && s.PluralFlag == 0 && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      })) {
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 107,
+           [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.genitive(0) == 0; })) {
+    // A simple past keeps the mark the conjugation gave it ("pt"), so that
+    // the participle tests of later words do not take it for a participle.
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    if (!s.PendingWord.empty()) SetCur(s, s.PendingWord + u" " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 108, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      })) {
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 109, [&] { return StartsWith(Cur(s), u"a "); }) ||
+      Rule(s, kProc, 110, [&] { return StartsWith(Cur(s), u"an "); }) ||
+      Rule(s, kProc, 111, [&] { return StartsWith(Cur(s), u"the "); })) {
+    AppendCode(s, u"01");
+    return true;
+  }
+  return false;
+}
+
+bool Link12InfinitiveAndGenitiveRules(State& s) {
+  if (Rule(s, kProc, 201, [&] {
+        return CodesEnd(s, u"88") && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
+               s.PluralFlag == 0 && s.VerbForm == 0 && s.PendingWord.empty() && s.genitive(-2) == 0;
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 202, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
+      })) {
+    if (IsEntryOf(u" his her their its ", s.PreviousPendingWord)) SetCodeRel(s, -2, kCodeAbsorbed);
+    if (LastLettersIn(u" nsa nsä ", s.token(-2), 3)) SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 203, [&] {
+        return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && s.PreviousPendingWord.empty() &&
+               !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
+               s.CurrentToken == s.Headword && s.PluralFlag == 0 && s.VerbForm == 0 &&
+               s.genitive(-2) == 0;
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 204, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"amount" && s.PendingWord.empty() &&
+               s.PluralFlag == 0 && s.genitive(0) == 0 && s.genitive(-2) > 0;
+      })) {
+    s.setSlot(-2, u"amount of " + s.slot(-2));
+    s.TargetIndex -= 2;
+    SetMarkRel(s, 0, kNoMark);
+    s.setGenitive(-2, 0);
+    s.setGenitive(0, 0);
+    return true;
+  }
+  if (Rule(s, kProc, 205, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               LastLettersIn(u" nsa nsä ", s.token(0), 3) && s.genitive(-2) > 0;
+      })) {
+    SetMarkRel(s, -2, kNoMark);
+    s.setGenitive(-2, 0);
+    s.setGenitive(0, 1);
+    SetMarkRel(s, 0, kMarkGenitive);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    AppendCode(s, u"01");
+    s.PendingWord.clear();
+    return true;
+  }
+  if (Rule(s, kProc, 206, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               LastLettersIn(u" nsa nsä ", s.token(-2), 3);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 207, [&] {
+        return s.TargetIndex > 4 && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
+               LowerTokenIsHeadword(s);
+      })) {
+    if (s.slot(-4) == u"can be") {
+      s.setSlot(-4, s.slot(-2));
+      s.setSlot(-2, u"can be");
+      s.VerbForm = 2;
+    }
+    if (EndsWith(s.slot(-2), u"intention")) {
+      SetCur(s, u"to " + Cur(s));
+      AppendCode(s, u"03");
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 208, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord == u"to";
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 209, [&] { return s.PendingWord == u"in order to"; })) {
+    SetCur(s, u"in order to " + Cur(s));
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 210, [&] { return CodesEnd(s, u"88") && Cur(s) == u"and"; })) {
+    s.setSlot(-2, s.slot(-2) + u" and");
+    s.TargetIndex -= 2;
+    return true;
+  }
+  if (Rule(s, kProc, 211, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"despite" && s.mark(-2) != kMarkGenitive;
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 212, [&] { return CodesEnd(s, u"01") && EndsInDigit(Cur(s)); })) {
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkNumeral);
+    return true;
+  }
+  if (Rule(s, kProc, 213, [&] { return s.TargetIndex > 2 && Cur(s) == u"be responsible for"; })) {
+    const bool plural = Contains(s.slot(-2), u" and ") || s.PreviousPluralFlag > 0;
+    SetCur(s, ReplaceWholeWords(Cur(s), u"be ", plural ? u"are " : u"is "));
+  }
+  if (Rule(s, kProc, 214, [&] { return Cur(s) == u"hear" && s.CurrentToken == u"kuulunut"; }))
+    SetCur(s, u"belong");
+  if (Rule(s, kProc, 215, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
+               !s.PreviousPendingWord.empty() && s.mark(-2) == kMarkGenitive;
+      })) {
+    SetMarkRel(s, -2, kMarkPreposition);
+    SetCodeRel(s, -2, u"01");
+  }
+  if (Rule(s, kProc, 216, [&] {
+        return CodesEnd(s, u"0505") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-4, 4) == u"g1Nu";
+      })) {
+    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+    s.PluralFlag = 1;
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    DropLastCode(s);
+    SetMarkAt(s, s.TargetIndex, u"    ");
+  }
+  if (Rule(s, kProc, 217, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.genitive(-2) > 0;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    Link12MergeIntoPrevious(s);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 218, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.genitive(-2) > 0;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    Link12MergeIntoPrevious(s);
+    s.setGenitive(0, 0);
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 219, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"near" && s.token(0) == u"lähellä" &&
+               s.genitive(-2) == 0;
+      })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  return false;
+}
+
+bool Link12NegatedPerfectRules(State& s) {
+  if (Rule(s, kProc, 301, [&] {
+        return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+      })) {
+    const std::u16string auxiliary = NegatedPerfectAuxiliary(s);
+    NegatedParticiple(s);
+    s.setSlot(-2, s.slot(-2) + u" " + auxiliary);
+    AppendCode(s, u"03");
+    SetCodeRel(s, -4, u"  ");
+    s.setSlot(-4, u"");
+    return true;
+  }
+  if (Rule(s, kProc, 302,
+           [&] { return HasNegationCode(s) && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
+    const int negation = FirstCodeSlot(s, kCodeNegation);
+    const std::u16string auxiliary = NegatedPerfectAuxiliary(s);
+    NegatedParticiple(s);
+    s.setSlotAt(negation, auxiliary);
+    AppendCode(s, u"03");
+    SetCodeAt(s, negation, u"  ");
+    return true;
+  }
+  if (Rule(s, kProc, 303,
+           [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
+    PerfectAuxiliaryInside(s, -2);
+  if (Rule(s, kProc, 304, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.mark(-2) == kNoMark;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    Link12MergeIntoPrevious(s);
+    return true;
+  }
+  if (Rule(s, kProc, 305, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.slot(-1) == u" -";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-2, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+    s.TargetIndex -= 2;
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 306,
+           [&] { return s.TargetIndex > 2 && s.PreviousClass == kClassAdposition; })) {
+    s.setGenitive(-2, 0);
+    SetMarkRel(s, -2, kNoMark);
+  }
+  if (Rule(s, kProc, 307,
+           [&] { return CodesEnd(s, u"01") && Cur(s) == u"permit" && s.token(0) == u"lupaa"; })) {
+    if (s.genitive(-2) == 0) {
+      SetCur(s, u"promise");
+      s.CurrentClass = kClassVerb;
+      s.PluralFlag = 1;
+    }
+    if (s.genitive(-2) > 0) {
+      SetCur(s, u"permission");
+      s.CurrentClass = kClassNoun;
+    }
+  }
+  if (Rule(s, kProc, 308,
+           [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
+    PerfectAuxiliaryInside(s, -4);
+  if (Rule(s, kProc, 309, [&] { return Cur(s) == u"more" && TokenNumber(s, 2) > 0; }))
+    SetCur(s, u"additional");
+  if (Rule(s, kProc, 310, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord.empty() && s.genitive(0) == 0 && !HasNegationCode(s);
+      })) {
+    ConjugateEnglishVerb(s);
+    if (s.slot(-2) == u"is") s.setSlot(-2, u"has");
+    if (s.slot(-2) == u"are") s.setSlot(-2, u"have");
+    if (s.slot(-2) == u"am") s.setSlot(-2, u"have");
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 311, [&] {
+        return !HasNegationCode(s) && CodesEnd(s, u"03") && s.CurrentClass == kClassVerb &&
+               LowerTokenIsHeadword(s) && s.VerbForm == 0 && s.PluralFlag == 0 &&
+               s.PendingWord.empty();
+      })) {
+    s.setSlot(-2, s.slot(-2) + u" to " + Cur(s));
+    s.TargetIndex -= 2;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,124 @@
+// The five sub-rules of link 13.
+#include "fi_en/link13/link13_sub_rules.h"
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/slot_words.h"
+
+namespace kelvor {
+
+using fien::Cur;
+using fien::SetCur;
+
+namespace {
+
+// The auxiliaries of the simple tenses and what they become in a perfect.
+struct PerfectAuxiliary {
+  int rule;
+  std::u16string_view simple;
+  std::u16string_view perfect;
+  // Rewritten also in a slot that a merge absorbed ("88").
+  bool in_absorbed_slot;
+};
+constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+    {1, u" do ", u" have ", true}, {2, u" does ", u" has ", true},  {3, u" did ", u" had ", true},
+    {4, u" is ", u" has ", false}, {5, u" are ", u" have ", false},
+};
+
+}  // namespace
+
+void MergeRepeatedPossessive(State& s, int& RuleFiredFlag) {
+  const long n = Find(s.PendingWord, u" ");
+  const std::u16string tail = Mid(s.PendingWord, n + 1);
+  const std::u16string head = Left(s.PendingWord, n);
+  if (!Rule(s, "MergeRepeatedPossessive", 1, [&] {
+        return fien::IsEntryOf(u" their his her its ", tail) && Left(s.slot(-2), n) == head;
+      }))
+    return;
+  MatchCapitalisationAndPlural(s);
+  s.setSlot(-2, s.slot(-2) + s.slot(-1) + Cur(s));
+  s.TargetIndex -= 2;
+  RuleFiredFlag = 1;
+}
+
+void MakeAuxiliaryPerfect(State& s) {
+  if (s.CurrentClass != kClassVerb || s.VerbForm != 2) return;
+  for (int k = 2; k <= 6; k += 2) {
+    if (s.TargetIndex <= k) break;
+    for (const PerfectAuxiliary& a : kPerfectAuxiliaries) {
+      if (!a.in_absorbed_slot && k > 2 && s.code(-k) == kCodeAbsorbed) break;
+      if (Rule(s, "MakeAuxiliaryPerfect", a.rule, [&] { return Contains(s.slot(-k), a.simple); }))
+        s.setSlot(-k, ReplaceAll(s.slot(-k), a.simple, a.perfect));
+    }
+  }
+}
+
+void CompleteNegatedVerb(State& s, int& RuleFiredFlag) {
+  const int negation = fien::FirstCodeSlot(s, kCodeNegation);
+  if (negation == 0) return;
+  const char* proc = "CompleteNegatedVerb";
+  const bool one = s.PreviousPluralFlag == 0;
+  if (Rule(s, proc, 1, [&] { return s.VerbForm == 0 && !s.PendingWord.empty(); })) {
+  } else if (Rule(s, proc, 2, [&] { return s.VerbForm == 0 && s.PendingWord.empty(); })) {
+    s.PendingWord = one ? u"does" : u"do";
+  } else if (Rule(s, proc, 3, [&] { return s.VerbForm == 1 && s.PendingWord.empty(); })) {
+    s.PendingWord = u"did";
+  } else if (Rule(s, proc, 4, [&] { return s.VerbForm == 2 && s.PendingWord.empty(); })) {
+    ConjugateEnglishVerb(s);
+    s.PendingWord = one ? u"has" : u"have";
+  } else {
+    return;
+  }
+  s.setSlotAt(negation, s.PendingWord + u" not");
+  SetCodeAt(s, negation, kCodeAbsorbed);
+  AppendCode(s, u"03");
+  RuleFiredFlag = 1;
+}
+
+void RestructureGenitiveOpening(State& s, int& RuleFiredFlag) {
+  const char* proc = "RestructureGenitiveOpening";
+  const bool opening_marks = GetMarkAt(s, 1, 4) == u"prg1";
+  const bool form_a = Rule(s, proc, 1, [&] { return s.CodeString == u"8801" && opening_marks; });
+  const bool form_b =
+      !form_a && Rule(s, proc, 2, [&] { return s.CodeString == u"880105" && opening_marks; });
+  if (!form_a && !form_b) return;
+  MatchCapitalisationAndPlural(s);
+  const std::u16string joiner = s.PluralFlag > 0 ? u" of " : u" of the ";
+  if (form_b) s.setSlotAt(5, s.slotAt(5) + u" " + s.slotAt(7));
+  s.setSlotAt(1, s.slotAt(5) + joiner + s.slotAt(3) + u" " + s.slotAt(1));
+  // The comma goes only where a blank stood.
+  if (s.token(1) == u" ") s.setSeparator(u", ");
+  s.TargetIndex = 1;
+  s.CodeString = u"88";
+  SetMarkAt(s, 1, u"    ");
+  RuleFiredFlag = 1;
+}
+
+void PlaceAdverbAfterAuxiliary(State& s, int& RuleFiredFlag) {
+  const char* proc = "PlaceAdverbAfterAuxiliary";
+  if (!Rule(s, proc, 1, [&] {
+        return s.CurrentClass == kClassModifier && fien::CodesEnd(s, u"03") &&
+               EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly");
+      }))
+    return;
+  const std::u16string verb = s.slot(-2);
+  const long n = Find(verb, u" ");
+  if (n > 0) {
+    if (!Rule(s, proc, 2, [&] {
+          return fien::IsEntryOf(u" is are am are was were has be been should ", Left(verb, n - 1));
+        }))
+      return;
+    s.setSlot(-2, Left(verb, n) + Cur(s) + u" " + Mid(verb, n + 1));
+  } else {
+    if (!Rule(s, proc, 3, [&] { return s.token(-2) != s.PreviousHeadword; })) return;
+    s.setSlot(-2, Cur(s) + u" " + verb);
+  }
+  s.TargetIndex -= 2;
+  RuleFiredFlag = 1;
+}
+
+}  // namespace kelvor
