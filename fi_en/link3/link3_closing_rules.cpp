@@ -56,6 +56,10 @@ bool Link3ClassPossessionRules(State& s) {
                StartsWith(Cur(s), u"was ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
+  // The first blank of the slot as the lookup left it: the possession
+  // builder may take the preposition out of the slot, and the next rule
+  // still reads as many characters.
+  const long b = FirstBlank(Cur(s));
   const std::u16string first_word = FirstWord(Cur(s));
   if (Rule(s, kProc, 1208, [&] {
         return !first_word.empty() && s.CurrentClass == kClassOther && IsAdessive(s.TypedWord) &&
@@ -64,8 +68,8 @@ bool Link3ClassPossessionRules(State& s) {
     if (RunTested(s, BuildAdessivePossession) || WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 1209, [&] {
-        return !first_word.empty() && s.CurrentClass == kClassOther && CodesEnd(s, u"88") &&
-               IsCasePreposition(s, first_word);
+        return b > 1 && s.CurrentClass == kClassOther && CodesEnd(s, u"88") &&
+               IsCasePreposition(s, Left(Cur(s), b - 1));
       })) {
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);

@@ -91,6 +91,7 @@ TEST_F(Link3RulesTest, OpeningJoinsNumbersAndClockHours) {
              .target = {"Helsinki and Turku", "between", "road"},
              .codes = "0188",
              .at = 5,
+             .from = 9,
              .words_out = "road between Helsinki and Turku",
              .codes_out = "88",
              .flag_out = 1}},
@@ -137,7 +138,10 @@ TEST_F(Link3RulesTest, NumbersPronounsAndPairs) {
              .flag_out = 1},
             {.headword = "mies"}},
            true,
-           [](State& s) { s.setTokenAt(6, u"."); }},
+           [](State& s) {
+             s.setTokenAt(6, u".");
+             s.SourceTokenCount = 6;
+           }},
       },
       fien::Link3NumberPronounRules);
 }
@@ -171,7 +175,8 @@ TEST_F(Link3RulesTest, NegationSplitsAndModals) {
              .codes = "78",
              .at = 3,
              .cls = 3,
-             .words_out = "not|must not"}}},
+             .words_out = "not|must not"},
+            {.verb_form = 1}}},
       },
       fien::Link3NegationRules);
 }
@@ -224,7 +229,7 @@ class Link3BlockTest : public Link3RulesTest {
     RuleLink3Block(s);
     const auto& what = c.tail.sentence.what;
     EXPECT_EQ(s.RuleFiredFlag, flag) << what;
-    testing::ExpectCase(s, c.tail.sentence, c.ends ? 1 : 0);
+    testing::ExpectCase(s, c.tail.sentence, flag);
     if (c.tail.class_out >= 0) {
       EXPECT_EQ(s.CurrentClass, c.tail.class_out) << what;
     }
@@ -318,7 +323,7 @@ TEST_F(Link3RulesTest, ArticleBeforeASlot) {
       {"'hour' takes 'an'", "hour", " ", 0, "auto", "an hour"},
       {"'university' takes 'a'", "university", " ", 0, "auto", "a university"},
       {"'eu' takes 'a'", "european", " ", 0, "auto", "a european"},
-      {"the list matches whole slots only", "hour glass", " ", 0, "auto", "an hour glass"},
+      {"the list matches whole slots only", "hour glass", " ", 0, "auto", "a hour glass"},
       {"a noun met before takes 'the'", "car", " car ", 0, "auto", "the car"},
       {"a plural noun takes 'the'", "cars", " ", 1, "auto", "the cars"},
       {"a capitalised slot takes none", "Ford", " ", 0, "auto", "Ford"},
