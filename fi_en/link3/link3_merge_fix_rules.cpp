@@ -131,10 +131,12 @@ bool Link3MergeWordFixRules(State& s) {
   for (const FixedWordRow& row : kPhraseRows) {
     if (Rule(s, kProc, row.rule, [&] { return FixedWordHolds(s, row); })) ApplyFixedWordRow(s, row);
   }
-  // A sentence of one word reads as a heading: a full stop after it
-  // becomes a colon; a typed "!" or "?" stays.
-  if (Rule(s, kProc, 525, [&] { return s.SourceTokenCount == 2 && s.tokenAt(2) == u"."; }))
-    s.setTokenAt(2, u":");
+  // A sentence of one word reads as a heading: the mark the program put
+  // after it becomes a colon; a final mark the user typed is never
+  // overwritten.
+  if (Rule(s, kProc, 525, [&] { return s.SourceTokenCount == 2; })) {
+    if (s.FinalMarkSupplied) s.setTokenAt(2, u":");
+  }
   if (Rule(s, kProc, 526, [&] {
         return s.CurrentClass == kClassOther && EndsInDigit(Cur(s)) && !Contains(Cur(s), u" ");
       }))

@@ -1,6 +1,7 @@
 #include "fi_en/link3/link3_rules.h"
 
 #include <functional>
+#include <utility>
 
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/link3/link3_steps.h"
@@ -216,6 +217,40 @@ TEST_F(Link3RulesTest, YearNumberBeforeUntilIsLeftForTheLaterRules) {
              .source_index_out = 1}}},
       },
       fien::Link3GenitiveSenseRules);
+}
+
+TEST_F(Link3RulesTest, ParticipleClauseCallIgnoresAStaleFlag) {
+  Run({{{.what = "a flag left by an earlier step does not end the word",
+         .source = {"mies", "näki", "koiran", "kissan"},
+         .target = {"man", "saw", "a dog", "cat"},
+         .codes = "010301",
+         .at = 7,
+         .words_out = "man|saw|dog|cat",
+         .codes_out = "010301"}},
+       false,
+       [](State& s) { s.RuleFiredFlag = 1; }},
+      fien::Link3NounJoinRules);
+}
+
+// A sentence of one word reads as a heading: the mark the program supplied
+// becomes a colon, a typed mark stays.
+TEST_F(Link3RulesTest, OneWordSentenceKeepsATypedMark) {
+  struct Row {
+    const char16_t* mark;
+    bool supplied;
+    const char* out;
+  };
+  for (const Row& row : {Row{u".", true, ":"}, Row{u".", false, "."}, Row{u"?", false, "?"}}) {
+    testing::BuildTailCase(
+        s, {{.what = "one word", .source = {"Auto"}, .target = {"Car"}, .at = 1, .cls = 9}});
+    s.CodeString.clear();
+    s.setTokenAt(2, row.mark);
+    s.SourceTokenCount = 2;
+    s.FinalMarkSupplied = row.supplied;
+    fien::Link3MergeFixRules(s);
+    EXPECT_EQ(ToUtf8(s.tokenAt(2)), row.out);
+    EXPECT_EQ(s.SourceTokenCount, 2);
+  }
 }
 
 // The inner block: its flag tells whether it finished the word.
