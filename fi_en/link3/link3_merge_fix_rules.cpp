@@ -115,8 +115,7 @@ bool Link3MergeWordFixRules(State& s) {
     s.PluralRequestFlag = 1;
     s.PluralRequestWord = Cur(s);
   }
-  if (Rule(s, kProc, 518,
-           [&] { return !s.TypedWord.empty() && NotLowerStart(Right(s.TypedWord, 1)); }))
+  if (Rule(s, kProc, 518, [&] { return EndsInCapitalOrCaseless(s.TypedWord); }))
     SetCur(s, Upper(Cur(s)));
   for (const FixedWordRow& row : kPronounNameRows) {
     if (Rule(s, kProc, row.rule, [&] { return FixedWordHolds(s, row); })) ApplyFixedWordRow(s, row);

@@ -30,6 +30,16 @@ inline bool HasPossessiveSuffix(std::u16string_view word) {
   return EndingInList(kPossessiveSuffixes, word, 3);
 }
 
+// The typed word ends in a capital, a digit or another character without
+// case. The engine's own stand-ins for typed mark characters (the private
+// use area) stand for typed letters, so they do not count.
+inline bool EndsInCapitalOrCaseless(std::u16string_view word) {
+  if (word.empty()) return false;
+  const char16_t last = word.back();
+  if (last >= 0xE000 && last <= 0xF8FF) return false;
+  return UpperChar(last) == last;
+}
+
 // Slot k (relative to the current word) in lower case.
 inline std::u16string LowerSlot(const State& s, int k) { return Lower(s.slot(k)); }
 // Source token k (relative) in lower case.

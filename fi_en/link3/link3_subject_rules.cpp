@@ -61,8 +61,7 @@ bool Link3GenitiveSubjectRules(State& s) {
     SetCodeAt(s, p, kCodeAbsorbed);
   }
   const long b = FirstBlank(Cur(s));
-  if (Rule(s, kProc, 1106,
-           [&] { return b == 0 && !s.TypedWord.empty() && NotLowerStart(Right(s.TypedWord, 1)); }))
+  if (Rule(s, kProc, 1106, [&] { return b == 0 && EndsInCapitalOrCaseless(s.TypedWord); }))
     SetCur(s, Upper(Cur(s)));
   if (Rule(s, kProc, 1107, [&] {
         const std::u16string text = Cur(s);
