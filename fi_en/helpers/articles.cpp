@@ -5,6 +5,7 @@
 #include "driver/state/rule.h"
 #include "driver/state/trial.h"
 #include "english/forms/word_form_tables.h"
+#include "fi_en/helpers/article_exceptions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/helpers/slot_words.h"
 #include "lexicon/lookup.h"
@@ -23,8 +24,6 @@ constexpr std::u16string_view kAWords =
     u" ukraine use used universal university unicorn universe union unilateral un ";
 // Words that begin with a silent "h" and take "an".
 constexpr std::u16string_view kAnWords = u" honorary honest hour ";
-constexpr std::u16string_view kPhraseAnWords = u" hour honest ";
-constexpr std::u16string_view kPhraseAWords = u" union university universe universal ";
 // Finnish past-participle endings and abstract-noun endings.
 constexpr std::u16string_view kParticipleEndings = u" ttu tty ltu lty ";
 constexpr std::u16string_view kAbstractEndings = u" uus yys ";
@@ -271,8 +270,8 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
     return;
   }
   Article = AOrAn(P);
-  if (Rule(s, kPhraseProc, 20, [&] { return InClosedList(kPhraseAnWords, P); })) Article = u"an";
-  if (Rule(s, kPhraseProc, 21, [&] { return InClosedList(kPhraseAWords, P); })) Article = u"a";
+  if (Rule(s, kPhraseProc, 20, [&] { return InClosedList(kArticleAnWords, P); })) Article = u"an";
+  if (Rule(s, kPhraseProc, 21, [&] { return InClosedList(kArticleAWords, P); })) Article = u"a";
   s.IntroducedNouns += P + u"*";
 }
 

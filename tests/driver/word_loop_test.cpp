@@ -56,7 +56,9 @@ TEST_P(FinnishNameTest, NameInsideSentenceTakesItsBaseFormWhenThatIsKnown) {
   s.MaleFirstNames = u" daniel ";
   Run("SE", {u"asun", u" ", U(c.token), u". "});
   EXPECT_EQ(end, WordLoopEnd::kSentenceDone);
-  EXPECT_EQ(ToUtf8(s.slotAt(3)), c.slot);
+  // A name takes no article; the blank the empty article leaves in front is
+  // trimmed when the word goes on.
+  EXPECT_EQ(ToUtf8(Trim(s.slotAt(3))), c.slot);
   EXPECT_EQ(s.GenitiveFlags[3], c.genitive);
   EXPECT_EQ(ToUtf8(s.PreviousPendingWord), c.preposition);
   // Only a word copied whole is listed as unknown.

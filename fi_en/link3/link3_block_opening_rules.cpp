@@ -1,0 +1,259 @@
+// The first rules of the third link's inner block: questions ending in "?"
+// ("have I"), a pending "to be" phrase, "year" + number, the classes of
+// genitive entries and pronouns, the comma count, the first word of a
+// sentence, the elative of a verbal noun after a genitive, a held verb,
+// sentence openings, capitals, "to"/"the" before verbs and genitives, and
+// capitalised words joined into one name.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link3/link3_rules.h"
+#include "fi_en/link3/link3_steps.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink3BlockProc;
+
+// Ends the block with the word finished.
+bool Finish(State& s, int flag = 1) {
+  s.RuleFiredFlag = flag;
+  return true;
+}
+
+// "i have" -> "have I" and its kin, in a question.
+std::u16string InvertHave(std::u16string text) {
+  text = ReplaceWholeWords(text, u"i have", u"have I");
+  text = ReplaceWholeWords(text, u"you have", u"have you");
+  return ReplaceWholeWords(text, u"we have", u"have we");
+}
+
+// A first word of the sentence coded whole.
+struct FirstWordRow {
+  int rule;
+  bool (*holds)(const State&);
+  std::u16string_view code;
+};
+
+constexpr FirstWordRow kFirstWordRows[] = {
+    {110, [](const State& s) { return s.CurrentClass == kClassSubjectPronoun; }, u"29"},
+    {111, [](const State& s) { return s.CurrentClass == kClassPossessive; }, u"98"},
+    {112,
+     [](const State& s) {
+       return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0 &&
+              s.PluralFlag == 0;
+     },
+     u"01"},
+    {113, [](const State& s) { return IsNounClass(s.CurrentClass) && s.genitive(0) > 0; }, u"01"},
+};
+
+// Rules 1 to 21.
+bool Link3BlockQuestionOpeningRules(State& s) {
+  if (Rule(s, kProc, 101, [&] {
+        return LastToken(s) == u"?" && s.TargetIndex > 1 && s.CurrentClass == kClassVerb &&
+               s.VerbForm > 0;
+      }))
+    s.setSlot(-2, InvertHave(s.slot(-2)));
+  if (Rule(s, kProc, 102, [&] { return LastToken(s) == u"?" && s.TargetIndex > 1; }))
+    SetCur(s, InvertHave(Cur(s)));
+  if (Rule(s, kProc, 103,
+           [&] { return Left(s.PendingWord, 5) == u"to be" && s.TargetIndex > 2; })) {
+    if (s.slot(-2) == u"former") {
+      s.PendingWord = u"to be even more";
+      s.setSlot(-2, u"");
+    }
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    AppendCode(s, kCodePhrase);
+    return Finish(s, 2);
+  }
+  if (Rule(s, kProc, 104, [&] { return Cur(s) == u"until the end of"; }))
+    s.CurrentClass = kClassAdposition;
+  if (Rule(s, kProc, 105, [&] {
+        return NumericValue(Cur(s)) > 0 && s.PendingWord.empty() && s.TargetIndex > 2 &&
+               s.slot(-2) == u"year";
+      })) {
+    FoldWithBlank(s);
+    return Finish(s, 2);
+  }
+  if (Rule(s, kProc, 106, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
+    s.CurrentClass = kClassNoun;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 107, [&] { return InClosedList(kPossessiveDeterminers, Cur(s)); }))
+    s.CurrentClass = kClassPossessive;
+  if (Rule(s, kProc, 108, [&] { return InClosedList(kSubjectPronouns, Cur(s)); }))
+    s.CurrentClass = kClassSubjectPronoun;
+  if (Rule(s, kProc, 109, [&] { return s.token(1) == u", "; })) ++s.CommaCount;
+  for (const FirstWordRow& row : kFirstWordRows) {
+    if (Rule(s, kProc, row.rule, [&] { return s.TargetIndex == 1 && row.holds(s); })) {
+      if (row.rule == 113) MatchCapitalisationAndPlural(s);
+      s.CodeString = row.code;
+      if (row.rule == 113) SetMarkRel(s, 0, kMarkGenitive);
+      return Finish(s);
+    }
+  }
+  if (Rule(s, kProc, 114, [&] {
+        return s.PendingWord == u"from" && CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
+               EndingInList(u" misesta misestä ", s.token(0), 7) && s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldIntoPrevious(s, u" for " + Cur(s) + u" the " + s.slot(-2));
+    SetMarkRel(s, 0, kMarkPreposition);
+    s.setGenitive(0, 0);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 115,
+           [&] { return CodesEnd(s, u"01") && !s.HeldVerb.empty() && s.CurrentClass > 2; })) {
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
+    s.HeldVerb.clear();
+    s.HeldPhraseVerb.clear();
+  }
+  if (Rule(s, kProc, 116, [&] {
+        return s.CodeString == u"05" && StartsWith(s.slot(-2), u"The ") &&
+               EndsWith(s.slot(-2), u"ly");
+      }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"The ", u""));
+  if (Rule(s, kProc, 117, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
+               s.slot(-2) == u"can be";
+      })) {
+    s.VerbForm = 2;
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 118, [&] {
+        return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && LowerSlot(s, -2) == u"such";
+      })) {
+    s.setSlot(-2, u"This is how");
+    SetCodeAt(s, 1, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 119, [&] { return NotLowerStart(s.TypedWord); }))
+    SetCur(s, UpperFirst(Cur(s)));
+  if (Rule(s, kProc, 120, [&] {
+        return CodesEnd(s, u"01") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 121, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               NotUpperStart(s.TypedWord);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, u"the " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return Finish(s);
+  }
+  return false;
+}
+
+// The typed word begins with a capital and stayed as typed.
+bool UntranslatedName(const State& s) {
+  return NotLowerStart(s.TypedWord) && Lower(Cur(s)) == Lower(s.TypedWord);
+}
+
+// Rules 22 to 32: names.
+bool Link3BlockNameRules(State& s) {
+  if (Rule(s, kProc, 122, [&] {
+        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && !s.PendingWord.empty() &&
+               IsNounClass(s.CurrentClass) && LowerSlot(s, -2) == LowerToken(s, -2);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    MergeWithBlank(s);
+  }
+  if (Rule(s, kProc, 123, [&] {
+        return CodesEnd(s, u"01") && UntranslatedName(s) && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) == kMarkPreposition && NotLowerStart(s.token(2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 124, [&] {
+        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && s.mark(-2) == kNoMark && NotLowerStart(s.token(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    MergeTakingGenitive(s);
+  }
+  if (Rule(s, kProc, 125, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == Lower(s.TypedWord) && NotLowerStart(s.TypedWord) &&
+               IsNounClass(s.CurrentClass);
+      })) {
+    // The word is finished either way; without the join it keeps no code of
+    // its own, and the chain head's repair codes it.
+    if (InRange([&] {
+          return s.PreviousPendingWord.empty() && s.genitive(-2) == 0 && NotLowerStart(s.token(-2));
+        })) {
+      MatchCapitalisationAndPlural(s);
+      FoldWithBlank(s);
+    }
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 126, [&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2)) &&
+               NotLowerStart(s.token(0));
+      })) {
+    SetCodeRel(s, -4, u"8888");
+    SetMarkRel(s, -4, u"    ");
+  }
+  if (Rule(s, kProc, 127, [&] {
+        return CodesEnd(s, u"01") && UntranslatedName(s) && IsNounClass(s.CurrentClass) &&
+               NotLowerStart(s.token(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 128, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
+               s.PreviousHeadword == LowerToken(s, -2) && NotLowerStart(s.TypedWord) &&
+               NotLowerStart(s.token(-2));
+      })) {
+    MergeTakingGenitive(s);
+    return true;
+  }
+  if (Rule(s, kProc, 129, [&] {
+        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-4) == kMarkPreposition;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 130, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
+      })) {
+    AppendCode(s, u"03");
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 131, [&] {
+        return CodesEnd(s, u"01") && s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
+               IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PluralFlag == 0 &&
+               s.PreviousHeadword == LowerToken(s, -2);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 132, [&] {
+        return CodesEnd(s, u"01") && s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
+               IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
+               LowerSlot(s, -2) == LowerToken(s, -2);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    if (s.genitive(0) > 0) SetMarkRel(s, -2, kMarkGenitive);
+    FoldWithBlank(s);
+    return Finish(s);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link3BlockOpeningRules(State& s) {
+  if (Link3BlockQuestionOpeningRules(s)) return true;
+  return Link3BlockNameRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,246 @@
+// Rules of the third link's inner block for an "-in " form standing for
+// "in", codes after "does not have" and conjunctions, joins over "and" and
+// genitives, a pending case preposition with "the" before a genitive, the
+// end of the block for a noun with a pending word, do-support questions,
+// "should", third-person verbs after "hän"/"se", the present continuous,
+// "size", adessive possession, the passive agent, "when" and a noun joined
+// to a possessive determiner.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link3/link3_rules.h"
+#include "fi_en/link3/link3_steps.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink3BlockProc;
+
+bool Finish(State& s) {
+  s.RuleFiredFlag = 1;
+  return true;
+}
+
+// The pending case preposition and "the" put before the genitive noun two
+// back, the current word after it.
+void PlaceCasePrepositionBeforeGenitive(State& s) {
+  FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));
+  SetMarkRel(s, 0, kMarkPreposition);
+}
+
+// Rules 1 to 11.
+bool Link3BlockJoinPrepositionRules(State& s) {
+  if (Rule(s, kProc, 201, [&] { return Contains(Cur(s), u"-in "); })) {
+    SetCur(s, ReplaceAll(Cur(s), u"-in ", u" "));
+    s.PendingWord = u"in";
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 202, [&] {
+        return CodesEnd(s, u"8801") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
+               (Contains(s.slot(-4), u"does not have") || Contains(s.slot(-4), u"do not have"));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 203, [&] {
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.slot(-2) == u"and" && s.mark(-4) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 204, [&] {
+        return CodesEnd(s, u"950301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 205, [&] {
+        return CodesEnd(s, u"01") && IsCasePreposition(s, s.PendingWord) &&
+               s.PreviousPendingWord != s.PendingWord && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    PlaceCasePrepositionBeforeGenitive(s);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 206, [&] {
+        return s.CodeString == u"05" && IsCasePreposition(s, s.PendingWord) &&
+               IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
+      })) {
+    PlaceCasePrepositionBeforeGenitive(s);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 207, [&] {
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
+               s.CurrentClass == kClassName && LowerSlot(s, -2) == LowerToken(s, -2);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    MergeWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 208, [&] {
+        return CodesEnd(s, u"98") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               LowerSlot(s, -2) == s.PendingWord;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 209, [&] {
+        return CodesEnd(s, u"29") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
+               InClosedList(u" hän se ", LowerToken(s, -2));
+      })) {
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 210, [&] {
+        return CodesEnd(s, u"01") && Contains(s.PendingWord, u" ") && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) == kNoMark;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return Finish(s);
+  }
+  // A noun that still carries its pending word is left to the link's rules.
+  if (Rule(s, kProc, 211, [&] { return !s.PendingWord.empty() && IsNounClass(s.CurrentClass); }))
+    return true;
+  return false;
+}
+
+// Rules 12 to 25.
+bool Link3BlockAuxiliaryPossessionRules(State& s) {
+  if (Rule(s, kProc, 212, [&] {
+        return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 &&
+               s.CurrentClass == kClassSubjectPronoun &&
+               InClosedList(u" do does ", LowerSlot(s, -2));
+      })) {
+    const std::u16string auxiliary = InClosedList(u" i you we they ", Cur(s)) ? u"do" : u"does";
+    FoldIntoPrevious(s, auxiliary + u" " + Cur(s) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+    s.HeldVerb.clear();
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 213, [&] {
+        return s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb;
+      })) {
+    if (InClosedList(u" consider hold holds ", s.slot(-2)) || s.slot(-2) == u"to hold" ||
+        s.slot(-2) == u"is holding")
+      s.setSlot(-2, u"should");
+    if (InClosedList(u" could would should can must will cannot ", LowerSlot(s, -2))) {
+      AppendCode(s, u"03");
+      return Finish(s);
+    }
+  }
+  if (Rule(s, kProc, 214, [&] {
+        return s.CodeString == u"01" && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
+               s.PluralFlag > 0 && s.mark(-2) == kNoMark;
+      })) {
+    const std::u16string auxiliary = s.PreviousPluralFlag > 0 ? u"are" : u"is";
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    SetCur(s, auxiliary + u" " + Cur(s));
+    AppendCode(s, u"03");
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 215, [&] {
+        return CodesEnd(s, u"05") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && s.mark(-2) == kMarkNumeral;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 216, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"all" && s.TypedWord == u"koko" &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"size");
+    s.CurrentClass = kClassNoun;
+  }
+  // "talolla on": the owner with " has"; the word ends as the noun
+  // modifier placement decides.
+  if (Rule(s, kProc, 217, [&] {
+        return s.token(2) == u"on" && FirstBlank(Cur(s)) > 0 && s.CurrentClass == kClassOther &&
+               IsAdessive(s.token(0));
+      })) {
+    PlaceNounModifier(s, s.RuleFiredFlag);
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, Cur(s) + u" has");
+    s.SourceIndex += 2;
+    s.CurrentClass = kClassPhrase;
+    s.PendingWord.clear();
+    return true;
+  }
+  if (Rule(s, kProc, 218, [&] {
+        return CodesEnd(s, u"0103") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) == 0 && s.mark(-4, 4) == u"g1pp" && EndsWith(s.slot(-2), u" by");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldFourBack(s, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
+    s.setSeparator(u", ");
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 219, [&] {
+        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
+               s.TargetIndex > 3 && IsNounClass(s.CurrentClass) && NotLowerStart(s.slot(-2)) &&
+               s.mark(-2) == kNoMark;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    const int genitive = s.genitive(0);
+    FoldWithBlank(s);
+    s.setGenitive(0, genitive);
+    return true;
+  }
+  if (Rule(s, kProc, 220, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkPreposition;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 221, [&] {
+        return CodesEnd(s, u"01") && s.PendingWord == u"when" && s.CurrentClass == kClassModifier;
+      })) {
+    PrependArticleAt(s, -2);
+    s.setSlot(-2, u"when " + s.slot(-2));
+    AppendCode(s, kCodeAbsorbed);
+    return Finish(s);
+  }
+  if (Rule(s, kProc, 222, [&] {
+        return CodesEnd(s, u"01") && InClosedList(kConjunctions, Cur(s)) && s.token(-1) != u" ";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 223, [&] {
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               EndsWith(s.slot(-2), u" and") && s.mark(-2) != kMarkPreposition;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 224, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               EndsWith(s.slot(-2), u" and") && s.mark(-2) != kMarkGenitive;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 225, [&] {
+        return CodesEnd(s, u"9801") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) == 0;
+      })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link3BlockPrepositionRules(State& s) {
+  if (Link3BlockJoinPrepositionRules(s)) return true;
+  return Link3BlockAuxiliaryPossessionRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,262 @@
+// Rules of the third link that put a genitive noun in front of the noun
+// before it and join a modifier to its noun, make -massa verbs -ing forms,
+// correct a row of fixed translations, reclassify numbers and function
+// words, place held verbs and pending prepositions (with or without "the")
+// and build "as the ...'s" phrases.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link3/link3_rules.h"
+#include "fi_en/link3/link3_steps.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink3Proc;
+constexpr int kKeepClass = -1;
+
+// A translation corrected by its context: when slot t is `text` and the
+// further test holds, slot t becomes `becomes` ("" keeps it) and the class
+// `cls` (kKeepClass keeps it).
+struct FixedWordRow {
+  int rule;
+  std::u16string_view text;
+  bool (*further)(const State&);
+  std::u16string_view becomes;
+  int cls;
+};
+
+constexpr FixedWordRow kFixedWordRows[] = {
+    {506, u"Bay", [](const State& s) { return s.TargetIndex > 2; }, u"Lahti", kKeepClass},
+    {507, u"in the middle", [](const State& s) { return s.TargetIndex > 2; }, u"in the middle of",
+     kClassAdposition},
+    {508, u"one", [](const State& s) { return s.CurrentClass == kClassGenitiveEntry; }, u"",
+     kClassModifier},
+    {509, u"be", [](const State& s) { return s.TypedWord == u"olivat"; }, u"were", kClassAuxiliary},
+    {510, u"is", [](const State& s) { return s.TypedWord == u"päällä"; }, u"on", kClassAdposition},
+    {511, u"with", [](const State& s) { return s.TypedWord == u"mukaan"; }, u"according to",
+     kClassAdposition},
+    {512, u"in accordance with", [](const State&) { return true; }, u"", kClassAdposition},
+    {513, u"he", [](const State& s) { return s.TypedWord == u"hänet"; }, u"him", kClassPossessive},
+    {514, u"him", [](const State& s) { return s.TrackedPossessive == u"her"; }, u"her",
+     kClassPossessive},
+    {515, u"wants", [](const State& s) { return s.PendingWord == u"would"; }, u"want", kKeepClass},
+    {516, u"calculates", [](const State& s) { return s.token(1) != u" "; }, u"lowers", kKeepClass},
+};
+
+// "Kai" is both the particle "probably" and a man's name.
+constexpr FixedWordRow kPronounNameRows[] = {
+    {519, u"he", [](const State& s) { return Lower(s.TypedWord) == u"he"; }, u"they",
+     kClassSubjectPronoun},
+    {520, u"probably", [](const State& s) { return s.TypedWord == u"Kai"; }, u"", kClassName},
+};
+
+constexpr FixedWordRow kPhraseRows[] = {
+    {523, u"at the edge", [](const State&) { return true; }, u"at the edge of", kClassAdposition},
+    {524, u"says", [](const State&) { return true; }, u"say", kClassVerb},
+};
+
+void ApplyFixedWordRow(State& s, const FixedWordRow& row) {
+  if (!row.becomes.empty()) SetCur(s, row.becomes);
+  if (row.cls != kKeepClass) s.CurrentClass = row.cls;
+  if (row.rule == 508) s.setGenitive(0, 1);
+  if (row.rule == 520) SetCur(s, s.TypedWord);
+  if (row.rule == 524) s.PluralFlag = 1;
+}
+
+// Whether slot t is the row's text and its further test holds.
+bool FixedWordHolds(const State& s, const FixedWordRow& row) {
+  return Cur(s) == row.text && row.further(s);
+}
+
+// Rules 1 to 28: true when one ended the word.
+bool Link3MergeWordFixRules(State& s) {
+  if (Rule(s, kProc, 501, [&] { return !s.PendingWord.empty() && s.genitive(0) > 0; }))
+    s.setGenitive(0, 0);
+  if (Rule(s, kProc, 502, [&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.token(1) != u" " && s.mark(-2) == kMarkPreposition;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 503, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty();
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 504, [&] {
+        return s.CurrentClass == kClassVerb && EndingInList(u" massa mässä ", s.TypedWord, 5);
+      })) {
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 505, [&] {
+        return s.CurrentClass == kClassPhrase && s.HeldPhraseVerb.empty() && s.HeldVerb.empty();
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  for (const FixedWordRow& row : kFixedWordRows) {
+    if (Rule(s, kProc, row.rule, [&] { return FixedWordHolds(s, row); })) ApplyFixedWordRow(s, row);
+  }
+  if (Rule(s, kProc, 517,
+           [&] { return s.CurrentClass == kClassName || s.CurrentClass == kClassModifier; })) {
+    s.PluralRequestFlag = 1;
+    s.PluralRequestWord = Cur(s);
+  }
+  if (Rule(s, kProc, 518, [&] { return EndsInCapitalOrCaseless(s.TypedWord); }))
+    SetCur(s, Upper(Cur(s)));
+  for (const FixedWordRow& row : kPronounNameRows) {
+    if (Rule(s, kProc, row.rule, [&] { return FixedWordHolds(s, row); })) ApplyFixedWordRow(s, row);
+  }
+  if (Rule(s, kProc, 521, [&] { return s.CurrentClass == kClassFinnishPostposition; }))
+    s.CurrentClass = kClassAdposition;
+  if (Rule(s, kProc, 522, [&] { return s.CurrentClass == kClassFormReading6; })) {
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  for (const FixedWordRow& row : kPhraseRows) {
+    if (Rule(s, kProc, row.rule, [&] { return FixedWordHolds(s, row); })) ApplyFixedWordRow(s, row);
+  }
+  // A sentence of one word reads as a heading: the mark the program put
+  // after it becomes a colon; a final mark the user typed is never
+  // overwritten.
+  if (Rule(s, kProc, 525, [&] { return s.SourceTokenCount == 2; })) {
+    if (s.FinalMarkSupplied) s.setTokenAt(2, u":");
+  }
+  if (Rule(s, kProc, 526, [&] {
+        return s.CurrentClass == kClassOther && EndsInDigit(Cur(s)) && !Contains(Cur(s), u" ");
+      }))
+    s.CurrentClass = kClassModifier;
+  if (Rule(s, kProc, 527, [&] { return s.CurrentClass == kClassOther && !Contains(Cur(s), u" "); }))
+    s.CurrentClass = kClassPhrase;
+  if (Rule(s, kProc, 528, [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag == 0; }))
+    s.PluralNounMarker = 0;
+  return false;
+}
+
+// The joint before a noun or modifier that takes its pending preposition:
+// one blank when the previous word had the same one, else " the ".
+std::u16string PrepositionJoint(const State& s) {
+  return s.PendingWord == s.PreviousPendingWord ? u" " : u" the ";
+}
+
+// Rules 29 to 41: held verbs and pending prepositions.
+bool Link3HeldVerbPrepositionRules(State& s) {
+  if (Rule(s, kProc, 529, [&] { return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty(); })) {
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+  }
+  if (Rule(s, kProc, 530, [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty(); })) {
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+    AbsorbPrevious(s);
+  }
+  if (Rule(s, kProc, 531, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               LowerToken(s, -2) == u"lisää";
+      })) {
+    s.setSlot(-2, u"more");
+    SetCodeRel(s, -2, u"05");
+  }
+  if (Rule(s, kProc, 532, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
+      })) {
+    const std::u16string joint = PrepositionJoint(s);
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + joint + Cur(s));
+    SetMarkRel(s, 0, kMarkPreposition);
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 533, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord;
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 534, [&] {
+        return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
+      })) {
+    std::u16string joint = PrepositionJoint(s);
+    if (NotLowerStart(s.token(0))) joint = u" ";
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-2, s.slot(-2) + u" ");
+    SetCur(s, s.PendingWord + joint + Cur(s));
+    SetMarkRel(s, 0, kMarkPreposition);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 535, [&] {
+        return CodesEnd(s, u"0195") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               s.slot(-2) == u"is";
+      }))
+    s.setSlot(-2, u"has been");
+  if (Rule(s, kProc, 536, [&] {
+        return CodesEnd(s, u"9001") && s.CurrentClass > 2 && s.CurrentClass != kClassModifier;
+      }))
+    SetCodeRel(s, -4, u"8888");
+  if (Rule(s, kProc, 537, [&] { return s.TargetIndex > 2 && Cur(s) == u"ticket"; })) {
+    if (InRange([&] { return CodesEnd(s, u"05"); })) SetCur(s, u"flag");
+    if (InRange([&] { return NotLowerStart(s.token(-2)); })) SetCur(s, u"flag");
+  }
+  if (Rule(s, kProc, 538, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry &&
+               !s.PreviousPendingWord.empty();
+      })) {
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 539, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.Headword == s.token(0);
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 540, [&] {
+        return CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
+               !s.PreviousPendingWord.empty() && s.PreviousPluralFlag == 0 &&
+               s.CurrentClass == kClassVerb && s.Headword == s.token(0);
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 541, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"as";
+      })) {
+    if (InRange([&] { return s.mark(-2) == kMarkGenitive; })) {
+      MatchCapitalisationAndPlural(s);
+      FoldIntoPrevious(s, u"as the " + s.slot(-2) + u"'s " + Cur(s));
+      SetCodeRel(s, 0, kCodeAbsorbed);
+      return true;
+    }
+    if (InRange([&] { return HasPossessiveSuffix(s.token(-2)); })) {
+      s.setSlot(-2, u"as " + s.slot(-2) + u"'s");
+      s.PendingWord.clear();
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link3MergeFixRules(State& s) {
+  if (Link3MergeWordFixRules(s)) return true;
+  return Link3HeldVerbPrepositionRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,212 @@
+// Rules of the third link for "ry" after a name, genitive adjectives joined
+// to their genitive noun, a sentence-initial noun with a case preposition,
+// Finnish -isen adjectives as English adverbs, capitals, "has not" before a
+// participle, verbs whose subject came with their ending, adpositions before
+// an "of" phrase, "and"/"or" after a noun, "with" phrases, a word in
+// brackets, sentence-initial passives read as "let's" and "in the middle of".
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link3/link3_rules.h"
+#include "fi_en/link3/link3_steps.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink3Proc;
+
+// Rules 1 to 13: true when one ended the word.
+bool Link3GenitiveSubjectRules(State& s) {
+  if (Rule(s, kProc, 1101, [&] { return CodesEnd(s, u"01") && Cur(s) == u"ry"; })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" ry");
+    return true;
+  }
+  if (Rule(s, kProc, 1102, [&] {
+        return CodesEnd(s, u"01") && !CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier &&
+               s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
+      })) {
+    s.setSlot(-2, s.slot(-2) + (s.PreviousPluralFlag > 0 ? u"'" : u"'s"));
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 1103, [&] {
+        return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) &&
+               IsCasePreposition(s, s.PendingWord);
+      })) {
+    SetCur(s, Lower(Cur(s)));
+    if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+    SetCur(s, s.PendingWord + u" the " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 1104, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && !EndsWith(s.token(0), u"sti") &&
+               EndsWith(s.token(-2), u"isen") && !EndsWith(s.slot(-2), u"y");
+      })) {
+    if (EndsWith(s.slot(-2), u"ic")) s.setSlot(-2, s.slot(-2) + u"al");
+    s.setSlot(-2, s.slot(-2) + u"ly");
+  }
+  if (Rule(s, kProc, 1105, [&] {
+        const int p = FirstCodeSlot(s, kCodeAuxiliary);
+        return p > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.slotAt(p) == u"is not";
+      })) {
+    const int p = FirstCodeSlot(s, kCodeAuxiliary);
+    s.setSlotAt(p, u"has not");
+    SetCodeAt(s, p, kCodeAbsorbed);
+  }
+  const long b = FirstBlank(Cur(s));
+  if (Rule(s, kProc, 1106, [&] { return b == 0 && EndsInCapitalOrCaseless(s.TypedWord); }))
+    SetCur(s, Upper(Cur(s)));
+  if (Rule(s, kProc, 1107, [&] {
+        const std::u16string text = Cur(s);
+        return b > 0 && s.TargetIndex == 1 && s.CurrentClass == kClassOther &&
+               (IsCasePreposition(s, Left(text, b - 1)) || StartsWith(text, u"with "));
+      })) {
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 1108, [&] {
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
+               LowerSlot(s, -2) == s.PendingWord;
+      }))
+    s.PendingWord.clear();
+  if (Rule(s, kProc, 1109, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.slot(-2) == u"older";
+      }))
+    s.setSlot(-2, u"parent");
+  if (Rule(s, kProc, 1110, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassAdposition &&
+               Contains(s.slot(-2), u" of ");
+      })) {
+    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    s.setSeparator(u", ");
+    return true;
+  }
+  if (Rule(s, kProc, 1111, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag == 0 &&
+               s.VerbForm == 0 && s.PendingWord.empty() && IsNounClass(s.PreviousClass) &&
+               s.PreviousPluralFlag == 0;
+      }))
+    SetCodeRel(s, -2, u"01");
+  if (Rule(s, kProc, 1112, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+               s.PendingWord.empty();
+      })) {
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 1113, [&] {
+        return s.CurrentClass == kClassVerb && InClosedList(kSubjectPronouns, s.PendingWord);
+      })) {
+    if (s.VerbForm > 0) ConjugateEnglishVerb(s);
+    if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+    SetCur(s, s.PendingWord + u" " + Lower(Cur(s)));
+    AppendCode(s, u"03");
+    return true;
+  }
+  return false;
+}
+
+// Rules 14 to 27.
+bool Link3WithBracketRules(State& s) {
+  if (Rule(s, kProc, 1114, [&] {
+        return s.TargetIndex > 2 && StartsWith(Cur(s), u"with ") &&
+               StartsWith(s.slot(-2), u"with ");
+      }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"with ", u""));
+  if (Rule(s, kProc, 1115,
+           [&] { return CodesEnd(s, u"01") && InClosedList(kConjunctions, Cur(s)); })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1116, [&] {
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"with ");
+      })) {
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 1117, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+               s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1118, [&] {
+        return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+      })) {
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 1119, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"in the figures" && s.mark(-2) == kMarkPreposition;
+      })) {
+    SetCur(s, u"is promising");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 1120, [&] {
+        return CodesEnd(s, u"01") && EndsWith(s.TypedWord, u"misen") &&
+               EndsWith(s.token(2), u"seksi") && s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 1121, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), u"as ");
+      }))
+    SetMarkRel(s, -2, kNoMark);
+  if (Rule(s, kProc, 1122, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Trim(s.token(-1)) == u"(" &&
+               Trim(s.token(1)) == u")";
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" (" + Upper(Cur(s)) + u")");
+    s.setToken(1, u" ");
+    return true;
+  }
+  if (Rule(s, kProc, 1123, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"for ") &&
+               EndsWith(s.TypedWord, u"miseksi");
+      }))
+    s.CurrentClass = kClassAdposition;
+  if (Rule(s, kProc, 1124, [&] {
+        return s.TargetIndex == 1 && NotLowerStart(s.TypedWord) && s.PendingWord == u"is" &&
+               s.CurrentClass == kClassVerb;
+      })) {
+    s.PendingWord = u"let's";
+    s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 1125, [&] {
+        return s.TargetIndex == 1 && Cur(s) == u"lower" && s.TypedWord == u"Lasketaan";
+      })) {
+    SetCur(s, u"let's calculate");
+    s.VerbForm = 0;
+    s.CurrentClass = kClassPhrase;
+    s.PendingWord.clear();
+  }
+  if (Rule(s, kProc, 1126, [&] { return s.TypedWord == u"Kelan"; })) s.setGenitive(0, 1);
+  if (Rule(s, kProc, 1127, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in the middle"; })) {
+    FoldIntoPrevious(s, u"in the middle of the " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link3SubjectRules(State& s) {
+  if (Link3GenitiveSubjectRules(s)) return true;
+  return Link3WithBracketRules(s);
+}
+
+}  // namespace kelvor::fien
