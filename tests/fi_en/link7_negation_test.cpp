@@ -69,7 +69,7 @@ TEST_F(Link7SubRuleTest, NegativeAuxiliaryByNumberTenseAndWaitingWord) {
         .codes = "7888",
         .at = 5,
         .cls = 3,
-        .words_out = "||had not gone",
+        .words_out = "|been|had not gone",
         .codes_out = "888803",
         .flag_out = 1,
         .pending_out = "had not"},
