@@ -1,9 +1,37 @@
-// Link 7 of the rule list has no rules yet: it hands the word on to
-// link 8.
+// The seventh link of the Finnish-to-English rule list: its runs of rules in
+// order. A rule that ends the word ends the list for it; a word that none
+// ends goes on to link 8.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/link7/link7_rules.h"
 
 namespace kelvor {
 
-void RuleLink7(State& s) { RuleLink8(s); }
+namespace fien {
+
+void EmptyNegationSlot(State& s, int slot) {
+  if (slot <= 0) return;
+  s.setSlotAt(slot, u"");
+  SetCodeAt(s, slot, kCodeAbsorbed);
+}
+
+bool ReadsAsPositiveNumber(std::u16string_view text) { return NumericValue(text) > 0; }
+
+}  // namespace fien
+
+void RuleLink7(State& s) {
+  using namespace fien;
+  Link7Run run;
+  if (Link7OpeningRules(s, run)) return;
+  if (Link7QuantityRules(s, run)) return;
+  if (Link7TimeNumeralRules(s, run)) return;
+  if (Link7GenitiveRules(s, run)) return;
+  if (Link7NegationRules(s, run)) return;
+  if (Link7PossessionRules(s, run)) return;
+  if (Link7AgentRules(s, run)) return;
+  if (Link7ClosingRules(s, run)) return;
+  RuleLink8(s);
+}
 
 }  // namespace kelvor

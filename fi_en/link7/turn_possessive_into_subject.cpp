@@ -1,8 +1,54 @@
-// The possessive-to-subject sub-rule is not written yet: nothing changes.
+// A possessive determiner before a form of "be" turned into the subject
+// pronoun, with the form of "be" that agrees with it: "my" + "is happy"
+// gives "i am happy", "their" + "is" gives "they are".
+#include <string_view>
+
+#include "core/ustr.h"
+#include "driver/state/rule.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/slot_words.h"
 
 namespace kelvor {
 
-void TurnPossessiveIntoSubject(State&) {}
+namespace {
+
+constexpr const char* kProc = "TurnPossessiveIntoSubject";
+
+struct SubjectRow {
+  std::u16string_view possessive;
+  std::u16string_view pronoun;
+  std::u16string_view be;  // with its trailing blank
+};
+// The subject pronouns are written in lower case, "i" included: the
+// post-editor gives the sentence its capitals.
+constexpr SubjectRow kSubjectRows[] = {
+    {u"my", u"i", u"am "},        {u"your", u"you", u"are "}, {u"our", u"we", u"are "},
+    {u"their", u"they", u"are "}, {u"his", u"he", u"is "},    {u"her", u"she", u"is "},
+    {u"its", u"it", u"is "},
+};
+
+}  // namespace
+
+void TurnPossessiveIntoSubject(State& s) {
+  using namespace fien;
+  bool be_follows = false;
+  if (Rule(s, kProc, 2, [&] { return InWordList(u" is are ", s.PendingWord); })) be_follows = true;
+  if (Rule(s, kProc, 3, [&] { return StartsWith(Cur(s), u"is "); })) be_follows = true;
+  if (Rule(s, kProc, 4, [&] { return StartsWith(Cur(s), u"are "); })) be_follows = true;
+  if (!be_follows) return;
+  std::u16string_view be;
+  for (const SubjectRow& row : kSubjectRows) {
+    if (Rule(s, kProc, 6, [&] { return Lower(s.slot(-2)) == row.possessive; })) {
+      s.setSlot(-2, row.pronoun);
+      be = row.be;
+    }
+  }
+  if (be.empty()) return;
+  if (Rule(s, kProc, 8, [&] { return !s.PendingWord.empty(); })) {
+    s.PendingWord = Trim(be);
+    return;
+  }
+  SetCur(s, std::u16string(be) + CutFirstWord(Cur(s)));
+}
 
 }  // namespace kelvor

@@ -1,0 +1,60 @@
+// The English auxiliary of a Finnish negated verb. By the time the main verb
+// arrives, the Finnish negative verb stands in the output as a word of its
+// own, coded "78": its negation moves into "do not", "does not", "did not"
+// or a negated perfect in front of the verb, and its own slot is emptied.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/slot_words.h"
+#include "fi_en/link7/link7_rules.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProc = "BuildNegativeAuxiliary";
+
+// "do not" or "does not" by the number of the subject, "did not" for any
+// past form.
+std::u16string_view DoSupport(bool plural, int verb_form) {
+  if (verb_form > 0) return u"did not";
+  return plural ? u"do not" : u"does not";
+}
+
+}  // namespace
+
+void BuildNegativeAuxiliary(State& s, int& RuleFiredFlag) {
+  using namespace fien;
+  const int negation = FirstCodeSlot(s, kCodeNegation);
+  const std::u16string pending = Lower(s.PendingWord);
+  if (Rule(s, kProc, 1, [&] { return s.VerbForm < 3 && s.PendingWord.empty(); })) {
+    SetCur(s, std::u16string(DoSupport(s.PluralFlag > 0, s.VerbForm)) + u" " + Cur(s));
+    EmptyNegationSlot(s, negation);
+    AppendCode(s, u"03");
+    RuleFiredFlag = 1;
+    return;
+  }
+  if (Rule(s, kProc, 2,
+           [&] { return s.VerbForm < 3 && InWordList(u" i you we they he she it ", pending); })) {
+    // A waiting subject pronoun keeps its own capitals: "They do not go".
+    const bool plural = InWordList(u" i you we they ", pending);
+    SetCur(s, s.PendingWord + u" " + std::u16string(DoSupport(plural, s.VerbForm)) + u" " + Cur(s));
+    EmptyNegationSlot(s, negation);
+    AppendCode(s, u"03");
+    RuleFiredFlag = 1;
+    return;
+  }
+  if (Rule(s, kProc, 3,
+           [&] { return s.VerbForm == 2 && InWordList(u" was were has have had ", pending); })) {
+    s.PendingWord += u" not";
+    EmptyNegationSlot(s, negation);
+    ConjugateEnglishVerb(s);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    AppendCode(s, u"03");
+    RuleFiredFlag = 1;
+  }
+}
+
+}  // namespace kelvor

@@ -1,0 +1,231 @@
+// Link-7 rules for quantity phrases on a numeral ("three of the books",
+// "two and three"), an article for a one-word noun after a verb, "was" after
+// a plural subject, "should" for a verb after "would come" or "tulee", the
+// split of "are not", pronouns after a female antecedent, "lisää" as a verb,
+// -va/-vä participles, fraction words and fixed word replacements.
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/slot_words.h"
+#include "fi_en/link7/link7_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink7Proc;
+
+// The numeral and the word after it joined with "of the": the joined slot is
+// absorbed and the word is finished.
+void JoinWithOfThe(State& s) {
+  FoldIntoPrevious(s, s.slot(-2) + u" of the " + Cur(s));
+  SetCodeRel(s, 0, kCodeAbsorbed);
+}
+
+// Numerals, articles, agreement, "should" and the "are not" split.
+bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
+  if (Rule(s, kProc, 201, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
+               s.mark(-2) == kMarkNumeral;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    JoinWithOfThe(s);
+    return true;
+  }
+  if (Rule(s, kProc, 202, [&] {
+        return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have ") &&
+               EndsWith(s.CurrentToken, u"n");
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 203, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               s.PendingWord == u"from" && s.mark(-2) == kMarkNumeral;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    JoinWithOfThe(s);
+    return true;
+  }
+  if (Rule(s, kProc, 204, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
+               s.slot(-2) == u"does not support";
+      }))
+    s.setSlot(-2, u"is not worth");
+  if (Rule(s, kProc, 205, [&] {
+        return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
+               InWordList(s.NumberWords, Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               s.mark(-4) == kMarkNumeral && s.slot(-2) == u"and";
+      })) {
+    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    return true;
+  }
+  if (Rule(s, kProc, 206, [&] { return CodesEnd(s, u"0301") && !CodesEndWith(s, u"010301"); })) {
+    if (s.CurrentClass > 3 && s.CurrentClass != kClassAdposition && s.PreviousPendingWord.empty() &&
+        !HasFirstWord(s.slot(-2)))
+      s.setSlot(-2, u"the " + s.slot(-2));
+    if (StartsWith(s.slot(-2), u"the ")) AbsorbPrevious(s);
+  }
+  if (Rule(s, kProc, 207, [&] { return s.TargetIndex > 2; })) {
+    if (IsNounClass(s.PreviousClass) && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"was "))
+      SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
+    if (Contains(s.slot(-2), u" and ") && StartsWith(Cur(s), u"was "))
+      SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
+  }
+  if (Rule(s, kProc, 208, [&] {
+        return s.TargetIndex > 2 && run.NegationSlot == 0 && s.CurrentClass == kClassVerb &&
+               s.PendingWord.empty() && s.VerbForm == 0 &&
+               (s.slot(-2) == u"would come" ||
+                (s.token(-2) == u"tulee" && !HasFirstWord(s.slot(-2))));
+      })) {
+    s.setSlot(-2, u"should");
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 209, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
+      })) {
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 210, [&] { return Cur(s) == u"are not"; })) {
+    // Two words, so that a later verb can take the negation from "not".
+    SetCur(s, u"are");
+    s.appendSlot(u" ");
+    s.appendSlot(u"not");
+    AppendCode(s, u"9578");
+    return true;
+  }
+  if (Rule(s, kProc, 211,
+           [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" he "); }))
+    SetCur(s, ReplaceAll(Cur(s), u" he ", u" she "));
+  if (Rule(s, kProc, 212, [&] { return CodesEnd(s, u"01"); })) s.PreviousClass = kClassNoun;
+  if (Rule(s, kProc, 213, [&] {
+        return s.TargetIndex > 2 && Cur(s) == u"more" && s.token(0) == u"lisää" &&
+               run.NegationSlot == 0 && IsNounClass(s.PreviousClass) &&
+               s.PreviousPendingWord.empty();
+      })) {
+    SetCur(s, s.SourceIndex + 1 >= s.SourceTokenCount ? u"is adding" : u"adds");
+    AppendCode(s, u"03");
+    return true;
+  }
+  return false;
+}
+
+// Participles, pronouns, fractions and fixed words.
+bool Link7QuantityWordRules(State& s, Link7Run& run) {
+  if (Rule(s, kProc, 214, [&] {
+        return s.TargetIndex > 2 && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               s.CurrentClass == kClassModifier && EndingInList(u" va vä ", s.CurrentToken, 2) &&
+               EndsWith(Cur(s), u"ing") &&
+               (CodesEndWith(s, u"01") || Contains(s.slot(-2), u" of ")) &&
+               !EndsWith(s.token(-2), u"t");
+      })) {
+    SetCodeRel(s, -2, u"01");
+    SetMarkRel(s, 0, kMarkVaParticiple);
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 215,
+           [&] { return Cur(s) == u"last" && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
+    SetCur(s, u"lasted");
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 216,
+           [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
+    SetCur(s, ReplaceAll(Cur(s), u" his ", u" her "));
+  if (Rule(s, kProc, 217, [&] {
+        return StartsWith(Cur(s), u"his ") && IsNounClass(s.PreviousClass) &&
+               !s.PreviousPendingWord.empty();
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u""));
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 218, [&] {
+        return s.PendingWord.empty() && s.genitive(0) == 0 &&
+               InWordList(u" quarter half third ", Lower(Cur(s)));
+      })) {
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 219,
+           [&] { return s.CurrentClass > 2 || (s.genitive(0) == 0 && !s.PendingWord.empty()); }))
+    s.FractionSlot = 0;
+  if (Rule(s, kProc, 220, [&] { return StartsWith(Cur(s), u"fuss "); }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"fuss ", u"fussed "));
+  if (Rule(s, kProc, 221, [&] {
+        return Cur(s) == u"was" && IsNounClass(s.PreviousClass) && s.PreviousPluralFlag > 0;
+      }))
+    SetCur(s, u"were");
+  if (Rule(s, kProc, 222, [&] { return Cur(s) == u"tell" && s.CurrentToken == u"kerro"; }))
+    s.CurrentClass = kClassVerb;
+  if (Rule(s, kProc, 223, [&] { return run.NegationSlot == 0 && EndsWith(Cur(s), u" by"); })) {
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 224, [&] { return Cur(s) == u"are not" && s.CurrentToken == u"eivät ole"; })) {
+    SetCur(s, u"that not");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 225, [&] { return Cur(s) == u"on the left"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 226, [&] { return Cur(s) == u"makes"; })) {
+    SetCur(s, u"make");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 1;
+    s.Headword = u"xxx";
+  }
+  if (Rule(s, kProc, 227, [&] { return Cur(s) == u"right" && s.TargetIndex == 1; }))
+    SetCur(s, u"court");
+  if (Rule(s, kProc, 228, [&] { return Cur(s) == u"adults"; })) {
+    SetCur(s, u"adult");
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 229,
+           [&] { return Cur(s) == u"theft" && StartsWith(s.token(0), u"Varkau"); })) {
+    SetCur(s, u"Varkaus");
+    s.CurrentClass = kClassName;
+  }
+  if (Rule(s, kProc, 230, [&] { return Cur(s) == u"coil" && s.TargetIndex == 1; }))
+    SetCur(s, u"Kela");
+  if (Rule(s, kProc, 231, [&] { return Cur(s) == u"sees"; })) {
+    SetCur(s, u"see");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 232, [&] { return EndsWith(Cur(s), u" alan"); })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u" alan", u" trade"));
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 233, [&] { return Cur(s) == u"dead" && s.token(0) == u"kuollut"; })) {
+    SetCur(s, u"has died");
+    s.CurrentClass = kClassVerb;
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link7QuantityRules(State& s, Link7Run& run) {
+  if (Link7QuantityPhraseRules(s, run)) return true;
+  return Link7QuantityWordRules(s, run);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,211 @@
+#include "fi_en/link7/link7_rules.h"
+
+#include <functional>
+
+#include "fi_en/chain/rule_chain.h"
+#include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/word_state_case.h"
+
+namespace kelvor {
+namespace {
+
+using testing::TailCase;
+using Group = bool (*)(State&, fien::Link7Run&);
+
+// A sentence state for one run of the link's rules, whether the run is to
+// end the word, and the per-word values the earlier runs would have left.
+struct Link7Case {
+  TailCase tail;
+  bool ends = false;
+  int negation_slot = 0;
+  // A flag that an earlier helper call for the same word left at 1.
+  int stale_flag = 0;
+  std::function<void(State&)> extra = nullptr;
+};
+
+class Link7RulesTest : public testing::FiEnHelperTest {
+ protected:
+  void Run(const Link7Case& c, Group group) {
+    testing::BuildTailCase(s, c.tail);
+    s.RuleFiredFlag = c.stale_flag;
+    if (c.extra) c.extra(s);
+    fien::Link7Run run;
+    run.NegationSlot = c.negation_slot;
+    const auto& what = c.tail.sentence.what;
+    EXPECT_EQ(group(s, run), c.ends) << what;
+    testing::ExpectCase(s, c.tail.sentence, c.ends ? 1 : 0);
+    EXPECT_EQ(WordFinished(s), c.ends) << what;
+  }
+  void RunAll(std::initializer_list<Link7Case> cases, Group group) {
+    for (const auto& c : cases) Run(c, group);
+  }
+};
+
+TEST_F(Link7RulesTest, VerbAfterAFinnishNegativeVerb) {
+  RunAll(
+      {
+          {{{.what = "the negative verb's own slot carries 'does not'",
+             .source = {"hän", "ei", "tule"},
+             .target = {"he", "not", "come"},
+             .codes = "2978",
+             .at = 5,
+             .cls = 3,
+             .words_out = "he|does not|come",
+             .codes_out = "298803",
+             .flag_out = 1},
+            {.headword = "tulla"}},
+           true,
+           3},
+          {{{.what = "a flag left at 1 by an earlier helper does not drop the negation",
+             .source = {"hän", "ei", "tule"},
+             .target = {"he", "not", "come"},
+             .codes = "2978",
+             .at = 5,
+             .cls = 3,
+             .words_out = "he|does not|come",
+             .codes_out = "298803",
+             .flag_out = 1},
+            {.headword = "tulla"}},
+           true,
+           3,
+           1},
+          {{{.what = "a plural subject: 'do not'",
+             .source = {"he", "ei", "tule"},
+             .target = {"they", "not", "come"},
+             .codes = "2978",
+             .at = 5,
+             .cls = 3,
+             .previous_plural = 1,
+             .words_out = "they|do not|come",
+             .codes_out = "298803",
+             .flag_out = 1},
+            {.headword = "tulla"}},
+           true,
+           3},
+          {{{.what = "an auxiliary before the verb takes a bare 'not'",
+             .source = {"hän", "ei", "voisi", "tulla"},
+             .target = {"he", "not", "could", "come"},
+             .codes = "297888",
+             .at = 7,
+             .cls = 3,
+             .words_out = "he||could not|come",
+             .codes_out = "29888803",
+             .flag_out = 1},
+            {.headword = "tulla"}},
+           true,
+           3},
+      },
+      fien::Link7NegationRules);
+}
+
+TEST_F(Link7RulesTest, MovedNegationPassiveAndModal) {
+  RunAll(
+      {
+          {{{.what = "a passive after 'it is': 'it has been' and the participle",
+             .source = {"se", "on", "maalattu"},
+             .target = {"it is", "paint"},
+             .codes = "29",
+             .at = 3,
+             .cls = 3,
+             .words_out = "it has been|painted",
+             .codes_out = "2903",
+             .flag_out = 1,
+             .marks_out = "  pp"},
+            {.verb_form = 3}},
+           true},
+          {{{.what = "the negation moves into a following 'is'",
+             .source = {"se", "ei", "ole"},
+             .target = {"it", "not", "is good"},
+             .codes = "2978",
+             .at = 5,
+             .cls = 8,
+             .words_out = "it||is not good",
+             .codes_out = "2988"}}},
+      },
+      fien::Link7AgentRules);
+  RunAll(
+      {
+          {{{.what = "a modal takes over the negation",
+             .source = {"hän", "ei", "voi"},
+             .target = {"he", "not", "can"},
+             .codes = "2978",
+             .at = 5,
+             .cls = 95,
+             .words_out = "he||can not",
+             .codes_out = "298895",
+             .flag_out = 1}},
+           true,
+           3},
+      },
+      fien::Link7ClosingRules);
+}
+
+TEST_F(Link7RulesTest, SplitsJoinsAndNumerals) {
+  RunAll(
+      {
+          {{{.what = "'are not' in two slots, 'not' coded as the negation",
+             .source = {"he", "eivät"},
+             .target = {"they", "are not"},
+             .codes = "29",
+             .at = 3,
+             .cls = 8,
+             .words_out = "they|are|not",
+             .codes_out = "299578",
+             .flag_out = 1}},
+           true},
+          {{{.what = "two numerals joined by 'and' into one slot",
+             .source = {"kaksi", "ja", "kolme"},
+             .target = {"two", "and", "three"},
+             .codes = "0588",
+             .at = 5,
+             .marks = {{1, "Nu"}},
+             .cls = 5,
+             .words_out = "two and three",
+             .codes_out = "05",
+             .flag_out = 1}},
+           true},
+      },
+      fien::Link7QuantityRules);
+  RunAll(
+      {
+          {{{.what = "a degree word and a number: one numeral slot",
+             .source = {"noin", "5"},
+             .target = {"about", "5"},
+             .codes = "05",
+             .at = 3,
+             .cls = 5,
+             .words_out = "about 5",
+             .codes_out = "05",
+             .flag_out = 1,
+             .marks_out = "Nu"}},
+           true},
+          {{{.what = "two nouns joined by 'and' go on as the current word",
+             .source = {"koira", "ja", "kissa"},
+             .target = {"dog", "and", "cat"},
+             .codes = "0188",
+             .at = 5,
+             .cls = 1,
+             .words_out = "dog and cat",
+             .codes_out = ""}}},
+      },
+      fien::Link7GenitiveRules);
+  RunAll(
+      {
+          {{{.what = "a numeral between a prepositional noun and its noun",
+             .source = {"talon", "kaksi", "huonetta"},
+             .target = {"of the house", "two", "room"},
+             .codes = "0105",
+             .at = 5,
+             .marks = {{1, "pr"}, {3, "Nu"}},
+             .cls = 1,
+             .words_out = "two rooms of the house",
+             .codes_out = "88",
+             .flag_out = 1,
+             .marks_out = "  "}},
+           true},
+      },
+      fien::Link7OpeningRules);
+}
+
+}  // namespace
+}  // namespace kelvor
