@@ -270,32 +270,26 @@ bool Link4NegationAndNumberRules(State& s) {
     return true;
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
-  // The Finnish negation word has been said by the current word: its slot is
-  // emptied and absorbed.
-  auto take_negation = [&] {
-    s.setSlotAt(negation, u"");
-    AbsorbSlot(s, negation);
-  };
   if (Rule(s, kProc, 216, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                InWordList(u" teta tetä ", Right(s.TypedWord, 4));
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"is not " + Cur(s));
-    take_negation();
+    Link4TakeNegationWord(s, negation);
     AppendCode(s, u"03");
     return true;
   }
   if (Rule(s, kProc, 217,
            [&] { return negation > 0 && Cur(s) == u"more" && s.TypedWord == u"enää"; })) {
     SetCur(s, u"no longer");
-    take_negation();
+    Link4TakeNegationWord(s, negation);
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
   if (Rule(s, kProc, 218, [&] { return negation > 0 && s.PendingWord == u"would"; })) {
     s.PendingWord = u"would not";
-    take_negation();
+    Link4TakeNegationWord(s, negation);
   }
   if (Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"78") && InWordList(u" ta tä ", Right(s.TypedWord, 2)) &&

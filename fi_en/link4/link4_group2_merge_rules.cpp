@@ -149,7 +149,7 @@ bool Link4PhraseMergeRules(State& s) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   if (Rule(s, kProc, 319, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
-               InWordList(u" is not | are not | am not ", s.slot(-2));
+               (s.slot(-2) == u"is not" || s.slot(-2) == u"are not" || s.slot(-2) == u"am not");
       })) {
     // "is not" + "done": "has not been done".
     const std::u16string been = Contains(Cur(s), u" ") ? u"" : u"been";

@@ -71,19 +71,15 @@ bool Link4GenitiveMergeRules(State& s) {
     return true;
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
-  auto take_negation = [&] {
-    s.setSlotAt(negation, u"");
-    AbsorbSlot(s, negation);
-  };
   if (Rule(s, kProc, 605, [&] { return Cur(s) == u"gets" && negation > 0; })) {
     SetCur(s, u"must not get");
-    take_negation();
+    Link4TakeNegationWord(s, negation);
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 606,
            [&] { return s.CurrentClass == kClassVerb && negation > 0 && s.VerbForm == 2; })) {
     ConjugateEnglishVerb(s);
-    take_negation();
+    Link4TakeNegationWord(s, negation);
     SetCur(s, u"has not " + Cur(s));
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);

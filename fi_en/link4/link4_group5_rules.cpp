@@ -129,7 +129,7 @@ bool Link4MergeAndNegationRules(State& s) {
   const int auxiliary = Link4CodePosition(s, u"95");
   if (Rule(s, kProc, 1014, [&] {
         return auxiliary > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
-               InWordList(u" is not | are not ", s.slotAt(auxiliary));
+               (s.slotAt(auxiliary) == u"is not" || s.slotAt(auxiliary) == u"are not");
       })) {
     s.setSlotAt(auxiliary, s.slotAt(auxiliary) == u"is not" ? u"has not" : u"have not");
     AbsorbSlot(s, auxiliary);

@@ -164,17 +164,13 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     return true;
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
-  auto take_negation = [&] {
-    s.setSlotAt(negation, u"");
-    AbsorbSlot(s, negation);
-  };
   if (Rule(s, kProc, 1706, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                InWordList(u" ta tä ", Right(s.TypedWord, 2)) && s.TypedWord != s.Headword;
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"is not " + Cur(s));
-    take_negation();
+    Link4TakeNegationWord(s, negation);
     AppendCode(s, u"03");
     return true;
   }
@@ -183,7 +179,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
                s.PendingWord.empty() && StartsWith(Cur(s), u"be ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are not "));
-    take_negation();
+    Link4TakeNegationWord(s, negation);
     AppendCode(s, u"03");
     return true;
   }

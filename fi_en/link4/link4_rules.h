@@ -48,6 +48,10 @@ bool Link4ParticipleAndPhraseRules(State& s);
 // 0 when it does not occur.
 int Link4CodePosition(const State& s, std::u16string_view code);
 
+// The Finnish negation word at that slot has been said by the current word:
+// its slot is emptied and absorbed.
+void Link4TakeNegationWord(State& s, int slot);
+
 // Joins the current word into slot i - back (2, 4 or 6) with the given text;
 // the joined slot becomes current. Finishing keeps that slot's code (the codes
 // after it dropped); going on drops its code too.

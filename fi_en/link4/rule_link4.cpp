@@ -13,6 +13,11 @@ namespace fien {
 
 int Link4CodePosition(const State& s, std::u16string_view code) { return FirstCodeSlot(s, code); }
 
+void Link4TakeNegationWord(State& s, int slot) {
+  s.setSlotAt(slot, u"");
+  AbsorbSlot(s, slot);
+}
+
 void Link4FoldBack(State& s, int back, std::u16string_view joined) {
   const int k = s.TargetIndex - back;
   if (k < 1) return;
