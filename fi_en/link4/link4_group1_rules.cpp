@@ -145,7 +145,7 @@ bool Link4SeparatorAndDateRules(State& s) {
                s.genitive(0) == 0 && s.slot(-2) == u"and" && s.mark(-4) == kNoMark;
       })) {
     MatchCapitalisationAndPlural(s);
-    Link4MergeBack(s, 4, s.slot(-4) + u" and " + Cur(s));
+    Link4MergeBack(s, 4, s.slot(-4) + Link4SeparatorAfterFirst(s) + u"and " + Cur(s));
   }
   if (Rule(s, kProc, 120, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&

@@ -138,7 +138,7 @@ bool Link4GenitiveMergeRules(State& s) {
                StartsWith(Cur(s), u"with ") && InWordList(u" and or ", s.slot(-2)) &&
                StartsWith(s.slot(-4), u"with ");
       })) {
-    Link4FoldBack(s, 4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
+    Link4FoldBack(s, 4, s.slot(-4) + Link4SeparatorAfterFirst(s) + s.slot(-2) + u" " + Cur(s));
     return true;
   }
   if (Rule(s, kProc, 616, [&] {

@@ -117,7 +117,7 @@ bool Link4MergeAndNegationRules(State& s) {
                s.slot(-2) == u"and" && s.mark(-4) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);
-    Link4FoldBack(s, 4, s.slot(-4) + u" and " + Cur(s));
+    Link4FoldBack(s, 4, s.slot(-4) + Link4SeparatorAfterFirst(s) + u"and " + Cur(s));
     return true;
   }
   if (Rule(s, kProc, 1013, [&] {

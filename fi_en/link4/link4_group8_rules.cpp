@@ -28,7 +28,7 @@ constexpr std::u16string_view kQuantityWords =
 // "cats" "and" "dogs": one slot at the first noun, which keeps its code.
 void JoinCoordination(State& s) {
   MatchCapitalisationAndPlural(s);
-  Link4FoldBack(s, 4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
+  Link4FoldBack(s, 4, s.slot(-4) + Link4SeparatorAfterFirst(s) + s.slot(-2) + u" " + Cur(s));
 }
 
 // The "is " of a slot before a perfect participle, as its form of "have".

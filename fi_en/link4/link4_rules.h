@@ -52,6 +52,11 @@ int Link4CodePosition(const State& s, std::u16string_view code);
 // its slot is emptied and absorbed.
 void Link4TakeNegationWord(State& s, int slot);
 
+// The separator after slot i-4 as it stands, to join slot i-4 with the
+// words after it without losing a mark there (a closing quote); a single
+// blank when the slot is empty.
+std::u16string Link4SeparatorAfterFirst(const State& s);
+
 // Joins the current word into slot i - back (2, 4 or 6) with the given text;
 // the joined slot becomes current. Finishing keeps that slot's code (the codes
 // after it dropped); going on drops its code too.

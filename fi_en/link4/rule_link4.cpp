@@ -18,6 +18,11 @@ void Link4TakeNegationWord(State& s, int slot) {
   AbsorbSlot(s, slot);
 }
 
+std::u16string Link4SeparatorAfterFirst(const State& s) {
+  const std::u16string separator = s.slot(-3);
+  return separator.empty() ? std::u16string(u" ") : separator;
+}
+
 void Link4FoldBack(State& s, int back, std::u16string_view joined) {
   const int k = s.TargetIndex - back;
   if (k < 1) return;
