@@ -89,8 +89,11 @@ bool Link4NameAndArticleRules(State& s) {
       }))
     ClearMarks(s, s.TargetIndex - 4, 2);
   if (Rule(s, kProc, 1408, [&] {
+        // A word in capitals throughout belongs to a passage in capitals,
+        // whose words are lowered one by one, not to a name.
         return Lower(Cur(s)) == Lower(s.TypedWord) && !s.TypedWord.empty() &&
-               NotLowerStart(s.TypedWord) && s.token(1) == u" " && NotLowerStart(s.token(2));
+               NotLowerStart(s.TypedWord) && !HasNoLowerCase(s.TypedWord) && s.token(1) == u" " &&
+               NotLowerStart(s.token(2));
       })) {
     MatchCapitalisationAndPlural(s);
     CompleteNounPhrase(s);
