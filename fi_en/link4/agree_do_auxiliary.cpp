@@ -1,0 +1,74 @@
+// Do-support around a held phrase verb: "does"/"do" made to agree with the
+// noun after it, the noun given "the" inside the clause or the held verb at
+// the clause's end, or the held verb placed after the previous word.
+#include <string>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link4/link4_rules.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProc = "AgreeDoAuxiliary";
+
+using fien::CodesEnd;
+using fien::Cur;
+using fien::NotLowerStart;
+using fien::SetCodeRel;
+using fien::SetCur;
+using fien::SetMarkRel;
+
+void PlaceHeldVerbAfterPrevious(State& s) {
+  s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
+  s.HeldPhraseVerb.clear();
+  s.HeldVerb.clear();
+}
+
+}  // namespace
+
+void AgreeDoAuxiliary(State& s, int& RuleFiredFlag) {
+  RuleFiredFlag = 0;
+  if (Rule(s, kProc, 1, [&] {
+        return !s.HeldPhraseVerb.empty() && s.CurrentClass < 3 &&
+               InWordList(u" do does did ", s.slot(-2));
+      })) {
+    // "does" + "dog" + "bark": "does the dog bark".
+    s.setSlot(-2, s.PluralFlag == 0 ? u"does" : u"do");
+    const std::u16string article = NotLowerStart(s.TypedWord) ? u"" : u"the ";
+    if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
+    MatchCapitalisationAndPlural(s);
+    if (!InRange([&] { return s.token(1) == u" "; })) {
+      SetCur(s, Cur(s) + u" " + s.HeldPhraseVerb);
+      s.HeldPhraseVerb.clear();
+      s.HeldVerb.clear();
+    } else {
+      SetCur(s, article + Cur(s));
+    }
+    AppendCode(s, u"01");
+    RuleFiredFlag = 1;
+    return;
+  }
+  if (Rule(s, kProc, 2,
+           [&] { return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 && s.CurrentClass > 2; })) {
+    PlaceHeldVerbAfterPrevious(s);
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    return;
+  }
+  if (!InRange(
+          [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass < 3; }))
+    return;
+  if (Rule(s, kProc, 3, [&] { return s.slot(-1) == u" "; })) {
+    MatchCapitalisationAndPlural(s);
+    fien::FoldWithBlank(s);
+    RuleFiredFlag = 1;
+    return;
+  }
+  if (Rule(s, kProc, 4, [&] { return s.slot(-1) != u" "; })) PlaceHeldVerbAfterPrevious(s);
+}
+
+}  // namespace kelvor

@@ -1,0 +1,184 @@
+// Fourth-link rules of the second group, second half: "to" after a
+// preposition mark, genitive number words and names, ages with "mies" and
+// "nainen", "no", "indeed not", "hold" and "does not consider", -minen verbal
+// nouns, "vuodesta ... alkaen", perfects from "be" before a participle,
+// "was"/"were" as auxiliaries, "stuck" and "oli" before a past participle.
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link4/link4_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink4Proc;
+
+// An age and the Finnish noun after it.
+struct AgeNoun {
+  int rule;
+  std::u16string_view finnish;
+  std::u16string_view english;
+};
+constexpr AgeNoun kAgeNouns[] = {
+    {405, u"mies", u" man"},
+    {406, u"nainen", u" woman"},
+};
+
+// A form of "be" before a participle that begins with "be ", and its form of
+// "have".
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 5> kBeToHave{{
+    {u"is", u"has"},
+    {u"are", u"have"},
+    {u"am", u"have"},
+    {u"was", u"had"},
+    {u"were", u"had"},
+}};
+
+}  // namespace
+
+bool Link4AuxiliaryAndAgeRules(State& s) {
+  if (Rule(s, kProc, 401, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+               s.mark(-2) == kMarkPreposition;
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 402,
+           [&] { return s.LastLookupClass == 4 && IsEntryOf(s.NumberWords, Cur(s)); })) {
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 403, [&] {
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.LastLookupClass == 4 &&
+               NotLowerStart(s.TypedWord);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 404, [&] { return Cur(s) == u"after" && s.TypedWord == u"jälkeen"; }))
+    s.CurrentClass = kClassAdposition;
+  for (const AgeNoun& age : kAgeNouns) {
+    if (Rule(s, kProc, age.rule,
+             [&] { return EndsWith(Cur(s), u"-year-old") && s.token(2) == age.finnish; })) {
+      // "30-vuotias mies": "30-year-old man", the noun taken here.
+      SetCur(s, Cur(s) + std::u16string(age.english));
+      s.SourceIndex += 2;
+    }
+  }
+  if (Rule(s, kProc, 407,
+           [&] { return EndsWith(Cur(s), u"-year-old") && !s.PendingWord.empty(); })) {
+    SetCur(s, s.PendingWord + u" the " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 408, [&] { return Cur(s) == u"no"; })) {
+    AppendCode(s, kCodeNegation);
+    return true;
+  }
+  if (Rule(s, kProc, 409, [&] {
+        return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 &&
+               s.CurrentClass < 3 && InWordList(u" do does did ", Lower(s.slot(-2)));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + u" the " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 410, [&] { return Cur(s) == u"indeed not"; })) {
+    // One slot split into "indeed", a blank and the negation word "not".
+    SetCur(s, u"indeed");
+    s.TargetIndex += 1;
+    SetCur(s, u" ");
+    s.TargetIndex += 1;
+    SetCur(s, u"not");
+    AppendCode(s, u"8878");
+    return true;
+  }
+  if (Rule(s, kProc, 411, [&] {
+        return s.TargetIndex > 4 && s.slot(-4) == u"hold" && s.CurrentClass == kClassVerb &&
+               s.Headword == s.TypedWord;
+      }))
+    s.setSlot(-4, u"should");
+  if (Rule(s, kProc, 412, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
+               Contains(s.slot(-2), u" are ");
+      })) {
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" are ", u" have "));
+    AbsorbPrevious(s);
+  }
+  if (Rule(s, kProc, 413, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() && s.slot(-2) == u"does not consider";
+      }))
+    s.setSlot(-2, u"should not");
+  if (Rule(s, kProc, 414, [&] {
+        return CodesEnd(s, u"01") && EndsWith(s.Headword, u"minen") && EndsWith(Cur(s), u"ing") &&
+               s.CurrentClass < 3;
+      })) {
+    if (RunTested(s, TranslateVerbalNoun)) return true;
+  }
+  if (Rule(s, kProc, 415, [&] {
+        return s.TargetIndex > 2 && s.SourceIndex > 4 && Cur(s) == u"starting" &&
+               s.TypedWord == u"alkaen" && s.token(-4) == u"vuodesta";
+      })) {
+    FoldIntoPrevious(s, u"as " + s.slot(-2));
+    return true;
+  }
+  if (Rule(s, kProc, 416, [&] { return s.CurrentClass == kClassAdposition && s.TargetIndex > 2; }))
+    s.setSlot(-2, ReplaceAll(s.slot(-2), u"'s ", u" "));
+  if (Rule(s, kProc, 417, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.genitive(0) == 0 && s.PendingWord.empty() && StartsWith(Cur(s), u"be ") &&
+               InWordList(u" is are am was were ", s.slot(-2));
+      })) {
+    // "is" + "be done": "has been done".
+    for (const auto& [be, have] : kBeToHave)
+      if (s.slot(-2) == be) s.setSlot(-2, have);
+    SetCur(s, u"been " + Mid(Cur(s), 4));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 418, [&] { return InWordList(u" was were ", Cur(s)); })) {
+    AppendCode(s, u"95");
+    return true;
+  }
+  if (Rule(s, kProc, 419, [&] { return Cur(s) == u"stuck"; })) {
+    SetCur(s, u"stick");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 2;
+  }
+  if (Rule(s, kProc, 420, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() && StartsWith(s.slot(-2), u"is not ");
+      })) {
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is not ", u"does not "));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 421, [&] {
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag == 0 &&
+               s.VerbForm > 1 && InWordList(u" oli olivat ", s.token(-2)) &&
+               !EndsWith(s.TypedWord, u"iin");
+      })) {
+    s.setSlot(-2, u"had");
+    AbsorbPrevious(s);
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,179 @@
+// Fourth-link rules of the second group, first half: a possessive, a
+// modifier and a noun joined, words retranslated by their neighbours, number
+// words, the participle-clause rewriter, a number with its noun, comparisons
+// with "than", -ing forms, negated passives and a genitive before a -minen
+// verbal noun.
+#include <string>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link4/link4_rules.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink4Proc;
+
+// "B" + "than" + "A": the comparative first, joined into the slot before.
+bool FoldComparison(State& s) {
+  FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
+  return true;
+}
+
+}  // namespace
+
+bool Link4PhraseMergeRules(State& s) {
+  if (Rule(s, kProc, 301, [&] { return CodesEnd(s, u"9805") && s.CurrentClass < 3; })) {
+    // "his" + "big" + "house": one noun phrase that the later rules go on with.
+    const int genitive = s.genitive(0);
+    Link4MergeBack(s, 4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
+    s.setGenitive(0, genitive);
+  }
+  if (Rule(s, kProc, 302, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.slot(-1) == u", ";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 303, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"in front of" && s.token(-2) == u"euron";
+      })) {
+    SetCur(s, u"for");
+    s.CurrentClass = kClassAdposition;
+  }
+  if (Rule(s, kProc, 304, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"get" && s.TypedWord == u"päästä" &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"after");
+    s.CurrentClass = kClassAdposition;
+  }
+  if (Rule(s, kProc, 305, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"ended" && !s.slot(-2).empty() &&
+               NotLowerStart(s.slot(-2));
+      }))
+    SetCur(s, u"decided");
+  if (Rule(s, kProc, 306, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
+               IsEntryOf(s.NumberWords, Cur(s));
+      })) {
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkNumeral);
+    return true;
+  }
+  if (Rule(s, kProc, 307, [&] {
+        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"prpp" &&
+               EndsWith(s.token(-2), u"iin");
+      }))
+    SetMarkRel(s, -2, kNoMark);
+  if (Rule(s, kProc, 308, [&] {
+        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.mark(-4, 4) == u"prpp";
+      })) {
+    if (RunTested(s, RewriteParticipleClause)) return true;
+  }
+  if (Rule(s, kProc, 309, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm != 3 &&
+               s.mark(-2) == kMarkGenitive;
+      }))
+    SetMarkRel(s, -2, kNoMark);
+  if (Rule(s, kProc, 310, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
+      })) {
+    // "two" + "house": "two houses".
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 311, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.PendingWord == u"from" &&
+               StartsWith(s.slot(-2), u"from ");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 312, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
+               EndsWith(s.PreviousHeadword, u"mpi") && EndsWith(s.Headword, u"mpi");
+      }))
+    return FoldComparison(s);
+  if (Rule(s, kProc, 313, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
+               EndsWith(s.Headword, u"mpi") && s.token(1) != u" ";
+      }))
+    return FoldComparison(s);
+  if (Rule(s, kProc, 314, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+               s.slot(-1) != u" ";
+      })) {
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    SetCur(s, u"is " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 315, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+               Contains(s.slot(-2), u" of ");
+      })) {
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 316, [&] { return s.CurrentClass == kClassVerb && s.IngFormFlag == 1; })) {
+    MakeIngForm(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 317, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
+               EndsWith(s.PreviousHeadword, u"min") && EndsWith(s.Headword, u"mpi");
+      }))
+    return FoldComparison(s);
+  if (Rule(s, kProc, 318, [&] {
+        return CodesEnd(s, u"0188") && s.CurrentClass < 3 && s.slot(-2) == u"and" &&
+               s.slot(-3) == u", ";
+      }))
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  if (Rule(s, kProc, 319, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               (s.slot(-2) == u"is not" || s.slot(-2) == u"are not" || s.slot(-2) == u"am not");
+      })) {
+    // "is not" + "done": "has not been done".
+    const std::u16string been = Contains(Cur(s), u" ") ? u"" : u"been";
+    if (s.slot(-2) == u"is not") s.setSlot(-2, u"has not " + been);
+    if (s.slot(-2) == u"are not") s.setSlot(-2, u"have not " + been);
+    if (s.slot(-2) == u"am not") s.setSlot(-2, u"have not " + been);
+  }
+  if (Rule(s, kProc, 320, [&] {
+        return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
+      })) {
+    PlaceNounModifier(s, s.RuleFiredFlag);
+    s.CodeString = u"05";
+    SetMarkAt(s, 1, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 321, [&] {
+        return CodesEnd(s, u"01") && EndsWith(s.Headword, u"minen") && s.PendingWord.empty() &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldIntoPrevious(s, u" " + Cur(s) + u" " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,362 @@
+// Fourth-link rules of the third group: a genitive and its head noun, "about"
+// with a number, verbs after the negation word, "with" phrases and lists
+// joined into one slot, ages in "-olds", forms of "be" turned into "have"
+// before a participle, quantities and sentence-initial genitives, held verb
+// phrases, list items after a comma and a set of fixed words and phrases.
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link4/link4_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink4Proc;
+
+// "be" before a past participle, as the bare slot or its last word, and its
+// form of "have".
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 3> kBareBeToHave{{
+    {u"is", u"has"},
+    {u"are", u"have"},
+    {u"am", u"have"},
+}};
+
+void FinalBeToHave(State& s, int k) {
+  std::u16string text = s.slotAt(k);
+  if (EndsWith(text, u" be")) text = ReplaceWholeWords(text, u" be", u" have");
+  if (EndsWith(text, u" are")) text = ReplaceWholeWords(text, u" are", u" have");
+  s.setSlotAt(k, text);
+}
+
+}  // namespace
+
+bool Link4GenitiveMergeRules(State& s) {
+  if (Rule(s, kProc, 601, [&] {
+        return s.PendingWord.empty() && s.VerbForm == 2 && s.CurrentClass == kClassVerb &&
+               s.TargetIndex > 4 && Contains(s.slot(-4), u" is ");
+      }))
+    s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u" is ", u" has "));
+  if (Rule(s, kProc, 602, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 603, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               s.PendingWord == u"when";
+      })) {
+    ConjugateEnglishVerb(s);
+    FoldIntoPrevious(s, u"when " + s.slot(-2) + u" " + Cur(s));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 604, [&] { return Cur(s) == u"about" && EndsInDigit(s.token(2)); })) {
+    SetCur(s, u"about " + s.token(2));
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkNumeral);
+    s.SourceIndex += 2;
+    return true;
+  }
+  const int negation = Link4CodePosition(s, kCodeNegation);
+  if (Rule(s, kProc, 605, [&] { return Cur(s) == u"gets" && negation > 0; })) {
+    SetCur(s, u"must not get");
+    Link4TakeNegationWord(s, negation);
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 606,
+           [&] { return s.CurrentClass == kClassVerb && negation > 0 && s.VerbForm == 2; })) {
+    ConjugateEnglishVerb(s);
+    Link4TakeNegationWord(s, negation);
+    SetCur(s, u"has not " + Cur(s));
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 607, [&] {
+        return IsEntryOf(s.NumberWords, Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"about";
+      }))
+    SetCodeRel(s, -2, u"05");
+  if (Rule(s, kProc, 608, [&] {
+        return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               s.PendingWord.empty() && s.genitive(0) == 0;
+      })) {
+    ConjugateEnglishVerb(s);
+    s.CurrentClass = kClassModifier;
+    s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 609, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() && EndsWith(s.slot(-2), u" not");
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 610, [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassPhrase; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 611, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
+               StartsWith(Cur(s), u"with ") && StartsWith(s.slot(-2), u"with ");
+      })) {
+    PlaceNounModifier(s, s.RuleFiredFlag);
+    if (!WordFinished(s)) FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 612, [&] {
+        return CodesEnd(s, u"05") && Cur(s) == u"i will order" && s.PreviousPendingWord == u"to";
+      })) {
+    s.CurrentClass = kClassNoun;
+    SetCur(s, u"condition");
+    s.PendingWord = u"to";
+  }
+  if (Rule(s, kProc, 613, [&] {
+        return CodesEnd(s, u"0105") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.mark(-4) == kMarkPreposition && s.slot(-3) != u" ";
+      }))
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  if (Rule(s, kProc, 614, [&] {
+        return CodesEnd(s, u"0188") && s.CurrentClass < 3 && s.genitive(0) == 0 &&
+               InWordList(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
+      }))
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  if (Rule(s, kProc, 615, [&] {
+        return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther &&
+               StartsWith(Cur(s), u"with ") && InWordList(u" and or ", s.slot(-2)) &&
+               StartsWith(s.slot(-4), u"with ");
+      })) {
+    Link4FoldBack(s, 4, s.slot(-4) + Link4SeparatorAfterFirst(s) + s.slot(-2) + u" " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 616, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && Contains(s.slot(-2), u"'s ") && !EndsWith(s.slot(-2), u"'s");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, ReplaceAll(s.slot(-2), u"'s ", u" ") + s.slot(-1) + Cur(s));
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 617, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.mark(-2) == kMarkPreposition;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 618, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassOther && s.slot(-2) == u"to others";
+      }))
+    s.setSlot(-2, u"to other");
+  if (Rule(s, kProc, 619, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"in ") &&
+               StartsWith(s.slot(-2), u"on ");
+      }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"on ", u"in "));
+  if (Rule(s, kProc, 620, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"to ") &&
+               StartsWith(s.slot(-2), u"to ");
+      })) {
+    PlaceNounModifier(s, s.RuleFiredFlag);
+    if (WordFinished(s)) return true;
+  }
+  if (Rule(s, kProc, 621, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               InWordList(u" tta ttä ", Right(s.TypedWord, 3));
+      })) {
+    ConjugateEnglishVerb(s);
+    s.CurrentClass = kClassModifier;
+    s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 622, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+               IsEntryOf(s.NumberWords, s.slot(-2)) && s.token(-2) == s.PreviousHeadword;
+      })) {
+    if (s.PluralFlag == 0) {
+      SetCur(s, Cur(s) + u"'s");
+    } else {
+      PluraliseEnglishNoun(s);
+      SetCur(s, Cur(s) + u"'");
+    }
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 623, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.PluralFlag > 0 &&
+               EndsWith(s.slot(-2), u"-olds");
+      })) {
+    s.setSlot(-2, ReplaceAll(s.slot(-2), u"-olds", u"-old"));
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  return false;
+}
+
+bool Link4PerfectAndPhraseRules(State& s) {
+  if (Rule(s, kProc, 701, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PreviousClass == kClassAdposition;
+      })) {
+    for (const auto& [be, have] : kBareBeToHave)
+      if (s.slot(-4) == be) s.setSlot(-4, have);
+  }
+  if (Rule(s, kProc, 702,
+           [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
+    FinalBeToHave(s, s.TargetIndex - 2);
+  if (Rule(s, kProc, 703,
+           [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
+    FinalBeToHave(s, s.TargetIndex - 4);
+  if (Rule(s, kProc, 704,
+           [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag > 0; })) {
+    ConjugateEnglishVerb(s);
+    s.CurrentClass = kClassModifier;
+    s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 705, [&] {
+        return s.CurrentClass == kClassVerb && s.PendingWord == u"i" &&
+               !EndsWith(s.TypedWord, u"n");
+      }))
+    s.PendingWord.clear();
+  if (Rule(s, kProc, 706, [&] {
+        return s.PendingWord.empty() && s.Headword == u"tuleva" && Cur(s) == u"coming";
+      })) {
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkVaParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 707, [&] { return Contains(Cur(s), u" its "); }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u" its ", u" the "));
+  if (Rule(s, kProc, 708, [&] {
+        return CodesEnd(s, u"05") && s.LastLookupClass == 4 && s.mark(-2) == kMarkNumeral;
+      })) {
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 709, [&] {
+        return s.CodeString == u"0103" && s.TargetIndex == 5 && s.CurrentClass < 3 &&
+               s.mark(-4, 4) == u"g1pp";
+      })) {
+    s.setSlotAt(1, s.slotAt(1) + u"'s");
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    ClearMarks(s, s.TargetIndex - 4, 2);
+    return true;
+  }
+  if (Rule(s, kProc, 710, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && !s.HeldPhraseVerb.empty() && !s.PreviousPendingWord.empty();
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, u"the " + Cur(s) + u" " + s.HeldPhraseVerb + u" " + s.slot(-2));
+    s.HeldPhraseVerb.clear();
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 711, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+               s.PendingWord == s.PreviousPendingWord && s.token(1) == u", " && s.slot(-1) == u", ";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 712, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"ahead" && s.mark(-2) == kMarkGenitive;
+      })) {
+    s.CurrentClass = kClassAdposition;
+    SetCur(s, u"ahead of");
+  }
+  if (Rule(s, kProc, 713, [&] {
+        return CodesEnd(s, u"05") && s.mark(-2) == kMarkVaParticiple && EndsWith(s.token(-2), u"t");
+      }))
+    SetMarkRel(s, -2, kNoMark);
+  if (Rule(s, kProc, 714, [&] {
+        return CodesEnd(s, u"950301") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+               s.mark(-2) == kMarkGenitive;
+      }))
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  if (Rule(s, kProc, 715, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               !StartsWith(Cur(s), u"be ") && s.slot(-2) == u"is still not";
+      }))
+    s.setSlot(-2, u"has not yet been");
+  if (Rule(s, kProc, 716, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+               s.token(-1) == u" -";
+      }))
+    MergeWithBlank(s);
+  if (Rule(s, kProc, 717, [&] { return Cur(s) == u"tells"; })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 718, [&] {
+        return CodesEnd(s, u"01") && s.LastPluralNounSlot > 0 &&
+               s.TargetIndex == s.LastPluralNounSlot + 2;
+      }))
+    s.PreviousPluralFlag = 1;
+  if (Rule(s, kProc, 719, [&] { return Cur(s) == u"accuse" && s.token(4) == u"toisiaan"; })) {
+    SetCur(s, u"accuse each other");
+    s.setToken(4, u"");
+  }
+  SetCur(s, ReplaceWholeWords(Cur(s), u" His ", u" the "));
+  if (Rule(s, kProc, 721, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+               s.VerbForm == 0 && s.slot(-4) == u"can be";
+      })) {
+    s.VerbForm = 2;
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 722, [&] {
+        return s.CodeString == u"01" && s.TargetIndex == 3 && s.CurrentClass == kClassModifier &&
+               s.PendingWord.empty() && s.genitive(0) == 0 && GetMarkAt(s, 1) == kMarkGenitive;
+      })) {
+    Link4FoldBack(s, 2, s.slotAt(1) + u"'s " + Cur(s));
+    SetCodeAt(s, 1, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 723, [&] { return s.TargetIndex == 1 && StartsWith(Cur(s), u"to have "); })) {
+    SetCur(s, ReplaceAll(Cur(s), u"to have ", u""));
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 724, [&] { return Cur(s) == u"not worth"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 725, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
+    SetCur(s, u"she");
+  if (Rule(s, kProc, 726, [&] { return s.TargetIndex == 1 && Cur(s) == u"such"; }))
+    SetCur(s, u"this is how");
+  if (Rule(s, kProc, 727, [&] { return Cur(s) == u"to be getting" && s.token(4) == u"eroon"; })) {
+    SetCur(s, u"to be getting rid of");
+    s.setToken(4, u"");
+  }
+  if (Rule(s, kProc, 728, [&] {
+        return CodesEnd(s, u"05") && Cur(s) == u"benefit" && s.CurrentClass == kClassVerb;
+      }))
+    s.CurrentClass = kClassNoun;
+  return false;
+}
+
+}  // namespace kelvor::fien

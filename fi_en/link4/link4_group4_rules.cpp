@@ -1,0 +1,358 @@
+// Fourth-link rules of the fourth group: a verb after a pronoun, " not",
+// " able" or "is coming", plural and perfect passives, company names before
+// "oy:n", English adpositions, "next" and "clock" before a number, fixed word
+// senses, and merges of a noun with the word before it: "in" phrases,
+// capitalised genitives, a genitive number, an adverb before "to be", an
+// elative modifier, a name's "'s" and "around" a number.
+#include <string>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link4/link4_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink4Proc;
+
+// An object or possessive pronoun before a dictionary-form verb, and the
+// subject with "be" it stands for.
+struct PronounSubject {
+  std::u16string_view pronoun;
+  std::u16string_view subject;
+};
+constexpr PronounSubject kPronounSubjects[] = {
+    {u"me", u"I am"},   {u"your", u"you are"}, {u"us", u"we are"}, {u"them", u"they are"},
+    {u"his", u"he is"}, {u"her", u"she is"},   {u"its", u"it is"},
+};
+
+// English adpositions and the Finnish word they stand for ("" for any).
+struct Adposition {
+  std::u16string_view english;
+  std::u16string_view finnish;
+  bool adposition_class;
+  std::u16string_view becomes;  // "" keeps the text
+};
+constexpr Adposition kAdpositions[] = {
+    {u"at the edge", u"äärellä", true, u"at the edge of"},
+    {u"through", u"läpi", true, u""},
+    {u"from alongside", u"", true, u""},
+    {u"from the front", u"", true, u"from the front of"},
+    {u"in favour of", u"", true, u""},
+    {u"in connection with", u"", true, u""},
+    {u"by way of", u"", true, u""},
+    {u"on behalf of", u"", true, u""},
+    {u"with", u"kanssa", true, u""},
+    {u"in addition", u"", false, u"in addition to"},
+};
+
+// A digit from 1 to 9 first.
+bool BeginsWithNonZeroDigit(std::u16string_view t) {
+  return !t.empty() && IsDigit(t.front()) && t.front() != u'0';
+}
+
+}  // namespace
+
+bool Link4VerbFormRules(State& s) {
+  if (Rule(s, kProc, 801, [&] {
+        if (!CodesEnd(s, u"98") || s.CurrentClass != kClassVerb || s.TypedWord != s.Headword)
+          return false;
+        const std::u16string before = Lower(s.slot(-2));
+        for (const PronounSubject& p : kPronounSubjects)
+          if (before == p.pronoun) return true;
+        return false;
+      })) {
+    // "me" + "tired": "I am tired".
+    const std::u16string before = Lower(s.slot(-2));
+    s.VerbForm = 2;
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    for (const PronounSubject& p : kPronounSubjects)
+      if (before == p.pronoun) s.setSlot(-2, p.subject);
+    return true;
+  }
+  if (Rule(s, kProc, 802,
+           [&] { return StartsWith(Cur(s), u"oak ") && Contains(s.TypedWord, u"-"); }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"oak ", u"January "));
+  if (Rule(s, kProc, 803,
+           [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag == 1; })) {
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 804, [&] {
+        if (s.CurrentClass != kClassVerb || s.TypedWord != s.Headword || s.TargetIndex <= 2)
+          return false;
+        const std::u16string before = s.slot(-2);
+        return EndsWith(before, u" not") || EndsWith(before, u" able") || before == u"is coming" ||
+               (CodesEnd(s, u"01") && s.mark(-2) == kMarkPreposition);
+      })) {
+    const std::u16string before = s.slot(-2);
+    if (!EndsWith(before, u" not")) {
+      if (EndsWith(before, u" able"))
+        SetCur(s, u"to " + Cur(s));
+      else if (before == u"is coming")
+        s.setSlot(-2, u"must");
+    }
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 805, [&] {
+        return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+               IsCasePreposition(s, FirstWord(Cur(s)));
+      }))
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  const int auxiliary = Link4CodePosition(s, u"95");
+  if (Rule(s, kProc, 806, [&] {
+        return auxiliary > 0 && !HasFirstWord(Cur(s)) && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 3 && s.genitive(0) == 0 && s.PendingWord.empty();
+      })) {
+    // "was" + "seen": "had been seen".
+    const std::u16string aux = s.slotAt(auxiliary);
+    if (aux == u"is") s.setSlotAt(auxiliary, u"has");
+    if (aux == u"are") s.setSlotAt(auxiliary, u"have");
+    if (aux == u"was" || aux == u"were") s.setSlotAt(auxiliary, u"had");
+    ConjugateEnglishVerb(s);
+    SetCur(s, u"been " + Cur(s));
+    AppendCode(s, u"03");
+    AbsorbSlot(s, auxiliary);
+    return true;
+  }
+  if (Rule(s, kProc, 807, [&] { return auxiliary > 0 && s.VerbForm == 0 && s.token(1) != u" "; }))
+    AbsorbSlot(s, auxiliary);
+  if (Rule(s, kProc, 808, [&] { return s.token(2) == u"oy:n" && s.CurrentClass < 3; })) {
+    // "Esimerkki oy:n": "Esimerkki Ltd", a genitive.
+    SetCur(s, Cur(s) + u" Ltd");
+    s.setGenitive(0, 1);
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 809, [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassPhrase; })) {
+    s.CodeString = u"88";
+    return true;
+  }
+  if (Rule(s, kProc, 810,
+           [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
+    ConjugateEnglishVerb(s);
+    s.CurrentClass = kClassModifier;
+    s.VerbForm = 0;
+  }
+  if (Rule(s, kProc, 811, [&] { return Contains(Cur(s), u" person ") && s.CurrentClass < 3; }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u" person ", u" "));
+  if (Rule(s, kProc, 812, [&] { return Cur(s) == u"on the left"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 813, [&] { return Cur(s) == u"i lived" && s.token(1) == u"- "; })) {
+    SetCur(s, u"residence");
+    s.setGenitive(0, 1);
+  }
+  for (const Adposition& a : kAdpositions) {
+    if (Rule(s, kProc, 814, [&] {
+          return Cur(s) == a.english && (a.finnish.empty() || s.token(0) == a.finnish);
+        })) {
+      if (a.adposition_class) s.CurrentClass = kClassAdposition;
+      if (!a.becomes.empty()) SetCur(s, a.becomes);
+    }
+  }
+  if (Rule(s, kProc, 815, [&] { return EndsWith(s.PendingWord, u" its"); }))
+    s.PendingWord = ReplaceAll(s.PendingWord, u" its", u"");
+  if (Rule(s, kProc, 816, [&] {
+        return Cur(s) == u"next" && s.genitive(0) > 0 && NumericValue(s.token(2)) > 0;
+      })) {
+    SetCur(s, u"next " + s.token(2));
+    s.SourceIndex += 2;
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 817, [&] {
+        return Cur(s) == u"clock" && NumericValue(s.token(2)) > 0 && s.token(4) == u"asti";
+      })) {
+    // "kello 5 asti": "until 5".
+    SetCur(s, u"until " + s.token(2));
+    s.SourceIndex += 4;
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 818, [&] { return Cur(s) == u"countries" && s.token(0) == u"maata"; }))
+    SetCur(s, u"country");
+  if (Rule(s, kProc, 819, [&] { return Cur(s) == u"left" && s.token(4) == u"kaduille"; })) {
+    SetCur(s, u"took to the streets");
+    s.setToken(4, u"");
+  }
+  if (Rule(s, kProc, 820, [&] { return EndsWith(Cur(s), u" maine"); })) {
+    SetCur(s, ReplaceAll(Cur(s), u" maine", u"-like"));
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 821, [&] {
+        return Cur(s) == u"more" && s.TypedWord == u"lisää" && s.PreviousClass < 3 &&
+               s.TargetIndex > 2;
+      })) {
+    SetCur(s, u"increase");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 822,
+           [&] { return EndsWith(Cur(s), u" views") && EndsWith(s.TypedWord, u"kannat"); })) {
+    SetCur(s, ReplaceAll(Cur(s), u" views", u" population"));
+    s.CurrentClass = kClassName;
+  }
+  if (Rule(s, kProc, 823, [&] {
+        return s.CurrentClass == kClassModifier && s.PendingWord == u"as" && s.token(1) != u" ";
+      })) {
+    SetCur(s, u"as " + Cur(s));
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 824, [&] {
+        return Cur(s) == u"between" && s.TypedWord == u"kesken" && !s.PreviousPendingWord.empty();
+      })) {
+    SetCur(s, u"in the middle of");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 825, [&] { return Cur(s) == u"believes"; })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 826, [&] { return Cur(s) == u"companies"; })) {
+    s.PluralFlag = 1;
+    AppendCode(s, u"01");
+    s.PluralNounMarker = s.TargetIndex;
+    return true;
+  }
+  if (Rule(s, kProc, 827, [&] { return Cur(s) == u"threatens"; })) {
+    s.PluralFlag = 1;
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 828, [&] { return Cur(s) == u"would be left"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+bool Link4NumberAndNounPhraseRules(State& s) {
+  if (Rule(s, kProc, 901, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+               EndsInDigit(s.slot(-2));
+      }))
+    SetMarkRel(s, -2, kMarkNumeral);
+  if (Rule(s, kProc, 902, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+               IsCasePreposition(s, s.PendingWord) && StartsWith(s.slot(-2), u"to be ") &&
+               EndsWith(s.token(-2), u"n");
+      })) {
+    std::u16string article;
+    ChooseArticleForSlot(s, s.TargetIndex, article);
+    MatchCapitalisationAndPlural(s);
+    const std::u16string joined = article.empty() ? s.PendingWord + u" " + Cur(s)
+                                                  : s.PendingWord + u" " + article + u" " + Cur(s);
+    SetCur(s, joined);
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 903, [&] { return s.TargetIndex > 2 && s.CurrentClass == 62; })) {
+    AppendCode(s, kCodePhrase);
+    return true;
+  }
+  if (Rule(s, kProc, 904, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && StartsWith(s.PendingWord, u"in ") &&
+               StartsWith(s.slot(-2), u"in ");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    return true;
+  }
+  if (Rule(s, kProc, 905, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
+               NotUpperStart(s.slot(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 906, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+               NotLowerStart(s.token(0)) && s.PendingWord == s.PreviousPendingWord &&
+               !s.slot(-2).empty() && NotUpperStart(s.slot(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 907, [&] {
+        return CodesEnd(s, u"01") && s.TargetIndex > 3 && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() && NotLowerStart(s.slot(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 908, [&] {
+        return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
+               Link4CodePosition(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty() &&
+               s.HeldVerb.empty();
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 909, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
+               BeginsWithNonZeroDigit(s.slot(-2));
+      })) {
+    // "5" (genitive) + "kilometre": "5 kilometres".
+    s.PluralFlag = 1;
+    FoldWithBlank(s);
+    MatchCapitalisationAndPlural(s);
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 910, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassOther &&
+               StartsWith(Cur(s), u"to be ") && EndsWith(s.slot(-2), u"ly");
+      })) {
+    const std::u16string rest = ReplaceAll(Cur(s), u"to be ", u"");
+    FoldIntoPrevious(s, u"to be " + s.slot(-2) + u" " + rest);
+    return true;
+  }
+  if (Rule(s, kProc, 911, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && Cur(s) == u"support";
+      }))
+    s.CurrentClass = kClassName;
+  if (Rule(s, kProc, 912, [&] { return Cur(s) == u"then"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 913, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+               InWordList(u" sta stä ", Right(s.token(-2), 3));
+      })) {
+    const std::u16string joiner = IsCasePreposition(s, s.PendingWord) ? u" the " : u" ";
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.PendingWord + joiner + s.slot(-2) + u" " + Cur(s));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 914, [&] {
+        return CodesEnd(s, u"0301") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+               NotUpperStart(s.TypedWord) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
+               NotLowerStart(s.slot(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 915, [&] {
+        return CodesEnd(s, u"05") && Cur(s) == u"to times" && IsEntryOf(s.NumberWords, s.slot(-2));
+      })) {
+    FoldIntoPrevious(s, u"around " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,352 @@
+// Fourth-link rules of the sixth group: -minen verbal nouns joined with the
+// noun before them, "to" before a dictionary-form verb, "would" placed, the
+// negated perfect of "be", "when" clauses from temporal participles, the
+// participle-clause rewriter, nouns joined to an open "and", negated perfects
+// after "eivät", modifiers with a pending preposition and genitives joined by
+// a hyphen.
+#include <string>
+
+#include "core/ustr.h"
+#include "driver/state/codes.h"
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link4/link4_rules.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink4Proc;
+
+// The test shared by the verbal nouns of the elative, essive, partitive and
+// illative after a noun.
+bool VerbalNounAfterNoun(const State& s) {
+  return s.TypedWord != u"ihminen" && CodesEnd(s, u"01") && s.CurrentClass < 3 &&
+         Right(s.Headword, 5) == u"minen";
+}
+
+bool NoNegationWord(const State& s) { return Link4CodePosition(s, kCodeNegation) == 0; }
+
+}  // namespace
+
+bool Link4InfinitiveRules(State& s) {
+  if (Rule(s, kProc, 1201,
+           [&] { return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.PluralFlag > 0; }))
+    s.setSlot(-2, ReplaceAll(s.slot(-2), u" a ", u" the "));
+  if (Rule(s, kProc, 1202, [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassOther; }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1203, [&] {
+        return !CodesEnd(s, u"05") && s.TargetIndex > 2 && s.CurrentClass < 3 &&
+               s.genitive(0) > 0 && s.mark(-2) != kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 1204, [&] {
+        return !InWordList(u" ihminen ihmisen ", s.TypedWord) && CodesEnd(s, u"01") &&
+               s.PendingWord.empty() && s.CurrentClass < 3 &&
+               InWordList(u" minen mista mistä ", Right(s.token(0), 5)) &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    // "talon" + "rakentaminen": "building a house".
+    const std::u16string owner = s.slot(-2);
+    const bool vowel = owner.empty() || InWordList(u" a e i o u ", Left(owner, 1));
+    const bool postposition =
+        InRange([&] { return IsEntryOf(s.FinnishPostpositions, s.token(2)); });
+    FoldIntoPrevious(s, Cur(s) + (vowel ? u" an " : u" a ") + owner);
+    if (!postposition) {
+      SetMarkRel(s, 0, kNoMark);
+      SetCodeRel(s, 0, kCodeAbsorbed);
+    }
+    return true;
+  }
+  if (Rule(s, kProc, 1205, [&] {
+        return CodesEnd(s, u"05") && !s.PreviousPendingWord.empty() && s.CurrentClass < 3 &&
+               s.PendingWord == s.PreviousPendingWord;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1206, [&] {
+        return s.TypedWord != u"ihmisen" && CodesEnd(s, u"01") && s.PendingWord.empty() &&
+               s.CurrentClass < 3 && Right(s.token(0), 5) == u"misen" &&
+               Right(s.token(2), 5) != u"seksi" && s.mark(-2) != kMarkPreposition &&
+               !s.slot(-2).empty() && NotUpperStart(s.slot(-2));
+      })) {
+    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 1207, [&] {
+        return VerbalNounAfterNoun(s) && InWordList(u" misesta misestä ", Right(s.TypedWord, 7));
+      })) {
+    FoldIntoPrevious(s, u"for " + Cur(s) + u" the " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 1208, [&] {
+        return VerbalNounAfterNoun(s) && InWordList(u" misena misenä ", Right(s.TypedWord, 6));
+      })) {
+    FoldIntoPrevious(s, u"as " + Cur(s) + u" the " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 1209, [&] {
+        return VerbalNounAfterNoun(s) && InWordList(u" mista mistä ", Right(s.TypedWord, 5)) &&
+               StartsWith(s.slot(-2), u"from ");
+      })) {
+    const std::u16string owner = ReplaceWholeWords(s.slot(-2), u"from ", u"");
+    FoldIntoPrevious(s, Cur(s) + s.slot(-1) + owner);
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1210, [&] {
+        return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord.empty() && StartsWith(Cur(s), u"be ");
+      })) {
+    s.setSlot(-2, u"has not");
+    SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"been "));
+    AbsorbPrevious(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 1211, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 1212, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+               Lower(s.token(-2)) == u"mahdollisuus";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 1213, [&] {
+        return s.TypedWord == u"välillä" && s.SourceIndex > 4 &&
+               InWordList(u" ja tai ", s.token(-4));
+      })) {
+    SetCur(s, u"between");
+    s.CurrentClass = kClassAdposition;
+  }
+  if (Rule(s, kProc, 1214, [&] { return Cur(s) == u"rain" && s.TypedWord == u"saivat"; })) {
+    SetCur(s, u"got");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 1215, [&] { return Cur(s) == u"rivers"; })) {
+    SetCur(s, u"river");
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 1216,
+           [&] { return CodesEnd(s, u"29") && s.CurrentClass < 3 && s.slot(-2) == u"they"; })) {
+    s.setSlot(-2, u"the");
+    AbsorbPrevious(s);
+  }
+  if (Rule(s, kProc, 1217, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.PluralFlag == 0 &&
+               s.mark(-2) == kMarkNumeral;
+      }))
+    s.PluralFlag = 1;
+  if (Rule(s, kProc, 1218,
+           [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have been "); })) {
+    SetCur(s, ReplaceAll(Cur(s), u"to have been ", u""));
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 1219, [&] { return s.PendingWord == u"its"; })) s.PendingWord.clear();
+  if (Rule(s, kProc, 1220, [&] {
+        return NoNegationWord(s) && CodesEnd(s, u"05") && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 0 && s.PendingWord.empty() && s.IngFormFlag == 0 && s.PluralFlag == 0;
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 1221, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               StartsWith(s.PendingWord, u"would") && NoNegationWord(s);
+      })) {
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 1222, [&] { return CodesEnd(s, u"05") && Cur(s) == u"by the end of"; })) {
+    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
+    return true;
+  }
+  if (Rule(s, kProc, 1223, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord == u"when" && s.mark(-2) == kNoMark;
+      })) {
+    // "koiran haukuttua": "when barking the dog, ".
+    s.IngFormFlag = 1;
+    s.VerbForm = 0;
+    MakeIngForm(s);
+    FoldIntoPrevious(s, u"when " + Cur(s) + u" the " + s.slot(-2));
+    s.setSeparator(u", ");
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+bool Link4ClauseRules(State& s) {
+  if (Rule(s, kProc, 1301, [&] {
+        return CodesEnd(s, u"018801") && s.CurrentClass > 2 && s.mark(-4) == kMarkPastParticiple;
+      })) {
+    SetCodeRel(s, -4, u"03");
+    // The rewriter may finish the word; then it ends here.
+    if (RunTested(s, RewriteParticipleClause)) return true;
+  }
+  if (Rule(s, kProc, 1302,
+           [&] { return VerbalNounAfterNoun(s) && Right(s.TypedWord, 6) == u"miseen"; })) {
+    FoldIntoPrevious(s, u"for " + Cur(s) + u" " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1303,
+           [&] { return VerbalNounAfterNoun(s) && Right(s.TypedWord, 6) == u"misena"; })) {
+    FoldIntoPrevious(s, u"as " + Cur(s) + s.slot(-1) + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1304, [&] {
+        return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && EndsWith(s.slot(-2), u" and");
+      }))
+    MergeWithBlank(s);
+  if (Rule(s, kProc, 1305, [&] {
+        return CodesEnd(s, u"0188") && s.CurrentClass != kClassVerb && s.slot(-2) == u"and";
+      })) {
+    // "house" "and" "garden": "house and" and the current word in the slot of
+    // "and".
+    const std::u16string word = Cur(s);
+    s.setSlot(-4, s.slot(-4) + u" and");
+    s.TargetIndex -= 2;
+    DropLastCode(s);
+    SetCur(s, word);
+  }
+  if (Rule(s, kProc, 1306, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.genitive(0) == 0 && s.PendingWord.empty();
+      })) {
+    if (InRange([&] { return s.slot(-2) == u"not" && s.token(-2) == u"eivät"; })) {
+      s.setSlot(-2, u"have not");
+      AbsorbPrevious(s);
+    }
+    std::u16string before = s.slot(-2);
+    before = ReplaceWholeWords(before, u" don't", u" have not");
+    before = ReplaceWholeWords(before, u" doesn't", u" has not");
+    before = ReplaceWholeWords(before, u" do not", u" have not");
+    before = ReplaceWholeWords(before, u" does not", u" has not");
+    s.setSlot(-2, before);
+  }
+  if (Rule(s, kProc, 1307, [&] { return Cur(s) == u"take" && s.token(6) == u"kantaa"; })) {
+    SetCur(s, u"take into consideration");
+    s.setToken(6, u"");
+  }
+  if (Rule(s, kProc, 1308, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+               s.mark(-2) == kMarkNumeral && EndsWith(s.token(-2), u"n");
+      }))
+    SetMarkRel(s, -2, kMarkGenitive);
+  if (Rule(s, kProc, 1309, [&] {
+        return CodesEnd(s, u"05") && IsEntryOf(s.MonthWords, Cur(s)) && s.mark(-2) == kMarkNumeral;
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1310, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.slot(-2) == u"ice";
+      })) {
+    s.setSlot(-2, u"remains");
+    SetCodeRel(s, -2, u"03");
+  }
+  if (Rule(s, kProc, 1311,
+           [&] { return CodesEnd(s, u"01") && Cur(s) == u"pay" && s.mark(-2) == kNoMark; }))
+    SetCur(s, u"cost");
+  if (Rule(s, kProc, 1312, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.PendingWord == u"when" && s.mark(-2) == kMarkGenitive;
+      })) {
+    s.setSlot(-2, u"when " + s.slot(-2));
+    ConjugateEnglishVerb(s);
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 1313, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.token(1) == u" " && s.token(2) == u"ja" &&
+               s.mark(-2) == kMarkPreposition;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, Cur(s) + u" and");
+    s.SourceIndex += 2;
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 1314, [&] {
+        if (s.PendingWord != u"when" || s.CurrentClass != kClassVerb || s.IngFormFlag <= 0)
+          return false;
+        const bool after_noun = CodesEnd(s, u"01");
+        return (after_noun && s.mark(-2) == kMarkPreposition) ||
+               (!after_noun && s.code(-2) == u"03");
+      })) {
+    const bool after_noun = CodesEnd(s, u"01");
+    MakeIngForm(s);
+    if (after_noun) {
+      FoldIntoPrevious(s, u"when " + Cur(s) + u" " + s.slot(-2));
+      SetCodeRel(s, 0, kCodeAbsorbed);
+    } else {
+      SetCur(s, u"when " + Cur(s));
+      AppendCode(s, kCodeAbsorbed);
+    }
+    return true;
+  }
+  if (Rule(s, kProc, 1315, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+               s.PendingWord == s.PreviousPendingWord;
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 1316, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+               s.PendingWord != s.PreviousPendingWord && s.mark(-2) == kNoMark;
+      })) {
+    SetCur(s, s.PendingWord + u" the " + Cur(s));
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 1317, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 && s.slot(-1) == u" -";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithBlank(s);
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 1318, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+               s.slot(-1) != u" " && s.genitive(-2) == 0;
+      })) {
+    AbsorbPrevious(s);
+    SetMarkRel(s, -2, kNoMark);
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien
