@@ -33,6 +33,10 @@ constexpr PossessionVerb kPossessionVerbs[] = {
 }  // namespace
 
 void BuildAdessivePossession(State& s, int& RuleFiredFlag) {
+  BuildAdessivePossessionAt(s, RuleFiredFlag, 2);
+}
+
+void BuildAdessivePossessionAt(State& s, int& RuleFiredFlag, int VerbOffset) {
   RuleFiredFlag = 0;
   const std::u16string slot = fien::Cur(s);
   // With nothing pending the preposition is still the first word of the
@@ -48,9 +52,9 @@ void BuildAdessivePossession(State& s, int& RuleFiredFlag) {
     fien::SetCur(s, Trim(bare));
   }
   for (const PossessionVerb& v : kPossessionVerbs) {
-    if (Rule(s, kProc, v.rule, [&] { return s.token(2) == v.verb; })) {
+    if (Rule(s, kProc, v.rule, [&] { return s.token(VerbOffset) == v.verb; })) {
       fien::SetCur(s, owner + std::u16string(v.ending));
-      s.SourceIndex += 2;
+      s.SourceIndex += VerbOffset;
       s.PendingWord.clear();
       break;
     }

@@ -55,6 +55,10 @@ void MergeNegatedVerb(State& s);
 // verb of being becomes the subject of "has": "the car has", "the house does
 // not have". Sets the flag and codes the word when the verb was consumed.
 void BuildAdessivePossession(State& s, int& RuleFiredFlag);
+// The same with the Finnish verb VerbOffset source tokens on (4: one word
+// stands between the owner and the verb); every word up to the verb is
+// consumed.
+void BuildAdessivePossessionAt(State& s, int& RuleFiredFlag, int VerbOffset);
 
 // The default treatment of a word that no rule handled: its last special
 // cases, then its plural or verb form, its pending function words with or

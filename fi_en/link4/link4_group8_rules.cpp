@@ -107,6 +107,8 @@ bool Link4DoSupportRules(State& s) {
       })) {
     // "talolla on": "the house has", with the Finnish verb one or two words on.
     if (RunTested(s, BuildAdessivePossession)) return true;
+    if (RunTested(s, [](State& t, int& flag) { BuildAdessivePossessionAt(t, flag, 4); }))
+      return true;
   }
   if (Rule(s, kProc, 1613, [&] { return CodesEnd(s, u"01") && InWordList(u" and or ", Cur(s)); })) {
     AppendCode(s, kCodeAbsorbed);
