@@ -22,6 +22,14 @@ constexpr AccompanyForm kAccompanyForms[] = {
     {u"accompany", false},     {u"to accompany", true},
 };
 
+// A negation word before a passive or an active past participle.
+struct NegatedPerfect {
+  int rule;
+  int verb_form;
+  std::u16string_view auxiliary;
+};
+constexpr NegatedPerfect kNegatedPerfects[] = {{622, 3, u"has not been"}, {623, 2, u"has not"}};
+
 // A genitive and its postposition become a preposition and a noun: the rule
 // may have classified the word and marked the genitive when it does not end
 // it.
@@ -96,9 +104,7 @@ bool Link5GenitiveAdpositionRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(Cur(s), u" by") && s.mark(-2) == kMarkGenitive;
       })) {
-    ConjugateEnglishVerb(s);
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    AppendCode(s, u"03");
+    Link5FinishParticiple(s);
     return true;
   }
   if (Rule(s, kProc, 607, [&] {
@@ -200,26 +206,18 @@ bool Link5ModalPerfectRules(State& s) {
                s.slot(-2) == u"was";
       }))
     s.setSlot(-2, u"had");
-  if (Rule(s, kProc, 622, [&] {
-        return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
-               s.PendingWord.empty();
-      })) {
-    s.setSlot(-2, u"has not been");
-    ConjugateEnglishVerb(s);
-    AbsorbPrevious(s);
-    AppendCode(s, u"03");
-    return true;
-  }
-  if (Rule(s, kProc, 623, [&] {
-        return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
-               s.PendingWord.empty();
-      })) {
-    s.setSlot(-2, u"has not");
-    ConjugateEnglishVerb(s);
-    AbsorbPrevious(s);
-    AppendCode(s, u"03");
-    return true;
-  }
+  for (const NegatedPerfect& n : kNegatedPerfects)
+    if (Rule(s, kProc, n.rule, [&] {
+          return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == n.verb_form &&
+                 s.PendingWord.empty();
+        })) {
+      // The negation word becomes the auxiliary of the perfect.
+      s.setSlot(-2, n.auxiliary);
+      ConjugateEnglishVerb(s);
+      AbsorbPrevious(s);
+      AppendCode(s, u"03");
+      return true;
+    }
   if (Rule(s, kProc, 624, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"wood" && NumericValue(s.slot(-2)) > 0;
       })) {

@@ -196,8 +196,11 @@ bool Link5ModalAgreementRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 923, [&] { return s.SourceTokenCount == 2; })) {
-    // A sentence of one word ends with a full stop.
-    s.setTokenAt(2, u".");
+    // A sentence of one word ends with a full stop, unless it has its own
+    // mark; the token after it is emptied, so nothing of an earlier sentence
+    // is read there.
+    if (Trim(s.tokenAt(2)).empty()) s.setTokenAt(2, u".");
+    s.setTokenAt(3, u"");
     s.SourceTokenCount = 3;
   }
   if (Rule(s, kProc, 924, [&] {

@@ -108,9 +108,7 @@ bool Link5NumberMergeRules(State& s) {
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" have");
       })) {
     s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
+    Link5FinishParticiple(s);
     return true;
   }
   if (Rule(s, kProc, 815,

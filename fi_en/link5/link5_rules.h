@@ -90,6 +90,10 @@ inline void Link5FoldWithSeparator(State& s) {
   FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
 }
 
+// The verb in the current slot as a past participle, coded as a verb and
+// marked as a participle: the word is finished.
+void Link5FinishParticiple(State& s);
+
 // The whole CodeString without its last n codes, then the codes appended.
 inline void Link5CutCodes(State& s, int n, std::u16string_view codes) {
   for (int k = 0; k < n; ++k) DropLastCode(s);

@@ -15,6 +15,17 @@ constexpr const char* kProc = kLink5Proc;
 
 bool FoundAsTyped(const State& s) { return s.TypedWord == s.Headword; }
 
+// A phrase, a participle and the current noun become one slot in English
+// order: the noun, then its participle, then the phrase ("man living in the
+// city"). The three words share one absorbed code and no mark.
+void MoveParticipleBehindNoun(State& s) {
+  MatchCapitalisationAndPlural(s);
+  s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
+  s.TargetIndex -= 4;
+  Link5CutCodes(s, 2, kCodeAbsorbed);
+  ClearMarks(s, s.TargetIndex, 2);
+}
+
 // Fixed readings, verb numbers, genitive entries and participle phrases; true
 // when a rule ended the word.
 bool Link5ParticiplePhraseRules(State& s) {
@@ -106,24 +117,15 @@ bool Link5ParticiplePhraseRules(State& s) {
                s.genitive(0) == 0 && LastLettersIn(u" va vä ", s.PreviousHeadword, 2) &&
                EndsWith(s.slot(-2), u"ing");
       })) {
-    // The noun, then its participle, then the phrase that stood before them.
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
-    s.TargetIndex -= 4;
-    Link5CutCodes(s, 2, kCodeAbsorbed);
-    ClearMarks(s, s.TargetIndex, 2);
+    MoveParticipleBehindNoun(s);
     return true;
   }
   if (Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-4, 4) == u"prva";
       })) {
-    // As above for a participle marked "va"; a comma closes the phrase.
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
-    s.TargetIndex -= 4;
-    Link5CutCodes(s, 2, kCodeAbsorbed);
-    ClearMarks(s, s.TargetIndex, 2);
+    // A participle marked "va": a comma closes the phrase.
+    MoveParticipleBehindNoun(s);
     s.setSeparator(u", ");
     return true;
   }
@@ -322,15 +324,19 @@ bool Link5NegationPerfectRules(State& s, Link5Call& call) {
         return s.CurrentClass == kClassVerb && s.VerbForm > 1 && s.PendingWord.empty() &&
                StartsWith(Cur(s), u"have ");
       })) {
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
+    Link5FinishParticiple(s);
     return true;
   }
   return false;
 }
 
 }  // namespace
+
+void Link5FinishParticiple(State& s) {
+  ConjugateEnglishVerb(s);
+  AppendCode(s, u"03");
+  SetMarkRel(s, 0, kMarkPastParticiple);
+}
 
 bool Link5VerbFormRules(State& s, Link5Call& call) {
   return Link5ParticiplePhraseRules(s) || Link5HeldVerbRules(s) ||

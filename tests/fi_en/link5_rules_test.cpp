@@ -101,7 +101,7 @@ TEST_F(Link5RulesTest, QuantityNounsTakeOf) {
     EXPECT_EQ(s.PluralFlag, q.plural_out) << q.what;
     EXPECT_EQ(ToUtf8(s.PendingWord), q.pending_out) << q.what;
     EXPECT_EQ(s.TargetIndex, at) << q.what;
-    EXPECT_EQ(CodesOf(s), q.codes) << q.what;
+    EXPECT_EQ(testing::CodesOf(s), q.codes) << q.what;
   }
 }
 
