@@ -91,8 +91,12 @@ bool Link5FirstWordNumberRules(State& s) {
                Link5Capital(s.slot(-2));
       }))
     SetCur(s, u"resignation");
+  // A past form in -oi/-öi found through the analysis of its base form; one
+  // listed as a headword of its own ("kertoi") is translated in the past
+  // already and would be conjugated twice.
   if (Rule(s, kProc, 908, [&] {
-        return s.CurrentClass == kClassVerb && InStarList(u"*oi*öi*", Right(s.TypedWord, 2));
+        return s.CurrentClass == kClassVerb && InStarList(u"*oi*öi*", Right(s.TypedWord, 2)) &&
+               s.TypedWord != s.Headword;
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 909, [&] {
