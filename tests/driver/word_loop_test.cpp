@@ -64,7 +64,7 @@ TEST_P(FinnishNameTest, NameInsideSentenceTakesItsBaseFormWhenThatIsKnown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FinnishNameTest,
-                         ::testing::Values(NameCase{"Bergenin", "Bergen", 1, ""},
+                         ::testing::Values(NameCase{"Bergenin", "the Bergen", 1, ""},
                                            NameCase{"Bergenissä", "in Bergen", 0, "in"},
                                            NameCase{"Bergenille", "to Bergen", 0, "to"},
                                            NameCase{"Bergenista", "from Bergen", 0, "from"},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FinnishNameTest,
                                            // analysis keeps the stem with the ending's
                                            // preposition, or the name in the genitive
                                            NameCase{"Helsingissä", "in Helsing", 0, "in"},
-                                           NameCase{"Helsingin", "Helsing", 1, ""}));
+                                           NameCase{"Helsingin", "the Helsing", 1, ""}));
 
 TEST_F(WordLoopTest, NameAtSentenceStartKeepsItsStemAndPreposition) {
   Run("SE", {u"Bergenissä", u" ", u"asun", u". "});
@@ -87,17 +87,18 @@ TEST_F(WordLoopTest, UnknownFinnishWordsListedEachTimeLowerCased) {
   Run("SE", {u"kissakala", u" ", u"NATO", u" ", u"3d", u" ", u"kissakala", u" ", u"Koira", u". "});
   EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissakala", u"kissakala"}));
   // A capitalised word after a word copied as typed joins it as one name.
-  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "kissakala| |NATO| |3d| |kissakala Koira|. ");
+  EXPECT_EQ(ToUtf8(JoinedSlots(s)), "kissakala| |NATO| |3d| |Kissakala Koira|. ");
 }
 
 TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
-  Run("SE", {u"TALO", u" ", u"OLIOLIOLI", u" ", u"ISOISOISO", u" ", u"TAITAITAI", u" ", u"2", u" ",
+  Run("SE", {u"ON", u" ", u"OLIOLIOLI", u" ", u"ISOISOISO", u" ", u"TAITAITAI", u" ", u"2", u" ",
              u"EU", u". "});
   // A word of the passage after a word still in capitals is lowered before
-  // it is listed; the word after a number keeps its capitals.
-  EXPECT_EQ(host.unknown_words,
-            (std::vector<std::u16string>{u"oliolioli", u"ISOISOISO", u"taitaitai"}));
-  EXPECT_EQ(s.tokenAt(1), u"TALO");
+  // it is listed; the word after a number keeps its capitals. A capitalised
+  // word after a noun copied as typed joins it as one name and is not listed
+  // on its own.
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"oliolioli", u"ISOISOISO"}));
+  EXPECT_EQ(s.tokenAt(1), u"ON");
   EXPECT_EQ(s.tokenAt(11), u"EU");
 }
 
