@@ -94,7 +94,7 @@ TEST_F(WordLoopTest, UnknownFinnishWordsListedEachTimeLowerCased) {
 }
 
 TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
-  Run("SE", {u"TALO", u" ", u"OLIOLIOLI", u" ", u"ISOISOISO", u" ", u"TAITAITAI", u" ", u"2", u" ",
+  Run("SE", {u"ON", u" ", u"OLIOLIOLI", u" ", u"ISOISOISO", u" ", u"TAITAITAI", u" ", u"2", u" ",
              u"EU", u". "});
   // A word of the passage after a word still in capitals is lowered before
   // it is listed; the word after a number keeps its capitals. "TAITAITAI",

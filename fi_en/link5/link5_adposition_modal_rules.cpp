@@ -1,0 +1,305 @@
+// Link-5 rules for the past adessive "had", genitives before names and
+// postpositions, modal verbs ("should", "could"), negated perfects, a word at
+// an even slot, dropped words and word senses.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/link5/link5_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink5Proc;
+
+// Forms of "accompany" that stand for "could" before a verb, and whether
+// each counts two slots back as well as one.
+struct AccompanyForm {
+  std::u16string_view text;
+  bool two_back;
+};
+constexpr AccompanyForm kAccompanyForms[] = {
+    {u"will accompany", true}, {u"is accompanying", true}, {u"accompanies", true},
+    {u"accompany", false},     {u"to accompany", true},
+};
+
+// A negation word before a passive or an active past participle.
+struct NegatedPerfect {
+  int rule;
+  int verb_form;
+  std::u16string_view auxiliary;
+};
+constexpr NegatedPerfect kNegatedPerfects[] = {{622, 3, u"has not been"}, {623, 2, u"has not"}};
+
+// A genitive and its postposition become a preposition and a noun: the rule
+// may have classified the word and marked the genitive when it does not end
+// it.
+bool Link5GenitivePostposition(State& s) {
+  if (!s.Headword.empty() && !Contains(s.Headword, u" ")) ClassifyAdposition(s);
+  if (WordFinished(s)) return true;
+  if (InRange([&] {
+        return s.CurrentClass == kClassAdposition && s.slot(-2) == s.token(-2) &&
+               !s.slot(-2).empty() && Link5Capital(s.slot(-2)) && EndsWith(s.slot(-2), u"n");
+      }))
+    SetMarkRel(s, -2, kMarkGenitive);
+  if (!InRange([&] { return s.CurrentClass == kClassAdposition && s.mark(-2) == kMarkGenitive; }))
+    return false;
+  const int j = s.SourceIndex;
+  const int i = s.TargetIndex;
+  if (InRange([&] { return j > 3 && Link5Capital(s.token(-2)) && !s.token(-2).empty(); })) {
+    s.LinkFiveFlag = true;
+    s.setSlot(-2, UpperFirst(s.slot(-2)));
+  }
+  if (InRange([&] { return j == 3 && s.slot(-2) == s.token(-2); })) {
+    s.LinkFiveFlag = true;
+    s.setSlot(-2, UpperFirst(s.slot(-2)));
+  }
+  const std::u16string genitive = !s.LinkFiveFlag && i == 3 ? Lower(s.slotAt(1)) : s.slot(-2);
+  const std::u16string_view joint = Link5Small(s.slot(-2)) ? u" the " : u" ";
+  FoldIntoPrevious(s, Cur(s) + std::u16string(joint) + genitive);
+  AbsorbSlot(s, s.TargetIndex);
+  SetMarkRel(s, 0, kNoMark);
+  s.setSeparator(u", ");
+  SetMarkRel(s, -2, kNoMark);
+  return true;
+}
+
+// Possession, genitives, adpositions and modal senses; true when a rule ended
+// the word.
+bool Link5GenitiveAdpositionRules(State& s) {
+  if (Rule(s, kProc, 601, [&] {
+        return IsNounClass(s.CurrentClass) && IsEntryOf(u" in on with ", s.PendingWord) &&
+               s.token(2) == u"oli" && LastLettersIn(u" lla llä ", s.token(0), 3);
+      })) {
+    // "isällä oli": "father had".
+    SetCur(s, Cur(s) + u" had");
+    s.SourceIndex += 2;
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 602, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    Link5FoldWithSeparator(s);
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 603, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               Link5Capital(s.TypedWord) && s.mark(-2) == kMarkGenitive && Link5Small(s.token(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 604, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               Link5Capital(s.TypedWord) && s.mark(-2) == kMarkGenitive && Link5Small(s.token(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 605, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in the war between"; })) {
+    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
+    AbsorbSlot(s, s.TargetIndex);
+    return true;
+  }
+  if (Rule(s, kProc, 606, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               EndsWith(Cur(s), u" by") && s.mark(-2) == kMarkGenitive;
+      })) {
+    Link5FinishParticiple(s);
+    return true;
+  }
+  if (Rule(s, kProc, 607, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
+               s.PendingWord.empty() && s.slot(-1) == u", ";
+      })) {
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 608, [&] {
+        return s.TargetIndex > 2 && IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty() &&
+               IsEntryOf(u" over under almost nearly ", s.slot(-2));
+      })) {
+    // "over" + "ten": one modifier slot.
+    const int genitive = s.genitive(0);
+    MergeWithBlank(s);
+    AppendCode(s, u"05");
+    if (genitive != 0) SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 609, [&] {
+        return CodesEnd(s, u"01") && s.PendingWord == u"when" && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 2;
+      })) {
+    s.setSlot(-2, u"when " + s.slot(-2));
+    s.PendingWord.clear();
+    ConjugateEnglishVerb(s);
+    s.CurrentClass = kClassPhrase;
+  }
+  // "Auto on talon takana": "talon takana" gives "behind the house".
+  if (Rule(s, kProc, 610, [&] { return CodesEnd(s, u"01") && s.CurrentClass != kClassVerb; }) &&
+      Link5GenitivePostposition(s))
+    return true;
+  if (Rule(s, kProc, 611, [&] { return Contains(Cur(s), u"was left"); })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 612, [&] {
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.VerbForm == 0;
+      })) {
+    if (InStarList(u"*hold*holds*to hold*", s.slot(-2))) s.setSlot(-2, u"should");
+    if (Right(s.slot(-2), 7) == u"holding") s.setSlot(-2, u"should");
+  }
+  return false;
+}
+
+// Realignment, dropped words, senses, modals and negated perfects; true when
+// a rule ended the word.
+bool Link5ModalPerfectRules(State& s) {
+  if (Rule(s, kProc, 613, [&] { return s.TargetIndex % 2 == 0 && s.TargetIndex > 1; })) {
+    // A word that landed at a separator slot moves back to the word slot.
+    s.setSlot(-1, Cur(s));
+    SetCur(s, u"");
+    s.TargetIndex -= 1;
+  }
+  if (Rule(s, kProc, 614, [&] { return NumericValue(s.token(2)) > 0 && Cur(s) == u"clock"; })) {
+    s.TargetIndex -= 2;
+    return true;
+  }
+  if (Rule(s, kProc, 615, [&] { return Cur(s) == u"being" && s.token(0) == u"olevat"; })) {
+    s.TargetIndex -= 2;
+    return true;
+  }
+  if (Rule(s, kProc, 616, [&] { return Cur(s) == u"earth" && s.token(0) == u"maata"; }))
+    SetCur(s, u"country");
+  if (Rule(s, kProc, 617, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+               s.VerbForm == 0;
+      })) {
+    for (const AccompanyForm& f : kAccompanyForms)
+      if (s.slot(-2) == f.text) s.setSlot(-2, u"could");
+  }
+  if (Rule(s, kProc, 618, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+               s.VerbForm == 0;
+      })) {
+    for (const AccompanyForm& f : kAccompanyForms)
+      if (f.two_back && s.slot(-4) == f.text) s.setSlot(-4, u"could");
+  }
+  if (Rule(s, kProc, 619, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
+               IsEntryOf(u" could would should ", Lower(s.slot(-2)));
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 620, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
+               IsEntryOf(u" could would should ", Lower(s.slot(-4)));
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 621, [&] {
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord.empty() && LastLettersIn(u" ut yt ", s.TypedWord, 2) &&
+               s.slot(-2) == u"was";
+      }))
+    s.setSlot(-2, u"had");
+  for (const NegatedPerfect& n : kNegatedPerfects)
+    if (Rule(s, kProc, n.rule, [&] {
+          return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == n.verb_form &&
+                 s.PendingWord.empty();
+        })) {
+      // The negation word becomes the auxiliary of the perfect.
+      s.setSlot(-2, n.auxiliary);
+      ConjugateEnglishVerb(s);
+      AbsorbPrevious(s);
+      AppendCode(s, u"03");
+      return true;
+    }
+  if (Rule(s, kProc, 624, [&] {
+        return s.TargetIndex > 2 && Cur(s) == u"wood" && NumericValue(s.slot(-2)) > 0;
+      })) {
+    SetCur(s, u"trees");
+    s.CurrentClass = kClassName;
+  }
+  return false;
+}
+
+// Code repairs at punctuation, merges and reordering; true when a rule ended
+// the word.
+bool Link5PunctuationReorderRules(State& s) {
+  if (Rule(s, kProc, 625, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.mark(-2) == kMarkGenitive && s.slot(-1) != u" ";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 626, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.slot(-1) != u" ";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 627, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.slot(-2) == u"former";
+      })) {
+    const int genitive = s.genitive(0);
+    MergeAndGoOn(s, u"even " + Cur(s));
+    s.setGenitive(0, genitive);
+  }
+  if (Rule(s, kProc, 628, [&] {
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    return true;
+  }
+  if (Rule(s, kProc, 629, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.PendingWord == u"when" &&
+               s.VerbForm == 2 && s.mark(-2) == kMarkGenitive;
+      })) {
+    ConjugateEnglishVerb(s);
+    FoldIntoPrevious(s, u"when the " + s.slot(-2) + u" " + Cur(s));
+    AbsorbSlot(s, s.TargetIndex);
+    return true;
+  }
+  if (Rule(s, kProc, 630, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Contains(s.slot(-2), u"'s");
+      }))
+    SetMarkRel(s, -2, kNoMark);
+  if (Rule(s, kProc, 631, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+               s.VerbForm == 2 && IsEntryOf(u" me you us them him ", s.slot(-2));
+      }))
+    SetCodeRel(s, -2, u"01");
+  if (Rule(s, kProc, 632, [&] {
+        return s.TargetIndex > 2 && Right(s.TypedWord, 4) == u"mmin" &&
+               s.tokenAt(s.SourceTokenCount) != u"?";
+      })) {
+    // "mitä nopeammin": "the faster".
+    if (Lower(s.token(-2)) == u"mit\u00e4") s.setSlot(-2, u"the");
+    if (Lower(s.token(-2)) == u"sit\u00e4") s.setSlot(-2, u"the");
+  }
+  if (Rule(s, kProc, 633, [&] {
+        return s.TargetIndex > 3 && IsNounClass(s.CurrentClass) && !s.token(1).empty() &&
+               s.PreviousClass == kClassVerb && s.genitive(0) == 0 && s.PendingWord.empty() &&
+               StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing") &&
+               !Trim(s.slot(-3)).empty();
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link5AdpositionModalRules(State& s) {
+  return Link5GenitiveAdpositionRules(s) || Link5ModalPerfectRules(s) ||
+         Link5PunctuationReorderRules(s);
+}
+
+}  // namespace kelvor::fien
