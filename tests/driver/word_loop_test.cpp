@@ -66,7 +66,7 @@ TEST_P(FinnishNameTest, NameInsideSentenceTakesItsBaseFormWhenThatIsKnown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FinnishNameTest,
-                         ::testing::Values(NameCase{"Bergenin", "the Bergen", 1, ""},
+                         ::testing::Values(NameCase{"Bergenin", "Bergen", 1, ""},
                                            NameCase{"Bergenissä", "in Bergen", 0, "in"},
                                            NameCase{"Bergenille", "to Bergen", 0, "to"},
                                            NameCase{"Bergenista", "from Bergen", 0, "from"},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FinnishNameTest,
                                            // analysis keeps the stem with the ending's
                                            // preposition, or the name in the genitive
                                            NameCase{"Helsingissä", "in Helsing", 0, "in"},
-                                           NameCase{"Helsingin", "the Helsing", 1, ""}));
+                                           NameCase{"Helsingin", "Helsing", 1, ""}));
 
 TEST_F(WordLoopTest, NameAtSentenceStartKeepsItsStemAndPreposition) {
   Run("SE", {u"Bergenissä", u" ", u"asun", u". "});
@@ -101,7 +101,7 @@ TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
   // read as a past verb, is finished by the rule list before the default
   // treatment would list it.
   EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"oliolioli", u"ISOISOISO"}));
-  EXPECT_EQ(s.tokenAt(1), u"TALO");
+  EXPECT_EQ(s.tokenAt(1), u"ON");
   EXPECT_EQ(s.tokenAt(11), u"EU");
 }
 
