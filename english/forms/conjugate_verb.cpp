@@ -282,6 +282,11 @@ void VerbFormation(State& s) {
     SetS(s, form + tail);
     return;
   }
+  // A verb the dictionary already gave in a past form keeps it (a base
+  // form of the irregular list was conjugated above, so "found" as "to
+  // found" still becomes "founded").
+  if (Rule(s, kProc, 412, [&] { return HasRegularPastEnding(word) || IsDictionaryPastForm(word); }))
+    return;
   // Spellings the -ed rules miss: panicked, concurred, programmed.
   const TableVerbForms* table = LookUpTableVerb(Lower(word));
   const std::u16string_view table_form = table == nullptr  ? std::u16string_view()

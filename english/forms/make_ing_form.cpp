@@ -129,6 +129,8 @@ void IngRegularFormation(State& s) {
     tail = Mid(word, p);
     word = Left(word, p - 1);
   }
+  // A verb the dictionary already gave in the third person: its base form.
+  if (Rule(s, kProc, 31, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
   // Spellings the rules below miss: panicking, dyeing, concurring.
   const TableVerbForms* table = LookUpTableVerb(word);
   if (Rule(s, kProc, 30, [&] { return table != nullptr && !table->ing.empty(); })) {

@@ -44,6 +44,38 @@ inline std::u16string FirstWord(std::u16string_view t) {
 
 inline bool HasBlank(std::u16string_view t) { return Contains(t, u" "); }
 
+// A verb the dictionary already gives with the third-person ending ("reads",
+// "tells", "hopes", "does"): a final "s" after a letter other than "s", "u",
+// "i" and "a", which end base forms ("pass", "focus", "bias", "has").
+inline bool HasThirdPersonEnding(std::u16string_view w) {
+  return Len(w) >= 3 && w.back() == u's' && IsLowerLetter(w[w.size() - 2]) &&
+         !Contains(u"suia", std::u16string(1, w[w.size() - 2]));
+}
+// The base form of such a verb: "tries" try, "watches" watch, "goes" go,
+// "reads" read.
+inline std::u16string ThirdPersonBase(std::u16string_view w) {
+  if (Len(w) > 4 && EndsWith(w, u"ies")) return Left(w, Len(w) - 3) + u"y";
+  for (std::u16string_view e : {u"ches", u"shes", u"xes", u"zes", u"oes"})
+    if (EndsWith(w, e)) return Left(w, Len(w) - 2);
+  return Left(w, Len(w) - 1);
+}
+// A verb the dictionary already gives in a regular past form ("revealed",
+// "associated"): a final "ed" but not "eed" ("proceed"), and six letters at
+// least ("embed", "shred" are base forms).
+inline bool HasRegularPastEnding(std::u16string_view w) {
+  return Len(w) >= 6 && EndsWith(w, u"ed") && !EndsWith(w, u"eed");
+}
+// The irregular past forms the Finnish dictionary gives for inflected Finnish
+// verbs ("sanoi" said, "teki" did). Past forms that are also base forms
+// ("found", "saw", "left") are not among them.
+inline bool IsDictionaryPastForm(std::u16string_view w) {
+  return InWordList(
+      u" said told did done won took taken rose gave given came went gone got made "
+      u"been had knew known thought became began begun brought bought held kept met "
+      u"paid ran sent spent stood understood wrote written spoke spoken ",
+      w);
+}
+
 // The text without its first or last n characters ("" when it is shorter).
 inline std::u16string DropFirst(std::u16string_view t, long n) {
   return n >= Len(t) ? std::u16string() : Mid(t, n + 1);

@@ -87,6 +87,21 @@ TEST_F(ConjugateVerbTest, SlotsLeftUnchanged) {
   EXPECT_EQ(s.CurrentClass, kClassName);
 }
 
+// A verb the dictionary already gives in a past form is not conjugated
+// again; a base form that looks like a participle still is.
+TEST_F(ConjugateVerbTest, PastFormsFromTheDictionaryStay) {
+  const struct {
+    const char* in;
+    int form;
+    const char* out;
+  } cases[] = {
+      {"revealed", 1, "revealed"}, {"associated", 2, "associated"}, {"said", 1, "said"},
+      {"gone", 2, "gone"},         {"proceed", 1, "proceeded"},     {"go", 1, "went"},
+      {"found", 1, "founded"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Alone(c.in, c.form), U(c.out)) << c.in << " " << c.form;
+}
+
 TEST_F(ConjugateVerbTest, WholeFormsActWhateverTheVerbForm) {
   EXPECT_EQ(Alone("force-feed", 0), u"force-fed");
   EXPECT_EQ(Alone("control", 0), u"controlled");
@@ -319,7 +334,8 @@ TEST_F(ConjugateVerbTest, GuardStopsASecondCallForTheSameWord) {
   EXPECT_EQ(Conjugate(2), u"walked");
   s.ResetSentenceHead();
   s.TargetIndex = s.SourceIndex = 1;
-  EXPECT_EQ(Conjugate(1), u"walkeded");  // a new sentence starts afresh
+  s.setSlot(0, u"talk");
+  EXPECT_EQ(Conjugate(1), u"talked");  // a new sentence starts afresh
 }
 
 }  // namespace

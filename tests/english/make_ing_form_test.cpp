@@ -43,6 +43,16 @@ TEST_F(MakeIngFormTest, FormsTheIngFormOfSingleWordsAndPhrases) {
   for (const auto& c : cases) EXPECT_EQ(Ing(c.in), U(c.out)) << c.in;
 }
 
+// A verb the dictionary already gives in the third person takes the ending
+// on its base form.
+TEST_F(MakeIngFormTest, ThirdPersonFormsFromTheDictionary) {
+  const TextCase cases[] = {
+      {"reads", "reading"},    {"hopes", "hoping"},   {"tries", "trying"}, {"goes", "going"},
+      {"watches", "watching"}, {"focus", "focusing"}, {"pass", "passing"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Ing(c.in), U(c.out)) << c.in;
+}
+
 TEST_F(MakeIngFormTest, LeavesAuxiliariesModalsAndFormsOfBeUnchanged) {
   for (const char* verb : {"must go", "will be", "is going", "were made", "was", "can't", "am"}) {
     EXPECT_EQ(Ing(verb), U(verb)) << verb;

@@ -110,6 +110,12 @@ TEST_F(PluraliseNounTest, VerbsTakeTheThirdPersonSingular) {
       {"do the dishes", "does the dishes"},
       {"go home", "goes home"},
       {"be born", "are born"},
+      {"focus", "focuses"},
+      {"pass", "passes"},
+      // Already in the third person, as the dictionary gives some forms.
+      {"reads", "reads"},
+      {"tells the news", "tells the news"},
+      {"hopes", "hopes"},
   };
   for (const auto& c : cases) {
     // A Finnish third-person singular ends in a doubled vowel (menee).
