@@ -109,7 +109,7 @@ bool Link4NameAndArticleRules(State& s) {
   for (const auto& [number, finnish, english] :
        {std::tuple{1411, u"ulkopuolella", u"on the outside of"},
         std::tuple{1412, u"ulkopuolelle", u"to the outside of"}}) {
-    if (Rule(s, kProc, number, [&] {
+    if (Rule(s, kProc, number, [&, finnish = finnish] {
           return CodesEnd(s, u"01") && Cur(s) == u"outside" &&
                  s.TypedWord == std::u16string_view(finnish);
         })) {

@@ -43,7 +43,7 @@ void TranslateVerbalNoun(State& s, int& RuleFiredFlag) {
     return;
   }
   for (const auto& [number, ending] : {std::pair{2, u"miseksi"}, std::pair{3, u"miselle"}}) {
-    if (Rule(s, kProc, number, [&] {
+    if (Rule(s, kProc, number, [&, ending = ending] {
           return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
                  EndsWith(s.CurrentToken, std::u16string_view(ending)) && !s.PendingWord.empty() &&
                  s.CurrentClass < 3 && s.genitive(-2) > 0;

@@ -315,7 +315,7 @@ bool Link9FourthJoinRules(State& s) {
     AbsorbPrevious(s);
   for (const auto& [conjunction, appended] :
        {std::pair{u"ja", u" and"}, std::pair{u"tai", u" or"}}) {
-    if (Rule(s, kProc, 440, [&] {
+    if (Rule(s, kProc, 440, [&, conjunction = conjunction] {
           return IsNounClass(s.CurrentClass) && s.token(1) == u"- " && s.token(2) == conjunction;
         })) {
       // "koti- ja ulkomaan": home and foreign.
