@@ -146,6 +146,24 @@ void State::ResetSentenceHead() {
 
   // Link 11.
 
+  // Link 12.
+
+  // Link 13.
+
+  // Link 13's inner block.
+  FirstNameFlag = 0;
+
+  // Link 14.
+  LastCaseEnding.clear();
+  PreviousOutputWord.clear();
+
+  // Link 15.
+
+  // Link 16.
+  SavedSourcePosition = 0;
+
+  // Link 17.
+
   // Positions and one-word properties that other subsystems keep are reset
   // here too, so that nothing of one sentence leaks into the next.
   JoinPosition = 0;

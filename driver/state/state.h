@@ -411,6 +411,33 @@ struct State {
 
   // ----- Link 11 ----------------------------------------------------------
 
+  // ----- Link 12 ----------------------------------------------------------
+
+  // ----- Link 13 ----------------------------------------------------------
+
+  // ----- Link 13's inner block ----------------------------------------------
+  // 1 when the current Finnish word is a first name (set by the block's name
+  // rule and by the first-name join). Reset at each sentence head.
+  int FirstNameFlag = 0;
+
+  // ----- Link 14 ----------------------------------------------------------
+  // The last three letters of the Finnish word of the last noun that carried
+  // a pending preposition, or "xxx" after a verb or modifier; read for the
+  // next word. Reset at each sentence head.
+  std::u16string LastCaseEnding;
+  // The output of the last word that reached link 14's genitive-name rules;
+  // read by the next word. Reset at each sentence head.
+  std::u16string PreviousOutputWord;
+
+  // ----- Link 15 ----------------------------------------------------------
+
+  // ----- Link 16 ----------------------------------------------------------
+  // The source position of the last number word link 16 recorded, which
+  // pluralises a noun after it. Reset at each sentence head.
+  int SavedSourcePosition = 0;
+
+  // ----- Link 17 ----------------------------------------------------------
+
   // ----- Accessors relative to the current word -----------------------------
   // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
   // + k), which exists only up to SourceTokenCount. Out-of-range reads give ""
