@@ -1,0 +1,159 @@
+// Link 17's second group, first half: modal auxiliaries, the expletive
+// "sitä", "thousands of", past-tense questions, held verbs behind a noun, a
+// bare infinitive after a noun, perfects with "are", "couple of", genitives
+// before verbal nouns in -misen and compounds joined across a dash.
+#include "driver/state/rule.h"
+#include "driver/state/trial.h"
+#include "english/forms/word_forms.h"
+#include "finnish/analyser/analyse_word_form.h"
+#include "fi_en/link17/link17_rules.h"
+#include "lexicon/lookup.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink17Proc;
+
+// A first slot ending in the do-support word of a question takes "did".
+void PastTenseQuestion(State& s) {
+  if (EndsWith(s.slotAt(1), u" do")) {
+    s.setSlotAt(1, ReplaceWholeWords(s.slotAt(1), u" do", u" did"));
+    s.VerbForm = 0;
+  }
+  if (EndsWith(s.slotAt(1), u" does")) {
+    s.setSlotAt(1, ReplaceWholeWords(s.slotAt(1), u" does", u" did"));
+    s.VerbForm = 0;
+  }
+}
+
+// The word after a dash is looked up (or analysed) and joined to the current
+// compound part; a word found neither way leaves no trace.
+void JoinAcrossDash(State& s) {
+  const int current = s.TargetIndex;
+  Trial trial(s);
+  s.LookupKey = Lower(s.token(2));
+  s.FoundFlag = 0;
+  LookUpWord(s, 0, u"");
+  if (s.FoundFlag == 0) AnalyseWordForm(s);
+  if (s.FoundFlag == 0 || s.TargetIndex != current + 1) {
+    trial.Undo();
+    return;
+  }
+  MatchCapitalisationAndPlural(s);
+  s.setSlotAt(current, s.slotAt(current) + u" " + s.slotAt(current + 1));
+  s.TargetIndex = current;
+  s.SourceIndex += 2;
+  s.setGenitiveAt(current, s.genitiveAt(current + 1));
+}
+
+}  // namespace
+
+bool Link17AuxiliaryAndCompoundRules(State& s) {
+  if (Rule(s, kProc, 301, [&] {
+        return IsEntryOf(u" can could would should must ", Cur(s)) && s.PendingWord.empty();
+      }))
+    s.CurrentClass = kClassAuxiliary;
+  if (Rule(s, kProc, 302,
+           [&] { return LastCodeIs(s, u"29") && s.CurrentClass == kClassVerb; }) &&
+      InRange([&] { return s.token(-2) == u"sitä"; })) {
+    s.setSlot(-2, Cur(s) + u" ");
+    s.TargetIndex -= 2;
+    DropLastCode(s);
+  }
+  if (Rule(s, kProc, 303, [&] { return CodesEnd(s, u"0101") && !s.PendingWord.empty(); }))
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  if (Rule(s, kProc, 304, [&] { return Cur(s) == u"is" && s.TargetIndex > 2; }) &&
+      InRange([&] { return EndsWith(s.slot(-2), u"thousands of"); })) {
+    ReplaceInSlot(s, -2, u" of", u"");
+    SetMarkRel(s, -2, kMarkNumeral);
+    SetCur(s, u"are");
+    s.TrackedPossessive = u"their";
+  }
+  if (Rule(s, kProc, 305, [&] {
+        return s.VerbForm > 0 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+               s.token(1) == u"?";
+      }))
+    PastTenseQuestion(s);
+  if (Rule(s, kProc, 306, [&] {
+        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               !s.HeldVerb.empty();
+      })) {
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
+    s.HeldVerb.clear();
+    s.HeldPhraseVerb.clear();
+  }
+  if (Rule(s, kProc, 307, [&] {
+        return s.Headword == Lower(s.token(0)) && LastCodeIs(s, u"01") &&
+               s.CurrentClass == kClassVerb && s.TargetIndex > 3;
+      }) &&
+      InRange([&] { return s.mark(-2) == kNoMark && s.slot(-3) != u" "; })) {
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    SetCur(s, (s.PreviousPluralFlag > 0 ? u"are " : u"is ") + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 308, [&] {
+        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      }) &&
+      InRange([&] { return s.slot(-1) != u" "; }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 309, [&] {
+        return LastCodeIs(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord.empty() && s.genitive(0) == 0;
+      }) &&
+      InRange([&] { return s.slot(-2) == u"are"; })) {
+    s.setSlot(-2, u"have");
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 310, [&] {
+        return CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() && s.genitive(0) == 0;
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 311, [&] {
+        return LastCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty();
+      }) &&
+      InRange([&] { return Lower(s.slot(-2)) == u"couple"; })) {
+    s.setSlot(-2, u"couple of");
+    s.PluralFlag = 1;
+  }
+  // A previous pending word that is no case preposition ("than") leaves no
+  // mark behind it; 312 for a verb, 313 for a noun.
+  for (const int rule : {312, 313}) {
+    if (Rule(s, kProc, rule, [&] {
+          const bool word_class = rule == 312 ? s.CurrentClass == kClassVerb
+                                              : IsNounClass(s.CurrentClass);
+          return LastCodeIs(s, u"01") && word_class && s.VerbForm == 0 && s.PendingWord.empty() &&
+                 !s.PreviousPendingWord.empty();
+        }) &&
+        !IsCasePreposition(s, s.PreviousPendingWord))
+      SetMarkRel(s, -2, kNoMark);
+  }
+  if (Rule(s, kProc, 314, [&] {
+        return LastCodeIs(s, u"01") && EndsWith(s.token(0), u"misen") &&
+               IsNounClass(s.CurrentClass);
+      }) &&
+      InRange([&] { return s.mark(-2) == kMarkGenitive; })) {
+    const std::u16string_view ending = s.PreviousPluralFlag == 0 ? u"'s" : u"'";
+    FoldIntoPrevious(s, s.slot(-2) + std::u16string(ending) + u" " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 315, [&] {
+        return s.Headword == Lower(s.token(0)) && s.token(1) == u" -" &&
+               IsNounClass(s.CurrentClass);
+      }))
+    JoinAcrossDash(s);
+  return false;
+}
+
+}  // namespace kelvor::fien

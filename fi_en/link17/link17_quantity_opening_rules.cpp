@@ -1,0 +1,108 @@
+// Link 17's fifth group, first half: plural verbs after a noun, "full of",
+// "maksan", quantities, "per cent", genitive modifiers, the noun that opens
+// the sentence, comparatives after "the other", "yhteen", "arrested" and
+// subject pronouns.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/link17/link17_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink17Proc;
+
+// The noun that opens the sentence: plural, genitive mark, capital, "01".
+void OpeningNoun(State& s) {
+  if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+  if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
+  SetCur(s, UpperFirst(Cur(s)));
+  s.CodeString = u"01";
+}
+
+}  // namespace
+
+bool Link17QuantityAndOpeningRules(State& s) {
+  if (Rule(s, kProc, 601, [&] {
+        return s.PreviousClass == kClassNoun && s.CurrentClass == kClassVerb &&
+               s.TargetIndex > 2 && s.token(0) == s.Headword;
+      }) &&
+      InRange([&] { return s.PreviousHeadword == s.token(-2); }))
+    s.PluralFlag = 1;
+  // "full" is looked for in the previous word's slot (the Part's source
+  // position would miss it after any merge).
+  if (Rule(s, kProc, 602, [&] {
+        return s.PendingWord.empty() && s.PluralFlag > 0 && IsNounClass(s.CurrentClass) &&
+               s.TargetIndex > 2;
+      }) &&
+      s.slot(-2) == u"full")
+    s.setSlot(-2, u"full of");
+  if (Rule(s, kProc, 603, [&] {
+        return s.TargetIndex > 2 &&
+               (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
+      }) &&
+      InRange([&] { return Lower(s.token(-2)) == u"maksan" && Lower(s.slot(-2)) == u"liver"; })) {
+    s.setSlot(-2, u"i pay");
+    SetCodeRel(s, -2, u"03");
+  }
+  if (Rule(s, kProc, 604, [&] {
+        return LastCodeIs(s, u"05") && s.PendingWord.empty() && s.CurrentClass == kClassNoun;
+      }) &&
+      InRange([&] { return s.mark(-2) == kMarkNumeral; }))
+    s.PluralFlag = 1;
+  if (Rule(s, kProc, 605,
+           [&] { return CodesEnd(s, u"8801") && s.PendingWord == u"from"; }) &&
+      InRange([&] { return s.mark(-4, 4) == u"pcg1"; }))
+    s.PendingWord = u"of";
+  if (Rule(s, kProc, 606, [&] { return LastCodeIs(s, u"05") && Cur(s) == u"per cent"; }) &&
+      InRange([&] { return NumericValue(s.slot(-2)) > 0; })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" per cent");
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, u"pc");
+    return true;
+  }
+  if (Rule(s, kProc, 607, [&] {
+        return CodesEnd(s, u"8801") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+      }) &&
+      InRange([&] { return s.genitive(-2) > 0; })) {
+    SetMarkRel(s, -2, kNoMark);
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 608, [&] {
+        return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               NotUpperStart(s.token(2));
+      })) {
+    OpeningNoun(s);
+    return true;
+  }
+  if (Rule(s, kProc, 609, [&] {
+        return LastCodeIs(s, u"01") && s.CurrentClass == kClassModifier &&
+               EndsWith(s.token(0), u"mmin") && s.token(1) != u" ";
+      }) &&
+      InRange([&] { return StartsWith(s.slot(-2), u"the other "); })) {
+    FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
+    return true;
+  }
+  if (Rule(s, kProc, 610, [&] { return s.token(4) == u"yhteen" && Cur(s) == u"take"; })) {
+    SetCur(s, u"clash");
+    s.setToken(4, u"");
+  }
+  if (Rule(s, kProc, 611, [&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
+               EndsWith(s.token(0), u"n") && s.PendingWord == u"to" && s.PreviousPluralFlag > 0;
+      }))
+    SetCodeRel(s, -4, kCodeAbsorbed);
+  if (Rule(s, kProc, 612, [&] { return Cur(s) == u"arrested"; })) {
+    SetCur(s, u"arrest");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 2;
+  }
+  if (Rule(s, kProc, 613, [&] {
+        return IsEntryOf(u" i you we they he she it ", Cur(s)) && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      }))
+    s.CurrentClass = kClassSubjectPronoun;
+  return false;
+}
+
+}  // namespace kelvor::fien
