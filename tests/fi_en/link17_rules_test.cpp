@@ -9,6 +9,8 @@
 #include "fi_en/chain/rule_chain.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/word_state_case.h"
+#include "tests/support/lexicon_fixture.h"
+#include "tests/support/sentence_builder.h"
 
 namespace kelvor {
 namespace {
@@ -533,6 +535,68 @@ TEST_F(Link17Test, OutOfRangeReadsReachTheDefault) {
        703},
   };
   for (const auto& c : cases) Run(c, nullptr);
+}
+
+// Look-aheads that find a word of the wrong class leave no trace; those that
+// find a modifier join it.
+class Link17LookAheadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx_.AddFinnish(u"iso", {{u"big", 5}});
+    fx_.AddFinnish(u"isompi", {{u"bigger", 5}});
+    fx_.AddFinnish(u"talo", {{u"house", 1}});
+    fx_.AddFinnish(u"kaunis", {{u"pretty", 5}});
+    fx_.Write();
+    s_.DirectionCode = u"KELVOR_SE";
+    fx_.Load(s_);
+    fx_.StartRun(s_);
+  }
+
+  // The modifier "pretty" as the first word, before "ja" and `second`.
+  void PrettyAnd(std::string_view second) {
+    testing::SentenceBuilder(s_)
+        .Source({"kaunis", "ja", second, "on", "täällä"})
+        .Target({"pretty"})
+        .Codes("")
+        .At(1);
+    s_.CurrentClass = kClassModifier;
+    s_.Headword = u"kaunis";
+  }
+
+  LexiconFixture fx_;
+  State s_;
+};
+
+TEST_F(Link17LookAheadTest, ModifierPairJoinsOnlyAModifier) {
+  PrettyAnd("iso");
+  EXPECT_TRUE(fien::Link17PassiveAndParticipleRules(s_));
+  EXPECT_EQ(s_.slotAt(1), u"pretty and big");
+  EXPECT_EQ(s_.CodeString, u"05");
+  EXPECT_EQ(s_.TargetIndex, 1);
+  EXPECT_EQ(s_.SourceIndex, 5);
+
+  PrettyAnd("talo");
+  EXPECT_FALSE(fien::Link17PassiveAndParticipleRules(s_));
+  EXPECT_EQ(s_.slotAt(1), u"pretty");
+  EXPECT_EQ(s_.TargetIndex, 1);
+  EXPECT_EQ(s_.SourceIndex, 1);
+  EXPECT_EQ(s_.CurrentClass, kClassModifier);
+  EXPECT_EQ(s_.Headword, u"kaunis");
+  EXPECT_EQ(s_.FoundFlag, 0);
+}
+
+TEST_F(Link17LookAheadTest, MuchWithAComparativeTwoWordsAhead) {
+  testing::SentenceBuilder(s_)
+      .Source({"paljon", "kalliimpi", "isompi", "on"})
+      .Target({"much"})
+      .Codes("")
+      .At(1);
+  s_.CurrentClass = kClassModifier;
+  fien::Link17ComparativeAndPossessionRules(s_);
+  EXPECT_EQ(s_.slotAt(1), u"much bigger than");
+  EXPECT_EQ(s_.TargetIndex, 1);
+  EXPECT_EQ(s_.SourceIndex, 3);
+  EXPECT_EQ(s_.tokenAt(5), u"kalliimpi");
 }
 
 }  // namespace
