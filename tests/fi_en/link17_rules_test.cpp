@@ -537,6 +537,39 @@ TEST_F(Link17Test, OutOfRangeReadsReachTheDefault) {
   for (const auto& c : cases) Run(c, nullptr);
 }
 
+// The "which has" clause and the possessive before a modifier finish the
+// word; at the third word the mark window before the sentence is left alone.
+TEST_F(Link17Test, WhichHasClauseAndPossessiveBeforeModifier) {
+  testing::SentenceBuilder(s)
+      .Source({"näen", "talon", "jolla", "puutarhan"})
+      .Target({"see", "house", "to have roof", "garden"})
+      .Codes("030101")
+      .Genitive(7)
+      .Class(1)
+      .At(7);
+  BuildWhichHasClause(s, s.RuleFiredFlag);
+  EXPECT_EQ(s.RuleFiredFlag, 1);
+  EXPECT_EQ(s.TargetIndex, 3);
+  EXPECT_EQ(s.CodeString, u"0388");
+  EXPECT_TRUE(EndsWith(s.slotAt(3), u"garden which has roof house")) << ToUtf8(s.slotAt(3));
+
+  testing::SentenceBuilder(s)
+      .Source({"näen", "talon", "isosta"})
+      .Target({"see", "house", "big"})
+      .Codes("0101")
+      .Genitive(3)
+      .Class(5)
+      .At(5);
+  s.PendingWord = u"from";
+  s.RuleFiredFlag = 0;
+  BuildWhichHasClause(s, s.RuleFiredFlag);
+  EXPECT_EQ(s.RuleFiredFlag, 1);
+  EXPECT_EQ(s.slotAt(3), u"from the house's big");
+  EXPECT_EQ(s.CodeString, u"0101");
+  EXPECT_EQ(GetMarkAt(s, 3), u"pr");
+  EXPECT_EQ(s.genitiveAt(3), 0);
+}
+
 // Look-aheads that find a word of the wrong class leave no trace; those that
 // find a modifier join it.
 class Link17LookAheadTest : public ::testing::Test {
