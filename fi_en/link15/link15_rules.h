@@ -51,6 +51,13 @@ bool Link15AuxiliaryAndPronounRules(State& s);
 // Run 4, continued: quantities, intensifiers joined with what follows them,
 // "lasta", "asti", "vastaa" and names after a possessive suffix.
 bool Link15QuantityAndIntensifierRules(State& s);
+// Run 5: possessive determiners, question auxiliaries, infinitives, dates
+// with "päivänä", the past after a noun and numerals joined with their noun.
+bool Link15PossessiveAndGenitiveRules(State& s);
+// Run 5, continued: "his"/"her" after the tracked possessive, articles after
+// "but"/"if", fixed corrections, the -s of verbs and genitives with "'s" or
+// "the ... of".
+bool Link15TrackedPossessiveAndFixRules(State& s);
 
 // The link's vocabulary.
 

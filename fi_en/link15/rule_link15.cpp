@@ -10,7 +10,8 @@ void RuleLink15(State& s) {
   if (Link15ProgressiveAndPronounRules(s) || Link15GenitiveJoinRules(s) ||
       Link15GenitivePhraseRules(s) || Link15PrepositionAndNameRules(s) ||
       Link15InfinitiveAndGenitiveRules(s) || Link15QuantityAndPhraseRules(s) ||
-      Link15AuxiliaryAndPronounRules(s) || Link15QuantityAndIntensifierRules(s))
+      Link15AuxiliaryAndPronounRules(s) || Link15QuantityAndIntensifierRules(s) ||
+      Link15PossessiveAndGenitiveRules(s) || Link15TrackedPossessiveAndFixRules(s))
     return;
   RuleLink16(s);
 }
