@@ -58,6 +58,13 @@ bool Link15PossessiveAndGenitiveRules(State& s);
 // "but"/"if", fixed corrections, the -s of verbs and genitives with "'s" or
 // "the ... of".
 bool Link15TrackedPossessiveAndFixRules(State& s);
+// Run 6: phrases put into English order (a prepositional phrase or a
+// genitive behind its noun, streets, durations), "were" after a plural
+// noun, held verbs and the -massa progressive.
+bool Link15PhraseOrderRules(State& s);
+// Run 6, continued: "is"/"are" agreement, possessive determiners, numerals
+// and fixed corrections.
+bool Link15AgreementAndWordFixRules(State& s);
 
 // The link's vocabulary.
 

@@ -11,7 +11,8 @@ void RuleLink15(State& s) {
       Link15GenitivePhraseRules(s) || Link15PrepositionAndNameRules(s) ||
       Link15InfinitiveAndGenitiveRules(s) || Link15QuantityAndPhraseRules(s) ||
       Link15AuxiliaryAndPronounRules(s) || Link15QuantityAndIntensifierRules(s) ||
-      Link15PossessiveAndGenitiveRules(s) || Link15TrackedPossessiveAndFixRules(s))
+      Link15PossessiveAndGenitiveRules(s) || Link15TrackedPossessiveAndFixRules(s) ||
+      Link15PhraseOrderRules(s) || Link15AgreementAndWordFixRules(s))
     return;
   RuleLink16(s);
 }
