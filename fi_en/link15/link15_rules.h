@@ -65,6 +65,20 @@ bool Link15PhraseOrderRules(State& s);
 // Run 6, continued: "is"/"are" agreement, possessive determiners, numerals
 // and fixed corrections.
 bool Link15AgreementAndWordFixRules(State& s);
+// Run 7: possessive determiners, nouns after prepositions, passives and
+// perfects after "does not" or "it is", figures after "well over".
+bool Link15PossessiveAndPassiveRules(State& s);
+// Run 7, continued: number words, fixed senses, modals after a negation
+// word, figures, and words standing at a separator slot.
+bool Link15NumberAndSenseRules(State& s);
+// Run 8: held verbs, genitive nouns before the current noun, the headword
+// restored, first names, "is not" after a negative verb, "to" before verbs
+// and Finnish postpositions.
+bool Link15HeldVerbAndGenitiveRules(State& s);
+// Run 8, continued: "a couple of", case endings after a noun and a verb,
+// fixed phrases, "can" after a question word, genitives and an adposition
+// put in front of the noun before it.
+bool Link15PostpositionAndPhraseRules(State& s);
 
 // The link's vocabulary.
 

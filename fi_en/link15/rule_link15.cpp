@@ -12,7 +12,9 @@ void RuleLink15(State& s) {
       Link15InfinitiveAndGenitiveRules(s) || Link15QuantityAndPhraseRules(s) ||
       Link15AuxiliaryAndPronounRules(s) || Link15QuantityAndIntensifierRules(s) ||
       Link15PossessiveAndGenitiveRules(s) || Link15TrackedPossessiveAndFixRules(s) ||
-      Link15PhraseOrderRules(s) || Link15AgreementAndWordFixRules(s))
+      Link15PhraseOrderRules(s) || Link15AgreementAndWordFixRules(s) ||
+      Link15PossessiveAndPassiveRules(s) || Link15NumberAndSenseRules(s) ||
+      Link15HeldVerbAndGenitiveRules(s) || Link15PostpositionAndPhraseRules(s))
     return;
   RuleLink16(s);
 }
