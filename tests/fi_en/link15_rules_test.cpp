@@ -302,6 +302,49 @@ TEST_F(Link15Test, PossessivesAndFixedWords) {
   for (const auto& c : cases) Run(c);
 }
 
+TEST_F(Link15Test, AuxiliariesIntensifiersAndObjects) {
+  const Link15Case cases[] = {
+      {{{.what = "an intensifier and a participle become one modifier, still to be coded",
+         .source = {"pahasti", "vaurioitunut"},
+         .target = {"badly", "damage"},
+         .codes = "05",
+         .at = 3,
+         .cls = 3,
+         .words_out = "badly damaged",
+         .codes_out = ""},
+        {.pending = "in", .verb_form = 2},
+        5},
+       428,
+       nullptr,
+       nullptr,
+       fien::Link15QuantityAndIntensifierRules},
+      {{{.what = "a question word before a noun takes 'does'",
+         .source = {"Mitä", "auto", "?"},
+         .target = {"What", "car"},
+         .codes = "87",
+         .at = 3,
+         .cls = 1,
+         .words_out = "What does|car"}},
+       507,
+       nullptr,
+       nullptr,
+       fien::Link15PossessiveAndGenitiveRules},
+      {{{.what = "'sitä' before a verb: the object follows it",
+         .source = {"sitä", "tee"},
+         .target = {"it", "do"},
+         .codes = "29",
+         .at = 3,
+         .cls = 3,
+         .words_out = "do it",
+         .codes_out = ""}},
+       724,
+       nullptr,
+       nullptr,
+       fien::Link15PossessiveAndPassiveRules},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
 // The rule list after this link compares the headword with the source word:
 // the link leaves the key of the entry without the ";" of a dictionary key.
 TEST_F(Link15Test, HeadwordLeavesTheLinkWithoutTheKeysSemicolon) {
