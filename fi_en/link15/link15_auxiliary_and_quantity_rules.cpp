@@ -1,4 +1,4 @@
-// The third run of link 15: modal phrases taken as auxiliaries, "yhä" as
+// The fourth run of link 15: modal phrases taken as auxiliaries, "yhä" as
 // "still", possessives and pronouns that follow the tracked antecedent,
 // Finnish agent constructions with "by", quantities and measures, names in
 // capitals, hyphenated nouns, intensifiers joined with what follows them and
@@ -142,7 +142,7 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"he ", u"she "));
   if (Rule(s, kProc, 417, [&] {
-        return TokenIsHeadword(s) && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+        return SourceWordIsHeadword(s) && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                Lower(s.slot(-2)) == u"which";
       }))
     s.PluralFlag = 1;
@@ -272,7 +272,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
       }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 438, [&] {
-        return TokenIsHeadword(s) && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
+        return SourceWordIsHeadword(s) && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                s.token(-2) == u"vastaa";
       })) {
     FoldIntoPrevious(s, Cur(s) + u" is responsible");

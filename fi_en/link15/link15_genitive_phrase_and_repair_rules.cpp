@@ -91,7 +91,7 @@ bool Link15GenitivePhraseRules(State& s) {
       }))
     SetCodeRel(s, -2, u"03");
   if (Rule(s, kProc, 205, [&] {
-        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.VerbForm == 0 && s.PluralFlag == 0 && s.PendingWord.empty() &&
                s.slot(-1) == u" ";
       })) {
@@ -118,7 +118,7 @@ bool Link15GenitivePhraseRules(State& s) {
            [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"olevaa"; }))
     s.SourceIndex += 2;
   if (Rule(s, kProc, 209, [&] {
-        return s.CurrentClass == kClassVerb && TokenIsHeadword(s) && s.TargetIndex > 2 &&
+        return s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) && s.TargetIndex > 2 &&
                s.VerbForm == 0 && s.token(-2) == u"mahdollisuus";
       })) {
     SetCur(s, u"to " + Cur(s));
@@ -132,7 +132,7 @@ bool Link15GenitivePhraseRules(State& s) {
     return EndWith(s, u"01");
   }
   if (Rule(s, kProc, 211, [&] {
-        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && TokenIsHeadword(s) &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && SourceWordIsHeadword(s) &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.PreviousVerbForm < 2;
       })) {
     std::u16string article;
@@ -211,7 +211,7 @@ bool Link15PrepositionAndNameRules(State& s) {
   }
   if (Rule(s, kProc, 228, [&] {
         return IsNounClass(s.CurrentClass) && s.TrackedPossessive == u"their" &&
-               TokenIsHeadword(s);
+               SourceWordIsHeadword(s);
       }))
     s.TrackedPossessive = u"his";
   if (Rule(s, kProc, 229, [&] {
@@ -315,7 +315,7 @@ bool Link15PrepositionAndNameRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 245, [&] {
-        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.VerbForm == 0 && IsEntryOf(u" is are am was were ", Lower(s.slot(-2)));
       })) {
     SetCur(s, u"to " + Cur(s));

@@ -125,7 +125,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     return EndWith(s, u"03");
   }
   if (Rule(s, kProc, 811, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.slot(-2) == u"could be";
       })) {
     s.VerbForm = 2;
@@ -135,7 +135,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
   if (Rule(s, kProc, 812, [&] {
         return s.TargetIndex > 1 && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.HeldVerb.empty() && IsNounClass(s.PreviousClass) &&
-               s.CurrentClass == kClassVerb && TokenIsHeadword(s) && s.slot(-1) == u" " &&
+               s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) && s.slot(-1) == u" " &&
                LastLettersIn(u" uus yys ", s.token(-2), 3);
       })) {
     SetCur(s, u"to " + Cur(s));
@@ -162,7 +162,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
   if (Rule(s, kProc, 816, [&] { return IsEntryOf(s.FinnishPostpositions, s.token(0)); }))
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 817, [&] {
-        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && TokenIsHeadword(s) &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && SourceWordIsHeadword(s) &&
                StartsWith(s.slot(-2), u"to ");
       })) {
     SetCur(s, u"the " + Cur(s));
@@ -170,7 +170,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
   }
   if (Rule(s, kProc, 818, [&] {
         return s.CurrentClass == kClassOther &&
-               IsEntryOf(u" my your our their his her its ", Cur(s));
+               IsEntryOf(kPossessiveDeterminers, Cur(s));
       }))
     s.CurrentClass = kClassPossessive;
   if (Rule(s, kProc, 819, [&] {
@@ -244,7 +244,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     return EndWith(s, u"01");
   }
   if (Rule(s, kProc, 831, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                Contains(s.slot(-2), u"year old ");
       })) {
     MakeIngForm(s);
@@ -255,7 +255,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
       }))
     s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 833, [&] {
-        return s.TargetIndex > 2 && Cur(s) == u"can" && SentenceIsQuestion(s) &&
+        return s.TargetIndex > 2 && Cur(s) == u"can" && SentenceAsksAQuestion(s) &&
                IsEntryOf(u" what where when why how ", s.slotAt(1));
       })) {
     // "what can": the modal follows the question word.

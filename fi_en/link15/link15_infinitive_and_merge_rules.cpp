@@ -156,12 +156,12 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 310, [&] {
-        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.slot(-1) == u" ";
       }) ||
       Rule(s, kProc, 311, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
-               IsEntryOf(u" my your our their his her its ", s.PreviousPendingWord);
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
+               IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
       })) {
     SetCur(s, u"to " + Cur(s));
     return EndWith(s, u"03");
@@ -309,7 +309,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
     return EndWith(s, u"05");
   }
   if (Rule(s, kProc, 333, [&] {
-        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.PendingWord.empty() && s.VerbForm == 0 && s.PreviousHeadword == s.token(-2);
       })) {
     SetCur(s, u"to " + Cur(s));

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kProc = kLink15Proc;
 
-constexpr std::u16string_view kPossessiveDeterminers = u" my your our their his her its ";
-
 // Fixed senses of single output words.
 enum class SenseContext { kAny, kNoPendingWord, kSourceHe, kSourceInto };
 struct FixedSenseRow {
@@ -108,11 +106,11 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     s.PendingWord = u"in";
   }
   if (Rule(s, kProc, 707, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                EndsWith(s.slot(-2), u" longer");
       }) ||
       Rule(s, kProc, 761, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.slot(-2) == u"soon";
       }))
     return EndWith(s, u"03");

@@ -333,7 +333,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
     return EndWith(s, u"01");
   }
   if (Rule(s, kProc, 639, [&] {
-        return IsEntryOf(u" my your our their his her its ", Lower(Cur(s))) &&
+        return IsEntryOf(kPossessiveDeterminers, Lower(Cur(s))) &&
                !s.HeldVerb.empty() && s.HeldVerb != u"not";
       })) {
     if (InRange([&] {

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kProc = kLink15Proc;
 
-constexpr std::u16string_view kPossessiveDeterminers = u" my your our their his her its ";
-
 // Fixed readings of particular source words. "Satu" is a first name; in
 // small letters it is the common noun "fairy tale".
 enum class ReadingContext { kAny, kSeparatorNotBlank };
@@ -119,7 +117,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
   }
   if (Rule(s, kProc, 507, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && SentenceIsQuestion(s) &&
+               s.genitive(0) == 0 && SentenceAsksAQuestion(s) &&
                !IsEntryOf(u" on ovat oli ", s.token(2));
       })) {
     // "what" + noun: the question's "does"/"do".
@@ -164,7 +162,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 515, [&] {
-        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0;
       })) {
     SetCur(s, u"to " + Cur(s));

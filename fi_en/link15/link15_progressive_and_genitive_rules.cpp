@@ -54,7 +54,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
            [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"people"); }))
     s.PreviousPluralFlag = 1;
   if (Rule(s, kProc, 104, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                IsEntryOf(u" me you us them him her ", s.slot(-2));
       })) {
     // The object pronoun goes behind its verb.
@@ -94,7 +94,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
     return EndWith(s, u"03");
   }
   if (Rule(s, kProc, 110, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                EndsWith(s.slot(-2), u" be");
       })) {
     s.VerbForm = 2;
@@ -116,7 +116,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
     s.HeldPhraseVerb.clear();
   }
   if (Rule(s, kProc, 113, [&] {
-        return Cur(s) == u"do" && !s.HeldVerb.empty() && SentenceIsQuestion(s);
+        return Cur(s) == u"do" && !s.HeldVerb.empty() && SentenceAsksAQuestion(s);
       })) {
     if (StartsWith(s.HeldVerb, u"be ")) {
       SetCur(s, u"is");
@@ -196,7 +196,7 @@ bool Link15GenitiveJoinRules(State& s) {
     if (p > 0) AbsorbSlot(s, p);
   }
   if (Rule(s, kProc, 127, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                !EndsWith(Cur(s), u" by") && s.VerbForm == 0 && s.genitive(-2) > 0;
       })) {
     SetCur(s, u"to " + Cur(s));
@@ -345,7 +345,7 @@ bool Link15GenitiveJoinRules(State& s) {
   }
   if (Rule(s, kProc, 147, [&] {
         return s.TargetIndex == 5 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
-               s.PendingWord.empty() && SentenceIsQuestion(s);
+               s.PendingWord.empty() && SentenceAsksAQuestion(s);
       })) {
     // The past of a short question goes into its "do".
     if (EndsWith(s.slotAt(1), u" do")) {

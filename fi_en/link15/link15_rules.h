@@ -82,6 +82,9 @@ bool Link15PostpositionAndPhraseRules(State& s);
 
 // The link's vocabulary.
 
+// The English possessive determiners, as a word list.
+inline constexpr std::u16string_view kPossessiveDeterminers = u" my your our their his her its ";
+
 // The word ends with this code: the code is appended and the link left.
 inline bool EndWith(State& s, std::u16string_view code) {
   AppendCode(s, code);
@@ -89,7 +92,7 @@ inline bool EndWith(State& s, std::u16string_view code) {
 }
 
 // The current Finnish word stands in its dictionary form.
-inline bool TokenIsHeadword(const State& s) { return s.token(0) == s.Headword; }
+inline bool SourceWordIsHeadword(const State& s) { return s.token(0) == s.Headword; }
 
 // Slot -2, the separator after it and the current slot joined into slot -2,
 // which becomes the current slot and keeps its code: the word is finished.
@@ -98,7 +101,7 @@ inline void JoinWithSeparator(State& s) {
 }
 
 // The sentence is a question: its last source token is "?".
-inline bool SentenceIsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
+inline bool SentenceAsksAQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 
 // A text with one trailing word removed (" for" from "waiting for"); a text
 // that does not end so is returned as it is.
