@@ -1,0 +1,384 @@
+// The seventh run of link 15: possessive determiners as the word or at the
+// head of its translation, nouns after prepositions and genitives, passives
+// and perfects after "does not" or "it is", modals after a Finnish negation
+// word, figures and number words, fixed senses of particular words, and the
+// repair of a word that stands at a separator slot.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link15/link15_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink15Proc;
+
+// Fixed senses of single output words.
+enum class SenseContext { kAny, kNoPendingWord, kSourceHe, kSourceInto };
+struct FixedSenseRow {
+  int rule;
+  std::u16string_view output;
+  SenseContext context;
+  std::u16string_view becomes;  // "" keeps the word
+  int word_class;               // -1 keeps CurrentClass
+  std::u16string_view held;     // "" keeps HeldVerb
+  bool ends_word;
+};
+constexpr FixedSenseRow kFixedSenses[] = {
+    {731, u"were", SenseContext::kNoPendingWord, u"", kClassAuxiliary, u"", false},
+    {762, u"n", SenseContext::kAny, u" ", -1, u"", true},
+    {763, u"he", SenseContext::kSourceHe, u"they", -1, u"", false},
+    {764, u"into", SenseContext::kSourceInto, u"eagerness", kClassName, u"", false},
+    {765, u"is there brought", SenseContext::kAny, u"would", kClassPhrase, u"bring", false},
+};
+
+bool SenseContextHolds(const State& s, SenseContext context) {
+  switch (context) {
+    case SenseContext::kAny:
+      return true;
+    case SenseContext::kNoPendingWord:
+      return s.PendingWord.empty();
+    case SenseContext::kSourceHe:
+      return Lower(s.token(0)) == u"he";
+    case SenseContext::kSourceInto:
+      return Lower(s.token(0)) == u"into";
+  }
+  return false;
+}
+
+// "does not" before a participle is the passive's "is not".
+void DoesNotToIsNot(State& s, int k) { s.setSlot(k, ReplaceWholeWords(s.slot(k), u"does ", u"is ")); }
+
+// The participle after the rewritten auxiliary ends the word.
+bool EndAsParticiple(State& s) {
+  ConjugateEnglishVerb(s);
+  SetMarkRel(s, 0, kMarkPastParticiple);
+  return EndWith(s, u"03");
+}
+
+bool TargetIndexEven(const State& s) { return s.TargetIndex % 2 == 0; }
+
+// A word that stands at a separator slot goes back to the word slot before.
+void BackToWordSlot(State& s) {
+  if (TargetIndexEven(s)) s.TargetIndex -= 1;
+}
+
+}  // namespace
+
+bool Link15PossessiveAndPassiveRules(State& s) {
+  if (Rule(s, kProc, 701, [&] { return IsEntryOf(kPossessiveDeterminers, Lower(Cur(s))); })) {
+    s.CurrentClass = kClassPossessive;
+    return EndWith(s, u"98");
+  }
+  if (Rule(s, kProc, 702, [&] {
+        return HasFirstWord(Cur(s)) && CodesEnd(s, u"98") &&
+               IsEntryOf(kPossessiveDeterminers, FirstWord(Cur(s)));
+      }))
+    SetCur(s, CutFirstWord(Cur(s)));
+  if (Rule(s, kProc, 703, [&] {
+        return s.TargetIndex > 3 && CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
+               !s.PendingWord.empty() && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
+               NotLowerStart(s.token(-2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 704, [&] {
+        return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.mark(-4, 4) == u"pr  ";
+      })) {
+    // The previous noun goes in front of the prepositional phrase before it.
+    s.setSlot(-4, LowerFirst(s.slot(-2) + u" " + s.slot(-4)));
+    s.setSlot(-2, u"");
+    SetCodeAt(s, s.TargetIndex - 4, u"8888");
+  }
+  if (Rule(s, kProc, 705, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && StartsWith(Cur(s), u"be ") &&
+               s.PendingWord.empty() && s.VerbForm == 0 && s.PreviousPluralFlag == 0;
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"is "));
+    return EndWith(s, u"03");
+  }
+  if (Rule(s, kProc, 706, [&] {
+        return s.TargetIndex > 2 && Cur(s) == u"taking place" && s.PreviousPendingWord == u"in";
+      })) {
+    SetCur(s, u"event");
+    s.PendingWord = u"in";
+  }
+  if (Rule(s, kProc, 707, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
+               EndsWith(s.slot(-2), u" longer");
+      }) ||
+      Rule(s, kProc, 761, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
+               s.slot(-2) == u"soon";
+      }))
+    return EndWith(s, u"03");
+  if (Rule(s, kProc, 708, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.PendingWord == s.PreviousPendingWord;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    JoinWithSeparator(s);
+    return true;
+  }
+  if (Rule(s, kProc, 709, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(1) != u" " &&
+               s.VerbForm == 3 && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               s.slot(-2) == u"it is";
+      })) {
+    ConjugateEnglishVerb(s);
+    s.setSlot(-2, u"it has been");
+    return EndWith(s, u"03");
+  }
+  if (Rule(s, kProc, 710, [&] { return Cur(s) == u"loads" && s.TargetIndex == 1; })) {
+    SetCur(s, u"load");
+    s.CurrentClass = kClassVerb;
+  }
+  if (Rule(s, kProc, 711,
+           [&] { return Cur(s) == u"well over" && NumericValue(s.token(2)) > 0; })) {
+    SetCur(s, Cur(s) + u" " + s.token(2));
+    s.SourceIndex += 2;
+    SetMarkRel(s, 0, kMarkNumeral);
+    return EndWith(s, u"05");
+  }
+  if (Rule(s, kProc, 712, [&] {
+        return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
+               LastLettersIn(u" maan mään ", s.CurrentToken, 4);
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    s.PendingWord.clear();
+    return EndWith(s, u"03");
+  }
+  if (Rule(s, kProc, 713,
+           [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
+    s.setSlot(-2, Trim(s.slot(-2)));
+    if (InRange([&] {
+          return EndsWith(s.slot(-2), u"does not") && s.PendingWord == u"is" && s.VerbForm > 1;
+        })) {
+      s.PendingWord.clear();
+      DoesNotToIsNot(s, -2);
+      return EndAsParticiple(s);
+    }
+  }
+  if (Rule(s, kProc, 714, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               EndsWith(s.slot(-2), u"does not") && s.PendingWord.empty();
+      })) {
+    DoesNotToIsNot(s, -2);
+    return EndAsParticiple(s);
+  }
+  if (Rule(s, kProc, 715, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb &&
+               EndsWith(s.slot(-4), u"does not") && s.PendingWord == u"is" && s.VerbForm > 1;
+      })) {
+    s.PendingWord.clear();
+    DoesNotToIsNot(s, -4);
+    return EndAsParticiple(s);
+  }
+  if (Rule(s, kProc, 716, [&] { return CodesEnd(s, u"05") && s.mark(-2) == u" N"; }))
+    SetMarkRel(s, -2, kMarkNumeral);
+  if (Rule(s, kProc, 717, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassName &&
+               IsEntryOf(s.NumberWords, Cur(s));
+      }))
+    s.CurrentClass = kClassModifier;
+  if (Rule(s, kProc, 718, [&] {
+        return CodesEnd(s, u"05") && Cur(s) == u"place" && s.token(0) == u"luo" &&
+               s.mark(-2) == kMarkNumeral;
+      })) {
+    SetCur(s, u"create");
+    s.CurrentClass = kClassVerb;
+  }
+  if (Rule(s, kProc, 719, [&] {
+        return CodesEnd(s, u"01") && s.token(0) == u"vastaa" && s.PreviousPluralFlag == 0 &&
+               s.PreviousPendingWord.empty();
+      })) {
+    SetCur(s, u"answers");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 1;
+    return EndWith(s, u"03");
+  }
+  if (Rule(s, kProc, 720, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    return EndWith(s, u"05");
+  }
+  if (Rule(s, kProc, 721, [&] { return Cur(s) == u"made" && s.token(0) == u"tehdyt"; })) {
+    SetCur(s, u"carried out");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 2;
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    s.PluralFlag = 0;
+    return EndWith(s, u"03");
+  }
+  if (Rule(s, kProc, 722, [&] {
+        return s.TargetIndex > 2 && !s.PendingWord.empty() &&
+               IsEntryOf(u" extremely completely ", Lower(s.slot(-2)));
+      })) {
+    s.setGenitive(-2, 1);
+    SetMarkRel(s, -2, kMarkGenitive);
+  }
+  if (Rule(s, kProc, 723, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && Cur(s) == u"more" &&
+               IsNounClass(s.PreviousClass) && Lower(s.token(-2)) == s.PreviousHeadword &&
+               s.token(0) == u"lisää";
+      })) {
+    SetCur(s, u"increases");
+    s.CurrentClass = kClassVerb;
+    return EndWith(s, u"03");
+  }
+  if (Rule(s, kProc, 724, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"it" &&
+               s.token(-2) == u"sitä";
+      }))
+    // The object "it" follows its verb; the joined slot is the current word.
+    MergeAndGoOn(s, Cur(s) + u" it");
+  return false;
+}
+
+bool Link15NumberAndSenseRules(State& s) {
+  if (Rule(s, kProc, 725, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               s.genitive(0) == 0 && s.PendingWord.empty() && s.slot(-2) == u"be" &&
+               s.token(-2) == u"olevat";
+      })) {
+    s.setSlot(-2, u"");
+    AbsorbPrevious(s);
+  }
+  if (Rule(s, kProc, 726, [&] {
+        return s.genitive(0) > 0 && CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, s.slot(-2));
+      })) {
+    JoinWithSeparator(s);
+    s.setGenitive(0, 1);
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 727, [&] { return Cur(s) == u"on" && s.token(0) == u"on"; })) {
+    SetCur(s, u"is");
+    s.CurrentClass = kClassAuxiliary;
+    return EndWith(s, u"95");
+  }
+  if (Rule(s, kProc, 728, [&] {
+        return s.TargetIndex > 1 && TargetIndexEven(s) && Cur(s) == s.slot(-1);
+      }))
+    s.TargetIndex -= 1;
+  if (Rule(s, kProc, 729, [&] {
+        return CodesEnd(s, u"01") && Contains(Cur(s), u" his") && s.PreviousPluralFlag > 0;
+      }))
+    s.TrackedPossessive = u"their";
+  if (Rule(s, kProc, 730, [&] {
+        return Cur(s) == u"oligarch" && s.token(1) == u" " && NotLowerStart(s.token(2));
+      }))
+    CompleteNounPhrase(s);
+  for (const FixedSenseRow& row : kFixedSenses) {
+    if (Rule(s, kProc, row.rule,
+             [&] { return Cur(s) == row.output && SenseContextHolds(s, row.context); })) {
+      if (!row.becomes.empty()) SetCur(s, row.becomes);
+      if (row.word_class >= 0) s.CurrentClass = row.word_class;
+      if (!row.held.empty()) s.HeldVerb = row.held;
+      // The emptied slot still takes its code, so that the codes of the
+      // words after it stay in step with their slots.
+      if (row.ends_word) return EndWith(s, kCodeAbsorbed);
+    }
+  }
+  if (Rule(s, kProc, 732, [&] {
+        return s.CurrentClass == kClassModifier && Contains(Cur(s), u" ") && s.genitive(0) == 0 &&
+               s.PendingWord.empty();
+      }))
+    return EndWith(s, u"05");
+  if (Rule(s, kProc, 733, [&] { return s.HeldVerb == u"ice"; })) s.HeldVerb = u"remain";
+  // The negation word of the sentence, taken into a modal after it.
+  const int negation = FirstCodeSlot(s, kCodeNegation);
+  if (Rule(s, kProc, 734, [&] { return Cur(s) == u"can" && negation > 0; })) {
+    SetCur(s, u"cannot");
+    s.setSlotAt(negation, u"");
+    AbsorbSlot(s, negation);
+  }
+  if (Rule(s, kProc, 735, [&] {
+        return IsEntryOf(u" could would should must will have ", Cur(s)) && negation > 0;
+      })) {
+    SetCur(s, Cur(s) + u" not");
+    s.setSlotAt(negation, u"");
+    AbsorbSlot(s, negation);
+  }
+  if (Rule(s, kProc, 736, [&] {
+        const std::u16string word = Cur(s);
+        return !word.empty() && IsDigit(word.front()) && IsDigit(word.back());
+      })) {
+    BackToWordSlot(s);
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkNumeral);
+    return true;
+  }
+  if (Rule(s, kProc, 737, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0));
+      }))
+    SetCur(s, UpperFirst(Cur(s)));
+  if (Rule(s, kProc, 738, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
+               EndsWith(s.slot(-2), u" does not");
+      }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" does not", u" not"));
+  if (Rule(s, kProc, 739, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               EndsWith(s.slot(-2), u"-old");
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 740, [&] { return Len(Cur(s)) < 2; })) {
+    BackToWordSlot(s);
+    return EndWith(s, u"05");
+  }
+  if (Rule(s, kProc, 741, [&] { return s.SourceIndex == 1 && s.TargetIndex == 2; }))
+    s.TargetIndex = 1;
+  if (Rule(s, kProc, 742, [&] { return s.CurrentClass == kClassFormReading7; })) {
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 743, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.token(1) != u" ";
+      })) {
+    std::u16string article;
+    ChooseArticleForPhrase(s, Cur(s), article);
+    SetCur(s, article + u" " + Cur(s));
+  }
+  if (Rule(s, kProc, 744, [&] { return TargetIndexEven(s); })) {
+    s.TargetIndex += 1;
+    SetCur(s, s.slot(-1));
+    s.setSlot(-1, u" ");
+  }
+  if (Rule(s, kProc, 745, [&] { return Cur(s) == u"does" && s.token(0) == u"Tuliko"; })) {
+    SetCur(s, u"did");
+    s.HeldVerb = u"come";
+  }
+  if (Rule(s, kProc, 746, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
+               Lower(s.slot(-2)) == u"do";
+      }))
+    s.setSlot(-2, u"does");
+  if (Rule(s, kProc, 747, [&] {
+        return CodesEnd(s, u"05") && StartsWith(Cur(s), u"to be ") &&
+               s.slot(-2) == u"extremely";
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
+    FoldIntoPrevious(s, u"to be " + s.slot(-2) + s.slot(-1) + Cur(s));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 748, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+               !s.PreviousPendingWord.empty() && s.PendingWord == s.PreviousPendingWord &&
+               NotUpperStart(s.slot(-2)) && NotLowerStart(s.token(0));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    SetMarkRel(s, 0, kMarkPreposition);
+    return EndWith(s, u"01");
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien
