@@ -104,7 +104,7 @@ bool Link16OpeningRules(State& s) {
   }
   if (Rule(s, kProc, 110, [&] {
         return IsNounClass(s.CurrentClass) && Cur(s) == s.token(0) && s.token(1) == u" " &&
-               !s.token(2).empty() && UpperStart(s.token(2));
+               UpperStart(s.token(2));
       })) {
     CompleteNounPhrase(s);
   }

@@ -38,11 +38,51 @@ bool Link16WordSenseAndParticipleRules(State& s);
 // Reflexives by the tracked possessive, held phrase verbs, "still", genitive
 // phrases, "does not" and the being-phrase merges.
 bool Link16GenitiveAndBeingPhraseRules(State& s);
+// Merges into a slot that already carries the word's preposition, possessive
+// or coordination, perfects after auxiliaries and a few word senses.
+bool Link16MergeAndNegationRules(State& s);
+// Numbers after auxiliaries, held verbs after their object, coordinated
+// genitives and an earlier Finnish negative verb given to the auxiliary.
+bool Link16AuxiliaryAndNegativeVerbRules(State& s);
+// Modifiers, possessives, numbers and "and"/"or" joined to the slot before,
+// and the slots around "to be " and "to have " phrases recoded.
+bool Link16ModifierMergeRules(State& s);
+// Word senses from the Finnish words, articles dropped from modifiers,
+// modifiers joined with their noun and past participles after "has"/"have".
+bool Link16ArticleAndParticipleRules(State& s);
+// Articles after forms of "be", do-support with held verbs, passive " by"
+// phrases, genitives with "to be" phrases and number words.
+bool Link16ArticleAndHeldVerbRules(State& s);
+// Months with their day or year, the possessive "-lla on" as "has", "her"
+// for a female possessor and genitives joined with postpositions.
+bool Link16MonthAndPossessionRules(State& s);
+// Auxiliaries agreeing with subject and verb form, number words making the
+// next noun plural and the tracked possessive from "woman".
+bool Link16AgreementRules(State& s);
+// Genitives joined with the words around them, pending possessives placed
+// and the first word of a sentence given its preposition and code.
+bool Link16GenitiveAndFirstWordRules(State& s);
+// Degree words joined with what follows them, genitive marks, perfects after
+// auxiliaries and the hyphenated coordination "X- ja Y".
+bool Link16DegreeWordRules(State& s);
+// Modal verbs, numerals, previous nouns recoded and the pending preposition
+// placed in front of its noun.
+bool Link16NumeralAndPrepositionRules(State& s);
+// Genitive nouns joined with the word after them, pending prepositions in
+// front of genitive phrases and the genitive mark around possessive suffixes.
+bool Link16GenitiveJoinRules(State& s);
+// Participle clauses, "the" before one-word genitives, do-support with held
+// verbs and the perfects of "be" before participles.
+bool Link16ClosingVerbRules(State& s);
 
 // An attribute phrase "<prepositional phrase> being <head>" becomes "<head>
 // <prepositional phrase>". Sets the flag to 1 when it consumed the current
 // word; never clears it.
 void MergeBeingPhrase(State& s, int& RuleFiredFlag);
+
+// "X- ja Y": Y, two words on, is translated and joined to X's slot as
+// "X ja Y", and "ja" and Y are consumed. Leaves no trace when Y is unknown.
+void MergeAndPhraseAhead(State& s);
 
 // The vocabulary of the link.
 
