@@ -113,12 +113,10 @@ bool Link16AgreementRules(State& s) {
       s.CurrentClass = kClassVerb;
     }
   }
-  if (Rule(s, kProc, 710, [&] {
-        return s.CurrentClass == kClassPhrase && Contains(Cur(s), u" does ");
-      }) ||
-      Rule(s, kProc, 711, [&] {
-        return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u"does not");
-      })) {
+  if (Rule(s, kProc, 710,
+           [&] { return s.CurrentClass == kClassPhrase && Contains(Cur(s), u" does "); }) ||
+      Rule(s, kProc, 711,
+           [&] { return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u"does not"); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
@@ -127,9 +125,8 @@ bool Link16AgreementRules(State& s) {
     if (s.PluralFlag > 0) s.TrackedPossessive = u"their";
   }
   for (const auto& row : kPronouns) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == row.possessive;
-        })) {
+    if (Rule(s, kProc, row.rule,
+             [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == row.possessive; })) {
       SetCur(s, ReplaceWholeWords(Cur(s), u"he ", row.pronoun));
     }
   }
@@ -154,8 +151,7 @@ bool Link16AgreementRules(State& s) {
       })) {
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 720,
-           [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to be "); })) {
+  if (Rule(s, kProc, 720, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to be "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
@@ -261,8 +257,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 734, [&] {
-        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
-               s.mark(-2) == kMarkGenitive;
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     MergeIntoPrevious(s);
@@ -298,8 +293,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 738,
-           [&] { return NumericValue(Cur(s)) > 0 && s.token(2) == u"vuoteen"; })) {
+  if (Rule(s, kProc, 738, [&] { return NumericValue(Cur(s)) > 0 && s.token(2) == u"vuoteen"; })) {
     SetCur(s, u"to " + Cur(s) + u" years");
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);

@@ -63,8 +63,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
       })) {
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 603,
-           [&] { return Cur(s) == u"did" && StartsWith(s.HeldVerb, u"be "); })) {
+  if (Rule(s, kProc, 603, [&] { return Cur(s) == u"did" && StartsWith(s.HeldVerb, u"be "); })) {
     SetCur(s, u"was");
     s.HeldVerb = ReplaceWholeWords(s.HeldVerb, u"be ", u"");
     AppendCode(s, kCodeAbsorbed);
@@ -83,9 +82,8 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
       })) {
     SetCodeRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 606, [&] {
-        return CodesEnd(s, u"7801") && Cur(s) == u"hold" && s.token(0) == u"pidä";
-      })) {
+  if (Rule(s, kProc, 606,
+           [&] { return CodesEnd(s, u"7801") && Cur(s) == u"hold" && s.token(0) == u"pidä"; })) {
     SetCur(s, u"should not");
     s.setSlot(-4, u"");
     SetCodeRel(s, -4, kCodeAbsorbed);
@@ -131,9 +129,8 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 613, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass > 2 && !s.HeldVerb.empty();
-      })) {
+  if (Rule(s, kProc, 613,
+           [&] { return CodesEnd(s, u"01") && s.CurrentClass > 2 && !s.HeldVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
   }
@@ -179,9 +176,8 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
     MergeIntoPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 621, [&] {
-        return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" ";
-      })) {
+  if (Rule(s, kProc, 621,
+           [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {
     if (s.VerbForm > 0) ConjugateEnglishVerb(s);
     FoldIntoPrevious(s, Cur(s) + s.slot(-1) + s.slot(-2));
     return true;
@@ -207,9 +203,8 @@ bool Link16MonthAndPossessionRules(State& s) {
     SetMarkRel(s, 0, kMarkPastParticiple);
     return true;
   }
-  if (Rule(s, kProc, 624, [&] {
-        return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0;
-      })) {
+  if (Rule(s, kProc, 624,
+           [&] { return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0; })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
@@ -220,9 +215,8 @@ bool Link16MonthAndPossessionRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 625, [&] {
-        return s.CurrentClass != kClassVerb && Contains(Cur(s), u" person ");
-      })) {
+  if (Rule(s, kProc, 625,
+           [&] { return s.CurrentClass != kClassVerb && Contains(Cur(s), u" person "); })) {
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
   }
   if (Rule(s, kProc, 626, [&] {
@@ -291,13 +285,12 @@ bool Link16MonthAndPossessionRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
   }
   if (Rule(s, kProc, 634, [&] {
-        return CodesEnd(s, u"01950301") && IsNounClass(s.CurrentClass) &&
-               !s.PendingWord.empty() && s.mark(-4, 4) == u"ppg1";
+        return CodesEnd(s, u"01950301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.mark(-4, 4) == u"ppg1";
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 635,
-           [&] { return s.CodeString == u"01" && StartsWith(Cur(s), u"was "); })) {
+  if (Rule(s, kProc, 635, [&] { return s.CodeString == u"01" && StartsWith(Cur(s), u"was "); })) {
     s.CodeString = kCodeAbsorbed;
   }
   if (Rule(s, kProc, 636, [&] {

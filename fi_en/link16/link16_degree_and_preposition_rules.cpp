@@ -65,9 +65,8 @@ bool Link16DegreeWordRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 803, [&] {
-        return CodesEnd(s, u"05") && Cur(s) == u"meet" && s.token(0) == u"tapaa";
-      })) {
+  if (Rule(s, kProc, 803,
+           [&] { return CodesEnd(s, u"05") && Cur(s) == u"meet" && s.token(0) == u"tapaa"; })) {
     SetCur(s, u"method");
     s.CurrentClass = kClassNoun;
   }
@@ -172,13 +171,11 @@ bool Link16DegreeWordRules(State& s) {
            s.slot(-2) == auxiliary;
   };
   if (Rule(s, kProc, 817, [&] { return perfect_after_auxiliary(u"is"); })) s.setSlot(-2, u"has");
-  if (Rule(s, kProc, 863, [&] { return perfect_after_auxiliary(u"are"); }))
-    s.setSlot(-2, u"have");
+  if (Rule(s, kProc, 863, [&] { return perfect_after_auxiliary(u"are"); })) s.setSlot(-2, u"have");
   if (Rule(s, kProc, 818, [&] {
-        return s.TargetIndex == 5 && IsNounClass(s.CurrentClass) &&
-               s.PreviousClass == kClassVerb && s.PreviousPluralFlag > 0 &&
-               s.PendingWord.empty() && s.genitive(0) == 0 && s.PluralFlag == 0 &&
-               !IsEntryOf(s.TitleWords, Cur(s));
+        return s.TargetIndex == 5 && IsNounClass(s.CurrentClass) && s.PreviousClass == kClassVerb &&
+               s.PreviousPluralFlag > 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               s.PluralFlag == 0 && !IsEntryOf(s.TitleWords, Cur(s));
       })) {
     std::u16string article;
     ChooseArticleForPhrase(s, Cur(s), article);
@@ -228,18 +225,20 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     return true;
   }
   const auto noun_after_noun = [&] { return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass); };
-  if (Rule(s, kProc, 824, [&] {
-        return noun_after_noun() && s.PendingWord.empty() &&
-               IsEntryOf(kPossessives, s.PreviousPendingWord);
-      }) ||
-      Rule(s, kProc, 825, [&] {
-        return noun_after_noun() && s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
-               IsEntryOf(s.FinnishPostpositions, s.token(2));
-      }) ||
+  if (Rule(s, kProc, 824,
+           [&] {
+             return noun_after_noun() && s.PendingWord.empty() &&
+                    IsEntryOf(kPossessives, s.PreviousPendingWord);
+           }) ||
+      Rule(s, kProc, 825,
+           [&] {
+             return noun_after_noun() && s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
+                    IsEntryOf(s.FinnishPostpositions, s.token(2));
+           }) ||
       Rule(s, kProc, 826, [&] {
         return noun_after_noun() && !s.PendingWord.empty() &&
-               s.PendingWord == s.PreviousPendingWord && Len(Cur(s)) >= 2 &&
-               Len(s.slot(-2)) >= 2 && Right(Cur(s), 2) != Right(s.slot(-2), 2);
+               s.PendingWord == s.PreviousPendingWord && Len(Cur(s)) >= 2 && Len(s.slot(-2)) >= 2 &&
+               Right(Cur(s), 2) != Right(s.slot(-2), 2);
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
@@ -260,9 +259,8 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     return true;
   }
   for (const auto& row : kNumeralEndings) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), row.ending);
-        })) {
+    if (Rule(s, kProc, row.rule,
+             [&] { return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), row.ending); })) {
       SetMarkRel(s, 0, kMarkNumeral);
     }
   }
@@ -292,8 +290,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   }
   if (Rule(s, kProc, 837, [&] {
         return s.token(1) == u" " &&
-               IsEntryOf(u" only almost over under above nearly about different ",
-                         Lower(Cur(s))) &&
+               IsEntryOf(u" only almost over under above nearly about different ", Lower(Cur(s))) &&
                EndsWithDigit(s.token(2)) && !Contains(s.token(2), u"-");
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
@@ -307,13 +304,11 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   };
   if (Rule(s, kProc, 838, [&] { return noun_after_modifier() && EndsWithDigit(s.slot(-2)); }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 862,
-           [&] { return noun_after_modifier() && s.mark(-2) == kMarkNumeral; }))
+  if (Rule(s, kProc, 862, [&] { return noun_after_modifier() && s.mark(-2) == kMarkNumeral; }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 839, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && !s.PreviousPendingWord.empty() &&
-               !Trim(s.token(-1)).empty();
+               s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && !Trim(s.token(-1)).empty();
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
@@ -338,8 +333,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   const auto noun_with_pending = [&] {
     return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.mark(-2) == kNoMark;
   };
-  if (Rule(s, kProc, 843,
-           [&] { return noun_with_pending() && EndsWith(s.CodeString, u"8"); })) {
+  if (Rule(s, kProc, 843, [&] { return noun_with_pending() && EndsWith(s.CodeString, u"8"); })) {
     PlacePendingPreposition(s, true);
     return true;
   }

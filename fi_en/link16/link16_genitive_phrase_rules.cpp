@@ -40,15 +40,13 @@ constexpr PerfectOfBeRow kPerfectsOfBe[] = {
 }  // namespace
 
 bool Link16GenitiveJoinRules(State& s) {
-  if (Rule(s, kProc, 1001, [&] {
-        return CodesEnd(s, u"0101") && s.genitive(0) > 0 && s.mark(-4, 4) == u"pr  ";
-      })) {
+  if (Rule(s, kProc, 1001,
+           [&] { return CodesEnd(s, u"0101") && s.genitive(0) > 0 && s.mark(-4, 4) == u"pr  "; })) {
     s.setSlot(-4, s.slot(-2) + u" " + LowerFirst(s.slot(-4)));
     s.setSlot(-2, u"");
     SetMarkRel(s, -4, kNoMark);
   }
-  if (Rule(s, kProc, 1002,
-           [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
+  if (Rule(s, kProc, 1002, [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
@@ -115,9 +113,8 @@ bool Link16GenitiveJoinRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kProc, 1010, [&] {
-        return StartsWith(Cur(s), u"himself") && s.TrackedPossessive == u"their";
-      })) {
+  if (Rule(s, kProc, 1010,
+           [&] { return StartsWith(Cur(s), u"himself") && s.TrackedPossessive == u"their"; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"himself", u"themselves"));
   }
   if (Rule(s, kProc, 1011, [&] {
@@ -166,9 +163,8 @@ bool Link16GenitiveJoinRules(State& s) {
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1017, [&] {
-        return s.CurrentClass == kClassVerb && EndsWith(s.token(0), u"eet");
-      })) {
+  if (Rule(s, kProc, 1017,
+           [&] { return s.CurrentClass == kClassVerb && EndsWith(s.token(0), u"eet"); })) {
     s.TrackedPossessive = u"their";
   }
   if (Rule(s, kProc, 1018, [&] {
@@ -216,9 +212,8 @@ bool Link16ClosingVerbRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1023, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               Cur(s) == Lower(s.token(0)) && NumericValue(Cur(s)) == 0 &&
-               s.mark(-2) == kNoMark && UpperStart(s.token(-2));
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Cur(s) == Lower(s.token(0)) &&
+               NumericValue(Cur(s)) == 0 && s.mark(-2) == kNoMark && UpperStart(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     MergeIntoPrevious(s);
@@ -273,9 +268,8 @@ bool Link16ClosingVerbRules(State& s) {
     s.HeldPhraseVerb.clear();
     return true;
   }
-  if (Rule(s, kProc, 1030, [&] {
-        return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty();
-      })) {
+  if (Rule(s, kProc, 1030,
+           [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty(); })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, u"??");
     return true;
@@ -297,9 +291,8 @@ bool Link16ClosingVerbRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (InRange([&] {
-        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 3;
-      })) {
+  if (InRange(
+          [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
     for (const auto& row : kPerfectsOfBe) {
       if (Rule(s, kProc, row.rule, [&] { return s.slot(-4) == row.be; })) {
         s.setSlot(-4, row.perfect);

@@ -113,8 +113,7 @@ bool Link16MergeAndNegationRules(State& s) {
   }
   if (Rule(s, kProc, 410, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0 &&
-               UpperStart(s.token(0)) && s.token(1) == u" " &&
-               UpperStart(s.token(2));
+               UpperStart(s.token(0)) && s.token(1) == u" " && UpperStart(s.token(2));
       })) {
     CompleteNounPhrase(s);
   }
@@ -293,8 +292,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
     return true;
   }
   const long p = FindCode(s, kCodeNegation);
-  if (Rule(s, kProc, 431,
-           [&] { return p > 0 && Cur(s) == u"can" && s.token(0) == u"voi"; })) {
+  if (Rule(s, kProc, 431, [&] { return p > 0 && Cur(s) == u"can" && s.token(0) == u"voi"; })) {
     SetCur(s, u"cannot");
     s.CurrentClass = kClassAuxiliary;
     AbsorbNegativeVerb(s, p);
@@ -315,8 +313,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 435,
-           [&] { return Contains(s.token(0), u":") && !s.PendingWord.empty(); })) {
+  if (Rule(s, kProc, 435, [&] { return Contains(s.token(0), u":") && !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);

@@ -57,8 +57,8 @@ bool Link16ModifierMergeRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
   }
   if (Rule(s, kProc, 504, [&] {
-        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
-               EndsWith(s.token(0), u"n") && s.genitive(-2) > 0;
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
+               s.genitive(-2) > 0;
       })) {
     MergeIntoPrevious(s);
     SetCodeRel(s, 0, u"05");
@@ -96,22 +96,21 @@ bool Link16ModifierMergeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 509, [&] {
-        return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0 &&
-               s.token(4) == u"saakka";
+        return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0 && s.token(4) == u"saakka";
       })) {
     SetCur(s, u"since the year");
     s.setToken(4, u"");
   }
   if (Rule(s, kProc, 510, [&] {
         const std::u16string tail = Right(s.slot(-2), 4);
-        return s.TargetIndex > 4 && s.PendingWord.empty() &&
-               (tail == u"and" || tail == u"and ") && s.mark(-4) == kMarkPreposition;
+        return s.TargetIndex > 4 && s.PendingWord.empty() && (tail == u"and" || tail == u"and ") &&
+               s.mark(-4) == kMarkPreposition;
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 511, [&] {
-        return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
-               EndsWith(s.token(0), u"n") && !s.PreviousPendingWord.empty();
+        return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
+               !s.PreviousPendingWord.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
@@ -136,8 +135,7 @@ bool Link16ModifierMergeRules(State& s) {
     s.setGenitive(-2, 0);
   }
   if (Rule(s, kProc, 515, [&] {
-        return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have ") &&
-               EndsWith(s.token(0), u"n");
+        return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have ") && EndsWith(s.token(0), u"n");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
@@ -156,8 +154,7 @@ bool Link16ModifierMergeRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 518,
-           [&] { return CodesEnd(s, u"01") && IsEntryOf(u" and or ", Cur(s)); })) {
+  if (Rule(s, kProc, 518, [&] { return CodesEnd(s, u"01") && IsEntryOf(u" and or ", Cur(s)); })) {
     MergeIntoPrevious(s);
     return true;
   }
@@ -178,15 +175,14 @@ bool Link16ModifierMergeRules(State& s) {
 
 bool Link16ArticleAndParticipleRules(State& s) {
   if (Rule(s, kProc, 521, [&] {
-        return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
-               EndsWith(s.token(0), u"misen") && s.mark(-2) == kMarkGenitive;
+        return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.token(0), u"misen") &&
+               s.mark(-2) == kMarkGenitive;
       })) {
     FrontMerge(s);
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 522,
-           [&] { return s.TargetIndex > 3 && StartsWith(s.slot(-2), u"With "); })) {
+  if (Rule(s, kProc, 522, [&] { return s.TargetIndex > 3 && StartsWith(s.slot(-2), u"With "); })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"With ", u"with "));
   }
   if (Rule(s, kProc, 523, [&] {
@@ -236,8 +232,8 @@ bool Link16ArticleAndParticipleRules(State& s) {
     s.setGenitive(-2, 1);
   }
   if (Rule(s, kProc, 529, [&] {
-        return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) &&
-               Contains(s.slot(-4), u" ") && s.genitive(-2) > 0;
+        return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) && Contains(s.slot(-4), u" ") &&
+               s.genitive(-2) > 0;
       })) {
     SetCodeRel(s, -4, u"8801");
     SetMarkRel(s, -2, kMarkGenitive);
@@ -259,9 +255,8 @@ bool Link16ArticleAndParticipleRules(State& s) {
   }
   if (Rule(s, kProc, 532, [&] { return CodesEnd(s, u"9505") && s.CurrentClass > 2; }))
     DropIndefiniteArticles(s);
-  if (Rule(s, kProc, 533, [&] {
-        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
-      })) {
+  if (Rule(s, kProc, 533,
+           [&] { return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
     DropIndefiniteArticles(s);
   }
   if (Rule(s, kProc, 534, [&] {

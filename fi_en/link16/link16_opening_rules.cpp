@@ -73,7 +73,8 @@ bool Link16OpeningRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 106, [&] {
-        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && IsCasePreposition(s, s.PendingWord) &&
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
+               IsCasePreposition(s, s.PendingWord) &&
                !LastLettersIn(s.CaseEndings, s.token(0), 3) && s.genitive(-2) > 0;
       })) {
     MergeAndGoOn(s, JoinedGenitive(s));
@@ -204,8 +205,7 @@ bool Link16OpeningRules(State& s) {
 bool Link16ReflexiveAndAdpositionRules(State& s) {
   if (Rule(s, kProc, 124, [&] {
         return s.CodeString == u"8801" && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               s.PendingWord.empty() &&
-               IsEntryOf(u" what where when why how ", Lower(s.slotAt(1)));
+               s.PendingWord.empty() && IsEntryOf(u" what where when why how ", Lower(s.slotAt(1)));
       })) {
     if (!Contains(s.slotAt(3), u" ")) s.setSlotAt(3, u"the " + s.slotAt(3));
     s.setSlotAt(1, s.slotAt(1) + u" did");

@@ -88,9 +88,8 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 204, [&] {
-        return NumericValue(Cur(s)) > 0 && s.TargetIndex == 1 && s.token(1) != u" ";
-      })) {
+  if (Rule(s, kProc, 204,
+           [&] { return NumericValue(Cur(s)) > 0 && s.TargetIndex == 1 && s.token(1) != u" "; })) {
     AppendCode(s, u"05");
     return true;
   }
@@ -108,9 +107,8 @@ bool Link16WordSenseAndParticipleRules(State& s) {
   }
   // "Keski- ja ...": the first part of a hyphenated coordination takes "ja"
   // with it.
-  if (Rule(s, kProc, 207, [&] {
-        return Cur(s) == u"middle" && s.token(1) == u"- " && s.token(2) == u"ja";
-      })) {
+  if (Rule(s, kProc, 207,
+           [&] { return Cur(s) == u"middle" && s.token(1) == u"- " && s.token(2) == u"ja"; })) {
     SetCur(s, u"Central and");
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
@@ -206,9 +204,8 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     SetMarkRel(s, 0, kMarkPastParticiple);
     return true;
   }
-  if (Rule(s, kProc, 219, [&] {
-        return Cur(s) == u"would" && s.PendingWord.empty() && !s.HeldVerb.empty();
-      })) {
+  if (Rule(s, kProc, 219,
+           [&] { return Cur(s) == u"would" && s.PendingWord.empty() && !s.HeldVerb.empty(); })) {
     AppendCode(s, u"03");
     return true;
   }
@@ -260,9 +257,8 @@ bool Link16WordSenseAndParticipleRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 226, [&] {
-        return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0;
-      })) {
+  if (Rule(s, kProc, 226,
+           [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
@@ -292,12 +288,12 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
   }
   if (Rule(s, kProc, 232, [&] { return Cur(s) == u"von" && Contains(s.token(0), u" der "); }))
     SetCur(s, s.token(0));
-  if (Rule(s, kProc, 233, [&] {
-        return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !s.PendingWord.empty();
-      }) ||
-      Rule(s, kProc, 234, [&] {
-        return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag > 0;
-      })) {
+  if (Rule(s, kProc, 233,
+           [&] {
+             return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !s.PendingWord.empty();
+           }) ||
+      Rule(s, kProc, 234,
+           [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag > 0; })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
@@ -335,9 +331,8 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
       })) {
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 241, [&] {
-        return CodesEnd(s, u"03") && s.genitive(0) > 0 && Contains(Cur(s), u" ");
-      })) {
+  if (Rule(s, kProc, 241,
+           [&] { return CodesEnd(s, u"03") && s.genitive(0) > 0 && Contains(Cur(s), u" "); })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     AppendCode(s, u"01");
     SetMarkRel(s, -2, kMarkGenitive);
@@ -345,8 +340,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 242,
-           [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassPhrase; })) {
+  if (Rule(s, kProc, 242, [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassPhrase; })) {
     SetCur(s, Cur(s) + u" does not ");
     s.setSlot(-2, u"");
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -399,8 +393,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
   }
   // The being-phrase merges. The flag is cleared before each call, so that a
   // value an earlier helper left in it never ends the word here.
-  if (Rule(s, kProc, 248,
-           [&] { return CodesEnd(s, u"018801") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 248, [&] { return CodesEnd(s, u"018801") && s.CurrentClass > 2; })) {
     if (BeingPhraseMerged(s)) return true;
   }
   const auto noun_without_pending = [&](std::u16string_view codes) {

@@ -6,10 +6,10 @@
 
 #include "driver/state/rule.h"
 #include "driver/state/trial.h"
-#include "finnish/analyser/analyse_word_form.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
+#include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
 
 namespace kelvor::fien {

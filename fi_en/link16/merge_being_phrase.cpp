@@ -44,9 +44,8 @@ void JoinHead(State& s) {
 }  // namespace
 
 void MergeBeingPhrase(State& s, int& RuleFiredFlag) {
-  if (Rule(s, kProc, 1, [&] {
-        return CodesEnd(s, u"0188") && s.token(1) != u" " && BeingAfterPhrase(s, 4);
-      })) {
+  if (Rule(s, kProc, 1,
+           [&] { return CodesEnd(s, u"0188") && s.token(1) != u" " && BeingAfterPhrase(s, 4); })) {
     MoveHeadInFront(s, RuleFiredFlag);
     return;
   }

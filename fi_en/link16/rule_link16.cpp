@@ -12,9 +12,9 @@ void RuleLink16(State& s) {
       Link16MergeAndNegationRules(s) || Link16AuxiliaryAndNegativeVerbRules(s) ||
       Link16ModifierMergeRules(s) || Link16ArticleAndParticipleRules(s) ||
       Link16ArticleAndHeldVerbRules(s) || Link16MonthAndPossessionRules(s) ||
-      Link16AgreementRules(s) || Link16GenitiveAndFirstWordRules(s) ||
-      Link16DegreeWordRules(s) || Link16NumeralAndPrepositionRules(s) ||
-      Link16GenitiveJoinRules(s) || Link16ClosingVerbRules(s))
+      Link16AgreementRules(s) || Link16GenitiveAndFirstWordRules(s) || Link16DegreeWordRules(s) ||
+      Link16NumeralAndPrepositionRules(s) || Link16GenitiveJoinRules(s) ||
+      Link16ClosingVerbRules(s))
     return;
   RuleLink17(s);
 }
