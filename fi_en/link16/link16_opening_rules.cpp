@@ -1,0 +1,357 @@
+// The opening group of link 16: commas before verbs, fixed phrases, genitive
+// joins, verb agreement after relative pronouns, negation, past questions,
+// reflexives for a plural antecedent, negated perfects, a few word senses and
+// adpositions moved in front of their noun.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link16/link16_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink16Proc;
+
+// A given name whose bearer a later "his" refers to (searched inside the
+// lower-cased slot).
+constexpr std::u16string_view kTrackedMaleName = u"pekka";
+
+// Reflexives and possessives made plural for a plural antecedent.
+struct PluralReflexiveRow {
+  int rule;
+  bool at_end;  // the slot ends with `from`; otherwise it begins with it
+  std::u16string_view from;
+  std::u16string_view to;
+};
+constexpr PluralReflexiveRow kPluralReflexives[] = {
+    {127, true, u"itself", u"themselves"},
+    {161, true, u"himself", u"themselves"},
+    {162, false, u"its ", u"their "},
+    {163, false, u"his ", u"their "},
+};
+
+// A negation before a past participle becomes the perfect's negation.
+struct NegatedPerfectRow {
+  int rule;
+  std::u16string_view negation;
+  std::u16string_view perfect;
+};
+constexpr NegatedPerfectRow kNegatedPerfects[] = {
+    {128, u"do not", u"have not"}, {164, u"does not", u"has not"}, {165, u"did not", u"had not"},
+    {166, u"is not", u"has not"},  {167, u"are not", u"have not"},
+};
+
+}  // namespace
+
+bool Link16OpeningRules(State& s) {
+  if (Rule(s, kProc, 101, [&] {
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
+               s.CurrentClass == kClassVerb && s.token(-1) == u", ";
+      })) {
+    s.setSlot(-1, u", ");
+  }
+  // The sentence-final "ole" of "and not be" is emptied; the driver skips an
+  // empty token, so the words before it and the final mark stay.
+  if (Rule(s, kProc, 102, [&] {
+        return StartsWith(Cur(s), u"and not") && s.tokenAt(s.SourceTokenCount - 1) == u"ole";
+      })) {
+    s.setTokenAt(s.SourceTokenCount - 1, u"");
+  }
+  if (Rule(s, kProc, 103,
+           [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition; })) {
+    SetCodeRel(s, -2, u"01");
+  }
+  if (Rule(s, kProc, 104,
+           [&] { return Cur(s) == u"towards" && s.PreviousPendingWord == u"from"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 105, [&] { return Cur(s) == u"is not worth"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 106, [&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
+               IsCasePreposition(s, s.PendingWord) &&
+               !LastLettersIn(s.CaseEndings, s.token(0), 3) && s.genitive(-2) > 0;
+      })) {
+    MergeAndGoOn(s, JoinedGenitive(s));
+    s.setGenitive(0, 0);
+    SetMarkRel(s, 0, kNoMark);
+  }
+  if (Rule(s, kProc, 107, [&] {
+        return s.TargetIndex == 1 && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               s.token(1) == u" " && IsEntryOf(s.TitleWords, Cur(s));
+      })) {
+    CompleteNounPhrase(s);
+  }
+  if (Rule(s, kProc, 108, [&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               StartsWith(s.slot(-2), u"to be ") && EndsWith(s.token(-2), u"n");
+      })) {
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to be ", u""));
+    s.setGenitive(-2, 1);
+  }
+  if (Rule(s, kProc, 109, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               StartsWith(s.slot(-2), u"to have ");
+      })) {
+    SetMarkRel(s, 0, kMarkGenitive);
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 110, [&] {
+        return IsNounClass(s.CurrentClass) && Cur(s) == s.token(0) && s.token(1) == u" " &&
+               UpperStart(s.token(2));
+      })) {
+    CompleteNounPhrase(s);
+  }
+  if (Rule(s, kProc, 111, [&] {
+        return s.PreviousClass < 3 && Cur(s) == u"on" && s.token(0) == u"päällä" &&
+               s.genitive(-2) > 0;
+      })) {
+    FoldIntoPrevious(s, u"on " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    s.setGenitive(0, 0);
+    return true;
+  }
+  const auto verb_after_relative = [&](std::u16string_view pronoun) {
+    return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
+           Lower(s.token(-2)) == pronoun;
+  };
+  if (Rule(s, kProc, 112, [&] { return verb_after_relative(u"joka"); })) {
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 168, [&] { return verb_after_relative(u"jotka"); })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 113, [&] { return Cur(s) == u"and" && !s.PreviousPendingWord.empty(); })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"and does not believe"; })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 115, [&] { return s.PreviousPluralFlag == 0 && s.PendingWord == u"were"; }))
+    s.PendingWord = u"was";
+  if (Rule(s, kProc, 116, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
+               s.PreviousPluralFlag == 0 && s.mark(-2) == kMarkPreposition;
+      })) {
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 117, [&] {
+        return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty();
+      })) {
+    s.setSlot(-4, u"");
+    SetCur(s, (s.PreviousPluralFlag == 0 ? u"does not " : u"do not ") + Cur(s));
+    SetCodeRel(s, -4, u"8888");
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 118, [&] {
+        return s.TargetIndex > 6 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
+               s.PendingWord.empty() && s.VerbForm == 0;
+      })) {
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 119, [&] { return Contains(Lower(Cur(s)), kTrackedMaleName); }))
+    s.TrackedPossessive = u"his";
+  const auto then_before = [&](bool month) {
+    if (!(CodesEnd(s, u"09") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+          s.slot(-2) == u"then"))
+      return false;
+    const std::u16string word = Lower(Cur(s));
+    return month ? IsEntryOf(s.MonthWords, word) : word == u"year";
+  };
+  if (Rule(s, kProc, 120, [&] { return then_before(true); })) s.setSlot(-2, u"since");
+  if (Rule(s, kProc, 169, [&] { return then_before(false); })) s.setSlot(-2, u"since");
+  if (Rule(s, kProc, 121, [&] {
+        return s.CurrentClass == kClassVerb && s.PendingWord == u"to" && s.HeldVerb.empty();
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 122, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by") &&
+               s.genitive(0) > 0;
+      })) {
+    ConjugateEnglishVerb(s);
+    s.CurrentClass = kClassModifier;
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 123, [&] { return IsEntryOf(s.NumberWords, Lower(Cur(s))); }))
+    SetMarkRel(s, 0, kMarkNumeral);
+  return false;
+}
+
+bool Link16ReflexiveAndAdpositionRules(State& s) {
+  if (Rule(s, kProc, 124, [&] {
+        return s.CodeString == u"8801" && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               s.PendingWord.empty() && IsEntryOf(u" what where when why how ", Lower(s.slotAt(1)));
+      })) {
+    if (!Contains(s.slotAt(3), u" ")) s.setSlotAt(3, u"the " + s.slotAt(3));
+    s.setSlotAt(1, s.slotAt(1) + u" did");
+    s.VerbForm = 0;
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 125, [&] {
+        return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && EndsWith(s.slot(-4), u" by") && s.genitive(-2) > 0;
+      })) {
+    MergeAndGoOn(s, JoinedGenitive(s));
+    s.setGenitive(0, 0);
+    SetMarkRel(s, 0, kNoMark);
+  }
+  if (Rule(s, kProc, 126, [&] { return StartsWith(Cur(s), u"Eu "); })) SetCur(s, Lower(Cur(s)));
+  for (const auto& row : kPluralReflexives) {
+    if (Rule(s, kProc, row.rule, [&] {
+          return s.TrackedPossessive == u"their" &&
+                 (row.at_end ? EndsWith(Cur(s), row.from) : StartsWith(Cur(s), row.from));
+        })) {
+      SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to));
+    }
+  }
+  const bool negated_perfect = InRange([&] {
+    return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+           s.PendingWord.empty() && s.genitive(0) == 0;
+  });
+  if (negated_perfect) {
+    const std::u16string before = Lower(s.slot(-2));
+    for (const auto& row : kNegatedPerfects) {
+      if (Rule(s, kProc, row.rule, [&] { return before == row.negation; })) {
+        s.setSlot(-2, row.perfect);
+        break;
+      }
+    }
+  }
+  if (Rule(s, kProc, 129, [&] {
+        return s.CurrentClass == kClassModifier && !s.HeldVerb.empty() && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 130, [&] {
+        return Cur(s) == u"i meet" && s.token(0) == u"tapaan" && s.PreviousPendingWord == u"to";
+      })) {
+    SetCur(s, u"way");
+    s.CurrentClass = kClassNoun;
+    s.PendingWord = u"way";
+  }
+  if (Rule(s, kProc, 131, [&] { return Cur(s) == u"wolves"; })) {
+    SetCur(s, u"wolf");
+    s.PluralFlag = 1;
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 132, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
+    s.HeldPhraseVerb.clear();
+  if (Rule(s, kProc, 133, [&] { return Cur(s) == u"comes"; })) {
+    SetCur(s, u"come");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 134, [&] { return IsEntryOf(u" is are ", Cur(s)); }))
+    s.CurrentClass = kClassAuxiliary;
+  if (Rule(s, kProc, 135, [&] {
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && Cur(s) == u"create";
+      })) {
+    s.CurrentClass = kClassAdposition;
+    SetCur(s, u"place of");
+  }
+  if (Rule(s, kProc, 136, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+               !s.PreviousPendingWord.empty() && !Trim(s.slot(-1)).empty();
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+    SetMarkRel(s, -2, kNoMark);
+  }
+  if (Rule(s, kProc, 137, [&] {
+        return CodesEnd(s, u"8878") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+      })) {
+    std::u16string aux = ReplaceWholeWords(s.slot(-4), u" does", u" has");
+    s.setSlot(-4, ReplaceWholeWords(aux, u" do", u" have"));
+  }
+  if (Rule(s, kProc, 138, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
+               !s.PreviousPendingWord.empty() && !IsCasePreposition(s, s.PreviousPendingWord);
+      })) {
+    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
+    s.setSeparator(u", ");
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 139, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               !s.PreviousPendingWord.empty() && !IsCasePreposition(s, s.PreviousPendingWord) &&
+               EndsWith(s.token(-2), u"n");
+      })) {
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 140, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" in on with ", s.PendingWord) &&
+               LastLettersIn(u" lla llä ", s.token(0), 3) &&
+               StartsWith(Lower(s.slot(-2)), u"with ");
+      })) {
+    s.PendingWord = u"with";
+  }
+  if (Rule(s, kProc, 141, [&] {
+        return CodesEnd(s, u"01") && CodesDoNotEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MatchCapitalisationAndPlural(s);
+    return true;
+  }
+  if (Rule(s, kProc, 142, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
+               s.slot(-2) == u"to other";
+      })) {
+    SetCodeRel(s, -2, u"01");
+    s.PreviousPendingWord = u"to";
+  }
+  if (Rule(s, kProc, 143, [&] {
+        return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  ";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4));
+    s.TargetIndex -= 4;
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, kNoMark);
+    DropLastCode(s);
+    return true;
+  }
+  if (Rule(s, kProc, 144,
+           [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition; })) {
+    const std::u16string noun = s.slot(-2);
+    FoldIntoPrevious(s, UpperStart(noun) ? Cur(s) + u" " + noun : Cur(s) + u" the " + noun);
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    s.setGenitive(0, 0);
+    SetMarkRel(s, 0, kNoMark);
+    s.setSeparator(u", ");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien
