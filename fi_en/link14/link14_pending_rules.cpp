@@ -1,9 +1,5 @@
 // Link 14 groups not written yet pass the word on.
 #include "fi_en/link14/link14_rules.h"
 namespace kelvor::fien {
-bool Link14NumeralAndPossessiveRules(State&, Link14Locals&) { return false; }
-bool Link14PerfectAndCoordinationRules(State&, Link14Locals&) { return false; }
-bool Link14ParticipleAndNumberRules(State&, Link14Locals&) { return false; }
-bool Link14HeldVerbAndPossessionRules(State&, Link14Locals&) { return false; }
 bool Link14FixedWordAndSharedPrepositionRules(State&, Link14Locals&) { return false; }
 }  // namespace kelvor::fien
