@@ -55,6 +55,10 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals& l);
 // Fixed words, "it is" before a final "on", nouns sharing a preposition and
 // the first participle patterns.
 bool Link14FixedWordAndSharedPrepositionRules(State& s, Link14Locals& l);
+// "niitä" as "them", numbers with a preposition, two-word names, "own"/
+// "last" after a possessive, "do"/"does", he/his as she/her and the article
+// of a noun after an auxiliary.
+bool Link14NumberAndAuxiliaryRules(State& s, Link14Locals& l);
 
 // The link's vocabulary.
 
