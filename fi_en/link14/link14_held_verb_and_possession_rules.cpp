@@ -31,18 +31,7 @@ bool ExtendedPreposition(State& s) {
       }))
     return false;
   MatchCapitalisationAndPlural(s);
-  const std::u16string pending = s.PendingWord;
-  const std::u16string current = Cur(s);
-  // The previous word is placed again with its modifiers, as if it were the
-  // current word: its code goes, and comes back when the placing leaves the
-  // word open. The current word's text then joins its slot.
-  const std::u16string previous_code = PreviousCode(s);
-  s.TargetIndex -= 2;
-  DropLastCode(s);
-  int flag = 0;
-  PlaceNounModifier(s, flag);
-  if (!WordFinished(s)) AppendCode(s, previous_code);
-  s.setSlot(0, pending + u" " + s.slot(0) + u" " + current);
+  PlacePreviousWithPending(s, s.PendingWord);
   return true;
 }
 
@@ -65,6 +54,20 @@ bool GenitiveNameJoin(State& s) {
 }
 
 }  // namespace
+
+void PlacePreviousWithPending(State& s, std::u16string pending) {
+  const std::u16string current = Cur(s);
+  // The previous word is placed again with its modifiers, as if it were the
+  // current word: its code goes, and comes back when the placing leaves the
+  // word open, so that the joined slot keeps one code.
+  const std::u16string previous_code = PreviousCode(s);
+  s.TargetIndex -= 2;
+  DropLastCode(s);
+  int flag = 0;
+  PlaceNounModifier(s, flag);
+  if (!WordFinished(s)) AppendCode(s, previous_code);
+  s.setSlot(0, pending + u" " + s.slot(0) + u" " + current);
+}
 
 bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
   if (Rule(s, kProc, 323, [&] {

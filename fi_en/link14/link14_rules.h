@@ -8,6 +8,7 @@
 // inner rule so and the later ones from r * 100 + 61 on.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/ustr.h"
@@ -59,6 +60,15 @@ bool Link14FixedWordAndSharedPrepositionRules(State& s, Link14Locals& l);
 // "last" after a possessive, "do"/"does", he/his as she/her and the article
 // of a noun after an auxiliary.
 bool Link14NumberAndAuxiliaryRules(State& s, Link14Locals& l);
+// Capitalised genitive names, possessive and preposition words waiting in
+// the pending word, verbs after negations and auxiliaries, do-support.
+bool Link14GenitiveNameRules(State& s, Link14Locals& l);
+
+// The previous word placed again with its modifiers, and then joined by the
+// pending words and the current word's text: "in" and then "in the middle
+// of" give "in the middle of the city centre". The current word is finished
+// in the previous word's slot, which keeps one code.
+void PlacePreviousWithPending(State& s, std::u16string pending);
 
 // The link's vocabulary.
 

@@ -33,7 +33,8 @@ bool RunLink14Rules(State& s) {
   return Link14NegationAndAgoRules(s, l) || Link14FinalVerbAndQuestionRules(s, l) ||
          Link14NumeralAndPossessiveRules(s, l) || Link14PerfectAndCoordinationRules(s, l) ||
          Link14ParticipleAndNumberRules(s, l) || Link14HeldVerbAndPossessionRules(s, l) ||
-         Link14FixedWordAndSharedPrepositionRules(s, l) || Link14NumberAndAuxiliaryRules(s, l);
+         Link14FixedWordAndSharedPrepositionRules(s, l) || Link14NumberAndAuxiliaryRules(s, l) ||
+         Link14GenitiveNameRules(s, l);
 }
 
 class Link14Test : public testing::FiEnHelperTest {
