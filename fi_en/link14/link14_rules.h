@@ -63,6 +63,17 @@ bool Link14NumberAndAuxiliaryRules(State& s, Link14Locals& l);
 // Capitalised genitive names, possessive and preposition words waiting in
 // the pending word, verbs after negations and auxiliaries, do-support.
 bool Link14GenitiveNameRules(State& s, Link14Locals& l);
+// Noun-phrase merges, genitive marks and nouns coordinated past "ja",
+// "tai" or "vai".
+bool Link14NounPhraseRules(State& s, Link14Locals& l);
+// Prepositional phrases behind their noun, participles with " by", the
+// pending preposition before names and the case ending the next word reads.
+bool Link14PhraseOrderRules(State& s);
+
+// Joins the noun after a following "ja"/"tai"/"vai" into the current slot
+// when the look-ahead finds a noun there (or nothing, for a name), moving
+// the source past it; a rejected word leaves no trace.
+void LookAheadPastConjunction(State& s);
 
 // The previous word placed again with its modifiers, and then joined by the
 // pending words and the current word's text: "in" and then "in the middle

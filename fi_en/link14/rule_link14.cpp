@@ -12,7 +12,8 @@ void RuleLink14(State& s) {
       Link14NumeralAndPossessiveRules(s, l) || Link14PerfectAndCoordinationRules(s, l) ||
       Link14ParticipleAndNumberRules(s, l) || Link14HeldVerbAndPossessionRules(s, l) ||
       Link14FixedWordAndSharedPrepositionRules(s, l) || Link14NumberAndAuxiliaryRules(s, l) ||
-      Link14GenitiveNameRules(s, l))
+      Link14GenitiveNameRules(s, l) ||
+      Link14NounPhraseRules(s, l))
     return;
   RuleLink15(s);
 }
