@@ -69,6 +69,10 @@ bool Link14NounPhraseRules(State& s, Link14Locals& l);
 // Prepositional phrases behind their noun, participles with " by", the
 // pending preposition before names and the case ending the next word reads.
 bool Link14PhraseOrderRules(State& s);
+// Phrases moved behind their noun, perfect and pluperfect auxiliaries, "do"
+// questions, subject pronouns, numbers joined to their noun and the
+// progressive for a noun and a present verb.
+bool Link14PhraseMoveRules(State& s, Link14Locals& l);
 
 // Joins the noun after a following "ja"/"tai"/"vai" into the current slot
 // when the look-ahead finds a noun there (or nothing, for a name), moving

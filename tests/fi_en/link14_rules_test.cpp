@@ -34,7 +34,8 @@ bool RunLink14Rules(State& s) {
          Link14NumeralAndPossessiveRules(s, l) || Link14PerfectAndCoordinationRules(s, l) ||
          Link14ParticipleAndNumberRules(s, l) || Link14HeldVerbAndPossessionRules(s, l) ||
          Link14FixedWordAndSharedPrepositionRules(s, l) || Link14NumberAndAuxiliaryRules(s, l) ||
-         Link14GenitiveNameRules(s, l) || Link14NounPhraseRules(s, l);
+         Link14GenitiveNameRules(s, l) || Link14NounPhraseRules(s, l) ||
+         Link14PhraseMoveRules(s, l);
 }
 
 class Link14Test : public testing::FiEnHelperTest {
