@@ -73,6 +73,9 @@ bool Link14PhraseOrderRules(State& s);
 // questions, subject pronouns, numbers joined to their noun and the
 // progressive for a noun and a present verb.
 bool Link14PhraseMoveRules(State& s, Link14Locals& l);
+// The closing rules: possessives before plural nouns, perfect auxiliaries,
+// held verbs behind their object, word senses and an "is" split out.
+bool Link14ClosingRules(State& s, Link14Locals& l);
 
 // Joins the noun after a following "ja"/"tai"/"vai" into the current slot
 // when the look-ahead finds a noun there (or nothing, for a name), moving

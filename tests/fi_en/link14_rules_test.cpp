@@ -35,7 +35,7 @@ bool RunLink14Rules(State& s) {
          Link14ParticipleAndNumberRules(s, l) || Link14HeldVerbAndPossessionRules(s, l) ||
          Link14FixedWordAndSharedPrepositionRules(s, l) || Link14NumberAndAuxiliaryRules(s, l) ||
          Link14GenitiveNameRules(s, l) || Link14NounPhraseRules(s, l) ||
-         Link14PhraseMoveRules(s, l);
+         Link14PhraseMoveRules(s, l) || Link14ClosingRules(s, l);
 }
 
 class Link14Test : public testing::FiEnHelperTest {
@@ -103,14 +103,15 @@ TEST_F(Link14Test, NegationAgoQuestionsAndCoordination) {
          .codes_out = "0301",
          .flag_out = 1}},
        113},
-      {{{.what = "a hyphenated first member joins the coordination, which still needs its code",
+      {{{.what = "a hyphenated first member joins the coordination, coded once later",
          .source = {"koti", "ja", "ulkomaat"},
          .target = {"home-", "and", "abroad"},
          .codes = "0188",
          .at = 5,
          .cls = 1,
          .words_out = "home- and abroad",
-         .codes_out = "?"}},
+         .codes_out = "01",
+         .flag_out = 1}},
        102,
        [](State& st) { st.setTokenAt(2, u"- "); }},
       {{{.what = "a Roman numeral after a name joins it in capitals",
@@ -309,7 +310,8 @@ TEST_F(Link14Test, YearsSeOpeningsPossessionAndAuxiliaries) {
 // "Missä se on?": "it" and the sentence-final "on" give "it is"; the final
 // mark moves in as the separator after "it", and the sentence ends there.
 // The subject pronoun of the wh-question has already given the question
-// word its "will".
+// word its "will", and the closing rules split the "is" into a slot of its
+// own.
 TEST_F(Link14Test, ItBeforeTheFinalOnKeepsTheQuestionMark) {
   const Link14Case cases[] = {
       {{{.what = "'on' right after 'it' at the end of the sentence",
@@ -318,7 +320,9 @@ TEST_F(Link14Test, ItBeforeTheFinalOnKeepsTheQuestionMark) {
          .codes = "87",
          .at = 3,
          .cls = 29,
-         .words_out = "where will|it is"}},
+         .words_out = "where will|it|is",
+         .codes_out = "878895",
+         .flag_out = 1}},
        403,
        [](State& st) {
          st.setTokenAt(6, u"?");
