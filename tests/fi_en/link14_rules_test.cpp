@@ -307,6 +307,91 @@ TEST_F(Link14Test, YearsSeOpeningsPossessionAndAuxiliaries) {
   for (const auto& c : cases) Run(c);
 }
 
+TEST_F(Link14Test, NounPhrasesCoordinationAndClosingRules) {
+  const Link14Case cases[] = {
+      {{{.what = "a noun before 'ja' that the look-ahead does not join is coded as a noun",
+         .source = {"näin", "kissan", "ja", "koiran"},
+         .target = {"saw", "cat"},
+         .codes = "03",
+         .at = 3,
+         .cls = 1,
+         .words_out = "saw|cat",
+         .codes_out = "0301",
+         .flag_out = 1}},
+       612,
+       [](State& st) { st.setTokenAt(4, u", "); }},
+      {{{.what = "the tracked possessive before a modifier and its noun: one slot, one code",
+         .source = {"iso", "talonsa"},
+         .target = {"big", "house"},
+         .codes = "05",
+         .at = 3,
+         .cls = 1,
+         .words_out = "his big house",
+         .codes_out = "05",
+         .flag_out = 1},
+        {.pending = "his", .tracked = "his"}},
+       622},
+      {{{.what = "an extended preposition after a verb places the previous word again",
+         .source = {"kaupungissa", "keskellä"},
+         .target = {"city", "middle"},
+         .codes = "01",
+         .at = 3,
+         .previous_pending = "in",
+         .cls = 1,
+         .flag_out = 1},
+        {.pending = "in the middle of", .previous_class = 3}},
+       542},
+      {{{.what = "a noun subject and a present verb in -vät: the progressive",
+         .source = {"lapset", "leikkivät"},
+         .target = {"children", "play"},
+         .codes = "01",
+         .at = 3,
+         .cls = 3,
+         .previous_plural = 1,
+         .words_out = "children|are playing",
+         .codes_out = "0103",
+         .flag_out = 1}},
+       723},
+      {{{.what = "a first noun before a capitalised word is coded alone",
+         .source = {"Talo", "Helsingissä"},
+         .target = {"house"},
+         .codes = "",
+         .at = 1,
+         .cls = 1,
+         .codes_out = "01",
+         .flag_out = 1}},
+       806},
+      {{{.what = "a translation ending in ' is' gives 'is' a slot of its own",
+         .source = {"talo", "kestää"},
+         .target = {"house", "strong is"},
+         .codes = "01",
+         .at = 3,
+         .cls = 8,
+         .words_out = "house|strong|is",
+         .codes_out = "018895",
+         .flag_out = 1}},
+       834},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+// A modifier and its noun after a prepositional phrase go in front of it;
+// the joined slot takes one code (the modifier's is dropped).
+TEST_F(Link14Test, PhraseMovedBehindTheNounKeepsOneCode) {
+  testing::BuildTailCase(s, {{.what = "",
+                              .source = {"kaupungissa", "iso", "talo"},
+                              .target = {"in the city", "big", "house"},
+                              .codes = "0105",
+                              .at = 5,
+                              .marks = {{1, "pr"}},
+                              .cls = 1}});
+  fien::Link14Locals l;
+  EXPECT_TRUE(fien::Link14PhraseMoveRules(s, l));
+  EXPECT_EQ(testing::LiveWords(s), "big house in the city");
+  EXPECT_EQ(ToUtf8(s.CodeString), "88");
+  EXPECT_TRUE(WordFinished(s));
+}
+
 // "Missä se on?": "it" and the sentence-final "on" give "it is"; the final
 // mark moves in as the separator after "it", and the sentence ends there.
 // The subject pronoun of the wh-question has already given the question
