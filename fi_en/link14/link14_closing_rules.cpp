@@ -24,9 +24,8 @@ void GiveUpPreviousGenitive(State& s) {
 }
 
 bool PossessiveAndAuxiliaryRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
-        return IsEntryOf(kPossessives, s.PendingWord) && s.PluralFlag > 0;
-      })) {
+  if (Rule(s, kProc, 801,
+           [&] { return IsEntryOf(kPossessives, s.PendingWord) && s.PluralFlag > 0; })) {
     PluraliseEnglishNoun(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
@@ -110,8 +109,7 @@ bool PreviousSlotRules(State& s) {
     s.PreviousPendingWord = u"in";
   if (Rule(s, kProc, 812, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               BeginsUpper(s.token(0)) && s.mark(-2) == kMarkGenitive &&
-               BeginsLower(s.token(-2));
+               BeginsUpper(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.token(-2));
       }))
     GiveUpPreviousGenitive(s);
   if (Rule(s, kProc, 813, [&] {
@@ -164,17 +162,15 @@ bool PreviousSlotRules(State& s) {
     s.SourceIndex += 2;
     return true;
   }
-  if (Rule(s, kProc, 822, [&] {
-        return s.CurrentClass == kClassModifier && Contains(Cur(s), u"year");
-      }))
+  if (Rule(s, kProc, 822,
+           [&] { return s.CurrentClass == kClassModifier && Contains(Cur(s), u"year"); }))
     s.CurrentClass = kClassNoun;
   return false;
 }
 
 bool ParticipleAndPerfectRules(State& s) {
   if (Rule(s, kProc, 823, [&] {
-        return s.PreviousPendingWord.empty() && s.CodeString == u"010301" &&
-               s.CurrentClass > 2;
+        return s.PreviousPendingWord.empty() && s.CodeString == u"010301" && s.CurrentClass > 2;
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
@@ -196,9 +192,8 @@ bool ParticipleAndPerfectRules(State& s) {
                EndsWith(s.slot(-2), u"ing");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 826, [&] {
-        return CodesEnd(s, u"0103") && PlainNoun(s) && s.token(1) != u" ";
-      })) {
+  if (Rule(s, kProc, 826,
+           [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.token(1) != u" "; })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
   if (Rule(s, kProc, 827, [&] {
@@ -210,9 +205,8 @@ bool ParticipleAndPerfectRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 828, [&] {
-        return s.TargetIndex > 2 && !s.HeldVerb.empty() && s.CurrentClass > 2;
-      })) {
+  if (Rule(s, kProc, 828,
+           [&] { return s.TargetIndex > 2 && !s.HeldVerb.empty() && s.CurrentClass > 2; })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
   }
@@ -225,10 +219,11 @@ bool ParticipleAndPerfectRules(State& s) {
                s.genitive(-2) > 0 && BeginsUpper(s.token(-2));
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 831, [&] {
-        return CodesEnd(s, u"0195") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
-               StartsWith(Cur(s), u"have ");
-      }) ||
+  if (Rule(s, kProc, 831,
+           [&] {
+             return CodesEnd(s, u"0195") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+                    StartsWith(Cur(s), u"have ");
+           }) ||
       Rule(s, kProc, 832, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.HeldVerb.empty() && FindCode(s, kCodeNegation) == 0;
@@ -242,8 +237,7 @@ bool ParticipleAndPerfectRules(State& s) {
 }
 
 bool WordSenseRules(State& s) {
-  if (Rule(s, kProc, 833,
-           [&] { return EndsInDigit(Cur(s)) && s.token(2) == u"vuoteen"; })) {
+  if (Rule(s, kProc, 833, [&] { return EndsInDigit(Cur(s)) && s.token(2) == u"vuoteen"; })) {
     SetCur(s, u"for " + Cur(s) + u" years");
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);
@@ -265,8 +259,7 @@ bool WordSenseRules(State& s) {
     SetMarkRel(s, 0, kMarkPastParticiple);
     return true;
   }
-  if (Rule(s, kProc, 836,
-           [&] { return Cur(s) == u"ahead" && s.CurrentClass == kClassAdposition; }))
+  if (Rule(s, kProc, 836, [&] { return Cur(s) == u"ahead" && s.CurrentClass == kClassAdposition; }))
     SetCur(s, u"in front of");
   if (Rule(s, kProc, 837, [&] { return Cur(s) == u"separate" && BeginsUpper(s.token(2)); }))
     SetCur(s, u"sack");
@@ -287,8 +280,8 @@ bool WordSenseRules(State& s) {
 }  // namespace
 
 bool Link14ClosingRules(State& s, Link14Locals&) {
-  return PossessiveAndAuxiliaryRules(s) || PreviousSlotRules(s) ||
-         ParticipleAndPerfectRules(s) || WordSenseRules(s);
+  return PossessiveAndAuxiliaryRules(s) || PreviousSlotRules(s) || ParticipleAndPerfectRules(s) ||
+         WordSenseRules(s);
 }
 
 }  // namespace kelvor::fien

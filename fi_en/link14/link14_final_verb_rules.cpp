@@ -56,9 +56,10 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
     l.double_vowel_verb = 1;
   // The merge ends the word in its object's slot; should it refuse the
   // object, the word goes on through the rules below.
-  if (Rule(s, kProc, 125, [&] {
-        return SentenceFinalVerb(s, l) && l.genitive_before == 1 && CodesEnd(s, u"01");
-      }) ||
+  if (Rule(s, kProc, 125,
+           [&] {
+             return SentenceFinalVerb(s, l) && l.genitive_before == 1 && CodesEnd(s, u"01");
+           }) ||
       Rule(s, kProc, 126, [&] { return SentenceFinalVerb(s, l) && CodesEnd(s, u"0129"); }) ||
       Rule(s, kProc, 127, [&] { return SentenceFinalVerb(s, l) && CodesEnd(s, u"0178"); })) {
     MergeNegatedVerb(s);
@@ -69,21 +70,17 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
                LastWordOfSentence(s);
       }))
     s.PendingWord = u"is";
-  if (Rule(s, kProc, 129, [&] {
-        return s.PendingWord == u"will be" && Contains(s.token(0), u"tetaan");
-      }) ||
-      Rule(s, kProc, 130, [&] {
-        return s.PendingWord == u"will be" && Contains(s.token(0), u"tetään");
-      }))
+  if (Rule(s, kProc, 129,
+           [&] { return s.PendingWord == u"will be" && Contains(s.token(0), u"tetaan"); }) ||
+      Rule(s, kProc, 130,
+           [&] { return s.PendingWord == u"will be" && Contains(s.token(0), u"tetään"); }))
     s.PendingWord = u"is being";
   if (Rule(s, kProc, 131, [&] {
         return s.PendingWord == u"is being" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.token(1) != u" ";
       }))
     s.PendingWord = u"is";
-  if (Rule(s, kProc, 132, [&] {
-        return CodesEnd(s, u"05") && PlainNoun(s) && s.slot(-1) != u" ";
-      }))
+  if (Rule(s, kProc, 132, [&] { return CodesEnd(s, u"05") && PlainNoun(s) && s.slot(-1) != u" "; }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 133, [&] {
         return CodesEnd(s, u"0105") && PlainNoun(s) && s.LastVerbPosition == s.TargetIndex - 2 &&
@@ -113,9 +110,8 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
     AbsorbPrevious(s);
     s.PreviousPendingWord = u"xx";
   }
-  if (Rule(s, kProc, 137, [&] {
-        return CodesEnd(s, u"01") && IsEntryOf(kPossessives, s.PreviousPendingWord);
-      }))
+  if (Rule(s, kProc, 137,
+           [&] { return CodesEnd(s, u"01") && IsEntryOf(kPossessives, s.PreviousPendingWord); }))
     SetMarkRel(s, -2, kNoMark);
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2) {
     if (Rule(s, kProc, 138, [&] { return Contains(s.slot(-2), u" do "); }))
@@ -138,9 +134,8 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
   if (Rule(s, kProc, 142,
            [&] { return IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty(); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 143, [&] {
-        return CodesEnd(s, u"010305") && PlainNoun(s) && s.mark(-6, 6) == u"prpp  ";
-      })) {
+  if (Rule(s, kProc, 143,
+           [&] { return CodesEnd(s, u"010305") && PlainNoun(s) && s.mark(-6, 6) == u"prpp  "; })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
   if (Rule(s, kProc, 144, [&] {
@@ -152,10 +147,8 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
     return true;
   }
   if (s.TargetIndex > 2 && s.PendingWord == u"from") {
-    if (Rule(s, kProc, 145, [&] { return s.slot(-2) == u"insist on"; }))
-      s.setSlot(-2, u"demand");
-    if (Rule(s, kProc, 162, [&] { return s.slot(-2) == u"insists on"; }))
-      s.setSlot(-2, u"demands");
+    if (Rule(s, kProc, 145, [&] { return s.slot(-2) == u"insist on"; })) s.setSlot(-2, u"demand");
+    if (Rule(s, kProc, 162, [&] { return s.slot(-2) == u"insists on"; })) s.setSlot(-2, u"demands");
   }
   return false;
 }

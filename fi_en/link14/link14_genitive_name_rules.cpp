@@ -70,8 +70,8 @@ bool NameAndPendingWordRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-      s.VerbForm == 2 && s.PendingWord.empty()) {
+  if (s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+      s.PendingWord.empty()) {
     if (Rule(s, kProc, 506, [&] { return Contains(s.slot(-2), u" do "); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u" do ", u" have "));
     if (Rule(s, kProc, 561, [&] { return Contains(s.slot(-2), u" does "); }))
@@ -101,9 +101,8 @@ bool NameAndPendingWordRules(State& s) {
     if (Rule(s, kProc, 510, [&] { return s.slot(-2) == u"is"; })) s.setSlot(-2, u"has been");
     if (Rule(s, kProc, 562, [&] { return s.slot(-2) == u"are"; })) s.setSlot(-2, u"have been");
   }
-  if (Rule(s, kProc, 511, [&] {
-        return CodesEnd(s, u"01") && Cur(s) == u"is" && s.PreviousPluralFlag > 0;
-      }))
+  if (Rule(s, kProc, 511,
+           [&] { return CodesEnd(s, u"01") && Cur(s) == u"is" && s.PreviousPluralFlag > 0; }))
     SetCur(s, u"are");
   if (Rule(s, kProc, 512, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
@@ -134,8 +133,7 @@ bool NameAndPendingWordRules(State& s) {
     s.PendingWord.clear();
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 516,
-           [&] { return CodesEnd(s, u"01") && Cur(s) == u"from the beginning"; })) {
+  if (Rule(s, kProc, 516, [&] { return CodesEnd(s, u"01") && Cur(s) == u"from the beginning"; })) {
     SetCur(s, Cur(s) + u" of");
     s.CurrentClass = kClassAdposition;
   }
@@ -149,9 +147,8 @@ bool NameAndPendingWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 518, [&] { return true; })) s.PreviousOutputWord = Cur(s);
-  if (Rule(s, kProc, 519, [&] {
-        return CapitalGenitive(s) && BeginsUpper(s.token(-2)) && s.genitive(-2) > 0;
-      })) {
+  if (Rule(s, kProc, 519,
+           [&] { return CapitalGenitive(s) && BeginsUpper(s.token(-2)) && s.genitive(-2) > 0; })) {
     MatchCapitalisationAndPlural(s);
     FoldWithSeparator(s);
     return true;
@@ -229,8 +226,7 @@ bool VerbAndWordRules(State& s) {
   }
   if (Rule(s, kProc, 532, [&] { return CodesEnd(s, u"01") && Cur(s) == u"flow"; }))
     s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 533,
-           [&] { return !s.PendingWord.empty() && Cur(s) == Lower(s.token(0)); }))
+  if (Rule(s, kProc, 533, [&] { return !s.PendingWord.empty() && Cur(s) == Lower(s.token(0)); }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 534,
            [&] { return s.TargetIndex == 1 && Cur(s) == u"would" && IsQuestion(s); }))
@@ -240,8 +236,7 @@ bool VerbAndWordRules(State& s) {
                EndsWith(s.token(0), u"mpi") && s.slot(-2) == u"it";
       }))
     s.setSlot(-2, u"the");
-  if (Rule(s, kProc, 536,
-           [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to have "); })) {
+  if (Rule(s, kProc, 536, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to have "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
   }
@@ -268,9 +263,8 @@ bool GenitiveAndPendingRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 540, [&] {
-        return CodesEnd(s, u"01") && Cur(s) == u"eli" && s.genitive(-2) > 0;
-      })) {
+  if (Rule(s, kProc, 540,
+           [&] { return CodesEnd(s, u"01") && Cur(s) == u"eli" && s.genitive(-2) > 0; })) {
     SetCur(s, u"in other words");
     s.CurrentClass = kClassPhrase;
   }

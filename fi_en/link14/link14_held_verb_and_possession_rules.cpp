@@ -43,9 +43,7 @@ bool GenitiveNameJoin(State& s) {
     return false;
   if (Rule(s, kProc, 339, [&] { return Left(s.slot(-2), 4) == u"the "; }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));
-  if (Rule(s, kProc, 362, [&] {
-        return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2));
-      })) {
+  if (Rule(s, kProc, 362, [&] { return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2)); })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
@@ -147,8 +145,7 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
   if (Rule(s, kProc, 334, [&] { return Cur(s) == u"him" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"her");
   if (Rule(s, kProc, 335, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               Contains(s.slot(-2), u"- and");
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Contains(s.slot(-2), u"- and");
       })) {
     const int flag = s.genitive(0);
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));

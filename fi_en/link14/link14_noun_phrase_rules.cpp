@@ -66,9 +66,8 @@ bool MergeRules(State& s) {
                s.mark(-2) == kMarkPastParticiple;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 606, [&] {
-        return CodesEnd(s, u"0105") && PlainNoun(s) && s.mark(-4, 4) == u"pr  ";
-      })) {
+  if (Rule(s, kProc, 606,
+           [&] { return CodesEnd(s, u"0105") && PlainNoun(s) && s.mark(-4, 4) == u"pr  "; })) {
     // The modifier and the noun go in front of the prepositional phrase,
     // whose noun's code stands for the joined slot.
     MatchCapitalisationAndPlural(s);
@@ -88,9 +87,8 @@ bool MergeRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 608, [&] {
-        return CodesEnd(s, u"05") && PlainNoun(s) && s.mark(-2) == kMarkNumeral;
-      })) {
+  if (Rule(s, kProc, 608,
+           [&] { return CodesEnd(s, u"05") && PlainNoun(s) && s.mark(-2) == kMarkNumeral; })) {
     s.PluralFlag = 1;
     MergeIntoPrevious(s);
     SetMarkRel(s, 0, kNoMark);
@@ -153,8 +151,7 @@ bool GenitiveMarkRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 615,
-           [&] { return Cur(s) == u"burnt" && s.CurrentToken == u"palanut"; })) {
+  if (Rule(s, kProc, 615, [&] { return Cur(s) == u"burnt" && s.CurrentToken == u"palanut"; })) {
     SetMarkRel(s, 0, kMarkPastParticiple);
     AppendCode(s, u"03");
     return true;
@@ -172,8 +169,7 @@ bool GenitiveMarkRules(State& s) {
                s.PluralFlag == 0 && s.PendingWord.empty() && s.VerbForm == 0;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 618,
-           [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
+  if (Rule(s, kProc, 618, [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
     SetMarkRel(s, 0, kMarkGenitive);
     AppendCode(s, u"01");
     return true;
@@ -227,8 +223,7 @@ bool GenitiveMarkRules(State& s) {
 }  // namespace
 
 bool Link14NounPhraseRules(State& s, Link14Locals&) {
-  return MergeRules(s) || CoordinationRule(s) || GenitiveMarkRules(s) ||
-         Link14PhraseOrderRules(s);
+  return MergeRules(s) || CoordinationRule(s) || GenitiveMarkRules(s) || Link14PhraseOrderRules(s);
 }
 
 // Prepositional phrases behind their noun, participles with " by", the
@@ -301,9 +296,8 @@ bool Link14PhraseOrderRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 634, [&] {
-        return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               BeginsUpper(s.token(2)) && s.token(1) == u" " && BeginsLower(s.token(0)) &&
-               s.genitive(-2) == 0;
+        return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && BeginsUpper(s.token(2)) &&
+               s.token(1) == u" " && BeginsLower(s.token(0)) && s.genitive(-2) == 0;
       })) {
     const std::u16string joint = Contains(Cur(s), u" ") ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
@@ -323,8 +317,7 @@ bool Link14PhraseOrderRules(State& s) {
                Contains(s.slot(-2), u"'s");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 637,
-           [&] { return IsNounClass(s.CurrentClass) && !s.PendingWord.empty(); }))
+  if (Rule(s, kProc, 637, [&] { return IsNounClass(s.CurrentClass) && !s.PendingWord.empty(); }))
     s.LastCaseEnding = Right(s.token(0), 3);
   if (Rule(s, kProc, 638, [&] { return s.CurrentClass > 2; })) s.LastCaseEnding = u"xxx";
   if (Rule(s, kProc, 639, [&] {

@@ -50,7 +50,8 @@ bool NumberAndGenitiveRules(State& s) {
                BeginsUpper(s.CurrentToken);
       })) {
     std::u16string name = UpperFirst(Cur(s));
-    if (blank < Len(name)) name[static_cast<size_t>(blank)] = UpperChar(name[static_cast<size_t>(blank)]);
+    if (blank < Len(name))
+      name[static_cast<size_t>(blank)] = UpperChar(name[static_cast<size_t>(blank)]);
     SetCur(s, name);
   }
   if (Rule(s, kProc, 428, [&] {
@@ -92,9 +93,8 @@ bool NumberAndGenitiveRules(State& s) {
 }
 
 bool AuxiliaryAndArticleRules(State& s) {
-  if (Rule(s, kProc, 432, [&] {
-        return IsNounClass(s.CurrentClass) && s.NumberSlot + 2 == s.TargetIndex;
-      }))
+  if (Rule(s, kProc, 432,
+           [&] { return IsNounClass(s.CurrentClass) && s.NumberSlot + 2 == s.TargetIndex; }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 433, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
@@ -104,9 +104,8 @@ bool AuxiliaryAndArticleRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 434, [&] {
-        return s.TargetIndex > 2 && s.PluralFlag == 0 && Lower(s.slot(-2)) == u"do";
-      }))
+  if (Rule(s, kProc, 434,
+           [&] { return s.TargetIndex > 2 && s.PluralFlag == 0 && Lower(s.slot(-2)) == u"do"; }))
     s.setSlot(-2, u"does");
   if (Rule(s, kProc, 435, [&] { return s.TargetIndex == 1 && Cur(s) == u"as the reason"; })) {
     SetCur(s, u"the reason is");

@@ -69,8 +69,8 @@ bool Link14NumeralAndPossessiveRules(State& s, Link14Locals& l) {
     return true;
   }
   if (Rule(s, kProc, 208, [&] {
-        return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) &&
-               !BeginsUpper(s.token(2)) && s.PendingWord.empty();
+        return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && !BeginsUpper(s.token(2)) &&
+               s.PendingWord.empty();
       })) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
     MatchCapitalisationAndPlural(s);
@@ -90,9 +90,8 @@ bool Link14NumeralAndPossessiveRules(State& s, Link14Locals& l) {
   if (Rule(s, kProc, 211, [&] { return Cur(s) == u"a studio"; })) SetCur(s, u"A-studio");
   if (Rule(s, kProc, 212, [&] { return IsEntryOf(kMaleWords, Cur(s)); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 213, [&] {
-        return s.TrackedPossessive == u"their" && Right(s.PendingWord, 3) == u"his";
-      }))
+  if (Rule(s, kProc, 213,
+           [&] { return s.TrackedPossessive == u"their" && Right(s.PendingWord, 3) == u"his"; }))
     s.TrackedPossessive = u"his";
   if (Rule(s, kProc, 214, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && EndsWith(Cur(s), u" by");
@@ -106,23 +105,20 @@ bool Link14NumeralAndPossessiveRules(State& s, Link14Locals& l) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 217, [&] {
-        return s.CurrentClass == kClassOther && Cur(s) == u"from the second";
-      })) {
+  if (Rule(s, kProc, 217,
+           [&] { return s.CurrentClass == kClassOther && Cur(s) == u"from the second"; })) {
     s.CurrentClass = kClassModifier;
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkPreposition);
     s.PendingWord = u"from";
     return true;
   }
-  if (Rule(s, kProc, 218,
-           [&] { return Cur(s) == u"hopes for" && EndsWith(s.token(0), u"oo"); })) {
+  if (Rule(s, kProc, 218, [&] { return Cur(s) == u"hopes for" && EndsWith(s.token(0), u"oo"); })) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
     SetCur(s, u"hope for");
   }
-  if (Rule(s, kProc, 219,
-           [&] { return s.PendingWord == u"he" && s.TrackedPossessive == u"her"; }))
+  if (Rule(s, kProc, 219, [&] { return s.PendingWord == u"he" && s.TrackedPossessive == u"her"; }))
     s.PendingWord = u"she";
   if (Rule(s, kProc, 220, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she");
@@ -134,8 +130,7 @@ bool Link14NumeralAndPossessiveRules(State& s, Link14Locals& l) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 223,
-           [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
+  if (Rule(s, kProc, 223, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" for", u""));
   return false;
 }

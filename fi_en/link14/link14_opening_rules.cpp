@@ -65,8 +65,7 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 105,
-           [&] { return s.TargetIndex == 1 && Left(Cur(s), 8) == u"to have "; })) {
+  if (Rule(s, kProc, 105, [&] { return s.TargetIndex == 1 && Left(Cur(s), 8) == u"to have "; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
@@ -99,9 +98,8 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are "));
   if (Rule(s, kProc, 110, [&] { return plural_copula() && s.VerbForm == 1; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"were "));
-  if (Rule(s, kProc, 111, [&] {
-        return CodesEnd(s, u"0188") && PlainNoun(s) && IsConjunctionSlot(s, -2);
-      })) {
+  if (Rule(s, kProc, 111,
+           [&] { return CodesEnd(s, u"0188") && PlainNoun(s) && IsConjunctionSlot(s, -2); })) {
     MatchCapitalisationAndPlural(s);
     MergeTwoBack(s);
   }

@@ -24,16 +24,14 @@ bool PartitiveForm(const State& s) {
 
 // The tracked possessive from the current word.
 void TrackPossessive(State& s) {
-  if (Rule(s, kProc, 312, [&] { return EndsWith(Cur(s), u"queen"); }))
-    s.TrackedPossessive = u"her";
+  if (Rule(s, kProc, 312, [&] { return EndsWith(Cur(s), u"queen"); })) s.TrackedPossessive = u"her";
   if (Rule(s, kProc, 313, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                EndsWith(s.slot(-2), u" be");
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 314, [&] {
-        return Left(Cur(s), 4) == u"its " && s.TrackedPossessive == u"their";
-      }))
+  if (Rule(s, kProc, 314,
+           [&] { return Left(Cur(s), 4) == u"its " && s.TrackedPossessive == u"their"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"its ", u"their "));
   if (Rule(s, kProc, 315, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.CurrentToken, 3);
@@ -126,9 +124,9 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     s.PendingWord.clear();
   }
   if (Rule(s, kProc, 310, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               s.PreviousPendingWord.empty() && s.genitive(0) == 0 && s.PendingWord.empty() &&
-               s.Headword != s.CurrentToken && IsEntryOf(s.FinnishPostpositions, s.token(2));
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PreviousPendingWord.empty() &&
+               s.genitive(0) == 0 && s.PendingWord.empty() && s.Headword != s.CurrentToken &&
+               IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
@@ -159,9 +157,8 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 320, [&] {
-        return CodesEnd(s, u"0501") && PlainNoun(s) && s.mark(-4, 4) == u"Nug1";
-      })) {
+  if (Rule(s, kProc, 320,
+           [&] { return CodesEnd(s, u"0501") && PlainNoun(s) && s.mark(-4, 4) == u"Nug1"; })) {
     // The numeral, the genitive and the noun in the numeral's slot, coded
     // as a noun.
     s.PluralFlag = 1;

@@ -23,13 +23,11 @@ bool ContextSteps(State& s) {
       }))
     SetMarkRel(s, -2, kNoMark);
   if (s.TargetIndex <= 2) return false;
-  if (Rule(s, kProc, 261, [&] {
-        return s.CurrentClass == kClassVerb && Contains(s.slot(-2), u" or ");
-      }))
+  if (Rule(s, kProc, 261,
+           [&] { return s.CurrentClass == kClassVerb && Contains(s.slot(-2), u" or "); }))
     s.PreviousPluralFlag = 1;
-  if (Rule(s, kProc, 262, [&] {
-        return s.CurrentClass == kClassVerb && Contains(s.slot(-2), u" and ");
-      }))
+  if (Rule(s, kProc, 262,
+           [&] { return s.CurrentClass == kClassVerb && Contains(s.slot(-2), u" and "); }))
     s.PreviousPluralFlag = 1;
   if (Rule(s, kProc, 263, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
@@ -44,9 +42,8 @@ bool ContextSteps(State& s) {
     s.TrackedPossessive = u"her";
   if (Rule(s, kProc, 266, [&] { return EndsWith(Cur(s), u" they"); }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 267, [&] {
-        return s.CurrentClass == kClassModifier && s.slot(-2) == u"is kept";
-      }))
+  if (Rule(s, kProc, 267,
+           [&] { return s.CurrentClass == kClassModifier && s.slot(-2) == u"is kept"; }))
     s.setSlot(-2, u"is considered");
   return false;
 }
@@ -55,25 +52,21 @@ bool ContextSteps(State& s) {
 // tracked possessive after "were".
 void SenseAndNumberSteps(State& s) {
   if (s.TargetIndex <= 2) return;
-  if (Rule(s, kProc, 236, [&] {
-        return s.genitive(-2) > 0 && Cur(s) == u"avoid" && s.PendingWord == u"i";
-      })) {
+  if (Rule(s, kProc, 236,
+           [&] { return s.genitive(-2) > 0 && Cur(s) == u"avoid" && s.PendingWord == u"i"; })) {
     SetCur(s, u"map");
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 268, [&] {
-        return Left(Cur(s), 3) == u"is " && s.PluralisedPosition == s.TargetIndex;
-      }))
+  if (Rule(s, kProc, 268,
+           [&] { return Left(Cur(s), 3) == u"is " && s.PluralisedPosition == s.TargetIndex; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (Rule(s, kProc, 269, [&] {
-        return Left(Cur(s), 3) == u"is " && s.PluralisedPosition == s.TargetIndex - 2;
-      }))
+  if (Rule(s, kProc, 269,
+           [&] { return Left(Cur(s), 3) == u"is " && s.PluralisedPosition == s.TargetIndex - 2; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (Rule(s, kProc, 270, [&] {
-        return Left(s.slot(-2), 5) == u"were " && EndsWith(s.PendingWord, u" his");
-      })) {
+  if (Rule(s, kProc, 270,
+           [&] { return Left(s.slot(-2), 5) == u"were " && EndsWith(s.PendingWord, u" his"); })) {
     s.TrackedPossessive = u"their";
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u" their");
   }
@@ -146,14 +139,13 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
     SetCur(s, u"times");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 235, [&] {
-        return StartsWith(Cur(s), u"its ") && s.TrackedPossessive == u"her";
-      }))
+  if (Rule(s, kProc, 235,
+           [&] { return StartsWith(Cur(s), u"its ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"its ", u"her "));
   SenseAndNumberSteps(s);
   const auto genitive_to = [&] {
-    return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-           s.mark(-2) == kMarkGenitive && s.PendingWord == u"to" && EndsWith(s.token(0), u"n");
+    return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
+           s.PendingWord == u"to" && EndsWith(s.token(0), u"n");
   };
   if (Rule(s, kProc, 237, [&] { return CodesEnd(s, u"0301") && genitive_to(); }) ||
       Rule(s, kProc, 238, [&] { return CodesEnd(s, u"8801") && genitive_to(); }))
@@ -211,8 +203,8 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
   // A translative that the rule before did not take (a "to be " in other
   // capitals) goes in front of the genitive.
   if (Rule(s, kProc, 245, [&] {
-        return CodesEnd(s, u"01") && Left(Cur(s), 6) == u"to be " &&
-               EndsWith(s.token(0), u"ksi") && s.mark(-2) == kMarkGenitive;
+        return CodesEnd(s, u"01") && Left(Cur(s), 6) == u"to be " && EndsWith(s.token(0), u"ksi") &&
+               s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);

@@ -35,9 +35,8 @@ std::u16string ProgressiveAuxiliary(State& s) {
 }
 
 bool MoveAndAuxiliaryRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
-        return CodesEnd(s, u"0105") && PlainNoun(s) && s.mark(-4, 4) == u"pr  ";
-      })) {
+  if (Rule(s, kProc, 701,
+           [&] { return CodesEnd(s, u"0105") && PlainNoun(s) && s.mark(-4, 4) == u"pr  "; })) {
     // The modifier and the noun go in front of the prepositional phrase; the
     // joined slot takes one code.
     MatchCapitalisationAndPlural(s);
@@ -73,9 +72,8 @@ bool MoveAndAuxiliaryRules(State& s) {
                IsEntryOf(u" was were ", s.slot(-2));
       }))
     s.setSlot(-2, u"had");
-  if (Rule(s, kProc, 705, [&] {
-        return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"was";
-      }))
+  if (Rule(s, kProc, 705,
+           [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"was"; }))
     SetCur(s, u"were");
   if (Rule(s, kProc, 706, [&] { return CodesEnd(s, u"02"); })) SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 707, [&] { return s.CodeString == u"0103" && PlainNoun(s); }) ||
@@ -142,10 +140,11 @@ bool SubjectAndGenitiveRules(State& s) {
       s.SourceIndex += 2;
     }
   }
-  if (Rule(s, kProc, 719, [&] {
-        return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) > 0 &&
-               s.PluralFlag > 0 && s.genitive(-2) == 0;
-      }) ||
+  if (Rule(s, kProc, 719,
+           [&] {
+             return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) > 0 &&
+                    s.PluralFlag > 0 && s.genitive(-2) == 0;
+           }) ||
       Rule(s, kProc, 720, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && BeginsUpper(s.token(0));
       })) {
@@ -172,9 +171,8 @@ bool SubjectAndGenitiveRules(State& s) {
 
 bool ProgressiveAndPrepositionRules(State& s) {
   if (Rule(s, kProc, 723, [&] {
-        return s.TargetIndex == 3 && IsNounClass(s.PreviousClass) &&
-               s.CurrentClass == kClassVerb && s.genitive(0) == 0 && s.PendingWord.empty() &&
-               s.HeldVerb.empty() && s.VerbForm == 0;
+        return s.TargetIndex == 3 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
+               s.genitive(0) == 0 && s.PendingWord.empty() && s.HeldVerb.empty() && s.VerbForm == 0;
       })) {
     if (s.TrackedPossessive != u"her") s.TrackedPossessive = u"his";
     if (Lower(s.slot(-2)) == u"people") s.PreviousPluralFlag = 1;
@@ -219,8 +217,7 @@ bool ProgressiveAndPrepositionRules(State& s) {
   if (Rule(s, kProc, 728, [&] {
         return !s.PreviousPendingWord.empty() && CodesEnd(s, u"01") &&
                IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               IsCasePreposition(s, s.PendingWord) &&
-               !IsCasePreposition(s, s.PreviousPendingWord);
+               IsCasePreposition(s, s.PendingWord) && !IsCasePreposition(s, s.PreviousPendingWord);
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
@@ -228,11 +225,9 @@ bool ProgressiveAndPrepositionRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 729, [&] {
-        return CodesEnd(s, u"03") && PlainNoun(s) && s.token(1) != u" ";
-      })) {
-    const std::u16string article =
-        s.PluralFlag == 0 && BeginsLower(s.token(0)) ? u"the " : u"";
+  if (Rule(s, kProc, 729,
+           [&] { return CodesEnd(s, u"03") && PlainNoun(s) && s.token(1) != u" "; })) {
+    const std::u16string article = s.PluralFlag == 0 && BeginsLower(s.token(0)) ? u"the " : u"";
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     SetCur(s, article + Cur(s));
     AppendCode(s, u"01");

@@ -52,8 +52,8 @@ bool FixedWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 405, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
-               Left(Cur(s), 6) == u"to be " && s.genitive(-2) > 0;
+        return s.TargetIndex > 2 && s.CurrentClass == kClassOther && Left(Cur(s), 6) == u"to be " &&
+               s.genitive(-2) > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
     FoldIntoPrevious(s, u"to be " + s.slot(-2) + u"'s " + Cur(s));
@@ -108,17 +108,16 @@ bool SharedPrepositionRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 411, [&] {
-        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
-               s.Headword == s.CurrentToken && IsEntryOf(u" that but if ", Lower(s.slot(-2)));
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.Headword == s.CurrentToken &&
+               IsEntryOf(u" that but if ", Lower(s.slot(-2)));
       }))
     SetCur(s, u"the " + Cur(s));
   if (Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     StripLeadingArticle(s, s.TargetIndex - 2);
-    if (Rule(s, kProc, 461, [&] {
-          return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2));
-        })) {
+    if (Rule(s, kProc, 461,
+             [&] { return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2)); })) {
       MatchCapitalisationAndPlural(s);
       FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u"'s " + Cur(s));
       SetMarkRel(s, 0, kNoMark);
@@ -137,34 +136,32 @@ bool SharedPrepositionRules(State& s) {
 
 bool ParticiplePatternRules(State& s) {
   if (Rule(s, kProc, 414, [&] {
-        return CodesEnd(s, u"018801") && IsNounClass(s.CurrentClass) &&
-               !s.PendingWord.empty() && s.mark(-6, 6) == u"g1ppg1";
+        return CodesEnd(s, u"018801") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.mark(-6, 6) == u"g1ppg1";
       })) {
     SetCodeRel(s, -6, u"010301");
     if (HandToParticipleClause(s)) return true;
   }
-  if (Rule(s, kProc, 415, [&] {
-        return CodesEnd(s, u"018801") && PlainNoun(s) && s.mark(-6, 6) == u"prppg1";
-      }))
+  if (Rule(s, kProc, 415,
+           [&] { return CodesEnd(s, u"018801") && PlainNoun(s) && s.mark(-6, 6) == u"prppg1"; }))
     SetCodeRel(s, -6, u"010301");
-  if (Rule(s, kProc, 416, [&] {
-        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.mark(-4, 4) == u"g1pp" && EndsWith(s.slot(-2), u" by");
-      }) ||
-      Rule(s, kProc, 417, [&] {
-        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.PendingWord.empty() && s.mark(-4, 4) == u"prpp";
-      }) ||
-      Rule(s, kProc, 418, [&] {
-        return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"g1pp";
-      }) ||
-      Rule(s, kProc, 419, [&] {
-        return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"prpp";
-      })) {
+  if (Rule(s, kProc, 416,
+           [&] {
+             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+                    s.mark(-4, 4) == u"g1pp" && EndsWith(s.slot(-2), u" by");
+           }) ||
+      Rule(s, kProc, 417,
+           [&] {
+             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+                    s.PendingWord.empty() && s.mark(-4, 4) == u"prpp";
+           }) ||
+      Rule(s, kProc, 418,
+           [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"g1pp"; }) ||
+      Rule(s, kProc, 419,
+           [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"prpp"; })) {
     if (HandToParticipleClause(s)) return true;
   }
-  if (Rule(s, kProc, 420,
-           [&] { return s.CodeString == u"01" && s.PendingWord == u"is being"; })) {
+  if (Rule(s, kProc, 420, [&] { return s.CodeString == u"01" && s.PendingWord == u"is being"; })) {
     if (s.VerbForm == 2) ConjugateEnglishVerb(s);
     SetCur(s, u"is being " + Cur(s));
     AppendCode(s, u"03");
@@ -180,8 +177,7 @@ bool ParticiplePatternRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 422, [&] {
-        return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) &&
-               s.mark(-6, 6) == u"g1ppg1";
+        return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && s.mark(-6, 6) == u"g1ppg1";
       })) {
     if (HandToParticipleClause(s)) return true;
   }

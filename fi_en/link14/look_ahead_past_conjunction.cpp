@@ -6,8 +6,8 @@
 // on with it; a word that is no noun leaves no trace at all.
 #include "driver/state/rule.h"
 #include "driver/state/trial.h"
-#include "finnish/analyser/analyse_word_form.h"
 #include "fi_en/link14/link14_rules.h"
+#include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
 
 namespace kelvor::fien {
@@ -48,9 +48,8 @@ struct CurrentWord {
 // join in the first numeral's slot, and the current word still needs its
 // code.
 bool JoinNumberPair(State& s) {
-  if (!Rule(s, kProc, 5, [&] {
-        return CodesEnd(s, u"0588") && SlotNumber(s, 0) > 0 && SlotNumber(s, -4) > 0;
-      }))
+  if (!Rule(s, kProc, 5,
+            [&] { return CodesEnd(s, u"0588") && SlotNumber(s, 0) > 0 && SlotNumber(s, -4) > 0; }))
     return false;
   s.setSlot(-4, s.slot(-4) + s.slot(-1) + s.slot(-2) + s.slot(-1) + s.slot(0));
   s.TargetIndex -= 4;
@@ -72,9 +71,8 @@ void LookAheadPastConjunction(State& s) {
   if (!InRange([&] { return !s.token(4).empty(); })) return;
   // The second noun agrees with the first in the case of its first letter.
   if (Rule(s, kProc, 6, [&] {
-        return s.TargetIndex > 2 &&
-               ((BeginsLower(s.token(0)) && BeginsUpper(s.token(4))) ||
-                (BeginsUpper(s.token(0)) && BeginsLower(s.token(4))));
+        return s.TargetIndex > 2 && ((BeginsLower(s.token(0)) && BeginsUpper(s.token(4))) ||
+                                     (BeginsUpper(s.token(0)) && BeginsLower(s.token(4))));
       }))
     return;
 

@@ -38,9 +38,8 @@ void MergeNegatedVerb(State& s) {
 
   // An object that is neither a genitive-accusative nor a prepositional
   // phrase is no object of the verb.
-  if (Rule(s, kProc, 1, [&] {
-        return tail == u"01" && s.PreviousPendingWord.empty() && s.genitive(-2) == 0;
-      }))
+  if (Rule(s, kProc, 1,
+           [&] { return tail == u"01" && s.PreviousPendingWord.empty() && s.genitive(-2) == 0; }))
     return;
   if (Rule(s, kProc, 2, [&] { return after_negation && s.VerbForm == 0; }))
     s.setSlot(-2, u"does not");

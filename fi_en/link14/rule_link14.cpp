@@ -12,8 +12,7 @@ void RuleLink14(State& s) {
       Link14NumeralAndPossessiveRules(s, l) || Link14PerfectAndCoordinationRules(s, l) ||
       Link14ParticipleAndNumberRules(s, l) || Link14HeldVerbAndPossessionRules(s, l) ||
       Link14FixedWordAndSharedPrepositionRules(s, l) || Link14NumberAndAuxiliaryRules(s, l) ||
-      Link14GenitiveNameRules(s, l) ||
-      Link14NounPhraseRules(s, l) || Link14PhraseMoveRules(s, l) ||
+      Link14GenitiveNameRules(s, l) || Link14NounPhraseRules(s, l) || Link14PhraseMoveRules(s, l) ||
       Link14ClosingRules(s, l))
     return;
   RuleLink15(s);

@@ -92,8 +92,11 @@ TEST_F(LookAheadPastConjunctionTest, NoCoordinationWithoutAPlainBlankAndASecondW
   EXPECT_EQ(LiveWords(s_), "saw|cat");
   EXPECT_EQ(s_.SourceIndex, 3);
 
-  testing::SentenceBuilder(s_).Source({"näin", "kissa", "ja"}).Target({"saw", "cat"}).Codes("03").At(
-      3);
+  testing::SentenceBuilder(s_)
+      .Source({"näin", "kissa", "ja"})
+      .Target({"saw", "cat"})
+      .Codes("03")
+      .At(3);
   fien::LookAheadPastConjunction(s_);
   EXPECT_EQ(LiveWords(s_), "saw|cat");
   EXPECT_EQ(s_.SourceIndex, 3);

@@ -18,9 +18,9 @@ class MergeNegatedVerbTest : public testing::FiEnHelperTest {
  protected:
   void Run(const MergeCase& m) {
     testing::BuildTailCase(s, m.c);
-    s.setTokenAt(m.c.sentence.at - 2, U(m.previous_word.empty()
-                                                     ? std::string_view(m.c.sentence.source[0])
-                                                     : m.previous_word));
+    s.setTokenAt(
+        m.c.sentence.at - 2,
+        U(m.previous_word.empty() ? std::string_view(m.c.sentence.source[0]) : m.previous_word));
     const std::u16string codes = s.CodeString;
     MergeNegatedVerb(s);
     EXPECT_EQ(testing::LiveWords(s), m.c.sentence.words_out) << m.c.sentence.what;
