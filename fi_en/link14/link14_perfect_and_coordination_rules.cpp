@@ -200,8 +200,8 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
                s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  // A translative that the rule before did not take (a "to be " in other
-  // capitals) goes in front of the genitive.
+  // A translative after a genitive goes in front of it. The rule before
+  // takes every such word first; this one keeps its place in the list.
   if (Rule(s, kProc, 245, [&] {
         return CodesEnd(s, u"01") && Left(Cur(s), 6) == u"to be " && EndsWith(s.token(0), u"ksi") &&
                s.mark(-2) == kMarkGenitive;
