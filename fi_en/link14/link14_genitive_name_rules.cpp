@@ -1,0 +1,305 @@
+// Link 14: capitalised genitive nouns and names (a comma before a
+// capitalised genitive, names of several words merged into one slot, "here
+// is the" for an opening "in this"), possessive and preposition words waiting
+// in the pending word, verbs after negations, auxiliaries and plural
+// subjects, do-support in questions, and a few single words.
+#include "driver/state/rule.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link14/link14_rules.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink14Proc;
+
+// Slot 0 begins with a gender word: the tracked possessive it sets.
+struct GenderWord {
+  int rule;
+  std::u16string_view start;
+  std::u16string_view possessive;
+};
+constexpr GenderWord kGenderWords[] = {
+    {526, u"male ", u"his"},
+    {527, u"man ", u"his"},
+    {528, u"female ", u"her"},
+    {529, u"woman ", u"her"},
+};
+
+// A capitalised genitive after a capitalised word: a name in the genitive.
+bool CapitalGenitive(const State& s) {
+  return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsUpper(s.token(0)) &&
+         s.genitive(0) == 1;
+}
+
+void FoldWithSeparator(State& s) { FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s)); }
+
+bool NameAndPendingWordRules(State& s) {
+  if (Rule(s, kProc, 501, [&] {
+        return CodesEnd(s, u"01") && BeginsUpper(s.token(0)) && s.genitive(0) > 0 &&
+               BeginsLower(s.token(-2));
+      }))
+    s.setSlot(-1, u", ");
+  if (Rule(s, kProc, 502, [&] {
+        return s.PendingWord == s.PreviousPendingWord && !s.PendingWord.empty() &&
+               BeginsLower(s.token(0)) && BeginsUpper(s.token(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 503, [&] {
+        return s.TargetIndex == 3 && s.genitive(0) > 0 && Lower(s.slot(-2)) == u"in this";
+      }))
+    s.setSlot(-2, u"here is the");
+  if (Rule(s, kProc, 504, [&] {
+        return s.CodeString == u"01" && s.CurrentClass == kClassVerb && s.PreviousClass == 1 &&
+               Lower(s.slotAt(1)) != Lower(s.tokenAt(1)) && !Contains(s.slotAt(1), u" ") &&
+               s.PreviousPluralFlag == 0;
+      }))
+    s.setSlotAt(1, u"a " + Lower(s.slotAt(1)));
+  if (Rule(s, kProc, 505, [&] {
+        return s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 0 && s.PendingWord.empty() && s.IngFormFlag == 0 &&
+               EndsWith(s.slot(-2), u"not");
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+      s.PendingWord.empty()) {
+    if (Rule(s, kProc, 506, [&] { return Contains(s.slot(-2), u" do "); }))
+      s.setSlot(-2, ReplaceAll(s.slot(-2), u" do ", u" have "));
+    if (Rule(s, kProc, 561, [&] { return Contains(s.slot(-2), u" does "); }))
+      s.setSlot(-2, ReplaceAll(s.slot(-2), u" does ", u" has "));
+  }
+  if (Rule(s, kProc, 507, [&] {
+        return CodesEnd(s, u"01") && IsEntryOf(kPossessives, s.PendingWord) &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+    SetMarkRel(s, -2, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 508,
+           [&] { return s.PendingWord == u"as" && s.CurrentClass == kClassModifier; })) {
+    SetCur(s, u"as " + Cur(s));
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 509, [&] {
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.genitive(0) > 0;
+      }))
+    AbsorbPrevious(s);
+  if (CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+      !Contains(Cur(s), u" ")) {
+    if (Rule(s, kProc, 510, [&] { return s.slot(-2) == u"is"; })) s.setSlot(-2, u"has been");
+    if (Rule(s, kProc, 562, [&] { return s.slot(-2) == u"are"; })) s.setSlot(-2, u"have been");
+  }
+  if (Rule(s, kProc, 511,
+           [&] { return CodesEnd(s, u"01") && Cur(s) == u"is" && s.PreviousPluralFlag > 0; }))
+    SetCur(s, u"are");
+  if (Rule(s, kProc, 512, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
+               EndsWith(s.CurrentToken, u"n");
+      })) {
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 513, [&] {
+        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.genitive(-4) > 0 && EndsWith(s.slot(-2), u" by");
+      })) {
+    if (RunTested(s, RewriteParticipleClause)) return true;
+  }
+  if (Rule(s, kProc, 514, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(Cur(s), u"ing") &&
+               EndsWith(s.token(0), u"miseksi") && s.genitive(-2) > 0;
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u"for "));
+    s.CurrentClass = kClassAdposition;
+  }
+  if (Rule(s, kProc, 515, [&] {
+        return CodesEnd(s, u"01") && s.PendingWord == u"for" && EndsWith(Cur(s), u"ing") &&
+               EndsWith(s.token(0), u"miseksi") && s.genitive(-2) > 0;
+      })) {
+    SetCur(s, u"for " + Cur(s));
+    s.PendingWord.clear();
+    s.CurrentClass = kClassAdposition;
+  }
+  if (Rule(s, kProc, 516, [&] { return CodesEnd(s, u"01") && Cur(s) == u"from the beginning"; })) {
+    SetCur(s, Cur(s) + u" of");
+    s.CurrentClass = kClassAdposition;
+  }
+  if (Rule(s, kProc, 517, [&] {
+        return CapitalGenitive(s) && Lower(s.PreviousOutputWord) == Lower(s.token(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithSeparator(s);
+    s.setGenitive(0, 1);
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 518, [&] { return true; })) s.PreviousOutputWord = Cur(s);
+  if (Rule(s, kProc, 519,
+           [&] { return CapitalGenitive(s) && BeginsUpper(s.token(-2)) && s.genitive(-2) > 0; })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithSeparator(s);
+    return true;
+  }
+  if (Rule(s, kProc, 520, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsUpper(s.token(0)) &&
+               !s.PendingWord.empty() && BeginsUpper(s.token(-2)) && s.genitive(-2) > 0;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  return false;
+}
+
+bool VerbAndWordRules(State& s) {
+  if (Rule(s, kProc, 521, [&] {
+        return !s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass > kClassModifier;
+      })) {
+    if (s.slot(-2) == u"do" && IsEntryOf(u" he she it ", Cur(s))) s.setSlot(-2, u"does");
+    SetCur(s, Cur(s) + u" " + s.HeldVerb);
+    s.HeldVerb.clear();
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 522, [&] {
+        return s.LastLookupClass == 1 && s.PreviousClass == kClassVerb && s.TargetIndex > 2 &&
+               IsNounClass(s.CurrentClass) && s.PluralFlag == 0 && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") &&
+               EndsWith(s.slot(-2), u"ing") && BeginsLower(s.token(0));
+      })) {
+    std::u16string article;
+    ChooseArticleForSlot(s, s.TargetIndex, article);
+    SetCur(s, article + u" " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 523, [&] { return s.PendingWord == u"in order to"; })) {
+    SetCur(s, u"in order to " + Cur(s));
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 524, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      })) {
+    if (IsEntryOf(s.NumberWords, Lower(Cur(s)))) SetMarkRel(s, 0, kMarkNumeral);
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 525, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 0 && !s.PendingWord.empty() &&
+               IsQuestion(s);
+      })) {
+    const bool question_word = IsEntryOf(u" what where when why how ", Lower(s.slotAt(1)));
+    if (!question_word && IsEntryOf(u" i you we they ", Lower(s.PendingWord)))
+      s.PendingWord = u"do " + s.PendingWord;
+    if (!question_word && IsEntryOf(u" he she it ", Lower(s.PendingWord)))
+      s.PendingWord = u"does " + s.PendingWord;
+    if (Contains(s.PendingWord, u" ")) {
+      SetCur(s, s.PendingWord + u" " + Cur(s));
+      AppendCode(s, u"03");
+      return true;
+    }
+  }
+  for (const GenderWord& g : kGenderWords)
+    if (Rule(s, kProc, g.rule, [&] { return StartsWith(Cur(s), g.start); }))
+      s.TrackedPossessive = std::u16string(g.possessive);
+  if (Rule(s, kProc, 531, [&] { return Cur(s) == u"own" && s.token(0) == u"omien"; })) {
+    s.CurrentClass = kClassModifier;
+    SetMarkRel(s, 0, kMarkGenitive);
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 532, [&] { return CodesEnd(s, u"01") && Cur(s) == u"flow"; }))
+    s.CurrentClass = kClassVerb;
+  if (Rule(s, kProc, 533, [&] { return !s.PendingWord.empty() && Cur(s) == Lower(s.token(0)); }))
+    s.PendingWord.clear();
+  if (Rule(s, kProc, 534,
+           [&] { return s.TargetIndex == 1 && Cur(s) == u"would" && IsQuestion(s); }))
+    s.HeldVerb = u"be";
+  if (Rule(s, kProc, 535, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
+               EndsWith(s.token(0), u"mpi") && s.slot(-2) == u"it";
+      }))
+    s.setSlot(-2, u"the");
+  if (Rule(s, kProc, 536, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to have "); })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 537, [&] {
+        return !s.HeldVerb.empty() && IsNounClass(s.CurrentClass) &&
+               Lower(Cur(s)) == Lower(s.token(0)) && BeginsUpper(s.token(2));
+      }))
+    CompleteNounPhrase(s);
+  if (Rule(s, kProc, 538, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassAuxiliary && IsQuestion(s);
+      })) {
+    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
+    return true;
+  }
+  return false;
+}
+
+bool GenitiveAndPendingRules(State& s) {
+  if (Rule(s, kProc, 539, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.genitive(-2) > 0 && EndsWith(s.token(-2), u"sen");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldWithSeparator(s);
+    return true;
+  }
+  if (Rule(s, kProc, 540,
+           [&] { return CodesEnd(s, u"01") && Cur(s) == u"eli" && s.genitive(-2) > 0; })) {
+    SetCur(s, u"in other words");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 541, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.LastCaseEnding != u"xxx" && s.PendingWord == s.PreviousPendingWord &&
+               Len(s.token(0)) >= 3 && Left(Right(s.token(0), 3), 2) != Left(s.LastCaseEnding, 2);
+      })) {
+    AbsorbPrevious(s);
+    s.PreviousPendingWord = u"xxx";
+  }
+  if (Rule(s, kProc, 542, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               !s.PreviousPendingWord.empty() && StartsWith(s.PendingWord, s.PreviousPendingWord);
+      })) {
+    const std::u16string pending = s.PendingWord;
+    MatchCapitalisationAndPlural(s);
+    s.CurrentClass = kClassOther;
+    PlacePreviousWithPending(s, pending);
+    return true;
+  }
+  if (Rule(s, kProc, 543, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase &&
+               StartsWith(Cur(s), u"has ") && s.PreviousPluralFlag == 0;
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link14GenitiveNameRules(State& s, Link14Locals&) {
+  return NameAndPendingWordRules(s) || VerbAndWordRules(s) || GenitiveAndPendingRules(s);
+}
+
+}  // namespace kelvor::fien

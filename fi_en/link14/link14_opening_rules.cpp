@@ -1,0 +1,177 @@
+// The first rules of link 14: "not", coordinations whose first member ends
+// in a hyphen, spans of time with "sitten" ("ago"), "no", questions whose
+// first slot is "does", "tunne" as "know", copula agreement, coordinations
+// merged into one slot, "the X's Y", untranslated words, earlier nouns that
+// later rules pass over, "to X's death", Roman numerals after a noun,
+// prepositional phrases from a pending preposition, -ing forms after a
+// noun, and a sentence-final verb after its object.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link14/link14_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink14Proc;
+
+// The units of time that "sitten" turns into a span ago.
+constexpr std::u16string_view kTimeUnits = u" decade year month week day hour minute second ";
+constexpr std::u16string_view kRomanNumerals = u" i ii iii iv v vi vii viii ix x ";
+
+// Slot -4, slot -2 and the current word joined into slot -4, which becomes
+// the current word and still needs its code (the two codes go).
+void MergeTwoBack(State& s) {
+  s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + s.slot(0));
+  s.TargetIndex -= 4;
+  DropLastCode(s);
+  DropLastCode(s);
+}
+
+// A question opening with "does"/"do": the subject noun and the held verb
+// join the first slot, and the sentence's first slot is the current word.
+void JoinIntoDoQuestion(State& s, std::u16string_view auxiliary) {
+  s.setSlotAt(1, std::u16string(auxiliary) + u" the " + Cur(s) + u" " + s.HeldVerb);
+  s.HeldVerb.clear();
+  s.TargetIndex = 1;
+}
+
+}  // namespace
+
+bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
+  if (Rule(s, kProc, 101, [&] { return Cur(s) == u"not"; })) {
+    AppendCode(s, kCodeNegation);
+    return true;
+  }
+  if (Rule(s, kProc, 102, [&] {
+        return s.TargetIndex > 4 && IsNounClass(s.CurrentClass) && IsConjunctionSlot(s, -2) &&
+               s.token(-3) == u"- ";
+      })) {
+    const int flag = s.genitive(0);
+    MergeTwoBack(s);
+    s.setGenitive(0, flag);
+  }
+  if (Rule(s, kProc, 103, [&] {
+        return IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PendingWord.empty() &&
+               s.token(2) == u"sitten" && IsEntryOf(kTimeUnits, Cur(s));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, Cur(s) + u" ago");
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 104, [&] { return Cur(s) == u"no" && s.token(1) != u" "; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 105, [&] { return s.TargetIndex == 1 && Left(Cur(s), 8) == u"to have "; })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  const auto do_question = [&] {
+    return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && !s.HeldVerb.empty() &&
+           s.PendingWord.empty() && Lower(s.slotAt(1)) == u"does";
+  };
+  if (Rule(s, kProc, 106, [&] { return do_question() && s.PluralFlag == 0; })) {
+    JoinIntoDoQuestion(s, u"does");
+    return true;
+  }
+  if (Rule(s, kProc, 107, [&] { return do_question() && s.PluralFlag > 0; })) {
+    PluraliseEnglishNoun(s);
+    JoinIntoDoQuestion(s, u"do");
+    s.HeldPhraseVerb.clear();
+    return true;
+  }
+  if (Rule(s, kProc, 108, [&] {
+        return Cur(s) == u"feeling" && s.TypedWord == u"tunne" && FindCode(s, kCodeNegation) > 0;
+      })) {
+    SetCur(s, u"know");
+    s.CurrentClass = kClassVerb;
+  }
+  const auto plural_copula = [&] {
+    return s.CurrentClass == kClassVerb && Left(Cur(s), 3) == u"be " && s.PendingWord.empty() &&
+           LastLettersIn(u" vat vät ", s.TypedWord, 3);
+  };
+  if (Rule(s, kProc, 109, [&] { return plural_copula() && s.VerbForm == 0; }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are "));
+  if (Rule(s, kProc, 110, [&] { return plural_copula() && s.VerbForm == 1; }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"were "));
+  if (Rule(s, kProc, 111,
+           [&] { return CodesEnd(s, u"0188") && PlainNoun(s) && IsConjunctionSlot(s, -2); })) {
+    MatchCapitalisationAndPlural(s);
+    MergeTwoBack(s);
+  }
+  if (Rule(s, kProc, 112, [&] {
+        return CodesEnd(s, u"29") && PlainNoun(s) && s.PluralFlag == 0 && s.slot(-2) == u"it";
+      }))
+    s.setSlot(-2, u"the");
+  if (Rule(s, kProc, 113, [&] {
+        return CodesEnd(s, u"0301") && PlainNoun(s) && s.PluralFlag == 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, u"the " + s.slot(-2) + u"'s " + Cur(s));
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  if (Rule(s, kProc, 114,
+           [&] { return IsNounClass(s.CurrentClass) && Cur(s) == s.ComparedToken; })) {
+    AppendCode(s, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 115, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               BeginsUpper(s.token(0)) && s.genitive(-2) > 0 && BeginsLower(s.slot(-2));
+      }))
+    AbsorbPrevious(s);
+  if (CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+      s.PendingWord == s.PreviousPendingWord) {
+    const long n = Len(s.PendingWord) + 1;
+    if (Rule(s, kProc, 116, [&] {
+          return Left(s.slot(-2), n) == s.PendingWord + u" " && Right(s.slot(-2), 3) == u"ing";
+        })) {
+      s.setSlot(-2, Mid(s.slot(-2), n + 1));
+      SetMarkRel(s, -2, kMarkVaParticiple);
+    }
+  }
+  if (Rule(s, kProc, 117, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.mark(-2) == kMarkPreposition && IsEntryOf(kPossessives, s.PreviousPendingWord);
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 118, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
+               s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 119, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"to die" && s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldIntoPrevious(s, u"to " + s.slot(-2) + u"'s death");
+    return true;
+  }
+  if (Rule(s, kProc, 120, [&] {
+        return CodesEnd(s, u"01") && s.token(1) == u" " &&
+               IsEntryOf(kRomanNumerals, Lower(s.token(0)));
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Upper(s.token(0)));
+    return true;
+  }
+  if (Rule(s, kProc, 121, [&] { return CodesEnd(s, u"01") && s.PendingWord.empty(); }))
+    l.genitive_before = s.genitive(-2) == 0 ? 0 : 1;
+  if (Rule(s, kProc, 122, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               IsCasePreposition(s, s.PendingWord);
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, s.PendingWord + u" the " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien

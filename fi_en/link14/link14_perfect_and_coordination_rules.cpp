@@ -1,0 +1,230 @@
+// Link 14: the perfect after "be" or "have", a numeral phrase opening the
+// sentence, "would", earlier nouns that later rules pass over, "is" after a
+// pluralised noun, words joined when they repeat the previous pending
+// preposition or continue a genitive, "with" as "at", the translative -ksi
+// with "to be", and a coordination that repeats a pending preposition.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link14/link14_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink14Proc;
+
+// The rewrites of the previous word's context that one rule makes in turn,
+// each under its own test.
+bool ContextSteps(State& s) {
+  if (Rule(s, kProc, 231, [&] {
+        return s.TargetIndex > 2 && s.PreviousPendingWord == u"as" &&
+               s.mark(-2) == kMarkPreposition;
+      }))
+    SetMarkRel(s, -2, kNoMark);
+  if (s.TargetIndex <= 2) return false;
+  if (Rule(s, kProc, 261,
+           [&] { return s.CurrentClass == kClassVerb && Contains(s.slot(-2), u" or "); }))
+    s.PreviousPluralFlag = 1;
+  if (Rule(s, kProc, 262,
+           [&] { return s.CurrentClass == kClassVerb && Contains(s.slot(-2), u" and "); }))
+    s.PreviousPluralFlag = 1;
+  if (Rule(s, kProc, 263, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
+               s.CurrentToken == s.Headword && s.slot(-2) == u"but";
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 264, [&] { return EndsWith(s.slot(-2), u" men"); }))
+    s.TrackedPossessive = u"his";
+  if (Rule(s, kProc, 265, [&] { return EndsWith(s.slot(-2), u" women"); }))
+    s.TrackedPossessive = u"her";
+  if (Rule(s, kProc, 266, [&] { return EndsWith(Cur(s), u" they"); }))
+    s.TrackedPossessive = u"their";
+  if (Rule(s, kProc, 267,
+           [&] { return s.CurrentClass == kClassModifier && s.slot(-2) == u"is kept"; }))
+    s.setSlot(-2, u"is considered");
+  return false;
+}
+
+// "avoid" read for "kartta" (map), "is" after a pluralised noun, and the
+// tracked possessive after "were".
+void SenseAndNumberSteps(State& s) {
+  if (s.TargetIndex <= 2) return;
+  if (Rule(s, kProc, 236,
+           [&] { return s.genitive(-2) > 0 && Cur(s) == u"avoid" && s.PendingWord == u"i"; })) {
+    SetCur(s, u"map");
+    s.CurrentClass = kClassNoun;
+    s.setGenitive(0, 1);
+    s.PendingWord.clear();
+  }
+  if (Rule(s, kProc, 268,
+           [&] { return Left(Cur(s), 3) == u"is " && s.PluralisedPosition == s.TargetIndex; }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
+  if (Rule(s, kProc, 269,
+           [&] { return Left(Cur(s), 3) == u"is " && s.PluralisedPosition == s.TargetIndex - 2; }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
+  if (Rule(s, kProc, 270,
+           [&] { return Left(s.slot(-2), 5) == u"were " && EndsWith(s.PendingWord, u" his"); })) {
+    s.TrackedPossessive = u"their";
+    s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u" their");
+  }
+}
+
+}  // namespace
+
+bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
+  if (Rule(s, kProc, 224, [&] {
+        return s.CurrentClass == kClassOther && StartsWith(Cur(s), u"by ") &&
+               EndsWith(Cur(s), u"ing");
+      }))
+    s.CurrentClass = kClassPhrase;
+  if (Rule(s, kProc, 225, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag == 0 &&
+               s.PendingWord.empty() && s.VerbForm == 0 &&
+               (EndsWith(s.slot(-2), u" be") || EndsWith(s.slot(-2), u" have"));
+      }))
+    s.VerbForm = 2;
+  if (Rule(s, kProc, 226, [&] {
+        return s.CodeString == u"0105" && IsNounClass(s.CurrentClass) &&
+               Left(s.MarkString, 4) == u"prNu";
+      })) {
+    s.PluralFlag = 1;
+    MatchCapitalisationAndPlural(s);
+    s.setSlotAt(1, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slotAt(1));
+    s.TargetIndex = 1;
+    s.CodeString = std::u16string(kCodeAbsorbed);
+    SetMarkAt(s, 1, u"    ");
+    return true;
+  }
+  if (Rule(s, kProc, 227, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass > kClassModifier &&
+               StartsWith(s.slot(-2), u"the ");
+      }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));
+  if (Rule(s, kProc, 228, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord == u"would";
+      })) {
+    SetCur(s, u"would " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 229, [&] {
+        return CodesEnd(s, u"01") && PlainNoun(s) && !s.PreviousPendingWord.empty() &&
+               s.slot(-1) != u" ";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 230, [&] {
+        return s.TargetIndex == 1 && s.CurrentClass == kClassName && s.PendingWord.empty();
+      })) {
+    if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
+    s.CodeString = u"01";
+    return true;
+  }
+  if (ContextSteps(s)) return true;
+  if (Rule(s, kProc, 232, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+               s.PreviousPendingWord == s.PendingWord;
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 233, [&] {
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
+               IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.slot(-1) != u" ";
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 234, [&] { return Cur(s) == u"time" && s.token(0) == u"kertaa"; })) {
+    SetCur(s, u"times");
+    s.CurrentClass = kClassName;
+  }
+  if (Rule(s, kProc, 235,
+           [&] { return StartsWith(Cur(s), u"its ") && s.TrackedPossessive == u"her"; }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"its ", u"her "));
+  SenseAndNumberSteps(s);
+  const auto genitive_to = [&] {
+    return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
+           s.PendingWord == u"to" && EndsWith(s.token(0), u"n");
+  };
+  if (Rule(s, kProc, 237, [&] { return CodesEnd(s, u"0301") && genitive_to(); }) ||
+      Rule(s, kProc, 238, [&] { return CodesEnd(s, u"8801") && genitive_to(); }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 239, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 240, [&] {
+        return CodesEnd(s, u"030101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.PluralFlag > 0 && s.PreviousPluralFlag == 0 && s.mark(-4, 4) == u"prg1";
+      })) {
+    s.setSlot(-4, s.slot(-2) + u" " + s.slot(-4));
+    s.setSlot(-2, u"");
+    AbsorbPrevious(s);
+    SetMarkRel(s, -2, u"xx");
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 241, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"at" &&
+               Lower(Left(s.slot(-2), 5)) == u"with ";
+      }))
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"with ", u"at "));
+  if (Rule(s, kProc, 242, [&] {
+        return !CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+      })) {
+    SetMarkRel(s, 0, kMarkGenitive);
+    AppendCode(s, u"05");
+    return true;
+  }
+  if (Rule(s, kProc, 243, [&] {
+        return CodesEnd(s, u"01") && Lower(Left(Cur(s), 6)) == u"to be " &&
+               EndsWith(s.CurrentToken, u"ksi") && s.mark(-2) == kMarkGenitive;
+      })) {
+    // The translative noun takes the genitive's slot, whose code becomes
+    // that of the joined phrase.
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
+    FoldIntoPrevious(s, u"to be the " + s.slot(-2) + s.slot(-1) + Cur(s));
+    SetMarkRel(s, 0, kNoMark);
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 244, [&] {
+        return CodesEnd(s, u"01") && BeginsUpper(s.token(0)) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
+      }))
+    AbsorbPrevious(s);
+  // A translative after a genitive goes in front of it. The rule before
+  // takes every such word first; this one keeps its place in the list.
+  if (Rule(s, kProc, 245, [&] {
+        return CodesEnd(s, u"01") && Left(Cur(s), 6) == u"to be " && EndsWith(s.token(0), u"ksi") &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty()) {
+    const long n = Len(s.PendingWord) + 1;
+    if (Rule(s, kProc, 246, [&] {
+          return Left(s.slot(-4), n) == s.PendingWord + u" " && IsConjunctionSlot(s, -2);
+        })) {
+      // The coordination takes the first member's slot, coded as absorbed.
+      MatchCapitalisationAndPlural(s);
+      s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+      s.TargetIndex -= 4;
+      DropLastCode(s);
+      SetCodeRel(s, 0, kCodeAbsorbed);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien
