@@ -35,12 +35,33 @@ bool Link13NameAndNumberRules(State& s);
 bool Link13InfinitiveAndParticipleRules(State& s);
 // Word senses by neighbouring words and numbers, genitive and "'s" joins.
 bool Link13WordSenseAndGenitiveRules(State& s);
+// Prepositional phrases behind their nouns, number joins, negated perfects
+// with "no", agreement of "be".
+bool Link13PhraseMergeRules(State& s);
+// Word senses, negated perfects with "not", the final "is" split off.
+bool Link13NegatedPerfectAndBeRules(State& s);
+// Genitive openings, coordinated and genitive joins, passives in -iin.
+bool Link13GenitiveOpeningRules(State& s);
+// Verb forms after separators and verbs, negation, participles, "would".
+bool Link13VerbFormRules(State& s);
 // The state the inner block reads, the block itself and the rules right
 // after it: pronoun subjects, passives, perfects and phrase joins.
 bool Link13InnerBlockAndPassiveRules(State& s);
 // The small word fixes that run twice, the intensifier join between the
 // runs, and the section's closing fixes.
 bool Link13WordFixRules(State& s);
+// Agreement of "be" with pronouns, genitive flags, modifier joins,
+// participle clauses, finished phrases.
+bool Link13BeAgreementRules(State& s);
+// Genitive pairs, "by" participles, word senses, the auxiliary before a
+// comma.
+bool Link13GenitivePairAndSenseRules(State& s);
+// Negated "be" before a participle, "has"/"have" and "not" split into slots
+// of their own, agreement of "be" after a noun, dropped words.
+bool Link13ClauseAndNegationRules(State& s);
+// The closing rules: negation of a verb, genitive and verbal-noun joins,
+// noun-and-noun coordination.
+bool Link13ClosingRules(State& s);
 
 // The link's vocabulary.
 
