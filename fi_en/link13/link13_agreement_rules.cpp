@@ -29,13 +29,19 @@ constexpr SenseBySourceWord kVerbSenses[] = {
     {434, u"left", u"jättivät", u"leave", kClassVerb, 1},
 };
 
-bool ApplyVerbSense(State& s, const SenseBySourceWord& v) {
-  if (!Rule(s, kProc, v.rule, [&] { return Cur(s) == v.slot && s.token(0) == v.source; }))
-    return false;
-  SetCur(s, v.sense);
-  s.CurrentClass = v.word_class;
-  s.VerbForm = v.verb_form;
-  return true;
+// The row of the table with the given rule number, tried at its place in
+// the list.
+bool ApplyVerbSense(State& s, int number) {
+  for (const SenseBySourceWord& v : kVerbSenses) {
+    if (v.rule != number) continue;
+    if (!Rule(s, kProc, v.rule, [&] { return Cur(s) == v.slot && s.token(0) == v.source; }))
+      return false;
+    SetCur(s, v.sense);
+    s.CurrentClass = v.word_class;
+    s.VerbForm = v.verb_form;
+    return true;
+  }
+  return false;
 }
 
 // A verb coded as it stands; the word is finished.
@@ -184,7 +190,7 @@ bool Link13PhraseMergeRules(State& s) {
     AppendCode(s, u"95");
     return true;
   }
-  ApplyVerbSense(s, kVerbSenses[0]);
+  ApplyVerbSense(s, 419);
   if (Rule(s, kProc, 420, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"permit" && s.token(0) == u"lupaa" &&
                s.mark(-2) == kNoMark;
@@ -280,7 +286,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  ApplyVerbSense(s, kVerbSenses[1]);
+  ApplyVerbSense(s, 434);
   if (Rule(s, kProc, 435, [&] { return Cur(s) == u"has set"; })) return CodeVerb(s);
   if (Rule(s, kProc, 436, [&] { return Cur(s) == u"don't"; })) {
     AppendCode(s, kCodeNegation);

@@ -15,21 +15,6 @@ namespace {
 
 constexpr const char* kProc = kLink13Proc;
 
-// The rule numbers of one run of the group, in the order the rules run.
-struct WordFixRun {
-  int well;
-  int final_for;
-  int has_after_plural;
-  int his_to_her;
-  int have_after_singular;
-  int monen;
-  int varman;
-  int kannattaa;
-  int to_be_after_genitive;
-};
-constexpr WordFixRun kFirstRun = {629, 630, 631, 632, 633, 634, 635, 636, 637};
-constexpr WordFixRun kSecondRun = {640, 642, 643, 644, 645, 646, 647, 648, 649};
-
 // A "to be" form after a capitalised genitive that follows the given code.
 bool ToBeAfterGenitive(State& s, int number, std::u16string_view codes) {
   if (!Rule(s, kProc, number, [&] {
@@ -44,10 +29,12 @@ bool ToBeAfterGenitive(State& s, int number, std::u16string_view codes) {
   return true;
 }
 
-// The group; `between` runs after its first rule (the second run joins an
+// The group, run twice; `between` runs after its first rule (the second run joins an
 // intensifier there).
-bool WordFixGroup(State& s, const WordFixRun& n, void (*between)(State&)) {
-  if (Rule(s, kProc, n.well, [&] {
+// The rules of a run are numbered `well` for the first and `first_fix` on
+// for the rest.
+bool WordFixGroup(State& s, int well, int first_fix, void (*between)(State&)) {
+  if (Rule(s, kProc, well, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                (Lower(s.slot(-2)) == u"well" || Lower(s.slot(-2)) == u"the well");
       })) {
@@ -56,39 +43,39 @@ bool WordFixGroup(State& s, const WordFixRun& n, void (*between)(State&)) {
     return true;
   }
   if (between) between(s);
-  if (Rule(s, kProc, n.final_for,
+  if (Rule(s, kProc, first_fix,
            [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" for", u""));
-  if (Rule(s, kProc, n.has_after_plural, [&] {
+  if (Rule(s, kProc, first_fix + 1, [&] {
         return StartsWith(Cur(s), u"has ") && s.PluralisedPosition + 2 == s.TargetIndex;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"has ", u"have "));
-  if (Rule(s, kProc, n.his_to_her, [&] {
+  if (Rule(s, kProc, first_fix + 2, [&] {
         return EndsWith(s.PendingWord, u" his") && s.TrackedPossessive == u"her";
       }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u" her");
-  if (Rule(s, kProc, n.have_after_singular, [&] {
+  if (Rule(s, kProc, first_fix + 3, [&] {
         return IsNounClass(s.PreviousClass) && s.PluralisedPosition + 2 != s.TargetIndex &&
                StartsWith(Cur(s), u"have ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"have ", u"has "));
-  if (Rule(s, kProc, n.monen, [&] { return s.token(0) == u"monen"; })) {
+  if (Rule(s, kProc, first_fix + 4, [&] { return s.token(0) == u"monen"; })) {
     SetCur(s, u"many");
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, n.varman, [&] { return s.token(0) == u"Varman"; })) {
+  if (Rule(s, kProc, first_fix + 5, [&] { return s.token(0) == u"Varman"; })) {
     SetCur(s, u"Varma");
     s.CurrentClass = kClassName;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, n.kannattaa,
+  if (Rule(s, kProc, first_fix + 6,
            [&] { return s.TargetIndex == 1 && Lower(s.token(0)) == u"kannattaa"; })) {
     SetCur(s, u"worth");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  return ToBeAfterGenitive(s, n.to_be_after_genitive, u"8801");
+  return ToBeAfterGenitive(s, first_fix + 7, u"8801");
 }
 
 // An intensifier ("niin", "hyvin" ...) and the adjective after it become
@@ -104,7 +91,7 @@ void JoinIntensifier(State& s) {
 }  // namespace
 
 bool Link13WordFixRules(State& s) {
-  if (WordFixGroup(s, kFirstRun, nullptr)) return true;
+  if (WordFixGroup(s, 629, 630, nullptr)) return true;
   if (ToBeAfterGenitive(s, 638, u"0301")) return true;
   if (Rule(s, kProc, 639, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -116,7 +103,7 @@ bool Link13WordFixRules(State& s) {
     s.RuleFiredFlag = 1;
     return true;
   }
-  if (WordFixGroup(s, kSecondRun, JoinIntensifier)) return true;
+  if (WordFixGroup(s, 640, 642, JoinIntensifier)) return true;
   if (Rule(s, kProc, 650, [&] { return Cur(s) == u"go" && s.token(4) == u"kiinni"; })) {
     SetCur(s, u"be closed");
     s.setToken(4, u"");
