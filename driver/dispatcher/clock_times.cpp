@@ -84,6 +84,7 @@ Exit ClockTimesAndLastAnalysis(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   s.SavedPreviousPlural = s.PreviousPluralFlag;
+  s.SavedPreviousPluralIndex = s.SourceIndex;
   w.SavedKey = key;
   if (Rule(s, kProc, 2, [&] {
         return InWordList(u" kl kello ", key) && NumericValue(NextWord(s)) > 0 &&

@@ -149,6 +149,7 @@ void State::ResetSentenceHead() {
   // Link 12.
 
   // Link 13.
+  SavedPreviousPluralIndex = 0;
 
   // Link 13's inner block.
   FirstNameFlag = 0;

@@ -414,6 +414,10 @@ struct State {
   // ----- Link 12 ----------------------------------------------------------
 
   // ----- Link 13 ----------------------------------------------------------
+  // The source position SavedPreviousPlural was saved for, so that link 13
+  // restores the previous word's number only for the word it was saved for.
+  // Reset at each sentence head.
+  int SavedPreviousPluralIndex = 0;
 
   // ----- Link 13's inner block ----------------------------------------------
   // 1 when the current Finnish word is a first name (set by the block's name

@@ -1,0 +1,343 @@
+// Phrase merges and agreement in link 13: a prepositional phrase goes behind
+// the adjective and noun after it, numbers and "ja" join into one slot,
+// negated Finnish perfects become "has not"/"have not", "be", "is" and "do"
+// agree with the number of their subject, "their" is tracked, and a few
+// word senses the dictionary gets wrong in context are fixed.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link13/link13_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink13Proc;
+
+// A word sense fixed by its Finnish word: the slot, the source word, the new
+// sense and the class and verb form it takes.
+struct SenseBySourceWord {
+  int rule;
+  std::u16string_view slot;
+  std::u16string_view source;
+  std::u16string_view sense;
+  int word_class;
+  int verb_form;
+};
+constexpr SenseBySourceWord kVerbSenses[] = {
+    {419, u"rose", u"nousi", u"rise", kClassVerb, 1},
+    {434, u"left", u"jättivät", u"leave", kClassVerb, 1},
+};
+
+// The row of the table with the given rule number, tried at its place in
+// the list.
+bool ApplyVerbSense(State& s, int number) {
+  for (const SenseBySourceWord& v : kVerbSenses) {
+    if (v.rule != number) continue;
+    if (!Rule(s, kProc, v.rule, [&] { return Cur(s) == v.slot && s.token(0) == v.source; }))
+      return false;
+    SetCur(s, v.sense);
+    s.CurrentClass = v.word_class;
+    s.VerbForm = v.verb_form;
+    return true;
+  }
+  return false;
+}
+
+// A verb coded as it stands; the word is finished.
+bool CodeVerb(State& s) {
+  AppendCode(s, u"03");
+  return true;
+}
+
+}  // namespace
+
+bool Link13PhraseMergeRules(State& s) {
+  if (Rule(s, kProc, 401, [&] {
+        return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.mark(-4, 4) == u"pr  " && s.slot(-3) == u" " &&
+               s.slot(-1) == u" ";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, JoinedWithPrevious(s) + u" " + s.slot(-4));
+    s.CodeString.resize(s.CodeString.size() - 4);
+    AppendCode(s, kCodeAbsorbed);
+    s.TargetIndex -= 4;
+    return true;
+  }
+  if (Rule(s, kProc, 402, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.genitive(-2) > 0 && s.slot(-1) != u" ";
+      }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 403, [&] {
+        return CodesEnd(s, u"01") && s.PreviousPendingWord == s.TrackedPossessive &&
+               Capitalised(s.token(0));
+      }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 404, [&] {
+        return s.TargetIndex > 3 && CodesEnd(s, u"01") && s.PendingWord == u"to" &&
+               IsNounClass(s.CurrentClass) && Capitalised(s.token(0)) &&
+               s.PreviousPendingWord.empty() && Capitalised(s.slot(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    MergeAndGoOn(s, JoinedWithPrevious(s));
+  }
+  if (Rule(s, kProc, 405, [&] {
+        return CodesEnd(s, u"05") && Cur(s) == u"machines" && s.token(-2) == u"uudet";
+      })) {
+    SetCur(s, u"plane");
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+  }
+  if (InRange([&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
+               s.PendingWord.empty();
+      })) {
+    if (Rule(s, kProc, 406, [&] { return EndsWith(s.slot(-4), u"is no"); }))
+      s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u"is no", u"has not"));
+    if (Rule(s, kProc, 461, [&] { return EndsWith(s.slot(-4), u"are no"); }))
+      s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u"are no", u"have not"));
+    if (Rule(s, kProc, 462, [&] { return s.slot(-2) == u"no" && s.token(-2) == u"ei"; })) {
+      s.setSlot(-2, u"has not");
+      SetCodeRel(s, -2, kCodeAbsorbed);
+    }
+    if (Rule(s, kProc, 463, [&] { return s.slot(-2) == u"no" && s.token(-2) == u"eivät"; })) {
+      s.setSlot(-2, u"have not");
+      SetCodeRel(s, -2, kCodeAbsorbed);
+    }
+  }
+  if (Rule(s, kProc, 407, [&] {
+        return s.SourceIndex > 4 && EndsInDigit(s.token(0)) && s.token(-2) == u"ja" &&
+               EndsInDigit(s.token(-4));
+      })) {
+    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    return true;
+  }
+  if (Rule(s, kProc, 408, [&] {
+        return s.TargetIndex > 2 && EndsInDigit(s.slot(-2)) && Cur(s) == u"and";
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" and");
+    return true;
+  }
+  if (Rule(s, kProc, 409, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() && s.slot(-4) == u"held";
+      }))
+    s.setSlot(-4, u"must");
+  if (Rule(s, kProc, 410, [&] { return Cur(s) == u"their"; })) s.TrackedPossessive = u"their";
+  if (Rule(s, kProc, 411, [&] {
+        return s.TargetIndex > 2 && s.TrackedPossessive == u"their" &&
+               s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
+               StartsWith(Cur(s), u"be ");
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are "));
+    return CodeVerb(s);
+  }
+  if (InRange([&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+      })) {
+    if (Rule(s, kProc, 412, [&] { return StartsWith(s.slot(-2), u"a "); }))
+      s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"a ", u"the "));
+    if (Rule(s, kProc, 464, [&] { return StartsWith(s.slot(-2), u"an "); }))
+      s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"an ", u"the "));
+  }
+  if (Rule(s, kProc, 413, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.PluralFlag > 0 && s.mark(-2) == kNoMark;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 414, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() && s.PreviousPluralFlag == 0 && s.token(1) != u" ";
+      })) {
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    return CodeVerb(s);
+  }
+  if (Rule(s, kProc, 415, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() && StartsWith(Cur(s), u"be ");
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"be ", s.PreviousPluralFlag > 0 ? u"are " : u"is "));
+    return CodeVerb(s);
+  }
+  if (Rule(s, kProc, 416, [&] {
+        return s.TargetIndex > 4 && CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty();
+      })) {
+    if (s.PreviousPluralFlag == 0 && s.slot(-4) == u"do") s.setSlot(-4, u"does");
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+    s.HeldVerb.clear();
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 417, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord == u"is" &&
+               s.PreviousPluralFlag > 0;
+      })) {
+    ConjugateEnglishVerb(s);
+    SetCur(s, u"are " + Cur(s));
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
+  if (Rule(s, kProc, 418, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
+    SetCur(s, u"were");
+    AppendCode(s, u"95");
+    return true;
+  }
+  ApplyVerbSense(s, 419);
+  if (Rule(s, kProc, 420, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"permit" && s.token(0) == u"lupaa" &&
+               s.mark(-2) == kNoMark;
+      })) {
+    SetCur(s, u"promise");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 421, [&] {
+        return CodesEnd(s, u"01") && s.PreviousPendingWord == u"as" && s.genitive(-2) > 0;
+      })) {
+    s.setGenitive(-2, 0);
+    SetMarkRel(s, -2, kNoMark);
+  }
+  return false;
+}
+
+bool Link13NegatedPerfectAndBeRules(State& s) {
+  if (Rule(s, kProc, 422, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"group" && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.genitive(-2) > 0 && Capitalised(s.slot(-2));
+      }))
+    SetCur(s, u"troop");
+  if (Rule(s, kProc, 423, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"action" && s.PreviousPendingWord.empty() &&
+               s.token(0) == u"toimi" && s.genitive(-2) == 0;
+      })) {
+    SetCur(s, u"function");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 1;
+  }
+  if (Rule(s, kProc, 424, [&] {
+        return s.TargetIndex > 4 && s.PendingWord == u"his" &&
+               IsEntryOf(u" his her their its ", Lower(s.slot(-4)));
+      }))
+    s.PendingWord.clear();
+  if (InRange([&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      })) {
+    if (Rule(s, kProc, 425, [&] { return s.slot(-4) == u"is not"; }))
+      s.setSlot(-4, u"has not");
+    if (Rule(s, kProc, 465, [&] { return s.slot(-4) == u"are not"; }))
+      s.setSlot(-4, u"have not");
+  }
+  if (Rule(s, kProc, 426, [&] {
+        return CodesEnd(s, u"01") && s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
+               s.slot(-1) != u" ";
+      }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 427, [&] { return s.token(0) == u"eivät"; }))
+    s.TrackedPossessive = u"their";
+  if (Rule(s, kProc, 428, [&] { return s.PendingWord.empty() && EndsWith(Cur(s), u" is"); })) {
+    // The final "is" stands in a slot of its own as the auxiliary; the
+    // word keeps the rest.
+    SetCur(s, Left(Cur(s), Len(Cur(s)) - 3));
+    AppendCode(s, u"8895");
+    s.appendSlot(u" ");
+    s.appendSlot(u"is");
+    return true;
+  }
+  if (Rule(s, kProc, 429, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+               IsEntryOf(s.NumberWords, Cur(s)) && s.genitive(-2) > 0;
+      }))
+    SetCodeRel(s, -2, u"05");
+  if (Rule(s, kProc, 430, [&] {
+        return CodesEnd(s, u"01") && EndsWith(s.CurrentToken, u"misen") && s.token(1) == u" " &&
+               s.genitive(-2) > 0 && IsEntryOf(s.FinnishPostpositions, s.token(2));
+      })) {
+    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
+    return true;
+  }
+  const auto va_participle = [&] { return LastLettersIn(u" van vän ", s.token(0), 3); };
+  if (Rule(s, kProc, 431, [&] {
+        return s.TargetIndex == 1 && StartsWith(Lower(Cur(s)), u"to be ") && va_participle();
+      })) {
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+    SetCur(s, Mid(Cur(s), 7));
+  }
+  if (Rule(s, kProc, 432, [&] {
+        return s.TargetIndex == 1 && s.PendingWord == u"to be " && va_participle();
+      })) {
+    s.PendingWord.clear();
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 433, [&] {
+        return s.TargetIndex > 2 && Cur(s) == u"while starting" &&
+               BeginsWithPositiveNumber(s.slot(-2));
+      })) {
+    FoldIntoPrevious(s, u"since the " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  ApplyVerbSense(s, 434);
+  if (Rule(s, kProc, 435, [&] { return Cur(s) == u"has set"; })) return CodeVerb(s);
+  if (Rule(s, kProc, 436, [&] { return Cur(s) == u"don't"; })) {
+    AppendCode(s, kCodeNegation);
+    return true;
+  }
+  if (Rule(s, kProc, 437, [&] { return Cur(s) == u"companies"; })) {
+    SetCur(s, u"company");
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 438,
+           [&] { return BeginsWithPositiveNumber(s.token(2)) && Cur(s) == u"fair"; }))
+    SetCur(s, u"over");
+  if (Rule(s, kProc, 439, [&] {
+        return s.CurrentClass == kClassAuxiliary && Cur(s) == u"is" && s.token(1) != u" ";
+      }))
+    s.CurrentClass = kClassAbsorbed;
+  if (Rule(s, kProc, 440, [&] {
+        return IsNounClass(s.PreviousClass) && s.PreviousPluralFlag > 0 && s.TargetIndex > 2 &&
+               StartsWith(Cur(s), u"is ");
+      }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
+  if (Rule(s, kProc, 441, [&] {
+        return s.PreviousPendingWord == u"is" && IsNounClass(s.PreviousClass);
+      }))
+    s.PreviousPendingWord.clear();
+  if (Rule(s, kProc, 442, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"is" && s.PreviousPluralFlag > 0;
+      }))
+    SetCur(s, u"are");
+  if (Rule(s, kProc, 443, [&] {
+        return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" " &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    s.RuleFiredFlag = 1;
+    return true;
+  }
+  if (Rule(s, kProc, 444,
+           [&] { return s.TargetIndex == 1 && Lower(Cur(s)) == u"in addition to"; })) {
+    SetCur(s, u"in addition");
+    s.CurrentClass = kClassPhrase;
+  }
+  if (Rule(s, kProc, 445, [&] {
+        return s.CurrentClass == kClassPhrase && Contains(s.token(0), u" ");
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,199 @@
+// The closing rules of link 13: a few senses in context ("asema", "ice",
+// "show" after a question word), the negation of a verb ("would not be",
+// "does not"), joins of a numeral, a genitive modifier or a genitive noun
+// with the noun after it, Finnish verbal nouns in -mista and -misesta after
+// a genitive, "will be" moved in front, and a noun, "and"/"or" and a second
+// noun merged into one slot.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link13/link13_rules.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink13Proc;
+
+// The slot of the sentence's first negation word; 0 when there is none.
+int NegationSlot(const State& s) { return FirstCodeSlot(s, kCodeNegation); }
+
+// The negation word is taken into the verb: its slot empties and its code
+// becomes absorbed.
+void EmptyNegationSlot(State& s, int slot) {
+  s.setSlotAt(slot, u"");
+  SetCodeAt(s, slot, kCodeAbsorbed);
+}
+
+// A verbal noun's phrase takes the genitive before it: the joined slot is
+// no longer a genitive and is coded absorbed.
+bool FoldVerbalNoun(State& s, const std::u16string& joined) {
+  FoldIntoPrevious(s, joined);
+  s.setGenitive(0, 0);
+  SetCodeRel(s, 0, kCodeAbsorbed);
+  return true;
+}
+
+}  // namespace
+
+bool Link13ClosingRules(State& s) {
+  if (Rule(s, kProc, 801, [&] {
+        return s.code(-2) == u"01" && Cur(s) == u"station" && s.token(0) == u"asema" &&
+               BeginsLower(s.token(-2));
+      }))
+    SetCur(s, u"position");
+  if (Rule(s, kProc, 802, [&] {
+        return s.code(-2) == u"98" && s.PendingWord == s.TrackedPossessive;
+      }))
+    s.PendingWord = s.slot(-2);
+  if (Rule(s, kProc, 803, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.slot(-2) == u"ice";
+      }))
+    s.setSlot(-2, u"remain");
+  if (Rule(s, kProc, 804, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+               s.slot(-2) == u"must not";
+      }))
+    s.setSlot(-2, u"does not get");
+  if (Rule(s, kProc, 805, [&] {
+        return s.TargetIndex > 4 && Cur(s) == u"show" && s.CurrentClass == kClassVerb &&
+               IsEntryOf(u" what where when why how ", Lower(s.slot(-4)));
+      }))
+    SetCur(s, u"look");
+  if (Rule(s, kProc, 806, [&] { return NegationSlot(s) > 0 && s.PendingWord == u"would be"; })) {
+    s.PendingWord = u"would not be";
+    EmptyNegationSlot(s, NegationSlot(s));
+  }
+  if (Rule(s, kProc, 807, [&] {
+        return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkNumeral;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    SetMarkRel(s, 0, kMarkGenitive);
+    return true;
+  }
+  if (Rule(s, kProc, 808, [&] { return Contains(Cur(s), u" person "); }))
+    SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
+  if (Rule(s, kProc, 809, [&] {
+        return s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" on") && s.token(1) != u" ";
+      }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u" on", u""));
+  if (Rule(s, kProc, 810,
+           [&] { return s.code(-2) == u"98" && EndsWith(s.PendingWord, u" his"); }))
+    s.setSlot(-2, u"");
+  if (Rule(s, kProc, 811, [&] {
+        return NegationSlot(s) > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PluralFlag == 0 && s.PendingWord.empty();
+      })) {
+    EmptyNegationSlot(s, NegationSlot(s));
+    SetCur(s, u"does not " + Cur(s));
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 812, [&] {
+        return s.code(-2) == u"01" && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
+               s.token(1) != u" " && s.HeldVerb.empty();
+      })) {
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
+  if (Rule(s, kProc, 813, [&] {
+        return CodesEnd(s, u"0103") && s.CurrentClass > 7 && s.mark(-4, 4) == u"prpp" &&
+               StartsWith(s.slot(-2), u"will be ");
+      })) {
+    s.setSlot(-4, s.slot(-2) + u" " + s.slot(-4));
+    s.setSlot(-2, u"");
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 814, [&] {
+        return s.PreviousClass == kClassModifier && s.TargetIndex > 2 &&
+               StartsWith(Cur(s), u"to have been ") && EndsWith(s.slot(-2), u"ly");
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to have been ", u""));
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+    SetCodeRel(s, -2, u"05");
+    SetMarkRel(s, -2, kMarkGenitive);
+  }
+  if (Rule(s, kProc, 815, [&] {
+        return s.code(-2) == kCodeNegation && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.slot(-2) == u"is not";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, Cur(s) + u" is not");
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 816, [&] {
+        return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  if (Rule(s, kProc, 817, [&] {
+        return s.code(-2) == u"01" && StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") &&
+               s.PreviousPendingWord.empty() && s.token(1) != u" ";
+      })) {
+    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
+    return true;
+  }
+  if (Rule(s, kProc, 818, [&] {
+        return s.code(-2) == u"01" && IsNounClass(s.CurrentClass) &&
+               IsNounClass(s.PreviousClass) && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    return true;
+  }
+  const auto genitive_before_pending = [&] {
+    return s.code(-2) == u"01" && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
+           s.token(-1) != u" ";
+  };
+  if (Rule(s, kProc, 819,
+           [&] { return IsNounClass(s.CurrentClass) && genitive_before_pending(); }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 820,
+           [&] { return s.CurrentClass == kClassModifier && genitive_before_pending(); }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (InRange([&] {
+        return s.TargetIndex > 2 && IsNounClass(s.PreviousClass) &&
+               IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"ing") &&
+               IsEntryOf(u" mista mistä ", Right(s.token(0), 5)) && s.mark(-2) == kMarkGenitive;
+      })) {
+    if (Rule(s, kProc, 821, [&] {
+          return s.token(1) == u" " && IsEntryOf(s.FinnishPostpositions, s.token(2));
+        })) {
+      FoldIntoPrevious(s, JoinedWithPrevious(s));
+      return true;
+    }
+    if (Rule(s, kProc, 861, [&] { return true; }))
+      return FoldVerbalNoun(s, Cur(s) + u" of the " + s.slot(-2));
+  }
+  if (InRange([&] {
+        return s.code(-2) == u"01" && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
+               EndsWith(Cur(s), u"ing") && IsEntryOf(u" misesta misestä ", Right(s.token(0), 7));
+      })) {
+    if (Rule(s, kProc, 822, [&] { return s.mark(-2) == kMarkGenitive; }) ||
+        Rule(s, kProc, 862, [&] { return StartsWith(s.slot(-2), u"to "); }))
+      return FoldVerbalNoun(s, s.PendingWord + u" " + Cur(s) + u" the " + s.slot(-2));
+  }
+  if (Rule(s, kProc, 823, [&] {
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" and or ", s.slot(-2)) && s.token(-3) == u" " &&
+               s.mark(-4) == kNoMark;
+      })) {
+    s.setSlot(-4, s.slot(-4) + u" " + JoinedWithPrevious(s));
+    const int genitive = s.genitive(0);
+    s.TargetIndex -= 4;
+    s.CodeString.resize(s.CodeString.size() - 4);
+    s.setGenitive(0, genitive);
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,345 @@
+// The opening runs of link 13: a capitalised word after a comma joins the
+// noun before it, the first word of a sentence takes its code, infinitives
+// after modals, "to", "able", "like" and "supposed" keep their base form,
+// genitives before prepositional nouns ("in the hands", "in memory of",
+// "tilalle") become English phrases, "do" turns into "have" before a past
+// participle, and -sti adverbs keep their -ly translation.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link13/link13_rules.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink13Proc;
+
+// A genitive before a noun that reads as a preposition of it: the noun's
+// phrase, a joiner and the genitive become the joined slot.
+struct GenitivePhrase {
+  int rule;
+  std::u16string_view noun;
+  std::u16string_view joiner;
+};
+constexpr GenitivePhrase kGenitivePhrases[] = {
+    {126, u"in the hands", u" of "},
+    {127, u"in memory of", u" the "},
+    {128, u"to the middle of", u" the "},
+};
+
+// "do" forms in the slot before a past participle and their "have" forms,
+// tried one after the other on what the steps before left.
+struct DoToHave {
+  int rule;
+  std::u16string_view from;
+  std::u16string_view to;
+  bool inside;  // every occurrence inside the slot, else the whole slot
+};
+constexpr DoToHave kDoToHave[] = {
+    {135, u" do ", u" have ", true},        {163, u"don't", u"have not", false},
+    {164, u"do not", u"have not", false},   {165, u"doesn't", u"has not", false},
+    {166, u"does not", u"has not", false},  {167, u" does ", u" has ", true},
+    {168, u" did ", u" had ", true},
+};
+
+// A genitive noun taken into a phrase: no longer a genitive, no mark.
+void ClearGenitive(State& s) {
+  s.setGenitive(0, 0);
+  SetMarkRel(s, 0, kNoMark);
+}
+
+// A verb coded as it stands; the word is finished.
+bool CodeVerb(State& s) {
+  AppendCode(s, u"03");
+  return true;
+}
+
+// A verb given the infinitive "to" and coded.
+bool CodeInfinitive(State& s) {
+  SetCur(s, u"to " + Cur(s));
+  return CodeVerb(s);
+}
+
+bool BaseFormVerb(const State& s) {
+  return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty();
+}
+
+}  // namespace
+
+bool Link13OpeningRules(State& s) {
+  if (Rule(s, kProc, 101, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               Capitalised(s.token(0)) && s.slot(-1) == u", ";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
+    return true;
+  }
+  if (Rule(s, kProc, 102, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
+               s.VerbForm == 0 && s.PendingWord.empty() && Contains(s.slot(-2), u" ");
+      }))
+    return CodeVerb(s);
+  if (Rule(s, kProc, 103, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               Capitalised(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
+      }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 104, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kNoMark && Contains(s.slot(-2), u" by ");
+      }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 105, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass != kClassVerb && s.slot(-2) == u"must not";
+      }))
+    s.setSlot(-2, u"does not get");
+  if (Rule(s, kProc, 106,
+           [&] { return Lower(Cur(s)) == u"a bit" && s.token(4) == u"jälkeen"; })) {
+    SetCur(s, u"little after");
+    s.CurrentClass = kClassModifier;
+    s.setToken(4, u"");
+  }
+  if (Rule(s, kProc, 107, [&] {
+        return Cur(s) == u"together" && s.token(0) == u"yhdessä" && EndsWith(s.token(2), u"n");
+      })) {
+    SetCur(s, u"in one");
+    s.CurrentClass = kClassOther;
+  }
+  if (Rule(s, kProc, 108, [&] {
+        return s.CurrentClass == kClassVerb && IsEntryOf(u" do does ", Cur(s)) &&
+               !s.HeldPhraseVerb.empty();
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 109,
+           [&] { return Cur(s) == u"impact on" && s.token(0) == u"vaikutukset"; })) {
+    SetCur(s, u"impact");
+    s.PluralFlag = 1;
+    s.CurrentClass = kClassNoun;
+  }
+  if (Rule(s, kProc, 110, [&] {
+        return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
+      })) {
+    if (InRange([&] { return s.genitive(0) > 0; })) SetMarkRel(s, 0, kMarkGenitive);
+    MatchCapitalisationAndPlural(s);
+    s.CodeString = u"01";
+    return true;
+  }
+  if (Rule(s, kProc, 111, [&] {
+        return s.CurrentClass == kClassVerb && s.PendingWord == u"would be" && s.VerbForm == 2;
+      })) {
+    ConjugateEnglishVerb(s);
+    SetCur(s, u"would be " + Cur(s));
+    return CodeVerb(s);
+  }
+  if (Rule(s, kProc, 112, [&] {
+        return Cur(s) == u"during the year" && BeginsWithPositiveNumber(s.token(2));
+      })) {
+    SetCur(s, Cur(s) + u" " + s.token(2));
+    s.SourceIndex += 2;
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 113, [&] { return Cur(s) == u"can" && s.token(0) == u"voi"; })) {
+    AppendCode(s, u"95");
+    return true;
+  }
+  if (Rule(s, kProc, 114, [&] {
+        return s.TargetIndex > 4 && BaseFormVerb(s) &&
+               IsEntryOf(u" can could would should must ", s.slot(-4));
+      }))
+    return CodeVerb(s);
+  if (Rule(s, kProc, 115, [&] {
+        return s.token(1) == u" " && !s.PendingWord.empty() &&
+               LastLettersIn(u" lla llä ", s.token(0), 3) &&
+               IsEntryOf(u" on ovat oli olivat ", s.token(2));
+      }))
+    s.PendingWord = u"on";
+  if (Rule(s, kProc, 116, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.slot(-2) == u"former";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  const auto participle_clause = [&](std::u16string_view codes, std::u16string_view marks) {
+    return CodesEnd(s, codes) && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+           s.genitive(0) == 0 && s.token(1) != u" " && s.mark(-6, 6) == marks;
+  };
+  if (Rule(s, kProc, 117, [&] { return participle_clause(u"010301", u"prptg1"); }) &&
+      RunTested(s, RewriteParticipleClause))
+    return true;
+  if (Rule(s, kProc, 118, [&] { return participle_clause(u"010305", u"prpt  "); }) &&
+      RunTested(s, RewriteParticipleClause))
+    return true;
+  if (InRange([&] { return s.TargetIndex > 2 && BaseFormVerb(s); })) {
+    if (Rule(s, kProc, 119, [&] { return EndsWith(s.slot(-2), u" able"); }) ||
+        Rule(s, kProc, 161, [&] { return EndsWith(s.slot(-2), u" like"); }))
+      return CodeInfinitive(s);
+  }
+  if (Rule(s, kProc, 120, [&] {
+        return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") &&
+               StartsWith(s.slot(-2), u"is ");
+      })) {
+    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    return true;
+  }
+  if (Rule(s, kProc, 121, [&] {
+        return s.TargetIndex > 2 && BaseFormVerb(s) && EndsWith(s.slot(-2), u" to");
+      }))
+    return CodeVerb(s);
+  if (Rule(s, kProc, 122, [&] {
+        return s.TargetIndex > 2 && BaseFormVerb(s) && EndsWith(s.slot(-2), u"supposed");
+      }))
+    return CodeInfinitive(s);
+  return false;
+}
+
+bool Link13GenitivePhraseRules(State& s) {
+  if (InRange([&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.genitive(-2) > 0;
+      })) {
+    if (Rule(s, kProc, 123, [&] { return s.PreviousPluralFlag == 0 && s.PluralFlag > 0; }))
+      SetCodeRel(s, -2, kCodeAbsorbed);
+    if (Rule(s, kProc, 162, [&] { return s.PreviousPluralFlag > 0 && s.PluralFlag == 0; }))
+      SetCodeRel(s, -2, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 124, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && Capitalised(s.token(0)) && s.genitive(-2) > 0 &&
+               BeginsLower(Cur(s));
+      }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 125, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && BeginsLower(s.token(0)) && s.genitive(-2) == 0 &&
+               BeginsLower(Cur(s)) && s.mark(-2) != kMarkVaParticiple;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
+  for (const GenitivePhrase& p : kGenitivePhrases) {
+    if (Rule(s, kProc, p.rule, [&] {
+          return CodesEnd(s, u"01") && Cur(s) == p.noun && s.genitive(-2) > 0;
+        })) {
+      FoldIntoPrevious(s, Cur(s) + std::u16string(p.joiner) + s.slot(-2));
+      ClearGenitive(s);
+      return true;
+    }
+  }
+  if (Rule(s, kProc, 129, [&] {
+        return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.token(0), u"misen") &&
+               s.genitive(-2) > 0;
+      })) {
+    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    ClearGenitive(s);
+    return true;
+  }
+  if (Rule(s, kProc, 130, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"about-turn"; })) {
+    s.setSlot(-4, s.slot(-4) + u" an " + Cur(s));
+    s.TargetIndex -= 2;
+    return true;
+  }
+  if (Rule(s, kProc, 131, [&] {
+        return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+               s.genitive(-2) > 0;
+      }))
+    SetCodeRel(s, -2, kCodeAbsorbed);
+  if (Rule(s, kProc, 132, [&] {
+        return CodesEnd(s, u"01") && s.token(0) == u"tilalle" && s.genitive(-2) > 0;
+      })) {
+    FoldIntoPrevious(s, u"in place of " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 133, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"when intervening" && s.genitive(-2) > 0;
+      })) {
+    FoldIntoPrevious(s, u"when lacking " + s.slot(-2));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 134, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"foster child" && s.PreviousPendingWord.empty() &&
+               s.genitive(-2) == 0;
+      })) {
+    SetCur(s, u"grow");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 1;
+  }
+  if (InRange([&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord.empty() && s.IngFormFlag == 0;
+      })) {
+    for (const DoToHave& d : kDoToHave) {
+      if (Rule(s, kProc, d.rule, [&] {
+            return d.inside ? Contains(s.slot(-2), d.from) : s.slot(-2) == d.from;
+          }))
+        s.setSlot(-2, d.inside ? ReplaceAll(s.slot(-2), d.from, d.to) : std::u16string(d.to));
+    }
+  }
+  if (Rule(s, kProc, 136, [&] {
+        return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty();
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  if (Rule(s, kProc, 137, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
+               EndsWith(s.slot(-2), u" be");
+      }))
+    s.VerbForm = 2;
+  if (Rule(s, kProc, 138, [&] {
+        return s.TargetIndex > 2 && Cur(s) == u"year" && s.token(0) == u"vuoteen" &&
+               BeginsWithPositiveNumber(s.token(-2));
+      })) {
+    s.PluralFlag = 1;
+    s.LastLookupClass = 1;
+    s.CurrentClass = kClassNoun;
+    s.PendingWord = u"for";
+  }
+  if (Rule(s, kProc, 139, [&] {
+        return CodesEnd(s, u"05") && BeginsWithPositiveNumber(Cur(s)) && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.mark(-2) == kNoMark;
+      })) {
+    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    SetMarkRel(s, 0, kMarkNumeral);
+    return true;
+  }
+  if (Rule(s, kProc, 140, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
+               EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly");
+      })) {
+    AppendCode(s, u"05");
+    return true;
+  }
+  const auto after_sti_adverb = [&] {
+    return CodesEnd(s, u"05") && !s.PendingWord.empty() && EndsWith(s.token(-2), u"sti") &&
+           EndsWith(s.slot(-2), u"ly");
+  };
+  if (Rule(s, kProc, 141, [&] { return IsNounClass(s.CurrentClass) && after_sti_adverb(); }) ||
+      Rule(s, kProc, 142,
+           [&] { return s.CurrentClass == kClassModifier && after_sti_adverb(); })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.PendingWord + u" the " + JoinedWithPrevious(s));
+    SetCodeRel(s, 0, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  if (Rule(s, kProc, 143, [&] {
+        return s.CurrentClass == kClassVerb && PluralVerbEnding(s.CurrentToken);
+      }))
+    s.TrackedPossessive = u"their";
+  return false;
+}
+
+}  // namespace kelvor::fien
