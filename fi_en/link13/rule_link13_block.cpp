@@ -11,8 +11,12 @@ void RuleLink13Block(State& s) {
   using namespace fien;
   Link13BlockCall call;
   call.NegationSlot = static_cast<int>(FindCode(s, kCodeNegation));
-  if (Link13BlockOpeningRules(s, call) || Link13BlockNameRules(s, call))
+  if (Link13BlockOpeningRules(s, call) || Link13BlockNameRules(s, call) ||
+      Link13BlockAuxiliaryRules(s, call) || Link13BlockNegationRules(s, call) ||
+      Link13BlockNounSequenceRules(s, call) || Link13BlockCoordinationRules(s, call) ||
+      Link13BlockGenitiveRules(s, call))
     return;
+  Link13BlockClosingRules(s, call);
 }
 
 }  // namespace kelvor
