@@ -33,20 +33,18 @@ constexpr PronounRow kPronounRows[] = {
 }  // namespace
 
 void RewritePronounAsPastSubject(State& s) {
-  constexpr const char* kProc = "RewritePronounAsPastSubject";
-  for (const PronounRow& row : kPronounRows)
-    if (Rule(s, kProc, row.rule, [&] { return s.slot(-2) == row.object; }))
+    for (const PronounRow& row : kPronounRows)
+    if (Rule(s, "RewritePronounAsPastSubject", row.rule, [&] { return s.slot(-2) == row.object; }))
       s.setSlot(-2, row.subject);
   const long blank = fien::FirstBlank(s.slot(-2));
   // Before a verb in its dictionary form only the subject stays.
-  if (Rule(s, kProc, 8, [&] { return blank > 0 && s.VerbForm == 0; }))
+  if (Rule(s, "RewritePronounAsPastSubject", 8, [&] { return blank > 0 && s.VerbForm == 0; }))
     s.setSlot(-2, Left(s.slot(-2), blank - 1));
 }
 
 void BuildWhatDoesHaveQuestion(State& s, int& RuleFiredFlag) {
-  constexpr const char* kProc = "BuildWhatDoesHaveQuestion";
-  const std::u16string_view auxiliary = s.PluralFlag > 0 ? u"do" : u"does";
-  if (!Rule(s, kProc, 1, [&] {
+    const std::u16string_view auxiliary = s.PluralFlag > 0 ? u"do" : u"does";
+  if (!Rule(s, "BuildWhatDoesHaveQuestion", 1, [&] {
         return fien::LastLettersIn(u" lla llä ", s.token(0), 3) &&
                fien::IsEntryOf(u" what where when why how ", s.slot(-2)) && s.token(2) == u"on";
       }))
@@ -61,16 +59,15 @@ void BuildWhatDoesHaveQuestion(State& s, int& RuleFiredFlag) {
 
 void JoinPersonName(State& s, int& RuleFiredFlag) {
   using namespace fien;
-  constexpr const char* kProc = "JoinPersonName";
-  // The name must be followed by a blank and a capitalised word.
+    // The name must be followed by a blank and a capitalised word.
   if (!InRange([&] { return s.token(1) == u" "; })) return;
   if (!InRange([&] { return !NotUpperStart(s.token(2)); })) return;
   const std::u16string name = Lower(s.token(0));
-  if (Rule(s, kProc, 3, [&] { return IsEntryOf(s.FemaleFirstNames, name); })) {
+  if (Rule(s, "JoinPersonName", 3, [&] { return IsEntryOf(s.FemaleFirstNames, name); })) {
     s.TrackedPossessive = u"her";
     s.FirstNameFlag = 1;
   }
-  if (Rule(s, kProc, 4, [&] { return IsEntryOf(s.MaleFirstNames, name); })) {
+  if (Rule(s, "JoinPersonName", 4, [&] { return IsEntryOf(s.MaleFirstNames, name); })) {
     s.TrackedPossessive = u"his";
     s.FirstNameFlag = 1;
   }
@@ -94,13 +91,13 @@ void JoinPersonName(State& s, int& RuleFiredFlag) {
     s.SourceIndex += 2;
     RuleFiredFlag = 1;
   };
-  if (Rule(s, kProc, 7, [&] {
+  if (Rule(s, "JoinPersonName", 7, [&] {
         return s.FoundFlag > 0 && !s.PendingWord.empty() && s.token(0) == s.slotAt(name_slot);
       })) {
     join();
     return;
   }
-  if (Rule(s, kProc, 8, [&] {
+  if (Rule(s, "JoinPersonName", 8, [&] {
         return s.FoundFlag > 0 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.PreviousPluralFlag > 0;
       })) {
@@ -111,7 +108,7 @@ void JoinPersonName(State& s, int& RuleFiredFlag) {
     RuleFiredFlag = 1;
     return;
   }
-  if (Rule(s, kProc, 9, [&] {
+  if (Rule(s, "JoinPersonName", 9, [&] {
         return s.genitiveAt(name_slot + 1) > 0 && s.FoundFlag > 0 &&
                Contains(s.slotAt(name_slot), u" ");
       })) {
@@ -123,7 +120,7 @@ void JoinPersonName(State& s, int& RuleFiredFlag) {
     return;
   }
   s.LookupKey = next;
-  if (Rule(s, kProc, 10, [&] { return s.FoundFlag > 0 && s.slotAt(name_slot + 1) == next; })) {
+  if (Rule(s, "JoinPersonName", 10, [&] { return s.FoundFlag > 0 && s.slotAt(name_slot + 1) == next; })) {
     join();
     return;
   }
@@ -134,7 +131,7 @@ void JoinPersonName(State& s, int& RuleFiredFlag) {
     s.LookupKey = next;
     return;
   }
-  Rule(s, kProc, 12, [] { return true; });
+  Rule(s, "JoinPersonName", 12, [] { return true; });
   trial.Undo();
   s.PreviousPluralFlag = previous_plural;
   s.LookupKey = name;
