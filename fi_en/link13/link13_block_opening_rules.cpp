@@ -212,8 +212,11 @@ bool ContinuousAndInfinitiveRules(State& s) {
   if (Rule(s, kProc, 127, [&] {
         return s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
                IsEntryOf(u" is are was were has have had ", s.PendingWord);
-      }))
+      })) {
     AttachTimeParticle(s, s.RuleFiredFlag);
+    // A "still" it moved into the verb before finished the word.
+    if (WordFinished(s)) return Fire(s);
+  }
   if (Rule(s, kProc, 128, [&] {
         return s.CurrentClass == kClassVerb && IsEntryOf(u" can must could would should ", Cur(s));
       }))
@@ -241,6 +244,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
       s.IngFormFlag = 1;
       MakeIngForm(s);
       AttachTimeParticle(s, s.RuleFiredFlag);
+      if (WordFinished(s)) return Fire(s);
       AppendCode(s, u"03");
       SetCur(s, s.PendingWord + u" " + Cur(s));
       // After a merged word the auxiliary is the rule's own: only the
