@@ -60,7 +60,7 @@ bool PerfectAndNameRules(State& s) {
     AppendCode(s, u"03");
     return Fire(s);
   }
-  // R5 and R6: the possessive before the whole phrase.
+  // Rules 805 and 806: the possessive before the whole phrase.
   struct PossessiveRow {
     int rule;
     bool tracked;

@@ -176,7 +176,7 @@ bool PassiveAndHaveRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return Fire(s);
   }
-  // R19 and R20: a "to have" slot before a noun becomes a genitive modifier.
+  // Rules 619 and 620: a "to have" slot before a noun becomes a genitive modifier.
   struct ToHaveRow {
     int rule;
     bool pending;
@@ -257,7 +257,7 @@ bool ArticleAndCoordinationRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(-2, 0);
   }
-  // R27 and R28: "X and Y" / "X or Y" in one slot, with or without a shared
+  // Rules 627 and 628: "X and Y" / "X or Y" in one slot, with or without a shared
   // preposition.
   struct CoordinationRow {
     int rule;

@@ -227,7 +227,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
                LastLettersIn(u" aa ää ", s.token(0), 2) && s.genitive(-2) > 0;
       }))
     s.PluralFlag = 0;
-  // R30 and R31: "is"/"are" and the -ing form; a time particle found ahead
+  // Rules 130 and 131: "is"/"are" and the -ing form; a time particle found ahead
   // goes between the auxiliary and the -ing form.
   struct ContinuousRow {
     int rule;
