@@ -248,6 +248,47 @@ TEST_F(Link13BlockRulesTest, PrepositionalPhrasePlacedByTheHelperEndsTheBlock) {
   for (const auto& m : cases) Run(m);
 }
 
+TEST_F(Link13BlockRulesTest, JoinsAfterVerbsAndGenitives) {
+  const BlockCase cases[] = {
+      {{{.what = "'jo' read as 'already' goes into the verb before it",
+         .source = {"hän", "söi", "jo"},
+         .target = {"he", "ate", "already"},
+         .codes = "2903",
+         .at = 5,
+         .cls = 9,
+         .words_out = "he|already ate",
+         .codes_out = "2903",
+         .flag_out = 1}},
+       702},
+      {{{.what = "a noun after a possessive phrase: 'the <noun> of <phrase>'",
+         .source = {"hänen", "talonsa", "katto"},
+         .target = {"x", "his house", "roof"},
+         .codes = "0901",
+         .at = 5,
+         .marks = {{3, "pr"}},
+         .previous_pending = "his",
+         .words_out = "x|the  roof of his house",
+         .codes_out = "0988",
+         .flag_out = 1,
+         .marks_out = "  xx"},
+        {.headword = "katto"}},
+       701},
+      {{{.what = "noun, past participle and noun open the sentence as a relative clause",
+         .source = {"mies", "rakentama", "talo"},
+         .target = {"man", "built", "house"},
+         .codes = "0103",
+         .at = 5,
+         .marks = {{3, "pp"}},
+         .words_out = "the house which built the man",
+         .codes_out = "88",
+         .flag_out = 1},
+        {.headword = "talo"}},
+       814,
+       [](State& s) { s.PreviousVerbForm = 2; }},
+  };
+  for (const auto& m : cases) Run(m);
+}
+
 class Link13BlockSubRulesTest : public testing::FiEnHelperTest {};
 
 TEST_F(Link13BlockSubRulesTest, ObjectPronounBecomesTheSubject) {
