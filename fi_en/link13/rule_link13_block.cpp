@@ -1,8 +1,22 @@
-// The inner block of link 13 has no rules yet.
+// The inner block of link 13: its stretches of rules in order. It reports
+// through RuleFiredFlag: 1 when one of its rules finished the word (or a
+// sub-rule it called raised the flag), otherwise the value it came with.
+#include "driver/state/codes.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/link13/link13_block_rules.h"
 
 namespace kelvor {
 
-void RuleLink13Block(State&) {}
+void RuleLink13Block(State& s) {
+  using namespace fien;
+  Link13BlockCall call;
+  call.NegationSlot = static_cast<int>(FindCode(s, kCodeNegation));
+  if (Link13BlockOpeningRules(s, call) || Link13BlockNameRules(s, call) ||
+      Link13BlockAuxiliaryRules(s, call) || Link13BlockNegationRules(s, call) ||
+      Link13BlockNounSequenceRules(s, call) || Link13BlockCoordinationRules(s, call) ||
+      Link13BlockGenitiveRules(s, call))
+    return;
+  Link13BlockClosingRules(s, call);
+}
 
 }  // namespace kelvor

@@ -1,0 +1,326 @@
+// The last stretch of link 13's inner block: "manage" for "come toimeen",
+// perfects with "have"/"has", "would", possessives before a noun phrase,
+// capitalised words left as typed joined into one name, an opening noun,
+// participle and noun rebuilt with " which ", word senses ("kuusi", "toimi",
+// "heitä", "olevat", years with "vuotta", "aikaan"), the tracked possessive,
+// the adposition class for postpositions and multi-word prepositions, "and
+// is not" split, and an adposition after a genitive-participle-genitive.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link13/link13_block_rules.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink13BlockProc;
+
+// The slot two back and the current one merged; the merged word goes on as
+// a noun with no code yet.
+void MergeAsNoun(State& s) {
+  MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+  s.CurrentClass = kClassNoun;
+}
+
+// Perfects, "would", possessive phrases, names left as typed, relatives.
+bool PerfectAndNameRules(State& s) {
+  if (Rule(s, kProc, 801, [&] {
+        return Cur(s) == u"working" && s.token(0) == u"toimeen" && Lower(s.slotAt(1)) == u"come";
+      })) {
+    s.setSlotAt(1, u"manage");
+    s.TargetIndex -= 2;
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 802, [&] {
+        return s.TrackedPossessive == u"their" && EndsWith(s.PendingWord, u"his");
+      }))
+    s.PendingWord = ReplaceWholeWords(s.PendingWord, u"his", u"their");
+  if (Rule(s, kProc, 803, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PreviousClass != kClassVerb &&
+               (StartsWith(s.slot(-2), u"are ") || StartsWith(s.slot(-2), u"is "));
+      })) {
+    if (StartsWith(s.slot(-2), u"are "))
+      s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"are ", u"have "));
+    else
+      s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is ", u"has "));
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 804, [&] {
+        return s.CurrentClass == kClassVerb && s.PendingWord == u"would" && s.VerbForm == 0;
+      })) {
+    SetCur(s, u"would " + Cur(s));
+    AppendCode(s, u"03");
+    return Fire(s);
+  }
+  // Rules 805 and 806: the possessive before the whole phrase.
+  struct PossessiveRow {
+    int rule;
+    bool tracked;
+  };
+  static constexpr PossessiveRow kPossessives[] = {{805, true}, {806, false}};
+  for (const PossessiveRow& row : kPossessives) {
+    if (Rule(s, kProc, row.rule, [&] {
+          return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
+                 (row.tracked ? s.PendingWord == s.TrackedPossessive
+                              : IsEntryOf(u" my your our ", s.PendingWord)) &&
+                 s.genitive(-2) > 0;
+        })) {
+      MatchCapitalisationAndPlural(s);
+      const std::u16string possessive = row.tracked ? s.TrackedPossessive : s.PendingWord;
+      FoldIntoPrevious(s, possessive + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+      SetCodeRel(s, 0, kCodeAbsorbed);
+      SetMarkRel(s, 0, kNoMark);
+      return Fire(s);
+    }
+  }
+  if (Rule(s, kProc, 807, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() &&
+               IsEntryOf(u" what where when how who ", Lower(s.slot(-2)));
+      }))
+    s.PluralFlag = 1;
+  if (Rule(s, kProc, 808,
+           [&] { return CapitalFirst(s.token(0)) && IsNounClass(s.CurrentClass); }))
+    SetCur(s, UpperFirst(Cur(s)));
+  if (Rule(s, kProc, 809, [&] { return s.PendingWord == u"from"; })) {
+    if (Contains(s.token(0), s.Headword + u"ta")) s.PendingWord.clear();
+    if (Contains(s.token(0), s.Headword + u"tä")) s.PendingWord.clear();
+  }
+  if (Rule(s, kProc, 810, [&] {
+        return s.TargetIndex == 1 && StartsWith(Cur(s), u"be ") && s.CurrentClass == kClassVerb &&
+               s.VerbForm > 1;
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u""));
+    s.CurrentClass = kClassModifier;
+  }
+  if (Rule(s, kProc, 811, [&] {
+        return s.TargetIndex > 2 && CapitalFirst(s.token(0)) &&
+               Lower(Cur(s)) == Lower(s.token(0)) && CapitalFirst(s.token(-2)) &&
+               Lower(s.slot(-2)) == Lower(s.token(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    MergeAsNoun(s);
+  }
+  s.PumpEvents();
+  if (Rule(s, kProc, 812, [&] {
+        return s.CodeString == u"019503" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0;
+      })) {
+    if (RaisesFlag(s, RewriteParticipleClause)) return true;
+  }
+  if (Rule(s, kProc, 813, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
+               Lower(Cur(s)) == Lower(s.token(0));
+      }))
+    MergeAsNoun(s);
+  if (Rule(s, kProc, 814, [&] {
+        return s.CodeString == u"0103" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.PreviousVerbForm > 1 && Left(s.MarkString, 4) == u"  pp";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlotAt(1, u"the " + Cur(s) + u" which " + s.slot(-2) + u" the " + s.slot(-4));
+    s.TargetIndex = 1;
+    s.CodeString = u"88";
+    SetMarkAt(s, 1, u"    ");
+    s.setSeparator(u", ");
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 815, [&] {
+        return s.CodeString == u"01" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord.empty() && s.genitive(0) == 0 && !Contains(Cur(s), u" ");
+      })) {
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 816, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have been ") &&
+               MarkIs(s, -2, kMarkPreposition);
+      })) {
+    SetCur(s, ReplaceWholeWords(Cur(s), u"to have been ", u""));
+    s.CurrentClass = kClassPhrase;
+  }
+  return false;
+}
+
+// Word senses and state rules; some of them finish the word.
+bool SenseStateRules(State& s) {
+  if (Rule(s, kProc, 817, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
+    s.HeldPhraseVerb.clear();
+  if (Rule(s, kProc, 818, [&] { return Cur(s) == u"six" && s.CurrentToken == u"kuusi"; }))
+    s.CurrentClass = kClassModifier;
+  if (Rule(s, kProc, 819, [&] { return Cur(s) == u"juha pekka"; })) s.TrackedPossessive = u"his";
+  if (Rule(s, kProc, 820, [&] { return Cur(s) == u"work" && s.CurrentToken == u"toimi"; }))
+    s.VerbForm = 0;
+  if (Rule(s, kProc, 821, [&] {
+        return CodesEnd(s, u"01") && Cur(s) == u"be" && s.CurrentToken == u"olevat";
+      })) {
+    s.TargetIndex -= 2;
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 822, [&] {
+        return Cur(s) == u"from the beginning" && s.PreviousClass > 2;
+      })) {
+    SetCur(s, u"vessels");
+    s.CurrentClass = kClassName;
+  }
+  if (Rule(s, kProc, 823, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
+    SetCur(s, u"impact");
+  if (Rule(s, kProc, 824, [&] { return Cur(s) == u"frozen" && s.genitive(0) > 0; })) {
+    s.CurrentClass = kClassModifier;
+    s.setGenitive(0, 1);
+  }
+  if (Rule(s, kProc, 825, [&] { return Cur(s) == u"don't"; })) {
+    AppendCode(s, kCodeNegation);
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 826, [&] { return Cur(s) == u"he" && Lower(s.token(0)) == u"he"; }))
+    SetCur(s, u"they");
+  if (Rule(s, kProc, 827, [&] { return Cur(s) == u"threat" && s.PendingWord == u"from"; }))
+    s.PendingWord = u"of";
+  if (Rule(s, kProc, 828, [&] { return Cur(s) == u"command" && s.PendingWord == u"from"; })) {
+    s.PendingWord = u"on";
+    SetCur(s, u"order");
+  }
+  if (Rule(s, kProc, 829, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      })) {
+    if (EndsWith(s.slot(-2), u"don't"))
+      s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"don't", u"haven't"));
+    if (EndsWith(s.slot(-2), u"doesn't"))
+      s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"doesn't", u"hasn't"));
+  }
+  if (Rule(s, kProc, 830, [&] {
+        return s.CurrentClass == kClassModifier && EndsWith(s.CurrentToken, u"sti") &&
+               EndsWith(Cur(s), u"ly");
+      })) {
+    AppendCode(s, kCodeAbsorbed);
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 831, [&] {
+        return CodesEnd(s, u"03") && Cur(s) == u"they" && s.token(0) == u"heitä";
+      }))
+    SetCur(s, u"them");
+  if (Rule(s, kProc, 832, [&] {
+        return Cur(s) == u"fill" && NumericValue(s.token(2)) > 0 && s.token(4) == u"vuotta";
+      })) {
+    SetCur(s, u"become " + s.token(2) + u" years old");
+    s.SourceIndex += 4;
+  }
+  if (Rule(s, kProc, 833, [&] { return CodesEnd(s, u"88") && s.genitive(-2) > 0; }))
+    s.setGenitive(-2, 0);
+  if (Rule(s, kProc, 834, [&] {
+        return NumericValue(Cur(s)) > 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               s.token(1) != u" " && s.token(1) != u"- ";
+      })) {
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkNumeral);
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 835, [&] {
+        return Cur(s) == u"pay" && s.VerbForm == 0 && s.CurrentClass == kClassVerb &&
+               s.PendingWord.empty() && NumericValue(s.token(2)) > 0;
+      }))
+    SetCur(s, u"cost");
+  if (Rule(s, kProc, 836, [&] {
+        return StartsWith(Cur(s), u"himself ") && s.TrackedPossessive == u"her";
+      }))
+    SetCur(s, ReplaceWholeWords(Cur(s), u"himself ", u"herself "));
+  if (Rule(s, kProc, 837, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PendingWord.empty() && !CodesEnd(s, u"88") && HasFirstWord(s.slot(-2)) &&
+               IsEntryOf(u" can could would should must ", Lower(FirstWord(s.slot(-2))));
+      })) {
+    AppendCode(s, u"03");
+    return Fire(s);
+  }
+  return false;
+}
+
+// Coordinated modifiers, senses, the tracked possessive, adpositions.
+bool PossessiveAndAdpositionRules(State& s) {
+  if (Rule(s, kProc, 838, [&] {
+        return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
+               !s.PendingWord.empty() && IsEntryOf(u" and or ", Lower(s.slot(-2))) &&
+               s.token(-3) == u"- ";
+      })) {
+    const int flag = s.genitive(0);
+    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    DropLastCode(s);
+    s.setGenitive(0, flag);
+  }
+  if (Rule(s, kProc, 839, [&] {
+        return s.TargetIndex > 2 && Cur(s) == u"be responsible for" && s.slot(-1) != u" ";
+      })) {
+    SetCur(s, u"answer");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 840, [&] { return Cur(s) == u"got" && s.token(4) == u"aikaan"; })) {
+    SetCur(s, u"bring about");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 1;
+    s.setToken(4, u"");
+  }
+  if (Rule(s, kProc, 841, [&] { return Cur(s) == u"got"; })) {
+    SetCur(s, u"get");
+    s.CurrentClass = kClassVerb;
+    s.VerbForm = 1;
+  }
+  if (Rule(s, kProc, 842, [&] { return Cur(s) == u"they"; })) s.TrackedPossessive = u"their";
+  if (Rule(s, kProc, 843, [&] {
+        return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"their";
+      }))
+    SetCur(s, ReplaceAll(Cur(s), u" his ", u" their "));
+  if (Rule(s, kProc, 844,
+           [&] { return Cur(s) == u"himself" && s.TrackedPossessive == u"their"; }))
+    SetCur(s, u"themselves");
+  if (Rule(s, kProc, 845, [&] { return s.CurrentToken == u"jotka"; }))
+    s.TrackedPossessive = u"their";
+  if (Rule(s, kProc, 846, [&] {
+        return s.CurrentClass == kClassOther && IsEntryOf(s.FinnishPostpositions, s.CurrentToken);
+      }))
+    s.CurrentClass = kClassAdposition;
+  if (Rule(s, kProc, 847, [&] {
+        return s.CurrentClass != kClassAdposition && InStarList(s.ComplexPrepositions2, Cur(s));
+      }))
+    s.CurrentClass = kClassAdposition;
+  if (Rule(s, kProc, 848, [&] { return Cur(s) == u"and is not"; })) {
+    SetCur(s, u"and");
+    s.setSlot(1, u" ");
+    s.setSlot(2, u"is not");
+    s.TargetIndex += 2;
+    AppendCode(s, u"8878");
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 849, [&] {
+        return CodesEnd(s, u"018801") && s.CurrentClass == kClassAdposition &&
+               MarksAre(s, -6, u"g1ppg1");
+      })) {
+    s.setSlot(-6, Cur(s) + u" the " + s.slot(-2) + u" " + s.slot(-4) + u" the " + s.slot(-6));
+    s.TargetIndex -= 6;
+    s.CodeString = Left(s.CodeString, Len(s.CodeString) - 6) + u"88";
+    SetMarkRel(s, 0, u"      ");
+    return Fire(s);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link13BlockClosingRules(State& s, Link13BlockCall&) {
+  return PerfectAndNameRules(s) || SenseStateRules(s) || PossessiveAndAdpositionRules(s);
+}
+
+}  // namespace kelvor::fien

@@ -1,0 +1,266 @@
+// The fifth stretch of link 13's inner block: "year" with a number, a noun
+// before "ja"/"tai", runs of nouns whose genitives and pending prepositions
+// decide between absorbing and merging, an opening "to be" phrase, an
+// adposition after a numeral, verb number and tense, participles with a case
+// preposition, "has"/"have"/"had" before a participle, participle clauses,
+// class-9 phrases that open with a preposition, "under" and two nouns under
+// one preposition.
+#include "driver/state/rule.h"
+#include "english/forms/word_forms.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/link13/link13_block_rules.h"
+#include "fi_en/participles/participle_clause.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kLink13BlockProc;
+
+// "year" and its number, nouns before a conjunction, noun runs, merges.
+bool NounRunRules(State& s) {
+  // The whole number counts ("vuoden 2010"), not only its last digit.
+  if (Rule(s, kProc, 501, [&] {
+        return Cur(s) == u"year" && s.genitive(0) > 0 && s.PluralFlag == 0 &&
+               NumericValue(s.token(2)) > 0;
+      })) {
+    SetCur(s, Cur(s) + u" " + s.token(2));
+    s.SourceIndex += 2;
+  }
+  if (Rule(s, kProc, 502, [&] {
+        return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               IsEntryOf(u" ja tai ", s.token(2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 503, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.genitive(-2) == 0;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 504, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.PendingWord == s.PreviousPendingWord;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 505, [&] {
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+               CapitalFirst(s.token(0)) && LowerFirstChar(s.token(-2)) && s.genitive(-2) > 0;
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 506, [&] {
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.PendingWord.empty() &&
+               IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && CapitalFirst(s.token(0)) &&
+               CapitalFirst(s.token(2));
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 507, [&] {
+        return s.CodeString == u"010301" && s.token(1) != u" " && s.PendingWord.empty() &&
+               IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+               MarksAre(s, -6, u"pr  g1") && StartsWith(s.slotAt(1), u"to be ");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlotAt(1, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
+    s.CodeString = u"88";
+    SetMarkAt(s, 1, u"      ");
+    s.TargetIndex = 1;
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 508, [&] {
+        return CodesEnd(s, u"0105") && s.CurrentClass == kClassAdposition &&
+               MarksAre(s, -4, u"prNu");
+      })) {
+    // The adposition goes before the noun; the numeral is the current word
+    // again, with its code.
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-4));
+    s.TargetIndex -= 2;
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 509, [&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.PluralFlag == s.PreviousPluralFlag;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    s.setSlot(-1, u", ");
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 510, [&] {
+        return CodesEnd(s, u"030101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.PluralFlag > 0 && s.PreviousPluralFlag == 0;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return Fire(s);
+  }
+  return false;
+}
+
+// Verb number and tense, participles with a preposition or an auxiliary.
+bool VerbAgreementRules(State& s) {
+  if (Rule(s, kProc, 511, [&] {
+        return !CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
+               s.Headword == s.CurrentToken && EndsWith(s.slot(-2), u"nobody");
+      })) {
+    SetCodeRel(s, -2, u"01");
+    s.PluralFlag = 1;
+  }
+  if (Rule(s, kProc, 512, [&] {
+        return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.PluralFlag > 0 &&
+               s.PendingWord.empty() && s.slot(-1) != u" ";
+      })) {
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 513, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty();
+      })) {
+    ConjugateEnglishVerb(s);
+    AppendCode(s, u"03");
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 514, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PluralFlag == 0 && s.PendingWord.empty() && FindCode(s, kCodeNegation) == 0 &&
+               s.HeldVerb.empty() && s.PreviousPluralFlag > 0;
+      })) {
+    AppendCode(s, u"03");
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 515, [&] {
+        return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
+               IsCasePreposition(s, s.PendingWord);
+      })) {
+    if (StartsWith(Cur(s), u"be "))
+      SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u""));
+    else
+      ConjugateEnglishVerb(s);
+    AppendCode(s, u"05");
+    s.CurrentClass = kClassModifier;
+    SetMarkRel(s, 0, kMarkPreposition);
+    SetCur(s, s.PendingWord + u" the " + Cur(s));
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 516, [&] {
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+               s.PendingWord.empty();
+      })) {
+    struct PerfectRow {
+      std::u16string_view be;
+      std::u16string_view have;
+    };
+    static constexpr PerfectRow kPerfects[] = {
+        {u"is", u"has"}, {u"are", u"have"}, {u"was", u"had"}, {u"were", u"had"}};
+    for (const PerfectRow& row : kPerfects) {
+      if (s.slot(-2) == row.be) {
+        s.setSlot(-2, u"");
+        s.PendingWord = row.have;
+      }
+    }
+  }
+  if (Rule(s, kProc, 517, [&] {
+        return CodesEnd(s, u"010305") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               MarksAre(s, -6, u"prpp  ");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    if (RaisesFlag(s, RewriteParticipleClause)) return true;
+  }
+  if (Rule(s, kProc, 518, [&] {
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+               !s.PreviousPendingWord.empty() && s.slot(-1) != u" " &&
+               MarkIs(s, -2, kMarkPreposition);
+      }))
+    AbsorbPrevious(s);
+  if (Rule(s, kProc, 519, [&] { return Cur(s) == u"just before"; })) {
+    AppendCode(s, kCodeAbsorbed);
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 520, [&] { return Cur(s) == u"is not"; }))
+    s.CurrentClass = kClassAuxiliary;
+  if (Rule(s, kProc, 521, [&] {
+        return s.PendingWord == u"to" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               s.slot(-2) == u"that" && s.token(-2) == u"tuo";
+      }))
+    s.setSlot(-2, u"brings");
+  return false;
+}
+
+// "to be" phrases, class-9 prepositional phrases, "under", "and".
+bool PrepositionPhraseRules(State& s) {
+  const auto without_to_be = [](std::u16string_view t) {
+    return ReplaceWholeWords(ReplaceWholeWords(t, u"to be the ", u""), u"to be ", u"");
+  };
+  if (Rule(s, kProc, 522, [&] {
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
+               s.CurrentClass == kClassOther && EndsWith(s.token(0), u"i") && s.genitive(-2) > 0;
+      })) {
+    SetCur(s, without_to_be(Cur(s)));
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, u"to be the " + s.slot(-2) + s.slot(-1) + Cur(s));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    s.setGenitive(0, 0);
+    return Fire(s);
+  }
+  if (Rule(s, kProc, 523, [&] {
+        return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 &&
+               s.CurrentClass == kClassOther && StartsWith(s.slot(-2), u"to be ");
+      })) {
+    s.PendingWord = u"to be";
+    SetCur(s, without_to_be(Cur(s)));
+  }
+  if (Rule(s, kProc, 524, [&] {
+        return s.CurrentClass == kClassOther && Contains(Cur(s), u" ");
+      })) {
+    SetCur(s, LowerFirst(Cur(s)));
+    const std::u16string phrase = Cur(s);
+    bool preposition = IsCasePreposition(s, Lower(FirstWord(phrase)));
+    const bool pronoun = IsEntryOf(u" me you us them him her it ", CutFirstWord(phrase));
+    if (preposition && pronoun) {
+      AppendCode(s, u"35");
+      SetMarkRel(s, 0, kMarkPreposition);
+      return Fire(s);
+    }
+    if (preposition && s.PreviousClass == kClassAdposition) {
+      AppendCode(s, u"01");
+      SetMarkRel(s, 0, kMarkPreposition);
+      return Fire(s);
+    }
+    if (StartsWith(phrase, u"to be ") && EndsWith(phrase, u"ing")) preposition = false;
+    // The word placed and finished by the helper ends the block.
+    if (preposition && RaisesFlag(s, PlaceNounModifier)) return true;
+  }
+  if (Rule(s, kProc, 525, [&] {
+        return !s.PendingWord.empty() && IsCasePreposition(s, s.PendingWord) &&
+               s.TargetIndex > 2 && s.slot(-2) == u"under";
+      }))
+    MergeAndGoOn(s, u"under " + Cur(s));
+  if (Rule(s, kProc, 526, [&] {
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               StartsWith(s.slot(-4), s.PendingWord + u" ") && s.slot(-2) == u"and";
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
+    s.TargetIndex -= 4;
+    DropLastCode(s);
+    return Fire(s);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Link13BlockNounSequenceRules(State& s, Link13BlockCall&) {
+  return NounRunRules(s) || VerbAgreementRules(s) || PrepositionPhraseRules(s);
+}
+
+}  // namespace kelvor::fien

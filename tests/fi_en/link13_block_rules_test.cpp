@@ -1,0 +1,386 @@
+#include "fi_en/link13/link13_block_rules.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fi_en/chain/rule_chain.h"
+#include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/word_state_case.h"
+
+namespace kelvor {
+namespace {
+
+using testing::LiveWords;
+using testing::SentenceBuilder;
+using testing::TailCase;
+
+// A word given to the inner block: the sentence and word state, the rule
+// that must fire on it (a negative number: that must not fire) and what the
+// state table cannot say.
+struct BlockCase {
+  TailCase c;
+  int rule;
+  std::function<void(State&)> also = nullptr;
+  std::function<void(const State&)> check = nullptr;
+};
+
+class Link13BlockRulesTest : public testing::FiEnHelperTest {
+ protected:
+  // Runs the block on the case as link 13 does: the flag cleared first. A
+  // word the block finished has one code more than the slots before it.
+  void Run(const BlockCase& m) {
+    const auto& c = m.c.sentence;
+    testing::BuildTailCase(s, m.c);
+    if (m.also) m.also(s);
+    std::vector<int> fired;
+    s.RuleTrace = [&](const RuleFiring& f) {
+      if (std::string_view(f.procedure) == "RuleLink13Block") fired.push_back(f.rule);
+    };
+    s.RuleFiredFlag = 0;
+    RuleLink13Block(s);
+    s.RuleTrace = nullptr;
+    const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
+    std::string fired_list;
+    for (int r : fired) fired_list += " " + std::to_string(r);
+    EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule) << "; fired:" << fired_list;
+    testing::ExpectCase(s, c, s.RuleFiredFlag);
+    if (::testing::Test::HasFailure()) ADD_FAILURE() << LiveWords(s) << " / " << testing::CodesOf(s) << " fired:" << fired_list;
+    if (m.c.class_out >= 0) {
+      EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
+    }
+    if (m.check) m.check(s);
+  }
+};
+
+TEST_F(Link13BlockRulesTest, PassiveContinuousAndModalVerbs) {
+  const BlockCase cases[] = {
+      {{{.what = "a phrase ending in ' by' after a pending word is a finished passive",
+         .source = {"kirjan", "kirjoittama"},
+         .target = {"book", "written by"},
+         .codes = "01",
+         .at = 3,
+         .previous_pending = "of",
+         .cls = 8,
+         .words_out = "book|written by",
+         .codes_out = "0103",
+         .flag_out = 1,
+         .marks_out = "  pp"}},
+       101},
+      {{{.what = "a plural verb after a plural noun: 'are' and the -ing form",
+         .source = {"koirat", "juoksee"},
+         .target = {"dogs", "run"},
+         .codes = "01",
+         .at = 3,
+         .cls = 3,
+         .previous_plural = 1,
+         .words_out = "dogs|are running",
+         .codes_out = "0103",
+         .flag_out = 1},
+        {.plural = 1, .headword = "juosta"}},
+       130},
+      {{{.what = "after a modal verb in the slot before, the verb is finished as it stands",
+         .source = {"hän voi", "uida"},
+         .target = {"he can", "swim"},
+         .codes = "01",
+         .at = 3,
+         .cls = 3,
+         .words_out = "he can|swim",
+         .codes_out = "0103",
+         .flag_out = 1},
+        {.headword = "uida"}},
+       205},
+      {{{.what = "a one-word slot before the verb holds no modal after a blank",
+         .source = {"voi", "uida", "x"},
+         .target = {"can", "swim"},
+         .codes = "01",
+         .at = 3,
+         .cls = 3,
+         .words_out = "can|swim",
+         .flag_out = 1},
+        {.headword = "uida"}},
+       -205},
+  };
+  for (const auto& m : cases) Run(m);
+}
+
+TEST_F(Link13BlockRulesTest, TimeParticleAfterAMergedWordStandsBetweenAuxiliaryAndVerb) {
+  // The continuous form after a merged word: the particle "jo" ahead goes
+  // into the slot, between "is" and the -ing form, and leaves the source.
+  Run({{{.what = "'is already sleeping'",
+         .source = {"x", "nukkuu", "jo"},
+         .target = {"x", "sleep"},
+         .codes = "88",
+         .at = 3,
+         .cls = 3,
+         .words_out = "x|is already sleeping",
+         .codes_out = "8803",
+         .flag_out = 1,
+         .source_index_out = 5},
+        {.plural = 1, .headword = "nukkua"}},
+       131});
+}
+
+TEST_F(Link13BlockRulesTest, NegationNumbersAndGenitives) {
+  const BlockCase cases[] = {
+      {{{.what = "the negation slot goes into the verb as 'does not'",
+         .source = {"poika", "ei", "juokse"},
+         .target = {"boy", "not", "run"},
+         .codes = "0178",
+         .at = 5,
+         .cls = 3,
+         .words_out = "boy||does not run",
+         .codes_out = "018803",
+         .flag_out = 1},
+        {.headword = "juosta"}},
+       410},
+      {{{.what = "a number after 'about' joins it as a numeral",
+         .source = {"noin", "20"},
+         .target = {"about", "20"},
+         .codes = "09",
+         .at = 3,
+         .words_out = "about 20",
+         .codes_out = "05",
+         .flag_out = 1,
+         .marks_out = "Nu"}},
+       408},
+      {{{.what = "a noun after a genitive takes it with 's",
+         .source = {"Pekan", "auto"},
+         .target = {"Pekka", "car"},
+         .codes = "01",
+         .at = 3,
+         .marks = {{1, "g1"}},
+         .words_out = "Pekka's car",
+         .codes_out = "88",
+         .flag_out = 1,
+         .marks_out = "  "},
+        {.headword = "auto"}},
+       719},
+      {{{.what = "'and is not' becomes 'and' and a negated 'is not' slot",
+         .source = {"x", "eikä"},
+         .target = {"x", "and is not"},
+         .codes = "01",
+         .at = 3,
+         .cls = 9,
+         .words_out = "x|and|is not",
+         .codes_out = "018878",
+         .flag_out = 1}},
+       848},
+  };
+  for (const auto& m : cases) Run(m);
+}
+
+TEST_F(Link13BlockRulesTest, AdessiveWithOnAgreesWithTheOwner) {
+  const BlockCase cases[] = {
+      {{{.what = "one owner: 'has'",
+         .source = {"x", "autolla", "on"},
+         .target = {"x", "car"},
+         .codes = "01",
+         .at = 3,
+         .words_out = "x|car has",
+         .codes_out = "0188",
+         .flag_out = 1,
+         .pending_out = "",
+         .source_index_out = 5},
+        {.pending = "with", .headword = "auto"}},
+       608},
+      {{{.what = "several owners: 'have'",
+         .source = {"x", "autoilla", "on"},
+         .target = {"x", "car"},
+         .codes = "01",
+         .at = 3,
+         .words_out = "x|cars have",
+         .codes_out = "0188",
+         .flag_out = 1,
+         .source_index_out = 5},
+        {.pending = "with", .plural = 1, .headword = "auto"}},
+       608},
+  };
+  for (const auto& m : cases) Run(m);
+}
+
+TEST_F(Link13BlockRulesTest, YearTakesAWholeNumberThatEndsInZero) {
+  Run({{{.what = "'vuoden 2010': the year and its number in one slot",
+         .source = {"x", "vuoden", "2010"},
+         .target = {"x", "year"},
+         .codes = "09",
+         .at = 3,
+         .genitives = {3},
+         .source_index_out = 5}},
+       501,
+       nullptr,
+       [](const State& s) { EXPECT_EQ(Lower(s.slotAt(3)), u"year 2010"); }});
+}
+
+TEST_F(Link13BlockRulesTest, PrepositionalPhrasePlacedByTheHelperEndsTheBlock) {
+  const BlockCase cases[] = {
+      {{{.what = "a preposition and a pronoun: finished with code 35",
+         .source = {"x", "minulle"},
+         .target = {"x", "To me"},
+         .codes = "01",
+         .at = 3,
+         .cls = 9,
+         .words_out = "x|to me",
+         .codes_out = "0135",
+         .flag_out = 1,
+         .marks_out = "  pr"}},
+       524},
+      {{{.what = "the helper finishes the first word: no later rule codes it again",
+         .source = {"talossa", "x"},
+         .target = {"in house"},
+         .codes = "",
+         .at = 1,
+         .cls = 9,
+         .codes_out = "01",
+         .flag_out = 1,
+         .marks_out = "pr"}},
+       524},
+      {{{.what = "a preposition and a noun the helper does not finish: the block goes on",
+         .source = {"x", "talossa"},
+         .target = {"x", "in house"},
+         .codes = "01",
+         .at = 3,
+         .cls = 9}},
+       524},
+  };
+  for (const auto& m : cases) Run(m);
+}
+
+TEST_F(Link13BlockRulesTest, JoinsAfterVerbsAndGenitives) {
+  const BlockCase cases[] = {
+      {{{.what = "'jo' read as 'already' goes into the verb before it",
+         .source = {"hän", "söi", "jo"},
+         .target = {"he", "ate", "already"},
+         .codes = "2903",
+         .at = 5,
+         .cls = 9,
+         .words_out = "he|already ate",
+         .codes_out = "2903",
+         .flag_out = 1}},
+       702},
+      {{{.what = "a noun after a possessive phrase: 'the <noun> of <phrase>'",
+         .source = {"hänen", "talonsa", "katto"},
+         .target = {"x", "his house", "roof"},
+         .codes = "0901",
+         .at = 5,
+         .marks = {{3, "pr"}},
+         .previous_pending = "his",
+         .words_out = "x|the  roof of his house",
+         .codes_out = "0988",
+         .flag_out = 1,
+         .marks_out = "  xx"},
+        {.headword = "katto"}},
+       701},
+      {{{.what = "noun, past participle and noun open the sentence as a relative clause",
+         .source = {"mies", "rakentama", "talo"},
+         .target = {"man", "built", "house"},
+         .codes = "0103",
+         .at = 5,
+         .marks = {{3, "pp"}},
+         .words_out = "the house which built the man",
+         .codes_out = "88",
+         .flag_out = 1},
+        {.headword = "talo"}},
+       814,
+       [](State& s) { s.PreviousVerbForm = 2; }},
+  };
+  for (const auto& m : cases) Run(m);
+}
+
+class Link13BlockSubRulesTest : public testing::FiEnHelperTest {};
+
+TEST_F(Link13BlockSubRulesTest, ObjectPronounBecomesTheSubject) {
+  struct Row {
+    const char16_t* slot;
+    int verb_form;
+    const char16_t* out;
+  };
+  const Row rows[] = {{u"him", 1, u"he was"},
+                      {u"them", 0, u"they"},
+                      {u"it", 1, u"it"},
+                      {u"the house", 0, u"the"},
+                      {u"Him", 2, u"Him"}};
+  for (const Row& row : rows) {
+    SentenceBuilder(s).Source({"x", "näki"}).Target({"x", "saw"}).At(3).Class(kClassVerb);
+    s.setSlotAt(1, row.slot);
+    s.VerbForm = row.verb_form;
+    RewritePronounAsPastSubject(s);
+    EXPECT_EQ(s.slotAt(1), row.out);
+  }
+}
+
+TEST_F(Link13BlockSubRulesTest, PossessionQuestionWithDoesAndHave) {
+  SentenceBuilder(s).Source({"mitä", "autolla", "on", "?"}).Target({"what", "car"}).Codes("87").At(
+      3);
+  int flag = 0;
+  BuildWhatDoesHaveQuestion(s, flag);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(LiveWords(s), "what does|the car have");
+  EXPECT_EQ(s.CodeString, u"8788");
+  EXPECT_EQ(s.SourceIndex, 5);
+
+  SentenceBuilder(s).Source({"Mitä", "autolla", "on", "?"}).Target({"What", "car"}).Codes("87").At(
+      3);
+  flag = 0;
+  BuildWhatDoesHaveQuestion(s, flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(LiveWords(s), "What|car");
+}
+
+class JoinPersonNameTest : public testing::FiEnHelperTest {
+ protected:
+  void SetUp() override {
+    FiEnHelperTest::SetUp();
+    s.MaleFirstNames = u" pekka ";
+    s.FemaleFirstNames = u" liisa ";
+    s.UserDatabaseText() = u"\r\nvirtanen{2}virtanen\r\nkoski{1}rapids\r\n";
+  }
+  void Name(std::string_view name, std::string_view next) {
+    SentenceBuilder(s).Source({name, next, "tuli"}).Target({name}).At(1).Class(kClassName);
+    s.Headword = u"nimi";
+    s.FirstNameFlag = 1;
+  }
+};
+
+TEST_F(JoinPersonNameTest, SurnameTheDictionaryGivesAsItselfJoinsTheName) {
+  Name("Pekka", "Virtanen");
+  int flag = 0;
+  JoinPersonName(s, flag);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(LiveWords(s), "Pekka Virtanen");
+  EXPECT_EQ(s.SourceIndex, 3);
+  EXPECT_EQ(s.TrackedPossessive, u"his");
+}
+
+TEST_F(JoinPersonNameTest, CommonNounAfterTheNameIsTakenBackWithoutTrace) {
+  Name("Liisa", "Koski");
+  s.setSlotAt(3, u"old");
+  int flag = 0;
+  JoinPersonName(s, flag);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(LiveWords(s), "Liisa");
+  EXPECT_EQ(s.TargetIndex, 1);
+  EXPECT_EQ(s.SourceIndex, 1);
+  EXPECT_EQ(s.CurrentClass, kClassName);
+  EXPECT_EQ(s.Headword, u"nimi");
+  EXPECT_EQ(s.slotAt(3), u"old");
+  EXPECT_EQ(s.TrackedPossessive, u"her");
+}
+
+TEST_F(JoinPersonNameTest, NameBeforeALowerCaseWordOrAtTheEndIsLeftAlone) {
+  Name("Pekka", "tuli");
+  int flag = 0;
+  JoinPersonName(s, flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(LiveWords(s), "Pekka");
+
+  SentenceBuilder(s).Source({"Pekka"}).Target({"Pekka"}).At(1).Class(kClassName);
+  JoinPersonName(s, flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(s.SourceIndex, 1);
+}
+
+}  // namespace
+}  // namespace kelvor
