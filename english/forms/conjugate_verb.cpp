@@ -159,7 +159,7 @@ bool VerbUnchangedSlots(State& s) {
   }
   if (Rule(s, kProc, 306, [&] {
         return InWordList(
-            u" can can't could couldn't would wouldn't should shouldn't will won't must ", t);
+            u" can cannot can't could couldn't would wouldn't should shouldn't will won't must ", t);
       })) {
     return true;
   }

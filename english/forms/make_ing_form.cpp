@@ -18,7 +18,7 @@ constexpr std::u16string_view kLongVowels = u" aa ee ii oo uu yy ää öö ";
 constexpr std::u16string_view kHyphenJoinWords =
     u" extremely all almost over next already still also again after yet under above ";
 constexpr std::u16string_view kUnchangedWords =
-    u" have has had be was been is are am can can't could couldn't would wouldn't"
+    u" have has had be was been is are am can cannot can't could couldn't would wouldn't"
     u" should shouldn't will won't must ";
 
 // The hyphen join: the previous slot and the verb become one word there, and

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kProc = kPluralise;
 
 constexpr std::u16string_view kAuxiliaryForms =
-    u" have has had be was been is are am can can't could couldn't would wouldn't should"
+    u" have has had be was been is are am can cannot can't could couldn't would wouldn't should"
     u" shouldn't will won't must ";
 
 bool ClosingAgreement(State& s) {
@@ -55,7 +55,7 @@ bool ClosingAgreement(State& s) {
   if (FixedForm(s, kProc, 411, u"have", u"has")) return true;
   if (Rule(s, kProc, 412, [&] {
         return InWordList(
-            u" have has had be was been is are am can can't could couldn't would wouldn't should"
+            u" have has had be was been is are am can cannot can't could couldn't would wouldn't should"
             u" shouldn't will won't must may might ",
             S(s));
       })) {
@@ -145,7 +145,7 @@ bool ClosingVerbContexts(State& s) {
   if (Rule(s, kProc, 422, [&] {
         return s.CurrentClass == kClassVerb && HasBlank(t) &&
                InWordList(
-                   u" might can must could would should can't will won't shouldn't"
+                   u" might can cannot must could would should can't will won't shouldn't"
                    u" wouldn't has have be was been is are ",
                    FirstWord(t));
       })) {

@@ -66,7 +66,7 @@ namespace {
 
 bool G_OpeningContexts(State& s) {
   if (Rule(s, kProc, 301,
-           [&] { return InWordList(u" can will must could would should might ", S(s)); })) {
+           [&] { return InWordList(u" can cannot will must could would should might ", S(s)); })) {
     return true;
   }
   if (Rule(s, kProc, 302, [&] {

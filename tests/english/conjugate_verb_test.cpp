@@ -79,7 +79,7 @@ TEST_F(ConjugateVerbTest, IrregularVerbsFromTheList) {
 
 TEST_F(ConjugateVerbTest, SlotsLeftUnchanged) {
   for (const char* text :
-       {"must go", "will see you later", "isn't", "NATO", "2019", "can", "was made"}) {
+       {"must go", "will see you later", "isn't", "NATO", "2019", "can", "cannot", "was made"}) {
     EXPECT_EQ(Alone(text, 1), U(text)) << text;
   }
   SentenceBuilder(s).Source({"sana"}).Target({"New York"}).At(1);

@@ -54,7 +54,7 @@ TEST_F(MakeIngFormTest, ThirdPersonFormsFromTheDictionary) {
 }
 
 TEST_F(MakeIngFormTest, LeavesAuxiliariesModalsAndFormsOfBeUnchanged) {
-  for (const char* verb : {"must go", "will be", "is going", "were made", "was", "can't", "am"}) {
+  for (const char* verb : {"must go", "will be", "is going", "were made", "was", "can't", "cannot", "am"}) {
     EXPECT_EQ(Ing(verb), U(verb)) << verb;
   }
 }

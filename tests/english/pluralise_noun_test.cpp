@@ -112,6 +112,9 @@ TEST_F(PluraliseNounTest, VerbsTakeTheThirdPersonSingular) {
       {"be born", "are born"},
       {"focus", "focuses"},
       {"pass", "passes"},
+      // A modal, in either spelling of its negation, takes no ending.
+      {"cannot", "cannot"},
+      {"cannot swim", "cannot swim"},
       // Already in the third person, as the dictionary gives some forms.
       {"reads", "reads"},
       {"tells the news", "tells the news"},
