@@ -1,0 +1,76 @@
+// A table row for the rules of one link of the Finnish-to-English rule list,
+// and the runner that builds it, runs the rules, and checks which rule fired
+// and what the state became.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "driver/state/state.h"
+#include "tests/fi_en/word_state_case.h"
+
+namespace kelvor::testing {
+
+// A word that reaches a link: its sentence and word state, the rule that
+// must fire on it (a negative number: that must not fire), and what the
+// state table cannot say.
+struct LinkRuleCase {
+  TailCase c;
+  int rule;
+  std::function<void(State&)> also = nullptr;
+  std::function<void(const State&)> check = nullptr;
+  // The rules run when the case names its own: one run alone where an
+  // earlier run would take the word first.
+  bool (*rules)(State&) = nullptr;
+};
+
+// How a case is run and checked.
+struct LinkRuleRun {
+  // The procedure whose rules count as fired; null: every rule fired.
+  const char* procedure = nullptr;
+  // The rules run when the case names none: true when they ended the word.
+  std::function<bool(State&)> rules = nullptr;
+  // False where an ended run leaves the word unfinished (a block that left):
+  // the state is then checked as a word still going on.
+  bool finished_when_ended = true;
+  // False to leave the flag and the one-code-per-finished-word count
+  // unchecked (only whether the run ended the word).
+  bool check_codes_per_word = true;
+};
+
+// Builds the case, runs the rules while recording the rules fired, and
+// checks: the case's rule fired (or, negative, did not), the run ended the
+// word exactly when the case's flag says so, the state table, the class,
+// and the case's own check.
+inline void RunLinkRuleCase(State& s, const LinkRuleCase& m, const LinkRuleRun& run) {
+  const auto& c = m.c.sentence;
+  BuildTailCase(s, m.c);
+  if (m.also) m.also(s);
+  std::vector<int> fired;
+  s.RuleTrace = [&](const RuleFiring& f) {
+    if (run.procedure == nullptr || std::string_view(f.procedure) == run.procedure) {
+      fired.push_back(f.rule);
+    }
+  };
+  const bool ended = m.rules ? m.rules(s) : run.rules(s);
+  s.RuleTrace = nullptr;
+  const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
+  EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule);
+  EXPECT_EQ(ended, c.flag_out > 0) << c.what;
+  if (run.check_codes_per_word) {
+    ExpectCase(s, c, ended && run.finished_when_ended ? 1 : 0);
+  } else {
+    ExpectCaseFields(s, c);
+  }
+  if (m.c.class_out >= 0) {
+    EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
+  }
+  if (m.check) m.check(s);
+}
+
+}  // namespace kelvor::testing
