@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver/state/state.h"
+#include "fi_en/chain/rule_chain.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor::testing {
@@ -71,6 +72,27 @@ inline void RunLinkRuleCase(State& s, const LinkRuleCase& m, const LinkRuleRun& 
     EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
   }
   if (m.check) m.check(s);
+}
+
+// A word for a run of rules that is only to end it or not: the sentence and
+// word state, whether the run ends the word, and what the state needs beyond
+// the table row.
+struct LinkEndsCase {
+  TailCase tail;
+  bool ends = false;
+  std::function<void(State&)> extra = nullptr;
+};
+
+// Checks the state after the run: it ended the word (and the word is
+// finished) exactly when the case says so, the state table and the class.
+inline void ExpectLinkEnds(const State& s, const LinkEndsCase& c, bool ended) {
+  const auto& what = c.tail.sentence.what;
+  EXPECT_EQ(ended, c.ends) << what;
+  ExpectCase(s, c.tail.sentence, c.ends ? 1 : 0);
+  EXPECT_EQ(WordFinished(s), c.ends) << what;
+  if (c.tail.class_out >= 0) {
+    EXPECT_EQ(s.CurrentClass, c.tail.class_out) << what;
+  }
 }
 
 }  // namespace kelvor::testing
