@@ -74,6 +74,15 @@ inline void RunLinkRuleCase(State& s, const LinkRuleCase& m, const LinkRuleRun& 
   if (m.check) m.check(s);
 }
 
+// Runs a sub-rule that reports through a flag starting at 0, and checks the
+// state and the flag against the case.
+inline void RunSubRuleCase(State& s, const TailCase& c, void (*sub_rule)(State&, int&)) {
+  BuildTailCase(s, c);
+  int flag = 0;
+  sub_rule(s, flag);
+  ExpectCase(s, c.sentence, flag);
+}
+
 // A word for a run of rules that is only to end it or not: the sentence and
 // word state, whether the run ends the word, and what the state needs beyond
 // the table row.
