@@ -8,6 +8,7 @@
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/link10/link10_block_rules.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -19,15 +20,7 @@ using testing::TailCase;
 // rule ended the word or left the block.
 using Group = std::function<bool(State&)>;
 
-// A word given to a group: the sentence and word state, the rule that must
-// fire on it (a negative number: that must not fire) and what the state
-// table cannot say.
-struct Link10Case {
-  TailCase c;
-  int rule;
-  std::function<void(State&)> also = nullptr;
-  std::function<void(const State&)> check = nullptr;
-};
+using Link10Case = testing::LinkRuleCase;
 
 class Link10RulesTest : public testing::FiEnHelperTest {
  protected:
@@ -35,21 +28,7 @@ class Link10RulesTest : public testing::FiEnHelperTest {
   // the slots before it; a block that left without finishing the word has
   // none for it.
   void Run(const Group& group, const Link10Case& m, bool finished_when_ended = true) {
-    const auto& c = m.c.sentence;
-    testing::BuildTailCase(s, m.c);
-    if (m.also) m.also(s);
-    std::vector<int> fired;
-    s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
-    const bool ended = group(s);
-    s.RuleTrace = nullptr;
-    const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
-    EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule);
-    EXPECT_EQ(ended, c.flag_out > 0) << c.what;
-    testing::ExpectCase(s, c, ended && finished_when_ended ? 1 : 0);
-    if (m.c.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
-    }
-    if (m.check) m.check(s);
+    testing::RunLinkRuleCase(s, m, {.rules = group, .finished_when_ended = finished_when_ended});
   }
 
   // Every group of the link before the inner block, in order.

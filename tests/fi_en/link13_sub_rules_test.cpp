@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -15,10 +16,7 @@ class Link13SubRulesTest : public testing::FiEnHelperTest {
  protected:
   // Runs a sub-rule on a case and checks it through the case's expectations.
   void Run(const TailCase& c, void (*sub_rule)(State&, int&)) {
-    testing::BuildTailCase(s, c);
-    int flag = 0;
-    sub_rule(s, flag);
-    testing::ExpectCase(s, c.sentence, flag);
+    testing::RunSubRuleCase(s, c, sub_rule);
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "fi_en/chain/rule_chain.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -15,18 +16,7 @@ namespace {
 
 using testing::TailCase;
 
-// A word that reaches link 15: its sentence and word state, the rule that
-// must fire on it (a negative number: that must not fire), and what the state
-// table cannot say.
-struct Link15Case {
-  TailCase c;
-  int rule;
-  std::function<void(State&)> also = nullptr;
-  std::function<void(const State&)> check = nullptr;
-  // The rules run: the whole link without the call of the next link, or one
-  // run alone where an earlier run would take the word first.
-  bool (*rules)(State&) = nullptr;
-};
+using Link15Case = testing::LinkRuleCase;
 
 // The link's runs without the call of the next link.
 bool RunLink15Rules(State& s) {
@@ -44,23 +34,7 @@ bool RunLink15Rules(State& s) {
 class Link15Test : public testing::FiEnHelperTest {
  protected:
   void Run(const Link15Case& m) {
-    const auto& c = m.c.sentence;
-    testing::BuildTailCase(s, m.c);
-    if (m.also) m.also(s);
-    std::vector<int> fired;
-    s.RuleTrace = [&](const RuleFiring& f) {
-      if (f.procedure == std::string_view(fien::kLink15Proc)) fired.push_back(f.rule);
-    };
-    const bool ended = m.rules ? m.rules(s) : RunLink15Rules(s);
-    s.RuleTrace = nullptr;
-    const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
-    EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule);
-    EXPECT_EQ(ended, c.flag_out > 0) << c.what;
-    testing::ExpectCase(s, c, ended ? 1 : 0);
-    if (m.c.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
-    }
-    if (m.check) m.check(s);
+    testing::RunLinkRuleCase(s, m, {.procedure = fien::kLink15Proc, .rules = RunLink15Rules});
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "fi_en/chain/rule_chain.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -29,37 +30,9 @@ struct Link16Case {
 class Link16Test : public testing::FiEnHelperTest {
  protected:
   void Run(const Link16Case& m) {
-    const auto& c = m.c.sentence;
-    testing::BuildTailCase(s, m.c);
-    if (m.also) m.also(s);
-    std::vector<int> fired;
-    s.RuleTrace = [&](const RuleFiring& f) {
-      if (f.procedure == std::string_view(fien::kLink16Proc)) fired.push_back(f.rule);
-    };
-    const bool ended = m.rules(s);
-    s.RuleTrace = nullptr;
-    const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
-    EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule);
-    EXPECT_EQ(ended, c.flag_out > 0) << c.what;
-    if (c.words_out != "?") {
-      EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
-    }
-    if (c.codes_out != "?") {
-      EXPECT_EQ(testing::CodesOf(s), c.codes_out) << c.what;
-    }
-    if (c.pending_out != "?") {
-      EXPECT_EQ(ToUtf8(s.PendingWord), c.pending_out) << c.what;
-    }
-    if (c.marks_out != "?") {
-      EXPECT_EQ(testing::MarksOf(s), c.marks_out) << c.what;
-    }
-    if (c.source_index_out > 0) {
-      EXPECT_EQ(s.SourceIndex, c.source_index_out) << c.what;
-    }
-    if (m.c.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
-    }
-    if (m.check) m.check(s);
+    // The group's own run, and no count of codes per finished word.
+    testing::RunLinkRuleCase(s, {m.c, m.rule, m.also, m.check, m.rules},
+                             {.procedure = fien::kLink16Proc, .check_codes_per_word = false});
   }
 };
 

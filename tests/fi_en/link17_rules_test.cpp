@@ -8,6 +8,7 @@
 
 #include "fi_en/chain/rule_chain.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
@@ -17,15 +18,7 @@ namespace {
 
 using testing::TailCase;
 
-// A word that reaches link 17: its sentence and word state, the rule that
-// must fire on it (a negative number: that must not fire), and what the state
-// table cannot say.
-struct Link17Case {
-  TailCase c;
-  int rule;
-  std::function<void(State&)> also = nullptr;
-  std::function<void(const State&)> check = nullptr;
-};
+using Link17Case = testing::LinkRuleCase;
 
 // The rule group a fixture runs: one group alone, so that a case shows its
 // own group's rules and no later one.
@@ -36,29 +29,14 @@ class Link17Test : public testing::FiEnHelperTest {
   // Runs the group (or, without one, the whole link with its default
   // treatment) on the case and checks what the case says.
   void Run(const Link17Case& m, Group first, Group second = nullptr) {
-    const auto& c = m.c.sentence;
-    testing::BuildTailCase(s, m.c);
-    if (m.also) m.also(s);
-    std::vector<int> fired;
-    s.RuleTrace = [&](const RuleFiring& f) {
-      if (f.procedure == std::string_view(fien::kLink17Proc)) fired.push_back(f.rule);
+    const auto rules = [first, second](State& st) {
+      if (first == nullptr) {
+        RuleLink17(st);
+        return WordFinished(st);
+      }
+      return first(st) || (second != nullptr && second(st));
     };
-    bool ended = false;
-    if (first == nullptr) {
-      RuleLink17(s);
-      ended = WordFinished(s);
-    } else {
-      ended = first(s) || (second != nullptr && second(s));
-    }
-    s.RuleTrace = nullptr;
-    const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
-    EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule);
-    EXPECT_EQ(ended, c.flag_out > 0) << c.what;
-    testing::ExpectCase(s, c, ended ? 1 : 0);
-    if (m.c.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
-    }
-    if (m.check) m.check(s);
+    testing::RunLinkRuleCase(s, m, {.procedure = fien::kLink17Proc, .rules = rules});
   }
 };
 

@@ -4,6 +4,7 @@
 #include "fi_en/link2/link2_closing_steps.h"
 #include "fi_en/link2/link2_rules.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -14,11 +15,7 @@ using testing::TailCase;
 // A sentence state for one group of the link's closing rules, whether the
 // group is to end the word, and what the state needs beyond the table row
 // (separators, the previous headword, held verbs).
-struct Link2Case {
-  TailCase tail;
-  bool ends = false;
-  std::function<void(State&)> extra = nullptr;
-};
+using Link2Case = testing::LinkEndsCase;
 
 class Link2ClosingTest : public testing::FiEnHelperTest {
  protected:
@@ -30,13 +27,7 @@ class Link2ClosingTest : public testing::FiEnHelperTest {
   }
   void Run(const Link2Case& c, bool (*group)(State&)) {
     Build(c);
-    const auto& what = c.tail.sentence.what;
-    EXPECT_EQ(group(s), c.ends) << what;
-    testing::ExpectCase(s, c.tail.sentence, c.ends ? 1 : 0);
-    EXPECT_EQ(WordFinished(s), c.ends) << what;
-    if (c.tail.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, c.tail.class_out) << what;
-    }
+    testing::ExpectLinkEnds(s, c, group(s));
   }
   void RunAll(std::initializer_list<Link2Case> cases, bool (*group)(State&)) {
     for (const auto& c : cases) Run(c, group);

@@ -5,6 +5,7 @@
 
 #include "fi_en/link2/link2_rules.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -12,15 +13,7 @@ namespace {
 
 using testing::TailCase;
 
-// A word that reaches the middle of link 2: the sentence and word state,
-// the rule that must fire on it (a negative number: that must not fire),
-// and what the state table cannot say.
-struct MiddleCase {
-  TailCase c;
-  int rule;
-  std::function<void(State&)> also = nullptr;
-  std::function<void(const State&)> check = nullptr;
-};
+using MiddleCase = testing::LinkRuleCase;
 
 class Link2MiddleTest : public testing::FiEnHelperTest {
  protected:
@@ -32,21 +25,7 @@ class Link2MiddleTest : public testing::FiEnHelperTest {
   // Runs the middle of the link on the case; the table says whether it
   // ends the word (flag_out 1) or lets it go on (0).
   void Run(const MiddleCase& m) {
-    const auto& c = m.c.sentence;
-    testing::BuildTailCase(s, m.c);
-    if (m.also) m.also(s);
-    std::vector<int> fired;
-    s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
-    const bool ended = fien::Link2MiddleRules(s);
-    s.RuleTrace = nullptr;
-    const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
-    EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule);
-    EXPECT_EQ(ended, c.flag_out > 0) << c.what;
-    testing::ExpectCase(s, c, ended ? 1 : 0);
-    if (m.c.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
-    }
-    if (m.check) m.check(s);
+    testing::RunLinkRuleCase(s, m, {.rules = fien::Link2MiddleRules});
   }
 };
 

@@ -6,6 +6,7 @@
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/link3/link3_steps.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -15,11 +16,7 @@ using testing::TailCase;
 
 // A sentence state for one run of the third link's rules, whether the run
 // is to end the word, and what the state needs beyond the table row.
-struct Link3Case {
-  TailCase tail;
-  bool ends = false;
-  std::function<void(State&)> extra = nullptr;
-};
+using Link3Case = testing::LinkEndsCase;
 
 class Link3RulesTest : public testing::FiEnHelperTest {
  protected:
@@ -29,13 +26,7 @@ class Link3RulesTest : public testing::FiEnHelperTest {
     s.PreviousHeadword.clear();
     s.RuleFiredFlag = 0;
     if (c.extra) c.extra(s);
-    const auto& what = c.tail.sentence.what;
-    EXPECT_EQ(group(s), c.ends) << what;
-    testing::ExpectCase(s, c.tail.sentence, c.ends ? 1 : 0);
-    EXPECT_EQ(WordFinished(s), c.ends) << what;
-    if (c.tail.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, c.tail.class_out) << what;
-    }
+    testing::ExpectLinkEnds(s, c, group(s));
   }
   void RunAll(std::initializer_list<Link3Case> cases, bool (*group)(State&)) {
     for (const auto& c : cases) Run(c, group);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -27,24 +28,12 @@ struct GroupCase {
 class Link4RulesTest : public testing::FiEnHelperTest {
  protected:
   void Run(const GroupCase& g) {
-    const auto& c = g.c.sentence;
-    testing::BuildTailCase(s, g.c);
-    s.FoundFlag = 1;
-    if (g.also) g.also(s);
-    std::vector<int> fired;
-    s.RuleTrace = [&](const RuleFiring& f) {
-      if (std::string_view(f.procedure) == fien::kLink4Proc) fired.push_back(f.rule);
+    // The word's lookup found it before the group runs.
+    const auto also = [&g](State& st) {
+      st.FoundFlag = 1;
+      if (g.also) g.also(st);
     };
-    const bool ended = g.group(s);
-    s.RuleTrace = nullptr;
-    const bool has = std::find(fired.begin(), fired.end(), std::abs(g.rule)) != fired.end();
-    EXPECT_EQ(has, g.rule > 0) << c.what << ": rule " << std::abs(g.rule);
-    EXPECT_EQ(ended, c.flag_out > 0) << c.what;
-    testing::ExpectCase(s, c, ended ? 1 : 0);
-    if (g.c.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, g.c.class_out) << c.what;
-    }
-    if (g.check) g.check(s);
+    testing::RunLinkRuleCase(s, {g.c, g.rule, also, g.check, g.group}, {.procedure = fien::kLink4Proc});
   }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -16,34 +17,12 @@ using testing::TailCase;
 // One run of link 5's rules, called as the link calls it.
 using RuleRun = std::function<bool(State&)>;
 
-// A word that reaches a run of link 5: the sentence and word state, the rule
-// that must fire on it (a negative number: that must not fire) and what the
-// state table cannot say.
-struct Link5Case {
-  TailCase c;
-  int rule;
-  std::function<void(State&)> also = nullptr;
-  std::function<void(const State&)> check = nullptr;
-};
+using Link5Case = testing::LinkRuleCase;
 
 class Link5RulesTest : public testing::FiEnHelperTest {
  protected:
   void Run(const RuleRun& run, const Link5Case& m) {
-    const auto& c = m.c.sentence;
-    testing::BuildTailCase(s, m.c);
-    if (m.also) m.also(s);
-    std::vector<int> fired;
-    s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
-    const bool ended = run(s);
-    s.RuleTrace = nullptr;
-    const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
-    EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule);
-    EXPECT_EQ(ended, c.flag_out > 0) << c.what;
-    testing::ExpectCase(s, c, ended ? 1 : 0);
-    if (m.c.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
-    }
-    if (m.check) m.check(s);
+    testing::RunLinkRuleCase(s, m, {.rules = run});
   }
 
   fien::Link5Call call;

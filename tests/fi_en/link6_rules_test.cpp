@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -16,34 +17,13 @@ namespace {
 
 using testing::TailCase;
 
-// A word for one run of the link or one sub-rule: the state, the rule that
-// must fire (negative: that must not fire), and what the table cannot say.
-struct Link6Case {
-  TailCase c;
-  int rule;
-  std::function<void(State&)> also = nullptr;
-  std::function<void(const State&)> check = nullptr;
-};
+using Link6Case = testing::LinkRuleCase;
 
 class Link6RulesTest : public testing::FiEnHelperTest {
  protected:
   // Runs a run of rules (true when it ended the word) on the case.
   void Run(const Link6Case& m, const std::function<bool(State&)>& rules) {
-    const auto& c = m.c.sentence;
-    testing::BuildTailCase(s, m.c);
-    if (m.also) m.also(s);
-    std::vector<int> fired;
-    s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
-    const bool ended = rules(s);
-    s.RuleTrace = nullptr;
-    const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
-    EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule);
-    EXPECT_EQ(ended, c.flag_out > 0) << c.what;
-    testing::ExpectCase(s, c, ended ? 1 : 0);
-    if (m.c.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;
-    }
-    if (m.check) m.check(s);
+    testing::RunLinkRuleCase(s, m, {.rules = rules});
   }
 
   // Runs a sub-rule that reports through the flag, cleared first.

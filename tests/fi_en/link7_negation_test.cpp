@@ -3,6 +3,7 @@
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/link7/link7_rules.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -14,10 +15,7 @@ class Link7SubRuleTest : public testing::FiEnHelperTest {
  protected:
   // Runs a sub-rule that reports through the flag; the flag starts at 0.
   void RunFlagged(const TailCase& c, void (*sub_rule)(State&, int&)) {
-    testing::BuildTailCase(s, c);
-    int flag = 0;
-    sub_rule(s, flag);
-    testing::ExpectCase(s, c.sentence, flag);
+    testing::RunSubRuleCase(s, c, sub_rule);
   }
 };
 

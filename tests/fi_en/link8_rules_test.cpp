@@ -4,6 +4,7 @@
 
 #include "fi_en/chain/rule_chain.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -11,11 +12,7 @@ namespace {
 
 using testing::TailCase;
 
-struct Link8Case {
-  TailCase tail;
-  bool ends = false;
-  std::function<void(State&)> extra = nullptr;
-};
+using Link8Case = testing::LinkEndsCase;
 
 class Link8RulesTest : public testing::FiEnHelperTest {
  protected:
@@ -27,13 +24,7 @@ class Link8RulesTest : public testing::FiEnHelperTest {
   void RunAll(std::initializer_list<Link8Case> cases, bool (*group)(State&)) {
     for (const auto& c : cases) {
       Build(c);
-      const auto& what = c.tail.sentence.what;
-      EXPECT_EQ(group(s), c.ends) << what;
-      testing::ExpectCase(s, c.tail.sentence, c.ends ? 1 : 0);
-      EXPECT_EQ(WordFinished(s), c.ends) << what;
-      if (c.tail.class_out >= 0) {
-        EXPECT_EQ(s.CurrentClass, c.tail.class_out) << what;
-      }
+      testing::ExpectLinkEnds(s, c, group(s));
     }
   }
 };

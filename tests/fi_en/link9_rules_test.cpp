@@ -4,6 +4,7 @@
 
 #include "fi_en/chain/rule_chain.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -11,11 +12,7 @@ namespace {
 
 using testing::TailCase;
 
-struct Link9Case {
-  TailCase tail;
-  bool ends = false;
-  std::function<void(State&)> extra = nullptr;
-};
+using Link9Case = testing::LinkEndsCase;
 
 class Link9RulesTest : public testing::FiEnHelperTest {
  protected:
@@ -24,15 +21,7 @@ class Link9RulesTest : public testing::FiEnHelperTest {
     s.PreviousHeadword.clear();
     if (c.extra) c.extra(s);
   }
-  void Check(const Link9Case& c, bool ended) {
-    const auto& what = c.tail.sentence.what;
-    EXPECT_EQ(ended, c.ends) << what;
-    testing::ExpectCase(s, c.tail.sentence, c.ends ? 1 : 0);
-    EXPECT_EQ(WordFinished(s), c.ends) << what;
-    if (c.tail.class_out >= 0) {
-      EXPECT_EQ(s.CurrentClass, c.tail.class_out) << what;
-    }
-  }
+  void Check(const Link9Case& c, bool ended) { testing::ExpectLinkEnds(s, c, ended); }
   void RunAll(std::initializer_list<Link9Case> cases, bool (*group)(State&)) {
     for (const auto& c : cases) {
       Build(c);

@@ -53,16 +53,15 @@ inline void BuildCase(State& s, const SlotStateCase& c) {
   s.PreviousPluralFlag = c.previous_plural;
 }
 
-// Compares the state after the call with the case's expectations; the code
-// string always holds one code per finished word.
-inline void ExpectCase(const State& s, const SlotStateCase& c, int flag) {
+// The words, codes, pending word, marks and source index the case names
+// ("?" or 0: unchecked), without the flag.
+inline void ExpectCaseFields(const State& s, const SlotStateCase& c) {
   if (c.words_out != "?") {
     EXPECT_EQ(LiveWords(s), c.words_out) << c.what;
   }
   if (c.codes_out != "?") {
     EXPECT_EQ(CodesOf(s), c.codes_out) << c.what;
   }
-  EXPECT_EQ(flag, c.flag_out) << c.what;
   if (c.pending_out != "?") {
     EXPECT_EQ(ToUtf8(s.PendingWord), c.pending_out) << c.what;
   }
@@ -72,6 +71,13 @@ inline void ExpectCase(const State& s, const SlotStateCase& c, int flag) {
   if (c.source_index_out > 0) {
     EXPECT_EQ(s.SourceIndex, c.source_index_out) << c.what;
   }
+}
+
+// Compares the state after the call with the case's expectations; the code
+// string always holds one code per finished word.
+inline void ExpectCase(const State& s, const SlotStateCase& c, int flag) {
+  ExpectCaseFields(s, c);
+  EXPECT_EQ(flag, c.flag_out) << c.what;
   const long expected_length = flag > 0 ? s.TargetIndex + 1 : s.TargetIndex - 1;
   EXPECT_EQ(static_cast<long>(s.CodeString.size()), expected_length)
       << c.what << ": one code per finished word";
