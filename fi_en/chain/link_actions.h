@@ -15,6 +15,7 @@
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "driver/state/state.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/helpers/slot_words.h"
 
 namespace kelvor::fien {
@@ -54,6 +55,14 @@ bool RunTested(State& s, SubList&& sub_list) {
   s.RuleFiredFlag = 0;
   sub_list(s, s.RuleFiredFlag);
   return s.RuleFiredFlag > 0;
+}
+
+// A noun finished as the genitive of the word after it: capitals and number
+// matched to the source, coded as a noun, marked genitive.
+inline void FinishGenitiveNoun(State& s) {
+  MatchCapitalisationAndPlural(s);
+  AppendCode(s, u"01");
+  SetMarkRel(s, 0, kMarkGenitive);
 }
 
 // The slot of the first occurrence of a code in CodeString, looked for at

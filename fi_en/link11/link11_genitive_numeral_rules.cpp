@@ -69,9 +69,7 @@ bool Link11GenitiveOfRules(State& s) {
   if (Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 506, [&] {
@@ -150,9 +148,7 @@ bool Link11NumeralCoordinationRules(State& s) {
                s.genitive(0) > 0 && NotUpperStart(Cur(s)) && s.genitive(-2) > 0 &&
                NotLowerStart(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 517, [&] {

@@ -369,9 +369,7 @@ bool Link11NounPhraseJoinRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 415, [&] {
@@ -405,9 +403,7 @@ bool Link11NounPhraseJoinRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkNumeral && !EndsWith(s.token(-2), u"n");
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 420, [&] {
@@ -475,9 +471,7 @@ bool Link11ModifierInfinitiveRules(State& s) {
   if (Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 430,

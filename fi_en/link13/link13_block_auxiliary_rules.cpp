@@ -241,9 +241,7 @@ bool ComparativeAndMergeRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !MarkIs(s, -2, kMarkGenitive) && s.PreviousHeadword == s.token(-2);
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     AbsorbPrevious(s);
     return Fire(s);
   }

@@ -107,9 +107,7 @@ bool GenitiveJoinRules(State& s) {
   if (Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"92") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return Fire(s);
   }
   if (Rule(s, kProc, 711, [&] {
@@ -256,9 +254,7 @@ bool VerbFixRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -2, kMarkPreposition);
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return Fire(s);
   }
   if (Rule(s, kProc, 729, [&] {

@@ -87,9 +87,7 @@ bool NounRunRules(State& s) {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag == s.PreviousPluralFlag;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     s.setSlot(-1, u", ");
     return Fire(s);
   }

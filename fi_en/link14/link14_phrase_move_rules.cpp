@@ -148,9 +148,7 @@ bool SubjectAndGenitiveRules(State& s) {
       Rule(s, kProc, 720, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && BeginsUpper(s.token(0));
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 721, [&] {

@@ -336,9 +336,7 @@ bool Link16MonthAndPossessionRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark && s.genitive(-2) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 642, [&] {

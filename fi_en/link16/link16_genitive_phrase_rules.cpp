@@ -63,9 +63,7 @@ bool Link16GenitiveJoinRules(State& s) {
   if (Rule(s, kProc, 1004, [&] {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 1005, [&] {

@@ -105,9 +105,7 @@ bool Link17GenitivePhraseRules(State& s) {
         return LastCodeIs(s, u"01") && s.CurrentClass == kClassNoun && s.genitive(0) > 0;
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark; })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 327, [&] {

@@ -55,9 +55,7 @@ bool Link17NounAndRoadRules(State& s) {
         return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !s.PreviousPendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 825, [&] {
@@ -98,9 +96,7 @@ bool Link17NounAndRoadRules(State& s) {
         return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       }) &&
       InRange([&] { return s.genitive(-2) == 0 && s.mark(-2) == kNoMark; })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 830, [&] {

@@ -104,9 +104,7 @@ bool HeldVerbAndMarkRules(State& s) {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && !s.HeldPhraseVerb.empty() &&
                EndsWith(s.token(2), u"minen");
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 711, [&] {

@@ -278,9 +278,7 @@ bool Link3PhraseQuantityRules(State& s) {
       })) {
     s.setSlot(-2, u"some");
     SetCodeRel(s, -2, u"05");
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 217, [&] {

@@ -63,9 +63,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.LastLookupClass == 4 &&
                NotLowerStart(s.TypedWord);
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 404, [&] { return Cur(s) == u"after" && s.TypedWord == u"jälkeen"; }))

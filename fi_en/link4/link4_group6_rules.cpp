@@ -43,9 +43,7 @@ bool Link4InfinitiveRules(State& s) {
         return !CodesEnd(s, u"05") && s.TargetIndex > 2 && s.CurrentClass < 3 &&
                s.genitive(0) > 0 && s.mark(-2) != kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 1204, [&] {

@@ -183,9 +183,7 @@ bool Link4NameAndArticleRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 1423, [&] {

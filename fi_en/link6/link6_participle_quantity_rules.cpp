@@ -109,9 +109,7 @@ bool Link6ParticipleGenitiveRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
     if (InRange([&] { return CodesEnd(s, u"88"); })) {
-      MatchCapitalisationAndPlural(s);
-      AppendCode(s, u"01");
-      SetMarkRel(s, 0, kMarkGenitive);
+      FinishGenitiveNoun(s);
       return true;
     }
   }
@@ -217,9 +215,7 @@ bool Link6SensePendingRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 632, [&] {

@@ -66,9 +66,7 @@ bool Link7ClosingMergeRules(State& s) {
         return CodesEnd(s, u"0301") && s.genitive(0) > 0 &&
                InWordList(s.FinnishPostpositions, s.token(2)) && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 805, [&] {
@@ -177,9 +175,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !CodesEndWith(s, u"0188");
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 818, [&] { return Cur(s) == u"ample" && EndsInDigit(s.token(2)); })) {

@@ -220,9 +220,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"03") && s.PreviousVerbForm == 2 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 429, [&] {
@@ -279,9 +277,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
   if (Rule(s, kProc, 437, [&] {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 438, [&] {

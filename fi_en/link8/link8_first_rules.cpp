@@ -40,9 +40,7 @@ std::u16string_view Link8NegatedPerfect(const State& s) {
 // A noun whose genitive or preposition the slot before already carries:
 // its capitals and plural, the noun code and the genitive mark.
 void Link8CodeGenitiveNoun(State& s) {
-  MatchCapitalisationAndPlural(s);
-  AppendCode(s, u"01");
-  SetMarkRel(s, 0, kMarkGenitive);
+  FinishGenitiveNoun(s);
 }
 
 // Classes, pronoun order, a repeated subject, postposition genitives,

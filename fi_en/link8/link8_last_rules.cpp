@@ -116,9 +116,7 @@ bool Link8PhraseRules(State& s) {
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2)) &&
                NotLowerStart(s.token(0));
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 209, [&] {

@@ -334,9 +334,7 @@ bool Link9PrepositionRules(State& s) {
   if (Rule(s, kProc, 237, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishGenitiveNoun(s);
     return true;
   }
   return false;
