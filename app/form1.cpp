@@ -468,6 +468,7 @@ void Form1::Translate(bool extra_pump) {
   RunScope run(*this);
   state_.InputText.clear();
   state_.WordPickMode = 0;
+  state_.StopRequested = 0;
   ProcessPendingInput();
   if (PaneBlank(0) && PaneBlank(1)) return;
   if (state_.SourceLetter() == state_.TargetLetter()) return;
@@ -482,6 +483,9 @@ void Form1::Translate(bool extra_pump) {
   ProcessPendingInput();
   state_.InputText = PrepareSourceText(PaneText(state_.SourceBoxIndex));
   SetPaneText(state_.SourceBoxIndex, state_.InputText);
+  // An interrupt (or a close) answered while the run was being set up stops
+  // it here: the engine's own set-up clears the request.
+  if (state_.StopRequested > 0) return;
   engine_.TranslateText(state_);
   if (extra_pump) ProcessPendingInput();
   engine_.WriteTranslation(state_);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "app/form13.h"
 #include "app/form4.h"
@@ -283,6 +284,100 @@ class MainWindowTest : public QObject {
     QVERIFY(!ended_inside_run);
     QCOMPARE(window->state().StopRequested, 1);
     QVERIFY(window->ProgramEnded());
+  }
+
+  // A long Finnish text whose unknown words make the analyser hand the window
+  // its pending input while it works.
+  static QString LongText() {
+    QString text;
+    for (int n = 0; n < 400; ++n) text += QStringLiteral("Talo on punaisempi kuin kuusikerroksinen auto. ");
+    return text;
+  }
+
+  // Runs act once, from the window's event loop, as soon as the engine is
+  // past its first sentence: in the middle of a real run.
+  static void ActInTheMiddleOfTheRun(Form1& form, std::function<void()> act) {
+    auto* poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, &form, [&form, poll, act] {
+      if (!form.state().RunActive || form.state().SentenceIndex < 1) return;
+      poll->stop();
+      poll->deleteLater();
+      act();
+    });
+    poll->start(0);
+  }
+
+  void actionsInTheMiddleOfARealLongRunAreRefusedAndTheInterruptStopsIt() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    SetPanes(form, LongText(), QString());
+    bool acted = false;
+    QString left_when_acted;
+    ActInTheMiddleOfTheRun(form, [&] {
+      acted = form.Busy();
+      left_when_acted = Pane(form, 0);
+      QTest::keyClick(form.Text1[0], Qt::Key_T, Qt::ControlModifier);  // a second run
+      form.Label1_Click(0);                                            // clear the left pane
+      form.Label1_Click(8);                                            // clear the right pane
+      form.Image1_Click(0);                                            // toggle the direction
+      form.Label1_Click(3);                                            // the dictionary window
+      QTest::keyClick(form.Text1[0], Qt::Key_Escape);                  // the interrupt question
+    });
+    messages.answers = {MessageAnswer::Yes};
+    form.Label1_Click(4);
+    QVERIFY(acted);
+    QCOMPARE(Pane(form, 0), left_when_acted);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QCOMPARE(messages.shown[0].text, QStringLiteral("fi 82"));
+    QVERIFY(form.Menu_6[2]->isChecked());  // still Finnish to English
+    const QString right = Pane(form, 1);
+    QVERIFY(right.startsWith(QStringLiteral("House")));
+    // Stopped early: the sentences it did not reach are written back as typed.
+    QVERIFY(right.trimmed().endsWith(QStringLiteral("Talo on punaisempi kuin kuusikerroksinen auto.")));
+    QVERIFY(!form.Busy());
+    // The next run translates the whole of a short text.
+    SetPanes(form, QStringLiteral("Talo on punainen."), QString());
+    form.Label1_Click(4);
+    QCOMPARE(Pane(form, 1), QStringLiteral("House is red."));
+  }
+
+  void anInterruptWhileTheRunIsSetUpStopsItBeforeItTranslates() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    SetPanes(form, LongText(), QString());
+    // The window's first pending-input pass of the run takes the Escape.
+    QTimer::singleShot(0, &form, [&] { QTest::keyClick(form.Text1[0], Qt::Key_Escape); });
+    messages.answers = {MessageAnswer::Yes};
+    form.Label1_Click(4);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QCOMPARE(messages.shown[0].text, QStringLiteral("fi 82"));
+    QVERIFY(Pane(form, 1).isEmpty());
+    QVERIFY(!form.Busy());
+    // An interrupt answered No leaves the next run alone.
+    SetPanes(form, QStringLiteral("Talo on punainen."), QString());
+    QTimer::singleShot(0, &form, [&] { QTest::keyClick(form.Text1[0], Qt::Key_Escape); });
+    messages.answers = {MessageAnswer::No};
+    form.Label1_Click(4);
+    QCOMPARE(Pane(form, 1), QStringLiteral("House is red."));
+  }
+
+  void closingInTheMiddleOfARealLongRunEndsTheProgramWhenTheRunStops() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    SetPanes(form, LongText(), QString());
+    bool ended_inside_run = true;
+    ActInTheMiddleOfTheRun(form, [&] {
+      form.close();
+      ended_inside_run = form.ProgramEnded();
+    });
+    messages.answers = {MessageAnswer::Yes};
+    form.Label1_Click(4);
+    QVERIFY(!ended_inside_run);
+    QVERIFY(form.ProgramEnded());
+    QVERIFY(Pane(form, 1).trimmed().endsWith(QStringLiteral("Talo on punaisempi kuin kuusikerroksinen auto.")));
   }
 
   void aMissingDataFileIsNamedAndTheProgramRunsOn() {
