@@ -43,6 +43,20 @@ const char* kFinnishParagraph =
     "Talo on punainen ja sen katto on musta. Me asumme kaupungissa meren rannalla.\n"
     "Huomenna lähdemme mökille, jos sää on kaunis.";
 
+const char* kEnglishParagraph =
+    "The house is red and its roof is black. We live in a city by the sea.\n"
+    "Tomorrow we will go to the cottage if the weather is fine.";
+
+// Puts a paragraph in the left pane, empties the right one and translates
+// with Ctrl+T, as a user would.
+void TypeAndTranslate(Form1& main, const char* paragraph) {
+  main.Text1[1]->clear();
+  main.Text1[0]->setFocus();
+  main.Text1[0]->setPlainText(QString::fromUtf8(paragraph));
+  PressCtrl(main.Text1[0], Qt::Key_T);
+  Settle();
+}
+
 }  // namespace
 
 void StartScreenshotTour(Form1& main, const QString& folder) {
@@ -110,10 +124,24 @@ void StartScreenshotTour(Form1& main, const QString& folder) {
   add_windows(QStringLiteral("04-fi"), QStringLiteral("talo"));
   steps->push_back([&main, folder] {
     main.Image1_Click(1);
+    Settle();
+    TypeAndTranslate(main, kEnglishParagraph);
+    Save(&main, folder, QStringLiteral("03-main-translated-from-english"));
+  });
+  steps->push_back([&main, folder] {
     main.Label8_Click(0);
+    Settle();
+    TypeAndTranslate(main, kEnglishParagraph);
+    Save(&main, folder, QStringLiteral("05-main-english-interface"));
+  });
+  steps->push_back([&main, folder] {
+    main.Image1_Click(0);
+    Settle();
+    TypeAndTranslate(main, kFinnishParagraph);
+    Save(&main, folder, QStringLiteral("05-main-english-interface-from-finnish"));
+    main.Image1_Click(0);
     main.Combo1->addItem(QStringLiteral("mökille"));
     Settle();
-    Save(&main, folder, QStringLiteral("05-main-english-interface"));
   });
   // The main window's direction is English to Finnish by now.
   add_windows(QStringLiteral("06-en"), QStringLiteral("house"));
