@@ -141,11 +141,12 @@ bool Link12AdverbAndNameRules(State& s) {
                s.genitive(0) == 0 && (s.mark(-4, 4) == u"prNu" || s.mark(-4, 4) == u"pr  ");
       })) {
     // The numeral group goes in front of the prepositional phrase before it.
+    // The joined slot keeps the phrase's noun code, so the word ends with
+    // one code per finished word.
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.slot(-2) + s.slot(-1) + Cur(s));
     s.setSlot(-4, s.slot(-2) + u" " + s.slot(-4));
     s.TargetIndex -= 4;
-    DropLastCode(s);
     DropLastCode(s);
     SetMarkAt(s, s.TargetIndex, u"    ");
     return true;
