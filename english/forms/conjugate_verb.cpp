@@ -269,6 +269,9 @@ void VerbFormation(State& s) {
       return;
     }
   }
+  // A verb the dictionary already gave with the third-person ending ("palaa"
+  // returns) is conjugated from its base: "returned", not "returnsed".
+  if (Rule(s, kProc, 413, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
   if (Rule(s, kProc, 402, [&] { return word == u"visit"; })) {
     SetS(s, u"visited" + tail);
     return;

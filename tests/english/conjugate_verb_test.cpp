@@ -102,6 +102,21 @@ TEST_F(ConjugateVerbTest, PastFormsFromTheDictionaryStay) {
   for (const auto& c : cases) EXPECT_EQ(Alone(c.in, c.form), U(c.out)) << c.in << " " << c.form;
 }
 
+// A verb the dictionary gives with the third-person ending is conjugated from
+// its base; base forms ending in "s" keep their letters.
+TEST_F(ConjugateVerbTest, ThirdPersonFormsFromTheDictionaryAreConjugatedFromTheirBase) {
+  const struct {
+    const char* in;
+    int form;
+    const char* out;
+  } cases[] = {
+      {"returns", 1, "returned"}, {"answers", 1, "answered"}, {"goes", 1, "went"},
+      {"goes", 2, "gone"},        {"tries", 1, "tried"},      {"watches", 1, "watched"},
+      {"pass", 1, "passed"},      {"focus", 1, "focused"},    {"returns to", 1, "returned to"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Alone(c.in, c.form), U(c.out)) << c.in << " " << c.form;
+}
+
 TEST_F(ConjugateVerbTest, WholeFormsActWhateverTheVerbForm) {
   EXPECT_EQ(Alone("force-feed", 0), u"force-fed");
   EXPECT_EQ(Alone("control", 0), u"controlled");
