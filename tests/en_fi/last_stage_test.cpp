@@ -4,14 +4,19 @@
 // here, so the cases look at what the rules do around the inflection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "en_fi/cascade/cascade.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "tests/support/sentence_builder.h"
+#include "tests/support/shipped_morphology.h"
 
 namespace kelvor {
 namespace {
@@ -279,6 +284,193 @@ TEST(ConjugateVerbSlot, KeepsTheRestOfTheSlot) {
   ConjugateVerbSlot(s, 3, 1, u"na");
   EXPECT_TRUE(EndsWith(s.slotAt(3), u"nä pois")) << Utf8(s.slotAt(3));
 }
+
+// ----- The stage's rule groups one at a time --------------------------------
+//
+// Stages 1 and 2 finish many words before this stage sees them, so these
+// cases run one rule group of the stage directly on a prepared sentence,
+// with the shipped morphology tables, and check that the rule meant fired
+// and what it left: the live words, the codes, and whether the group ended
+// the word.
+
+using GroupFn = bool (*)(State&);
+
+struct GroupCase {
+  const char* name;
+  GroupFn group;
+  const char* source;  // source words from slot 1, "|" between them
+  const char* target;  // output words so far, the current word last
+  const char* codes;   // CodeString before the word
+  int word_class;
+  // Anything else the case needs (verb form, marks, flags), or nullptr.
+  void (*setup)(State&);
+  int rule;  // the rule that must fire; a negative number: must not fire
+  bool ended;
+  const char* words;  // LiveWords afterwards
+  const char* codes_after;
+  // Further state to look at afterwards, or nullptr.
+  void (*check)(const State&) = nullptr;
+};
+
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
+
+// Places "|"-separated words at the odd slots from 1 on, a blank after
+// each; gives the slot of the last word.
+int PlaceWords(std::vector<std::u16string>& slots, const char* text) {
+  const std::u16string all = U(text);
+  int slot = 1;
+  long start = 1;
+  for (;;) {
+    const long bar = Find(all, u"|", start);
+    slots[static_cast<size_t>(slot)] = bar > 0 ? Mid(all, start, bar - start) : Mid(all, start);
+    slots[static_cast<size_t>(slot) + 1] = u" ";
+    if (bar == 0) return slot;
+    start = bar + 1;
+    slot += 2;
+  }
+}
+
+class StageThreeGroupTest : public ::testing::TestWithParam<GroupCase> {
+ protected:
+  static void SetUpTestSuite() { state = NewStateWithShippedMorphology().release(); }
+  static void TearDownTestSuite() {
+    delete state;
+    state = nullptr;
+  }
+  static State* state;
+};
+State* StageThreeGroupTest::state = nullptr;
+
+TEST_P(StageThreeGroupTest, RuleFiresAndLeavesTheSentence) {
+  const GroupCase& c = GetParam();
+  State& s = *state;
+  SentenceBuilder builder(s);
+  s.DirectionCode = u"Kelvor_ES";
+  const int source_end = PlaceWords(s.SourceTokens, c.source);
+  const int at = PlaceWords(s.TargetTokens, c.target);
+  builder.Codes(c.codes).At(at).Class(c.word_class);
+  s.SourceTokenCount = source_end;
+  s.PreviousHeadword.clear();
+  s.PreviousVerbForm = 0;
+  s.RuleFiredFlag = 0;
+  if (c.setup) c.setup(s);
+  // As the stage's entry computes it.
+  s.FunctionCodeSeen = FunctionCodePositions(s);
+  std::vector<int> fired;
+  s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
+  const bool ended = c.group(s);
+  s.RuleTrace = nullptr;
+  const int rule = c.rule > 0 ? c.rule : -c.rule;
+  const bool did_fire = std::find(fired.begin(), fired.end(), rule) != fired.end();
+  EXPECT_EQ(did_fire, c.rule > 0) << "rule " << rule;
+  EXPECT_EQ(ended, c.ended);
+  EXPECT_EQ(LiveWords(s), c.words);
+  EXPECT_EQ(CodesOf(s), c.codes_after);
+  if (c.check) c.check(s);
+}
+
+// Groups that never end the word, as the runner calls them.
+template <void (*Group)(State&)>
+bool Through(State& s) {
+  Group(s);
+  return false;
+}
+
+void PastVerb(State& s) { s.VerbForm = 1; }
+void Plural(State& s) { s.PluralFlag = 1; }
+void NumeralOn1(State& s) { SetMarkAt(s, 1, kMarkNumeral); }
+void NumeralOn3(State& s) { SetMarkAt(s, 3, kMarkNumeral); }
+
+using enfi::HeadwordAndMergeRules;
+
+const GroupCase kOpeningCases[] = {
+    // A subject and auxiliary found as one headword are split back: the
+    // pronoun coded "29", the auxiliary "95", the verb two slots on.
+    {"HaveHeadwordSplitsIntoPronounAndAuxiliary", HeadwordAndMergeRules, "I have|seen",
+     "minulla on|nähdä", "08", kClassVerb, [](State& s) { s.PreviousHeadword = u"i have"; }, 201,
+     false, "i|have|nähdä", "2995"},
+    {"HeadwordWithABlankNotInTheTableStays", HeadwordAndMergeRules, "in order|go", "jotta|mennä",
+     "08", kClassVerb, [](State& s) { s.PreviousHeadword = u"in order"; }, -201, false,
+     "jotta|mennä", "08"},
+    // A past verb right after a noun: the past stem, the noun absorbed.
+    {"PastVerbAfterANounTakesThePastStem", HeadwordAndMergeRules, "dog|ran", "koira|juosta", "01",
+     kClassVerb, PastVerb, 202, false, "koira|juoksi", "88",
+     [](const State& s) { EXPECT_EQ(s.VerbForm, 0); }},
+    {"PastVerbAfterANounWithAnAuxiliaryStays", HeadwordAndMergeRules, "will|dog|ran",
+     "x|koira|juosta", "9501", kClassVerb, PastVerb, -202, false, "x|koira|juosta", "9501"},
+    // Two verbs in a row before a noun are absorbed.
+    {"TwoVerbsBeforeANounAreAbsorbed", HeadwordAndMergeRules, "want|go|home", "haluta|mennä|koti",
+     "0303", kClassNoun, nullptr, 203, false, "haluta|mennä|koti", "8888"},
+    // The verb after a verb and "to" takes the place of "to".
+    {"VerbAfterToReplacesIt", HeadwordAndMergeRules, "try|to|go", "yrittää|to|mennä", "0390",
+     kClassVerb, nullptr, 205, false, "yrittää|mennä", "03"},
+    // A noun after a numeral: the partitive singular, joined to the numeral,
+    // whose mark is cleared; a verb before them is absorbed.
+    {"NounAfterANumeralJoinsItInThePartitive", HeadwordAndMergeRules, "two|houses", "kaksi|talo",
+     "05", kClassNoun, NumeralOn1, 206, false, "kaksi taloa", "",
+     [](const State& s) { EXPECT_EQ(ToUtf8(GetMarkAt(s, 1)), "  "); }},
+    {"NumeralAfterAVerbAbsorbsTheVerb", HeadwordAndMergeRules, "see|two|villages",
+     "nähdä|kaksi|kylä", "0305", kClassNoun, NumeralOn3, 206, false, "nähdä|kaksi kylää", "08"},
+    {"BothBeforeNounAndIsSeka", HeadwordAndMergeRules, "both|men|and|women", "molempi|mies", "05",
+     kClassNoun, nullptr, 208, false, "sekä|mies", "05"},
+    // A noun after a verb that ends the sentence is the object: the
+    // genitive (plural: genitive plural), coded, and the stage ends.
+    {"LastNounAfterAVerbTakesTheGenitive", HeadwordAndMergeRules, "see|house", "nähdä|talo", "03",
+     kClassNoun, nullptr, 209, true, "nähdä|talon", "0301"},
+    {"LastPluralNounAfterAVerbTakesTheGenitivePlural", HeadwordAndMergeRules, "see|houses",
+     "nähdä|talo", "03", kClassNoun, Plural, 209, true, "nähdä|talojen", "0301"},
+    {"NounAfterAVerbWithMoreWordsIsLeftToLaterRules", HeadwordAndMergeRules, "see|house|today",
+     "nähdä|talo", "03", kClassNoun, nullptr, -209, false, "nähdä|talo", "03"},
+    // A genitive noun: the noun before it takes the genitive and the two
+    // share one slot, which carries the genitive.
+    {"GenitiveNounPutsThePreviousNounInTheGenitive", HeadwordAndMergeRules, "teacher|book",
+     "opettaja|kirja", "01", kClassNoun, [](State& s) { s.setGenitiveAt(3, 1); }, 210, false,
+     "opettajan kirja", "", [](const State& s) { EXPECT_EQ(s.genitiveAt(1), 1); }},
+    {"GenitiveNounAfterAPluralNoun", HeadwordAndMergeRules, "dogs|bowl", "koira|kuppi", "01",
+     kClassNoun,
+     [](State& s) {
+       s.setGenitiveAt(3, 1);
+       SetMarkAt(s, 1, kMarkPlural);
+     },
+     210, false, "koirien kuppi", ""},
+    // A noun after a genitive marked "g1" joins it: singular unchanged,
+    // plural in the partitive plural; the mark is cleared.
+    {"SingularNounAfterAGenitiveKeepsItsForm", HeadwordAndMergeRules, "teacher's|book",
+     "opettajan|kirja", "01", kClassNoun, [](State& s) { SetMarkAt(s, 1, kMarkGenitive); }, 211,
+     false, "opettajan kirja", "",
+     [](const State& s) { EXPECT_EQ(ToUtf8(GetMarkAt(s, 1)), "  "); }},
+    {"PluralNounAfterAGenitiveTakesThePartitivePlural", HeadwordAndMergeRules, "teacher's|books",
+     "opettajan|kirja", "01", kClassNoun,
+     [](State& s) {
+       SetMarkAt(s, 1, kMarkGenitive);
+       s.PluralFlag = 1;
+     },
+     211, false, "opettajan kirjoja", ""},
+    {"NounAfterAGenitiveAfterAPrepositionStays", HeadwordAndMergeRules, "in|teacher's|books",
+     "in|opettajan|kirja", "9001", kClassNoun, [](State& s) { SetMarkAt(s, 3, kMarkGenitive); },
+     -211, false, "in|opettajan|kirja", "9001"},
+    // A sentence opening with a plural noun and a participle: the noun in
+    // the nominative plural, the verb in the third person plural.
+    {"PluralNounAndParticipleOpeningTheSentence", HeadwordAndMergeRules, "dogs|run|fast",
+     "koira|juosta|nopeasti", "0103", kClassOther,
+     [](State& s) {
+       SetMarkAt(s, 1, kMarkPlural);
+       SetMarkAt(s, 3, kMarkPastParticiple);
+     },
+     212, false, "koirat|juoksevat|nopeasti", "8888"},
+    {"FrontVowelVerbTakesVat", HeadwordAndMergeRules, "villages|live|long", "kylä|elää|kauan",
+     "0103", kClassOther,
+     [](State& s) {
+       SetMarkAt(s, 1, kMarkPlural);
+       SetMarkAt(s, 3, kMarkPastParticiple);
+     },
+     212, false, "kylät|elävät|kauan", "8888"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Opening, StageThreeGroupTest, ::testing::ValuesIn(kOpeningCases),
+                         [](const ::testing::TestParamInfo<GroupCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace kelvor
