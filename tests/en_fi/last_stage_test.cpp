@@ -472,5 +472,67 @@ INSTANTIATE_TEST_SUITE_P(Opening, StageThreeGroupTest, ::testing::ValuesIn(kOpen
                            return std::string(p.param.name);
                          });
 
+constexpr GroupFn kPerfect = &Through<enfi::PerfectAndGoingToRules>;
+
+void Ing(State& s) { s.IngFormFlag = 1; }
+void WantsParticiple(const State& s) { EXPECT_EQ(s.VerbForm, 2); }
+
+const GroupCase kPerfectCases[] = {
+    // A present form of "olla" before a verb is the perfect auxiliary: the
+    // verb is wanted as a past participle; "meillä on" becomes "olemme".
+    {"OletBeforeAVerbWantsTheParticiple", kPerfect, "you|have|gone", "olet|mennä", "95", kClassVerb,
+     nullptr, 801, false, "olet|mennä", "95", WantsParticiple},
+    {"MeillaOnBeforeAVerbIsOlemme", kPerfect, "we have|gone", "meillä on|mennä", "95", kClassVerb,
+     nullptr, 801, false, "olemme|mennä", "95", WantsParticiple},
+    {"OnAloneBeforeAVerbIsNoPerfectAuxiliary", kPerfect, "is|gone", "on|mennä", "95", kClassVerb,
+     nullptr, -801, false, "on|mennä", "95", [](const State& s) { EXPECT_EQ(s.VerbForm, 0); }},
+    // A negated going-to phrase keeps only the negation verb.
+    {"NegatedGoingToKeepsTheNegationVerb", kPerfect, "I|am not going|to|buy",
+     "en ole|menossa|ostaa", "0808", kClassVerb, nullptr, 802, false, "en||ostaa", "0808"},
+    {"NegatedGoingToInThePlural", kPerfect, "we|are not going|to|buy", "emme ole|menossa|ostaa",
+     "0808", kClassVerb, nullptr, 802, false, "emme||ostaa", "0808"},
+    {"GoingToWithoutANegationStays", kPerfect, "they|are going|to|buy", "he ovat|menossa|ostaa",
+     "0808", kClassVerb, nullptr, -802, false, "he ovat|menossa|ostaa", "0808"},
+    {"EttaAfterAVerbIsSita", kPerfect, "know|that", "tietää|että", "03", kClassOther, nullptr, 803,
+     false, "tietää|sitä", "03"},
+    {"EttaAfterANounStays", kPerfect, "fact|that", "tosiasia|että", "01", kClassOther, nullptr,
+     -803, false, "tosiasia|että", "01"},
+    // Noun, "of", an -ing verb in -ttaa/-ttää: the elative of the verbal
+    // noun, "of" emptied and absorbed.
+    {"OfAndAnIngVerbIsTheElativeOfTheVerbalNoun", kPerfect, "art|of|writing", "taito|of|kirjoittaa",
+     "0191", kClassVerb, Ing, 804, false, "taito||kirjoittamisesta", "0188",
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassFinnishPostposition); }},
+    {"FrontVowelVerbalNounElative", kPerfect, "idea|of|presenting", "ajatus|of|esittää", "0191",
+     kClassVerb, Ing, 804, false, "ajatus||esittämisestä", "0188"},
+    {"OfAndAVerbWithoutIngStays", kPerfect, "art|of|write", "taito|of|kirjoittaa", "0191",
+     kClassVerb, nullptr, -804, false, "taito|of|kirjoittaa", "0191"},
+    {"SeeingAfterAPrepositionAndANounIsProgressive", kPerfect, "went|to|film|seeing",
+     "in|elokuva|näkeminen", "9001", kClassNoun, nullptr, 805, false, "in|elokuva|katsomassa",
+     "9001", [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassPhrase); }},
+    {"PossessiveBeforeNounAndOfIsAbsorbed", kPerfect, "my|book|of", "minun|kirja", "98", kClassNoun,
+     nullptr, 806, false, "minun|kirja", "88"},
+    {"NameIsSingular", kPerfect, "Smiths", "Smith", "", kClassName, Plural, 807, false, "Smith", "",
+     [](const State& s) { EXPECT_EQ(s.PluralFlag, 0); }},
+    // After an English possessive, a noun before "of" is set off by ". ".
+    {"NounAfterAPossessiveBeforeOf", kPerfect, "teacher's|book|of", "opettajan|kirja", "01",
+     kClassNoun, nullptr, 808, false, "opettajan|kirja", "01",
+     [](const State& s) { EXPECT_EQ(s.slotAt(2), u". "); }},
+    // A possessive after a noun and "in" takes the place of "in", and the
+    // noun before it becomes a postposition phrase's head.
+    {"PossessiveAfterInTakesItsPlace", kPerfect, "house|in|Anna's", "talo|in|Anna", "0190",
+     kClassNoun, Plural, 809, false, "talo|Anna", "61",
+     [](const State& s) { EXPECT_EQ(s.PluralFlag, 0); }},
+    // "with" before a capitalised word is the postposition "kanssa".
+    {"WithBeforeANameIsKanssa", kPerfect, "with|Anna", "with|Anna", "90", kClassName, nullptr, 811,
+     false, "kanssa|Anna", "61"},
+    {"WithBeforeALowerCaseWordStays", kPerfect, "with|friend", "with|ystävä", "90", kClassNoun,
+     nullptr, -810, false, "with|ystävä", "90"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Perfect, StageThreeGroupTest, ::testing::ValuesIn(kPerfectCases),
+                         [](const ::testing::TestParamInfo<GroupCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
 }  // namespace
 }  // namespace kelvor
