@@ -534,5 +534,68 @@ INSTANTIATE_TEST_SUITE_P(Perfect, StageThreeGroupTest, ::testing::ValuesIn(kPerf
                            return std::string(p.param.name);
                          });
 
+constexpr GroupFn kSenseNameIng = &Through<enfi::SenseNameAndIngRules>;
+
+// An -ing form typed after a plural noun and a comma.
+void IngAfterComma(State& s) {
+  s.setSlotAt(s.TargetIndex - 1, u", ");
+  s.PluralFlag = 1;
+}
+
+const GroupCase kSenseNameIngCases[] = {
+    {"ParticipleAfterANounIsThePast", kSenseNameIng, "man|seen", "mies|nähdä", "01", kClassVerb,
+     [](State& s) { s.VerbForm = 2; }, 1101, false, "mies|nähdä", "01",
+     [](const State& s) { EXPECT_EQ(s.VerbForm, 1); }},
+    // "lakko" and "lakkoilla" are a blow and to hit before "on" and "in".
+    {"StrikeOnIsABlow", kSenseNameIng, "strike|on|him", "lakko", "", kClassNoun, nullptr, 1102,
+     false, "isku", ""},
+    {"StrikeInIsToHit", kSenseNameIng, "strike|in|face", "lakkoilla", "", kClassVerb, nullptr, 1103,
+     false, "iskeä", ""},
+    {"StrikeBeforeAnotherWordStays", kSenseNameIng, "strike|was|long", "lakko", "", kClassNoun,
+     nullptr, -1102, false, "lakko", ""},
+    // Two capitalised names in a row share one slot; the previous name's
+    // code "02" is read as "01" first.
+    {"CapitalisedNameAfterANameJoinsIt", kSenseNameIng, "Anna|Virtanen", "Anna|virtanen", "02",
+     kClassName, nullptr, 1105, false, "Anna Virtanen", ""},
+    {"NameCodeIsReadAsANoun", kSenseNameIng, "Anna|runs", "Anna|juosta", "02", kClassVerb, nullptr,
+     1104, false, "Anna|juosta", "01"},
+    // A past verb right after a waiting preposition is a past passive
+    // participle used as a modifier.
+    {"PastVerbAfterAPrepositionIsAParticiple", kSenseNameIng, "in|painted", "in|maalata", "90",
+     kClassVerb, PastVerb, 1107, false, "in|maalattu", "90",
+     [](const State& s) {
+       EXPECT_EQ(s.CurrentClass, kClassModifier);
+       EXPECT_EQ(s.VerbForm, 0);
+     }},
+    // A sentence opening with "Sallia": the second word moves first, "is"
+    // takes its place, the verb is wanted as a simple past.
+    {"OpeningSalliaIsRebuilt", kSenseNameIng, "Allow|him|go", "Sallia|hän|mennä", "0129",
+     kClassVerb, nullptr, 1108, false, "hän|is|mennä", "8895",
+     [](const State& s) { EXPECT_EQ(s.VerbForm, 1); }},
+    {"ListeningToIsProgressive", kSenseNameIng, "listening|to", "kuunteleminen", "", kClassNoun,
+     nullptr, 1109, false, "kuuntelemassa", "",
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassPhrase); }},
+    // An -ing verb after an auxiliary takes paradigm form 4, the active
+    // participle.
+    {"IngVerbAfterAnAuxiliary", kSenseNameIng, "is|reading", "is|lukea", "95", kClassVerb, nullptr,
+     1110, false, "is|lukenut", "95",
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassPhrase); }},
+    // An -ing verb after a plural noun and a comma: the -massa form; the
+    // words after the first follow it.
+    {"IngVerbAfterACommaIsProgressive", kSenseNameIng, "men|singing", "miehet|laulaa kovaa", "01",
+     kClassVerb, IngAfterComma, 1111, false, "miehet|laulamassa kovaa", "01"},
+    {"IngVerbAfterABlankStays", kSenseNameIng, "men|working", "miehet|tehdä", "01", kClassVerb,
+     Plural, -1111, false, "miehet|tehdä", "01"},
+    {"VerbalNounAfterACommaIsProgressive", kSenseNameIng, "men|swimming", "miehet|uiminen", "01",
+     kClassNoun, IngAfterComma, 1112, false, "miehet|uimassa", "01"},
+    {"FrontVowelVerbalNounAfterAComma", kSenseNameIng, "men|living", "miehet|eläminen", "01",
+     kClassNoun, IngAfterComma, 1112, false, "miehet|elämässä", "01"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SenseNameIng, StageThreeGroupTest, ::testing::ValuesIn(kSenseNameIngCases),
+                         [](const ::testing::TestParamInfo<GroupCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
 }  // namespace
 }  // namespace kelvor
