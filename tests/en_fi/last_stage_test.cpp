@@ -597,5 +597,84 @@ INSTANTIATE_TEST_SUITE_P(SenseNameIng, StageThreeGroupTest, ::testing::ValuesIn(
                            return std::string(p.param.name);
                          });
 
+using enfi::VerbRepairAndNameJoinRules;
+
+void PassiveParticiple(State& s) { s.VerbForm = 3; }
+
+const GroupCase kVerbRepairCases[] = {
+    // "tulee olemaan" before a past verb: the auxiliary "is" and a participle.
+    {"WillBeBeforeAPastVerbIsTheAuxiliary", VerbRepairAndNameJoinRules, "will be|seen",
+     "tulee olemaan|nähdä", "08", kClassVerb, PastVerb, 1501, false, "is|nähdä", "95",
+     WantsParticiple},
+    // A passive participle after a waiting preposition is a modifier.
+    {"PassiveParticipleAfterAPrepositionIsAModifier", VerbRepairAndNameJoinRules, "in|painted",
+     "in|maalata", "90", kClassVerb, PassiveParticiple, 1502, false, "in|maalattu", "90",
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassModifier); }},
+    {"PassiveParticipleAfterANounStays", VerbRepairAndNameJoinRules, "house|painted",
+     "talo|maalata", "01", kClassVerb, PassiveParticiple, -1502, false, "talo|maalata", "01"},
+    {"ModifierAfterAGenitiveIsANoun", VerbRepairAndNameJoinRules, "teacher's|old",
+     "opettajan|vanha", "01", kClassModifier, [](State& s) { SetMarkAt(s, 1, kMarkGenitive); },
+     1503, false, "opettajan|vanha", "01",
+     [](const State& s) {
+       EXPECT_EQ(s.CurrentClass, kClassNoun);
+       EXPECT_EQ(ToUtf8(GetMarkAt(s, 1)), "  ");
+     }},
+    {"LastIsViimeinen", VerbRepairAndNameJoinRules, "last", "viime", "", kClassOther, nullptr, 1505,
+     false, "viimeinen", ""},
+    // A verb in its dictionary form after a singular noun agrees in the plural.
+    {"DictionaryFormAfterASingularNoun", VerbRepairAndNameJoinRules, "dog|run", "koira|juosta",
+     "01", kClassVerb, [](State& s) { s.Headword = u"run"; }, 1508, false, "koira|juosta", "01",
+     [](const State& s) { EXPECT_EQ(s.PluralFlag, 1); }},
+    {"VerbWithAnEndingAfterANounStaysSingular", VerbRepairAndNameJoinRules, "dog|runs",
+     "koira|juosta", "01", kClassVerb, [](State& s) { s.Headword = u"run"; }, -1508, false,
+     "koira|juosta", "01", [](const State& s) { EXPECT_EQ(s.PluralFlag, 0); }},
+    // Two untranslated capitalised names share one slot; the genitive flag
+    // of the second moves with it.
+    {"UntranslatedNamesShareASlot", VerbRepairAndNameJoinRules, "Anna|Smith's", "Anna|smith", "01",
+     kClassName, [](State& s) { s.setGenitiveAt(3, 1); }, 1509, false, "Anna Smith", "",
+     [](const State& s) { EXPECT_EQ(s.genitiveAt(1), 1); }},
+    // A singular word after "kun" and a single blank joins that slot and is
+    // finished with its code.
+    {"WordAfterKunJoinsIt", VerbRepairAndNameJoinRules, "when|home", "kun|koti", "08", kClassNoun,
+     nullptr, 1510, true, "kun koti", "08"},
+    {"WordAfterKunAndACommaStays", VerbRepairAndNameJoinRules, "when|home", "kun|koti", "08",
+     kClassNoun, [](State& s) { s.setSlotAt(2, u", "); }, -1510, false, "kun|koti", "08"},
+    {"VoiOllaBeforeAPastVerbIsVoidaan", VerbRepairAndNameJoinRules, "may be|done", "voi olla|tehdä",
+     "08", kClassVerb, PastVerb, 1512, false, "voidaan|tehdä", "08",
+     [](const State& s) { EXPECT_EQ(s.VerbForm, 0); }},
+    // A -minen noun after a modifier: -massa/-mässä by its partitive plural;
+    // "ihminen" never.
+    {"MinenNounAfterAModifierIsMassa", VerbRepairAndNameJoinRules, "good|swimming", "hyvä|uiminen",
+     "05", kClassNoun, nullptr, 1514, false, "hyvä|uimassa", "05"},
+    {"FrontVowelMinenNounAfterAModifier", VerbRepairAndNameJoinRules, "good|living",
+     "hyvä|eläminen", "05", kClassNoun, nullptr, 1514, false, "hyvä|elämässä", "05"},
+    {"IhminenAfterAModifierStays", VerbRepairAndNameJoinRules, "good|person", "hyvä|ihminen", "05",
+     kClassNoun, nullptr, -1514, false, "hyvä|ihminen", "05"},
+    {"NounAfterANumeralIsPlural", VerbRepairAndNameJoinRules, "two|house", "kaksi|talo", "05",
+     kClassNoun, NumeralOn1, 1515, false, "kaksi|talo", "05",
+     [](const State& s) { EXPECT_EQ(s.PluralFlag, 1); }},
+    // A capitalised noun after a compass word joins it with a hyphen.
+    {"CapitalisedNounAfterSouthJoinsWithAHyphen", VerbRepairAndNameJoinRules, "South|Africa",
+     "etelä|afrikka", "05", kClassNoun, nullptr, 1517, false, "etelä-Afrikka", "",
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassNoun); }},
+    {"HyphenatedNounAfterSouthStays", VerbRepairAndNameJoinRules, "South|Sudan-Chad",
+     "etelä|Sudan-Chad", "05", kClassNoun, nullptr, -1517, false, "etelä|Sudan-Chad", "05"},
+    {"PastAfterVoidaIsAPresent", VerbRepairAndNameJoinRules, "can|went", "voida|mennä", "03",
+     kClassVerb, PastVerb, 1518, false, "voida|mennä", "03",
+     [](const State& s) { EXPECT_EQ(s.VerbForm, 0); }},
+    {"PastAfterPunctuationIsAParticiple", VerbRepairAndNameJoinRules, "said|went", "sanoi|mennä",
+     "03", kClassVerb,
+     [](State& s) {
+       s.VerbForm = 1;
+       s.setSlotAt(2, u", ");
+     },
+     1519, false, "sanoi|mennä", "03", WantsParticiple},
+};
+
+INSTANTIATE_TEST_SUITE_P(VerbRepair, StageThreeGroupTest, ::testing::ValuesIn(kVerbRepairCases),
+                         [](const ::testing::TestParamInfo<GroupCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
 }  // namespace
 }  // namespace kelvor
