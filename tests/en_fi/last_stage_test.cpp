@@ -676,5 +676,62 @@ INSTANTIATE_TEST_SUITE_P(VerbRepair, StageThreeGroupTest, ::testing::ValuesIn(kV
                            return std::string(p.param.name);
                          });
 
+using enfi::ProgressiveAndObjectRules;
+
+const GroupCase kProgressiveCases[] = {
+    // "is" + -ing: the -massa form on the present stem, coded as a phrase;
+    // the words after the first follow it.
+    {"IsAndAnIngVerbIsProgressive", ProgressiveAndObjectRules, "he|is|singing", "hän|on|laulaa",
+     "2995", kClassVerb, nullptr, 1601, false, "hän|on|laulamassa", "2995",
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassPhrase); }},
+    {"FrontVowelProgressiveKeepsTheRest", ProgressiveAndObjectRules, "they|are|living",
+     "he|ovat|elää hyvin", "2995", kClassVerb, nullptr, 1601, false, "he|ovat|elämässä hyvin",
+     "2995"},
+    {"WasAndAnIngVerbIsNoProgressive", ProgressiveAndObjectRules, "he|was|singing",
+     "hän|oli|laulaa", "2995", kClassVerb, nullptr, -1601, false, "hän|oli|laulaa", "2995"},
+    {"PluralIngVerbIsNoProgressive", ProgressiveAndObjectRules, "he|is|singing", "hän|on|laulaa",
+     "2995", kClassVerb, Plural, -1601, false, "hän|on|laulaa", "2995"},
+    // A -van participle asked for by an earlier stage.
+    {"VanParticipleBackVowel", ProgressiveAndObjectRules, "say|sing", "sanoa|laulaa", "03",
+     kClassVerb, [](State& s) { s.PendingWord = u"van"; }, 1602, false, "sanoa|laulavan", "03",
+     [](const State& s) { EXPECT_EQ(s.PendingWord, u""); }},
+    {"VanParticipleFrontVowel", ProgressiveAndObjectRules, "say|live", "sanoa|elää", "03",
+     kClassVerb, [](State& s) { s.PendingWord = u"van"; }, 1602, false, "sanoa|elävän", "03"},
+    // "while" + verb + noun: the verb's -essa form, the conjunction emptied,
+    // and the noun not put into the object case.
+    {"WhileAndAVerbBeforeANounIsTheEssaForm", ProgressiveAndObjectRules, "while|singing|songs",
+     "kun|laulaa|laulu", "ww03", kClassNoun, nullptr, 1603, false, "|laulaessa|laulu", "8861"},
+    // A noun right after a verb is the object: the genitive, coded, ended;
+    // a capital stays; a plural takes the genitive plural.
+    {"NounAfterAVerbIsTheObject", ProgressiveAndObjectRules, "see|house|today", "nähdä|talo", "03",
+     kClassNoun, nullptr, 1604, true, "nähdä|talon", "0301"},
+    {"PluralNounAfterAVerbTakesTheGenitivePlural", ProgressiveAndObjectRules, "see|houses|today",
+     "nähdä|talo", "03", kClassNoun, Plural, 1604, true, "nähdä|talojen", "0301"},
+    {"CapitalisedObjectKeepsItsCapital", ProgressiveAndObjectRules, "visit|Oulu|today",
+     "käydä|Oulu", "03", kClassName, nullptr, 1604, true, "käydä|Oulun", "0301"},
+    // A modifier after a postposition takes the number after it along.
+    {"ModifierAfterAPostpositionTakesTheNumber", ProgressiveAndObjectRules, "after|new|2",
+     "jälkeen|uusi", "61", kClassModifier, nullptr, 1605, false, "jälkeen|uuden 2", "61",
+     [](const State& s) { EXPECT_EQ(s.SourceIndex, 5); }},
+    {"ModifierAtTheSentenceEndTakesNothing", ProgressiveAndObjectRules, "after|new", "jälkeen|uusi",
+     "61", kClassModifier, nullptr, -1605, false, "jälkeen|uusi", "61"},
+    // A genitive noun after an unmarked noun: one compound, no blank.
+    {"GenitiveNounAfterAnUnmarkedNounIsACompound", ProgressiveAndObjectRules, "school|house's",
+     "koulu|talo", "01", kClassNoun, [](State& s) { s.setGenitiveAt(3, 1); }, 1606, false,
+     "koulutalo", "", [](const State& s) { EXPECT_EQ(s.genitiveAt(1), 1); }},
+    {"GenitiveNounAfterAPluralNounStays", ProgressiveAndObjectRules, "schools|house's",
+     "koulu|talo", "01", kClassNoun,
+     [](State& s) {
+       s.setGenitiveAt(3, 1);
+       SetMarkAt(s, 1, kMarkPlural);
+     },
+     -1606, false, "koulu|talo", "01"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Progressive, StageThreeGroupTest, ::testing::ValuesIn(kProgressiveCases),
+                         [](const ::testing::TestParamInfo<GroupCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
 }  // namespace
 }  // namespace kelvor
