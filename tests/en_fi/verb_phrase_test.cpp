@@ -5,14 +5,17 @@
 // sentence holds after the call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/verb_phrase/verb_phrase_rules.h"
 #include "lexicon/data_files.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/support/shipped_morphology.h"
@@ -204,6 +207,122 @@ TEST_F(VerbPhraseTest, WordsAfterTheFirstFollowTheForm) {
        [](State& s) { s.CurrentClass = kClassModifier; }, "x|y|pitää huolta", "6195", 0},
   };
   for (const VerbCase& c : cases) Check(c);
+}
+
+// Participles used as modifiers, plain "olla" in an auxiliary's slot, the
+// passive participle after "ollut" or an article, "be" before an -ing form
+// and the bare past after an absorbed word. Earlier rules of the procedure
+// claim most of these sentences first, so the cases run this group alone,
+// on the state the procedure's entry prepares, and name the rule that must
+// fire.
+TEST_F(VerbPhraseTest, ParticipleAndAuxiliaryRules) {
+  struct Firing {
+    VerbCase c;
+    int rule;
+    bool left;  // the group left the procedure
+    std::function<void(const State&)> check;
+  };
+  const auto modifier = [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassModifier); };
+  const Firing cases[] = {
+      {{"a participle after a verb and a noun is a genitive modifier, unclaimed", "saw|house|built",
+        "nähdä|talo|rakentaa", "0301", Past(2), "nähdä|talo|rakennettu", "0301", 0},
+       501,
+       true,
+       [&](const State& s) {
+         modifier(s);
+         EXPECT_EQ(s.genitive(0), 1);
+       }},
+      {{"a participle after an adverb in -sti: the active participle, claimed without a code",
+        "quickly|built", "nopeasti|rakentaa", "05", Past(2), "nopeasti|rakentanut", "05", 1},
+       502,
+       true,
+       nullptr},
+      {{"a participle after a waiting preposition is a modifier, unclaimed", "in|built",
+        "in|rakentaa", "90", Past(2), "in|rakennettu", "90", 0},
+       503,
+       true,
+       modifier},
+      {{"a reading of class 7 is a participle: after \"olen\" the perfect", "have|gone",
+        "olen|mennä", "95", [](State& s) { s.CurrentClass = kClassFormReading7; }, "olen|mennyt",
+        "8803", 1},
+       504,
+       true,
+       [](const State& s) { EXPECT_EQ(s.VerbForm, 2); }},
+      {{"a reading of class 6 is a past", "went", "mennä", "",
+        [](State& s) { s.CurrentClass = kClassFormReading6; }, "mennä", "", 0},
+       504,
+       false,
+       [](const State& s) { EXPECT_EQ(s.VerbForm, 1); }},
+      {{"\"Hän on\" in the auxiliary's slot, any capitals: the singular participle", "he|has|gone",
+        "Hän on|mennä", "95", Past(1), "Hän on|mennyt", "8803", 1},
+       505,
+       true,
+       nullptr},
+      {{"\"he ovat\" in the auxiliary's slot: the plural participle", "they|have|gone",
+        "he ovat|mennä", "95", Past(1), "he ovat|menneet", "8803", 1},
+       505,
+       true,
+       nullptr},
+      {{"past an absorbed word, \"olemme\" two slots back: the plural participle", "we|have|x|gone",
+        "olemme|x|mennä", "9588", Past(1), "olemme|x|menneet", "888803", 1},
+       505,
+       true,
+       nullptr},
+      {{"\"on\" alone in the auxiliary's slot is no subject and auxiliary", "has|gone", "on|mennä",
+        "95", Past(1), "on|mennä", "95", 0},
+       -505,
+       false,
+       nullptr},
+      {{"a past participle after \"ollut\" is the passive participle", "has|been|built",
+        "on ollut|rakentaa", "95", Past(2), "on ollut|rakennettu", "9503", 1},
+       506,
+       true,
+       nullptr},
+      {{"after an article a participle takes \"and\" and then \"or\" along",
+        "the|painted|and|or|new", "|maalata", "88", Past(2), "|maalattu ja tai", "8803", 1, 3},
+       506,
+       true,
+       [](const State& s) {
+         EXPECT_EQ(s.SourceIndex, 7);
+         EXPECT_EQ(s.VerbForm, 3);
+       }},
+      {{"\"is\" before an -ing form is emptied and absorbed; the verb keeps its form", "is|singing",
+        "is|laulaa", "95", [](State& s) { s.TypedWord = u"singing"; }, "|laulaa", "8803", 1},
+       507,
+       true,
+       nullptr},
+      {{"a past after an absorbed single word: the past stem", "dog|then|ran",
+        "koira|sitten|juosta", "0188", Past(1), "koira|sitten|juoksi", "018803", 1},
+       508,
+       true,
+       nullptr},
+      {{"a past after an absorbed word of several words is left alone", "dog|right now|ran",
+        "koira|juuri nyt|juosta", "0188", Past(1), "koira|juuri nyt|juosta", "0188", 0},
+       -508,
+       false,
+       nullptr},
+  };
+  for (const Firing& f : cases) {
+    State& s = *state;
+    Build(s, f.c);
+    // The procedure's entry: codes noted, a one-word verb, its paradigm.
+    s.FunctionCodeSeen = FunctionCodePositions(s);
+    s.RuleFiredFlag = 0;
+    verbphrase::VerbCall call;
+    call.saved_word = s.slot(0);
+    verbphrase::RebuildParadigm(s);
+    std::vector<int> fired;
+    s.RuleTrace = [&](const RuleFiring& r) { fired.push_back(r.rule); };
+    const bool left = verbphrase::ParticipleAndAuxiliaryRules(s, call);
+    s.RuleTrace = nullptr;
+    const int rule = f.rule > 0 ? f.rule : -f.rule;
+    EXPECT_EQ(std::find(fired.begin(), fired.end(), rule) != fired.end(), f.rule > 0) << f.c.name;
+    EXPECT_EQ(left, f.left) << f.c.name;
+    EXPECT_EQ(LiveWords(s), f.c.words) << f.c.name;
+    EXPECT_EQ(ToUtf8(s.CodeString), f.c.codes_after) << f.c.name;
+    EXPECT_EQ(s.RuleFiredFlag, f.c.fired) << f.c.name;
+    if (f.check) f.check(s);
+  }
 }
 
 }  // namespace
