@@ -38,6 +38,16 @@ struct VerbCase {
   int verb_at = 0;  // the verb's source slot, when it is not the last word
 };
 
+// A case for one rule group run alone, and the rule it must fire.
+struct Firing {
+  VerbCase c;
+  int rule;
+  bool left;  // the group left the procedure
+  std::function<void(const State&)> check;
+};
+
+using VerbGroup = bool (*)(State&, verbphrase::VerbCall&);
+
 class VerbPhraseTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { state = NewStateWithShippedMorphology().release(); }
@@ -81,6 +91,35 @@ class VerbPhraseTest : public ::testing::Test {
     EXPECT_EQ(LiveWords(s), c.words) << c.name;
     EXPECT_EQ(ToUtf8(s.CodeString), c.codes_after) << c.name;
     EXPECT_EQ(s.RuleFiredFlag, c.fired) << c.name;
+  }
+
+  // One rule group run alone on the state the procedure's entry prepares
+  // (codes noted, the slot cut to its first word with the rest kept, the
+  // verb's paradigm built): the rule named must fire (a negative number:
+  // must not), and the group leaves or lets the next group run.
+  static void CheckGroupAlone(VerbGroup group, const Firing& f) {
+    State& s = *state;
+    Build(s, f.c);
+    s.FunctionCodeSeen = FunctionCodePositions(s);
+    s.RuleFiredFlag = 0;
+    verbphrase::VerbCall call;
+    call.saved_word = s.slot(0);
+    if (const long blank = Find(call.saved_word, u" "); blank > 0) {
+      call.remainder = Mid(call.saved_word, blank);
+      s.setSlot(0, Left(call.saved_word, blank - 1));
+    }
+    verbphrase::RebuildParadigm(s);
+    std::vector<int> fired;
+    s.RuleTrace = [&](const RuleFiring& r) { fired.push_back(r.rule); };
+    const bool left = group(s, call);
+    s.RuleTrace = nullptr;
+    const int rule = f.rule > 0 ? f.rule : -f.rule;
+    EXPECT_EQ(std::find(fired.begin(), fired.end(), rule) != fired.end(), f.rule > 0) << f.c.name;
+    EXPECT_EQ(left, f.left) << f.c.name;
+    EXPECT_EQ(LiveWords(s), f.c.words) << f.c.name;
+    EXPECT_EQ(ToUtf8(s.CodeString), f.c.codes_after) << f.c.name;
+    EXPECT_EQ(s.RuleFiredFlag, f.c.fired) << f.c.name;
+    if (f.check) f.check(s);
   }
 
   static State* state;
@@ -216,12 +255,6 @@ TEST_F(VerbPhraseTest, WordsAfterTheFirstFollowTheForm) {
 // on the state the procedure's entry prepares, and name the rule that must
 // fire.
 TEST_F(VerbPhraseTest, ParticipleAndAuxiliaryRules) {
-  struct Firing {
-    VerbCase c;
-    int rule;
-    bool left;  // the group left the procedure
-    std::function<void(const State&)> check;
-  };
   const auto modifier = [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassModifier); };
   const Firing cases[] = {
       {{"a participle after a verb and a noun is a genitive modifier, unclaimed", "saw|house|built",
@@ -302,27 +335,142 @@ TEST_F(VerbPhraseTest, ParticipleAndAuxiliaryRules) {
        false,
        nullptr},
   };
-  for (const Firing& f : cases) {
-    State& s = *state;
-    Build(s, f.c);
-    // The procedure's entry: codes noted, a one-word verb, its paradigm.
-    s.FunctionCodeSeen = FunctionCodePositions(s);
-    s.RuleFiredFlag = 0;
-    verbphrase::VerbCall call;
-    call.saved_word = s.slot(0);
-    verbphrase::RebuildParadigm(s);
-    std::vector<int> fired;
-    s.RuleTrace = [&](const RuleFiring& r) { fired.push_back(r.rule); };
-    const bool left = verbphrase::ParticipleAndAuxiliaryRules(s, call);
-    s.RuleTrace = nullptr;
-    const int rule = f.rule > 0 ? f.rule : -f.rule;
-    EXPECT_EQ(std::find(fired.begin(), fired.end(), rule) != fired.end(), f.rule > 0) << f.c.name;
-    EXPECT_EQ(left, f.left) << f.c.name;
-    EXPECT_EQ(LiveWords(s), f.c.words) << f.c.name;
-    EXPECT_EQ(ToUtf8(s.CodeString), f.c.codes_after) << f.c.name;
-    EXPECT_EQ(s.RuleFiredFlag, f.c.fired) << f.c.name;
-    if (f.check) f.check(s);
-  }
+  for (const Firing& f : cases) CheckGroupAlone(verbphrase::ParticipleAndAuxiliaryRules, f);
+}
+
+// The participle chosen by the word before the verb, the progressive and
+// the conditional passive, run alone.
+TEST_F(VerbPhraseTest, ParticipleAndProgressiveRules) {
+  const auto typed = [](const char16_t* word, int form) {
+    return [word, form](State& s) {
+      s.TypedWord = word;
+      s.VerbForm = form;
+    };
+  };
+  const Firing cases[] = {
+      {{"\"has\" + past: \"on\" and the singular participle, \"has\" absorbed", "it|has|gone",
+        "se|has|mennä", "2995", Past(2), "se|on|mennyt", "298803", 1},
+       701,
+       true,
+       nullptr},
+      {{"\"have\" + past: \"ovat\" and the plural participle", "they|have|gone", "he|have|mennä",
+        "2995", Past(2), "he|ovat|menneet", "298803", 1},
+       701,
+       true,
+       nullptr},
+      {{"\"ovat\" written earlier takes the singular participle", "they|have|gone", "he|ovat|mennä",
+        "2995", Past(2), "he|ovat|mennyt", "298803", 1},
+       701,
+       true,
+       nullptr},
+      {{"\"has\" before a verb with no past form stays", "it|has|go", "se|has|mennä", "2995",
+        nullptr, "se|has|mennä", "2995", 0},
+       -701,
+       false,
+       nullptr},
+      {{"after an adverb in -sti the active participle", "quickly|built", "nopeasti|rakentaa", "05",
+        Past(2), "nopeasti|rakentanut", "0503", 1},
+       702,
+       true,
+       nullptr},
+      {{"after a singular noun the past; the later words follow", "man|took care",
+        "mies|pitää huolta", "01", Past(1), "mies|piti huolta", "0103", 1},
+       703,
+       true,
+       nullptr},
+      {{"after an absorbed word the passive participle, coded as a modifier", "the|built",
+        "|rakentaa", "88", Past(2), "|rakennettu", "8805", 1},
+       704,
+       true,
+       nullptr},
+      {{"at the sentence start the passive participle", "built", "rakentaa", "", Past(2),
+        "rakennettu", "05", 1},
+       705,
+       true,
+       nullptr},
+      {{"after \"ei ole\" the passive participle, the auxiliary absorbed", "is|not|built",
+        "ei ole|rakentaa", "29", Past(2), "ei ole|rakennettu", "8803", 1},
+       706,
+       true,
+       nullptr},
+      {{"after a postposition the participle in the genitive", "after|built", "jälkeen|rakentaa",
+        "61", Past(2), "jälkeen|rakennetun", "6105", 1},
+       707,
+       true,
+       nullptr},
+      {{"after \"of\" the participle is a modifier", "of|built", "of|rakentaa", "91", Past(2),
+        "of|rakennettu", "91", 0},
+       708,
+       true,
+       [](const State& s) {
+         EXPECT_EQ(s.CurrentClass, kClassModifier);
+         EXPECT_EQ(s.VerbForm, 0);
+       }},
+      {{"a passive participle after a verb is a modifier", "saw|built", "nähdä|rakentaa", "03",
+        Past(3), "nähdä|rakennettu", "0305", 1},
+       709,
+       true,
+       nullptr},
+      {{"after \"not\" the present stem, \"iin\" taking the verb's last letter", "did|not|go",
+        "x|ei|mennä", "0978", Past(1), "x|ei|mene", "097803", 1, 5},
+       710,
+       true,
+       nullptr},
+      {{"after \"olla\" the mark \"33\" for a coordinated participle two slots on", "be|built",
+        "olla|rakentaa", "09", Past(2), "olla|rakentaa", "09", 0},
+       711,
+       false,
+       [](const State& s) {
+         EXPECT_EQ(s.VerbForm, 3);
+         EXPECT_EQ(ToUtf8(GetMarkAt(s, 3)), "33");
+       }},
+      {{"a participle after \"and\" and a participle marked \"33\"", "be|built|and|painted",
+        "olla|rakennettu|ja|maalata", "090977",
+        [](State& s) {
+          s.VerbForm = 2;
+          SetMarkAt(s, 3, u"33");
+        },
+        "olla|rakennettu|ja|maalattu", "09097703", 1},
+       712,
+       true,
+       nullptr},
+      {{"\"pitäisi olla\" keeps \"pitäisi\"", "should|be|go", "pitäisi olla|mennä", "09", nullptr,
+        "pitäisi|mennä", "09", 0},
+       713,
+       false,
+       [](const State& s) { EXPECT_EQ(s.VerbForm, 0); }},
+      {{"an -ing form before a case preposition is progressive", "is|singing|in|x", "|laulaa", "88",
+        typed(u"singing", 0), "|laulamassa", "8888", 1, 3},
+       714,
+       true,
+       nullptr},
+      {{"an -ing form after \"not\" is progressive", "not|living", "|elää", "88",
+        typed(u"living", 0), "|elämässä", "8888", 1},
+       715,
+       true,
+       nullptr},
+      {{"after \"eivät\" the plural participle", "they|haven't|gone", "he|eivät|mennä", "2995",
+        Past(1), "he|eivät|menneet", "299503", 1},
+       717,
+       true,
+       nullptr},
+      {{"\"olisi\" + past: the conditional passive, \"olisi\" emptied", "would|begun",
+        "x|olisi|alkaa", "0995", Past(1), "x||alkaisiin", "098803", 1},
+       718,
+       true,
+       nullptr},
+      {{"\"olisi\" before a verb in -dä keeps its last letter", "would|done", "x|olisi|tehdä",
+        "0995", Past(1), "x||tehdäisiin", "098803", 1},
+       718,
+       true,
+       nullptr},
+      {{"\"olisi ollut\" + past: \"ollut\" dropped, the passive participle, no code", "would|been",
+        "hän olisi ollut|tehdä", "95", typed(u"done", 1), "hän olisi|tehty", "88", 1},
+       719,
+       true,
+       [](const State& s) { EXPECT_EQ(s.VerbForm, 0); }},
+  };
+  for (const Firing& f : cases) CheckGroupAlone(verbphrase::ParticipleAndProgressiveRules, f);
 }
 
 }  // namespace
