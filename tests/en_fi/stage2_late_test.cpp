@@ -4,6 +4,7 @@
 // at the slots, codes and marks it leaves and whether it ended the word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -237,6 +238,130 @@ const GroupCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, LateStageTwoTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<GroupCase>& p) {
                            return std::string(p.param.name);
+                         });
+
+// Predicate adjectives, plain code choices, number and tense read again
+// from the source word, verbs after the first auxiliary, "kun" or "voisi",
+// and possessive determiners: each case also names the rule that must fire.
+struct FiringCase {
+  GroupCase c;
+  int rule;
+  void (*check)(const State&);
+};
+
+void PrintTo(const FiringCase& f, std::ostream* os) { *os << f.c.name; }
+
+class LateStageTwoFiringTest : public ::testing::TestWithParam<FiringCase> {};
+
+TEST_P(LateStageTwoFiringTest, RuleFiresAndLeavesTheSentence) {
+  const FiringCase& f = GetParam();
+  const GroupCase& c = f.c;
+  State& s = SharedState();
+  Stage2Call call = Build(s, c);
+  std::vector<int> fired;
+  s.RuleTrace = [&](const RuleFiring& r) { fired.push_back(r.rule); };
+  const bool ended = c.group(s, call);
+  s.RuleTrace = nullptr;
+  EXPECT_NE(std::find(fired.begin(), fired.end(), f.rule), fired.end()) << "rule " << f.rule;
+  EXPECT_EQ(ended, c.ended);
+  EXPECT_EQ(LiveWords(s), c.words);
+  EXPECT_EQ(CodesOf(s), c.codes_after);
+  if (f.check) f.check(s);
+}
+
+void Stripped(State& s, const char16_t* headword) { s.StrippedHeadword = headword; }
+void QuestionMarkAfter3(State& s) {
+  s.SourceTokens[4] = u"?";
+  s.SourceTokenCount = 4;
+}
+
+const FiringCase kPredicateCases[] = {
+    // An -inen adjective after an auxiliary: the partitive; the auxiliary
+    // absorbed; "about" after it read as "from".
+    {{"InenAdjectiveAfterBeIsPartitive", PredicateAdjectiveAndDeterminerRules, "is|happy|about|it",
+      "on|onnellinen", "95", 3, kClassModifier, 0, 0, nullptr, true, "on|onnellista", "8805"},
+     1201,
+     [](const State& s) { EXPECT_EQ(s.tokenAt(5), u"from"); }},
+    {{"OtherAdjectiveAfterBeIsFinishedAsItIs", PredicateAdjectiveAndDeterminerRules, "is|big",
+      "on|iso", "95", 3, kClassModifier, 0, 0, nullptr, true, "on|iso", "8805"},
+     1201,
+     nullptr},
+    {{"WorkInAQuestionIsToimia", PredicateAdjectiveAndDeterminerRules, "you|work",
+      "sinä|työskennellä", "29", 3, kClassOther, 0, 0, QuestionMarkAfter3, false, "sinä|toimia",
+      "29"},
+     1202,
+     nullptr},
+    {{"ModifierAfterAVerb", PredicateAdjectiveAndDeterminerRules, "run|fast", "juosta|nopea", "03",
+      3, kClassModifier, 0, 0, nullptr, true, "juosta|nopea", "0305"},
+     1203,
+     nullptr},
+    {{"DeterminerAfterAPreposition", PredicateAdjectiveAndDeterminerRules, "in|my", "in|my", "90",
+      3, kClassPossessive, 0, 0, nullptr, true, "in|my", "9098"},
+     1204,
+     nullptr},
+    {{"OfAfterANoun", PredicateAdjectiveAndDeterminerRules, "roof|of", "katto|of", "01", 3,
+      kClassOf, 0, 0, nullptr, true, "katto|of", "0191"},
+     1205,
+     nullptr},
+    {{"SourceWordEqualToItsHeadwordIsSingular", PredicateAdjectiveAndDeterminerRules, "sheep",
+      "lammas", "", 1, kClassOther, 1, 0, [](State& s) { Stripped(s, u"sheep"); }, false, "lammas",
+      ""},
+     1206,
+     [](const State& s) { EXPECT_EQ(s.PluralFlag, 0); }},
+    {{"HeadwordAndSIsPlural", PredicateAdjectiveAndDeterminerRules, "Houses", "talo", "", 1,
+      kClassOther, 0, 0, [](State& s) { Stripped(s, u"house"); }, false, "talo", ""},
+     1207,
+     [](const State& s) { EXPECT_EQ(s.PluralFlag, 1); }},
+    {{"HeadwordAndDIsPast", PredicateAdjectiveAndDeterminerRules, "smiled", "hymyillä", "", 1,
+      kClassOther, 0, 0, [](State& s) { Stripped(s, u"smile"); }, false, "hymyillä", ""},
+     1208,
+     [](const State& s) { EXPECT_EQ(s.VerbForm, 1); }},
+    // A past two words after the sentence's first auxiliary: the perfect
+    // participle, the word before absorbed.
+    {{"PastTwoWordsAfterTheFirstAuxiliary", PredicateAdjectiveAndDeterminerRules,
+      "I|have|already|eaten", "minulla on|jo|syödä", "9508", 5, kClassVerb, 0, 1, nullptr, true,
+      "minulla on|jo|syönyt", "958803"},
+     1209,
+     nullptr},
+    {{"PastAfterKunIsAParticiple", PredicateAdjectiveAndDeterminerRules, "when|gone", "Kun|mennä",
+      "08", 3, kClassVerb, 0, 1, nullptr, false, "Kun|mennä", "08"},
+     1210,
+     [](const State& s) { EXPECT_EQ(s.VerbForm, 3); }},
+    {{"VoisiBeforeAPlainVerbIsVoi", PredicateAdjectiveAndDeterminerRules, "could|go", "voisi|mennä",
+      "95", 3, kClassVerb, 0, 0, nullptr, true, "voi|mennä", "9503"},
+     1211,
+     nullptr},
+    {{"DeterminerIsCodedAsOne", PredicateAdjectiveAndDeterminerRules, "my", "minun", "", 1,
+      kClassPossessive, 0, 0, nullptr, true, "minun", "98"},
+     1212,
+     [](const State& s) { EXPECT_EQ(s.RuleFiredFlag, 1); }},
+    {{"NounAfterAPostpositionAndADeterminer", PredicateAdjectiveAndDeterminerRules,
+      "with|my|friend", "kanssa|minun|ystävä", "6198", 5, kClassNoun, 0, 0, nullptr, true,
+      "minun ystäväni kanssa", "88"},
+     1213,
+     nullptr},
+    {{"NounAfterAPrepositionAndADeterminer", PredicateAdjectiveAndDeterminerRules, "in|my|house",
+      "in|minun|talo", "9098", 5, kClassNoun, 0, 0, nullptr, true, "minun|talossani", "8888"},
+     1214,
+     nullptr},
+    {{"CapitalisedDeterminerIsHanen", PredicateAdjectiveAndDeterminerRules, "My|house", "My|talo",
+      "98", 3, kClassNoun, 0, 0, nullptr, true, "hänen|talonsa", "8988"},
+     1215,
+     nullptr},
+    {{"DeterminerAndAWordBeforeTheNoun", PredicateAdjectiveAndDeterminerRules, "our|school|house",
+      "our|koulu|talo", "9801", 5, kClassNoun, 0, 0, nullptr, true, "meidän|koulu|talomme",
+      "988988"},
+     1215,
+     nullptr},
+    {{"LainenAfterANounIsANoun", PredicateAdjectiveAndDeterminerRules, "man|Finnish",
+      "mies|suomalainen", "01", 3, kClassModifier, 0, 0, nullptr, false, "mies|suomalainen", "01"},
+     1216,
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassNoun); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Predicates, LateStageTwoFiringTest, ::testing::ValuesIn(kPredicateCases),
+                         [](const ::testing::TestParamInfo<FiringCase>& p) {
+                           return std::string(p.param.c.name);
                          });
 
 // Source words a rule consumes or rewrites for the driver: "will" after any
