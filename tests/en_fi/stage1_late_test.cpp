@@ -5,6 +5,7 @@
 // searches that straddle two codes, a look-ahead that leaves a trace).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,10 @@ struct GroupCase {
   int genitive = 0;                 // GenitiveFlags of the current slot
   const char* marks = "";           // MarkString from slot 1 on
   const char* separator = nullptr;  // the source separator after the word
+  int auxiliary_position = 0;       // the first "95" the code census found
+  const char* remembered_subject = "";
   // Expected.
+  int rule = 0;  // the rule of the stage that must fire, when given
   bool ends = false;
   const char* words = "";  // the live slots, "|" between them
   const char* codes_after = "";
@@ -120,11 +124,21 @@ TEST_P(Stage1LateTest, RuleOutcome) {
   s.RuleFiredFlag = c.stale_flag;
   s.QuestionSlot = c.question_slot;
   s.setGenitive(0, c.genitive);
+  s.RememberedSubjectNoun = U(c.remembered_subject);
   Stage1Call call;
   call.NewSlot = c.at;
   call.AdpositionCodeSeen = c.adposition_codes;
+  call.AuxiliaryCodePosition = c.auxiliary_position;
 
+  std::vector<int> fired;
+  s.RuleTrace = [&](const RuleFiring& f) {
+    if (std::string_view(f.procedure) == enfi::kStage1Proc) fired.push_back(f.rule);
+  };
   EXPECT_EQ(c.group(s, call), c.ends);
+  s.RuleTrace = nullptr;
+  if (c.rule > 0) {
+    EXPECT_NE(std::find(fired.begin(), fired.end(), c.rule), fired.end()) << "rule " << c.rule;
+  }
   EXPECT_EQ(LiveWords(s), c.words);
   EXPECT_EQ(ToUtf8(s.CodeString), c.codes_after);
   if (c.source_after > 0) {
@@ -929,6 +943,221 @@ INSTANTIATE_TEST_SUITE_P(
                                 .ends = false,
                                 .words = "päivällinen|jälkeen|mennä",
                                 .codes_after = "8888"}));
+
+// ----- Verb forms, has/have/had questions and possession ---------------------
+
+INSTANTIATE_TEST_SUITE_P(
+    HaveQuestionsAndPossession, Stage1LateTest,
+    // A question opened by "has": "onko", absorbed, and the participle; the
+    // same words without the question mark are left to later rules.
+    ::testing::Values(GroupCase{.name = "QuestionWithHasIsOnko",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "has|he|gone|?",
+                                .target = "has|hän|mennä",
+                                .codes = "9529",
+                                .at = 5,
+                                .word_class = 3,
+                                .verb_form = 1,
+                                .auxiliary_position = 1,
+                                .rule = 804,
+                                .ends = true,
+                                .words = "onko|hän|mennyt",
+                                .codes_after = "882903"},
+                      GroupCase{.name = "HasWithoutAQuestionMarkIsNoQuestion",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "has|he|gone",
+                                .target = "has|hän|mennä",
+                                .codes = "9529",
+                                .at = 5,
+                                .word_class = 3,
+                                .verb_form = 1,
+                                .auxiliary_position = 1,
+                                .ends = false,
+                                .words = "has|hän|mennä",
+                                .codes_after = "9529"},
+                      // A noun after an auxiliary in a question takes its number's form.
+                      GroupCase{.name = "NounAfterAnAuxiliaryInAQuestion",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "are|dogs|?",
+                                .target = "are|koira",
+                                .codes = "95",
+                                .at = 3,
+                                .word_class = 1,
+                                .plural = 1,
+                                .rule = 803,
+                                .ends = true,
+                                .words = "are|koiria",
+                                .codes_after = "9501"},
+                      // "että" before a verb is "tuo"; as the sentence's last word "sitä".
+                      GroupCase{.name = "EttaBeforeAVerbIsTuo",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "that|runs",
+                                .target = "että|juosta",
+                                .codes = "08",
+                                .at = 3,
+                                .word_class = 3,
+                                .rule = 801,
+                                .ends = false,
+                                .words = "tuo|juosta",
+                                .codes_after = "08"},
+                      GroupCase{.name = "EttaAtTheSentenceEndIsSita",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "know|that|.",
+                                .target = "tietää|että",
+                                .codes = "03",
+                                .at = 3,
+                                .word_class = 9,
+                                .rule = 808,
+                                .ends = false,
+                                .words = "tietää|sitä",
+                                .codes_after = "03"},
+                      GroupCase{.name = "EttaBeforeMoreWordsStays",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "know|that|he|runs",
+                                .target = "tietää|että",
+                                .codes = "03",
+                                .at = 3,
+                                .word_class = 9,
+                                .ends = false,
+                                .words = "tietää|että",
+                                .codes_after = "03"},
+                      // Function words coded at once: "olla", a determiner after "of", "by".
+                      GroupCase{.name = "OllaIsTheAuxiliary",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "to|be",
+                                .target = "to|olla",
+                                .codes = "90",
+                                .at = 3,
+                                .word_class = 3,
+                                .rule = 809,
+                                .ends = true,
+                                .words = "to|olla",
+                                .codes_after = "9095"},
+                      GroupCase{.name = "DeterminerAfterOfIsTheGenitivePronoun",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "friend|of|my",
+                                .target = "ystävä|of|my",
+                                .codes = "0191",
+                                .at = 5,
+                                .word_class = 9,
+                                .rule = 812,
+                                .ends = true,
+                                .words = "ystävä|of|minun",
+                                .codes_after = "019101"},
+                      GroupCase{.name = "ByAfterAVerbWaitsForItsCase",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "made|by",
+                                .target = "tehdä|by",
+                                .codes = "03",
+                                .at = 3,
+                                .word_class = 9,
+                                .rule = 815,
+                                .ends = true,
+                                .words = "tehdä|by",
+                                .codes_after = "0390"},
+                      // "back": to support before an article, "takaisin" before "to".
+                      GroupCase{.name = "BackBeforeAnArticleIsToSupport",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "back|the|plan",
+                                .target = "selkä",
+                                .codes = "",
+                                .at = 1,
+                                .word_class = 1,
+                                .rule = 818,
+                                .ends = false,
+                                .words = "tukea",
+                                .codes_after = "",
+                                .class_after = 3},
+                      GroupCase{.name = "SupportBeforeToAfterANounIsBack",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "came|back|to",
+                                .target = "tulla|tukea",
+                                .codes = "01",
+                                .at = 3,
+                                .word_class = 3,
+                                .rule = 820,
+                                .ends = false,
+                                .words = "tulla|takaisin",
+                                .codes_after = "01",
+                                .class_after = 8},
+                      // A noun subject before "have" in a sentence with no function code.
+                      GroupCase{.name = "NounBeforeHaveTakesItsNumber",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "dogs|have|bones",
+                                .target = "koira",
+                                .codes = "",
+                                .at = 1,
+                                .word_class = 1,
+                                .plural = 1,
+                                .rule = 821,
+                                .ends = true,
+                                .words = "koiria",
+                                .codes_after = "01"},
+                      // An -ing verbal noun after a noun: -amassa ends the word, -eminen
+                      // falls through unchanged.
+                      GroupCase{.name = "VerbalNounInAmassaAfterANoun",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "dog|singing",
+                                .target = "koira|laulaminen",
+                                .codes = "01",
+                                .at = 3,
+                                .word_class = 1,
+                                .typed = "singing",
+                                .rule = 822,
+                                .ends = true,
+                                .words = "koira|laulamassa",
+                                .codes_after = "0103"},
+                      GroupCase{.name = "VerbalNounInEminenFallsThrough",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "dog|doing",
+                                .target = "koira|tekeminen",
+                                .codes = "01",
+                                .at = 3,
+                                .word_class = 1,
+                                .typed = "doing",
+                                .rule = 822,
+                                .ends = false,
+                                .words = "koira|tekeminen",
+                                .codes_after = "01"},
+                      // "X has Y": the adessive and "on"; a remembered plural subject comes
+                      // back in the plural adessive, and "had" is "oli".
+                      GroupCase{.name = "HasBetweenTwoNounsIsTheAdessivePossession",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "dog|has|bone",
+                                .target = "koira|has|luu",
+                                .codes = "0195",
+                                .at = 5,
+                                .word_class = 1,
+                                .rule = 823,
+                                .ends = false,
+                                .words = "koiralla|on|luu",
+                                .codes_after = "8888"},
+                      GroupCase{.name = "RememberedPluralSubjectHadTakesThePluralAdessive",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "dogs|had|bone",
+                                .target = "koira|had|luu",
+                                .codes = "0195",
+                                .at = 5,
+                                .word_class = 1,
+                                .remembered_subject = "koira",
+                                .rule = 823,
+                                .ends = false,
+                                .words = "koirilla|oli|luu",
+                                .codes_after = "8888"},
+                      // A possessive after a waiting preposition is a genitive.
+                      GroupCase{.name = "PossessiveNounAfterAPreposition",
+                                .group = VerbFormAndHaveQuestionRules,
+                                .source = "in|teacher's",
+                                .target = "in|opettaja",
+                                .codes = "90",
+                                .at = 3,
+                                .word_class = 1,
+                                .typed = "teacher's",
+                                .rule = 828,
+                                .ends = true,
+                                .words = "in|opettajan",
+                                .codes_after = "9001",
+                                .genitive_after = 1}));
 
 }  // namespace
 }  // namespace kelvor
