@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LateStageTwoTest, ::testing::ValuesIn(kCases),
 // and possessive determiners: each case also names the rule that must fire.
 struct FiringCase {
   GroupCase c;
-  int rule;
+  int rule;  // a negative number: the rule must not fire
   void (*check)(const State&);
 };
 
@@ -262,7 +262,9 @@ TEST_P(LateStageTwoFiringTest, RuleFiresAndLeavesTheSentence) {
   s.RuleTrace = [&](const RuleFiring& r) { fired.push_back(r.rule); };
   const bool ended = c.group(s, call);
   s.RuleTrace = nullptr;
-  EXPECT_NE(std::find(fired.begin(), fired.end(), f.rule), fired.end()) << "rule " << f.rule;
+  const int rule = f.rule > 0 ? f.rule : -f.rule;
+  EXPECT_EQ(std::find(fired.begin(), fired.end(), rule) != fired.end(), f.rule > 0)
+      << "rule " << rule;
   EXPECT_EQ(ended, c.ended);
   EXPECT_EQ(LiveWords(s), c.words);
   EXPECT_EQ(CodesOf(s), c.codes_after);
@@ -360,6 +362,114 @@ const FiringCase kPredicateCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Predicates, LateStageTwoFiringTest, ::testing::ValuesIn(kPredicateCases),
+                         [](const ::testing::TestParamInfo<FiringCase>& p) {
+                           return std::string(p.param.c.name);
+                         });
+
+// Pending prepositions, relative clauses and auxiliaries.
+void CommaAfter3(State& s) { s.SourceTokens[4] = u", "; }
+void CommaAfter5(State& s) { s.SourceTokens[6] = u", "; }
+
+const FiringCase kPendingPrepositionCases[] = {
+    {{"ClockTimeTakesAFullStop", PendingPrepositionAndRelativeRules, "at|10:30", "at|10:30", "90",
+      3, kClassOther, 0, 0, nullptr, false, "at|10.30", "90"},
+     801,
+     nullptr},
+    {{"ClockTimeFromZeroKeepsItsColon", PendingPrepositionAndRelativeRules, "at|0:30", "at|0:30",
+      "90", 3, kClassOther, 0, 0, nullptr, false, "at|0:30", "90"},
+     -801,
+     nullptr},
+    {{"JaAfterNounOfNounJoinsTheNoun", PendingPrepositionAndRelativeRules, "roof|of|house|and",
+      "katto|of|talo|ja", "019101", 7, kClassOther, 0, 0, nullptr, true, "katto|of|talo ja",
+      "019101"},
+     802,
+     nullptr},
+    {{"PrepositionLeftBehindAVerbIsDropped", PendingPrepositionAndRelativeRules, "in|house|go",
+      "in|talo|mennä", "9001", 5, kClassVerb, 0, 0, nullptr, false, "|talo|mennä", "8801"},
+     803,
+     nullptr},
+    {{"NounAfterAPrepositionTakesItsCase", PendingPrepositionAndRelativeRules, "in|house|is",
+      "in|talo", "90", 3, kClassNoun, 0, 0, nullptr, true, "in|talossa", "9001"},
+     804,
+     [](const State& s) { EXPECT_EQ(ToUtf8(GetMarkAt(s, 3)), "pr"); }},
+    {{"OverTheAfterAPrepositionPhraseIsFrom", PendingPrepositionAndRelativeRules,
+      "in|house|over|the|hill", "in|talo", "90", 3, kClassNoun, 0, 0, CommaAfter3, false, "in|talo",
+      "90"},
+     805,
+     [](const State& s) { EXPECT_EQ(s.tokenAt(5), u"from"); }},
+    {{"NounOfNounBeforeAVerbMovesTheGenitiveFirst", PendingPrepositionAndRelativeRules,
+      "roof|of|house|is", "katto|of|talo|on", "019101", 7, kClassAuxiliary, 0, 0, nullptr, false,
+      "talo katto|on", "88"},
+     806,
+     nullptr},
+    {{"UntranslatedWordBeforeACapitalIsAName", PendingPrepositionAndRelativeRules, "van|Gogh",
+      "van", "", 1, kClassOther, 0, 0, nullptr, true, "Van", "01"},
+     807,
+     nullptr},
+    {{"EttaBeforeCanIsJoka", PendingPrepositionAndRelativeRules, "man|that|can", "mies|että", "01",
+      3, kClassOther, 0, 0, nullptr, false, "mies|joka", "01"},
+     808,
+     nullptr},
+    {{"JaAfterAPostpositionPhraseJoinsIt", PendingPrepositionAndRelativeRules, "with|friend|and",
+      "kanssa|ystävä|ja", "6101", 5, kClassOther, 0, 0, nullptr, true, "kanssa|ystävä ja", "6101"},
+     809,
+     nullptr},
+    {{"PastVerbAfterJokaTakesThePastStem", PendingPrepositionAndRelativeRules, "who|ran|away",
+      "joka|juosta pois", "88", 3, kClassVerb, 0, 1, nullptr, true, "joka|juoksi pois", "8803"},
+     810,
+     nullptr},
+    {{"OfBeforeAMinenNounIsFrom", PendingPrepositionAndRelativeRules, "idea|of|singing",
+      "idea|of|laulaminen", "0191", 5, kClassNoun, 0, 0, CommaAfter5, false, "idea|from|laulaminen",
+      "0190"},
+     811,
+     nullptr},
+    {{"AuxiliaryTwoWordsBackComesNextToTheVerb", PendingPrepositionAndRelativeRules,
+      "was|house|built", "was|talo|rakentaa", "0901", 5, kClassVerb, 0, 2, nullptr, false,
+      "talo|was|rakentaa", "8895"},
+     812,
+     nullptr},
+    {{"JokaOllaBeforeAParticipleIsIs", PendingPrepositionAndRelativeRules, "which|is|built",
+      "joka olla|rakentaa", "88", 3, kClassVerb, 0, 2, nullptr, false, "is|rakentaa", "95"},
+     813,
+     nullptr},
+    {{"OvatIsAnAuxiliary", PendingPrepositionAndRelativeRules, "they|are", "he|ovat", "29", 3,
+      kClassOther, 0, 0, nullptr, false, "he|ovat", "29"},
+     814,
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassAuxiliary); }},
+    {{"SubjectPronounTwoWordsBackComesNextToTheVerb", PendingPrepositionAndRelativeRules,
+      "he|then|went", "hän|sitten|mennä", "2988", 5, kClassVerb, 0, 0, nullptr, false,
+      "sitten|hän|mennä", "8829"},
+     815,
+     nullptr},
+    {{"EntryOpeningWithACasePrepositionSplits", PendingPrepositionAndRelativeRules, "in time",
+      "ajoissa", "", 1, kClassOther, 0, 0, [](State& s) { s.EntryHead = u"in time"; }, true,
+      "in|ajoissa", "9001"},
+     816,
+     nullptr},
+    // An -ing form after a bare "is": the auxiliary goes and a relative
+    // pronoun takes its place before the verb.
+    {{"IngAfterABareIsTakesARelativePronoun", PendingPrepositionAndRelativeRules, "man|is|singing",
+      "mies|is|laulaa", "0195", 5, kClassVerb, 0, 0, nullptr, false, "mies||joka|laulaa", "019588"},
+     817,
+     nullptr},
+    {{"IngAfterSubjectAndIsDropsTheIs", PendingPrepositionAndRelativeRules, "he is|singing",
+      "hän is|laulaa", "95", 3, kClassVerb, 0, 0, nullptr, false, "hän|laulaa", "29"},
+     818,
+     [](const State& s) { EXPECT_EQ(s.PluralFlag, 1); }},
+    {{"SecondPassiveParticipleJoinsTheFirst", PendingPrepositionAndRelativeRules,
+      "built|and|painted", "rakennettu|and|maalata", "0588", 5, kClassVerb, 0, 3, nullptr, true,
+      "rakennettu ja maalattu", "05"},
+     819,
+     nullptr},
+    {{"CapitalisedBeFormBeforeAParticipleIsThePassive", PendingPrepositionAndRelativeRules,
+      "he|is|washed", "Hän on|pestä", "95", 3, kClassVerb, 0, 2, nullptr, true, "häntä|pestään",
+      "9503"},
+     821,
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(PendingPrepositions, LateStageTwoFiringTest,
+                         ::testing::ValuesIn(kPendingPrepositionCases),
                          [](const ::testing::TestParamInfo<FiringCase>& p) {
                            return std::string(p.param.c.name);
                          });
