@@ -401,6 +401,9 @@ const GroupCase kOpeningCases[] = {
     // Two verbs in a row before a noun are absorbed.
     {"TwoVerbsBeforeANounAreAbsorbed", HeadwordAndMergeRules, "want|go|home", "haluta|mennä|koti",
      "0303", kClassNoun, nullptr, 203, false, "haluta|mennä|koti", "8888"},
+    {"TwoVerbsBeforeAModifierAreAbsorbed", HeadwordAndMergeRules, "want|go|far",
+     "haluta|mennä|kauas", "0303", kClassModifier, nullptr, 204, false, "haluta|mennä|kauas",
+     "8888"},
     // The verb after a verb and "to" takes the place of "to".
     {"VerbAfterToReplacesIt", HeadwordAndMergeRules, "try|to|go", "yrittää|to|mennä", "0390",
      kClassVerb, nullptr, 205, false, "yrittää|mennä", "03"},
@@ -551,6 +554,8 @@ const GroupCase kSenseNameIngCases[] = {
      false, "isku", ""},
     {"StrikeInIsToHit", kSenseNameIng, "strike|in|face", "lakkoilla", "", kClassVerb, nullptr, 1103,
      false, "iskeä", ""},
+    {"StrikeInIsABlow", kSenseNameIng, "strike|in|face", "lakko", "", kClassNoun, nullptr, 1106,
+     false, "isku", ""},
     {"StrikeBeforeAnotherWordStays", kSenseNameIng, "strike|was|long", "lakko", "", kClassNoun,
      nullptr, -1102, false, "lakko", ""},
     // Two capitalised names in a row share one slot; the previous name's
@@ -619,6 +624,25 @@ const GroupCase kVerbRepairCases[] = {
        EXPECT_EQ(s.CurrentClass, kClassNoun);
        EXPECT_EQ(ToUtf8(GetMarkAt(s, 1)), "  ");
      }},
+    // Words that choose the preposition or class around them.
+    {"NegotiationOnIsFrom", VerbRepairAndNameJoinRules, "negotiation|on|pay", "neuvottelu", "",
+     kClassNoun, nullptr, 1504, false, "neuvottelu", "",
+     [](const State& s) { EXPECT_EQ(s.tokenAt(3), u"from"); }},
+    {"ManyOfIsFrom", VerbRepairAndNameJoinRules, "many|of|them", "monet", "", kClassModifier,
+     [](State& s) { s.Headword = u"many"; }, 1513, false, "monet", "",
+     [](const State& s) { EXPECT_EQ(s.tokenAt(3), u"from"); }},
+    {"AmountFromIsAPostposition", VerbRepairAndNameJoinRules, "amount", "määrästä", "", kClassNoun,
+     nullptr, 1507, false, "määrästä", "",
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassFinnishPostposition); }},
+    {"AtTheSceneIsAPostposition", VerbRepairAndNameJoinRules, "scene", "tapahtumapaikalla", "",
+     kClassNoun, nullptr, 1520, false, "tapahtumapaikalla", "",
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassFinnishPostposition); }},
+    {"InenAdjectiveAfterIsAndAIsMarked", VerbRepairAndNameJoinRules, "is|a|Finnish",
+     "is|suomalainen", "95", kClassModifier, [](State& s) { s.SourceIndex = 5; }, 1516, false,
+     "is|suomalainen", "95", [](const State& s) { EXPECT_EQ(ToUtf8(GetMarkAt(s, 3)), "aa"); }},
+    {"PastAfterVoinutIsAPresent", VerbRepairAndNameJoinRules, "could|went", "olisi voinut|mennä",
+     "08", kClassVerb, PastVerb, 1506, false, "olisi voinut|mennä", "08",
+     [](const State& s) { EXPECT_EQ(s.VerbForm, 0); }},
     {"LastIsViimeinen", VerbRepairAndNameJoinRules, "last", "viime", "", kClassOther, nullptr, 1505,
      false, "viimeinen", ""},
     // A verb in its dictionary form after a singular noun agrees in the plural.

@@ -52,6 +52,7 @@ struct GroupCase {
   const char* separator = nullptr;  // the source separator after the word
   int auxiliary_position = 0;       // the first "95" the code census found
   const char* remembered_subject = "";
+  void (*setup)(State&) = nullptr;  // anything else, set last
   // Expected.
   int rule = 0;  // the rule of the stage that must fire, when given
   bool ends = false;
@@ -129,6 +130,7 @@ TEST_P(Stage1LateTest, RuleOutcome) {
   call.NewSlot = c.at;
   call.AdpositionCodeSeen = c.adposition_codes;
   call.AuxiliaryCodePosition = c.auxiliary_position;
+  if (c.setup) c.setup(s);
 
   std::vector<int> fired;
   s.RuleTrace = [&](const RuleFiring& f) {
@@ -945,6 +947,140 @@ INSTANTIATE_TEST_SUITE_P(
                                 .codes_after = "8888"}));
 
 // ----- Verb forms, has/have/had questions and possession ---------------------
+
+INSTANTIATE_TEST_SUITE_P(VerbFormsAndWordSenses, Stage1LateTest,
+                         ::testing::Values(  // "ei" before a verb: a plain plural verb.
+                             GroupCase{.name = "EiBeforeAVerbIsPlainPlural",
+                                       .group = VerbFormAndHaveQuestionRules,
+                                       .source = "not|go",
+                                       .target = "ei|mennä",
+                                       .codes = "78",
+                                       .at = 3,
+                                       .word_class = 3,
+                                       .verb_form = 1,
+                                       .rule = 802,
+                                       .ends = false,
+                                       .words = "ei|mennä",
+                                       .codes_after = "78"},
+                             // A participle after a noun is a past, built by the verb-phrase rules.
+                             GroupCase{.name = "ParticipleAfterANounIsThePast",
+                                       .group = VerbFormAndHaveQuestionRules,
+                                       .source = "dog|gone",
+                                       .target = "koira|mennä",
+                                       .codes = "01",
+                                       .at = 3,
+                                       .word_class = 3,
+                                       .verb_form = 2,
+                                       .rule = 806,
+                                       .ends = true,
+                                       .words = "koira|meni",
+                                       .codes_after = "0103"},
+                             // A base form ending in "d" is no past form.
+                             GroupCase{.name = "BaseFormEndingInDIsNoPast",
+                                       .group = VerbFormAndHaveQuestionRules,
+                                       .source = "I|need",
+                                       .target = "minä|tarvita",
+                                       .codes = "29",
+                                       .at = 3,
+                                       .word_class = 3,
+                                       .verb_form = 1,
+                                       .typed = "need",
+                                       .headword = "need",
+                                       .rule = 807,
+                                       .ends = false,
+                                       .words = "minä|tarvita",
+                                       .codes_after = "29"},
+                             // A preposition after punctuation, before a noun and a blank, goes.
+                             GroupCase{.name = "PrepositionAfterPunctuationGoes",
+                                       .group = VerbFormAndHaveQuestionRules,
+                                       .source = "x|in|house|is|big",
+                                       .target = "x|in|talo|on",
+                                       .codes = "099001",
+                                       .at = 7,
+                                       .word_class = 95,
+                                       .setup = [](State& s) { s.setTokenAt(6, u", "); },
+                                       .rule = 813,
+                                       .ends = false,
+                                       .words = "x||talo|on",
+                                       .codes_after = "098888"},
+                             // "pitää" after a plural noun is "kuin".
+                             GroupCase{.name = "PitaaAfterAPluralNounIsKuin",
+                                       .group = VerbFormAndHaveQuestionRules,
+                                       .source = "cats|like|dogs",
+                                       .target = "kissat|pitää",
+                                       .codes = "01",
+                                       .at = 3,
+                                       .word_class = 3,
+                                       .setup = [](State& s) { s.PreviousPluralFlag = 1; },
+                                       .rule = 814,
+                                       .ends = false,
+                                       .words = "kissat|kuin",
+                                       .codes_after = "01",
+                                       .class_after = 8},
+                             // "olisi voinut" before a noun is "voi olla".
+                             GroupCase{.name = "OlisiVoinutBeforeANounIsVoiOlla",
+                                       .group = VerbFormAndHaveQuestionRules,
+                                       .source = "could have|trouble",
+                                       .target = "olisi voinut|vaiva",
+                                       .codes = "95",
+                                       .at = 3,
+                                       .word_class = 1,
+                                       .rule = 817,
+                                       .ends = false,
+                                       .words = "voi olla|vaiva",
+                                       .codes_after = "95"},
+                             // "selkä" with a verb form is to support.
+                             GroupCase{.name = "BackedIsToSupport",
+                                       .group = VerbFormAndHaveQuestionRules,
+                                       .source = "backed",
+                                       .target = "selkä",
+                                       .codes = "",
+                                       .at = 1,
+                                       .word_class = 1,
+                                       .verb_form = 1,
+                                       .rule = 819,
+                                       .ends = false,
+                                       .words = "tukea",
+                                       .codes_after = "",
+                                       .class_after = 3},
+                             // "kengänpohja" before a noun is "ainoa", a modifier.
+                             GroupCase{.name = "SoleBeforeANounIsAinoa",
+                                       .group = VerbFormAndHaveQuestionRules,
+                                       .source = "sole|reason|x",
+                                       .target = "kengänpohja|syy",
+                                       .codes = "01",
+                                       .at = 3,
+                                       .word_class = 1,
+                                       .rule = 824,
+                                       .ends = false,
+                                       .words = "ainoa|syy",
+                                       .codes_after = "05"},
+                             // "on menossa" and "to" before a verb is "aikoo".
+                             GroupCase{.name = "IsGoingToBeforeAVerbIsAikoo",
+                                       .group = VerbFormAndHaveQuestionRules,
+                                       .source = "is going|to|buy",
+                                       .target = "on menossa|to|ostaa",
+                                       .codes = "8890",
+                                       .at = 5,
+                                       .word_class = 3,
+                                       .rule = 825,
+                                       .ends = false,
+                                       .words = "aikoo|to|ostaa",
+                                       .codes_after = "8890"},
+                             // A past after an auxiliary goes to the verb-phrase rules.
+                             GroupCase{.name = "PastAfterAnAuxiliaryIsBuilt",
+                                       .group = VerbFormAndHaveQuestionRules,
+                                       .source = "dog|has|gone",
+                                       .target = "koira|on|mennä",
+                                       .codes = "0195",
+                                       .at = 5,
+                                       .word_class = 3,
+                                       .verb_form = 2,
+                                       .function_codes = 3,
+                                       .rule = 826,
+                                       .ends = true,
+                                       .words = "koira|on|mennyt",
+                                       .codes_after = "018803"}));
 
 INSTANTIATE_TEST_SUITE_P(
     HaveQuestionsAndPossession, Stage1LateTest,

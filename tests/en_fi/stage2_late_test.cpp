@@ -461,6 +461,13 @@ const FiringCase kPendingPrepositionCases[] = {
       "rakennettu ja maalattu", "05"},
      819,
      nullptr},
+    // Before punctuation a noun after a postposition phrase closes it: the
+    // noun in the genitive, the postposition after it.
+    {{"NounAfterAPostpositionPhraseBeforePunctuation", PendingPrepositionAndRelativeRules,
+      "with|his|dog|barks", "kanssa|hänen|koira", "6101", 5, kClassNoun, 0, 0, CommaAfter5, true,
+      "hänen koiran|kanssa", "8888"},
+     820,
+     nullptr},
     {{"CapitalisedBeFormBeforeAParticipleIsThePassive", PendingPrepositionAndRelativeRules,
       "he|is|washed", "Hän on|pestä", "95", 3, kClassVerb, 0, 2, nullptr, true, "häntä|pestään",
       "9503"},
