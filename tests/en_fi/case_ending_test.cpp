@@ -3,7 +3,11 @@
 // cases look at the chosen ending, its vowel harmony and the codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
@@ -190,6 +194,224 @@ TEST(InflectPrepositionalPhrase, ModifierAfterAPreposition) {
     s.RuleFiredFlag = 1;
     InflectPrepositionalPhrase(s);
     EXPECT_EQ(ToUtf8(s.CodeString), codes) << ToUtf8(modifier);
+  }
+}
+
+// The entry rules of the prepositional phrase: -minen nouns, names of
+// several words, "ihmisiä", quantity words and adverbs, a modifier after a
+// modifier, a slot already seen and superlatives. Each case names the rule
+// that must fire and looks at the word, the codes and the result flag.
+TEST(InflectPrepositionalPhrase, EntryRules) {
+  struct Case {
+    const char* name;
+    std::initializer_list<std::string_view> source;
+    std::initializer_list<std::string_view> target;  // the current word last
+    const char* codes;
+    int word_class;
+    void (*setup)(State&);
+    int rule;  // must fire; a negative number: must not fire
+    int target_index;
+    const char* word;  // slot TargetIndex afterwards
+    const char* codes_after;
+    int flag;
+    int plural;
+  };
+  const auto comma_after_3 = [](State& s) { s.setTokenAt(4, u", "); };
+  const Case cases[] = {
+      {"-minen after \"in\" takes the inessive and the preposition's slot",
+       {"in", "x"},
+       {"in", "laulaminen"},
+       "90",
+       kClassNoun,
+       nullptr,
+       101,
+       1,
+       "laulamisessa",
+       "61",
+       1,
+       0},
+      {"-minen after \"to\" takes the illative",
+       {"to", "x"},
+       {"to", "tekeminen"},
+       "90",
+       kClassNoun,
+       nullptr,
+       101,
+       1,
+       "tekemiseen",
+       "61",
+       1,
+       0},
+      {"inside a name of several words the word joins the previous one",
+       {"in", "New", "York", "City"},
+       {"in", "New", "york"},
+       "9001",
+       kClassName,
+       nullptr,
+       102,
+       3,
+       "New York",
+       "9001",
+       2,
+       0},
+      {"a name's last word after a lower-case word is inflected instead",
+       {"in", "New", "York", "city"},
+       {"in", "New", "york"},
+       "9001",
+       kClassName,
+       nullptr,
+       -102,
+       5,
+       nullptr,
+       nullptr,
+       0,
+       0},
+      {"the first word of a name after a preposition is coded as a noun",
+       {"in", "New", "York"},
+       {"in", "new"},
+       "90",
+       kClassName,
+       nullptr,
+       103,
+       3,
+       "New",
+       "9001",
+       2,
+       0},
+      {"a comma after a capitalised word ends the name",
+       {"in", "Paris", "London"},
+       {"in", "Paris"},
+       "90",
+       kClassName,
+       comma_after_3,
+       -103,
+       3,
+       nullptr,
+       nullptr,
+       0,
+       0},
+      {"\"ihmisiä\" is the plural of \"ihminen\"",
+       {"with", "people"},
+       {"with", "ihmisiä"},
+       "90",
+       kClassNoun,
+       nullptr,
+       104,
+       3,
+       nullptr,
+       nullptr,
+       0,
+       1},
+      {"\"ihmisiä\" as the last word of a slot",
+       {"with", "young", "people"},
+       {"with", "nuoria ihmisiä"},
+       "90",
+       kClassNoun,
+       nullptr,
+       105,
+       3,
+       nullptr,
+       nullptr,
+       0,
+       1},
+      {"\"ihmistä\" as the last word of a slot",
+       {"with", "many", "people"},
+       {"with", "monta ihmistä"},
+       "90",
+       kClassNoun,
+       nullptr,
+       106,
+       3,
+       nullptr,
+       nullptr,
+       0,
+       1},
+      {"\"for\" hundreds is \"satoihin\"",
+       {"for", "hundreds"},
+       {"for", "sadat"},
+       "90",
+       kClassNoun,
+       nullptr,
+       107,
+       3,
+       "satoihin",
+       "9001",
+       1,
+       0},
+      {"an adverb after a preposition takes no case",
+       {"in", "always"},
+       {"in", "aina"},
+       "90",
+       kClassOther,
+       nullptr,
+       108,
+       3,
+       "aina",
+       "9005",
+       1,
+       0},
+      {"a modifier after a modifier is the noun: the first is recoded and the phrase joined",
+       {"in", "big", "old"},
+       {"in", "iso", "vanha"},
+       "9005",
+       kClassModifier,
+       nullptr,
+       109,
+       3,
+       nullptr,
+       "9001",
+       0,
+       0},
+      {"a slot an earlier call has seen is left alone",
+       {"in", "big", "house"},
+       {"in", "iso", "talossa"},
+       "9005",
+       kClassNoun,
+       [](State& s) {
+         s.EntryHead = u"talossa";
+         s.RuleFiredFlag = 0;
+       },
+       110,
+       5,
+       "talossa",
+       "9005",
+       0,
+       0},
+      {"a superlative is left alone",
+       {"in", "house", "biggest"},
+       {"in", "talo", "suurin"},
+       "9001",
+       kClassModifier,
+       [](State& s) { s.RuleFiredFlag = 0; },
+       111,
+       5,
+       "suurin",
+       "9001",
+       0,
+       0},
+  };
+  for (const Case& c : cases) {
+    State s;
+    EnglishCaseTable(s);
+    SentenceBuilder builder(s);
+    builder.Source(c.source).Target(c.target).Codes(c.codes);
+    builder.At(static_cast<int>(c.target.size()) * 2 - 1).Class(c.word_class);
+    s.RuleFiredFlag = 0;
+    if (c.setup) c.setup(s);
+    std::vector<int> fired;
+    s.RuleTrace = [&](const RuleFiring& f) {
+      if (std::string_view(f.procedure) == "InflectPrepositionalPhrase") fired.push_back(f.rule);
+    };
+    InflectPrepositionalPhrase(s);
+    s.RuleTrace = nullptr;
+    const int rule = c.rule > 0 ? c.rule : -c.rule;
+    EXPECT_EQ(std::find(fired.begin(), fired.end(), rule) != fired.end(), c.rule > 0) << c.name;
+    if (c.rule < 0) continue;
+    EXPECT_EQ(s.TargetIndex, c.target_index) << c.name;
+    if (c.word) EXPECT_EQ(ToUtf8(s.slot(0)), c.word) << c.name;
+    if (c.codes_after) EXPECT_EQ(ToUtf8(s.CodeString), c.codes_after) << c.name;
+    if (c.word) EXPECT_EQ(s.RuleFiredFlag, c.flag) << c.name;
+    EXPECT_EQ(s.PluralFlag, c.plural) << c.name;
   }
 }
 

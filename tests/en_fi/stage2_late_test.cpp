@@ -4,6 +4,7 @@
 // at the slots, codes and marks it leaves and whether it ended the word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -237,6 +238,247 @@ const GroupCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, LateStageTwoTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<GroupCase>& p) {
                            return std::string(p.param.name);
+                         });
+
+// Predicate adjectives, plain code choices, number and tense read again
+// from the source word, verbs after the first auxiliary, "kun" or "voisi",
+// and possessive determiners: each case also names the rule that must fire.
+struct FiringCase {
+  GroupCase c;
+  int rule;  // a negative number: the rule must not fire
+  void (*check)(const State&);
+};
+
+void PrintTo(const FiringCase& f, std::ostream* os) { *os << f.c.name; }
+
+class LateStageTwoFiringTest : public ::testing::TestWithParam<FiringCase> {};
+
+TEST_P(LateStageTwoFiringTest, RuleFiresAndLeavesTheSentence) {
+  const FiringCase& f = GetParam();
+  const GroupCase& c = f.c;
+  State& s = SharedState();
+  Stage2Call call = Build(s, c);
+  std::vector<int> fired;
+  s.RuleTrace = [&](const RuleFiring& r) { fired.push_back(r.rule); };
+  const bool ended = c.group(s, call);
+  s.RuleTrace = nullptr;
+  const int rule = f.rule > 0 ? f.rule : -f.rule;
+  EXPECT_EQ(std::find(fired.begin(), fired.end(), rule) != fired.end(), f.rule > 0)
+      << "rule " << rule;
+  EXPECT_EQ(ended, c.ended);
+  EXPECT_EQ(LiveWords(s), c.words);
+  EXPECT_EQ(CodesOf(s), c.codes_after);
+  if (f.check) f.check(s);
+}
+
+void Stripped(State& s, const char16_t* headword) { s.StrippedHeadword = headword; }
+void QuestionMarkAfter3(State& s) {
+  s.SourceTokens[4] = u"?";
+  s.SourceTokenCount = 4;
+}
+
+const FiringCase kPredicateCases[] = {
+    // An -inen adjective after an auxiliary: the partitive; the auxiliary
+    // absorbed; "about" after it read as "from".
+    {{"InenAdjectiveAfterBeIsPartitive", PredicateAdjectiveAndDeterminerRules, "is|happy|about|it",
+      "on|onnellinen", "95", 3, kClassModifier, 0, 0, nullptr, true, "on|onnellista", "8805"},
+     1201,
+     [](const State& s) { EXPECT_EQ(s.tokenAt(5), u"from"); }},
+    {{"OtherAdjectiveAfterBeIsFinishedAsItIs", PredicateAdjectiveAndDeterminerRules, "is|big",
+      "on|iso", "95", 3, kClassModifier, 0, 0, nullptr, true, "on|iso", "8805"},
+     1201,
+     nullptr},
+    {{"WorkInAQuestionIsToimia", PredicateAdjectiveAndDeterminerRules, "you|work",
+      "sinä|työskennellä", "29", 3, kClassOther, 0, 0, QuestionMarkAfter3, false, "sinä|toimia",
+      "29"},
+     1202,
+     nullptr},
+    {{"ModifierAfterAVerb", PredicateAdjectiveAndDeterminerRules, "run|fast", "juosta|nopea", "03",
+      3, kClassModifier, 0, 0, nullptr, true, "juosta|nopea", "0305"},
+     1203,
+     nullptr},
+    {{"DeterminerAfterAPreposition", PredicateAdjectiveAndDeterminerRules, "in|my", "in|my", "90",
+      3, kClassPossessive, 0, 0, nullptr, true, "in|my", "9098"},
+     1204,
+     nullptr},
+    {{"OfAfterANoun", PredicateAdjectiveAndDeterminerRules, "roof|of", "katto|of", "01", 3,
+      kClassOf, 0, 0, nullptr, true, "katto|of", "0191"},
+     1205,
+     nullptr},
+    {{"SourceWordEqualToItsHeadwordIsSingular", PredicateAdjectiveAndDeterminerRules, "sheep",
+      "lammas", "", 1, kClassOther, 1, 0, [](State& s) { Stripped(s, u"sheep"); }, false, "lammas",
+      ""},
+     1206,
+     [](const State& s) { EXPECT_EQ(s.PluralFlag, 0); }},
+    {{"HeadwordAndSIsPlural", PredicateAdjectiveAndDeterminerRules, "Houses", "talo", "", 1,
+      kClassOther, 0, 0, [](State& s) { Stripped(s, u"house"); }, false, "talo", ""},
+     1207,
+     [](const State& s) { EXPECT_EQ(s.PluralFlag, 1); }},
+    {{"HeadwordAndDIsPast", PredicateAdjectiveAndDeterminerRules, "smiled", "hymyillä", "", 1,
+      kClassOther, 0, 0, [](State& s) { Stripped(s, u"smile"); }, false, "hymyillä", ""},
+     1208,
+     [](const State& s) { EXPECT_EQ(s.VerbForm, 1); }},
+    // A past two words after the sentence's first auxiliary: the perfect
+    // participle, the word before absorbed.
+    {{"PastTwoWordsAfterTheFirstAuxiliary", PredicateAdjectiveAndDeterminerRules,
+      "I|have|already|eaten", "minulla on|jo|syödä", "9508", 5, kClassVerb, 0, 1, nullptr, true,
+      "minulla on|jo|syönyt", "958803"},
+     1209,
+     nullptr},
+    {{"PastAfterKunIsAParticiple", PredicateAdjectiveAndDeterminerRules, "when|gone", "Kun|mennä",
+      "08", 3, kClassVerb, 0, 1, nullptr, false, "Kun|mennä", "08"},
+     1210,
+     [](const State& s) { EXPECT_EQ(s.VerbForm, 3); }},
+    {{"VoisiBeforeAPlainVerbIsVoi", PredicateAdjectiveAndDeterminerRules, "could|go", "voisi|mennä",
+      "95", 3, kClassVerb, 0, 0, nullptr, true, "voi|mennä", "9503"},
+     1211,
+     nullptr},
+    {{"DeterminerIsCodedAsOne", PredicateAdjectiveAndDeterminerRules, "my", "minun", "", 1,
+      kClassPossessive, 0, 0, nullptr, true, "minun", "98"},
+     1212,
+     [](const State& s) { EXPECT_EQ(s.RuleFiredFlag, 1); }},
+    {{"NounAfterAPostpositionAndADeterminer", PredicateAdjectiveAndDeterminerRules,
+      "with|my|friend", "kanssa|minun|ystävä", "6198", 5, kClassNoun, 0, 0, nullptr, true,
+      "minun ystäväni kanssa", "88"},
+     1213,
+     nullptr},
+    {{"NounAfterAPrepositionAndADeterminer", PredicateAdjectiveAndDeterminerRules, "in|my|house",
+      "in|minun|talo", "9098", 5, kClassNoun, 0, 0, nullptr, true, "minun|talossani", "8888"},
+     1214,
+     nullptr},
+    {{"CapitalisedDeterminerIsHanen", PredicateAdjectiveAndDeterminerRules, "My|house", "My|talo",
+      "98", 3, kClassNoun, 0, 0, nullptr, true, "hänen|talonsa", "8988"},
+     1215,
+     nullptr},
+    {{"DeterminerAndAWordBeforeTheNoun", PredicateAdjectiveAndDeterminerRules, "our|school|house",
+      "our|koulu|talo", "9801", 5, kClassNoun, 0, 0, nullptr, true, "meidän|koulu|talomme",
+      "988988"},
+     1215,
+     nullptr},
+    {{"LainenAfterANounIsANoun", PredicateAdjectiveAndDeterminerRules, "man|Finnish",
+      "mies|suomalainen", "01", 3, kClassModifier, 0, 0, nullptr, false, "mies|suomalainen", "01"},
+     1216,
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassNoun); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Predicates, LateStageTwoFiringTest, ::testing::ValuesIn(kPredicateCases),
+                         [](const ::testing::TestParamInfo<FiringCase>& p) {
+                           return std::string(p.param.c.name);
+                         });
+
+// Pending prepositions, relative clauses and auxiliaries.
+void CommaAfter3(State& s) { s.SourceTokens[4] = u", "; }
+void CommaAfter5(State& s) { s.SourceTokens[6] = u", "; }
+
+const FiringCase kPendingPrepositionCases[] = {
+    {{"ClockTimeTakesAFullStop", PendingPrepositionAndRelativeRules, "at|10:30", "at|10:30", "90",
+      3, kClassOther, 0, 0, nullptr, false, "at|10.30", "90"},
+     801,
+     nullptr},
+    {{"ClockTimeFromZeroKeepsItsColon", PendingPrepositionAndRelativeRules, "at|0:30", "at|0:30",
+      "90", 3, kClassOther, 0, 0, nullptr, false, "at|0:30", "90"},
+     -801,
+     nullptr},
+    {{"JaAfterNounOfNounJoinsTheNoun", PendingPrepositionAndRelativeRules, "roof|of|house|and",
+      "katto|of|talo|ja", "019101", 7, kClassOther, 0, 0, nullptr, true, "katto|of|talo ja",
+      "019101"},
+     802,
+     nullptr},
+    {{"PrepositionLeftBehindAVerbIsDropped", PendingPrepositionAndRelativeRules, "in|house|go",
+      "in|talo|mennä", "9001", 5, kClassVerb, 0, 0, nullptr, false, "|talo|mennä", "8801"},
+     803,
+     nullptr},
+    {{"NounAfterAPrepositionTakesItsCase", PendingPrepositionAndRelativeRules, "in|house|is",
+      "in|talo", "90", 3, kClassNoun, 0, 0, nullptr, true, "in|talossa", "9001"},
+     804,
+     [](const State& s) { EXPECT_EQ(ToUtf8(GetMarkAt(s, 3)), "pr"); }},
+    {{"OverTheAfterAPrepositionPhraseIsFrom", PendingPrepositionAndRelativeRules,
+      "in|house|over|the|hill", "in|talo", "90", 3, kClassNoun, 0, 0, CommaAfter3, false, "in|talo",
+      "90"},
+     805,
+     [](const State& s) { EXPECT_EQ(s.tokenAt(5), u"from"); }},
+    {{"NounOfNounBeforeAVerbMovesTheGenitiveFirst", PendingPrepositionAndRelativeRules,
+      "roof|of|house|is", "katto|of|talo|on", "019101", 7, kClassAuxiliary, 0, 0, nullptr, false,
+      "talo katto|on", "88"},
+     806,
+     nullptr},
+    {{"UntranslatedWordBeforeACapitalIsAName", PendingPrepositionAndRelativeRules, "van|Gogh",
+      "van", "", 1, kClassOther, 0, 0, nullptr, true, "Van", "01"},
+     807,
+     nullptr},
+    {{"EttaBeforeCanIsJoka", PendingPrepositionAndRelativeRules, "man|that|can", "mies|että", "01",
+      3, kClassOther, 0, 0, nullptr, false, "mies|joka", "01"},
+     808,
+     nullptr},
+    {{"JaAfterAPostpositionPhraseJoinsIt", PendingPrepositionAndRelativeRules, "with|friend|and",
+      "kanssa|ystävä|ja", "6101", 5, kClassOther, 0, 0, nullptr, true, "kanssa|ystävä ja", "6101"},
+     809,
+     nullptr},
+    {{"PastVerbAfterJokaTakesThePastStem", PendingPrepositionAndRelativeRules, "who|ran|away",
+      "joka|juosta pois", "88", 3, kClassVerb, 0, 1, nullptr, true, "joka|juoksi pois", "8803"},
+     810,
+     nullptr},
+    {{"OfBeforeAMinenNounIsFrom", PendingPrepositionAndRelativeRules, "idea|of|singing",
+      "idea|of|laulaminen", "0191", 5, kClassNoun, 0, 0, CommaAfter5, false, "idea|from|laulaminen",
+      "0190"},
+     811,
+     nullptr},
+    {{"AuxiliaryTwoWordsBackComesNextToTheVerb", PendingPrepositionAndRelativeRules,
+      "was|house|built", "was|talo|rakentaa", "0901", 5, kClassVerb, 0, 2, nullptr, false,
+      "talo|was|rakentaa", "8895"},
+     812,
+     nullptr},
+    {{"JokaOllaBeforeAParticipleIsIs", PendingPrepositionAndRelativeRules, "which|is|built",
+      "joka olla|rakentaa", "88", 3, kClassVerb, 0, 2, nullptr, false, "is|rakentaa", "95"},
+     813,
+     nullptr},
+    {{"OvatIsAnAuxiliary", PendingPrepositionAndRelativeRules, "they|are", "he|ovat", "29", 3,
+      kClassOther, 0, 0, nullptr, false, "he|ovat", "29"},
+     814,
+     [](const State& s) { EXPECT_EQ(s.CurrentClass, kClassAuxiliary); }},
+    {{"SubjectPronounTwoWordsBackComesNextToTheVerb", PendingPrepositionAndRelativeRules,
+      "he|then|went", "hän|sitten|mennä", "2988", 5, kClassVerb, 0, 0, nullptr, false,
+      "sitten|hän|mennä", "8829"},
+     815,
+     nullptr},
+    {{"EntryOpeningWithACasePrepositionSplits", PendingPrepositionAndRelativeRules, "in time",
+      "ajoissa", "", 1, kClassOther, 0, 0, [](State& s) { s.EntryHead = u"in time"; }, true,
+      "in|ajoissa", "9001"},
+     816,
+     nullptr},
+    // An -ing form after a bare "is": the auxiliary goes and a relative
+    // pronoun takes its place before the verb.
+    {{"IngAfterABareIsTakesARelativePronoun", PendingPrepositionAndRelativeRules, "man|is|singing",
+      "mies|is|laulaa", "0195", 5, kClassVerb, 0, 0, nullptr, false, "mies||joka|laulaa", "019588"},
+     817,
+     nullptr},
+    {{"IngAfterSubjectAndIsDropsTheIs", PendingPrepositionAndRelativeRules, "he is|singing",
+      "hän is|laulaa", "95", 3, kClassVerb, 0, 0, nullptr, false, "hän|laulaa", "29"},
+     818,
+     [](const State& s) { EXPECT_EQ(s.PluralFlag, 1); }},
+    {{"SecondPassiveParticipleJoinsTheFirst", PendingPrepositionAndRelativeRules,
+      "built|and|painted", "rakennettu|and|maalata", "0588", 5, kClassVerb, 0, 3, nullptr, true,
+      "rakennettu ja maalattu", "05"},
+     819,
+     nullptr},
+    // Before punctuation a noun after a postposition phrase closes it: the
+    // noun in the genitive, the postposition after it.
+    {{"NounAfterAPostpositionPhraseBeforePunctuation", PendingPrepositionAndRelativeRules,
+      "with|his|dog|barks", "kanssa|hänen|koira", "6101", 5, kClassNoun, 0, 0, CommaAfter5, true,
+      "hänen koiran|kanssa", "8888"},
+     820,
+     nullptr},
+    {{"CapitalisedBeFormBeforeAParticipleIsThePassive", PendingPrepositionAndRelativeRules,
+      "he|is|washed", "Hän on|pestä", "95", 3, kClassVerb, 0, 2, nullptr, true, "häntä|pestään",
+      "9503"},
+     821,
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(PendingPrepositions, LateStageTwoFiringTest,
+                         ::testing::ValuesIn(kPendingPrepositionCases),
+                         [](const ::testing::TestParamInfo<FiringCase>& p) {
+                           return std::string(p.param.c.name);
                          });
 
 // Source words a rule consumes or rewrites for the driver: "will" after any
