@@ -46,14 +46,15 @@ bool BuildCandidate(State& s, int strip_count, const std::u16string& ending) {
 }
 
 // Looks key up only when it stands in the user database or in its dictionary
-// block, so that a table candidate costs a substring search, not a lookup.
+// block (a line LF + key + ";" in the block just selected), so that a table
+// candidate costs a search, not a lookup. The block's line is found through
+// the block's headword index, which answers as the search of the buffer would.
 void LookUpIfPresent(State& s) {
   SelectDictionaryBlock(s, s.LookupKey);
-  const std::u16string user = u"\n" + s.LookupKey + u"{";
-  const std::u16string dictionary = u"\n" + s.LookupKey + u";";
-  if (Contains(s.UserDatabaseText(), user) || Contains(s.SearchBuffer[1], dictionary)) {
-    LookUpWord(s, 0, u"");
-  }
+  const std::u16string& user_text = s.UserDatabaseText();
+  const bool in_user =
+      !user_text.empty() && Contains(user_text, u"\n" + s.LookupKey + u"{");
+  if (in_user || FindIndexLine(s, s.LookupKey) > 0) LookUpWord(s, 0, u"");
 }
 
 // Walks the row's entries whose ending is the last n letters of candidate,
