@@ -219,6 +219,43 @@ TEST_F(BaseFormFinders, NounWalkLooksUpOnlyWholeHeadwords) {
   }
 }
 
+// The walk reads a row's entries from an index of the row: an entry is a "/"
+// whose ending runs to a "#" with no "/" before it, tried in row order, with
+// the replacement up to the next "/" or the end of the row. The same row
+// object is given new texts in turn (some of the same length), so an index
+// kept for an older text would answer wrongly.
+TEST_F(BaseFormFinders, NounWalkReadsTheRowAsItNowStands) {
+  struct Case {
+    const char16_t* table;
+    const char16_t* slot;  // nullptr: nothing found
+  };
+  const Case cases[] = {
+      {u"/ssa#x/", nullptr},
+      {u"/ssa#/", u"house"},
+      {u"/ssa#x/ssa#/", u"house"},  // the second entry of the same ending
+      {u"/ssa/ssa#/", u"house"},    // "/ssa/" is no entry
+      {u"/ssa#", u"house"},         // the replacement runs to the end of the row
+      {u"ssa#/", nullptr},          // no "/" before the ending
+      {u"/ssa#p/", nullptr},
+      {u"/sa#/ssa#x/ossa#o/", u"house"},  // shorter endings are tried first
+      {u"/x#/ssa#x/", nullptr},
+      {u"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.table));
+    s_.NounSuffixTables[5] = c.table;
+    Word("talossa", u"talossa");
+    FindNounBaseForm(s_, 5, 0, u"");
+    if (c.slot == nullptr) {
+      EXPECT_EQ(s_.FoundFlag, 0);
+      EXPECT_EQ(s_.TargetIndex, 2);
+    } else {
+      EXPECT_GT(s_.FoundFlag, 0);
+      EXPECT_EQ(s_.slotAt(3), c.slot);
+    }
+  }
+}
+
 TEST_F(BaseFormFinders, APluralNounBeforeMakesThePossessiveTheirs) {
   s_.NounSuffixTables[2] = u"/ojen#o/";
   Word("talojen", u"talojen");
