@@ -1,8 +1,12 @@
 #include "finnish/analyser/base_form_finders.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "core/word_list.h"
 #include "driver/state/rule.h"
 #include "driver/state/trial.h"
 #include "lexicon/blocks.h"
@@ -46,22 +50,79 @@ bool BuildCandidate(State& s, int strip_count, const std::u16string& ending) {
 }
 
 // Looks key up only when it stands in the user database or in its dictionary
-// block, so that a table candidate costs a substring search, not a lookup.
+// block (a line LF + key + ";" in the block just selected), so that a table
+// candidate costs a search, not a lookup. The block's line is found through
+// the block's headword index, which answers as the search of the buffer would.
 void LookUpIfPresent(State& s) {
   SelectDictionaryBlock(s, s.LookupKey);
-  const std::u16string user = u"\n" + s.LookupKey + u"{";
-  const std::u16string dictionary = u"\n" + s.LookupKey + u";";
-  if (Contains(s.UserDatabaseText(), user) || Contains(s.SearchBuffer[1], dictionary)) {
-    LookUpWord(s, 0, u"");
-  }
+  const std::u16string& user_text = s.UserDatabaseText();
+  const bool in_user =
+      !user_text.empty() && Contains(user_text, u"\n" + s.LookupKey + u"{");
+  if (in_user || FindIndexLine(s, s.LookupKey) > 0) LookUpWord(s, 0, u"");
 }
 
+// The entries of a suffix table row ("/ending#replacement/..."), grouped by
+// ending in the order they stand, so that a walk need not search the row for
+// each ending length. An entry's ending runs from its "/" to the first "#"
+// with no "/" before it; its replacement from there to the next "/".
+class RowIndex {
+ public:
+  // The replacements of the entries with this ending, in row order; nullptr
+  // when there are none.
+  const std::vector<std::u16string>* Find(std::u16string_view ending) const {
+    const auto found = entries_.find(ending);
+    return found == entries_.end() ? nullptr : &found->second;
+  }
+
+  // The index of row, built again whenever the row differs from the text the
+  // index was built from. Indexes are kept per row object and thread.
+  static const RowIndex& Of(const std::u16string& row) {
+    thread_local std::unordered_map<const std::u16string*, RowIndex> indexes;
+    RowIndex& index = indexes[&row];
+    if (!index.built_ || index.text_ != row) index.Build(row);
+    return index;
+  }
+
+ private:
+  void Build(const std::u16string& row) {
+    text_ = row;
+    entries_.clear();
+    built_ = true;
+    for (size_t slash = text_.find(u'/'); slash != std::u16string::npos;
+         slash = text_.find(u'/', slash + 1)) {
+      const size_t mark = text_.find_first_of(u"/#", slash + 1);
+      if (mark == std::u16string::npos || text_[mark] != u'#') continue;
+      const size_t next = text_.find(u'/', mark + 1);
+      const std::u16string_view ending =
+          std::u16string_view(text_).substr(slash + 1, mark - slash - 1);
+      entries_[std::u16string(ending)].push_back(
+          text_.substr(mark + 1, next == std::u16string::npos ? next : next - mark - 1));
+    }
+  }
+
+  bool built_ = false;
+  std::u16string text_;
+  std::unordered_map<std::u16string, std::vector<std::u16string>, TextHash, std::equal_to<>>
+      entries_;
+};
+
 // Walks the row's entries whose ending is the last n letters of candidate,
-// left to right, calling try_entry(replacement) until it reports a hit.
+// left to right, calling try_entry(replacement) until it reports a hit. The
+// entries are read from the row's index (index is RowIndex::Of(row)); an
+// ending with a "/" or "#" in it is searched for in the row itself.
 template <typename TryEntry>
-bool WalkEntries(const std::u16string& row, const std::u16string& candidate, int n,
-                 TryEntry&& try_entry) {
-  const std::u16string probe = u"/" + Right(candidate, n) + u"#";
+bool WalkEntries(const std::u16string& row, const RowIndex& index,
+                 const std::u16string& candidate, int n, TryEntry&& try_entry) {
+  const std::u16string ending = Right(candidate, n);
+  if (ending.find_first_of(u"/#") == std::u16string::npos) {
+    const std::vector<std::u16string>* replacements = index.Find(ending);
+    if (replacements == nullptr) return false;
+    for (const std::u16string& replacement : *replacements) {
+      if (try_entry(replacement)) return true;
+    }
+    return false;
+  }
+  const std::u16string probe = u"/" + ending + u"#";
   for (long p = Find(row, probe); p > 0; p = Find(row, probe, p + 2)) {
     const long start = p + Len(probe);
     const long end = Find(row, u"/", start);
@@ -173,9 +234,12 @@ void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16stri
 
   upper = std::min<int>(upper, static_cast<int>(Len(CandidateKey)));
   const std::u16string& row = SuffixRow(s.VerbSuffixTables, VerbType);
+  // The tables are only read while a word is analysed: one check of the
+  // row's index serves the whole walk.
+  const RowIndex& index = RowIndex::Of(row);
   bool found = false;
   for (int n = 1; n <= upper && !found; ++n) {
-    found = WalkEntries(row, CandidateKey, n, [&](const std::u16string& replacement) {
+    found = WalkEntries(row, index, CandidateKey, n, [&](const std::u16string& replacement) {
       s.PumpEvents();
       s.LookupKey = Left(CandidateKey, Len(CandidateKey) - n) + replacement;
       Trial trial(s);
@@ -254,6 +318,7 @@ void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16stri
   if (try_lookup(0, u"")) return;
 
   const std::u16string& row = SuffixRow(s.NounSuffixTables, NounType);
+  const RowIndex& index = RowIndex::Of(row);
   const bool capitalised_source = BeginsWithCapital(s.tokenAt(s.SourceIndex));
   bool found = false;
   for (int n = from; n >= 1 && n <= to && !found; ++n) {
@@ -261,7 +326,7 @@ void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16stri
       s.LookupKey = EntryKey;
       return;
     }
-    found = WalkEntries(row, CandidateKey, n, [&](const std::u16string& replacement) {
+    found = WalkEntries(row, index, CandidateKey, n, [&](const std::u16string& replacement) {
       const long length = Len(s.LookupKey);
       s.LookupKey = (n < length ? Left(s.LookupKey, length - n) : s.LookupKey) + replacement;
       Trial trial(s);

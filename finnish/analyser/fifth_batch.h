@@ -32,12 +32,12 @@ bool PluralGenitiveAndMallaRules(State& s, Batch& b);
 bool AgentParticipleAndByPhraseRules(State& s, Batch& b);
 
 // The key's ending tested against a list (see Ending).
-inline bool KeyEnds(const State& s, std::u16string_view list, Ending ending = Ending::kIn,
+inline bool KeyEnds(const State& s, const EndingList& list, Ending ending = Ending::kIn,
                     long n = 0) {
   return EndsIn(s.LookupKey, list, ending, n);
 }
 // The ending of the source token k words on (token(k)) tested against a list.
-inline bool TokenEnds(const State& s, int k, std::u16string_view list) {
+inline bool TokenEnds(const State& s, int k, const EndingList& list) {
   return EndsIn(s.token(k), list);
 }
 // The key without its last n letters.

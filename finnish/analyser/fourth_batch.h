@@ -28,11 +28,11 @@ struct FourthBatch {
 
 // The last n letters of the key (a shorter key whole) are an entry of the
 // blank-framed list.
-inline bool KeyEnds(const State& s, std::u16string_view list, long n = 0) {
+inline bool KeyEnds(const State& s, const EndingList& list, long n = 0) {
   return EndsIn(s.LookupKey, list, Ending::kIn, n);
 }
 // The last n letters of the key (a shorter key whole) occur anywhere in text.
-inline bool KeyEndsInside(const State& s, std::u16string_view text, long n) {
+inline bool KeyEndsInside(const State& s, const EndingList& text, long n) {
   return EndsIn(s.LookupKey, text, Ending::kInsideList, n);
 }
 

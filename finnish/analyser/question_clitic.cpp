@@ -53,7 +53,7 @@ enum class Front {
 
 struct QuestionRule {
   int rule = 0;
-  const char16_t* list = u"";
+  analyser::EndingList list = u"";
   Ending ending = Ending::kIn;
   Candidate candidates[4] = {};
   Accept accept = Accept::kVerb;

@@ -194,9 +194,14 @@ bool PartitiveAfterNumber(State& s) {
 
 // -oita and -aa as the first word of a sentence: a verb.
 bool FirstWordVerbs(State& s) {
-  for (const auto& [number, list] : {std::pair{122, u" oita öitä "}, std::pair{123, u" aa ää "}}) {
-    if (Rule(s, kSeventh, number,
-             [&, list = list] { return EndsIn(s.LookupKey, list) && s.TargetIndex < 2; }) &&
+  struct Row {
+    int number;
+    EndingList list;
+  };
+  static constexpr Row kRows[] = {{122, u" oita öitä "}, {123, u" aa ää "}};
+  for (const Row& row : kRows) {
+    if (Rule(s, kSeventh, row.number,
+             [&] { return EndsIn(s.LookupKey, row.list) && s.TargetIndex < 2; }) &&
         FirstKept(s, {VerbBase(1, 0)})) {
       return true;
     }

@@ -16,7 +16,7 @@ void Conjugate(State& s, int form) {
   s.VerbForm = 0;
 }
 
-bool TokenEndsIn(std::u16string_view token, std::u16string_view list) {
+bool TokenEndsIn(std::u16string_view token, const EndingList& list) {
   return !token.empty() && EndsIn(std::u16string(token), list);
 }
 

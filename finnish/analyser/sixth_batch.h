@@ -61,7 +61,7 @@ inline bool Keep(State& s, Trial& trial, bool keep) {
 void Conjugate(State& s, int form);
 // Whether a source token ends in an entry of a blank-delimited list, the
 // way the word's own endings are tested.
-bool TokenEndsIn(std::u16string_view token, std::u16string_view list);
+bool TokenEndsIn(std::u16string_view token, const EndingList& list);
 // The numeric value of a text is above 0.
 bool NumberAbove0(std::u16string_view text);
 // The tracked possessive's subject ("their" gives "they", "his" "he", "its"

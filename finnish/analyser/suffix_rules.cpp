@@ -25,8 +25,11 @@ long FirstEntryLength(std::u16string_view list) {
 
 }  // namespace
 
-bool EndsIn(const std::u16string& key, std::u16string_view list, Ending ending, long n) {
+namespace detail {
+
+bool EndsInText(const std::u16string& key, const EndingList& ending_list, Ending ending, long n) {
   if (key.empty()) return false;
+  const std::u16string_view list = ending_list.text();
   switch (ending) {
     case Ending::kWhole:
       return key == list;
@@ -35,7 +38,10 @@ bool EndsIn(const std::u16string& key, std::u16string_view list, Ending ending, 
     default:
       break;
   }
-  if (n == 0) n = FirstEntryLength(list);
+  if (n == 0) {
+    n = ending_list.first_length();
+    if (n < 0) n = FirstEntryLength(list);
+  }
   // The last n letters, read in place: this runs for every row of every
   // analysed word.
   if (n < 0) {
@@ -56,6 +62,8 @@ bool EndsIn(const std::u16string& key, std::u16string_view list, Ending ending, 
       return false;
   }
 }
+
+}  // namespace detail
 
 long NegationSlot(const State& s) { return FindCode(s, u"78"); }
 

@@ -16,7 +16,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "driver/state/rule.h"
 #include "driver/state/state.h"
@@ -32,6 +34,75 @@ enum class Ending {
   kBlankAfter,  // the last n letters + " " occur in the list
   kTail,        // the key ends with the list text itself
   kWhole,       // the key is the list text
+};
+
+// An ending list as the rules hand it to EndsIn. A list written in the
+// source (a string literal, or a constant array or pointer) is read when the
+// program is compiled: the length of its first entry is counted then, and two
+// small masks note which letters, and which pairs of adjacent letters, occur
+// in it and which stand just before a blank. A key whose last letters are in
+// neither mask can match no entry, so most of the tests made for every word
+// end without reading the list. A list known only at run time has no masks
+// and is always read.
+class EndingList {
+ public:
+  // A list written in the source. NOLINTNEXTLINE: converts from a literal
+  consteval EndingList(const char16_t* text) : text_(text), filtered_(true) {
+    first_length_ = 0;
+    size_t start = 0;
+    while (start < text_.size() && text_[start] == u' ') ++start;
+    size_t end = start;
+    while (end < text_.size() && text_[end] != u' ') ++end;
+    first_length_ = static_cast<long>(end - start);
+    for (size_t i = 0; i < text_.size(); ++i) {
+      const bool before_blank = i + 1 < text_.size() && text_[i + 1] == u' ';
+      any_one_ |= Bit(text_[i]);
+      if (before_blank) blank_one_ |= Bit(text_[i]);
+      if (i > 0) {
+        any_two_ |= Bit(text_[i - 1], text_[i]);
+        if (before_blank) blank_two_ |= Bit(text_[i - 1], text_[i]);
+      }
+    }
+  }
+  // A list known only at run time. NOLINTNEXTLINE: converts from a text
+  EndingList(std::u16string_view text) : text_(text) {}
+  // NOLINTNEXTLINE: converts from a text
+  EndingList(const std::u16string& text) : text_(text) {}
+
+  std::u16string_view text() const { return text_; }
+  // The length of the first entry (blanks skipped); -1 when unknown.
+  long first_length() const { return filtered_ ? first_length_ : -1; }
+  // True when the masks show that the key's last n letters (n as EndsIn
+  // takes it) cannot be in the list in the way the ending tests them: each
+  // of those tests needs the list to hold their last one or two letters,
+  // just before a blank unless the ending may sit anywhere inside the list.
+  // False when they may be, and always for a list without masks.
+  bool Refuses(std::u16string_view key, Ending ending, long n) const {
+    if (!filtered_ || key.empty()) return false;
+    if (ending != Ending::kIn && ending != Ending::kInsideList && ending != Ending::kBlankAfter) {
+      return false;
+    }
+    if (n == 0) n = first_length_;
+    if (n <= 0) return false;
+    const size_t size = key.size();
+    const bool inside = ending == Ending::kInsideList;
+    if (n == 1 || size == 1) return (Bit(key[size - 1]) & (inside ? any_one_ : blank_one_)) == 0;
+    return (Bit(key[size - 2], key[size - 1]) & (inside ? any_two_ : blank_two_)) == 0;
+  }
+
+ private:
+  static constexpr std::uint64_t Bit(char16_t c) { return std::uint64_t{1} << ((c ^ (c >> 6)) & 63); }
+  static constexpr std::uint64_t Bit(char16_t a, char16_t b) {
+    return std::uint64_t{1} << ((a * 31u + b) & 63);
+  }
+
+  std::u16string_view text_;
+  bool filtered_ = false;
+  long first_length_ = 0;
+  std::uint64_t any_one_ = 0;    // every letter of the list
+  std::uint64_t blank_one_ = 0;  // every letter just before a blank
+  std::uint64_t any_two_ = 0;    // every pair of adjacent letters
+  std::uint64_t blank_two_ = 0;  // every pair just before a blank
 };
 
 // A test of the words before the current one, made with the ending test.
@@ -117,7 +188,7 @@ enum : unsigned {
 
 struct SuffixRule {
   int rule = 0;
-  const char16_t* list = u"";
+  EndingList list = u"";
   Ending ending = Ending::kIn;
   Context context = Context::kNone;
   Look looks[9] = {};
@@ -141,8 +212,14 @@ struct Batch {
 // Whether the key ends in an entry of the list in the way ending says.
 // n is the number of letters tested; 0 takes the length of the list's first
 // entry.
-bool EndsIn(const std::u16string& key, std::u16string_view list, Ending ending = Ending::kIn,
-            long n = 0);
+namespace detail {
+// EndsIn read from the list's text.
+bool EndsInText(const std::u16string& key, const EndingList& list, Ending ending, long n);
+}  // namespace detail
+inline bool EndsIn(const std::u16string& key, const EndingList& list, Ending ending = Ending::kIn,
+                   long n = 0) {
+  return !list.Refuses(key, ending, n) && detail::EndsInText(key, list, ending, n);
+}
 // The first negation word's slot (its code's position in CodeString), 0 when
 // there is none.
 long NegationSlot(const State& s);

@@ -25,7 +25,7 @@ bool Adessive(const std::u16string& word) {
 }
 
 // Whether the last letters of a word are an entry of the list.
-bool WordEndsIn(const std::u16string& word, std::u16string_view list, long n = 0) {
+bool WordEndsIn(const std::u16string& word, const analyser::EndingList& list, long n = 0) {
   return analyser::EndsIn(word, list, analyser::Ending::kIn, n);
 }
 

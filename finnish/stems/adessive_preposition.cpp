@@ -14,7 +14,7 @@ constexpr const char* kChoose = "ChooseAdessivePreposition";
 
 // Whether the last letters of the word are an entry of the list (the
 // length of the list's first entry; a shorter word whole).
-bool EndsIn(const std::u16string& word, std::u16string_view list) {
+bool EndsIn(const std::u16string& word, const analyser::EndingList& list) {
   return analyser::EndsIn(word, list);
 }
 

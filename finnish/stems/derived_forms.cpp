@@ -46,7 +46,7 @@ constexpr SuffixRule kCaritivesAndComparatives[] = {
     {.rule = 113, .list = u" mpi ", .looks = {{3, u""}}, .pending = u"more"},
 };
 
-bool KeyEndsIn(const State& s, std::u16string_view list, long n) {
+bool KeyEndsIn(const State& s, const analyser::EndingList& list, long n) {
   return analyser::EndsIn(s.LookupKey, list, analyser::Ending::kIn, n);
 }
 

@@ -63,7 +63,7 @@ enum : unsigned {
 // stands, and a filter row may still refuse it.
 struct StemRule {
   int rule = 0;
-  const char16_t* list = u"";
+  analyser::EndingList list = u"";
   analyser::Ending ending = analyser::Ending::kIn;
   analyser::Context context = analyser::Context::kNone;
   analyser::Look tries[4] = {};

@@ -53,7 +53,7 @@ void Filter(State& s, Call& c, int rule) {
 }
 
 // The key's last letters in the list, while nothing is found.
-bool Stem(const State& s, std::u16string_view list, long n = 0) {
+bool Stem(const State& s, const analyser::EndingList& list, long n = 0) {
   return s.FoundFlag == 0 && EndsIn(s.LookupKey, list, E::kIn, n);
 }
 
@@ -197,7 +197,7 @@ constexpr StemRule kSecondBlock[] = {
 };
 
 // Whether the word and the next one both end in one of the endings.
-bool BothEndIn(const State& s, std::u16string_view list, long n) {
+bool BothEndIn(const State& s, const analyser::EndingList& list, long n) {
   const bool m1 = InRange([&] { return EndsIn(s.token(0), list, E::kIn, n); });
   const bool m2 = InRange([&] { return EndsIn(s.token(2), list, E::kIn, n); });
   return m1 && m2;

@@ -21,12 +21,12 @@ using analyser::WriteSlot;
 
 // Whether the last letters of the key are an entry of the list (n letters,
 // or the length of the list's first entry).
-bool Last(const State& s, std::u16string_view list, long n = 0) {
+bool Last(const State& s, const analyser::EndingList& list, long n = 0) {
   return EndsIn(s.LookupKey, list, analyser::Ending::kIn, n);
 }
 
 // Whether the last letters of a word are an entry of the list.
-bool WordEndsIn(const std::u16string& word, std::u16string_view list, long n = 0) {
+bool WordEndsIn(const std::u16string& word, const analyser::EndingList& list, long n = 0) {
   return EndsIn(word, list, analyser::Ending::kIn, n);
 }
 

@@ -37,7 +37,7 @@ constexpr SubjectWithAuxiliary kSubjectsWithAuxiliary[] = {
     {u"him", u"he is"}, {u"its", u"it is"},
 };
 
-bool KeyEndsIn(const State& s, std::u16string_view list, long n) {
+bool KeyEndsIn(const State& s, const analyser::EndingList& list, long n) {
   return analyser::EndsIn(s.LookupKey, list, analyser::Ending::kIn, n);
 }
 

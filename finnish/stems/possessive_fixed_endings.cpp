@@ -74,7 +74,7 @@ constexpr SuffixRule kPluralStemsAndPurposeClauses[] = {
 // The temporal -tua- with a possessive: the cut that takes the possessive off
 // and the subject it names.
 struct TemporalEnding {
-  const char16_t* list;
+  analyser::EndingList list;
   int n;
   int cut;
   const char16_t* subject;

@@ -38,7 +38,7 @@ void UndoClass9(State& s, Possessive& p) {
   if (Found(s) && s.CurrentClass == kClassOther) UndoHit(s, p);
 }
 
-bool KeyEndsIn(const State& s, std::u16string_view list, long n) {
+bool KeyEndsIn(const State& s, const analyser::EndingList& list, long n) {
   return analyser::EndsIn(s.LookupKey, list, analyser::Ending::kIn, n);
 }
 

@@ -274,7 +274,7 @@ TEST(SuffixEndings, ListsAreTestedWithTheLengthOfTheirEntries) {
   using analyser::EndsIn;
   struct Case {
     const char16_t* key;
-    const char16_t* list;
+    analyser::EndingList list;
     Ending ending;
     bool expected;
   };
@@ -296,6 +296,52 @@ TEST(SuffixEndings, ListsAreTestedWithTheLengthOfTheirEntries) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EndsIn(c.key, c.list, c.ending), c.expected) << ToUtf8(c.key);
+  }
+}
+
+// A list written in the source carries masks worked out when the program is
+// compiled, and a key the masks rule out is refused without reading the list;
+// every answer must be the one the list read at run time gives.
+TEST(SuffixEndings, ListsReadAtCompileTimeAnswerAsTheTextDoes) {
+  using analyser::Ending;
+  using analyser::EndingList;
+  using analyser::EndsIn;
+  static constexpr EndingList kLists[] = {
+      u" lta ltä ",
+      u" a ä ",
+      u" t ",
+      u" deta detä  teta tetä ",  // a double blank
+      u" ta tä da dä ",
+      u" ssa ssä sta stä ",
+      u"aaää",  // no blank at all
+      u"katu",
+      u" ojen öjen ",
+      u" mman mmän mmia mmiä mmat mmät mmaa mmää ",
+      u"  ",
+      u"",
+      u" on ön en ",
+      u" vat vät ",
+      u" ttuaan ttyään ",
+  };
+  const std::u16string keys[] = {
+      u"talolta", u"talolla", u"a", u"ä", u"d", u"t", u"ta", u"lta", u"taloissa", u"talosta",
+      u"detä", u"detä ", u"ä ", u" ", u"tetä", u"aa", u"ää", u"aaää", u"xaaää", u"nkatu",
+      u"katu", u"talojen", u"jen", u"ojen ", u"kauneimman", u"mmää", u"talon", u"tehtävät",
+      u"tehtävät ", u"vät", u"saatuaan", u"tultuaan", u"juostuaan", u"öjen", u"ven", u"dä",
+  };
+  const Ending endings[] = {Ending::kIn, Ending::kInsideList, Ending::kBlankAfter, Ending::kTail,
+                            Ending::kWhole};
+  for (const EndingList& list : kLists) {
+    const EndingList read_at_run_time{list.text()};
+    for (const std::u16string& key : keys) {
+      for (Ending ending : endings) {
+        for (long n : {0L, 1L, 2L, 3L, 4L, 7L}) {
+          EXPECT_EQ(EndsIn(key, list, ending, n), EndsIn(key, read_at_run_time, ending, n))
+              << ToUtf8(key) << " in \"" << ToUtf8(std::u16string(list.text())) << "\", ending "
+              << static_cast<int>(ending) << ", n " << n;
+        }
+      }
+    }
   }
 }
 

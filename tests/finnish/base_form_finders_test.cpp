@@ -180,6 +180,82 @@ TEST_F(BaseFormFinders, NounWalkRefusesVerbsAndAdjectivesOfCapitalisedWords) {
   EXPECT_EQ(s_.slotAt(3), u"new");
 }
 
+// A table candidate is looked up only when it is a headword of its block or
+// of the user database: a candidate that only begins a headword, or that a
+// headword only begins, is not. The cases run in turn, so one block is asked
+// again after another block was selected in between.
+TEST_F(BaseFormFinders, NounWalkLooksUpOnlyWholeHeadwords) {
+  s_.UserDatabaseText() = u"\r\nkoira{1}dog\r\n";
+  struct Case {
+    std::string_view typed;
+    const char16_t* table;
+    const char16_t* slot;  // nullptr: nothing found
+  };
+  const Case cases[] = {
+      {"talossa", u"/ssa#/", u"house"},
+      {"talossa", u"/ossa#/", nullptr},   // "tal" only begins "talo"
+      {"talossa", u"/ssa#t/", nullptr},   // "talot" is no headword
+      {"kaupassa", u"/assa#pa/", u"shop"},  // "kauppa" by its own line, not "kaupunki"
+      {"kaupassa", u"/assa#unki/", u"town"},
+      {"kaupassa", u"/ssa#/", nullptr},     // "kaupa"
+      {"kaupassa", u"/assa#p/", nullptr},   // "kaupp" only begins "kauppa"
+      {"koirassa", u"/ssa#/", u"dog"},    // in the user database only
+      {"koirassa", u"/rassa#/", nullptr},
+      {"maassa", u"/ssa#/", u"country"},
+      {"talossa", u"/ssa#/", u"house"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + ToUtf8(c.table));
+    s_.NounSuffixTables[5] = c.table;
+    Word(c.typed, U(c.typed));
+    FindNounBaseForm(s_, 5, 0, u"");
+    if (c.slot == nullptr) {
+      EXPECT_EQ(s_.FoundFlag, 0);
+      EXPECT_EQ(s_.TargetIndex, 2);
+    } else {
+      EXPECT_GT(s_.FoundFlag, 0);
+      EXPECT_EQ(s_.slotAt(3), c.slot);
+    }
+  }
+}
+
+// The walk reads a row's entries from an index of the row: an entry is a "/"
+// whose ending runs to a "#" with no "/" before it, tried in row order, with
+// the replacement up to the next "/" or the end of the row. The same row
+// object is given new texts in turn (some of the same length), so an index
+// kept for an older text would answer wrongly.
+TEST_F(BaseFormFinders, NounWalkReadsTheRowAsItNowStands) {
+  struct Case {
+    const char16_t* table;
+    const char16_t* slot;  // nullptr: nothing found
+  };
+  const Case cases[] = {
+      {u"/ssa#x/", nullptr},
+      {u"/ssa#/", u"house"},
+      {u"/ssa#x/ssa#/", u"house"},  // the second entry of the same ending
+      {u"/ssa/ssa#/", u"house"},    // "/ssa/" is no entry
+      {u"/ssa#", u"house"},         // the replacement runs to the end of the row
+      {u"ssa#/", nullptr},          // no "/" before the ending
+      {u"/ssa#p/", nullptr},
+      {u"/sa#/ssa#x/ossa#o/", u"house"},  // shorter endings are tried first
+      {u"/x#/ssa#x/", nullptr},
+      {u"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.table));
+    s_.NounSuffixTables[5] = c.table;
+    Word("talossa", u"talossa");
+    FindNounBaseForm(s_, 5, 0, u"");
+    if (c.slot == nullptr) {
+      EXPECT_EQ(s_.FoundFlag, 0);
+      EXPECT_EQ(s_.TargetIndex, 2);
+    } else {
+      EXPECT_GT(s_.FoundFlag, 0);
+      EXPECT_EQ(s_.slotAt(3), c.slot);
+    }
+  }
+}
+
 TEST_F(BaseFormFinders, APluralNounBeforeMakesThePossessiveTheirs) {
   s_.NounSuffixTables[2] = u"/ojen#o/";
   Word("talojen", u"talojen");
