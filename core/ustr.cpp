@@ -1,7 +1,12 @@
 #include "core/ustr.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/encoding.h"
 
@@ -10,8 +15,6 @@ namespace kelvor {
 namespace detail {
 thread_local unsigned long out_of_range_count = 0;
 }  // namespace detail
-
-long Len(std::u16string_view s) { return static_cast<long>(s.size()); }
 
 std::u16string Mid(std::u16string_view s, long start) {
   if (start < 1) {
@@ -56,13 +59,63 @@ std::u16string CharAt(std::u16string_view s, long pos) {
   return std::u16string(1, s[static_cast<size_t>(pos - 1)]);
 }
 
+namespace {
+// Whether n characters at a and b are the same (a byte comparison answers
+// equality, and it is not done one character at a time).
+bool SameChars(const char16_t* a, const char16_t* b, size_t n) {
+  return n == 0 || std::memcmp(a, b, n * sizeof(char16_t)) == 0;
+}
+
+// The first position p in [from, last] where text[p] == a and
+// text[p + gap] == b and match(p) holds; npos when there is none. The caller
+// guarantees last + gap < the length of text. Eight positions are tested at
+// once where the processor allows, so a long list is not read one character
+// at a time; match sees the positions in the same order either way.
+template <class Match>
+size_t ScanPairs(const char16_t* text, size_t from, size_t last, char16_t a, size_t gap,
+                 char16_t b, const Match& match) {
+  size_t p = from;
+#if defined(__SSE2__)
+  const __m128i want_a = _mm_set1_epi16(static_cast<short>(a));
+  const __m128i want_b = _mm_set1_epi16(static_cast<short>(b));
+  for (; last >= 7 && p <= last - 7; p += 8) {
+    const __m128i at_a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
+    const __m128i at_b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p + gap));
+    const __m128i both = _mm_and_si128(_mm_cmpeq_epi16(at_a, want_a), _mm_cmpeq_epi16(at_b, want_b));
+    // Two mask bits per character: keep one.
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(both)) & 0x5555u;
+    while (mask != 0) {
+      const size_t hit = p + static_cast<size_t>(__builtin_ctz(mask)) / 2;
+      if (match(hit)) return hit;
+      mask &= mask - 1;
+    }
+  }
+#endif
+  for (; p <= last; ++p) {
+    if (text[p] == a && text[p + gap] == b && match(p)) return p;
+  }
+  return std::u16string_view::npos;
+}
+}  // namespace
+
+size_t FindText(std::u16string_view s, std::u16string_view what, size_t from) {
+  const size_t n = what.size();
+  if (n == 0) return from <= s.size() ? from : std::u16string_view::npos;
+  if (from > s.size() || s.size() - from < n) return std::u16string_view::npos;
+  const char16_t* const text = s.data();
+  const char16_t* const want = what.data();
+  // First and last characters are tested together; the rest only where both hold.
+  return ScanPairs(text, from, s.size() - n, want[0], n - 1, want[n - 1],
+                   [&](size_t p) { return n <= 2 || SameChars(text + p + 1, want + 1, n - 2); });
+}
+
 long Find(std::u16string_view s, std::u16string_view what, long start) {
   if (start < 1) {
     NoteOutOfRange();
     return 0;
   }
   if (what.empty() || start > Len(s)) return 0;
-  size_t p = s.find(what, static_cast<size_t>(start - 1));
+  size_t p = FindText(s, what, static_cast<size_t>(start - 1));
   return p == std::u16string_view::npos ? 0 : static_cast<long>(p) + 1;
 }
 
@@ -73,15 +126,7 @@ long FindLast(std::u16string_view s, std::u16string_view what) {
 }
 
 bool Contains(std::u16string_view s, std::u16string_view what) {
-  return !what.empty() && s.find(what) != std::u16string_view::npos;
-}
-
-bool StartsWith(std::u16string_view s, std::u16string_view prefix) {
-  return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
-}
-
-bool EndsWith(std::u16string_view s, std::u16string_view suffix) {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+  return !what.empty() && FindText(s, what) != std::u16string_view::npos;
 }
 
 std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from, std::u16string_view to) {
@@ -90,7 +135,7 @@ std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from, std::
   out.reserve(s.size());
   size_t pos = 0;
   while (true) {
-    size_t hit = s.find(from, pos);
+    size_t hit = FindText(s, from, pos);
     if (hit == std::u16string_view::npos) break;
     out.append(s.substr(pos, hit - pos));
     out.append(to);
@@ -102,7 +147,7 @@ std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from, std::
 
 void ReplaceAllIn(std::u16string& s, std::u16string_view from, std::u16string_view to) {
   if (from.empty()) return;
-  size_t hit = s.find(from);
+  size_t hit = FindText(s, from);
   if (hit == std::u16string::npos) return;
   const auto inside = [&](std::u16string_view v) {
     const std::less<const char16_t*> before;
@@ -124,7 +169,7 @@ void ReplaceAllIn(std::u16string& s, std::u16string_view from, std::u16string_vi
     Traits::copy(text + write, to.data(), to.size());
     write += to.size();
     read = hit + from.size();
-    hit = s.find(from, read);
+    hit = FindText(s, from, read);
   }
   Traits::move(text + write, text + read, s.size() - read);
   s.resize(write + s.size() - read);
@@ -148,7 +193,7 @@ std::u16string ReplaceWholeWords(std::u16string_view s, std::u16string_view from
   size_t pos = 0;
   size_t search = 0;
   while (true) {
-    size_t hit = s.find(from, search);
+    size_t hit = FindText(s, from, search);
     if (hit == std::u16string_view::npos) break;
     if (!IsWholeWordMatch(s, hit, from)) {
       search = hit + 1;
@@ -165,7 +210,8 @@ std::u16string ReplaceWholeWords(std::u16string_view s, std::u16string_view from
 
 bool ContainsWholeWords(std::u16string_view s, std::u16string_view from) {
   if (from.empty()) return false;
-  for (size_t hit = s.find(from); hit != std::u16string_view::npos; hit = s.find(from, hit + 1)) {
+  for (size_t hit = FindText(s, from); hit != std::u16string_view::npos;
+       hit = FindText(s, from, hit + 1)) {
     if (IsWholeWordMatch(s, hit, from)) return true;
   }
   return false;
@@ -360,13 +406,25 @@ bool CanBeListEntry(std::u16string_view word) {
 // Whether list holds open + entry + close, without building that text.
 bool HoldsFramed(std::u16string_view list, std::u16string_view entry, char16_t open,
                  char16_t close) {
-  if (list.size() < entry.size() + 2) return false;
-  for (size_t at = list.find(entry, 1);
-       at != std::u16string_view::npos && at + entry.size() < list.size();
-       at = list.find(entry, at + 1)) {
-    if (list[at - 1] == open && list[at + entry.size()] == close) return true;
+  const size_t n = entry.size();
+  if (list.size() < n + 2) return false;
+  const char16_t* const text = list.data();
+  const char16_t* const want = entry.data();
+  constexpr size_t kNone = std::u16string_view::npos;
+  if (n >= 2) {
+    // q is where the entry starts: its first and last characters pick the
+    // places worth comparing in full.
+    return ScanPairs(text, 1, list.size() - n - 1, want[0], n - 1, want[n - 1], [&](size_t q) {
+             return text[q - 1] == open && text[q + n] == close &&
+                    SameChars(text + q + 1, want + 1, n - 2);
+           }) != kNone;
   }
-  return false;
+  // A one-letter entry: the opening mark and the letter pick the places. An
+  // empty one is the two marks side by side.
+  const char16_t second = n == 1 ? want[0] : close;
+  return ScanPairs(text, 0, list.size() - n - 2, open, 1, second, [&](size_t p) {
+           return n == 0 || text[p + 2] == close;
+         }) != kNone;
 }
 
 }  // namespace

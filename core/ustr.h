@@ -33,7 +33,9 @@ std::u16string Left(std::u16string_view s, long n);
 std::u16string Right(std::u16string_view s, long n);
 // The character at 1-based position pos, or "" when there is none.
 std::u16string CharAt(std::u16string_view s, long pos);
-long Len(std::u16string_view s);
+// Inline, with the helpers below: rules call them with literals for nearly
+// every word, and inlined the literal's length is known when compiling.
+inline long Len(std::u16string_view s) { return static_cast<long>(s.size()); }
 
 // --- Searching --------------------------------------------------------------
 // 1-based position of the first occurrence of what in s at or after start,
@@ -42,8 +44,25 @@ long Find(std::u16string_view s, std::u16string_view what, long start = 1);
 // 1-based position of the last occurrence, 0 when there is none.
 long FindLast(std::u16string_view s, std::u16string_view what);
 bool Contains(std::u16string_view s, std::u16string_view what);
-bool StartsWith(std::u16string_view s, std::u16string_view prefix);
-bool EndsWith(std::u16string_view s, std::u16string_view suffix);
+// The answer of s.find(what, from) (0-based, npos when absent), found without
+// reading s one character at a time: the search under Find, Contains and the
+// lists, for callers that work with 0-based positions.
+size_t FindText(std::u16string_view s, std::u16string_view what, size_t from = 0);
+inline bool StartsWith(std::u16string_view s, std::u16string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (s[i] != prefix[i]) return false;
+  }
+  return true;
+}
+inline bool EndsWith(std::u16string_view s, std::u16string_view suffix) {
+  if (s.size() < suffix.size()) return false;
+  const size_t tail = s.size() - suffix.size();
+  for (size_t i = 0; i < suffix.size(); ++i) {
+    if (s[tail + i] != suffix[i]) return false;
+  }
+  return true;
+}
 
 // --- Replacing --------------------------------------------------------------
 // Every occurrence of from replaced by to, in one left-to-right pass that

@@ -18,7 +18,15 @@ std::u16string BlockKeyOfLine(std::u16string_view line, bool english_index) {
 void SelectDictionaryBlock(State& s, std::u16string& key) {
   s.PumpEvents();
   if (!key.empty() && key[0] < u' ') key.erase(0, 1);
-  key = Trim(key);
+  // Trimmed in place: the key rarely has blanks to lose, and this runs for
+  // every lookup.
+  const size_t last = key.find_last_not_of(u' ');
+  if (last == std::u16string::npos) {
+    key.clear();
+  } else {
+    key.erase(last + 1);
+    key.erase(0, key.find_first_not_of(u' '));
+  }
 
   std::u16string part = key.substr(0, 3);
   if (part.size() == 2) part += u';';

@@ -183,15 +183,20 @@ void ChooseReading(State& s, int strip_count, const std::u16string& ending) {
 // Fixed words that are appended as they are, without a lookup.
 bool LookUpFixedWord(State& s) {
   const std::u16string& key = s.LookupKey;
-  const std::u16string typed = SourceToken(s, s.SourceIndex).value_or(u"");
-  const std::u16string surnames = std::u16string(u" ") + kBuiltInSurname + u" ";
-  const std::u16string verb_surnames = std::u16string(u" ") + kVerbSurname + u" ";
-  if (InWordList(surnames, key)) {
+  // Each surname list holds one name, so being in it is being that name. The
+  // typed token is read only where a name needs it: this runs for every
+  // lookup.
+  const auto typed_is = [&](std::u16string_view form) {
+    const int i = s.SourceIndex;
+    return i >= 1 && i <= s.SourceTokenCount && i < static_cast<int>(s.SourceTokens.size()) &&
+           s.SourceTokens[static_cast<size_t>(i)] == form;
+  };
+  if (key == kBuiltInSurname) {
     Append(s, key, 2);
-  } else if (InWordList(verb_surnames, key) && !key.empty() &&
-             typed == std::u16string(1, UpperChar(key[0])) + key.substr(1)) {
-    Append(s, typed, 2);
-  } else if (key == u"jr" && typed == u"Jr") {
+  } else if (key == kVerbSurname &&
+             typed_is(std::u16string(1, UpperChar(key[0])) + key.substr(1))) {
+    Append(s, s.SourceTokens[static_cast<size_t>(s.SourceIndex)], 2);
+  } else if (key == u"jr" && typed_is(u"Jr")) {
     Append(s, u"Jr", 2);
   } else if (s.EnglishSource() && InWordList(s.CasePrepositions, key)) {
     Append(s, key, 90);

@@ -87,7 +87,7 @@ void CharacterRepairs(Tokeniser& t) {
     const long at = Find(token, u")");
     t.Expand(Left(token, at - 1), Mid(token, at + 1), u") ");
   }
-  if (rule(126, [&] { return t.T(n) == u"US"; })) t.Set(n, u"United States");
+  if (rule(126, [&] { return t.TV(n) == u"US"; })) t.Set(n, u"United States");
 }
 
 void TriggersAndRewrites(Tokeniser& t) {
@@ -101,7 +101,7 @@ void TriggersAndRewrites(Tokeniser& t) {
     t.Set(n, ReplaceAll(t.T(n), u"\"", u""));
     t.Set(n - 1, u" \"");
   }
-  if (rule(129, [&] { return t.T(n) == u"en\u00E4\u00E4" && p.EiOlePosition > 0; })) {
+  if (rule(129, [&] { return t.TV(n) == u"en\u00E4\u00E4" && p.EiOlePosition > 0; })) {
     t.Set(p.EiOlePosition, u"ei ole en\u00E4\u00E4");
     t.Drop();
     p.NegationPosition = 0;
@@ -115,9 +115,9 @@ void TriggersAndRewrites(Tokeniser& t) {
   });
   if (rule(134, [&] { return InWordList(u" olen olet olemme ", t.LowerT(n)); })) p.OlenPosition = n;
   MarkTriggers(t, {{135, Match::kPrefix, u"kirjata", &SavedPositions::KirjataPosition}});
-  if (rule(136, [&] { return t.T(n) == u"Ei"; })) t.Set(n, u"ei");
-  if (rule(137, [&] { return t.T(n) == u"En"; })) t.Set(n, u"en");
-  if (rule(138, [&] { return t.T(n) == u"Et"; })) t.Set(n, u"et");
+  if (rule(136, [&] { return t.TV(n) == u"Ei"; })) t.Set(n, u"ei");
+  if (rule(137, [&] { return t.TV(n) == u"En"; })) t.Set(n, u"en");
+  if (rule(138, [&] { return t.TV(n) == u"Et"; })) t.Set(n, u"et");
   MarkTriggers(t, {
       {139, Match::kExact, u"pelastaa", &SavedPositions::PelastaaPosition},
       {140, Match::kExact, u"j\u00E4tt\u00E4\u00E4", &SavedPositions::JattaaPosition},
@@ -125,7 +125,7 @@ void TriggersAndRewrites(Tokeniser& t) {
       {142, Match::kExact, u"nostaa", &SavedPositions::NostaaPosition},
       {143, Match::kExact, u"teki", &SavedPositions::TehdaPosition},
   });
-  if (rule(144, [&] { return t.T(n) == u"ota"; })) {
+  if (rule(144, [&] { return t.TV(n) == u"ota"; })) {
     p.OtaPosition = n;
     t.Set(n, u"ottaa");
   }
@@ -138,16 +138,16 @@ void TriggersAndRewrites(Tokeniser& t) {
       {150, Match::kExact, u"ottaa", &SavedPositions::OttaaPosition},
       {151, Match::kExact, u"pit\u00E4isi", &SavedPositions::PitaisiPosition},
   });
-  if (rule(152, [&] { return t.T(n) == u"eKr"; })) t.Set(n, u"BC");
-  if (rule(153, [&] { return t.T(n) == u"eik\u00E4"; })) s.JoinPosition2 = n;
+  if (rule(152, [&] { return t.TV(n) == u"eKr"; })) t.Set(n, u"BC");
+  if (rule(153, [&] { return t.TV(n) == u"eik\u00E4"; })) s.JoinPosition2 = n;
   MarkTriggers(t, {
       {154, Match::kExact, u"mihin", &SavedPositions::MihinPosition},
       {155, Match::kExact, u"pyyt\u00E4m\u00E4\u00E4n", &SavedPositions::PyytamaanPosition},
       {156, Match::kExact, u"l\u00E4hell\u00E4", &SavedPositions::LahellaPosition},
       {157, Match::kLower, u"eik\u00F6", &SavedPositions::EikoPosition},
   });
-  if (rule(158, [&] { return t.T(n) == u"olevissa"; })) t.Drop();
-  if (rule(159, [&] { return t.T(n) == u"eik\u00E4"; })) s.JoinPosition2 = n;
+  if (rule(158, [&] { return t.TV(n) == u"olevissa"; })) t.Drop();
+  if (rule(159, [&] { return t.TV(n) == u"eik\u00E4"; })) s.JoinPosition2 = n;
   MarkTriggers(t, {
       {160, Match::kExact, u"ottamaan", &SavedPositions::OtaPosition},
       {161, Match::kExact, u"eiv\u00E4t", &SavedPositions::EivatPosition},
@@ -166,8 +166,8 @@ void ClauseBorders(Tokeniser& t) {
     p.OnPosition = 0;
     p.PendingVerbPosition = 0;
   }
-  if (rule(164, [&] { return t.T(n) == u"hein\u00E4-sirkat"; })) t.Set(n, u"hein\u00E4sirkat");
-  if (rule(165, [&] { return t.T(n) == u"ole" && n > 2 && InWordList(u" ja tai ", t.T(n - 2)); })) {
+  if (rule(164, [&] { return t.TV(n) == u"hein\u00E4-sirkat"; })) t.Set(n, u"hein\u00E4sirkat");
+  if (rule(165, [&] { return t.TV(n) == u"ole" && n > 2 && InWordList(u" ja tai ", t.T(n - 2)); })) {
     p.EivatPosition = 0;
     p.NegationPosition = 0;
     p.OnPosition = 0;
@@ -192,8 +192,8 @@ void JoinsAtSavedPositions(Tokeniser& t) {
   auto rule = [&](int number, auto&& test) { return Rule(s, "TokeniseSentence", number, test); };
   auto is = [&](std::u16string_view word, int position) { return t.T(n) == word && position > 0; };
 
-  if (rule(167, [&] { return t.T(n) == u"sek\u00E4"; })) s.JoinPosition = n;
-  if (rule(168, [&] { return t.T(n) == u"maksaa"; })) p.MaksaaPosition = n;
+  if (rule(167, [&] { return t.TV(n) == u"sek\u00E4"; })) s.JoinPosition = n;
+  if (rule(168, [&] { return t.TV(n) == u"maksaa"; })) p.MaksaaPosition = n;
   if (rule(169, [&] { return is(u"en\u00E4\u00E4", p.EiVoiPosition); })) {
     t.JoinAt(p.EiVoiPosition, u"ei voi en\u00E4\u00E4");
   }
@@ -213,7 +213,7 @@ void JoinsAtSavedPositions(Tokeniser& t) {
   if (rule(175, [&] { return is(u"huomioon", p.OtaPosition); })) {
     AppendAt(t, p.OtaPosition, u" huomioon");
   }
-  if (rule(176, [&] { return t.T(n) == u"veti" || t.T(n) == u"vet\u00E4\u00E4"; })) p.VetaaPosition = n;
+  if (rule(176, [&] { return t.TV(n) == u"veti" || t.TV(n) == u"vet\u00E4\u00E4"; })) p.VetaaPosition = n;
   if (rule(177, [&] { return is(u"p\u00E4\u00E4lle", p.VetaaPosition); })) {
     AppendAt(t, p.VetaaPosition, u" p\u00E4\u00E4lle");
   }
@@ -302,8 +302,8 @@ void JoinsAtSavedPositions(Tokeniser& t) {
     t.Set(n, u"ei en\u00E4\u00E4");
     s.JoinPosition2 = 0;
   }
-  if (rule(205, [&] { return t.T(n) == u"ole" && p.EivatPosition == 1; })) p.EivatPosition = 0;
-  if (rule(206, [&] { return t.T(n) == u"ole" && p.EivatPosition > 2; })) {
+  if (rule(205, [&] { return t.TV(n) == u"ole" && p.EivatPosition == 1; })) p.EivatPosition = 0;
+  if (rule(206, [&] { return t.TV(n) == u"ole" && p.EivatPosition > 2; })) {
     t.JoinAt(p.EivatPosition, u"eiv\u00E4t ole");
   }
   if (rule(207, [&] { return t.T(n) == std::u16string(1, kEmDash); })) t.Set(n, u"-");
@@ -312,7 +312,7 @@ void JoinsAtSavedPositions(Tokeniser& t) {
     t.Set(n, u"ei ole");
     s.JoinPosition2 = 0;
   }
-  if (rule(209, [&] { return t.T(n) == u"ole" && p.NegationPosition == n - 2; })) {
+  if (rule(209, [&] { return t.TV(n) == u"ole" && p.NegationPosition == n - 2; })) {
     const int joined = p.NegationPosition;
     t.JoinAt(p.NegationPosition, u"ei ole");
     p.EiOlePosition = joined;
@@ -343,8 +343,8 @@ void NegationJoins(Tokeniser& t) {
     p.NegationPosition = 0;
   };
 
-  if (rule(214, [&] { return t.T(n) == u"ei"; })) p.NegationPosition = n;
-  if (rule(215, [&] { return t.T(n) == u"ollut"; })) p.OllutPosition = n;
+  if (rule(214, [&] { return t.TV(n) == u"ei"; })) p.NegationPosition = n;
+  if (rule(215, [&] { return t.TV(n) == u"ollut"; })) p.OllutPosition = n;
   if (rule(216, [&] { return t.LowerT(n) == u"olisi" && p.NegationPosition > 0; })) {
     pull_negation(u"ei olisi");
   }
@@ -364,11 +364,11 @@ void NegationJoins(Tokeniser& t) {
   if (rule(220, [&] { return is(u"ollut", p.EiOlePosition); })) {
     t.JoinAt(p.EiOlePosition, u"ei ole ollut");
   }
-  if (rule(221, [&] { return t.T(n) == u"aina"; })) p.AinaPosition = n;
+  if (rule(221, [&] { return t.TV(n) == u"aina"; })) p.AinaPosition = n;
   if (rule(222, [&] {
-        return (t.T(n) == u"asti" || t.T(n) == u"asti.") && p.AinaPosition > 0;
+        return (t.TV(n) == u"asti" || t.TV(n) == u"asti.") && p.AinaPosition > 0;
       })) {
-    const bool full_stop = t.T(n) == u"asti.";
+    const bool full_stop = t.TV(n) == u"asti.";
     t.JoinAt(p.AinaPosition, u"aina asti");
     // The full stop of the dropped word still ends the sentence.
     if (full_stop) t.MoveTrailingMarkToSeparator(u'.');
@@ -388,7 +388,7 @@ void NegationJoins(Tokeniser& t) {
     t.Set(p.EivatPosition2, u"");
     p.EivatPosition2 = 0;
   }
-  if (rule(227, [&] { return t.T(n) == u"se" && p.NegationPosition == n - 2; })) {
+  if (rule(227, [&] { return t.TV(n) == u"se" && p.NegationPosition == n - 2; })) {
     t.Set(p.NegationPosition, u"se");
     t.Set(n, u"ei");
     p.NegationPosition = 0;
@@ -396,7 +396,7 @@ void NegationJoins(Tokeniser& t) {
   if (rule(228, [&] { return is(u"n\u00E4e", p.NegationPosition); })) {
     t.JoinAt(p.NegationPosition, u"ei n\u00E4e");
   }
-  if (rule(229, [&] { return t.T(n) == u"edes"; })) p.EdesPosition = n;
+  if (rule(229, [&] { return t.TV(n) == u"edes"; })) p.EdesPosition = n;
   if (rule(230, [&] { return is(u"ei", p.EdesPosition); })) t.JoinAt(p.EdesPosition, u"ei edes");
   if (rule(231, [&] {
         return t.LowerT(n) == u"p\u00E4\u00E4se" || t.LowerT(n) == u"p\u00E4\u00E4st\u00E4";
@@ -420,7 +420,7 @@ void NegationJoins(Tokeniser& t) {
   if (rule(237, [&] { return t.LowerT(n) == u"here's"; })) t.Expand(u"here", u"is");
   if (rule(238, [&] { return t.LowerT(n) == u"there's"; })) t.Expand(u"there", u"has");
   if (rule(239, [&] { return Left(t.T(n), 1) == u"\r"; })) t.Set(n, Mid(t.T(n), 2));
-  if (rule(240, [&] { return t.T(n) == u"ovat"; })) p.OvatPosition = n;
+  if (rule(240, [&] { return t.TV(n) == u"ovat"; })) p.OvatPosition = n;
   if (rule(241, [&] { return t.LowerT(n) == u"kesken" && p.OvatPosition > 0; })) {
     t.Set(p.OvatPosition, u"");
     t.Set(n, u"ovat kesken");
@@ -432,12 +432,12 @@ void NegationJoins(Tokeniser& t) {
     s.JoinPosition2 = 0;
   }
   if (rule(243, [&] { return InWordList(u" can should could must ", t.T(n)); })) p.ModalPosition = n;
-  if (rule(244, [&] { return t.LowerT(n) == u"ehk\u00E4" && n > 2 && t.T(n - 2) == u"ei"; })) {
+  if (rule(244, [&] { return t.LowerT(n) == u"ehk\u00E4" && n > 2 && t.TV(n - 2) == u"ei"; })) {
     t.Set(n, u"ei");
     t.Set(n - 2, u"ehk\u00E4");
     p.NegationPosition = n;
   }
-  if (rule(245, [&] { return t.T(n) == u"ei" && n > 2 && t.T(n - 2) == u"tuli"; })) {
+  if (rule(245, [&] { return t.TV(n) == u"ei" && n > 2 && t.TV(n - 2) == u"tuli"; })) {
     t.Set(n - 2, u"tulipalo");
   }
 }

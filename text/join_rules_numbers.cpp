@@ -34,7 +34,7 @@ bool IsLeadingGroup(std::u16string_view token) {
 // "1990 2000") are never run together.
 bool ContinuesNumber(const Tokeniser& t, int group_slot) {
   const int n = t.n;
-  return n > 2 && IsThreeDigitGroup(t.T(n)) && t.T(n - 1) == u" " &&
+  return n > 2 && IsThreeDigitGroup(t.T(n)) && t.TV(n - 1) == u" " &&
          (IsLeadingGroup(t.T(n - 2)) || group_slot == n - 2);
 }
 
@@ -52,44 +52,44 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     group_slot = n;
   };
 
-  if (rule(68, [&] { return t.T(n) == u"be" && n > 2 && t.T(n - 2) == u"will"; })) {
+  if (rule(68, [&] { return t.TV(n) == u"be" && n > 2 && t.TV(n - 2) == u"will"; })) {
     t.Set(n - 2, u"will be");
     t.Drop();
   }
-  if (rule(69, [&] { return t.T(n) == u"be" && n > 2 && t.T(n - 2) == u"to"; })) {
+  if (rule(69, [&] { return t.TV(n) == u"be" && n > 2 && t.TV(n - 2) == u"to"; })) {
     t.Set(n - 2, u"to be");
     t.Drop();
   }
-  if (rule(70, [&] { return t.T(n) == u"on" && n > 2 && t.T(n - 2) == u"focus"; })) t.Set(n, u"to");
+  if (rule(70, [&] { return t.TV(n) == u"on" && n > 2 && t.TV(n - 2) == u"focus"; })) t.Set(n, u"to");
   if (rule(71, [&] { return ContinuesNumber(t, group_slot) && EndsInDigit(t.T(n)); })) join_group();
   if (rule(72, [&] { return Right(t.T(n), 3) == u"'ll"; })) t.Set(n, Left(t.T(n), Len(t.T(n)) - 3));
-  if (rule(73, [&] { return t.T(n) == u"longer" && n > 2 && t.T(n - 2) == u"no"; })) {
+  if (rule(73, [&] { return t.TV(n) == u"longer" && n > 2 && t.TV(n - 2) == u"no"; })) {
     t.Set(n - 2, u"no longer");
     t.Drop();
   }
   if (rule(74, [&] {
-        return t.T(n) == u"ja" && n > 2 && t.T(n - 2) == u"hein\u00E4" && t.T(n - 1) == u"- ";
+        return t.TV(n) == u"ja" && n > 2 && t.TV(n - 2) == u"hein\u00E4" && t.TV(n - 1) == u"- ";
       })) {
     t.Set(n - 2, u"hein\u00E4kuu");
   }
-  if (rule(75, [&] { return t.T(n) == u"kimppuun" && p.KavivatPosition > 0; })) {
+  if (rule(75, [&] { return t.TV(n) == u"kimppuun" && p.KavivatPosition > 0; })) {
     t.JoinAt(p.KavivatPosition, u"k\u00E4viv\u00E4t kimppuun");
   }
-  if (rule(76, [&] { return t.T(n) == u"ollut" && p.NegationPosition > 0; })) {
+  if (rule(76, [&] { return t.TV(n) == u"ollut" && p.NegationPosition > 0; })) {
     t.JoinAt(p.NegationPosition, u"ei ollut");
   }
-  if (rule(77, [&] { return t.T(n) == u"ollut" && p.OnPosition2 > 0; })) {
+  if (rule(77, [&] { return t.TV(n) == u"ollut" && p.OnPosition2 > 0; })) {
     t.JoinAt(p.OnPosition2, u"on ollut");
   }
-  if (rule(78, [&] { return t.T(n) == u"voinut" && p.OlisiPosition > 0; })) {
+  if (rule(78, [&] { return t.TV(n) == u"voinut" && p.OlisiPosition > 0; })) {
     const int joined = p.OlisiPosition;
     t.JoinAt(p.OlisiPosition, u"olisi voinut");
     p.OlisiVoinutPosition = joined;
   }
-  if (rule(79, [&] { return t.T(n) == u"p\u00E4\u00E4st\u00E4" && p.OlisiVoinutPosition > 0; })) {
+  if (rule(79, [&] { return t.TV(n) == u"p\u00E4\u00E4st\u00E4" && p.OlisiVoinutPosition > 0; })) {
     t.JoinAt(p.OlisiVoinutPosition, u"olisi voinut p\u00E4\u00E4st\u00E4");
   }
-  if (rule(80, [&] { return t.T(n) == u"ole" && s.JoinPosition2 > 0; })) {
+  if (rule(80, [&] { return t.TV(n) == u"ole" && s.JoinPosition2 > 0; })) {
     t.Set(n, u"ei ole");
     t.Set(s.JoinPosition2, u"ja");
     s.JoinPosition2 = 0;
@@ -100,63 +100,63 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       })) {
     join_group();
   }
-  if (rule(82, [&] { return t.T(n) == u"He's"; })) t.Set(n, u"He is");
-  if (rule(83, [&] { return t.T(n) == u"he's"; })) t.Set(n, u"he is");
+  if (rule(82, [&] { return t.TV(n) == u"He's"; })) t.Set(n, u"He is");
+  if (rule(83, [&] { return t.TV(n) == u"he's"; })) t.Set(n, u"he is");
   if (rule(84, [&] { return Left(t.T(n), 1) == u"\"" && n > 2; })) {
     t.Set(n - 1, u" \"");
     t.Set(n, Mid(t.T(n), 2));
   }
   if (rule(85, [&] {
-        return t.T(n) == u"l\u00E4hte\u00E4" && n > 4 && t.T(n - 4) == u"ei kannata";
+        return t.TV(n) == u"l\u00E4hte\u00E4" && n > 4 && t.TV(n - 4) == u"ei kannata";
       })) {
     t.Set(n - 4, t.T(n - 4) + u" l\u00E4hte\u00E4");
     t.Drop();
   }
   if (rule(86, [&] {
-        return t.T(n) == u"about" && n > 2 && InWordList(u" lie lied lying ", t.T(n - 2));
+        return t.TV(n) == u"about" && n > 2 && InWordList(u" lie lied lying ", t.T(n - 2));
       })) {
     t.Set(n, u"from");
   }
-  if (rule(87, [&] { return t.T(n) == u"liity" && p.NegationPosition > 0; })) {
+  if (rule(87, [&] { return t.TV(n) == u"liity" && p.NegationPosition > 0; })) {
     t.JoinAt(p.NegationPosition, u"ei liity");
   }
-  if (rule(88, [&] { return t.T(n) == u"puheen" && p.PitiPosition > 0; })) {
+  if (rule(88, [&] { return t.TV(n) == u"puheen" && p.PitiPosition > 0; })) {
     t.JoinAt(p.PitiPosition, u"piti puheen");
   }
-  if (rule(89, [&] { return t.T(n) == u"puheen" && p.PitaaPosition > 0; })) {
+  if (rule(89, [&] { return t.TV(n) == u"puheen" && p.PitaaPosition > 0; })) {
     t.JoinAt(p.PitaaPosition, u"pit\u00E4\u00E4 puheen");
   }
-  if (rule(90, [&] { return t.T(n) == u"nuku" && p.NegationPosition > 0; })) {
+  if (rule(90, [&] { return t.TV(n) == u"nuku" && p.NegationPosition > 0; })) {
     t.Set(p.NegationPosition, u"");
     t.Set(n, u"ei nuku");
     p.NegationPosition = 0;
   }
   if (rule(91, [&] {
-        return BeginsWithCapital(t.T(n)) && n > 3 && t.T(n - 4) == u"von" && t.T(n - 2) == u"der";
+        return BeginsWithCapital(t.T(n)) && n > 3 && t.TV(n - 4) == u"von" && t.TV(n - 2) == u"der";
       })) {
     t.Set(n - 4, u"Von der " + t.T(n));
     t.Drop();
     t.Drop();
   }
-  if (rule(92, [&] { return t.T(n) == u"vet\u00E4\u00E4"; })) p.VetaaPosition2 = n;
-  if (rule(93, [&] { return t.T(n) == u"pit\u00E4\u00E4"; })) s.OllaPosition = n;
-  if (rule(94, [&] { return t.T(n) == u"kaataa"; })) p.KaataaPosition = n;
-  if (rule(95, [&] { return t.T(n) == u"vett\u00E4" && p.KaataaPosition > 0; })) {
+  if (rule(92, [&] { return t.TV(n) == u"vet\u00E4\u00E4"; })) p.VetaaPosition2 = n;
+  if (rule(93, [&] { return t.TV(n) == u"pit\u00E4\u00E4"; })) s.OllaPosition = n;
+  if (rule(94, [&] { return t.TV(n) == u"kaataa"; })) p.KaataaPosition = n;
+  if (rule(95, [&] { return t.TV(n) == u"vett\u00E4" && p.KaataaPosition > 0; })) {
     t.JoinAt(p.KaataaPosition, u"kaataa vett\u00E4");
   }
-  if (rule(96, [&] { return t.T(n) == u"mukaan" && p.VetaaPosition2 > 0; })) {
+  if (rule(96, [&] { return t.TV(n) == u"mukaan" && p.VetaaPosition2 > 0; })) {
     t.JoinAt(p.VetaaPosition2, u"vet\u00E4\u00E4 mukaan");
   }
-  if (rule(97, [&] { return t.T(n) == u"olla" && s.OllaPosition > 0; })) {
+  if (rule(97, [&] { return t.TV(n) == u"olla" && s.OllaPosition > 0; })) {
     t.JoinAt(s.OllaPosition, u"pit\u00E4\u00E4 olla");
   }
   if (rule(98, [&] { return t.LowerT(n) == u"mit\u00E4"; })) p.MitaPosition = n;
   if (rule(99, [&] { return t.LowerT(n) == u"won't"; })) t.Set(n, u"will not");
-  if (rule(100, [&] { return t.T(n) == u"k\u00E4y" && p.MitaPosition > 0; })) {
+  if (rule(100, [&] { return t.TV(n) == u"k\u00E4y" && p.MitaPosition > 0; })) {
     t.JoinAt(p.MitaPosition, u"mit\u00E4 k\u00E4y");
   }
   if (rule(101, [&] {
-        return t.T(n) == u"selvityksen" && n > 4 && t.T(n - 4) == u"pyyt\u00E4\u00E4";
+        return t.TV(n) == u"selvityksen" && n > 4 && t.TV(n - 4) == u"pyyt\u00E4\u00E4";
       })) {
     t.Set(n, t.T(n - 2));
     t.Set(n - 2, u"selvityksen");
@@ -165,10 +165,10 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     t.Set(n, ReplaceAll(t.T(n), u"-", u""));
     t.SetLeadingSeparator(u'-');
   }
-  if (rule(103, [&] { return t.T(n) == u"for" && n > 2 && t.T(n - 2) == u"support"; })) {
+  if (rule(103, [&] { return t.TV(n) == u"for" && n > 2 && t.TV(n - 2) == u"support"; })) {
     t.Set(n, u"to");
   }
-  if (rule(104, [&] { return t.T(n) == u"ja" && n > 2 && Right(t.T(n - 2), 1) == u"-"; })) {
+  if (rule(104, [&] { return t.TV(n) == u"ja" && n > 2 && Right(t.T(n - 2), 1) == u"-"; })) {
     t.SetTrailingSeparator(u'-');
     t.Set(n - 2, Left(t.T(n - 2), Len(t.T(n - 2)) - 1));
   }
@@ -180,10 +180,10 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
   if (rule(106, [&] { return Left(t.T(n), 1) == u"\"" && n == 1; })) {
     t.Set(n, ReplaceAll(t.T(n), u"\"", u""));
   }
-  if (rule(107, [&] { return t.T(n) == u"j\u00E4tt\u00E4\u00E4"; })) p.JattaaPosition3 = n;
-  if (rule(108, [&] { return t.T(n) == u"p\u00E4\u00E4sseet"; })) p.PaastaPosition = n;
-  if (rule(109, [&] { return t.T(n) == u"tekee" || t.T(n) == u"tehd\u00E4"; })) p.TehdaPosition2 = n;
-  if (rule(110, [&] { return t.T(n) == u"pysty" && s.JoinPosition2 > 0; })) {
+  if (rule(107, [&] { return t.TV(n) == u"j\u00E4tt\u00E4\u00E4"; })) p.JattaaPosition3 = n;
+  if (rule(108, [&] { return t.TV(n) == u"p\u00E4\u00E4sseet"; })) p.PaastaPosition = n;
+  if (rule(109, [&] { return t.TV(n) == u"tekee" || t.TV(n) == u"tehd\u00E4"; })) p.TehdaPosition2 = n;
+  if (rule(110, [&] { return t.TV(n) == u"pysty" && s.JoinPosition2 > 0; })) {
     t.Set(n, u"ei pysty");
     t.Set(s.JoinPosition2, u"ja");
     s.JoinPosition2 = 0;
@@ -194,20 +194,20 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       })) {
     join_group();
   }
-  if (rule(112, [&] { return t.T(n) == u"t\u00F6it\u00E4" && p.TehdaPosition2 > 0; })) {
+  if (rule(112, [&] { return t.TV(n) == u"t\u00F6it\u00E4" && p.TehdaPosition2 > 0; })) {
     t.JoinAt(p.TehdaPosition2, t.T(p.TehdaPosition2) + u" t\u00F6it\u00E4");
   }
-  if (rule(113, [&] { return t.T(n) == u"p\u00E4\u00E4st\u00E4"; })) p.PaastaPosition = n;
-  if (rule(114, [&] { return t.T(n) == u"v\u00E4list\u00E4" && p.JattaaPosition3 > 0; })) {
+  if (rule(113, [&] { return t.TV(n) == u"p\u00E4\u00E4st\u00E4"; })) p.PaastaPosition = n;
+  if (rule(114, [&] { return t.TV(n) == u"v\u00E4list\u00E4" && p.JattaaPosition3 > 0; })) {
     t.JoinAt(p.JattaaPosition3, t.T(p.JattaaPosition3) + u" v\u00E4list\u00E4");
   }
-  if (rule(115, [&] { return t.T(n) == u"pakoon" && p.PaastaPosition > 0; })) {
+  if (rule(115, [&] { return t.TV(n) == u"pakoon" && p.PaastaPosition > 0; })) {
     t.JoinAt(p.PaastaPosition, t.T(p.PaastaPosition) + u" pakoon");
   }
-  if (rule(116, [&] { return t.T(n) == u"of" && n > 2 && InWordList(u" some any ", t.T(n - 2)); })) {
+  if (rule(116, [&] { return t.TV(n) == u"of" && n > 2 && InWordList(u" some any ", t.T(n - 2)); })) {
     t.Set(n, u"from");
   }
-  if (rule(117, [&] { return t.T(n) == u"v\u00E4liin" && p.JattaaPosition3 > 0; })) {
+  if (rule(117, [&] { return t.TV(n) == u"v\u00E4liin" && p.JattaaPosition3 > 0; })) {
     t.JoinAt(p.JattaaPosition3, t.T(p.JattaaPosition3) + u" v\u00E4liin");
   }
   if (rule(118, [&] {
@@ -230,12 +230,12 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       t.Set(n - 2, ReplaceAll(t.T(n - 2), u")", u""));
     }
   }
-  if (rule(120, [&] { return t.T(n) == u"ellei"; })) {
+  if (rule(120, [&] { return t.TV(n) == u"ellei"; })) {
     p.NegationPosition = 0;
     p.PendingVerbPosition = 0;
     p.NegationVerbPosition = 0;
   }
-  if (rule(121, [&] { return t.T(n) == u"ole" && s.JoinPosition2 > 0; })) {
+  if (rule(121, [&] { return t.TV(n) == u"ole" && s.JoinPosition2 > 0; })) {
     t.Set(n, u"ei ole");
     t.Set(s.JoinPosition2, u"ja");
     s.JoinPosition2 = 0;

@@ -59,7 +59,7 @@ void VerbParticleMove(Tokeniser& t) {
     const std::u16string particle = t.T(n);
     for (int k = n; k >= p.PendingVerbPosition + 2; k -= 2) t.Set(k, t.T(k - 2));
     t.Set(p.PendingVerbPosition + 2, particle);
-    if (t.T(p.PendingVerbPosition) == u"ei ole") p.EiOlePosition = p.PendingVerbPosition;
+    if (t.TV(p.PendingVerbPosition) == u"ei ole") p.EiOlePosition = p.PendingVerbPosition;
     p.PendingVerbPosition = 0;
   }
 }
@@ -69,7 +69,7 @@ void EnglishSourceRules(Tokeniser& t) {
   if (Rule(t.s, "TokeniseSentenceTail", 36, [&] { return EndsWith(t.T(n), u"%"); })) {
     t.Expand(Left(t.T(n), Len(t.T(n)) - 1), u"per cent");
   }
-  if (Rule(t.s, "TokeniseSentenceTail", 36, [&] { return t.T(n) == u"'s" && n > 2; })) {
+  if (Rule(t.s, "TokeniseSentenceTail", 36, [&] { return t.TV(n) == u"'s" && n > 2; })) {
     t.Drop();
     t.Set(n, t.T(n) + u"'s");
   }
@@ -83,7 +83,7 @@ void JoinTailRules(Tokeniser& t) {
   SavedPositions& p = t.p;
   auto rule = [&](int number, auto&& test) { return Rule(s, "TokeniseSentenceTail", number, test); };
 
-  if (rule(1, [&] { return t.LowerT(n) == u"h\u00E4net" && n > 2 && t.T(n - 2) == u"on"; })) {
+  if (rule(1, [&] { return t.LowerT(n) == u"h\u00E4net" && n > 2 && t.TV(n - 2) == u"on"; })) {
     t.Set(n, u"on");
     t.Set(n - 2, u"h\u00E4n");
   }
@@ -101,27 +101,27 @@ void JoinTailRules(Tokeniser& t) {
     p.PendingVerbPosition = 0;
     t.Drop();
   }
-  if (rule(4, [&] { return t.T(n) == u"oli"; })) p.OliPosition = n;
-  if (rule(5, [&] { return t.T(n) == u"esimerkiksi" && n > 2 && t.T(n - 2) == u"ei"; })) {
+  if (rule(4, [&] { return t.TV(n) == u"oli"; })) p.OliPosition = n;
+  if (rule(5, [&] { return t.TV(n) == u"esimerkiksi" && n > 2 && t.TV(n - 2) == u"ei"; })) {
     p.NegationPosition = n;
     t.Set(n, u"ei");
     t.Set(n - 2, u"esimerkiksi");
   }
-  if (rule(6, [&] { return t.T(n) == u"ollut" && p.OnPosition > 0 && n - 2 == p.OnPosition; })) {
+  if (rule(6, [&] { return t.TV(n) == u"ollut" && p.OnPosition > 0 && n - 2 == p.OnPosition; })) {
     t.Set(n - 2, u"on ollut");
     t.Drop();
     p.OnPosition = 0;
     p.OllutPosition = 0;
   }
   if (rule(7, [&] {
-        return t.T(n) == u"be" && n > 6 && t.T(n - 4) == u"will" && t.T(n - 2) == u"not";
+        return t.TV(n) == u"be" && n > 6 && t.TV(n - 4) == u"will" && t.TV(n - 2) == u"not";
       })) {
     t.Set(n - 4, u"not");
     t.Set(n - 2, u"will");
   }
   if (rule(8, [&] {
-        return t.T(n) == u"being" && n > 6 && InWordList(u" is are am ", t.T(n - 4)) &&
-               t.T(n - 2) == u"not";
+        return t.TV(n) == u"being" && n > 6 && InWordList(u" is are am ", t.T(n - 4)) &&
+               t.TV(n - 2) == u"not";
       })) {
     t.Set(n - 4, u"not");
     t.Set(n - 2, u"will");
@@ -136,7 +136,7 @@ void JoinTailRules(Tokeniser& t) {
     t.MoveTrailingMarkToSeparator(word.back());
     t.Set(n, Left(word, Len(word) - 1));
   }
-  if (rule(12, [&] { return t.T(n) == u"do" && p.ModalPosition > 0; })) {
+  if (rule(12, [&] { return t.TV(n) == u"do" && p.ModalPosition > 0; })) {
     t.Set(n, t.T(p.ModalPosition) + u" " + t.T(n));
     t.Set(p.ModalPosition, u"");
     p.ModalPosition = 0;
@@ -150,23 +150,23 @@ void JoinTailRules(Tokeniser& t) {
     t.SetLeadingSeparator(word.front());
     t.Set(n, Mid(word, 2));
   }
-  if (rule(14, [&] { return t.T(n) == u"he"; })) s.TrackedPossessive = u"their";
-  if (rule(15, [&] { return t.T(n) == u"se"; })) s.TrackedPossessive = u"its";
-  if (rule(16, [&] { return t.T(n) == u"on"; })) p.OnPosition = n;
+  if (rule(14, [&] { return t.TV(n) == u"he"; })) s.TrackedPossessive = u"their";
+  if (rule(15, [&] { return t.TV(n) == u"se"; })) s.TrackedPossessive = u"its";
+  if (rule(16, [&] { return t.TV(n) == u"on"; })) p.OnPosition = n;
   if (rule(17, [&] { return t.LowerT(n) == u"ei"; })) p.NegationPosition = n;
-  if (rule(18, [&] { return t.T(n) == u"ik\u00E4v\u00E4\u00E4" && p.OnPosition > 0; })) {
+  if (rule(18, [&] { return t.TV(n) == u"ik\u00E4v\u00E4\u00E4" && p.OnPosition > 0; })) {
     t.JoinAt(p.OnPosition, t.T(p.OnPosition) + u" ik\u00E4v\u00E4\u00E4");
   }
   if (rule(19, [&] { return InWordList(u" ei en et emme ", t.T(n)); })) p.NegationVerbPosition = n;
   if (rule(20, [&] {
-        return t.T(n) == u"ole" && p.NegationVerbPosition > 0 && p.EiOlePosition == 0 &&
+        return t.TV(n) == u"ole" && p.NegationVerbPosition > 0 && p.EiOlePosition == 0 &&
                !EndsWith(t.T(p.NegationVerbPosition), u" ole");
       })) {
     t.Set(p.NegationVerbPosition, t.T(p.NegationVerbPosition) + u" ole");
     t.Drop();
   }
   if (rule(21, [&] {
-        return t.T(n) == u"ollut" && p.NegationVerbPosition > 0 && p.EiOlePosition == 0;
+        return t.TV(n) == u"ollut" && p.NegationVerbPosition > 0 && p.EiOlePosition == 0;
       })) {
     t.JoinAt(p.NegationVerbPosition, t.T(p.NegationVerbPosition) + u" ollut");
   }
@@ -178,8 +178,8 @@ void JoinTailRules(Tokeniser& t) {
   }
   if (rule(23, [&] { return t.LowerT(n) == u"saada"; })) p.SaadaPosition = n;
   if (rule(24, [&] { return t.LowerT(n) == u"sek\u00E4"; })) s.JoinPosition = n;
-  if (rule(25, [&] { return t.T(n) == u"etteiv\u00E4t"; })) p.EivatPosition = n;
-  if (rule(26, [&] { return t.LowerT(n) == u"ett\u00E4" && n > 2 && t.T(n - 2) == u"siit\u00E4"; })) {
+  if (rule(25, [&] { return t.TV(n) == u"etteiv\u00E4t"; })) p.EivatPosition = n;
+  if (rule(26, [&] { return t.LowerT(n) == u"ett\u00E4" && n > 2 && t.TV(n - 2) == u"siit\u00E4"; })) {
     // "siitä, että" is read as one "että": the comma between them goes with
     // "siitä" instead of moving behind "että".
     t.Set(n - 1, u" ");
@@ -191,7 +191,7 @@ void JoinTailRules(Tokeniser& t) {
     t.Set(n, u"ei olisi");
     s.JoinPosition2 = 0;
   }
-  if (rule(28, [&] { return t.T(n) == u"uus"; })) t.Set(n, u"uusi");
+  if (rule(28, [&] { return t.TV(n) == u"uus"; })) t.Set(n, u"uusi");
   if (rule(29, [&] {
         return !t.T(n).empty() && Contains(u"\".,:;?!", Right(t.T(n), 1));
       })) {
@@ -211,19 +211,19 @@ void JoinTailRules(Tokeniser& t) {
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
   VerbParticleMove(t);
-  if (rule(31, [&] { return t.T(n) == u"en\u00E4\u00E4" && p.EiOlePosition > 0; })) {
+  if (rule(31, [&] { return t.TV(n) == u"en\u00E4\u00E4" && p.EiOlePosition > 0; })) {
     t.Set(n, u"ei ole en\u00E4\u00E4");
     t.Set(p.EiOlePosition, u"");
     p.EiOlePosition = 0;
   }
-  if (rule(32, [&] { return t.T(n) == u"hy\u00F6k\u00E4nneen"; })) p.HyokataPosition = n;
-  if (rule(33, [&] { return t.T(n) == u"kimppuun" && p.HyokataPosition > 0; })) {
+  if (rule(32, [&] { return t.TV(n) == u"hy\u00F6k\u00E4nneen"; })) p.HyokataPosition = n;
+  if (rule(33, [&] { return t.TV(n) == u"kimppuun" && p.HyokataPosition > 0; })) {
     t.JoinAt(p.HyokataPosition, t.T(p.HyokataPosition) + u" kimppuun");
   }
-  if (rule(34, [&] { return t.T(n) == u"eteenp\u00E4in" && p.PaastiinPosition > 0; })) {
+  if (rule(34, [&] { return t.TV(n) == u"eteenp\u00E4in" && p.PaastiinPosition > 0; })) {
     t.JoinAt(p.PaastiinPosition, u"p\u00E4\u00E4stiin eteenp\u00E4in");
   }
-  if (rule(35, [&] { return t.T(n) == u"kiinni" && p.SaadaPosition > 0; })) {
+  if (rule(35, [&] { return t.TV(n) == u"kiinni" && p.SaadaPosition > 0; })) {
     t.JoinAt(p.SaadaPosition, u"saada kiinni");
   }
   s.PumpEvents();
@@ -240,7 +240,7 @@ void JoinTailRules(Tokeniser& t) {
   // A word that begins with a backslash is kept out of translation: the
   // word loop copies such a token unchanged. It stays in its word slot, so
   // the words after it stay at odd slots.
-  if (rule(38, [&] { return Left(t.T(n), 1) == u"\\" && n > 1 && t.T(n - 1) == u" "; })) {
+  if (rule(38, [&] { return Left(t.T(n), 1) == u"\\" && n > 1 && t.TV(n - 1) == u" "; })) {
     s.CutCount = 1;
   }
   if (rule(39, [&] { return t.LowerT(n) == u"miun"; })) t.Set(n, u"minun");

@@ -160,7 +160,7 @@ void EndWord(Tokeniser& t) {
     }
   }
   ++n;
-  const bool quote_kept = t.QuoteSeparatorSlot == n && t.T(n) == u"\" ";
+  const bool quote_kept = t.QuoteSeparatorSlot == n && t.TV(n) == u"\" ";
   if (!quote_kept) t.Set(n, t.FinalSeparator());
   if (Trim(t.T(n)) == u",") {
     t.p.NegationPosition = 0;
@@ -176,7 +176,7 @@ void CloseSentence(Tokeniser& t) {
   // a lone full stop that the cleaning left behind) is dropped, and the
   // sentence ends with the full stop after the word before it; a closing
   // quote goes with it only when the sentence had one.
-  if (n >= 2 && t.T(n) == u"." && t.T(n - 1).empty()) {
+  if (n >= 2 && t.TV(n) == u"." && t.T(n - 1).empty()) {
     const bool quoted = !t.SplitWords.empty() && StartsWith(t.SplitWords.back(), u"\"");
     n -= 2;
     t.Set(n, quoted ? u"\"." : u".");

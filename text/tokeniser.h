@@ -129,6 +129,10 @@ class Tokeniser {
 
   // T(k): the token at slot k (out of range beyond the current word).
   const std::u16string& T(int k) const { return s.tokenRef(k); }
+  // The same token as a view, for the comparisons with a literal that every
+  // join rule makes: a view compares the lengths first, where a text compared
+  // with a literal measures and compares the literal every time.
+  std::u16string_view TV(int k) const { return s.tokenRef(k); }
   // The token lower-cased. The rules ask for the current word's lower case
   // many times, so the last answer is kept while its token is unchanged.
   const std::u16string& LowerT(int k) const {

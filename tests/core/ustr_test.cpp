@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/encoding.h"
 
 namespace kelvor {
@@ -55,6 +58,68 @@ TEST(Searching, FindIsOneBasedAndZeroWhenAbsent) {
   EXPECT_EQ(FindLast(u"a.b.c", u"."), 4);
   EXPECT_TRUE(EndsWith(u"talossa", u"ssa"));
   EXPECT_FALSE(EndsWith(u"sa", u"ssa"));
+}
+
+// The searches read eight characters at a time where they can; every answer
+// must still be the plain search's, wherever the match falls against those
+// blocks (first and last place, either side of a block edge, overlaps).
+TEST(Searching, BlockSearchGivesThePlainSearchAnswers) {
+  struct Case {
+    std::u16string_view text;
+    std::u16string_view what;
+  };
+  const Case cases[] = {
+      {u"abcdefghijklmnopqrstuvwxyz", u"a"},
+      {u"abcdefghijklmnopqrstuvwxyz", u"z"},
+      {u"abcdefghijklmnopqrstuvwxyz", u"hi"},
+      {u"abcdefghijklmnopqrstuvwxyz", u"hij"},
+      {u"abcdefghijklmnopqrstuvwxyz", u"opq"},
+      {u"abcdefghijklmnopqrstuvwxyz", u"xyz"},
+      {u"abcdefghijklmnopqrstuvwxyz", u"abcdefghijklmnopqrstuvwxyz"},
+      {u"abcdefghijklmnopqrstuvwxyz", u"abcdefghijklmnopqrstuvwxyzz"},
+      {u"aaaaaaaaaaaaaaaaaaab", u"aab"},
+      {u"ab ab ab ab ab ab ab ab ab ab", u"b a"},
+      {u"\u00e4\u00e4\u00f6 talossa \u00e4\u00e4", u"\u00e4\u00e4"},
+      {u"", u"a"},
+      {u"a", u""},
+  };
+  for (const Case& c : cases) {
+    for (size_t from = 0; from <= c.text.size() + 1; ++from) {
+      EXPECT_EQ(FindText(c.text, c.what, from), c.text.find(c.what, from))
+          << ToUtf8(std::u16string(c.text)) << " / " << ToUtf8(std::u16string(c.what)) << " from "
+          << from;
+    }
+  }
+  // Every text of up to 20 characters over a small alphabet, against every
+  // piece of it and a few that are absent.
+  unsigned seed = 12345;
+  const std::u16string_view alphabet = u"ab *";
+  for (int round = 0; round < 400; ++round) {
+    std::u16string text;
+    seed = seed * 1103515245u + 12345u;
+    const size_t length = (seed >> 16) % 21;
+    for (size_t i = 0; i < length; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      text += alphabet[(seed >> 16) % alphabet.size()];
+    }
+    std::vector<std::u16string> whats = {u"a", u"b", u" ", u"ab", u"a b", u"*a*", u"bbbb"};
+    for (size_t at = 0; at < text.size(); ++at) {
+      for (size_t n = 1; at + n <= text.size() && n <= 6; ++n) whats.push_back(text.substr(at, n));
+    }
+    for (const std::u16string& what : whats) {
+      for (size_t from = 0; from <= text.size(); ++from) {
+        ASSERT_EQ(FindText(text, what, from), std::u16string_view(text).find(what, from))
+            << ToUtf8(text) << " / " << ToUtf8(what);
+      }
+      ASSERT_EQ(Contains(text, what), text.find(what) != std::u16string::npos);
+      const bool padded = text.find(u" " + what + u" ") != std::u16string::npos;
+      ASSERT_EQ(InWordList(text, what), padded && what.find_first_not_of(u' ') != std::u16string::npos)
+          << ToUtf8(text) << " / " << ToUtf8(what);
+      ASSERT_EQ(InStarList(text, what), text.find(u"*" + what + u"*") != std::u16string::npos)
+          << ToUtf8(text) << " / " << ToUtf8(what);
+    }
+    ASSERT_EQ(InStarList(text, u""), text.find(u"**") != std::u16string::npos) << ToUtf8(text);
+  }
 }
 
 TEST(Replacing, OnePassNeverRescansTheReplacement) {
