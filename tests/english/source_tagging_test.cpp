@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "english/tagging/source_tagging_rules.h"
 #include "tests/english/english_sentence.h"
 #include "tests/support/lexicon_fixture.h"
+#include "tests/support/shipped_morphology.h"
 #include "tests/support/text_case.h"
 
 namespace kelvor::testing {
@@ -34,11 +36,24 @@ class SourceTaggingTest : public ::testing::Test {
     fx.AddEnglish(u"reading", {{u"lukeminen", 1}});
     fx.AddEnglish(u"go", {{u"mennä", 3}});
     fx.AddEnglish(u"man", {{u"mies", 1}});
+    fx.AddEnglish(u"wolf", {{u"susi", 1}});
+    fx.AddEnglish(u"knife", {{u"veitsi", 1}});
+    fx.AddEnglish(u"fly", {{u"lentää", 3}, {u"kärpänen", 1}});
+    fx.AddEnglish(u"happy", {{u"onnellinen", 5}});
+    fx.AddEnglish(u"make", {{u"tehdä", 3}});
+    fx.AddEnglish(u"run", {{u"juosta", 3}});
+    fx.AddEnglish(u"tie", {{u"sitoa", 3}, {u"solmio", 1}});
     fx.Write();
     s.DirectionCode = u"KELVOR_ES";
     fx.Load(s);
     fx.StartRun(s);
     s.IrregularVerbList = u"*go#went,gone%*strike#struck,struck%";
+    // The real paradigm tables, for the Finnish forms built from a verb.
+    static const std::unique_ptr<State> shipped = NewStateWithShippedMorphology();
+    s.NounParadigmRows = shipped->NounParadigmRows;
+    s.VerbParadigms = shipped->VerbParadigms;
+    s.NounSuffixTables = shipped->NounSuffixTables;
+    s.VerbSuffixTables = shipped->VerbSuffixTables;
   }
 
  public:
@@ -278,6 +293,264 @@ TEST_F(SourceTaggingTest, AcceptedCandidateKeepsItsSlot) {
   EXPECT_EQ(s.TargetIndex, 3);
   EXPECT_EQ(ToUtf8(s.slot(0)), "kävellä");
   EXPECT_EQ(s.CurrentClass, 3);
+}
+
+// What an -ing or -ed word after an auxiliary does to the output before it:
+// the word's own slot, the previous slot, the code string and the verb form.
+struct AuxiliaryCase {
+  const char* name;
+  std::vector<std::u16string> words;
+  int current;
+  std::vector<std::u16string> previous;
+  const char16_t* codes;
+  int previous_class;
+  int previous_plural;
+  const char* slot;
+  int word_class;
+  int target_index;    // after the word
+  const char* before;  // the output slot before the word's own
+  const char* code_string;
+  int verb_form;
+  int plural;
+};
+
+void CheckAuxiliaryCases(SourceTaggingTest& t, State& s, const std::vector<AuxiliaryCase>& cases) {
+  for (const AuxiliaryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.Sentence(c.words, c.current, c.previous, c.codes, c.previous_class, c.previous_plural);
+    s.VerbForm = 0;
+    s.PluralFlag = 0;
+    TagEnglishSourceWord(s, s.RuleFiredFlag);
+    ASSERT_GT(s.FoundFlag, 0);
+    EXPECT_EQ(ToUtf8(s.slot(0)), c.slot);
+    EXPECT_EQ(s.CurrentClass, c.word_class);
+    EXPECT_EQ(s.TargetIndex, c.target_index);
+    EXPECT_EQ(ToUtf8(s.slot(-2)), c.before);
+    EXPECT_EQ(ToUtf8(s.CodeString), c.code_string);
+    EXPECT_EQ(s.VerbForm, c.verb_form);
+    EXPECT_EQ(s.PluralFlag, c.plural);
+  }
+}
+
+TEST_F(SourceTaggingTest, PluralStemsAndIngForms) {
+  CheckCases(
+      *this, s,
+      {
+          // -ves: the stem in -f, then in -fe.
+          {"-ves through -f", {u"wolves", u"run"}, 1, {}, u"", 0, 0, "susi", 1, 0, 1},
+          {"-ves through -fe", {u"knives", u"cut"}, 1, {}, u"", 0, 0, "veitsi", 1, 0, 1},
+          // -ies that is no -y plural: the verb is tried before the noun.
+          {"-ies without a -y stem", {u"ties", u"knots"}, 1, {}, u"", 0, 0, "sitoa", 3, 0, 1},
+          // After a plural subject: the -massa form of the verb.
+          {"-ing after a plural subject",
+           {u"people", u"walking"},
+           2,
+           {u"ihmiset"},
+           u"09",
+           9,
+           1,
+           "kävelemässä",
+           8,
+           0,
+           0},
+          // After a preposition still to become a case, or a modifier: the
+          // -minen noun.
+          {"-ing after a pending preposition",
+           {u"talk", u"about", u"walking"},
+           3,
+           {u"puhua", u"about"},
+           u"0390",
+           90,
+           0,
+           "käveleminen",
+           1,
+           0,
+           0},
+          {"-ing after a modifier",
+           {u"it", u"green", u"walking"},
+           3,
+           {u"se", u"vihreä"},
+           u"2909",
+           5,
+           0,
+           "käveleminen",
+           1,
+           0,
+           0},
+          // With one output word before it the preposition rule does not apply.
+          {"-ing after a lone pending preposition",
+           {u"about", u"walking"},
+           2,
+           {u"about"},
+           u"90",
+           90,
+           0,
+           "kävellä",
+           3,
+           1,
+           0},
+      });
+}
+
+TEST_F(SourceTaggingTest, IngFormsRewriteTheFinnishAuxiliary) {
+  CheckAuxiliaryCases(*this, s,
+                      {
+                          // The past perfect auxiliary is absorbed into a past verb.
+                          {"oli ollut",
+                           {u"he", u"had", u"walking"},
+                           3,
+                           {u"hän", u"oli ollut"},
+                           u"2903",
+                           3,
+                           0,
+                           "kävellä",
+                           3,
+                           5,
+                           "",
+                           "2988",
+                           1,
+                           0},
+                          {"eivät ole",
+                           {u"they", u"not", u"walking"},
+                           3,
+                           {u"he", u"eivät ole"},
+                           u"2978",
+                           78,
+                           0,
+                           "kävellä",
+                           3,
+                           5,
+                           "eivät",
+                           "2995",
+                           2,
+                           0},
+                          {"se on",
+                           {u"so", u"that", u"walking"},
+                           3,
+                           {u"niin", u"se on"},
+                           u"0909",
+                           9,
+                           0,
+                           "kävellä",
+                           3,
+                           5,
+                           "it",
+                           "0929",
+                           0,
+                           0},
+                          // Only a slot that is "se on" as a whole becomes the pronoun: one
+                          // that ends so is left to the later rules, which drop its "on".
+                          {"ending in se on",
+                           {u"so", u"that", u"walking"},
+                           3,
+                           {u"niin", u"kun se on"},
+                           u"0909",
+                           9,
+                           0,
+                           "kävellä",
+                           3,
+                           5,
+                           "kun se",
+                           "0909",
+                           0,
+                           1},
+                          // "on ollut" is recoded as the auxiliary "on", and the verb after an
+                          // auxiliary takes the perfect.
+                          {"on ollut",
+                           {u"he", u"has", u"walking"},
+                           3,
+                           {u"hän", u"on ollut"},
+                           u"2903",
+                           3,
+                           0,
+                           "kävellä",
+                           3,
+                           5,
+                           "on",
+                           "2995",
+                           2,
+                           0},
+                      });
+}
+
+TEST_F(SourceTaggingTest, ProgressiveTakesTheNextWord) {
+  Sentence({u"he", u"is", u"walking", u"home"}, 2, {u"hän"}, u"29", 29);
+  TagEnglishSourceWord(s, s.RuleFiredFlag);
+  ASSERT_GT(s.FoundFlag, 0);
+  EXPECT_EQ(ToUtf8(s.slot(0)), "kävellä");
+  EXPECT_EQ(s.TargetIndex, 3);
+  EXPECT_EQ(s.SourceIndex, 5);
+}
+
+TEST_F(SourceTaggingTest, SuperlativeInIestThroughItsStem) {
+  CheckCases(*this, s,
+             {{"happiest", {u"happiest", u"man"}, 1, {}, u"", 0, 0, "onnellinen", 5, 0, 0}});
+}
+
+TEST_F(SourceTaggingTest, IngAfterFormsOfBe) {
+  CheckAuxiliaryCases(*this, s,
+                      {
+                          // " ollut" leaves the personal past, the verb takes the perfect.
+                          {"olin ollut",
+                           {u"i", u"had", u"walking"},
+                           3,
+                           {u"minä", u"olin ollut"},
+                           u"2903",
+                           3,
+                           0,
+                           "kävellä",
+                           3,
+                           5,
+                           "olin",
+                           "2903",
+                           2,
+                           0},
+                          // A personal past of "olla", in any case, becomes its pronoun.
+                          {"Olin",
+                           {u"was", u"walking"},
+                           2,
+                           {u"Olin"},
+                           u"09",
+                           9,
+                           0,
+                           "kävellä",
+                           3,
+                           3,
+                           "i",
+                           "29",
+                           1,
+                           0},
+                          // The future auxiliary gives its slot to the verb.
+                          {"tulee olemaan",
+                           {u"he", u"soon", u"walking"},
+                           3,
+                           {u"hän", u"tulee olemaan"},
+                           u"2909",
+                           9,
+                           0,
+                           "kävellä",
+                           3,
+                           3,
+                           "hän",
+                           "29",
+                           0,
+                           1},
+                          // "is" two words back: its slot is emptied and absorbed.
+                          {"is two words back",
+                           {u"is", u"always", u"walking"},
+                           3,
+                           {u"on", u"aina"},
+                           u"0909",
+                           9,
+                           0,
+                           "kävellä",
+                           3,
+                           5,
+                           "aina",
+                           "8809",
+                           0,
+                           1},
+                      });
 }
 
 }  // namespace
