@@ -47,6 +47,8 @@ class WordHandlerTest : public ::testing::Test {
     fx.AddFinnish(u"kertainen", {{u"fold", 5}});
     fx.AddFinnish(u"matti", {{u"checkmate", 1}});
     fx.AddFinnish(u"isompi", {{u"bigger", 5}});
+    fx.AddFinnish(u"kela", {{u"coil", 1}});
+    fx.AddFinnish(u"hoitaa", {{u"take care of", 3}});
     fx.Write();
   }
   static void TearDownTestSuite() {
@@ -137,6 +139,15 @@ TEST_F(WordHandlerTest, HyphenatedWords) {
       {"1990-2000", "talo", u"1990-2000", 1, u"", 0, 3},
       {"a-klinikkasäätiön", "talo", u"A-clinic foundation", 1, u"", 1, 3},
       {"E18-zyx", "talo", u"e18 zyx", 2, u"", 0, 3},
+      // Part by part, joined with blanks, when no earlier rule takes the
+      // word: the first part always gives a slot ("touko" is May, the coil
+      // is the institution), the second part's case forms of "tapahtuma"
+      // give the preposition, and a third part after a second hyphen.
+      {"touko-tapahtumassa", "talo", u"May event", 1, u"in", 0, 3},
+      {"kela-tapahtumassa", "talo", u"Kela event", 1, u"in", 0, 3},
+      {"zyx-tapahtumaan", "talo", u"zyx event", 1, u"to", 0, 3},
+      {"zyx-tapahtumaksi", "talo", u"zyx event", 1, u"for", 0, 3},
+      {"zyx-talo-kala", "talo", u"zyx house fish", 1, u"", 0, 3},
   };
   for (const Expect& c : cases) {
     Place(c.word, c.next);
@@ -350,6 +361,84 @@ TEST_F(WordHandlerTest, ProperNamesThatGoOn) {
   Place("olevien", "talo");
   TranslateProperName(s_);
   EXPECT_EQ(s_.SourceIndex, 5);
+}
+
+TEST_F(WordHandlerTest, ProperNamesAtTheEndOfTheList) {
+  const Expect cases[] = {
+      {"Muista", "talo", u"remember", 3, u"", 0, 3},
+      {"T-paita", "talo", u"T-shirt", 1, u"", 0, 3},
+      {"Stratford-on-Avon", "talo", u"Stratford-on-Avon", 2, u"", 0, 3},
+      // "oleva" is stepped over and the next word answered in the same call.
+      {"oleva", "EU:ssa", u"EU", 2, u"in", 0, 5},
+  };
+  for (const Expect& c : cases) {
+    Place(c.word, c.next);
+    TranslateProperName(s_);
+    ExpectAnswer(c);
+  }
+}
+
+TEST_F(WordHandlerTest, FirstNamesSetThePossessive) {
+  const struct {
+    const char* word;
+    const char* possessive;
+  } cases[] = {{"Pekka", "his"}, {"Liisa", "her"}, {"Kaisa", "his"}};
+  for (const auto& c : cases) {
+    Place(c.word);
+    // A name in both lists is taken as a man's.
+    s_.MaleFirstNames = u" pekka kaisa ";
+    s_.FemaleFirstNames = u" liisa kaisa ";
+    TranslateProperName(s_);
+    ASSERT_GT(s_.FoundFlag, 0) << c.word;
+    EXPECT_EQ(ToUtf8(s_.slot(0)), c.word) << c.word;
+    EXPECT_EQ(s_.CurrentClass, 2) << c.word;
+    EXPECT_EQ(ToUtf8(s_.TrackedPossessive), c.possessive) << c.word;
+  }
+}
+
+TEST_F(WordHandlerTest, ProperNameListEndsWithoutASlot) {
+  // A closing bracket moves into the separator.
+  Place("talo)");
+  TranslateProperName(s_);
+  EXPECT_EQ(s_.TargetIndex, before_);
+  EXPECT_EQ(ToUtf8(s_.token(0)), "talo");
+  EXPECT_EQ(ToUtf8(s_.token(1)), ") ");
+  // "M S": the current word becomes "M/S" and nothing is appended.
+  Place("M", "S");
+  TranslateProperName(s_);
+  EXPECT_EQ(s_.TargetIndex, before_);
+  EXPECT_EQ(s_.SourceIndex, 5);
+  EXPECT_EQ(ToUtf8(s_.token(0)), "M/S");
+  // "on" before a participle only after a separator other than a blank.
+  Place("on", "tehtävä");
+  TranslateProperName(s_);
+  EXPECT_EQ(s_.TargetIndex, before_);
+}
+
+TEST_F(WordHandlerTest, OnBeforeAParticipleAfterAComma) {
+  Place("on", "tehtävä");
+  s_.setTokenAt(4, u", ");
+  TranslateProperName(s_);
+  ASSERT_GT(s_.FoundFlag, 0);
+  EXPECT_EQ(ToUtf8(s_.slot(0)), "is");
+  EXPECT_EQ(s_.CurrentClass, 95);
+}
+
+TEST_F(WordHandlerTest, ParticipleAfterIsBecomesMust) {
+  Place("hoidettava");
+  s_.setSlotAt(1, u"is");
+  s_.CodeString = u"95";
+  TranslateProperName(s_);
+  ASSERT_GT(s_.FoundFlag, 0);
+  EXPECT_EQ(ToUtf8(s_.slot(0)), "must take care of");
+  EXPECT_EQ(s_.CurrentClass, 8);
+  EXPECT_EQ(ToUtf8(s_.slotAt(1)), "");
+  EXPECT_EQ(ToUtf8(s_.CodeString), "88");
+  EXPECT_EQ(s_.RuleFiredFlag, 1);
+  // As the first word of the sentence it is not handed on.
+  Place("hoidettava", "talo", 1);
+  TranslateProperName(s_);
+  EXPECT_EQ(s_.FoundFlag, 0);
 }
 
 }  // namespace
