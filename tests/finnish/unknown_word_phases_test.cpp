@@ -1,6 +1,8 @@
 // The phases of the unknown-word analysis, one table each: the word, then
 // the slot, class, flags and pending word it leaves (with the dictionary of
 // unknown_word_fixture.h).
+#include "finnish/compounds/unknown_word_phases.h"
+
 #include "tests/finnish/unknown_word_fixture.h"
 
 namespace kelvor::testing {
@@ -83,8 +85,57 @@ TEST_F(UnknownWordTest, ModifierTableSplitter) {
       {"kaukoliikenne", "long-distance traffic", 1},
       // Three parts, one per pass.
       {"kirjastotalokoira", "library house dog", 1},
+      // No split reads both parts: the longest known first part (a repaired
+      // genitive) goes before the rest read by the analyser, whose case
+      // preposition leads the slot and stays pending.
+      {"tytönhuoneessa", "in the girl room", 9, 0, 0, "in the"},
+      // A rest "ajan" that nothing reads is time.
+      {"tytönajan", "girl time", 1},
+      // A later pass ending in "vuoden": the parts' English and "year", a
+      // genitive.
+      {"kirjastovuoden", "library year", 1, 1},
+      {"kirjastotalovuoden", "library house year", 1, 1},
   };
   for (const UnknownCase& c : cases) Check(c);
+}
+
+// The noun-pair loop called on its own (the analyser reads most of these
+// words earlier, building the road's name from the word as typed): a noun
+// and a street word give the noun's English and "road".
+TEST_F(UnknownWordTest, NounPairLoopReadsStreetNames) {
+  const UnknownCase cases[] = {
+      {"koulunkatu", "school road", 1},
+      {"koulunkadun", "school road", 1, 1},
+      {"koulunkadulla", "school road", 9, 0, 0, "on"},
+      {"koulukatu", "school road", 1},
+      {"koulukadun", "school road", 1, 1},
+      {"koulukadulla", "school road", 9, 0, 0, "on"},
+      // A noun and a rest after a linking "a" read by the analyser.
+      {"koiraakirjassa", "dog book", 1, 0, 0, "in"},
+      // A first part that is only a verb is no noun of the pair.
+      {"juostazyx", nullptr},
+  };
+  for (const UnknownCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Place(c.typed, c.previous);
+    // As the analysis frame leaves it: this word is being taken apart.
+    s_.CompoundGuardPosition = s_.SourceIndex;
+    s_.CompoundInProgress = true;
+    unknown::Work w;
+    w.saved_word = s_.LookupKey;
+    const bool found = unknown::NounPairLoop(s_, w);
+    if (c.slot == nullptr) {
+      EXPECT_FALSE(found);
+      EXPECT_EQ(s_.TargetIndex, 2);
+      continue;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(s_.TargetIndex, 3);
+    EXPECT_EQ(ToUtf8(s_.slot(0)), c.slot);
+    EXPECT_EQ(s_.CurrentClass, c.word_class);
+    EXPECT_EQ(s_.genitive(0), c.genitive);
+    EXPECT_EQ(ToUtf8(s_.PendingWord), c.pending);
+  }
 }
 
 TEST_F(UnknownWordTest, ClosingRules) {
