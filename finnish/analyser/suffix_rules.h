@@ -77,17 +77,33 @@ class EndingList {
   // of those tests needs the list to hold their last one or two letters,
   // just before a blank unless the ending may sit anywhere inside the list.
   // False when they may be, and always for a list without masks.
+  // The last one or two letters of a key as the masks read them. The rules
+  // of one table test the same key row after row, so it is read once.
+  struct KeyTail {
+    size_t size = 0;
+    std::uint64_t one = 0;  // the last letter
+    std::uint64_t two = 0;  // the last two letters (a key of two or more)
+  };
+  static KeyTail TailOf(std::u16string_view key) {
+    KeyTail tail;
+    tail.size = key.size();
+    if (tail.size >= 1) tail.one = Bit(key[tail.size - 1]);
+    if (tail.size >= 2) tail.two = Bit(key[tail.size - 2], key[tail.size - 1]);
+    return tail;
+  }
   bool Refuses(std::u16string_view key, Ending ending, long n) const {
-    if (!filtered_ || key.empty()) return false;
+    return filtered_ && Refuses(TailOf(key), ending, n);
+  }
+  bool Refuses(const KeyTail& tail, Ending ending, long n) const {
+    if (!filtered_ || tail.size == 0) return false;
     if (ending != Ending::kIn && ending != Ending::kInsideList && ending != Ending::kBlankAfter) {
       return false;
     }
     if (n == 0) n = first_length_;
     if (n <= 0) return false;
-    const size_t size = key.size();
     const bool inside = ending == Ending::kInsideList;
-    if (n == 1 || size == 1) return (Bit(key[size - 1]) & (inside ? any_one_ : blank_one_)) == 0;
-    return (Bit(key[size - 2], key[size - 1]) & (inside ? any_two_ : blank_two_)) == 0;
+    if (n == 1 || tail.size == 1) return (tail.one & (inside ? any_one_ : blank_one_)) == 0;
+    return (tail.two & (inside ? any_two_ : blank_two_)) == 0;
   }
 
  private:
@@ -251,15 +267,22 @@ void WriteSlot(State& s, std::u16string_view text, int word_class);
 template <std::size_t N>
 bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure = kProc) {
   bool held = false;
+  // The tests read the key without changing it; only a rule that held (its
+  // candidates, or the report of its firing) may change it, so the tail is
+  // read again after one.
+  EndingList::KeyTail tail = EndingList::TailOf(s.LookupKey);
   for (const SuffixRule& row : rows) {
     if ((row.flags & kFollowOn) == 0) {
       held = Rule(s, procedure, row.rule, [&] {
-        return EndsIn(s.LookupKey, row.list, row.ending, row.n) && ContextHolds(s, row.context);
+        return !row.list.Refuses(tail, row.ending, row.n) &&
+               detail::EndsInText(s.LookupKey, row.list, row.ending, row.n) &&
+               ContextHolds(s, row.context);
       });
     }
     if (!held) continue;
     bool rejected = false;
     if (TryCandidates(s, row, &rejected)) return true;
+    tail = EndingList::TailOf(s.LookupKey);
     if (rejected && (row.flags & kEndOnReject) != 0) held = false;
   }
   return false;
