@@ -322,12 +322,16 @@ TEST(SuffixEndings, ListsReadAtCompileTimeAnswerAsTheTextDoes) {
       u" on ön en ",
       u" vat vät ",
       u" ttuaan ttyään ",
+      u"lta ltä",            // entries without a blank on the outer side
+      u" a b  c d ",         // entries a blank-holding key could span
+      u" ssa ssä ta tä a ",  // entries that end one another
   };
   const std::u16string keys[] = {
       u"talolta", u"talolla", u"a", u"ä", u"d", u"t", u"ta", u"lta", u"taloissa", u"talosta",
       u"detä", u"detä ", u"ä ", u" ", u"tetä", u"aa", u"ää", u"aaää", u"xaaää", u"nkatu",
       u"katu", u"talojen", u"jen", u"ojen ", u"kauneimman", u"mmää", u"talon", u"tehtävät",
       u"tehtävät ", u"vät", u"saatuaan", u"tultuaan", u"juostuaan", u"öjen", u"ven", u"dä",
+      u"a b", u"x a b", u"b  c", u"c d", u"xc d", u"ltä", u"xltä", u"sä", u"ssä", u"issä",
   };
   const Ending endings[] = {Ending::kIn, Ending::kInsideList, Ending::kBlankAfter, Ending::kTail,
                             Ending::kWhole};
