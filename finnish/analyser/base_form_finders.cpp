@@ -1,6 +1,7 @@
 #include "finnish/analyser/base_form_finders.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -79,11 +80,20 @@ class RowIndex {
   static const RowIndex& Of(const std::u16string& row) {
     thread_local std::unordered_map<const std::u16string*, RowIndex> indexes;
     RowIndex& index = indexes[&row];
-    if (!index.built_ || index.text_ != row) index.Build(row);
+    if (!index.built_ || !SameText(index.text_, row)) index.Build(row);
     return index;
   }
 
  private:
+  // Whether a and b hold the same text, compared as bytes: the rows run to
+  // thousands of letters and are compared on every walk, and the byte
+  // comparison of the C library reads them many letters at a time where
+  // the letter-by-letter one of the string class does not.
+  static bool SameText(const std::u16string& a, const std::u16string& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+  }
+
   void Build(const std::u16string& row) {
     text_ = row;
     entries_.clear();

@@ -53,7 +53,7 @@ bool EndsInText(const std::u16string& key, const EndingList& ending_list, Ending
       Len(key) > n ? whole.substr(whole.size() - static_cast<size_t>(n)) : whole;
   switch (ending) {
     case Ending::kIn:
-      return InWordList(list, last);
+      return ending_list.MayHoldEntry(last) && InWordList(list, last);
     case Ending::kInsideList:
       return Contains(list, last);
     case Ending::kBlankAfter:

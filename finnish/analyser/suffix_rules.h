@@ -40,9 +40,11 @@ enum class Ending {
 // source (a string literal, or a constant array or pointer) is read when the
 // program is compiled: the length of its first entry is counted then, and two
 // small masks note which letters, and which pairs of adjacent letters, occur
-// in it and which stand just before a blank. A key whose last letters are in
-// neither mask can match no entry, so most of the tests made for every word
-// end without reading the list. A list known only at run time has no masks
+// in it and which stand just before a blank, and a third notes each entry by
+// a hash of its letters. A key whose last letters are in neither of the first
+// two can match no entry, nor can a key's ending whose hash the third lacks
+// be an entry, so most of the tests made for every word end without reading
+// the list. A list known only at run time has no masks
 // and is always read.
 class EndingList {
  public:
@@ -54,6 +56,17 @@ class EndingList {
     size_t end = start;
     while (end < text_.size() && text_[end] != u' ') ++end;
     first_length_ = static_cast<long>(end - start);
+    for (size_t i = 0; i < text_.size();) {
+      if (text_[i] == u' ') {
+        ++i;
+        continue;
+      }
+      size_t j = i;
+      while (j < text_.size() && text_[j] != u' ') ++j;
+      const unsigned slot = EntrySlot(text_.substr(i, j - i));
+      entries_[slot / 64] |= std::uint64_t{1} << (slot % 64);
+      i = j;
+    }
     for (size_t i = 0; i < text_.size(); ++i) {
       const bool before_blank = i + 1 < text_.size() && text_[i + 1] == u' ';
       any_one_ |= Bit(text_[i]);
@@ -77,17 +90,47 @@ class EndingList {
   // of those tests needs the list to hold their last one or two letters,
   // just before a blank unless the ending may sit anywhere inside the list.
   // False when they may be, and always for a list without masks.
+  // False when the word, blank-free, is none of the list's entries (the runs
+  // of letters between its blanks), so no test of it as a whole entry can
+  // hold; true when it may be one, and always for a list without masks.
+  bool MayHoldEntry(std::u16string_view word) const {
+    if (!filtered_ || word.empty()) return true;
+    std::uint32_t h = 0;
+    for (char16_t c : word) {
+      if (c == u' ') return true;
+      h = h * 131u + c;
+    }
+    const unsigned slot = SlotOfHash(h);
+    return (entries_[slot / 64] >> (slot % 64)) & 1u;
+  }
+
+  // The last one or two letters of a key as the masks read them. The rules
+  // of one table test the same key row after row, so it is read once.
+  struct KeyTail {
+    size_t size = 0;
+    std::uint64_t one = 0;  // the last letter
+    std::uint64_t two = 0;  // the last two letters (a key of two or more)
+  };
+  static KeyTail TailOf(std::u16string_view key) {
+    KeyTail tail;
+    tail.size = key.size();
+    if (tail.size >= 1) tail.one = Bit(key[tail.size - 1]);
+    if (tail.size >= 2) tail.two = Bit(key[tail.size - 2], key[tail.size - 1]);
+    return tail;
+  }
   bool Refuses(std::u16string_view key, Ending ending, long n) const {
-    if (!filtered_ || key.empty()) return false;
+    return filtered_ && Refuses(TailOf(key), ending, n);
+  }
+  bool Refuses(const KeyTail& tail, Ending ending, long n) const {
+    if (!filtered_ || tail.size == 0) return false;
     if (ending != Ending::kIn && ending != Ending::kInsideList && ending != Ending::kBlankAfter) {
       return false;
     }
     if (n == 0) n = first_length_;
     if (n <= 0) return false;
-    const size_t size = key.size();
     const bool inside = ending == Ending::kInsideList;
-    if (n == 1 || size == 1) return (Bit(key[size - 1]) & (inside ? any_one_ : blank_one_)) == 0;
-    return (Bit(key[size - 2], key[size - 1]) & (inside ? any_two_ : blank_two_)) == 0;
+    if (n == 1 || tail.size == 1) return (tail.one & (inside ? any_one_ : blank_one_)) == 0;
+    return (tail.two & (inside ? any_two_ : blank_two_)) == 0;
   }
 
  private:
@@ -96,8 +139,16 @@ class EndingList {
     return std::uint64_t{1} << ((a * 31u + b) & 63);
   }
 
+  static constexpr unsigned SlotOfHash(std::uint32_t h) { return (h ^ (h >> 11)) & 255u; }
+  static constexpr unsigned EntrySlot(std::u16string_view entry) {
+    std::uint32_t h = 0;
+    for (char16_t c : entry) h = h * 131u + c;
+    return SlotOfHash(h);
+  }
+
   std::u16string_view text_;
   bool filtered_ = false;
+  std::uint64_t entries_[4] = {};  // a bit for each entry, by a hash of its letters
   long first_length_ = 0;
   std::uint64_t any_one_ = 0;    // every letter of the list
   std::uint64_t blank_one_ = 0;  // every letter just before a blank
@@ -251,15 +302,22 @@ void WriteSlot(State& s, std::u16string_view text, int word_class);
 template <std::size_t N>
 bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure = kProc) {
   bool held = false;
+  // The tests read the key without changing it; only a rule that held (its
+  // candidates, or the report of its firing) may change it, so the tail is
+  // read again after one.
+  EndingList::KeyTail tail = EndingList::TailOf(s.LookupKey);
   for (const SuffixRule& row : rows) {
     if ((row.flags & kFollowOn) == 0) {
       held = Rule(s, procedure, row.rule, [&] {
-        return EndsIn(s.LookupKey, row.list, row.ending, row.n) && ContextHolds(s, row.context);
+        return !row.list.Refuses(tail, row.ending, row.n) &&
+               detail::EndsInText(s.LookupKey, row.list, row.ending, row.n) &&
+               ContextHolds(s, row.context);
       });
     }
     if (!held) continue;
     bool rejected = false;
     if (TryCandidates(s, row, &rejected)) return true;
+    tail = EndingList::TailOf(s.LookupKey);
     if (rejected && (row.flags & kEndOnReject) != 0) held = false;
   }
   return false;

@@ -269,6 +269,39 @@ TEST_F(AnalyseWordFormTest, RefusedCandidatesLeaveNoSlot) {
   }
 }
 
+// A table reads the key's last letters once and again only after a row whose
+// test held; every row must still be tested as EndsIn tests it alone. The
+// candidates here find nothing, so every row is tested in turn.
+TEST_F(AnalyseWordFormTest, SuffixTablesTestEachRowAsItsOwnEnding) {
+  using analyser::Ending;
+  using analyser::EndsIn;
+  using analyser::Look;
+  using analyser::SuffixRule;
+  static constexpr SuffixRule kRows[] = {
+      {.rule = 1, .list = u" lta ltä ", .looks = {Look{3, u"qqq"}}},
+      {.rule = 2, .list = u" a ä ", .looks = {Look{1, u"qqq"}}},
+      {.rule = 3, .list = u" ssa ssä sta stä ", .looks = {Look{3, u"qqq"}}},
+      {.rule = 4, .list = u"aaää", .ending = Ending::kInsideList, .n = 2},
+      {.rule = 5, .list = u" ojen öjen ", .ending = Ending::kBlankAfter, .n = 3},
+      {.rule = 6, .list = u" ta tä ", .looks = {Look{2, u"qqq"}}},
+      {.rule = 7, .list = u" t ", .looks = {Look{1, u"qqq"}}},
+  };
+  std::vector<int> fired;
+  s_.RuleTrace = [&](const RuleFiring& firing) { fired.push_back(firing.rule); };
+  for (const char* typed : {"talolta", "koira", "talossa", "talosta", "kaa", "talojen", "jen",
+                            "tä", "t", "a", "ilo", "pöytä", "autot"}) {
+    SCOPED_TRACE(typed);
+    Word(typed);
+    std::vector<int> expected;
+    for (const SuffixRule& row : kRows) {
+      if (EndsIn(s_.LookupKey, row.list, row.ending, row.n)) expected.push_back(row.rule);
+    }
+    fired.clear();
+    EXPECT_FALSE(analyser::RunSuffixRules(s_, kRows, "SuffixTableTest"));
+    EXPECT_EQ(fired, expected);
+  }
+}
+
 TEST(SuffixEndings, ListsAreTestedWithTheLengthOfTheirEntries) {
   using analyser::Ending;
   using analyser::EndsIn;
@@ -322,12 +355,16 @@ TEST(SuffixEndings, ListsReadAtCompileTimeAnswerAsTheTextDoes) {
       u" on ön en ",
       u" vat vät ",
       u" ttuaan ttyään ",
+      u"lta ltä",            // entries without a blank on the outer side
+      u" a b  c d ",         // entries a blank-holding key could span
+      u" ssa ssä ta tä a ",  // entries that end one another
   };
   const std::u16string keys[] = {
       u"talolta", u"talolla", u"a", u"ä", u"d", u"t", u"ta", u"lta", u"taloissa", u"talosta",
       u"detä", u"detä ", u"ä ", u" ", u"tetä", u"aa", u"ää", u"aaää", u"xaaää", u"nkatu",
       u"katu", u"talojen", u"jen", u"ojen ", u"kauneimman", u"mmää", u"talon", u"tehtävät",
       u"tehtävät ", u"vät", u"saatuaan", u"tultuaan", u"juostuaan", u"öjen", u"ven", u"dä",
+      u"a b", u"x a b", u"b  c", u"c d", u"xc d", u"ltä", u"xltä", u"sä", u"ssä", u"issä",
   };
   const Ending endings[] = {Ending::kIn, Ending::kInsideList, Ending::kBlankAfter, Ending::kTail,
                             Ending::kWhole};
