@@ -9,7 +9,11 @@ namespace kelvor {
 std::u16string BlockKeyOfLine(std::u16string_view line, bool english_index) {
   const size_t semicolon = line.find(u';');
   if (semicolon == std::u16string_view::npos) return {};
-  std::u16string key = Trim(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
+  // Trimmed as a view: this runs for every line of both indexes at start-up.
+  std::u16string_view head = line.substr(0, std::min<size_t>(semicolon + 1, 3));
+  while (!head.empty() && head.back() == u' ') head.remove_suffix(1);
+  while (!head.empty() && head.front() == u' ') head.remove_prefix(1);
+  std::u16string key(head);
   if (key.size() == 2) key += u' ';
   if (key.size() == 1 && english_index) key += u";  ";
   return key;

@@ -1,5 +1,7 @@
 #include "lexicon/data_files.h"
 
+#include <cstring>
+
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "lexicon/blocks.h"
@@ -13,28 +15,43 @@ namespace {
 // Cuts one index file into blocks of lines that share a key. Lines of a key
 // that turn up again after other keys join the block of their key, so every
 // line stays reachable; the index lists each key once, in file order.
+// Blanks (U+0020) off both ends, as Trim does, without a copy.
+std::u16string_view TrimmedView(std::u16string_view s) {
+  while (!s.empty() && s.back() == u' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == u' ') s.remove_prefix(1);
+  return s;
+}
+
 void LoadIndexFile(State& s, const std::string& bytes, bool english,
                    std::unordered_map<std::u16string, std::u16string>& blocks,
                    std::u16string& index) {
+  // Every byte decodes to one character, so the line ends are found in the
+  // bytes (a fast byte search) and the lines are taken from the text.
   const std::u16string text = FromCp1252(bytes);
   std::u16string previous;
   std::u16string* block = nullptr;  // lines before the first key: no block
   size_t start = 0;
   while (start < text.size()) {
-    size_t end = text.find(u'\n', start);
-    const size_t next = end == std::u16string::npos ? text.size() : end + 1;
-    if (end == std::u16string::npos) end = text.size();
+    const void* newline = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+    size_t end = newline == nullptr
+                     ? text.size()
+                     : static_cast<size_t>(static_cast<const char*>(newline) - bytes.data());
+    const size_t next = newline == nullptr ? text.size() : end + 1;
     size_t line_end = end;
     if (line_end > start && text[line_end - 1] == u'\r') --line_end;
     const std::u16string_view line(text.data() + start, line_end - start);
     start = next;
 
     std::u16string key = BlockKeyOfLine(line, english);
-    const bool new_run = english ? key != previous : Trim(key) != Trim(previous);
+    const bool new_run =
+        english ? key != previous : TrimmedView(key) != TrimmedView(previous);
     if (new_run) {
       previous = key;
       auto [it, inserted] = blocks.try_emplace(key);
-      if (inserted) index += key + u"*";
+      if (inserted) {
+        index += key;
+        index += u'*';
+      }
       block = &it->second;
       if (!english) s.PumpEvents();
     }
