@@ -1,6 +1,14 @@
 #include "core/encoding.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kelvor {
 
@@ -33,12 +41,67 @@ bool FitsCp1252(std::u16string_view s) {
   return true;
 }
 
+namespace {
+
+// Widens bytes to characters into dst, one for one, mapping 0x80..0x9F
+// through the table. Eight bytes at a time are widened as they are unless one
+// of them falls in that range; whole files go through here at start-up.
+void WidenCp1252(const unsigned char* in, size_t n, char16_t* dst) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: none of them in 0x80..0x9F (as signed bytes,
+  // below -96), they are widened with zeros.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i limit = _mm_set1_epi8(-96);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (_mm_movemask_epi8(_mm_cmplt_epi8(bytes, limit)) != 0) {
+      for (size_t k = 0; k < 16; ++k) dst[i + k] = Cp1252ToChar(in[i + k]);
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(bytes, zero));
+  }
+#endif
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    // Four bytes b0..b3 in the low half become four 16-bit lanes.
+    auto spread = [](uint64_t t) {
+      t = (t | (t << 16)) & 0x0000FFFF0000FFFFULL;
+      return (t | (t << 8)) & 0x00FF00FF00FF00FFULL;
+    };
+    for (; i + 8 <= n; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, in + i, 8);
+      // Bytes 0x80..0x9F become 0x00..0x1F; flag any byte below 0x20.
+      const uint64_t x = word ^ kHighBits;
+      if (((x - kOnes * 0x20) & ~x & kHighBits) == 0) {
+        const uint64_t lanes[2] = {spread(word & 0xFFFFFFFFULL), spread(word >> 32)};
+        std::memcpy(dst + i, lanes, sizeof lanes);
+      } else {
+        for (size_t k = 0; k < 8; ++k) dst[i + k] = Cp1252ToChar(in[i + k]);
+      }
+    }
+  }
+  for (; i < n; ++i) dst[i] = Cp1252ToChar(in[i]);
+}
+
+}  // namespace
+
 std::u16string FromCp1252(std::string_view bytes) {
-  // One character per byte; ASCII stands for itself.
-  std::u16string out(bytes.size(), u'\0');
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    out[i] = b < 0x80 ? static_cast<char16_t>(b) : Cp1252ToChar(b);
+  // One character per byte. Widened through a buffer on the stack and
+  // appended a chunk at a time, so the result is written once, not filled
+  // first.
+  std::u16string out;
+  out.reserve(bytes.size());
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  constexpr size_t kChunk = 512;
+  char16_t buffer[kChunk];
+  for (size_t i = 0; i < bytes.size(); i += kChunk) {
+    const size_t count = std::min(kChunk, bytes.size() - i);
+    WidenCp1252(in + i, count, buffer);
+    out.append(buffer, count);
   }
   return out;
 }

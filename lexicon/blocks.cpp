@@ -7,12 +7,27 @@
 namespace kelvor {
 
 std::u16string BlockKeyOfLine(std::u16string_view line, bool english_index) {
-  const size_t semicolon = line.find(u';');
+  return BlockKeyOfLine(line, line.find(u';'), english_index);
+}
+
+std::u16string BlockKeyOfLine(std::u16string_view line, size_t semicolon, bool english_index) {
   if (semicolon == std::u16string_view::npos) return {};
-  std::u16string key = Trim(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
-  if (key.size() == 2) key += u' ';
-  if (key.size() == 1 && english_index) key += u";  ";
-  return key;
+  // Trimmed as a view: this runs for every line of both indexes at start-up.
+  std::u16string_view head = line.substr(0, std::min<size_t>(semicolon + 1, 3));
+  while (!head.empty() && head.back() == u' ') head.remove_suffix(1);
+  while (!head.empty() && head.front() == u' ') head.remove_prefix(1);
+  // At most four characters, put together before the string is made once.
+  char16_t key[4];
+  size_t size = head.size();
+  std::copy(head.begin(), head.end(), key);
+  if (size == 2) key[size++] = u' ';
+  if (size == 1 && english_index) {
+    key[1] = u';';
+    key[2] = u' ';
+    key[3] = u' ';
+    size = 4;
+  }
+  return std::u16string(key, size);
 }
 
 void SelectDictionaryBlock(State& s, std::u16string& key) {

@@ -11,6 +11,9 @@ namespace kelvor {
 // to its first ";", trimmed, then two characters followed by a blank, and (in
 // the English index only) one character followed by ";" and two blanks.
 std::u16string BlockKeyOfLine(std::u16string_view line, bool english_index);
+// The same, for a caller that already knows where the first ";" of the line
+// is (npos when there is none).
+std::u16string BlockKeyOfLine(std::u16string_view line, size_t semicolon, bool english_index);
 
 // Puts the block that the first three characters of key name into
 // SearchBuffer(1), framed LF, block, CR, LF ("xxx" when there is none). The

@@ -1,5 +1,8 @@
 #include "lexicon/data_files.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "lexicon/blocks.h"
@@ -13,34 +16,54 @@ namespace {
 // Cuts one index file into blocks of lines that share a key. Lines of a key
 // that turn up again after other keys join the block of their key, so every
 // line stays reachable; the index lists each key once, in file order.
+// Blanks (U+0020) off both ends, as Trim does, without a copy.
+std::u16string_view TrimmedView(std::u16string_view s) {
+  while (!s.empty() && s.back() == u' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == u' ') s.remove_prefix(1);
+  return s;
+}
+
 void LoadIndexFile(State& s, const std::string& bytes, bool english,
                    std::unordered_map<std::u16string, std::u16string>& blocks,
                    std::u16string& index) {
+  // Every byte decodes to one character, so the line ends are found in the
+  // bytes (a fast byte search) and the lines are taken from the text.
   const std::u16string text = FromCp1252(bytes);
   std::u16string previous;
   std::u16string* block = nullptr;  // lines before the first key: no block
   size_t start = 0;
   while (start < text.size()) {
-    size_t end = text.find(u'\n', start);
-    const size_t next = end == std::u16string::npos ? text.size() : end + 1;
-    if (end == std::u16string::npos) end = text.size();
+    const void* newline = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+    size_t end = newline == nullptr
+                     ? text.size()
+                     : static_cast<size_t>(static_cast<const char*>(newline) - bytes.data());
+    const size_t next = newline == nullptr ? text.size() : end + 1;
     size_t line_end = end;
     if (line_end > start && text[line_end - 1] == u'\r') --line_end;
     const std::u16string_view line(text.data() + start, line_end - start);
+    const void* semicolon_byte = std::memchr(bytes.data() + start, ';', line.size());
+    const size_t semicolon =
+        semicolon_byte == nullptr
+            ? std::u16string_view::npos
+            : static_cast<size_t>(static_cast<const char*>(semicolon_byte) - bytes.data()) - start;
     start = next;
 
-    std::u16string key = BlockKeyOfLine(line, english);
-    const bool new_run = english ? key != previous : Trim(key) != Trim(previous);
+    std::u16string key = BlockKeyOfLine(line, semicolon, english);
+    const bool new_run =
+        english ? key != previous : TrimmedView(key) != TrimmedView(previous);
     if (new_run) {
       previous = key;
       auto [it, inserted] = blocks.try_emplace(key);
-      if (inserted) index += key + u"*";
+      if (inserted) {
+        index += key;
+        index += u'*';
+      }
       block = &it->second;
       if (!english) s.PumpEvents();
     }
     if (block == nullptr) block = &blocks[u""];
-    *block += u"\r\n";
-    *block += line;
+    block->append(u"\r\n", 2);
+    block->append(line);
   }
 }
 
@@ -99,43 +122,43 @@ LoadStatus LoadInterfaceTexts(State& s) {
   if (!bytes) status.problems.push_back("The resource file \"Kelvor.mph\" could not be read.");
   const ResourceLines file = SplitResourceLines(bytes ? *bytes : std::string());
 
+  // The markers are plain ASCII and every byte decodes to one character, so
+  // lines are tested as bytes and only the lines that are kept are decoded.
   size_t next = 0;
-  auto read_line = [&](std::u16string& line) {
-    if (next >= file.lines.size()) return false;
-    line = FromCp1252(file.lines[next++]);
-    return true;
-  };
   // Reads lines up to and including the first that begins with marker, and
   // hands each to take; stops at the end of the file.
-  auto read_through = [&](std::u16string_view marker, auto&& take) {
-    std::u16string line;
-    while (read_line(line)) {
+  auto read_through = [&](std::string_view marker, auto&& take) {
+    while (next < file.lines.size()) {
+      const std::string& line = file.lines[next++];
       take(line);
-      if (StartsWith(line, marker)) return;
+      if (line.starts_with(marker)) return;
     }
   };
-  auto skip = [](const std::u16string&) {};
+  auto skip = [](const std::string&) {};
   size_t slot = 0;
-  auto store = [&](const std::u16string& line) {
-    if (++slot < s.InterfaceTexts.size()) s.InterfaceTexts[slot] = line;
+  auto store = [&](const std::string& line) {
+    if (++slot < s.InterfaceTexts.size()) s.InterfaceTexts[slot] = FromCp1252(line);
   };
 
-  read_through(u"zzzzz", skip);
+  read_through("zzzzz", skip);
   if (s.host->EnglishInterface()) {
-    read_through(u"xxxxx", store);
-    read_through(u"xxxxx", skip);
+    read_through("xxxxx", store);
+    read_through("xxxxx", skip);
   } else {
-    read_through(u"xxxxx", skip);
-    read_through(u"xxxxx", store);
+    read_through("xxxxx", skip);
+    read_through("xxxxx", store);
   }
   auto help_into = [](std::u16string& help) {
     help.clear();
-    return [&help](const std::u16string& line) {
-      if (!StartsWith(line, u"xxxxx")) help += line + u"\r\n";
+    return [&help](const std::string& line) {
+      if (!line.starts_with("xxxxx")) {
+        help += FromCp1252(line);
+        help.append(u"\r\n", 2);
+      }
     };
   };
-  read_through(u"xxxxx", help_into(s.EnglishHelpText));
-  read_through(u"xxxxx", help_into(s.FinnishHelpText));
+  read_through("xxxxx", help_into(s.EnglishHelpText));
+  read_through("xxxxx", help_into(s.FinnishHelpText));
 
   s.host->InterfaceTextsLoaded();
   return status;

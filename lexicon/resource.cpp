@@ -39,6 +39,12 @@ std::string ScrambleLine(std::string_view text, int& counter) {
 
 ResourceLines SplitResourceLines(const std::string& bytes) {
   ResourceLines out;
+  size_t line_count = 1;
+  for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1)) {
+    ++line_count;
+  }
+  out.lines.reserve(line_count);
+  out.starts.reserve(line_count);
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);

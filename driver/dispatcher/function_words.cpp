@@ -45,7 +45,7 @@ Exit HyphenatedWord(State& s) {
   Lookup(s, 0, u"");
   if (s.FoundFlag == 0) TranslateHyphenatedFinnish(s);
   if (s.FoundFlag > 0) return Exit::kLeave;
-  s.LookupKey = Lower(Token(s));
+  s.LookupKey = Lower(TokenInPlace(s));
   return Exit::kGoOn;
 }
 
@@ -108,9 +108,9 @@ Exit CapitalisedGenitiveName(State& s) {
 Exit JoinedTokensAndFunctionWords(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
-  s.VerbEndingToken = Token(s);
-  s.LookupKey = Lower(Token(s));
-  s.TypedWord = Token(s);
+  s.VerbEndingToken = TokenInPlace(s);
+  s.LookupKey = Lower(TokenInPlace(s));
+  s.TypedWord = TokenInPlace(s);
   const long blank = Find(s.LookupKey, u" ");
   if (Rule(s, kProc, 2, [&] { return s.FinnishSource() && blank > 0; })) {
     JoinedVerbAndParticle(s, blank);
@@ -118,7 +118,7 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
   const int saved_index = s.TargetIndex;
   // From here on the flag holds only what this word's handlers report.
   s.RuleFiredFlag = 0;
-  if (Rule(s, kProc, 3, [&] { return Separator(s) == u" "; })) {
+  if (Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {
     s.FoundFlag = 0;
     PreprocessEnglishWord(s, s.RuleFiredFlag);
     if (s.FoundFlag > 0) return Exit::kLeave;
@@ -126,7 +126,7 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
     s.TargetIndex = saved_index;
   }
   s.LookupKey = Lower(s.TypedWord);
-  if (Rule(s, kProc, 5, [&] { return s.FinnishSource() && Separator(s) == u" "; })) {
+  if (Rule(s, kProc, 5, [&] { return s.FinnishSource() && SeparatorInPlace(s) == u" "; })) {
     s.RuleFiredFlag = 0;
     TranslateSpecialWord(s, s.RuleFiredFlag);
     if (s.RuleFiredFlag > 0) return Exit::kLeave;

@@ -67,11 +67,11 @@ void ConsumeNextWord(State& s) {
 
 void Reset(Word& w) {
   State& s = w.s;
-  s.LookupKey = Lower(Token(s));
+  s.LookupKey = Lower(TokenInPlace(s));
   w.SavedKey = s.LookupKey;
   s.CapitalisedToken = 0;
   s.RuleFiredFlag = 0;
-  s.TypedWord = Token(s);
+  s.TypedWord = TokenInPlace(s);
 }
 
 void SkipCurrentWord(Word& w) {
@@ -100,18 +100,18 @@ bool QuotesInOutputAreEven(const State& s) {
 void Preamble(Word& w) {
   State& s = w.s;
   // "olevien" (of the ones being) is dropped; the next word takes its place.
-  if (Token(s) == u"olevien") ConsumeNextWord(s);
+  if (TokenInPlace(s) == u"olevien") ConsumeNextWord(s);
   // A word after a closing quote gets a blank after the quote first. An
   // opening quote (the output so far holds an odd number of quotes) stays
   // next to the word it opens.
   if (InRange([&] { return EndsWith(s.slot(0), u"\"") && QuotesInOutputAreEven(s); })) {
     s.setSlot(0, s.slot(0) + u" ");
   }
-  s.LookupKey = Lower(Token(s));
+  s.LookupKey = Lower(TokenInPlace(s));
   if (InWordList(s.MaleFirstNames, s.LookupKey)) s.TrackedPossessive = u"his";
   if (InWordList(s.FemaleFirstNames, s.LookupKey)) s.TrackedPossessive = u"her";
-  s.TypedWord = Token(s);
-  s.TypedWordBackup = Token(s);
+  s.TypedWord = TokenInPlace(s);
+  s.TypedWordBackup = TokenInPlace(s);
   w.SavedKey = s.LookupKey;
 }
 
@@ -119,7 +119,7 @@ void Preamble(Word& w) {
 
 void ClosingPart(Word& w) {
   State& s = w.s;
-  s.LookupKey = s.FoundFlag == 0 ? Lower(Token(s)) : s.CurrentToken;
+  s.LookupKey = s.FoundFlag == 0 ? Lower(TokenInPlace(s)) : s.CurrentToken;
   const std::u16string saved_slot = s.slot(0);
   if (Rule(s, "PreprocessWordClosing", 3,
            [&] { return s.TypedWord != s.Headword && s.CurrentClass == kClassVerb; })) {

@@ -31,6 +31,29 @@ TEST(Windows1252, CharactersOf128To159) {
   EXPECT_EQ(FromCp1252("\xfb"), u"û");
 }
 
+// Long text is decoded many bytes at a time; a byte of 0x80..0x9F or a
+// high letter must decode the same wherever it falls: at the edges of an
+// 8- or 16-byte group, of a 512-byte chunk, or in the tail.
+TEST(Windows1252, LongTextDecodesLikeByteByByte) {
+  const unsigned char specials[] = {0x80, 0x9F, 0x85, 0xA0, 0xE4, 0x7F, 0x00};
+  for (const size_t length : {7u, 8u, 15u, 16u, 17u, 511u, 512u, 513u, 1100u}) {
+    for (const size_t at : {0u, 7u, 8u, 15u, 16u, 31u, 510u, 511u, 512u, 1099u}) {
+      if (at >= length) continue;
+      for (const unsigned char special : specials) {
+        std::string bytes(length, 'a');
+        for (size_t i = 0; i < length; i += 3) bytes[i] = static_cast<char>('A' + i % 26);
+        bytes[at] = static_cast<char>(special);
+        const std::u16string text = FromCp1252(bytes);
+        ASSERT_EQ(text.size(), length);
+        for (size_t i = 0; i < length; ++i) {
+          ASSERT_EQ(text[i], Cp1252ToChar(static_cast<unsigned char>(bytes[i])))
+              << "length " << length << " at " << at << " byte " << int(special) << " i " << i;
+        }
+      }
+    }
+  }
+}
+
 TEST(Windows1252, CharactersOutsideThePage) {
   EXPECT_EQ(CharToCp1252(u'Ā'), -1);
   EXPECT_FALSE(FitsCp1252(u"ĀB"));

@@ -21,9 +21,13 @@ TEST(BlockKey, FormedFromTheFirstThreeCharactersUpToTheSemicolon) {
       {u"a lot;1A:5", true, u"a l"},    {u"a;1A:9", true, u"a; "},
       {u"at home;1A:5", false, u"at "}, {u";x;1A:9", true, u";;  "},
       {u";x;1A:9", false, u";"},        {u"no readings here", false, u""},
+      {u" a;1A:9", true, u"a; "},       {u"ab ;1A:9", false, u"ab "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(BlockKeyOfLine(c.line, c.english), c.key) << ToUtf8(c.line);
+    // The loader passes the place of the semicolon it found in the bytes.
+    const std::u16string_view line(c.line);
+    EXPECT_EQ(BlockKeyOfLine(line, line.find(u';'), c.english), c.key) << ToUtf8(c.line);
   }
 }
 
