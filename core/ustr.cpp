@@ -229,13 +229,7 @@ std::u16string TrimRight(std::u16string_view s) {
   return std::u16string(s.substr(0, e));
 }
 
-std::u16string Trim(std::u16string_view s) {
-  size_t b = 0;
-  size_t e = s.size();
-  while (e > 0 && s[e - 1] == u' ') --e;
-  while (b < e && s[b] == u' ') ++b;
-  return std::u16string(s.substr(b, e - b));
-}
+std::u16string Trim(std::u16string_view s) { return std::u16string(TrimView(s)); }
 
 std::u16string Spaces(long n) {
   if (n < 0) {

@@ -83,6 +83,12 @@ bool ContainsWholeWords(std::u16string_view s, std::u16string_view from);
 
 // --- Blanks -----------------------------------------------------------------
 // Trimming removes leading and trailing blanks (U+0020) only.
+// TrimView: the same part of s, without a copy.
+inline std::u16string_view TrimView(std::u16string_view s) {
+  while (!s.empty() && s.back() == u' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == u' ') s.remove_prefix(1);
+  return s;
+}
 std::u16string Trim(std::u16string_view s);
 std::u16string TrimLeft(std::u16string_view s);
 std::u16string TrimRight(std::u16string_view s);

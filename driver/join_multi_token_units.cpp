@@ -12,11 +12,7 @@ namespace {
 constexpr const char* kProc = "JoinMultiTokenUnits";
 constexpr std::u16string_view kQuote = u"\"";
 
-// The token k places from the current word, read in place (s.token(k)
-// without the copy) for the rule tests, which only read it.
-const std::u16string& Tok(const State& s, int k) { return s.tokenRef(s.SourceIndex + k); }
-
-void RefreshKey(State& s) { s.LookupKey = Lower(Tok(s, 0)); }
+void RefreshKey(State& s) { s.LookupKey = Lower(s.tokenRefRel(0)); }
 
 // The current key goes to the next output slot, uncoded; the separator after
 // it becomes the current token.
@@ -67,7 +63,7 @@ bool StartsWithBackslashOnly(std::u16string_view token) {
 }
 
 void QuotesAndMarks(State& s) {
-  if (Rule(s, kProc, 1, [&] { return s.LookupKey == u"oy" && Lower(Tok(s, 4)) == u"ab"; })) {
+  if (Rule(s, kProc, 1, [&] { return s.LookupKey == u"oy" && Lower(s.tokenRefRel(4)) == u"ab"; })) {
     s.setToken(4, s.token(0) + u" " + s.token(2) + u" " + s.token(4));
     s.SourceIndex += 4;
     RefreshKey(s);
@@ -119,10 +115,10 @@ void Passthroughs(State& s) {
     s.setSlot(0, s.slot(0) + u"'");
     s.setToken(0, Mid(s.token(0), 2));
   }
-  if (Rule(s, kProc, 12, [&] { return IsBlank(Tok(s, 0)); })) CopyToken(s);
-  if (Rule(s, kProc, 13, [&] { return StartsWithBackslashOnly(Tok(s, 0)); })) CopyToken(s);
-  if (Rule(s, kProc, 14, [&] { return IsBlank(Tok(s, 0)); })) CopyToken(s);
-  if (Rule(s, kProc, 15, [&] { return StartsWithBackslashOnly(Tok(s, 0)); })) CopyToken(s);
+  if (Rule(s, kProc, 12, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
+  if (Rule(s, kProc, 13, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
+  if (Rule(s, kProc, 14, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
+  if (Rule(s, kProc, 15, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
   if (Rule(s, kProc, 16, [&] {
         const std::u16string t = s.token(0);
         return !IsBlank(t) && Contains(s.PunctuationMarks, Left(t, 1));
@@ -136,46 +132,46 @@ void Passthroughs(State& s) {
     s.appendSlot(Left(t, n));
     s.setToken(0, Mid(t, n + 1));
   }
-  if (Rule(s, kProc, 17, [&] { return IsBlank(Tok(s, 0)); })) CopyToken(s);
+  if (Rule(s, kProc, 17, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
 }
 
 void FinnishJoins(State& s) {
   if (Rule(s, kProc, 18, [&] {
         const std::u16string first = Left(s.token(2), 1);
-        return Tok(s, 0) == u"Terve" && s.SourceIndex < 2 && Upper(first) == first;
+        return s.tokenRefRel(0) == u"Terve" && s.SourceIndex < 2 && Upper(first) == first;
       })) {
     s.appendSlot(u"Dear");
     AppendCode(s, kCodeLeaveAlone);
     ++s.SourceIndex;
   }
-  if (Rule(s, kProc, 19, [&] { return Tok(s, 0) == u"oy"; })) {
+  if (Rule(s, kProc, 19, [&] { return s.tokenRefRel(0) == u"oy"; })) {
     for (int k : {4, 6, 8}) {
-      if (InRange([&] { return Lower(Left(Tok(s, k), 2)) == u"ab"; })) s.SourceIndex += 2;
+      if (InRange([&] { return Lower(Left(s.tokenRefRel(k), 2)) == u"ab"; })) s.SourceIndex += 2;
     }
   }
   if (Rule(s, kProc, 20, [&] {
-        return InWordList(u" minä sinä me te ", Lower(Tok(s, 0))) &&
+        return InWordList(u" minä sinä me te ", Lower(s.tokenRefRel(0))) &&
                InWordList(u" olen olin olet olit olemme olimme olette olitte ", Lower(s.token(2)));
       })) {
     s.SourceIndex += 2;
   }
   if (Rule(s, kProc, 21, [&] {
-        return Tok(s, 0) == u"siitä" && Trim(Tok(s, 1)) == u"," && Tok(s, 2) == u"että";
+        return s.tokenRefRel(0) == u"siitä" && Trim(s.tokenRefRel(1)) == u"," && s.tokenRefRel(2) == u"että";
       })) {
     s.SourceIndex += 2;
     s.setToken(0, u"siitä");
   }
-  if (Rule(s, kProc, 22, [&] { return Lower(Tok(s, 0)) == u"oy"; })) {
-    if (InRange([&] { return Lower(Tok(s, 4)) == u"ab"; }) ||
-        InRange([&] { return Lower(Tok(s, 6)) == u"ab"; })) {
+  if (Rule(s, kProc, 22, [&] { return Lower(s.tokenRefRel(0)) == u"oy"; })) {
+    if (InRange([&] { return Lower(s.tokenRefRel(4)) == u"ab"; }) ||
+        InRange([&] { return Lower(s.tokenRefRel(6)) == u"ab"; })) {
       s.SourceIndex += 2;
     }
-    if (InRange([&] { return s.SourceIndex > 2 && Lower(Tok(s, -2)) == Tok(s, -2); })) {
+    if (InRange([&] { return s.SourceIndex > 2 && Lower(s.tokenRefRel(-2)) == s.tokenRefRel(-2); })) {
       s.SourceIndex += 2;
     }
   }
   RefreshKey(s);  // rule 23
-  if (Rule(s, kProc, 24, [&] { return Tok(s, 0) == u"välisenä" && Tok(s, 2) == u"aikana"; })) {
+  if (Rule(s, kProc, 24, [&] { return s.tokenRefRel(0) == u"välisenä" && s.tokenRefRel(2) == u"aikana"; })) {
     // The key stays "välisenä" until the lookup set-up reads the token.
     s.SourceIndex += 2;
   }
@@ -188,18 +184,18 @@ void FinnishJoins(State& s) {
 
 void FinnishWordOrders(State& s) {
   if (Rule(s, kProc, 26,
-           [&] { return InWordList(u" syttyä syttyi ", Tok(s, 0)) && Tok(s, 4) == u"tuleen"; })) {
+           [&] { return InWordList(u" syttyä syttyi ", s.tokenRefRel(0)) && s.tokenRefRel(4) == u"tuleen"; })) {
     SwapTokens(s, 0, 2);
   }
   if (Rule(s, kProc, 27,
-           [&] { return InWordList(u" minulla sinulla meillä heillä hänellä ", Tok(s, 0)); })) {
-    const bool negated = InRange([&] { return InWordList(u" ei eivät ", Tok(s, 2)); });
+           [&] { return InWordList(u" minulla sinulla meillä heillä hänellä ", s.tokenRefRel(0)); })) {
+    const bool negated = InRange([&] { return InWordList(u" ei eivät ", s.tokenRefRel(2)); });
     if (!negated &&
-        InRange([&] { return InWordList(u" on oli ", Tok(s, 4)) && Tok(s, 6) != u"se"; })) {
+        InRange([&] { return InWordList(u" on oli ", s.tokenRefRel(4)) && s.tokenRefRel(6) != u"se"; })) {
       SwapTokens(s, 2, 4);
     }
     if (!negated && InRange([&] {
-          return InWordList(u" on oli ", Tok(s, 6)) && Tok(s, 8) != u"se" && Tok(s, 2) != u"oli";
+          return InWordList(u" on oli ", s.tokenRefRel(6)) && s.tokenRefRel(8) != u"se" && s.tokenRefRel(2) != u"oli";
         })) {
       const std::u16string two = s.token(2), four = s.token(4), six = s.token(6);
       s.setToken(2, six);
@@ -207,11 +203,11 @@ void FinnishWordOrders(State& s) {
       s.setToken(6, four);
     }
   }
-  if (Rule(s, kProc, 28, [&] { return Tok(s, 0) == u"ota" && Tok(s, 4) == u"vastaan"; })) {
+  if (Rule(s, kProc, 28, [&] { return s.tokenRefRel(0) == u"ota" && s.tokenRefRel(4) == u"vastaan"; })) {
     s.setToken(4, s.token(2));
     s.setToken(2, u"vastaan");
   }
-  if (Rule(s, kProc, 29, [&] { return Contains(Tok(s, 0), u"\u00ff"); })) {
+  if (Rule(s, kProc, 29, [&] { return Contains(s.tokenRefRel(0), u"\u00ff"); })) {
     std::u16string t = s.token(0);
     t[t.find(u'\u00ff')] = u'.';
     s.setToken(0, t);

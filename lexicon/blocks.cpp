@@ -13,9 +13,7 @@ std::u16string BlockKeyOfLine(std::u16string_view line, bool english_index) {
 std::u16string BlockKeyOfLine(std::u16string_view line, size_t semicolon, bool english_index) {
   if (semicolon == std::u16string_view::npos) return {};
   // Trimmed as a view: this runs for every line of both indexes at start-up.
-  std::u16string_view head = line.substr(0, std::min<size_t>(semicolon + 1, 3));
-  while (!head.empty() && head.back() == u' ') head.remove_suffix(1);
-  while (!head.empty() && head.front() == u' ') head.remove_prefix(1);
+  const std::u16string_view head = TrimView(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
   // At most four characters, put together before the string is made once.
   char16_t key[4];
   size_t size = head.size();
@@ -35,13 +33,7 @@ void SelectDictionaryBlock(State& s, std::u16string& key) {
   if (!key.empty() && key[0] < u' ') key.erase(0, 1);
   // Trimmed in place: the key rarely has blanks to lose, and this runs for
   // every lookup.
-  const size_t last = key.find_last_not_of(u' ');
-  if (last == std::u16string::npos) {
-    key.clear();
-  } else {
-    key.erase(last + 1);
-    key.erase(0, key.find_first_not_of(u' '));
-  }
+  key.assign(TrimView(key));
 
   std::u16string part = key.substr(0, 3);
   if (part.size() == 2) part += u';';

@@ -16,13 +16,6 @@ namespace {
 // Cuts one index file into blocks of lines that share a key. Lines of a key
 // that turn up again after other keys join the block of their key, so every
 // line stays reachable; the index lists each key once, in file order.
-// Blanks (U+0020) off both ends, as Trim does, without a copy.
-std::u16string_view TrimmedView(std::u16string_view s) {
-  while (!s.empty() && s.back() == u' ') s.remove_suffix(1);
-  while (!s.empty() && s.front() == u' ') s.remove_prefix(1);
-  return s;
-}
-
 void LoadIndexFile(State& s, const std::string& bytes, bool english,
                    std::unordered_map<std::u16string, std::u16string>& blocks,
                    std::u16string& index) {
@@ -50,7 +43,7 @@ void LoadIndexFile(State& s, const std::string& bytes, bool english,
 
     std::u16string key = BlockKeyOfLine(line, semicolon, english);
     const bool new_run =
-        english ? key != previous : TrimmedView(key) != TrimmedView(previous);
+        english ? key != previous : TrimView(key) != TrimView(previous);
     if (new_run) {
       previous = key;
       auto [it, inserted] = blocks.try_emplace(key);

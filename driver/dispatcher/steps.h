@@ -34,10 +34,8 @@ inline std::u16string Separator(const State& s) { return s.token(1); }
 inline std::u16string NextWord(const State& s) { return s.token(2); }
 // The current word and the separator after it read in place, for code that
 // only reads them before the next token write.
-inline const std::u16string& TokenInPlace(const State& s) { return s.tokenRef(s.SourceIndex); }
-inline const std::u16string& SeparatorInPlace(const State& s) {
-  return s.tokenRef(s.SourceIndex + 1);
-}
+inline const std::u16string& TokenInPlace(const State& s) { return s.tokenRefRel(0); }
+inline const std::u16string& SeparatorInPlace(const State& s) { return s.tokenRefRel(1); }
 // The code of the previous output word (the last two characters of CodeString).
 std::u16string LastCode(const State& s);
 // " " + the last n letters of LookupKey + " " occurs in list.

@@ -448,6 +448,9 @@ struct State {
   // (or 0) and are reported to the rule being evaluated.
   std::u16string slot(int k) const { return slotAt(TargetIndex + k); }
   std::u16string token(int k) const { return tokenAt(SourceIndex + k); }
+  // token(k) read in place, without a copy; valid until the token is next
+  // written.
+  const std::u16string& tokenRefRel(int k) const { return tokenRef(SourceIndex + k); }
   std::u16string slotAt(int i) const;
   std::u16string tokenAt(int i) const;
   // The same token read in place, without a copy (an empty text out of

@@ -82,7 +82,7 @@ void TranslateVerbPhrase(State& s) {
   }
   // An object pronoun after a verb of several words belongs to that verb's
   // translation: it is not translated again.
-  if (!c.remainder.empty() && InWordList(u" me us them him ", s.tokenRef(s.SourceIndex)))
+  if (!c.remainder.empty() && InWordList(u" me us them him ", s.tokenRefRel(0)))
     s.setToken(0, u"xx");
   RebuildParadigm(s);
 

@@ -158,7 +158,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
   }
   // A multi-word name: each word of the translation whose source word is
   // capitalised gets its capital, at slot T's own blank.
-  v.FoundPosition = static_cast<int>(FirstBlank(s.tokenRef(s.SourceIndex)));
+  v.FoundPosition = static_cast<int>(FirstBlank(s.tokenRefRel(0)));
   if (Rule(s, kProc, 316, [&] {
         return v.FoundPosition > 0 && Contains(Cur(s), u" ") &&
                NotLowerStart(Mid(s.token(0), v.FoundPosition + 1, 1));

@@ -105,7 +105,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
   for (const TranslationFixRow& row : kTranslationFixes) {
     if (Rule(s, kProc, row.rule, [&] {
           return (row.output.empty() || Cur(s) == row.output) &&
-                 (row.source.empty() || s.tokenRef(s.SourceIndex) == row.source) &&
+                 (row.source.empty() || s.tokenRefRel(0) == row.source) &&
                  FixContextHolds(s, row.context);
         })) {
       SetCur(s, row.becomes);

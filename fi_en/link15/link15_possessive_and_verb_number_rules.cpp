@@ -105,7 +105,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
     return EndWith(s, kCodeAbsorbed);
   for (const SourceReadingRow& row : kSourceReadings) {
     if (Rule(s, kProc, row.rule, [&] {
-          return s.tokenRef(s.SourceIndex) == row.source &&
+          return s.tokenRefRel(0) == row.source &&
                  (row.output.empty() || Cur(s) == row.output) &&
                  (row.context == ReadingContext::kAny || s.token(1) != u" ");
         })) {

@@ -141,7 +141,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"have ", u"has "));
   for (const FixedGenitiveRow& row : kFixedGenitives) {
-    if (Rule(s, kProc, row.rule, [&] { return s.tokenRef(s.SourceIndex) == row.source; })) {
+    if (Rule(s, kProc, row.rule, [&] { return s.tokenRefRel(0) == row.source; })) {
       SetCur(s, row.output);
       s.CurrentClass = row.word_class;
       s.setGenitive(0, 1);

@@ -43,7 +43,7 @@ constexpr NegatedPerfect kNegatedPerfects[] = {
 };
 
 bool InitialIs(const State& s, char16_t initial) {
-  const std::u16string& token = s.tokenRef(s.SourceIndex);
+  const std::u16string& token = s.tokenRefRel(0);
   return !token.empty() && token.front() == initial;
 }
 

@@ -163,7 +163,7 @@ bool Link3SecondSlotRules(State& s) {
   // A partitive noun ("talon ovea") after a genitive: the genitive takes
   // the English s-genitive.
   if (Rule(s, kProc, 121, [&] {
-        const std::u16string& t = s.tokenRef(s.SourceIndex);
+        const std::u16string& t = s.tokenRefRel(0);
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                (t == s.Headword + u"ta" || t == s.Headword + u"tä") && s.mark(-2) == kMarkGenitive;
       })) {

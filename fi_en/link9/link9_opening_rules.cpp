@@ -459,7 +459,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
     if (InRange([&] { return NotLowerStart(s.token(2)); })) CompleteNounPhrase(s);
     if (IsEntryOf(u" in on with ", s.PendingWord) && LastLettersIn(u" lla llä ", s.token(0), 3)) {
       // "Virtasella on": Virtanen has.
-      const std::u16string& verb = s.tokenRef(s.SourceIndex + 2);
+      const std::u16string& verb = s.tokenRefRel(2);
       const std::u16string_view auxiliary = verb == u"on" ? u"has" : verb == u"oli" ? u"had" : u"";
       if (!auxiliary.empty()) {
         SetCur(s, Cur(s) + u" " + std::u16string(auxiliary));

@@ -23,7 +23,7 @@ void Answer(State& s, std::u16string_view text, int word_class, bool genitive = 
 
 void KeepPersonName(State& s) {
   const std::u16string& typed = s.TypedWord;
-  const std::u16string token = s.tokenRef(s.SourceIndex);
+  const std::u16string token = s.tokenRefRel(0);
   if (Rule(s, kProc, 101, [&] { return InWordList(names::kCommonWordNames, typed); })) {
     return Answer(s, typed, 2);
   }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kProc = "TranslateProperName";
 
-const std::u16string& Token(const State& s) { return s.tokenRef(s.SourceIndex); }
+const std::u16string& Token(const State& s) { return s.tokenRefRel(0); }
 
 bool Found(State& s, int cut, const char16_t* ending) {
   LookUpWord(s, cut, ending);
@@ -390,7 +390,7 @@ void Answer(State& s, std::u16string_view text, int word_class, Extras extras) {
 
 void StepOn(State& s) {
   s.SourceIndex += 2;
-  s.LookupKey = Lower(s.tokenRef(s.SourceIndex));
+  s.LookupKey = Lower(s.tokenRefRel(0));
 }
 
 void MainListLaterRules(State& s) {

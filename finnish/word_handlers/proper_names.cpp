@@ -69,7 +69,7 @@ bool WholeTokenRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 112, [&] { return Contains(s.tokenRef(s.SourceIndex), u":"); })) {
+  if (Rule(s, kProc, 112, [&] { return Contains(s.tokenRefRel(0), u":"); })) {
     s.FoundFlag = 0;
     ExpandAbbreviation(s);
     if (s.FoundFlag > 0) return true;
