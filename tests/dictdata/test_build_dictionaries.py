@@ -15,6 +15,7 @@ SOURCE = os.environ.get(
 sys.path.insert(0, os.path.join(SOURCE, "tools", "dictdata"))
 
 import build_dictionaries as bd  # noqa: E402
+import compare_base_forms as cbf  # noqa: E402
 import frequent_forms as ff  # noqa: E402
 import read_dictionaries as rd  # noqa: E402
 
@@ -375,6 +376,20 @@ class FailureTest(unittest.TestCase):
                          ("make one's bed", False), ("", False), ("café", True)]:
             with self.subTest(text=text):
                 self.assertEqual(bd.usable_text(text), ok)
+
+
+class CompareBaseFormsTest(unittest.TestCase):
+    """The sorting of the engine's headwords against the base forms."""
+
+    def test_verdicts(self):
+        bases = {"näki": {"nähdä"}, "koiran": {"koira"}, "on": {"olla"}, "sen": {"se"},
+                 "katolle": {"katto"}}
+        pairs = [("koiran", "koira"), ("näki", "näki"), ("on", ""), ("sen", "sen jälkeen"),
+                 ("katolle", "kato"), ("katolle", "kato"), ("xyz", "xyz")]
+        verdicts, differ = cbf.compare(pairs, lambda w: bases.get(w, set()))
+        self.assertEqual(dict(verdicts), {"agree": 1, "form": 1, "none": 1, "phrase": 1,
+                                          "differ": 2})
+        self.assertEqual(differ.most_common(), [(("katolle", "kato", "katto"), 2)])
 
 
 def translations(d, key):
