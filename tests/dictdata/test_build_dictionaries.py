@@ -421,6 +421,9 @@ class PhraseFilterTest(unittest.TestCase):
         ("i don't know", "i don't know\nen tiedä\nno idea\n"),
         ("can opener", "can opener <n>\ntölkinavaaja\ntool\n"),
         ("what?", "what? <pronoun>\nmikä?\nquestion\n"),
+        ("ask", "ask <v>\nkysyä?\nto question\n"),
+        ("what's up", "what's up\nmikä on?\ngreeting\n"),
+        ("how much does it cost?", "how much does it cost?\npaljonko se maksaa?\nprice\n"),
         ("take a walk", "take a walk\nkävellä\nto go for a walk\n"),
     ]
 
@@ -469,14 +472,18 @@ class PhraseFilterTest(unittest.TestCase):
             with self.subTest(key=key):
                 self.assertEqual(translations(self.en, key), expected)
 
-    def test_question_marks_are_stripped(self):
-        self.assertEqual(translations(self.en, "what"), ["mikä"])
+    def test_question_marks(self):
+        # A question is no headword; a translation loses its "?".
+        self.assertEqual(translations(self.en, "what"), [])
         self.assertEqual(translations(self.en, "what?"), [])
+        self.assertEqual(translations(self.en, "ask"), ["kysyä"])
         for line in self.read("finnish.wds").split(b"\r\n") + self.read("English.wds").split(b"\r\n"):
             self.assertFalse(line.endswith(b"?"), line)
 
-    def test_no_reverse_headword_from_a_question(self):
-        self.assertEqual(translations(self.fi, "puhutko suomea"), [])
+    def test_reverse_headwords_from_questions(self):
+        self.assertEqual(translations(self.fi, "puhutko suomea"), [])  # auxiliary first
+        self.assertEqual(translations(self.fi, "mikä on"), [])  # too short a question
+        self.assertEqual(translations(self.fi, "paljonko se maksaa"), ["how much does it cost"])
 
     def test_dropped_finnish_headword(self):
         self.assertEqual(translations(self.fi, "näkki"), [])
