@@ -15,6 +15,7 @@ SOURCE = os.environ.get(
 sys.path.insert(0, os.path.join(SOURCE, "tools", "dictdata"))
 
 import build_dictionaries as bd  # noqa: E402
+import compare_base_forms as cbf  # noqa: E402
 import frequent_forms as ff  # noqa: E402
 import read_dictionaries as rd  # noqa: E402
 
@@ -377,6 +378,20 @@ class FailureTest(unittest.TestCase):
                 self.assertEqual(bd.usable_text(text), ok)
 
 
+class CompareBaseFormsTest(unittest.TestCase):
+    """The sorting of the engine's headwords against the base forms."""
+
+    def test_verdicts(self):
+        bases = {"näki": {"nähdä"}, "koiran": {"koira"}, "on": {"olla"}, "sen": {"se"},
+                 "katolle": {"katto"}}
+        pairs = [("koiran", "koira"), ("näki", "näki"), ("on", ""), ("sen", "sen jälkeen"),
+                 ("katolle", "kato"), ("katolle", "kato"), ("xyz", "xyz")]
+        verdicts, differ = cbf.compare(pairs, lambda w: bases.get(w, set()))
+        self.assertEqual(dict(verdicts), {"agree": 1, "form": 1, "none": 1, "phrase": 1,
+                                          "differ": 2})
+        self.assertEqual(differ.most_common(), [(("katolle", "kato", "katto"), 2)])
+
+
 def translations(d, key):
     """Every translation of a headword, readings in order."""
     return [d.word_at(o) for _, offsets in d.readings(key) for o in offsets]
@@ -406,6 +421,9 @@ class PhraseFilterTest(unittest.TestCase):
         ("i don't know", "i don't know\nen tiedä\nno idea\n"),
         ("can opener", "can opener <n>\ntölkinavaaja\ntool\n"),
         ("what?", "what? <pronoun>\nmikä?\nquestion\n"),
+        ("ask", "ask <v>\nkysyä?\nto question\n"),
+        ("what's up", "what's up\nmikä on?\ngreeting\n"),
+        ("how much does it cost?", "how much does it cost?\npaljonko se maksaa?\nprice\n"),
         ("take a walk", "take a walk\nkävellä\nto go for a walk\n"),
     ]
 
@@ -454,14 +472,18 @@ class PhraseFilterTest(unittest.TestCase):
             with self.subTest(key=key):
                 self.assertEqual(translations(self.en, key), expected)
 
-    def test_question_marks_are_stripped(self):
-        self.assertEqual(translations(self.en, "what"), ["mikä"])
+    def test_question_marks(self):
+        # A question is no headword; a translation loses its "?".
+        self.assertEqual(translations(self.en, "what"), [])
         self.assertEqual(translations(self.en, "what?"), [])
+        self.assertEqual(translations(self.en, "ask"), ["kysyä"])
         for line in self.read("finnish.wds").split(b"\r\n") + self.read("English.wds").split(b"\r\n"):
             self.assertFalse(line.endswith(b"?"), line)
 
-    def test_no_reverse_headword_from_a_question(self):
-        self.assertEqual(translations(self.fi, "puhutko suomea"), [])
+    def test_reverse_headwords_from_questions(self):
+        self.assertEqual(translations(self.fi, "puhutko suomea"), [])  # auxiliary first
+        self.assertEqual(translations(self.fi, "mikä on"), [])  # too short a question
+        self.assertEqual(translations(self.fi, "paljonko se maksaa"), ["how much does it cost"])
 
     def test_dropped_finnish_headword(self):
         self.assertEqual(translations(self.fi, "näkki"), [])

@@ -106,6 +106,8 @@ def usable_text(text: str) -> bool:
         return False
     if text.startswith("-") or text.endswith("-"):
         return False  # an affix
+    if text.endswith("?"):
+        return False  # a question as a headword would capture the words of a statement
     words = text.split()
     if len(words) > MAX_WORDS:
         return False
@@ -148,10 +150,16 @@ def split_translations(line: str) -> list[str]:
     ("soittaa (puhelimella)" gives "soittaa")."""
     result = []
     for t in line.split(", "):
-        t = " ".join(_PARENTHESES_RE.sub(" ", t).split()).rstrip("?").rstrip()
+        t = " ".join(_PARENTHESES_RE.sub(" ", t).split())
         if t:
             result.append(t)
     return result
+
+
+def unquestioned(translation: str) -> str:
+    """A translation without its trailing "?": the question mark of the
+    sentence follows the translation, so a "?" of its own would double it."""
+    return translation.rstrip("?").rstrip()
 
 
 def is_labelled(definition: str) -> bool:
@@ -181,7 +189,7 @@ def parse_entry(text: str) -> Entry:
     ipa = head.find(" /")
     if ipa >= 0:
         head = head[:ipa]
-    entry = Entry(head.strip().rstrip("?").rstrip(), pos)
+    entry = Entry(head.strip(), pos)
     body = lines[1:]
     if not body:
         return entry
@@ -337,7 +345,7 @@ def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
         count[cls] = count.get(cls, 0) + len(entry.senses)
         for sense in entry.senses:
             for t in sense.translations:
-                t = unglued(key, t, forward)
+                t = unglued(key, unquestioned(t), forward)
                 if usable_text(t) and t not in found:
                     found.append(t)
     result: Lexicon = {}
@@ -402,7 +410,7 @@ def rank_candidates(english: str, senses: list[Sense], back: TranslationMap) -> 
     scores: dict[str, float] = {}
     first_seen: dict[str, int] = {}
     for sense in senses:
-        for t in sense.translations:
+        for t in map(unquestioned, sense.translations):
             if not usable_text(t):
                 continue
             first_seen.setdefault(t, len(first_seen))
@@ -691,6 +699,13 @@ def inflected_form(key: str, lex: Lexicon) -> bool:
             or key.endswith("in") and key[:-2] in lex)
 
 
+# A question gives a Finnish headword only when it is a whole question of at
+# least this many words ("paljonko se maksaa": how much does it cost); a
+# shorter one ("mikä on": what's up, "puhutko suomea") would stand for the
+# words of an ordinary sentence.
+QUESTION_MIN_WORDS = 3
+
+
 def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                           frequencies: ClassCounts, base_forms: set[str],
                           forms: set[str] = frozenset()) -> int:
@@ -702,19 +717,24 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
     words (sense frequencies). A one-word headword must be one of `base_forms`
     (the words Voikko reads only as their own base form); inflected forms
     (`forms`, the checked genitives, and inflected_form) are left to the
-    lookup. Returns the number of headwords added."""
+    lookup. A question gives a headword only when it is long enough
+    (QUESTION_MIN_WORDS). Returns the number of headwords added."""
     found: dict[str, dict[int, dict[str, tuple[int, int]]]] = {}
     for entry in entries:
         cls = entry_class(entry)
-        if cls is None or cls == NAME or is_filler(entry) or not usable_text(entry.headword):
+        english = unquestioned(entry.headword)
+        if cls is None or cls == NAME or is_filler(entry) or not usable_text(english):
             continue
-        english = entry.headword
         if cls == PHRASE and english.split()[0].lower() in AUXILIARIES:
             continue  # a phrase-book question or request: no Finnish headword of its own
+        question = entry.headword.endswith("?")
         weight = sum(frequencies.get(english.lower(), {}).get(c, 0) for c in (NOUN, VERB, MODIFIER))
         rank = 0
         for sense in entry.senses:
             for t in sense.translations:
+                if (question or t.endswith("?")) and len(t.split()) < QUESTION_MIN_WORDS:
+                    continue  # "mikä on?": a short question would capture a statement
+                t = unquestioned(t)
                 key = finnish_key(t)
                 rank += 1
                 if (key in lex or key in forms or inflected_form(key, lex)
