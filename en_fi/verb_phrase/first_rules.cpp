@@ -156,7 +156,7 @@ bool FirstRules(State& s, VerbCall& c) {
       s.VerbForm = 1;
       BuildForm(s, c, 2);
     } else {
-      SetCur(s, Stem(s) + s.ParadigmEndings[1] + LastChar(s.ParadigmEndings[1]) + c.remainder);
+      SetCur(s, Stem(s) + PresentThirdSingular(s) + c.remainder);
     }
     return Finish(s);
   }

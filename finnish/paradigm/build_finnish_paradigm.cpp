@@ -47,7 +47,7 @@ void PutBack(ParadigmCall& c) {
     while (p < stem.size() && p < restored.size() && stem[p] == restored[p]) ++p;
     const std::u16string rest = stem.substr(p);
     s.CutCount = static_cast<int>(restored.size() - p);
-    for (int k = 1; k <= 9; ++k) s.ParadigmEndings[static_cast<size_t>(k)].insert(0, rest);
+    for (int k = 1; k <= 10; ++k) s.ParadigmEndings[static_cast<size_t>(k)].insert(0, rest);
   }
   c.word = restored;
 }
@@ -71,7 +71,10 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
       })) {
     return;
   }
-  if (WholeWordLayer(c)) return;
+  if (WholeWordLayer(c)) {
+    StrongPresentEndings(c);
+    return;
+  }
   if (mode == kParadigmNoun) {
     NounTableEndings(c);
     NounOverrideRules(c);
@@ -79,6 +82,32 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
     return;
   }
   VerbMode(c);
+}
+
+std::u16string PresentWithEnding(const State& s, std::u16string_view ending) {
+  const std::u16string& strong = s.ParadigmEndings[kStrongPresentSlot];
+  const bool strong_grade =
+      !ending.empty() && (ending[0] == u'v' || (ending[0] == u'm' && !StartsWith(ending, u"mm")));
+  return (strong_grade && !strong.empty() ? strong : s.ParadigmEndings[1]) + std::u16string(ending);
+}
+
+std::u16string PresentThirdSingular(const State& s) {
+  const std::u16string& third = s.ParadigmEndings[kThirdSingularSlot];
+  if (!third.empty()) return third;
+  // A verb the generator gave no third person: the stem's vowel doubled.
+  return s.ParadigmEndings[1] + Right(s.ParadigmEndings[1], 1);
+}
+
+std::u16string PresentPassive(const State& s) {
+  const std::u16string& passive = s.ParadigmEndings[kPresentPassiveSlot];
+  if (!passive.empty()) return passive;
+  // A verb the generator gave none: the past passive's "iin" made "aan".
+  std::u16string past = s.ParadigmEndings[6];
+  if (EndsWith(past, u"iin")) {
+    const char16_t vowel = HarmonyVowel(past);
+    past = Left(past, Len(past) - 3) + vowel + vowel + u"n";
+  }
+  return past;
 }
 
 }  // namespace kelvor
