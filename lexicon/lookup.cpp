@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/nested_reads.h"
 #include "core/ustr.h"
 #include "driver/state/trial.h"
 #include "lexicon/blocks.h"
@@ -279,6 +280,7 @@ void TryFinnishCaseEndings(State& s) {
 }  // namespace
 
 void LookUpWord(State& s, int strip_count, std::u16string ending) {
+  const NestedProcedureReads nested;
   s.PumpEvents();
   NotFound(s);
   if (LookUpFixedWord(s)) return;
@@ -390,6 +392,7 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
 }
 
 bool KnownWordOrName(State& s, std::u16string_view word) {
+  const NestedProcedureReads nested;
   const std::u16string key = Lower(word);
   if (key.empty()) return false;
   for (const WordList* names : {&s.MaleFirstNames, &s.FemaleFirstNames, &s.EnglishMaleFirstNames,
