@@ -121,7 +121,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
     return ToUtf8(std::u16string(r.find)) + " => " + ToUtf8(std::u16string(r.replace));
   };
   const auto english = EnglishPhraseTable();
-  ASSERT_EQ(english.size(), 1415u);
+  ASSERT_EQ(english.size(), 1416u);
   EXPECT_EQ(row(english, 1), " large part of  =>  large part ff ");
   EXPECT_EQ(row(english, 9), "\u00DB => -");
   EXPECT_EQ(row(english, 14), " if  =>  if,  ");
@@ -133,6 +133,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(english, 994), "Should do  => should ");
   EXPECT_EQ(row(english, 1377), "\u00FB => -");
   EXPECT_EQ(row(english, 1415), " participating to  =>  participating in ");
+  EXPECT_EQ(row(english, 1416), " have is  =>  have ");
 
   const auto second = SecondEnglishPhraseTable();
   ASSERT_EQ(second.size(), 203u);
