@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextBlock>
-#include <cmath>
 
 #include "app/form13.h"
 #include "app/form2.h"
@@ -98,6 +97,9 @@ Form1::Form1(Folders folders, EngineCalls engine)
     : folders_(std::move(folders)), engine_(std::move(engine)) {
   state_.host = this;
   setWindowIcon(QIcon(ProgramIcon(32)));
+  // The title as it is: window managers place it themselves, so no blanks
+  // in front to centre it.
+  setWindowTitle(QStringLiteral("(") + DecodeTitle(kTitleCodes) + QStringLiteral(")"));
   BuildControls();
   BuildMenus();
   form13_ = new Form13(*this);
@@ -235,18 +237,21 @@ void Form1::BuildControls() {
     Text2[i] = notice;
   }
 
+  // The copyright line runs the window's full width below the unknown-words
+  // box and overlaps its lower part: made first, it lies under the box, so
+  // the whole box takes the mouse.
+  Label7 = new QLabel(central);
+  Label7->setFont(ArialFont(8));
+  Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Label7->setText(QStringLiteral(
+      "Copyright \u00a9 2024\u20132026 Kelvor Tolmen: program files and databases   "));
+
   Combo1 = new QComboBox(central);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setFont(ArialFont(12));
   Combo1->setEditable(false);
   Combo1->setGeometry(Px(240), 0, Px(3600), Px(360));
   Combo1->installEventFilter(this);
-
-  Label7 = new QLabel(central);
-  Label7->setFont(ArialFont(8));
-  Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Label7->setText(QStringLiteral(
-      "Copyright \u00a9 2024\u20132026 Kelvor Tolmen: program files and databases   "));
 }
 
 void Form1::BuildMenus() {
@@ -299,6 +304,27 @@ void Form1::Form_Load() {
   }
   ProcessPendingInput();
   state_.SearchBuffer.assign(2, std::u16string());
+  SetStartingLook();
+}
+
+// The look of the first activation, set before the window is first shown so
+// that the design-time captions never appear: the labels' font, the
+// interface-language switch, the interface texts and the window's size.
+void Form1::SetStartingLook() {
+  for (auto* label : Label1) label->setFont(ArialFont(8, true));
+  Label8[0]->show();
+  Image1[1]->show();
+  Image4[0]->show();
+  Label8[1]->hide();
+  Image4[1]->hide();
+  state_.DirectionCode = u"Kelvor_SE";
+  starting_problems_ = engine_.LoadInterfaceTexts(state_).problems;
+  ApplyInterfaceTexts();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.left() + Px(1), area.top() + Px(1));
+    resize(area.width() - Px(500), area.height() - Px(500) - Px(765));
+  }
 }
 
 void Form1::Form_Activate() {
@@ -306,23 +332,9 @@ void Form1::Form_Activate() {
   ++ActivationCount;
   if (ActivationCount == 1) {
     first_activation_running_ = true;
-    std::vector<std::string> problems;
-    for (auto* label : Label1) label->setFont(ArialFont(8, true));
+    // The start-up look and texts are in place since the window was built.
+    std::vector<std::string> problems = starting_problems_;
     CloseDataFiles(state_);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      move(area.left() + Px(1), area.top() + Px(1));
-      resize(area.width() - Px(500), area.height() - Px(500) - Px(765));
-    }
-    ProcessPendingInput();
-    Label8[0]->show();
-    Image1[1]->show();
-    Image4[0]->show();
-    Label8[1]->hide();
-    Image4[1]->hide();
-    state_.DirectionCode = u"Kelvor_SE";
-    for (const auto& p : engine_.LoadInterfaceTexts(state_).problems) problems.push_back(p);
-    ApplyInterfaceTexts();
     ProcessPendingInput();
     Menu_6[1]->setChecked(false);
     Menu_6[2]->setChecked(true);
@@ -758,6 +770,35 @@ void Form1::ApplyInterfaceTexts() {
     Menu_6[2]->setText(QStringLiteral("Finnish > English"));
   }
   Menu_6[2]->setChecked(true);
+  SetMinimumSize();
+}
+
+// The smallest window at which the layout holds with the present captions:
+// every shown action label is wide enough for its caption with some room
+// between neighbours; the product name stays clear of the flags' language
+// labels on its left and of the help label on its right; the panes keep some
+// height. The layout works in the outer window's twips; the minimum is set on
+// the client area, so the caption and menu bar are taken off.
+void Form1::SetMinimumSize() {
+  constexpr int kRoom = 150;       // between two captions
+  constexpr int kFrame = 765;      // caption and menu bar
+  constexpr int kPaneHeight = 1500;
+  int widest_action = 0;
+  for (int k : {0, 3, 4, 5, 8}) {
+    widest_action = std::max(widest_action, Twips(Label1[k]->sizeHint().width()));
+  }
+  // step - 20 >= caption + room, with step = W / 9 - 30.
+  int width = 9 * (widest_action + kRoom + 20 + 30 + 1);
+  int language_labels = 0;
+  for (auto* label : Label3) {
+    language_labels = std::max(language_labels, label->x() + label->sizeHint().width());
+  }
+  const int name = Twips(Label2[0]->sizeHint().width());
+  // Left edge half - 1700 right of the language labels; right edge left of
+  // the help label at W - 2300.
+  width = std::max(width, 2 * (Twips(language_labels) + kRoom + 1700));
+  width = std::max(width, 2 * (name + kRoom + 2300 - 1700));
+  centralWidget()->setMinimumSize(Px(width) + 1, Px(kPaneHeight + 4500 - kFrame) + 1);
 }
 
 // ----- Edit menu and speech ----------------------------------------------------
@@ -854,9 +895,6 @@ void Form1::Form_Resize() {
   Text2[2]->move(Px(quarter - h), Px(5600));
   Text2[1]->move(Px(half + h), Px(5000));
   Text2[3]->move(Px(half + h), Px(5600));
-  const int blanks = static_cast<int>(std::nearbyint(W / 105.0));
-  setWindowTitle(QString(blanks, u' ') + QStringLiteral("(") + DecodeTitle(kTitleCodes) +
-                 QStringLiteral(")"));
   Text1[0]->setFocus();
 }
 

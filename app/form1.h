@@ -148,6 +148,8 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
  private:
   void BuildControls();
   void BuildMenus();
+  void SetStartingLook();
+  void SetMinimumSize();
   bool PaneBlank(int index) const;
   void ShowDictionaryHeading();
   void EndProgram();
@@ -171,6 +173,7 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   bool exit_after_run_ = false;
   bool first_activation_running_ = false;
   std::vector<std::string> load_problems_;
+  std::vector<std::string> starting_problems_;  // of the interface texts' load
 };
 
 }  // namespace kelvor::app

@@ -45,6 +45,10 @@ void Form4::Form_Activate() {
   const bool english = main_.EnglishInterfaceShown();
   for (int i = 0; i < 3; ++i) Command1[i]->setText(InterfaceText(main_.state(), 123 + i, english));
   LayOutButtons();
+  // A box just opened starts in its search field, ready to be typed over. A
+  // return to a box already open (a click into the replacement field after
+  // Find next moved to the pane) leaves the focus where the user put it.
+  if (!FirstActivationSinceShow()) return;
   Text1[0]->setFocus();
   Text1[0]->selectAll();
 }

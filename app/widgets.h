@@ -97,6 +97,9 @@ class ActivatingWindow : public Base {
  public:
   using Base::Base;
   virtual void Form_Activate() = 0;
+  // True during the Form_Activate that follows a show of the window, false
+  // when the user comes back to a window already shown.
+  bool FirstActivationSinceShow() const { return first_since_show_; }
 
  protected:
   bool event(QEvent* e) override {
@@ -122,9 +125,12 @@ class ActivatingWindow : public Base {
   void RunPendingShowActivation() {
     if (!show_activation_pending_ || !this->isVisible()) return;
     show_activation_pending_ = false;
+    first_since_show_ = true;
     Form_Activate();
+    first_since_show_ = false;
   }
 
+  bool first_since_show_ = false;
   bool activated_since_show_ = false;
   bool show_activation_pending_ = false;
 };

@@ -315,6 +315,45 @@ class KeyEventsTest : public QObject {
       window.hide();
     }
   }
+
+  // Made smaller than it allows, the main window stops at a size where the
+  // action labels' captions fit and stand apart, and the product name keeps
+  // clear of the labels beside it, in both interface languages.
+  void theMainWindowsLayoutHoldsAtItsSmallestSize() {
+    MessageRecorder messages;
+    MainWindowFixture f(EngineCalls::Real(), UseTheProgramsResourceFile);
+    Form1& form = *f.form;
+    for (bool english : {false, true}) {
+      if (english) form.Label8_Click(0);
+      form.resize(600, 400);
+      QApplication::processEvents();
+      form.resize(200, 150);
+      QApplication::processEvents();
+      auto caption = [](QLabel* label) {
+        QRect shown(QPoint(0, 0), label->sizeHint());
+        if (label->alignment() & Qt::AlignHCenter) {
+          shown.moveCenter(label->geometry().center());
+        } else {
+          shown.moveTopLeft(label->pos());
+        }
+        return shown;
+      };
+      const std::array<int, 5> row = {0, 3, 4, 5, 8};
+      for (size_t a = 0; a < row.size(); ++a) {
+        QLabel* label = form.Label1[row[a]];
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        if (a + 1 < row.size()) {
+          QVERIFY2(caption(label).right() + 4 < caption(form.Label1[row[a + 1]]).left(),
+                   qPrintable(label->text()));
+        }
+      }
+      for (QLabel* side : {form.Label3[0], form.Label3[1], form.Label1[6]}) {
+        QVERIFY2(!caption(form.Label2[0]).intersects(caption(side)), qPrintable(side->text()));
+      }
+      QVERIFY(form.Text1[0]->height() > 50);
+      QVERIFY(form.Text1[0]->geometry().bottom() < form.Combo1->y());
+    }
+  }
 };
 
 QTEST_MAIN(KeyEventsTest)

@@ -1,5 +1,6 @@
 // The main window driven as a user would: typing, Ctrl commands, the
 // message boxes, the direction and interface switches, the interrupt.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -479,6 +480,76 @@ class MainWindowTest : public QObject {
     box.Command1_Click(0);
     box.Command1_Click(0);
     QCOMPARE(form.Text1[0]->textCursor().selectionStart(), 1);
+  }
+
+  // The click lands on whatever widget stands at the point, as the window
+  // system would deliver it: the copyright line below the box must not take
+  // it.
+  void aClickInTheMiddleOfTheUnknownWordsBoxOpensItsList() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    form.Combo1->addItem(QStringLiteral("kissa"));
+    form.Combo1->addItem(QStringLiteral("koira"));
+    QWidget* central = form.centralWidget();
+    for (const QPoint point :
+         {form.Combo1->geometry().center(), form.Combo1->geometry().bottomLeft() + QPoint(4, -3)}) {
+      QWidget* hit = central->childAt(point);
+      QVERIFY(hit != nullptr);
+      QVERIFY2(hit == form.Combo1 || form.Combo1->isAncestorOf(hit),
+               qPrintable(hit->metaObject()->className()));
+      QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(central, point));
+      QTRY_VERIFY(form.Combo1->view()->isVisible());
+      form.Combo1->hidePopup();
+      QTRY_VERIFY(!form.Combo1->view()->isVisible());
+    }
+  }
+
+  // After Find next has moved to the pane, a click into the replacement field
+  // brings the box back: what the user then types goes into that field, and
+  // the search text stays.
+  void comingBackToTheFindBoxKeepsTheFieldTheUserClicked() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    Form4& box = *form.form4();
+    form.Text1[0]->setPlainText(QStringLiteral("talo ja talo"));
+    form.FocusedBoxIndex = 0;
+    box.Text1[0]->setText(QStringLiteral("old"));
+    form.ShowInFront(&box);
+    // A box just opened starts with its search field selected.
+    QTRY_COMPARE(QApplication::focusWidget(), box.Text1[0]);
+    QCOMPARE(box.Text1[0]->selectedText(), QStringLiteral("old"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("talo"));
+    QCOMPARE(box.Text1[0]->text(), QStringLiteral("talo"));
+    box.Command1_Click(0);
+    QTRY_VERIFY(form.isActiveWindow());
+    QTest::mouseClick(box.Text1[1], Qt::LeftButton);
+    box.activateWindow();
+    QTRY_VERIFY(box.isActiveWindow());
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), box.Text1[1]);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("koti"));
+    QCOMPARE(box.Text1[0]->text(), QStringLiteral("talo"));
+    QCOMPARE(box.Text1[1]->text(), QStringLiteral("koti"));
+    box.Command1_Click(2);
+    QCOMPARE(Pane(form, 0), QStringLiteral("koti ja koti"));
+    // Opened again, the box once more starts in its search field.
+    box.hide();
+    form.ShowInFront(&box);
+    QTRY_COMPARE(box.focusWidget(), box.Text1[0]);
+    QCOMPARE(box.Text1[0]->selectedText(), QStringLiteral("talo"));
+  }
+
+  void theTitleIsTheProgramsNameWithoutBlanksInFront() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    QVERIFY(form.windowTitle().contains(QStringLiteral("Kelvor")));
+    QVERIFY(!form.windowTitle().startsWith(u' '));
+    form.resize(form.width() + 200, form.height());
+    QApplication::processEvents();
+    QVERIFY(!form.windowTitle().startsWith(u' '));
   }
 };
 
