@@ -391,6 +391,20 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
   ChooseReading(s, strip_count, ending);
 }
 
+bool LongerKeyCanBeFound(State& s, const std::u16string& stem) {
+  // A shorter stem names another block than its longer keys do.
+  if (stem.size() < 3) return true;
+  if (BufferHoldsBeforeBlank(s, stem)) return true;
+  const std::u16string& user = s.UserDatabaseText();
+  if (user.empty()) return false;
+  std::u16string probe;
+  probe.reserve(stem.size() + 2);
+  probe += u'\n';
+  probe += stem;
+  probe += u' ';
+  return Find(user, probe) > 0;
+}
+
 bool KnownWordOrName(State& s, std::u16string_view word) {
   const NestedProcedureReads nested;
   const std::u16string key = Lower(word);

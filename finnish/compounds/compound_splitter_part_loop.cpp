@@ -246,10 +246,22 @@ Next AfterEmptyPass(State& s, Work& w) {
 bool PartLoop(State& s, Work& w) {
   s.FoundFlag = 0;
   s.LookupKey = w.split_word;
+  // Only the dictionary can find a part, so no part longer than its longest
+  // key is looked up: a long word costs time in proportion to its length,
+  // not to its square. The candidate of the whole length is still tried, as
+  // it leaves the state the next steps read, and so is a part typed with a
+  // hyphen, which is taken without a lookup.
+  // Measured once a word is long enough to need it.
+  constexpr long kLongWord = 40;
+  long longest = 0;
   while (true) {
     w.part_english.clear();
     const long word_length = Len(s.LookupKey);
+    if (longest == 0 && word_length > kLongWord) longest = LongestFindablePart(s);
     for (long i = 2; i <= word_length; ++i) {
+      if (longest > 0 && i > longest && i < word_length && Mid(w.remaining_word, i, 1) != u"-") {
+        continue;
+      }
       const Pass pass = Candidate(s, w, i, word_length);
       if (pass == Pass::kTranslated) return true;
       if (pass == Pass::kGiveUp) return true;

@@ -51,6 +51,10 @@ struct Work {
 std::u16string Typed(const State& s);
 // LookUpWord(cut, ending) on LookupKey; an empty key is never found.
 bool Look(State& s, int cut = 0, std::u16string_view ending = u"");
+// The length beyond which no part of a word can be found by any lookup the
+// splitter makes: the longest headword of the Finnish dictionary or of the
+// user's database, and what a base-form guess adds to a part.
+long LongestFindablePart(State& s);
 // AnalyseWordForm on LookupKey; an empty key is never found.
 bool Analyse(State& s);
 bool Found(const State& s);

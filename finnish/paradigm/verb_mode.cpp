@@ -238,6 +238,16 @@ void StrongPresentEndings(ParadigmCall& c) {
 
 void VerbMode(ParadigmCall& c) {
   if (c.mode != kParadigmVerb) return;
+  // A word that is no infinitive (a conditional such as "voisi" or
+  // "pitäisi" given as the translation) keeps all its letters: the person
+  // endings follow it ("voisimme", "voisivat"), and no table row cuts it.
+  if (Rule(c.s, kProc, 1150, [&] {
+        const std::u16string lower = Lower(c.word);
+        return !EndsWith(lower, u"a") && !EndsWith(lower, u"ä");
+      })) {
+    c.s.CutCount = 0;
+    return;
+  }
   VerbTableEndings(c);
   for (const VerbRule& r : kVerbRules) {
     if (!Rule(c.s, kProc, r.rule, [&] { return Holds(c, r); })) continue;

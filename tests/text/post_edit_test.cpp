@@ -126,6 +126,28 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"olen täällä.", "Olen täällä."},
                       EditCase{"Sanoin että Olen täällä.", "Sanoin että olen täällä."}));
 
+// The rows are written for the translation's own words: a word copied as the
+// user typed it (an unknown word, also with an ending the rules gave it, a
+// name, an address, a number) comes through them unchanged, while the same
+// letters in a word of the translation are still tidied.
+TEST(PostEdit, LeavesCopiedWordsAsTyped) {
+  State s;
+  s.SourceTokens = {u"",  u"aaaab", u" ", u"saw",     u" ", u"aaaaaa", u" ",
+                    u"and", u" ",    u"Saaara", u" ", u"www.aaa.fi", u"."};
+  s.SourceTokenCount = 12;
+  s.ListedUnknownWords = u"*aaaab*aaaaaa*";
+  s.OutputSentence = u"aaaab näki aaaaaan ja Saaara www.aaa.fi ja saaa.";
+  PostEditFinnishOutput(s);
+  EXPECT_EQ(ToUtf8(s.OutputSentence), "Aaaab näki aaaaaan ja Saaara www.aaa.fi ja saa.");
+
+  s.SourceTokens = {u"", u"talo", u" ", u"on", u" ", u"Stonee", u" ", u"1990", u"."};
+  s.SourceTokenCount = 8;
+  s.ListedUnknownWords = u"*";
+  s.OutputSentence = u"The house is Stonee 1990 and Stone came";
+  PostEditEnglishOutput(s);
+  EXPECT_EQ(ToUtf8(s.OutputSentence), "The house is Stonee 1990 and Kivi came.");
+}
+
 // Rows a reader should find where they stand, with their texts as written.
 TEST(PhraseTables, HoldTheirRowsInOrder) {
   const auto row = [](std::span<const Replacement> table, size_t number) {
@@ -133,7 +155,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
     return ToUtf8(std::u16string(r.find)) + " => " + ToUtf8(std::u16string(r.replace));
   };
   const auto english = EnglishPhraseTable();
-  ASSERT_EQ(english.size(), 1415u);
+  ASSERT_EQ(english.size(), 1416u);
   EXPECT_EQ(row(english, 1), " large part of  =>  large part ff ");
   EXPECT_EQ(row(english, 9), "\u00DB => -");
   EXPECT_EQ(row(english, 14), " if  =>  if ");
@@ -145,6 +167,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(english, 994), "Should do  => should ");
   EXPECT_EQ(row(english, 1377), "\u00FB => -");
   EXPECT_EQ(row(english, 1415), " participating to  =>  participating in ");
+  EXPECT_EQ(row(english, 1416), " have is  =>  have ");
 
   const auto second = SecondEnglishPhraseTable();
   ASSERT_EQ(second.size(), 203u);
