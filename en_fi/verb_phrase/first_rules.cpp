@@ -90,7 +90,19 @@ bool FirstRules(State& s, VerbCall& c) {
     SetMarkAt(s, s.TargetIndex, kMarkPastTense);
     return Claim(s);
   }
-  if (Rule(s, kProc, 104, [&] { return StartsWith(s.CodeString, kCodeQuestion); })) {
+  // The verb with "-ko" takes slot 1 only where an auxiliary opened the
+  // question. A question word there ("Missä") stays, the question needs no
+  // "-ko", and the "do" or "does" after it goes ("Missä hän asuu?").
+  const bool question_word_first = In(u" kuinka mitä missä milloin miksi ", Lower(s.slotAt(1)));
+  if (Rule(s, kProc, 1041, [&] {
+        return question_word_first && StartsWith(s.CodeString, kCodeQuestion) &&
+               s.TargetIndex == 3 && In(u" do does ", Lower(s.token(0)));
+      })) {
+    s.setSlot(0, u"");
+    return Finish(s, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 104,
+           [&] { return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first; })) {
     c.ending = BackVerb(s) ? u"ko" : u"kö";
     s.setSlotAt(1, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
     s.TargetIndex -= 2;

@@ -165,6 +165,14 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
     s.FoundFlag = 0;
     return;
   }
+  // A phrase that ran over an emptied word inside the sentence (the
+  // tokeniser leaves one where it moved a word away: "Mitä| |on| || |tämä")
+  // ends at the last word typed, so that the next pass skips the empty one
+  // and no rule works on an empty typed word.
+  while (best.end > s.SourceIndex && SourceWordAt(s, best.end).empty() &&
+         SourceWordAt(s, best.end + 1) == u" ") {
+    best.end -= 2;
+  }
   s.FoundFlag = best.found_flag;
   s.SourceIndex = best.end;
   s.appendSlot(best.translation);

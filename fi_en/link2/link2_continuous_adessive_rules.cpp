@@ -134,9 +134,10 @@ bool PossessionAndInfinitiveRules(State& s) {
   if (Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
-    // "in" + "my" + "house": "in my" and the house.
+    // "in" + "my" + "house": "in my" and the house. A pending "my" that the
+    // possessive suffix gave ("minun kirjani") is the pronoun already there.
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
+    if (Lower(s.PendingWord) != Lower(s.slot(-2))) s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
