@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
@@ -100,14 +102,43 @@ void Translate(BenchHost& host, kelvor::State& s, const std::u16string& text) {
   benchmark::DoNotOptimize(host.PaneText(1));
 }
 
-void TranslateRuns(benchmark::State& state, bool english_source) {
+// The paragraph's first 900 words without punctuation, as sentences of
+// length words each: the time per word of one 900-word sentence must stay
+// within 1.5 times that of nine 100-word sentences.
+std::u16string SentencesOf(const char* paragraph, int length) {
+  std::vector<std::u16string> paragraph_words(1);
+  for (char16_t c : kelvor::U(paragraph)) {
+    if (std::u16string_view(u".,!? \r\n").find(c) == std::u16string_view::npos) {
+      paragraph_words.back() += c;
+    } else if (!paragraph_words.back().empty()) {
+      paragraph_words.emplace_back();
+    }
+  }
+  if (paragraph_words.back().empty()) paragraph_words.pop_back();
+  std::u16string text;
+  int words = 0;
+  while (words < 900) {
+    for (const std::u16string& word : paragraph_words) {
+      if (words == 900) break;
+      text += words % length == 0 ? kelvor::Upper(word.substr(0, 1)) + word.substr(1) : word;
+      ++words;
+      text += words % length == 0 ? u".\r\n" : u" ";
+    }
+  }
+  return text;
+}
+
+enum class Sample { kParagraphs, kSentences };
+
+void TranslateRuns(benchmark::State& state, bool english_source, Sample sample) {
   const int times = static_cast<int>(state.range(0));
   BenchHost host(english_source);
   kelvor::State s;
   s.host = &host;
   if (!LoadProgramData(state, s)) return;
+  const char* paragraph = english_source ? kEnglishParagraph : kFinnishParagraph;
   const std::u16string text = kelvor::PrepareSourceText(
-      SampleText(english_source ? kEnglishParagraph : kFinnishParagraph, times));
+      sample == Sample::kParagraphs ? SampleText(paragraph, times) : SentencesOf(paragraph, times));
   for (auto _ : state) Translate(host, s, text);
   const double words = static_cast<double>(CountWords(text));
   state.counters["words"] = words;
@@ -115,8 +146,19 @@ void TranslateRuns(benchmark::State& state, bool english_source) {
       words * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_TranslateFinnishToEnglish(benchmark::State& state) { TranslateRuns(state, false); }
-void BM_TranslateEnglishToFinnish(benchmark::State& state) { TranslateRuns(state, true); }
+void BM_TranslateFinnishToEnglish(benchmark::State& state) {
+  TranslateRuns(state, false, Sample::kParagraphs);
+}
+void BM_TranslateEnglishToFinnish(benchmark::State& state) {
+  TranslateRuns(state, true, Sample::kParagraphs);
+}
+// The argument is the sentence length in words.
+void BM_SentenceLengthFinnishToEnglish(benchmark::State& state) {
+  TranslateRuns(state, false, Sample::kSentences);
+}
+void BM_SentenceLengthEnglishToFinnish(benchmark::State& state) {
+  TranslateRuns(state, true, Sample::kSentences);
+}
 
 // One Finnish word of n letters, which the compound splitter reads part by
 // part: its time should grow about in proportion to n (5,000 letters within
@@ -143,5 +185,7 @@ BENCHMARK(BM_LongFinnishWordOfParts)->Arg(1000)->Arg(5000)->Unit(benchmark::kMil
 
 BENCHMARK(BM_TranslateFinnishToEnglish)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateEnglishToFinnish)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SentenceLengthFinnishToEnglish)->Arg(100)->Arg(900)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SentenceLengthEnglishToFinnish)->Arg(100)->Arg(900)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/nested_reads.h"
 #include "core/ustr.h"
 #include "driver/state/trial.h"
 #include "lexicon/blocks.h"
@@ -279,6 +280,7 @@ void TryFinnishCaseEndings(State& s) {
 }  // namespace
 
 void LookUpWord(State& s, int strip_count, std::u16string ending) {
+  const NestedProcedureReads nested;
   s.PumpEvents();
   NotFound(s);
   if (LookUpFixedWord(s)) return;
@@ -389,7 +391,22 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
   ChooseReading(s, strip_count, ending);
 }
 
+bool LongerKeyCanBeFound(State& s, const std::u16string& stem) {
+  // A shorter stem names another block than its longer keys do.
+  if (stem.size() < 3) return true;
+  if (BufferHoldsBeforeBlank(s, stem)) return true;
+  const std::u16string& user = s.UserDatabaseText();
+  if (user.empty()) return false;
+  std::u16string probe;
+  probe.reserve(stem.size() + 2);
+  probe += u'\n';
+  probe += stem;
+  probe += u' ';
+  return Find(user, probe) > 0;
+}
+
 bool KnownWordOrName(State& s, std::u16string_view word) {
+  const NestedProcedureReads nested;
   const std::u16string key = Lower(word);
   if (key.empty()) return false;
   for (const WordList* names : {&s.MaleFirstNames, &s.FemaleFirstNames, &s.EnglishMaleFirstNames,

@@ -79,12 +79,12 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
     return true;
   }
   // A verb with the English -s after a noun: the Finnish third person
-  // singular present, the present stem with its last vowel doubled.
+  // singular present.
   if (Rule(s, kProc, 1610,
            [&] { return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag == 1; })) {
     const FirstWordSplit verb = SplitFirstWord(Cur(s));
     const std::u16string stem = ParadigmStem(s, kParadigmVerb, verb.word);
-    SetCur(s, stem + EndingOf(s, 1) + LastChar(EndingOf(s, 1)) + verb.rest);
+    SetCur(s, stem + PresentThirdSingular(s) + verb.rest);
     AppendCode(s, u"03");
     return true;
   }

@@ -15,7 +15,7 @@ std::u16string MassaForm(State& s) {
   const FirstWordSplit verb = SplitFirstWord(Cur(s));
   const std::u16string stem = ParadigmStem(s, kParadigmVerb, verb.word);
   const std::u16string suffix = BackVowelVerb(s) ? u"massa" : u"mässä";
-  return stem + EndingOf(s, 1) + suffix + verb.rest;
+  return stem + PresentWithEnding(s, suffix) + verb.rest;
 }
 
 void SplitOffPreposition(State& s, std::u16string_view preposition, std::u16string_view moved) {

@@ -84,7 +84,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     const FirstWordSplit verb = SplitFirstWord(Cur(s));
     const std::u16string stem = ParadigmStem(s, kParadigmVerb, verb.word);
     const std::u16string ending = EndsWith(EndingOf(s, 4), u"nut") ? u"malla" : u"mällä";
-    SetCur(s, stem + EndingOf(s, 1) + ending + verb.rest);
+    SetCur(s, stem + PresentWithEnding(s, ending) + verb.rest);
     s.SourceIndex += 2;
     s.CurrentClass = kClassFinnishPostposition;
   }

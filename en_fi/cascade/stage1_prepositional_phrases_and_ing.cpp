@@ -58,10 +58,9 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
       })) {
     const bool present = In(u" is are am ", s.slot(-2));
     const std::u16string stem = ParadigmStem(s, kParadigmVerb, Cur(s));
-    // The present: the present stem with its last letter doubled; the past:
-    // the past stem.
+    // The third person singular of the present or the past.
     const std::u16string form =
-        present ? stem + EndingOf(s, 1) + LastChar(EndingOf(s, 1)) : stem + EndingOf(s, 2);
+        present ? stem + PresentThirdSingular(s) : stem + EndingOf(s, 2);
     FoldAs(s, form);
     CodeAtSlot(s, 0, u"03");
     return true;

@@ -79,12 +79,11 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  // A verb after a noun, third person: the present stem, its last letter
-  // doubled.
+  // A verb after a noun: the third person singular of the present.
   if (Rule(s, kProc, 1309,
            [&] { return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0; })) {
     const std::u16string built = BuildParadigm(s, kParadigmVerb, Cur(s));
-    SetCur(s, StemWith(s, built, s.ParadigmEndings[1]) + LastChar(s.ParadigmEndings[1]));
+    SetCur(s, StemWith(s, built, PresentThirdSingular(s)));
     return Finish(s, u"03");
   }
   // A participle or adjective after a "'s" word: its genitive, in the same

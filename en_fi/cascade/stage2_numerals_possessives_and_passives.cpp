@@ -8,6 +8,7 @@
 #include "en_fi/cascade/stage2_late_support.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 
@@ -148,10 +149,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     }
     const SplitVerb verb = SplitAtFirstBlank(Cur(s));
     const std::u16string built = BuildParadigm(s, kParadigmVerb, verb.first);
-    // The past passive's "iin" made the present passive.
-    const std::u16string passive =
-        HarmonyVowel(verb.first) == u'a' ? std::u16string(u"aan") : std::u16string(u"ään");
-    ReplaceAllIn(s.ParadigmEndings[6], u"iin", passive);
+    s.ParadigmEndings[6] = PresentPassive(s);
     int form = 6;
     if (In(u" has had ", s.slot(-2))) {
       form = 4;

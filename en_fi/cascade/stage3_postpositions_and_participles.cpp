@@ -28,7 +28,7 @@ void ProgressiveOfVerb(State& s) {
   BuildFinnishParadigm(s, kParadigmVerb, word);
   const std::u16string_view ending =
       BackOrFront(s.ParadigmEndings[1]) == u"a" ? u"massa" : u"mässä";
-  SetCur(s, StemOf(s, word) + s.ParadigmEndings[1] + std::u16string(ending) + rest);
+  SetCur(s, StemOf(s, word) + PresentWithEnding(s, ending) + rest);
 }
 
 }  // namespace

@@ -163,8 +163,8 @@ bool ProgressiveAndObjectRules(State& s) {
       })) {
     SplitVerb verb = SplitAtBlank(Cur(s));
     BuildFinnishParadigm(s, kParadigmVerb, verb.word);
-    SetCur(s, StemOf(s, verb.word) + s.ParadigmEndings[1] +
-                  std::u16string(ProgressiveEnding(s.ParadigmEndings[1])) + verb.rest);
+    SetCur(s, StemOf(s, verb.word) +
+                  PresentWithEnding(s, ProgressiveEnding(s.ParadigmEndings[1])) + verb.rest);
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 1602,
@@ -172,7 +172,7 @@ bool ProgressiveAndObjectRules(State& s) {
     std::u16string word = Cur(s);
     BuildFinnishParadigm(s, kParadigmVerb, word);
     const std::u16string_view ending = BackOrFront(Cur(s)) == u"a" ? u"van" : u"vän";
-    SetCur(s, StemOf(s, word) + s.ParadigmEndings[1] + std::u16string(ending));
+    SetCur(s, StemOf(s, word) + PresentWithEnding(s, ending));
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();
   }

@@ -87,9 +87,7 @@ void BuildPresentPassiveWithObject(State& s) {
   for (const Rewrite& row : kPresentPassiveObjects)
     if (subject == row.from) s.setSlotAt(t - 2, row.to);
   ParadigmOfSlot(s, kParadigmVerb, t);
-  // The past passive's "tiin" becomes the present's "taan" or "tään".
-  ReplaceAllIn(s.ParadigmEndings[6], u"tiin",
-               Harmonised(u"taan", SplitFirstWord(s.slotAt(t)).word));
+  s.ParadigmEndings[6] = PresentPassive(s);
   s.setSlotAt(t, FormOfVerb(s, 6, u""));
   AppendCode(s, u"03");
 }
@@ -145,8 +143,7 @@ void BuildPerfectParticiple(State& s, int& flag) {
 
 void BuildPresentPassive(State& s) {
   const std::u16string rest = PrepareVerb(s);
-  // The past passive's "ii" (-ttiin) becomes "aa" or "ää".
-  ReplaceAllIn(s.ParadigmEndings[6], u"ii", Harmonised(u"aa", s.slot(0)));
+  s.ParadigmEndings[6] = PresentPassive(s);
   IntoAuxiliarySlot(s, FormOfVerb(s, 6, rest), u"03");
   s.RuleFiredFlag = 1;
 }
@@ -179,8 +176,7 @@ void BuildPerfectTense(State& s) {
 
 void BuildThirdPersonPresent(State& s) {
   const std::u16string rest = PrepareVerb(s);
-  // The third person doubles the stem vowel.
-  s.ParadigmEndings[1] += Right(s.ParadigmEndings[1], 1);
+  s.ParadigmEndings[1] = PresentThirdSingular(s);
   s.setSlot(0, FormOfVerb(s, 1, rest));
   s.RuleFiredFlag = 1;
   AppendCode(s, u"03");

@@ -40,7 +40,9 @@ void SetSlotForm(State& s, int mode, int slot, int k, std::u16string_view after)
   // A word shorter than the letters its endings replace (a digit such as
   // "2", whose endings are the number itself) keeps its text.
   if (s.CutCount > Len(s.slotAt(slot))) return;
-  s.setSlotAt(slot, SlotStem(s, slot) + EndingOf(s, k) + std::u16string(after));
+  const std::u16string form =
+      mode == kParadigmVerb && k == kPresentPassiveSlot ? PresentPassive(s) : EndingOf(s, k);
+  s.setSlotAt(slot, SlotStem(s, slot) + form + std::u16string(after));
 }
 
 std::u16string HarmonyA(std::u16string_view word) { return std::u16string(1, HarmonyVowel(word)); }

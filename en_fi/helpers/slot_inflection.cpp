@@ -59,28 +59,27 @@ void ConjugateForSubject(State& s) {
   ParadigmOfSlot(s, kParadigmVerb, t);
   std::u16string pronoun = s.slotAt(t - 2);
   std::u16string ending;
+  Person person = Person::kFixed;
   const std::u16string subject = Lower(pronoun);
   for (const SubjectRow& row : kSubjects) {
     if (subject != row.subject) continue;
     pronoun = std::u16string(row.pronoun);
-    switch (row.person) {
-      case Person::kFixed:
-        ending = std::u16string(row.ending);
-        break;
-      case Person::kThirdPlural:
-        ending = Harmonised(u"vat", verb);
-        break;
-      case Person::kThirdSingular:
-        // The present doubles the stem vowel; the past adds nothing.
-        ending = s.VerbForm == 0 ? Right(EndingOf(s, 1), 1) : u"";
-        break;
-    }
+    person = row.person;
+    ending = row.person == Person::kThirdPlural ? Harmonised(u"vat", verb)
+                                                : std::u16string(row.ending);
   }
-  if (verb == u"tehdä") {
-    s.ParadigmEndings[2] = u"ki";
-    s.CutCount = 3;
+  // The present takes its stem in the grade the person calls for
+  // ("käytän", "käyttää", "käyttävät"; "teen", "tekee", "tekevät"); the
+  // past adds the ending to the past stem.
+  std::u16string form;
+  if (s.VerbForm != 0) {
+    form = EndingOf(s, s.VerbForm + 1) + ending;
+  } else if (person == Person::kThirdSingular) {
+    form = PresentThirdSingular(s);
+  } else {
+    form = PresentWithEnding(s, ending);
   }
-  s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, s.VerbForm + 1) + ending + rest);
+  s.setSlotAt(t, SlotStem(s, t) + form + rest);
   s.setSlotAt(t - 2, pronoun);
   SetCodeAt(s, t - 2, kCodeAbsorbed);
   AppendCode(s, u"03");

@@ -25,6 +25,15 @@ constexpr MustVerb kMustVerbs[] = {
     {u"on pakko", 8},
 };
 
+// English verbs whose Finnish translation takes the first infinitive, in
+// the forms they come in before "to".
+constexpr std::u16string_view kFirstInfinitiveVerbs =
+    u" want wants wanted wanting try tries tried trying hope hopes hoped hoping decide decides"
+    u" decided deciding plan plans planned planning need needs needed forget forgets forgot"
+    u" like likes liked love loves loved prefer prefers preferred intend intends intended wish"
+    u" wishes wished refuse refuses refused promise promises promised agree agrees agreed"
+    u" dare dares dared ";
+
 // A possession phrase ("minulla oli") that stands for the subject pronoun.
 struct PossessionSubject {
   std::u16string_view past;
@@ -93,8 +102,15 @@ bool FirstRules(State& s, VerbCall& c) {
     s.VerbForm = 1;
   if (Rule(s, kProc, 106,
            [&] { return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to"; })) {
-    c.ending = BackByParticiple(s) ? u"maan" : u"mään";
-    BuildFormWithEnding(s, c, 1);
+    // After a verb that takes the first infinitive ("want to help":
+    // "haluan auttaa") the verb keeps its dictionary form; after the others
+    // ("went to help": "meni auttamaan") it takes -maan/-mään.
+    if (In(kFirstInfinitiveVerbs, Lower(s.token(-4)))) {
+      SetCur(s, Cur(s) + c.remainder);
+    } else {
+      c.ending = BackByParticiple(s) ? u"maan" : u"mään";
+      BuildFormWithEnding(s, c, 1);
+    }
     s.setSlot(-2, u"");
     Absorb(s, -2);
     return Finish(s);
@@ -156,7 +172,7 @@ bool FirstRules(State& s, VerbCall& c) {
       s.VerbForm = 1;
       BuildForm(s, c, 2);
     } else {
-      SetCur(s, Stem(s) + s.ParadigmEndings[1] + LastChar(s.ParadigmEndings[1]) + c.remainder);
+      SetCur(s, Stem(s) + PresentThirdSingular(s) + c.remainder);
     }
     return Finish(s);
   }

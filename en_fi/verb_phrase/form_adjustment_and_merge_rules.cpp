@@ -54,16 +54,14 @@ bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
   if (s.TargetIndex > 2) c.ending = u"v" + LastChar(Cur(s)) + u"t";
   if (Rule(s, kProc, 806, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"jotka"; })) {
     RebuildParadigm(s);
-    SetCur(s, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
+    SetCur(s, Stem(s) + TenseForm(s, c.ending) + c.remainder);
   }
   if (Rule(s, kProc, 807, [&] {
         return InStarList(kPresentPassiveAuxiliaries, s.PreviousHeadword) ||
                (s.TargetIndex > 2 && InStarList(kPresentPassiveAuxiliaries, s.slot(-2)));
       })) {
-    // The past passive "-ttiin" made present: "-ttaan" or "-ttään".
-    c.ending = LastChar(Cur(s)) + LastChar(Cur(s));
-    Conjugate(s, c, 6);
-    s.setSlot(-2, ReplaceAll(Cur(s), u"ii", c.ending));
+    Conjugate(s, c, kPresentPassiveSlot);
+    s.setSlot(-2, Cur(s));
     DropLastCode(s);
     s.TargetIndex -= 2;
     s.CurrentClass = kClassVerb;

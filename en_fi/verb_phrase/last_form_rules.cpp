@@ -102,17 +102,9 @@ bool LastFormRules(State& s, VerbCall& c) {
   }
   if (Rule(s, kProc, 910,
            [&] { return Tail(s, u"95") && s.VerbForm > 0 && s.token(-2) == u"be"; })) {
-    const std::u16string verb = Cur(s);
-    if (Contains(u"aäeiouö", Mid(verb, Len(verb) - 1, 1)) && Len(verb) >= 2) {
-      // A verb whose stem ends in a vowel: the past passive "-ttiin" made
-      // present ("sanottaan").
-      RebuildParadigm(s);
-      s.ParadigmEndings[6] = ReplaceAll(s.ParadigmEndings[6], u"tiin", PresentPassiveEnding(s));
-      BuildForm(s, c, 6);
-    } else {
-      // "nähdä": the infinitive, its last vowel again and "n".
-      SetCur(s, verb + LastChar(verb) + u"n" + c.remainder);
-    }
+    RebuildParadigm(s);
+    s.ParadigmEndings[6] = PresentPassive(s);
+    BuildForm(s, c, 6);
     AppendCode(s, u"03");
     Absorb(s, -2);
     s.setSlot(-2, u"");
@@ -138,7 +130,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     RebuildParadigm(s);
     s.VerbForm = In(u" was were oli olivat ", s.slot(-2)) ? 1 : 0;
     c.ending = s.mark(-4) == kMarkPlural ? u"v" + LastChar(Cur(s)) + u"t" : u"";
-    SetCur(s, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
+    SetCur(s, Stem(s) + TenseForm(s, c.ending) + c.remainder);
     s.setSlot(-2, u"");
     AppendCode(s, u"03");
     Absorb(s, -2);

@@ -22,16 +22,17 @@ constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
     {u"heillä on", u"he ovat"}, {u"hänellä on", u"hän on"}, {u"sillä on", u"se on"},
 };
 
-// Present stem "e" and past stem "i" for a verb in "-nna"/"-nnä" ("menevät").
+}  // namespace
+
 void TwoLetterStemOfNnaVerb(State& s) {
   if (EndsWith(Cur(s), u"nna") || EndsWith(Cur(s), u"nnä")) {
     s.CutCount = 2;
     s.ParadigmEndings[1] = u"e";
     s.ParadigmEndings[2] = u"i";
+    s.ParadigmEndings[kStrongPresentSlot] = u"e";
+    s.ParadigmEndings[kThirdSingularSlot] = u"ee";
   }
 }
-
-}  // namespace
 
 bool PluralAndPossessionRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 301, [&] {

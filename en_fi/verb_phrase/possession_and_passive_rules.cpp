@@ -93,13 +93,7 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     // "will be" translated "tule" counts as "is".
     if (s.slot(-2) == u"tule") s.setSlot(-2, u"is");
     RebuildParadigm(s);
-    c.ending = PresentPassiveEnding(s);
-    s.ParadigmEndings[6] = ReplaceAll(s.ParadigmEndings[6], u"tiin", c.ending);
-    // "juoda", "syödä": the passive is the infinitive and "-an"/"-än".
-    if (InWordList(u" da dä ", Right(Cur(s), 2))) {
-      s.CutCount = 0;
-      s.ParadigmEndings[6] = LastChar(Cur(s)) + u"n";
-    }
+    s.ParadigmEndings[6] = PresentPassive(s);
     BuildForm(s, c, 6);
     s.setSlot(-2, u"");
     Absorb(s, -2);
@@ -130,8 +124,8 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     c.ending = BackVerb(s) ? u"vat" : u"vät";
     RebuildParadigm(s);
     std::u16string verb = Stem(s) + s.ParadigmEndings[1];
-    if (s.slot(-2) == u"joka") verb += LastChar(verb);
-    if (s.slot(-2) == u"jotka") verb += c.ending;
+    if (s.slot(-2) == u"joka") verb = Stem(s) + PresentThirdSingular(s);
+    if (s.slot(-2) == u"jotka") verb = Stem(s) + PresentWithEnding(s, c.ending);
     SetCur(s, verb + c.remainder);
     return Finish(s);
   }

@@ -65,6 +65,9 @@ constexpr AccusativeObject kAccusativeObjects[] = {
 // "vat" or "vät" by the verb's last letter.
 std::u16string ThirdPersonPlural(const State& s) { return u"v" + LastChar(Cur(s)) + u"t"; }
 
+// A Finnish subject word of the third person singular.
+bool ThirdSingular(std::u16string_view subject) { return subject == u"hän" || subject == u"se"; }
+
 // The subject pronoun in slot k becomes its Finnish subject word; the
 // person ending it calls for ("" for the third person singular or an
 // unknown word).
@@ -94,7 +97,8 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
       })) {
     RebuildParadigm(s);
     s.AffixText = ApplySubject(s, -2);
-    s.setSlot(-2, s.slot(-2) + u" " + Stem(s) + TenseEnding(s) + s.AffixText + c.remainder);
+    s.setSlot(-2, s.slot(-2) + u" " + Stem(s) +
+                      TenseForm(s, s.AffixText, ThirdSingular(s.slot(-2))) + c.remainder);
     s.TargetIndex -= 2;
     SetCodeAt(s, s.TargetIndex, u"03");
     return Claim(s);
@@ -110,15 +114,14 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
   }
   if (Rule(s, kProc, 203, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
     RebuildParadigm(s);
-    if (EndsWith(Cur(s), u"nna") || EndsWith(Cur(s), u"nnä")) {
-      s.CutCount = 2;
-      s.ParadigmEndings[1] = u"e";
-      s.ParadigmEndings[2] = u"i";
-    }
+    TwoLetterStemOfNnaVerb(s);
     // The person ending of the pronoun before the verb, as for a pronoun
     // merged with its verb.
     c.ending = ApplySubject(s, -2);
-    BuildFormWithEnding(s, c, s.VerbForm + 1);
+    if (s.VerbForm == 0 && ThirdSingular(s.slot(-2)))
+      SetCur(s, Stem(s) + PresentThirdSingular(s) + c.remainder);
+    else
+      BuildFormWithEnding(s, c, s.VerbForm + 1);
     return Finish(s);
   }
   if (Rule(s, kProc, 204,
@@ -143,18 +146,21 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
       })) {
     s.VerbForm = InRange([&] { return In(kPastBe, s.slot(-2)); }) ? 1 : 0;
     RebuildParadigm(s);
-    c.ending = s.VerbForm == 0 ? LastChar(s.ParadigmEndings[1]) : u"";
+    c.ending.clear();
+    bool third_singular = s.VerbForm == 0;
     std::u16string subject;
     const std::u16string pronoun = Lower(s.slot(-4));
     for (const ProgressiveSubject& row : kProgressiveSubjects) {
       if (pronoun != row.pronoun) continue;
-      if (row.sets_ending)
+      if (row.sets_ending) {
         c.ending = row.ending == u"vat" ? (EndsWith(Cur(s), u"ä") ? u"vät" : u"vat")
                                         : std::u16string(row.ending);
+        third_singular = false;
+      }
       subject = row.subject;
       break;
     }
-    SetCur(s, subject + Stem(s) + TenseEnding(s) + c.ending + c.remainder);
+    SetCur(s, subject + Stem(s) + TenseForm(s, c.ending, third_singular) + c.remainder);
     s.setSlot(-4, u"");
     s.setSlot(-2, u"");
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
@@ -166,11 +172,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
            [&] { return Tail(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
     RebuildParadigm(s);
     if (!InRange([&] { return In(kPastBe, s.slot(-2)); })) s.VerbForm = 0;
-    if (s.VerbForm == 0) {
-      // The past passive "-ttiin" made present: "-ttaan" or "-ttään".
-      c.ending = LastChar(Cur(s)) + LastChar(Cur(s));
-      s.ParadigmEndings[6] = ReplaceAll(s.ParadigmEndings[6], u"ii", c.ending);
-    }
+    if (s.VerbForm == 0) s.ParadigmEndings[6] = PresentPassive(s);
     // The pronoun as the object; any other word leaves no object before the
     // verb.
     c.ending.clear();

@@ -25,12 +25,20 @@ std::u16string Stem(const State& s) {
   return Left(word, Len(word) - s.CutCount);
 }
 
+std::u16string TenseForm(const State& s, std::u16string_view ending, bool third_singular) {
+  if (s.VerbForm != 0) return TenseEnding(s) + std::u16string(ending);
+  return third_singular ? PresentThirdSingular(s) : PresentWithEnding(s, ending);
+}
+
 void BuildForm(State& s, const VerbCall& c, int k) {
   SetCur(s, Stem(s) + s.ParadigmEndings[static_cast<size_t>(k)] + c.remainder);
 }
 
 void BuildFormWithEnding(State& s, const VerbCall& c, int k) {
-  SetCur(s, Stem(s) + s.ParadigmEndings[static_cast<size_t>(k)] + c.ending + c.remainder);
+  // The present stem in the grade the ending takes ("käyttä-vät", "käytä-n").
+  const std::u16string form = k == 1 ? PresentWithEnding(s, c.ending)
+                                     : s.ParadigmEndings[static_cast<size_t>(k)] + c.ending;
+  SetCur(s, Stem(s) + form + c.remainder);
 }
 
 void Resplit(State& s) {

@@ -17,6 +17,7 @@
 #include "core/ustr.h"
 #include "driver/state/codes.h"
 #include "driver/state/state.h"
+#include "finnish/paradigm/build_finnish_paradigm.h"
 
 namespace kelvor::verbphrase {
 
@@ -58,11 +59,6 @@ inline bool BackVerb(const State& s) { return EndsWith(Cur(s), u"a"); }
 // Back or front variant chosen by the past passive participle (form 3): back
 // when it ends in "u".
 inline bool BackByParticiple(const State& s) { return EndsWith(s.ParadigmEndings[3], u"u"); }
-// The passive ending "taan" or "tään" that replaces the past "tiin".
-inline std::u16string PresentPassiveEnding(const State& s) {
-  const char16_t vowel = HarmonyVowel(Cur(s));
-  return std::u16string(u"t") + vowel + vowel + u"n";
-}
 
 // Form (VerbForm + 1): the present stem for a present, the past stem for a
 // past.
@@ -71,6 +67,10 @@ inline const std::u16string& TenseEnding(const State& s) {
   const int k = s.VerbForm + 1;
   return k >= 0 && k <= 10 ? s.ParadigmEndings[static_cast<size_t>(k)] : kNone;
 }
+
+// Form (VerbForm + 1) and then `ending`; in the present, the stem in the
+// grade the ending takes, and the third person singular for `third_singular`.
+std::u16string TenseForm(const State& s, std::u16string_view ending, bool third_singular = false);
 
 // The verb paradigm of slot i built again; discards changes to the endings.
 void RebuildParadigm(State& s);
@@ -82,6 +82,8 @@ void BuildForm(State& s, const VerbCall& c, int k);
 void BuildFormWithEnding(State& s, const VerbCall& c, int k);
 // Slot i := its first word in paradigm form k, then the remainder.
 void Conjugate(State& s, const VerbCall& c, int k);
+// Present stem "e" and past stem "i" for a verb in "-nna"/"-nnä" ("menevät").
+void TwoLetterStemOfNnaVerb(State& s);
 // Slot i keeps only the text before its first blank.
 void Resplit(State& s);
 // The code of slot TargetIndex + k becomes "88" (its text stays).

@@ -272,6 +272,8 @@ void VerbFormation(State& s) {
   // A verb the dictionary already gave with the third-person ending ("palaa"
   // returns) is conjugated from its base: "returned", not "returnsed".
   if (Rule(s, kProc, 413, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
+  // A word that is no verb keeps its form ("not", not "notted").
+  if (Rule(s, kProc, 414, [&] { return IsNoVerbWord(word); })) return;
   if (Rule(s, kProc, 402, [&] { return word == u"visit"; })) {
     SetS(s, u"visited" + tail);
     return;

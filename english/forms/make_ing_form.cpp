@@ -131,6 +131,12 @@ void IngRegularFormation(State& s) {
   }
   // A verb the dictionary already gave in the third person: its base form.
   if (Rule(s, kProc, 31, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
+  // A word that is no verb, or a verb the dictionary already gave in a past
+  // form, keeps it ("associated", "took", not "associateding").
+  if (Rule(s, kProc, 32, [&] {
+        return IsNoVerbWord(word) || HasRegularPastEnding(word) || IsDictionaryPastForm(word);
+      }))
+    return;
   // Spellings the rules below miss: panicking, dyeing, concurring.
   const TableVerbForms* table = LookUpTableVerb(word);
   if (Rule(s, kProc, 30, [&] { return table != nullptr && !table->ing.empty(); })) {

@@ -76,6 +76,12 @@ inline bool IsDictionaryPastForm(std::u16string_view w) {
       w);
 }
 
+// Words a rule may hand to a verb-form builder that are no verbs and take no
+// ending: "not", pronouns, conjunctions ("notted", "himmed", "ands").
+inline bool IsNoVerbWord(std::u16string_view w) {
+  return InWordList(u" not him her them us me and or but nor than the a an to of toward towards ", w);
+}
+
 // The text without its first or last n characters ("" when it is shorter).
 inline std::u16string DropFirst(std::u16string_view t, long n) {
   return n >= Len(t) ? std::u16string() : Mid(t, n + 1);

@@ -169,7 +169,10 @@ bool QuantityAndAgreementRules(State& s) {
         s.mark(-2) == kMarkGenitive)
       SetMarkRel(s, -2, kMarkPreposition);
   }
-  if (Rule(s, kProc, 415, [&] { return EndsWith(Cur(s), u" left"); }))
+  // "left" is "giant" only where it came from a "jätti-" compound; a verb
+  // that ends in "left" ("has left") keeps it.
+  if (Rule(s, kProc, 415,
+           [&] { return EndsWith(Cur(s), u" left") && Lower(Left(s.TypedWord, 5)) == u"jätti"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" left", u" giant"));
   if (Rule(s, kProc, 416,
            [&] { return CodesEnd(s, u"88") && Cur(s) == u"amount" && s.TypedWord == u"määrä"; })) {

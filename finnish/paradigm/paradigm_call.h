@@ -45,5 +45,8 @@ void NounOverrideRules(ParadigmCall& c);
 void CloseNounMode(ParadigmCall& c);
 // Verb mode: the verb table and the verb rules.
 void VerbMode(ParadigmCall& c);
+// Slots kStrongPresentSlot and kThirdSingularSlot of a verb, from the word
+// and the present stem of slot 1 under the cut in force.
+void StrongPresentEndings(ParadigmCall& c);
 
 }  // namespace kelvor::paradigm

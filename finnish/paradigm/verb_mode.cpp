@@ -172,10 +172,82 @@ void VerbTableEndings(ParadigmCall& c) {
   ParticipleFromPassive(c, EndsWith(c.word, u"a") ? u"u" : u"y");
 }
 
+bool IsVowel(char16_t ch) { return std::u16string_view(u"aeiouyäöAEIOUYÄÖ").find(ch) != std::u16string_view::npos; }
+
+// The strong-grade present stem of an infinitive, and its third person
+// singular, as whole words; both empty when the word is no infinitive the
+// rules below know. The table's present stem is that of the first person
+// ("käytä-", "tee-", "sada-"); the third persons and the -ma-/-va- forms take
+// the strong grade ("käyttää", "tekevät", "käyttämään").
+struct StrongPresent {
+  std::u16string stem;
+  std::u16string third_singular;
+  std::u16string passive;  // the present passive
+};
+
+StrongPresent StrongPresentOf(const ParadigmCall& c) {
+  const std::u16string& w = c.word;
+  const std::u16string lower = Lower(w);
+  const long n = Len(w);
+  if (n < 3 || !(EndsWith(lower, u"a") || EndsWith(lower, u"ä"))) return {};
+  // Outside the first type the present passive is the infinitive and "-an"
+  // ("halutaan", "tehdään", "ollaan", "juostaan").
+  const std::u16string infinitive_passive = w + Right(w, 1) + u"n";
+  if (lower == u"olla") return {Left(w, 2) + u"e", Left(w, 1) + u"n", infinitive_passive};
+  // "tehdä", "nähdä": the stem in "-ke-".
+  if (EndsWith(lower, u"hdä") || EndsWith(lower, u"hda")) {
+    const std::u16string stem = Left(w, n - 3) + u"ke";
+    return {stem, stem + u"e", infinitive_passive};
+  }
+  const std::u16string weak = Left(w, n - c.s.CutCount) + c.s.ParadigmEndings[1];
+  // A vowel before the final "a"/"ä": the infinitive is in the strong grade
+  // already ("käyttää", "antaa", "lukea", "puhua").
+  const bool vowel_stem = IsVowel(lower[static_cast<size_t>(n - 2)]);
+  const std::u16string stem = vowel_stem ? Left(w, n - 1) : weak;
+  if (stem.empty()) return {};
+  // "saada", "juoda", "voida": the stem ends in a long vowel or a diphthong
+  // and takes no further vowel.
+  const bool long_end = EndsWith(lower, u"da") || EndsWith(lower, u"dä") ||
+                        (Len(stem) >= 2 && stem[stem.size() - 1] == stem[stem.size() - 2]);
+  // The first type's present passive is its past passive with "-taan" for
+  // "-ttiin" ("käytettiin", "käytetään").
+  std::u16string passive = infinitive_passive;
+  if (vowel_stem) {
+    const std::u16string past = Left(w, n - c.s.CutCount) + c.s.ParadigmEndings[6];
+    passive = EndsWith(past, u"ttiin") ? Left(past, Len(past) - 5) + u"t" + Right(w, 1) +
+                                             Right(w, 1) + u"n"
+                                       : std::u16string();
+  }
+  return {stem, long_end ? stem : stem + stem.substr(stem.size() - 1), passive};
+}
+
 }  // namespace
+
+void StrongPresentEndings(ParadigmCall& c) {
+  if (c.mode != kParadigmVerb) return;
+  const StrongPresent forms = StrongPresentOf(c);
+  const long keep = Len(c.word) - c.s.CutCount;
+  if (forms.stem.empty() || keep < 0) return;
+  const std::u16string base = Left(c.word, keep);
+  if (!StartsWith(forms.stem, base) || !StartsWith(forms.third_singular, base)) return;
+  Ending(c, kStrongPresentSlot) = forms.stem.substr(base.size());
+  Ending(c, kThirdSingularSlot) = forms.third_singular.substr(base.size());
+  if (StartsWith(forms.passive, base))
+    Ending(c, kPresentPassiveSlot) = forms.passive.substr(base.size());
+}
 
 void VerbMode(ParadigmCall& c) {
   if (c.mode != kParadigmVerb) return;
+  // A word that is no infinitive (a conditional such as "voisi" or
+  // "pitäisi" given as the translation) keeps all its letters: the person
+  // endings follow it ("voisimme", "voisivat"), and no table row cuts it.
+  if (Rule(c.s, kProc, 1150, [&] {
+        const std::u16string lower = Lower(c.word);
+        return !EndsWith(lower, u"a") && !EndsWith(lower, u"ä");
+      })) {
+    c.s.CutCount = 0;
+    return;
+  }
   VerbTableEndings(c);
   for (const VerbRule& r : kVerbRules) {
     if (!Rule(c.s, kProc, r.rule, [&] { return Holds(c, r); })) continue;
@@ -188,6 +260,7 @@ void VerbMode(ParadigmCall& c) {
     }
     if (r.cut > 0) c.s.CutCount = r.cut;
   }
+  StrongPresentEndings(c);
 }
 
 }  // namespace kelvor::paradigm

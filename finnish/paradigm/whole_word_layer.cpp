@@ -162,7 +162,7 @@ bool IrregularWords(ParadigmCall& c) {
     return Finish(c, 3);
   }
   if (Rule(s, kProc, 228, [&] { return EndsWith(word, u"oida") && c.mode == kParadigmVerb; })) {
-    SetSlots(c, {u"oi", u"oi", u"oitu", u"oinut", u"oineet", u"oitiin", u"oisi"});
+    SetSlots(c, {u"oi", u"oi", u"oitu", u"oinut", u"oineet", u"oitiin", u"oisi", u"oi", u"oi"});
     return Finish(c, 4);
   }
   if (Rule(s, kProc, 229, [&] { return word == u"taksi" && noun; })) {
@@ -209,7 +209,7 @@ bool ShortenedWords(ParadigmCall& c) {
     return Finish(c, 3);
   }
   if (Rule(s, kProc, 237, [&] { return word.size() <= 3 && c.mode == kParadigmVerb; })) {
-    for (int k = 1; k <= 8; ++k) Ending(c, k) = Right(word, 3);
+    for (int k = 1; k <= 9; ++k) Ending(c, k) = Right(word, 3);
     s.CutCount = 3;
     return true;
   }

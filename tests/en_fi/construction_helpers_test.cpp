@@ -607,10 +607,10 @@ TEST_F(Construction, PassivesWithAPronounObject) {
     const char* verb;
     const char* words;
   };
-  // The present passive is the past passive with "tiin" turned into
-  // "taan"/"tään"; the consonant of the past ("syötiin") stays.
+  // The present passive of a verb in "-da"/"-dä" is the infinitive and
+  // "-an"/"-än" ("syödään"), not the past's consonant ("syötiin").
   for (const Present& c :
-       {Present{"olen", "syödä", "minua|syötään"}, Present{"He ovat", "juoda", "heitä|juotaan"}}) {
+       {Present{"olen", "syödä", "minua|syödään"}, Present{"He ovat", "juoda", "heitä|juodaan"}}) {
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({c.subject, c.verb}).Codes("95").At(3);
     BuildPresentPassiveWithObject(s);
@@ -677,8 +677,8 @@ TEST_F(Construction, PassiveAndPerfectForms) {
   };
   const Case cases[] = {
       // "ii" of the past passive turned into "aa"/"ää".
-      {"present passive", BuildPresentPassive, "is", "juoda", "juotaan", "9503", 1},
-      {"present passive, front vowel", BuildPresentPassive, "are", "syödä", "syötään", "9503", 1},
+      {"present passive", BuildPresentPassive, "is", "juoda", "juodaan", "9503", 1},
+      {"present passive, front vowel", BuildPresentPassive, "are", "syödä", "syödään", "9503", 1},
       {"past passive", BuildPastPassive, "was", "nähdä kaikki", "nähtiin kaikki", "9503", 0},
       {"passive participle", BuildPassiveParticiple, "olevan", "kutsua", "kutsuvan", "9588", 1},
       {"perfect after has", BuildPerfectTense, "has", "mennä", "on|mennyt", "958803", 1},

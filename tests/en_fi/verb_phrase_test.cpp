@@ -166,7 +166,7 @@ TEST_F(VerbPhraseTest, FirstRules) {
        },
        "|mies|lauloi", "950103", 1},
       {"\"hän on\" before an -ing form is the subject again, merged with the verb", "he|is|singing",
-       "hän on|laulaa", "95", [](State& s) { s.TypedWord = u"singing"; }, "hän laula", "03", 1},
+       "hän on|laulaa", "95", [](State& s) { s.TypedWord = u"singing"; }, "hän laulaa", "03", 1},
   };
   for (const VerbCase& c : cases) Check(c);
 }
@@ -177,8 +177,8 @@ TEST_F(VerbPhraseTest, SubjectPronounRules) {
        " näemme", "03", 1},
       {"\"they\" and a present verb: \"he\" and -vat", "they|sing", "they|laulaa", "29", nullptr,
        "he laulavat", "03", 1},
-      {"English \"he\" becomes \"hän\"", "he|sings", "he|laulaa", "29", nullptr, "hän laula", "03",
-       1},
+      {"English \"he\" becomes \"hän\", the verb its third person singular", "he|sings",
+       "he|laulaa", "29", nullptr, "hän laulaa", "03", 1},
       {"in a question the pronoun gives its own person ending", "do|you|see|?", "|you|nähdä",
        "8829", nullptr, "||näet", "882903", 1},
       {"pronoun, \"was\", participle: the past passive with the pronoun as object", "they|was|seen",

@@ -106,6 +106,25 @@ TEST_F(EnglishWordFormsTable, PhrasalVerbsTakeTheEndingOnTheVerb) {
   EXPECT_EQ(Conjugated("program in", 2), u"programmed in");
 }
 
+TEST_F(EnglishWordFormsTable, WordsThatAreNoVerbsOrAlreadyPastTakeNoEnding) {
+  // A rule may hand the builders "not", a pronoun or a conjunction, or a
+  // past form the dictionary gave: notted, himmed, associateding, tooking.
+  for (const char* word : {"not", "him", "and", "toward"}) {
+    EXPECT_EQ(Ing(word), U(word)) << word;
+    EXPECT_EQ(Conjugated(word, 1), U(word)) << word;
+  }
+  const testing::TextCase already_past[] = {
+      {"associated", "associated"}, {"took", "took"}, {"published", "published"},
+      {"claimed", "claimed"},       {"said", "said"},
+  };
+  for (const auto& c : already_past) EXPECT_EQ(Ing(c.in), U(c.out)) << c.in;
+  // Verbs that end like those words still take their endings.
+  EXPECT_EQ(Ing("note"), u"noting");
+  EXPECT_EQ(Ing("need"), u"needing");
+  EXPECT_EQ(Ing("sing"), u"singing");
+  EXPECT_EQ(Conjugated("sing", 1), u"sang");
+}
+
 TEST_F(EnglishWordFormsTable, PluralOfTheLastWordOfACompound) {
   const testing::TextCase cases[] = {
       {"potato crisis", "potato crises"}, {"sports news", "sports news"},

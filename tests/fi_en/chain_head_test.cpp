@@ -2,6 +2,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor {
@@ -372,6 +373,19 @@ TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
   EXPECT_EQ(testing::LiveWords(s), "what has the|dog||eat");
   EXPECT_EQ(testing::CodesOf(s), "880103");
   EXPECT_EQ(s.VerbForm, 2);
+
+  // A modal moves unchanged, and the verb after it keeps its base form.
+  testing::SentenceBuilder(s)
+      .Source({"mitä", "poika", "voi", "syödä", "?"})
+      .Target({"what", "boy", "can", "eat"})
+      .Codes("880195")
+      .At(7)
+      .Class(3);
+  s.VerbForm = 0;
+  fien::FixWhQuestionAuxiliary(s, flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(testing::LiveWords(s), "what can the|boy||eat");
+  EXPECT_EQ(s.VerbForm, 0) << "FixWhQuestionAuxiliary#6: no past participle after a modal";
 
   testing::SentenceBuilder(s)
       .Source({"mitä", "koira", "voi", "."})
@@ -1225,6 +1239,78 @@ TEST_F(PlaceNegationTest, BuildsTheNegationAroundTheVerb) {
        {.pending = "would"}},
   };
   for (const auto& c : cases) Run(c);
+}
+
+// The rule of each step that must fire on a word, by its identity: the two
+// verbs whose sense a negation changes, a pending word that leaves the
+// negation its own slot, and a participle after an "is not".
+TEST_F(PlaceNegationTest, EachStepByItsRule) {
+  const testing::LinkRuleRun run = {.procedure = "PlaceNegation",
+                                    .rules = [](State& st) {
+                                      int flag = 0;
+                                      fien::PlaceNegation(st, flag);
+                                      return flag > 0;
+                                    }};
+  const testing::LinkRuleCase cases[] = {
+      {{{.what = "'ei vaikuta': the negated verb is 'affect'",
+         .source = {"se", "ei", "vaikuta"},
+         .target = {"it", "no", "work"},
+         .codes = "2978",
+         .at = 5,
+         .cls = 3,
+         .words_out = "it||does not affect",
+         .codes_out = "298803",
+         .flag_out = 1},
+        {.typed = "vaikuta"}},
+       1},
+      {{{.what = "'ei muuta': the negated verb is 'change'",
+         .source = {"hän", "ei", "muuta"},
+         .target = {"he", "no", "move"},
+         .codes = "2978",
+         .at = 5,
+         .cls = 3,
+         .words_out = "he||does not change",
+         .codes_out = "298803",
+         .flag_out = 1},
+        {.typed = "muuta"}},
+       2},
+      {{{.what = "'muuta' with no negation before it keeps its sense",
+         .source = {"hän", "muuta"},
+         .target = {"he", "move"},
+         .codes = "29",
+         .at = 3,
+         .cls = 3,
+         .words_out = "he|move",
+         .codes_out = "29",
+         .flag_out = 0},
+        {.typed = "muuta"}},
+       -2},
+      {{{.what = "a pending word waits for the verb: the negation keeps its own slot",
+         .source = {"hän", "ei", "mene"},
+         .target = {"he", "no", "go"},
+         .codes = "2978",
+         .at = 5,
+         .cls = 3,
+         .words_out = "he|does not|go",
+         .codes_out = "298803",
+         .flag_out = 1,
+         .pending_out = "to"},
+        {.pending = "to"}},
+       5},
+      {{{.what = "a participle after 'is not' makes it 'has not'",
+         .source = {"se", "ei", "tehty"},
+         .target = {"it", "is not", "done"},
+         .codes = "2978",
+         .at = 5,
+         .cls = 3,
+         .codes_out = "2988",
+         .flag_out = 0},
+        {.verb_form = 3}},
+       7,
+       nullptr,
+       [](const State& st) { EXPECT_EQ(st.slotAt(3), u"has not "); }},
+  };
+  for (const auto& c : cases) testing::RunLinkRuleCase(s, c, run);
 }
 
 class ChainHeadClosingTest : public testing::FiEnHelperTest {

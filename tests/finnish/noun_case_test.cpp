@@ -2,7 +2,9 @@
 // hit is the work of one of its rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/encoding.h"
@@ -41,6 +43,22 @@ class NounCaseTest : public ::testing::Test {
     fx_.AddFinnish(u"lukea", {{u"read", 3}});
     fx_.AddFinnish(u"helsinki", {{u"Helsinki", 2}});
     fx_.AddFinnish(u"uusin", {{u"newest", 5}});
+    // Back- and front-vowel twins for the endings that come in both spellings.
+    fx_.AddFinnish(u"vapaus", {{u"freedom", 1}});
+    fx_.AddFinnish(u"ystävyys", {{u"friendship", 1}});
+    fx_.AddFinnish(u"lukeminen", {{u"reading", 1}});
+    fx_.AddFinnish(u"näkeminen", {{u"seeing", 1}});
+    fx_.AddFinnish(u"lahti", {{u"bay", 1}});
+    fx_.AddFinnish(u"lehti", {{u"leaf", 1}});
+    fx_.AddFinnish(u"ihminen", {{u"person", 1}});
+    fx_.AddFinnish(u"kone", {{u"machine", 1}});
+    fx_.AddFinnish(u"vene", {{u"boat", 1}});
+    fx_.AddFinnish(u"soitin", {{u"player", 1}});
+    fx_.AddFinnish(u"sytytin", {{u"lighter", 1}});
+    fx_.AddFinnish(u"kova", {{u"hard", 5}});
+    fx_.AddFinnish(u"hyvä", {{u"good", 5}});
+    fx_.AddFinnish(u"apu", {{u"help", 1}});
+    fx_.AddFinnish(u"käpy", {{u"cone", 1}});
     // A stem that is also a function word: the filter rows refuse it.
     fx_.AddFinnish(u"taloi", {{u"in them", 9}});
     fx_.Write();
@@ -161,6 +179,77 @@ TEST_F(NounCaseTest, EndingsFindTheBaseFormAndRecordWhatTheCaseMeans) {
     EXPECT_EQ(ToUtf8(s_.PendingWord), c.pending);
     EXPECT_EQ(s_.PluralFlag, c.plural);
     EXPECT_EQ(s_.SourceIndex, c.source_index);
+  }
+}
+
+// Every ending list that comes in a back-vowel and a front-vowel spelling,
+// with one word of each: the rule named fires on both, and both reach the
+// base form with the same preposition and number.
+struct TwinCase {
+  const char* typed;
+  std::initializer_list<std::string_view> after;
+  int rule;
+  const char* slot;
+  const char* pending;
+  int plural;
+};
+
+const TwinCase kTwinCases[] = {
+    // -ksella/-ksellä (and the plural -ksilla/-ksillä) before no verb of being: "with".
+    {"vastauksella", {"syö"}, 203, "answer", "with", 0},
+    {"kysymyksellä", {"syö"}, 203, "question", "with", 0},
+    {"vastauksilla", {"syö"}, 203, "answer", "with", 1},
+    {"kysymyksillä", {"syö"}, 203, "question", "with", 1},
+    // -vuista/-vyistä: plural elatives of -pu/-py nouns.
+    {"avuista", {"on"}, 205, "help", "from", 1},
+    {"kävyistä", {"on"}, 205, "cone", "from", 1},
+    // -uksille/-yksille: "to", plural.
+    {"vastauksille", {"on"}, 206, "answer", "to", 1},
+    {"kysymyksille", {"on"}, 206, "question", "to", 1},
+    // -ksissa/-ksissä: "in", plural.
+    {"vastauksissa", {"on"}, 209, "answer", "in", 1},
+    {"kysymyksissä", {"on"}, 209, "question", "in", 1},
+    // -dessa/-dessä of -us/-ys nouns: "in".
+    {"vapaudessa", {"on"}, 210, "freedom", "in", 0},
+    {"ystävyydessä", {"on"}, 210, "friendship", "in", 0},
+    // -misista/-misistä of -minen nouns: "from", plural.
+    {"lukemisista", {"on"}, 212, "reading", "from", 1},
+    {"näkemisistä", {"on"}, 212, "seeing", "from", 1},
+    // -dilla/-dillä of -ti nouns: "with", plural.
+    {"lahdilla", {"syö"}, 301, "bay", "with", 1},
+    {"lehdillä", {"syö"}, 301, "leaf", "with", 1},
+    // -silla/-sillä of -nen nouns: "with", plural.
+    {"naisilla", {"syö"}, 304, "woman", "with", 1},
+    {"ihmisillä", {"syö"}, 304, "person", "with", 1},
+    // -neissa/-neissä of -ne nouns: "in", plural.
+    {"koneissa", {"on"}, 306, "machine", "in", 1},
+    {"veneissä", {"on"}, 306, "boat", "in", 1},
+    // -ttimella/-ttimellä of -tin nouns: "with".
+    {"soittimella", {"on"}, 307, "player", "with", 0},
+    {"sytyttimellä", {"on"}, 307, "lighter", "with", 0},
+    // The essive -na/-nä: two letters off, then the base form.
+    {"talona", {"on"}, 310, "house", "", 0},
+    {"tyhjänä", {"on"}, 310, "empty", "", 0},
+    // -vista/-vistä of -va/-vä words: "from", plural.
+    {"kovista", {"on"}, 324, "hard", "from", 1},
+    {"hyvistä", {"on"}, 324, "good", "from", 1},
+};
+
+TEST_F(NounCaseTest, BothVowelHarmonySpellingsOfAnEndingFireTheSameRule) {
+  for (const TwinCase& c : kTwinCases) {
+    Word(c.typed, c.after);
+    std::vector<int> fired;
+    s_.RuleTrace = [&](const RuleFiring& f) {
+      if (std::string_view(f.procedure) == "AnalyseNounCase") fired.push_back(f.rule);
+    };
+    AnalyseNounCase(s_);
+    s_.RuleTrace = nullptr;
+    SCOPED_TRACE(c.typed);
+    EXPECT_NE(std::find(fired.begin(), fired.end(), c.rule), fired.end()) << "rule " << c.rule;
+    ASSERT_GT(s_.FoundFlag, 0);
+    EXPECT_EQ(ToUtf8(s_.slotAt(3)), c.slot);
+    EXPECT_EQ(ToUtf8(s_.PendingWord), c.pending);
+    EXPECT_EQ(s_.PluralFlag, c.plural);
   }
 }
 

@@ -2,11 +2,25 @@
 // built into the program's folder, exactly as the harness runs them.
 //
 // Each case file `<direction>/<phenomenon>.tsv` (direction `fi_en` for a
-// Finnish source, `en_fi` for an English one) holds one case per line,
-// `input<TAB>expected`, where expected is what `kelvor-translate --from fi|en`
-// prints for the input, minus one trailing line feed. Lines starting with `#`
-// and blank lines are skipped. Every case file is one test; every case that
-// differs is reported with its file and line, both texts and a word diff.
+// Finnish source, `en_fi` for an English one) holds one case per line. Lines
+// starting with `#` and blank lines are skipped. A case is one of:
+//
+//   input<TAB>expected               a right case: expected is the right
+//                                    translation, and what
+//                                    `kelvor-translate --from fi|en` prints
+//                                    for the input, minus one trailing line
+//                                    feed;
+//   input<TAB>today<TAB>right        a known fault: the program prints `today`,
+//                                    which is wrong, and `right` is the right
+//                                    translation.
+//
+// A known fault is checked against today's output, so that any change to it
+// shows: a known fault whose output is now the right translation fails with
+// "now right: promote" (write the line as a right case, `input<TAB>right`),
+// and one whose output changed to something else fails with its diff against
+// both texts. Every case file is one test; every case that differs is
+// reported with its file and line, both texts and a word diff; the known
+// faults a file holds are listed apart after its cases.
 //
 // Run with case files as arguments, the program runs those; without, every
 // case file under this folder.
@@ -34,7 +48,9 @@ namespace fs = std::filesystem;
 struct GoldenCase {
   int line = 0;
   std::string input;
-  std::string expected;
+  std::string expected;  // for a known fault, the wrong output of today
+  std::string right;     // empty for a right case
+  bool known_fault() const { return !right.empty(); }
 };
 
 struct CaseFile {
@@ -52,16 +68,37 @@ CaseFile ReadCaseFile(const fs::path& path) {
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (line.empty() || line[0] == '#') continue;
-    const size_t tab = line.find('\t');
-    if (tab == std::string::npos || line.find('\t', tab + 1) != std::string::npos) {
-      file.faults.push_back({number, "a case is input, one tab, expected output"});
-      continue;
-    }
     if (line.back() == '\r') {
       file.faults.push_back({number, "the line ends in a carriage return"});
       continue;
     }
-    file.cases.push_back({number, line.substr(0, tab), line.substr(tab + 1)});
+    std::vector<std::string> fields;
+    for (size_t start = 0;;) {
+      const size_t tab = line.find('\t', start);
+      fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    if (fields.size() == 2) {
+      file.cases.push_back({number, fields[0], fields[1], ""});
+      continue;
+    }
+    if (fields.size() != 3) {
+      file.faults.push_back({number,
+                             "a case is input<TAB>expected (right) or "
+                             "input<TAB>today's output<TAB>right translation (known fault)"});
+      continue;
+    }
+    if (fields[2].empty()) {
+      file.faults.push_back({number, "a known fault names its right translation"});
+      continue;
+    }
+    if (fields[1] == fields[2]) {
+      file.faults.push_back(
+          {number, "today's output is the right translation: write the case as input<TAB>expected"});
+      continue;
+    }
+    file.cases.push_back({number, fields[0], fields[1], fields[2]});
   }
   return file;
 }
@@ -161,6 +198,18 @@ class LoadedEngine {
   std::vector<std::string> problems_;
 };
 
+// How many cases of each kind the run met, for the closing summary.
+struct CaseTally {
+  int right = 0;
+  int known = 0;      // known faults still giving today's wrong output (or another)
+  int now_right = 0;  // known faults now giving the right translation
+};
+
+CaseTally& Tally() {
+  static CaseTally tally;
+  return tally;
+}
+
 class GoldenFile : public ::testing::Test {
  public:
   GoldenFile(fs::path path, bool english_source)
@@ -173,6 +222,7 @@ class GoldenFile : public ::testing::Test {
     LoadedEngine engine(english_source_);
     for (const std::string& problem : engine.problems()) ADD_FAILURE() << problem;
     if (!engine.problems().empty()) return;
+    std::vector<const GoldenCase*> known_faults;
     for (const GoldenCase& c : file.cases) {
       std::string actual;
       if (!engine.Translate(c.input, actual)) {
@@ -180,10 +230,40 @@ class GoldenFile : public ::testing::Test {
             << "\n  input:    " << c.input << "\n  the translation did not finish";
         continue;
       }
-      if (actual == c.expected) continue;
+      if (!c.known_fault()) {
+        ++Tally().right;
+        if (actual == c.expected) continue;
+        ADD_FAILURE_AT(name.c_str(), c.line)
+            << "\n  input:    " << c.input << "\n  expected: " << c.expected
+            << "\n  actual:   " << actual << "\n  diff:     " << WordDiff(c.expected, actual);
+        continue;
+      }
+      if (actual == c.expected) {
+        ++Tally().known;
+        known_faults.push_back(&c);
+        continue;
+      }
+      if (actual == c.right) {
+        ++Tally().now_right;
+        ADD_FAILURE_AT(name.c_str(), c.line)
+            << "\n  now right: promote (write the line as input<TAB>right translation)"
+            << "\n  input:    " << c.input << "\n  right:    " << c.right
+            << "\n  was:      " << c.expected;
+        continue;
+      }
+      ++Tally().known;
       ADD_FAILURE_AT(name.c_str(), c.line)
-          << "\n  input:    " << c.input << "\n  expected: " << c.expected
-          << "\n  actual:   " << actual << "\n  diff:     " << WordDiff(c.expected, actual);
+          << "\n  known fault changed, still not the right translation"
+          << "\n  input:    " << c.input << "\n  today:    " << c.expected
+          << "\n  actual:   " << actual << "\n  right:    " << c.right
+          << "\n  diff from today: " << WordDiff(c.expected, actual)
+          << "\n  diff from right: " << WordDiff(c.right, actual);
+    }
+    if (known_faults.empty()) return;
+    std::cout << "known faults in " << name << " (" << known_faults.size() << "):\n";
+    for (const GoldenCase* c : known_faults) {
+      std::cout << "  line " << c->line << ": " << c->input << "\n    today: " << c->expected
+                << "\n    right: " << c->right << "\n";
     }
   }
 
@@ -234,5 +314,9 @@ int main(int argc, char** argv) {
   for (const auto& file : files) {
     if (!kelvor::testing::RegisterCaseFile(file)) return 1;
   }
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  const kelvor::testing::CaseTally& tally = kelvor::testing::Tally();
+  std::cout << "golden cases: " << tally.right << " right, " << tally.known << " known faults, "
+            << tally.now_right << " known faults now right (promote them)\n";
+  return result;
 }

@@ -388,6 +388,19 @@ def choose_verb_records(confirmed, weight):
     return records
 
 
+# Verb records the generator's own verb rules are written against: its rules
+# give "-rantaa" and "-entaa" verbs (parantaa, rakentaa) their past in "-nsi",
+# so the "-ntaa" record keeps the "-ntoi" of antaa and kantaa, which no rule
+# gives ("ansi" for "antoi" otherwise).
+PRESUPPOSED_VERB_RECORDS = {
+    "ntaa": "nna#ntoi#ntaisi#ntanut#ntaneet#nnettiin#",
+}
+
+
+def with_presupposed_records(records):
+    return [(k, PRESUPPOSED_VERB_RECORDS.get(k, f)) for k, f in records]
+
+
 # ---------------------------------------------------------------- output
 
 def write_section(out_dir, number, title, lines, tool="derive_tables.py"):
@@ -436,7 +449,7 @@ def main():
     vall = formsmod.confirmed_forms("verb", vwords, verbs, "verbs")
     vconf = {w: f for w, f in vall.items() if len(f) == 6}
     vweight = {w: 1 + (FREQUENT_WEIGHT if w in set(freq_v) else 0) for w in vconf}
-    records = choose_verb_records(vconf, vweight)
+    records = with_presupposed_records(choose_verb_records(vconf, vweight))
     write_section(out_dir, 3, "Verb paradigm records",
                   ["/" + k + "#" + f for k, f in records] + ["***end of verb records"])
     print("noun rows", n_real, "long rows", len(long_cells), "verb records", len(records))
