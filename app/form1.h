@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/widgets.h"
-#include "driver/state/host.h"
-#include "driver/state/state.h"
+#include "state/host.h"
+#include "state/state.h"
 
 class QAction;
 class QComboBox;

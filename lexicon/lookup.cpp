@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "core/ustr.h"
-#include "driver/state/trial.h"
 #include "lexicon/blocks.h"
 #include "lexicon/files.h"
 #include "lexicon/form_readings.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
-#include "driver/state/trial.h"
+#include "state/state.h"
+#include "state/trial.h"
 
 namespace kelvor::dispatch {
 

@@ -1,8 +1,8 @@
 #include "finnish/analyser/analyse_word_form.h"
 
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/first_batch.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -1,8 +1,8 @@
 #include "finnish/analyser/seventh_batch.h"
 
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

@@ -3,8 +3,8 @@
 #include "finnish/analyser/sixth_batch.h"
 
 #include "core/ustr.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

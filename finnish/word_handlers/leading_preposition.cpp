@@ -1,8 +1,8 @@
 // A translation that begins with an English preposition ("from the
 // beginning"): the preposition moves to PendingWord, to be placed in front
 // of the whole phrase, and the articles after it go.
-#include "driver/state/codes.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
 
 namespace kelvor {
 

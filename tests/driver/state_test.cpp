@@ -1,9 +1,9 @@
-#include "driver/state/state.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 namespace {
