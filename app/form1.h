@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "app/widgets.h"
-#include "driver/state/host.h"
-#include "driver/state/state.h"
+#include "state/host.h"
+#include "state/state.h"
 
 class QAction;
 class QComboBox;

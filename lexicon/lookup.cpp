@@ -5,10 +5,10 @@
 
 #include "core/nested_reads.h"
 #include "core/ustr.h"
-#include "driver/state/trial.h"
 #include "lexicon/blocks.h"
 #include "lexicon/files.h"
 #include "lexicon/form_readings.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

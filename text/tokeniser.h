@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/ustr.h"
-#include "driver/state/rule.h"
-#include "driver/state/state.h"
+#include "state/rule.h"
+#include "state/state.h"
 
 namespace kelvor {
 

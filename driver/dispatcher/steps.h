@@ -13,8 +13,8 @@
 
 #include "core/nested_reads.h"
 #include "core/ustr.h"
-#include "driver/state/state.h"
-#include "driver/state/trial.h"
+#include "state/state.h"
+#include "state/trial.h"
 
 namespace kelvor::dispatch {
 

@@ -5,11 +5,11 @@
 // plural objects after a verb, and a possessor after a preposition.
 #include <string>
 
-#include "driver/state/trial.h"
 #include "en_fi/cascade/stage1_late_support.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "english/lookup/lookup_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/trial.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 

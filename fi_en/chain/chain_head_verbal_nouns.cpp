@@ -2,12 +2,12 @@
 // verbal nouns put before the noun they govern, genitive folds, plural verbs
 // after a capitalised subject, and the head's first two sub-lists: the
 // participle and relative clauses and the wh-question word order.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

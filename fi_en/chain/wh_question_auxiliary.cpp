@@ -1,8 +1,8 @@
 // The word order of an English wh-question made from a Finnish one: the
 // question word, the noun and the auxiliary come over in Finnish order.
-#include "driver/state/rule.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

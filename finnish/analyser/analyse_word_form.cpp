@@ -2,8 +2,8 @@
 
 #include "core/nested_reads.h"
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/first_batch.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -1,10 +1,10 @@
 #include "finnish/analyser/fourth_batch.h"
 
 #include "core/nested_reads.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "lexicon/lookup.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

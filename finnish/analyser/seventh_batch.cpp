@@ -1,9 +1,9 @@
 #include "finnish/analyser/seventh_batch.h"
 
 #include "core/nested_reads.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

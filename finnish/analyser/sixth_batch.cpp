@@ -4,8 +4,8 @@
 
 #include "core/nested_reads.h"
 #include "core/ustr.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

@@ -2,10 +2,10 @@
 // or in the genitive), compounds whose last part carries a case ending, and
 // words typed with three equal letters in a row.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "finnish/compounds/unknown_word_phases.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::unknown {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/compounds/unknown_word_phases.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 #include "text/unknown_words.h"
 
 namespace kelvor::unknown {

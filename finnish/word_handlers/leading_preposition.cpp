@@ -2,8 +2,8 @@
 // beginning"): the preposition moves to PendingWord, to be placed in front
 // of the whole phrase, and the articles after it go.
 #include "core/nested_reads.h"
-#include "driver/state/codes.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
 
 namespace kelvor {
 

@@ -1,10 +1,10 @@
-#include "driver/state/state.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 
 #include "core/nested_reads.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 namespace {

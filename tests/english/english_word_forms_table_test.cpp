@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "english/forms/word_form_tables.h"
 #include "lexicon/data_files.h"
 #include "tests/english/word_form_fixture.h"
+#include "wordforms/english/word_form_tables.h"
 
 namespace kelvor {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/state.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/state.h"
 #include "tests/support/shipped_morphology.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 namespace {

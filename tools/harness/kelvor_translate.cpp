@@ -17,9 +17,9 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/rule_counts.h"
-#include "driver/state/rule_registry.h"
-#include "driver/state/state.h"
+#include "state/rule_counts.h"
+#include "state/rule_registry.h"
+#include "state/state.h"
 #include "tools/harness/harness_run.h"
 
 namespace {
