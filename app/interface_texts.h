@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/speech.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor::app {
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <utility>
 
-#include "driver/state/state.h"
 #include "lexicon/data_files.h"
+#include "state/state.h"
 
 namespace kelvor::app {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
 #include "english/lookup/lookup_helpers.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "state/state.h"
 #include "tests/english/english_sentence.h"
 
 namespace {

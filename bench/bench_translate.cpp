@@ -1,11 +1,14 @@
 // Translation throughput of a whole run (set-up, sentences, writer) in both
 // directions, on a news-like text repeated 1, 8 and 64 times, with the data
 // files of the program's folder. The time per word must not grow with the
-// length of the text.
+// length of the text, nor the time of one long word with the square of its
+// length.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
@@ -67,48 +70,122 @@ class BenchHost : public kelvor::Host {
   std::u16string panes_[2];
 };
 
-void TranslateRuns(benchmark::State& state, bool english_source) {
-  const int times = static_cast<int>(state.range(0));
+// Loads the program's data files into s; false (and the benchmark skipped)
+// when they are missing.
+bool LoadProgramData(benchmark::State& state, kelvor::State& s) {
   const std::string folder = KELVOR_PROGRAM_DIR;
   for (const char* file : {"Finnish.db", "English.db", "English.wds", "finnish.wds"}) {
     if (!std::filesystem::exists(std::filesystem::path(folder) / file)) {
       state.SkipWithError(("data file missing: " + folder + "/" + file).c_str());
-      return;
+      return false;
     }
   }
-  BenchHost host(english_source);
-  kelvor::State s;
-  s.host = &host;
   kelvor::SetDataFolders(s, folder, "");
   kelvor::LoadInterfaceTexts(s);
   kelvor::InitWordLists(s);
   const kelvor::LoadStatus status = kelvor::LoadDictionaries(s);
   if (!status.ok()) {
     state.SkipWithError(status.problems.front().c_str());
-    return;
+    return false;
   }
+  return true;
+}
+
+void Translate(BenchHost& host, kelvor::State& s, const std::u16string& text) {
+  host.SetPaneText(0, text);
+  host.SetPaneText(1, u"");
+  s.InputText = text;
+  s.SourceBoxIndex = 0;
+  s.TargetBoxIndex = 1;
+  kelvor::TranslateText(s);
+  kelvor::WriteTranslation(s);
+  benchmark::DoNotOptimize(host.PaneText(1));
+}
+
+// The paragraph's first 900 words without punctuation, as sentences of
+// length words each: the time per word of one 900-word sentence must stay
+// within 1.5 times that of nine 100-word sentences.
+std::u16string SentencesOf(const char* paragraph, int length) {
+  std::vector<std::u16string> paragraph_words(1);
+  for (char16_t c : kelvor::U(paragraph)) {
+    if (std::u16string_view(u".,!? \r\n").find(c) == std::u16string_view::npos) {
+      paragraph_words.back() += c;
+    } else if (!paragraph_words.back().empty()) {
+      paragraph_words.emplace_back();
+    }
+  }
+  if (paragraph_words.back().empty()) paragraph_words.pop_back();
+  std::u16string text;
+  int words = 0;
+  while (words < 900) {
+    for (const std::u16string& word : paragraph_words) {
+      if (words == 900) break;
+      text += words % length == 0 ? kelvor::Upper(word.substr(0, 1)) + word.substr(1) : word;
+      ++words;
+      text += words % length == 0 ? u".\r\n" : u" ";
+    }
+  }
+  return text;
+}
+
+enum class Sample { kParagraphs, kSentences };
+
+void TranslateRuns(benchmark::State& state, bool english_source, Sample sample) {
+  const int times = static_cast<int>(state.range(0));
+  BenchHost host(english_source);
+  kelvor::State s;
+  s.host = &host;
+  if (!LoadProgramData(state, s)) return;
+  const char* paragraph = english_source ? kEnglishParagraph : kFinnishParagraph;
   const std::u16string text = kelvor::PrepareSourceText(
-      SampleText(english_source ? kEnglishParagraph : kFinnishParagraph, times));
-  for (auto _ : state) {
-    host.SetPaneText(0, text);
-    host.SetPaneText(1, u"");
-    s.InputText = text;
-    s.SourceBoxIndex = 0;
-    s.TargetBoxIndex = 1;
-    kelvor::TranslateText(s);
-    kelvor::WriteTranslation(s);
-    benchmark::DoNotOptimize(host.PaneText(1));
-  }
+      sample == Sample::kParagraphs ? SampleText(paragraph, times) : SentencesOf(paragraph, times));
+  for (auto _ : state) Translate(host, s, text);
   const double words = static_cast<double>(CountWords(text));
   state.counters["words"] = words;
   state.counters["words_per_second"] = benchmark::Counter(
       words * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_TranslateFinnishToEnglish(benchmark::State& state) { TranslateRuns(state, false); }
-void BM_TranslateEnglishToFinnish(benchmark::State& state) { TranslateRuns(state, true); }
+void BM_TranslateFinnishToEnglish(benchmark::State& state) {
+  TranslateRuns(state, false, Sample::kParagraphs);
+}
+void BM_TranslateEnglishToFinnish(benchmark::State& state) {
+  TranslateRuns(state, true, Sample::kParagraphs);
+}
+// The argument is the sentence length in words.
+void BM_SentenceLengthFinnishToEnglish(benchmark::State& state) {
+  TranslateRuns(state, false, Sample::kSentences);
+}
+void BM_SentenceLengthEnglishToFinnish(benchmark::State& state) {
+  TranslateRuns(state, true, Sample::kSentences);
+}
+
+// One Finnish word of n letters, which the compound splitter reads part by
+// part: its time should grow about in proportion to n (5,000 letters within
+// about 8 times the time of 1,000). A run of one letter, and a compound of
+// one word repeated.
+void LongFinnishWord(benchmark::State& state, std::u16string_view piece) {
+  BenchHost host(false);
+  kelvor::State s;
+  s.host = &host;
+  if (!LoadProgramData(state, s)) return;
+  std::u16string word;
+  while (static_cast<long>(word.size()) < state.range(0)) word += piece;
+  word.resize(static_cast<size_t>(state.range(0)));
+  const std::u16string text = word + u".";
+  for (auto _ : state) Translate(host, s, text);
+  state.counters["letters"] = static_cast<double>(state.range(0));
+}
+
+void BM_LongFinnishWordOfOneLetter(benchmark::State& state) { LongFinnishWord(state, u"a"); }
+void BM_LongFinnishWordOfParts(benchmark::State& state) { LongFinnishWord(state, u"talo"); }
+
+BENCHMARK(BM_LongFinnishWordOfOneLetter)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongFinnishWordOfParts)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TranslateFinnishToEnglish)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateEnglishToFinnish)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SentenceLengthFinnishToEnglish)->Arg(100)->Arg(900)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SentenceLengthEnglishToFinnish)->Arg(100)->Arg(900)->Unit(benchmark::kMillisecond);
 
 }  // namespace

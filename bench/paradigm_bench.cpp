@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "driver/state/state.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "state/state.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace {
 

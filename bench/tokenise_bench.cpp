@@ -1,7 +1,7 @@
 // Splitting and tokenising a page of text.
 #include <benchmark/benchmark.h>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 #include "text/split_sentences.h"
 #include "text/tokenise.h"
 

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "english/forms/word_forms.h"
+#include "state/codes.h"
+#include "wordforms/english/word_forms.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Marks a translation run as active for its whole length.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -1,7 +1,7 @@
 // Joins the output slots of a finished sentence into OutputSentence.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -1,8 +1,8 @@
 #include "driver/join_multi_token_units.h"
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "state/codes.h"
+#include "state/rule.h"
 #include "text/escape_marks.h"
 
 namespace kelvor {

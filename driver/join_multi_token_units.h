@@ -3,7 +3,7 @@
 // addresses, bracketed items, a few Finnish word orders).
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -3,11 +3,11 @@
 #include "core/ustr.h"
 #include "driver/dispatcher/preprocess_word.h"
 #include "driver/join_multi_token_units.h"
-#include "driver/state/codes.h"
 #include "en_fi/cascade/cascade.h"
 #include "fi_en/chain/rule_chain.h"
 #include "finnish/compounds/analyse_unknown_word.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "text/unknown_words.h"
 
 namespace kelvor {

@@ -2,7 +2,7 @@
 // sentence, from the cleaning of the token to the copy of its separator.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

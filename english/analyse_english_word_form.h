@@ -1,7 +1,7 @@
 // English affix stripping and re-lookup for words the dictionary lacks.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

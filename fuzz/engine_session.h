@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/encoding.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 #include "tools/harness/harness_run.h"
 
 namespace kelvor_fuzz {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/encoding.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 #include "text/escape_marks.h"
 #include "text/split_sentences.h"
 #include "text/tokenise.h"

@@ -28,12 +28,16 @@ std::u16string BlockKeyOfLine(std::u16string_view line, size_t semicolon, bool e
   return std::u16string(key, size);
 }
 
-void SelectDictionaryBlock(State& s, std::u16string& key) {
-  s.PumpEvents();
+void NormaliseBlockKey(std::u16string& key) {
   if (!key.empty() && key[0] < u' ') key.erase(0, 1);
   // Trimmed in place: the key rarely has blanks to lose, and this runs for
   // every lookup.
   key.assign(TrimView(key));
+}
+
+void SelectDictionaryBlock(State& s, std::u16string& key) {
+  s.PumpEvents();
+  NormaliseBlockKey(key);
 
   std::u16string part = key.substr(0, 3);
   if (part.size() == 2) part += u';';

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 
@@ -21,6 +21,9 @@ std::u16string BlockKeyOfLine(std::u16string_view line, size_t semicolon, bool e
 // block stays selected until a key of another block or another source
 // language is selected; in single-word mode every selection copies afresh.
 void SelectDictionaryBlock(State& s, std::u16string& key);
+// What SelectDictionaryBlock makes of the caller's key: without a leading
+// control character and without its outer blanks.
+void NormaliseBlockKey(std::u16string& key);
 
 // The position in SearchBuffer(1) of the index line of headword, as a search
 // for LF + headword + ";" gives it (0 when there is none). A block copied in

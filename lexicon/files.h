@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 
@@ -15,6 +15,15 @@ namespace kelvor {
 // CurrentClass, StemKey, Headword, EntryHead and EntryRecord are set;
 // otherwise FoundFlag is 0 and TargetIndex is unchanged.
 void LookUpWord(State& s, int strip_count = 0, std::u16string ending = u"");
+
+// Whether a key that begins with stem and a blank can still be found, just
+// after LookUpWord failed on stem (StemKey, so the block of stem is the one
+// selected): false when no headword of that block and no record of the user
+// database begins so. Every key LookUpWord tries for a longer phrase key
+// (with a case ending or "-ise" cut) begins with stem and a blank, and stays
+// in the block of stem's first three letters, so each of them would fail
+// with the same state left behind, but for StemKey.
+bool LongerKeyCanBeFound(State& s, const std::u16string& stem);
 
 // Whether word (any case) is a word that the fixed words, the user database,
 // the dictionary or a given-name list knows as it stands; the lookup leaves

@@ -1,7 +1,7 @@
 // The built-in word lists of each source language.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

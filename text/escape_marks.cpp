@@ -50,6 +50,9 @@ void EscapeMarkCharacters(std::u16string& text) {
       if (x_before || x_after) c = c == u'x' ? kEscapedX : kEscapedCapitalX;
     }
   }
+  for (size_t at = text.find(u"..."); at != std::u16string::npos; at = text.find(u"...", at + 1)) {
+    text.replace(at, 3, 1, kEscapedEllipsis);
+  }
 }
 
 void RestoreEscapedText(std::u16string& text) {
@@ -63,6 +66,10 @@ void RestoreEscapedText(std::u16string& text) {
       case kEscapedQuestion: c = u'?'; break;
       default: break;
     }
+  }
+  for (size_t at = text.find(kEscapedEllipsis); at != std::u16string::npos;
+       at = text.find(kEscapedEllipsis, at + 3)) {
+    text.replace(at, 1, u"...");
   }
 }
 

@@ -19,12 +19,15 @@ inline constexpr char16_t kEscapedYDiaeresis = u'\uE002';  // typed "ÿ"
 inline constexpr char16_t kEscapedX = u'\uE003';         // typed "x" next to another x
 inline constexpr char16_t kEscapedCapitalX = u'\uE004';  // typed "X" next to another x
 inline constexpr char16_t kEscapedQuestion = u'\uE005';  // typed "?" inside a web address
+inline constexpr char16_t kEscapedEllipsis = u'\uE006';  // typed "..."
 
 // Replaces every typed "@", "û" and "ÿ", every "x" or "X" that stands next
 // to another x of either case (a looked-up word is lower-cased, so "BOXX"
 // would read as a plural possessive too) or next to a plural possessive
 // "s'", and every "?" inside a web address ("haku?q=talo", which would end
-// the sentence), by its private-use stand-in. Idempotent.
+// the sentence), by its private-use stand-in; and every typed ellipsis
+// ("...") by one stand-in, a mark of the word before it that neither ends
+// the sentence nor meets the rows that tidy stray full stops. Idempotent.
 void EscapeMarkCharacters(std::u16string& text);
 
 // Turns every stand-in back into the typed character. Call it on the text

@@ -1,7 +1,7 @@
 // Join rules 68 to 121: numbers written in groups, quotes, brackets and
 // phrase joins. They run right after rules 1 to 67.
-#include "text/tokeniser.h"
 #include "text/replacements.h"
+#include "text/tokeniser.h"
 
 namespace kelvor {
 namespace {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "text/addresses.h"
+#include "text/escape_marks.h"
 #include "text/tokeniser.h"
 
 namespace kelvor {
@@ -19,7 +20,9 @@ constexpr VerbParticle kVerbParticlePairs[] = {
 };
 
 // Marks that leave the end of a word for the separator after it.
-constexpr std::u16string_view kTrailingMarks = u".,;?!)}]'\"";
+// With the stand-in of a typed ellipsis.
+constexpr std::u16string_view kTrailingMarks = u".,;?!)}]'\"\uE006";
+static_assert(kTrailingMarks.back() == kEscapedEllipsis);
 // Marks that leave the start of a word for the separator before it.
 constexpr std::u16string_view kLeadingMarks = u".,:;?!({['";
 
@@ -200,7 +203,7 @@ void JoinTailRules(Tokeniser& t) {
     if (t.T(n).back() == u'"' && !StartsWith(t.Separator, u"\"")) t.Separator.insert(0, 1, u'"');
     // A colon that ends a word ends its sentence (the splitter breaks at
     // every other one): a heading such as "Tärkeä lista:" keeps it.
-    if (t.T(n).back() == u':' && Trim(t.Separator).empty()) t.Separator = u": ";
+    if (t.T(n).back() == u':' && t.Separator == t.Gap) t.Separator = u":" + t.Gap;
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
   // A closing parenthesis before the mark that rule 11 moved out ("(red

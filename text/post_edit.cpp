@@ -1,6 +1,7 @@
 #include "text/post_edit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "text/addresses.h"
 #include "text/split_sentences.h"
@@ -85,6 +86,83 @@ void DropLooseQuotes(const State& s, std::u16string& out) {
   }
 }
 
+// Words the translation copied as the user typed them stand in the output
+// while the phrase tables run as private-use marks, one per word, so that
+// rows written for the translation's own words ("aaa" to "aa") cannot
+// rewrite them. A copied word is a word of the source sentence that stands
+// whole in the output and is an unknown word the run listed, a name (a
+// capitalised word after the first), a web or mail address, or a number.
+class CopiedWords {
+ public:
+  CopiedWords(const State& s, std::u16string& out) : out_(out) {
+    for (int k = 1; k <= s.SourceTokenCount; k += 2) {
+      const std::u16string word = Trim(s.tokenAt(k));
+      // A token of several words ("will be") is the rules' own joining.
+      if (word.empty() || Contains(word, u" ") || !Copied(s, word, k)) continue;
+      // The sentence's first word has been capitalised already.
+      std::u16string capitalised = word;
+      capitalised[0] = UpperChar(capitalised[0]);
+      for (const std::u16string& form : {word, capitalised}) {
+        if (words_.size() == kMarks) return;
+        if (std::find(words_.begin(), words_.end(), form) != words_.end()) continue;
+        const char16_t mark = static_cast<char16_t>(kFirstMark + words_.size());
+        // An unknown word may have taken an ending ("aaaa" + "n").
+        if (ReplaceWholeWord(out_, form, std::u16string(1, mark), Unknown(s, word))) {
+          words_.push_back(form);
+        }
+      }
+    }
+  }
+  // Puts the words back in place of their marks.
+  void Restore() {
+    for (size_t i = 0; i < words_.size(); ++i) {
+      out_ = ReplaceAll(out_, std::u16string(1, static_cast<char16_t>(kFirstMark + i)), words_[i]);
+    }
+    words_.clear();
+  }
+  ~CopiedWords() { Restore(); }
+  CopiedWords(const CopiedWords&) = delete;
+  CopiedWords& operator=(const CopiedWords&) = delete;
+
+ private:
+  static constexpr char16_t kFirstMark = u'\uE100';
+  static constexpr size_t kMarks = 0x100;
+
+  static bool Copied(const State& s, const std::u16string& word, int slot) {
+    if (IsWebOrMailAddress(word)) return true;
+    if (std::all_of(word.begin(), word.end(), IsDigit)) return true;
+    if (Unknown(s, word)) return true;
+    return slot > 1 && IsLetter(word[0]) && BeginsWithCapital(word);
+  }
+  static bool Unknown(const State& s, const std::u16string& word) {
+    return s.ListedUnknownWords.Has(Lower(word));
+  }
+  static bool WordCharacter(char16_t c) { return IsLetter(c) || IsDigit(c) || c >= 0xE000; }
+  // Replaces every occurrence of word that no letter or digit touches (at
+  // its start only, when word_start_only).
+  static bool ReplaceWholeWord(std::u16string& text, const std::u16string& word,
+                               const std::u16string& by, bool word_start_only = false) {
+    bool replaced = false;
+    size_t at = 0;
+    while ((at = text.find(word, at)) != std::u16string::npos) {
+      const size_t end = at + word.size();
+      const bool whole = (at == 0 || !WordCharacter(text[at - 1])) &&
+                         (word_start_only || end == text.size() || !WordCharacter(text[end]));
+      if (!whole) {
+        ++at;
+        continue;
+      }
+      text.replace(at, word.size(), by);
+      at += by.size();
+      replaced = true;
+    }
+    return replaced;
+  }
+
+  std::u16string& out_;
+  std::vector<std::u16string> words_;
+};
+
 }  // namespace
 
 std::span<const Replacement> EnglishPhraseTable() { return kEnglishPhrases; }
@@ -95,6 +173,7 @@ void PostEditEnglishOutput(State& s) {
   std::u16string& out = s.OutputSentence;
   out = Trim(out);
   CapitaliseFirst(out);
+  CopiedWords copied(s, out);
   Apply(out, u"  ", u" ");
   if (EndsWith(out, u",")) out.back() = u'.';
   if (Contains(out, u" hurt ") && Contains(out, u"airspace")) Apply(out, u" hurt ", u" infringed ");
@@ -140,6 +219,7 @@ void PostEditEnglishOutput(State& s) {
   Apply(out, u"\"\"", u"\".");
   RemoveEnding(out, u"'s");
   ReplaceTurnsWithTranslates(s);
+  copied.Restore();
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   out = UndoWordMarks(out);
 }
@@ -165,12 +245,14 @@ void PostEditFinnishOutput(State& s) {
   s.PumpEvents();
   out = Trim(out);
   CapitaliseFirst(out);
+  CopiedWords copied(s, out);
   Apply(out, u"  ", u" ");
   Apply(out, u"  ", u" ");
   ApplyAll(out, FinnishPhraseTable());
   // Rows that drop an English word left in the output (" for", " from")
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");
+  copied.Restore();
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   out = UndoWordMarks(out);
 }

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 #include "text/replacements.h"
 
 namespace kelvor {

@@ -1,5 +1,5 @@
-#include "text/split_sentences.h"
 #include "text/replacements.h"
+#include "text/split_sentences.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 // Splitting the input text into sentences.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

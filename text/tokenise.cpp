@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/escape_marks.h"
 #include "text/replacements.h"
 #include "text/tokeniser.h"
 
@@ -32,8 +33,12 @@ std::u16string SeparateGluedDigits(std::u16string_view w) {
   return out;
 }
 
+// The marks that end a typed sentence, a typed ellipsis among them.
+constexpr std::u16string_view kSentenceMarks = u".!:;?\uE006";
+static_assert(kSentenceMarks.back() == kEscapedEllipsis);
+
 bool EndsInSentenceMark(std::u16string_view text) {
-  return !text.empty() && Contains(u".!:;?", text.substr(text.size() - 1));
+  return !text.empty() && Contains(kSentenceMarks, text.substr(text.size() - 1));
 }
 
 // Whether the user ended the sentence with a mark of their own, perhaps
@@ -95,17 +100,33 @@ std::u16string CleanWorkingCopy(std::u16string w) {
   return w;
 }
 
-std::vector<std::u16string> SplitAtBlanks(const std::u16string& w) {
+// The words between the blanks. A tab separates words too (text pasted from
+// a table): a run of blanks and tabs with a tab in it is one separator, whose
+// tabs are kept in tabs at the word before it.
+std::vector<std::u16string> SplitAtBlanks(const std::u16string& w,
+                                          std::vector<std::u16string>& tabs) {
   std::vector<std::u16string> words;
+  tabs.clear();
   size_t start = 0;
   for (;;) {
-    const size_t blank = w.find(u' ', start);
+    const size_t blank = w.find_first_of(u" \t", start);
     if (blank == std::u16string::npos) {
       words.push_back(w.substr(start));
+      tabs.emplace_back();
       return words;
     }
     words.push_back(w.substr(start, blank - start));
-    start = blank + 1;
+    size_t end = w.find_first_not_of(u" \t", blank);
+    if (end == std::u16string::npos) end = w.size();
+    std::u16string run = w.substr(blank, end - blank);
+    std::erase(run, u' ');
+    if (run.empty()) {
+      tabs.emplace_back();
+      start = blank + 1;
+    } else {
+      tabs.push_back(std::move(run));
+      start = end;
+    }
   }
 }
 
@@ -256,7 +277,7 @@ void Tokeniser::SetTrailingSeparator(char16_t mark) {
 }
 
 void Tokeniser::MoveTrailingMarkToSeparator(char16_t mark) {
-  Separator = std::u16string(1, mark) + u" ";
+  Separator = std::u16string(1, mark) + Gap;
   s.WorkingText.PushFront(mark);
 }
 
@@ -279,7 +300,7 @@ void TokeniseSentence(State& s) {
   // The cleaning gives every sentence a final mark; one the user did not type
   // is no part of the translation.
   s.FinalMarkSupplied = !TypedFinalMark(sentence);
-  t.SplitWords = SplitAtBlanks(CleanWorkingCopy(sentence));
+  t.SplitWords = SplitAtBlanks(CleanWorkingCopy(sentence), t.SplitTabs);
   s.JoinPosition = 0;
   s.JoinPosition2 = 0;
   s.OllaPosition = 0;
@@ -291,7 +312,7 @@ void TokeniseSentence(State& s) {
       StoreRemainder(t, i);
       break;
     }
-    t.ResetWord();
+    t.StartSplitWord(i);
     t.WordEnded = false;
     ++t.n;
     t.Set(t.n, Trim(t.SplitWords[i]));

@@ -1,7 +1,7 @@
 // Splitting one sentence into word and separator tokens.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/ustr.h"
-#include "driver/state/rule.h"
-#include "driver/state/state.h"
+#include "state/rule.h"
+#include "state/state.h"
 
 namespace kelvor {
 
@@ -123,7 +123,13 @@ class Tokeniser {
   int& n;  // SourceTokenCount: the slot of the current word
   SavedPositions p;
   std::vector<std::u16string> SplitWords;
+  // What stood after each split word in the typed text: "" for a blank, the
+  // tabs where one or more tabs stood.
+  std::vector<std::u16string> SplitTabs;
   std::u16string Separator = u" ";
+  // The plain separator after the current word: a blank, or the tabs typed
+  // there, which the translation keeps in their place.
+  std::u16string Gap = u" ";
   // Set by the "enää" join, which ends the word at once.
   bool WordEnded = false;
 
@@ -172,7 +178,17 @@ class Tokeniser {
   int NumberGroupSlot = 0;
   void ResetWord() {
     Separator = u" ";
+    Gap = u" ";
     CarriedSeparator.clear();
+  }
+  // The word at index i of SplitWords begins: a tab after it is its
+  // separator.
+  void StartSplitWord(size_t i) {
+    ResetWord();
+    if (i < SplitTabs.size() && !SplitTabs[i].empty()) {
+      Gap = SplitTabs[i];
+      Separator = Gap;
+    }
   }
 
  private:

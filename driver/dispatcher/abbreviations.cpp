@@ -1,11 +1,12 @@
 // Finnish fixed words, abbreviations and hyphenated words; then, for both
 // directions, names that are also common words, a plural verb after a plural
 // word, and short forms and units.
+#include "driver/dispatcher/short_forms.h"
 #include "driver/dispatcher/steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

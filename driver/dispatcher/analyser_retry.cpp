@@ -1,10 +1,10 @@
 // Fixed words and word pairs, the Finnish analyser once more for a word
 // still unfound, and the English pronoun and context handler.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/lookup/hyphenated.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -3,10 +3,10 @@
 // on the word, two capitalised Finnish words as one name, a few fixed words
 // and the last Finnish word-form analysis.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -2,8 +2,8 @@
 // the words and codes before them make likely, case prepositions and
 // capitalised names.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

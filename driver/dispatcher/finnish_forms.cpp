@@ -2,10 +2,10 @@
 // another capitalised word, "ei" and "ei ole", the bare tokens "sta"/"stä",
 // -va/-vä participles after a form of "be", and -vat/-vät plural verbs.
 #include "driver/dispatcher/steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -1,12 +1,12 @@
 // The ordinary lookup of a Finnish source word, with the retries of English
 // verbs after a modal and of -d forms between its two attempts.
 #include "driver/dispatcher/steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/compounds/analyse_unknown_word.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -1,7 +1,7 @@
 // Single fixed words, most of them Finnish, after the late fallbacks.
 #include "driver/dispatcher/steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

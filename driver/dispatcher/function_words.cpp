@@ -2,13 +2,13 @@
 // words, Finnish -aa/-ää and hyphen rules, the English source-word analysis
 // and capitalised Finnish names with a genitive ending.
 #include "driver/dispatcher/steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -4,10 +4,10 @@
 // dropped forms of "olla", fixed words and names, years, and the last
 // two-word and plural readings of -vat/-vät verbs.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/analyse_english_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -3,12 +3,12 @@
 // participle, the longest multi-word entry, apostrophe genitives and two
 // participle constructions.
 #include "driver/dispatcher/steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/analyse_english_word_form.h"
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

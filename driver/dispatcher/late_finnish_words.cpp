@@ -3,9 +3,9 @@
 // personal names, the last plain lookup, upper-case abbreviations with ":n"
 // and the fixed-token handler.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

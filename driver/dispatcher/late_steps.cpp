@@ -1,7 +1,7 @@
 #include "driver/dispatcher/late_steps.h"
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

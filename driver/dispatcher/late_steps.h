@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "driver/dispatcher/steps.h"
-#include "driver/state/trial.h"
+#include "state/trial.h"
 
 namespace kelvor::dispatch {
 

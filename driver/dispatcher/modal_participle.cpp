@@ -2,9 +2,9 @@
 // "olla", the modal participle ("on"/"olisi" + -ava/-ävä), a few English
 // fixes and the idiom handler.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

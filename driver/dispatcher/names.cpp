@@ -2,8 +2,8 @@
 // colon abbreviations, English first names with a surname, an English verb
 // after a Finnish obligation word and the plain lookup of a Finnish word.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

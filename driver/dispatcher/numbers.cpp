@@ -2,9 +2,9 @@
 // openers before a preposition, late fixed words and names, and the Finnish
 // obligation constructions with a participle.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::dispatch {
 

@@ -2,8 +2,8 @@
 // pronouns at a clause end, fixed words and names, words ending in a digit,
 // plural verbs after a noun subject and clock phrases.
 #include "driver/dispatcher/steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

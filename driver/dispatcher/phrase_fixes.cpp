@@ -5,8 +5,8 @@
 // and the English ones only with an English source, so no rule tests the
 // direction.
 #include "driver/dispatcher/steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -2,13 +2,13 @@
 // word), with the fixed classes of English function words before it and the
 // name fallbacks and the English lookup chain after it.
 #include "driver/dispatcher/steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/analyse_english_word_form.h"
 #include "english/lookup/hyphenated.h"
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -3,9 +3,9 @@
 // English word between an infinitive "to" and a determiner taken only as a
 // verb.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -1,9 +1,9 @@
 // Finnish third-person plural verbs in -vat/-vät after a plural subject, and
 // the English and/that + do/does/did + not + verb as "eikä"/"ettei".
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -3,11 +3,11 @@
 // of the word, the auxiliary "will", "do not"/"does not" and case
 // prepositions.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/lookup/hyphenated.h"
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

@@ -2,8 +2,8 @@
 // digit groups, the damaged dash "û", abbreviations and numbers with an
 // illative colon ending, and Finnish postpositions.
 #include "driver/dispatcher/late_steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::dispatch {
 

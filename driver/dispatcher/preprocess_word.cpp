@@ -3,10 +3,10 @@
 #include <array>
 
 #include "driver/dispatcher/steps.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/lookup/lookup_helpers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -1,7 +1,7 @@
 // The per-word special-case dispatcher.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -11,9 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/nested_reads.h"
 #include "core/ustr.h"
-#include "driver/state/state.h"
-#include "driver/state/trial.h"
+#include "state/state.h"
+#include "state/trial.h"
 
 namespace kelvor::dispatch {
 
@@ -72,7 +73,10 @@ bool TryCandidate(State& s, LookupFn lookup, Accept accept) {
   Trial trial(s);
   const std::u16string key = s.LookupKey;
   s.FoundFlag = 0;
-  lookup();
+  {
+    const NestedProcedureReads nested;
+    lookup();
+  }
   if (s.FoundFlag == 0) return false;
   if (accept()) return true;
   trial.Undo();

@@ -1,7 +1,7 @@
 // The English-to-Finnish rule cascade: three stages run one after the other.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cassert>
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -3,13 +3,13 @@
 // for every word that no rule ended.
 #include <cassert>
 
-#include "driver/state/rule.h"
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage2_early_support.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/cascade/word_sense_choices.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

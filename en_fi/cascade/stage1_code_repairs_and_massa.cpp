@@ -7,7 +7,7 @@
 #include <string>
 
 #include "en_fi/cascade/stage1_late_support.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 

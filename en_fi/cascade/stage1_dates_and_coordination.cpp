@@ -4,9 +4,9 @@
 // pronoun or in a clause with no function code, single-word mends ("heillä",
 // "selkä", "as", "noin", "ilma"), a noun joined to a genitive, and nouns
 // coordinated after a postposition or "of".
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::enfi {
 

@@ -4,9 +4,9 @@
 // dropped; "noun of noun" reordered; the object of a verbal noun before it
 // in the genitive; adjectives and nouns joined; "ja" coordination; plural
 // nouns; possessive suffixes; "ei ole" before an -ing verb.
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::enfi {
 

@@ -4,9 +4,9 @@
 // a postposition and "of", "lähtien" after a number, "vuoteen" after "for"
 // and a number of years, "on" after speech nouns, a comma before "has", verbs
 // after an auxiliary, and prepositions and auxiliaries whose work is done.
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::enfi {
 

@@ -4,10 +4,10 @@
 // possessive determiners; "X has Y" as the Finnish adessive possession; a
 // noun's number before "have" and in questions; the senses of "back",
 // "sole", "that" and "like".
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 

@@ -1,7 +1,7 @@
 // Shared actions of the later rule groups of the first stage.
 #include "en_fi/cascade/stage1_late_support.h"
 
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 

@@ -11,12 +11,12 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/state.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/slot_forms.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/state.h"
 
 namespace kelvor::enfi {
 

@@ -3,9 +3,9 @@
 // "I am" + -ing, possessive determiners, and the phrases around a Finnish
 // postposition or an English preposition still waiting for its case. The
 // group ends with the first code census of the stage.
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::enfi {
 

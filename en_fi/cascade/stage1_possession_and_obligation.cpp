@@ -4,10 +4,10 @@
 // phrase or a noun, verbs after "on pakko" and "täytyä", "about" after a
 // speech noun, nouns coordinated after "of", the number of a noun, plural
 // nouns after an adjective, and a plural subject before "have".
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 
@@ -111,7 +111,8 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
-    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
+    // After a numeral the partitive singular: "kaksi taloa".
+    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), IsCardinalAboveOne(s.slot(-2)) ? 7 : 4));
     CodeAtSlot(s, 0, u"01");
     return true;
   }

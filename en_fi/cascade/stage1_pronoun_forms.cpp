@@ -3,8 +3,8 @@
 // genitive flags of "'s" and "s'", a Finnish verb form that holds its
 // subject reduced to the pronoun before an -ing or another verb, a negated
 // possession before a participle, object pronouns after a verb.
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::enfi {
 

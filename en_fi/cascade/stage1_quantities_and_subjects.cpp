@@ -4,9 +4,9 @@
 // form after a modal or "to be", the verb conjugated for a subject pronoun,
 // questions opening with "did" or a verb, and verbs after "do"/"does", an
 // auxiliary, "kanssa" or a preposition.
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::enfi {
 

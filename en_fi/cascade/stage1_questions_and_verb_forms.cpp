@@ -3,10 +3,10 @@
 // word after a preposition, plural nouns after a number, question words and
 // the auxiliaries after them, the question forms of "be" and "have" and the
 // perfect participle after them, verbs after function words.
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/state.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "state/codes.h"
+#include "state/state.h"
 
 namespace kelvor::enfi {
 

@@ -3,10 +3,10 @@
 // word senses chosen by their neighbours; words and phrases that become
 // postpositions; "is" + -ing; "of" after a postposition and its noun; comma
 // lists and coordinated nouns; joins of "ja", "ihmisiä" and modifiers.
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
-#include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::enfi {
 

@@ -5,11 +5,11 @@
 // plural objects after a verb, and a possessor after a preposition.
 #include <string>
 
-#include "driver/state/trial.h"
 #include "en_fi/cascade/stage1_late_support.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "english/lookup/lookup_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/trial.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 
@@ -107,7 +107,8 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1310, [&] { return Tail(s, u"03") && s.CurrentClass == kClassModifier; })) {
-    InflectNounGenitive(s, s.TargetIndex);
+    // A numeral object stays in the nominative ("kaksi taloa").
+    if (!IsCardinalAboveOne(Cur(s))) InflectNounGenitive(s, s.TargetIndex);
     AppendCode(s, u"05");
     return true;
   }

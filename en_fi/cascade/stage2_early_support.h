@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/state.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "state/codes.h"
+#include "state/state.h"
 
 namespace kelvor::enfi {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage2_late_support.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 

@@ -6,12 +6,12 @@
 // after a verb, which become Finnish partitive pronouns.
 #include <string>
 
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage2_early_support.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 

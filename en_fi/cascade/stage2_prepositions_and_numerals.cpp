@@ -4,11 +4,11 @@
 // auxiliaries, "että" as a relative pronoun and a plural noun after a number.
 #include <string>
 
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage2_early_support.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::enfi {
 

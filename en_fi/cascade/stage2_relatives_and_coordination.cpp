@@ -4,10 +4,10 @@
 // "tai", postposition phrases and a few word choices ("with", "ohi").
 #include <string>
 
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage2_early_support.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::enfi {
 

@@ -5,7 +5,7 @@
 // phrases and those on late genitive phrases.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor::enfi {
 

@@ -5,11 +5,11 @@
 // phrases merged into one slot coded "11".
 #include <string>
 
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage2_early_support.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::enfi {
 

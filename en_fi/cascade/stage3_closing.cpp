@@ -4,11 +4,11 @@
 // look-ahead that turns "be going" before "to" and a verb into "aikoa".
 #include <string_view>
 
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::enfi {
 

@@ -1,5 +1,5 @@
 #include "en_fi/cascade/stage3_rules.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 

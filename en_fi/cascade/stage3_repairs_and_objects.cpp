@@ -3,10 +3,10 @@
 // the object after a verb and compound genitives.
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 

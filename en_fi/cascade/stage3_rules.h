@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/state.h"
+#include "state/codes.h"
+#include "state/state.h"
 
 namespace kelvor::enfi {
 

@@ -3,9 +3,9 @@
 // from the English "'s", perfect and going-to auxiliaries and "kanssa".
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::enfi {
 

@@ -8,9 +8,9 @@
 
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage2_early_support.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -5,7 +5,7 @@
 // They never code the word.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/helpers/construction_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/codes.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 

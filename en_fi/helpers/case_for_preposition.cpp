@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "en_fi/helpers/construction_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 
@@ -212,6 +212,15 @@ void InflectNounGenitive(State& s, int slot) {
     return;
   Genitive(s, slot);
   SetMarkAt(s, slot, s.PluralFlag > 0 ? kMarkPlural : kMarkGenitive);
+}
+
+bool IsCardinalAboveOne(std::u16string_view word) {
+  bool digits = !word.empty();
+  for (const char16_t ch : word) digits = digits && IsDigit(ch);
+  if (digits) return word != u"1" && word != u"0";
+  return InWordList(
+      u" kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen sata tuhat ",
+      Lower(word));
 }
 
 void InflectNounNumber(State& s, int slot) {

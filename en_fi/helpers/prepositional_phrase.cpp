@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "en_fi/helpers/construction_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 

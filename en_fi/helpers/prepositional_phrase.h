@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor::prepositional_phrase {
 

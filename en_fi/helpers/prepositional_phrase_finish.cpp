@@ -4,9 +4,9 @@
 // the stem with the case ending.
 #include <string_view>
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "en_fi/helpers/prepositional_phrase.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::prepositional_phrase {
 

@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/codes.h"
 
 namespace kelvor {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/cascade/stage3_rules.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/codes.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 

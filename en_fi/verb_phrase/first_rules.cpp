@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/verb_phrase/verb_phrase_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::verbphrase {
 
@@ -24,6 +24,15 @@ constexpr MustVerb kMustVerbs[] = {
     {u"täytyy", 6},
     {u"on pakko", 8},
 };
+
+// English verbs whose Finnish translation takes the first infinitive, in
+// the forms they come in before "to".
+constexpr std::u16string_view kFirstInfinitiveVerbs =
+    u" want wants wanted wanting try tries tried trying hope hopes hoped hoping decide decides"
+    u" decided deciding plan plans planned planning need needs needed forget forgets forgot"
+    u" like likes liked love loves loved prefer prefers preferred intend intends intended wish"
+    u" wishes wished refuse refuses refused promise promises promised agree agrees agreed"
+    u" dare dares dared ";
 
 // A possession phrase ("minulla oli") that stands for the subject pronoun.
 struct PossessionSubject {
@@ -81,7 +90,19 @@ bool FirstRules(State& s, VerbCall& c) {
     SetMarkAt(s, s.TargetIndex, kMarkPastTense);
     return Claim(s);
   }
-  if (Rule(s, kProc, 104, [&] { return StartsWith(s.CodeString, kCodeQuestion); })) {
+  // The verb with "-ko" takes slot 1 only where an auxiliary opened the
+  // question. A question word there ("Missä") stays, the question needs no
+  // "-ko", and the "do" or "does" after it goes ("Missä hän asuu?").
+  const bool question_word_first = In(u" kuinka mitä missä milloin miksi ", Lower(s.slotAt(1)));
+  if (Rule(s, kProc, 1041, [&] {
+        return question_word_first && StartsWith(s.CodeString, kCodeQuestion) &&
+               s.TargetIndex == 3 && In(u" do does ", Lower(s.token(0)));
+      })) {
+    s.setSlot(0, u"");
+    return Finish(s, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 104,
+           [&] { return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first; })) {
     c.ending = BackVerb(s) ? u"ko" : u"kö";
     s.setSlotAt(1, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
     s.TargetIndex -= 2;
@@ -93,8 +114,15 @@ bool FirstRules(State& s, VerbCall& c) {
     s.VerbForm = 1;
   if (Rule(s, kProc, 106,
            [&] { return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to"; })) {
-    c.ending = BackByParticiple(s) ? u"maan" : u"mään";
-    BuildFormWithEnding(s, c, 1);
+    // After a verb that takes the first infinitive ("want to help":
+    // "haluan auttaa") the verb keeps its dictionary form; after the others
+    // ("went to help": "meni auttamaan") it takes -maan/-mään.
+    if (In(kFirstInfinitiveVerbs, Lower(s.token(-4)))) {
+      SetCur(s, Cur(s) + c.remainder);
+    } else {
+      c.ending = BackByParticiple(s) ? u"maan" : u"mään";
+      BuildFormWithEnding(s, c, 1);
+    }
     s.setSlot(-2, u"");
     Absorb(s, -2);
     return Finish(s);

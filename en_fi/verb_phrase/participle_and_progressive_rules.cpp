@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "en_fi/verb_phrase/verb_phrase_rules.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::verbphrase {
 

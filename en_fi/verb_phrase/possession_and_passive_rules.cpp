@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "en_fi/verb_phrase/verb_phrase_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::verbphrase {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/verb_phrase/verb_phrase_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::verbphrase {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/verb_phrase/verb_phrase_rules.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/codes.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 

@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/state.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/codes.h"
+#include "state/state.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::verbphrase {
 

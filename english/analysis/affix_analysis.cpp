@@ -6,16 +6,16 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/analyse_english_word_form.h"
 #include "english/analysis/candidate_lookup.h"
 #include "english/analysis/word_form_analysers.h"
 #include "english/lookup/lookup_helpers.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
-#include "finnish/paradigm/harmonise_paradigm_endings.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
+#include "wordforms/finnish/harmonise_paradigm_endings.h"
 
 namespace kelvor {
 

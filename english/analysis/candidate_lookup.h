@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "driver/state/codes.h"
-#include "driver/state/state.h"
-#include "driver/state/trial.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/state.h"
+#include "state/trial.h"
 
 namespace kelvor::english_analysis {
 

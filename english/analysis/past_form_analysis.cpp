@@ -1,9 +1,9 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "english/analysis/candidate_lookup.h"
 #include "english/analysis/word_form_analysers.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -1,8 +1,8 @@
 #include "core/ustr.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/analysis/candidate_lookup.h"
 #include "english/analysis/word_form_analysers.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

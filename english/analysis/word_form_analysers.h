@@ -4,7 +4,7 @@
 // its translation is the new output slot.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -4,12 +4,12 @@
 
 #include <optional>
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/lookup/hyphenated.h"
 #include "english/lookup/lookup_support.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

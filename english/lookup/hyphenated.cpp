@@ -6,12 +6,12 @@
 
 #include <iterator>
 
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/analyse_english_word_form.h"
 #include "english/lookup/hyphenated_work.h"
 #include "english/lookup/lookup_support.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

@@ -1,7 +1,7 @@
 // Hyphenated English words and the English pronoun and context handler.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

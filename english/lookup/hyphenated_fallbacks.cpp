@@ -3,14 +3,14 @@
 // split, short prefixes, number words, the two-part fallbacks and the last
 // resort that writes every part, translated or as typed.
 
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/analyse_english_word_form.h"
 #include "english/lookup/hyphenated.h"
 #include "english/lookup/hyphenated_work.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/lookup/lookup_support.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::hyphenated {
 

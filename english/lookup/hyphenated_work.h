@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor::hyphenated {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "driver/state/rule.h"
 #include "english/lookup/hyphenated.h"
 #include "english/lookup/lookup_support.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

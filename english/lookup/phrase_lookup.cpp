@@ -4,12 +4,12 @@
 // a phrase joins words only across separators that are a single blank.
 
 #include "core/ustr.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/lookup/lookup_support.h"
 #include "lexicon/blocks.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 
@@ -22,6 +22,31 @@ bool JoinedByBlanks(const State& s, int first, int last) {
     if (SourceWordAt(s, i + 1) != u" " || !HasSourceWord(s, i + 2)) return false;
   }
   return true;
+}
+
+// Whether source token i is a single blank.
+bool IsSingleBlank(const State& s, int i) {
+  if (!HasSourceWord(s, i)) return false;
+  const std::u16string& token = s.SourceTokens[static_cast<size_t>(i)];
+  return token.size() == 1 && token[0] == u' ';
+}
+
+bool HasNonEmptyWord(const State& s, int i) {
+  return HasSourceWord(s, i) && !s.SourceTokens[static_cast<size_t>(i)].empty();
+}
+
+// Appends word in small letters.
+void AppendLower(std::u16string& key, std::u16string_view word) {
+  const size_t at = key.size();
+  key.append(word);
+  for (size_t i = at; i < key.size(); ++i) {
+    char16_t& c = key[i];
+    if (c >= u'A' && c <= u'Z') {
+      c = static_cast<char16_t>(c + 32);
+    } else if (c >= 0x80) {
+      c = LowerChar(c);
+    }
+  }
 }
 
 }  // namespace
@@ -66,21 +91,39 @@ void LookUpPhraseByFirstWord(State& s, int& RuleFiredFlag) {
     std::u16string entry_record;
   } best;
 
+  // Once no headword and no user record begins with the key looked up and a
+  // blank, every longer key would fail as that one did: the key still grows
+  // to the punctuation, as the lookups would have left it, but is not looked
+  // up.
+  bool beyond_longest = false;
   for (;;) {
     s.FoundFlag = 0;
-    if (SourceWordAt(s, position + 1) != u" " || SourceWordAt(s, position + 2).empty()) break;
-    s.PumpEvents();
+    if (!IsSingleBlank(s, position + 1) || !HasNonEmptyWord(s, position + 2)) break;
+    if (!beyond_longest) s.PumpEvents();
     position += 2;
-    const std::u16string token = SourceWordAt(s, position);
-    s.LookupKey += u" " + (IsArticle(token) ? std::u16string(u"#") : Lower(token));
+    const std::u16string& token = s.SourceTokens[static_cast<size_t>(position)];
+    s.LookupKey += u' ';
+    if (IsArticle(token)) {
+      s.LookupKey += u'#';
+    } else {
+      AppendLower(s.LookupKey, token);
+    }
+    if (beyond_longest) continue;
     Trial phrase(s);
     LookUpWord(s, 0, u"");
     if (Rule(s, "LookUpPhraseByFirstWord", 6, [&] { return s.FoundFlag > 0; })) {
       best = {position,     TargetSlotAt(s, s.TargetIndex), s.FoundFlag, s.CurrentClass, s.Headword,
               s.EntryRecord};
       phrase.Undo();
+    } else if (!LongerKeyCanBeFound(s, s.StemKey)) {
+      beyond_longest = true;
     }
-    if (SourceWordAt(s, position + 1) != u" ") break;
+    if (!IsSingleBlank(s, position + 1)) break;
+  }
+  // The lookups not made would each have left their own key as StemKey.
+  if (beyond_longest) {
+    s.StemKey = s.LookupKey;
+    NormaliseBlockKey(s.StemKey);
   }
 
   RuleFiredFlag = 1;

@@ -2,13 +2,13 @@
 // word's own lookup.
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/lookup/lookup_support.h"
 #include "lexicon/blocks.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 
@@ -164,6 +164,14 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
     s.LookupKey = Lower(s.TypedWord);
     s.FoundFlag = 0;
     return;
+  }
+  // A phrase that ran over an emptied word inside the sentence (the
+  // tokeniser leaves one where it moved a word away: "Mitä| |on| || |tämä")
+  // ends at the last word typed, so that the next pass skips the empty one
+  // and no rule works on an empty typed word.
+  while (best.end > s.SourceIndex && SourceWordAt(s, best.end).empty() &&
+         SourceWordAt(s, best.end + 1) == u" ") {
+    best.end -= 2;
   }
   s.FoundFlag = best.found_flag;
   s.SourceIndex = best.end;

@@ -4,13 +4,13 @@
 #include <initializer_list>
 
 #include "core/ustr.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/lookup/lookup_support.h"
 #include "lexicon/blocks.h"
 #include "lexicon/form_readings.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

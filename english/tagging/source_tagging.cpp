@@ -2,13 +2,13 @@
 // procedure when none of them finished the word.
 #include "english/tagging/source_tagging.h"
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/analyse_english_word_form.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging_rules.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

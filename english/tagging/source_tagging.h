@@ -1,7 +1,7 @@
 // English-source word analysis and context tagging.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

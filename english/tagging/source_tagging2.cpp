@@ -1,10 +1,10 @@
 // The second English source-word analysis: the rule groups that run when the
 // first analysis finished nothing, in order, on a copy of the key of their
 // own.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

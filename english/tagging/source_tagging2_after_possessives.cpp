@@ -3,9 +3,9 @@
 // modifier, a capitalised name, a preposition, a subject pronoun or modal,
 // the Finnish "ollut". Also "children's", possessives read without their
 // ending, and "will" dropped after a question word.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -2,10 +2,10 @@
 // genitive), after a noun before an article and after a possessive
 // determiner; continuous forms ("is running") as one Finnish verb slot; and
 // an -ing verb after "by" as the Finnish verbal noun in -minen.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging2_rules.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::entag {
 

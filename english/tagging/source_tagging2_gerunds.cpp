@@ -3,9 +3,9 @@
 // modifier after "'s", a verb after "saadakseen", "is being" + participle, a
 // plural noun after a verb and a noun, and the -minen noun after a
 // preposition with the case ending the preposition calls for.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

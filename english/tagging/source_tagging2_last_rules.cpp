@@ -4,9 +4,9 @@
 // separators and commas; then nouns and verbs after modifiers, subjects,
 // articles, "of", "to", possessives, "pakko" and auxiliaries; and last a
 // plural noun that opens the sentence.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -4,10 +4,10 @@
 // an article in the middle; readings after "do", articles, verbs, genitives,
 // "kuka", Finnish pronouns and forms of "olla"; "stop" after "and", "past"
 // as "ohi"; and the first verb or noun reading as the last resort.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

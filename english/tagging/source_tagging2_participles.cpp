@@ -3,9 +3,9 @@
 // preposition, nouns at the end of the sentence and after "no", modifiers,
 // possessive determiners and phrases, past and plural forms after a verb,
 // the participle after "is being" and the verb after "would be".
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

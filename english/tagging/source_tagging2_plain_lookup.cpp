@@ -3,11 +3,11 @@
 // "olisi", plural nouns before "has"/"have"/"had", those three words as the
 // Finnish "on"/"oli", and the plain lookup that ends every word the
 // dictionary holds as it stands.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::entag {
 

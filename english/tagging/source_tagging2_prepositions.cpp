@@ -2,9 +2,9 @@
 // phrase of a preposition with "a"/"an" and a noun ("in a hurry" looked up as
 // "in hurry"), and readings after determiners, "'s", "of", "on ollut" and a
 // Finnish -ainen adjective.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

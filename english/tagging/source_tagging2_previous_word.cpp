@@ -2,9 +2,9 @@
 // or "have", after a modifier, after "and"/"or", after a -minen noun and
 // after "'s"; a verb after a plural noun; and a -massa form before the word
 // recoded as a verb.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -2,10 +2,10 @@
 // readings after "be", "to", articles, modifiers and "has", "part from", and
 // the when-clause with a subject ("while the man was walking"): the subject
 // in the genitive and the verb in its -essa/-essä form.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging2_rules.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::entag {
 

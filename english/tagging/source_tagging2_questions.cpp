@@ -3,9 +3,9 @@
 // "was"/"were", the subject pronouns of a question and the possessive
 // determiners (kept in English for the later stages); two abbreviations and
 // "inflicted on"; then the key taken afresh from the source word.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
 #include "english/tagging/source_tagging_rules.h"
+#include "state/state.h"
 
 namespace kelvor::entag {
 

@@ -2,9 +2,9 @@
 // start of a sentence, after articles, numbers, genitives and prepositions;
 // verbs after "that"/"which", modals and "to"; passive participles after
 // "by" and after articles.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

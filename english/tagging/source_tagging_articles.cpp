@@ -3,9 +3,9 @@
 // an auxiliary, plural nouns in a row; then the readings that a Finnish modal
 // or auxiliary already in the output, a form of "be", a possessive or a
 // preposition call for.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -1,9 +1,9 @@
 // -ing verbs after forms of "be": the verb joins or replaces the Finnish
 // auxiliary already produced ("olin" becomes the subject pronoun, "oli" and
 // "was" leave the slot, "be" and "is"/"are" give their slot to the verb).
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -2,12 +2,12 @@
 // hyphenated words translated part by part; then the readings after adverbs,
 // numbers, prepositions and auxiliaries.
 #include "core/word_list.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/analyse_english_word_form.h"
 #include "english/tagging/source_tagging_rules.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::entag {
 

@@ -3,12 +3,12 @@
 // "including" is translated, name tokens that are also English words are
 // kept as names, "will" gives way to its verb, and irregular past forms are
 // looked up through their base form.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/lookup/hyphenated.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging_rules.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

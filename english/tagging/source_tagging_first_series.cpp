@@ -3,9 +3,9 @@
 // determiners, subjects before "be"/"have"/modal verbs, verbs before object
 // pronouns and after modal verbs, participles and modifiers after a verb,
 // simple pasts in -d and split infinitives.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

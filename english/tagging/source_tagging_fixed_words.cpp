@@ -4,12 +4,12 @@
 // then prepositions, fixed phrases and source rewrites, the plain lookup of
 // function words and past forms, and the last -ing rules.
 #include "core/word_list.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging_rules.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::entag {
 

@@ -2,11 +2,11 @@
 // sentence or after a plural subject as the Finnish -massa form, after a
 // preposition or a modifier as the -minen noun, after Finnish perfect and
 // negative auxiliaries; then the readings chosen by the previous word.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging_rules.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::entag {
 

@@ -4,9 +4,9 @@
 // source rewrites of "Bill(s)" and a plural possessive with a separate
 // apostrophe.
 #include "core/word_list.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -2,9 +2,9 @@
 // participles and modifiers after a verb, plural nouns after prepositions,
 // demonstratives, verbs and numbers, and third-person verbs after a noun.
 #include "core/word_list.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -2,9 +2,9 @@
 // fixed phrases and source rewrites, the plain lookup of function words,
 // phrases and past forms, the word after a possessive determiner, and -ing
 // forms after a merged subject and "be", a Finnish form of "be" or "menossa".
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -3,9 +3,9 @@
 // in a row, nouns after articles and possessives, verbs after plural
 // subjects, Finnish conditionals and questions; the word "so".
 #include "core/word_list.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

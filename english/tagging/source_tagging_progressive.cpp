@@ -2,10 +2,10 @@
 // -ing verb as one slot, past tenses in -d, -ing verbs after a noun as
 // relative clauses, Finnish auxiliaries before an -ing word, the -minen
 // noun before an article, superlatives and possessives.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging_rules.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor::entag {
 

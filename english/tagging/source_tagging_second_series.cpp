@@ -4,9 +4,9 @@
 // before "of" or a determiner, relative clauses, and the plurals in -men
 // and -ves.
 #include "core/word_list.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "english/tagging/source_tagging_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::entag {
 

@@ -3,11 +3,11 @@
 // adverbs placed next to the verb; then names written as two words,
 // possessives with "'s" from a Finnish genitive, numerals with their
 // genitive noun and coordinated genitives.
-#include "driver/state/rule.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

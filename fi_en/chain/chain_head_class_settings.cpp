@@ -2,9 +2,9 @@
 // phrase-building rules look at it: numbers as modifiers, the genitive-form
 // class 4 as a genitive noun or modifier, fixed adpositions as class 81; and
 // the tracked possessive kept in step with the translation.
-#include "driver/state/rule.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -3,11 +3,11 @@
 // English order, "to be"/"to have" dropped from participle translations,
 // two capitalised name parts joined, "also" moved before the verb, and a
 // few fixed senses ("world championship", "includes", "together with").
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

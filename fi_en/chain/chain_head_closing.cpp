@@ -3,11 +3,11 @@
 // of a clause, "do not"/"does not" split off a translation, "tuo" as
 // "bring", the negation of an earlier negative verb, and a title joined
 // with the name after it.
-#include "driver/state/rule.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

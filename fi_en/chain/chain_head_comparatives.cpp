@@ -3,10 +3,10 @@
 // "hundreds of", comparatives with "than", "against" and "in place of"
 // after a genitive, the tracked possessive before an object noun, and a
 // translative noun.
-#include "driver/state/rule.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

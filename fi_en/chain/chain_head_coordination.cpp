@@ -3,12 +3,12 @@
 // second member of a hyphenated coordination, a verb before its genitive
 // object with "the", "anti-" prefixes, and gerund phrases from Finnish
 // verbal nouns in "-minen".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

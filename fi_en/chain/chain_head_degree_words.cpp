@@ -2,10 +2,10 @@
 // Finnish degree or time word ("viime", "koko" ...), partitive nouns and
 // their article, comparisons with "than", a number after "year" and a noun
 // after a title-and-name slot.
-#include "driver/state/rule.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

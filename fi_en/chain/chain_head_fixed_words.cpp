@@ -3,9 +3,9 @@
 // further on (blanked in the source), the gender and number of possessives
 // and "were", a sentence-initial "to have" or "in addition to", and a year
 // followed by its number.
-#include "driver/state/rule.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

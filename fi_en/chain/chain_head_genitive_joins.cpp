@@ -3,12 +3,12 @@
 // parentheses after the name, a genitive joined to its noun with "'s", a
 // noun after "is" or "was" with its article, and words beginning "to be "
 // handed to the previous-word linker.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,11 +3,11 @@
 // dictionary lacks, verbal nouns and -va participles after a genitive,
 // genitive and plural nouns folded into the slot before, and adessive
 // possession ("Matilla on" -> "Matti has").
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,11 +3,11 @@
 // a genitive with "'s", capitalised genitive names next to each other,
 // "tulee" as a future auxiliary, "still" and "often" placed after "is" or
 // "are", and a number after "over".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,11 +4,11 @@
 // after "is"/"was", the negation of an auxiliary or a past participle when
 // the sentence holds a Finnish negative verb, titles before a name, and
 // "to" before a verb after a possessive.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

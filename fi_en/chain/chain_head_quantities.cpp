@@ -1,11 +1,11 @@
 // Chain-head rules for held verbs placed after the word they wait for,
 // quantity nouns that take the next noun with " of ", -va participles,
 // the question forms "teekö"/"teikö" and coordinated genitives.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

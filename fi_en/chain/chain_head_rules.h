@@ -4,7 +4,7 @@
 // then finished); false lets the next group run on the state it left.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor::fien {
 

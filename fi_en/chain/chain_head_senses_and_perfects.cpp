@@ -2,11 +2,11 @@
 // neighbours, past tenses and passives, given names, the classes and flags
 // later links rely on; then the copula, obligation ("tulee" + infinitive
 // as "must") and the perfect tenses built on the earliest auxiliary.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,11 +4,11 @@
 // senses from the Finnish source, coordination with "ja", clause
 // reordering, month names with their day, and "not" moved from an earlier
 // Finnish negative verb onto a conditional or a modal.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

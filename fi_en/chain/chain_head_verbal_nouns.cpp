@@ -2,12 +2,12 @@
 // verbal nouns put before the noun they govern, genitive folds, plural verbs
 // after a capitalised subject, and the head's first two sub-lists: the
 // participle and relative clauses and the wh-question word order.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 
@@ -169,7 +169,10 @@ bool QuantityAndAgreementRules(State& s) {
         s.mark(-2) == kMarkGenitive)
       SetMarkRel(s, -2, kMarkPreposition);
   }
-  if (Rule(s, kProc, 415, [&] { return EndsWith(Cur(s), u" left"); }))
+  // "left" is "giant" only where it came from a "jätti-" compound; a verb
+  // that ends in "left" ("has left") keeps it.
+  if (Rule(s, kProc, 415,
+           [&] { return EndsWith(Cur(s), u" left") && Lower(Left(s.TypedWord, 5)) == u"jätti"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" left", u" giant"));
   if (Rule(s, kProc, 416,
            [&] { return CodesEnd(s, u"88") && Cur(s) == u"amount" && s.TypedWord == u"määrä"; })) {

@@ -2,9 +2,9 @@
 // that are finished at once, the tracked possessive, a translation that
 // landed one slot off, and the classes that later rules test (subject
 // pronouns 29, possessive determiners 98, forms of "be" 95).
-#include "driver/state/rule.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

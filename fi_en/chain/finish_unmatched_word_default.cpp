@@ -1,10 +1,10 @@
 // The default form of a Finnish word that no rule of the list completed.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/finish_unmatched_word_steps.h"
-#include "fi_en/helpers/slot_words.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

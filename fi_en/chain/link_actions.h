@@ -13,10 +13,10 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/state.h"
 #include "fi_en/helpers/shared_helpers.h"
-#include "fi_en/helpers/slot_words.h"
+#include "state/codes.h"
+#include "state/slot_words.h"
+#include "state/state.h"
 
 namespace kelvor::fien {
 

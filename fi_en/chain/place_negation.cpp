@@ -1,10 +1,10 @@
 // The English negation of a Finnish negative verb ("ei", "en", "eivät" ...),
 // which the rules code "78" in its own slot, built around the main verb
 // that follows it later in the sentence.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -22,8 +22,6 @@ void OpenChainHead(State& s) {
   }
   s.CompoundGuardPosition = 0;
   s.LastLookupClass = s.CurrentClass;
-  // Later rules ask whether the previous word was a genitive-form entry.
-  if (s.CurrentClass == kClassGenitiveEntry) s.ClassFourSlot = s.TargetIndex;
   // The previous word left no code: fill its place.
   if (Len(s.CodeString) == s.TargetIndex - 3) AppendCode(s, kCodeAbsorbed);
   // A word copied to the output unchanged (a name the dictionary lacks) is

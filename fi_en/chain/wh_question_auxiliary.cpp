@@ -1,8 +1,8 @@
 // The word order of an English wh-question made from a Finnish one: the
 // question word, the noun and the auxiliary come over in Finnish order.
-#include "driver/state/rule.h"
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 
@@ -41,8 +41,13 @@ void FixWhQuestionAuxiliary(State& s, int& RuleFiredFlag) {
                IsEntryOf(kQuestionWords, Lower(s.slot(-6))) && IsEntryOf(kAuxiliaries, s.slot(-2));
       })) {
     if (s.CurrentClass == kClassVerb) {
-      s.VerbForm = 2;
-      s.setSlot(-2, PerfectAuxiliary(s.slot(-2)));
+      // The verb takes its past participle only after the form of "have"
+      // that a "be" became; after a modal it keeps its base form ("what can
+      // the boy eat", not "eaten").
+      const std::u16string auxiliary = s.slot(-2);
+      const std::u16string have = PerfectAuxiliary(auxiliary);
+      if (have != auxiliary) s.VerbForm = 2;
+      s.setSlot(-2, have);
     }
     s.setSlot(-6, s.slot(-6) + u" " + s.slot(-2) + u" the");
     s.setSlot(-2, u"");

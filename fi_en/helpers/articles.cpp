@@ -1,14 +1,14 @@
 // English articles for an output slot and for a noun phrase, and the removal
 // of a leading article from a slot.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_form_tables.h"
 #include "fi_en/helpers/article_exceptions.h"
 #include "fi_en/helpers/shared_helpers.h"
-#include "fi_en/helpers/slot_words.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
+#include "state/trial.h"
+#include "wordforms/english/word_form_tables.h"
 
 namespace kelvor {
 

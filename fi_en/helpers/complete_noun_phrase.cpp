@@ -2,11 +2,11 @@
 // a capitalised word, a held verb, the capital of a name and a title joined
 // with the name after it.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "fi_en/helpers/shared_helpers.h"
-#include "fi_en/helpers/slot_words.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
 
 namespace kelvor {
 

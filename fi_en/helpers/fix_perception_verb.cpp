@@ -3,10 +3,10 @@
 #include <span>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/slot_words.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
 
 namespace kelvor {
 

@@ -1,10 +1,10 @@
 // Fitting the current word to the word before it.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
-#include "fi_en/helpers/slot_words.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

@@ -1,11 +1,11 @@
 // Placement of the noun in the current slot with what stands in front of it:
 // entry and opening rules.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "fi_en/helpers/place_noun_modifier_steps.h"
 #include "fi_en/helpers/shared_helpers.h"
-#include "fi_en/helpers/slot_words.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
 
 namespace kelvor {
 

@@ -11,7 +11,8 @@
 
 #include <string>
 
-#include "driver/state/state.h"
+#include "state/state.h"
+#include "wordforms/english/word_forms.h"  // MatchCapitalisationAndPlural
 
 namespace kelvor {
 
@@ -30,11 +31,6 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
 // output slot `slot`; a slot of one word, or one that opens with another word,
 // is left alone.
 void StripLeadingArticle(State& s, int slot);
-
-// Gives the current slot the capitals of the Finnish source word, drops a
-// pending preposition that the translation already opens with, and makes a
-// plural word plural.
-void MatchCapitalisationAndPlural(State& s);
 
 // Completes the noun in the current slot: a following "ja"/"tai" before a
 // capitalised word, a held verb, a capital for a name, a title in the

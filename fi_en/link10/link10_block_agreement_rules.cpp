@@ -2,12 +2,12 @@
 // classes, negative and past perfects, earlier words re-coded as absorbed,
 // phrases with a case preposition placed, merges after -aisen/-aista words
 // and of a genitive with a past participle, and pronoun gender and number.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_block_rules.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

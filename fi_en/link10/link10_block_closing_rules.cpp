@@ -3,12 +3,12 @@
 // class and a held verb after it, the tracked possessive, particles near the
 // sentence end taken into the current word, genitive flags, and a slot that
 // opens with a possessive split into the pending word and the rest.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_block_rules.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

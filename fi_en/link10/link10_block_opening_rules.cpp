@@ -4,12 +4,12 @@
 // number words, a capital for the first word, "would" for do-support, "osa"
 // with a genitive, hyphenated coordinations, participle attributes as
 // "which" clauses and modifier merges.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_block_rules.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,12 +4,12 @@
 // preposition phrase placed, quotes, titles, "for" before punctuation, a
 // genitive name opening the sentence, possessive subjects before an -ing
 // form, word senses and merges, "can" before a base-form verb.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_block_rules.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,12 +3,12 @@
 // line with the tracked possessive, the plural from numerals and quantity
 // words, -tta/-ttä participles as modifiers, measures, years, "being"
 // clauses and a capitalised genitive joined with its noun.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_block_rules.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,15 +3,15 @@
 // turned into subjects with the agreeing "be", auxiliaries before a past
 // participle made perfect, single word senses and names, and a Finnish
 // coordination written "X- ja Y" joined into one slot.
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_block_rules.h"
 #include "fi_en/link10/link10_rules.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,7 +4,7 @@
 // when the block finished it).
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor::fien {
 

@@ -2,12 +2,12 @@
 // genitives and nouns merged into an earlier slot, number phrases, question
 // auxiliaries and perfects, participle clauses, and last the progressive of
 // a verb after a noun. A word none of them finishes goes on to link 11.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -2,12 +2,12 @@
 // perfects after "be" and "have", the word senses, genitive phrases joined
 // into one slot, held verbs placed, possessive words, and the forms of "be"
 // coded as auxiliaries.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,11 +4,11 @@
 // case prepositions placed with or without "the", "has"/"have" after a
 // negation turned into "does not have"/"do not have"; the inner block runs
 // in the middle of them.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,11 +4,11 @@
 // nouns, "jopa" with a number; then the essive gate and the first rules of
 // the gated body (progressives, "to" infinitives and participles after a
 // noun, "and" coordinations).
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

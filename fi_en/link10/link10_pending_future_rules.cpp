@@ -3,12 +3,12 @@
 // completed; participle clauses; perfects and passives from "is"/"are"/"was"
 // before a past participle; "will" before a present verb after a
 // sentence-initial noun.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

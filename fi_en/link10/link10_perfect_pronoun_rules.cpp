@@ -3,11 +3,11 @@
 // "could not", "is not" or "has not", perfects built from "is"/"are" and a
 // participle, capitals of multi-word names, the classes of auxiliaries,
 // pronouns and possessives, the tracked possessive and fixed corrections.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

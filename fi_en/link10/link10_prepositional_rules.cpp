@@ -1,11 +1,11 @@
 // Link 10 rules for prepositional noun phrases ("to the house", "of the
 // car's door"), number words joined to a degree word and coded as numerals,
 // comparatives with "than", and single-word fixes of the output.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -5,11 +5,11 @@
 // ordinary words stay names; possessives follow the tracked antecedent;
 // three constructions join the word into an earlier slot. A rule that
 // finishes the word sets the flag and returns.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

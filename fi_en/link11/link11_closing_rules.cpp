@@ -3,13 +3,13 @@
 // codes, names and genitive noun phrases; then quantity nouns with "of",
 // passives after "was"/"were", "of the" genitives, compound nouns, "clash",
 // numerals joined with their nouns and the -ing form.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

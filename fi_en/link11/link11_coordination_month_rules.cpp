@@ -2,13 +2,13 @@
 // auxiliaries, possessive determiners, simple pasts and case-preposition
 // joins; then "between" pairs, month phrases, agents, infinitives, years,
 // possessives before a genitive, word classes and bracketed nouns.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

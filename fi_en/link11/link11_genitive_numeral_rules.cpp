@@ -3,13 +3,13 @@
 // subject moved before "is"/"are"; then numerals before nouns, "to be",
 // adessive possession, the negation handed to a modal or a verb, passives,
 // postpositions, verbs before a comma and after "and".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,13 +3,13 @@
 // participles after "be" and "have", genitive chains; then verb forms, the
 // negation of "be" and of the modal verbs, perfects after an auxiliary and
 // the nouns joined after "and"/"or".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

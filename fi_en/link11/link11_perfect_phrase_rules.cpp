@@ -3,13 +3,13 @@
 // and pending prepositions; then the codes of absorbed words, "have not",
 // "do"/"does" agreement, prepositional and genitive noun phrases, held verbs
 // and the infinitive "to".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

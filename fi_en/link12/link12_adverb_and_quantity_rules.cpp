@@ -1,10 +1,10 @@
 // Link 12's tenth and eleventh runs: -sti adverbs, capitalised names,
 // infinitives after genitives, numeral and genitive merges, translatives;
 // quantity words, hyphenated compounds and "'s" genitive phrases.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

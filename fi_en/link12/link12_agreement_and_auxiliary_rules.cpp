@@ -1,10 +1,10 @@
 // Link 12's last two runs: genitive merges, verb agreement and pending
 // prepositions; the rewrites of the sentence's auxiliary slot for perfects
 // and negations, pronoun gender, clock times and a few homographs.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -1,12 +1,12 @@
 // Link 12's fifth to seventh runs: fixed phrases, approximations, verbs after
 // modals and subjects, genitive and number merges, case prepositions,
 // postposition phrases, tracked possessives, ages and subject pronouns.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -1,10 +1,10 @@
 // The opening of link 12, which codes a word its class alone decides, and
 // its first two runs: infinitive markers, possessive suffixes, genitive
 // merges, negated perfects, perfect auxiliaries and noun joins.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -1,10 +1,10 @@
 // Link 12's twelfth to fourteenth runs: articles, adverb placement, verbs
 // after verbs and modals, noun and comparison merges, and the senses some
 // Finnish words take in context.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -1,10 +1,10 @@
 // Link 12's third and fourth runs: "could have" and "to have", modifier and
 // genitive merges, articles after question words and conjunctions, part-of
 // and number phrases, and hyphenated coordinations.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -2,12 +2,12 @@
 // and coordinated subjects, capitals, numerals and approximations; the codes
 // of a sentence's first word, infinitives, -ing forms and perfect
 // auxiliaries.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

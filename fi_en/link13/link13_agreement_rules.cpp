@@ -3,10 +3,10 @@
 // negated Finnish perfects become "has not"/"have not", "be", "is" and "do"
 // agree with the number of their subject, "their" is tracked, and a few
 // word senses the dictionary gets wrong in context are fixed.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,11 +4,11 @@
 // joined with its noun or participle, two participle constructions handed on,
 // and senses the dictionary gets wrong in context ("takaa", "lataa", "uhkaa",
 // "välisen", "lisää", "kuvaa").
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

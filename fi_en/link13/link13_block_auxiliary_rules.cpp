@@ -4,12 +4,12 @@
 // auxiliaries, "is"/"are" for "be", a held "do", articles for genitives, an
 // opening participle phrase reordered, comparatives with "than", "own", and
 // an adposition after the first noun.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -5,13 +5,13 @@
 // "heitä", "olevat", years with "vuotta", "aikaan"), the tracked possessive,
 // the adposition class for postpositions and multi-word prepositions, "and
 // is not" split, and an adposition after a genitive-participle-genitive.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

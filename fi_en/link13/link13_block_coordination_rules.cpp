@@ -6,12 +6,12 @@
 // plural, "to have" forms made modifiers, articles after a verb and a
 // modifier, the genitive flag of the last noun, and nouns joined by "and" or
 // "or".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,13 +4,13 @@
 // quantity, a participle between two genitives, "has"/"has not"/"does not"
 // before a participle or plain verb, "to" before an infinitive after a verb,
 // "are" and the -ing form for "-vat" verbs, and a few senses and possessives.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

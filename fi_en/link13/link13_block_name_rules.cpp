@@ -4,13 +4,13 @@
 // participle clauses, fixed word senses, names completed with the
 // capitalised words after them, first names joined with a surname, "people"
 // after a number and the past of verbs whose headword ends in "da"/"dä".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

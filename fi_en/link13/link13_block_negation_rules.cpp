@@ -5,12 +5,12 @@
 // earlier "78" slot placed with a later verb, "to" before a verb with an
 // adverb, a verb at the sentence end, possessive and plural fixes, fixed word
 // senses and object pronouns made subjects.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

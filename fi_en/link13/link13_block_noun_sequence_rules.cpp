@@ -5,13 +5,13 @@
 // preposition, "has"/"have"/"had" before a participle, participle clauses,
 // class-9 phrases that open with a preposition, "under" and two nouns under
 // one preposition.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

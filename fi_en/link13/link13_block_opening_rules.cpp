@@ -4,12 +4,12 @@
 // noun before them, capitals and the tracked possessive inside the word,
 // "has been", "can be", "be" after a quantity, "perhaps the", continuous
 // forms and third-person plural verbs.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

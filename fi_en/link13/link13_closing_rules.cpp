@@ -4,10 +4,10 @@
 // with the noun after it, Finnish verbal nouns in -mista and -misesta after
 // a genitive, "will be" moved in front, and a noun, "and"/"or" and a second
 // noun merged into one slot.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,10 +4,10 @@
 // past participle, a leading "not" split into its own slot, and senses the
 // dictionary gets wrong in context ("kuvaa", "suju", "omineet", "highway",
 // "pelkää", " mieltä" with "vastaan", "ei ole").
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

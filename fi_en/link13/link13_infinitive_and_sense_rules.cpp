@@ -4,11 +4,11 @@
 // "a lot of" before a plural, fixed translations with their codes and marks,
 // and senses that depend on a neighbouring word or number ("luo", "wait",
 // "calculated", "side", "older").
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

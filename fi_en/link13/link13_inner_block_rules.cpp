@@ -4,12 +4,12 @@
 // passives and participles ("has been", "been", "by"), infinitives after a
 // prepositional noun, perfect auxiliaries, repeated possessives and the
 // joins of a verb, a quantity or a modifier with the phrase before it.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/link13/link13_sub_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

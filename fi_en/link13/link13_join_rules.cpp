@@ -3,12 +3,12 @@
 // pending preposition, hyphenated coordinations and compound parts join into
 // one slot, a participle phrase goes behind its noun, and a genitive before a
 // prepositional noun is rendered with " of the ".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/link13/link13_sub_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

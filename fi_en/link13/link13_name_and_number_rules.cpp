@@ -4,10 +4,10 @@
 // blank becomes one number, a few fixed Finnish constructions ("alkaen",
 // "saakka", "touko", "tulla"), his and her from gender nouns, the simple
 // past, and "to" before a verb after a partitive.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

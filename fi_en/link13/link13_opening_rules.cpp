@@ -4,11 +4,11 @@
 // genitives before prepositional nouns ("in the hands", "in memory of",
 // "tilalle") become English phrases, "do" turns into "have" before a past
 // participle, and -sti adverbs keep their -ly translation.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,12 +4,12 @@
 // passive in -iin becomes the English passive, verbs get their past,
 // participle, infinitive and third-person forms, and the negation and
 // participle sub-rules run.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/link13/link13_sub_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

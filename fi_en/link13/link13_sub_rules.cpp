@@ -2,12 +2,12 @@
 #include "fi_en/link13/link13_sub_rules.h"
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
-#include "fi_en/helpers/slot_words.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

@@ -4,7 +4,7 @@
 // it alone otherwise.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -5,9 +5,9 @@
 // capitalised genitive. Between the runs: "to be" forms after a verb,
 // "does not" after a negation word and a noun, and an intensifier joined
 // with its adjective. Then "be closed", a dropped "se" and "since the".
-#include "driver/state/rule.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -1,9 +1,9 @@
 // The inner block of link 13: its stretches of rules in order. It reports
 // through RuleFiredFlag: 1 when one of its rules finished the word (or a
 // sub-rule it called raised the flag), otherwise the value it came with.
-#include "driver/state/codes.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/link13/link13_block_rules.h"
+#include "state/codes.h"
 
 namespace kelvor {
 

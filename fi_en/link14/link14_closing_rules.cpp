@@ -4,11 +4,11 @@
 // senses ("front", "sack", "-shaped", "in front of"), "for N years", an
 // "is" split out of a translation, and participle patterns handed to the
 // participle sub-list.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

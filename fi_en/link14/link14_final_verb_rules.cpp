@@ -2,12 +2,12 @@
 // (handed to MergeNegatedVerb), the passive "is being", "X like to Y",
 // perfect questions with "do"/"does", "will" in wh-questions, "niiden" as
 // "their", numbers, participle clauses and "insist on" as "demand".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

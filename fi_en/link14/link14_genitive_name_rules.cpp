@@ -3,11 +3,11 @@
 // is the" for an opening "in this"), possessive and preposition words waiting
 // in the pending word, verbs after negations, auxiliaries and plural
 // subjects, do-support in questions, and a few single words.
-#include "driver/state/rule.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -7,11 +7,11 @@
 // written with "- and", adverbs in -sti, genitive names joined to the next
 // noun, "is" after a negation, adessive possession ("X:llä on" as "X has")
 // and "was"/"is" after a plural noun.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -5,12 +5,12 @@
 // look-ahead past "ja"/"tai"/"vai", verb forms after "must not", " by" and
 // plural subjects, a few fixed words, the case ending the next word reads,
 // and a held verb placed after a noun.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

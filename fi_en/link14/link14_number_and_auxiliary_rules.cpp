@@ -6,10 +6,10 @@
 // "do"/"does" with a held verb, a genitive noun after a verb, the article of
 // a noun after an auxiliary, and a genitive noun moved in front of the
 // prepositional phrase before it.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,10 +3,10 @@
 // possessive suffix -nsa/-nsä as "X's Y", a genitive name with a pending
 // preposition, the code of the first word, "to the" after a passive "by",
 // fixed words, and the tracked possessive by gender.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

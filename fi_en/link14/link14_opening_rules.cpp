@@ -5,11 +5,11 @@
 // later rules pass over, "to X's death", Roman numerals after a noun,
 // prepositional phrases from a pending preposition, -ing forms after a
 // noun, and a sentence-final verb after its object.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

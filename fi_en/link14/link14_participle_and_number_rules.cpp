@@ -5,10 +5,10 @@
 // a noun before a Finnish postposition, the tracked possessive, a past
 // participle after " be", numeral phrases, "to be ...ing", a genitive
 // followed by a partitive form, and a held verb after a noun.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,10 +3,10 @@
 // pluralised noun, words joined when they repeat the previous pending
 // preposition or continue a genitive, "with" as "at", the translative -ksi
 // with "to be", and a coordination that repeats a pending preposition.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,11 +4,11 @@
 // sentence, subject pronouns, numbers joined to their noun, the progressive
 // for a sentence of a noun and a present verb, and genitive nouns before a
 // postposition.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -6,11 +6,11 @@
 // participle sub-list, a sentence-opening "is being", "niitä" as "verb
 // them", numbers with a pending preposition, two-word names, coordinations
 // after a genitive, and "own"/"last" after a possessive.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

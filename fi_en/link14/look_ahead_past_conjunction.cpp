@@ -4,11 +4,11 @@
 // current slot after " and " or " or ", and the driver goes on after it. The
 // current word's own state is put back, so that the link's later rules go
 // on with it; a word that is no noun leaves no trace at all.
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "fi_en/link14/link14_rules.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::fien {
 

@@ -6,12 +6,12 @@
 // The caller ends the word after the call: the verb phrase lands in the
 // object's slot, which keeps the object's code. The pronoun or negation
 // between them is joined with the verb first, so its code goes too.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/slot_words.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

@@ -3,11 +3,11 @@
 // Finnish agent constructions with "by", quantities and measures, names in
 // capitals, hyphenated nouns, intensifiers joined with what follows them and
 // a few fixed word pairs.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,11 +4,11 @@
 // ("are" to "have", "have" to "has", "is" to "are"), word-sense repairs,
 // numbers, pending prepositions put in front of nouns and the possessive
 // that first names call for.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

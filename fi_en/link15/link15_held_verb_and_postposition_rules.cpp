@@ -4,11 +4,11 @@
 // names setting "his"/"her", "is not" after a Finnish negative verb, "to"
 // before verbs, Finnish postpositions, a few fixed phrases, and an
 // adposition put in front of the noun before it.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

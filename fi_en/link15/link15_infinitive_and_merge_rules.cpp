@@ -3,12 +3,12 @@
 // slot ("old roof of the house"), case prepositions and adpositions put in
 // front of their phrases, the English genitive with "'s", numbers marked as
 // quantities and the first word of a sentence coded afresh.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,11 +3,11 @@
 // and perfects after "does not" or "it is", modals after a Finnish negation
 // word, figures and number words, fixed senses of particular words, and the
 // repair of a word that stands at a separator slot.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

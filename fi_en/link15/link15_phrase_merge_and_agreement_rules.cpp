@@ -3,12 +3,12 @@
 // street name after "on", a number of years as a duration), "is"/"are"/
 // "were" agreeing with the noun before the verb, the -massa progressive,
 // possessive determiners, held verbs and fixed corrections.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,11 +3,11 @@
 // the past after a noun, the third-person -s of verbs, numerals joined with
 // what follows them, "does"/"do" after a question word, dates with
 // "päivänä" and fixed readings of particular words.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

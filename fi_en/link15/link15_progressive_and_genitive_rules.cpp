@@ -3,12 +3,12 @@
 // the same preposition, do-questions with a held verb, "has"/"have"
 // agreement, a few fixed words, genitive phrases rebuilt with "the ... of",
 // "'s" or "'", and adpositions put in front of their nouns.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

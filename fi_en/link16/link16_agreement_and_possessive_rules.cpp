@@ -5,11 +5,11 @@
 // from "woman" and from possessive determiners, "he" as "she" or "they",
 // a few word senses, and the first word of a sentence given its preposition,
 // article and code.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

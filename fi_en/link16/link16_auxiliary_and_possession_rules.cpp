@@ -5,11 +5,11 @@
 // the Finnish possessive construction (-lla/-llä with "on", "ovat", "oli")
 // as "has", "have" or "had", "her" for a tracked female possessor and a few
 // word senses.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

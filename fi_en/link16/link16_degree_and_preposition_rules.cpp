@@ -4,11 +4,11 @@
 // a hyphenated coordination "X- ja Y" handed to the look-ahead merge,
 // previous words recoded, and a pending preposition placed in front of its
 // noun.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

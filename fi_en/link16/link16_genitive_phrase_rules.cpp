@@ -5,12 +5,12 @@
 // participles, third-person verbs after singular nouns, "does" with a held
 // verb in questions, "has been", "have been", "had been" and "had" before
 // participles, joined number words and names, and a few word senses.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

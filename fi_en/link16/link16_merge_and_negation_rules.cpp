@@ -4,11 +4,11 @@
 // translative), perfects and "be" forms after auxiliaries, an earlier Finnish
 // negative verb turned into "cannot", "has not" and the like, numbers after
 // auxiliaries and a few word senses.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

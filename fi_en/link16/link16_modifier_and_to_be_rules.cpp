@@ -5,11 +5,11 @@
 // "to have " phrases recoded, "have" agreeing with a singular subject, a few
 // word senses from the Finnish words, articles dropped from modifiers and a
 // verb after "has" or "have" made a past participle.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

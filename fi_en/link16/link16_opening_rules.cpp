@@ -2,11 +2,11 @@
 // joins, verb agreement after relative pronouns, negation, past questions,
 // reflexives for a plural antecedent, negated perfects, a few word senses and
 // adpositions moved in front of their noun.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

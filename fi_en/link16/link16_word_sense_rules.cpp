@@ -4,13 +4,13 @@
 // simple pasts; then reflexives by the tracked possessive, held phrase verbs,
 // "still" before the verb, genitive phrases, "does not" after a negation and
 // the being-phrase merges.
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

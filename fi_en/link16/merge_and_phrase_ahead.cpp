@@ -4,13 +4,13 @@
 // the dictionary nor the word-form analyser knows leaves no trace.
 #include <string>
 
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::fien {
 

@@ -4,10 +4,10 @@
 // modifier) the new word only joins it; the reordering happens at the end of
 // the phrase (a separator other than a blank) or before a word that is no
 // noun.
-#include "driver/state/rule.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -1,8 +1,8 @@
 // The possessive inside the current slot made to agree with the antecedent
 // being tracked: the first of " their ", " his ", " her " and " its " found in
 // the slot is replaced everywhere by the tracked one.
-#include "driver/state/rule.h"
 #include "fi_en/link17/link17_rules.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -1,9 +1,9 @@
 // The "which has" clause after two nouns, and the reordering of a noun and a
 // prepositional phrase before it. A test this sub-rule cannot evaluate (a
 // slot or mark before the sentence) is false.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

@@ -2,12 +2,12 @@
 // "sitä", "thousands of", past-tense questions, held verbs behind a noun, a
 // bare infinitive after a noun, perfects with "are", "couple of", genitives
 // before verbal nouns in -misen and compounds joined across a dash.
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
-#include "finnish/analyser/analyse_word_form.h"
 #include "fi_en/link17/link17_rules.h"
+#include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,8 +3,8 @@
 // phrases, perfects with "have", "pictures", a noun moved in front of a
 // prepositional phrase, the "which has" clause, "she" for a female
 // antecedent and fixed words ("people", "children", "other", "from them").
-#include "driver/state/rule.h"
 #include "fi_en/link17/link17_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

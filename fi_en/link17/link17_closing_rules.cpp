@@ -3,12 +3,12 @@
 // "which has" phrases, numbers after degree words, past participles with a
 // pending word, participle clauses, " of " phrases, "been" after a negated
 // perfect, hyphens, modifiers with a pending word and a few fixed words.
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

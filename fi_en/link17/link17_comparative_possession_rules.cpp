@@ -2,11 +2,11 @@
 // " to ", possession questions, adessive possession before "on" and "oli",
 // the codes of words after a function word, coordination, hyphenated
 // compounds, titles and a few word-sense fixes.
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,9 +4,9 @@
 // noun and modifier compounds, plural verbs, conditionals, genitives with
 // "'s" after a held verb and fixed senses ("katkoi", "Kone", "muuta",
 // "ilman", "ilmeistä", "service").
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

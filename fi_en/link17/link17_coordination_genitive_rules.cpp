@@ -4,8 +4,8 @@
 // before a genitive, hyphenated coordinations, genitives with "'s" after a
 // verb or without a preposition, "has"/"have" before a past participle,
 // genitives closing the sentence, "the" after question words and "their".
-#include "driver/state/rule.h"
 #include "fi_en/link17/link17_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

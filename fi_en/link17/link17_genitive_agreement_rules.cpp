@@ -4,9 +4,9 @@
 // "tapaa", possessive phrases with "his"/"her", genitive nouns, "people",
 // "came"/"comes", several-word nouns and verbs, passives after "do" and "are"
 // before a plural noun.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,9 +3,9 @@
 // number word, participles with " by", plurals after a quantity, a genitive or
 // prepositional phrase moved behind its modifier and noun, genitive nouns,
 // "own", a capitalised word left as typed and a needless "to be".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

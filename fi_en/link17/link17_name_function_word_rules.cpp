@@ -3,9 +3,9 @@
 // common nouns, the -massa/-mässä form as "is" with an -ing form, perfects
 // after a negated "do", function words opened by a preposition, "can be",
 // postpositions after a prepositional phrase, "nobody" and modifier merges.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,10 +3,10 @@
 // "from", "tuhansia", the noun that opens a sentence, "anna", "seuraa", "to
 // be" phrases, participle clauses after a noun and a verb, nouns after an
 // unmarked modifier, road numbers after "highway" and a dropped "at".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

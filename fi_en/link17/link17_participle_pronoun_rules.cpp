@@ -5,10 +5,10 @@
 // nouns joined with " of the ", "with" before "on", participle clauses at the
 // start of the sentence, -van participles, perfects two words back, words in
 // capitals and plain past participles.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

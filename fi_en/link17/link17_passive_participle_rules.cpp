@@ -5,12 +5,12 @@
 // infinitive, two modifiers joined by "ja"/"tai" (looked up ahead),
 // translations that begin with a preposition, "to" before a verb phrase and
 // hyphenated coordinations with a pending preposition.
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

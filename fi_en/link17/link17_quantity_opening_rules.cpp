@@ -2,9 +2,9 @@
 // "maksan", quantities, "per cent", genitive modifiers, the noun that opens
 // the sentence, comparatives after "the other", "yhteen", "arrested" and
 // subject pronouns.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link17/link17_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

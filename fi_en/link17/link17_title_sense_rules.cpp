@@ -4,8 +4,8 @@
 // genitive with "'s", " for" after "wait", "yhä on", compound ellipses, nouns
 // before postpositions, words before a comma, "by" with an -ing form,
 // modifiers before "years" and capitalised words before capitalised words.
-#include "driver/state/rule.h"
 #include "fi_en/link17/link17_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "fi_en/link2/link2_rules.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

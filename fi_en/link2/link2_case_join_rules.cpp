@@ -4,10 +4,10 @@
 // before a possessive phrase, month names after "in"; the codes of words
 // before a genitive; "to be" and "to have" at the head of a translation;
 // "is" after a plural word; and the trimmed previous slot.
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_middle_steps.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -4,12 +4,12 @@
 // word order, neighbours re-coded as nouns, verbs or absorbed words, and a
 // noun followed by "ja". A word that no rule of the link ended goes on to
 // the third link.
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_closing_steps.h"
 #include "fi_en/link2/link2_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "driver/state/state.h"
 #include "fi_en/link2/link2_rules.h"
+#include "state/state.h"
 
 namespace kelvor::fien {
 

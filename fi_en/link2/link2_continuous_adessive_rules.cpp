@@ -7,13 +7,13 @@
 #include <array>
 #include <utility>
 
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_opening_rules.h"
 #include "fi_en/link2/link2_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 
@@ -134,9 +134,10 @@ bool PossessionAndInfinitiveRules(State& s) {
   if (Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
-    // "in" + "my" + "house": "in my" and the house.
+    // "in" + "my" + "house": "in my" and the house. A pending "my" that the
+    // possessive suffix gave ("minun kirjani") is the pronoun already there.
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
+    if (Lower(s.PendingWord) != Lower(s.slot(-2))) s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
     AppendCode(s, kCodeAbsorbed);
     return true;
   }

@@ -4,11 +4,11 @@
 // modifiers and "almost" with a number, a perception verb before an ablative,
 // a prepositional phrase moved after its modifier and noun, and eight Finnish
 // adverbs and determiners that take the word after them into their slot.
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_closing_steps.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

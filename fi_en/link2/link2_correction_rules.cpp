@@ -6,11 +6,11 @@
 // possessive determiner, and a noun after a slot ending in " and".
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_closing_steps.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

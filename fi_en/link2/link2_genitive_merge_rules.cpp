@@ -2,13 +2,13 @@
 // Finnish temporal clause turned into a "when" clause, a verbal noun put in
 // front of its genitive, a held phrase verb placed after its subject, and
 // previous nouns absorbed into the phrase that follows them.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_middle_steps.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

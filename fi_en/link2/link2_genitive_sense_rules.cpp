@@ -2,13 +2,13 @@
 // genitive rules after it see no noun there), "was" with a past participle,
 // a translative after a genitive, a few word senses that the previous word
 // decides, "kello" + number + "jälkeen", and the perfect participle.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_opening_rules.h"
 #include "fi_en/link2/link2_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

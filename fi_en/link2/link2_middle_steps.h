@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/state.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/link2/link2_rules.h"
+#include "state/state.h"
 
 namespace kelvor::fien {
 

@@ -3,11 +3,11 @@
 // singular noun phrase, a capitalised word that continues a proper name,
 // quantity nouns that take " of", nouns joined by a hyphen and a comma, and
 // re-codings of the previous word that steer the later rules.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_opening_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

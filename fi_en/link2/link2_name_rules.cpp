@@ -4,11 +4,11 @@
 // hyphen, a two-part name whose last part carries the case ending; and those
 // that adjust a neighbour: its code, "something" and "anyone" before a noun,
 // "does not consider" before a verb, a perception verb before an ablative.
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_closing_steps.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -5,8 +5,8 @@
 // state it left.
 #pragma once
 
-#include "driver/state/state.h"
 #include "fi_en/link2/link2_rules.h"
+#include "state/state.h"
 
 namespace kelvor::fien {
 

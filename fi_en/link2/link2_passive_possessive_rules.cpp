@@ -4,10 +4,10 @@
 // an absorbed slot, and a numeral joined to its plural noun.
 #include <cmath>
 
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_opening_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -2,11 +2,11 @@
 // "spouse", possessive phrases with "'s" or "'" and their preposition, two
 // names joined by "and", the person and inhabitant words a Finnish compound
 // leaves behind, two number flags and a year compared with "verrattuna".
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_middle_steps.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -5,13 +5,13 @@
 // a female antecedent, subject pronouns and the capitals of names.
 #include <utility>
 
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_middle_steps.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -2,7 +2,7 @@
 // ordered rules. Each run returns true when one of its rules ended the word.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

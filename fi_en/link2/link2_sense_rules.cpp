@@ -6,11 +6,11 @@
 // pending word of an untranslated inessive and of "will be".
 #include <string_view>
 
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_closing_steps.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,10 +4,10 @@
 // and "towards" as postpositions, clock times masked against the phrase
 // tables, the thousands separator of a number, and the classes and marks of
 // numerals.
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_opening_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -3,11 +3,11 @@
 // "over"/"under" before a number, a noun after a "to be" phrase), nouns put
 // in front of a prepositional or genitive slot, a translative "to be" phrase
 // after a genitive and multi-word function words.
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_middle_steps.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <utility>
 
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/link2/link2_opening_rules.h"
 #include "fi_en/link2/link2_rules.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

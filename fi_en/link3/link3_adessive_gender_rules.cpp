@@ -5,12 +5,12 @@
 // from an adessive owner, " are not" split off, pending prepositions before
 // modifiers and months, "about", quantity nouns with "of", the gender of
 // "man" and "woman" and "would not really".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

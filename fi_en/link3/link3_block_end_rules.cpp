@@ -5,11 +5,11 @@
 // a verb, articles dropped before names and genitives, joins after " and",
 // " -" and around "and"/"or", an adposition put before its noun, "the
 // other", "are can", -nsa possessives and "as the".
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

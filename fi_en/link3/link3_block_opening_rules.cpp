@@ -4,12 +4,12 @@
 // sentence, the elative of a verbal noun after a genitive, a held verb,
 // sentence openings, capitals, "to"/"the" before verbs and genitives, and
 // capitalised words joined into one name.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

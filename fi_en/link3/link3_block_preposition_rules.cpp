@@ -5,12 +5,12 @@
 // "should", third-person verbs after "hän"/"se", the present continuous,
 // "size", adessive possession, the passive agent, "when" and a noun joined
 // to a possessive determiner.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -5,14 +5,14 @@
 // completed as names, participle clauses before "and", "but not", "him"
 // after a verb, the future after a subject pronoun, "had to" and a
 // sentence-initial "did" holding its verb back.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,12 +3,12 @@
 // have"), Finnish genitive names, "välinen", "about" with a number, "is it"
 // in questions, "jottei", "is not worth", hyphenated coordination, genitives
 // before -lainen nouns and "voita" as "win".
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

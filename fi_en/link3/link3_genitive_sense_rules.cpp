@@ -4,12 +4,12 @@
 // capitalised genitives joined, "all" before a genitive, "is" + participle
 // made "has", "herself", fixed word senses, a number joined to "year" and an
 // auxiliary code given up after punctuation.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

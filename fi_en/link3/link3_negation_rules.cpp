@@ -3,13 +3,13 @@
 // earlier word onto modals, "be" and perfects, a few fixed phrases, joins
 // after a waiting possessive and after " and"/" or", the inner block, the
 // capitals of names, -minen nouns and absorbed codes before genitives.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

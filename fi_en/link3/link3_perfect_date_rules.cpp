@@ -4,12 +4,12 @@
 // past participle, possessive determiners inside a slot, "kokoon", verbs
 // typed as their bare stem, two nouns sharing a pending preposition, a
 // negated present tense after "he"/"she"/"it", and "map of".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

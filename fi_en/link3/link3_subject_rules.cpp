@@ -4,12 +4,12 @@
 // participle, verbs whose subject came with their ending, adpositions before
 // an "of" phrase, "and"/"or" after a noun, "with" phrases, a word in
 // brackets, sentence-initial passives read as "let's" and "in the middle of".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,12 +4,12 @@
 // noun, add "is" to opening question words, join possessive phrases, hide an
 // auxiliary "is" at a clause break, give a partitive object "a"/"an", and
 // finish held verbs and the phrases with "support", "just as" and "to have ".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,11 +3,11 @@
 // this run, a plural or a Finnish partitive object, "a"/"an" by the first
 // letter otherwise, nothing for a capitalised slot, an inflected noun or a
 // noun after a number.
-#include "driver/state/rule.h"
 #include "fi_en/helpers/article_exceptions.h"
-#include "fi_en/helpers/slot_words.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
 
 namespace kelvor {
 

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link4/link4_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::fien {
 

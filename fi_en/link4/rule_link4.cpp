@@ -2,10 +2,10 @@
 // order. A rule that ends the word ends the list for it; a word that no rule
 // ended goes on to link 5.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/link4/link4_rules.h"
+#include "state/codes.h"
 
 namespace kelvor {
 

@@ -2,8 +2,8 @@
 // "group of" + "people", with the measured noun made plural.
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "fi_en/link5/link5_rules.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

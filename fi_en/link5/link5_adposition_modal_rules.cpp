@@ -1,9 +1,9 @@
 // Link-5 rules for the past adessive "had", genitives before names and
 // postpositions, modal verbs ("should", "could"), negated perfects, a word at
 // an even slot, dropped words and word senses.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link5/link5_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -3,9 +3,9 @@
 // an opening preposition phrase, "their", "must" and "could", agreement of
 // "is"/"were" and of verbs with the noun before them, "arrest" for "take ...
 // kiinni" and the closing "to" infinitives.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link5/link5_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,9 +4,9 @@
 // negation verb with "do not", "does not" and "has not been", capitals,
 // "until the year", "about" after verbs of worry and talk and a prepositional
 // phrase before a name.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link5/link5_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -1,10 +1,10 @@
 // Link-5 rules for genitive joins with "'s", "to" infinitives after nouns of
 // possibility, fixed word senses, plural partitive objects, the codes of a
 // sentence's first word, participle clauses and "could (not) have".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link5/link5_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

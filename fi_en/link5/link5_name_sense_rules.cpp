@@ -3,9 +3,9 @@
 // infinitives, genitive adjectives, "to be" phrases, the split of "i am" and
 // "we are" into a pronoun and a verb, and code repairs where punctuation, a
 // possessive or a name stands between an earlier word and the current one.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link5/link5_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

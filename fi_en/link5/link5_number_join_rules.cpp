@@ -2,9 +2,9 @@
 // numbers after "year", "over" and "reilu", "to" infinitives, "take ...
 // kiinni", the decimal comma, "and not" split into two slots and phrases that
 // open with the same word as the slot before.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link5/link5_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

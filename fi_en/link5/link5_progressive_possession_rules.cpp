@@ -2,9 +2,9 @@
 // doubled vowel, possessive phrases, negated perfects and perfect questions,
 // clock times after "klo", "while"/"when" with an -ing form, noun-phrase
 // completion before a capitalised word and the adessive "has".
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link5/link5_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

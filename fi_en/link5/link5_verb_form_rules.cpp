@@ -2,10 +2,10 @@
 // dictionary phrases, participle attributes that English puts behind their
 // noun, verbs held back for a noun phrase, the negation verb with "have", the
 // passive and the perfect, quantity nouns and "when" clauses.
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/link5/link5_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <tuple>
 
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link6/link6_actions.h"
 #include "fi_en/link6/link6_rules.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,7 +4,7 @@
 // Each run returns true when one of its rules ended the word.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -4,11 +4,11 @@
 // determiner, which stay pending for the next word.
 #include <string>
 
-#include "driver/state/rule.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link6/link6_actions.h"
 #include "fi_en/link6/link6_rules.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -3,12 +3,12 @@
 // own, coded "78": its negation moves into "do not", "does not", "did not"
 // or a negated perfect in front of the verb, and its own slot is emptied.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
-#include "fi_en/helpers/slot_words.h"
 #include "fi_en/link7/link7_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

@@ -5,15 +5,15 @@
 // split of "and not" and "but not", passive participles with "by", the first
 // word of a sentence and the re-coding of words around genitives.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
-#include "fi_en/helpers/slot_words.h"
 #include "fi_en/link7/link7_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -4,13 +4,13 @@
 // split of "are not", pronouns after a female antecedent, "lisää" as a verb,
 // -va/-vä participles, fraction words and fixed word replacements.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
-#include "fi_en/helpers/slot_words.h"
 #include "fi_en/link7/link7_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 

@@ -2,9 +2,9 @@
 // order. A rule that ends the word ends the list for it; a word that none
 // ends goes on to link 8.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/link7/link7_rules.h"
+#include "state/codes.h"
 
 namespace kelvor {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/slot_words.h"
+#include "state/rule.h"
+#include "state/slot_words.h"
 
 namespace kelvor {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

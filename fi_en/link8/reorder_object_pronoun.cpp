@@ -2,10 +2,10 @@
 // left in front of it.
 #include <string_view>
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/link8/link8_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/rule.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link9/link9_rules.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

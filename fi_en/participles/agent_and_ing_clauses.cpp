@@ -3,10 +3,10 @@
 // verb phrase, clauses after a genitive and a participle, and phrases around
 // an -ing form made from a Finnish -massa word; with their guards and the
 // mends of the previous verb phrase.
-#include "driver/state/trial.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_steps.h"
 #include "lexicon/lookup.h"
+#include "state/trial.h"
 
 namespace kelvor::fien {
 

@@ -1,12 +1,12 @@
 // A noun and a participle that open the sentence, before a current noun:
 // "the <noun> which <participle> <first noun>", followed by a comma. On the
 // way, the second word of a capitalised name is looked ahead and joined.
-#include "driver/state/trial.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_clause.h"
 #include "fi_en/participles/participle_steps.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

@@ -1,10 +1,10 @@
 // Participle guards, rebuilds at the opening of a sentence, and two
 // look-aheads that join the next source word to the current slot (a number
 // and its noun; the second word of a name carried over untranslated).
-#include "driver/state/trial.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_steps.h"
 #include "lexicon/lookup.h"
+#include "state/trial.h"
 
 namespace kelvor::fien {
 

@@ -15,7 +15,7 @@
 // clear the flag before the call and end the word when it is above 0 after.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

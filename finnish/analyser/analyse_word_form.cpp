@@ -1,8 +1,9 @@
 #include "finnish/analyser/analyse_word_form.h"
 
+#include "core/nested_reads.h"
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/first_batch.h"
+#include "state/rule.h"
 
 namespace kelvor {
 
@@ -42,6 +43,7 @@ bool RunFirstBatch(State& s, Batch& b) {
 }  // namespace
 
 void AnalyseWordForm(State& s) {
+  const NestedProcedureReads nested;
   s.FoundFlag = 0;
   s.PreviousPluralFlag = s.PluralNounMarker;
   s.LookupKey = Lower(s.LookupKey);

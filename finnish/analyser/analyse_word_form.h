@@ -1,7 +1,7 @@
 // The Finnish word-form analyser: base forms of inflected words.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/word_list.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "lexicon/blocks.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

@@ -2,12 +2,12 @@
 // temporal participles, the whole words "ja" and "alettua", genitives,
 // clitics, possessive suffixes and past tenses in -i-.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/first_batch.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser {
 

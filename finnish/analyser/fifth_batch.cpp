@@ -2,11 +2,13 @@
 // order and the hand-over to the sixth batch.
 #include "finnish/analyser/fifth_batch.h"
 
+#include "core/nested_reads.h"
 #include "finnish/analyser/analyse_word_form.h"
 
 namespace kelvor {
 
 void WordFormRules5(State& s) {
+  const NestedProcedureReads nested;
   using namespace analyser::batch5;
   analyser::Batch b;
   s.LookupKey = s.AnalyserWord;

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
 #include "finnish/analyser/suffix_rules.h"
+#include "state/state.h"
 
 namespace kelvor::analyser::batch5 {
 

@@ -2,14 +2,14 @@
 // -essa- clauses, elatives and possessive inessives; plurals, genitives,
 // past participles and -malla forms; the last rules before the sixth batch.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/fifth_batch.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser::batch5 {
 

@@ -5,8 +5,8 @@
 // Rule numbers: the hundreds name the group of rules, the rest the rule in it.
 #pragma once
 
-#include "driver/state/state.h"
 #include "finnish/analyser/suffix_rules.h"
+#include "state/state.h"
 
 namespace kelvor::analyser {
 

@@ -1,9 +1,10 @@
 #include "finnish/analyser/fourth_batch.h"
 
-#include "driver/state/trial.h"
+#include "core/nested_reads.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "lexicon/lookup.h"
+#include "state/trial.h"
 
 namespace kelvor {
 
@@ -25,6 +26,7 @@ bool Keep(State& s, std::initializer_list<Look> looks, Guard guard) {
 // The batch starts from the word as it entered the analyser; a word that no
 // rule ends goes on to the fifth batch.
 void WordFormRules4(State& s) {
+  const NestedProcedureReads nested;
   using namespace analyser;
   FourthBatch b{.BatchKey = s.AnalyserWord};
   b.RestoreKey(s);

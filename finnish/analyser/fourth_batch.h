@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/state.h"
 #include "finnish/analyser/suffix_rules.h"
+#include "state/state.h"
 
 namespace kelvor::analyser {
 

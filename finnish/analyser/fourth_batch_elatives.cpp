@@ -4,10 +4,10 @@
 // -imme, -mme and -nne ("we", "our", "your"), the partitive, the passive
 // -votaan, the possessive -taan, -aistakaan and the third-person plural.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/fourth_batch.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::analyser {
 

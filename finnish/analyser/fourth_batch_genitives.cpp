@@ -5,12 +5,12 @@
 // genitives and partitives, possessives ("to", the tracked possessive), the
 // instructive -uen ("when ...ing") and the -massa form after "is" or "on".
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/fourth_batch.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::analyser {
 

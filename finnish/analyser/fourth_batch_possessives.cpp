@@ -5,11 +5,11 @@
 // -massa, the first word of a sentence read through its infinitive, the
 // clitic -kin ("also") and the whole-word question "veivätkö".
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/fourth_batch.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser {
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/nested_reads.h"
 #include "core/ustr.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/analyser/base_form_finders.h"
@@ -21,6 +22,7 @@ std::u16string CutKey(const std::u16string& key, long n) {
 // The last batch starts again from the word as it entered the analyser; its
 // last rule hands a word nothing completed to the compound splitter.
 void WordFormRules8(State& s) {
+  const NestedProcedureReads nested;
   using namespace analyser;
   LastBatch batch;
   batch.key = s.AnalyserWord;

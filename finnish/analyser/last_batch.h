@@ -13,9 +13,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "driver/state/rule.h"
-#include "driver/state/state.h"
 #include "finnish/analyser/suffix_rules.h"
+#include "state/rule.h"
+#include "state/state.h"
 
 namespace kelvor::analyser {
 

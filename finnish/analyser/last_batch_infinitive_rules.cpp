@@ -3,14 +3,14 @@
 // suffix ("as his", "during his"), possessive suffixes, superlatives and
 // participles in -eet, -ut, -tu and -tuu.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/last_batch.h"
 #include "finnish/analyser/participle_verb.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser {
 

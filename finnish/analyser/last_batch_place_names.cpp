@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/last_batch.h"
 #include "finnish/compounds/analyse_unknown_word.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::analyser {
 
@@ -94,11 +94,16 @@ constexpr NameHead kRoadHeads[] = {
 // The typed word without its last n letters.
 std::u16string CutTyped(const State& s, long n) { return CutKey(s.token(0), n); }
 
+// The rules below that read the typed word (a place name in a local case,
+// surnames, names after names, street names, the genitive of a capitalised
+// name) do not fire while a compound is taken apart: the part analysed is
+// then not the word typed ("Hämeentie" gave "Häme Hämei Street").
+
 // A place name in a local case with an English head noun.
 bool PlaceInLocalCase(State& s, LastBatch& b) {
   if (!Rule(s, kProc8, 173, [&] {
-        return s.FinnishSource() && !Contains(s.LookupKey, u"-") && s.TargetIndex > 1 &&
-               NumericValue(s.LookupKey) == 0;
+        return !s.CompoundInProgress && s.FinnishSource() && !Contains(s.LookupKey, u"-") &&
+               s.TargetIndex > 1 && NumericValue(s.LookupKey) == 0;
       })) {
     return false;
   }
@@ -131,7 +136,7 @@ bool SurnameRules(State& s) {
     return s.TargetIndex > 2 && BeginsWithCapital(s.token(-2)) && NumericValue(s.slot(-1)) == 0;
   };
   if (Rule(s, kProc8, 175, [&] {
-        return after_capitalised() &&
+        return !s.CompoundInProgress && after_capitalised() &&
                (EndsWith(s.LookupKey, u"mäki") || EndsWith(s.LookupKey, u"nen"));
       })) {
     WriteSlot(s, EndsWith(s.LookupKey, u"mäki") ? s.token(0) : s.LookupKey, kClassName);
@@ -158,6 +163,7 @@ bool KseStemRule(State& s) {
 
 bool NameAfterName(State& s) {
   if (!Rule(s, kProc8, 177, [&] {
+        if (s.CompoundInProgress) return false;
         if (!(s.TargetIndex > 2 && BeginsWithCapital(s.token(0)) && NumericValue(s.slot(-1)) == 0 &&
               BeginsWithCapital(s.token(-2)))) {
           return false;
@@ -176,7 +182,7 @@ bool NameAfterName(State& s) {
 bool StreetNameRule(State& s) {
   const StreetName* match = nullptr;
   if (!Rule(s, kProc8, 178, [&] {
-        if (!BeginsWithCapital(s.token(0))) return false;
+        if (s.CompoundInProgress || !BeginsWithCapital(s.token(0))) return false;
         for (const StreetName& row : kStreetNames) {
           if (EndsWith(s.LookupKey, row.ending)) {
             match = &row;
@@ -275,7 +281,7 @@ void LastResort(State& s, LastBatch& b) {
   if (Contains(s.LookupKey, u"-") || Contains(s.LookupKey, u":") || EndsWith(s.LookupKey, u"nen")) {
     b.cut = 0;
   }
-  if (Rule(s, kProc8, 181, [&] { return b.cut > 0; })) {
+  if (Rule(s, kProc8, 181, [&] { return b.cut > 0 && !s.CompoundInProgress; })) {
     WriteSlot(s, CutTyped(s, b.cut), kClassName);
     s.setGenitive(0, 1);
     return;

@@ -1,12 +1,12 @@
 #include "finnish/analyser/participle_verb.h"
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

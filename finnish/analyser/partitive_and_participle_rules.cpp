@@ -3,10 +3,10 @@
 // adessive possession, illatives, allatives, genitives, plural verbs,
 // possessive forms and the first person.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/first_batch.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::analyser {
 

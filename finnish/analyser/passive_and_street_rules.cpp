@@ -2,13 +2,13 @@
 // negated passives after a negation word, street and river names, temporal
 // -essa forms, passive participles, verb persons and the perfect infinitive.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/first_batch.h"
 #include "finnish/analyser/temporal_construction.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser {
 

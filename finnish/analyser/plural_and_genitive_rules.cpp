@@ -2,9 +2,9 @@
 // partitives, genitives, conditionals, purpose forms, possessive suffixes,
 // -essa forms after a noun, past participles and -lainen derivations.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/first_batch.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::analyser {
 

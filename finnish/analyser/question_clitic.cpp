@@ -6,14 +6,14 @@
 #include "finnish/analyser/question_clitic.h"
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/question_clitic_blocks.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

@@ -2,7 +2,7 @@
 // "puhuisinko") made the front of an English question.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

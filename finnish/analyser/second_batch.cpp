@@ -1,5 +1,6 @@
 #include "finnish/analyser/second_batch.h"
 
+#include "core/nested_reads.h"
 #include "finnish/analyser/analyse_word_form.h"
 
 namespace kelvor {
@@ -7,6 +8,7 @@ namespace kelvor {
 // The second batch starts again from the word as it entered the analyser; a
 // word none of its rules completes goes on to the third batch from that word.
 void WordFormRules2(State& s) {
+  const NestedProcedureReads nested;
   using namespace analyser;
   s.LookupKey = s.AnalyserWord;
   if (SecondBatchOpeningRules(s) || SecondBatchPluralVerbRules(s) || SecondBatchQuestionRules(s) ||

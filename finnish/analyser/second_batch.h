@@ -6,9 +6,9 @@
 // Rule numbers: the opening rules are 101.., the closing rules 201...
 #pragma once
 
-#include "driver/state/rule.h"
-#include "driver/state/state.h"
 #include "finnish/analyser/suffix_rules.h"
+#include "state/rule.h"
+#include "state/state.h"
 
 namespace kelvor::analyser {
 

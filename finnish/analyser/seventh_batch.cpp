@@ -1,8 +1,9 @@
 #include "finnish/analyser/seventh_batch.h"
 
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
+#include "core/nested_reads.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 
@@ -28,6 +29,7 @@ int FirstKept(State& s, std::initializer_list<Look> looks, Guard guard) {
 }  // namespace analyser
 
 void WordFormRules7(State& s) {
+  const NestedProcedureReads nested;
   using namespace analyser;
   SeventhBatch batch{.entry_word = s.AnalyserWord};
   s.LookupKey = batch.entry_word;

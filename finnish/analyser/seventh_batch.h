@@ -10,8 +10,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "driver/state/state.h"
 #include "finnish/analyser/suffix_rules.h"
+#include "state/state.h"
 
 namespace kelvor::analyser {
 

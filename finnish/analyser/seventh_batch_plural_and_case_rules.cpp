@@ -4,13 +4,13 @@
 // -llaan after an adessive modifier, and a capitalised -nen word after
 // another capitalised word taken as a name.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/seventh_batch.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser {
 

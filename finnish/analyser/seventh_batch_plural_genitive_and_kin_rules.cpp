@@ -4,12 +4,12 @@
 // -tomiksi "to be", -tavana "is being", the passive conditional -aisiin
 // "would be", -tui, -tane and the genitive -in of a capitalised word.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/seventh_batch.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser {
 

@@ -3,13 +3,13 @@
 // ... at all", -saan and -vaan "to", -mina "... by", -ten, -teen, genitive
 // plurals, -sin, -man, -jaan, -telema and -tomia.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/seventh_batch.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser {
 

@@ -6,12 +6,12 @@
 // plurals.
 #include "core/ustr.h"
 #include "core/word_list.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/seventh_batch.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::analyser {
 

@@ -2,9 +2,10 @@
 // groups and the hand-over to the seventh batch.
 #include "finnish/analyser/sixth_batch.h"
 
+#include "core/nested_reads.h"
 #include "core/ustr.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 
@@ -33,6 +34,7 @@ std::u16string SubjectOfTracked(const State& s, std::u16string_view they, std::u
 }  // namespace analyser::batch6
 
 void WordFormRules6(State& s) {
+  const NestedProcedureReads nested;
   using namespace analyser;
   SixthBatch batch{.BatchEntryWord = s.AnalyserWord};
   s.LookupKey = batch.BatchEntryWord;

@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/state.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "lexicon/lookup.h"
+#include "state/state.h"
+#include "state/trial.h"
 
 namespace kelvor::analyser {
 

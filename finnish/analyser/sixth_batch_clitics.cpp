@@ -4,10 +4,10 @@
 // and polite requests, elatives read with a neighbouring word, and
 // third-person plural verbs.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/sixth_batch.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::analyser {
 

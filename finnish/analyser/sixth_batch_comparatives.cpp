@@ -3,13 +3,13 @@
 // comparatives in -mpi and -mpia, the clitic -ko after -aa ("does"), the
 // -avansa construction, the temporal -ttuani/-ttuasi and "toivotaan".
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/participle_verb.h"
 #include "finnish/analyser/sixth_batch.h"
 #include "finnish/stems/case_and_possessive_stems.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser {
 

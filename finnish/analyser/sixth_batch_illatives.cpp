@@ -3,10 +3,10 @@
 // after "mitään", "jotain" or "ei ole", possessives in -oni and -jamme, and
 // the whole word "sopivat".
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/sixth_batch.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::analyser {
 

@@ -3,10 +3,10 @@
 // forms, -jaan read as a possessive, first- and second-person past forms,
 // and the last genitive and comparative stems of the batch.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/sixth_batch.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::analyser {
 

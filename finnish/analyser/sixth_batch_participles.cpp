@@ -2,10 +2,10 @@
 // past and passive participles, the clitic -kaan and the form -tuaan, the
 // -nut participle with its auxiliaries, and a first run of case endings.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/sixth_batch.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::analyser {
 

@@ -3,10 +3,10 @@
 // -iaan possessive that merges a preceding modifier, the temporal -essa, and
 // four whole words.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/sixth_batch.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::analyser {
 

@@ -3,10 +3,10 @@
 // plurals, the plural and second-person -t, the genitive and first-person -n,
 // and six whole words. Past participles still unfound here end the analyser.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/sixth_batch.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser {
 

@@ -3,10 +3,10 @@
 // endings, the clitic -kin after -aan, words ending in a long vowel,
 // partitives in -aista read with their neighbours, and "maksan" after a verb.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/sixth_batch.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::analyser {
 

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/participle_verb.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::analyser {
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/rule.h"
-#include "driver/state/state.h"
+#include "state/rule.h"
+#include "state/state.h"
 
 namespace kelvor::analyser {
 

@@ -3,7 +3,7 @@
 // "äes".
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

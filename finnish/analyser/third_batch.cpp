@@ -3,11 +3,13 @@
 // into AnalyserWord and LookupKey.
 #include "finnish/analyser/third_batch.h"
 
+#include "core/nested_reads.h"
 #include "finnish/analyser/analyse_word_form.h"
 
 namespace kelvor {
 
 void WordFormRules3(State& s) {
+  const NestedProcedureReads nested;
   using namespace analyser;
   s.PumpEvents();
   std::u16string batch_key = s.AnalyserWord;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
 #include "finnish/analyser/suffix_rules.h"
+#include "state/state.h"
 
 namespace kelvor::analyser {
 

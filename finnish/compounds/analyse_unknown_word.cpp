@@ -1,10 +1,10 @@
 #include "finnish/compounds/analyse_unknown_word.h"
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/compounds/unknown_word_phases.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 #include "text/unknown_words.h"
 
 namespace kelvor {

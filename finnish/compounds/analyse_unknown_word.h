@@ -1,7 +1,7 @@
 // Compound splitting and derived words for a word the dictionary lacks.
 #pragma once
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -2,12 +2,12 @@
 // derived first parts (-lais-, -mis-), the two-part loop that accepts any
 // first part and rest, and the noun-pair loop with its street names.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/compounds/unknown_word_phases.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::unknown {
 

@@ -3,10 +3,10 @@
 // split of the word, and the rule that puts the longest known first part in
 // front of the rest's translation.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "finnish/compounds/unknown_word_phases.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::unknown {
 

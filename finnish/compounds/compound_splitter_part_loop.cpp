@@ -2,12 +2,12 @@
 // word from the left as a chain of dictionary words, one part per pass, and
 // writes the English of all parts into one slot once the rest is read.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/compounds/unknown_word_phases.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::unknown {
 
@@ -17,6 +17,18 @@ using analyser::Ending;
 using analyser::EndsIn;
 
 enum class Pass { kGoOn, kTranslated, kGiveUp };
+
+// Look and Analyse on LookupKey, passed over for an unreadable key.
+bool LookRest(State& s, const Work& w) {
+  if (!Unreadable(w, s.LookupKey)) return Look(s);
+  s.FoundFlag = 0;
+  return false;
+}
+bool AnalyseRest(State& s, const Work& w) {
+  if (!Unreadable(w, s.LookupKey)) return Analyse(s);
+  s.FoundFlag = 0;
+  return false;
+}
 
 // One candidate part of the first i letters of the remaining word. Returns
 // kGoOn when the loop goes on (the candidate accepted into part_english, or
@@ -82,13 +94,13 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
   s.LookupKey = Mid(w.remaining_word, i + 1);
   w.saved_word = s.LookupKey;
   Trial rest(s);
-  Look(s);
+  LookRest(s, w);
   if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
   if (Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     if (MovePreposition(s) && StartsWith(s.slot(0), u"the ")) s.setSlot(0, Mid(s.slot(0), 5));
   }
   if (!Found(s)) {
-    Analyse(s);
+    AnalyseRest(s, w);
     // A rest in -sta read as a verb: a noun without the ending replaces it,
     // or the reading is given up.
     if (Rule(s, kUnknownWordProc, 1207, [&] {
@@ -162,10 +174,10 @@ Next AfterAcceptedPart(State& s, Work& w) {
     return Next::kTranslated;
   }
   Trial rest(s);
-  Look(s);
+  LookRest(s, w);
   if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
   if (!Found(s)) {
-    Analyse(s);
+    AnalyseRest(s, w);
     if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
     const std::optional<std::u16string> extra = ExtraModifierEnglish(s.Headword);
     if (Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
@@ -246,10 +258,19 @@ Next AfterEmptyPass(State& s, Work& w) {
 bool PartLoop(State& s, Work& w) {
   s.FoundFlag = 0;
   s.LookupKey = w.split_word;
+  // Only the dictionary can find a part, so no part longer than its longest
+  // key is looked up: a long word costs time in proportion to its length,
+  // not to its square. The candidate of the whole length is still tried, as
+  // it leaves the state the next steps read, and so is a part typed with a
+  // hyphen, which is taken without a lookup.
   while (true) {
     w.part_english.clear();
     const long word_length = Len(s.LookupKey);
+    const long longest = LongestPart(s, w, word_length);
     for (long i = 2; i <= word_length; ++i) {
+      if (longest > 0 && i > longest && i < word_length && Mid(w.remaining_word, i, 1) != u"-") {
+        continue;
+      }
       const Pass pass = Candidate(s, w, i, word_length);
       if (pass == Pass::kTranslated) return true;
       if (pass == Pass::kGiveUp) return true;

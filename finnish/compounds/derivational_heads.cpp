@@ -2,11 +2,11 @@
 // ("ajat" is " time", "oikeus" " court", "laiskone" " plane"), a second
 // split after a -lais- first part, and words of a heading in capitals.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/compounds/unknown_word_phases.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::unknown {
 

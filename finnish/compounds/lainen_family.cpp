@@ -3,12 +3,12 @@
 // as typed, the re-keying from the typed token, and the place-name endings
 // that follow it.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/compounds/unknown_word_phases.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::unknown {
 

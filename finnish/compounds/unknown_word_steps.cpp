@@ -1,17 +1,73 @@
 // Steps that the phases of the unknown-word analysis share, and its closing
 // rules.
+#include <algorithm>
+
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/compounds/unknown_word_phases.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 #include "text/unknown_words.h"
 
 namespace kelvor::unknown {
 
 std::u16string Typed(const State& s) { return s.tokenAt(s.SourceIndex); }
+
+namespace {
+
+// The longest run from a line's start to its first stop character, over
+// the lines of text (a line starts after a line feed, and at the start).
+long LongestLineKey(std::u16string_view text, char16_t stop) {
+  long longest = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find_first_of(std::u16string{stop, u'\n'}, start);
+    if (end == std::u16string_view::npos) break;
+    if (text[end] == stop) {
+      longest = std::max(longest, static_cast<long>(end - start));
+      const size_t next = text.find(u'\n', end);
+      if (next == std::u16string_view::npos) break;
+      start = next + 1;
+    } else {
+      start = end + 1;
+    }
+  }
+  return longest;
+}
+
+}  // namespace
+
+long LongestFindablePart(State& s) {
+  // Each line of a block: CR LF, the headword, ";" and its entry. A pass
+  // over the whole dictionary takes a few milliseconds, and only a word too
+  // long for any headword asks for it.
+  long dictionary = 0;
+  for (const auto& [key, block] : s.FinnishBlocks) {
+    dictionary = std::max(dictionary, LongestLineKey(block, u';'));
+  }
+  // User records: line feed, key, "{" class "}" translation.
+  const long user = LongestLineKey(s.UserDatabaseText(), u'{');
+  // A base form tried for a part may be longer than the part by two letters
+  // ("-s" read as "-nen"); the names and modifiers of the built-in tables
+  // are all shorter than the floor.
+  constexpr long kGrowth = 2;
+  constexpr long kFloor = 40;
+  return std::max(std::max(dictionary, user) + kGrowth, kFloor);
+}
+
+long LongestPart(State& s, Work& w, long word_length) {
+  constexpr long kLongWord = 40;  // the floor above
+  if (w.longest_part == 0 && word_length > kLongWord) w.longest_part = LongestFindablePart(s);
+  return w.longest_part;
+}
+
+bool Unreadable(const Work& w, std::u16string_view key) {
+  constexpr long kLongestEnding = 30;
+  return w.longest_part > 0 && static_cast<long>(key.size()) > w.longest_part + kLongestEnding &&
+         key.find_first_of(u"- ") == std::u16string_view::npos;
+}
 
 bool Look(State& s, int cut, std::u16string_view ending) {
   s.FoundFlag = 0;

@@ -7,11 +7,11 @@
 // on the lower-case key, 201.. the possession rules on the word as typed,
 // 301.. the preposition rules.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/stems/case_and_possessive_stems.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

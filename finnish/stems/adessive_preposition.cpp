@@ -2,9 +2,9 @@
 // "in" for capitalised places, lakes, seas and some endings, "by" and
 // "with" for others, and the preposition of an adessive just before it.
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/stems/case_and_possessive_stems.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

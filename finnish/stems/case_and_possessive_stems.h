@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

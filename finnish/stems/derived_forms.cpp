@@ -3,14 +3,14 @@
 // English ("more", "to be", "must", "should be", an -ing form, plural,
 // genitive, "to").
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "finnish/stems/stem_candidates.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

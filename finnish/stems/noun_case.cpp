@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/participle_verb.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "finnish/stems/noun_case_rules.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "driver/state/state.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/suffix_rules.h"
+#include "state/state.h"
+#include "state/trial.h"
 
 namespace kelvor::noun_case {
 

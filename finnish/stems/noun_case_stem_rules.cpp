@@ -5,10 +5,10 @@
 // end unless its row returns, and a filter row refuses a hit of a function
 // word or phrase class, after which the rules go on looking.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/stems/noun_case_rules.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::noun_case {
 

@@ -4,14 +4,14 @@
 // before it turned into the subject ("me" into "I am"). A word with these
 // endings that is a noun gets the tracked possessive.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "finnish/stems/stem_candidates.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

@@ -5,10 +5,10 @@
 // an adjective or a number, nouns in -de and -ne, the imperative -kaamme and
 // the present participle as a "that"-clause (-vansa).
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/stems/possessive_suffix_phases.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::possessive {
 

@@ -4,10 +4,10 @@
 // agent participles ("made by me", "she was reading"), the essive with a
 // possessive ("as my") and words in -nsa and -mme.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/stems/possessive_suffix_phases.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::possessive {
 

@@ -4,11 +4,11 @@
 // then the last base-form tries, "we would", "i have", and the close that
 // gives a hit its possessive.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "english/forms/word_forms.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "finnish/stems/possessive_suffix_phases.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::possessive {
 

@@ -1,10 +1,10 @@
 // The possessive-suffix analysis: the entry guard, the helpers its phases
 // share, and the phases in order.
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "finnish/stems/possessive_suffix_phases.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/state.h"
-#include "driver/state/trial.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/stems/stem_candidates.h"
+#include "state/state.h"
+#include "state/trial.h"
 
 namespace kelvor::possessive {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "english/forms/word_forms.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "lexicon/lookup.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::stems {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor::stems {
 

@@ -5,10 +5,10 @@
 #include <span>
 #include <string_view>
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

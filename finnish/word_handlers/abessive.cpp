@@ -1,10 +1,10 @@
 // The Finnish abessive (-tta/-ttä, "rahatta": without money): the noun is
 // found as a singular or plural stem, undoing the commonest consonant
 // gradations, and "without" waits for it in PendingWord.
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -1,10 +1,10 @@
 // A Finnish clock-time phrase that starts with "kello" or "klo" becomes one
 // English slot, and the words it takes up (the time, a following
 // postposition) are consumed.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

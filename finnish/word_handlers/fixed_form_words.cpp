@@ -4,12 +4,12 @@
 // "jälkeen", case endings on numbers, a place name that is also a noun, the
 // prefix "ex-", ":laisten" after an abbreviation and short words in a long
 // vowel.
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

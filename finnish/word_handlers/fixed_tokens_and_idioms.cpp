@@ -3,10 +3,10 @@
 // abbreviations, "von", web addresses), and idioms and context readings
 // (numbers, "valtaa" and "kartan" read as nouns, taking to the streets, a
 // given name that is also a word element).
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

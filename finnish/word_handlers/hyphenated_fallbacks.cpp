@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "finnish/word_handlers/hyphenated_word_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/rule.h"
 
 namespace kelvor::hyphenated {
 

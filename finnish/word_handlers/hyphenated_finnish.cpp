@@ -3,9 +3,9 @@
 // One ordered, first-match list over the key; a failed attempt puts the key
 // back and takes back every slot it appended before the next one runs.
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "finnish/word_handlers/hyphenated_word_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

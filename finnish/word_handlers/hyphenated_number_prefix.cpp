@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/hyphenated_word_steps.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
 
 namespace kelvor::hyphenated {
 

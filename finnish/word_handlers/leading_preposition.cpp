@@ -1,12 +1,14 @@
 // A translation that begins with an English preposition ("from the
 // beginning"): the preposition moves to PendingWord, to be placed in front
 // of the whole phrase, and the articles after it go.
-#include "driver/state/codes.h"
+#include "core/nested_reads.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
 
 namespace kelvor {
 
 void SplitLeadingPreposition(State& s) {
+  const NestedProcedureReads nested;
   const std::u16string slot = s.slot(0);
   const long blank = Find(slot, u" ");
   if (blank == 0) return;

@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
-#include "driver/state/trial.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 

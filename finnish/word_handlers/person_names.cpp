@@ -1,10 +1,10 @@
 // Capitalised names that are also common Finnish words, kept as names
 // before the dictionary can translate them, and a few fixed tokens.
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "finnish/word_handlers/personal_names.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -5,12 +5,12 @@
 #include <tuple>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
 #include "finnish/word_handlers/personal_names.h"
 #include "finnish/word_handlers/proper_name_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor::proper {
 

@@ -3,11 +3,11 @@
 // handed to the abbreviation handler, a few clock and participle phrases and
 // fixed tokens. One ordered, first-match list; an answer is one new slot.
 #include "core/ustr.h"
-#include "driver/state/rule.h"
 #include "finnish/word_handlers/personal_names.h"
 #include "finnish/word_handlers/proper_name_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
 
 namespace kelvor {
 

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 
@@ -26,9 +26,6 @@ void TranslateHyphenatedFinnish(State& s);
 // Capitalised names that are also common words, kept as names (class 2).
 // Never touches RuleFiredFlag.
 void KeepPersonName(State& s);
-// Units, short forms, fixed tokens and "kello" times. Clears RuleFiredFlag
-// first, raises it to 1 or 2 when it translated the word.
-void TranslateShortForm(State& s, int& RuleFiredFlag);
 // Special Finnish words (Roman numerals, fixed verb phrases and others);
 // RuleFiredFlag 1 when it translated the word, else unchanged.
 void TranslateSpecialWord(State& s, int& RuleFiredFlag);

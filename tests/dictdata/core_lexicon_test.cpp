@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/encoding.h"
-#include "driver/state/state.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "lexicon/lookup.h"
+#include "state/state.h"
 
 namespace kelvor {
 namespace {

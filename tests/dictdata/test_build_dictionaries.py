@@ -15,6 +15,7 @@ SOURCE = os.environ.get(
 sys.path.insert(0, os.path.join(SOURCE, "tools", "dictdata"))
 
 import build_dictionaries as bd  # noqa: E402
+import compare_base_forms as cbf  # noqa: E402
 import frequent_forms as ff  # noqa: E402
 import read_dictionaries as rd  # noqa: E402
 
@@ -375,6 +376,132 @@ class FailureTest(unittest.TestCase):
                          ("make one's bed", False), ("", False), ("café", True)]:
             with self.subTest(text=text):
                 self.assertEqual(bd.usable_text(text), ok)
+
+
+class CompareBaseFormsTest(unittest.TestCase):
+    """The sorting of the engine's headwords against the base forms."""
+
+    def test_verdicts(self):
+        bases = {"näki": {"nähdä"}, "koiran": {"koira"}, "on": {"olla"}, "sen": {"se"},
+                 "katolle": {"katto"}}
+        pairs = [("koiran", "koira"), ("näki", "näki"), ("on", ""), ("sen", "sen jälkeen"),
+                 ("katolle", "kato"), ("katolle", "kato"), ("xyz", "xyz")]
+        verdicts, differ = cbf.compare(pairs, lambda w: bases.get(w, set()))
+        self.assertEqual(dict(verdicts), {"agree": 1, "form": 1, "none": 1, "phrase": 1,
+                                          "differ": 2})
+        self.assertEqual(differ.most_common(), [(("katolle", "kato", "katto"), 2)])
+
+
+def translations(d, key):
+    """Every translation of a headword, readings in order."""
+    return [d.word_at(o) for _, offsets in d.readings(key) for o in offsets]
+
+
+class PhraseFilterTest(unittest.TestCase):
+    """The bulk phrase filter, the "?" strip, the reverse headwords of
+    questions and the list of dropped Finnish headwords, on a small fixture."""
+
+    FI_EN = [
+        ("näkki", "näkki <n>\nnix\nvedenhaltija\n"),
+        ("nähdä", "nähdä <v>\nsee\naistia\n"),
+        ("mikä", "mikä <pronoun>\nwhat\nkysymys\n"),
+    ]
+    EN_FI = [
+        ("see", "see <v>\nnähdä, ymmärtää\nto perceive\n"),
+        ("go", "go <v>\nmennä\nto move\n"),
+        ("table", "table <n>\npöytä\nfurniture\n"),
+        ("know", "know <v>\ntietää, tuntea\nto be aware\n"),
+        ("do", "do <v>\ntehdä\nto perform\n"),
+        ("i see", "i see\nymmärrän, vai niin\nI understand\n"),
+        ("i do", "i do\ntahdon\nwedding vow\n"),
+        ("to go", "to go <adj>\njäljellä, mukaan\nremaining\n"),
+        ("on the table", "on the table\nesillä, pöydällä\nunder discussion\n"),
+        ("do you know", "do you know\ntunnetko, tiedätkö\nquestion\n"),
+        ("do you speak english?", "do you speak english?\npuhutko suomea?\nquestion\n"),
+        ("i don't know", "i don't know\nen tiedä\nno idea\n"),
+        ("can opener", "can opener <n>\ntölkinavaaja\ntool\n"),
+        ("what?", "what? <pronoun>\nmikä?\nquestion\n"),
+        ("ask", "ask <v>\nkysyä?\nto question\n"),
+        ("what's up", "what's up\nmikä on?\ngreeting\n"),
+        ("how much does it cost?", "how much does it cost?\npaljonko se maksaa?\nprice\n"),
+        ("take a walk", "take a walk\nkävellä\nto go for a walk\n"),
+    ]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        root = cls.tmp.name
+        freedict, core, cls.out = (os.path.join(root, d) for d in ("freedict", "core", "out"))
+        for d in (freedict, core):
+            os.makedirs(d)
+        write_dictd(freedict, "freedict-fin-eng", cls.FI_EN)
+        write_dictd(freedict, "freedict-eng-fin", cls.EN_FI)
+        files = {"fi-en.txt": "näki{3}saw\n", "en-fi.txt": "=i am{3}olen\n",
+                 "fi-dropped.txt": "# junk\nnäkki\n", "en-irregular-verbs.txt": ""}
+        for name, text in files.items():
+            with open(os.path.join(core, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        base_forms = os.path.join(root, "fi-base-forms.txt")
+        with open(base_forms, "w", encoding="utf-8") as f:
+            f.write("mennä\ntahdon\n")
+        cls.table = os.path.join(root, "dropped.tsv")
+        bd.build(freedict, core, os.path.join(root, "no-wordnet"), cls.out,
+                 base_forms=base_forms, dropped_table=cls.table)
+        cls.fi = rd.open_pair(cls.out, "fi")
+        cls.en = rd.open_pair(cls.out, "en")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_phrases(self):
+        cases = [
+            # (English key, its translations after the filter; [] when dropped)
+            ("i see", []),  # a subject and one word: the rules conjugate the verb
+            ("i do", []),
+            ("to go", []),  # no translation says "go"
+            ("on # table", ["pöydällä"]),  # the idiom goes, the literal reading stays
+            ("do you know", []),  # a question
+            ("do you speak english", []),
+            ("i don't know", ["en tiedä"]),  # a longer literal sentence stays
+            ("can opener", ["tölkinavaaja"]),  # a noun is no phrase of the filter
+            ("take # walk", ["kävellä"]),  # no filtered pattern
+            ("i am", ["olen"]),  # the hand-kept lexicon is not filtered
+        ]
+        for key, expected in cases:
+            with self.subTest(key=key):
+                self.assertEqual(translations(self.en, key), expected)
+
+    def test_question_marks(self):
+        # A question is no headword; a translation loses its "?".
+        self.assertEqual(translations(self.en, "what"), [])
+        self.assertEqual(translations(self.en, "what?"), [])
+        self.assertEqual(translations(self.en, "ask"), ["kysyä"])
+        for line in self.read("finnish.wds").split(b"\r\n") + self.read("English.wds").split(b"\r\n"):
+            self.assertFalse(line.endswith(b"?"), line)
+
+    def test_reverse_headwords_from_questions(self):
+        self.assertEqual(translations(self.fi, "puhutko suomea"), [])  # auxiliary first
+        self.assertEqual(translations(self.fi, "mikä on"), [])  # too short a question
+        self.assertEqual(translations(self.fi, "paljonko se maksaa"), ["how much does it cost"])
+
+    def test_dropped_finnish_headword(self):
+        self.assertEqual(translations(self.fi, "näkki"), [])
+        self.assertEqual(translations(self.fi, "näki"), ["saw"])
+
+    def test_table_lists_what_was_dropped(self):
+        with open(self.table, encoding="utf-8") as f:
+            rows = {line.split("\t")[0]: line.rstrip("\n").split("\t")[1:]
+                    for line in f if not line.startswith("#")}
+        self.assertEqual(rows["on # table"], ["preposition", "esillä"])
+        self.assertEqual(rows["to go"], ["to", "jäljellä | mukaan"])
+        self.assertEqual(rows["do you know"], ["question", "tunnetko | tiedätkö"])
+        self.assertEqual(rows["i see"][0], "subject")
+        self.assertNotIn("i don't know", rows)
+
+    def read(self, name):
+        with open(os.path.join(self.out, name), "rb") as f:
+            return f.read()
 
 
 @unittest.skipUnless(os.path.isfile(os.path.join(os.environ.get("KELVOR_PROGRAM_DIR", "/nonexistent"),

@@ -4,7 +4,7 @@
 
 #include "core/ustr.h"
 #include "driver/dispatcher/preprocess_word.h"
-#include "driver/state/codes.h"
+#include "state/codes.h"
 #include "tests/support/sentence_tokens.h"
 
 namespace kelvor::testing {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/recording_host.h"
 

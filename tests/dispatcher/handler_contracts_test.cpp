@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/ustr.h"
+#include "driver/dispatcher/short_forms.h"
 #include "english/analyse_english_word_form.h"
 #include "english/lookup/hyphenated.h"
 #include "english/tagging/source_tagging.h"

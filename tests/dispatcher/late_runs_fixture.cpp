@@ -1,8 +1,8 @@
 #include "tests/dispatcher/late_runs_fixture.h"
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "lexicon/word_lists.h"
+#include "state/codes.h"
 #include "tests/support/sentence_tokens.h"
 
 namespace kelvor::testing {

@@ -5,7 +5,7 @@
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "driver/dispatcher/preprocess_word.h"
-#include "driver/state/codes.h"
+#include "state/codes.h"
 #include "tests/dispatcher/late_runs_fixture.h"
 
 namespace kelvor::testing {

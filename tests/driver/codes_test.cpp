@@ -1,8 +1,8 @@
-#include "driver/state/codes.h"
+#include "state/codes.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/state/rule.h"
+#include "state/rule.h"
 
 namespace kelvor {
 namespace {

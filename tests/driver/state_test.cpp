@@ -1,9 +1,10 @@
-#include "driver/state/state.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/state/codes.h"
-#include "driver/state/rule.h"
+#include "core/nested_reads.h"
+#include "state/codes.h"
+#include "state/rule.h"
 
 namespace kelvor {
 namespace {
@@ -54,6 +55,22 @@ TEST(Accessors, OutOfRangeReadsStopTheRule) {
   }
   // The same reads inside the sentence fire.
   EXPECT_TRUE(Rule(s, "Test", 2, [&] { return s.token(-2) == u"juoksi" && s.code(-4) == u"01"; }));
+}
+
+// A procedure the test calls (a lookup, the analyser) reads past the sentence
+// by its own rules; that does not stop the calling rule, while the test's own
+// read past the sentence still does.
+TEST(Accessors, NestedProcedureReadsDoNotStopTheCallingRule) {
+  State s;
+  LayOut(s);
+  const auto lookup_reading_past_the_end = [](State& st) {
+    const NestedProcedureReads nested;
+    return st.token(2).empty();  // the word after the last one: none
+  };
+  EXPECT_TRUE(
+      Rule(s, "TranslateHyphenatedFinnish", 201, [&] { return lookup_reading_past_the_end(s); }));
+  EXPECT_FALSE(Rule(s, "TranslateHyphenatedFinnish", 201,
+                    [&] { return lookup_reading_past_the_end(s) && s.token(2).empty(); }));
 }
 
 TEST(Accessors, OutOfRangeWritesAreSkipped) {

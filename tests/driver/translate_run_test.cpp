@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "core/encoding.h"
@@ -293,6 +294,76 @@ TEST(TranslatedSentenceLayout, QuotesAndSplitterMarks) {
     WriteTranslation(s);
     EXPECT_EQ(ToUtf8(host.panes[1]), c.expected) << c.text;
   }
+}
+
+// Runs one translation over a small dictionary in either direction.
+std::string TranslateWith(LexiconFixture& fx, const std::string& text,
+                          bool english_source) {
+  State s;
+  RecordingHost host;
+  host.english_source = english_source;
+  s.host = &host;
+  fx.Load(s);
+  host.panes[0] = U(text);
+  s.InputText = U(text);
+  s.DirectionCode = english_source ? u"KELVOR_ES" : u"KELVOR_SE";
+  TranslateText(s);
+  WriteTranslation(s);
+  return ToUtf8(host.panes[1]);
+}
+
+void WriteSmallDictionary(LexiconFixture& fx) {
+  fx.AddFinnish(u"talo", {{u"house", 1}});
+  fx.AddFinnish(u"auto", {{u"car", 1}});
+  fx.AddFinnish(u"ja", {{u"and", 9}});
+  fx.AddEnglish(u"house", {{u"talo", 1}});
+  fx.AddEnglish(u"car", {{u"auto", 1}});
+  fx.AddEnglish(u"and", {{u"ja", 9}});
+  fx.Write();
+}
+
+// Text pasted from a table: the words between tabs are translated, and each
+// tab comes back where it stood.
+TEST(TranslatedSentenceLayout, TabsSeparateWordsAndStay) {
+  LexiconFixture fx;
+  WriteSmallDictionary(fx);
+  EXPECT_EQ(TranslateWith(fx, "talo\tja\tauto.", false), "House\tand\tcar.");
+  EXPECT_EQ(TranslateWith(fx, "Talo\tauto\r\nauto\ttalo", false),
+            "House\tcar\r\nCar\thouse");
+  EXPECT_EQ(TranslateWith(fx, "house\tcar.", true), "Talo\tauto.");
+}
+
+// What the engine only copies comes back as typed: an unknown word (also one
+// the Finnish tables would tidy, "aaa" to "aa"), a name, an address, an
+// ellipsis.
+TEST(TranslatedSentenceLayout, CopiedTextIsNotRewritten) {
+  LexiconFixture fx;
+  WriteSmallDictionary(fx);
+  const std::string long_word(5000, 'a');
+  EXPECT_EQ(TranslateWith(fx, long_word + ".", true), "A" + long_word.substr(1) + ".");
+  EXPECT_EQ(TranslateWith(fx, "house and aaaaaa.", true), "Talo ja aaaaaa.");
+  EXPECT_EQ(TranslateWith(fx, "house and Saaara.", true), "Talo ja Saaara.");
+  EXPECT_EQ(TranslateWith(fx, "house and www.saaara.fi.", true), "Talo ja www.saaara.fi.");
+  for (bool english : {false, true}) {
+    const std::string word = english ? "house" : "talo";
+    const std::string translated = english ? "talo" : "house";
+    EXPECT_EQ(TranslateWith(fx, word + "... " + word + ".", english),
+              std::string(1, static_cast<char>(std::toupper(translated[0]))) +
+                  translated.substr(1) + "... " + translated + ".");
+    EXPECT_EQ(TranslateWith(fx, "...", english), "...");
+  }
+}
+
+// A long compound is read part by part to its end: the splitter's bound on
+// the length of a part loses none of them.
+TEST(TranslatedSentenceLayout, LongCompoundIsReadPartByPart) {
+  LexiconFixture fx;
+  WriteSmallDictionary(fx);
+  std::string word;
+  std::string expected = "House";
+  for (int i = 0; i < 300; ++i) word += "talo";
+  for (int i = 1; i < 300; ++i) expected += " house";
+  EXPECT_EQ(TranslateWith(fx, word + ".", false), expected + ".");
 }
 
 }  // namespace

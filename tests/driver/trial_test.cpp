@@ -1,4 +1,4 @@
-#include "driver/state/trial.h"
+#include "state/trial.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/encoding.h"
-#include "driver/state/codes.h"
+#include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 
 namespace kelvor {

@@ -11,8 +11,8 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 
 namespace kelvor {
@@ -59,8 +59,10 @@ TEST(FindCaseForPreposition, ColumnOfThePreposition) {
     EXPECT_EQ(CaseEnding(preposition, u"talo"), ToUtf8(expected)) << ToUtf8(preposition);
 }
 
-// The ablative of "tie" and of words in -ko follows the word's harmony.
-TEST(FindCaseForPreposition, AblativeOfTieAndKoWords) {
+// The ablative of "tie" and of words in -ko follows the word's harmony. A
+// fixed front "ltä" after every such word would give "kirkkoltä", plainly
+// wrong Finnish: an obvious fault, mended here.
+TEST(FindCaseForPreposition, AblativeOfTieAndKoWordsTakesTheWordsHarmonyNotAFixedLta) {
   const std::pair<const char16_t*, const char16_t*> cases[] = {
       {u"tie", u"lt\u00e4"}, {u"kirkko", u"lta"}, {u"talo", u"sta"}};
   for (const auto& [noun, expected] : cases)
@@ -68,8 +70,10 @@ TEST(FindCaseForPreposition, AblativeOfTieAndKoWords) {
 }
 
 // The last of a, o, u, ä, ö and y in the word decides; a word with none of
-// them takes "ä".
-TEST(VowelHarmonyOfCaseEndings, LastHarmonyVowelDecides) {
+// them takes "ä". Taking "ä" for any front vowel anywhere in the word would
+// give "kesälomassä", and "a" for a word of "e" and "i" alone "kivilla":
+// both plainly wrong Finnish, an obvious fault mended here.
+TEST(VowelHarmonyOfCaseEndings, LastHarmonyVowelDecidesNotAnyFrontVowel) {
   struct Case {
     const char* preposition;
     const char16_t* noun;

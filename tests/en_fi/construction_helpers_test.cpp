@@ -11,9 +11,9 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/support/shipped_morphology.h"
 

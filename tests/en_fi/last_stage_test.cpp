@@ -11,10 +11,10 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/support/shipped_morphology.h"
 
@@ -195,8 +195,11 @@ TEST_F(LastStageTest, FurtherAfterTheVerbIsSpeltRight) {
   EXPECT_EQ(s.slotAt(1), u"edistää edelleen");
 }
 
-// "be going" forms, whole slots and inside longer slots.
-TEST(RewriteGoingTo, FormsOfAikoa) {
+// "be going" forms, whole slots and inside longer slots. The verb agrees with
+// its subject ("aikoo", "aikovat"): the infinitive "aikoa" for a finite
+// "on menossa"/"ovat menossa" and the misspelt "aikoavat" would be plainly
+// wrong Finnish, an obvious fault mended here.
+TEST(RewriteGoingTo, FormsOfAikoaAgreeWithTheSubjectNotTheInfinitive) {
   const std::pair<const char16_t*, const char16_t*> cases[] = {
       {u"olen menossa", u"aion"},
       {u"he ovat menossa", u"he aikovat"},

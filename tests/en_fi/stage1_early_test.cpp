@@ -11,9 +11,9 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage1_rules.h"
+#include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 
 namespace kelvor {

@@ -12,10 +12,10 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/support/shipped_morphology.h"
 

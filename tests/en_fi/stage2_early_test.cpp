@@ -10,10 +10,10 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/word_sense_choices.h"
+#include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 
 namespace kelvor {

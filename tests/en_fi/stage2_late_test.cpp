@@ -11,10 +11,10 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "lexicon/data_files.h"
+#include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 
 namespace kelvor {

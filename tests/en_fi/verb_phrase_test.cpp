@@ -13,10 +13,10 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/verb_phrase/verb_phrase_rules.h"
 #include "lexicon/data_files.h"
+#include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/support/shipped_morphology.h"
 

@@ -7,9 +7,9 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "english/analyse_english_word_form.h"
 #include "english/analysis/word_form_analysers.h"
+#include "state/codes.h"
 #include "tests/english/english_sentence.h"
 #include "tests/support/lexicon_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 #include "tests/english/english_sentence.h"
 #include "tests/support/lexicon_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor::testing {
 

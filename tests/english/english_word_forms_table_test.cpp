@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "english/forms/word_form_tables.h"
 #include "lexicon/data_files.h"
 #include "tests/english/word_form_fixture.h"
+#include "wordforms/english/word_form_tables.h"
 
 namespace kelvor {
 namespace {
@@ -104,6 +104,25 @@ TEST_F(EnglishWordFormsTable, PhrasalVerbsTakeTheEndingOnTheVerb) {
   EXPECT_EQ(Ing("panic over"), u"panicking over");
   EXPECT_EQ(Conjugated("carry out", 1), u"carried out");
   EXPECT_EQ(Conjugated("program in", 2), u"programmed in");
+}
+
+TEST_F(EnglishWordFormsTable, WordsThatAreNoVerbsOrAlreadyPastTakeNoEnding) {
+  // A rule may hand the builders "not", a pronoun or a conjunction, or a
+  // past form the dictionary gave: notted, himmed, associateding, tooking.
+  for (const char* word : {"not", "him", "and", "toward"}) {
+    EXPECT_EQ(Ing(word), U(word)) << word;
+    EXPECT_EQ(Conjugated(word, 1), U(word)) << word;
+  }
+  const testing::TextCase already_past[] = {
+      {"associated", "associated"}, {"took", "took"}, {"published", "published"},
+      {"claimed", "claimed"},       {"said", "said"},
+  };
+  for (const auto& c : already_past) EXPECT_EQ(Ing(c.in), U(c.out)) << c.in;
+  // Verbs that end like those words still take their endings.
+  EXPECT_EQ(Ing("note"), u"noting");
+  EXPECT_EQ(Ing("need"), u"needing");
+  EXPECT_EQ(Ing("sing"), u"singing");
+  EXPECT_EQ(Conjugated("sing", 1), u"sang");
 }
 
 TEST_F(EnglishWordFormsTable, PluralOfTheLastWordOfACompound) {

@@ -10,8 +10,8 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/state.h"
+#include "state/codes.h"
+#include "state/state.h"
 #include "tests/english/english_sentence.h"
 #include "tests/support/lexicon_fixture.h"
 

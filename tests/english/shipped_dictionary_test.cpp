@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
 #include "english/lookup/lookup_helpers.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "lexicon/lookup.h"
+#include "state/state.h"
 #include "tests/english/english_sentence.h"
 #include "tests/support/text_case.h"
 

@@ -9,9 +9,9 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "english/tagging/source_tagging.h"
 #include "lexicon/data_files.h"
+#include "state/codes.h"
 #include "tests/english/english_sentence.h"
 #include "tests/support/lexicon_fixture.h"
 

@@ -11,8 +11,8 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "english/tagging/source_tagging_rules.h"
+#include "state/codes.h"
 #include "tests/english/english_sentence.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/shipped_morphology.h"

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/state.h"
-#include "english/forms/word_forms.h"
+#include "state/codes.h"
+#include "state/state.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/support/text_case.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::testing {
 

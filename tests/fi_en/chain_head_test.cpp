@@ -374,6 +374,19 @@ TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
   EXPECT_EQ(testing::CodesOf(s), "880103");
   EXPECT_EQ(s.VerbForm, 2);
 
+  // A modal moves unchanged, and the verb after it keeps its base form.
+  testing::SentenceBuilder(s)
+      .Source({"mitä", "poika", "voi", "syödä", "?"})
+      .Target({"what", "boy", "can", "eat"})
+      .Codes("880195")
+      .At(7)
+      .Class(3);
+  s.VerbForm = 0;
+  fien::FixWhQuestionAuxiliary(s, flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(testing::LiveWords(s), "what can the|boy||eat");
+  EXPECT_EQ(s.VerbForm, 0) << "FixWhQuestionAuxiliary#6: no past participle after a modal";
+
   testing::SentenceBuilder(s)
       .Source({"mitä", "koira", "voi", "."})
       .Target({"what", "dog", "can"})

@@ -9,10 +9,10 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
-#include "driver/state/state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/state.h"
 #include "tests/support/sentence_builder.h"
 
 namespace kelvor::testing {

@@ -1224,8 +1224,9 @@ TEST_F(Link2OpeningTest, MaskedClockTimeComesBackFromThePostEditor) {
   EXPECT_EQ(ToUtf8(edit.OutputSentence), "It is five 'o clock.");
 }
 
-// The head records where a genitive-form entry stood, for the link's rules
-// that ask whether the previous word was one; other words leave it.
+// The head records where a genitive-form entry stood (RuleChainHead#222), for
+// the link's rules that ask whether the previous word was one; the per-word
+// settings before the rules do not, and other words leave it.
 TEST_F(Link2OpeningTest, HeadRecordsTheSlotOfAGenitiveFormEntry) {
   Build({{{.what = "",
            .source = {"talo", "Suomen"},
@@ -1235,11 +1236,14 @@ TEST_F(Link2OpeningTest, HeadRecordsTheSlotOfAGenitiveFormEntry) {
            .cls = 4}}});
   s.TypedWordBackup = s.TypedWord;
   fien::OpenChainHead(s);
+  EXPECT_EQ(s.ClassFourSlot, 0) << "set only by RuleChainHead#222";
+  fien::WordClassRules(s);
   EXPECT_EQ(s.ClassFourSlot, 3);
   s.setSlotAt(5, u"city");
   s.TargetIndex = 5;
   s.CurrentClass = kClassNoun;
   fien::OpenChainHead(s);
+  fien::WordClassRules(s);
   EXPECT_EQ(s.ClassFourSlot, 3);
 }
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/state/state.h"
 #include "fi_en/chain/rule_chain.h"
+#include "state/state.h"
 #include "tests/fi_en/word_state_case.h"
 
 namespace kelvor::testing {

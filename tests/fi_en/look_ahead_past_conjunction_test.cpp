@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/encoding.h"
-#include "driver/state/codes.h"
 #include "fi_en/link14/link14_rules.h"
+#include "state/codes.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/encoding.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 #include "tests/support/sentence_builder.h"
 
 namespace kelvor::testing {

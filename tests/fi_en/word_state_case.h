@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
-#include "driver/state/state.h"
+#include "state/state.h"
 #include "tests/fi_en/slot_state_case.h"
 
 namespace kelvor::testing {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/encoding.h"
-#include "driver/state/codes.h"
 #include "finnish/stems/case_and_possessive_stems.h"
+#include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/support/shipped_morphology.h"
 

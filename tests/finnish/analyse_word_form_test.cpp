@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/encoding.h"
-#include "driver/state/codes.h"
 #include "finnish/analyser/suffix_rules.h"
+#include "state/codes.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/encoding.h"
-#include "driver/state/state.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/participle_verb.h"
 #include "finnish/analyser/question_clitic.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "state/state.h"
 
 namespace kelvor {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/encoding.h"
-#include "driver/state/codes.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "state/codes.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
 

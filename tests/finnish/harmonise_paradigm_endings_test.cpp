@@ -1,13 +1,13 @@
 // The vowel harmony of a derivational suffix read from the paradigm of the
 // word before it.
-#include "finnish/paradigm/harmonise_paradigm_endings.h"
+#include "wordforms/finnish/harmonise_paradigm_endings.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/encoding.h"
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/encoding.h"
-#include "driver/state/codes.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "state/codes.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/encoding.h"
-#include "driver/state/codes.h"
 #include "finnish/stems/case_and_possessive_stems.h"
+#include "state/codes.h"
 #include "tests/finnish/stems_fixture.h"
 
 namespace kelvor {

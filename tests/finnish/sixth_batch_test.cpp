@@ -9,8 +9,8 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "state/codes.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
 

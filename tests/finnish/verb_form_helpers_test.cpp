@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/encoding.h"
-#include "driver/state/codes.h"
 #include "finnish/analyser/participle_verb.h"
 #include "finnish/analyser/question_clitic.h"
 #include "finnish/analyser/temporal_construction.h"
+#include "state/codes.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
 

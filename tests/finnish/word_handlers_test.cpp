@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "core/ustr.h"
-#include "driver/state/codes.h"
+#include "driver/dispatcher/short_forms.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
 

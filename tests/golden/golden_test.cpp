@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 #include "tools/harness/harness_run.h"
 
 namespace kelvor::testing {

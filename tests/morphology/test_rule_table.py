@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "morphology"))
 import override_rules  # noqa: E402
 import paradigm_sim  # noqa: E402
 
-TABLE = os.path.join(ROOT, "finnish", "paradigm", "noun_override_table.h")
+TABLE = os.path.join(ROOT, "wordforms", "finnish", "noun_override_table.h")
 
 
 class RuleTable(unittest.TestCase):

@@ -1,6 +1,6 @@
 // The Finnish paradigm generator: the frame on small fixture tables, the
 // whole generator on the shipped morphology tables.
-#include "finnish/paradigm/build_finnish_paradigm.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/state.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "state/state.h"
 #include "tests/support/shipped_morphology.h"
 
 namespace kelvor {

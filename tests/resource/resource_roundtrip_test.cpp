@@ -8,9 +8,9 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/host.h"
-#include "driver/state/state.h"
 #include "lexicon/data_files.h"
+#include "state/host.h"
+#include "state/state.h"
 
 namespace kelvor {
 namespace {

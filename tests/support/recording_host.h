@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/state/host.h"
+#include "state/host.h"
 
 namespace kelvor {
 

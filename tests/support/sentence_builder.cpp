@@ -4,7 +4,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/codes.h"
+#include "state/codes.h"
 
 namespace kelvor::testing {
 

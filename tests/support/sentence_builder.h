@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor::testing {
 

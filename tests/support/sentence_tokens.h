@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "driver/state/state.h"
+#include "state/state.h"
 
 namespace kelvor {
 

@@ -62,8 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, EnglishPostEditTest,
     ::testing::Values(
         EditCase{"The exhibition is on show now.", "The exhibition is on show now."},
-        EditCase{"He said that he came.", "He said that, he came."},
-        EditCase{"He came if she came.", "He came if, she came."},
+        EditCase{"He said that he came.", "He said that he came."},
+        EditCase{"He came if she came.", "He came if she came."},
+        // A comma only where English wants one: after a sentence-initial
+        // "However", not after "but", "if" or "that" (and no comma before
+        // "but" either); "Who" is not the organisation's "WHO".
+        EditCase{"I am tired but happy.", "I am tired but happy."},
+        EditCase{"However he came.", "However, he came."},
+        EditCase{"However, he came.", "However, he came."},
+        EditCase{"He came, however he left.", "He came, however he left."},
+        EditCase{"Who are you?", "Who are you?", u"?"},
+        EditCase{"He asked Who are you?", "He asked Who are you?", u"?"},
         EditCase{"The text turns into English.", "The text translates into English."},
         EditCase{"The text turned into English.", "The text translated into English."},
         EditCase{"It turns out.", "It turns out."},
@@ -112,7 +121,32 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"Their talo on iso.", "Heidän talo on iso."},
                       EditCase{"Hän asuu maidassa.", "Hän asuu maissa."},
                       EditCase{"Se maksoi 10\u00FB20 euroa.", "Se maksoi 10-20 euroa."},
-                      EditCase{"Saaa xxon.", "Saa on."}));
+                      EditCase{"Saaa xxon.", "Saa on."},
+                      // A sentence that opens with "Olen" keeps it as it stands.
+                      EditCase{"olen täällä.", "Olen täällä."},
+                      EditCase{"Sanoin että Olen täällä.", "Sanoin että olen täällä."}));
+
+// The rows are written for the translation's own words: a word copied as the
+// user typed it (an unknown word, also with an ending the rules gave it, a
+// name, an address, a number) comes through them unchanged, while the same
+// letters in a word of the translation are still tidied.
+TEST(PostEdit, LeavesCopiedWordsAsTyped) {
+  State s;
+  s.SourceTokens = {u"",  u"aaaab", u" ", u"saw",     u" ", u"aaaaaa", u" ",
+                    u"and", u" ",    u"Saaara", u" ", u"www.aaa.fi", u"."};
+  s.SourceTokenCount = 12;
+  s.ListedUnknownWords = u"*aaaab*aaaaaa*";
+  s.OutputSentence = u"aaaab näki aaaaaan ja Saaara www.aaa.fi ja saaa.";
+  PostEditFinnishOutput(s);
+  EXPECT_EQ(ToUtf8(s.OutputSentence), "Aaaab näki aaaaaan ja Saaara www.aaa.fi ja saa.");
+
+  s.SourceTokens = {u"", u"talo", u" ", u"on", u" ", u"Stonee", u" ", u"1990", u"."};
+  s.SourceTokenCount = 8;
+  s.ListedUnknownWords = u"*";
+  s.OutputSentence = u"The house is Stonee 1990 and Stone came";
+  PostEditEnglishOutput(s);
+  EXPECT_EQ(ToUtf8(s.OutputSentence), "The house is Stonee 1990 and Kivi came.");
+}
 
 // Rows a reader should find where they stand, with their texts as written.
 TEST(PhraseTables, HoldTheirRowsInOrder) {
@@ -121,10 +155,10 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
     return ToUtf8(std::u16string(r.find)) + " => " + ToUtf8(std::u16string(r.replace));
   };
   const auto english = EnglishPhraseTable();
-  ASSERT_EQ(english.size(), 1415u);
+  ASSERT_EQ(english.size(), 1416u);
   EXPECT_EQ(row(english, 1), " large part of  =>  large part ff ");
   EXPECT_EQ(row(english, 9), "\u00DB => -");
-  EXPECT_EQ(row(english, 14), " if  =>  if,  ");
+  EXPECT_EQ(row(english, 14), " if  =>  if ");
   EXPECT_EQ(row(english, 502), " would not be could  =>  could not ");
   EXPECT_EQ(row(english, 503), " their would  =>  they could ");
   EXPECT_EQ(row(english, 590), " collide to   =>  collide with ");
@@ -133,6 +167,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(english, 994), "Should do  => should ");
   EXPECT_EQ(row(english, 1377), "\u00FB => -");
   EXPECT_EQ(row(english, 1415), " participating to  =>  participating in ");
+  EXPECT_EQ(row(english, 1416), " have is  =>  have ");
 
   const auto second = SecondEnglishPhraseTable();
   ASSERT_EQ(second.size(), 203u);

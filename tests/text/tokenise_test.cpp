@@ -46,7 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"talo (kuva) on", "talo| (|kuva|) |on|."},
         Case{"kello5 ja 2015", "kello| |5| |ja| |2015|."},
         Case{"mp3 ja 3 muuta", "mp| |3| |ja| |3| |muuta|."},
-        Case{"can't go", "cannot| |go|.", kEnglishSource}, Case{".", ""}));
+        Case{"can't go", "cannot| |go|.", kEnglishSource}, Case{".", ""},
+        // A tab (or a run of them, with blanks beside) separates words and
+        // is their separator; a mark after the word goes before it.
+        Case{"Kissa\tistui\tmatolla.", "Kissa|\t|istui|\t|matolla|."},
+        Case{"talo \t\t auto", "talo|\t\t|auto|."}, Case{"talo,\tauto", "talo|,\t|auto|."},
+        Case{"Cat\tdog\thouse.", "Cat|\t|dog|\t|house|.", kEnglishSource},
+        // A typed ellipsis stands for one mark, moved out of its word.
+        Case{"Odota\uE006 ja katso", "Odota|\uE006 |ja| |katso|."}));
 
 // Rules 1 to 67.
 INSTANTIATE_TEST_SUITE_P(

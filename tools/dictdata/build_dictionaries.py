@@ -106,6 +106,8 @@ def usable_text(text: str) -> bool:
         return False
     if text.startswith("-") or text.endswith("-"):
         return False  # an affix
+    if text.endswith("?"):
+        return False  # a question as a headword would capture the words of a statement
     words = text.split()
     if len(words) > MAX_WORDS:
         return False
@@ -152,6 +154,12 @@ def split_translations(line: str) -> list[str]:
         if t:
             result.append(t)
     return result
+
+
+def unquestioned(translation: str) -> str:
+    """A translation without its trailing "?": the question mark of the
+    sentence follows the translation, so a "?" of its own would double it."""
+    return translation.rstrip("?").rstrip()
 
 
 def is_labelled(definition: str) -> bool:
@@ -337,7 +345,7 @@ def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
         count[cls] = count.get(cls, 0) + len(entry.senses)
         for sense in entry.senses:
             for t in sense.translations:
-                t = unglued(key, t, forward)
+                t = unglued(key, unquestioned(t), forward)
                 if usable_text(t) and t not in found:
                     found.append(t)
     result: Lexicon = {}
@@ -402,7 +410,7 @@ def rank_candidates(english: str, senses: list[Sense], back: TranslationMap) -> 
     scores: dict[str, float] = {}
     first_seen: dict[str, int] = {}
     for sense in senses:
-        for t in sense.translations:
+        for t in map(unquestioned, sense.translations):
             if not usable_text(t):
                 continue
             first_seen.setdefault(t, len(first_seen))
@@ -587,6 +595,100 @@ def build_english_lexicon(entries: list[Entry], back: TranslationMap,
     return lex
 
 
+# The bulk phrase filter. A phrase that begins with a subject pronoun, an
+# auxiliary or "to" + a word, or that is a preposition + "#" + a noun, stands
+# for ordinary text that the rules translate word by word ("i see", "to go",
+# "on # table"); the dictionary often gives such a phrase an idiom ("i see":
+# ymmärrän, "to go": jäljellä, "on # table": esillä), which the longest-phrase
+# lookup would take before any rule runs.
+SUBJECT_PRONOUNS = {"i", "you", "he", "she", "it", "we", "they"}
+AUXILIARIES = {"am", "is", "are", "was", "were", "be", "been", "being", "have", "has", "had",
+               "do", "does", "did", "will", "would", "can", "could", "shall", "should", "may",
+               "might", "must"}
+PHRASE_PREPOSITIONS = {"about", "after", "at", "before", "behind", "by", "down", "for", "from",
+                       "in", "into", "of", "off", "on", "out", "over", "through", "to", "under",
+                       "up", "with", "within", "without"}
+# Letters a Finnish word shares with a translation of the phrase's own words
+# when it translates them and not an idiom (pöydällä: pöytä, tiedän: tietää;
+# the first three letters survive the consonant gradation).
+STEM_LETTERS = 3
+
+
+def phrase_pattern(key: str) -> str:
+    """Which of the filtered patterns an English phrase key has: "subject",
+    "question" (an auxiliary and then a subject), "auxiliary", "to", or
+    "preposition" (preposition, "#", noun); "" for any other key."""
+    words = key.split()
+    if len(words) < 2:
+        return ""
+    if words[0] in SUBJECT_PRONOUNS:
+        return "subject"
+    if words[0] in AUXILIARIES:
+        return "question" if words[1] in SUBJECT_PRONOUNS else "auxiliary"
+    if words[0] == "to":
+        return "to"
+    if len(words) == 3 and words[0] in PHRASE_PREPOSITIONS and words[1] == "#":
+        return "preposition"
+    return ""
+
+
+def _stems(text: str) -> set[str]:
+    return {w[:STEM_LETTERS] for w in text.lower().replace("-", " ").split()}
+
+
+def literal_translation(key: str, translation: str, lex: Lexicon) -> bool:
+    """True when a word of the translation shares its first letters with a
+    translation of one of the phrase's own words (pronouns, "to", "#" and the
+    preposition left out): the phrase means what its words say."""
+    words = key.split()
+    own = [w for w in words if w not in SUBJECT_PRONOUNS and w not in ("#", "to")
+           and not (w in PHRASE_PREPOSITIONS and w == words[0])]
+    stems: set[str] = set()
+    for word in own:
+        for reading in lex.get(word, []):
+            for t in reading.translations:
+                stems |= _stems(t)
+    return bool(_stems(translation) & stems)
+
+
+def filter_bulk_phrases(lex: Lexicon) -> list[tuple[str, str, str]]:
+    """Drops or reorders the bulk phrases of phrase_pattern. A question
+    ("do you know": tunnetko) and a subject with one word ("i see": ymmärrän)
+    are dropped: the rules build questions and conjugate a verb for its
+    subject from the words. Otherwise, when its first translation (the one
+    the lookup gives) is an idiom, a phrase's readings keep only their
+    literal translations (literal_translation), in their order; a phrase with
+    none left is dropped.
+    Nouns and names (compounds such as "can opener") are left alone. Returns
+    (key, pattern, what was dropped) for the table of dropped phrases."""
+    dropped: list[tuple[str, str, str]] = []
+    for key in sorted(lex):
+        pattern = phrase_pattern(key)
+        readings = lex[key]
+        if not pattern or any(r.cls in (NOUN, NAME) for r in readings):
+            continue
+        if pattern == "question" or (pattern == "subject" and len(key.split()) == 2):
+            dropped.append((key, pattern, " | ".join(t for r in readings for t in r.translations)))
+            del lex[key]
+            continue
+        if literal_translation(key, readings[0].translations[0], lex):
+            continue  # the translation the lookup gives says what the words say
+        kept = []
+        lost = []
+        for r in readings:
+            literal = [t for t in r.translations if literal_translation(key, t, lex)]
+            lost += [t for t in r.translations if t not in literal]
+            if literal:
+                kept.append(Reading(r.cls, literal))
+        if lost:
+            dropped.append((key, pattern, " | ".join(lost)))
+        if kept:
+            lex[key] = kept
+        else:
+            del lex[key]
+    return dropped
+
+
 def inflected_form(key: str, lex: Lexicon) -> bool:
     """True for a word that looks like a genitive or partitive of a headword
     (kunnan, taloa): the lookup reaches such forms through their base form,
@@ -595,6 +697,13 @@ def inflected_form(key: str, lex: Lexicon) -> bool:
         return False
     return ((key.endswith("n") or key.endswith("a") or key.endswith("ä")) and key[:-1] in lex
             or key.endswith("in") and key[:-2] in lex)
+
+
+# A question gives a Finnish headword only when it is a whole question of at
+# least this many words ("paljonko se maksaa": how much does it cost); a
+# shorter one ("mikä on": what's up, "puhutko suomea") would stand for the
+# words of an ordinary sentence.
+QUESTION_MIN_WORDS = 3
 
 
 def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
@@ -608,17 +717,24 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
     words (sense frequencies). A one-word headword must be one of `base_forms`
     (the words Voikko reads only as their own base form); inflected forms
     (`forms`, the checked genitives, and inflected_form) are left to the
-    lookup. Returns the number of headwords added."""
+    lookup. A question gives a headword only when it is long enough
+    (QUESTION_MIN_WORDS). Returns the number of headwords added."""
     found: dict[str, dict[int, dict[str, tuple[int, int]]]] = {}
     for entry in entries:
         cls = entry_class(entry)
-        if cls is None or cls == NAME or is_filler(entry) or not usable_text(entry.headword):
+        english = unquestioned(entry.headword)
+        if cls is None or cls == NAME or is_filler(entry) or not usable_text(english):
             continue
-        english = entry.headword
+        if cls == PHRASE and english.split()[0].lower() in AUXILIARIES:
+            continue  # a phrase-book question or request: no Finnish headword of its own
+        question = entry.headword.endswith("?")
         weight = sum(frequencies.get(english.lower(), {}).get(c, 0) for c in (NOUN, VERB, MODIFIER))
         rank = 0
         for sense in entry.senses:
             for t in sense.translations:
+                if (question or t.endswith("?")) and len(t.split()) < QUESTION_MIN_WORDS:
+                    continue  # "mikä on?": a short question would capture a statement
+                t = unquestioned(t)
                 key = finnish_key(t)
                 rank += 1
                 if (key in lex or key in forms or inflected_form(key, lex)
@@ -895,8 +1011,20 @@ def write_file(path: str, data: bytes) -> None:
     os.replace(tmp, path)
 
 
+def dropped_phrase_table(dropped: list[tuple[str, str, str]]) -> bytes:
+    """The table of what filter_bulk_phrases dropped: phrase, pattern and
+    the translations dropped, tab-separated, in UTF-8."""
+    lines = ["# " + HEADER + " (--dropped-phrases)",
+             "# The bulk phrases that the phrase filter drops, or whose idiom",
+             "# translations it drops (filter_bulk_phrases).",
+             "# phrase\tpattern\tdropped translations"]
+    lines += ["\t".join(row) for row in dropped]
+    return ("\n".join(lines) + "\n").encode("utf-8")
+
+
 def build(freedict: str, core_dir: str, wordnet: str, out: str,
-          genitives: str = "", name_words: str = "", base_forms: str = "") -> dict[str, int]:
+          genitives: str = "", name_words: str = "", base_forms: str = "",
+          dropped_table: str = "") -> dict[str, int]:
     fi_entries = read_dictd(freedict, "freedict-fin-eng")
     en_entries = read_dictd(freedict, "freedict-eng-fin")
     closed_fi: set[str] = set()
@@ -912,13 +1040,18 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
     checked = read_genitives(genitives)
     added = add_reverse_headwords(bulk_fi, en_entries, frequencies, read_word_list(base_forms),
                                   {f for pair in checked.values() for f in pair if f})
+    dropped = os.path.join(core_dir, "fi-dropped.txt")
+    for key in read_word_list(dropped if os.path.isfile(dropped) else ""):
+        bulk_fi.pop(finnish_key(key), None)
     finnish = merge_core(bulk_fi, core_fi, closed_fi)
     add_finnish_genitives(finnish, checked, set(core_fi))
-    english = merge_core(
-        build_english_lexicon(en_entries, translation_map(fi_entries, finnish_key),
-                              read_wordnet_counts(wordnet),
-                              class_uses(fi_entries, english_key), frequencies),
-        core_en, closed_en)
+    bulk_en = build_english_lexicon(en_entries, translation_map(fi_entries, finnish_key),
+                                    read_wordnet_counts(wordnet),
+                                    class_uses(fi_entries, english_key), frequencies)
+    dropped_phrases = filter_bulk_phrases(bulk_en)
+    if dropped_table:
+        write_file(dropped_table, dropped_phrase_table(dropped_phrases))
+    english = merge_core(bulk_en, core_en, closed_en)
     add_english_verb_forms(english, verbs, set(core_en))
     spellings = read_spellings(os.path.join(core_dir, "en-british-spellings.txt"))
     add_british_spellings(english, spellings)
@@ -948,10 +1081,12 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--name-words", default=os.path.join(source, "data", "fi-name-words.txt"))
     parser.add_argument("--base-forms", default=os.path.join(source, "data", "fi-base-forms.txt"))
     parser.add_argument("--out", required=True, help="the program's folder")
+    parser.add_argument("--dropped-phrases", default="",
+                        help="write the table of the bulk phrases the filter drops here")
     args = parser.parse_args(argv)
     try:
         figures = build(args.freedict, args.core, args.wordnet, args.out, args.genitives,
-                        args.name_words, args.base_forms)
+                        args.name_words, args.base_forms, args.dropped_phrases)
     except BuildError as e:
         print(f"build_dictionaries: error: {e}", file=sys.stderr)
         return 1

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "driver/state/host.h"
-#include "driver/state/state.h"
+#include "state/host.h"
+#include "state/state.h"
 
 namespace kelvor::harness {
 

@@ -17,9 +17,9 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "driver/state/rule_counts.h"
-#include "driver/state/rule_registry.h"
-#include "driver/state/state.h"
+#include "state/rule_counts.h"
+#include "state/rule_registry.h"
+#include "state/state.h"
 #include "tools/harness/harness_run.h"
 
 namespace {
@@ -32,12 +32,13 @@ struct Options {
   bool stats = false;
   bool trace = false;
   bool rule_counts = false;
+  bool headwords = false;
 };
 
 void Usage() {
   std::fputs(
       "usage: kelvor-translate --from fi|en [--data DIR] [--user DIR] [--unknown] [--stats] "
-      "[--trace] [--rule-counts]\n",
+      "[--trace] [--rule-counts] [--headwords]\n",
       stderr);
 }
 
@@ -64,6 +65,8 @@ bool ParseOptions(int argc, char** argv, Options& opt) {
       opt.trace = true;
     } else if (a == "--rule-counts") {
       opt.rule_counts = true;
+    } else if (a == "--headwords") {
+      opt.headwords = true;
     } else {
       return false;
     }
@@ -92,6 +95,36 @@ class TracePrinter {
   int index_ = -1;
   std::u16string word_;
   std::string rules_;
+};
+
+// One line per source word: its source slot, the word, and the headword and
+// class the engine settled on (their values when the word's last rule fired),
+// tab-separated: "headword [3]\tnäki\tnähdä\t3".
+class HeadwordPrinter {
+ public:
+  void Add(const kelvor::RuleFiring& f, const kelvor::State& s) {
+    if (f.source_index != index_ || f.word != word_) {
+      Flush();
+      index_ = f.source_index;
+      word_ = f.word;
+    }
+    headword_ = s.Headword;
+    word_class_ = s.CurrentClass;
+    pending_ = true;
+  }
+  void Flush() {
+    if (!pending_) return;
+    std::cerr << "headword [" << index_ << "]\t" << kelvor::ToUtf8(word_) << "\t"
+              << kelvor::ToUtf8(headword_) << "\t" << word_class_ << "\n";
+    pending_ = false;
+  }
+
+ private:
+  int index_ = -1;
+  std::u16string word_;
+  std::u16string headword_;
+  int word_class_ = 0;
+  bool pending_ = false;
 };
 
 // The rule counts of the whole run against the registry: per procedure that
@@ -172,8 +205,14 @@ int main(int argc, char** argv) {
   kelvor::State s;
   s.host = &host;
   TracePrinter trace;
+  HeadwordPrinter headwords;
   if (opt.rule_counts) kelvor::StartRuleCounting();
-  if (opt.trace) s.RuleTrace = [&](const kelvor::RuleFiring& f) { trace.Add(f); };
+  if (opt.trace || opt.headwords) {
+    s.RuleTrace = [&](const kelvor::RuleFiring& f) {
+      if (opt.trace) trace.Add(f);
+      if (opt.headwords) headwords.Add(f, s);
+    };
+  }
 
   for (const auto& problem : kelvor::harness::LoadProgramData(s, opt.data_dir, opt.user_dir))
     std::cerr << "kelvor-translate: " << problem << "\n";
@@ -184,6 +223,7 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!t.ran) return 0;
   trace.Flush();
+  headwords.Flush();
 
   std::cout << t.output;
   std::cout.flush();

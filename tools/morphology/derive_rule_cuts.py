@@ -15,7 +15,7 @@ and it leaves out every rule slot whose ending still does harm (re-based,
 the slot's forms are right less often with it than without it, over the
 frequent words and the vocabulary words it fires on).
 
-With --write it writes finnish/paradigm/noun_override_table.h.
+With --write it writes wordforms/finnish/noun_override_table.h.
 """
 
 import os
@@ -34,7 +34,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 RULES = override_rules.NOUN_RULES
 SAMPLE = 40
-OUT = os.path.join(REPO, "finnish", "paradigm", "noun_override_table.h")
+OUT = os.path.join(REPO, "wordforms", "finnish", "noun_override_table.h")
 
 
 def vocabulary():
@@ -167,7 +167,7 @@ def write_table(cuts, skip, notes):
         "// made the forms of the words they fire on worse are left out.",
         "#pragma once",
         "",
-        '#include "finnish/paradigm/noun_override_rule.h"',
+        '#include "wordforms/finnish/noun_override_rule.h"',
         "",
         "namespace kelvor::paradigm {",
         "",

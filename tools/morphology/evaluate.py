@@ -6,7 +6,7 @@
 For the most frequent nouns and adjectives (inputs/frequent.tsv) builds the
 nine principal forms as the generator does from the tables (paradigm_sim.py),
 then again with the generator's noun override rules (its generated rule
-table, finnish/paradigm/noun_override_table.h),
+table, wordforms/finnish/noun_override_table.h),
 and counts the words whose forms libvoikko reads as that lemma in that case
 and number; the same for the most frequent verbs and their seven forms.
 """
@@ -23,7 +23,7 @@ import voikko_check
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 TABLE_SLOTS = (0, 1, 3, 6, 7, 8)   # slots a row sets and nothing derives
-RULE_TABLE = os.path.join(REPO, "finnish", "paradigm", "noun_override_table.h")
+RULE_TABLE = os.path.join(REPO, "wordforms", "finnish", "noun_override_table.h")
 
 
 def passive_participle_ok(lemma, form):

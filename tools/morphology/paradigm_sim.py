@@ -391,7 +391,7 @@ def verb_slots(word, record_string, rules=True):
 
 def load_rule_table(path):
     """The noun override rules as the program holds them (the generated
-    finnish/paradigm/noun_override_table.h): (rules, cuts) for
+    wordforms/finnish/noun_override_table.h): (rules, cuts) for
     noun_forms."""
     import re
     with open(path, encoding="utf-8") as f:

@@ -1,0 +1,231 @@
+// Short forms and fixed tokens of either source language: millimetres,
+// English short forms and plural possessives, Finnish third-person plural
+// verbs after a noun, a table of fixed tokens and names, words in capitals,
+// "kello" clock times and numbers with the illative ":een". The state rules
+// normalise the token and let the later rules run; a translating rule writes
+// the word's slot and ends the handler.
+#include "driver/dispatcher/short_forms.h"
+#include "english/lookup/lookup_helpers.h"
+#include "finnish/word_handlers/answer.h"
+#include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/rule.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr const char* kProc = "TranslateShortForm";
+
+// Surnames and given names that are also common Finnish words, kept as names
+// when typed with their capital.
+constexpr std::u16string_view kName1 = u"Marin";
+constexpr std::u16string_view kName2 = u"Rinne";
+constexpr std::u16string_view kName3 = u"Stubb";
+constexpr std::u16string_view kName4 = u"Orpo";  // genitive "Orpon"
+constexpr std::u16string_view kName5 = u"Haavisto";
+constexpr std::u16string_view kName6 = u"Purra";  // a verb at a sentence's start
+constexpr std::u16string_view kName7 = u"Kaikkonen";
+
+bool BeginsWithDigit(std::u16string_view text) { return !text.empty() && IsDigit(text[0]); }
+
+bool EndsInVat(const State& s) { return EndingInList(u" vat vät ", s.LookupKey, 3); }
+
+}  // namespace
+
+void TranslateShortForm(State& s, int& RuleFiredFlag) {
+  RuleFiredFlag = 0;
+  const std::u16string& key = s.LookupKey;
+  auto token = [&] { return s.token(0); };
+
+  if (Rule(s, kProc, 1, [&] { return EndsInDigit(token()) && s.token(2) == u"mm"; })) {
+    AnswerWord(s, RuleFiredFlag, token() + u" millimetres", kClassPhrase);
+    s.SourceIndex += 2;
+    return;
+  }
+  if (Rule(s, kProc, 2, [&] { return EndsWith(token(), u")"); })) {
+    s.setToken(0, ReplaceAll(token(), u")", u""));
+    s.prependToSeparator(u")");
+  }
+  if (Rule(s, kProc, 3,
+           [&] { return Lower(token()) == u"will" && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
+    s.QuestionSlot = s.TargetIndex + 1;
+  }
+  if (Rule(s, kProc, 4,
+           [&] { return token() == u"about" && InWordList(u" a an the ", s.token(2)); })) {
+    s.setToken(0, u"from");
+  }
+  if (Rule(s, kProc, 5, [&] { return Lower(token()) == u"lets"; })) s.setToken(0, u"let's");
+  if (Rule(s, kProc, 6, [&] { return Lower(token()) == u"let's"; })) s.setToken(0, u"we");
+  if (Rule(s, kProc, 7, [&] { return Lower(token()) == u"alettu"; })) {
+    s.setToken(0, u"alkaa");
+    s.VerbForm = 2;
+  }
+  if (Rule(s, kProc, 8, [&] { return InWordList(s.MaleFirstNames, Lower(token())); })) {
+    s.TrackedPossessive = u"his";
+  }
+  if (Rule(s, kProc, 9, [&] { return InWordList(s.FemaleFirstNames, Lower(token())); })) {
+    s.TrackedPossessive = u"her";
+  }
+  // The splitter writes the "s'" of a plural possessive as "xx". When no
+  // rule below translates the word, the token is put back as typed, so that
+  // an unknown word is copied and listed as the user typed it.
+  std::u16string typed_possessive;
+  if (Rule(s, kProc, 10, [&] { return EndsWith(token(), u"xx"); })) {
+    typed_possessive = token();
+    s.setToken(0, ReplaceAll(token(), u"xx", u"'s"));
+  }
+  struct PutBack {
+    State& s;
+    const std::u16string& typed;
+    const int& flag;
+    const int source_index;
+    ~PutBack() {
+      if (typed.empty() || flag != 0 || s.FoundFlag > 0 || s.SourceIndex != source_index) return;
+      s.setToken(0, typed);
+      s.TypedWord = typed;
+      s.LookupKey = Lower(typed);
+    }
+  } put_back{s, typed_possessive, RuleFiredFlag, s.SourceIndex};
+  if (Rule(s, kProc, 11, [&] { return true; })) {
+    s.LookupKey = Lower(token());
+    s.TypedWord = token();
+  }
+  if (Rule(s, kProc, 12, [&] {
+        return s.TargetLetter() == u'E' && GetLastCodes(s, 1) == u"01" && EndsInVat(s) &&
+               s.mark(-1) == kMarkGenitive;
+      })) {
+    s.LookupKey = Left(key, Len(key) - 1);
+    LookUpWord(s, 0, u"");
+    if (s.FoundFlag > 0) {
+      RuleFiredFlag = 1;
+      return;
+    }
+    s.LookupKey = Lower(token());
+  }
+  if (Rule(s, kProc, 13, [&] {
+        return s.TargetLetter() == u'E' && GetLastCodes(s, 1) == u"01" && EndsInVat(s) &&
+               (EndsWith(s.token(-2), u"t") || s.PreviousPluralFlag > 0);
+      })) {
+    LookUpWord(s, 3, u"a");
+    if (s.FoundFlag == 0) LookUpWord(s, 3, u"da");
+    if (s.FoundFlag > 0) {
+      RuleFiredFlag = 1;
+      return;
+    }
+    s.LookupKey = Lower(token());
+  }
+  if (Rule(s, kProc, 14, [&] { return EndsWith(token(), u"s") && s.token(1) == u"' "; })) {
+    s.setToken(1, u" ");
+    std::u16string wanted = u":1";
+    StripEnglishInflection(s, wanted, 0, u"");
+    if (s.FoundFlag > 0) {
+      s.setGenitive(0, 1);
+      s.PluralFlag = 1;
+      RuleFiredFlag = 2;
+      return;
+    }
+  }
+  // A word after an opening quote: the word before the quote is left alone.
+  if (Rule(s, kProc, 15, [&] { return s.TargetIndex > 2 && s.token(-1) == u" \""; })) {
+    SetCodeAt(s, s.TargetIndex - 1, kCodeAbsorbed);
+  }
+  if (Rule(s, kProc, 16, [&] { return StartsWith(token(), u"H5N1-"); })) {
+    s.appendSlot(u"H5N1");
+    AppendCode(s, u"01");
+    s.appendSlot(u" ");
+    s.LookupKey = Mid(key, 6);
+    s.setToken(0, key);
+  }
+  if (Rule(s, kProc, 17, [&] { return key == u"t-paidassa"; })) {
+    AnswerWord(s, RuleFiredFlag, u"T-shirt", kClassNoun);
+    s.PendingWord = u"in";
+    return;
+  }
+
+  // Fixed tokens, compared as typed.
+  if (Rule(s, kProc, 18, [&] { return token() == kName1; })) {
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+  }
+  if (Rule(s, kProc, 19, [&] { return token() == kName2; })) {
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+  }
+  if (Rule(s, kProc, 20, [&] { return token() == u"PM"; })) {
+    return AnswerWord(s, RuleFiredFlag, u"pääministeri", kClassName);
+  }
+  if (Rule(s, kProc, 21, [&] { return token() == u"HS"; })) {
+    return AnswerWord(s, RuleFiredFlag, u"Helsinki Sanomat", kClassName);
+  }
+  if (Rule(s, kProc, 22, [&] { return token() == kName3; })) {
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+  }
+  if (Rule(s, kProc, 23, [&] { return token() == kName4; })) {
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+  }
+  if (Rule(s, kProc, 24, [&] { return token() == u"patient's"; })) {
+    AnswerWord(s, RuleFiredFlag, u"potilas", kClassNoun);
+    s.setGenitive(0, 1);
+    return;
+  }
+  if (Rule(s, kProc, 25, [&] { return token() == std::u16string(kName4) + u"n"; })) {
+    AnswerWord(s, RuleFiredFlag, kName4, kClassName);
+    s.setGenitive(0, 1);
+    return;
+  }
+  if (Rule(s, kProc, 26, [&] { return token() == kName5; })) {
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+  }
+  if (Rule(s, kProc, 27, [&] { return token() == kName6 && s.TargetIndex > 1; })) {
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+  }
+  if (Rule(s, kProc, 28, [&] { return token() == kName7; })) {
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+  }
+  if (Rule(s, kProc, 29, [&] { return s.TypedWord == u"EV"; })) {
+    return AnswerWord(s, RuleFiredFlag, u"sähköauto", kClassNoun);
+  }
+
+  if (Rule(s, kProc, 30, [&] { return key != u"i" && token() == Upper(key); })) {
+    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+  }
+  // "is being" / "are being": "being" is dropped, the auxiliary takes its place.
+  if (Rule(s, kProc, 31, [&] { return InWordList(u" is are ", key) && s.token(2) == u"being"; })) {
+    s.SourceIndex += 2;
+    s.setToken(0, s.token(-2));
+    s.LookupKey = Lower(token());
+  }
+  // "kello" before an hour word in the ablative: "kello" is dropped.
+  if (Rule(s, kProc, 32, [&] { return key == u"kello" && EndsWith(s.token(2), u"ltä"); })) {
+    s.SourceIndex += 2;
+    s.LookupKey = Lower(token());
+  }
+  if (Rule(s, kProc, 33, [&] { return key == u"kello" && BeginsWithDigit(s.token(2)); })) {
+    s.PendingWord = u"at";
+    s.SourceIndex += 2;
+    if (EndsWith(token(), u":n")) {
+      s.setToken(0, Left(token(), Len(token()) - 2));
+      s.PendingWord = u"at";
+    } else if (EndsWith(token(), u":een")) {
+      s.setToken(0, Left(token(), Len(token()) - 4));
+      s.PendingWord = u"to";
+    }
+    s.LookupKey = Lower(token());
+    if (Len(key) == 1)
+      s.LookupKey = u"0" + key + u":00";
+    else if (Len(key) == 2)
+      s.LookupKey = key + u":00";
+    if (InRange([&] { return s.token(2) == u"aikaan"; })) s.setToken(2, u"");
+    // The time is written: the dispatcher is told so, and does not go on to
+    // write the number again.
+    AnswerWord(s, RuleFiredFlag, s.PendingWord + u" " + key, kClassPhrase);
+    return;
+  }
+  if (Rule(s, kProc, 34,
+           [&] { return Contains(u"123456789", CharAt(key, 1)) && EndsWith(token(), u":een"); })) {
+    AnswerWord(s, RuleFiredFlag, Left(key, Len(key) - 4), kClassModifier);
+    s.PendingWord = u"to";
+  }
+}
+
+}  // namespace kelvor

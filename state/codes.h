@@ -1,0 +1,110 @@
+// Class codes and feature marks of a sentence.
+//
+// CodeString holds one two-character class code per finished output word:
+// the code of the word in slot i starts at character i, so codes start at odd
+// positions. MarkString holds one two-character feature mark per slot at the
+// same positions and is always kMarkLength characters long. Searches and
+// replacements of codes look only at code boundaries: a match never
+// straddles two codes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "state/state.h"
+
+namespace kelvor {
+
+// ----- Word classes (the digits of the data files) ----------------------------
+inline constexpr int kClassNoun = 1;
+inline constexpr int kClassName = 2;
+inline constexpr int kClassVerb = 3;
+inline constexpr int kClassGenitiveEntry = 4;
+inline constexpr int kClassModifier = 5;
+inline constexpr int kClassFormReading6 = 6;
+inline constexpr int kClassFormReading7 = 7;
+inline constexpr int kClassPhrase = 8;
+inline constexpr int kClassOther = 9;
+
+// ----- Class numbers that rules give ------------------------------------------
+inline constexpr int kClassSubjectPronoun = 29;
+inline constexpr int kClassFinnishPostposition = 61;
+inline constexpr int kClassNegation = 78;
+inline constexpr int kClassAdposition = 81;
+inline constexpr int kClassQuestionWord = 87;
+inline constexpr int kClassAbsorbed = 88;
+inline constexpr int kClassPendingPreposition = 90;
+inline constexpr int kClassOf = 91;
+inline constexpr int kClassAuxiliary = 95;
+inline constexpr int kClassPossessive = 98;
+
+// A class below 3 is a noun.
+inline bool IsNounClass(int c) { return c < 3; }
+
+// ----- Codes that rules write directly ----------------------------------------
+inline constexpr std::u16string_view kCodeAbsorbed = u"88";
+inline constexpr std::u16string_view kCodePhrase = u"08";
+inline constexpr std::u16string_view kCodeOther = u"09";
+inline constexpr std::u16string_view kCodeNegation = u"78";
+inline constexpr std::u16string_view kCodeQuestion = u"87";
+inline constexpr std::u16string_view kCodePostpositionPhrase = u"89";
+inline constexpr std::u16string_view kCodeWouldBe = u"97";
+inline constexpr std::u16string_view kCodeLeaveAlone = u"99";
+inline constexpr std::u16string_view kCodeFinnishModal = u"av";
+
+// ----- Feature marks ------------------------------------------------------------
+inline constexpr std::u16string_view kNoMark = u"  ";
+inline constexpr std::u16string_view kMarkGenitive = u"g1";
+inline constexpr std::u16string_view kMarkGenitivePlural = u"g2";
+inline constexpr std::u16string_view kMarkPreposition = u"pr";
+inline constexpr std::u16string_view kMarkPastParticiple = u"pp";
+inline constexpr std::u16string_view kMarkPastTense = u"pt";
+inline constexpr std::u16string_view kMarkVaParticiple = u"va";
+inline constexpr std::u16string_view kMarkNumeral = u"Nu";
+inline constexpr std::u16string_view kMarkPlural = u"pl";
+inline constexpr std::u16string_view kMarkIngNoun = u"ng";
+inline constexpr std::u16string_view kMarkContinuous = u"ct";
+
+// The two-character code of a class number ("05" for 5, "90" for 90, "00"
+// for 0); a number of three digits keeps three.
+std::u16string ClassCodeOf(int class_number);
+
+// CodeString + codes.
+void AppendCode(State& s, std::u16string_view codes);
+// The last 2n characters of CodeString (all of it when shorter), read in
+// place: the view is only valid until CodeString next changes.
+std::u16string_view GetLastCodes(const State& s, int n);
+// The first 2n characters of CodeString (all of it when shorter).
+std::u16string GetFirstCodes(const State& s, int n);
+// The two characters from slot on (fewer at the end; "" past it).
+std::u16string GetCodeAt(const State& s, int slot);
+// Overwrites CodeString from slot on, no further than its end; never changes
+// its length. Nothing happens for a slot before 1 or past the end.
+void SetCodeAt(State& s, int slot, std::u16string_view codes);
+// CodeString without its last code.
+void DropLastCode(State& s);
+// Position of the first occurrence of the code sequence starting at a code
+// boundary (an odd position), 0 when absent.
+long FindCode(const State& s, std::u16string_view codes);
+// Every occurrence of old that starts at a code boundary replaced by
+// replacement, in one left-to-right pass.
+void ReplaceCodes(State& s, std::u16string_view old, std::u16string_view replacement);
+// Whether CodeString ends with the code sequence (written oldest first).
+bool CodesEndWith(const State& s, std::u16string_view codes);
+
+// The characters of MarkString from slot on (2, 4, 6 or 8 of them).
+std::u16string GetMarkAt(const State& s, int slot, int length = 2);
+// Overwrites MarkString from slot on; what would fall past its end is cut.
+void SetMarkAt(State& s, int slot, std::u16string_view marks);
+// Every word's mark `old` becomes `replacement` (both two characters), in
+// place: only the marks of word slots (odd positions) are compared, so a
+// match never straddles two marks.
+void ReplaceWordMarks(State& s, std::u16string_view old, std::u16string_view replacement);
+// Two blanks per slot from slot on.
+void ClearMarks(State& s, int slot, int count = 1);
+
+// Debug check that CodeString holds one code per finished word (its length is
+// TargetIndex - 1). A rule chain asserts it at its start in debug builds.
+bool CodeInvariantHolds(const State& s);
+
+}  // namespace kelvor

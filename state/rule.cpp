@@ -1,0 +1,15 @@
+#include "state/rule.h"
+
+namespace kelvor {
+
+void NoteFiredRule(State& s, const char* procedure, int number) {
+  if (RuleCountingOn()) CountFiredRule(procedure, number);
+  if (!s.RuleTrace) return;
+  RuleFiring firing{procedure, number, s.SourceIndex, {}};
+  if (s.SourceIndex >= 1 && static_cast<size_t>(s.SourceIndex) < s.SourceTokens.size()) {
+    firing.word = s.SourceTokens[static_cast<size_t>(s.SourceIndex)];
+  }
+  s.RuleTrace(firing);
+}
+
+}  // namespace kelvor

@@ -1,0 +1,96 @@
+// Small text tests and edits that the shared Finnish-to-English helpers use
+// on output slots: first words, closed-key list tests, capital tests and the
+// codes and marks of the previous words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "state/codes.h"
+#include "state/state.h"
+
+namespace kelvor::fien {
+
+// The first character equals its upper-case form: a capital, a digit, a sign,
+// or no character at all.
+inline bool NotLowerStart(std::u16string_view t) {
+  return t.empty() || UpperChar(t.front()) == t.front();
+}
+// The first character equals its lower-case form (the empty text too).
+inline bool NotUpperStart(std::u16string_view t) {
+  return t.empty() || LowerChar(t.front()) == t.front();
+}
+
+// Position of the first blank, 0 when there is none.
+inline long FirstBlank(std::u16string_view t) { return Find(t, u" "); }
+// The text up to and including the first blank; "" when there is no blank.
+inline std::u16string FirstWordWithBlank(std::u16string_view t) {
+  long p = FirstBlank(t);
+  return p > 0 ? Left(t, p) : std::u16string();
+}
+// The text before the first blank; "" when there is no blank.
+inline std::u16string FirstWord(std::u16string_view t) {
+  long p = FirstBlank(t);
+  return p > 0 ? Left(t, p - 1) : std::u16string();
+}
+inline bool HasFirstWord(std::u16string_view t) { return FirstBlank(t) > 0; }
+// The text after the first blank; the whole text when there is none.
+inline std::u16string CutFirstWord(std::u16string_view t) {
+  long p = FirstBlank(t);
+  return p > 0 ? Mid(t, p + 1) : std::u16string(t);
+}
+
+// A blank, the key and a blank found in the list (an empty key never is).
+inline bool InClosedList(std::u16string_view list, std::u16string_view key) {
+  return InWordList(list, key);
+}
+// A whole entry of a blank-separated list (an empty or all-blank word is in
+// no list; InWordList itself refuses it).
+inline bool IsEntryOf(std::u16string_view list, std::u16string_view word) {
+  return InWordList(list, word);
+}
+inline bool InClosedList(const WordList& list, std::u16string_view key) {
+  return InWordList(list, key);
+}
+inline bool IsEntryOf(const WordList& list, std::u16string_view word) {
+  return InWordList(list, word);
+}
+// The last n characters of word, closed, found in the list.
+inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, long n) {
+  return InClosedList(list, Right(word, n));
+}
+
+// The last n codes of CodeString, read in place; reading codes that are not
+// there is out of range for the rule being evaluated.
+inline std::u16string_view LastCodes(const State& s, int n) {
+  if (Len(s.CodeString) < 2L * n) NoteOutOfRange();
+  return GetLastCodes(s, n);
+}
+inline std::u16string PreviousCode(const State& s) { return std::u16string(LastCodes(s, 1)); }
+
+// Codes and marks at slots relative to the current word.
+inline void SetCodeRel(State& s, int k, std::u16string_view code) {
+  SetCodeAt(s, s.TargetIndex + k, code);
+}
+inline void SetMarkRel(State& s, int k, std::u16string_view mark) {
+  SetMarkAt(s, s.TargetIndex + k, mark);
+}
+
+// The current slot and its rewrite.
+inline std::u16string Cur(const State& s) { return s.slot(0); }
+inline void SetCur(State& s, std::u16string_view t) { s.setSlot(0, t); }
+
+// The first character of a text in upper or lower case; the empty text stays.
+inline std::u16string UpperFirst(std::u16string_view t) {
+  std::u16string r(t);
+  if (!r.empty()) r[0] = UpperChar(r[0]);
+  return r;
+}
+inline std::u16string LowerFirst(std::u16string_view t) {
+  std::u16string r(t);
+  if (!r.empty()) r[0] = LowerChar(r[0]);
+  return r;
+}
+
+}  // namespace kelvor::fien

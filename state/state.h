@@ -1,0 +1,521 @@
+// The shared translation state.
+//
+// One object holds every variable that the driver, the lexicon, the
+// tokeniser, the analysers, the rule procedures and the windows share. The
+// variables keep the names the rules use, so a rule reads like its
+// description. Each variable states when the driver resets it: at run start,
+// at each sentence head, at each word start or at each word end (see the
+// Reset* functions, which carry out those resets in their fixed order).
+//
+// Slot arrays run from 0 to their upper bound; element 0 is not used. Reads
+// and writes of the slot arrays go through the accessors below, which make
+// an out-of-range read "false" for the rule being evaluated (driver/rule.h)
+// and skip an out-of-range write.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/front_text.h"
+#include "core/irregular_verb_table.h"
+#include "core/ustr.h"
+#include "core/word_list.h"
+#include "state/host.h"
+
+namespace kelvor {
+
+inline constexpr int kSlotCount = 2000;         // upper bound of the token arrays
+inline constexpr int kReadingSlotCount = 1000;  // upper bound of SlotReadings
+inline constexpr int kMarkLength = 2000;        // length of MarkString
+
+// One rule that fired, for the trace of the development harness.
+struct RuleFiring {
+  const char* procedure;
+  int rule;
+  int source_index;
+  std::u16string word;
+};
+
+struct State {
+  State();
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  // ===== Windows and run inputs ============================================
+  Host* host = nullptr;  // never null once the state is made
+  std::u16string DirectionCode = u"Kelvor_SE";
+  std::u16string InputText;
+  int SingleWordMode = 0;
+  int WordPickMode = 0;
+  int SourceBoxIndex = 0;
+  int TargetBoxIndex = 1;
+  int StopRequested = 0;
+  int SpeakBoxIndex = 0;
+  bool RunActive = false;  // a translation or dictionary search runs
+  // Above 0 while a translation or a dictionary search runs (set by the
+  // windows around every run), so that Esc in a pane offers the interrupt.
+  int TranslationRunning = 0;
+
+  // ===== Whole-text working strings ========================================
+  // (1) the working text while it is split into sentences, (2) the user
+  // database text, (4) the layout copy.
+  std::vector<std::u16string> WorkTexts = std::vector<std::u16string>(7);
+  // The working text once it is split: the sentence loop takes marks from
+  // its front and puts marks there, and finds each sentence in it.
+  FrontText WorkingText;
+  std::u16string& UserDatabaseText() { return WorkTexts[2]; }
+  std::u16string UserDatabaseName = u"Finnish.oma";
+
+  // ===== Sentence arrays ===================================================
+  std::vector<std::u16string> SourceSentences;
+  std::vector<std::u16string> TranslatedSentences;
+  int SentenceCount = 0;
+  int SentenceIndex = -1;
+  std::u16string OutputSentence;
+
+  // ===== Token arrays ======================================================
+  std::vector<std::u16string> SourceTokens;
+  std::vector<std::u16string> TargetTokens;
+  int SourceTokenCount = 0;
+  int SourceIndex = 0;
+  int TargetIndex = 0;
+  std::vector<int> GenitiveFlags;
+  std::vector<int> SlotVerbForms;
+  std::vector<std::u16string> SlotReadings;
+
+  // ===== Codes and marks of the sentence ===================================
+  std::u16string CodeString;
+  std::u16string MarkString = std::u16string(kMarkLength, u' ');
+  // How far into MarkString marks have been written since it was last
+  // blanked (SetMarkAt keeps it), so that a pass over every word's mark
+  // stops where the blanks begin.
+  size_t MarkWrittenEnd = 0;
+
+  // ===== Per-word state (reset at word start) ==============================
+  int FoundFlag = 0;
+  bool CompoundInProgress = false;
+  int IngFormFlag = 0;
+  int VerbForm = 0;
+  int CurrentClass = 0;
+  int PluralFlag = 0;
+  int JoinPosition = 0;
+  int JoinPosition2 = 0;
+  std::u16string EntryRecord;
+  std::u16string PendingWord;
+  int CompoundRetryFlag = 0;
+  std::u16string Headword;
+  int PossessiveBeforeFlag = 0;
+  int CompoundPartFlag = 0;
+  // Set by the word loop before the lookup.
+  int DashPosition = 0;
+  std::u16string CurrentToken;
+  int SlotBeforeLookup = 0;
+  std::u16string LookupKey;
+  // Set by the special-case dispatcher.
+  std::u16string TypedWord;
+  std::u16string TypedWordBackup;
+  // The word the Finnish word-form analyser works on: set from LookupKey on
+  // entry, and each later rule batch sets LookupKey back to it.
+  std::u16string AnalyserWord;
+
+  // ===== Previous-word state ===============================================
+  int PreviousClass = 0;
+  int PreviousVerbForm = 0;
+  int PreviousPluralFlag = 0;
+  std::u16string PreviousPendingWord;
+  std::u16string PreviousHeadword;
+
+  // ===== Sentence-level rule state (reset at sentence head) ================
+  int GenitiveSlot = 0;
+  int ClassFourSlot = 0;
+  int PluralNounMarker = 0;
+  int ParticlePosition = 0;
+  int ModifierPosition = 0;
+  int ClauseBreakPosition = 0;
+  int PluralisedPosition = 0;
+  std::u16string PluralisedPositions = u"*";
+  int SavedPreviousPlural = 0;
+  int QuestionSlot = 0;
+  int NumberSlot = 0;
+  int IngFormedPosition = 0;
+  int PluralSubjectFlag = 0;
+  int LastVerbForm = 0;
+  int LastVerbPosition = 0;
+  std::u16string HeldVerb;
+  std::u16string HeldPhraseVerb;
+  bool LinkFiveFlag = false;
+  int OllaPosition = 0;
+  int LastPluralNounSlot = 0;
+  std::u16string AnalyserGuardWord;
+  int AnalyserGuardSlot = 0;
+  int CommaCount = 0;
+
+  // ===== Run-level state (set at run start) ================================
+  std::u16string MentionedNouns = u" ";  // blank-framed list of nouns
+  StarList IntroducedNouns;
+  StarList RepeatedWords;  // the lower-cased slot texts already mentioned
+  StarList ListedUnknownWords;
+  std::u16string TrackedPossessive = u"its";
+  int SelectionMark = 1;
+  WordList AuxiliaryWords;
+
+  // ===== Lexicon ===========================================================
+  // Where the data files are (UTF-8 paths): the dictionaries and the resource
+  // file in the program's folder, the user databases in the user folder.
+  std::string ProgramFolder = ".";
+  std::string UserFolder;
+
+  // The index files cut into blocks: key (three characters as a rule) to the
+  // block text, every line preceded by CR LF. The block indexes list the keys
+  // in file order ("*" key "*" ...); FinnishBlockIndex is "" until loaded.
+  std::unordered_map<std::u16string, std::u16string> FinnishBlocks;
+  std::unordered_map<std::u16string, std::u16string> EnglishBlocks;
+  std::u16string FinnishBlockIndex;
+  std::u16string EnglishBlockIndex;
+  // Element 1 holds the selected block framed LF, block, CR, LF ("xxx" when
+  // the key has none); element 0 is not used.
+  std::vector<std::u16string> SearchBuffer = std::vector<std::u16string>(2);
+  // Key and source letter of the block in SearchBuffer(1); "xxx" forces the
+  // next selection to copy its block again.
+  std::u16string CurrentBlockKey = u"xxx";
+  char16_t CurrentBlockLanguage = 0;
+  // The block SearchBuffer(1) was last copied from, and where that copy's
+  // characters were, so that a buffer written by other code is not mistaken
+  // for it.
+  const std::u16string* SearchBufferBlock = nullptr;
+  const char16_t* SearchBufferData = nullptr;
+  // Per block, where the index line of each headword starts in the block's
+  // copy (the position a search for LF, headword and ";" gives); built the
+  // first time the block is searched, dropped when the dictionaries load.
+  struct BlockLines {
+    bool built = false;
+    std::unordered_map<std::u16string, long, TextHash, std::equal_to<>> starts;
+    // The words that stand just before a blank (each read back to the blank
+    // or line break before it), as views into the block: every ending of
+    // such a word, and each whole word with the position of its blank in the
+    // block's copy. Built the first time it is asked.
+    bool before_blanks_built = false;
+    bool has_blank = false;
+    std::unordered_set<std::u16string_view, TextHash, std::equal_to<>> word_endings;
+    std::unordered_multimap<std::u16string_view, size_t, TextHash, std::equal_to<>> blank_words;
+  };
+  std::unordered_map<const std::u16string*, BlockLines> BlockLineIndex;
+
+  // Results of the last lookup.
+  std::u16string StemKey;
+  std::u16string EntryHead;
+  std::u16string EntryReadings;
+  std::u16string EntryLine;
+  std::u16string EntryLineCopy;
+  std::u16string SavedEntryLine;
+  std::u16string FullReadings;
+  std::u16string FullReadingsCopy;
+  std::u16string TranslationLine;
+  std::u16string WantedClass;
+  int LastLookupClass = 0;
+  // Position in the searched text of the line feed before the found line
+  // (FoundFlag itself only says found or not).
+  long FoundPosition = 0;
+
+  // The word file of the target language, held whole in memory while a run
+  // or a dictionary search uses it.
+  std::string WordFileBytes;
+  bool WordFileOpen = false;
+
+  // Interface texts of the current interface language (slots 0..1500), the
+  // help texts, and where the synonym part of the resource file begins.
+  std::vector<std::u16string> InterfaceTexts = std::vector<std::u16string>(1501);
+  std::u16string EnglishHelpText;
+  std::u16string FinnishHelpText;
+  long SynonymStart = 0;
+
+  // Tables of the morphology part of the resource file, loaded once per
+  // program run, and the built-in lists built with them.
+  int MorphologyLoaded = 0;
+  int ShiftCounter = 0;
+  std::vector<std::u16string> NounParadigmRows = std::vector<std::u16string>(3001);
+  KeyText NounParadigmKeys;
+  KeyText NounParadigmLongKeys;
+  std::vector<KeyText> VerbParadigms = std::vector<KeyText>(3);
+  std::vector<std::u16string> NounSuffixTables = std::vector<std::u16string>(11);
+  std::vector<std::u16string> VerbSuffixTables = std::vector<std::u16string>(11);
+  IrregularVerbTable IrregularVerbList;
+  WordList FinnishPostpositions;
+  bool FinnishPostpositionsExtended = false;  // the run-start words added once
+  std::u16string ComplexPrepositions;
+  std::u16string ComplexPrepositions2;
+  WordList MaleFirstNames;
+  WordList FemaleFirstNames;
+  WordList EnglishMaleFirstNames;
+  WordList EnglishFemaleFirstNames;
+
+  // Word lists of the current source language. A WordList answers
+  // membership by a hash look-up and reads as its text.
+  WordList ModifierWords;
+  std::u16string CaseEndings;  // with CasePrepositions: one column table
+  WordList CasePrepositions;
+  WordList TitleWords;
+  WordList NumberWords;
+  WordList MonthWords;
+  // Abbreviations and short English words for the unknown-word analysis; it
+  // holds no entry.
+  std::u16string ShortWordTable;
+  ColumnTable CaseTable() const { return ColumnTable{CaseEndings, CasePrepositions}; }
+
+  // ===== Tokeniser =========================================================
+  // Characters that count as punctuation at the start of a token; filled by
+  // InitWordLists for the source language (the value here is the English
+  // source's, so that a state that never saw the word lists still works).
+  std::u16string PunctuationMarks = u"?.!:;,/()]\u00BB\u00AB{}\u201D'-<>\"\u201D\u00A0\u201C";
+  // The sentence just tokenised did not end in a mark the user typed: the
+  // final mark its tokens end with (the tokeniser's full stop, or one the
+  // driver's token fix-ups add) is there for the rules' sake only, and the
+  // driver keeps it out of the translation.
+  bool FinalMarkSupplied = false;
+  // The sentence just tokenised needs more slots than the token arrays hold;
+  // its words past the reserve travel as one token. The driver writes such a
+  // sentence back as it stands instead of translating part of it.
+  bool SentenceTooLong = false;
+
+  // ===== English word forms ================================================
+  // A caller's request that the current word be made plural; cleared by the
+  // noun-plural builder before anything reads it.
+  int PluralRequestFlag = 0;
+  // A slot text that the noun-plural builder leaves unchanged. Both are
+  // reset at each sentence head.
+  std::u16string PluralRequestWord;
+
+  // ===== Finnish-to-English shared helpers ================================
+  // Set by the article chooser after a word coded "95": while it is set, later
+  // words asked about get "a" or "an". Reset at each sentence head.
+  int NameAfterBeFlag = 0;
+  // The source slot two after a number word: the word found there is made
+  // plural by the noun placement. Reset at each sentence head.
+  int PluralAfterNumberPosition = 0;
+  // The slot of a word whose next word is to be a plural noun. Reset at each
+  // sentence head.
+  int PendingPluralSlot = 0;
+
+  // ===== English-to-Finnish cascade ========================================
+  // Whether the sentence's codes so far hold a postposition, preposition,
+  // "of" or auxiliary code ("61", "90", "91", "95"): the sum of their first
+  // positions, 0 when none occurs. Recomputed when the last stage starts.
+  // Reset at each sentence head.
+  int FunctionCodeSeen = 0;
+  // The class of the last word that passed the middle of the last stage,
+  // for the English-source tagging of the next word. Reset at each sentence
+  // head.
+  int LastFinishedClass = 0;
+  // The output word of a plural noun subject standing before "has", "have"
+  // or "had", kept by the first stage until the possession rule puts it back
+  // into the subject's slot. Reset at each sentence head.
+  std::u16string RememberedSubjectNoun;
+  // Set once a word of the military list has been translated; kept for the
+  // whole program run, so that a later "strike" is read as an attack.
+  int MilitaryWordSeen = 0;
+
+  // ===== Paradigm generator ================================================
+  // The number of final letters of the word that each ending replaces.
+  int CutCount = 0;
+  // The endings of the principal forms built by the last call (elements 1 to
+  // 9; 0 and 10 are never written). Emptied at the start of every call.
+  std::array<std::u16string, 11> ParadigmEndings;
+  // An affix that the inflection helpers carry between calls.
+  std::u16string AffixText;
+
+  // ===== Rule evaluation and trace =========================================
+  // When set, every rule that fires is passed to it (the harness's trace).
+  std::function<void(const RuleFiring&)> RuleTrace;
+
+  // ===== English lookup helpers ============================================
+  // The headword (text before ";") of the index line that the English
+  // inflection stripper last fetched; kept until its next fetch within the
+  // sentence.
+  std::u16string StrippedHeadword;
+  // How the irregular-verb lemmatiser found the key: 1 as a past form, 2 as
+  // a past participle, 0 not from the list (the English-source tagging clears
+  // it before it asks; reset at each sentence head).
+  int IrregularFormKind = 0;
+
+  // ===== Dispatcher ========================================================
+  // The result flag of the special-word handlers and sub-rules: 0 not
+  // handled, 1 handled, 2 handled and finished by the handler itself. Cleared
+  // by the dispatcher before each handler whose result it tests.
+  int RuleFiredFlag = 0;
+  // 1 when the current token begins with a capital; the dispatcher's resets
+  // and the Finnish-to-English chain head clear it.
+  int CapitalisedToken = 0;
+  // The source position the compound handlers last handled; the
+  // Finnish-to-English chain head clears it for every word.
+  int CompoundGuardPosition = 0;
+  // The key the hyphenated-word handler last took apart, so that the same
+  // key is not taken apart again at the same word.
+  std::u16string LastHyphenWord;
+  // A copy of the word's state that the chain head gives the empty value;
+  // later links of the rule list compare with it.
+  std::u16string ChainHeadSnapshot;
+  // A copy of the current source token for the Finnish-to-English rules.
+  std::u16string VerbEndingToken;
+  // Set once "paavi" has been seen; kept for the whole program run, so that a
+  // later "messun" is read as the mass.
+  int PopeMentioned = 0;
+
+  // ===== Dispatcher, late runs =============================================
+  // 1 when the current token begins with a capital (a digit or a sign counts)
+  // and the word is not the first of its sentence. Reset at each sentence head.
+  int CapitalisedWord = 0;
+  // A copy of the current source token, compared with an output slot by the
+  // Finnish-to-English rules. Reset at each sentence head.
+  std::u16string ComparedToken;
+
+  // ===== Finnish word-form analyser, later batches ==========================
+  // The analyser's key as the third batch found it (leading hyphen removed);
+  // later batches start again from it.
+  std::u16string SavedAnalyserKey;
+
+  // ----- Unknown words and compounds ----------------------------------------
+
+  // ----- Case, possessive and derived stems ---------------------------------
+
+  // ----- Batches 2, 3 and the last ------------------------------------------
+
+  // ----- Batches 4 and 5 -----------------------------------------------------
+
+  // ----- Batches 6 and 7 -----------------------------------------------------
+
+  // ===== Finnish-to-English links 3 to 17 ====================================
+  // The slot of a fraction's genitive ("two thirds of"), which link 7 sets and
+  // link 6 reads for a later word. Reset at each sentence head.
+  int FractionSlot = 0;
+
+  // ----- Link 3 ----------------------------------------------------------
+
+  // ----- Link 4 ----------------------------------------------------------
+
+  // ----- Link 5 ----------------------------------------------------------
+
+  // ----- Link 6 ----------------------------------------------------------
+
+  // ----- Link 7 ----------------------------------------------------------
+
+  // ----- Link 8 ----------------------------------------------------------
+
+  // ----- Link 9 ----------------------------------------------------------
+
+  // ----- Link 10 ----------------------------------------------------------
+
+  // ----- Link 11 ----------------------------------------------------------
+
+  // ----- Link 12 ----------------------------------------------------------
+
+  // ----- Link 13 ----------------------------------------------------------
+  // The source position SavedPreviousPlural was saved for, so that link 13
+  // restores the previous word's number only for the word it was saved for.
+  // Reset at each sentence head.
+  int SavedPreviousPluralIndex = 0;
+
+  // ----- Link 13's inner block ----------------------------------------------
+  // 1 when the current Finnish word is a first name (set by the block's name
+  // rule and by the first-name join). Reset at each sentence head.
+  int FirstNameFlag = 0;
+
+  // ----- Link 14 ----------------------------------------------------------
+  // The last three letters of the Finnish word of the last noun that carried
+  // a pending preposition, or "xxx" after a verb or modifier; read for the
+  // next word. Reset at each sentence head.
+  std::u16string LastCaseEnding;
+  // The output of the last word that reached link 14's genitive-name rules;
+  // read by the next word. Reset at each sentence head.
+  std::u16string PreviousOutputWord;
+
+  // ----- Link 15 ----------------------------------------------------------
+
+  // ----- Link 16 ----------------------------------------------------------
+  // The source position of the last number word link 16 recorded, which
+  // pluralises a noun after it. Reset at each sentence head.
+  int SavedSourcePosition = 0;
+
+  // ----- Link 17 ----------------------------------------------------------
+
+  // ----- Accessors relative to the current word -----------------------------
+  // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
+  // + k), which exists only up to SourceTokenCount. Out-of-range reads give ""
+  // (or 0) and are reported to the rule being evaluated.
+  std::u16string slot(int k) const { return slotAt(TargetIndex + k); }
+  std::u16string token(int k) const { return tokenAt(SourceIndex + k); }
+  // token(k) read in place, without a copy; valid until the token is next
+  // written.
+  const std::u16string& tokenRefRel(int k) const { return tokenRef(SourceIndex + k); }
+  std::u16string slotAt(int i) const;
+  std::u16string tokenAt(int i) const;
+  // The same token read in place, without a copy (an empty text out of
+  // range); valid until the token is next written.
+  const std::u16string& tokenRef(int i) const;
+  // Writes outside the arrays are skipped.
+  void setSlot(int k, std::u16string_view text) { setSlotAt(TargetIndex + k, text); }
+  void setToken(int k, std::u16string_view text) { setTokenAt(SourceIndex + k, text); }
+  void setSlotAt(int i, std::u16string_view text);
+  void setTokenAt(int i, std::u16string_view text);
+  // Writes the separator after the current word (token(1)), unless that
+  // separator is the sentence's final mark, which no rule overwrites.
+  void setSeparator(std::u16string_view text);
+  // Puts a mark the current word gives up (a closing parenthesis) in front of
+  // the separator after it: a blank separator becomes the mark and a blank,
+  // one that holds a mark keeps it behind (")." at the sentence end).
+  void prependToSeparator(std::u16string_view mark);
+  // Appends text as a new output slot: TargetIndex + 1, then the text there.
+  void appendSlot(std::u16string_view text);
+
+  // The class code and the feature mark of the slot TargetIndex + k.
+  std::u16string code(int k) const;
+  std::u16string mark(int k, int length = 2) const;
+  int genitive(int k) const { return genitiveAt(TargetIndex + k); }
+  int genitiveAt(int i) const;
+  void setGenitive(int k, int value) { setGenitiveAt(TargetIndex + k, value); }
+  void setGenitiveAt(int i, int value);
+
+  // Source and target letters of DirectionCode (characters 8 and 9).
+  char16_t SourceLetter() const;
+  char16_t TargetLetter() const;
+  bool FinnishSource() const { return SourceLetter() == u'S'; }
+  bool EnglishSource() const { return SourceLetter() == u'E'; }
+
+  void PumpEvents() { host->ProcessPendingInput(); }
+
+  // ----- Resets in their fixed order ---------------------------------------
+  // The arrays and run-level values of a run start (not the inputs).
+  void DimensionTokenArrays(int upper = kSlotCount);
+  void ResetSentenceHead();
+  void ResetWordStart();
+
+ private:
+  NullHost null_host_;
+};
+
+// The token and slot reads run for nearly every rule test, so they are
+// inlined here.
+inline std::u16string State::slotAt(int i) const {
+  if (i < 1 || static_cast<size_t>(i) >= TargetTokens.size()) {
+    NoteOutOfRange();
+    return {};
+  }
+  return TargetTokens[static_cast<size_t>(i)];
+}
+
+inline std::u16string State::tokenAt(int i) const { return tokenRef(i); }
+
+inline const std::u16string& State::tokenRef(int i) const {
+  static const std::u16string kNone;
+  if (i < 1 || static_cast<size_t>(i) >= SourceTokens.size() || i > SourceTokenCount) {
+    NoteOutOfRange();
+    return kNone;
+  }
+  return SourceTokens[static_cast<size_t>(i)];
+}
+
+}  // namespace kelvor

@@ -1,0 +1,263 @@
+// The paradigm generator on the shipped morphology tables, every form it
+// builds for verbs and nouns of each inflection type checked with the Finnish
+// speller (libvoikko with voikko-fi, Debian packages the project installs),
+// so that a regression in the tables or in the form builders shows in the
+// suite.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "state/state.h"
+#include "tests/support/shipped_morphology.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
+
+namespace kelvor {
+namespace {
+
+// libvoikko's C interface, opened at run time (the package ships the shared
+// library without a development package).
+class Speller {
+ public:
+  Speller() {
+    lib_ = dlopen("libvoikko.so.1", RTLD_NOW);
+    if (lib_ == nullptr) return;
+    init_ = reinterpret_cast<Init>(dlsym(lib_, "voikkoInit"));
+    spell_ = reinterpret_cast<Spell>(dlsym(lib_, "voikkoSpellCstr"));
+    terminate_ = reinterpret_cast<Terminate>(dlsym(lib_, "voikkoTerminate"));
+    if (init_ == nullptr || spell_ == nullptr || terminate_ == nullptr) return;
+    const char* error = nullptr;
+    handle_ = init_(&error, "fi", nullptr);
+  }
+  ~Speller() {
+    if (handle_ != nullptr) terminate_(handle_);
+    if (lib_ != nullptr) dlclose(lib_);
+  }
+  Speller(const Speller&) = delete;
+  Speller& operator=(const Speller&) = delete;
+
+  bool Ready() const { return handle_ != nullptr; }
+  bool Accepts(const std::u16string& word) const {
+    return spell_(handle_, ToUtf8(word).c_str()) == 1;
+  }
+
+ private:
+  using Init = void* (*)(const char**, const char*, const char*);
+  using Spell = int (*)(void*, const char*);
+  using Terminate = void (*)(void*);
+  void* lib_ = nullptr;
+  void* handle_ = nullptr;
+  Init init_ = nullptr;
+  Spell spell_ = nullptr;
+  Terminate terminate_ = nullptr;
+};
+
+class ParadigmFormsSpeller : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    state = NewStateWithShippedMorphology().release();
+    speller = new Speller();
+  }
+  static void TearDownTestSuite() {
+    delete state;
+    delete speller;
+    state = nullptr;
+    speller = nullptr;
+  }
+
+  // Builds the paradigm of `word` in slot 2 (slot 1 the current one) and
+  // gives the stem the endings go on.
+  static std::u16string Build(int mode, const std::u16string& word) {
+    State& s = *state;
+    s.TargetIndex = 1;
+    s.TargetTokens[1] = u"talo";
+    s.TargetTokens[2] = word;
+    BuildFinnishParadigm(s, mode, s.TargetTokens[2]);
+    const std::u16string& w = s.TargetTokens[2];
+    return Len(w) < s.CutCount ? std::u16string() : Left(w, Len(w) - s.CutCount);
+  }
+
+  // Every form the speller rejects, "name=form" blank-separated.
+  static std::string Rejected(const std::vector<std::pair<const char*, std::u16string>>& forms) {
+    std::string out;
+    for (const auto& [name, form] : forms) {
+      if (!speller->Accepts(form)) out += std::string(" ") + name + "=" + ToUtf8(form);
+    }
+    return out;
+  }
+
+  static State* state;
+  static Speller* speller;
+};
+State* ParadigmFormsSpeller::state = nullptr;
+Speller* ParadigmFormsSpeller::speller = nullptr;
+
+TEST_F(ParadigmFormsSpeller, SpellerIsInstalled) {
+  // python3-libvoikko, libvoikko1 and voikko-fi are in scripts/packages.txt.
+  ASSERT_TRUE(speller->Ready()) << "libvoikko.so.1 with the Finnish dictionary is missing";
+  EXPECT_TRUE(speller->Accepts(u"käyttävät"));
+  EXPECT_FALSE(speller->Accepts(u"käyttämässäin"));
+  EXPECT_FALSE(speller->Accepts(u"teeevät"));
+}
+
+// A word of the table and the forms the speller still rejects today (known
+// faults, "name=form" blank-separated; empty when every form is right). A
+// change that mends one shows here and the entry is shortened.
+struct Word {
+  std::u16string word;
+  std::string known_faults;
+};
+
+// Verbs of every conjugation type, with and without consonant gradation:
+// every person of the present in the grade it takes, the past, the
+// conditional, the participles, both passives and the -ma- infinitive.
+TEST_F(ParadigmFormsSpeller, VerbFormsAreFinnishWords) {
+  ASSERT_TRUE(speller->Ready());
+  State& s = *state;
+  const Word verbs[] = {
+      // -Vta/-Vtä with gradation (tt:t, nt:nn, t:d, k:-, p:v)
+      {u"antaa", ""},
+      {u"käyttää", ""},
+      {u"voittaa", ""},
+      {u"ottaa", ""},
+      // the "-ttaa" record's past is that of ottaa (otti); auttaa has auttoi
+      {u"auttaa", " past=autti"},
+      {u"lähettää", ""},
+      {u"pitää", ""},
+      {u"tietää", ""},
+      {u"lukea", ""},
+      {u"tappaa", ""},
+      // without gradation
+      {u"puhua", ""},
+      {u"sanoa", ""},
+      {u"haluta", ""},
+      {u"oppia", ""},
+      // -da/-dä and -hdä
+      {u"tehdä", ""},
+      {u"nähdä", ""},
+      {u"saada", ""},
+      {u"juoda", ""},
+      {u"syödä", ""},
+      {u"voida", ""},
+      // -la/-na/-ra/-sta
+      {u"olla", ""},
+      {u"tulla", ""},
+      {u"mennä", ""},
+      {u"juosta", ""},
+      {u"purra", ""},
+      {u"pestä", ""},
+      // -ta after a vowel and -ita/-eta
+      {u"tavata", ""},
+      {u"tarvita", ""},
+      {u"vanheta", ""},
+  };
+  for (const Word& entry : verbs) {
+    const std::u16string& verb = entry.word;
+    SCOPED_TRACE(ToUtf8(verb));
+    const std::u16string stem = Build(kParadigmVerb, verb);
+    const auto e = [&](int k) { return stem + s.ParadigmEndings[static_cast<size_t>(k)]; };
+    const std::u16string a(1, HarmonyVowel(verb));
+    const auto present = [&](std::u16string_view ending) {
+      return stem + PresentWithEnding(s, ending);
+    };
+    std::vector<std::pair<const char*, std::u16string>> forms = {
+        {"1sg", present(u"n")},
+        {"2sg", present(u"t")},
+        {"1pl", present(u"mme")},
+        {"3sg", stem + PresentThirdSingular(s)},
+        {"3pl", present(u"v" + a + u"t")},
+        {"inf3", present(u"m" + a + a + u"n")},
+        {"inf3-ine", present(u"m" + a + u"ss" + a)},
+        {"pres-passive", stem + PresentPassive(s)},
+        {"past", e(2)},
+        {"past-passive-participle", e(3)},
+        {"past-participle", e(4)},
+        {"past-participle-pl", e(5)},
+        {"past-passive", e(6)},
+        {"conditional", e(7)},
+    };
+    // "olla" has its own third person plural (ovat); its -va- form is the
+    // participle "olevat".
+    if (verb == u"olla") forms[4].first = "participle-pl";
+    EXPECT_EQ(Rejected(forms), entry.known_faults);
+  }
+}
+
+// Nouns and adjectives of every declension type: the table's forms and the
+// cases built on the two stems.
+TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
+  ASSERT_TRUE(speller->Ready());
+  State& s = *state;
+  // Known faults: slot 6 is the plural stem of the illative plural, in the
+  // strong grade (kaupunkei-hin), so the cases that take the weak grade
+  // (kaupungeissa) come out wrong where the noun grades; "tuhat" has no
+  // table row and is inflected as a word in a consonant.
+  const Word nouns[] = {
+      {u"talo", ""},
+      {u"kala", ""},
+      {u"kivi", ""},
+      {u"käsi", ""},
+      {u"vesi", ""},
+      {u"ihminen", ""},
+      {u"nainen", ""},
+      {u"vanha", ""},
+      {u"hyvä", ""},
+      {u"kaupunki", " iness-pl=kaupunkeissa"},
+      {u"katu", ""},
+      {u"kauppa", " iness-pl=kauppoissa"},
+      {u"huone", ""},
+      {u"kysymys", ""},
+      {u"puhelin", ""},
+      {u"lapsi", ""},
+      {u"tietokone", ""},
+      {u"asema", ""},
+      {u"kirja", ""},
+      {u"päivä", ""},
+      {u"vastaus", ""},
+      {u"tuhat",
+       " gen=tuhatin gen-pl=tuhatin iness=tuhatissa iness-pl=tuhatissa ill=tuhatiin "
+       "ill-pl=tuhateihin"},
+      {u"uusi", ""},
+      {u"suuri", ""},
+      {u"yritys", ""},
+      {u"kuningas", ""},
+  };
+  for (const Word& entry : nouns) {
+    const std::u16string& noun = entry.word;
+    SCOPED_TRACE(ToUtf8(noun));
+    const std::u16string stem = Build(kParadigmNoun, noun);
+    const auto e = [&](int k) { return stem + s.ParadigmEndings[static_cast<size_t>(k)]; };
+    const std::u16string a(1, HarmonyVowel(noun));
+    const std::vector<std::pair<const char*, std::u16string>> forms = {
+        {"gen", e(1)},
+        {"gen-pl", e(2)},
+        {"nom-pl", e(3)},
+        {"part-pl", e(4)},
+        {"iness", e(5) + u"ss" + a},
+        {"iness-pl", e(6) + u"ss" + a},
+        {"part", e(7)},
+        {"ill", e(8)},
+        {"ill-pl", e(9)},
+    };
+    EXPECT_EQ(Rejected(forms), entry.known_faults);
+  }
+}
+
+// Adverbs take no case ending: the generator leaves them whole.
+TEST_F(ParadigmFormsSpeller, AdverbsKeepTheirForm) {
+  State& s = *state;
+  for (const std::u16string adverb : {u"siellä", u"täällä", u"alhaalla", u"ylös", u"pois",
+                                      u"myös", u"takaisin", u"jo"}) {
+    SCOPED_TRACE(ToUtf8(adverb));
+    const std::u16string stem = Build(kParadigmNoun, adverb);
+    EXPECT_EQ(stem + s.ParadigmEndings[1], adverb);
+    EXPECT_EQ(stem + s.ParadigmEndings[7], adverb);
+  }
+}
+
+}  // namespace
+}  // namespace kelvor

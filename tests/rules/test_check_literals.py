@@ -1,0 +1,109 @@
+"""The literal check on small rule sources and small dictionary files: which
+literals it collects from a rule's test, and which it finds the data cannot
+give."""
+import io
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "rules"))
+
+import check_literals as cl  # noqa: E402
+
+SOURCES = {
+    "fi_en/link/rules.cpp": """
+void Link(State& s) {
+  if (Rule(s, kProc, 1, [&] { return s.Headword == u"talo"; })) SetCur(s, u"home");
+  if (Rule(s, kProc, 2, [&] { return s.Headword == u"välinen" && Cur(s) == u"between"; }))
+    SetCur(s, u"among");
+  if (Rule(s, kProc, 3, [&] {
+        return Cur(s) == u"houses" || u"walked" == s.slot(-2);
+      }))
+    return;
+  if (Rule(s, kProc, 4, [&] { return In(u" among nowhere ", Cur(s)); })) return;
+  if (Rule(s, kProc, 5, [&] { return Lower(s.slot(-2)) == u"is \\"so\\""; })) return;
+  if (Rule(s, kProc, 6, [&] { return s.PreviousHeadword != u"koira"; })) return;
+}
+""",
+    "en_fi/stage/rules.cpp": """
+void Stage(State& s) {
+  if (Rule(s, kProc, 7, [&] { return s.Headword == u"i am" && Cur(s) == u"olen"; })) return;
+  if (Rule(s, kProc, 8, [&] { return Cur(s) == u"talossa"; })) return;
+  if (Rule(s, kProc, 9, [&] { return Cur(s) == u"xyzzy"; })) return;
+}
+""",
+}
+REGISTRY = [("Link", n, "fi_en/link/rules.cpp", line) for n, line in
+            ((1, 3), (2, 4), (3, 6), (4, 10), (5, 11), (6, 12))] + \
+           [("Stage", n, "en_fi/stage/rules.cpp", line) for n, line in ((7, 3), (8, 4), (9, 5))]
+
+
+def write_index(path, keys):
+    lines = ["header"] + [k + ";1:1" for k in keys]
+    path.write_bytes("\r\n".join(lines).encode("cp1252") + b"\r\n")
+
+
+def write_words(path, words):
+    path.write_bytes("\r\n".join(["header"] + words).encode("cp1252") + b"\r\n")
+
+
+class CheckLiteralsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        root = pathlib.Path(cls.tmp.name)
+        cls.root = root / "src"
+        for name, text in SOURCES.items():
+            (cls.root / name).parent.mkdir(parents=True, exist_ok=True)
+            (cls.root / name).write_text(text, encoding="utf-8")
+        cls.registry = root / "registry.tsv"
+        cls.registry.write_text("".join(f"{p}\t{n}\t{f}:{ln}\n" for p, n, f, ln in REGISTRY),
+                                encoding="utf-8")
+        data = root / "data"
+        data.mkdir()
+        write_index(data / "Finnish.db", ["koira", "talo"])
+        write_index(data / "English.db", ["house", "i am"])
+        write_words(data / "English.wds", ["house", "walk", "between"])
+        write_words(data / "finnish.wds", ["olen", "talo"])
+        cls.data = cl.Data(str(data))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_literals_of_a_test(self):
+        cases = [
+            ('Rule(s, p, 1, [&] { return s.Headword == u"talo"; })', [("headword", "talo")]),
+            ('Rule(s, p, 1, [&] { return u"walked" == s.slot(-2); })', [("slot", "walked")]),
+            ('Rule(s, p, 1, [&] { return In(u" a b ", Cur(s)); })', [("slot", "a"), ("slot", "b")]),
+            ('Rule(s, p, 1, [&] { return s.token(0) == u"talo"; })', []),  # a source token
+        ]
+        for test, expected in cases:
+            with self.subTest(test=test):
+                self.assertEqual(cl.literals_of(test), expected)
+
+    def test_rule_test_spans_lines_and_strings(self):
+        source = SOURCES["fi_en/link/rules.cpp"]
+        self.assertIn('u"walked" == s.slot(-2)', cl.rule_test(source, 6))
+        self.assertTrue(cl.rule_test(source, 11).endswith('u"is \\"so\\""; })'))
+
+    def test_unreachable_literals_by_rule(self):
+        out = io.StringIO()
+        checked, unreachable = cl.check(self.root, str(self.registry), self.data, out=out)
+        lines = out.getvalue().splitlines()
+        self.assertEqual(lines[:-1], [
+            'Link#2 fi_en/link/rules.cpp:4 headword "välinen"',  # no such headword
+            'Link#4 fi_en/link/rules.cpp:10 slot "nowhere"',
+            'Link#5 fi_en/link/rules.cpp:11 slot "is "so""',  # no translation, no rule writes it
+            'Stage#9 en_fi/stage/rules.cpp:5 slot "xyzzy"',
+        ])
+        # Reachable: headwords talo, koira, i am; slot texts "between" and
+        # "olen" (translations), "houses", "walked" (inflected translations),
+        # "talossa" (a Finnish ending on a translation), "among" (a rule writes
+        # it, while "nowhere" of the same list stays unreachable).
+        self.assertEqual((checked, unreachable), (13, 4))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,131 @@
+// Small text tests shared by the English word-form builders.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "state/codes.h"
+#include "state/state.h"
+
+namespace kelvor::wordforms {
+
+// The current slot and the slots two and four back.
+inline std::u16string S(const State& s) { return s.slot(0); }
+inline void SetS(State& s, std::u16string_view text) { s.setSlot(0, text); }
+
+// The last code (the previous word's), "" before the second word.
+inline std::u16string LastCode(const State& s) {
+  return Len(s.CodeString) >= 2 ? std::u16string(GetLastCodes(s, 1)) : std::u16string();
+}
+// The last two codes, oldest first, "" before the third word.
+inline std::u16string LastTwoCodes(const State& s) {
+  return Len(s.CodeString) >= 4 ? std::u16string(GetLastCodes(s, 2)) : std::u16string();
+}
+
+// True when the first character equals its upper-case form: a capital, a
+// digit, a sign or a blank; an empty text counts too.
+inline bool NotLowerStart(std::u16string_view t) { return t.empty() || t[0] == UpperChar(t[0]); }
+
+inline bool BeginsWithDigit(std::u16string_view t) { return !t.empty() && IsDigit(t[0]); }
+
+// The last n characters of word (all of it when shorter) are an entry of the
+// blank-framed list.
+inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, long n) {
+  return InWordList(list, Right(word, n));
+}
+
+// The text before the first blank (the whole text when it has none).
+inline std::u16string FirstWord(std::u16string_view t) {
+  long p = Find(t, u" ");
+  return p == 0 ? std::u16string(t) : Left(t, p - 1);
+}
+
+inline bool HasBlank(std::u16string_view t) { return Contains(t, u" "); }
+
+// A verb the dictionary already gives with the third-person ending ("reads",
+// "tells", "hopes", "does"): a final "s" after a letter other than "s", "u",
+// "i" and "a", which end base forms ("pass", "focus", "bias", "has").
+inline bool HasThirdPersonEnding(std::u16string_view w) {
+  return Len(w) >= 3 && w.back() == u's' && IsLowerLetter(w[w.size() - 2]) &&
+         !Contains(u"suia", std::u16string(1, w[w.size() - 2]));
+}
+// The base form of such a verb: "tries" try, "watches" watch, "goes" go,
+// "reads" read.
+inline std::u16string ThirdPersonBase(std::u16string_view w) {
+  if (Len(w) > 4 && EndsWith(w, u"ies")) return Left(w, Len(w) - 3) + u"y";
+  for (std::u16string_view e : {u"ches", u"shes", u"xes", u"zes", u"oes"})
+    if (EndsWith(w, e)) return Left(w, Len(w) - 2);
+  return Left(w, Len(w) - 1);
+}
+// A verb the dictionary already gives in a regular past form ("revealed",
+// "associated"): a final "ed" but not "eed" ("proceed"), and six letters at
+// least ("embed", "shred" are base forms).
+inline bool HasRegularPastEnding(std::u16string_view w) {
+  return Len(w) >= 6 && EndsWith(w, u"ed") && !EndsWith(w, u"eed");
+}
+// The irregular past forms the Finnish dictionary gives for inflected Finnish
+// verbs ("sanoi" said, "teki" did). Past forms that are also base forms
+// ("found", "saw", "left") are not among them.
+inline bool IsDictionaryPastForm(std::u16string_view w) {
+  return InWordList(
+      u" said told did done won took taken rose gave given came went gone got made "
+      u"been had knew known thought became began begun brought bought held kept met "
+      u"paid ran sent spent stood understood wrote written spoke spoken ",
+      w);
+}
+
+// Words a rule may hand to a verb-form builder that are no verbs and take no
+// ending: "not", pronouns, conjunctions ("notted", "himmed", "ands").
+inline bool IsNoVerbWord(std::u16string_view w) {
+  return InWordList(u" not him her them us me and or but nor than the a an to of toward towards ", w);
+}
+
+// The text without its first or last n characters ("" when it is shorter).
+inline std::u16string DropFirst(std::u16string_view t, long n) {
+  return n >= Len(t) ? std::u16string() : Mid(t, n + 1);
+}
+inline std::u16string DropLast(std::u16string_view t, long n) {
+  return n >= Len(t) ? std::u16string() : Left(t, Len(t) - n);
+}
+
+inline bool IsAnyOf(std::u16string_view t, std::initializer_list<std::u16string_view> words) {
+  for (std::u16string_view w : words) {
+    if (t == w) return true;
+  }
+  return false;
+}
+
+inline bool EndsWithAnyOf(std::u16string_view t,
+                          std::initializer_list<std::u16string_view> endings) {
+  for (std::u16string_view e : endings) {
+    if (EndsWith(t, e)) return true;
+  }
+  return false;
+}
+
+// A word and the form that takes its place.
+struct FormPair {
+  std::u16string_view from;
+  std::u16string_view to;
+};
+
+// A rule that gives the slot a fixed form when it holds exactly `from`;
+// true when it fired.
+bool FixedForm(State& s, const char* procedure, int number, std::u16string_view from,
+               std::u16string_view to);
+
+inline bool IsVowel(char16_t c) {
+  return std::u16string_view(u"aeiou").find(c) != std::u16string_view::npos;
+}
+
+// Whether a verb doubles its final consonant before -ing or -ed: a one-syllable
+// word ending in a single vowel and a consonant (stop, swim, win, rob), or a
+// verb stressed on its last syllable (begin, admit, occur). W, X and Y are
+// never doubled, nor are c, h, j, k, v and z.
+bool DoublesFinalConsonant(std::u16string_view word);
+bool IsOneSyllableCvc(std::u16string_view word);
+bool IsStressedOnLastSyllable(std::u16string_view word);
+
+}  // namespace kelvor::wordforms

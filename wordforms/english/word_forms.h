@@ -1,0 +1,38 @@
+// English word-form builders.
+//
+// Each builder works in place on the English word in the current output slot
+// (TargetTokens(TargetIndex)) and on the shared sentence and word state; the
+// caller prepares PluralFlag, VerbForm, IngFormFlag and PendingWord right
+// before the call, and appends the word's code afterwards. Each keeps a guard
+// (IngFormedPosition, LastVerbPosition, PluralisedPosition,
+// PluralisedPositions) so that a second call for the same source word does
+// little or nothing; the driver resets the guards at each sentence head.
+#pragma once
+
+#include <string_view>
+
+#include "state/state.h"
+
+namespace kelvor {
+
+// The -ing form of the verb in the slot (running, giving up, having to).
+void MakeIngForm(State& s);
+
+// The simple past (VerbForm 1) or past participle (2: perfect, 3: passive)
+// of the verb in the slot, with the auxiliaries before it adjusted.
+void ConjugateEnglishVerb(State& s);
+
+// Gives the current slot the capitals of the Finnish source word, drops a
+// pending preposition that the translation already opens with, and makes a
+// plural word plural.
+void MatchCapitalisationAndPlural(State& s);
+
+// The plural of the noun in the slot, or for a verb (CurrentClass 3) its
+// third-person singular present.
+void PluraliseEnglishNoun(State& s);
+
+// A capitalised Finnish surname that is also a form of a common verb; it is
+// kept as a name, never conjugated.
+inline constexpr std::u16string_view kProtectedSurname = u"Purra";
+
+}  // namespace kelvor

@@ -1,0 +1,41 @@
+// The Finnish paradigm generator: the endings of the principal forms of one
+// Finnish noun or verb and the number of final letters each ending replaces.
+#pragma once
+
+#include <string>
+
+#include "state/state.h"
+
+namespace kelvor {
+
+inline constexpr int kParadigmNoun = 1;
+inline constexpr int kParadigmVerb = 2;
+
+// Verb slots after the table's seven: the present stem in the strong grade,
+// which the third persons and the -ma-/-va- forms are built on ("käyttä-",
+// "teke-"; slot 1 holds the first person's stem, "käytä-", "tee-"), and the
+// third person singular of the present ("käyttää", "tekee", "saa"), and
+// the present passive.
+inline constexpr int kStrongPresentSlot = 8;
+inline constexpr int kThirdSingularSlot = 9;
+// The present passive ("käytetään", "tehdään").
+inline constexpr int kPresentPassiveSlot = 10;
+
+// Fills s.ParadigmEndings (1..9) and s.CutCount for `word` in `mode`
+// (kParadigmNoun or kParadigmVerb). `word` is usually one of the output
+// slots itself; the generator may rewrite it (a normalised form).
+void BuildFinnishParadigm(State& s, int mode, std::u16string& word);
+
+// After a verb paradigm: the present stem (under s.CutCount) in the grade
+// `ending` takes, then `ending`. The third person plural and the forms in
+// -ma-/-va- ("vat", "maan", "massa", "va", "minen") take the strong grade
+// ("käyttävät", "käyttämään"); the other persons and the bare stem the
+// first person's ("käytän", "teemme", "ei käytä").
+std::u16string PresentWithEnding(const State& s, std::u16string_view ending);
+// After a verb paradigm: the third person singular of the present (under
+// s.CutCount): "käyttää", "tekee", "saa".
+std::u16string PresentThirdSingular(const State& s);
+// After a verb paradigm: the present passive (under s.CutCount).
+std::u16string PresentPassive(const State& s);
+
+}  // namespace kelvor

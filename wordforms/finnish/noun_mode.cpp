@@ -1,0 +1,118 @@
+// Noun mode of the paradigm generator around the override rules: the key
+// search in the noun paradigm table, the row copy and the derived stems
+// before them; the default endings and the final cut count after them.
+#include <string>
+
+#include "core/ustr.h"
+#include "state/rule.h"
+#include "wordforms/finnish/paradigm_call.h"
+
+namespace kelvor::paradigm {
+
+namespace {
+
+// Position of the word's last n letters (lower case) as a key of the key
+// string, 0 when it is none. An empty word is no key.
+long FindKey(const KeyText& keys, const std::u16string& word, long n) {
+  if (word.empty()) return 0;
+  return keys.FindEndedBy(Lower(Right(word, n)), u'/');
+}
+
+// Copies fields 1 to 9 of the row into the slots, each without its first
+// `skip` characters.
+void CopyRow(ParadigmCall& c, const std::u16string& row, long skip) {
+  long start = 2;
+  for (int k = 1; k <= 9; ++k) {
+    const long end = Find(row, u"#", start);
+    if (end == 0) return;
+    const long length = end - start - skip;
+    Ending(c, k) = length > 0 ? Mid(row, start + skip, length) : std::u16string();
+    start = end + 1;
+  }
+}
+
+const std::u16string& RowAt(const State& s, long row) {
+  static const std::u16string kNone;
+  if (row < 0 || row >= static_cast<long>(s.NounParadigmRows.size())) return kNone;
+  return s.NounParadigmRows[static_cast<size_t>(row)];
+}
+
+}  // namespace
+
+void NounTableEndings(ParadigmCall& c) {
+  State& s = c.s;
+  const std::u16string& word = c.word;
+  c.found = 0;
+  long row = 0;
+  long at = 0;
+  // The searches in their order; each runs only when the ones before found
+  // nothing.
+  const auto search = [&](const KeyText& keys, long n) {
+    at = FindKey(keys, word, n);
+    return at > 0;
+  };
+  if (Rule(s, kProc, 103, [&] { return Len(word) == 3 && search(s.NounParadigmKeys, 3); })) {
+    s.CutCount = 3;
+    row = (at - 1) / 5 + 1;
+  } else if (Rule(s, kProc, 104, [&] { return search(s.NounParadigmLongKeys, 5); })) {
+    // The rows of the five-letter keys are written for the last four letters.
+    s.CutCount = 4;
+    row = (at - 1) / 6 + 1951;
+  } else if (Rule(s, kProc, 105, [&] { return search(s.NounParadigmKeys, 4); })) {
+    s.CutCount = 4;
+    row = (at - 1) / 5 + 1;
+  } else if (Rule(s, kProc, 106, [&] { return search(s.NounParadigmKeys, 3); })) {
+    s.CutCount = 3;
+    row = (at - 1) / 5 + 1;
+  }
+  c.found = at;
+  // A three-letter match drops the first character of every field.
+  if (c.found) CopyRow(c, RowAt(s, row), s.CutCount == 3 ? 1 : 0);
+  // The stems and the nominative plural follow from the genitive singular,
+  // the plural stem from the illative plural.
+  const std::u16string genitive = Ending(c, 1);
+  if (!genitive.empty()) {
+    Ending(c, 5) = genitive.substr(0, genitive.size() - 1);
+    Ending(c, 3) = Ending(c, 5) + u"t";
+  }
+  const std::u16string illative = Ending(c, 9);
+  if (EndsWith(illative, u"hin")) {
+    Ending(c, 6) = illative.substr(0, illative.size() - 3);
+  } else if (illative.size() >= 2) {
+    Ending(c, 6) = illative.substr(0, illative.size() - 2);
+  }
+}
+
+void CloseNounMode(ParadigmCall& c) {
+  State& s = c.s;
+  const std::u16string& word = c.word;
+  if (Rule(s, kProc, 1001, [&] { return c.found == 0 && Ending(c, 1).empty(); })) {
+    // Nothing handled the word: endings built from its own last two letters.
+    const std::u16string tail = Right(word, 2);
+    const std::u16string last = Right(word, 1);
+    if (!last.empty() && Contains(u"aeiouäöy", last)) {
+      for (int k = 1; k <= 9; ++k) Ending(c, k) = tail;
+      Ending(c, 1) = tail + u"n";
+      Ending(c, 2) = tail + u"n";
+      Ending(c, 8) = tail + last + u"n";
+      Ending(c, 9) = tail + last + u"n";
+    } else {
+      for (int k = 1; k <= 9; ++k) Ending(c, k) = tail;
+      Ending(c, 1) = tail + u"in";
+      Ending(c, 2) = tail + u"in";
+      Ending(c, 5) = tail + u"i";
+      Ending(c, 6) = tail + u"i";
+      Ending(c, 8) = tail + u"iin";
+      Ending(c, 9) = tail + u"eihin";
+    }
+    s.CutCount = 2;
+    PutBack(c);
+    return;
+  }
+  // A cut of five is a rule's own: the long keys' rows were taken as four
+  // letters at the row copy.
+  if (Rule(s, kProc, 1002, [&] { return Lower(word) == u"housut"; })) s.CutCount = 5;
+  PutBack(c);
+}
+
+}  // namespace kelvor::paradigm

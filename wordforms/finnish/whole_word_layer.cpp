@@ -1,0 +1,254 @@
+// The whole-word layer of the paradigm generator: pronouns, irregular words,
+// names, numbers, abbreviations and two-letter words, language names, short
+// verbs and the verbs in "-oida"; and the normalisations of the word (a final
+// quote or colon, "joka", "vaatteet", "... lisää") that the later layers
+// rely on. A rule either rewrites the word or fills slots and lets the next
+// rule run, or fills slots, sets the cut count and ends the call.
+#include <initializer_list>
+#include <string>
+
+#include "core/ustr.h"
+#include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
+#include "wordforms/finnish/paradigm_call.h"
+
+namespace kelvor::paradigm {
+
+namespace {
+
+void SetAll(ParadigmCall& c, std::u16string_view ending) {
+  for (int k = 1; k <= 9; ++k) Ending(c, k) = std::u16string(ending);
+}
+
+void SetSlots(ParadigmCall& c, std::initializer_list<std::u16string_view> endings) {
+  int k = 1;
+  for (std::u16string_view e : endings) Ending(c, k++) = std::u16string(e);
+}
+
+// Ends the call with the cut count given, putting the current slot back.
+bool Finish(ParadigmCall& c, int cut) {
+  c.s.CutCount = cut;
+  PutBack(c);
+  return true;
+}
+
+// Forms with a colon ("EU:n", "EU:ien", ...), each slot the whole form.
+void ColonForms(ParadigmCall& c) {
+  const std::u16string& w = c.word;
+  SetSlots(c, {w + u":n", w + u":ien", w, w + u":oja", w + u":", w + u":", w + u":a", w + u":een",
+               w + u":iin"});
+}
+
+void PlainForms(ParadigmCall& c) {
+  const std::u16string& w = c.word;
+  SetSlots(c, {w + u"n", w + u"ien", w, w + u"oja", w, w, w + u"a", w + u"een", w + u"iin"});
+}
+
+const std::u16string_view kNightForms[] = {u"yön", u"öiden", u"yöt",   u"öitä", u"yö",
+                                           u"öi",  u"yötä",  u"yöhön", u"yöhin"};
+
+void NightForms(ParadigmCall& c) {
+  for (int k = 1; k <= 9; ++k) Ending(c, k) = std::u16string(kNightForms[k - 1]);
+}
+
+bool IsDigitText(std::u16string_view ch) { return ch.size() == 1 && IsDigit(ch[0]); }
+
+// Pronouns, irregular words and names that end the call.
+bool PronounsAndNames(ParadigmCall& c) {
+  State& s = c.s;
+  std::u16string& word = c.word;
+  const std::u16string lower = Lower(word);
+  if (Rule(s, kProc, 207, [&] { return lower == u"minä"; })) {
+    Ending(c, 1) = u"inun";
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 208, [&] { return lower == u"sinä"; })) {
+    Ending(c, 1) = u"inun";
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 209, [&] { return lower == u"me"; })) {
+    Ending(c, 1) = u"meidän";
+    return Finish(c, 2);
+  }
+  if (Rule(s, kProc, 210, [&] { return lower == u"he"; })) {
+    Ending(c, 1) = u"heidän";
+    return Finish(c, 2);
+  }
+  if (Rule(s, kProc, 211, [&] { return lower == u"hän"; })) {
+    Ending(c, 1) = u"hänen";
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 212, [&] { return lower == u"nämä"; })) {
+    SetSlots(c, {u"ämä", u"äiden", u"ämä", u"äitä", u"äi", u"äi", u"ämä", u"ämä", u"äihin"});
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 213, [&] { return lower == u"vantaa"; }) ||
+      Rule(s, kProc, 214, [&] { return EndsWith(word, u"-vantaa"); })) {
+    SetAll(c, u"taa");
+    Ending(c, 1) = u"taan";
+    Ending(c, 2) = u"taan";
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 215, [&] { return word == u"beirut"; })) {
+    Ending(c, 1) = u"rutin";
+    Ending(c, 5) = u"ruti";
+    Ending(c, 6) = u"ruti";
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 216, [&] { return lower == u"usa"; })) {
+    ColonForms(c);
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 217, [&] { return word.size() == 2 && word != u"yö"; })) {
+    if (Contains(u"aeiou", word.substr(1))) {
+      PlainForms(c);
+    } else {
+      ColonForms(c);
+    }
+    return Finish(c, 2);
+  }
+  if (Rule(s, kProc, 218, [&] { return EndsWith(word, u"vanha"); })) {
+    SetSlots(c, {u"anhan", u"anhojen", u"anhat", u"anhoja", u"anha", u"anhoi", u"anhaa", u"anhaan",
+                 u"anhoihin"});
+    return Finish(c, 4);
+  }
+  if (Rule(s, kProc, 219, [&] { return lower == u"tuo"; })) {
+    SetSlots(
+        c, {u"tuon", u"noiden", u"tuot", u"noita", u"tuo", u"noi", u"tuota", u"tuohon", u"noihin"});
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 220, [&] { return EndsWith(word, u" yö") || lower == u"yö"; }) ||
+      Rule(s, kProc, 221, [&] { return lower == u"puoltayö"; })) {
+    NightForms(c);
+    return Finish(c, 2);
+  }
+  if (Rule(s, kProc, 222, [&] { return lower == u"kerta"; })) {
+    SetSlots(c, {u"kerran", u"kertojen", u"kerta", u"kertoja", u"kerra", u"kertoi", u"kertaa",
+                 u"kertaan", u"kertoihin"});
+    return Finish(c, 5);
+  }
+  return false;
+}
+
+// Adjectives, numbers, verbs in "-oida" and place names that end the call.
+bool IrregularWords(ParadigmCall& c) {
+  State& s = c.s;
+  std::u16string& word = c.word;
+  const std::u16string lower = Lower(word);
+  const bool noun = c.mode == kParadigmNoun;
+  if (Rule(s, kProc, 223, [&] { return word == u"uusi" && noun; })) {
+    SetSlots(c, {u"uuden", u"uusien", u"uudet", u"uutta", u"uude", u"uusi", u"uusia", u"uuteen",
+                 u"uusiin"});
+    return Finish(c, 4);
+  }
+  if (Rule(s, kProc, 224, [&] { return word == u"tämä" && noun; })) {
+    SetSlots(c, {u"tämän", u"tämän", u"tämä", u"tätä", u"tä", u"tä", u"tätä", u"tähän", u"tämä"});
+    return Finish(c, 4);
+  }
+  if (Rule(s, kProc, 225, [&] { return noun && EndingInList(u" vasti västi ", word, 5); })) {
+    SetAll(c, Right(word, 4));
+    return Finish(c, 4);
+  }
+  if (Rule(s, kProc, 226, [&] { return EndsWith(word, u"ärkeä") && noun; })) {
+    SetSlots(c, {u"rkeän", u"rkeiden", u"rkeät", u"rkeitä", u"rkeä", u"rkeä", u"rkeää", u"rkeään",
+                 u"rkeihin"});
+    return Finish(c, 4);
+  }
+  // A number keeps its form; the empty word is no number.
+  if (Rule(s, kProc, 227, [&] {
+        return !word.empty() && IsDigitText(Left(word, 1)) && IsDigitText(Right(word, 1));
+      })) {
+    SetAll(c, Right(word, 3));
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 228, [&] { return EndsWith(word, u"oida") && c.mode == kParadigmVerb; })) {
+    SetSlots(c, {u"oi", u"oi", u"oitu", u"oinut", u"oineet", u"oitiin", u"oisi", u"oi", u"oi"});
+    return Finish(c, 4);
+  }
+  if (Rule(s, kProc, 229, [&] { return word == u"taksi" && noun; })) {
+    SetSlots(
+        c, {u"ksin", u"ksien", u"ksit", u"kseja", u"ksi", u"ksei", u"ksia", u"ksiin", u"kseihin"});
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 230, [&] { return lower == u"itä" || EndsWith(word, u"-itä"); })) {
+    SetSlots(c, {u"idän", u"itien", u"idät", u"itiä", u"idä", u"iti", u"itää", u"itään", u"itiin"});
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 231, [&] { return EndsWith(word, u"uma") && noun; })) {
+    SetSlots(c, {u"uman", u"umien", u"umat", u"umia", u"uma", u"umi", u"umaa", u"umaan", u"umiin"});
+    return Finish(c, 3);
+  }
+  return false;
+}
+
+// After a final quote is dropped: "kerta", "kertaa", language names, colon
+// words and short verbs.
+bool ShortenedWords(ParadigmCall& c) {
+  State& s = c.s;
+  std::u16string& word = c.word;
+  if (Rule(s, kProc, 232, [&] { return EndsWith(word, u"\""); })) word.pop_back();
+  const std::u16string lower = Lower(word);
+  if (Rule(s, kProc, 233, [&] { return lower == u"kerta"; })) {
+    SetAll(c, u"taa");
+    return Finish(c, 2);
+  }
+  if (Rule(s, kProc, 234, [&] { return lower == u"kertaa"; })) {
+    SetAll(c, u"ta");
+    s.CutCount = 3;
+    return true;
+  }
+  if (Rule(s, kProc, 235, [&] {
+        return InWordList(u" suomen englannin ranskan saksan ruotsin venäjän ", lower);
+      })) {
+    SetAll(c, Right(word, 3));
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 236, [&] { return EndsWith(word, u":") && c.mode == kParadigmNoun; })) {
+    word.pop_back();
+    SetAll(c, Right(word, 3));
+    return Finish(c, 3);
+  }
+  if (Rule(s, kProc, 237, [&] { return word.size() <= 3 && c.mode == kParadigmVerb; })) {
+    for (int k = 1; k <= 9; ++k) Ending(c, k) = Right(word, 3);
+    s.CutCount = 3;
+    return true;
+  }
+  if (Rule(s, kProc, 238, [&] { return lower == u"joka"; })) {
+    for (int i = 1; i <= s.TargetIndex; ++i) {
+      if (s.slotAt(i) == u"joka") s.setSlotAt(i, u"jokainen");
+    }
+    word = u"jokainen";
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WholeWordLayer(ParadigmCall& c) {
+  State& s = c.s;
+  std::u16string& word = c.word;
+  if (Rule(s, kProc, 201, [&] { return BeginsWithCapital(word) && EndsWith(word, u"ton"); })) {
+    SetAll(c, Right(word, 2));
+    Ending(c, 1) = u"onin";
+    Ending(c, 5) = u"oni";
+    Ending(c, 6) = u"oni";
+    return Finish(c, 2);
+  }
+  if (Rule(s, kProc, 202, [&] {
+        return InWordList(u" kunnon paljon ainoa ja tai eri täytyy ", word) ||
+               EndsWith(word, u" Drive");
+      })) {
+    SetAll(c, Right(word, 2));
+    return Finish(c, 2);
+  }
+  if (Rule(s, kProc, 203, [&] { return Lower(word) == u"täytyä"; })) {
+    Ending(c, 1) = u"yty";
+    Ending(c, 2) = u"ytyi";
+  }
+  if (Rule(s, kProc, 204, [&] { return Lower(word) == u"joka"; })) word = u"jokainen";
+  if (Rule(s, kProc, 205, [&] { return Lower(word) == u"vaatteet"; })) word = u"vaate";
+  if (Rule(s, kProc, 206, [&] { return EndsWith(word, u" lisää"); })) word.pop_back();
+  return PronounsAndNames(c) || IrregularWords(c) || ShortenedWords(c);
+}
+
+}  // namespace kelvor::paradigm
