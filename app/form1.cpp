@@ -75,6 +75,7 @@ Form1::RunScope::RunScope(Form1& form) : form_(form) {
 
 Form1::RunScope::~RunScope() {
   if (--form_.run_depth_ == 0) {
+    form_.ApplyPendingSelections();
     form_.state_.TranslationRunning = 0;
     form_.SetPanesReadOnly(false);
     if (form_.exit_after_run_) form_.EndProgram();
@@ -900,7 +901,18 @@ void Form1::Form_Resize() {
 
 // ----- Host ------------------------------------------------------------------------
 
-void Form1::ProcessPendingInput() { QCoreApplication::processEvents(); }
+void Form1::ProcessPendingInput() {
+  // The engine asks several times a word; while it runs, the pending input
+  // is handled at most once every few milliseconds, which keeps the window
+  // as responsive and leaves the time to the translation.
+  if (state_.RunActive) {
+    constexpr qint64 kPumpIntervalNs = 50'000'000;
+    if (pump_clock_.isValid() && pump_clock_.nsecsElapsed() < kPumpIntervalNs) return;
+    pump_clock_.start();
+  }
+  ApplyPendingSelections();
+  QCoreApplication::processEvents();
+}
 
 void Form1::SetRunActive(bool active) {
   if (active) state_.TranslationRunning = 1;
@@ -934,15 +946,32 @@ void Form1::SetPaneText(int pane, const std::u16string& text) {
 
 void Form1::FocusPane(int pane, long selection_start, long selection_length) {
   if (pane < 0 || pane > 1) return;
-  Text1[pane]->setFocus();
-  QTextCursor cursor = Text1[pane]->textCursor();
-  const int length = static_cast<int>(Text1[pane]->toPlainText().size());
-  const int start = static_cast<int>(std::clamp<long>(selection_start, 0, length));
-  const int end =
-      static_cast<int>(std::clamp<long>(selection_start + selection_length, start, length));
-  cursor.setPosition(start);
-  cursor.setPosition(end, QTextCursor::KeepAnchor);
-  Text1[pane]->setTextCursor(cursor);
+  pending_selection_[pane] = {selection_start, selection_length};
+  focus_pane_ = pane;
+  // A run moves the caret once a sentence: the pane follows it whenever the
+  // window handles its input, and once more when the run ends.
+  if (!state_.RunActive) ApplyPendingSelections();
+}
+
+void Form1::ApplyPendingSelections() {
+  if (focus_pane_ < 0) return;
+  for (int pane = 0; pane < 2; ++pane) {
+    if (!pending_selection_[pane]) continue;
+    const auto [selection_start, selection_length] = *pending_selection_[pane];
+    pending_selection_[pane].reset();
+    QTextCursor cursor = Text1[pane]->textCursor();
+    // The document keeps its length: a copy of the text would make a run's
+    // caret moves grow with the square of the text.
+    const int length = Text1[pane]->document()->characterCount() - 1;
+    const int start = static_cast<int>(std::clamp<long>(selection_start, 0, length));
+    const int end =
+        static_cast<int>(std::clamp<long>(selection_start + selection_length, start, length));
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    Text1[pane]->setTextCursor(cursor);
+  }
+  Text1[focus_pane_]->setFocus();
+  focus_pane_ = -1;
 }
 
 void Form1::SetSpeakLabelVisible(bool visible) {

@@ -2,9 +2,12 @@
 // unknown-words box and the speak label. It is also the engine's host.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/widgets.h"
 #include "driver/state/host.h"
@@ -150,6 +153,8 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   void BuildMenus();
   void SetStartingLook();
   void SetMinimumSize();
+  // Puts the caret and focus that the engine last asked for in place.
+  void ApplyPendingSelections();
   bool PaneBlank(int index) const;
   void ShowDictionaryHeading();
   void EndProgram();
@@ -174,6 +179,11 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   bool first_activation_running_ = false;
   std::vector<std::string> load_problems_;
   std::vector<std::string> starting_problems_;  // of the interface texts' load
+  QElapsedTimer pump_clock_;  // the last time a run let the windows work
+  // The selections the engine asked for in each pane and the pane it gave
+  // the focus last (-1: none), not yet put in place.
+  std::array<std::optional<std::pair<long, long>>, 2> pending_selection_{};
+  int focus_pane_ = -1;
 };
 
 }  // namespace kelvor::app

@@ -225,6 +225,8 @@ std::u16string UserRecordAt(State& s, long found) {
 // gives a translation, 0 when none does. A record edited down to "talo{1}"
 // translates nothing and is passed over, so the dictionary answers instead.
 long FindUserRecord(State& s, std::u16string_view key) {
+  // Most runs have no user database: nothing to build a probe for.
+  if (s.UserDatabaseText().empty()) return 0;
   const std::u16string probe = u"\n" + std::u16string(key) + u"{";
   for (long p = Find(s.UserDatabaseText(), probe); p > 0;
        p = Find(s.UserDatabaseText(), probe, p + 1)) {
@@ -297,9 +299,16 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
 
   if (strip_count > 0 || !ending.empty()) {
     if (s.FinnishSource()) {
-      ending = HasBackVowel(s.StemKey)
-                   ? ReplaceAll(ReplaceAll(ReplaceAll(ending, u"ä", u"a"), u"ö", u"o"), u"y", u"u")
-                   : ReplaceAll(ReplaceAll(ReplaceAll(ending, u"a", u"ä"), u"o", u"ö"), u"u", u"y");
+      // Vowel harmony: each vowel of the ending becomes its back or front
+      // pair, letter by letter.
+      const bool back = HasBackVowel(s.StemKey);
+      for (char16_t& c : ending) {
+        if (back) {
+          c = c == u'ä' ? u'a' : c == u'ö' ? u'o' : c == u'y' ? u'u' : c;
+        } else {
+          c = c == u'a' ? u'ä' : c == u'o' ? u'ö' : c == u'u' ? u'y' : c;
+        }
+      }
     }
     s.StemKey = Left(s.StemKey, Len(s.StemKey) - strip_count) + ending;
   }

@@ -111,7 +111,8 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
-    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
+    // After a numeral the partitive singular: "kaksi taloa".
+    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), IsCardinalAboveOne(s.slot(-2)) ? 7 : 4));
     CodeAtSlot(s, 0, u"01");
     return true;
   }

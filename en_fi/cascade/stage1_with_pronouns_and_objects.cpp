@@ -107,7 +107,8 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1310, [&] { return Tail(s, u"03") && s.CurrentClass == kClassModifier; })) {
-    InflectNounGenitive(s, s.TargetIndex);
+    // A numeral object stays in the nominative ("kaksi taloa").
+    if (!IsCardinalAboveOne(Cur(s))) InflectNounGenitive(s, s.TargetIndex);
     AppendCode(s, u"05");
     return true;
   }

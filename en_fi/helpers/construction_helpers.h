@@ -105,6 +105,10 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag);
 // The word in `slot` in the genitive; mark "pl" or "g1". An adverb in "-sti"
 // is left alone.
 void InflectNounGenitive(State& s, int slot);
+// A Finnish cardinal above one ("kaksi", "sata") or a number above one: the
+// noun after it takes the partitive singular ("kaksi taloa") and the
+// numeral itself stays in the nominative as a subject or object.
+bool IsCardinalAboveOne(std::u16string_view word);
 // A genitive (by GenitiveFlags) or a plural noun in `slot` gets its genitive
 // or partitive plural and the flag 1; otherwise only the capital.
 void InflectNounNumber(State& s, int slot);

@@ -214,6 +214,15 @@ void InflectNounGenitive(State& s, int slot) {
   SetMarkAt(s, slot, s.PluralFlag > 0 ? kMarkPlural : kMarkGenitive);
 }
 
+bool IsCardinalAboveOne(std::u16string_view word) {
+  bool digits = !word.empty();
+  for (const char16_t ch : word) digits = digits && IsDigit(ch);
+  if (digits) return word != u"1" && word != u"0";
+  return InWordList(
+      u" kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen sata tuhat ",
+      Lower(word));
+}
+
 void InflectNounNumber(State& s, int slot) {
   if (Rule(s, kNumberProc, 1, [&] { return s.genitiveAt(slot) > 0; })) {
     Genitive(s, slot);

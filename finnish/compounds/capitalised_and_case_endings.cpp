@@ -13,9 +13,12 @@ namespace {
 
 // Splits the word into two parts the dictionary holds, shortest first part
 // first; true when one slot holds both translations.
-bool SplitIntoKnownParts(State& s, const Work& w) {
+bool SplitIntoKnownParts(State& s, Work& w) {
   const long length = Len(w.saved_word);
+  // No first part longer than any headword is looked up, but the whole word.
+  const long longest = LongestPart(s, w, length);
   for (long k = 3; k <= length; ++k) {
+    if (longest > 0 && k > longest && k < length) continue;
     s.LookupKey = Left(w.saved_word, k);
     Trial first(s);
     if (!Look(s)) continue;
@@ -35,7 +38,10 @@ bool SplitIntoKnownParts(State& s, const Work& w) {
 bool CaseEndingCompound(State& s, Work& w, const std::u16string& preposition) {
   w.stem_word = s.LookupKey;
   const long bound = Len(w.stem_word) - 3;
+  // A first part longer than any headword cannot be found.
+  const long longest = LongestPart(s, w, Len(w.stem_word));
   for (long k = bound; k >= 3; --k) {
+    if (longest > 0 && k > longest) continue;
     s.LookupKey = Left(w.stem_word, k);
     Trial first(s);
     Look(s);
@@ -106,6 +112,8 @@ bool CapitalisedAndCaseEndings(State& s, Work& w) {
       continue;
     }
     s.LookupKey = Left(s.LookupKey, k) + Mid(s.LookupKey, k + 2);
+    LongestPart(s, w, Len(s.LookupKey));
+    if (Unreadable(w, s.LookupKey)) continue;
     Trial candidate(s);
     if (ReadRest(s)) return true;
     candidate.Undo();

@@ -18,6 +18,18 @@ using analyser::EndsIn;
 
 enum class Pass { kGoOn, kTranslated, kGiveUp };
 
+// Look and Analyse on LookupKey, passed over for an unreadable key.
+bool LookRest(State& s, const Work& w) {
+  if (!Unreadable(w, s.LookupKey)) return Look(s);
+  s.FoundFlag = 0;
+  return false;
+}
+bool AnalyseRest(State& s, const Work& w) {
+  if (!Unreadable(w, s.LookupKey)) return Analyse(s);
+  s.FoundFlag = 0;
+  return false;
+}
+
 // One candidate part of the first i letters of the remaining word. Returns
 // kGoOn when the loop goes on (the candidate accepted into part_english, or
 // refused).
@@ -82,13 +94,13 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
   s.LookupKey = Mid(w.remaining_word, i + 1);
   w.saved_word = s.LookupKey;
   Trial rest(s);
-  Look(s);
+  LookRest(s, w);
   if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
   if (Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     if (MovePreposition(s) && StartsWith(s.slot(0), u"the ")) s.setSlot(0, Mid(s.slot(0), 5));
   }
   if (!Found(s)) {
-    Analyse(s);
+    AnalyseRest(s, w);
     // A rest in -sta read as a verb: a noun without the ending replaces it,
     // or the reading is given up.
     if (Rule(s, kUnknownWordProc, 1207, [&] {
@@ -162,10 +174,10 @@ Next AfterAcceptedPart(State& s, Work& w) {
     return Next::kTranslated;
   }
   Trial rest(s);
-  Look(s);
+  LookRest(s, w);
   if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
   if (!Found(s)) {
-    Analyse(s);
+    AnalyseRest(s, w);
     if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
     const std::optional<std::u16string> extra = ExtraModifierEnglish(s.Headword);
     if (Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
@@ -251,13 +263,10 @@ bool PartLoop(State& s, Work& w) {
   // not to its square. The candidate of the whole length is still tried, as
   // it leaves the state the next steps read, and so is a part typed with a
   // hyphen, which is taken without a lookup.
-  // Measured once a word is long enough to need it.
-  constexpr long kLongWord = 40;
-  long longest = 0;
   while (true) {
     w.part_english.clear();
     const long word_length = Len(s.LookupKey);
-    if (longest == 0 && word_length > kLongWord) longest = LongestFindablePart(s);
+    const long longest = LongestPart(s, w, word_length);
     for (long i = 2; i <= word_length; ++i) {
       if (longest > 0 && i > longest && i < word_length && Mid(w.remaining_word, i, 1) != u"-") {
         continue;

@@ -42,6 +42,9 @@ struct Work {
   long last_split_point = 0;
   bool compound_done = false;
   long first_part_length = 0;
+  // In the part loop: the length beyond which no part can be found, 0 until
+  // the word is long enough to need it.
+  long longest_part = 0;
   int saved_target_index = 0;
 };
 
@@ -55,6 +58,13 @@ bool Look(State& s, int cut = 0, std::u16string_view ending = u"");
 // splitter makes: the longest headword of the Finnish dictionary or of the
 // user's database, and what a base-form guess adds to a part.
 long LongestFindablePart(State& s);
+// The same, measured once per word and only for a word longer than the
+// floor (0 for a shorter one, which every part fits).
+long LongestPart(State& s, Work& w, long word_length);
+// Whether key is too long for the dictionary and the analyser to read: longer
+// than any headword by more than the longest ending, with no hyphen or blank
+// by which it could be read in pieces.
+bool Unreadable(const Work& w, std::u16string_view key);
 // AnalyseWordForm on LookupKey; an empty key is never found.
 bool Analyse(State& s);
 bool Found(const State& s);

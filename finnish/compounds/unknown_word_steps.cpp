@@ -57,6 +57,18 @@ long LongestFindablePart(State& s) {
   return std::max(std::max(dictionary, user) + kGrowth, kFloor);
 }
 
+long LongestPart(State& s, Work& w, long word_length) {
+  constexpr long kLongWord = 40;  // the floor above
+  if (w.longest_part == 0 && word_length > kLongWord) w.longest_part = LongestFindablePart(s);
+  return w.longest_part;
+}
+
+bool Unreadable(const Work& w, std::u16string_view key) {
+  constexpr long kLongestEnding = 30;
+  return w.longest_part > 0 && static_cast<long>(key.size()) > w.longest_part + kLongestEnding &&
+         key.find_first_of(u"- ") == std::u16string_view::npos;
+}
+
 bool Look(State& s, int cut, std::u16string_view ending) {
   s.FoundFlag = 0;
   if (s.LookupKey.empty()) return false;
