@@ -80,7 +80,9 @@ bool Link3NegationJoinRules(State& s) {
   if (Rule(s, kProc, 407, [&] {
         return s.PendingWord == u"would" && s.TargetIndex > 2 && Contains(s.slot(-2), u"does");
       })) {
-    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"does", u"would"));
+    // "does" becomes "would" also where it opens "doesn't".
+    s.setSlot(-2, ReplaceWholeWords(ReplaceWholeWords(s.slot(-2), u"doesn't", u"wouldn't"), u"does",
+                                    u"would"));
     s.PendingWord.clear();
   }
   if (Rule(s, kProc, 408, [&] {
