@@ -38,6 +38,12 @@ class Link10RulesTest : public testing::FiEnHelperTest {
            fien::Link10GatedOpeningRules(s, v) || fien::Link10NegationAndSenseRules(s, v) ||
            fien::Link10PerfectAndPronounRules(s, v) || fien::Link10NounPhraseRules(s, v);
   }
+  // The sense rules, called as the link calls them: the flag cleared first.
+  static bool Resolve(State& s) {
+    s.RuleFiredFlag = 0;
+    ResolveAmbiguousWord(s, s.RuleFiredFlag);
+    return s.RuleFiredFlag > 0;
+  }
   template <bool (*G)(State&, fien::Link10Locals&)>
   static bool One(State& s) {
     fien::Link10Locals v;
@@ -345,15 +351,7 @@ TEST_F(Link10RulesTest, AmbiguousWords) {
         2},
        805},
   };
-  for (const auto& m : cases) {
-    Run(
-        [](State& st) {
-          st.RuleFiredFlag = 0;
-          ResolveAmbiguousWord(st, st.RuleFiredFlag);
-          return st.RuleFiredFlag > 0;
-        },
-        m);
-  }
+  for (const auto& m : cases) Run(&Resolve, m);
 }
 
 // The senses of ambiguous words by the rule that must fire on each: fixed
@@ -680,15 +678,7 @@ TEST_F(Link10RulesTest, AmbiguousWordSensesByRule) {
        nullptr,
        [](const State& st) { EXPECT_EQ(st.tokenAt(7), u""); }},
   };
-  for (const auto& m : cases) {
-    Run(
-        [](State& st) {
-          st.RuleFiredFlag = 0;
-          ResolveAmbiguousWord(st, st.RuleFiredFlag);
-          return st.RuleFiredFlag > 0;
-        },
-        m);
-  }
+  for (const auto& m : cases) Run(&Resolve, m);
 }
 
 // Negated participles, verbs after "not", "be"/"have" perfects and word

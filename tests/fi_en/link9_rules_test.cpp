@@ -420,6 +420,82 @@ TEST_F(Link9RulesTest, OpeningFormsAndSensesByRule) {
   for (const auto& c : cases) testing::RunLinkRuleCase(s, c, run);
 }
 
+// Pending words placed and phrases joined in the opening stretch, by the
+// rule that must fire on each.
+TEST_F(Link9RulesTest, OpeningPendingWordsAndJoinsByRule) {
+  const testing::LinkRuleRun run = {.procedure = fien::kLink9Proc,
+                                    .rules = fien::Link9OpeningRules};
+  const testing::LinkRuleCase cases[] = {
+      {{{.what = "a participle with a pending 'is' after a noun phrase: 'is being' + participle",
+         .source = {"talossa", "maalattu"},
+         .target = {"in the house", "paint"},
+         .codes = "01",
+         .at = 3,
+         .previous_pending = "in",
+         .cls = 3,
+         .words_out = "in the house|is being painted",
+         .codes_out = "0103",
+         .flag_out = 1,
+         .marks_out = "  pp"},
+        {.pending = "is", .verb_form = 2}},
+       117},
+      {{{.what = "a noun after a verb takes its pending preposition",
+         .source = {"asui", "talossa"},
+         .target = {"lived", "house"},
+         .codes = "03",
+         .at = 3,
+         .cls = 1,
+         .words_out = "lived|in house",
+         .codes_out = "0301",
+         .flag_out = 1,
+         .marks_out = "  pr"},
+        {.pending = "in"}},
+       120},
+      {{{.what = "a verb in its dictionary form after an -uus noun takes 'to'",
+         .source = {"halukkuus", "lähteä"},
+         .target = {"willingness", "leave"},
+         .codes = "01",
+         .at = 3,
+         .cls = 3,
+         .words_out = "willingness|to leave",
+         .codes_out = "0103",
+         .flag_out = 1},
+        {.headword = "lähteä"}},
+       122},
+      {{{.what = "a noun after a slot ending in 'and' joins it",
+         .source = {"kissa ja", "koira"},
+         .target = {"cat and", "dog"},
+         .codes = "01",
+         .at = 3,
+         .cls = 1,
+         .words_out = "cat and dog",
+         .codes_out = "01",
+         .flag_out = 1}},
+       123},
+      {{{.what = "a number after a modifier joins it",
+         .source = {"noin", "20"},
+         .target = {"about", "20"},
+         .codes = "05",
+         .at = 3,
+         .cls = 5,
+         .words_out = "about 20",
+         .codes_out = "05",
+         .flag_out = 1}},
+       124},
+      {{{.what = "'toimi' read as 'function' after a noun is 'acted'",
+         .source = {"mies", "toimi"},
+         .target = {"man", "function"},
+         .codes = "01",
+         .at = 3,
+         .cls = 1,
+         .words_out = "man|acted",
+         .codes_out = "01",
+         .flag_out = 0}},
+       127},
+  };
+  for (const auto& c : cases) testing::RunLinkRuleCase(s, c, run);
+}
+
 // Rule 36 of the repairs (a slot after a negation or a finished phrase, code
 // 78 or 88) cannot be reached: every code above 5 other than 98 is taken by
 // rule 9 before it.
