@@ -87,12 +87,21 @@ bool WholeWordRules(State& s, Work& w) {
 
 bool TwoPartLoop(State& s, Work& w) {
   const long length = Len(w.saved_word);
+  // No first part longer than any headword is looked up, but the whole
+  // word; a rest nothing can read is not tried.
+  const long longest = LongestPart(s, w, length);
   for (long k = 3; k <= length; ++k) {
+    if (longest > 0 && k > longest && k < length) continue;
     s.LookupKey = Left(w.saved_word, k);
     Trial first(s);
     if (!Look(s)) continue;
     s.LookupKey = Right(w.saved_word, length - k);
     s.FoundFlag = 0;
+    if (Unreadable(w, s.LookupKey)) {
+      first.Undo();
+      s.LookupKey = w.saved_word;
+      continue;
+    }
     Look(s);
     // A multi-word rest: a leading case preposition waits for the noun, and
     // a leading article goes.
@@ -129,7 +138,9 @@ bool NounPairLoop(State& s, Work& w) {
   };
   auto noun = [&] { return s.CurrentClass <= kClassName; };
   const long length = Len(w.saved_word);
+  const long longest = LongestPart(s, w, length);
   for (long k = 3; k <= length; ++k) {
+    if (longest > 0 && k > longest && k < length) continue;
     s.LookupKey = Left(w.saved_word, k);
     Trial first(s);
     Look(s);
@@ -145,6 +156,10 @@ bool NounPairLoop(State& s, Work& w) {
         s.CurrentClass = street.word_class;
         return true;
       }
+    }
+    if (Unreadable(w, s.LookupKey)) {
+      first.Undo();
+      continue;
     }
     Trial rest(s);
     Look(s);
