@@ -8,6 +8,7 @@
 #include "finnish/compounds/analyse_unknown_word.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
+#include "state/rule.h"
 #include "text/unknown_words.h"
 
 namespace kelvor {
@@ -402,7 +403,10 @@ void RunRuleCascade(State& s) {
     s.setSlot(0, s.slot(0) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
   }
-  if (s.slotAt(1) == u"Our") s.setSlotAt(1, u"Meidän");
+  // A first slot still holding the English "Our" gets its Finnish form.
+  if (Rule(s, "RunRuleCascade", 1, [&] { return s.slotAt(1) == u"Our"; })) {
+    s.setSlotAt(1, u"Meidän");
+  }
   // A word the cascade left uncoded gets the code of its class and a mark of
   // its form.
   if (!s.PendingWord.empty() || Len(s.CodeString) != codes_before ||

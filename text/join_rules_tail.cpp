@@ -55,7 +55,7 @@ void VerbParticleMove(Tokeniser& t) {
       })) {
     p.PendingVerbPosition = n;
   }
-  if (Rule(t.s, "TokeniseSentenceTail", 30, [&] {
+  if (Rule(t.s, "TokeniseSentenceTail", 3002, [&] {
         return IsPairParticle(t.T(n)) && p.PendingVerbPosition > 0 && p.PendingVerbPosition < n &&
                IsVerbParticlePair(t.LowerT(p.PendingVerbPosition), t.T(n));
       })) {
@@ -72,7 +72,7 @@ void EnglishSourceRules(Tokeniser& t) {
   if (Rule(t.s, "TokeniseSentenceTail", 36, [&] { return EndsWith(t.T(n), u"%"); })) {
     t.Expand(Left(t.T(n), Len(t.T(n)) - 1), u"per cent");
   }
-  if (Rule(t.s, "TokeniseSentenceTail", 36, [&] { return t.TV(n) == u"'s" && n > 2; })) {
+  if (Rule(t.s, "TokeniseSentenceTail", 3602, [&] { return t.TV(n) == u"'s" && n > 2; })) {
     t.Drop();
     t.Set(n, t.T(n) + u"'s");
   }

@@ -179,13 +179,13 @@ Exit NumbersAndObligation(Word& w) {
   if (Rule(s, kProc, 20, [&] { return ObligationWithOnTest(s); })) {
     if (TranslateObligationWithOn(s)) return Exit::kLeave;
   }
-  if (Rule(s, kProc, 21, [&] {
+  if (Rule(s, kProc, 2102, [&] {
         return s.TargetIndex > 1 && EndsWith(s.slot(-1), u"must") &&
                EndingIn(s, kParticipleEndings, 7);
       })) {
     if (TakeFirstOf(s, {{6, u"aa"}, {6, u"taa"}, {7, u"tua"}})) return Exit::kLeave;
   }
-  if (Rule(s, kProc, 22,
+  if (Rule(s, kProc, 2202,
            [&] { return FindCode(s, u"95") > 0 && EndingIn(s, kBeParticipleEndings, 7); })) {
     if (ObligationAfterBe(s) == Exit::kLeave) return Exit::kLeave;
   }

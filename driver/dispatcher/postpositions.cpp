@@ -92,7 +92,7 @@ Exit OrdinalsAndPostpositions(Word& w) {
     s.PendingWord = u"to";
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 11, [&] { return InWordList(s.FinnishPostpositions, key); })) {
+  if (Rule(s, kProc, 1102, [&] { return InWordList(s.FinnishPostpositions, key); })) {
     return Postposition(w);
   }
   return Exit::kGoOn;

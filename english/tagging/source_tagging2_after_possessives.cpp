@@ -42,7 +42,7 @@ bool PossessiveRules(Tagging& t) {
     AppendWord(s, u"lasten", kClassPhrase);
     return t.Flag(2);
   }
-  if (!Rule(s, kProc, 330, [&] { return WordEnds(s, u"'s") || WordEnds(s, u"s'"); })) return false;
+  if (!Rule(s, kProc, 33002, [&] { return WordEnds(s, u"'s") || WordEnds(s, u"s'"); })) return false;
   s.PossessiveBeforeFlag = 1;
   if (LookUpPlain(s, Accept::kNoun, 2)) return t.Flag(2);
   if (LookUpByForm(s, Accept::kNoun)) {

@@ -96,7 +96,7 @@ bool GerundRules(Tagging& t) {
         }))
       return t.Flag(2);
   }
-  if (Rule(s, kProc, 603, [&] { return s.SourceIndex > 2 && s.slot(-1) == u"saadakseen"; })) {
+  if (Rule(s, kProc, 60302, [&] { return s.SourceIndex > 2 && s.slot(-1) == u"saadakseen"; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(2);
   }

@@ -79,13 +79,13 @@ bool AfterOutputWordRules(Tagging& t) {
   if (Rule(s, kProc, 1005, [&] { return InWordList(kArticles, s.token(-2)); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpPlain(s, Accept::kModifier)) return t.Flag(1);
   }
-  if (Rule(s, kProc, 1005, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 100502, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 2)) {
       s.PluralFlag = 1;
       return t.Flag(1);
     }
   }
-  if (Rule(s, kProc, 1005, [&] { return s.LookupKey == u"stop" && s.token(-2) == u"and"; })) {
+  if (Rule(s, kProc, 100503, [&] { return s.LookupKey == u"stop" && s.token(-2) == u"and"; })) {
     AppendWord(s, u"pysähtyä", kClassVerb);
     return t.Flag(1);
   }
@@ -99,11 +99,11 @@ bool LeaveAfterOutputWordRules(Tagging& t) {
   if (Rule(s, kProc, 1009, [&] { return CodesEndWith(s, u"01") && s.genitive(-1) > 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return true;
   }
-  if (Rule(s, kProc, 1009, [&] { return InWordList(kArticles, s.token(-2)); })) {
+  if (Rule(s, kProc, 100902, [&] { return InWordList(kArticles, s.token(-2)); })) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun))
       return true;
   }
-  if (Rule(s, kProc, 1009, [&] { return Lower(s.slot(-1)) == u"kuka"; })) {
+  if (Rule(s, kProc, 100903, [&] { return Lower(s.slot(-1)) == u"kuka"; })) {
     if (LookUpAs(s, kAsVerb)) return true;
   }
   return false;
@@ -158,7 +158,7 @@ bool NameAndPhraseRules(Tagging& t) {
       })) {
     if (VerbAfterFinnishSubject(t)) return true;
   }
-  if (Rule(s, kProc, 1011, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on oltava olla"; })) {
+  if (Rule(s, kProc, 101102, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on oltava olla"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
       PastAsParticiple(s);
       return t.Flag(1);

@@ -67,38 +67,38 @@ void JoinBe(Tagging& t) {
       return;
     }
   }
-  if (Rule(s, kProc, 1602, [&] { return EndsWith(before, u" olimme"); })) {
+  if (Rule(s, kProc, 160202, [&] { return EndsWith(before, u" olimme"); })) {
     PronounFromBe(s, u"we");
     return;
   }
-  if (Rule(s, kProc, 1602, [&] { return EndsWith(before, u" olivat"); })) {
+  if (Rule(s, kProc, 160203, [&] { return EndsWith(before, u" olivat"); })) {
     PronounFromBe(s, u"he");
     return;
   }
-  if (Rule(s, kProc, 1602, [&] { return before == u"tulee olemaan"; })) {
+  if (Rule(s, kProc, 160204, [&] { return before == u"tulee olemaan"; })) {
     TakePreviousSlot(s);
     s.PluralFlag = 1;
     return;
   }
-  if (Rule(s, kProc, 1602, [&] { return InWordList(u" been ", s.token(-2)); })) {
+  if (Rule(s, kProc, 160205, [&] { return InWordList(u" been ", s.token(-2)); })) {
     s.setSlot(-2, u"on");
     s.VerbForm = 2;
     return;
   }
-  if (Rule(s, kProc, 1602, [&] { return InWordList(u" is are ", s.token(-2)); })) {
+  if (Rule(s, kProc, 160206, [&] { return InWordList(u" is are ", s.token(-2)); })) {
     s.setSlot(-2, s.slot(0));
     s.TargetIndex -= 2;
     DropLastCode(s);
     return;
   }
-  if (Rule(s, kProc, 1602, [&] { return InWordList(u" is are ", s.token(-4)); })) {
+  if (Rule(s, kProc, 160207, [&] { return InWordList(u" is are ", s.token(-4)); })) {
     SetCodeAt(s, s.TargetIndex - 4, kCodeAbsorbed);
     s.setSlot(-4, u"");
     s.PluralFlag = 1;
     return;
   }
   if (InRange([&] { return InWordList(u" was were oli ", s.token(-2)); })) return;
-  if (Rule(s, kProc, 1602, [&] { return CodesEndWith(s, u"03"); })) {
+  if (Rule(s, kProc, 160208, [&] { return CodesEndWith(s, u"03"); })) {
     s.IngFormFlag = 1;
     return;
   }

@@ -43,25 +43,25 @@ bool FixedWords(Tagging& t) {
     s.Headword = s.token(0);
     return true;
   }
-  if (Rule(s, kProc, 1110, [&] { return s.LookupKey == u"struck"; })) {
+  if (Rule(s, kProc, 111002, [&] { return s.LookupKey == u"struck"; })) {
     AppendWord(s, u"iskeä", kClassVerb);
     s.VerbForm = 1;
     s.Headword = s.token(0);
     return t.Flag(2);
   }
-  if (Rule(s, kProc, 1110, [&] { return s.LookupKey == u"scared"; })) {
+  if (Rule(s, kProc, 111003, [&] { return s.LookupKey == u"scared"; })) {
     AppendWord(s, u"peloissaan", kClassPhrase);
     return true;
   }
-  if (Rule(s, kProc, 1110, [&] { return s.TypedWord == u"wearing"; })) {
+  if (Rule(s, kProc, 111004, [&] { return s.TypedWord == u"wearing"; })) {
     AppendWord(s, u"yllään", kClassPhrase);
     return true;
   }
-  if (Rule(s, kProc, 1110, [&] { return s.TypedWord == kShortName; })) {
+  if (Rule(s, kProc, 111005, [&] { return s.TypedWord == kShortName; })) {
     AppendWord(s, s.TypedWord, kClassName);
     return true;
   }
-  if (Rule(s, kProc, 1110, [&] { return s.TypedWord == u"of"; })) {
+  if (Rule(s, kProc, 111006, [&] { return s.TypedWord == u"of"; })) {
     AppendWord(s, s.LookupKey, kClassOf);
     return true;
   }

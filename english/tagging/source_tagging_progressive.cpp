@@ -85,7 +85,7 @@ bool ProgressiveRules(Tagging& t) {
       AppendCode(s, u"95");
       s.setSlot(-1, u"on");
     }
-    if (Rule(s, kProc, 1506, [&] { return EndsWith(s.slot(-1), u"olisi"); })) {
+    if (Rule(s, kProc, 150602, [&] { return EndsWith(s.slot(-1), u"olisi"); })) {
       DropLastCode(s);
       AppendCode(s, u"95");
     }

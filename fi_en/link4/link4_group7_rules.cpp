@@ -350,9 +350,9 @@ bool Link4PossessiveAndNumberRules(State& s) {
                  s.mark(-2) == kMarkGenitive;
         }))
       AbsorbPrevious(s);
-    if (Rule(s, kProc, 1523, [&] { return s.token(-1) == u" -"; }))
+    if (Rule(s, kProc, 152302, [&] { return s.token(-1) == u" -"; }))
       SetMarkRel(s, -2, kMarkGenitive);
-    if (Rule(s, kProc, 1523, [&] {
+    if (Rule(s, kProc, 152303, [&] {
           return InWordList(
               u" under below over almost different whole all last next still yet much many ",
               Lower(s.slot(-2)));

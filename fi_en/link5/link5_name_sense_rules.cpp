@@ -183,7 +183,7 @@ bool Link5SplitRepairRules(State& s) {
   }
   if (Rule(s, kProc, 720, [&] { return Cur(s) == u"to the fight against"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 720, [&] { return Cur(s) == u"in connection with"; }))
+  if (Rule(s, kProc, 72002, [&] { return Cur(s) == u"in connection with"; }))
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 721, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

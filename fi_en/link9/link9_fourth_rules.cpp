@@ -533,9 +533,9 @@ bool Link9FourthArticleRules(State& s) {
   if (s.TrackedPossessive == u"her") {
     if (Rule(s, kProc, 470, [&] { return StartsWith(Cur(s), u"his "); }))
       SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u"her "));
-    if (Rule(s, kProc, 470, [&] { return Contains(Cur(s), u" he "); }))
+    if (Rule(s, kProc, 47002, [&] { return Contains(Cur(s), u" he "); }))
       SetCur(s, ReplaceWholeWords(Cur(s), u" he ", u" she "));
-    if (Rule(s, kProc, 470, [&] { return Cur(s) == u"his"; })) SetCur(s, u"her");
+    if (Rule(s, kProc, 47003, [&] { return Cur(s) == u"his"; })) SetCur(s, u"her");
   }
   if (Rule(s, kProc, 471, [&] {
         return IsNounClass(s.CurrentClass) && CodesEnd(s, u"88") && s.PendingWord.empty();

@@ -157,7 +157,7 @@ bool Link9ParticipleAndFormRules(State& s) {
     if (Rule(s, kProc, 112, [&] { return StartsWith(Cur(s), possessive); }))
       SetCur(s, ReplaceWholeWords(Cur(s), possessive, u"the "));
   }
-  if (Rule(s, kProc, 112,
+  if (Rule(s, kProc, 11202,
            [&] { return StartsWith(Cur(s), u"she ") && s.TrackedPossessive == u"his"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"she ", u"he "));
   if (Rule(s, kProc, 113, [&] { return Left(Cur(s), 5) == kFemaleNameForHer; }))
@@ -172,55 +172,55 @@ bool Link9SenseRows(State& s) {
   if (Rule(s, kProc, 114,
            [&] { return StartsWith(Cur(s), u"oak ") && Contains(s.token(0), u"-"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"oak ", u"january "));
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"leave" && before_last == u"välistä"; })) {
+  if (Rule(s, kProc, 11402, [&] { return Cur(s) == u"leave" && before_last == u"välistä"; })) {
     SetCur(s, u"skip");
     s.CurrentClass = kClassVerb;
     s.setTokenAt(s.SourceTokenCount - 1, u"");
   }
-  if (Rule(s, kProc, 114, [&] {
+  if (Rule(s, kProc, 11403, [&] {
         return Cur(s) == u"threaten" && s.PreviousClass == kClassModifier && s.token(0) == u"uhkaa";
       })) {
     SetCur(s, u"threat");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"straw" && s.token(1) == u"- "; })) {
+  if (Rule(s, kProc, 11404, [&] { return Cur(s) == u"straw" && s.token(1) == u"- "; })) {
     SetCur(s, u"july");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"broken" && s.token(0) == u"rikottu"; })) {
+  if (Rule(s, kProc, 11405, [&] { return Cur(s) == u"broken" && s.token(0) == u"rikottu"; })) {
     SetCur(s, u"break");
     s.VerbForm = 3;
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"coil" && StartsWith(s.token(0), u"K"); })) {
+  if (Rule(s, kProc, 11406, [&] { return Cur(s) == u"coil" && StartsWith(s.token(0), u"K"); })) {
     SetCur(s, u"KELA");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"throw" && s.token(4) == u"alas"; })) {
+  if (Rule(s, kProc, 11407, [&] { return Cur(s) == u"throw" && s.token(4) == u"alas"; })) {
     SetCur(s, u"throw down");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"from year" && s.token(4) == u"lähtien"; })) {
+  if (Rule(s, kProc, 11408, [&] { return Cur(s) == u"from year" && s.token(4) == u"lähtien"; })) {
     SetCur(s, u"since the year");
     s.setToken(4, u"");
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"at about" && s.token(4) == u"aikaan"; }))
+  if (Rule(s, kProc, 11409, [&] { return Cur(s) == u"at about" && s.token(4) == u"aikaan"; }))
     s.setToken(4, u"");
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"assess" && s.CurrentToken == u"arvioi"; }))
+  if (Rule(s, kProc, 11410, [&] { return Cur(s) == u"assess" && s.CurrentToken == u"arvioi"; }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"stretch" && s.token(0) == u"jaa"; })) {
+  if (Rule(s, kProc, 11411, [&] { return Cur(s) == u"stretch" && s.token(0) == u"jaa"; })) {
     SetCur(s, u"share");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"that do not"; })) SetCur(s, u"that not");
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"hundred" && s.CurrentToken == u"saa"; })) {
+  if (Rule(s, kProc, 11412, [&] { return Cur(s) == u"that do not"; })) SetCur(s, u"that not");
+  if (Rule(s, kProc, 11413, [&] { return Cur(s) == u"hundred" && s.CurrentToken == u"saa"; })) {
     s.PluralFlag = 1;
     s.CurrentClass = kClassVerb;
     SetCur(s, u"get");
   }
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"floods" && s.CurrentToken == u"tulvinut"; })) {
+  if (Rule(s, kProc, 11414, [&] { return Cur(s) == u"floods" && s.CurrentToken == u"tulvinut"; })) {
     s.VerbForm = 2;
     s.CurrentClass = kClassVerb;
     SetCur(s, u"flood");

@@ -122,7 +122,7 @@ bool Rules516To525(State& s) {
     return kStop;
   }
   if (Rule(s, P, 524, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"  pt"; }) ||
-      Rule(s, P, 524, [&] { return CodesEnd(s, u"010305") && s.mark(-4) == kNoMark; })) {
+      Rule(s, P, 52402, [&] { return CodesEnd(s, u"010305") && s.mark(-4) == kNoMark; })) {
     return kStop;
   }
   if (Rule(s, P, 525, [&] {

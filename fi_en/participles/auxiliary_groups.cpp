@@ -12,38 +12,38 @@ constexpr const char* P = kClauseProc;
 
 bool OpeningGuards(State& s) {
   if (Rule(s, P, 201, [&] { return s.token(1) == u"- "; })) return kStop;
-  if (Rule(s, P, 201, [&] { return Cur(s) == u"and"; })) return kStop;
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"0103") && s.CurrentClass > 2; })) return kStop;
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"010301") && !s.PreviousPendingWord.empty(); })) {
+  if (Rule(s, P, 20102, [&] { return Cur(s) == u"and"; })) return kStop;
+  if (Rule(s, P, 20103, [&] { return CodesEnd(s, u"0103") && s.CurrentClass > 2; })) return kStop;
+  if (Rule(s, P, 20104, [&] { return CodesEnd(s, u"010301") && !s.PreviousPendingWord.empty(); })) {
     return kStop;
   }
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"01950301") && s.mark(-2) == kMarkGenitive; })) {
+  if (Rule(s, P, 20105, [&] { return CodesEnd(s, u"01950301") && s.mark(-2) == kMarkGenitive; })) {
     return kStop;
   }
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"019503") && s.genitive(0) > 0; })) {
+  if (Rule(s, P, 20106, [&] { return CodesEnd(s, u"019503") && s.genitive(0) > 0; })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return kStop;
   }
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kNoMark; })) {
+  if (Rule(s, P, 20107, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kNoMark; })) {
     return kStop;
   }
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kNoMark; })) {
+  if (Rule(s, P, 20108, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kNoMark; })) {
     return kStop;
   }
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"01950301") && s.genitive(0) > 0; })) {
+  if (Rule(s, P, 20109, [&] { return CodesEnd(s, u"01950301") && s.genitive(0) > 0; })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
     return kStop;
   }
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"was "); })) {
+  if (Rule(s, P, 20110, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"was "); })) {
     return kStop;
   }
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"0103") && s.mark(-4) == kMarkGenitive; })) {
+  if (Rule(s, P, 20111, [&] { return CodesEnd(s, u"0103") && s.mark(-4) == kMarkGenitive; })) {
     return kStop;
   }
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"were "); })) {
+  if (Rule(s, P, 20112, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"were "); })) {
     return kStop;
   }
-  if (Rule(s, P, 201, [&] { return CodesEnd(s, u"010301") && s.mark(-4) == kNoMark; })) {
+  if (Rule(s, P, 20113, [&] { return CodesEnd(s, u"010301") && s.mark(-4) == kNoMark; })) {
     return kStop;
   }
   return false;
@@ -54,10 +54,10 @@ bool OpeningGuards(State& s) {
 bool AgentAfterVerb(State& s, int& flag) {
   if (Rule(s, P, 202,
            [&] { return CodesEnd(s, u"0103") && (s.slot(-3) != u" " || s.slot(-1) != u" "); }) ||
-      Rule(s, P, 202, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s "); })) {
+      Rule(s, P, 20202, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s "); })) {
     return kStop;
   }
-  if (Rule(s, P, 202, [&] { return CodesEnd(s, u"0103") && EndsWith(s.slot(-2), u" by"); })) {
+  if (Rule(s, P, 20203, [&] { return CodesEnd(s, u"0103") && EndsWith(s.slot(-2), u" by"); })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 6);
@@ -68,13 +68,13 @@ bool AgentAfterVerb(State& s, int& flag) {
 
 bool AuxiliaryGuards(State& s) {
   return Rule(s, P, 203, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kMarkGenitive; }) ||
-         Rule(s, P, 203, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kMarkGenitive; }) ||
-         Rule(s, P, 203,
+         Rule(s, P, 20302, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kMarkGenitive; }) ||
+         Rule(s, P, 20303,
               [&] {
                 return CodesEnd(s, u"019503") && IsEntryOf(u" was were ", s.slot(-4)) &&
                        s.mark(-6) != kMarkPreposition;
               }) ||
-         Rule(s, P, 203, [&] {
+         Rule(s, P, 20304, [&] {
            return CodesEnd(s, u"019503") && EndsWith(s.slot(-4), u" been") &&
                   s.mark(-6) != kMarkPreposition;
          });

@@ -86,7 +86,7 @@ bool Rules1To16(State& s, int& flag) {
       })) {
     return kStop;
   }
-  if (Rule(s, P, 8, [&] {
+  if (Rule(s, P, 802, [&] {
         return (CodesEnd(s, u"0103") || CodesEnd(s, u"9503")) && s.mark(-4, 4) == u"prpt" &&
                LastLettersIn(u" vat vät ", s.token(-2), 3);
       })) {
@@ -260,7 +260,7 @@ bool Rules30To38(State& s, int& flag) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return kStop;
   }
-  if (Rule(s, P, 30, [&] {
+  if (Rule(s, P, 3002, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
                LastLettersIn(u" ut yt ", s.token(-2), 2) && s.PluralFlag > 0;
       })) {
@@ -273,7 +273,7 @@ bool Rules30To38(State& s, int& flag) {
     return kStop;
   }
   if (Rule(s, P, 32, [&] { return CodesEnd(s, u"01950301") && s.mark(-8, 8) == u"    pp  "; }) ||
-      Rule(s, P, 32, [&] { return CodesEnd(s, u"01950301") && EndsWith(s.slot(-6), u" been"); })) {
+      Rule(s, P, 3202, [&] { return CodesEnd(s, u"01950301") && EndsWith(s.slot(-6), u" been"); })) {
     return kStop;
   }
   if (Rule(s, P, 33, [&] {
@@ -305,17 +305,17 @@ bool Rules30To38(State& s, int& flag) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
   }
   if (Rule(s, P, 36, [&] { return CodesEnd(s, u"010301") && Contains(s.slot(-4), u" been "); }) ||
-      Rule(s, P, 36,
+      Rule(s, P, 3602,
            [&] {
              return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is ") &&
                     EndsWith(s.slot(-4), u"ing");
            }) ||
-      Rule(s, P, 36,
+      Rule(s, P, 3603,
            [&] {
              return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is ") &&
                     Contains(s.slot(-4), u"ing ");
            }) ||
-      Rule(s, P, 36, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt"; })) {
+      Rule(s, P, 3604, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt"; })) {
     return kStop;
   }
   if (Rule(s, P, 37, [&] {

@@ -77,23 +77,23 @@ bool Guards107To108(State& s) {
   }
   const bool stop =
       Rule(s, P, 108, [&] { return NegatedWithoutHave(s.slot(-2)); }) ||
-      Rule(s, P, 108, [&] { return NegatedWithoutHave(s.slot(-4)); }) ||
-      Rule(s, P, 108, [&] { return EndsNegatedWithoutHave(s.slot(-2)); }) ||
-      Rule(s, P, 108, [&] { return EndsNegatedWithoutHave(s.slot(-4)); }) ||
-      Rule(s, P, 108,
+      Rule(s, P, 10802, [&] { return NegatedWithoutHave(s.slot(-4)); }) ||
+      Rule(s, P, 10803, [&] { return EndsNegatedWithoutHave(s.slot(-2)); }) ||
+      Rule(s, P, 10804, [&] { return EndsNegatedWithoutHave(s.slot(-4)); }) ||
+      Rule(s, P, 10805,
            [&] {
              return s.TargetIndex > 6 && !StartsWith(s.slot(-6), u"ha") &&
                     CodesEnd(s, u"01950301") && Contains(s.slot(-6), u"not");
            }) ||
-      Rule(s, P, 108,
+      Rule(s, P, 10806,
            [&] {
              return CodesEnd(s, u"0103") && s.mark(-4) == kMarkGenitive &&
                     !EndsWith(s.slot(-2), u" by");
            }) ||
-      Rule(s, P, 108, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"    "; }) ||
-      Rule(s, P, 108, [&] { return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"to "); }) ||
-      Rule(s, P, 108, [&] { return CodesEnd(s, u"010301") && s.mark(-2) != kNoMark; }) ||
-      Rule(s, P, 108, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"to "); });
+      Rule(s, P, 10807, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"    "; }) ||
+      Rule(s, P, 10808, [&] { return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"to "); }) ||
+      Rule(s, P, 10809, [&] { return CodesEnd(s, u"010301") && s.mark(-2) != kNoMark; }) ||
+      Rule(s, P, 10810, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"to "); });
   return stop;
 }
 

@@ -85,7 +85,7 @@ bool Rules707To711(State& s, int& flag) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
     s.PluralSubjectFlag = 1;
   }
-  if (Rule(s, P, 707, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"has "); })) {
+  if (Rule(s, P, 70702, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"has "); })) {
     ReplaceInSlot(s, -2, u"has ", u"have ");
     s.PluralSubjectFlag = 1;
   }

@@ -46,10 +46,6 @@ constexpr SuffixRule kCaritivesAndComparatives[] = {
     {.rule = 113, .list = u" mpi ", .looks = {{3, u""}}, .pending = u"more"},
 };
 
-bool KeyEndsIn(const State& s, const analyser::EndingList& list, long n) {
-  return analyser::EndsIn(s.LookupKey, list, analyser::Ending::kIn, n);
-}
-
 // The verb in the slot becomes a modifier in -ing ("running").
 void IngModifier(State& s) {
   s.IngFormFlag = 1;

@@ -158,7 +158,7 @@ bool WholeWordRules(State& s, Call& c) {
   // Adjectival -tavissa forms are left alone; otherwise a case ending of the
   // table is marked for the strip.
   if (Rule(s, kNounCase, 214, [&] { return Last(s, u" tavissa tävissä "); })) return true;
-  if (Rule(s, kNounCase, 214, [&] {
+  if (Rule(s, kNounCase, 21402, [&] {
         return c.CaseEndingLength == 0 &&
                Find(s.CaseEndings, u" " + Right(s.LookupKey, 3) + u" ") > 0 &&
                !Trim(Right(s.LookupKey, 3)).empty();

@@ -37,10 +37,6 @@ constexpr SubjectWithAuxiliary kSubjectsWithAuxiliary[] = {
     {u"him", u"he is"}, {u"its", u"it is"},
 };
 
-bool KeyEndsIn(const State& s, const analyser::EndingList& list, long n) {
-  return analyser::EndsIn(s.LookupKey, list, analyser::Ending::kIn, n);
-}
-
 std::u16string IsOrAre(int plural) { return plural == 0 ? u"is" : u"are"; }
 
 // "-ttaan": a noun with a possessive suffix, else the passive of a verb.

@@ -38,10 +38,6 @@ void UndoClass9(State& s, Possessive& p) {
   if (Found(s) && s.CurrentClass == kClassOther) UndoHit(s, p);
 }
 
-bool KeyEndsIn(const State& s, const analyser::EndingList& list, long n) {
-  return analyser::EndsIn(s.LookupKey, list, analyser::Ending::kIn, n);
-}
-
 std::u16string KeyLetters(const State& s, long start, long length) {
   return Mid(s.LookupKey, start, length);
 }

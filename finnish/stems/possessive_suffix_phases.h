@@ -55,9 +55,6 @@ void UndoHit(State& s, Possessive& p);
 // Takes back a standing hit of class 9.
 void UndoClass9(State& s, Possessive& p);
 
-// The key's last `n` letters, with a blank on each side, are an entry of the
-// list (a shorter key only whole).
-bool KeyEndsIn(const State& s, const analyser::EndingList& list, long n);
 // The letters of the key from `start` (1-based), `length` of them; a start
 // before the key's first letter is out of range, and a rule testing it does
 // not fire.

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "finnish/analyser/suffix_rules.h"
 #include "state/state.h"
 
 namespace kelvor::stems {
@@ -44,3 +45,13 @@ void Prefix(State& s, std::u16string_view text);
 std::u16string SubjectOfTracked(std::u16string_view tracked);
 
 }  // namespace kelvor::stems
+
+namespace kelvor {
+
+// The key's last `n` letters, with a blank on each side, are an entry of the
+// list (a shorter key only whole).
+inline bool KeyEndsIn(const State& s, const analyser::EndingList& list, long n) {
+  return analyser::EndsIn(s.LookupKey, list, analyser::Ending::kIn, n);
+}
+
+}  // namespace kelvor

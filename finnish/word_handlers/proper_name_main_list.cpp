@@ -140,7 +140,7 @@ bool ColonNumberRules(State& s) {
     Answer(s, Token(s), 2);
     return true;
   }
-  if (Rule(s, kProc, 508, [&] { return key == u"ap"; })) {
+  if (Rule(s, kProc, 50802, [&] { return key == u"ap"; })) {
     Answer(s, u"associated press", 2);
     return true;
   }

@@ -288,7 +288,7 @@ TEST_F(ParticipleClauseTest, GuardsEndTheSubListWithoutFinishingTheWord) {
        .target = {"I saw", "book", "and"},
        .codes = "0301",
        .cls = kClassOther,
-       .rule = "RewriteParticipleClause 201",
+       .rule = "RewriteParticipleClause 20102",
        .words_out = "I saw|book|and",
        .codes_out = "0301"},
   };
@@ -606,7 +606,7 @@ TEST_F(ParticipleClauseTest, MendedRules) {
        .target = {"I saw", "city", "made by", "house"},
        .codes = "030103",
        .marks = {{3, "pr"}, {5, "g1"}},
-       .rule = "RewriteParticipleClause 202",
+       .rule = "RewriteParticipleClause 20203",
        .words_out = "I saw|house made by the city",
        .codes_out = "0388",
        .flag_out = 1},

@@ -41,6 +41,21 @@ void F(State& s) {
         self.assertEqual(set(identities(reg)), {("Direct", 1), ("Links", 8), ("Links", 9),
                                                  ("Links", 18), ("Links", 19)})
 
+    def test_each_function_its_own_local_procedure(self):
+        reg = registry({"fi_en/c.cpp": """
+void First(State& s) {
+  const char* proc = "First";
+  if (Rule(s, proc, 1, [&] { return true; })) {}
+}
+void Second(State& s) {
+  const char* proc = "Second";
+  if (Rule(s, proc, 1, [&] { return true; })) {}
+  if (Rule(s, proc, 2, [&] { return true; })) {}
+}
+"""})
+        self.assertEqual(reg.errors, [])
+        self.assertEqual(set(identities(reg)), {("First", 1), ("Second", 1), ("Second", 2)})
+
     def test_loops_and_tables(self):
         reg = registry({"text/b.cpp": """
 struct Fix { int rule; std::u16string_view key; };

@@ -143,6 +143,9 @@ class SourceFile:
         self.includes = re.findall(r'^\s*#\s*include\s+"([^"]+)"', path.read_text(encoding="utf-8"),
                                    re.M)
         self.constants = {}
+        # every definition of a name, in the order written: a file may
+        # define the same local constant in several functions
+        self.definitions = {}
         self.structs = {}
         self.tables = {}
         self.scopes = []
@@ -160,6 +163,7 @@ class SourceFile:
                 if j + 2 < n and toks[j].text == "=" and toks[j + 1].kind in ("string", "number", "ident") \
                         and toks[j + 2].text == ";":
                     self.constants.setdefault(t.text, toks[j + 1])
+                    self.definitions.setdefault(t.text, []).append((i, toks[j + 1]))
             # struct NAME { members };
             if t.text == "struct" and i + 2 < n and toks[i + 1].kind == "ident" and toks[i + 2].text == "{":
                 self.structs[toks[i + 1].text] = self._members(i + 2, matching(toks, i + 2))
@@ -342,7 +346,13 @@ class Registry:
                     order.append(g)
         return order
 
-    def constant(self, sfile, name):
+    def constant(self, sfile, name, pos=None):
+        defs = sfile.definitions.get(name, [])
+        if pos is not None and len(defs) > 1:
+            # the nearest definition before the use
+            before = [value for at, value in defs if at < pos]
+            if before:
+                return sfile, before[-1]
         for f in self.visible_files(sfile):
             if name in f.constants:
                 return f, f.constants[name]
@@ -427,7 +437,7 @@ class Registry:
             if key not in env:
                 raise NeedBinding(sc)
             return self.bound(env[key], env)
-        found = self.constant(sfile, tok.text)
+        found = self.constant(sfile, tok.text, pos)
         if found:
             f, value = found
             if value.kind == "string":

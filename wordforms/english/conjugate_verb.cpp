@@ -131,7 +131,7 @@ bool VerbPerfectAgreement(State& s) {
       })) {
     s.setSlot(-2, u"haven't");
   }
-  if (Rule(s, kProc, 302, [&] {
+  if (Rule(s, kProc, 30202, [&] {
         return s.TargetIndex > 2 && s.token(-2) == u"ovat" && Right(s.LookupKey, 3) == u"eet" &&
                s.slot(-2) == u"are";
       })) {

@@ -86,7 +86,7 @@ bool VerbSpecialGroupA(State& s) {
   if (Rule(s, kProc, 110, [&] { return s.CurrentClass == kClassGenitiveEntry; })) return true;
   if (Rule(s, kProc, 111, [&] { return s.VerbForm == 3; }))
     SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
-  if (Rule(s, kProc, 111, [&] { return s.VerbForm == 1; }))
+  if (Rule(s, kProc, 11102, [&] { return s.VerbForm == 1; }))
     SetMarkAt(s, s.TargetIndex, kMarkPastTense);
   if (FixedForm(s, kProc, 112, u"control", u"controlled")) return true;
   if (Rule(s, kProc, 113, [&] { return LastCode(s) == u"78" && s.CurrentClass == kClassName; })) {
@@ -244,7 +244,7 @@ bool GroupBFixedVerbs(State& s) {
     }
   }
   // "lie" in the sense of telling lies; the headword says which "lie" it is.
-  if (Rule(s, kProc, 233, [&] { return S(s) == u"lie" && StartsWith(s.Headword, u"v"); })) {
+  if (Rule(s, kProc, 23302, [&] { return S(s) == u"lie" && StartsWith(s.Headword, u"v"); })) {
     SetS(s, u"lied");
     return true;
   }

@@ -149,7 +149,7 @@ void IngRegularFormation(State& s) {
     SetS(s, DropLast(word, 2) + u"ying" + tail);  // lie: lying
     return;
   }
-  if (Rule(s, kProc, 27, [&] {
+  if (Rule(s, kProc, 2702, [&] {
         return Contains(u" bcdfghjklmnpqrstuvwxyz", CharAt(word, Len(word) - 1)) &&
                Right(word, 1) == u"e";
       })) {

@@ -85,18 +85,18 @@ bool ClosingIrregularForms(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 415, [&] { return StartsWith(S(s), u"do "); })) {
+  if (Rule(s, kProc, 41502, [&] { return StartsWith(S(s), u"do "); })) {
     SetS(s, u"does" + DropFirst(S(s), 2));
     return true;
   }
-  if (Rule(s, kProc, 415,
+  if (Rule(s, kProc, 41503,
            [&] { return s.CurrentClass == kClassVerb && StartsWith(S(s), u"go "); })) {
     SetS(s, u"goes " + DropFirst(S(s), 3));
     return true;
   }
   static constexpr FormPair kLaterForms[] = {{u"gas", u"gases"}, {u"tooth", u"teeth"}};
   for (const FormPair& f : kLaterForms) {
-    if (Rule(s, kProc, 415, [&] { return Lower(S(s)) == f.from; })) {
+    if (Rule(s, kProc, 41504, [&] { return Lower(S(s)) == f.from; })) {
       SetS(s, f.to);
       return true;
     }
@@ -106,11 +106,11 @@ bool ClosingIrregularForms(State& s) {
     SetS(s, DropLast(S(s), 5) + u"children");
     return true;
   }
-  if (Rule(s, kProc, 417, [&] { return Lower(S(s)) == u"child"; })) {
+  if (Rule(s, kProc, 41702, [&] { return Lower(S(s)) == u"child"; })) {
     SetS(s, u"children");
     return true;
   }
-  if (Rule(s, kProc, 417, [&] { return Lower(S(s)) == u"grandchild"; })) {
+  if (Rule(s, kProc, 41703, [&] { return Lower(S(s)) == u"grandchild"; })) {
     SetS(s, u"grandchildren");
     return true;
   }
@@ -160,11 +160,11 @@ bool ClosingVerbContexts(State& s) {
 bool ClosingUnchangedWords(State& s) {
   const std::u16string t = S(s);
   if (Rule(s, kProc, 424, [&] { return t == u"came" || t == u"finnish"; })) return true;
-  if (Rule(s, kProc, 424, [&] { return t == u"Finnish"; })) {
+  if (Rule(s, kProc, 42402, [&] { return t == u"Finnish"; })) {
     SetS(s, u"Finns");
     return true;
   }
-  if (Rule(s, kProc, 424, [&] { return InWordList(u" be has have met ", t); })) return true;
+  if (Rule(s, kProc, 42403, [&] { return InWordList(u" be has have met ", t); })) return true;
   if (Rule(s, kProc, 425, [&] { return Len(t) < 2; })) return true;
   if (Rule(s, kProc, 426, [&] {
         return StartsWith(t, u"\\") || StartsWith(t, u"was ") || StartsWith(t, u"were ");

@@ -146,7 +146,7 @@ bool LateCompounds(State& s) {
     SetSlotChar(s, n - 1, u'e');
     return true;
   }
-  if (Rule(s, kProc, 364, [&] { return EndsWith(S(s), u" tooth"); })) {
+  if (Rule(s, kProc, 36402, [&] { return EndsWith(S(s), u" tooth"); })) {
     SetSlotChar(s, n - 3, u'e');
     SetSlotChar(s, n - 2, u'e');
     return true;
