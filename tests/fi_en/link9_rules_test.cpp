@@ -379,7 +379,7 @@ TEST_F(Link9RulesTest, OpeningFormsAndSensesByRule) {
          .words_out = "he|skip",
          .codes_out = "29",
          .flag_out = 0}},
-       114,
+       11402,
        [](State& st) {
          st.setTokenAt(8, u".");
          st.SourceTokenCount = 8;
@@ -394,7 +394,7 @@ TEST_F(Link9RulesTest, OpeningFormsAndSensesByRule) {
          .words_out = "summer|July",
          .codes_out = "01",
          .flag_out = 0}},
-       114,
+       11404,
        [](State& st) { st.setToken(1, u"- "); }},
       {{{.what = "'coil' typed with a capital K is KELA",
          .source = {"ja", "Kela"},
@@ -405,7 +405,7 @@ TEST_F(Link9RulesTest, OpeningFormsAndSensesByRule) {
          .words_out = "and|KELA",
          .codes_out = "09",
          .flag_out = 0}},
-       114},
+       11406},
       {{{.what = "'hundred' for 'saa' is the verb 'get'",
          .source = {"hän", "saa"},
          .target = {"he", "hundred"},
@@ -415,7 +415,7 @@ TEST_F(Link9RulesTest, OpeningFormsAndSensesByRule) {
          .words_out = "he|get",
          .codes_out = "29",
          .flag_out = 0}},
-       114},
+       11413},
   };
   for (const auto& c : cases) testing::RunLinkRuleCase(s, c, run);
 }
