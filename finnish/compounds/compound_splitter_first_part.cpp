@@ -185,7 +185,18 @@ bool SplitterSetUp(State& s, Work& w) {
 
 bool FirstPartLoop(State& s, Work& w) {
   const long last = Len(s.LookupKey) - 3;
+  // The first parts up to the first hyphen or blank that are too long for
+  // any headword cannot be found: they are passed over in one step, without
+  // copying or looking up each of them.
+  LongestPart(s, w, Len(w.split_word));
+  const std::u16string_view word = w.split_word;
+  const size_t separator = word.find_first_of(u"- ");
+  const long plain = separator == std::u16string_view::npos ? Len(word) : static_cast<long>(separator);
   for (long k = 3; k <= last; ++k) {
+    if (k <= plain && Unreadable(w, word.substr(0, k))) {
+      k = plain;
+      continue;
+    }
     if (OneSplit(s, w, k)) return true;
   }
   // The longest known first part (or its modifier) in front of the rest.

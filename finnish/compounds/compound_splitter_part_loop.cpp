@@ -1,6 +1,8 @@
 // The modifier-table compound splitter, last stage: the part loop reads the
 // word from the left as a chain of dictionary words, one part per pass, and
 // writes the English of all parts into one slot once the rest is read.
+#include <algorithm>
+
 #include "core/ustr.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/suffix_rules.h"
@@ -269,6 +271,16 @@ bool PartLoop(State& s, Work& w) {
     const long longest = LongestPart(s, w, word_length);
     for (long i = 2; i <= word_length; ++i) {
       if (longest > 0 && i > longest && i < word_length && Mid(w.remaining_word, i, 1) != u"-") {
+        // On to the next part that ends in a hyphen, or to the whole rest.
+        const size_t hyphen = w.remaining_word.find(u'-', i);
+        i = hyphen == std::u16string::npos ? word_length - 1
+                                           : std::min(static_cast<long>(hyphen), word_length - 1);
+        continue;
+      }
+      if (i == word_length && Unreadable(w, w.remaining_word) && Len(w.remaining_word) == i) {
+        // The whole rest is too long for any headword: nothing is found.
+        s.FoundFlag = 0;
+        s.LookupKey = w.remaining_word;
         continue;
       }
       const Pass pass = Candidate(s, w, i, word_length);

@@ -45,6 +45,9 @@ struct Work {
   // In the part loop: the length beyond which no part can be found, 0 until
   // the word is long enough to need it.
   long longest_part = 0;
+  // Measured with it: one past the last hyphen or blank of split_word (0
+  // when it has none).
+  long separator_end = 0;
   int saved_target_index = 0;
 };
 

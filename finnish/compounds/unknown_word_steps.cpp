@@ -59,14 +59,28 @@ long LongestFindablePart(State& s) {
 
 long LongestPart(State& s, Work& w, long word_length) {
   constexpr long kLongWord = 40;  // the floor above
-  if (w.longest_part == 0 && word_length > kLongWord) w.longest_part = LongestFindablePart(s);
+  if (w.longest_part == 0 && word_length > kLongWord) {
+    w.longest_part = LongestFindablePart(s);
+    const size_t separator = w.split_word.find_last_of(u"- ");
+    w.separator_end = separator == std::u16string::npos ? 0 : static_cast<long>(separator) + 1;
+  }
   return w.longest_part;
 }
 
 bool Unreadable(const Work& w, std::u16string_view key) {
   constexpr long kLongestEnding = 30;
-  return w.longest_part > 0 && static_cast<long>(key.size()) > w.longest_part + kLongestEnding &&
-         key.find_first_of(u"- ") == std::u16string_view::npos;
+  if (w.longest_part <= 0 || static_cast<long>(key.size()) <= w.longest_part + kLongestEnding) {
+    return false;
+  }
+  // Asked for each candidate rest of a long word: a rest that is the end of
+  // the word is answered from where the word's last hyphen or blank stands.
+  const std::u16string_view word = w.split_word;
+  if (key.size() <= word.size() && std::equal(key.begin(), key.end(), word.end() - key.size())) {
+    return static_cast<long>(word.size() - key.size()) >= w.separator_end;
+  }
+  bool separator = false;
+  for (const char16_t c : key) separator |= (c == u'-') | (c == u' ');
+  return !separator;
 }
 
 bool Look(State& s, int cut, std::u16string_view ending) {
