@@ -111,7 +111,7 @@ bool CapitalisedAndCaseEndings(State& s, Work& w) {
         })) {
       continue;
     }
-    s.LookupKey = Left(s.LookupKey, k) + Mid(s.LookupKey, k + 2);
+    s.LookupKey.erase(k, 1);  // the letter after the first k, in place
     LongestPart(s, w, Len(s.LookupKey));
     if (Unreadable(w, s.LookupKey)) continue;
     Trial candidate(s);
