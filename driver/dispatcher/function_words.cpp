@@ -103,6 +103,16 @@ Exit CapitalisedGenitiveName(State& s) {
   return Exit::kLeave;
 }
 
+// The Finnish negation verb in the person of the subject before "do"/"does";
+// after another subject, "ei" for "does" and "eivät" for "do".
+std::u16string_view NegationVerbFor(const std::u16string& subject, bool third_singular) {
+  if (subject == u"i") return u"en";
+  if (subject == u"you") return u"et";
+  if (subject == u"we") return u"emme";
+  if (subject == u"they") return u"eivät";
+  return third_singular ? u"ei" : u"eivät";
+}
+
 }  // namespace
 
 Exit JoinedTokensAndFunctionWords(Word& w) {
@@ -172,6 +182,17 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
   if (Rule(s, kProc, 12, [&] { return key == u"jo"; })) {
     Append(s, u"already", kClassPhrase);
     return Exit::kLeave;
+  }
+  // "do"/"does" before "not" is the Finnish negation verb, not the verb
+  // "tehdä": it is taken here, before the source-word analysis reads it as
+  // a verb after its subject, and it takes the person of a subject pronoun.
+  if (Rule(s, kProc, 131, [&] {
+        return s.EnglishSource() && s.FoundFlag == 0 && s.SourceIndex > 2 &&
+               (key == u"do" || key == u"does") && NextWord(s) == u"not";
+      })) {
+    NegatedDo(s, NegationVerbFor(Lower(s.token(-2)), key == u"does"));
+    s.CurrentClass = kClassPhrase;
+    return Exit::kClosingPart;
   }
   if (Rule(s, kProc, 13, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
     if (TagEnglishWord(s) == Exit::kLeave) return Exit::kLeave;

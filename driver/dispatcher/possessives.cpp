@@ -52,15 +52,14 @@ Exit AuxiliaryWill(Word& w) {
   return Exit::kGoOn;
 }
 
-// "do not" / "does not": one slot for both words.
+}  // namespace
+
 void NegatedDo(State& s, std::u16string_view translation) {
   ConsumeNextWord(s);
   s.LookupKey = u"do not";
   const int word_class = s.CurrentClass;
   Put(s, translation, word_class);
 }
-
-}  // namespace
 
 Exit FixedTokensAndPossessives(Word& w) {
   State& s = w.s;

@@ -118,6 +118,10 @@ bool TranslateObligationWithOn(State& s);
 bool ModalParticipleTest(const State& s);
 bool TranslateModalParticiple(State& s);
 
+// "do not" / "does not": one slot for both words, the negation verb; "not"
+// is used up.
+void NegatedDo(State& s, std::u16string_view translation);
+
 // ----- The runs, in their order -------------------------------------------------
 void Preamble(Word& w);
 Exit OpeningRules(Word& w);

@@ -32,8 +32,11 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && Lower(s.slot(-2)) == u"että";
       }))
     s.setSlot(-2, u"tuo");
+  // A verb after the negation verb, in whatever person, takes its negative
+  // form.
   if (Rule(s, kProc, 802, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && Lower(s.slot(-2)) == u"ei";
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+               In(u" ei en et emme ette eivät ", Lower(s.slot(-2)));
       })) {
     s.VerbForm = 0;
     s.PluralFlag = 1;
