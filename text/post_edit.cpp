@@ -212,6 +212,9 @@ void PostEditEnglishOutput(State& s) {
   ApplyAll(out, table.first(kEnglishRowsBeforePause));
   s.PumpEvents();
   ApplyAll(out, table.subspan(kEnglishRowsBeforePause));
+  // The table puts a blank after every closing parenthesis; where the
+  // separator after it already had one, one blank stays.
+  Apply(out, u")  ", u") ");
 
   s.PumpEvents();
   PostEditEnglishOutput2(s);

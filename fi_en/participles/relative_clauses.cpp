@@ -111,8 +111,10 @@ bool Rebuilds109To111(State& s, int& flag) {
   if (Rule(s, P, 110, [&] { return CodesEnd(s, u"01950301") && s.mark(-4, 4) == u"pp  "; })) {
     if (s.PreviousPluralFlag > 0 && s.slot(-6) == u"has") s.setSlot(-6, u"have");
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-8, s.slot(-2) + u" which " + s.slot(-6) + u" " + s.slot(-4) + u" the " +
-                      Lower(s.slot(-8)));
+    // The current word joins the noun before it, once, inside the rebuilt
+    // phrase; the fold back leaves no slot of its own for it.
+    s.setSlot(-8, s.slot(-2) + s.slot(-1) + Cur(s) + u" which " + s.slot(-6) + u" " +
+                      s.slot(-4) + u" the " + Lower(s.slot(-8)));
     FoldBack(s, 4, 8);
     return Fire(flag);
   }

@@ -161,10 +161,15 @@ bool Rules712To714(State& s, int& flag) {
   if (Rule(s, P, 714,
            [&] { return CodesAre(s, u"010301") && PlainNoun(s) && s.slot(-1) == u" "; })) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
+    // The current word joins the noun before it, so that it is not lost
+    // when the sentence start folds into slot 1; a word with an apostrophe
+    // is a possessive and stands in front of that noun.
     if (!Contains(Cur(s), u"'")) {
       s.setSlot(-2, s.slot(-2) + s.slot(-1) + Cur(s));
-      s.TargetIndex -= 2;
+    } else {
+      s.setSlot(-2, Cur(s) + s.slot(-1) + s.slot(-2));
     }
+    s.TargetIndex -= 2;
     const std::u16string_view joint = GetMarkAt(s, 1) == kNoMark ? u" which " : u" ";
     if (joint == u" which " && s.PluralSubjectFlag == 0 && StartsWith(s.slot(-2), u"to have ")) {
       ReplaceInSlot(s, -2, u"to have ", u"has ");

@@ -356,8 +356,10 @@ void LastRules(State& s) {
     return;
   }
   if (Rule(s, kProc, 807, [&] { return EndsWith(Token(s), u")"); })) {
+    // The parenthesis goes in front of the separator, which keeps what it
+    // held (its blank, or a comma that followed the parenthesis).
     s.setToken(0, ReplaceAll(Token(s), u")", u""));
-    s.setToken(1, u") ");
+    s.prependToSeparator(u")");
   }
   if (Rule(s, kProc, 808, [&] { return Token(s) == u"M" && s.token(2) == u"S"; })) {
     s.setToken(2, u"M/S");

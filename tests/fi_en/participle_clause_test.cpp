@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "fi_en/participles/participle_steps.h"
 #include "tests/fi_en/fi_en_fixture.h"
 
 namespace kelvor {
@@ -493,7 +494,7 @@ TEST_F(ParticipleClauseTest, RebuildsAfterAVerb) {
        .codes = "0301950301",
        .marks = {{3, "pr"}, {7, "pp"}},
        .rule = "RewriteParticipleClause 110",
-       .words_out = "I saw|house which has built the in the city",
+       .words_out = "I saw|house roof which has built the in the city",
        .codes_out = "0388",
        .flag_out = 1},
       {.what = "phrase, auxiliary, participle before a noun: the auxiliary agrees, a comma",
@@ -601,6 +602,15 @@ TEST_F(ParticipleClauseTest, MendedRules) {
        .flag_out = 1,
        .separator_out = ", ",
        .marks_out = "    "},
+      {.what = "phrase, auxiliary, participle, noun before a noun: the current word kept once",
+       .source = {"Näin", "kaupungissa", "on", "rakennettu", "talo", "katto", "eilen"},
+       .target = {"I saw", "In the city", "has", "built", "house", "roof"},
+       .codes = "0301950301",
+       .marks = {{3, "pr"}, {7, "pp"}},
+       .rule = "RewriteParticipleClause 110",
+       .words_out = "I saw|house roof which has built the in the city",
+       .codes_out = "0388",
+       .flag_out = 1},
       {.what = "a verb ending in 'by' after a noun and a verb: the word is finished",
        .source = {"Näin", "kaupungin", "tekemän", "talon", "eilen"},
        .target = {"I saw", "city", "made by", "house"},
@@ -612,6 +622,39 @@ TEST_F(ParticipleClauseTest, MendedRules) {
        .flag_out = 1},
   };
   for (const auto& c : cases) Run(c);
+}
+
+// The sentence-opening stretch on its own (earlier stretches stop these
+// states before it): the rebuilt start keeps the current word.
+TEST_F(ParticipleClauseTest, SentenceStartKeepsTheCurrentWord) {
+  const ClauseCase cases[] = {
+      {.what = "a sentence start of three words and a possessive: the possessive kept",
+       .source = {"Kaupunki", "rakentanut", "talo", "Johnin", "on"},
+       .target = {"city", "built", "house", "John's"},
+       .codes = "010301",
+       .marks = {{3, "pr"}},
+       .rule = "RewriteParticipleClause 714",
+       .words_out = "John's house which built the city",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = ", "},
+      {.what = "a sentence start of three words and a noun: the noun joins the one before",
+       .source = {"Kaupunki", "rakentanut", "talo", "katto", "on"},
+       .target = {"city", "built", "house", "roof"},
+       .codes = "010301",
+       .marks = {{3, "pr"}},
+       .rule = "RewriteParticipleClause 714",
+       .words_out = "house roof which built the city",
+       .codes_out = "88",
+       .flag_out = 1,
+       .separator_out = ", "},
+  };
+  for (const auto& c : cases) {
+    Build(c);
+    int flag = 0;
+    fien::SentenceOpeningClauseRules(s, flag);
+    Expect(c, flag);
+  }
 }
 
 // The look-aheads join the next source word only when they keep it; a

@@ -403,6 +403,12 @@ TEST_F(WordHandlerTest, ProperNameListEndsWithoutASlot) {
   EXPECT_EQ(s_.TargetIndex, before_);
   EXPECT_EQ(ToUtf8(s_.token(0)), "talo");
   EXPECT_EQ(ToUtf8(s_.token(1)), ") ");
+  // TranslateProperName 807: a comma after the bracket stays behind it.
+  Place("talo)");
+  s_.setToken(1, u", ");
+  TranslateProperName(s_);
+  EXPECT_EQ(ToUtf8(s_.token(0)), "talo");
+  EXPECT_EQ(ToUtf8(s_.token(1)), "), ");
   // "M S": the current word becomes "M/S" and nothing is appended.
   Place("M", "S");
   TranslateProperName(s_);
