@@ -21,13 +21,14 @@ constexpr std::u16string_view kUninflectedWords =
 
 // Adverbs, which take no case ending: the place adverbs that are already in
 // a local case ("siellä", "alhaalla", "kotona") and the indeclinable ones
-// ("myös", "pois", "takaisin"). A noun rule that would give them a genitive
+// ("myös", "pois", "takaisin", "ulos"). A noun rule that would give them a genitive
 // or a partitive leaves them as they are.
 constexpr std::u16string_view kAdverbs =
     u" siellä täällä tuolla sieltä täältä sinne tänne alhaalla ylhäällä ulkona sisällä kotona"
     u" edessä takana muualla kaukana lähellä ylös alas pois myös takaisin jo vielä enää taas"
     u" edelleen uudestaan eniten enemmän kokonaan ikinä koskaan edes nyt heti juuri vain"
-    u" aivan hyvin kyllä niin näin myöhemmin aiemmin aikaisemmin sitten ";
+    u" aivan hyvin kyllä niin näin myöhemmin aiemmin aikaisemmin sitten ulos sisään yhdessä"
+    u" ohi ympäri eteenpäin taaksepäin ainakin jopa yhä ";
 
 bool IsCurrentSlot(const State& s, const std::u16string& word) {
   return s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.TargetTokens.size()) &&
