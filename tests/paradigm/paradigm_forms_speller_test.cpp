@@ -250,8 +250,8 @@ TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
 // Adverbs take no case ending: the generator leaves them whole.
 TEST_F(ParadigmFormsSpeller, AdverbsKeepTheirForm) {
   State& s = *state;
-  for (const std::u16string adverb : {u"siellä", u"täällä", u"alhaalla", u"ylös", u"pois",
-                                      u"myös", u"takaisin", u"jo", u"ulos", u"sisään"}) {
+  for (const std::u16string adverb : {u"siellä", u"täällä", u"alhaalla", u"ylös", u"pois", u"myös",
+                                      u"takaisin", u"jo", u"ulos", u"sisään", u"tänään"}) {
     SCOPED_TRACE(ToUtf8(adverb));
     const std::u16string stem = Build(kParadigmNoun, adverb);
     EXPECT_EQ(stem + s.ParadigmEndings[1], adverb);
@@ -269,9 +269,8 @@ TEST_F(ParadigmFormsSpeller, InflectedWordsTakeNoSecondEnding) {
     std::u16string genitive;
   };
   const Case cases[] = {
-      {u"vanhan", u"vanhan"},     {u"tänään", u"tänään"},
-      {u"ihmiset", u"ihmisten"},  {u"naiset", u"naisten"},  {u"aivot", u"aivojen"},
-      {u"molemmat", u"molemmat"},
+      {u"vanhan", u"vanhan"}, {u"ihmiset", u"ihmisten"},  {u"naiset", u"naisten"},
+      {u"aivot", u"aivojen"}, {u"molemmat", u"molemmat"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.word));
@@ -279,6 +278,7 @@ TEST_F(ParadigmFormsSpeller, InflectedWordsTakeNoSecondEnding) {
     EXPECT_EQ(stem + s.ParadigmEndings[1], c.genitive);
     EXPECT_EQ(stem + s.ParadigmEndings[2], c.genitive);
     EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[1]));
+    EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[6] + u"ss" + HarmonyVowel(c.word)));
   }
 }
 

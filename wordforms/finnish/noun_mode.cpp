@@ -114,9 +114,8 @@ void CloseNounMode(ParadigmCall& c) {
   // nominative plural in "-t" after a vowel ("ihmiset", "aivot") or a
   // genitive in "-n" after a vowel ("oman", "vanhan"). Names ("Stephen")
   // are written capitalised and take the endings below.
-  if (Rule(s, kProc, 1003, [&] {
-        return c.found == 0 && Ending(c, 1).empty() && IsInflectedForm(word);
-      })) {
+  if (Rule(s, kProc, 1003,
+           [&] { return c.found == 0 && Ending(c, 1).empty() && IsInflectedForm(word); })) {
     // The word itself in every slot, but for the plural genitive of the
     // plural types whose form follows from the nominative: "-set" takes
     // "-sten" (ihmiset, ihmisten), "-ot"/"-öt" after a consonant take
@@ -126,11 +125,24 @@ void CloseNounMode(ParadigmCall& c) {
     std::u16string genitive = tail;
     if (EndsWith(word, u"set") && Len(word) > 4) {
       genitive = u"ten";
-    } else if ((tail == u"ot" || tail == u"öt") && !Contains(u"aeiouyäö", Mid(word, Len(word) - 2, 1))) {
+    } else if ((tail == u"ot" || tail == u"öt") &&
+               !Contains(u"aeiouyäö", Mid(word, Len(word) - 2, 1))) {
       genitive = tail.substr(0, 1) + u"jen";
     }
     Ending(c, 1) = genitive;
     Ending(c, 2) = genitive;
+    // The stems before a local ending: a genitive's own stem ("vanha-ssa"),
+    // a plural's "i" stem ("tuloi-ssa", "ihmisi-ssä", "molemmi-ssa").
+    std::u16string stem = tail.substr(0, 1);
+    if (EndsWith(word, u"t")) {
+      if (tail == u"ot" || tail == u"öt") {
+        stem = tail.substr(0, 1) + u"i";
+      } else if (tail != u"it") {
+        stem = u"i";
+      }
+    }
+    Ending(c, 5) = stem;
+    Ending(c, 6) = stem;
     s.CutCount = 2;
     PutBack(c);
     return;
