@@ -88,7 +88,8 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   // A modifier after a possessive determiner takes the genitive.
   if (Rule(s, kProc, 1008, [&] { return Tail(s, u"98") && s.CurrentClass == kClassModifier; })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
-    return Finish(s, u"01");
+    // Marked, so that a later rule does not put a second genitive on it.
+    return FinishMarked(s, u"01", kMarkGenitive);
   }
   // A noun after a genitive noun, one blank between: the two share a slot.
   if (Rule(s, kProc, 1009, [&] {

@@ -280,18 +280,25 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag) {
   if (Rule(s, kSuffixToNounProc, 4,
            [&] { return Tail(s, u"9801") && s.CurrentClass < 3 && s.token(1) == u" "; })) {
     // A second noun with more to come: the first one is its genitive.
-    ParadigmOfSlot(s, kParadigmNoun, t - 2);
-    const int k = s.PreviousPluralFlag > 0 ? 2 : 1;
-    s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, k) + u" " + s.slotAt(t));
+    // A first noun an earlier rule already put in the genitive keeps it.
+    std::u16string first = s.slotAt(t - 2);
+    if (GetMarkAt(s, t - 2) != kMarkGenitive) {
+      ParadigmOfSlot(s, kParadigmNoun, t - 2);
+      const int k = s.PreviousPluralFlag > 0 ? 2 : 1;
+      first = SlotStem(s, t - 2) + EndingOf(s, k);
+    }
+    s.setSlotAt(t - 2, first + u" " + s.slotAt(t));
     s.TargetIndex = t - 2;
     flag = 1;
     return;
   }
   if (Rule(s, kSuffixToNounProc, 5, [&] { return Tail(s, u"9801") && s.CurrentClass < 3; })) {
     // A second noun that ends the phrase takes the suffix.
-    ParadigmOfSlot(s, kParadigmNoun, t - 2);
-    const int genitive = s.PreviousPluralFlag > 0 ? 2 : 1;
-    s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, genitive));
+    if (GetMarkAt(s, t - 2) != kMarkGenitive) {
+      ParadigmOfSlot(s, kParadigmNoun, t - 2);
+      const int genitive = s.PreviousPluralFlag > 0 ? 2 : 1;
+      s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, genitive));
+    }
     ParadigmOfSlot(s, kParadigmNoun, t);
     const int k = s.PreviousPluralFlag > 0 ? 6 : 5;
     ChooseAffix(s, t - 4, s.slotAt(t));

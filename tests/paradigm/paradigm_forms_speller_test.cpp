@@ -250,12 +250,35 @@ TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
 // Adverbs take no case ending: the generator leaves them whole.
 TEST_F(ParadigmFormsSpeller, AdverbsKeepTheirForm) {
   State& s = *state;
-  for (const std::u16string adverb : {u"siellä", u"täällä", u"alhaalla", u"ylös", u"pois",
-                                      u"myös", u"takaisin", u"jo"}) {
+  for (const std::u16string adverb : {u"siellä", u"täällä", u"alhaalla", u"ylös", u"pois", u"myös",
+                                      u"takaisin", u"jo", u"ulos", u"sisään", u"tänään"}) {
     SCOPED_TRACE(ToUtf8(adverb));
     const std::u16string stem = Build(kParadigmNoun, adverb);
     EXPECT_EQ(stem + s.ParadigmEndings[1], adverb);
     EXPECT_EQ(stem + s.ParadigmEndings[7], adverb);
+  }
+}
+
+// A word that already carries an ending gets no second one: a genitive
+// keeps its form, and a nominative plural takes its plural genitive where
+// the nominative shows it and keeps its form where it does not.
+TEST_F(ParadigmFormsSpeller, InflectedWordsTakeNoSecondEnding) {
+  State& s = *state;
+  struct Case {
+    std::u16string word;
+    std::u16string genitive;
+  };
+  const Case cases[] = {
+      {u"vanhan", u"vanhan"}, {u"ihmiset", u"ihmisten"},  {u"naiset", u"naisten"},
+      {u"aivot", u"aivojen"}, {u"molemmat", u"molemmat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.word));
+    const std::u16string stem = Build(kParadigmNoun, c.word);
+    EXPECT_EQ(stem + s.ParadigmEndings[1], c.genitive);
+    EXPECT_EQ(stem + s.ParadigmEndings[2], c.genitive);
+    EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[1]));
+    EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[6] + u"ss" + HarmonyVowel(c.word)));
   }
 }
 

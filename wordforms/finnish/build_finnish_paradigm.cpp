@@ -21,13 +21,14 @@ constexpr std::u16string_view kUninflectedWords =
 
 // Adverbs, which take no case ending: the place adverbs that are already in
 // a local case ("siellä", "alhaalla", "kotona") and the indeclinable ones
-// ("myös", "pois", "takaisin"). A noun rule that would give them a genitive
+// ("myös", "pois", "takaisin", "ulos"). A noun rule that would give them a genitive
 // or a partitive leaves them as they are.
 constexpr std::u16string_view kAdverbs =
     u" siellä täällä tuolla sieltä täältä sinne tänne alhaalla ylhäällä ulkona sisällä kotona"
     u" edessä takana muualla kaukana lähellä ylös alas pois myös takaisin jo vielä enää taas"
     u" edelleen uudestaan eniten enemmän kokonaan ikinä koskaan edes nyt heti juuri vain"
-    u" aivan hyvin kyllä niin näin myöhemmin aiemmin aikaisemmin sitten ";
+    u" aivan hyvin kyllä niin näin myöhemmin aiemmin aikaisemmin sitten ulos sisään yhdessä"
+    u" ohi ympäri eteenpäin taaksepäin ainakin jopa yhä tänään huomenna eilen ";
 
 bool IsCurrentSlot(const State& s, const std::u16string& word) {
   return s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.TargetTokens.size()) &&
@@ -73,9 +74,8 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
 
   // Words that stay as they are.
   if (Rule(s, kProc, 101, [&] { return InWordList(kUninflectedWords, word); })) return;
-  if (Rule(s, kProc, 103, [&] {
-        return mode == kParadigmNoun && InWordList(kAdverbs, Lower(word));
-      }))
+  if (Rule(s, kProc, 103,
+           [&] { return mode == kParadigmNoun && InWordList(kAdverbs, Lower(word)); }))
     return;
   // A singular adjective in "-n" other than "-nen" ("oman") keeps its form;
   // the class and number tested are the current word's, so only for it.

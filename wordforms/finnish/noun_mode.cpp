@@ -37,6 +37,21 @@ const std::u16string& RowAt(const State& s, long row) {
   return s.NounParadigmRows[static_cast<size_t>(row)];
 }
 
+// A lower-case word that ends in a case or number ending, not a base form:
+// a genitive in "-n" after a vowel ("oman"), or a nominative plural in "-et",
+// "-it", "-ot", "-öt", or in "-at"/"-ät" after a double consonant
+// ("molemmat"). Singular words in "-t" ("tuhat", "kevät", "olut") are none.
+bool IsInflectedForm(const std::u16string& word) {
+  const long length = Len(word);
+  if (length < 4 || !IsLowerLetter(word[0])) return false;
+  const std::u16string last = Right(word, 1);
+  const std::u16string vowel = Mid(word, length - 1, 1);
+  if (last == u"n") return Contains(u"aeiouyäö", vowel);
+  if (last != u"t") return false;
+  if (Contains(u"eioö", vowel)) return true;
+  return (vowel == u"a" || vowel == u"ä") && Mid(word, length - 3, 1) == Mid(word, length - 2, 1);
+}
+
 }  // namespace
 
 void NounTableEndings(ParadigmCall& c) {
@@ -51,6 +66,15 @@ void NounTableEndings(ParadigmCall& c) {
     at = FindKey(keys, word, n);
     return at > 0;
   };
+  // A nominative plural of a "-nen" word ("ihmiset") is no key's word; the
+  // close of noun mode gives it its plural genitive.
+  if (Rule(s, kProc, 107, [&] {
+        return IsInflectedForm(word) && Len(word) > 5 && EndsWith(word, u"set") &&
+               Contains(u"aeiouyäö", Mid(word, Len(word) - 3, 1));
+      })) {
+    c.found = 0;
+    return;
+  }
   if (Rule(s, kProc, 103, [&] { return Len(word) == 3 && search(s.NounParadigmKeys, 3); })) {
     s.CutCount = 3;
     row = (at - 1) / 5 + 1;
@@ -86,6 +110,43 @@ void NounTableEndings(ParadigmCall& c) {
 void CloseNounMode(ParadigmCall& c) {
   State& s = c.s;
   const std::u16string& word = c.word;
+  // A lower-case word no row matched that already carries an ending: a
+  // nominative plural in "-t" after a vowel ("ihmiset", "aivot") or a
+  // genitive in "-n" after a vowel ("oman", "vanhan"). Names ("Stephen")
+  // are written capitalised and take the endings below.
+  if (Rule(s, kProc, 1003,
+           [&] { return c.found == 0 && Ending(c, 1).empty() && IsInflectedForm(word); })) {
+    // The word itself in every slot, but for the plural genitive of the
+    // plural types whose form follows from the nominative: "-set" takes
+    // "-sten" (ihmiset, ihmisten), "-ot"/"-öt" after a consonant take
+    // "-ojen"/"-öjen" (aivot, aivojen).
+    const std::u16string tail = Right(word, 2);
+    for (int k = 1; k <= 9; ++k) Ending(c, k) = tail;
+    std::u16string genitive = tail;
+    if (EndsWith(word, u"set") && Len(word) > 4) {
+      genitive = u"ten";
+    } else if ((tail == u"ot" || tail == u"öt") &&
+               !Contains(u"aeiouyäö", Mid(word, Len(word) - 2, 1))) {
+      genitive = tail.substr(0, 1) + u"jen";
+    }
+    Ending(c, 1) = genitive;
+    Ending(c, 2) = genitive;
+    // The stems before a local ending: a genitive's own stem ("vanha-ssa"),
+    // a plural's "i" stem ("tuloi-ssa", "ihmisi-ssä", "molemmi-ssa").
+    std::u16string stem = tail.substr(0, 1);
+    if (EndsWith(word, u"t")) {
+      if (tail == u"ot" || tail == u"öt") {
+        stem = tail.substr(0, 1) + u"i";
+      } else if (tail != u"it") {
+        stem = u"i";
+      }
+    }
+    Ending(c, 5) = stem;
+    Ending(c, 6) = stem;
+    s.CutCount = 2;
+    PutBack(c);
+    return;
+  }
   if (Rule(s, kProc, 1001, [&] { return c.found == 0 && Ending(c, 1).empty(); })) {
     // Nothing handled the word: endings built from its own last two letters.
     const std::u16string tail = Right(word, 2);
