@@ -74,7 +74,7 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
 
   // Words that stay as they are.
   if (Rule(s, kProc, 101, [&] { return InWordList(kUninflectedWords, word); })) return;
-  if (Rule(s, kProc, 103,
+  if (Rule(s, kProc, 108,
            [&] { return mode == kParadigmNoun && InWordList(kAdverbs, Lower(word)); }))
     return;
   // A singular adjective in "-n" other than "-nen" ("oman") keeps its form;
