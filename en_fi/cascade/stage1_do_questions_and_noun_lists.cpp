@@ -114,7 +114,10 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   if (Rule(s, kProc, 917,
            [&] { return Tail(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
-    NominativePlural(s);
+    if (ObjectTakesElative(s))
+      InflectElativeObject(s);
+    else
+      NominativePlural(s);
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
