@@ -39,6 +39,12 @@ void RewriteTimeSpan(State& s);
 // The word in slot `slot` becomes its paradigm form `form` of mode `mode`
 // (1 noun, 2 verb). Writes no code, mark or flag.
 void InflectWordSlot(State& s, int mode, int slot, int form);
+// The current word is the object of "like" ("pitää"), right after it or
+// after its article: it takes the elative, not the accusative.
+bool ObjectTakesElative(const State& s);
+// The word in slot T in the elative, singular or plural by PluralFlag
+// ("kahvista", "kissoista"). Writes no code, mark or flag.
+void InflectElativeObject(State& s);
 // A subject pronoun in slot T-2 and the verb in slot T become a Finnish
 // pronoun and the verb with its person ending.
 void ConjugateForSubject(State& s);
