@@ -118,8 +118,9 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag);
 void InflectNounGenitive(State& s, int slot);
 // A Finnish cardinal above one ("kaksi", "sata") or a number above one: the
 // noun after it takes the partitive singular ("kaksi taloa") and the
-// numeral itself stays in the nominative as a subject or object.
-bool IsCardinalAboveOne(std::u16string_view word);
+// numeral itself stays in the nominative as a subject or object. The last
+// word of the text decides ("noin 55,000").
+bool IsCardinalAboveOne(std::u16string_view text);
 // A genitive (by GenitiveFlags) or a plural noun in `slot` gets its genitive
 // or partitive plural and the flag 1; otherwise only the capital.
 void InflectNounNumber(State& s, int slot);
