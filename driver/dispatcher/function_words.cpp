@@ -113,6 +113,21 @@ std::u16string_view NegationVerbFor(const std::u16string& subject, bool third_si
   return third_singular ? u"ei" : u"eivät";
 }
 
+// Whether the Finnish word as typed is a verb headword ("sataa" after
+// "tänään"): the adverbs share the modifier class with the adjectives, and a
+// verb after one is no partitive to cut ("sata"); after a numeral the word
+// is still cut ("kolme sataa"). The lookup leaves no trace.
+bool WholeWordIsVerb(State& s) {
+  bool verb = false;
+  TryCandidate(
+      s, [&] { Lookup(s, 0, u""); },
+      [&] {
+        verb = s.CurrentClass == kClassVerb;
+        return false;
+      });
+  return verb;
+}
+
 }  // namespace
 
 Exit JoinedTokensAndFunctionWords(Word& w) {
@@ -203,7 +218,8 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
   }
   if (Rule(s, kProc, 15, [&] {
         return Contains(u"aaää", Right(key, 2)) && s.FoundFlag == 0 &&
-               s.PreviousClass == kClassModifier;
+               s.PreviousClass == kClassModifier &&
+               !(s.FinnishSource() && s.mark(-1) != kMarkNumeral && WholeWordIsVerb(s));
       })) {
     if (Lookup(s, 1, u"")) return Exit::kLeave;
   }

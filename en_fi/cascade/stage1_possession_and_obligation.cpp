@@ -107,9 +107,11 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       }))
     RestoreSubjectPronoun(s, s.RuleFiredFlag);
   // A plural noun after an adjective: the partitive plural, joined to it.
+  // So is a noun English leaves singular after a number ("7 percent"),
+  // unless a preposition's case ending is still to come ("to 7 percent").
   if (Rule(s, kProc, 615, [&] {
         return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
-               s.PluralFlag > 0;
+               (s.PluralFlag > 0 || (IsCardinalAboveOne(s.slot(-2)) && !Tail(s, u"9005")));
       })) {
     // After a numeral the partitive singular: "kaksi taloa".
     FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), IsCardinalAboveOne(s.slot(-2)) ? 7 : 4));

@@ -23,6 +23,14 @@ inline constexpr std::u16string_view kConjunctions = u" and or ";
 // The code of an auxiliary ("is", "were"), class 95.
 inline constexpr std::u16string_view kCodeAuxiliary = u"95";
 
+// A verb in its dictionary form after a modifier or a conjunction is an
+// infinitive ("helppo tehdä": "easy to do"), unless its translation carries
+// its own subject: such a form is finite ("sataa": "it rains").
+inline bool InfinitiveForm(const State& s) {
+  return s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
+         !InWordList(kSubjectPronouns, FirstWord(Cur(s)));
+}
+
 // The last three letters of a Finnish word are the adessive ending.
 inline bool IsAdessive(std::u16string_view word) { return EndingInList(kAdessiveEndings, word, 3); }
 // The last three letters are the third-person possessive suffix.
