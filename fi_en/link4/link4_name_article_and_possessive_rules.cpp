@@ -14,6 +14,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -355,7 +356,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
     if (Rule(s, kProc, 152303, [&] {
           return InWordList(
               u" under below over almost different whole all last next still yet much many ",
-              Lower(s.slot(-2)));
+              LowerKeepingNames(s, s.slot(-2)));
         })) {
       SetCodeRel(s, -2, u"05");
       SetMarkRel(s, -2, kMarkGenitive);
