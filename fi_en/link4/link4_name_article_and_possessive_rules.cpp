@@ -15,6 +15,7 @@
 #include "state/rule.h"
 #include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -371,7 +372,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
     if (Rule(s, kProc, 152303, [&] {
           return InWordList(
               u" under below over almost different whole all last next still yet much many ",
-              Lower(s.slot(-2)));
+              LowerKeepingNames(s, s.slot(-2)));
         })) {
       SetCodeRel(s, -2, u"05");
       SetMarkRel(s, -2, kMarkGenitive);
