@@ -198,14 +198,16 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
     Append(s, u"already", kClassPhrase);
     return Exit::kLeave;
   }
-  // "do"/"does" before "not" is the Finnish negation verb, not the verb
-  // "tehdä": it is taken here, before the source-word analysis reads it as
-  // a verb after its subject, and it takes the person of a subject pronoun.
+  // "do"/"does"/"did" before "not" is the Finnish negation verb, not the
+  // verb "tehdä": it is taken here, before the source-word analysis reads it
+  // as a verb after its subject, and it takes the person of a subject
+  // pronoun (after "did", of a singular or plural subject).
   if (Rule(s, kProc, 131, [&] {
         return s.EnglishSource() && s.FoundFlag == 0 && s.SourceIndex > 2 &&
-               (key == u"do" || key == u"does") && NextWord(s) == u"not";
+               InWordList(u" do does did ", key) && NextWord(s) == u"not";
       })) {
-    NegatedDo(s, NegationVerbFor(Lower(s.token(-2)), key == u"does"));
+    const bool third_singular = key == u"did" ? s.PreviousPluralFlag == 0 : key == u"does";
+    NegatedDo(s, NegationVerbFor(Lower(s.token(-2)), third_singular));
     s.CurrentClass = kClassPhrase;
     return Exit::kClosingPart;
   }

@@ -75,6 +75,11 @@ void InflectGerundAfterPreposition(State& s);
 // slot T-2 before a perfect's verb become "olen" ... + the past participle
 // (flag 1).
 void RewriteHavePossession(State& s, int mode, int& flag);
+// Owner (slot T-6), a negation verb (T-4), "have" (T-2) and the owned noun
+// (T): the owner in the adessive, "ei", "ole" ("ollut" in the past) and the
+// noun in the partitive ("minulla ei ole autoa"). Writes the codes of the
+// three slots before the noun ("88" each), not the noun's.
+void RewriteNegatedPossession(State& s, bool past);
 // Pronoun + "was"/"were" + verb: the pronoun in the partitive, the verb in
 // the past passive ("minua nähtiin").
 void BuildPastPassiveWithObject(State& s);

@@ -255,8 +255,10 @@ bool FirstRules(State& s, VerbCall& c) {
     BuildForm(s, c, 2);
     return Finish(s);
   }
+  // The past active participle; plural after a plural negation verb
+  // ("emme tulleet").
   if (Rule(s, kProc, 124, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 2; })) {
-    BuildForm(s, c, 4);
+    BuildForm(s, c, In(u" emme ette eivät ", Lower(s.slot(-2))) ? 5 : 4);
     return Finish(s);
   }
   if (Rule(s, kProc, 125, [&] { return Tail(s, u"01") && s.VerbForm == 1; })) {

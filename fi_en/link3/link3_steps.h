@@ -53,7 +53,7 @@ inline std::u16string LowerSlot(const State& s, int k) { return Lower(s.slot(k))
 // Source token k (relative) in lower case.
 inline std::u16string LowerToken(const State& s, int k) { return Lower(s.token(k)); }
 // The last source token of the sentence (its final mark).
-inline std::u16string LastToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
+inline const std::u16string& LastToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
 
 // The current word joined onto the slot two back across the separator slot
 // between them (which stands unchanged between the two): folded.
