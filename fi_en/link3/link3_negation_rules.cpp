@@ -34,6 +34,8 @@ bool NegateByEarlierWord(State& s, int p) {
     text = ReplaceWholeWords(text, u"can ", u"cannot ");
     negated = true;
   }
+  // "cannot" already: the negation word is taken in all the same.
+  if (ContainsWholeWords(text, u"cannot") || ContainsWholeWords(text, u"can't")) negated = true;
   if (text == u"be") text = u"is not";
   SetCur(s, text);
   if (negated) {
