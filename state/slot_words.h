@@ -78,7 +78,7 @@ inline void SetMarkRel(State& s, int k, std::u16string_view mark) {
 }
 
 // The current slot and its rewrite.
-inline std::u16string Cur(const State& s) { return s.slot(0); }
+inline const std::u16string& Cur(const State& s) { return s.slot(0); }
 inline void SetCur(State& s, std::u16string_view t) { s.setSlot(0, t); }
 
 // The first character of a text in upper or lower case; the empty text stays.

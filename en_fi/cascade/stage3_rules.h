@@ -24,7 +24,7 @@ inline constexpr const char* kStage3Proc = "EnglishFinnishRules3";
 
 // ----- Shared tests and actions ---------------------------------------------
 
-inline std::u16string Cur(const State& s) { return s.slot(0); }
+inline const std::u16string& Cur(const State& s) { return s.slot(0); }
 inline void SetCur(State& s, std::u16string_view text) { s.setSlot(0, text); }
 // The end of CodeString is this code sequence (oldest first).
 inline bool Tail(const State& s, std::u16string_view codes) { return CodesEndWith(s, codes); }
