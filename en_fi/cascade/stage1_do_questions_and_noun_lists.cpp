@@ -128,9 +128,11 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
-  // A plural noun after a plural noun (and "ja"): one list.
+  // A plural noun after a plural noun (and "ja"): one list. ("he ovat"
+  // also ends in "t", but an auxiliary is no noun.)
   if (Rule(s, kProc, 918, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               !Tail(s, u"95") &&
                (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
       })) {
     NominativePlural(s);

@@ -82,9 +82,8 @@ constexpr Rewrite kSubjectsBeforeOlla[] = {
     {u"se ", u"it"},
 };
 constexpr Rewrite kSubjectsOfBe[] = {
-    {u"i am", u"i"},
-    {u"you are", u"you"},
-    {u"we are", u"we"},
+    {u"i am", u"i"},     {u"you are", u"you"}, {u"we are", u"we"}, {u"they are", u"they"},
+    {u"he is", u"he"},   {u"she is", u"she"},  {u"it is", u"it"},
 };
 
 // The adessive singular ending of a noun whose paradigm was built last.

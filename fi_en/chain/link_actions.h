@@ -91,6 +91,11 @@ inline bool CodesEnd(const State& s, std::u16string_view codes) {
   return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
 }
 
+// An English unit of time that a following "sitten" makes a span ago.
+inline bool IsTimeUnit(std::u16string_view word) {
+  return IsEntryOf(u" decade year month week day hour minute second ", word);
+}
+
 // An English case preposition ("from", "on", "in" ...); an empty word is none.
 inline bool IsCasePreposition(const State& s, std::u16string_view word) {
   return IsEntryOf(s.CasePrepositions, word);

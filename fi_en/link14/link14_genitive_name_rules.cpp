@@ -8,6 +8,7 @@
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -65,7 +66,7 @@ bool NameAndPendingWordRules(State& s) {
                Lower(s.slotAt(1)) != Lower(s.tokenAt(1)) && !Contains(s.slotAt(1), u" ") &&
                s.PreviousPluralFlag == 0;
       }))
-    s.setSlotAt(1, u"a " + Lower(s.slotAt(1)));
+    s.setSlotAt(1, u"a " + LowerKeepingNames(s, s.slotAt(1)));
   if (Rule(s, kProc, 505, [&] {
         return s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.IngFormFlag == 0 &&
