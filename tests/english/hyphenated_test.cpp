@@ -255,7 +255,7 @@ TEST_F(HyphenatedTest, NumberExpressions) {
       {{u"at", u"-5", u"pm", u"today"}, 2, {"", " ", "kello 7", " "}, 0, 5, "today", "9901"},
       {{u"-5", u"PM"}, 0, {}, 0, 1, "-5", ""},
       {{u"-5th", u"of", u"May"}, 0, {"-5 päivä", " ", "of", " "}, 0, 5, "may", "0191"},
-      {{u"5-year-olds"}, 0, {"5 vuotias"}, 1, 1, "5-year-olds", ""},
+      {{u"5-year-olds"}, 0, {"5-vuotias"}, 1, 1, "5-year-olds", ""},
   };
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(ToUtf8(c.words[0]));
