@@ -97,8 +97,8 @@ struct NumericEnding {
 };
 constexpr NumericEnding kNumericEndings[] = {
     {u"-a-year", u" vuosi"},
-    {u"-year-old", u" vuotias"},
-    {u"-year-olds", u" vuotiaita"},
+    {u"-year-old", u"-vuotias"},
+    {u"-year-olds", u"-vuotiaita"},
     {u"-second", u" sekuntia"},
 };
 

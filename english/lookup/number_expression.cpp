@@ -96,7 +96,7 @@ void TranslateNumberExpression(State& s) {
   const bool plural = EndsWith(s.LookupKey, u"-year-olds");
   if (Rule(s, kProcedure, 5, [&] { return plural || EndsWith(s.LookupKey, u"-year-old"); })) {
     if (plural) s.PluralFlag = 1;
-    s.appendSlot(Left(s.LookupKey, Find(s.LookupKey, u"-") - 1) + u" vuotias");
+    s.appendSlot(Left(s.LookupKey, Find(s.LookupKey, u"-") - 1) + u"-vuotias");
     s.CurrentClass = 1;
     s.FoundFlag = 1;
   }
