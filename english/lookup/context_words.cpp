@@ -48,7 +48,7 @@ class Candidates {
     trial_.reset();
   }
   bool Found() const { return s_.FoundFlag > 0; }
-  bool VerbHit() const { return Found() && s_.CurrentClass == 3; }
+  bool VerbHit() const { return Found() && s_.CurrentClass == kClassVerb; }
   void KeepOnlyVerb() {
     if (Found() && !VerbHit()) Drop();
   }
@@ -71,7 +71,7 @@ enum class Result { kGoOn, kLeave };
 Result NounStep(State& s, Candidates& c, int& RuleFiredFlag) {
   s.PossessiveBeforeFlag = 1;
   c.LookUp(0);
-  if (c.Found() && s.CurrentClass > 2) c.Drop();
+  if (c.Found() && s.CurrentClass > kClassName) c.Drop();
   if (c.Found()) {
     RuleFiredFlag = 1;
     return Result::kLeave;
@@ -170,7 +170,7 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
       // not whatever the failed lookup left.
       s.FoundFlag = 1;
       s.appendSlot(typed);
-      s.CurrentClass = 2;
+      s.CurrentClass = kClassName;
     }
     RuleFiredFlag = 1;
     return;

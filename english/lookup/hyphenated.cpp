@@ -10,6 +10,7 @@
 #include "english/lookup/hyphenated_work.h"
 #include "english/lookup/lookup_support.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -211,7 +212,7 @@ Next FixedAffixes(Work& w) {
       LookUpWord(s, 0, u"");
       if (Found(s)) {
         s.setSlot(0, s.slot(0) + u"-liittyvä");
-        s.CurrentClass = 5;
+        s.CurrentClass = kClassModifier;
         return Next::kEnd;
       }
     }
@@ -243,7 +244,7 @@ Next FixedAffixes(Work& w) {
     LookUpWord(s, 7, u"");
     if (Found(s)) {
       s.setSlot(0, s.slot(0) + u"-osainen");
-      s.CurrentClass = 1;
+      s.CurrentClass = kClassNoun;
       s.FoundFlag = 9;
       return Next::kEnd;
     }

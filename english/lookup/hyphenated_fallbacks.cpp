@@ -9,6 +9,7 @@
 #include "english/lookup/lookup_helpers.h"
 #include "english/lookup/lookup_support.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -102,7 +103,7 @@ Next SecondPrefixPassAndSplit(Work& w) {
     LookUpWord(s, Len(r.english), u"");
     if (Found(s)) {
       s.setSlot(0, s.slot(0) + r.finnish);
-      s.CurrentClass = 5;
+      s.CurrentClass = kClassModifier;
       return Next::kEnd;
     }
   }
@@ -317,7 +318,7 @@ Next LookAheadAndFallbacks(Work& w) {
       s.LookupKey = second;
       if (s.LookupKey == u"minute") {
         s.setSlot(0, s.slot(0) + u" minuutti");
-        s.CurrentClass = 1;
+        s.CurrentClass = kClassNoun;
         s.FoundFlag = 1;
         return Next::kEnd;
       }
@@ -336,7 +337,7 @@ Next LookAheadAndFallbacks(Work& w) {
         return Next::kEnd;
       }
       s.setSlot(0, s.slot(0) + u"-" + PartAfter(typed, w.hyphen));
-      s.CurrentClass = 1;
+      s.CurrentClass = kClassNoun;
       s.FoundFlag = 1;
       return Next::kEnd;
     }
@@ -399,7 +400,7 @@ void LastResort(Work& w) {
     s.LookupKey = PartBefore(s.LookupKey, w.hyphen);
     if (s.LookupKey == u"us") s.LookupKey = u"united states";
     LookUpWithAnalyser(s);
-    if (Found(s) && s.CurrentClass == 3 && s.VerbForm == 1) s.VerbForm = 3;
+    if (Found(s) && s.CurrentClass == kClassVerb && s.VerbForm == 1) s.VerbForm = 3;
     genitive = s.genitiveAt(s.TargetIndex);
     if (!Found(s)) s.appendSlot(PartBefore(work, w.hyphen));
     joined += u"-" + s.slot(0);

@@ -45,7 +45,7 @@ Outcome JoinRepeatedPreposition(State& s) {
   }
   s.setSlot(-2, ReplaceWholeWords(s.slot(-2), pending, prefix));
   SetCur(s, Mid(Cur(s), article_length + 1));
-  MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+  FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
   return Outcome::kFires;
 }
 

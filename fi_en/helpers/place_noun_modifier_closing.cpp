@@ -58,7 +58,7 @@ void PreviousWordRules(State& s) {
   }
   SetCur(s, LowerFirst(Cur(s)));
   if (Rule(s, kPlaceProc, 206,
-           [&] { return s.CurrentClass < 3 && s.PreviousClass == kClassAdposition; })) {
+           [&] { return s.CurrentClass < kClassVerb && s.PreviousClass == kClassAdposition; })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 207, [&] {
@@ -150,7 +150,7 @@ Outcome ModifierRules(State& s) {
         return PreviousCode(s) == u"05" &&
                InClosedList(u" under over about almost nearly ", Lower(s.slot(-2)));
       })) {
-    MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkNumeral);
     DropLastCode(s);
     return Outcome::kLeaves;
@@ -173,7 +173,7 @@ Outcome JoiningRules(State& s) {
       })) {
     // The word moves into the empty slot before it, whose code it takes over:
     // the caller appends the word's own code.
-    MergeIntoPrevious(s, Cur(s));
+    FoldIntoPrevious(s, Cur(s));
     DropLastCode(s);
     return Outcome::kLeaves;
   }
@@ -182,7 +182,7 @@ Outcome JoiningRules(State& s) {
                InClosedList(s.CasePrepositions, s.PendingWord) &&
                !LastLettersIn(s.CaseEndings, s.token(0), 3) && s.mark(-2) == kMarkGenitive;
       })) {
-    MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
     DropLastCode(s);
@@ -214,13 +214,13 @@ Outcome ClosingPhraseRules(State& s) {
         return PreviousCode(s) == u"05" && InClosedList(s.NumberWords, Cur(s)) &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    MergeIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     DropLastCode(s);
     SetMarkRel(s, 0, kNoMark);
     return Outcome::kLeaves;
   }
   if (Rule(s, kPlaceProc, 224, [&] {
-        return HasFirstWord(Cur(s)) && s.CurrentClass < 3 && NotLowerStart(s.token(0));
+        return HasFirstWord(Cur(s)) && s.CurrentClass < kClassVerb && NotLowerStart(s.token(0));
       })) {
     std::u16string t = UpperFirst(Cur(s));
     const long p = FirstBlank(t);
@@ -230,7 +230,7 @@ Outcome ClosingPhraseRules(State& s) {
   if (Rule(s, kPlaceProc, 225,
            [&] { return PreviousCode(s) == u"01" && s.mark(-2) == kMarkGenitive; })) {
     const std::u16string joint = NotLowerStart(s.slot(-2)) ? u" " : u" the ";
-    MergeIntoPrevious(s, s.PendingWord + joint + s.slot(-2) + u"'s " + Cur(s));
+    FoldIntoPrevious(s, s.PendingWord + joint + s.slot(-2) + u"'s " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
     return Outcome::kFires;
   }

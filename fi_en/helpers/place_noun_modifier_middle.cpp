@@ -49,13 +49,13 @@ Outcome PlaceToBe(State& s) {
   if (StartsWith(t, u"to be ")) t = ReplaceWholeWords(t, u"to be ", u"");
   SetCur(s, t);
   if (InRange([&] { return s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to be "); })) {
-    MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
     return Outcome::kFires;
   }
   s.PendingWord = u"to be";
   if (InRange([&] { return PreviousCode(s) == u"05" && EndsWith(s.slot(-2), u"ly"); })) {
-    MergeIntoPrevious(s, u"to be " + s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, u"to be " + s.slot(-2) + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
     return Outcome::kFires;
   }

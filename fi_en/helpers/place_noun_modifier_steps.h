@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/slot_actions.h"
 #include "state/state.h"
 
 namespace kelvor::fien {
@@ -22,12 +23,5 @@ inline constexpr std::u16string_view kAdessiveEndings = u" lla llä ";
 Outcome PlaceNounOpeningRules(State& s);
 Outcome PlaceNounMiddleRules(State& s);
 Outcome PlaceNounClosingRules(State& s);
-
-// The current slot joined into the previous one as `joined`; the merged slot
-// is the current one from then on.
-inline void MergeIntoPrevious(State& s, const std::u16string& joined) {
-  s.setSlot(-2, joined);
-  s.TargetIndex -= 2;
-}
 
 }  // namespace kelvor::fien
