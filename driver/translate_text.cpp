@@ -68,9 +68,9 @@ void SetUpRun(State& s) {
   s.PopeMentioned = 0;
 }
 
-std::u16string LastToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
+const std::u16string& LastToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
 void SetLastToken(State& s, std::u16string_view text) { s.setTokenAt(s.SourceTokenCount, text); }
-std::u16string TokenBeforeLast(const State& s) { return s.tokenAt(s.SourceTokenCount - 1); }
+const std::u16string& TokenBeforeLast(const State& s) { return s.tokenAt(s.SourceTokenCount - 1); }
 
 void AddTokenAfterLast(State& s, std::u16string_view text) {
   s.setTokenAt(s.SourceTokenCount + 1, text);

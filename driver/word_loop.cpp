@@ -25,8 +25,8 @@ struct PassMemory {
 constexpr std::u16string_view kDoubleQuote = u"\"";
 
 // The current token, its separator, and rewrites of both.
-std::u16string Token(const State& s) { return s.token(0); }
-std::u16string Separator(const State& s) { return s.token(1); }
+const std::u16string& Token(const State& s) { return s.token(0); }
+const std::u16string& Separator(const State& s) { return s.token(1); }
 void SetToken(State& s, std::u16string_view text) { s.setToken(0, text); }
 void RefreshKey(State& s) { s.LookupKey = Lower(Token(s)); }
 

@@ -21,7 +21,7 @@
 namespace kelvor {
 
 // The current slot and its rewrite.
-inline std::u16string Cur(const State& s) { return s.slot(0); }
+inline const std::u16string& Cur(const State& s) { return s.slot(0); }
 inline void SetCur(State& s, std::u16string_view t) { s.setSlot(0, t); }
 
 // A whole entry of a blank-separated list (an empty or all-blank word is in

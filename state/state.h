@@ -445,14 +445,16 @@ struct State {
   // ----- Accessors relative to the current word -----------------------------
   // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
   // + k), which exists only up to SourceTokenCount. Out-of-range reads give ""
-  // (or 0) and are reported to the rule being evaluated.
-  std::u16string slot(int k) const { return slotAt(TargetIndex + k); }
-  std::u16string token(int k) const { return tokenAt(SourceIndex + k); }
+  // (or 0) and are reported to the rule being evaluated. The texts are read
+  // in place: a reference stays valid until that slot or token is next
+  // written, so a caller that writes the slot it read keeps a copy.
+  const std::u16string& slot(int k) const { return slotAt(TargetIndex + k); }
+  const std::u16string& token(int k) const { return tokenAt(SourceIndex + k); }
   // token(k) read in place, without a copy; valid until the token is next
   // written.
   const std::u16string& tokenRefRel(int k) const { return tokenRef(SourceIndex + k); }
-  std::u16string slotAt(int i) const;
-  std::u16string tokenAt(int i) const;
+  const std::u16string& slotAt(int i) const;
+  const std::u16string& tokenAt(int i) const;
   // The same token read in place, without a copy (an empty text out of
   // range); valid until the token is next written.
   const std::u16string& tokenRef(int i) const;
@@ -499,18 +501,23 @@ struct State {
 
 // The token and slot reads run for nearly every rule test, so they are
 // inlined here.
-inline std::u16string State::slotAt(int i) const {
-  if (i < 1 || static_cast<size_t>(i) >= TargetTokens.size()) {
+namespace detail {
+// What an out-of-range read gives.
+inline const std::u16string kNoText;
+}  // namespace detail
+
+inline const std::u16string& State::slotAt(int i) const {
+  if (i < 1 || static_cast<size_t>(i) >= TargetTokens.size()) [[unlikely]] {
     NoteOutOfRange();
-    return {};
+    return detail::kNoText;
   }
   return TargetTokens[static_cast<size_t>(i)];
 }
 
-inline std::u16string State::tokenAt(int i) const { return tokenRef(i); }
+inline const std::u16string& State::tokenAt(int i) const { return tokenRef(i); }
 
 inline const std::u16string& State::tokenRef(int i) const {
-  static const std::u16string kNone;
+  const std::u16string& kNone = detail::kNoText;
   if (i < 1 || static_cast<size_t>(i) >= SourceTokens.size() || i > SourceTokenCount) {
     NoteOutOfRange();
     return kNone;

@@ -30,9 +30,9 @@ struct Word {
 };
 
 // ----- Reading the word and its neighbours ------------------------------------
-inline std::u16string Token(const State& s) { return s.token(0); }
-inline std::u16string Separator(const State& s) { return s.token(1); }
-inline std::u16string NextWord(const State& s) { return s.token(2); }
+inline const std::u16string& Token(const State& s) { return s.token(0); }
+inline const std::u16string& Separator(const State& s) { return s.token(1); }
+inline const std::u16string& NextWord(const State& s) { return s.token(2); }
 // The current word and the separator after it read in place, for code that
 // only reads them before the next token write.
 inline const std::u16string& TokenInPlace(const State& s) { return s.tokenRefRel(0); }

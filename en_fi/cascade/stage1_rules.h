@@ -49,7 +49,7 @@ struct WordTriple {
 };
 
 // The sentence's last source token.
-inline std::u16string LastSourceToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
+inline const std::u16string& LastSourceToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
 // The sentence is a question: its last source token is "?".
 // A text holds a number: the number it begins with is above 0.
 inline bool HoldsNumber(std::u16string_view text) { return NumericValue(text) > 0; }

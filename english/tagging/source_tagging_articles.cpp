@@ -101,7 +101,11 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     }
   }
   const bool plural_after_noun = CodesEndWith(s, u"01") && WordEnds(s, u"s");
-  if (Rule(s, kProc, 313, [&] { return plural_after_noun && s.PreviousPluralFlag > 0; })) {
+  // A plural owner ("children's", "boys'") is no item of a list.
+  const bool after_possessive = EndsWith(s.token(-2), u"'s") || s.token(-1) == u"' ";
+  if (Rule(s, kProc, 313, [&] {
+        return plural_after_noun && s.PreviousPluralFlag > 0 && !after_possessive;
+      })) {
     if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {
       s.setSlot(-1, u", ");
       s.PluralFlag = 1;

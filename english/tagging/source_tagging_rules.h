@@ -86,10 +86,10 @@ bool LookUpByFormIf(State& s, Keep keep);
 // Appends `text` as the word's slot with class `cls`; the word is found.
 void AppendWord(State& s, std::u16string_view text, int cls);
 // The previous word's translation, tested before the word has a slot.
-inline std::u16string PreviousSlot(const State& s) { return s.slot(-1); }
+inline const std::u16string& PreviousSlot(const State& s) { return s.slot(-1); }
 // The previous source word and the next one, as typed.
-inline std::u16string PreviousToken(const State& s) { return s.token(-2); }
-inline std::u16string NextToken(const State& s) { return s.token(2); }
+inline const std::u16string& PreviousToken(const State& s) { return s.token(-2); }
+inline const std::u16string& NextToken(const State& s) { return s.token(2); }
 // The -ing verb in the word's slot after a noun opens a relative clause
 // ("joka" + verb), class 8.
 void RelativeClause(State& s);

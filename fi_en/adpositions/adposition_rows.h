@@ -21,7 +21,7 @@
 //   headword         Headword is this
 //   pending          PendingWord is this ("" included)
 //   class_is         CurrentClass is this; class_not: it is not
-//   previous_noun    PreviousClass < kClassVerb; previous_plural: PreviousPluralFlag > 0
+//   previous_noun    PreviousClass < 3; previous_plural: PreviousPluralFlag > 0
 //   previous_pending PreviousPendingWord is this; previous_pending_not: it is
 //                    not; previous_pending_tracked: it is TrackedPossessive
 //   after_genitive   Genitive(T-2) > 0; after_genitive_mark: Mark(T-2) "g1"

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kProc = kHeadProc;
 
 // The last word of a sentence that ends in a punctuation token.
-std::u16string LastSourceWord(const State& s) { return s.tokenAt(s.SourceTokenCount - 1); }
+const std::u16string& LastSourceWord(const State& s) { return s.tokenAt(s.SourceTokenCount - 1); }
 
 // Fixed words, possessives and sentence-initial forms; never stops.
 void FixedWordSenses(State& s) {

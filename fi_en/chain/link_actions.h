@@ -45,6 +45,16 @@ inline void FinishGenitiveNoun(State& s) {
   SetMarkRel(s, 0, kMarkGenitive);
 }
 
+// A number before "aikaan" ("kolmen aikaan"): a time of day that the clock
+// rules of a later link turn into "at about three", so the earlier links that
+// finish a genitive modifier leave it to them.
+// Only words of the sentence are read, so a number that ends the sentence
+// leaves the calling rule's test as it was.
+inline bool NumberBeforeAikaan(const State& s) {
+  return s.SourceIndex + 2 <= s.SourceTokenCount && s.token(2) == u"aikaan" &&
+         InWordList(s.NumberWords, Cur(s));
+}
+
 // The slot of the first occurrence of a code in CodeString, looked for at
 // code boundaries only; 0 when it does not occur.
 inline int FirstCodeSlot(const State& s, std::u16string_view code) {

@@ -21,7 +21,7 @@ constexpr std::u16string_view kLarkSurname = u"Kiuru";
 constexpr std::u16string_view kMenSurnames = u" virtanen korhonen nieminen ";
 
 // The source token before the sentence's last source slot.
-std::u16string TokenBeforeLast(const State& s) { return s.tokenAt(s.SourceTokenCount - 1); }
+const std::u16string& TokenBeforeLast(const State& s) { return s.tokenAt(s.SourceTokenCount - 1); }
 
 // Senses, names, pronouns and held verbs; never leaves.
 void Link10BlockNameRules(State& s) {

@@ -15,6 +15,10 @@ namespace {
 
 constexpr const char* kProc = kLink14Proc;
 
+// A Finnish given name spelt like the relative word the dictionary renders
+// "which".
+constexpr std::u16string_view kRelativeGivenName = u"Joka";
+
 // Slot 0 begins with a gender word: the tracked possessive it sets.
 struct GenderWord {
   int rule;
@@ -216,6 +220,13 @@ bool VerbAndWordRules(State& s) {
   for (const GenderWord& g : kGenderWords)
     if (Rule(s, kProc, g.rule, [&] { return StartsWith(Cur(s), g.start); }))
       s.TrackedPossessive = std::u16string(g.possessive);
+  // "Joka" written with a capital is the given name, not "which".
+  if (Rule(s, kProc, 530, [&] {
+        return Lower(Cur(s)) == u"which" && s.token(0) == kRelativeGivenName;
+      })) {
+    SetCur(s, s.token(0));
+    s.CurrentClass = kClassName;
+  }
   if (Rule(s, kProc, 531, [&] { return Cur(s) == u"own" && s.token(0) == u"omien"; })) {
     s.CurrentClass = kClassModifier;
     SetMarkRel(s, 0, kMarkGenitive);

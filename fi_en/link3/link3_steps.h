@@ -23,6 +23,14 @@ inline constexpr std::u16string_view kConjunctions = u" and or ";
 // The code of an auxiliary ("is", "were"), class 95.
 inline constexpr std::u16string_view kCodeAuxiliary = u"95";
 
+// A verb in its dictionary form after a modifier or a conjunction is an
+// infinitive ("helppo tehdä": "easy to do"), unless its translation carries
+// its own subject: such a form is finite ("sataa": "it rains").
+inline bool InfinitiveForm(const State& s) {
+  return s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
+         !InWordList(kSubjectPronouns, FirstWord(Cur(s)));
+}
+
 // The last three letters of a Finnish word are the adessive ending.
 inline bool IsAdessive(std::u16string_view word) { return EndingInList(kAdessiveEndings, word, 3); }
 // The last three letters are the third-person possessive suffix.
@@ -45,7 +53,7 @@ inline std::u16string LowerSlot(const State& s, int k) { return Lower(s.slot(k))
 // Source token k (relative) in lower case.
 inline std::u16string LowerToken(const State& s, int k) { return Lower(s.token(k)); }
 // The last source token of the sentence (its final mark).
-inline std::u16string LastToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
+inline const std::u16string& LastToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
 
 // The current word joined onto the slot two back across the separator slot
 // between them (which stands unchanged between the two): folded.

@@ -54,7 +54,7 @@ struct Work {
 // ----- Steps shared by the phases -------------------------------------------
 
 // The typed source token (slot SourceIndex of SourceTokens).
-std::u16string Typed(const State& s);
+const std::u16string& Typed(const State& s);
 // LookUpWord(cut, ending) on LookupKey; an empty key is never found.
 bool Look(State& s, int cut = 0, std::u16string_view ending = u"");
 // The length beyond which no part of a word can be found by any lookup the

@@ -13,7 +13,7 @@
 
 namespace kelvor::unknown {
 
-std::u16string Typed(const State& s) { return s.tokenAt(s.SourceIndex); }
+const std::u16string& Typed(const State& s) { return s.tokenAt(s.SourceIndex); }
 
 namespace {
 

@@ -12,7 +12,7 @@
 namespace kelvor::wordforms {
 
 // The current slot and the slots two and four back.
-inline std::u16string S(const State& s) { return s.slot(0); }
+inline const std::u16string& S(const State& s) { return s.slot(0); }
 inline void SetS(State& s, std::u16string_view text) { s.setSlot(0, text); }
 
 // The last code (the previous word's), "" before the second word.
