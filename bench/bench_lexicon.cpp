@@ -142,6 +142,37 @@ void BM_LookUpWord(benchmark::State& state) {
 }
 BENCHMARK(BM_LookUpWord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A lookup that finds nothing, the common case in the analysers' trials:
+// words of the word list with letters no headword ends in, one block after
+// another, so that each lookup selects a block and asks its index.
+void BM_LookUpMissingWord(benchmark::State& state) {
+  Data& data = TheData();
+  State s;
+  kelvor::SetDataFolders(s, data.folder.string(), "");
+  kelvor::LoadDictionaries(s);
+  s.DirectionCode = state.range(0) ? u"KELVOR_ES" : u"KELVOR_SE";
+  kelvor::OpenWordFile(s);
+  const auto& words = state.range(0) ? data.english : data.finnish;
+  std::vector<std::u16string> keys;
+  for (size_t i = 0; i < words.size(); i += 97) keys.push_back(kelvor::FromCp1252(words[i]) + u"qxq");
+  s.SourceTokens[1] = u"x";
+  s.SourceTokens[2] = u" ";
+  s.SourceTokenCount = 2;
+  s.SourceIndex = 1;
+  size_t next = 0;
+  long found = 0;
+  for (auto _ : state) {
+    s.LookupKey = keys[next];
+    next = (next + 1) % keys.size();
+    s.TargetIndex = 0;
+    kelvor::LookUpWord(s, 0, u"");
+    found += s.FoundFlag;
+  }
+  state.counters["found_ratio"] =
+      benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LookUpMissingWord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Start-up with the dictionaries the build ships in the program's folder.
 void BM_LoadShippedDictionaries(benchmark::State& state) {
   for (auto _ : state) {
