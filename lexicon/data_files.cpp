@@ -13,8 +13,8 @@ namespace kelvor {
 
 namespace {
 
-// Cuts one index file into blocks of lines that share a key, each framed LF,
-// its lines (each after CR LF), CR LF. Lines of a key that turn up again
+// Cuts one index file into blocks of lines that share a key, each framed as a
+// search reads it: LF, then CR LF and each line, then CR LF. Lines of a key that turn up again
 // after other keys join the block of their key, so every line stays
 // reachable; the index lists each key once, in file order.
 void LoadIndexFile(State& s, const std::string& bytes, bool english,
@@ -51,20 +51,18 @@ void LoadIndexFile(State& s, const std::string& bytes, bool english,
       if (inserted) {
         index += key;
         index += u'*';
-        it->second += u'\n';
+        it->second.append(u"\n\r\n", 3);
       }
       block = &it->second;
       if (!english) s.PumpEvents();
     }
     if (block == nullptr) {
       block = &blocks[u""];
-      if (block->empty()) *block += u'\n';
+      if (block->empty()) block->append(u"\n\r\n", 3);
     }
-    block->append(u"\r\n", 2);
     block->append(line);
+    block->append(u"\r\n", 2);
   }
-  // Each block is kept framed LF, lines, CR LF, as a search reads it.
-  for (auto& [key, text] : blocks) text.append(u"\r\n", 2);
 }
 
 }  // namespace
