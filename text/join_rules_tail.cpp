@@ -247,8 +247,8 @@ void JoinTailRules(Tokeniser& t) {
     s.CutCount = 1;
   }
   if (rule(39, [&] { return t.LowerT(n) == u"miun"; })) t.Set(n, u"minun");
-  if (rule(39, [&] { return t.LowerT(n) == u"siun"; })) t.Set(n, u"sinun");
-  if (rule(39, [&] { return t.LowerT(n) == u"meij\u00E4n"; })) t.Set(n, u"meid\u00E4n");
+  if (rule(3902, [&] { return t.LowerT(n) == u"siun"; })) t.Set(n, u"sinun");
+  if (rule(3903, [&] { return t.LowerT(n) == u"meij\u00E4n"; })) t.Set(n, u"meid\u00E4n");
 }
 
 }  // namespace kelvor

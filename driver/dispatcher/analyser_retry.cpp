@@ -50,9 +50,12 @@ Exit AnalyserRetryAndPronouns(Word& w) {
     Put(s, u"from", kClassPendingPreposition);
     return Exit::kLeave;
   }
-  if (Rule(s, kProc, 8, [&] { return key == u"will" && NextWord(s) == u"be"; })) {
+  // "will be" as two words, or as the one token the tokeniser joins.
+  if (Rule(s, kProc, 8, [&] {
+        return (key == u"will" && NextWord(s) == u"be") || key == u"will be";
+      })) {
     Put(s, u"tule", kClassAuxiliary);
-    ConsumeNextWord(s);
+    if (key == u"will") ConsumeNextWord(s);
     return Exit::kLeave;
   }
   if (Rule(s, kProc, 9, [&] { return EndsWith(key, u"'s"); })) {

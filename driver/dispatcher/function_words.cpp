@@ -113,6 +113,21 @@ std::u16string_view NegationVerbFor(const std::u16string& subject, bool third_si
   return third_singular ? u"ei" : u"eivät";
 }
 
+// Whether the Finnish word as typed is a verb headword ("sataa" after
+// "tänään"): the adverbs share the modifier class with the adjectives, and a
+// verb after one is no partitive to cut ("sata"); after a numeral the word
+// is still cut ("kolme sataa"). The lookup leaves no trace.
+bool WholeWordIsVerb(State& s) {
+  bool verb = false;
+  TryCandidate(
+      s, [&] { Lookup(s, 0, u""); },
+      [&] {
+        verb = s.CurrentClass == kClassVerb;
+        return false;
+      });
+  return verb;
+}
+
 }  // namespace
 
 Exit JoinedTokensAndFunctionWords(Word& w) {
@@ -183,14 +198,16 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
     Append(s, u"already", kClassPhrase);
     return Exit::kLeave;
   }
-  // "do"/"does" before "not" is the Finnish negation verb, not the verb
-  // "tehdä": it is taken here, before the source-word analysis reads it as
-  // a verb after its subject, and it takes the person of a subject pronoun.
+  // "do"/"does"/"did" before "not" is the Finnish negation verb, not the
+  // verb "tehdä": it is taken here, before the source-word analysis reads it
+  // as a verb after its subject, and it takes the person of a subject
+  // pronoun (after "did", of a singular or plural subject).
   if (Rule(s, kProc, 131, [&] {
         return s.EnglishSource() && s.FoundFlag == 0 && s.SourceIndex > 2 &&
-               (key == u"do" || key == u"does") && NextWord(s) == u"not";
+               InWordList(u" do does did ", key) && NextWord(s) == u"not";
       })) {
-    NegatedDo(s, NegationVerbFor(Lower(s.token(-2)), key == u"does"));
+    const bool third_singular = key == u"did" ? s.PreviousPluralFlag == 0 : key == u"does";
+    NegatedDo(s, NegationVerbFor(Lower(s.token(-2)), third_singular));
     s.CurrentClass = kClassPhrase;
     return Exit::kClosingPart;
   }
@@ -203,7 +220,8 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
   }
   if (Rule(s, kProc, 15, [&] {
         return Contains(u"aaää", Right(key, 2)) && s.FoundFlag == 0 &&
-               s.PreviousClass == kClassModifier;
+               s.PreviousClass == kClassModifier &&
+               !(s.FinnishSource() && s.mark(-1) != kMarkNumeral && WholeWordIsVerb(s));
       })) {
     if (Lookup(s, 1, u"")) return Exit::kLeave;
   }

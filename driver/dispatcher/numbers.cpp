@@ -149,8 +149,8 @@ Exit NumbersAndObligation(Word& w) {
     return Exit::kLeave;
   }
   static constexpr Fixed kFixedThenClosing[] = {
-      {11, u"maksaa", u"pay", kClassVerb, Exit::kClosingPart},
-      {12, u"vajaa", u"less than", kClassPhrase, Exit::kClosingPart},
+      {1102, u"maksaa", u"pay", kClassVerb, Exit::kClosingPart},
+      {1202, u"vajaa", u"less than", kClassPhrase, Exit::kClosingPart},
       {13, u"saavat", u"get", kClassVerb, Exit::kClosingPart},
   };
   if (PutFixed(s, kFixedThenClosing, exit)) return exit;

@@ -2,6 +2,7 @@
 // pronouns at a clause end, fixed words and names, words ending in a digit,
 // plural verbs after a noun subject and clock phrases.
 #include "driver/dispatcher/steps.h"
+#include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
 #include "state/rule.h"
 
@@ -48,13 +49,19 @@ void ClockPhrase(State& s) {
   struct Lead {
     std::u16string_view word, english;
   };
-  for (const Lead& lead : {Lead{u"saakka", u"until "}, Lead{u"jälkeen", u"after "},
+  bool led = false;
+  // "asti" is "saakka" in other words (the clock-time handler takes both).
+  for (const Lead& lead : {Lead{u"saakka", u"until "}, Lead{u"asti", u"until "},
+                           Lead{u"jälkeen", u"after "},
                            Lead{u"alkaen", u"starting at "}}) {
     if (InRange([&] { return NextWord(s) == lead.word; })) {
       time = std::u16string(lead.english) + time;
       ConsumeNextWord(s);
+      led = true;
     }
   }
+  // A time with no word before it is a point in time: "kello 18", "at 18:00".
+  if (!led) time = u"at " + time;
   s.LookupKey = time;
   Append(s, time, kClassPhrase);
 }
@@ -154,6 +161,13 @@ Exit OpeningRules(Word& w) {
            [&] { return InWordList(u" kello klo ", key) && NumericValue(NextWord(s)) > 0; })) {
     ClockPhrase(s);
     return Exit::kLeave;
+  }
+  // "kello kolmelta": the hour as a number word. The dictionary knows
+  // "kello", so the clock-time handler is called here, before the lookup.
+  if (Rule(s, kProc, 16,
+           [&] { return key == u"kello" && InWordList(u" lta ltä ", Right(NextWord(s), 3)); })) {
+    TranslateClockTime(s);
+    if (s.FoundFlag > 0) return Exit::kLeave;
   }
   if (Rule(s, kProc, 15,
            [&] { return NumericValue(key) > 0 && s.SourceIndex > 2 && s.token(-2) == u"kello"; })) {

@@ -101,7 +101,12 @@ Exit FixedTokensAndPossessives(Word& w) {
     if (s.FoundFlag > 0) return Exit::kLeave;
   }
   if (Rule(s, kProc, 9, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"'s"); })) {
-    if (Take(s, 2, u"")) {
+    // An irregular plural before "'s" is read as its singular, plural
+    // ("children's": "child", "women's": "woman").
+    const PossessorStem stem = IrregularPluralPossessor(s.LookupKey);
+    const bool irregular_plural = stem.cut > 0 && Take(s, stem.cut, stem.ending);
+    if (irregular_plural) s.PluralFlag = 1;
+    if (irregular_plural || Take(s, 2, u"")) {
       s.setGenitive(0, 1);
       SetMarkAt(s, s.TargetIndex, kMarkGenitive);
       return Exit::kLeave;

@@ -15,6 +15,11 @@ namespace kelvor {
 
 namespace enfi {
 
+bool FinishedPhraseCodedHere(const State& s) {
+  return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPhrase &&
+         !(EndsWith(s.slot(0), u" menossa") && s.token(2) == u"to");
+}
+
 namespace {
 
 constexpr const char* kProc = kStage2Proc;

@@ -16,6 +16,12 @@ constexpr const char* kProc = kStage1Proc;
 
 constexpr std::u16string_view kArticles = u" a an the ";
 
+// The source word before this one is an owner with "'s", or a plural one
+// with "s'" (its apostrophe stands in the separator).
+bool AfterPossessiveOwner(const State& s) {
+  return EndsWith(s.token(-2), u"'s") || s.token(-1) == u"' ";
+}
+
 // The nominative plural of the noun in slot T.
 void NominativePlural(State& s) { SetCur(s, NounForm(s, Cur(s), 3)); }
 
@@ -114,28 +120,42 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   if (Rule(s, kProc, 917,
            [&] { return Tail(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
-    NominativePlural(s);
+    if (ObjectTakesElative(s))
+      InflectElativeObject(s);
+    else if (ObjectOfNegatedVerb(s))
+      InflectPartitiveObject(s);
+    else
+      NominativePlural(s);
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
-  // A plural noun after a plural noun (and "ja"): one list.
+  // A plural noun after a plural noun (and "ja"): one list. ("he ovat"
+  // also ends in "t", but an auxiliary is no noun.)
   if (Rule(s, kProc, 918, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               !Tail(s, u"95") &&
                (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
       })) {
     NominativePlural(s);
     FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  // A noun after a noun or an adjective, joined to it.
+  // A noun after a noun or an adjective, joined to it. After an owner with
+  // "'s" or "s'" a plural noun is the owned things themselves, the
+  // nominative plural ("lasten lelut").
   if (Rule(s, kProc, 919, [&] {
         return (Tail(s, u"01") || Tail(s, u"05")) && s.FunctionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass);
       })) {
-    InflectNounNumber(s, s.TargetIndex);
+    const bool owned_plural = s.PluralFlag > 0 && s.genitive(0) == 0 && AfterPossessiveOwner(s);
+    if (owned_plural)
+      NominativePlural(s);
+    else
+      InflectNounNumber(s, s.TargetIndex);
     FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
     CodeAtSlot(s, 0, u"01");
+    if (owned_plural) SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
   if (Rule(s, kProc, 920, [&] { return Tail(s, u"9001") && s.CurrentClass > 2; }))

@@ -6,6 +6,7 @@
 // after an auxiliary, and prepositions and auxiliaries whose work is done.
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "english/lookup/lookup_helpers.h"
 #include "state/rule.h"
 
 namespace kelvor::enfi {
@@ -19,7 +20,9 @@ constexpr const char* kProc = kStage1Proc;
 bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 1101,
            [&] { return EndsWith(s.TypedWord, u"'s") && IsNounClass(s.CurrentClass); })) {
-    s.PluralFlag = 0;
+    // "'s" marks a singular owner, except on an irregular plural
+    // ("children's").
+    s.PluralFlag = IrregularPluralPossessor(Lower(s.TypedWord)).cut > 0 ? 1 : 0;
     s.setGenitive(0, 1);
   }
   // A number before "lähtien" goes in front of it.

@@ -15,6 +15,13 @@ namespace {
 
 constexpr const char* kProc = kStage1Proc;
 
+// The source words before the current one are "did not" (the negation verb
+// took both; its own source word may read "did" again).
+bool AfterDidNot(const State& s) {
+  const std::u16string before = Lower(s.token(-2));
+  return before == u"did" || (before == u"not" && Lower(s.token(-4)) == u"did");
+}
+
 // The possessor of "X has Y" in the adessive: the stem for the number of
 // the possessed noun, then "lla" or "llä". The paradigm generator may give
 // back the word its endings are built on ("vaatteet" as "vaate"), which the
@@ -33,13 +40,19 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       }))
     s.setSlot(-2, u"tuo");
   // A verb after the negation verb, in whatever person, takes its negative
-  // form.
+  // form; after "did not" that is the past active participle, plural after
+  // a plural negation verb ("ei tullut", "emme tulleet").
   if (Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                In(u" ei en et emme ette eivät ", Lower(s.slot(-2)));
       })) {
-    s.VerbForm = 0;
-    s.PluralFlag = 1;
+    if (AfterDidNot(s)) {
+      s.VerbForm = 2;
+      s.PluralFlag = In(u" emme ette eivät ", Lower(s.slot(-2))) ? 1 : 0;
+    } else {
+      s.VerbForm = 0;
+      s.PluralFlag = 1;
+    }
   }
   if (Rule(s, kProc, 803,
            [&] { return Tail(s, u"95") && IsNounClass(s.CurrentClass) && IsQuestion(s); })) {

@@ -62,6 +62,9 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
         return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
                Contains(s.PreviousHeadword, u" ");
       })) {
+    // The -ing form after "i am" is the progressive, a present: not the
+    // past participle that the "have" rewrite chose after "olen".
+    s.VerbForm = 0;
     if (RunFlagged(s, [&] { RewriteIAm(s, s.RuleFiredFlag); })) return true;
   }
   if (Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {

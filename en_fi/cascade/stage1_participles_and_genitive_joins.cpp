@@ -15,6 +15,24 @@ namespace kelvor::enfi {
 
 namespace {
 
+// A subject and the present of "olla" in one slot, negated; "" for any
+// other slot. The capital of the slot is kept.
+std::u16string NegatedSubjectOlla(std::u16string_view slot) {
+  static constexpr std::u16string_view kForms[][2] = {
+      {u"olen", u"en ole"},           {u"olet", u"et ole"},         {u"olemme", u"emme ole"},
+      {u"olette", u"ette ole"},       {u"hän on", u"hän ei ole"},   {u"se on", u"se ei ole"},
+      {u"he ovat", u"he eivät ole"},
+  };
+  const std::u16string lowered = Lower(slot);
+  for (const auto& row : kForms) {
+    if (lowered != row[0]) continue;
+    std::u16string negated(row[1]);
+    if (BeginsWithCapital(slot)) negated = Upper(negated.substr(0, 1)) + negated.substr(1);
+    return negated;
+  }
+  return {};
+}
+
 constexpr const char* kProc = kStage1Proc;
 
 // A noun or modifier after a source word with "'s" joins that word's slot,
@@ -122,6 +140,16 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
   }
   // A finished phrase after an auxiliary: the auxiliary goes after it.
   if (Rule(s, kProc, 1814, [&] { return Tail(s, u"95") && s.CurrentClass == kClassPhrase; })) {
+    // A subject and "olla" in one slot ("hän on", "olemme") take the
+    // negation inside: "hän ei ole", "emme ole".
+    const std::u16string negated = NegatedSubjectOlla(s.slot(-2));
+    if (!negated.empty() && In(u" ei not ", Lower(Cur(s)))) {
+      SetCur(s, negated);
+      s.setSlot(-2, u"");
+      CodeAtSlot(s, -2, kCodeAbsorbed);
+      AppendCode(s, u"95");
+      return true;
+    }
     SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -2, kCodeAbsorbed);
     AppendCode(s, u"95");

@@ -15,6 +15,19 @@ namespace {
 
 constexpr const char* kProc = kStage1Proc;
 
+// The "have" of a negated possession is past: "had", or "did not" before
+// "have" (its source word may read "did" again after the negation verb took
+// both).
+bool NegatedPastHave(const State& s) {
+  if (Lower(s.slot(-2)) == u"had") return true;
+  for (int k = 2; k <= 6; k += 2) {
+    if (!In(u" has have had ", Lower(s.token(-k)))) continue;
+    const std::u16string before = Lower(s.token(-k - 2));
+    return before == u"did" || (before == u"not" && Lower(s.token(-k - 4)) == u"did");
+  }
+  return false;
+}
+
 // Headwords of speech and thought whose "about" is the Finnish elative.
 constexpr std::u16string_view kSpeechNouns =
     u"*information*inform*notify*warn*disagreement*press conference*thought*thoughts*argue*"
@@ -68,6 +81,18 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return Tail(s, u"0195") && s.CurrentClass != kClassVerb && In(kHaveForms, s.token(-2));
       }))
     RewriteHavePossession(s, 44, s.RuleFiredFlag);
+  // A subject, a negation verb, "have" and the owned noun: "minulla ei ole
+  // autoa" ("did not have": "ei ollut").
+  if (Rule(s, kProc, 622, [&] {
+        return s.TargetIndex > 6 && Tail(s, u"8895") && IsNounClass(s.CurrentClass) &&
+               In(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) &&
+               In(u" has have had ", Lower(s.slot(-2))) &&
+               In(u" en et ei emme ette eivät ", Lower(s.slot(-4)));
+      })) {
+    RewriteNegatedPossession(s, NegatedPastHave(s));
+    AppendCode(s, u"01");
+    return true;
+  }
   // A verb after an obligation.
   if (Rule(s, kProc, 608, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
     const std::u16string before = s.slot(-2);
@@ -107,9 +132,11 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       }))
     RestoreSubjectPronoun(s, s.RuleFiredFlag);
   // A plural noun after an adjective: the partitive plural, joined to it.
+  // So is a noun English leaves singular after a number ("7 percent"),
+  // unless a preposition's case ending is still to come ("to 7 percent").
   if (Rule(s, kProc, 615, [&] {
         return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
-               s.PluralFlag > 0;
+               (s.PluralFlag > 0 || (IsCardinalAboveOne(s.slot(-2)) && !Tail(s, u"9005")));
       })) {
     // After a numeral the partitive singular: "kaksi taloa".
     FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), IsCardinalAboveOne(s.slot(-2)) ? 7 : 4));

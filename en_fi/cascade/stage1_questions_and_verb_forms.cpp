@@ -116,10 +116,10 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   // A question word, a moved auxiliary and a noun: the noun goes before the
-  // auxiliary.
+  // auxiliary. An auxiliary slot already emptied counts as one.
   if (Rule(s, kProc, 212, [&] {
         return Tail(s, u"876101") && s.CurrentClass > 2 &&
-               In(u" voi pitäisi täytyä olisi on ovat oli ", s.slot(-4));
+               (In(u" voi pitäisi täytyä olisi on ovat oli ", s.slot(-4)) || s.slot(-4).empty());
       })) {
     SwapSlots(s, 4);
     s.VerbForm = 0;

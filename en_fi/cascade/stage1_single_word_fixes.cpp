@@ -114,7 +114,9 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
   if (Rule(s, kProc, 1223, [&] { return Cur(s) == u"kysyntä" && s.token(0) == u"for"; }))
     s.SourceIndex -= 2;
   if (Rule(s, kProc, 1224, [&] {
-        return InStarList(u"*minulla on*sinulla on*meillä on*heillä on*hänellä on*sillä on*",
+        return InStarList(u"*minulla on*sinulla on*meillä on*heillä on*hänellä on*sillä on*"
+                          u"minulla oli*sinulla oli*meillä oli*heillä oli*hänellä oli*sillä oli*"
+                          u"hän on*se on*he ovat*",
                           Cur(s));
       }))
     s.CurrentClass = kClassAuxiliary;

@@ -137,8 +137,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
                s.PluralFlag == 0;
       }))
     return FoldCoded(s, Cur(s), u"01");
-  if (Rule(s, kProc, 1319,
-           [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPhrase; }))
+  if (Rule(s, kProc, 1319, [&] { return FinishedPhraseCodedHere(s); }))
     return Finish(s, u"88");
   // A simple past after a noun: the past stem.
   if (Rule(s, kProc, 1320, [&] {

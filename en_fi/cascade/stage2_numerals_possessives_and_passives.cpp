@@ -114,7 +114,9 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
         return Tail(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
-    if (s.mark(-2) == kNoMark && !EndsWith(s.slot(-2), u"n"))
+    // A numeral and its partitive ("95 prosenttia") take no genitive.
+    if (s.mark(-2) == kNoMark && !EndsWith(s.slot(-2), u"n") &&
+        !IsCardinalAboveOne(s.slot(-2).substr(0, s.slot(-2).find(u' '))))
       s.setSlot(-2, NounForm(s, s.slot(-2), 1));
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
     FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));

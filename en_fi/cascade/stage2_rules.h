@@ -19,6 +19,11 @@ struct Stage2Call {
   int FirstAuxiliarySlot = 0;
 };
 
+// A finished phrase (class 8) in a sentence without function codes is coded
+// in this stage, except a "be going" phrase before "to": the last stage looks
+// ahead to see whether a verb follows and makes it a form of "aikoa".
+bool FinishedPhraseCodedHere(const State& s);
+
 // ----- The rule groups, in order ---------------------------------------------
 
 // Rules on word fixes, names, objects, subject pronouns and genitive phrases.

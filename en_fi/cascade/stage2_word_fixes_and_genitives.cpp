@@ -73,8 +73,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 405,
-           [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPhrase; }))
+  if (Rule(s, kProc, 405, [&] { return FinishedPhraseCodedHere(s); }))
     return FinishWith(s, u"88");
   if (Rule(s, kProc, 406, [&] {
         return s.TargetIndex > 2 && s.PreviousClass == kClassModifier &&
@@ -110,7 +109,12 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   if (Rule(s, kProc, 411, [&] {
         return Tail(s, u"03") && IsNounClass(s.CurrentClass) && ArticleWord(s.token(-2));
       })) {
-    SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
+    if (ObjectTakesElative(s))
+      InflectElativeObject(s);
+    else if (ObjectOfNegatedVerb(s))
+      InflectPartitiveObject(s);
+    else
+      SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
     return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 412, [&] { return Tail(s, u"019198"); }))

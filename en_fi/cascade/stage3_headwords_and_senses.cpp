@@ -129,7 +129,7 @@ bool HeadwordAndMergeRules(State& s) {
     const int t = s.TargetIndex;
     s.setSlotAt(t - 4, NounForm(s, s.slotAt(t - 4), 3));
     const std::u16string verb = s.slotAt(t - 2);
-    const std::u16string_view suffix = EndsWith(verb, u"ä") ? u"vät" : u"vat";
+    const std::u16string_view suffix = EndsWith(verb, u"a") ? u"vat" : u"vät";
     s.setSlotAt(t - 2, VerbFormOf(s, verb, 1) + std::u16string(suffix));
     SetCodeAt(s, 1, u"8888");
   }

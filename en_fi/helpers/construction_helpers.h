@@ -39,6 +39,18 @@ void RewriteTimeSpan(State& s);
 // The word in slot `slot` becomes its paradigm form `form` of mode `mode`
 // (1 noun, 2 verb). Writes no code, mark or flag.
 void InflectWordSlot(State& s, int mode, int slot, int form);
+// The current word is the object of "like" ("pitää"), right after it or
+// after its article: it takes the elative, not the accusative.
+bool ObjectTakesElative(const State& s);
+// The word in slot T in the elative, singular or plural by PluralFlag
+// ("kahvista", "kissoista"). Writes no code, mark or flag.
+void InflectElativeObject(State& s);
+// The current word is the object of a negated verb: the negation verb
+// stands right before the verb ("emme syö", "eivät nähneet").
+bool ObjectOfNegatedVerb(const State& s);
+// The word in slot T in the partitive, singular or plural by PluralFlag
+// ("lihaa", "elokuvia"). Writes no code, mark or flag.
+void InflectPartitiveObject(State& s);
 // A subject pronoun in slot T-2 and the verb in slot T become a Finnish
 // pronoun and the verb with its person ending.
 void ConjugateForSubject(State& s);
@@ -69,6 +81,11 @@ void InflectGerundAfterPreposition(State& s);
 // slot T-2 before a perfect's verb become "olen" ... + the past participle
 // (flag 1).
 void RewriteHavePossession(State& s, int mode, int& flag);
+// Owner (slot T-6), a negation verb (T-4), "have" (T-2) and the owned noun
+// (T): the owner in the adessive, "ei", "ole" ("ollut" in the past) and the
+// noun in the partitive ("minulla ei ole autoa"). Writes the codes of the
+// three slots before the noun ("88" each), not the noun's.
+void RewriteNegatedPossession(State& s, bool past);
 // Pronoun + "was"/"were" + verb: the pronoun in the partitive, the verb in
 // the past passive ("minua nähtiin").
 void BuildPastPassiveWithObject(State& s);
@@ -107,8 +124,9 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag);
 void InflectNounGenitive(State& s, int slot);
 // A Finnish cardinal above one ("kaksi", "sata") or a number above one: the
 // noun after it takes the partitive singular ("kaksi taloa") and the
-// numeral itself stays in the nominative as a subject or object.
-bool IsCardinalAboveOne(std::u16string_view word);
+// numeral itself stays in the nominative as a subject or object. The last
+// word of the text decides ("noin 55,000").
+bool IsCardinalAboveOne(std::u16string_view text);
 // A genitive (by GenitiveFlags) or a plural noun in `slot` gets its genitive
 // or partitive plural and the flag 1; otherwise only the capital.
 void InflectNounNumber(State& s, int slot);

@@ -82,9 +82,8 @@ constexpr Rewrite kSubjectsBeforeOlla[] = {
     {u"se ", u"it"},
 };
 constexpr Rewrite kSubjectsOfBe[] = {
-    {u"i am", u"i"},
-    {u"you are", u"you"},
-    {u"we are", u"we"},
+    {u"i am", u"i"},     {u"you are", u"you"}, {u"we are", u"we"}, {u"they are", u"they"},
+    {u"he is", u"he"},   {u"she is", u"she"},  {u"it is", u"it"},
 };
 
 // The adessive singular ending of a noun whose paradigm was built last.
@@ -92,7 +91,43 @@ std::u16string AdessiveOf(const State& s, int stem_slot, std::u16string_view nou
   return EndingOf(s, stem_slot) + u"ll" + HarmonyA(noun);
 }
 
+// The adessive of a subject pronoun, Finnish or one still in English, ""
+// for any other word.
+std::u16string_view PronounAdessive(std::u16string_view pronoun) {
+  static constexpr Rewrite kAdessives[] = {
+      {u"minä", u"minulla"}, {u"sinä", u"sinulla"}, {u"hän", u"hänellä"}, {u"se", u"sillä"},
+      {u"me", u"meillä"},    {u"te", u"teillä"},    {u"he", u"heillä"},   {u"i", u"minulla"},
+      {u"you", u"sinulla"},  {u"she", u"hänellä"},  {u"it", u"sillä"},    {u"we", u"meillä"},
+      {u"they", u"heillä"},
+  };
+  for (const Rewrite& row : kAdessives)
+    if (pronoun == row.from) return row.to;
+  return {};
+}
+
 }  // namespace
+
+void RewriteNegatedPossession(State& s, bool past) {
+  const int t = s.TargetIndex;
+  const int o = t - 6;
+  const std::u16string owner = s.slotAt(o);
+  std::u16string adessive(PronounAdessive(Lower(owner)));
+  if (adessive.empty()) {
+    const int stem_slot = GetMarkAt(s, o) == kMarkPlural ? 6 : 5;
+    s.TargetIndex = o;
+    const bool built = ParadigmOfSlot(s, kParadigmNoun, o);
+    s.TargetIndex = t;
+    if (built) adessive = SlotStem(s, o) + AdessiveOf(s, stem_slot, owner);
+  } else if (BeginsWithCapital(owner)) {
+    adessive = Upper(adessive.substr(0, 1)) + adessive.substr(1);
+  }
+  if (!adessive.empty()) s.setSlotAt(o, adessive);
+  s.setSlotAt(t - 4, u"ei");
+  s.setSlotAt(t - 2, past ? u"ollut" : u"ole");
+  SetCodeAt(s, o, u"888888");
+  // The owned thing after a negation: the partitive.
+  SetSlotForm(s, kParadigmNoun, t, s.PluralFlag > 0 ? 4 : 7);
+}
 
 void RewriteHavePossession(State& s, int mode, int& flag) {
   flag = 0;

@@ -214,9 +214,13 @@ void InflectNounGenitive(State& s, int slot) {
   SetMarkAt(s, slot, s.PluralFlag > 0 ? kMarkPlural : kMarkGenitive);
 }
 
-bool IsCardinalAboveOne(std::u16string_view word) {
-  bool digits = !word.empty();
-  for (const char16_t ch : word) digits = digits && IsDigit(ch);
+bool IsCardinalAboveOne(std::u16string_view text) {
+  // The last word counts: "noin 55,000", "yli kaksi".
+  const size_t blank = text.rfind(u' ');
+  const std::u16string_view word = blank == std::u16string_view::npos ? text : text.substr(blank + 1);
+  // Digits, with the group and decimal marks between them ("55,000", "2.5").
+  bool digits = !word.empty() && IsDigit(word.front()) && IsDigit(word.back());
+  for (const char16_t ch : word) digits = digits && (IsDigit(ch) || ch == u',' || ch == u'.');
   if (digits) return word != u"1" && word != u"0";
   return InWordList(
       u" kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen sata tuhat ",

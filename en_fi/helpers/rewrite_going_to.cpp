@@ -37,9 +37,13 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kGoingPhrases[] = 
 }  // namespace
 
 void RewriteGoingTo(State& s) {
+  // A phrase at the head of the sentence has its capital already.
+  const std::u16string slot = s.slot(0);
+  const bool capital = BeginsWithCapital(slot);
   for (const auto& [form, aikoa] : kGoingForms) {
-    if (s.slot(0) == form) {
-      s.setSlot(0, aikoa);
+    if (Lower(slot) == form) {
+      s.setSlot(0, capital ? Upper(aikoa.substr(0, 1)) + std::u16string(aikoa.substr(1))
+                           : std::u16string(aikoa));
       break;
     }
   }

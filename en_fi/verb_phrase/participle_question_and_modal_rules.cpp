@@ -34,6 +34,29 @@ constexpr std::u16string_view kFirstInfinitiveVerbs =
     u" wishes wished refuse refuses refused promise promises promised agree agrees agreed"
     u" dare dares dared ";
 
+// Forms of "aikoa" that a "be going" phrase became before "to".
+constexpr std::u16string_view kAikoaForms =
+    u" aion aiot aikoo aiomme aiotte aikovat aioin aioit aikoi aioimme aioitte aikoivat aikoa ";
+
+// The English word before "to" (slot i-2), lower-cased. A verb found as a
+// phrase ("go home") stands at the phrase's last source word, so the word
+// before "to" is as many words further back as the phrase has.
+std::u16string WordBeforeTo(const State& s) {
+  int back = 4;
+  if (s.CurrentClass == kClassVerb) {
+    for (char16_t c : s.Headword) {
+      if (c == u' ') back += 2;
+    }
+  }
+  return Lower(s.token(-back));
+}
+
+// The last word of a slot, lower-cased.
+std::u16string LastWordOf(std::u16string_view slot) {
+  const size_t blank = slot.rfind(u' ');
+  return Lower(blank == std::u16string_view::npos ? slot : slot.substr(blank + 1));
+}
+
 // A possession phrase ("minulla oli") that stands for the subject pronoun.
 struct PossessionSubject {
   std::u16string_view past;
@@ -115,9 +138,10 @@ bool FirstRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 106,
            [&] { return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to"; })) {
     // After a verb that takes the first infinitive ("want to help":
-    // "haluan auttaa") the verb keeps its dictionary form; after the others
+    // "haluan auttaa") or a form of "aikoa" ("aion auttaa") the verb keeps
+    // its dictionary form; after the others
     // ("went to help": "meni auttamaan") it takes -maan/-mään.
-    if (In(kFirstInfinitiveVerbs, Lower(s.token(-4)))) {
+    if (In(kFirstInfinitiveVerbs, WordBeforeTo(s)) || In(kAikoaForms, LastWordOf(s.slot(-4)))) {
       SetCur(s, Cur(s) + c.remainder);
     } else {
       c.ending = BackByParticiple(s) ? u"maan" : u"mään";
@@ -231,8 +255,10 @@ bool FirstRules(State& s, VerbCall& c) {
     BuildForm(s, c, 2);
     return Finish(s);
   }
+  // The past active participle; plural after a plural negation verb
+  // ("emme tulleet").
   if (Rule(s, kProc, 124, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 2; })) {
-    BuildForm(s, c, 4);
+    BuildForm(s, c, In(u" emme ette eivät ", Lower(s.slot(-2))) ? 5 : 4);
     return Finish(s);
   }
   if (Rule(s, kProc, 125, [&] { return Tail(s, u"01") && s.VerbForm == 1; })) {

@@ -180,7 +180,16 @@ Next WholeWordAndPrefixes(Work& w) {
   if (Found(s) && Trim(s.slot(0)).empty()) s.setSlot(0, s.LookupKey);
   if (!Found(s)) AnalyseEnglishWordForm(s);
   if (Rule(s, kProcedure, 9, [&] { return Found(s); })) {
-    JoinToPrevious(s, u" ");
+    // A single letter before the hyphen is an abbreviation the Finnish word
+    // keeps as written ("e-cigarettes": "e-savukkeet"), not the letter's name.
+    if (Rule(s, kProcedure, 51, [&] {
+          return w.hyphen == 2 && IsLetter(w.entry_key[0]) && IsLetter(w.entry_key[2]);
+        })) {
+      s.setSlotAt(s.TargetIndex - 1, Left(w.entry_key, 2));
+      JoinToPrevious(s, u"");
+    } else {
+      JoinToPrevious(s, u" ");
+    }
     s.RuleFiredFlag = 1;
     return Next::kEnd;
   }

@@ -3,10 +3,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "state/state.h"
 
 namespace kelvor {
+
+// How an irregular plural before "'s" is read as its singular: the letters
+// to cut from the lower-cased word with "'s" and the ending to put on
+// ("children's": 5 and "", "women's": 4 and "an"). A cut of 0 for any other
+// word.
+struct PossessorStem {
+  int cut = 0;
+  std::u16string_view ending;
+};
+PossessorStem IrregularPluralPossessor(std::u16string_view key);
 
 // Finds an English word the dictionary lacks in that form through the
 // headword of its stem (-ing, -s, -es, -ies, -ves, -ed, -d), taking a reading

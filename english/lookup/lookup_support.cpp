@@ -1,9 +1,16 @@
 #include "english/lookup/lookup_support.h"
 
 #include "core/ustr.h"
+#include "english/lookup/lookup_helpers.h"
 #include "lexicon/files.h"
 
 namespace kelvor {
+
+PossessorStem IrregularPluralPossessor(std::u16string_view key) {
+  if (EndsWith(key, u"children's")) return {5, u""};
+  if (key == u"men's" || EndsWith(key, u"women's") || EndsWith(key, u"smen's")) return {4, u"an"};
+  return {};
+}
 
 bool HasSourceWord(const State& s, int i) {
   return i >= 1 && i <= s.SourceTokenCount && i < static_cast<int>(s.SourceTokens.size());

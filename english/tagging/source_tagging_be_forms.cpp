@@ -49,18 +49,18 @@ void JoinBe(Tagging& t) {
   const std::u16string before = s.slot(-2);
   const std::u16string lower = Lower(before);
   for (const auto& [rule, form, pronoun] :
-       {std::tuple{1602, u"olin", u"i"}, std::tuple{1602, u"olit", u"you"},
-        std::tuple{1602, u"olimme", u"we"}, std::tuple{1602, u"olivat", u"he"}}) {
+       {std::tuple{1602, u"olin", u"i"}, std::tuple{160209, u"olit", u"you"},
+        std::tuple{160210, u"olimme", u"we"}, std::tuple{160211, u"olivat", u"he"}}) {
     if (Rule(s, kProc, rule, [&, form = form] { return lower == form; })) {
       PronounFromBe(s, pronoun);
       return;
     }
   }
-  if (Rule(s, kProc, 1602, [&] { return InWordList(u" be ", s.token(-2)); })) {
+  if (Rule(s, kProc, 160212, [&] { return InWordList(u" be ", s.token(-2)); })) {
     TakePreviousSlot(s);
     return;
   }
-  for (const auto& [rule, ending] : {std::pair{1602, u" was"}, std::pair{1602, u" oli"}}) {
+  for (const auto& [rule, ending] : {std::pair{160213, u" was"}, std::pair{160214, u" oli"}}) {
     if (Rule(s, kProc, rule, [&, ending = ending] { return EndsWith(before, ending); })) {
       s.setSlot(-2, ReplaceAll(before, ending, u""));
       s.VerbForm = 1;

@@ -17,6 +17,10 @@ constexpr std::u16string_view kDegreeWords =
 // The mark of a slot in which a title was joined with the name after it.
 constexpr std::u16string_view kMarkTitledName = u"zz";
 
+// The degree words that are adverbs of the clause, not of the noun after
+// them: a preposition goes after them ("also in the house"), not before.
+constexpr std::u16string_view kClauseAdverbs = u" jo yhä myös taas nyt jälleen ";
+
 bool AfterDegreeWord(const State& s) { return IsEntryOf(kDegreeWords, Lower(s.PreviousHeadword)); }
 
 // The pending preposition before the previous word and the noun, joined in
@@ -50,7 +54,7 @@ bool DegreeWordRules(State& s) {
   }
   if (Rule(s, kProc, 1103, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
-               AfterDegreeWord(s);
+               AfterDegreeWord(s) && !IsEntryOf(kClauseAdverbs, Lower(s.PreviousHeadword));
       })) {
     JoinUnderPreposition(s);
     return true;

@@ -140,10 +140,19 @@ bool AuxiliaryAndNegationRules(State& s) {
         return s.PendingWord.empty() && s.genitive(0) == 0 && negation > 0 &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
-    ConjugateEnglishVerb(s);
-    std::u16string auxiliary = s.PreviousPluralFlag == 0 ? u"has not " : u"have not ";
-    if (EndingInList(u" teta tetä ", s.TypedWord, 4)) auxiliary = u"is not ";
-    SetCur(s, auxiliary + Cur(s));
+    // The negation verb of a person ("emme", "eivät") reads "do not", which
+    // the links split into "do" and "not": before a past participle that is
+    // the past, "did not" and the verb's plain form, and "do" goes too.
+    if (InRange([&] { return IsEntryOf(u" do does ", s.slotAt(negation - 2)); })) {
+      SetCur(s, u"did not " + Cur(s));
+      s.setSlotAt(negation - 2, u"");
+      AbsorbSlot(s, negation - 2);
+    } else {
+      ConjugateEnglishVerb(s);
+      std::u16string auxiliary = s.PreviousPluralFlag == 0 ? u"has not " : u"have not ";
+      if (EndingInList(u" teta tetä ", s.TypedWord, 4)) auxiliary = u"is not ";
+      SetCur(s, auxiliary + Cur(s));
+    }
     s.setSlotAt(negation, u"");
     AbsorbSlot(s, negation);
     AppendCode(s, u"03");

@@ -65,6 +65,16 @@ inline void FinishGenitiveNoun(State& s) {
   SetMarkRel(s, 0, kMarkGenitive);
 }
 
+// A number before "aikaan" ("kolmen aikaan"): a time of day that the clock
+// rules of a later link turn into "at about three", so the earlier links that
+// finish a genitive modifier leave it to them.
+// Only words of the sentence are read, so a number that ends the sentence
+// leaves the calling rule's test as it was.
+inline bool NumberBeforeAikaan(const State& s) {
+  return s.SourceIndex + 2 <= s.SourceTokenCount && s.token(2) == u"aikaan" &&
+         InWordList(s.NumberWords, Cur(s));
+}
+
 // The slot of the first occurrence of a code in CodeString, looked for at
 // code boundaries only; 0 when it does not occur.
 inline int FirstCodeSlot(const State& s, std::u16string_view code) {
@@ -79,6 +89,11 @@ inline void AbsorbPrevious(State& s) { AbsorbSlot(s, s.TargetIndex - 2); }
 // CodeString makes the test out of range.
 inline bool CodesEnd(const State& s, std::u16string_view codes) {
   return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
+}
+
+// An English unit of time that a following "sitten" makes a span ago.
+inline bool IsTimeUnit(std::u16string_view word) {
+  return IsEntryOf(u" decade year month week day hour minute second ", word);
 }
 
 // An English case preposition ("from", "on", "in" ...); an empty word is none.

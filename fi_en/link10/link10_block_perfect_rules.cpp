@@ -10,6 +10,7 @@
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -92,7 +93,7 @@ bool Link10BlockAuxiliaryRules(State& s) {
                Contains(
                    u" quarter half  first second third fourth fifth sixth seventh eighth "
                    u"ninth tenth ",
-                   u" " + Lower(s.slot(-2)));
+                   u" " + LowerKeepingNames(s, s.slot(-2)));
       }))
     s.PendingWord = u"of";
   if (Rule(s, kProc, 211, [&] {

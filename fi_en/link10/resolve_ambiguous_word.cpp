@@ -23,6 +23,8 @@ constexpr const char* kProc = kResolveProc;
 constexpr std::u16string_view kLarkSurname = u"Kiuru";
 constexpr std::u16string_view kStonySurname = u"Kivinen";
 constexpr std::u16string_view kFlameSurname = u"Liekki";
+// The capital of a name mid-sentence has reached the translation ("Which")
+// before these rules, so the translation is compared in small letters.
 constexpr std::u16string_view kRelativeGivenName = u"Joka";
 // A man's given name and surname: his words take "his".
 constexpr std::u16string_view kKnownManNames = u" matti virtanen ";
@@ -84,7 +86,7 @@ bool ResolveVerbAndNameSenses(State& s) {
   if (Rule(s, kProc, 810, [&] { return Cur(s) == u"bring" && s.CurrentToken == u"tuovat"; }))
     s.CurrentClass = kClassVerb;
   if (Rule(s, kProc, 811,
-           [&] { return Cur(s) == u"which" && s.CurrentToken == kRelativeGivenName; })) {
+           [&] { return Lower(Cur(s)) == u"which" && s.CurrentToken == kRelativeGivenName; })) {
     s.CurrentClass = kClassName;
     SetCur(s, s.CurrentToken);
   }

@@ -9,6 +9,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -467,7 +468,7 @@ bool Link11AuxiliaryBracketRules(State& s) {
       })) {
     const int t = s.TargetIndex;
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" " + LowerKeepingNames(s, s.slot(-4)));
     s.TargetIndex = t - 4;
     DropLastCode(s);
     DropLastCode(s);

@@ -475,7 +475,7 @@ bool Link11CommaBothAndRules(State& s) {
                !s.PreviousPendingWord.empty() && s.PendingWord.empty();
       })) {
     const int t = s.TargetIndex;
-    FoldIntoPrevious(s, Cur(s) + u" " + LowerFirst(s.slot(-2)));
+    FoldIntoPrevious(s, Cur(s) + u" " + LowerFirstKeepingNames(s, s.slot(-2)));
     SetCodeAt(s, t - 2, kCodeAbsorbed);
     SetMarkAt(s, t - 2, kNoMark);
     return true;

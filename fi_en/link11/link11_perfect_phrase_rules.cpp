@@ -294,7 +294,7 @@ bool Link11AbsorbedAgreementRules(State& s) {
     NotBareNounFlag = (!s.PendingWord.empty() || s.genitive(0) > 0 || s.CurrentClass > 2) ? 1 : 0;
   if (Rule(s, kProc, 403, [&] { return CodesEnd(s, u"0101") && NotBareNounFlag > 0; })) {
     const int t = s.TargetIndex;
-    s.setSlot(-4, LowerFirst(s.slot(-4)));
+    s.setSlot(-4, LowerFirstKeepingNames(s, s.slot(-4)));
     if (InRange([&] { return s.mark(-4, 4) == u"pr  "; })) {
       // The prepositional phrase goes behind the noun after it.
       s.setSlot(-4, s.slot(-2) + u" " + s.slot(-4) + u",");

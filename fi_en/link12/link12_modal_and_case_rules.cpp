@@ -7,6 +7,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -428,7 +429,7 @@ bool Link12AgeAndPronounRules(State& s) {
       })) {
     // "almost" + "40-year-old": "aged almost 40".
     const std::u16string age = Left(Cur(s), Len(Cur(s)) - 9);
-    s.setSlot(-2, u"aged " + Lower(s.slot(-2)) + u" " + age);
+    s.setSlot(-2, u"aged " + LowerKeepingNames(s, s.slot(-2)) + u" " + age);
     s.TargetIndex -= 2;
     return true;
   }

@@ -10,6 +10,7 @@
 #include "fi_en/link13/link13_sub_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -101,7 +102,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"is not" &&
                s.SourceIndex + 2 >= s.SourceTokenCount && s.PreviousPendingWord.empty();
       })) {
-    if (s.TargetIndex == 3) s.setSlot(-2, Lower(s.slot(-2)));
+    if (s.TargetIndex == 3) s.setSlot(-2, LowerKeepingNames(s, s.slot(-2)));
     FoldIntoPrevious(s, u"there are no " + s.slot(-2));
     return true;
   }

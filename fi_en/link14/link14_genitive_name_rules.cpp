@@ -8,12 +8,17 @@
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
 namespace {
 
 constexpr const char* kProc = kLink14Proc;
+
+// A Finnish given name spelt like the relative word the dictionary renders
+// "which".
+constexpr std::u16string_view kRelativeGivenName = u"Joka";
 
 // Slot 0 begins with a gender word: the tracked possessive it sets.
 struct GenderWord {
@@ -61,7 +66,7 @@ bool NameAndPendingWordRules(State& s) {
                Lower(s.slotAt(1)) != Lower(s.tokenAt(1)) && !Contains(s.slotAt(1), u" ") &&
                s.PreviousPluralFlag == 0;
       }))
-    s.setSlotAt(1, u"a " + Lower(s.slotAt(1)));
+    s.setSlotAt(1, u"a " + LowerKeepingNames(s, s.slotAt(1)));
   if (Rule(s, kProc, 505, [&] {
         return s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.IngFormFlag == 0 &&
@@ -218,6 +223,13 @@ bool VerbAndWordRules(State& s) {
   for (const GenderWord& g : kGenderWords)
     if (Rule(s, kProc, g.rule, [&] { return StartsWith(Cur(s), g.start); }))
       s.TrackedPossessive = std::u16string(g.possessive);
+  // "Joka" written with a capital is the given name, not "which".
+  if (Rule(s, kProc, 530, [&] {
+        return Lower(Cur(s)) == u"which" && s.token(0) == kRelativeGivenName;
+      })) {
+    SetCur(s, s.token(0));
+    s.CurrentClass = kClassName;
+  }
   if (Rule(s, kProc, 531, [&] { return Cur(s) == u"own" && s.token(0) == u"omien"; })) {
     s.CurrentClass = kClassModifier;
     SetMarkRel(s, 0, kMarkGenitive);

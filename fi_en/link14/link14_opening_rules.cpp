@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kProc = kLink14Proc;
 
 // The units of time that "sitten" turns into a span ago.
-constexpr std::u16string_view kTimeUnits = u" decade year month week day hour minute second ";
 constexpr std::u16string_view kRomanNumerals = u" i ii iii iv v vi vii viii ix x ";
 
 // Slot -4, slot -2 and the current word joined into slot -4, which becomes
@@ -55,7 +54,7 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
   }
   if (Rule(s, kProc, 103, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PendingWord.empty() &&
-               s.token(2) == u"sitten" && IsEntryOf(kTimeUnits, Cur(s));
+               s.token(2) == u"sitten" && IsTimeUnit(Cur(s));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" ago");

@@ -42,7 +42,7 @@ constexpr PerfectOfBeRow kPerfectsOfBe[] = {
 bool Link16GenitiveJoinRules(State& s) {
   if (Rule(s, kProc, 1001,
            [&] { return CodesEnd(s, u"0101") && s.genitive(0) > 0 && s.mark(-4, 4) == u"pr  "; })) {
-    s.setSlot(-4, s.slot(-2) + u" " + LowerFirst(s.slot(-4)));
+    s.setSlot(-4, s.slot(-2) + u" " + LowerFirstKeepingNames(s, s.slot(-4)));
     s.setSlot(-2, u"");
     SetMarkRel(s, -4, kNoMark);
   }

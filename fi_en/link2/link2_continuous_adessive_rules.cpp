@@ -51,6 +51,17 @@ std::u16string PossessionVerb(const State& s) {
   return {};
 }
 
+// The negated verb of being after a pronoun owner, as "have" is negated in
+// English; empty when the next word is no such verb.
+std::u16string NegatedPossessionVerb(const State& s) {
+  const std::u16string next = s.token(2);
+  const bool third_person = EndsWith(Cur(s), u" has");
+  if (next == u"ei ole") return third_person ? u"does not have" : u"do not have";
+  if (next == u"ei ollut" || next == u"eivät olleet") return u"did not have";
+  if (next == u"eivät ole") return u"do not have";
+  return {};
+}
+
 // Verb forms, "lisää" and the tracked possessive; true when a rule ended
 // the word.
 bool VerbAndPossessiveRules(State& s) {
@@ -124,6 +135,17 @@ bool PossessionAndInfinitiveRules(State& s) {
   if (Rule(s, kProc, 312, [&] { return CodesEnd(s, u"88") && StartsWith(Cur(s), u"to be "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
+  }
+  if (Rule(s, kProc, 315, [&] {
+        return s.CurrentClass == kClassOther && EndingInList(u" lla llä ", s.TypedWord, 3) &&
+               !NegatedPossessionVerb(s).empty() && (EndsWith(Cur(s), u" have") ||
+                                                     EndsWith(Cur(s), u" has"));
+      })) {
+    // "Minulla ei ollut autoa": the pronoun owner is already "I have"; the
+    // negated verb of being after it makes "I did not have", and is taken here.
+    const long blank = FindLast(Cur(s), u" ");
+    SetCur(s, Left(Cur(s), blank) + NegatedPossessionVerb(s));
+    s.SourceIndex += 2;
   }
   if (Rule(s, kProc, 313,
            [&] { return s.CurrentClass == kClassOther && Contains(Cur(s), u" "); })) {

@@ -12,6 +12,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -186,7 +187,7 @@ bool PronounAndCapitalRules(State& s) {
                IsEntryOf(
                    u" under below over almost different whole all last next still much "
                    u"many ",
-                   Lower(s.slot(-2)));
+                   LowerKeepingNames(s, s.slot(-2)));
       })) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);

@@ -83,7 +83,7 @@ bool Link3BlockClauseArticleRules(State& s) {
                GetMarkAt(s, 1) == kMarkPreposition && !Contains(s.slot(-4), u" ");
       })) {
     const std::u16string current = Cur(s);
-    s.setSlotAt(1, s.slotAt(5) + u" " + s.slotAt(3) + u" " + LowerFirst(s.slotAt(1)));
+    s.setSlotAt(1, s.slotAt(5) + u" " + s.slotAt(3) + u" " + LowerFirstKeepingNames(s, s.slotAt(1)));
     s.TargetIndex = 3;
     SetCur(s, current);
     s.CodeString = kCodeAbsorbed;

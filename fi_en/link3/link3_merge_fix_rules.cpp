@@ -181,9 +181,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 533, [&] {
-        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord;
-      })) {
+  if (Rule(s, kProc, 533, [&] { return CodesEnd(s, u"88") && InfinitiveForm(s); })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;

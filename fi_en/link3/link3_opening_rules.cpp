@@ -153,9 +153,7 @@ bool Link3SecondSlotRules(State& s) {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && Cur(s) == u"have been";
       }))
     SetCur(s, u"has been");
-  if (Rule(s, kProc, 120, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord;
-      })) {
+  if (Rule(s, kProc, 120, [&] { return CodesEnd(s, u"05") && InfinitiveForm(s); })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;

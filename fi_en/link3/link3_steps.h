@@ -23,6 +23,14 @@ inline constexpr std::u16string_view kConjunctions = u" and or ";
 // The code of an auxiliary ("is", "were"), class 95.
 inline constexpr std::u16string_view kCodeAuxiliary = u"95";
 
+// A verb in its dictionary form after a modifier or a conjunction is an
+// infinitive ("helppo tehdä": "easy to do"), unless its translation carries
+// its own subject: such a form is finite ("sataa": "it rains").
+inline bool InfinitiveForm(const State& s) {
+  return s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
+         !InWordList(kSubjectPronouns, FirstWord(Cur(s)));
+}
+
 // The last three letters of a Finnish word are the adessive ending.
 inline bool IsAdessive(std::u16string_view word) { return EndingInList(kAdessiveEndings, word, 3); }
 // The last three letters are the third-person possessive suffix.
@@ -90,16 +98,20 @@ inline void AbsorbNegationAt(State& s, int slot) {
 }
 
 // Every whole word `modal` in the text that is not already followed by
-// " not" gets the negation `negated` ("could" -> "could not"); true when one
-// was changed.
+// " not" (or written "modal" + "n't") gets the negation `negated` ("could" ->
+// "could not"). True when the text holds the modal at all, negated now or
+// already: either way the negation word that called for it is taken in.
 inline bool NegateModal(std::u16string& text, std::u16string_view modal,
                         std::u16string_view negated) {
   constexpr std::u16string_view kHold = u"\uE000";
-  std::u16string held = ReplaceWholeWords(text, std::u16string(modal) + u" not", kHold);
-  std::u16string changed = ReplaceWholeWords(held, modal, negated);
-  if (changed == held) return false;
-  text = ReplaceAll(changed, kHold, std::u16string(modal) + u" not");
-  return true;
+  const std::u16string already = std::u16string(modal) + u" not";
+  const std::u16string held = ReplaceWholeWords(text, already, kHold);
+  const bool was_negated =
+      held != text || ContainsWholeWords(text, std::u16string(modal) + u"n't");
+  const std::u16string changed = ReplaceWholeWords(held, modal, negated);
+  const bool negates = changed != held;
+  text = ReplaceAll(changed, kHold, already);
+  return negates || was_negated;
 }
 
 // A clock hour as the Finnish text gives it ("7", "12") in the form

@@ -141,7 +141,8 @@ bool Link3WithBracketRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1118, [&] {
-        return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+        return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+               !NumberBeforeAikaan(s);
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);

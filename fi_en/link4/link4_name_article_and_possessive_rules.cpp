@@ -13,7 +13,9 @@
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -146,6 +148,21 @@ bool Link4NameAndArticleRules(State& s) {
                s.genitive(0) == 0;
       })) {
     MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  // A span of time before "sitten" after a verb ("tuli vuosi sitten"): the
+  // article rules have already given the unit "the"; the span is "a year
+  // ago", and "sitten" is used up. (The later rule for "ago" is not reached
+  // once the next rule has ended the word.)
+  if (Rule(s, kProc, 1425, [&] {
+        return CodesEnd(s, u"03") && s.PluralFlag == 0 && s.CurrentClass < 3 &&
+               s.token(2) == u"sitten" && IsTimeUnit(CutFirstWord(Cur(s))) &&
+               IsEntryOf(u" the a an ", FirstWord(Cur(s)));
+      })) {
+    const std::u16string unit = CutFirstWord(Cur(s));
+    SetCur(s, std::u16string(IndefiniteArticleFor(unit)) + u" " + unit + u" ago");
+    s.SourceIndex += 2;
     AppendCode(s, u"01");
     return true;
   }
@@ -355,7 +372,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
     if (Rule(s, kProc, 152303, [&] {
           return InWordList(
               u" under below over almost different whole all last next still yet much many ",
-              Lower(s.slot(-2)));
+              LowerKeepingNames(s, s.slot(-2)));
         })) {
       SetCodeRel(s, -2, u"05");
       SetMarkRel(s, -2, kMarkGenitive);

@@ -93,7 +93,9 @@ bool Link5PastNameRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 707, [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
+  if (Rule(s, kProc, 707, [&] {
+        return s.CurrentClass == kClassModifier && s.genitive(0) > 0 && !NumberBeforeAikaan(s);
+      })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;

@@ -124,7 +124,8 @@ bool Link6InfinitiveGenitiveRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, 216, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+               !NumberBeforeAikaan(s);
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);

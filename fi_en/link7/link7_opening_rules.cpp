@@ -103,7 +103,8 @@ bool Link7OpeningJoinRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 107, [&] {
-        return PreviousCode(s) != u"05" && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+        return PreviousCode(s) != u"05" && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+               !NumberBeforeAikaan(s);
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);

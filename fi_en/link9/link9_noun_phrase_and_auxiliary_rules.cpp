@@ -325,7 +325,8 @@ bool Link9PrepositionRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 236, [&] {
-        return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+               !NumberBeforeAikaan(s);
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);

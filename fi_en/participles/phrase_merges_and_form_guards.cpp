@@ -5,6 +5,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_steps.h"
 #include "lexicon/lookup.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -44,7 +45,7 @@ bool Rules1To16(State& s, int& flag) {
                s.mark(-4, 4) == u"prpp";
       })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + LowerFirst(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + LowerFirstKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 0);
     return Fire(flag);
   }
@@ -121,7 +122,7 @@ bool Rules1To16(State& s, int& flag) {
   }
   if (Rule(s, P, 16, [&] { return CodesAre(s, u"010301") && s.mark(-6, 6) == u"prpp  "; })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-2, s.slot(-2) + s.slot(-1) + s.slot(-4) + u" " + Lower(s.slot(-6)));
+    s.setSlot(-2, s.slot(-2) + s.slot(-1) + s.slot(-4) + u" " + LowerKeepingNames(s, s.slot(-6)));
     SetCodeRel(s, -6, u"888888");
     s.setSlot(-4, u"");
     s.setSlot(-6, u"");
@@ -189,7 +190,7 @@ bool Rules17To26(State& s, int& flag) {
                IsEntryOf(kObjectWords, s.slot(-4));
       })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, u"the " + Cur(s) + u" which has " + s.slot(-2) + u" " + Lower(s.slot(-4)) + u",");
+    s.setSlot(-4, u"the " + Cur(s) + u" which has " + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)) + u",");
     FoldBack(s, 2, 4);
     return Fire(flag);
   }
@@ -206,7 +207,7 @@ bool Rules27To29(State& s, int& flag) {
   if (Rule(s, P, 28,
            [&] { return CodesAre(s, u"0103") && PlainNoun(s) && GetMarkAt(s, 1, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + s.slot(-1) + s.slot(-2) + u" " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + s.slot(-1) + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
     return Fire(flag);
@@ -216,7 +217,7 @@ bool Rules27To29(State& s, int& flag) {
                !HoldsBlank(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
     return Fire(flag);

@@ -4,6 +4,7 @@
 // marks that fit none of the rebuilds.
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_steps.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -34,7 +35,7 @@ bool Rebuilds101To106(State& s, int& flag) {
                s.slot(-2) == u"been";
       })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" which had " + s.slot(-2) + u" the " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" which had " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
     return Fire(flag);
   }
@@ -43,7 +44,7 @@ bool Rebuilds101To106(State& s, int& flag) {
                EndsWith(s.slot(-2), u" by");
       })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
     return Fire(flag);
@@ -55,7 +56,7 @@ bool Rebuilds101To106(State& s, int& flag) {
     const std::u16string verb = s.slot(-2);
     const std::u16string_view joint =
         StartsWith(verb, u"has ") || StartsWith(verb, u"have ") ? u" which " : u" which has ";
-    s.setSlot(-4, u"the " + Cur(s) + std::u16string(joint) + verb + u" the " + Lower(s.slot(-4)));
+    s.setSlot(-4, u"the " + Cur(s) + std::u16string(joint) + verb + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
     return Fire(flag);
   }
@@ -64,7 +65,7 @@ bool Rebuilds101To106(State& s, int& flag) {
                EndsWith(s.slot(-2), u" by");
       })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
     return Fire(flag);
   }
@@ -104,7 +105,7 @@ bool Rebuilds109To111(State& s, int& flag) {
     if (InRange([&] { return s.mark(-6) == kMarkNumeral; })) s.PluralFlag = 1;
     MatchCapitalisationAndPlural(s);
     SetCur(s, ReplaceWholeWords(Cur(s), u"the ", u""));
-    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
     return Fire(flag);
   }
@@ -114,14 +115,14 @@ bool Rebuilds109To111(State& s, int& flag) {
     // The current word joins the noun before it, once, inside the rebuilt
     // phrase; the fold back leaves no slot of its own for it.
     s.setSlot(-8, s.slot(-2) + s.slot(-1) + Cur(s) + u" which " + s.slot(-6) + u" " +
-                      s.slot(-4) + u" the " + Lower(s.slot(-8)));
+                      s.slot(-4) + u" the " + LowerKeepingNames(s, s.slot(-8)));
     FoldBack(s, 4, 8);
     return Fire(flag);
   }
   if (Rule(s, P, 111,
            [&] { return CodesAre(s, u"010301") && PlainNoun(s) && s.mark(-6, 4) == u"pr  "; })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" the " + Lower(s.slot(-6)));
+    s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" the " + LowerKeepingNames(s, s.slot(-6)));
     FoldBack(s, 3, 6);
     return Fire(flag);
   }

@@ -41,7 +41,7 @@ constexpr SuffixRule kSingleEndings[] = {
     {.rule = 111, .list = u" han hän ", .looks = {{3, u""}, NounBase(4, 3)}},
     {.rule = 112, .list = u" hteen ", .looks = {NounBase(1, 0)}},
     {.rule = 113, .list = u" din ", .looks = {{3, u"taa"}}, .pending = u"i", .verb_form = 1},
-    {.rule = 113, .list = u" dit ", .looks = {{3, u"taa"}}, .pending = u"you", .verb_form = 1},
+    {.rule = 11302, .list = u" dit ", .looks = {{3, u"taa"}}, .pending = u"you", .verb_form = 1},
     {.rule = 114, .list = u" kaa kää ", .looks = {{1, u""}}},
     {.rule = 115, .list = u" ataa ätää ", .looks = {{3, u"data"}}},
     {.rule = 116, .list = u" tuu tyy ", .looks = {{1, u"a"}}, .flags = kPlural},

@@ -103,7 +103,7 @@ constexpr SuffixRule kRequestsAndPossessives[] = {
      .word_class = kClassOther,
      .before = u"please "},
     {.rule = 639, .list = u" meni ", .looks = {{3, u"i"}}, .pending = u"my"},
-    {.rule = 639, .list = u" mesi ", .looks = {{3, u"i"}}, .pending = u"your"},
+    {.rule = 63902, .list = u" mesi ", .looks = {{3, u"i"}}, .pending = u"your"},
     {.rule = 640, .list = u" ssanne ssänne ", .looks = {{6, u""}}, .pending = u"in your"},
 };
 

@@ -29,7 +29,7 @@ constexpr SuffixRule kCliticAndParticiples[] = {
      .flags = kPlural},
     {.rule = 403, .list = u" revat revät ", .looks = {{4, u"ra"}}},
     {.rule = 404, .list = u" artan ärtän ", .looks = {{2, u"ta"}}, .flags = kGenitive},
-    {.rule = 404, .list = u" artat ärtät ", .looks = {{2, u"ta"}}, .flags = kPlural},
+    {.rule = 40402, .list = u" artat ärtät ", .looks = {{2, u"ta"}}, .flags = kPlural},
     {.rule = 405, .list = u" artamme ärtämme ", .looks = {{4, u"ta"}}, .pending = u"our"},
     {.rule = 406,
      .list = u" iaista iäistä ",
@@ -67,7 +67,7 @@ constexpr SuffixRule kFurtherEndings[] = {
 
 constexpr SuffixRule kPersonEndings[] = {
     {.rule = 424, .list = u" llen ", .looks = {{2, u"a"}}, .guard = G::kVerb, .pending = u"i"},
-    {.rule = 424, .list = u" llet ", .looks = {{2, u"a"}}, .guard = G::kVerb, .pending = u"you"},
+    {.rule = 42402, .list = u" llet ", .looks = {{2, u"a"}}, .guard = G::kVerb, .pending = u"you"},
     {.rule = 425, .list = u" llemme ", .looks = {{4, u"a"}}, .guard = G::kVerb, .pending = u"we"},
 };
 

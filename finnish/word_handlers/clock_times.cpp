@@ -76,7 +76,7 @@ void TranslateClockTime(State& s) {
     if (Contains(s.LookupKey, u"-")) TranslateHyphenatedFinnish(s);
     if (s.FoundFlag == 0) AnalyseWordForm(s);
     if (s.FoundFlag > 0) {
-      s.setSlot(0, u"at " + s.slot(0) + u" o clock");
+      s.setSlot(0, u"at " + s.slot(0) + u" o'clock");
       s.SourceIndex += 2;
       s.FoundFlag = 1;
       s.PendingWord.clear();

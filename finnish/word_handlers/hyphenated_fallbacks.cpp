@@ -126,8 +126,8 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
   s.FoundFlag = 0;
   s.LookupKey = second;
   for (const auto& [number, key, preposition] :
-       {std::tuple{812, u"tapahtumaan", u"to"}, std::tuple{812, u"tapahtumassa", u"in"},
-        std::tuple{812, u"tapahtumaksi", u"for"}}) {
+       {std::tuple{812, u"tapahtumaan", u"to"}, std::tuple{81202, u"tapahtumassa", u"in"},
+        std::tuple{81203, u"tapahtumaksi", u"for"}}) {
     if (Rule(s, kProc, number, [&, key = key] { return s.LookupKey == key; })) {
       NewSlot(s, u"event", 1);
       s.PendingWord = preposition;

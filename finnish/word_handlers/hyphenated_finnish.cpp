@@ -111,7 +111,8 @@ bool FirstPartRules(State& s, const std::u16string& whole) {
         }
         s.LookupKey = Mid(whole, p + 1);
         if (!LookUpElseAnalyse(s)) return false;
-        if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
+        // The split tests for a leading case preposition itself.
+        if (s.CurrentClass == 9) SplitLeadingPreposition(s);
         s.setSlot(0, held + s.slot(0));
         return true;
       })) {

@@ -88,7 +88,7 @@ bool FixedTokenRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 412, [&] { return InWordList(u" de la ", s.LookupKey); })) {
+  if (Rule(s, kProc, 41202, [&] { return InWordList(u" de la ", s.LookupKey); })) {
     Answer(s, s.LookupKey, 2);
     return true;
   }
@@ -336,13 +336,13 @@ void LastRules(State& s) {
   };
   const Row rows[] = {
       {805, u"Muista", false, u"remember", 3, {}, nullptr},
-      {805, u"T-paita", false, u"T-shirt", 1, {}, nullptr},
-      {805, names::kLastSurname, false, names::kLastSurname, 2, {}, nullptr},
-      {805, u"x:ssä", true, u"X", 2, Extras{.pending = u"in"}, nullptr},
-      {805, u"eu:ssa", true, u"EU", 2, Extras{.pending = u"in"}, nullptr},
-      {805, names::kAdjectiveFemaleName, false, names::kAdjectiveFemaleName, 2, {}, u"her"},
-      {805, names::kFemaleNameVariant, false, names::kFemaleNameWritten, 2, {}, u"her"},
-      {805, names::kLastNounMaleName, false, names::kLastNounMaleName, 2, {}, nullptr},
+      {80502, u"T-paita", false, u"T-shirt", 1, {}, nullptr},
+      {80503, names::kLastSurname, false, names::kLastSurname, 2, {}, nullptr},
+      {80504, u"x:ssä", true, u"X", 2, Extras{.pending = u"in"}, nullptr},
+      {80505, u"eu:ssa", true, u"EU", 2, Extras{.pending = u"in"}, nullptr},
+      {80506, names::kAdjectiveFemaleName, false, names::kAdjectiveFemaleName, 2, {}, u"her"},
+      {80507, names::kFemaleNameVariant, false, names::kFemaleNameWritten, 2, {}, u"her"},
+      {80508, names::kLastNounMaleName, false, names::kLastNounMaleName, 2, {}, nullptr},
   };
   for (const Row& r : rows) {
     if (Rule(s, kProc, r.rule, [&] { return (r.on_key ? s.LookupKey : Token(s)) == r.compared; })) {

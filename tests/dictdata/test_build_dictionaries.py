@@ -405,6 +405,8 @@ class PhraseFilterTest(unittest.TestCase):
         ("näkki", "näkki <n>\nnix\nvedenhaltija\n"),
         ("nähdä", "nähdä <v>\nsee\naistia\n"),
         ("mikä", "mikä <pronoun>\nwhat\nkysymys\n"),
+        ("tuli", "tuli <n>\nfire\nliekki\n"),
+        ("kuu", "kuu <n>\nmoon\ntaivaankappale\n"),
     ]
     EN_FI = [
         ("see", "see <v>\nnähdä, ymmärtää\nto perceive\n"),
@@ -437,15 +439,18 @@ class PhraseFilterTest(unittest.TestCase):
         write_dictd(freedict, "freedict-fin-eng", cls.FI_EN)
         write_dictd(freedict, "freedict-eng-fin", cls.EN_FI)
         files = {"fi-en.txt": "näki{3}saw\n", "en-fi.txt": "=i am{3}olen\n",
-                 "fi-dropped.txt": "# junk\nnäkki\n", "en-irregular-verbs.txt": ""}
+                 "fi-dropped.txt": "# junk\nnäkki\ntulen\n", "en-irregular-verbs.txt": ""}
         for name, text in files.items():
             with open(os.path.join(core, name), "w", encoding="utf-8") as f:
                 f.write(text)
         base_forms = os.path.join(root, "fi-base-forms.txt")
         with open(base_forms, "w", encoding="utf-8") as f:
             f.write("mennä\ntahdon\n")
+        genitives = os.path.join(root, "fi-genitives.txt")
+        with open(genitives, "w", encoding="utf-8") as f:
+            f.write("tuli tulen tulien\nkuu kuun kuiden\n")
         cls.table = os.path.join(root, "dropped.tsv")
-        bd.build(freedict, core, os.path.join(root, "no-wordnet"), cls.out,
+        bd.build(freedict, core, os.path.join(root, "no-wordnet"), cls.out, genitives,
                  base_forms=base_forms, dropped_table=cls.table)
         cls.fi = rd.open_pair(cls.out, "fi")
         cls.en = rd.open_pair(cls.out, "en")
@@ -488,6 +493,11 @@ class PhraseFilterTest(unittest.TestCase):
     def test_dropped_finnish_headword(self):
         self.assertEqual(translations(self.fi, "näkki"), [])
         self.assertEqual(translations(self.fi, "näki"), ["saw"])
+        # A dropped form is not made again as a genitive ("tulen": I come);
+        # the other forms are.
+        self.assertEqual(translations(self.fi, "tulen"), [])
+        self.assertEqual(translations(self.fi, "tulien"), ["fire"])
+        self.assertEqual(translations(self.fi, "kuiden"), ["moon"])
 
     def test_table_lists_what_was_dropped(self):
         with open(self.table, encoding="utf-8") as f:

@@ -88,7 +88,9 @@ const Case kOpening[] = {
      5,
      "",
      1},
-    {"ClockLongTimeUnchanged", {"SE", "klo| |9.30|. ", 1, "", ""}, "9.30", 8, 3},
+    // A time with no postposition after it is a point in time and takes "at".
+    {"ClockLongTimeUnchangedTakesAt", {"SE", "klo| |9.30|. ", 1, "", ""}, "at 9.30", 8, 3},
+    {"ClockUntilWithAsti", {"SE", "kello| |16| |asti|. ", 1, "", ""}, "until 16:00", 8, 5},
     {"ClockNumberAfterKello",
      {"SE", "kello| |9:n| |jälkeen", 3, "clock| ", "01"},
      "at 09:00",

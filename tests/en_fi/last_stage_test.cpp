@@ -471,6 +471,15 @@ const GroupCase kOpeningCases[] = {
        SetMarkAt(s, 3, kMarkPastParticiple);
      },
      212, false, "kylät|elävät|kauan", "8888"},
+    // Only a verb ending in "a" takes "vat"; any other ending (here an
+    // English verb the dictionary did not know, copied as typed) "vät".
+    {"VerbNotEndingInATakesTheFrontVowelEnding", HeadwordAndMergeRules, "villages|tweet|long",
+     "kylä|tweet|kauan", "0103", kClassOther,
+     [](State& s) {
+       SetMarkAt(s, 1, kMarkPlural);
+       SetMarkAt(s, 3, kMarkPastParticiple);
+     },
+     212, false, "kylät|tweetvät|kauan", "8888"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Opening, StageThreeGroupTest, ::testing::ValuesIn(kOpeningCases),

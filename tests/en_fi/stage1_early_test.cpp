@@ -288,6 +288,23 @@ TEST_F(Stage1RulesTest, AuxiliaryAfterQuestionWord) {
   }
 }
 
+// A question word, a moved auxiliary and a noun: the noun goes before the
+// auxiliary, also when the auxiliary's slot was already emptied.
+TEST_F(Stage1RulesTest, NounBeforeMovedAuxiliaryAlsoWhenItsSlotIsEmpty) {
+  for (const char* auxiliary : {"voi", ""}) {
+    SentenceBuilder(s)
+        .Source({"where", "can", "boy", "eat", "?"})
+        .Target({"missä", auxiliary, "poika", "syödä"})
+        .Codes("876101")
+        .At(7)
+        .Class(kClassModifier);
+    enfi::QuestionAuxiliaryAndVerbFormRules(s, call);
+    EXPECT_EQ(Utf8(s.slotAt(3)), "poika") << '"' << auxiliary << '"';
+    EXPECT_EQ(Utf8(s.slotAt(5)), auxiliary) << '"' << auxiliary << '"';
+    EXPECT_EQ(Utf8(s.CodeString.substr(0, 6)), "888888") << '"' << auxiliary << '"';
+  }
+}
+
 // The auxiliary before the word in a question, whatever its capitals.
 TEST_F(Stage1RulesTest, QuestionFormOfTheAuxiliary) {
   const std::tuple<const char*, const char*, const char*> cases[] = {

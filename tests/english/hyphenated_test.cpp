@@ -42,6 +42,7 @@ class HyphenatedTest : public ::testing::Test {
     fx.AddEnglish(u"side", {{u"puoli", 1}});
     fx.AddEnglish(u"top", {{u"huippu", 1}});
     fx.AddEnglish(u"ray", {{u"säde", 1}});
+    fx.AddEnglish(u"e", {{u"ee", 1}});
     fx.AddEnglish(u"x-ray machine", {{u"röntgenlaite", 1}});
     fx.AddEnglish(u"high-tech firm", {{u"teknologiayritys", 1}});
     fx.AddEnglish(u"hot dog", {{u"nakkisämpylä", 1}});
@@ -111,6 +112,8 @@ TEST_F(HyphenatedTest, HyphenatedWordsRuleByRule) {
       {{u"ex-minister"}, 1, 0, "entinen-ministeri", 1, 1, 0, 0},
       // Both parts known: one slot, joined with a blank.
       {{u"web-war"}, 1, 0, "verkko sota", 1, 1, 1, 0},
+      // A one-letter first part is an abbreviation, kept as written.
+      {{u"e-car"}, 1, 0, "e-auto", 1, 1, 1, 0},
       {{u"state-backed"}, 1, 0, "valtio-tuettu", 1, 5, 2, 0},
       {{u"state-founded"}, 1, 0, "valtio-perustettu", 1, 5, 2, 0},
       {{u"state-registered"}, 1, 0, "valtio-rekisteröity", 1, 5, 0, 0},

@@ -242,7 +242,8 @@ TEST_F(Link9RulesTest, PrepositionalPhraseRepairsByRule) {
          .marks_out = "pr"},
         {.pending = "for", .previous_class = 5}},
        27},
-      {{{.what = "a noun after 'viime' takes its preposition and the noun code",
+      {{{.what = "a noun after 'viime' takes its preposition and the noun code (a finished word "
+                 "has one code)",
          .source = {"viime", "viikolla"},
          .target = {"last", "week"},
          .codes = "01",
@@ -422,6 +423,29 @@ TEST_F(Link9RulesTest, OpeningFormsAndSensesByRule) {
 
 // Pending words placed and phrases joined in the opening stretch, by the
 // rule that must fire on each.
+// An adessive owner before "on": "the house has", built as every other
+// adessive possession is. The "on" is taken with it and the preposition no
+// longer waits, so neither gives the next word a second verb or an "at".
+TEST_F(Link9RulesTest, AdessiveOwnerTakesTheVerbOfBeingWithIt) {
+  const testing::LinkRuleRun run = {.procedure = fien::kLink9Proc, .rules = fien::Link9SecondRules};
+  const testing::LinkRuleCase cases[] = {
+      {{{.what = "'talolla on': the owner has, 'on' consumed, nothing pending",
+         .source = {"talolla", "on", "katto"},
+         .target = {"house"},
+         .codes = "",
+         .at = 1,
+         .cls = 1,
+         .words_out = "house has",
+         .codes_out = "88",
+         .flag_out = 1,
+         .pending_out = "",
+         .source_index_out = 3},
+        {.pending = "at"}},
+       229},
+  };
+  for (const auto& c : cases) testing::RunLinkRuleCase(s, c, run);
+}
+
 TEST_F(Link9RulesTest, OpeningPendingWordsAndJoinsByRule) {
   const testing::LinkRuleRun run = {.procedure = fien::kLink9Proc,
                                     .rules = fien::Link9OpeningRules};

@@ -282,5 +282,33 @@ TEST_F(ParadigmFormsSpeller, InflectedWordsTakeNoSecondEnding) {
   }
 }
 
+// A name or code ending in a digit takes its ending after a colon, the
+// partitive and illative as its last digits are read. (A number alone keeps
+// its form here; its case ending is added later.)
+TEST_F(ParadigmFormsSpeller, NumbersTakeTheirEndingsAfterAColon) {
+  State& s = *state;
+  struct Case {
+    std::u16string word;
+    std::u16string genitive;
+    std::u16string partitive;
+    std::u16string illative;
+  };
+  const Case cases[] = {
+      {u"SBS6", u"SBS6:n", u"SBS6:ta", u"SBS6:een"},
+      {u"TRP-4", u"TRP-4:n", u"TRP-4:ää", u"TRP-4:ään"},
+      {u"F-16", u"F-16:n", u"F-16:ta", u"F-16:een"},
+      {u"G20", u"G20:n", u"G20:tä", u"G20:een"},
+      {u"A300", u"A300:n", u"A300:aa", u"A300:aan"},
+      {u"M-1000", u"M-1000:n", u"M-1000:ta", u"M-1000:een"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.word));
+    const std::u16string stem = Build(kParadigmNoun, c.word);
+    EXPECT_EQ(stem + s.ParadigmEndings[1], c.genitive);
+    EXPECT_EQ(stem + s.ParadigmEndings[7], c.partitive);
+    EXPECT_EQ(stem + s.ParadigmEndings[8], c.illative);
+  }
+}
+
 }  // namespace
 }  // namespace kelvor

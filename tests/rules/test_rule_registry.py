@@ -125,6 +125,56 @@ void R(State& s) {
         self.assertEqual(found[("Plurals", 410)], "english/forms/plural.cpp:3")
 
 
+class FindsIdentitiesGivenTwice(unittest.TestCase):
+    def test_calls_rows_and_helper_calls_sharing_a_number(self):
+        reg = registry({"english/forms/f.cpp": """
+struct Pair { int rule; const char16_t* from; };
+constexpr Pair kPairs[] = {
+    {5, u"a"},
+    {5, u"b"},
+    {6, u"c"},
+};
+bool FixedForm(State& s, const char* procedure, int number, std::u16string_view from) {
+  return Rule(s, procedure, number, [&] { return s.w == from; });
+}
+void F(State& s) {
+  for (const Pair& p : kPairs) Rule(s, "Rows", p.rule, [&] { return true; });
+  if (Rule(s, "Calls", 1, [&] { return true; })) {}
+  if (Rule(s, "Calls", 1, [&] { return false; })) {}
+  FixedForm(s, "Forms", 3, u"x"); FixedForm(s, "Forms", 3, u"y");
+  for (const auto& [n, w] : {std::pair{8, u"p"}, std::pair{8, u"q"}}) Rule(s, "Pairs", n, [&] { return true; });
+}
+"""})
+        self.assertEqual(reg.errors, [])
+        shared = reg.shared()
+        self.assertEqual(set(shared), {("Rows", 5), ("Calls", 1), ("Forms", 3), ("Pairs", 8)})
+        self.assertEqual(shared[("Rows", 5)], ["english/forms/f.cpp:4", "english/forms/f.cpp:5"])
+        # two calls on one line are two places
+        self.assertEqual(len(shared[("Forms", 3)]), 2)
+
+    def test_one_place_with_several_numbers_and_follow_on_rows_are_no_duplicates(self):
+        reg = registry({"finnish/analyser/r.cpp": """
+struct Row { int rule; const char16_t* list; int flags; };
+constexpr Row kRows[] = {
+    {.rule = 7, .list = u"a"},
+    {.rule = 7, .list = u"b", .flags = kFollowOn},
+    {.rule = 8, .list = u"c"},
+};
+void F(State& s) {
+  bool held = false;
+  for (const Row& row : kRows) {
+    if ((row.flags & kFollowOn) == 0) held = Rule(s, "Rows", row.rule, [&] { return true; });
+  }
+  for (int i = 0; i < 3; ++i) Rule(s, "Loop", 10 + i, [&] { return true; });
+  if (Rule(s, "Arms", held ? 1 : 2, [&] { return true; })) {}
+}
+"""})
+        self.assertEqual(reg.errors, [])
+        self.assertEqual(reg.shared(), {})
+        self.assertIn(("Rows", 7), identities(reg))
+        self.assertEqual(identities(reg)[("Rows", 7)], "finnish/analyser/r.cpp:4")
+
+
 class RefusesWhatItCannotRead(unittest.TestCase):
     def test_a_number_from_run_time_state_is_an_error(self):
         reg = registry({"driver/c.cpp": """

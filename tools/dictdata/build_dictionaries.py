@@ -1041,10 +1041,13 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
     added = add_reverse_headwords(bulk_fi, en_entries, frequencies, read_word_list(base_forms),
                                   {f for pair in checked.values() for f in pair if f})
     dropped = os.path.join(core_dir, "fi-dropped.txt")
-    for key in read_word_list(dropped if os.path.isfile(dropped) else ""):
-        bulk_fi.pop(finnish_key(key), None)
+    dropped_keys = {finnish_key(key) for key in
+                    read_word_list(dropped if os.path.isfile(dropped) else "")}
+    for key in dropped_keys:
+        bulk_fi.pop(key, None)
     finnish = merge_core(bulk_fi, core_fi, closed_fi)
-    add_finnish_genitives(finnish, checked, set(core_fi))
+    # A dropped word is not made again as the genitive of another ("tulen").
+    add_finnish_genitives(finnish, checked, set(core_fi) | dropped_keys)
     bulk_en = build_english_lexicon(en_entries, translation_map(fi_entries, finnish_key),
                                     read_wordnet_counts(wordnet),
                                     class_uses(fi_entries, english_key), frequencies)

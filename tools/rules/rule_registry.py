@@ -21,9 +21,16 @@ number) identities it can have:
 A call it cannot resolve is an error, reported with file and line, and the
 build stops: the registry must know every rule that can fire.
 
+Every identity names one rule: an identity given at two places (two calls,
+two table rows, two calls of a helper with the same number) makes the trace
+and the rule counts unable to tell the rules apart.
+
 Usage: rule_registry.py SOURCE_ROOT OUT_CPP OUT_TSV
-Writes OUT_CPP (the registry compiled into the engine) and OUT_TSV (one line
-per identity: procedure, number, place), each only when its text changes.
+       rule_registry.py --check-unique SOURCE_ROOT
+The first writes OUT_CPP (the registry compiled into the engine) and OUT_TSV
+(one line per identity: procedure, number, place), each only when its text
+changes. The second writes nothing and fails when an identity is given at
+more than one place, listing them.
 """
 import pathlib
 import re
@@ -33,6 +40,9 @@ ENGINE_DIRS = ["core", "state", "lexicon", "text", "wordforms", "english", "finn
                "driver"]
 # The evaluator itself: its Rule is the definition, not a rule.
 DEFINITION = "state/rule.h"
+# A table row with this flag is no rule of its own: the interpreters run it
+# as a further try of the rule of the row before, under that rule's identity.
+FOLLOW_ON = "kFollowOn"
 
 TOKEN = re.compile(
     r"""(?P<ws>\s+)
@@ -329,6 +339,8 @@ class Registry:
                     f = SourceFile(root, p)
                     self.files[f.rel] = f
         self.identities = {}
+        # identity -> every place that gives it; more than one is a fault
+        self.places = {}
         self.errors = []
         self.calls = {}
 
@@ -535,7 +547,9 @@ class Registry:
         out = []
         for elo, ehi in elements:
             et = efile.toks
-            place = {"place": "%s:%d" % (efile.rel, et[elo].line)}
+            if any(x.text == FOLLOW_ON for x in et[elo:ehi]):
+                continue  # further tries of the rule of the row before
+            place = {"place": "%s:%d" % (efile.rel, et[elo].line), "at": (efile.rel, elo)}
             # std::pair{...} or Type{...}: the braces
             b = elo
             while b < ehi and et[b].text != "{":
@@ -620,7 +634,7 @@ class Registry:
         for v in nums:
             if not isinstance(v, int):
                 raise Unresolved("number is not an integer")
-        return [(p, v, env.get("place")) for p in procs for v in nums]
+        return [(p, v, env.get("place"), env.get("at")) for p in procs for v in nums]
 
     def expand(self, sc, env):
         """Every way of binding the names of scope sc: a list of env updates."""
@@ -640,6 +654,7 @@ class Registry:
                 update[(id(sc), pname)] = ("expr", sc.file, dlo, dhi)
             # the rule is known by the place that gives its identity
             update["place"] = "%s:%d" % (f.rel, f.toks[at].line)
+            update["at"] = (f.rel, at)
             updates.append(update)
         return updates
 
@@ -664,8 +679,15 @@ class Registry:
                 except Unresolved as e:
                     self.errors.append("%s: cannot tell the rule identity: %s" % (place, e))
                     continue
-                for proc, number, given_at in pairs:
+                for proc, number, given_at, token in pairs:
                     self.identities.setdefault((proc, number), given_at or place)
+                    # two rows of one line are two places
+                    self.places.setdefault((proc, number), {})[token or (rel, i)] = given_at or place
+
+    def shared(self):
+        """The identities given at more than one place, with their places."""
+        return {ident: [where[k] for k in sorted(where)] for ident, where in sorted(self.places.items())
+                if len(where) > 1}
 
 
 def write_if_changed(path, text):
@@ -688,7 +710,23 @@ def cpp_string(text):
     return '"' + "".join(out) + '"'
 
 
+def check_unique(root):
+    reg = Registry(pathlib.Path(root).resolve())
+    reg.scan()
+    for e in reg.errors:
+        print(e, file=sys.stderr)
+    shared = reg.shared()
+    for (proc, number), where in shared.items():
+        print("%s#%d is given at %d places: %s" % (proc, number, len(where), ", ".join(where)))
+    if shared:
+        print("rule_registry.py: %d identities are given at more than one place; give each rule "
+              "its own number" % len(shared), file=sys.stderr)
+    return 1 if shared or reg.errors else 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--check-unique":
+        return check_unique(argv[2])
     if len(argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2

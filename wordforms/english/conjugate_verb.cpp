@@ -191,7 +191,7 @@ bool VerbLateFixedForms(State& s) {
   for (const FormPair& f : kLateFixedForms) {
     if (FixedForm(s, kProc, 314, f.from, f.to)) return true;
   }
-  if (Rule(s, kProc, 314, [&] { return S(s) == u"saw" && StartsWith(s.token(0), u"sah"); })) {
+  if (Rule(s, kProc, 31402, [&] { return S(s) == u"saw" && StartsWith(s.token(0), u"sah"); })) {
     SetS(s, u"sawn");
     return true;
   }

@@ -102,7 +102,7 @@ bool ClosingIrregularForms(State& s) {
     }
   }
   if (FixedForm(s, kProc, 417, u"godchild", u"godchildren")) return true;
-  if (Rule(s, kProc, 417, [&] { return EndsWith(S(s), u" child"); })) {
+  if (Rule(s, kProc, 41704, [&] { return EndsWith(S(s), u" child"); })) {
     SetS(s, DropLast(S(s), 5) + u"children");
     return true;
   }

@@ -70,7 +70,7 @@ bool LateVerbPhrases(State& s) {
 
 bool LateFixedWords(State& s) {
   if (FixedForm(s, kProc, 352, u"decade", u"decades")) return true;
-  if (FixedForm(s, kProc, 352, u"it firm", u"IT firms")) return true;
+  if (FixedForm(s, kProc, 35202, u"it firm", u"IT firms")) return true;
   if (Rule(s, kProc, 353, [&] {
         const std::u16string t = S(s);
         return IsAnyOf(t, {u"votes", u"sold", u"year ago", u"does", u"next"}) ||
@@ -151,7 +151,7 @@ bool LateCompounds(State& s) {
     SetSlotChar(s, n - 2, u'e');
     return true;
   }
-  if (FixedForm(s, kProc, 364, u"tooth", u"teeth")) return true;
+  if (FixedForm(s, kProc, 36403, u"tooth", u"teeth")) return true;
   if (Rule(s, kProc, 365, [&] {
         const int c = s.CurrentClass;
         return S(s) == u"being" || EndsWith(S(s), u" being") || c == 0 || c > 3;
@@ -187,8 +187,8 @@ bool LateSubjectsAndNumbers(State& s) {
     return true;
   }
   if (FixedForm(s, kProc, 371, u"passer-by", u"passers-by")) return true;
-  if (FixedForm(s, kProc, 371, u"goose", u"geese")) return true;
-  if (Rule(s, kProc, 371, [&] { return EndsWith(S(s), u" goose"); })) {
+  if (FixedForm(s, kProc, 37102, u"goose", u"geese")) return true;
+  if (Rule(s, kProc, 37103, [&] { return EndsWith(S(s), u" goose"); })) {
     SetS(s, DropLast(S(s), 5) + u"geese");
     return true;
   }

@@ -2,6 +2,7 @@
 // search in the noun paradigm table, the row copy and the derived stems
 // before them; the default endings and the final cut count after them.
 #include <string>
+#include <utility>
 
 #include "core/ustr.h"
 #include "state/rule.h"
@@ -50,6 +51,23 @@ bool IsInflectedForm(const std::u16string& word) {
   if (last != u"t") return false;
   if (Contains(u"eioö", vowel)) return true;
   return (vowel == u"a" || vowel == u"ä") && Mid(word, length - 3, 1) == Mid(word, length - 2, 1);
+}
+
+// The partitive and illative endings of a number written in digits, as its
+// last digits are read: 4 "neljää, neljään", 8 "kahdeksaa, kahdeksaan",
+// 10 "kymmentä, kymmeneen", 100 "sataa, sataan", 1000 "tuhatta, tuhanteen".
+std::pair<std::u16string, std::u16string> NumeralEndings(const std::u16string& number) {
+  static const char16_t* const kPartitive[] = {u"aa",   u"tä", u"ta",   u"a",    u"ää",
+                                               u"tä", u"ta",   u"ää", u"aa", u"ää"};
+  static const char16_t* const kIllative[] = {u"aan",  u"een",  u"een",  u"een",  u"ään",
+                                              u"een",  u"een",  u"ään", u"aan", u"ään"};
+  const int digit = number.back() - u'0';
+  if (digit != 0 || Len(number) < 2 || !EndsInDigit(Left(number, Len(number) - 1))) {
+    return {kPartitive[digit], kIllative[digit]};
+  }
+  if (EndsWith(number, u"000")) return {u"ta", u"een"};
+  if (EndsWith(number, u"00")) return {u"aa", u"aan"};
+  return {u"tä", u"een"};
 }
 
 }  // namespace
@@ -143,6 +161,25 @@ void CloseNounMode(ParadigmCall& c) {
     }
     Ending(c, 5) = stem;
     Ending(c, 6) = stem;
+    s.CutCount = 2;
+    PutBack(c);
+    return;
+  }
+  // A number, or a name or code ending in a digit ("2017", "SBS6", "TRP-4"):
+  // the ending follows a colon, and the partitive and illative are those of
+  // the numeral the last digit is read as ("4:ää", "4:ään", "2:ta").
+  if (Rule(s, kProc, 1004,
+           [&] { return c.found == 0 && Ending(c, 1).empty() && EndsInDigit(word); })) {
+    const std::u16string tail = Right(word, 2);
+    const auto [partitive, illative] = NumeralEndings(word);
+    for (int k = 1; k <= 9; ++k) Ending(c, k) = tail + u":";
+    Ending(c, 1) = tail + u":n";
+    Ending(c, 2) = tail + u":n";
+    Ending(c, 3) = tail + u":t";
+    Ending(c, 4) = tail + u":" + partitive;
+    Ending(c, 7) = tail + u":" + partitive;
+    Ending(c, 8) = tail + u":" + illative;
+    Ending(c, 9) = tail + u":" + illative;
     s.CutCount = 2;
     PutBack(c);
     return;
