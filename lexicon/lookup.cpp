@@ -354,7 +354,7 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
 
   s.PumpEvents();
   SelectDictionaryBlock(s, s.StemKey);
-  const std::u16string& buffer = s.SearchBuffer[1];
+  const std::u16string& buffer = SearchBufferText(s);
   s.FoundPosition = FindIndexLine(s, s.StemKey);
   if (s.FoundPosition > 0) s.Headword = s.StemKey;
 

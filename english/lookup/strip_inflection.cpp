@@ -31,7 +31,7 @@ struct HeadwordHit {
 // The index line whose line feed stands at position in the selected block,
 // without its line-break characters.
 std::u16string LineAt(const State& s, long position) {
-  const std::u16string& buffer = s.SearchBuffer[1];
+  const std::u16string& buffer = SearchBufferText(s);
   const long start = position + 1;
   const long cr = Find(buffer, u"\r", start);
   return cr > 0 ? Mid(buffer, start, cr - start) : Mid(buffer, start);
