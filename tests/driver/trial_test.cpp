@@ -34,5 +34,29 @@ TEST(Trial, UndoLeavesNoTraceOfARejectedCandidate) {
   EXPECT_EQ(s.VerbForm, 0);
 }
 
+TEST(Trial, UndoPutsBackTheWholeWordState) {
+  State s;
+  s.TargetIndex = 2;
+  s.LookupKey = u"talossa";
+  s.IngFormFlag = 1;
+  s.TypedWord = u"Talossa";
+  s.PossessiveBeforeFlag = 1;
+  Trial trial(s);
+  // A lookup that rewrites the key and the word's flags on the way.
+  s.LookupKey = u"talo";
+  s.IngFormFlag = 0;
+  s.TypedWord = u"talo";
+  s.PossessiveBeforeFlag = 0;
+  s.FoundFlag = 1;
+  s.appendSlot(u"house");
+  trial.Undo();
+  EXPECT_EQ(s.LookupKey, u"talossa");
+  EXPECT_EQ(s.IngFormFlag, 1);
+  EXPECT_EQ(s.TypedWord, u"Talossa");
+  EXPECT_EQ(s.PossessiveBeforeFlag, 1);
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.TargetIndex, 2);
+}
+
 }  // namespace
 }  // namespace kelvor
