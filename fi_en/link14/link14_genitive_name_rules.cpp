@@ -4,6 +4,7 @@
 // in the pending word, verbs after negations, auxiliaries and plural
 // subjects, do-support in questions, and a few single words.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -16,12 +17,7 @@ namespace {
 constexpr const char* kProc = kLink14Proc;
 
 // Slot 0 begins with a gender word: the tracked possessive it sets.
-struct GenderWord {
-  int rule;
-  std::u16string_view start;
-  std::u16string_view possessive;
-};
-constexpr GenderWord kGenderWords[] = {
+constexpr TextPairRow kGenderWords[] = {
     {526, u"male ", u"his"},
     {527, u"man ", u"his"},
     {528, u"female ", u"her"},
@@ -215,9 +211,9 @@ bool VerbAndWordRules(State& s) {
       return true;
     }
   }
-  for (const GenderWord& g : kGenderWords)
-    if (Rule(s, kProc, g.rule, [&] { return StartsWith(Cur(s), g.start); }))
-      s.TrackedPossessive = std::u16string(g.possessive);
+  for (const TextPairRow& g : kGenderWords)
+    if (Rule(s, kProc, g.rule, [&] { return StartsWith(Cur(s), g.looks_for); }))
+      s.TrackedPossessive = std::u16string(g.writes);
   if (Rule(s, kProc, 531, [&] { return Cur(s) == u"own" && s.token(0) == u"omien"; })) {
     s.CurrentClass = kClassModifier;
     SetMarkRel(s, 0, kMarkGenitive);
