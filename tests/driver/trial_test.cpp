@@ -58,5 +58,25 @@ TEST(Trial, UndoPutsBackTheWholeWordState) {
   EXPECT_EQ(s.TargetIndex, 2);
 }
 
+TEST(Trial, UndoKeepingLeavesTheNamedFieldsAsTheTrialMadeThem) {
+  State s;
+  s.TargetIndex = 2;
+  s.LookupKey = u"pitää puheen";
+  s.TypedWord = u"pitää puheen";
+  s.CurrentClass = 1;
+  Trial probe(s);
+  s.LookupKey = u"pitää";
+  s.TypedWord = u"piti";
+  s.CurrentClass = 3;
+  s.FoundFlag = 1;
+  s.appendSlot(u"hold");
+  probe.UndoKeeping(&WordState::LookupKey);
+  EXPECT_EQ(s.LookupKey, u"pitää");
+  EXPECT_EQ(s.TypedWord, u"pitää puheen");
+  EXPECT_EQ(s.CurrentClass, 1);
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.TargetIndex, 2);
+}
+
 }  // namespace
 }  // namespace kelvor
