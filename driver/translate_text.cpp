@@ -27,14 +27,10 @@ void SetUpRun(State& s) {
   CloseDataFiles(s);
   s.host->SetSpeakLabelVisible(false);
   s.SpeakBoxIndex = s.host->PaneText(0).empty() ? 0 : 1;
-  s.WorkTexts.assign(7, std::u16string());
-  s.TargetIndex = 0;
-  s.RepeatedWords = u"*";
-  s.LastPluralNounSlot = 0;
-  s.MentionedNouns = u" ";
-  s.StopRequested = 0;
-  s.ListedUnknownWords = u"*";
-  s.SentenceIndex = -1;
+  // The working texts, the lists of mentioned and unknown words, the
+  // interrupt and the sentence position start afresh; "messun" is read as
+  // the mass only after "paavi" in the same translation.
+  s.ResetRunStart();
   s.host->ClearUnknownWords();
   s.host->ClearUserWordList();
   // A full stop inside a number is carried as a mark of its own, so that it
@@ -56,16 +52,10 @@ void SetUpRun(State& s) {
   ReplaceAllIn(TextToSplit(s), u" \u2013 ", u": ");
   ReplaceAllIn(TextToSplit(s), u"\u2013 ", u"");
   ReplaceAllIn(TextToSplit(s), u"@@@@", u"@@");
-  s.SourceTokenCount = 0;
   s.DimensionTokenArrays();
   if (s.SingleWordMode == 0) SplitSentences(s);
   s.WorkingText = std::move(TextToSplit(s));
   TextToSplit(s) = std::u16string();
-  s.SelectionMark = 1;
-  s.IntroducedNouns = u"*";
-  s.TrackedPossessive = u"its";
-  // "messun" is read as the mass only after "paavi" in the same translation.
-  s.PopeMentioned = 0;
 }
 
 const std::u16string& LastToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }

@@ -9,6 +9,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/trial.h"
 #include "text/unknown_words.h"
 
 namespace kelvor {
@@ -113,38 +114,6 @@ void MoveLeadingQuote(State& s) {
   }
 }
 
-// What a trial lookup may change and must leave as it was when its result is
-// not kept.
-struct WordSnapshot {
-  explicit WordSnapshot(const State& s)
-      : target_index(s.TargetIndex),
-        next_slot(s.slotAt(s.TargetIndex + 1)),
-        current_class(s.CurrentClass),
-        plural(s.PluralFlag),
-        genitive(s.genitiveAt(s.TargetIndex + 1)),
-        headword(s.Headword),
-        entry_record(s.EntryRecord),
-        pending(s.PendingWord) {}
-  void Restore(State& s) const {
-    s.TargetIndex = target_index;
-    s.setSlotAt(target_index + 1, next_slot);
-    s.CurrentClass = current_class;
-    s.PluralFlag = plural;
-    s.setGenitiveAt(target_index + 1, genitive);
-    s.Headword = headword;
-    s.EntryRecord = entry_record;
-    s.PendingWord = pending;
-  }
-  int target_index;
-  std::u16string next_slot;
-  int current_class;
-  int plural;
-  int genitive;
-  std::u16string headword;
-  std::u16string entry_record;
-  std::u16string pending;
-};
-
 // The article is passed over and the next word becomes the current one. A
 // mark in the separator after the article ("a (red car)") stays in the
 // output, in the separator slot before the article.
@@ -177,13 +146,12 @@ void EnglishArticles(State& s) {
     AppendCode(s, kCodeOther);
   }
   s.LookupKey += u" " + Lower(s.tokenAt(s.SourceIndex + 2));
-  const WordSnapshot before(s);
+  Trial probe(s);
   s.FoundFlag = 0;
   LookUpWord(s, 0, u"");
   const bool pair_found = s.FoundFlag > 0;
   // The probe only decides whether the article stays; its result is not kept.
-  before.Restore(s);
-  s.FoundFlag = 0;
+  probe.Undo();
   if (!pair_found) DropArticle(s);
   RefreshKey(s);
 }

@@ -85,122 +85,19 @@ void State::DimensionTokenArrays(int upper) {
   SlotReadings.assign(static_cast<size_t>(kReadingSlotCount) + 1, std::u16string());
 }
 
+void State::ResetRunStart() {
+  static_cast<RunState&>(*this) = RunState{};
+  ResetSentenceHead();
+}
+
 void State::ResetSentenceHead() {
-  GenitiveSlot = 0;
-  ClassFourSlot = 0;
-  PluralNounMarker = 0;
-  SourceTokenCount = 0;
-  ParticlePosition = 0;
-  ModifierPosition = 0;
-  ClauseBreakPosition = 0;
-  PluralisedPosition = 0;
-  TargetIndex = 0;
-  SavedPreviousPlural = 0;
-  QuestionSlot = 0;
-  NumberSlot = 0;
-  IngFormedPosition = 0;
-  PluralRequestFlag = 0;
-  PluralRequestWord.clear();
-  PluralSubjectFlag = 0;
-  PreviousPluralFlag = 0;
-  PreviousClass = 0;
-  EntryRecord.clear();
-  PreviousPendingWord.clear();
-  PossessiveBeforeFlag = 0;
-  LastVerbForm = 0;
-  HeldPhraseVerb.clear();
-  HeldVerb.clear();
-  CodeString.clear();
-  MarkString.assign(kMarkLength, u' ');
-  MarkWrittenEnd = 0;
-  PluralisedPositions = u"*";
-  LastVerbPosition = 0;
-  LinkFiveFlag = false;
-  OllaPosition = 0;
-  LastPluralNounSlot = 0;
-  AnalyserGuardWord.clear();
-  AnalyserGuardSlot = 0;
-  FunctionCodeSeen = 0;
-  LastFinishedClass = 0;
-  RememberedSubjectNoun.clear();
-  FractionSlot = 0;
-  // Link 3.
-
-  // Link 4.
-
-  // Link 5.
-
-  // Link 6.
-
-  // Link 7.
-
-  // Link 8.
-
-  // Link 9.
-
-  // Link 10.
-  // The previous word's headword and verb form describe a word of this
-  // sentence only; its first word has none before it.
-  PreviousHeadword.clear();
-  PreviousVerbForm = 0;
-
-  // Link 11.
-
-  // Link 12.
-
-  // Link 13.
-  SavedPreviousPluralIndex = 0;
-
-  // Link 13's inner block.
-  FirstNameFlag = 0;
-
-  // Link 14.
-  LastCaseEnding.clear();
-  PreviousOutputWord.clear();
-
-  // Link 15.
-
-  // Link 16.
-  SavedSourcePosition = 0;
-
-  // Link 17.
-
-  // Positions and one-word properties that other subsystems keep are reset
-  // here too, so that nothing of one sentence leaks into the next.
-  JoinPosition = 0;
-  JoinPosition2 = 0;
-  DashPosition = 0;
-  CommaCount = 0;
-  // Positions and flags of the Finnish-to-English shared helpers.
-  NameAfterBeFlag = 0;
-  PluralAfterNumberPosition = 0;
-  PendingPluralSlot = 0;
-  // The English lookup helpers' last stripped headword and irregular form.
-  StrippedHeadword.clear();
-  IrregularFormKind = 0;
-  CapitalisedWord = 0;
-  CapitalisedToken = 0;
-  ComparedToken.clear();
-  LastHyphenWord.clear();
+  static_cast<SentenceState&>(*this) = SentenceState{};
+  static_cast<WordState&>(*this) = WordState{};
 }
 
 void State::ResetWordStart() {
-  FoundFlag = 0;
-  CompoundInProgress = false;
-  IngFormFlag = 0;
-  VerbForm = 0;
-  CurrentClass = 0;
-  PluralFlag = 0;
-  JoinPosition = 0;
-  JoinPosition2 = 0;
-  EntryRecord.clear();
-  PendingWord.clear();
+  static_cast<WordState&>(*this) = WordState{};
   setGenitiveAt(TargetIndex + 1, 0);
-  CompoundRetryFlag = 0;
-  Headword.clear();
-  AnalyserWord.clear();
-  PossessiveBeforeFlag = 0;
-  CompoundPartFlag = 0;
 }
 
 }  // namespace kelvor

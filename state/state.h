@@ -3,9 +3,12 @@
 // One object holds every variable that the driver, the lexicon, the
 // tokeniser, the analysers, the rule procedures and the windows share. The
 // variables keep the names the rules use, so a rule reads like its
-// description. Each variable states when the driver resets it: at run start,
-// at each sentence head, at each word start or at each word end (see the
-// Reset* functions, which carry out those resets in their fixed order).
+// description. The variables of a run, of a sentence and of a word stand in
+// their own groups (RunState, SentenceState, WordState) with their first
+// values, so that a reset gives a whole group its first values at once (the
+// Reset* functions) and a Trial puts the word's group back whole. A new
+// variable of one of these lifetimes goes into its group and needs no reset
+// line of its own.
 //
 // Slot arrays run from 0 to their upper bound; element 0 is not used. Reads
 // and writes of the slot arrays go through the accessors below, which make
@@ -42,54 +45,33 @@ struct RuleFiring {
   std::u16string word;
 };
 
-struct State {
-  State();
-  State(const State&) = delete;
-  State& operator=(const State&) = delete;
-
-  // ===== Windows and run inputs ============================================
-  Host* host = nullptr;  // never null once the state is made
-  std::u16string DirectionCode = u"Kelvor_SE";
-  std::u16string InputText;
-  int SingleWordMode = 0;
-  int WordPickMode = 0;
-  int SourceBoxIndex = 0;
-  int TargetBoxIndex = 1;
+// The state of one translation run: set to these values when a run starts
+// (ResetRunStart), kept from sentence to sentence.
+struct RunState {
+  // Above 0 once the user asked to interrupt the run.
   int StopRequested = 0;
-  int SpeakBoxIndex = 0;
-  bool RunActive = false;  // a translation or dictionary search runs
-  // Above 0 while a translation or a dictionary search runs (set by the
-  // windows around every run), so that Esc in a pane offers the interrupt.
-  int TranslationRunning = 0;
-
-  // ===== Whole-text working strings ========================================
-  // (1) the working text while it is split into sentences, (2) the user
-  // database text, (4) the layout copy.
+  // The working texts while the text is split: (1) the working text while it
+  // is split into sentences, (2) the user database text, (4) the layout copy.
   std::vector<std::u16string> WorkTexts = std::vector<std::u16string>(7);
-  // The working text once it is split: the sentence loop takes marks from
-  // its front and puts marks there, and finds each sentence in it.
-  FrontText WorkingText;
-  std::u16string& UserDatabaseText() { return WorkTexts[2]; }
-  std::u16string UserDatabaseName = u"Finnish.oma";
-
-  // ===== Sentence arrays ===================================================
-  std::vector<std::u16string> SourceSentences;
-  std::vector<std::u16string> TranslatedSentences;
-  int SentenceCount = 0;
+  // The sentence the sentence loop is at (-1 before the first).
   int SentenceIndex = -1;
-  std::u16string OutputSentence;
+  std::u16string MentionedNouns = u" ";  // blank-framed list of nouns
+  StarList IntroducedNouns;
+  StarList RepeatedWords;  // the lower-cased slot texts already mentioned
+  StarList ListedUnknownWords;
+  std::u16string TrackedPossessive = u"its";
+  int SelectionMark = 1;
+  // Set once "paavi" has been seen in the run, so that a later "messun" is
+  // read as the mass.
+  int PopeMentioned = 0;
+};
 
-  // ===== Token arrays ======================================================
-  std::vector<std::u16string> SourceTokens;
-  std::vector<std::u16string> TargetTokens;
+// The state of one sentence: set to these values at each sentence head
+// (ResetSentenceHead), kept from word to word.
+struct SentenceState {
+  // ----- Tokens, slots, codes and marks -------------------------------------
   int SourceTokenCount = 0;
-  int SourceIndex = 0;
   int TargetIndex = 0;
-  std::vector<int> GenitiveFlags;
-  std::vector<int> SlotVerbForms;
-  std::vector<std::u16string> SlotReadings;
-
-  // ===== Codes and marks of the sentence ===================================
   std::u16string CodeString;
   std::u16string MarkString = std::u16string(kMarkLength, u' ');
   // How far into MarkString marks have been written since it was last
@@ -97,41 +79,14 @@ struct State {
   // stops where the blanks begin.
   size_t MarkWrittenEnd = 0;
 
-  // ===== Per-word state (reset at word start) ==============================
-  int FoundFlag = 0;
-  bool CompoundInProgress = false;
-  int IngFormFlag = 0;
-  int VerbForm = 0;
-  int CurrentClass = 0;
-  int PluralFlag = 0;
-  int JoinPosition = 0;
-  int JoinPosition2 = 0;
-  std::u16string EntryRecord;
-  std::u16string PendingWord;
-  int CompoundRetryFlag = 0;
-  std::u16string Headword;
-  int PossessiveBeforeFlag = 0;
-  int CompoundPartFlag = 0;
-  // Set by the word loop before the lookup.
-  int DashPosition = 0;
-  std::u16string CurrentToken;
-  int SlotBeforeLookup = 0;
-  std::u16string LookupKey;
-  // Set by the special-case dispatcher.
-  std::u16string TypedWord;
-  std::u16string TypedWordBackup;
-  // The word the Finnish word-form analyser works on: set from LookupKey on
-  // entry, and each later rule batch sets LookupKey back to it.
-  std::u16string AnalyserWord;
-
-  // ===== Previous-word state ===============================================
+  // ----- The previous word (set as each word ends) ---------------------------
   int PreviousClass = 0;
   int PreviousVerbForm = 0;
   int PreviousPluralFlag = 0;
   std::u16string PreviousPendingWord;
   std::u16string PreviousHeadword;
 
-  // ===== Sentence-level rule state (reset at sentence head) ================
+  // ----- Positions and flags the rules keep for later words ------------------
   int GenitiveSlot = 0;
   int ClassFourSlot = 0;
   int PluralNounMarker = 0;
@@ -155,15 +110,168 @@ struct State {
   std::u16string AnalyserGuardWord;
   int AnalyserGuardSlot = 0;
   int CommaCount = 0;
+  // The source position after a word followed by "- " (set by the word loop).
+  int DashPosition = 0;
 
-  // ===== Run-level state (set at run start) ================================
-  std::u16string MentionedNouns = u" ";  // blank-framed list of nouns
-  StarList IntroducedNouns;
-  StarList RepeatedWords;  // the lower-cased slot texts already mentioned
-  StarList ListedUnknownWords;
-  std::u16string TrackedPossessive = u"its";
-  int SelectionMark = 1;
+  // ----- English word forms ----------------------------------------------------
+  // A caller's request that the current word be made plural; cleared by the
+  // noun-plural builder before anything reads it.
+  int PluralRequestFlag = 0;
+  // A slot text that the noun-plural builder leaves unchanged.
+  std::u16string PluralRequestWord;
+
+  // ----- Finnish-to-English shared helpers -------------------------------------
+  // Set by the article chooser after a word coded "95": while it is set, later
+  // words asked about get "a" or "an".
+  int NameAfterBeFlag = 0;
+  // The source slot two after a number word: the word found there is made
+  // plural by the noun placement.
+  int PluralAfterNumberPosition = 0;
+  // The slot of a word whose next word is to be a plural noun.
+  int PendingPluralSlot = 0;
+
+  // ----- English-to-Finnish cascade --------------------------------------------
+  // Whether the sentence's codes so far hold a postposition, preposition,
+  // "of" or auxiliary code ("61", "90", "91", "95"): the sum of their first
+  // positions, 0 when none occurs. Recomputed when the last stage starts.
+  int FunctionCodeSeen = 0;
+  // The class of the last word that passed the middle of the last stage,
+  // for the English-source tagging of the next word.
+  int LastFinishedClass = 0;
+  // The output word of a plural noun subject standing before "has", "have"
+  // or "had", kept by the first stage until the possession rule puts it back
+  // into the subject's slot.
+  std::u16string RememberedSubjectNoun;
+
+  // ----- English lookup helpers --------------------------------------------------
+  // The headword (text before ";") of the index line that the English
+  // inflection stripper last fetched; kept until its next fetch within the
+  // sentence.
+  std::u16string StrippedHeadword;
+  // How the irregular-verb lemmatiser found the key: 1 as a past form, 2 as
+  // a past participle, 0 not from the list (the English-source tagging clears
+  // it before it asks).
+  int IrregularFormKind = 0;
+
+  // ----- Dispatcher ------------------------------------------------------------
+  // 1 when the current token begins with a capital; the dispatcher's resets
+  // and the Finnish-to-English chain head clear it.
+  int CapitalisedToken = 0;
+  // The key the hyphenated-word handler last took apart, so that the same
+  // key is not taken apart again at the same word.
+  std::u16string LastHyphenWord;
+  // 1 when the current token begins with a capital (a digit or a sign counts)
+  // and the word is not the first of its sentence.
+  int CapitalisedWord = 0;
+  // A copy of the current source token, compared with an output slot by the
+  // Finnish-to-English rules.
+  std::u16string ComparedToken;
+
+  // ----- Finnish-to-English links ------------------------------------------------
+  // The slot of a fraction's genitive ("two thirds of"), which link 7 sets and
+  // link 6 reads for a later word.
+  int FractionSlot = 0;
+  // The source position SavedPreviousPlural was saved for, so that link 13
+  // restores the previous word's number only for the word it was saved for.
+  int SavedPreviousPluralIndex = 0;
+  // 1 when the current Finnish word is a first name (set by link 13's inner
+  // block's name rule and by the first-name join).
+  int FirstNameFlag = 0;
+  // The last three letters of the Finnish word of the last noun that carried
+  // a pending preposition, or "xxx" after a verb or modifier; read for the
+  // next word (link 14).
+  std::u16string LastCaseEnding;
+  // The output of the last word that reached link 14's genitive-name rules;
+  // read by the next word.
+  std::u16string PreviousOutputWord;
+  // The source position of the last number word link 16 recorded, which
+  // pluralises a noun after it.
+  int SavedSourcePosition = 0;
+};
+
+// The state of one word: set to these values at each word start
+// (ResetWordStart). A Trial puts the whole of it back.
+struct WordState {
+  int FoundFlag = 0;
+  bool CompoundInProgress = false;
+  int IngFormFlag = 0;
+  int VerbForm = 0;
+  int CurrentClass = 0;
+  int PluralFlag = 0;
+  // Token positions of joins (the tokeniser uses them while it splits a
+  // sentence, the rules for the current word).
+  int JoinPosition = 0;
+  int JoinPosition2 = 0;
+  std::u16string EntryRecord;
+  std::u16string PendingWord;
+  int CompoundRetryFlag = 0;
+  std::u16string Headword;
+  int PossessiveBeforeFlag = 0;
+  int CompoundPartFlag = 0;
+  // Set by the word loop before the lookup.
+  std::u16string CurrentToken;
+  int SlotBeforeLookup = 0;
+  std::u16string LookupKey;
+  // Set by the special-case dispatcher.
+  std::u16string TypedWord;
+  std::u16string TypedWordBackup;
+  // The word the Finnish word-form analyser works on: set from LookupKey on
+  // entry, and each later rule batch sets LookupKey back to it.
+  std::u16string AnalyserWord;
+  // A copy of the word's state that the chain head gives the empty value;
+  // later links of the rule list compare with it.
+  std::u16string ChainHeadSnapshot;
+};
+
+struct State : RunState, SentenceState, WordState {
+  State();
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  // ===== Windows and run inputs ============================================
+  Host* host = nullptr;  // never null once the state is made
+  std::u16string DirectionCode = u"Kelvor_SE";
+  std::u16string InputText;
+  int SingleWordMode = 0;
+  int WordPickMode = 0;
+  int SourceBoxIndex = 0;
+  int TargetBoxIndex = 1;
+  int SpeakBoxIndex = 0;
+  bool RunActive = false;  // a translation or dictionary search runs
+  // Above 0 while a translation or a dictionary search runs (set by the
+  // windows around every run), so that Esc in a pane offers the interrupt.
+  int TranslationRunning = 0;
+
+  // ===== Whole text ==========================================================
+  // The working text once it is split: the sentence loop takes marks from
+  // its front and puts marks there, and finds each sentence in it.
+  FrontText WorkingText;
+  std::u16string& UserDatabaseText() { return WorkTexts[2]; }
+  std::u16string UserDatabaseName = u"Finnish.oma";
+  // The sentences of the run (filled by the splitter) and their translations.
+  std::vector<std::u16string> SourceSentences;
+  std::vector<std::u16string> TranslatedSentences;
+  int SentenceCount = 0;
+  // The output of the sentence the tokeniser last began (it empties it).
+  std::u16string OutputSentence;
+
+  // ===== Token arrays ======================================================
+  // The current word's source position: the word loop sets it for each
+  // sentence and moves it on.
+  int SourceIndex = 0;
+  // Sized and emptied at run start (DimensionTokenArrays), not per sentence.
+  std::vector<std::u16string> SourceTokens;
+  std::vector<std::u16string> TargetTokens;
+  std::vector<int> GenitiveFlags;
+  std::vector<int> SlotVerbForms;
+  std::vector<std::u16string> SlotReadings;
+
+  // ===== Kept for the whole program run ====================================
+  // Set at each run start.
   WordList AuxiliaryWords;
+  // Set once a word of the military list has been translated; kept for the
+  // whole program run, so that a later "strike" is read as an attack.
+  int MilitaryWordSeen = 0;
 
   // ===== Lexicon ===========================================================
   // Where the data files are (UTF-8 paths): the dictionaries and the resource
@@ -277,43 +385,6 @@ struct State {
   // sentence back as it stands instead of translating part of it.
   bool SentenceTooLong = false;
 
-  // ===== English word forms ================================================
-  // A caller's request that the current word be made plural; cleared by the
-  // noun-plural builder before anything reads it.
-  int PluralRequestFlag = 0;
-  // A slot text that the noun-plural builder leaves unchanged. Both are
-  // reset at each sentence head.
-  std::u16string PluralRequestWord;
-
-  // ===== Finnish-to-English shared helpers ================================
-  // Set by the article chooser after a word coded "95": while it is set, later
-  // words asked about get "a" or "an". Reset at each sentence head.
-  int NameAfterBeFlag = 0;
-  // The source slot two after a number word: the word found there is made
-  // plural by the noun placement. Reset at each sentence head.
-  int PluralAfterNumberPosition = 0;
-  // The slot of a word whose next word is to be a plural noun. Reset at each
-  // sentence head.
-  int PendingPluralSlot = 0;
-
-  // ===== English-to-Finnish cascade ========================================
-  // Whether the sentence's codes so far hold a postposition, preposition,
-  // "of" or auxiliary code ("61", "90", "91", "95"): the sum of their first
-  // positions, 0 when none occurs. Recomputed when the last stage starts.
-  // Reset at each sentence head.
-  int FunctionCodeSeen = 0;
-  // The class of the last word that passed the middle of the last stage,
-  // for the English-source tagging of the next word. Reset at each sentence
-  // head.
-  int LastFinishedClass = 0;
-  // The output word of a plural noun subject standing before "has", "have"
-  // or "had", kept by the first stage until the possession rule puts it back
-  // into the subject's slot. Reset at each sentence head.
-  std::u16string RememberedSubjectNoun;
-  // Set once a word of the military list has been translated; kept for the
-  // whole program run, so that a later "strike" is read as an attack.
-  int MilitaryWordSeen = 0;
-
   // ===== Paradigm generator ================================================
   // The number of final letters of the word that each ending replaces.
   int CutCount = 0;
@@ -327,115 +398,19 @@ struct State {
   // When set, every rule that fires is passed to it (the harness's trace).
   std::function<void(const RuleFiring&)> RuleTrace;
 
-  // ===== English lookup helpers ============================================
-  // The headword (text before ";") of the index line that the English
-  // inflection stripper last fetched; kept until its next fetch within the
-  // sentence.
-  std::u16string StrippedHeadword;
-  // How the irregular-verb lemmatiser found the key: 1 as a past form, 2 as
-  // a past participle, 0 not from the list (the English-source tagging clears
-  // it before it asks; reset at each sentence head).
-  int IrregularFormKind = 0;
-
-  // ===== Dispatcher ========================================================
+  // ===== Kept until their owner sets them again =============================
   // The result flag of the special-word handlers and sub-rules: 0 not
   // handled, 1 handled, 2 handled and finished by the handler itself. Cleared
   // by the dispatcher before each handler whose result it tests.
   int RuleFiredFlag = 0;
-  // 1 when the current token begins with a capital; the dispatcher's resets
-  // and the Finnish-to-English chain head clear it.
-  int CapitalisedToken = 0;
   // The source position the compound handlers last handled; the
   // Finnish-to-English chain head clears it for every word.
   int CompoundGuardPosition = 0;
-  // The key the hyphenated-word handler last took apart, so that the same
-  // key is not taken apart again at the same word.
-  std::u16string LastHyphenWord;
-  // A copy of the word's state that the chain head gives the empty value;
-  // later links of the rule list compare with it.
-  std::u16string ChainHeadSnapshot;
   // A copy of the current source token for the Finnish-to-English rules.
   std::u16string VerbEndingToken;
-  // Set once "paavi" has been seen; kept for the whole program run, so that a
-  // later "messun" is read as the mass.
-  int PopeMentioned = 0;
-
-  // ===== Dispatcher, late runs =============================================
-  // 1 when the current token begins with a capital (a digit or a sign counts)
-  // and the word is not the first of its sentence. Reset at each sentence head.
-  int CapitalisedWord = 0;
-  // A copy of the current source token, compared with an output slot by the
-  // Finnish-to-English rules. Reset at each sentence head.
-  std::u16string ComparedToken;
-
-  // ===== Finnish word-form analyser, later batches ==========================
   // The analyser's key as the third batch found it (leading hyphen removed);
   // later batches start again from it.
   std::u16string SavedAnalyserKey;
-
-  // ----- Unknown words and compounds ----------------------------------------
-
-  // ----- Case, possessive and derived stems ---------------------------------
-
-  // ----- Batches 2, 3 and the last ------------------------------------------
-
-  // ----- Batches 4 and 5 -----------------------------------------------------
-
-  // ----- Batches 6 and 7 -----------------------------------------------------
-
-  // ===== Finnish-to-English links 3 to 17 ====================================
-  // The slot of a fraction's genitive ("two thirds of"), which link 7 sets and
-  // link 6 reads for a later word. Reset at each sentence head.
-  int FractionSlot = 0;
-
-  // ----- Link 3 ----------------------------------------------------------
-
-  // ----- Link 4 ----------------------------------------------------------
-
-  // ----- Link 5 ----------------------------------------------------------
-
-  // ----- Link 6 ----------------------------------------------------------
-
-  // ----- Link 7 ----------------------------------------------------------
-
-  // ----- Link 8 ----------------------------------------------------------
-
-  // ----- Link 9 ----------------------------------------------------------
-
-  // ----- Link 10 ----------------------------------------------------------
-
-  // ----- Link 11 ----------------------------------------------------------
-
-  // ----- Link 12 ----------------------------------------------------------
-
-  // ----- Link 13 ----------------------------------------------------------
-  // The source position SavedPreviousPlural was saved for, so that link 13
-  // restores the previous word's number only for the word it was saved for.
-  // Reset at each sentence head.
-  int SavedPreviousPluralIndex = 0;
-
-  // ----- Link 13's inner block ----------------------------------------------
-  // 1 when the current Finnish word is a first name (set by the block's name
-  // rule and by the first-name join). Reset at each sentence head.
-  int FirstNameFlag = 0;
-
-  // ----- Link 14 ----------------------------------------------------------
-  // The last three letters of the Finnish word of the last noun that carried
-  // a pending preposition, or "xxx" after a verb or modifier; read for the
-  // next word. Reset at each sentence head.
-  std::u16string LastCaseEnding;
-  // The output of the last word that reached link 14's genitive-name rules;
-  // read by the next word. Reset at each sentence head.
-  std::u16string PreviousOutputWord;
-
-  // ----- Link 15 ----------------------------------------------------------
-
-  // ----- Link 16 ----------------------------------------------------------
-  // The source position of the last number word link 16 recorded, which
-  // pluralises a noun after it. Reset at each sentence head.
-  int SavedSourcePosition = 0;
-
-  // ----- Link 17 ----------------------------------------------------------
 
   // ----- Accessors relative to the current word -----------------------------
   // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
@@ -484,10 +459,17 @@ struct State {
 
   void PumpEvents() { host->ProcessPendingInput(); }
 
-  // ----- Resets in their fixed order ---------------------------------------
-  // The arrays and run-level values of a run start (not the inputs).
+  // ----- Resets -------------------------------------------------------------
+  // The token arrays, sized for a run.
   void DimensionTokenArrays(int upper = kSlotCount);
+  // A run starts: the run's, the sentence's and the word's state take their
+  // first values.
+  void ResetRunStart();
+  // A sentence starts: the sentence's and the word's state take their first
+  // values.
   void ResetSentenceHead();
+  // A word starts: the word's state takes its first values, and the genitive
+  // flag of the slot the word will take is cleared.
   void ResetWordStart();
 
  private:

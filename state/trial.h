@@ -1,9 +1,10 @@
 // A candidate that a rule may reject.
 //
 // A rule that looks a candidate up and may then refuse it leaves no trace
-// when it refuses: the slot the lookup wrote, TargetIndex, the class, the
-// headword, the entry record, the number, the verb form and the genitive flag
-// are as they were before the trial.
+// when it refuses: the word's state (the whole WordState group: class,
+// headword, entry record, number, verb form, key, typed word ...), TargetIndex,
+// the slot after it that the lookup wrote and that slot's genitive flag are
+// as they were before the trial.
 #pragma once
 
 #include <string>
@@ -17,18 +18,22 @@ class Trial {
   explicit Trial(State& s);
   // Puts everything back as it was when the trial began; FoundFlag is 0.
   void Undo();
+  // The same, except that the named fields of the word keep what the trial
+  // made of them (a probe that only decides the key, say).
+  template <typename... Field>
+  void UndoKeeping(Field WordState::*... kept) {
+    WordState& word = s_;
+    const WordState now = word;
+    Undo();
+    ((word.*kept = now.*kept), ...);
+  }
 
  private:
   State& s_;
+  WordState word_;
   int target_index_;
   std::u16string next_slot_;
   int next_genitive_;
-  int current_class_;
-  std::u16string headword_;
-  std::u16string entry_record_;
-  int plural_flag_;
-  int verb_form_;
-  std::u16string pending_word_;
 };
 
 }  // namespace kelvor

@@ -32,8 +32,9 @@ void JoinedVerbAndParticle(State& s, long blank) {
     s.LookupKey = Lower(token);
     s.TypedWord = token;
   }
-  // The lookups only decide the key: whatever they found is taken back.
-  if (s.FoundFlag > 0) probe.Undo();
+  // The lookups only decide the key and the typed word: whatever else they
+  // found is taken back.
+  if (s.FoundFlag > 0) probe.UndoKeeping(&WordState::LookupKey, &WordState::TypedWord);
 }
 
 // A Finnish word with a hyphen: an -a/-ä form without its last letter, the

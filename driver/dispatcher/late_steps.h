@@ -34,12 +34,10 @@ bool Keep(State& s, LookupFn lookup, Accept accept) {
   const int had = s.FoundFlag;
   if (had > 0) s.TargetIndex -= 1;
   Trial trial(s);
-  const std::u16string key = s.LookupKey;
   s.FoundFlag = 0;
   lookup();
   if (s.FoundFlag > 0 && accept()) return true;
   trial.Undo();
-  s.LookupKey = key;
   if (had > 0) {
     s.TargetIndex += 1;
     s.FoundFlag = had;

@@ -71,7 +71,6 @@ void StripStem(State& s, std::u16string_view reading, int strip_count, std::u16s
 template <typename LookupFn, typename Accept>
 bool TryCandidate(State& s, LookupFn lookup, Accept accept) {
   Trial trial(s);
-  const std::u16string key = s.LookupKey;
   s.FoundFlag = 0;
   {
     const NestedProcedureReads nested;
@@ -80,7 +79,6 @@ bool TryCandidate(State& s, LookupFn lookup, Accept accept) {
   if (s.FoundFlag == 0) return false;
   if (accept()) return true;
   trial.Undo();
-  s.LookupKey = key;
   return false;
 }
 // The English stem lookup wanting a reading of the given class (":1" noun,

@@ -43,21 +43,14 @@ bool Accepted(const State& s, Accept accept) {
   return false;
 }
 
-// Runs one lookup as a trial: kept when accepted, otherwise undone along with
-// what the lookup changed beyond the trial's own state.
+// Runs one lookup as a trial: kept when accepted, otherwise undone.
 template <typename Keeps, typename LookUp>
 bool TriedIf(State& s, Keeps&& keeps, LookUp&& look_up) {
   Trial trial(s);
-  const std::u16string key = s.LookupKey;
-  const int ing_form = s.IngFormFlag;
   s.FoundFlag = 0;
   look_up();
   if (s.FoundFlag > 0 && keeps(s)) return true;
-  if (s.FoundFlag > 0) {
-    trial.Undo();
-    s.LookupKey = key;
-    s.IngFormFlag = ing_form;
-  }
+  if (s.FoundFlag > 0) trial.Undo();
   return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/ustr.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
@@ -18,12 +19,7 @@ constexpr const char* kProc = "BuildAdessivePossession";
 
 // The Finnish verb of being after the owner, and what follows the owner in
 // English. The tokeniser joins a negation with its verb into one token.
-struct PossessionVerb {
-  int rule;
-  std::u16string_view verb;
-  std::u16string_view ending;
-};
-constexpr PossessionVerb kPossessionVerbs[] = {
+constexpr TextPairRow kPossessionVerbs[] = {
     {2, u"on", u" has"},
     {3, u"ei ole", u" does not have"},
     {4, u"ei ollut", u" did not have"},
@@ -51,9 +47,9 @@ void BuildAdessivePossessionAt(State& s, int& RuleFiredFlag, int VerbOffset) {
     if (!s.PendingWord.empty()) bare = ReplaceWholeWords(bare, s.PendingWord + u" ", u"");
     SetCur(s, Trim(bare));
   }
-  for (const PossessionVerb& v : kPossessionVerbs) {
-    if (Rule(s, kProc, v.rule, [&] { return s.token(VerbOffset) == v.verb; })) {
-      SetCur(s, owner + std::u16string(v.ending));
+  for (const TextPairRow& v : kPossessionVerbs) {
+    if (Rule(s, kProc, v.rule, [&] { return s.token(VerbOffset) == v.looks_for; })) {
+      SetCur(s, owner + std::u16string(v.writes));
       s.SourceIndex += VerbOffset;
       s.PendingWord.clear();
       break;

@@ -5,6 +5,7 @@
 // numerals joined with their nouns and the -ing form.
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -18,11 +19,7 @@ namespace {
 constexpr const char* kProc = kLink11Proc;
 
 // An object pronoun at the head of a slot that the word does not keep.
-struct LeadingPronoun {
-  int rule;
-  std::u16string_view words;
-};
-constexpr LeadingPronoun kLeadingPronouns[] = {
+constexpr TextRow kLeadingPronouns[] = {
     {905, u"him "},
     {906, u"her "},
     {907, u"their "},
@@ -30,12 +27,7 @@ constexpr LeadingPronoun kLeadingPronouns[] = {
 
 // A possessive inside a slot that becomes the tracked possessive; the last
 // one found wins.
-struct PossessiveInSlot {
-  int rule;
-  std::u16string_view words;
-  std::u16string_view possessive;
-};
-constexpr PossessiveInSlot kPossessivesInSlot[] = {
+constexpr TextPairRow kPossessivesInSlot[] = {
     {931, u" its ", u"its"},
     {932, u" his ", u"his"},
     {933, u" her ", u"her"},
@@ -75,9 +67,9 @@ void Link11PronounWillRules(State& s) {
   if (Rule(s, kProc, 904,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
     ReplaceWordsInSlot(s, 0, u" his ", u" her ");
-  for (const LeadingPronoun& r : kLeadingPronouns)
-    if (Rule(s, kProc, r.rule, [&] { return StartsWith(Cur(s), r.words); }))
-      SetCur(s, ReplaceOpening(Cur(s), r.words, u""));
+  for (const TextRow& r : kLeadingPronouns)
+    if (Rule(s, kProc, r.rule, [&] { return StartsWith(Cur(s), r.looks_for); }))
+      SetCur(s, ReplaceOpening(Cur(s), r.looks_for, u""));
   if (Rule(s, kProc, 908, [&] {
         return !s.PendingWord.empty() && IsEntryOf(u" its his her their ", s.PendingWord) &&
                IsNounClass(s.CurrentClass);
@@ -194,9 +186,9 @@ bool Link11PronounCodeRules(State& s) {
   if (Rule(s, kProc, 930,
            [&] { return Contains(Cur(s), u"themselves") && s.TrackedPossessive == u"his"; }))
     ReplaceWordsInSlot(s, 0, u"themselves", u"himself");
-  for (const PossessiveInSlot& r : kPossessivesInSlot)
-    if (Rule(s, kProc, r.rule, [&] { return Contains(Cur(s), r.words); }))
-      s.TrackedPossessive = r.possessive;
+  for (const TextPairRow& r : kPossessivesInSlot)
+    if (Rule(s, kProc, r.rule, [&] { return Contains(Cur(s), r.looks_for); }))
+      s.TrackedPossessive = r.writes;
   for (const TrackedSwap& r : kTrackedSwaps)
     if (Rule(s, kProc, r.rule,
              [&] { return StartsWith(Cur(s), r.opening) && s.TrackedPossessive == r.tracked; }))

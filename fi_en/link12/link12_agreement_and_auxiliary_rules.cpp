@@ -1,6 +1,7 @@
 // Link 12's last two runs: genitive merges, verb agreement and pending
 // prepositions; the rewrites of the sentence's auxiliary slot for perfects
 // and negations, pronoun gender, clock times and a few homographs.
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
 #include "state/rule.h"
@@ -13,11 +14,7 @@ namespace {
 constexpr const char* kProc = kLink12Proc;
 
 // The partitive endings after which a base-form verb takes "to".
-struct PartitiveEnding {
-  int rule;
-  std::u16string_view ending;
-};
-constexpr PartitiveEnding kPartitiveEndings[] = {
+constexpr TextRow kPartitiveEndings[] = {
     {1609, u"a"},
     {1661, u"ä"},
     {1662, u"ta"},
@@ -106,10 +103,10 @@ bool Link12AgreementRules(State& s) {
   }
   if (s.TargetIndex > 2 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
       TokenIsHeadword(s) && s.VerbForm == 0 && s.PluralFlag == 0 && s.PendingWord.empty()) {
-    for (const PartitiveEnding& e : kPartitiveEndings)
+    for (const TextRow& e : kPartitiveEndings)
       if (Rule(s, kProc, e.rule, [&] {
             return !s.PreviousPendingWord.empty() ||
-                   s.token(-2) == s.PreviousHeadword + std::u16string(e.ending);
+                   s.token(-2) == s.PreviousHeadword + std::u16string(e.looks_for);
           })) {
         SetCur(s, u"to " + Cur(s));
         AppendCode(s, u"03");

@@ -2,6 +2,7 @@
 // modals and subjects, genitive and number merges, case prepositions,
 // postposition phrases, tracked possessives, ages and subject pronouns.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -16,12 +17,7 @@ namespace {
 constexpr const char* kProc = kLink12Proc;
 
 // The possessive a slot begins with becomes the tracked possessive.
-struct TrackedStart {
-  int rule;
-  std::u16string_view start;
-  std::u16string_view possessive;
-};
-constexpr TrackedStart kTrackedStarts[] = {
+constexpr TextPairRow kTrackedStarts[] = {
     {712, u"its ", u"its"},
     {713, u"his ", u"his"},
     {714, u"her ", u"her"},
@@ -304,9 +300,9 @@ bool Link12CasePrepositionRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" its ", u" " + s.TrackedPossessive + u" "));
   if (Rule(s, kProc, 711, [&] { return StartsWith(Cur(s), u"its "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"its ", s.TrackedPossessive + u" "));
-  for (const TrackedStart& t : kTrackedStarts)
-    if (Rule(s, kProc, t.rule, [&] { return StartsWith(Cur(s), t.start); }))
-      s.TrackedPossessive = std::u16string(t.possessive);
+  for (const TextPairRow& t : kTrackedStarts)
+    if (Rule(s, kProc, t.rule, [&] { return StartsWith(Cur(s), t.looks_for); }))
+      s.TrackedPossessive = std::u16string(t.writes);
   if (Rule(s, kProc, 716, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
     SetCur(s, u"impact");
   if (Rule(s, kProc, 717,

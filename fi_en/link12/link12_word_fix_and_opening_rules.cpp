@@ -3,6 +3,7 @@
 // of a sentence's first word, infinitives, -ing forms and perfect
 // auxiliaries.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -16,24 +17,14 @@ namespace {
 constexpr const char* kProc = kLink12Proc;
 
 // A form of "be" at the start of the slot agreeing with a plural subject.
-struct PluralAgreement {
-  int rule;
-  std::u16string_view singular;
-  std::u16string_view plural;
-};
-constexpr PluralAgreement kPluralAgreements[] = {
+constexpr TextPairRow kPluralAgreements[] = {
     {915, u"was ", u"were "},
     {916, u"has ", u"have "},
     {917, u"is ", u"are "},
 };
 
 // A form of "be" ending slot -4 becoming the perfect's auxiliary.
-struct PerfectEnding {
-  int rule;
-  std::u16string_view be;
-  std::u16string_view have;
-};
-constexpr PerfectEnding kPerfectEndings[] = {
+constexpr TextPairRow kPerfectEndings[] = {
     {1023, u" be", u" have"},
     {1062, u" am", u" have"},
     {1063, u" are", u" have"},
@@ -127,10 +118,10 @@ bool Link12WordFixRules(State& s) {
     if (Rule(s, kProc, 914,
              [&] { return Contains(s.slot(-2), u" and ") && StartsWith(Cur(s), u"was "); }))
       SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
-    for (const PluralAgreement& a : kPluralAgreements)
+    for (const TextPairRow& a : kPluralAgreements)
       if (Rule(s, kProc, a.rule,
-               [&] { return s.PreviousPluralFlag > 0 && StartsWith(Cur(s), a.singular); }))
-        SetCur(s, ReplaceWholeWords(Cur(s), a.singular, a.plural));
+               [&] { return s.PreviousPluralFlag > 0 && StartsWith(Cur(s), a.looks_for); }))
+        SetCur(s, ReplaceWholeWords(Cur(s), a.looks_for, a.writes));
   }
   if (Rule(s, kProc, 918, [&] {
         return IsNounClass(s.CurrentClass) && HasNoLowerCase(s.CurrentToken) &&
@@ -307,9 +298,9 @@ bool Link12SentenceOpeningRules(State& s) {
   }
   if (s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
       s.PendingWord.empty()) {
-    for (const PerfectEnding& e : kPerfectEndings)
-      if (Rule(s, kProc, e.rule, [&] { return EndsWith(s.slot(-4), e.be); }))
-        s.setSlot(-4, ReplaceWholeWords(s.slot(-4), e.be, e.have));
+    for (const TextPairRow& e : kPerfectEndings)
+      if (Rule(s, kProc, e.rule, [&] { return EndsWith(s.slot(-4), e.looks_for); }))
+        s.setSlot(-4, ReplaceWholeWords(s.slot(-4), e.looks_for, e.writes));
   }
   if (Rule(s, kProc, 1024, [&] {
         return s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) == 0;

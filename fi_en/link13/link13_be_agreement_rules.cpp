@@ -4,6 +4,7 @@
 // joined with its noun or participle, two participle constructions handed on,
 // and senses the dictionary gets wrong in context ("takaa", "lataa", "uhkaa",
 // "välisen", "lisää", "kuvaa").
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -17,24 +18,14 @@ namespace {
 constexpr const char* kProc = kLink13Proc;
 
 // Finnish verbs the dictionary reads as nouns after a noun.
-struct VerbAfterNoun {
-  int rule;
-  std::u16string_view finnish;
-  std::u16string_view english;
-};
-constexpr VerbAfterNoun kVerbsAfterNoun[] = {
+constexpr TextPairRow kVerbsAfterNoun[] = {
     {701, u"takaa", u"guarantee"},
     {761, u"lataa", u"load"},
     {762, u"uhkaa", u"threaten"},
 };
 
 // The form of "be" for a pending subject pronoun.
-struct BeForPronoun {
-  int rule;
-  std::u16string_view pronouns;
-  std::u16string_view be;
-};
-constexpr BeForPronoun kBeForPronouns[] = {
+constexpr TextPairRow kBeForPronouns[] = {
     {712, u" you we they ", u" are"},
     {763, u" he she it ", u" is"},
     {764, u" i ", u" am"},
@@ -53,11 +44,10 @@ bool DropCurrentWord(State& s) {
 
 bool Link13BeAgreementRules(State& s) {
   if (InRange([&] { return s.code(-2) == u"01"; })) {
-    for (const VerbAfterNoun& v : kVerbsAfterNoun) {
-      if (Rule(s, kProc, v.rule, [&] {
-            return s.genitive(-2) == 0 && s.CurrentToken == v.finnish;
-          })) {
-        SetCur(s, v.english);
+    for (const TextPairRow& v : kVerbsAfterNoun) {
+      if (Rule(s, kProc, v.rule,
+               [&] { return s.genitive(-2) == 0 && s.CurrentToken == v.looks_for; })) {
+        SetCur(s, v.writes);
         s.CurrentClass = kClassVerb;
         s.PluralFlag = 1;
       }
@@ -117,9 +107,9 @@ bool Link13BeAgreementRules(State& s) {
   if (Rule(s, kProc, 711, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
     s.PendingPluralSlot = s.TargetIndex;
   if (InRange([&] { return StartsWith(Cur(s), u"be ") && !s.PendingWord.empty(); })) {
-    for (const BeForPronoun& b : kBeForPronouns) {
-      if (Rule(s, kProc, b.rule, [&] { return IsEntryOf(b.pronouns, s.PendingWord); })) {
-        s.PendingWord += b.be;
+    for (const TextPairRow& b : kBeForPronouns) {
+      if (Rule(s, kProc, b.rule, [&] { return IsEntryOf(b.looks_for, s.PendingWord); })) {
+        s.PendingWord += b.writes;
         break;
       }
     }

@@ -5,6 +5,7 @@
 
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "finnish/analyser/analyse_word_form.h"
@@ -17,25 +18,21 @@ namespace kelvor {
 
 namespace {
 
-struct PronounRow {
-  int rule;
-  std::u16string_view object;
-  std::u16string_view subject;
-};
 // The subject with "was"/"were" of each object pronoun; no subject text is
 // itself a later key, so the rows can be tried in turn on the same slot.
-constexpr PronounRow kPronounRows[] = {
-    {1, u"me", u"I was"},          {2, u"you", u"you were"}, {3, u"us", u"we were"},
-    {4, u"them", u"they were"},    {5, u"him", u"he was"},   {6, u"her", u"she was"},
+constexpr TextPairRow kPronounRows[] = {
+    {1, u"me", u"I was"},       {2, u"you", u"you were"}, {3, u"us", u"we were"},
+    {4, u"them", u"they were"}, {5, u"him", u"he was"},   {6, u"her", u"she was"},
     {7, u"its", u"it was"},
 };
 
 }  // namespace
 
 void RewritePronounAsPastSubject(State& s) {
-    for (const PronounRow& row : kPronounRows)
-    if (Rule(s, "RewritePronounAsPastSubject", row.rule, [&] { return s.slot(-2) == row.object; }))
-      s.setSlot(-2, row.subject);
+  for (const TextPairRow& row : kPronounRows)
+    if (Rule(s, "RewritePronounAsPastSubject", row.rule,
+             [&] { return s.slot(-2) == row.looks_for; }))
+      s.setSlot(-2, row.writes);
   const long blank = fien::FirstBlank(s.slot(-2));
   // Before a verb in its dictionary form only the subject stays.
   if (Rule(s, "RewritePronounAsPastSubject", 8, [&] { return blank > 0 && s.VerbForm == 0; }))

@@ -4,6 +4,7 @@
 // genitives before prepositional nouns ("in the hands", "in memory of",
 // "tilalle") become English phrases, "do" turns into "have" before a past
 // participle, and -sti adverbs keep their -ly translation.
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -18,12 +19,7 @@ constexpr const char* kProc = kLink13Proc;
 
 // A genitive before a noun that reads as a preposition of it: the noun's
 // phrase, a joiner and the genitive become the joined slot.
-struct GenitivePhrase {
-  int rule;
-  std::u16string_view noun;
-  std::u16string_view joiner;
-};
-constexpr GenitivePhrase kGenitivePhrases[] = {
+constexpr TextPairRow kGenitivePhrases[] = {
     {126, u"in the hands", u" of "},
     {127, u"in memory of", u" the "},
     {128, u"to the middle of", u" the "},
@@ -227,11 +223,10 @@ bool Link13GenitivePhraseRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  for (const GenitivePhrase& p : kGenitivePhrases) {
-    if (Rule(s, kProc, p.rule, [&] {
-          return CodesEnd(s, u"01") && Cur(s) == p.noun && s.genitive(-2) > 0;
-        })) {
-      FoldIntoPrevious(s, Cur(s) + std::u16string(p.joiner) + s.slot(-2));
+  for (const TextPairRow& p : kGenitivePhrases) {
+    if (Rule(s, kProc, p.rule,
+             [&] { return CodesEnd(s, u"01") && Cur(s) == p.looks_for && s.genitive(-2) > 0; })) {
+      FoldIntoPrevious(s, Cur(s) + std::u16string(p.writes) + s.slot(-2));
       ClearGenitive(s);
       return true;
     }

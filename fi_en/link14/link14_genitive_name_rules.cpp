@@ -4,6 +4,7 @@
 // in the pending word, verbs after negations, auxiliaries and plural
 // subjects, do-support in questions, and a few single words.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -21,12 +22,7 @@ constexpr const char* kProc = kLink14Proc;
 constexpr std::u16string_view kRelativeGivenName = u"Joka";
 
 // Slot 0 begins with a gender word: the tracked possessive it sets.
-struct GenderWord {
-  int rule;
-  std::u16string_view start;
-  std::u16string_view possessive;
-};
-constexpr GenderWord kGenderWords[] = {
+constexpr TextPairRow kGenderWords[] = {
     {526, u"male ", u"his"},
     {527, u"man ", u"his"},
     {528, u"female ", u"her"},
@@ -218,9 +214,9 @@ bool VerbAndWordRules(State& s) {
       return true;
     }
   }
-  for (const GenderWord& g : kGenderWords)
-    if (Rule(s, kProc, g.rule, [&] { return StartsWith(Cur(s), g.start); }))
-      s.TrackedPossessive = std::u16string(g.possessive);
+  for (const TextPairRow& g : kGenderWords)
+    if (Rule(s, kProc, g.rule, [&] { return StartsWith(Cur(s), g.looks_for); }))
+      s.TrackedPossessive = std::u16string(g.writes);
   // "Joka" written with a capital is the given name, not "which".
   if (Rule(s, kProc, 530, [&] {
         return Lower(Cur(s)) == u"which" && s.token(0) == kRelativeGivenName;

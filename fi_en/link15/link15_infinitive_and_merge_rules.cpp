@@ -4,6 +4,7 @@
 // front of their phrases, the English genitive with "'s", numbers marked as
 // quantities and the first word of a sentence coded afresh.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -57,12 +58,7 @@ bool FixContextHolds(const State& s, FixContext context) {
 }
 
 // Possessives before "to have ..." that are objects.
-struct ObjectPronounRow {
-  int rule;
-  std::u16string_view possessive;
-  std::u16string_view object;
-};
-constexpr ObjectPronounRow kObjectPronouns[] = {
+constexpr TextPairRow kObjectPronouns[] = {
     {321, u"their", u"them"},
     {361, u"his", u"him"},
     {362, u"its", u"it"},
@@ -231,12 +227,12 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     ConjugateEnglishVerb(s);
     return EndWith(s, u"03");
   }
-  for (const ObjectPronounRow& row : kObjectPronouns) {
+  for (const TextPairRow& row : kObjectPronouns) {
     if (Rule(s, kProc, row.rule, [&] {
           return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") &&
-                 s.slot(-2) == row.possessive;
+                 s.slot(-2) == row.looks_for;
         }))
-      s.setSlot(-2, row.object);
+      s.setSlot(-2, row.writes);
   }
   if (Rule(s, kProc, 322, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

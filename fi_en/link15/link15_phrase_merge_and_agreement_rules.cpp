@@ -4,6 +4,7 @@
 // "were" agreeing with the noun before the verb, the -massa progressive,
 // possessive determiners, held verbs and fixed corrections.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -17,12 +18,7 @@ namespace {
 constexpr const char* kProc = kLink15Proc;
 
 // A street or road name after a capitalised name: "on Main street".
-struct StreetRow {
-  int rule;
-  std::u16string_view output;
-  std::u16string_view kind;
-};
-constexpr StreetRow kStreets[] = {
+constexpr TextPairRow kStreets[] = {
     {620, u"on the street", u" street"},
     {661, u"on the road", u" road"},
 };
@@ -43,19 +39,11 @@ constexpr AgreementRow kAgreements[] = {
 };
 
 // Endings of a Finnish partitive singular after its dictionary form.
-struct PartitiveRow {
-  int rule;
-  std::u16string_view ending;
-};
-constexpr PartitiveRow kSingularEndings[] = {{623, u"a"}, {665, u"ä"}};
-constexpr PartitiveRow kTheBeforeModifier[] = {{628, u"a"}, {667, u"ä"}};
+constexpr TextRow kSingularEndings[] = {{623, u"a"}, {665, u"ä"}};
+constexpr TextRow kTheBeforeModifier[] = {{628, u"a"}, {667, u"ä"}};
 
 // An adessive before "on"/"oli" is "on" rather than "in".
-struct AdessiveRow {
-  int rule;
-  std::u16string_view verb;
-};
-constexpr AdessiveRow kAdessives[] = {{637, u"on"}, {668, u"oli"}};
+constexpr TextRow kAdessives[] = {{637, u"on"}, {668, u"oli"}};
 
 // A previous slot that is a phrase with "of" or "and" is a genitive again.
 void MarkPreviousGenitive(State& s) {
@@ -207,11 +195,11 @@ bool Link15PhraseOrderRules(State& s) {
     SetCur(s, (s.PreviousPluralFlag == 0 ? u"is " : u"are ") + Cur(s));
     return EndWith(s, kCodeAbsorbed);
   }
-  for (const StreetRow& row : kStreets) {
+  for (const TextPairRow& row : kStreets) {
     if (Rule(s, kProc, row.rule, [&] {
-          return s.TargetIndex > 2 && Cur(s) == row.output && NotLowerStart(s.slot(-2));
+          return s.TargetIndex > 2 && Cur(s) == row.looks_for && NotLowerStart(s.slot(-2));
         })) {
-      FoldIntoPrevious(s, u"on " + s.slot(-2) + std::u16string(row.kind));
+      FoldIntoPrevious(s, u"on " + s.slot(-2) + std::u16string(row.writes));
       SetMarkRel(s, 0, kMarkPreposition);
       return true;
     }
@@ -241,9 +229,10 @@ bool Link15AgreementAndWordFixRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  for (const PartitiveRow& row : kSingularEndings) {
+  for (const TextRow& row : kSingularEndings) {
     if (Rule(s, kProc, row.rule, [&] {
-          return s.code(-2) == u"01" && s.token(-2) == s.PreviousHeadword + std::u16string(row.ending);
+          return s.code(-2) == u"01" &&
+                 s.token(-2) == s.PreviousHeadword + std::u16string(row.looks_for);
         }))
       s.PreviousPluralFlag = 0;
   }
@@ -268,10 +257,10 @@ bool Link15AgreementAndWordFixRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  for (const PartitiveRow& row : kTheBeforeModifier) {
+  for (const TextRow& row : kTheBeforeModifier) {
     if (Rule(s, kProc, row.rule, [&] {
           return s.code(-2) == u"05" && s.CurrentClass == kClassNoun &&
-                 s.token(0) == s.Headword + std::u16string(row.ending) &&
+                 s.token(0) == s.Headword + std::u16string(row.looks_for) &&
                  !Contains(s.slot(-2), u" ");
         }))
       s.setSlot(-2, u"the " + s.slot(-2));
@@ -316,10 +305,10 @@ bool Link15AgreementAndWordFixRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return EndWith(s, u"05");
   }
-  for (const AdessiveRow& row : kAdessives) {
+  for (const TextRow& row : kAdessives) {
     if (Rule(s, kProc, row.rule, [&] {
           return IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
-                 LastLettersIn(u" lla llä ", s.token(0), 3) && s.token(2) == row.verb;
+                 LastLettersIn(u" lla llä ", s.token(0), 3) && s.token(2) == row.looks_for;
         }))
       s.PendingWord = u"on";
   }

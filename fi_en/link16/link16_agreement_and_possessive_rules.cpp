@@ -6,6 +6,7 @@
 // a few word senses, and the first word of a sentence given its preposition,
 // article and code.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/rule.h"
@@ -32,12 +33,7 @@ constexpr WordSenseRow kWordSenses[] = {
 };
 
 // "he " as the tracked possessive asks for it.
-struct PronounRow {
-  int rule;
-  std::u16string_view possessive;
-  std::u16string_view pronoun;
-};
-constexpr PronounRow kPronouns[] = {
+constexpr TextPairRow kPronouns[] = {
     {713, u"her", u"she "},
     {714, u"their", u"they "},
 };
@@ -124,8 +120,8 @@ bool Link16AgreementRules(State& s) {
   }
   for (const auto& row : kPronouns) {
     if (Rule(s, kProc, row.rule,
-             [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == row.possessive; })) {
-      SetCur(s, ReplaceWholeWords(Cur(s), u"he ", row.pronoun));
+             [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == row.looks_for; })) {
+      SetCur(s, ReplaceWholeWords(Cur(s), u"he ", row.writes));
     }
   }
   if (Rule(s, kProc, 715, [&] {

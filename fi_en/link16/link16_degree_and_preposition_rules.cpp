@@ -5,6 +5,7 @@
 // previous words recoded, and a pending preposition placed in front of its
 // noun.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/rule.h"
@@ -21,11 +22,7 @@ constexpr std::u16string_view kModalVerbs = u" can will could would should must 
 constexpr std::u16string_view kDegreeWords = u" too under over about almost nearly different ";
 
 // Numerals spelt as a phrase ("two hundred") get the numeral mark.
-struct NumeralEndingRow {
-  int rule;
-  std::u16string_view ending;
-};
-constexpr NumeralEndingRow kNumeralEndings[] = {
+constexpr TextRow kNumeralEndings[] = {
     {829, u" dozen"}, {830, u" ten"}, {831, u" hundred"}, {832, u" thousand"}, {833, u" million"},
 };
 
@@ -260,7 +257,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   }
   for (const auto& row : kNumeralEndings) {
     if (Rule(s, kProc, row.rule,
-             [&] { return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), row.ending); })) {
+             [&] { return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), row.looks_for); })) {
       SetMarkRel(s, 0, kMarkNumeral);
     }
   }

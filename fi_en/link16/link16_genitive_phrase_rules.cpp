@@ -6,6 +6,7 @@
 // verb in questions, "has been", "have been", "had been" and "had" before
 // participles, joined number words and names, and a few word senses.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -23,12 +24,7 @@ std::u16string GenitiveJoint(const State& s) { return s.PreviousPluralFlag == 0 
 
 // A form of "be" four slots back becomes the perfect of "be" before a
 // passive participle.
-struct PerfectOfBeRow {
-  int rule;
-  std::u16string_view be;
-  std::u16string_view perfect;
-};
-constexpr PerfectOfBeRow kPerfectsOfBe[] = {
+constexpr TextPairRow kPerfectsOfBe[] = {
     {1034, u"is", u"has been"},
     {1061, u"are", u"have been"},
     {1062, u"was", u"had been"},
@@ -290,8 +286,8 @@ bool Link16ClosingVerbRules(State& s) {
   if (InRange(
           [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
     for (const auto& row : kPerfectsOfBe) {
-      if (Rule(s, kProc, row.rule, [&] { return s.slot(-4) == row.be; })) {
-        s.setSlot(-4, row.perfect);
+      if (Rule(s, kProc, row.rule, [&] { return s.slot(-4) == row.looks_for; })) {
+        s.setSlot(-4, row.writes);
         break;
       }
     }

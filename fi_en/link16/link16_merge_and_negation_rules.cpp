@@ -5,6 +5,7 @@
 // negative verb turned into "cannot", "has not" and the like, numbers after
 // auxiliaries and a few word senses.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/rule.h"
@@ -22,12 +23,7 @@ constexpr std::u16string_view kMaleAsName = u"Uros";
 constexpr std::u16string_view kBiteAsSurname = u"Purra";
 
 // A capitalised auxiliary at the head of the sentence made lower case.
-struct OpeningAuxiliaryRow {
-  int rule;
-  std::u16string_view from;
-  std::u16string_view to;
-};
-constexpr OpeningAuxiliaryRow kOpeningAuxiliaries[] = {
+constexpr TextPairRow kOpeningAuxiliaries[] = {
     {409, u"Is ", u"is "},
     {461, u"Am ", u"am "},
     {462, u"Are ", u"are "},
@@ -107,8 +103,8 @@ bool Link16MergeAndNegationRules(State& s) {
   }
   if (s.TargetIndex == 3) {
     for (const auto& row : kOpeningAuxiliaries) {
-      if (Rule(s, kProc, row.rule, [&] { return StartsWith(s.slotAt(1), row.from); }))
-        s.setSlotAt(1, ReplaceWholeWords(s.slotAt(1), row.from, row.to));
+      if (Rule(s, kProc, row.rule, [&] { return StartsWith(s.slotAt(1), row.looks_for); }))
+        s.setSlotAt(1, ReplaceWholeWords(s.slotAt(1), row.looks_for, row.writes));
     }
   }
   if (Rule(s, kProc, 410, [&] {

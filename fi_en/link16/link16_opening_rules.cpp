@@ -3,6 +3,7 @@
 // reflexives for a plural antecedent, negated perfects, a few word senses and
 // adpositions moved in front of their noun.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/rule.h"
@@ -33,12 +34,7 @@ constexpr PluralReflexiveRow kPluralReflexives[] = {
 };
 
 // A negation before a past participle becomes the perfect's negation.
-struct NegatedPerfectRow {
-  int rule;
-  std::u16string_view negation;
-  std::u16string_view perfect;
-};
-constexpr NegatedPerfectRow kNegatedPerfects[] = {
+constexpr TextPairRow kNegatedPerfects[] = {
     {128, u"do not", u"have not"}, {164, u"does not", u"has not"}, {165, u"did not", u"had not"},
     {166, u"is not", u"has not"},  {167, u"are not", u"have not"},
 };
@@ -237,8 +233,8 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
   if (negated_perfect) {
     const std::u16string before = Lower(s.slot(-2));
     for (const auto& row : kNegatedPerfects) {
-      if (Rule(s, kProc, row.rule, [&] { return before == row.negation; })) {
-        s.setSlot(-2, row.perfect);
+      if (Rule(s, kProc, row.rule, [&] { return before == row.looks_for; })) {
+        s.setSlot(-2, row.writes);
         break;
       }
     }

@@ -5,6 +5,7 @@
 // "still" before the verb, genitive phrases, "does not" after a negation and
 // the being-phrase merges.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "lexicon/lookup.h"
@@ -19,12 +20,7 @@ namespace {
 constexpr const char* kProc = kLink16Proc;
 
 // "itself" as the tracked possessive asks for it.
-struct ReflexiveRow {
-  int rule;
-  std::u16string_view possessive;
-  std::u16string_view reflexive;
-};
-constexpr ReflexiveRow kReflexives[] = {
+constexpr TextPairRow kReflexives[] = {
     {228, u"their", u"themselves"},
     {229, u"his", u"himself"},
     {230, u"her", u"herself"},
@@ -276,10 +272,9 @@ bool Link16WordSenseAndParticipleRules(State& s) {
 
 bool Link16GenitiveAndBeingPhraseRules(State& s) {
   for (const auto& row : kReflexives) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.TrackedPossessive == row.possessive && Contains(Cur(s), u"itself");
-        })) {
-      SetCur(s, ReplaceWholeWords(Cur(s), u"itself", row.reflexive));
+    if (Rule(s, kProc, row.rule,
+             [&] { return s.TrackedPossessive == row.looks_for && Contains(Cur(s), u"itself"); })) {
+      SetCur(s, ReplaceWholeWords(Cur(s), u"itself", row.writes));
     }
   }
   if (Rule(s, kProc, 231, [&] { return Cur(s) == u"other" && s.genitive(0) > 0; })) {

@@ -5,6 +5,7 @@
 // nouns joined with " of the ", "with" before "on", participle clauses at the
 // start of the sentence, -van participles, perfects two words back, words in
 // capitals and plain past participles.
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
@@ -17,11 +18,7 @@ namespace {
 constexpr const char* kProc = kLink17Proc;
 
 // "with " in a class-9 translation before the Finnish verb of being.
-struct WithBeforeBeing {
-  int rule;
-  std::u16string_view next_token;
-};
-constexpr WithBeforeBeing kWithBeforeBeing[] = {
+constexpr TextRow kWithBeforeBeing[] = {
     {414, u"on"},
     {461, u"ei ole"},
 };
@@ -118,7 +115,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
   for (const auto& row : kWithBeforeBeing) {
     if (Rule(s, kProc, row.rule, [&] {
           return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther &&
-                 s.token(2) == row.next_token;
+                 s.token(2) == row.looks_for;
         }))
       ReplaceInSlot(s, 0, u"with ", u"on ");
   }

@@ -4,6 +4,7 @@
 // s-genitive and clock hours after "kello"; then fixed phrases, object
 // pronouns, absorbed negated auxiliaries, quantities, "and" and noun pairs.
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
@@ -17,12 +18,8 @@ namespace {
 constexpr const char* kProc = kLink3Proc;
 
 // A rule that tests how slot t ends.
-struct EndingRow {
-  int rule;
-  std::u16string_view ending;
-};
 // Absorbed negated auxiliaries.
-constexpr EndingRow kNegatedAuxiliaries[] = {
+constexpr TextRow kNegatedAuxiliaries[] = {
     {213, u" do not"}, {214, u" does not"}, {215, u" did not"}};
 
 // The rules that need no slot two back: true when one ended the word.
@@ -264,8 +261,8 @@ bool Link3PhraseQuantityRules(State& s) {
     SetMarkRel(s, 0, kMarkPastParticiple);
     return true;
   }
-  for (const EndingRow& row : kNegatedAuxiliaries) {
-    if (Rule(s, kProc, row.rule, [&] { return EndsWith(Cur(s), row.ending); })) {
+  for (const TextRow& row : kNegatedAuxiliaries) {
+    if (Rule(s, kProc, row.rule, [&] { return EndsWith(Cur(s), row.looks_for); })) {
       AppendCode(s, kCodeAbsorbed);
       return true;
     }

@@ -10,6 +10,7 @@
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
@@ -22,12 +23,7 @@ namespace {
 constexpr const char* kProc = kLink4Proc;
 
 // An age and the Finnish noun after it.
-struct AgeNoun {
-  int rule;
-  std::u16string_view finnish;
-  std::u16string_view english;
-};
-constexpr AgeNoun kAgeNouns[] = {
+constexpr TextPairRow kAgeNouns[] = {
     {405, u"mies", u" man"},
     {406, u"nainen", u" woman"},
 };
@@ -69,11 +65,11 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
   }
   if (Rule(s, kProc, 404, [&] { return Cur(s) == u"after" && s.TypedWord == u"jälkeen"; }))
     s.CurrentClass = kClassAdposition;
-  for (const AgeNoun& age : kAgeNouns) {
+  for (const TextPairRow& age : kAgeNouns) {
     if (Rule(s, kProc, age.rule,
-             [&] { return EndsWith(Cur(s), u"-year-old") && s.token(2) == age.finnish; })) {
+             [&] { return EndsWith(Cur(s), u"-year-old") && s.token(2) == age.looks_for; })) {
       // "30-vuotias mies": "30-year-old man", the noun taken here.
-      SetCur(s, Cur(s) + std::u16string(age.english));
+      SetCur(s, Cur(s) + std::u16string(age.writes));
       s.SourceIndex += 2;
     }
   }

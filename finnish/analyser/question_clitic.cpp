@@ -128,7 +128,6 @@ bool TryCandidates(State& s, const QuestionRule& r) {
     return true;
   }
   trial.Undo();
-  s.LookupKey = key;
   return false;
 }
 

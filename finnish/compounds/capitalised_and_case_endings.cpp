@@ -27,7 +27,7 @@ bool SplitIntoKnownParts(State& s, Work& w) {
       PlainJoin(s);
       return true;
     }
-    first.Undo();
+    TakeBack(first);
   }
   return false;
 }
@@ -56,7 +56,7 @@ bool CaseEndingCompound(State& s, Work& w, const std::u16string& preposition) {
       s.PendingWord = preposition;
       return true;
     }
-    first.Undo();
+    TakeBack(first);
   }
   return false;
 }
@@ -116,7 +116,7 @@ bool CapitalisedAndCaseEndings(State& s, Work& w) {
     if (Unreadable(w, s.LookupKey)) continue;
     Trial candidate(s);
     if (ReadRest(s)) return true;
-    candidate.Undo();
+    TakeBack(candidate);
   }
   // A capitalised name in the genitive, not first in the sentence.
   if (Rule(s, kUnknownWordProc, 907, [&] {

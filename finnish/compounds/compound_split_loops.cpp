@@ -41,7 +41,7 @@ InfixSplit SplitAtInfix(State& s, Work& w, std::initializer_list<std::u16string_
   s.LookupKey = Right(w.saved_word, Len(w.saved_word) - w.split_bound);
   if (!Look(s)) Analyse(s);
   if (!Found(s)) {
-    first.Undo();
+    TakeBack(first);
     s.LookupKey = w.saved_word;
     return InfixSplit::kNoRest;
   }
@@ -98,7 +98,7 @@ bool TwoPartLoop(State& s, Work& w) {
     s.LookupKey = Right(w.saved_word, length - k);
     s.FoundFlag = 0;
     if (Unreadable(w, s.LookupKey)) {
-      first.Undo();
+      TakeBack(first);
       s.LookupKey = w.saved_word;
       continue;
     }
@@ -117,7 +117,7 @@ bool TwoPartLoop(State& s, Work& w) {
       Join(s);
       return true;
     }
-    first.Undo();
+    TakeBack(first);
     s.LookupKey = w.saved_word;
   }
   return false;
@@ -145,7 +145,7 @@ bool NounPairLoop(State& s, Work& w) {
     Trial first(s);
     Look(s);
     if (!Found(s) && EndsWith(s.LookupKey, u"mis")) Look(s, 1, u"nen");
-    if (Found(s) && !noun()) first.Undo();
+    if (Found(s) && !noun()) TakeBack(first);
     if (!Found(s)) continue;
     s.LookupKey = Right(w.saved_word, length - k);
     for (const Street& street : kStreets) {
@@ -158,7 +158,7 @@ bool NounPairLoop(State& s, Work& w) {
       }
     }
     if (Unreadable(w, s.LookupKey)) {
-      first.Undo();
+      TakeBack(first);
       continue;
     }
     Trial rest(s);
@@ -174,12 +174,12 @@ bool NounPairLoop(State& s, Work& w) {
       s.LookupKey = Mid(s.LookupKey, 2);
       if (!Analyse(s)) s.LookupKey = w.stem_word;
     }
-    if (Found(s) && !noun()) rest.Undo();
+    if (Found(s) && !noun()) TakeBack(rest);
     if (Rule(s, kUnknownWordProc, 507, [&] { return Found(s); })) {
       Join(s);
       return true;
     }
-    first.Undo();
+    TakeBack(first);
   }
   return false;
 }

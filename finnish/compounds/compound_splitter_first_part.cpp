@@ -106,7 +106,7 @@ bool OneSplit(State& s, Work& w, long k) {
   if (InWordList(u" lais läis ", Left(s.LookupKey, 4))) s.LookupKey = Mid(s.LookupKey, 5);
   Trial rest(s);
   Look(s);
-  if (Found(s) && (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase)) rest.Undo();
+  if (Found(s) && (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase)) TakeBack(rest);
   if (Found(s) && PlaceRestFunctionWords(s)) return true;
   // A rest that begins with "n" and a consonant: the "n" is the first
   // part's genitive ending.
@@ -121,7 +121,7 @@ bool OneSplit(State& s, Work& w, long k) {
       Join(s);
       return true;
     }
-    rest.Undo();
+    TakeBack(rest);
     s.LookupKey = w.stem_word;
   }
   if (Rule(s, kUnknownWordProc, 1412, [&] { return Found(s); })) {
@@ -138,7 +138,7 @@ bool OneSplit(State& s, Work& w, long k) {
     return true;
   }
   w.stem_word = s.slot(0);
-  first.Undo();
+  TakeBack(first);
   return false;
 }
 
@@ -171,7 +171,7 @@ bool SplitterSetUp(State& s, Work& w) {
       s.setSlot(0, Left(typed, w.work_position - 1) + u" " + s.slot(0));
       return true;
     }
-    rest.Undo();
+    TakeBack(rest);
   }
   s.PumpEvents();
   w.saved_target_index = s.TargetIndex;
@@ -211,7 +211,7 @@ bool FirstPartLoop(State& s, Work& w) {
   if (!w.stem_word.empty()) {
     Trial rest(s);
     Look(s);
-    if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
+    if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
     if (Rule(s, kUnknownWordProc, 1101, [&] { return !Found(s) && s.LookupKey == u"ajan"; })) {
       s.FoundFlag = 1;
       s.appendSlot(u"time");
@@ -237,7 +237,7 @@ bool FirstPartLoop(State& s, Work& w) {
       }
       return true;
     }
-    rest.Undo();
+    TakeBack(rest);
   }
   s.FoundFlag = 0;
   s.LookupKey = w.split_word;

@@ -54,15 +54,15 @@ Finish Candidate(State& s, Work& w, long i, long word_length) {
   if (!Found(s)) Look(s);
   if (Found(s)) {
     if (!first_part && s.CurrentClass > kClassName && s.CurrentClass != kClassModifier) {
-      candidate.Undo();
+      TakeBack(candidate);
     } else if (Rule(s, kUnknownWordProc, 1203,
                     [&] { return first_part && i + 3 >= word_length; })) {
       // A first part that leaves three letters or fewer: a stem and a case
       // ending, not a compound.
-      candidate.Undo();
+      TakeBack(candidate);
       return Finish::kLeave;
     } else if (s.CurrentClass == kClassOther || s.CurrentClass == kClassVerb) {
-      candidate.Undo();
+      TakeBack(candidate);
     }
   }
   // A part in the genitive, by its base form.
@@ -75,10 +75,10 @@ Finish Candidate(State& s, Work& w, long i, long word_length) {
   }
   if (!first_part && Found(s)) {
     if (Rule(s, kUnknownWordProc, 1204, [&] { return s.slot(0) == u"manure"; })) {
-      candidate.Undo();
+      TakeBack(candidate);
       return Finish::kLeave;
     }
-    if (s.CurrentClass == kClassVerb) candidate.Undo();
+    if (s.CurrentClass == kClassVerb) TakeBack(candidate);
   }
   // A part typed with a hyphen is taken as it stands.
   if (Rule(s, kUnknownWordProc, 1205, [&] { return !Found(s) && EndsWith(s.LookupKey, u"-"); })) {
@@ -91,12 +91,12 @@ Finish Candidate(State& s, Work& w, long i, long word_length) {
   // The candidate is this pass's part; the rest after it is tried whole.
   w.last_split_point = i;
   w.part_english = s.slot(0);
-  candidate.Undo();
+  TakeBack(candidate);
   s.LookupKey = Mid(w.remaining_word, i + 1);
   w.saved_word = s.LookupKey;
   Trial rest(s);
   LookRest(s, w);
-  if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
+  if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
   if (Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     if (MovePreposition(s) && StartsWith(s.slot(0), u"the ")) s.setSlot(0, Mid(s.slot(0), 5));
   }
@@ -112,7 +112,7 @@ Finish Candidate(State& s, Work& w, long i, long word_length) {
         s.setSlot(-1, s.slot(0));
         s.TargetIndex -= 1;
       } else {
-        rest.Undo();
+        TakeBack(rest);
       }
     }
     if (Found(s) && EndsWith(w.saved_word, u"miehen")) s.PluralFlag = 0;
@@ -176,10 +176,10 @@ Next AfterAcceptedPart(State& s, Work& w) {
   }
   Trial rest(s);
   LookRest(s, w);
-  if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
+  if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
   if (!Found(s)) {
     AnalyseRest(s, w);
-    if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
+    if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
     const std::optional<std::u16string> extra = ExtraModifierEnglish(s.Headword);
     if (Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
       s.setSlot(0, *extra);
@@ -205,7 +205,7 @@ Next AfterAcceptedPart(State& s, Work& w) {
     w.remaining_word.clear();
     s.LookupKey.clear();
   } else {
-    rest.Undo();
+    TakeBack(rest);
   }
   if (Len(s.LookupKey) < 3) return Found(s) ? Next::kTranslated : Next::kNotFound;
   return w.compound_done ? Next::kClosing : Next::kPass;
@@ -223,7 +223,7 @@ Next AfterEmptyPass(State& s, Work& w) {
     s.LookupKey = Mid(s.LookupKey, w.split_bound + 1);
     Trial rest(s);
     Look(s);
-    if (Found(s) && s.CurrentClass == kClassVerb) rest.Undo();
+    if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
     s.PumpEvents();
     if (!Found(s)) Analyse(s);
     if (Found(s)) {
@@ -243,7 +243,7 @@ Next AfterEmptyPass(State& s, Work& w) {
   if (!Found(s)) Analyse(s);
   if (!Found(s)) return Next::kClosing;
   if (Rule(s, kUnknownWordProc, 1303, [&] { return s.CurrentClass == kClassVerb; })) {
-    whole.Undo();
+    TakeBack(whole);
     s.PendingWord.clear();
     return Next::kNotFound;
   }

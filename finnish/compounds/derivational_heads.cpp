@@ -132,7 +132,7 @@ bool LaisAdjectiveAndRest(State& s, Work& w) {
   Look(s, long_vowel ? 1 : 0);
   if (!Found(s) && EndsWith(rest, u"n") && Look(s, 1)) s.setGenitive(0, 1);
   if (!Found(s)) {
-    first.Undo();
+    TakeBack(first);
     s.LookupKey = w.saved_word;
     return false;
   }

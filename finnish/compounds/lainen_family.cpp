@@ -104,7 +104,7 @@ bool LaisWithTypedRest(State& s, Work& w) {
   s.LookupKey = Right(typed, Len(typed) - (w.work_position + 3));
   w.rest_word = s.LookupKey;
   if (!ReadRest(s)) {
-    first.Undo();
+    TakeBack(first);
     s.LookupKey = w.rest_word;
     return false;
   }
@@ -129,7 +129,7 @@ bool SenCompound(State& s, Work& w) {
   s.LookupKey = Right(w.saved_word, Len(w.saved_word) - w.work_position);
   if (!Look(s) && EndsWith(s.LookupKey, u"n") && Look(s, 1)) s.setGenitive(0, 1);
   if (!Found(s)) {
-    first.Undo();
+    TakeBack(first);
     return false;
   }
   Join(s);
@@ -153,7 +153,7 @@ bool ValeAndLainenFamily(State& s, Work& w) {
       s.setSlot(0, u"fake " + s.slot(0));
       return true;
     }
-    rest.Undo();
+    TakeBack(rest);
   }
   s.LookupKey = w.saved_word;
 
@@ -190,7 +190,7 @@ bool ValeAndLainenFamily(State& s, Work& w) {
         Head(s, u" resident");
         return true;
       }
-      if (Found(s)) candidate.Undo();
+      if (Found(s)) TakeBack(candidate);
     }
     s.LookupKey = w.saved_word;
   }

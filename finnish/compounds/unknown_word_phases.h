@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "state/state.h"
+#include "state/trial.h"
 
 namespace kelvor::unknown {
 
@@ -98,6 +99,13 @@ std::optional<std::u16string> ExtraModifierEnglish(std::u16string_view key);
 // The English preposition of a three-letter case ending at the end of word,
 // or nothing when the ending is not a whole entry of CaseEndings.
 std::optional<std::u16string> CaseEndingPreposition(const State& s, std::u16string_view word);
+
+// Takes back a part the splitter refused. The key and the analyser's word
+// stay as the part's lookups left them: the splitter's next steps go on
+// from them.
+inline void TakeBack(Trial& part) {
+  part.UndoKeeping(&WordState::LookupKey, &WordState::AnalyserWord);
+}
 
 // ----- The phases --------------------------------------------------------------
 

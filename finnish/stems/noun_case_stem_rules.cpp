@@ -44,7 +44,8 @@ void Filter(State& s, Call& c, int rule) {
     return;
   }
   if (c.hit) {
-    c.hit->Undo();
+    // The rows after the filter go on from the key the refused hit left.
+    c.hit->UndoKeeping(&WordState::LookupKey);
     c.hit.reset();
   } else {
     s.FoundFlag = 0;

@@ -46,7 +46,6 @@ bool PassiveInTtaan(State& s) {
     return false;
   }
   Trial trial(s);
-  const std::u16string key = s.LookupKey;
   if (Rule(s, kProc, 102, [&] { return !CodesEndWith(s, u"01"); })) {
     FindNounBaseForm(s, 7, 2, u"");
   }
@@ -54,10 +53,7 @@ bool PassiveInTtaan(State& s) {
     s.PendingWord = s.TrackedPossessive;
     return true;
   }
-  if (Found(s)) {
-    trial.Undo();
-    s.LookupKey = key;
-  }
+  if (Found(s)) trial.Undo();
   if (!TryFirst(s, {VerbTable(6, 3, u"iin")})) return false;
   s.PendingWord = IsOrAre(s.PluralSubjectFlag);
   s.VerbForm = 2;

@@ -142,6 +142,50 @@ TEST(Resets, WordStartClearsTheGenitiveFlagOfTheNextSlot) {
   EXPECT_EQ(s.PendingWord, u"");
 }
 
+TEST(Resets, RunStartGivesTheRunItsFirstValues) {
+  State s;
+  LayOut(s);
+  s.MentionedNouns = u" talo ";
+  s.ListedUnknownWords = u"*xyz*";
+  s.TrackedPossessive = u"their";
+  s.SentenceIndex = 4;
+  s.PopeMentioned = 1;
+  s.StopRequested = 1;
+  s.FoundFlag = 1;
+  s.MilitaryWordSeen = 1;
+  s.ResetRunStart();
+  EXPECT_EQ(s.MentionedNouns, u" ");
+  EXPECT_EQ(s.ListedUnknownWords, u"*");
+  EXPECT_EQ(s.TrackedPossessive, u"its");
+  EXPECT_EQ(s.SentenceIndex, -1);
+  EXPECT_EQ(s.PopeMentioned, 0);
+  EXPECT_EQ(s.StopRequested, 0);
+  // The run starts with a fresh sentence and word.
+  EXPECT_EQ(s.TargetIndex, 0);
+  EXPECT_EQ(s.CodeString, u"");
+  EXPECT_EQ(s.FoundFlag, 0);
+  // What the program run keeps stays.
+  EXPECT_EQ(s.MilitaryWordSeen, 1);
+}
+
+TEST(Resets, WordStartKeepsWhatCarriesAcrossWords) {
+  State s;
+  LayOut(s);
+  s.DashPosition = 6;
+  s.PreviousClass = 3;
+  s.CapitalisedToken = 1;
+  s.LookupKey = u"nopeasti";
+  s.TypedWord = u"Nopeasti";
+  s.JoinPosition = 3;
+  s.ResetWordStart();
+  EXPECT_EQ(s.DashPosition, 6);
+  EXPECT_EQ(s.PreviousClass, 3);
+  EXPECT_EQ(s.CapitalisedToken, 1);
+  EXPECT_EQ(s.LookupKey, u"");
+  EXPECT_EQ(s.TypedWord, u"");
+  EXPECT_EQ(s.JoinPosition, 0);
+}
+
 TEST(Direction, LettersOfTheDirectionCode) {
   State s;
   s.DirectionCode = u"Kelvor_SE";

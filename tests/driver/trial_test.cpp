@@ -34,5 +34,49 @@ TEST(Trial, UndoLeavesNoTraceOfARejectedCandidate) {
   EXPECT_EQ(s.VerbForm, 0);
 }
 
+TEST(Trial, UndoPutsBackTheWholeWordState) {
+  State s;
+  s.TargetIndex = 2;
+  s.LookupKey = u"talossa";
+  s.IngFormFlag = 1;
+  s.TypedWord = u"Talossa";
+  s.PossessiveBeforeFlag = 1;
+  Trial trial(s);
+  // A lookup that rewrites the key and the word's flags on the way.
+  s.LookupKey = u"talo";
+  s.IngFormFlag = 0;
+  s.TypedWord = u"talo";
+  s.PossessiveBeforeFlag = 0;
+  s.FoundFlag = 1;
+  s.appendSlot(u"house");
+  trial.Undo();
+  EXPECT_EQ(s.LookupKey, u"talossa");
+  EXPECT_EQ(s.IngFormFlag, 1);
+  EXPECT_EQ(s.TypedWord, u"Talossa");
+  EXPECT_EQ(s.PossessiveBeforeFlag, 1);
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.TargetIndex, 2);
+}
+
+TEST(Trial, UndoKeepingLeavesTheNamedFieldsAsTheTrialMadeThem) {
+  State s;
+  s.TargetIndex = 2;
+  s.LookupKey = u"pitää puheen";
+  s.TypedWord = u"pitää puheen";
+  s.CurrentClass = 1;
+  Trial probe(s);
+  s.LookupKey = u"pitää";
+  s.TypedWord = u"piti";
+  s.CurrentClass = 3;
+  s.FoundFlag = 1;
+  s.appendSlot(u"hold");
+  probe.UndoKeeping(&WordState::LookupKey);
+  EXPECT_EQ(s.LookupKey, u"pitää");
+  EXPECT_EQ(s.TypedWord, u"pitää puheen");
+  EXPECT_EQ(s.CurrentClass, 1);
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.TargetIndex, 2);
+}
+
 }  // namespace
 }  // namespace kelvor
