@@ -65,6 +65,14 @@ inline int FirstCodeSlot(const State& s, std::u16string_view code) {
 inline void AbsorbSlot(State& s, int slot) { SetCodeAt(s, slot, kCodeAbsorbed); }
 inline void AbsorbPrevious(State& s) { AbsorbSlot(s, s.TargetIndex - 2); }
 
+// A slot that already is, or opens with, a finite form of "be" ("are",
+// "were", "are been"): the verb of being is there, and a rule that builds a
+// continuous or passive with "are" in front must not write a second one.
+inline bool OpensWithFiniteBe(std::u16string_view t) {
+  constexpr std::u16string_view kFiniteBe = u" am is are was were ";
+  return IsEntryOf(kFiniteBe, t) || IsEntryOf(kFiniteBe, FirstWord(t));
+}
+
 // An English unit of time that a following "sitten" makes a span ago.
 inline bool IsTimeUnit(std::u16string_view word) {
   return IsEntryOf(u" decade year month week day hour minute second ", word);

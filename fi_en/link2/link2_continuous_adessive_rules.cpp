@@ -29,7 +29,9 @@ constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 4> kPr
     {u"its", u"its"},
 }};
 
-// "are" and the -ing form of the verb: the plural present continuous.
+// "are" and the -ing form of the verb: the plural present continuous. The
+// rules that call it leave a verb that already is a form of "be" ("ovat":
+// "are") alone, so that it is not doubled.
 void PluralContinuous(State& s) {
   s.IngFormFlag = 1;
   MakeIngForm(s);
@@ -68,14 +70,14 @@ bool VerbAndPossessiveRules(State& s) {
   if (Rule(s, kProc, 301, [&] { return Cur(s) == u"can"; })) s.CurrentClass = kClassAuxiliary;
   if (Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
-               s.PreviousPluralFlag > 0 && s.VerbForm == 0;
+               s.PreviousPluralFlag > 0 && s.VerbForm == 0 && !OpensWithFiniteBe(Cur(s));
       })) {
     PluralContinuous(s);
     return true;
   }
   if (Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"01") && s.LastLookupClass == kClassVerb && s.Headword == s.token(0) &&
-               s.PreviousPluralFlag > 0 && s.VerbForm == 0;
+               s.PreviousPluralFlag > 0 && s.VerbForm == 0 && !OpensWithFiniteBe(Cur(s));
       })) {
     PluralContinuous(s);
     return true;

@@ -106,14 +106,18 @@ bool Link3TimeSubjectRules(State& s) {
     const std::u16string ending = Right(s.token(0), 2);
     if (Len(ending) == 2 && Contains(u"aaää", ending)) s.PluralFlag = 1;
     if (EndingInList(u" vat vät ", s.CurrentToken, 3)) s.PluralFlag = 1;
-    if (s.PreviousPluralFlag > 0) {
+    // A verb that already is a form of "be" agrees as it stands ("ovat
+    // olleet"): it gets neither a second "are" nor a plural ending, and the
+    // rules go on.
+    const bool agrees = OpensWithFiniteBe(Cur(s));
+    if (!agrees && s.PreviousPluralFlag > 0) {
       s.IngFormFlag = 1;
       MakeIngForm(s);
       SetCur(s, u"are " + Cur(s));
       AppendCode(s, u"03");
       return true;
     }
-    if (s.PluralFlag > 0) {
+    if (!agrees && s.PluralFlag > 0) {
       PluraliseEnglishNoun(s);
       AppendCode(s, u"03");
       return true;

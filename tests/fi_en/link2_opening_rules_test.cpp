@@ -1,5 +1,10 @@
 #include "fi_en/link2/link2_opening_rules.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/link2/link2_rules.h"
@@ -607,6 +612,82 @@ TEST_F(Link2OpeningTest, ContinuousFormsAndTheTrackedPossessive) {
         {.tracked = "her"}}},
   };
   for (const auto& k : cases) Run(fien::ContinuousAndAdessiveRules, k);
+}
+
+// The plural continuous puts "are" in front of the verb; a verb that already
+// is a form of "be" ("ovat": "are", "olivat": "were") keeps its one "be".
+TEST_F(Link2OpeningTest, PluralContinuousWritesNoSecondBe) {
+  struct Row {
+    Link2Case k;
+    int rule;  // the rule that fires; negative: that must not fire
+  };
+  const Row rows[] = {
+      {{{{.what = "a verb found as typed after a plural subject: the continuous",
+          .source = {"pojat", "leikkivät"},
+          .target = {"boys", "play"},
+          .codes = "01",
+          .at = 3,
+          .cls = 3,
+          .previous_plural = 1,
+          .words_out = "boys|are playing",
+          .codes_out = "0103",
+          .flag_out = 1},
+         {.headword = "leikkivät"}}},
+       303},
+      {{{{.what = "'ovat' found as typed after a plural subject stays one 'are'",
+          .source = {"pojat", "ovat"},
+          .target = {"boys", "are"},
+          .codes = "01",
+          .at = 3,
+          .cls = 95,
+          .previous_plural = 1,
+          .words_out = "boys|are",
+          .codes_out = "01"},
+         {.headword = "ovat"}},
+        " ",
+        " ",
+        0,
+        "",
+        3},
+       -303},
+      {{{{.what = "'olivat' found as typed after a plural subject stays 'were'",
+          .source = {"pojat", "olivat"},
+          .target = {"boys", "were"},
+          .codes = "01",
+          .at = 3,
+          .cls = 95,
+          .previous_plural = 1,
+          .words_out = "boys|were",
+          .codes_out = "01"},
+         {.headword = "olivat"}},
+        " ",
+        " ",
+        0,
+        "",
+        3},
+       -303},
+      {{{{.what = "a plural verb of class 3 that already opens with 'are' gets no second one",
+          .source = {"pojat", "ovat"},
+          .target = {"boys", "are been"},
+          .codes = "01",
+          .at = 3,
+          .cls = 3,
+          .previous_plural = 1,
+          .words_out = "boys|are been",
+          .codes_out = "01"},
+         {.plural = 1}}},
+       -302},
+  };
+  for (const auto& [k, rule] : rows) {
+    std::vector<int> fired;
+    s.RuleTrace = [&](const RuleFiring& f) {
+      if (std::string_view(f.procedure) == fien::kLink2Proc) fired.push_back(f.rule);
+    };
+    Run(fien::ContinuousAndAdessiveRules, k);
+    s.RuleTrace = nullptr;
+    const bool has = std::find(fired.begin(), fired.end(), std::abs(rule)) != fired.end();
+    EXPECT_EQ(has, rule > 0) << k.c.sentence.what << ": rule " << std::abs(rule);
+  }
 }
 
 TEST_F(Link2OpeningTest, AdessivePossessionInfinitivesAndPossessiveDeterminers) {
