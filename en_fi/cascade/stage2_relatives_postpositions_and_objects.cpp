@@ -29,14 +29,6 @@ bool FinishAsObject(State& s) {
   return Finish(s, u"01");
 }
 
-// A one-word modifier that ends its clause right after "are" or "were" (not
-// after "you", which may be one person): the predicate of a plural subject.
-bool PredicateOfPluralSubject(const State& s) {
-  if (Cur(s).find(u' ') != std::u16string::npos) return false;
-  if (!In(u" are were ", Lower(s.token(-2))) || Lower(s.token(-4)) == u"you") return false;
-  return s.token(1) != u" " || In(u" and or but ", Lower(s.token(2)));
-}
-
 }  // namespace
 
 bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
@@ -198,10 +190,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // the partitive plural, whatever its ending: "punaisia", "isoja".
   if (Rule(s, kProc, 1123,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassModifier; })) {
-    if (PredicateOfPluralSubject(s))
-      SetCur(s, NounForm(s, Cur(s), 4));
-    else
-      SetCur(s, InenToPartitive(Cur(s)));
+    SetCur(s, PredicateAdjective(s));
     return Finish(s, u"05");
   }
   return false;
