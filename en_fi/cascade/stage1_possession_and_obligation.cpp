@@ -6,6 +6,7 @@
 // nouns after an adjective, and a plural subject before "have".
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "state/codes.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
@@ -33,6 +34,25 @@ constexpr std::u16string_view kSpeechNouns =
     u"*information*inform*notify*warn*disagreement*press conference*thought*thoughts*argue*"
     u"dream*explain*ponder*complain*complaint*shock*remind*conversation*publicity*negotiation*"
     u"negotiate*talk*speak*shout*whisper*";
+
+// Every word slot before `slot` is empty (an absorbed "the"), or there is
+// none: the word there opens the sentence.
+bool OpensTheSentence(const State& s, int slot) {
+  for (int k = 1; k < slot; k += 2) {
+    if (!Trim(s.slotAt(k)).empty()) return false;
+  }
+  return true;
+}
+
+// The last word of a text in the noun form k (the words before it kept).
+// A word already plural ("useat", "molemmat") and "kaikki" stay as they are.
+std::u16string WithLastWordInflected(State& s, const std::u16string& text, int k) {
+  const std::size_t blank = text.rfind(u' ');
+  const std::size_t start = blank == std::u16string::npos ? 0 : blank + 1;
+  const std::u16string word = text.substr(start);
+  if (EndsWith(word, u"t") || Lower(word) == u"kaikki") return text;
+  return text.substr(0, start) + NounForm(s, word, k);
+}
 
 }  // namespace
 
@@ -142,9 +162,26 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                (s.PluralFlag > 0 || (IsCardinalAboveOne(s.slot(-2)) && !CodesEndWith(s, u"9005")));
       })) {
-    // After a numeral the partitive singular: "kaksi taloa".
-    FoldIntoPrevious(
-        s, s.slot(-2) + u" " + NounForm(s, Cur(s), IsCardinalAboveOne(s.slot(-2)) ? 7 : 4));
+    if (IsCardinalAboveOne(s.slot(-2)) || In(u" monta muutama ", Lower(s.slot(-2)))) {
+      // After a numeral, or "monta" and "muutama", the partitive singular:
+      // "kaksi taloa", "monta vuotta".
+      FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 7));
+      CodeAtSlot(s, 0, u"01");
+      return true;
+    }
+    // A phrase that opens the sentence is its subject: adjective and noun
+    // both in the nominative plural ("isot autot"), marked plural so that
+    // the subject rules do not inflect it again. Elsewhere the noun takes
+    // the partitive plural; the adjective may already carry a case ending
+    // there and is left as it is.
+    if (OpensTheSentence(s, s.TargetIndex - 2) && !Contains(s.slot(-2), u" ") &&
+        !Contains(Cur(s), u" ")) {
+      FoldAs(s, WithLastWordInflected(s, s.slot(-2), 3) + u" " + NounForm(s, Cur(s), 3));
+      CodeAtSlot(s, 0, u"01");
+      SetMarkAt(s, s.TargetIndex, kMarkPlural);
+      return true;
+    }
+    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
     CodeAtSlot(s, 0, u"01");
     return true;
   }

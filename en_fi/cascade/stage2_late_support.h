@@ -80,6 +80,18 @@ inline std::u16string InenToPartitive(std::u16string_view word) {
   return ReplaceAll(out, u"linen", u"list" + std::u16string(1, HarmonyVowel(word)));
 }
 
+// A predicate adjective: after "are" or "were" (not after "you", which may
+// be one person), one word ending its clause, it is the predicate of a plural
+// subject and takes the partitive plural ("punaisia", "isoja"); otherwise
+// an -inen adjective takes the partitive singular.
+inline std::u16string PredicateAdjective(State& s) {
+  const std::u16string& word = s.slot(0);
+  const bool plural_subject = !Contains(word, u" ") && In(u" are were ", Lower(s.token(-2))) &&
+                              Lower(s.token(-4)) != u"you" &&
+                              (s.token(1) != u" " || In(u" and or but ", Lower(s.token(2))));
+  return plural_subject ? NounForm(s, word, 4) : InenToPartitive(word);
+}
+
 // CodeString without its last n characters, then code: the code of the slot
 // that a merge of several slots made the current one.
 inline void CutCodesAndAppend(State& s, int n, std::u16string_view code) {

@@ -194,10 +194,11 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
     s.VerbForm = 0;
   }
   // A modifier with no function word so far; -inen adjectives take the
-  // partitive.
+  // partitive. The predicate of a plural subject ("the cars are red") takes
+  // the partitive plural, whatever its ending: "punaisia", "isoja".
   if (Rule(s, kProc, 1123,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassModifier; })) {
-    SetCur(s, InenToPartitive(Cur(s)));
+    SetCur(s, PredicateAdjective(s));
     return Finish(s, u"05");
   }
   return false;

@@ -1353,4 +1353,76 @@ TEST_F(Stage1LatePastFormProbe, NoPastFormAfterHadIsAPossession) {
 }
 
 }  // namespace
+// ----- A plural noun after an adjective -------------------------------------
+
+INSTANTIATE_TEST_SUITE_P(
+    PluralNounAfterAdjective, Stage1LateTest,
+    // A phrase opening the sentence is its subject: both words in the
+    // nominative plural, marked plural (never "iso autojat"); after a verb
+    // the noun takes the partitive plural; after "monta" the partitive
+    // singular; a word already plural is kept.
+    ::testing::Values(
+        GroupCase{.name = "SubjectAgreesInTheNominativePlural",
+                  .group = PossessionObligationAndNumberRules,
+                  .source = "big|cars|are",
+                  .target = "iso|auto",
+                  .codes = "05",
+                  .at = 3,
+                  .word_class = kClassNoun,
+                  .plural = 1,
+                  .rule = 615,
+                  .ends = true,
+                  .words = "isot autot",
+                  .codes_after = "01",
+                  .mark_at_word = "pl"},
+        GroupCase{.name = "SubjectAfterAbsorbedArticle",
+                  .group = PossessionObligationAndNumberRules,
+                  .source = "the|new|houses|are",
+                  .target = "|uusi|talo",
+                  .codes = "8805",
+                  .at = 5,
+                  .word_class = kClassNoun,
+                  .plural = 1,
+                  .rule = 615,
+                  .ends = true,
+                  .words = "|uudet talot",
+                  .codes_after = "8801",
+                  .mark_at_word = "pl"},
+        GroupCase{.name = "AlreadyPluralAdjectiveKept",
+                  .group = PossessionObligationAndNumberRules,
+                  .source = "both|cars|are",
+                  .target = "molemmat|auto",
+                  .codes = "05",
+                  .at = 3,
+                  .word_class = kClassNoun,
+                  .plural = 1,
+                  .rule = 615,
+                  .ends = true,
+                  .words = "molemmat autot",
+                  .codes_after = "01"},
+        GroupCase{.name = "AfterAVerbThePartitivePlural",
+                  .group = PossessionObligationAndNumberRules,
+                  .source = "see|big|cars",
+                  .target = "näen|iso|auto",
+                  .codes = "0305",
+                  .at = 5,
+                  .word_class = kClassNoun,
+                  .plural = 1,
+                  .rule = 615,
+                  .ends = true,
+                  .words = "näen|iso autoja",
+                  .codes_after = "0301"},
+        GroupCase{.name = "AfterMontaThePartitiveSingular",
+                  .group = PossessionObligationAndNumberRules,
+                  .source = "many|years|ago",
+                  .target = "monta|vuosi",
+                  .codes = "05",
+                  .at = 3,
+                  .word_class = kClassNoun,
+                  .plural = 1,
+                  .rule = 615,
+                  .ends = true,
+                  .words = "monta vuotta",
+                  .codes_after = "01"}));
+
 }  // namespace kelvor
