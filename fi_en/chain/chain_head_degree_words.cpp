@@ -72,6 +72,22 @@ bool DegreeWordRules(State& s) {
 bool PartitiveAndComparisonRules(State& s) {
   const bool partitive = IsNounClass(s.CurrentClass) &&
                          (s.TypedWord == s.Headword + u"a" || s.TypedWord == s.Headword + u"ä");
+  // "Pojalla ei ole rahaa": an owner that "hasn't" something in the
+  // partitive has none of it, "has no money", with no article. The "no" is
+  // written "nox", as the phrase table writes the "no" of "there is no", so
+  // that its row turning " no " into " not " passes it by; the closing table
+  // writes it back.
+  if (Rule(s, kProc, 1105, [&] {
+        return s.TargetIndex > 2 && partitive && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               (EndsWith(s.slot(-2), u" hasn't") || EndsWith(s.slot(-2), u" haven't"));
+      })) {
+    const std::u16string owner = s.slot(-2);
+    const long blank = FindLast(owner, u" ");
+    s.setSlot(-2, Left(owner, blank) + (EndsWith(owner, u" hasn't") ? u" has nox" : u" have nox"));
+    MatchCapitalisationAndPlural(s);
+    AppendCode(s, u"01");
+    return true;
+  }
   if (Rule(s, kProc, 1106, [&] {
         return !CodesEnd(s, u"05") && s.TargetIndex > 2 && s.LastLookupClass == kClassNoun &&
                partitive && s.mark(-2) != kMarkGenitive;
