@@ -304,7 +304,12 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
     if (LookUp(s, 0)) return true;
   }
   if (Rule(s, kProc, 19, [&] { return NumericValue(s.LookupKey) > 0; })) {
-    s.appendSlot(s.LookupKey);
+    // An ordinal in digits ("15th", "2nd") is written with a full stop in
+    // Finnish ("15.").
+    const std::u16string suffix = Right(s.LookupKey, 2);
+    const bool ordinal = Len(s.LookupKey) > 2 && EndsInDigit(Left(s.LookupKey, Len(s.LookupKey) - 2)) &&
+                         InWordList(u" st nd rd th ", Lower(suffix));
+    s.appendSlot(ordinal ? Left(s.LookupKey, Len(s.LookupKey) - 2) + u"." : s.LookupKey);
     // by 1990: "ennen 1990".
     if (InRange([&] { return Len(s.slot(0)) == 4 && s.SourceIndex > 2 && s.token(-2) == u"by"; }))
       s.setSlot(0, u"ennen " + s.slot(0));

@@ -32,7 +32,14 @@ bool ContinuousForm(Tagging& t) {
     s.IngFormFlag = 0;
     return t.Flag(2);
   }
-  if (InWordList(u" am is are ", s.token(-2)) && LookUpAs(s, kAsVerb, Accept::kAny, 3)) {
+  // A subject and "am", "is" or "are" found as one headword ("he is") ends
+  // in the auxiliary too.
+  const std::u16string& previous = s.PreviousHeadword;
+  const size_t blank = previous.rfind(u' ');
+  const bool after_subject_be =
+      blank != std::u16string::npos && InWordList(u" am is are ", previous.substr(blank + 1));
+  if ((InWordList(u" am is are ", s.token(-2)) || after_subject_be) &&
+      LookUpAs(s, kAsVerb, Accept::kAny, 3)) {
     s.IngFormFlag = 0;
     return t.Flag(2);
   }

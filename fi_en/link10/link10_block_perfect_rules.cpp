@@ -10,6 +10,7 @@
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -54,7 +55,7 @@ bool Link10BlockAuxiliaryRules(State& s) {
       }))
     s.setSlot(-2, u"the " + s.slot(-2));
   if (Rule(s, kProc, 206, [&] {
-        return CodesEnd(s, u"0305") && s.CurrentClass < 2 &&
+        return CodesEnd(s, u"0305") && s.CurrentClass < kClassName &&
                LastLettersIn(u" ta tä ", s.token(0), 2) && !Contains(s.slot(-2), u" ");
       }))
     s.setSlot(-2, u"the " + s.slot(-2));
@@ -92,7 +93,7 @@ bool Link10BlockAuxiliaryRules(State& s) {
                Contains(
                    u" quarter half  first second third fourth fifth sixth seventh eighth "
                    u"ninth tenth ",
-                   u" " + Lower(s.slot(-2)));
+                   u" " + LowerKeepingNames(s, s.slot(-2)));
       }))
     s.PendingWord = u"of";
   if (Rule(s, kProc, 211, [&] {

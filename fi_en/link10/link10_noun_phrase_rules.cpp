@@ -9,6 +9,7 @@
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -282,7 +283,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
                IsEntryOf(
                    u" extremely all almost over next already still also again after yet "
                    u"under above ",
-                   Lower(s.slot(-2)));
+                   LowerKeepingNames(s, s.slot(-2)));
       })) {
     s.setSlot(-2, u"to be " + s.slot(-2));
     ReplaceInSlot(s, 0, u"to be ", u"");
@@ -294,7 +295,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
                IsEntryOf(
                    u" after before extremely all almost over next already still also "
                    u"again after ",
-                   Lower(s.slot(-2)));
+                   LowerKeepingNames(s, s.slot(-2)));
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
     SetCodeRel(s, -2, u"01");

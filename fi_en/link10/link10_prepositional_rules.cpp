@@ -6,6 +6,7 @@
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -29,7 +30,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
   if (Rule(s, kProc, 502, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                IsEntryOf(u" extremely all almost over next already still also again after ",
-                         Lower(s.slot(-2)));
+                         LowerKeepingNames(s, s.slot(-2)));
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 503, [&] {
@@ -158,7 +159,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
   }
   if (Rule(s, kProc, 517,
            [&] { return PrevCodeIs(s, u"01") && s.CurrentClass == kClassAdposition; })) {
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
+    FoldIntoPrevious(s, Cur(s) + u" the " + NameCapitalBack(s, s.slot(-2)));
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);
     if (s.token(1) == u" ") s.setSeparator(u", ");

@@ -9,6 +9,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -404,7 +405,7 @@ bool Link11AgentPossessiveRules(State& s) {
   if (Rule(s, kProc, 823, [&] { return Cur(s) == u"their" && s.token(0) == u"niiden"; }))
     s.CurrentClass = kClassPossessive;
   if (Rule(s, kProc, 824, [&] {
-        return CodesEnd(s, u"010305") && s.CurrentClass > 2 && s.slot(-2) == u"group of";
+        return CodesEnd(s, u"010305") && s.CurrentClass > kClassName && s.slot(-2) == u"group of";
       })) {
     SetCodeRel(s, -2, u"01");
     s.setSlot(-2, u"group");
@@ -467,7 +468,7 @@ bool Link11AuxiliaryBracketRules(State& s) {
       })) {
     const int t = s.TargetIndex;
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" " + LowerKeepingNames(s, s.slot(-4)));
     s.TargetIndex = t - 4;
     DropLastCode(s);
     DropLastCode(s);

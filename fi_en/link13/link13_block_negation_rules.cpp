@@ -11,6 +11,7 @@
 #include "fi_en/link13/link13_block_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -72,7 +73,7 @@ bool FightAndNumberRules(State& s) {
   }
   if (Rule(s, kProc, 407,
            [&] { return s.TargetIndex == 3 && s.CurrentClass == kClassAdposition; })) {
-    if (InRange([&] { return LowerFirstChar(s.token(-2)); })) s.setSlot(-2, Lower(s.slot(-2)));
+    if (InRange([&] { return LowerFirstChar(s.token(-2)); })) s.setSlot(-2, LowerKeepingNames(s, s.slot(-2)));
     const std::u16string joint = CapitalFirst(s.slot(-2)) ? u" " : u" the ";
     if (InRange([&] { return s.token(1) == u" "; })) s.setSeparator(u", ");
     s.setSlotAt(1, s.slotAt(3) + joint + s.slotAt(1));

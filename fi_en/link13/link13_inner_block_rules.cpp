@@ -10,6 +10,7 @@
 #include "fi_en/link13/link13_sub_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -55,14 +56,14 @@ void AfterInnerBlock(State& s) {
       }))
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 608, [&] {
-        return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && Capitalised(s.token(2)) &&
+        return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && NotLowerStart(s.token(2)) &&
                Lower(Cur(s)) == Lower(s.token(0));
       })) {
     MatchCapitalisationAndPlural(s);
     CompleteNounPhrase(s);
   }
   if (Rule(s, kProc, 609,
-           [&] { return Capitalised(Cur(s)) && s.CurrentClass == kClassVerb; })) {
+           [&] { return NotLowerStart(Cur(s)) && s.CurrentClass == kClassVerb; })) {
     s.CurrentClass = kClassName;
     s.IngFormFlag = 0;
   }
@@ -89,8 +90,8 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 611, [&] {
-        return CodesEnd(s, u"01") && s.genitive(0) > 0 && Capitalised(s.CurrentToken) &&
-               Contains(s.slot(-2), u" ") && Capitalised(s.slot(-2)) && s.genitive(-2) == 0;
+        return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.CurrentToken) &&
+               Contains(s.slot(-2), u" ") && NotLowerStart(s.slot(-2)) && s.genitive(-2) == 0;
       })) {
     MatchCapitalisationAndPlural(s);
     SetMarkRel(s, 0, kMarkGenitive);
@@ -101,7 +102,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"is not" &&
                s.SourceIndex + 2 >= s.SourceTokenCount && s.PreviousPendingWord.empty();
       })) {
-    if (s.TargetIndex == 3) s.setSlot(-2, Lower(s.slot(-2)));
+    if (s.TargetIndex == 3) s.setSlot(-2, LowerKeepingNames(s, s.slot(-2)));
     FoldIntoPrevious(s, u"there are no " + s.slot(-2));
     return true;
   }
@@ -206,7 +207,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     MergeAndGoOn(s, Cur(s) + u" " + s.slot(-2));
   if (Rule(s, kProc, 626, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               Capitalised(s.token(0)) && s.mark(-2) == kMarkGenitive &&
+               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive &&
                BeginsLower(s.token(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);

@@ -8,6 +8,7 @@
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -38,8 +39,6 @@ bool CapitalGenitive(const State& s) {
          s.genitive(0) == 1;
 }
 
-void FoldWithSeparator(State& s) { FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s)); }
-
 bool NameAndPendingWordRules(State& s) {
   if (Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"01") && BeginsUpper(s.token(0)) && s.genitive(0) > 0 &&
@@ -61,11 +60,11 @@ bool NameAndPendingWordRules(State& s) {
       }))
     s.setSlot(-2, u"here is the");
   if (Rule(s, kProc, 504, [&] {
-        return s.CodeString == u"01" && s.CurrentClass == kClassVerb && s.PreviousClass == 1 &&
-               Lower(s.slotAt(1)) != Lower(s.tokenAt(1)) && !Contains(s.slotAt(1), u" ") &&
-               s.PreviousPluralFlag == 0;
+        return s.CodeString == u"01" && s.CurrentClass == kClassVerb &&
+               s.PreviousClass == kClassNoun && Lower(s.slotAt(1)) != Lower(s.tokenAt(1)) &&
+               !Contains(s.slotAt(1), u" ") && s.PreviousPluralFlag == 0;
       }))
-    s.setSlotAt(1, u"a " + Lower(s.slotAt(1)));
+    s.setSlotAt(1, u"a " + LowerKeepingNames(s, s.slotAt(1)));
   if (Rule(s, kProc, 505, [&] {
         return s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.IngFormFlag == 0 &&
@@ -180,9 +179,9 @@ bool VerbAndWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 522, [&] {
-        return s.LastLookupClass == 1 && s.PreviousClass == kClassVerb && s.TargetIndex > 2 &&
-               IsNounClass(s.CurrentClass) && s.PluralFlag == 0 && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") &&
+        return s.LastLookupClass == kClassNoun && s.PreviousClass == kClassVerb &&
+               s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
+               s.genitive(0) == 0 && s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing") && BeginsLower(s.token(0));
       })) {
     std::u16string article;

@@ -88,7 +88,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
                s.mark(-4, 4) == u"pr  ";
       })) {
     // The previous noun goes in front of the prepositional phrase before it.
-    s.setSlot(-4, LowerFirst(s.slot(-2) + u" " + s.slot(-4)));
+    s.setSlot(-4, LowerFirstKeepingNames(s, s.slot(-2) + u" " + s.slot(-4)));
     s.setSlot(-2, u"");
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
   }

@@ -9,6 +9,7 @@
 #include "state/rule.h"
 #include "state/trial.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -121,7 +122,7 @@ bool Link17ClosingRules(State& s) {
   if (Rule(s, kProc, 106, [&] { return s.TargetIndex > 2 && EndsInDigit(Cur(s)); }) &&
       InRange([&] {
         return IsEntryOf(u" only next under over about almost nearly different ",
-                         Lower(s.slot(-2)));
+                         LowerKeepingNames(s, s.slot(-2)));
       })) {
     JoinThree(s);
     SetCodeRel(s, 0, u"05");

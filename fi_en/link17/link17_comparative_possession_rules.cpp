@@ -235,7 +235,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
       }) &&
       InRange([&] { return s.mark(-2) == kMarkPreposition; })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-2, Cur(s) + u" " + LowerFirst(s.slot(-2)));
+    s.setSlot(-2, Cur(s) + u" " + LowerFirstKeepingNames(s, s.slot(-2)));
     s.TargetIndex -= 2;
     SetMarkRel(s, 0, kNoMark);
     return true;

@@ -104,7 +104,7 @@ bool Link3AgreementGenitiveRules(State& s) {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4) == kMarkPreposition && s.slot(-2) == u"already";
       })) {
-    s.setSlot(-4, LowerFirst(s.slot(-4)));
+    s.setSlot(-4, LowerFirstKeepingNames(s, s.slot(-4)));
     MatchCapitalisationAndPlural(s);
     FoldFourBack(s, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4));
     return true;

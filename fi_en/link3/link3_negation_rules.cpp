@@ -10,6 +10,7 @@
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -33,6 +34,8 @@ bool NegateByEarlierWord(State& s, int p) {
     text = ReplaceWholeWords(text, u"can ", u"cannot ");
     negated = true;
   }
+  // "cannot" already: the negation word is taken in all the same.
+  if (ContainsWholeWords(text, u"cannot") || ContainsWholeWords(text, u"can't")) negated = true;
   if (text == u"be") text = u"is not";
   SetCur(s, text);
   if (negated) {
@@ -94,7 +97,7 @@ bool Link3NegationJoinRules(State& s) {
                InClosedList(kPossessiveDeterminers, s.PendingWord);
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.PendingWord + u" " + Lower(s.slot(-2)) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.PendingWord + u" " + LowerKeepingNames(s, s.slot(-2)) + u" " + Cur(s));
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
     return true;

@@ -98,16 +98,20 @@ inline void AbsorbNegationAt(State& s, int slot) {
 }
 
 // Every whole word `modal` in the text that is not already followed by
-// " not" gets the negation `negated` ("could" -> "could not"); true when one
-// was changed.
+// " not" (or written "modal" + "n't") gets the negation `negated` ("could" ->
+// "could not"). True when the text holds the modal at all, negated now or
+// already: either way the negation word that called for it is taken in.
 inline bool NegateModal(std::u16string& text, std::u16string_view modal,
                         std::u16string_view negated) {
   constexpr std::u16string_view kHold = u"\uE000";
-  std::u16string held = ReplaceWholeWords(text, std::u16string(modal) + u" not", kHold);
-  std::u16string changed = ReplaceWholeWords(held, modal, negated);
-  if (changed == held) return false;
-  text = ReplaceAll(changed, kHold, std::u16string(modal) + u" not");
-  return true;
+  const std::u16string already = std::u16string(modal) + u" not";
+  const std::u16string held = ReplaceWholeWords(text, already, kHold);
+  const bool was_negated =
+      held != text || ContainsWholeWords(text, std::u16string(modal) + u"n't");
+  const std::u16string changed = ReplaceWholeWords(held, modal, negated);
+  const bool negates = changed != held;
+  text = ReplaceAll(changed, kHold, already);
+  return negates || was_negated;
 }
 
 // A clock hour as the Finnish text gives it ("7", "12") in the form

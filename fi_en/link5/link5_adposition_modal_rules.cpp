@@ -4,6 +4,7 @@
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -53,7 +54,7 @@ bool Link5GenitivePostposition(State& s) {
     s.LinkFiveFlag = true;
     s.setSlot(-2, UpperFirst(s.slot(-2)));
   }
-  const std::u16string genitive = !s.LinkFiveFlag && i == 3 ? Lower(s.slotAt(1)) : s.slot(-2);
+  const std::u16string genitive = !s.LinkFiveFlag && i == 3 ? LowerKeepingNames(s, s.slotAt(1)) : s.slot(-2);
   const std::u16string_view joint = Link5Small(s.slot(-2)) ? u" the " : u" ";
   FoldIntoPrevious(s, Cur(s) + std::u16string(joint) + genitive);
   AbsorbSlot(s, s.TargetIndex);

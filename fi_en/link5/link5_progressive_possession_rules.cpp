@@ -5,6 +5,7 @@
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -182,7 +183,7 @@ bool Link5ClockPerfectRules(State& s) {
   if (Rule(s, kProc, 520,
            [&] { return CodesEnd(s, u"88") && IsEntryOf(u" is am are ", Lower(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"95");
-    s.setSlot(-2, Lower(s.slot(-2)));
+    s.setSlot(-2, LowerKeepingNames(s, s.slot(-2)));
   }
   if (Rule(s, kProc, 521, [&] { return Cur(s) == u"threatens" && s.PluralNounMarker == 1; }))
     SetCur(s, u"threaten");

@@ -11,6 +11,7 @@
 #include "fi_en/link6/link6_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -284,7 +285,7 @@ bool Link6VerbPairSenseRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassOther &&
                OpensWithCasePreposition(s, Cur(s)) &&
                !IsEntryOf(u" almost different whole all last next still yet much many ",
-                          Lower(s.slot(-2)));
+                          LowerKeepingNames(s, s.slot(-2)));
       })) {
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);

@@ -12,6 +12,7 @@
 #include "fi_en/link6/link6_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -83,7 +84,7 @@ bool Link6NegationArticleRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassNoun && s.TypedWord == s.Headword &&
                s.PendingWord.empty() && s.genitive(0) == 0 &&
                IsEntryOf(u" which what where when why how that before after but also ",
-                         Lower(s.slot(-2)));
+                         LowerKeepingNames(s, s.slot(-2)));
       })) {
     SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"01");
@@ -306,7 +307,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
                IsEntryOf(u" minua sinua meitä heitä häntä sitä ", Lower(s.token(-2)));
       })) {
     // The verb before its object pronoun: "to help him".
-    FoldIntoPrevious(s, u"to " + Cur(s) + u" " + Lower(s.slot(-2)));
+    FoldIntoPrevious(s, u"to " + Cur(s) + u" " + LowerKeepingNames(s, s.slot(-2)));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }

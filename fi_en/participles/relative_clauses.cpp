@@ -4,6 +4,8 @@
 // marks that fit none of the rebuilds.
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_steps.h"
+#include "state/codes.h"
+#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -30,41 +32,41 @@ bool Rebuilds101To106(State& s, int& flag) {
     SetMarkRel(s, -2, kMarkPastParticiple);
   }
   if (Rule(s, P, 103, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"prpp" &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp" &&
                s.slot(-2) == u"been";
       })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" which had " + s.slot(-2) + u" the " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" which had " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
     return Fire(flag);
   }
   if (Rule(s, P, 104, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"g1pp" &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"g1pp" &&
                EndsWith(s.slot(-2), u" by");
       })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
     return Fire(flag);
   }
   if (Rule(s, P, 105, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"g1pp";
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"g1pp";
       })) {
     MatchCapitalisationAndPlural(s);
     const std::u16string verb = s.slot(-2);
     const std::u16string_view joint =
         StartsWith(verb, u"has ") || StartsWith(verb, u"have ") ? u" which " : u" which has ";
-    s.setSlot(-4, u"the " + Cur(s) + std::u16string(joint) + verb + u" the " + Lower(s.slot(-4)));
+    s.setSlot(-4, u"the " + Cur(s) + std::u16string(joint) + verb + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
     return Fire(flag);
   }
   if (Rule(s, P, 106, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"  pp" &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"  pp" &&
                EndsWith(s.slot(-2), u" by");
       })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
     return Fire(flag);
   }
@@ -99,12 +101,12 @@ bool Guards107To108(State& s) {
 
 bool Rebuilds109To111(State& s, int& flag) {
   if (Rule(s, P, 109, [&] {
-        return CodesEnd(s, u"050103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"prpp";
+        return CodesEnd(s, u"050103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp";
       })) {
     if (InRange([&] { return s.mark(-6) == kMarkNumeral; })) s.PluralFlag = 1;
     MatchCapitalisationAndPlural(s);
     SetCur(s, ReplaceWholeWords(Cur(s), u"the ", u""));
-    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + Lower(s.slot(-4)));
+    s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
     return Fire(flag);
   }
@@ -114,14 +116,14 @@ bool Rebuilds109To111(State& s, int& flag) {
     // The current word joins the noun before it, once, inside the rebuilt
     // phrase; the fold back leaves no slot of its own for it.
     s.setSlot(-8, s.slot(-2) + s.slot(-1) + Cur(s) + u" which " + s.slot(-6) + u" " +
-                      s.slot(-4) + u" the " + Lower(s.slot(-8)));
+                      s.slot(-4) + u" the " + LowerKeepingNames(s, s.slot(-8)));
     FoldBack(s, 4, 8);
     return Fire(flag);
   }
   if (Rule(s, P, 111,
            [&] { return CodesAre(s, u"010301") && PlainNoun(s) && s.mark(-6, 4) == u"pr  "; })) {
     MatchCapitalisationAndPlural(s);
-    s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" the " + Lower(s.slot(-6)));
+    s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" the " + LowerKeepingNames(s, s.slot(-6)));
     FoldBack(s, 3, 6);
     return Fire(flag);
   }

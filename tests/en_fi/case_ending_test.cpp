@@ -73,7 +73,7 @@ TEST(FindCaseForPreposition, AblativeOfTieAndKoWordsTakesTheWordsHarmonyNotAFixe
 // them takes "ä". Taking "ä" for any front vowel anywhere in the word would
 // give "kesälomassä", and "a" for a word of "e" and "i" alone "kivilla":
 // both plainly wrong Finnish, an obvious fault mended here.
-TEST(VowelHarmonyOfCaseEndings, LastHarmonyVowelDecidesNotAnyFrontVowel) {
+TEST(VowelHarmonyOfCaseEndings, LastHarmonyVowelDecidesSinceAUnlessAFrontVowelOccursGivesKivillaAndKesalomassa) {
   struct Case {
     const char* preposition;
     const char16_t* noun;

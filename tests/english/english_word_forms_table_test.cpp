@@ -109,10 +109,17 @@ TEST_F(EnglishWordFormsTable, PhrasalVerbsTakeTheEndingOnTheVerb) {
 TEST_F(EnglishWordFormsTable, WordsThatAreNoVerbsOrAlreadyPastTakeNoEnding) {
   // A rule may hand the builders "not", a pronoun or a conjunction, or a
   // past form the dictionary gave: notted, himmed, associateding, tooking.
-  for (const char* word : {"not", "him", "and", "toward"}) {
+  for (const char* word : {"not", "him", "and", "toward", "audible", "available"}) {
     EXPECT_EQ(Ing(word), U(word)) << word;
     EXPECT_EQ(Conjugated(word, 1), U(word)) << word;
   }
+  // Verbs in "-able" take their endings.
+  EXPECT_EQ(Conjugated("enable", 1), u"enabled");
+  // An irregular past form or participle that is no base form of the
+  // irregular verbs (stucking, foughting); a base form there takes -ing.
+  EXPECT_EQ(Ing("stuck"), u"stuck");
+  EXPECT_EQ(Ing("fought"), u"fought");
+  EXPECT_EQ(Ing("stick"), u"sticking");
   const testing::TextCase already_past[] = {
       {"associated", "associated"}, {"took", "took"}, {"published", "published"},
       {"claimed", "claimed"},       {"said", "said"},

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "state/name_case.h"
 #include "tests/fi_en/fi_en_fixture.h"
 
 namespace kelvor {
@@ -94,6 +95,35 @@ TEST_F(CapitalisationTest, NumberLedNameAtTheFirstSlotGetsOneCapital) {
   s.CurrentClass = kClassNoun;
   MatchCapitalisationAndPlural(s);
   EXPECT_EQ(Slot(1), "Citroen car");
+}
+
+// A slot a rule moves away from the start of the sentence is lowered, but a
+// name copied from a capitalised source word keeps its capital.
+TEST_F(CapitalisationTest, CopiedNamesKeepTheirCapitalWhenMoved) {
+  SentenceBuilder b(s);
+  b.Source({"Sipilän", "mukaan", "Ylen", "talo"});
+  struct Case {
+    std::u16string_view text;
+    std::string_view lowered;
+    std::string_view capital_back;
+  };
+  const Case cases[] = {
+      {u"Sipilä", "Sipilä", "Sipilä"},
+      {u"Yle news", "Yle news", "Yle news"},
+      {u"House", "house", "House"},
+      {u"Talo", "talo", "Talo"},
+      {u"the house", "the house", "the house"},
+      {u"Yhtiö", "yhtiö", "Yhtiö"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToUtf8(fien::LowerKeepingNames(s, c.text)), c.lowered) << ToUtf8(c.text);
+    EXPECT_EQ(ToUtf8(fien::NameCapitalBack(s, c.text)), c.capital_back) << ToUtf8(c.text);
+  }
+  EXPECT_EQ(ToUtf8(fien::NameCapitalBack(s, u"sipilä")), "Sipilä");
+  EXPECT_EQ(ToUtf8(fien::NameCapitalBack(s, u"yle")), "Yle");
+  EXPECT_EQ(ToUtf8(fien::NameCapitalBack(s, u"house")), "house");
+  EXPECT_EQ(ToUtf8(fien::LowerFirstKeepingNames(s, u"Sipilä")), "Sipilä");
+  EXPECT_EQ(ToUtf8(fien::LowerFirstKeepingNames(s, u"House Of")), "house Of");
 }
 
 }  // namespace

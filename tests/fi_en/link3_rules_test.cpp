@@ -170,14 +170,17 @@ TEST_F(Link3RulesTest, NegationSplitsAndModals) {
              .words_out = "wouldn't|go"},
             {.pending = "would"}},
            false},
-          {{{.what = "an already negated modal is not negated twice",
+          {{{.what = "an already negated modal is not negated twice, and takes in the negation word",
              .source = {"en", "saa"},
              .target = {"not", "must not"},
              .codes = "78",
              .at = 3,
              .cls = 3,
-             .words_out = "not|must not"},
-            {.verb_form = 1}}},
+             .words_out = "|must not",
+             .codes_out = "8888",
+             .flag_out = 1},
+            {.verb_form = 1}},
+           true},
       },
       fien::Link3NegationRules);
 }
@@ -397,9 +400,17 @@ TEST(Link3Steps, NegatedModalsAndClockTimes) {
   std::u16string text = u"could go";
   EXPECT_TRUE(fien::NegateModal(text, u"could", u"could not"));
   EXPECT_EQ(ToUtf8(text), "could not go");
+  // A modal already negated keeps one "not", and still takes in the
+  // negation word that called for it.
   text = u"could not go";
-  EXPECT_FALSE(fien::NegateModal(text, u"could", u"could not"));
+  EXPECT_TRUE(fien::NegateModal(text, u"could", u"could not"));
   EXPECT_EQ(ToUtf8(text), "could not go");
+  text = u"couldn't go";
+  EXPECT_TRUE(fien::NegateModal(text, u"could", u"could not"));
+  EXPECT_EQ(ToUtf8(text), "couldn't go");
+  text = u"can go";
+  EXPECT_FALSE(fien::NegateModal(text, u"could", u"could not"));
+  EXPECT_EQ(ToUtf8(text), "can go");
   EXPECT_EQ(ToUtf8(fien::ClockTime(u"8")), "08:00");
   EXPECT_EQ(ToUtf8(fien::ClockTime(u"12")), "12:00");
   EXPECT_EQ(ToUtf8(fien::ClockTime(u"08")), "8:00");

@@ -12,6 +12,15 @@ using namespace wordforms;
 
 namespace {
 
+// A past form or participle of the irregular-verb list that is no base form
+// there ("stuck", "fought", not "found", "bid"): the dictionary gave the
+// verb in that form, and it takes no -ing.
+bool IsIrregularPastOnly(const State& s, const std::u16string& word) {
+  const IrregularVerbTable& verbs = s.IrregularVerbList;
+  return (verbs.FindPastForm(word) > 0 || verbs.FindParticiple(word) > 0) &&
+         verbs.FindBaseForm(word) == 0;
+}
+
 constexpr const char* kProc = "MakeIngForm";
 
 constexpr std::u16string_view kLongVowels = u" aa ee ii oo uu yy ää öö ";
@@ -134,7 +143,8 @@ void IngRegularFormation(State& s) {
   // A word that is no verb, or a verb the dictionary already gave in a past
   // form, keeps it ("associated", "took", not "associateding").
   if (Rule(s, kProc, 32, [&] {
-        return IsNoVerbWord(word) || HasRegularPastEnding(word) || IsDictionaryPastForm(word);
+        return IsNoVerbWord(word) || HasRegularPastEnding(word) || IsDictionaryPastForm(word) ||
+               IsIrregularPastOnly(s, word);
       }))
     return;
   // Spellings the rules below miss: panicking, dyeing, concurring.

@@ -76,10 +76,18 @@ inline bool IsDictionaryPastForm(std::u16string_view w) {
       w);
 }
 
+// An adjective in "-ible" or "-able" ("audible", "available"), which a rule
+// may hand to a verb-form builder; "enable" and "disable" are verbs.
+inline bool IsIbleAbleAdjective(std::u16string_view w) {
+  return Len(w) >= 6 && (EndsWith(w, u"ible") || EndsWith(w, u"able")) &&
+         !EndsWith(w, u"enable") && !EndsWith(w, u"disable");
+}
+
 // Words a rule may hand to a verb-form builder that are no verbs and take no
 // ending: "not", pronouns, conjunctions ("notted", "himmed", "ands").
 inline bool IsNoVerbWord(std::u16string_view w) {
-  return InWordList(u" not him her them us me and or but nor than the a an to of toward towards ", w);
+  return InWordList(u" not him her them us me and or but nor than the a an to of toward towards ", w) ||
+         IsIbleAbleAdjective(w);
 }
 
 // The text without its first or last n characters ("" when it is shorter).

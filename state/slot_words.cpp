@@ -1,0 +1,21 @@
+#include "state/slot_words.h"
+
+#include <algorithm>
+
+namespace kelvor::fien {
+
+bool CopiedNameFromSource(const State& s, std::u16string_view t) {
+  const long blank = FirstBlank(t);
+  const std::u16string word = blank > 0 ? Left(t, blank - 1) : std::u16string(t);
+  if (Len(word) < 2 || NotLowerStart(Mid(word, 2, 1)) || NotUpperStart(word)) return false;
+  const std::u16string lower = Lower(word);
+  const int last = std::min(s.SourceTokenCount, static_cast<int>(s.SourceTokens.size()) - 1);
+  for (int i = 1; i <= last; ++i) {
+    const std::u16string& token = s.SourceTokens[static_cast<size_t>(i)];
+    if (NotUpperStart(token)) continue;
+    if (Lower(Left(token, Len(word))) == lower) return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien
