@@ -50,8 +50,11 @@ bool ParticipleAndDeterminerRules(State& s) {
                (EndsWith(s.slot(-2), u" not") || EndsWith(s.slot(-4), u" hasn't"));
       })) {
     // A verb after a negation keeps its plain form; after "hasn't" it takes
-    // "to".
+    // "to". A participle ("en käynyt": "been") makes the negation a perfect.
     if (!EndsWith(s.slot(-2), u" not")) SetCur(s, u"to " + Cur(s));
+    else if (ActivePastParticipleForm(s.TypedWord))
+      s.setSlot(-2, ReplaceWholeWords(ReplaceWholeWords(s.slot(-2), u"does not", u"has not"),
+                                      u"do not", u"have not"));
     AppendCode(s, u"03");
     return true;
   }

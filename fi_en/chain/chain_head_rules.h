@@ -4,12 +4,22 @@
 // then finished); false lets the next group run on the state it left.
 #pragma once
 
+#include <string_view>
+
+#include "core/ustr.h"
 #include "state/state.h"
 
 namespace kelvor::fien {
 
 // The procedure name the head's rules fire under.
 inline constexpr const char* kHeadProc = "RuleChainHead";
+
+// Whether a typed Finnish word ends as an active past participle does
+// ("käynyt", "tullut"): a dictionary reading of it is a participle even
+// where the reading is coded as a plain verb.
+inline bool ActivePastParticipleForm(std::u16string_view typed) {
+  return EndingInList(u" nut nyt lut lyt rut ryt sut syt ", Lower(typed), 3);
+}
 
 // The per-word settings before the first rule: trimmed slot, cleared flags,
 // the missing code of a previous word, the tracked possessive, the word as

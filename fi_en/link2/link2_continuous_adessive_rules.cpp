@@ -53,11 +53,13 @@ std::u16string PossessionVerb(const State& s) {
   return {};
 }
 
-// The negated verb of being after a pronoun owner, as "have" is negated in
-// English; empty when the next word is no such verb.
-std::u16string NegatedPossessionVerb(const State& s) {
+// The verb of being after a pronoun owner, as "have" is negated or put in
+// the past in English; empty when the next word is no such verb (the
+// present "on" is left to its own slot, which the post-edit folds away).
+std::u16string PronounOwnerVerb(const State& s) {
   const std::u16string next = s.token(2);
   const bool third_person = EndsWith(Cur(s), u" has");
+  if (next == u"oli" || next == u"olivat") return u"had";
   if (next == u"ei ole") return third_person ? u"does not have" : u"do not have";
   if (next == u"ei ollut" || next == u"eivät olleet") return u"did not have";
   if (next == u"eivät ole") return u"do not have";
@@ -138,20 +140,26 @@ bool PossessionAndInfinitiveRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
+  bool owner_verb_taken = false;
   if (Rule(s, kProc, 315, [&] {
         return s.CurrentClass == kClassOther && EndingInList(u" lla llä ", s.TypedWord, 3) &&
-               !NegatedPossessionVerb(s).empty() && (EndsWith(Cur(s), u" have") ||
+               !PronounOwnerVerb(s).empty() && (EndsWith(Cur(s), u" have") ||
                                                      EndsWith(Cur(s), u" has"));
       })) {
     // "Minulla ei ollut autoa": the pronoun owner is already "I have"; the
-    // negated verb of being after it makes "I did not have", and is taken here.
+    // negated or past verb of being after it makes "I did not have" or
+    // "I had" ("Minulla oli auto"), and is taken here.
     const long blank = FindLast(Cur(s), u" ");
-    SetCur(s, Left(Cur(s), blank) + NegatedPossessionVerb(s));
+    SetCur(s, Left(Cur(s), blank) + PronounOwnerVerb(s));
     s.SourceIndex += 2;
+    owner_verb_taken = true;
   }
   if (Rule(s, kProc, 313,
            [&] { return s.CurrentClass == kClassOther && Contains(Cur(s), u" "); })) {
     const bool finished = RunTested(s, PlaceNounModifier);
+    // A pronoun owner that took its verb is a subject and a verb now, no
+    // prepositional phrase a later noun would be put in front of.
+    if (owner_verb_taken && s.mark(0) == kMarkPreposition) SetMarkRel(s, 0, kNoMark);
     if (!s.PendingWord.empty() && NotLowerStart(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
     if (finished || WordFinished(s)) return true;
   }

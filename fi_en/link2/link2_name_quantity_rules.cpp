@@ -7,6 +7,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_opening_rules.h"
 #include "state/rule.h"
+#include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -134,11 +135,23 @@ bool NameAndQuantityNounRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
     return true;
   }
+  // A noun after "has" / "had" takes no article when it is a partitive or a
+  // plural ("has money", "had books"); a singular in its base form is one
+  // whole thing owned and gets its article here ("had a car"), as a noun
+  // after "is" / "was" does.
   if (Rule(s, kProc, 415, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" has had ", Right(s.slot(-2), 3));
-      }))
-    s.CurrentClass = kClassPhrase;
+      })) {
+    if (s.PluralFlag > 0 || Lower(s.TypedWord) != Lower(s.Headword)) {
+      s.CurrentClass = kClassPhrase;
+    } else {
+      MatchCapitalisationAndPlural(s);
+      SetCur(s, std::u16string(IndefiniteArticleFor(Lower(Cur(s)))) + u" " + Cur(s));
+      AppendCode(s, u"01");
+      return true;
+    }
+  }
   return false;
 }
 
