@@ -162,10 +162,10 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                (s.PluralFlag > 0 || (IsCardinalAboveOne(s.slot(-2)) && !CodesEndWith(s, u"9005")));
       })) {
-    if (IsCardinalAboveOne(s.slot(-2)) || In(u" monta muutama ", Lower(s.slot(-2)))) {
+    if (IsCardinalAboveOne(s.slot(-2)) || IsEntryOf(u" monta muutama ", Lower(s.slot(-2)))) {
       // After a numeral, or "monta" and "muutama", the partitive singular:
       // "kaksi taloa", "monta vuotta".
-      FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 7));
+      FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 7));
       CodeAtSlot(s, 0, u"01");
       return true;
     }
@@ -176,12 +176,12 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     // there and is left as it is.
     if (OpensTheSentence(s, s.TargetIndex - 2) && !Contains(s.slot(-2), u" ") &&
         !Contains(Cur(s), u" ")) {
-      FoldAs(s, WithLastWordInflected(s, s.slot(-2), 3) + u" " + NounForm(s, Cur(s), 3));
+      FoldIntoPrevious(s, WithLastWordInflected(s, s.slot(-2), 3) + u" " + NounForm(s, Cur(s), 3));
       CodeAtSlot(s, 0, u"01");
       SetMarkAt(s, s.TargetIndex, kMarkPlural);
       return true;
     }
-    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
     CodeAtSlot(s, 0, u"01");
     return true;
   }

@@ -86,9 +86,9 @@ inline std::u16string InenToPartitive(std::u16string_view word) {
 // an -inen adjective takes the partitive singular.
 inline std::u16string PredicateAdjective(State& s) {
   const std::u16string& word = s.slot(0);
-  const bool plural_subject = !Contains(word, u" ") && In(u" are were ", Lower(s.token(-2))) &&
+  const bool plural_subject = !Contains(word, u" ") && IsEntryOf(u" are were ", Lower(s.token(-2))) &&
                               Lower(s.token(-4)) != u"you" &&
-                              (s.token(1) != u" " || In(u" and or but ", Lower(s.token(2))));
+                              (s.token(1) != u" " || IsEntryOf(u" and or but ", Lower(s.token(2))));
   return plural_subject ? NounForm(s, word, 4) : InenToPartitive(word);
 }
 
