@@ -19,12 +19,13 @@ struct Trigger {
   int SavedPositions::*position;
 };
 
+// The current word is read in place; its lower case comes from the
+// tokeniser's kept answer.
 bool Matches(const Tokeniser& t, const Trigger& trigger) {
-  const std::u16string token = t.T(t.n);
   switch (trigger.match) {
-    case Match::kExact: return token == trigger.word;
-    case Match::kLower: return Lower(token) == trigger.word;
-    case Match::kPrefix: return StartsWith(token, trigger.word);
+    case Match::kExact: return t.TV(t.n) == trigger.word;
+    case Match::kLower: return t.LowerT(t.n) == trigger.word;
+    case Match::kPrefix: return StartsWith(t.TV(t.n), trigger.word);
   }
   return false;
 }

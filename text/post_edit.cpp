@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "text/addresses.h"
+#include "text/phrase_table.h"
 #include "text/split_sentences.h"
 
 namespace kelvor {
@@ -25,6 +26,24 @@ constexpr Replacement kFinnishPhrases[] = {
 // The English table is long enough that the windows get a turn after this
 // many of its rows.
 constexpr size_t kEnglishRowsBeforePause = 993;
+
+// The tables' automatons, built the first time a sentence needs them.
+const PhraseTable& EnglishRowsBeforePause() {
+  static const PhraseTable table{std::span<const Replacement>(kEnglishPhrases).first(kEnglishRowsBeforePause)};
+  return table;
+}
+const PhraseTable& EnglishRowsAfterPause() {
+  static const PhraseTable table{std::span<const Replacement>(kEnglishPhrases).subspan(kEnglishRowsBeforePause)};
+  return table;
+}
+const PhraseTable& SecondEnglishRows() {
+  static const PhraseTable table(kSecondEnglishPhrases);
+  return table;
+}
+const PhraseTable& FinnishRows() {
+  static const PhraseTable table(kFinnishPhrases);
+  return table;
+}
 
 // Upper-cases the first character; a sentence that opens with an address
 // keeps it as typed.
@@ -208,10 +227,9 @@ void PostEditEnglishOutput(State& s) {
   // The surname that a word-for-word translation turned into "Stone".
   if (!Contains(out, u" Stone age")) Apply(out, u" Stone ", u" Kivi ");
 
-  const std::span<const Replacement> table = EnglishPhraseTable();
-  ApplyAll(out, table.first(kEnglishRowsBeforePause));
+  EnglishRowsBeforePause().ApplyTo(out);
   s.PumpEvents();
-  ApplyAll(out, table.subspan(kEnglishRowsBeforePause));
+  EnglishRowsAfterPause().ApplyTo(out);
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.
   Apply(out, u")  ", u") ");
@@ -227,7 +245,7 @@ void PostEditEnglishOutput(State& s) {
   out = UndoWordMarks(out);
 }
 
-void PostEditEnglishOutput2(State& s) { ApplyAll(s.OutputSentence, SecondEnglishPhraseTable()); }
+void PostEditEnglishOutput2(State& s) { SecondEnglishRows().ApplyTo(s.OutputSentence); }
 
 void ReplaceTurnsWithTranslates(State& s) {
   std::u16string& out = s.OutputSentence;
@@ -251,7 +269,7 @@ void PostEditFinnishOutput(State& s) {
   CopiedWords copied(s, out);
   Apply(out, u"  ", u" ");
   Apply(out, u"  ", u" ");
-  ApplyAll(out, FinnishPhraseTable());
+  FinnishRows().ApplyTo(out);
   // Rows that drop an English word left in the output (" for", " from")
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");

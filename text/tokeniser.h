@@ -139,17 +139,27 @@ class Tokeniser {
   // join rule makes: a view compares the lengths first, where a text compared
   // with a literal measures and compares the literal every time.
   std::u16string_view TV(int k) const { return s.tokenRef(k); }
-  // The token lower-cased. The rules ask for the current word's lower case
-  // many times, so the last answer is kept while its token is unchanged.
+  // The token lower-cased. The rules ask for the lower case of the current
+  // word (and of the word two back) many times, so the last two answers are
+  // kept until a token is written or the current slot moves.
   const std::u16string& LowerT(int k) const {
     const std::u16string& token = s.tokenRef(k);
-    if (token != lower_of_) {
-      lower_of_ = token;
-      lower_ = Lower(token);
+    for (const LowerCase& kept : lower_) {
+      if (kept.slot == k && kept.current == n && kept.writes == writes_) return kept.text;
     }
-    return lower_;
+    LowerCase& kept = lower_[next_lower_];
+    next_lower_ = 1 - next_lower_;
+    kept.slot = k;
+    kept.current = n;
+    kept.writes = writes_;
+    kept.text = Lower(token);
+    return kept.text;
   }
-  void Set(int k, std::u16string_view text) { s.setTokenAt(k, text); }
+  // Every token write of the tokeniser goes through here.
+  void Set(int k, std::u16string_view text) {
+    s.setTokenAt(k, text);
+    ++writes_;
+  }
 
   // Gives up the current word: the previous word becomes the current one.
   // The separator that followed the previous word is overwritten at the end
@@ -192,8 +202,15 @@ class Tokeniser {
   }
 
  private:
-  mutable std::u16string lower_of_;
-  mutable std::u16string lower_;
+  struct LowerCase {
+    int slot = -1;
+    int current = -1;
+    unsigned long writes = 0;
+    std::u16string text;
+  };
+  mutable LowerCase lower_[2];
+  mutable int next_lower_ = 0;
+  unsigned long writes_ = 0;
   std::u16string CarriedSeparator;
 };
 

@@ -50,11 +50,6 @@ inline std::u16string& EndingForNumber(State& s, int base) {
   return s.ParadigmEndings[static_cast<size_t>(base + (s.PluralFlag > 0 ? 1 : 0))];
 }
 
-// The last character of text ("" for an empty text).
-inline std::u16string LastChar(std::u16string_view text) {
-  return text.empty() ? std::u16string() : std::u16string(text.substr(text.size() - 1));
-}
-
 // The harmony vowel of a Finnish word as a text ("a" or "ä").
 inline std::u16string Harmony(std::u16string_view word) {
   return std::u16string(1, HarmonyVowel(word));
@@ -91,9 +86,9 @@ inline std::u16string InenToPartitive(std::u16string_view word) {
 // an -inen adjective takes the partitive singular.
 inline std::u16string PredicateAdjective(State& s) {
   const std::u16string& word = s.slot(0);
-  const bool plural_subject = !Contains(word, u" ") && In(u" are were ", Lower(s.token(-2))) &&
+  const bool plural_subject = !Contains(word, u" ") && IsEntryOf(u" are were ", Lower(s.token(-2))) &&
                               Lower(s.token(-4)) != u"you" &&
-                              (s.token(1) != u" " || In(u" and or but ", Lower(s.token(2))));
+                              (s.token(1) != u" " || IsEntryOf(u" and or but ", Lower(s.token(2))));
   return plural_subject ? NounForm(s, word, 4) : InenToPartitive(word);
 }
 
