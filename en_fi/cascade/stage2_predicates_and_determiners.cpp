@@ -42,7 +42,8 @@ bool SourceIsStripped(const State& s, std::u16string_view ending) {
 bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   // An adjective after an auxiliary: the partitive of an -inen adjective,
   // the partitive plural after a plural subject.
-  if (Rule(s, kProc, 1201, [&] { return CodesEndWith(s, u"95") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1201,
+           [&] { return CodesEndWith(s, u"95") && s.CurrentClass == kClassModifier; })) {
     SetCur(s, PredicateAdjective(s));
     if (s.token(2) == u"about") s.setToken(2, u"from");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
