@@ -26,6 +26,23 @@ constexpr Replacement kFinnishPhrases[] = {
 // many of its rows.
 constexpr size_t kEnglishRowsBeforePause = 993;
 
+const ReplacementTable& EnglishRowsBeforePause() {
+  static const ReplacementTable table(EnglishPhraseTable().first(kEnglishRowsBeforePause));
+  return table;
+}
+const ReplacementTable& EnglishRowsAfterPause() {
+  static const ReplacementTable table(EnglishPhraseTable().subspan(kEnglishRowsBeforePause));
+  return table;
+}
+const ReplacementTable& SecondEnglishRows() {
+  static const ReplacementTable table(SecondEnglishPhraseTable());
+  return table;
+}
+const ReplacementTable& FinnishRows() {
+  static const ReplacementTable table(FinnishPhraseTable());
+  return table;
+}
+
 // Upper-cases the first character; a sentence that opens with an address
 // keeps it as typed.
 void CapitaliseFirst(std::u16string& sentence) {
@@ -208,10 +225,9 @@ void PostEditEnglishOutput(State& s) {
   // The surname that a word-for-word translation turned into "Stone".
   if (!Contains(out, u" Stone age")) Apply(out, u" Stone ", u" Kivi ");
 
-  const std::span<const Replacement> table = EnglishPhraseTable();
-  ApplyAll(out, table.first(kEnglishRowsBeforePause));
+  EnglishRowsBeforePause().Apply(out);
   s.PumpEvents();
-  ApplyAll(out, table.subspan(kEnglishRowsBeforePause));
+  EnglishRowsAfterPause().Apply(out);
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.
   Apply(out, u")  ", u") ");
@@ -227,7 +243,7 @@ void PostEditEnglishOutput(State& s) {
   out = UndoWordMarks(out);
 }
 
-void PostEditEnglishOutput2(State& s) { ApplyAll(s.OutputSentence, SecondEnglishPhraseTable()); }
+void PostEditEnglishOutput2(State& s) { SecondEnglishRows().Apply(s.OutputSentence); }
 
 void ReplaceTurnsWithTranslates(State& s) {
   std::u16string& out = s.OutputSentence;
@@ -251,7 +267,7 @@ void PostEditFinnishOutput(State& s) {
   CopiedWords copied(s, out);
   Apply(out, u"  ", u" ");
   Apply(out, u"  ", u" ");
-  ApplyAll(out, FinnishPhraseTable());
+  FinnishRows().Apply(out);
   // Rows that drop an English word left in the output (" for", " from")
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "state/state.h"
-#include "text/replacements.h"
+#include "text/replacement_table.h"
 
 namespace kelvor {
 
