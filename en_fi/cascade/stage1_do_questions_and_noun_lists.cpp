@@ -122,6 +122,8 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
            [&] { return Tail(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
     if (ObjectTakesElative(s))
       InflectElativeObject(s);
+    else if (ObjectOfNegatedVerb(s))
+      InflectPartitiveObject(s);
     else
       NominativePlural(s);
     AppendCode(s, u"01");

@@ -15,12 +15,15 @@ namespace {
 
 constexpr const char* kProc = kStage2Proc;
 
-// The word right after a verb is its object: the genitive, coded as a noun.
+// The word right after a verb is its object: the genitive, coded as a noun;
+// after a negated verb the partitive ("emme syö lihaa").
 // "like" is "pitää", whose object stands in the elative ("pidän kahvista",
 // "pidän kissoista").
 bool FinishAsObject(State& s) {
   if (ObjectTakesElative(s))
     InflectElativeObject(s);
+  else if (ObjectOfNegatedVerb(s))
+    InflectPartitiveObject(s);
   else
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
   return Finish(s, u"01");

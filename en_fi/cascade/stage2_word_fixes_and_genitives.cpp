@@ -111,6 +111,8 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
       })) {
     if (ObjectTakesElative(s))
       InflectElativeObject(s);
+    else if (ObjectOfNegatedVerb(s))
+      InflectPartitiveObject(s);
     else
       SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
     return FinishWith(s, u"01");

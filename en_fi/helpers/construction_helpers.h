@@ -45,6 +45,12 @@ bool ObjectTakesElative(const State& s);
 // The word in slot T in the elative, singular or plural by PluralFlag
 // ("kahvista", "kissoista"). Writes no code, mark or flag.
 void InflectElativeObject(State& s);
+// The current word is the object of a negated verb: the negation verb
+// stands right before the verb ("emme syö", "eivät nähneet").
+bool ObjectOfNegatedVerb(const State& s);
+// The word in slot T in the partitive, singular or plural by PluralFlag
+// ("lihaa", "elokuvia"). Writes no code, mark or flag.
+void InflectPartitiveObject(State& s);
 // A subject pronoun in slot T-2 and the verb in slot T become a Finnish
 // pronoun and the verb with its person ending.
 void ConjugateForSubject(State& s);

@@ -48,6 +48,14 @@ bool ObjectTakesElative(const State& s) {
   return StartsWith(verb, u"pid") || StartsWith(verb, u"pit");
 }
 
+bool ObjectOfNegatedVerb(const State& s) {
+  return In(u" en et ei emme ette eivät ", Lower(s.slot(-4)));
+}
+
+void InflectPartitiveObject(State& s) {
+  SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 4 : 7);
+}
+
 void InflectElativeObject(State& s) {
   const std::u16string word = s.slot(0);
   SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5,
