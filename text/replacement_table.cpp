@@ -19,6 +19,7 @@ ReplacementTable::ReplacementTable(std::span<const Replacement> rows) : rows_(ro
   };
   starts_.assign(slots + 1, 0);
   for (const Replacement& r : rows_) {
+    longest_key_ = std::max(longest_key_, r.find.size());
     // An empty key replaces nothing.
     if (!r.find.empty()) ++starts_[slot_of(r) + 1];
   }
@@ -35,25 +36,29 @@ std::span<const uint32_t> ReplacementTable::RowsIn(size_t length, size_t bucket)
   return std::span<const uint32_t>(rows_in_).subspan(starts_[i], starts_[i + 1] - starts_[i]);
 }
 
-void ReplacementTable::MarkRows(std::u16string_view text, size_t after,
+void ReplacementTable::MarkRows(std::u16string_view text, size_t from, size_t to, size_t after,
                                 std::vector<uint64_t>& bits) const {
-  std::fill(bits.begin(), bits.end(), 0);
   const size_t first = after == std::u16string::npos ? 0 : after + 1;
-  for (size_t at = 0; at < text.size(); ++at) {
+  to = std::min(to, text.size());
+  for (size_t at = from; at < to; ++at) {
     const std::u16string_view rest = text.substr(at);
     const size_t longest = std::min(rest.size(), kPrefixLengths);
     for (size_t length = 1; length <= longest; ++length) {
       for (const uint32_t row : RowsIn(length, Bucket(rest.data(), length))) {
-        if (row < first) continue;
-        if (rest.starts_with(rows_[row].find)) bits[row / 64] |= uint64_t{1} << (row % 64);
+        if (row >= first && rest.starts_with(rows_[row].find)) {
+          bits[row / 64] |= uint64_t{1} << (row % 64);
+        }
       }
     }
   }
 }
 
 void ReplacementTable::Apply(std::u16string& text) const {
+  // The bits hold every later row whose key occurs, and perhaps rows whose
+  // key a replacement has since removed (those find nothing).
   std::vector<uint64_t> bits((rows_.size() + 63) / 64);
-  MarkRows(text, std::u16string::npos, bits);
+  MarkRows(text, 0, text.size(), std::u16string::npos, bits);
+  std::vector<size_t> hits;
   size_t word = 0;
   while (word < bits.size()) {
     if (bits[word] == 0) {
@@ -63,9 +68,22 @@ void ReplacementTable::Apply(std::u16string& text) const {
     const size_t row = word * 64 + static_cast<size_t>(std::countr_zero(bits[word]));
     bits[word] &= bits[word] - 1;
     const Replacement& r = rows_[row];
-    ReplaceAllIn(text, r.find, r.replace);
     // A row that writes its key back leaves the text as it was.
-    if (r.find != r.replace) MarkRows(text, row, bits);
+    if (r.find == r.replace) continue;
+    hits.clear();
+    for (size_t at = FindText(text, r.find); at != std::u16string::npos;
+         at = FindText(text, r.find, at + r.find.size())) {
+      hits.push_back(at);
+    }
+    if (hits.empty()) continue;
+    ReplaceAllIn(text, r.find, r.replace);
+    // A key the replacement made overlaps what it wrote, or spans the place
+    // where a removed key stood.
+    for (size_t k = 0; k < hits.size(); ++k) {
+      const size_t written = hits[k] + k * r.replace.size() - k * r.find.size();
+      const size_t from = written >= longest_key_ ? written - longest_key_ + 1 : 0;
+      MarkRows(text, from, written + r.replace.size(), row, bits);
+    }
   }
 }
 

@@ -19,7 +19,7 @@ class ReplacementTable {
 
   // Applies the rows in order, each in one left-to-right pass over what the
   // rows before it left. Only rows whose key occurs are applied; after a
-  // row changes the text, the later rows are looked for again.
+  // row changes the text, the later rows are looked for again where it wrote.
   void Apply(std::u16string& text) const;
 
  private:
@@ -29,11 +29,13 @@ class ReplacementTable {
   static constexpr size_t kBuckets = 4096;
   static size_t Bucket(const char16_t* chars, size_t length);
   std::span<const uint32_t> RowsIn(size_t length, size_t bucket) const;
-  // Sets the bit of every row after `after` whose key occurs in text (rows
-  // from 0 when after is npos); clears the rest.
-  void MarkRows(std::u16string_view text, size_t after, std::vector<uint64_t>& bits) const;
+  // Sets the bit of every row after `after` (every row when after is npos)
+  // whose key occurs in text starting at a position in [from, to).
+  void MarkRows(std::u16string_view text, size_t from, size_t to, size_t after,
+                std::vector<uint64_t>& bits) const;
 
   std::span<const Replacement> rows_;
+  size_t longest_key_ = 0;
   // The rows of bucket b of prefix length l (1-based) are
   // rows_in_[starts_[i] .. starts_[i + 1]) with i = (l - 1) * kBuckets + b.
   std::vector<uint32_t> starts_;
