@@ -20,11 +20,10 @@ struct Trigger {
 };
 
 bool Matches(const Tokeniser& t, const Trigger& trigger) {
-  const std::u16string token = t.T(t.n);
   switch (trigger.match) {
-    case Match::kExact: return token == trigger.word;
-    case Match::kLower: return Lower(token) == trigger.word;
-    case Match::kPrefix: return StartsWith(token, trigger.word);
+    case Match::kExact: return t.TV(t.n) == trigger.word;
+    case Match::kLower: return t.LowerT(t.n) == trigger.word;
+    case Match::kPrefix: return t.TV(t.n).starts_with(trigger.word);
   }
   return false;
 }

@@ -140,12 +140,20 @@ class Tokeniser {
   // with a literal measures and compares the literal every time.
   std::u16string_view TV(int k) const { return s.tokenRef(k); }
   // The token lower-cased. The rules ask for the current word's lower case
-  // many times, so the last answer is kept while its token is unchanged.
+  // many times, so the last answer is kept while its token is unchanged;
+  // the kept texts reuse their storage.
   const std::u16string& LowerT(int k) const {
     const std::u16string& token = s.tokenRef(k);
     if (token != lower_of_) {
       lower_of_ = token;
-      lower_ = Lower(token);
+      lower_ = token;
+      for (char16_t& c : lower_) {
+        if (c >= u'A' && c <= u'Z') {
+          c = static_cast<char16_t>(c + 32);
+        } else if (c >= 0xC0) {
+          c = LowerChar(c);
+        }
+      }
     }
     return lower_;
   }
