@@ -31,25 +31,33 @@ ReplacementTable::ReplacementTable(std::span<const Replacement> rows) : rows_(ro
   }
 }
 
-std::span<const uint32_t> ReplacementTable::RowsIn(size_t length, size_t bucket) const {
-  const size_t i = (length - 1) * kBuckets + bucket;
-  return std::span<const uint32_t>(rows_in_).subspan(starts_[i], starts_[i + 1] - starts_[i]);
-}
-
 void ReplacementTable::MarkRows(std::u16string_view text, size_t from, size_t to, size_t after,
                                 std::vector<uint64_t>& bits) const {
   const size_t first = after == std::u16string::npos ? 0 : after + 1;
   to = std::min(to, text.size());
-  for (size_t at = from; at < to; ++at) {
-    const std::u16string_view rest = text.substr(at);
-    const size_t longest = std::min(rest.size(), kPrefixLengths);
-    for (size_t length = 1; length <= longest; ++length) {
-      for (const uint32_t row : RowsIn(length, Bucket(rest.data(), length))) {
-        if (row >= first && rest.starts_with(rows_[row].find)) {
-          bits[row / 64] |= uint64_t{1} << (row % 64);
-        }
+  const uint32_t* const starts = starts_.data();
+  const uint32_t* const rows = rows_in_.data();
+  auto visit = [&](size_t slot, std::u16string_view rest) {
+    for (uint32_t k = starts[slot]; k < starts[slot + 1]; ++k) {
+      const uint32_t row = rows[k];
+      if (row >= first && rest.starts_with(rows_[row].find)) {
+        bits[row / 64] |= uint64_t{1} << (row % 64);
       }
     }
+  };
+  static_assert(kPrefixLengths == 3);
+  // The bucket hashes of the one-, two- and three-character prefixes, built
+  // as Bucket builds them.
+  for (size_t at = from; at < to; ++at) {
+    const std::u16string_view rest = text.substr(at);
+    size_t h = rest[0];
+    visit(h % kBuckets, rest);
+    if (rest.size() < 2) continue;
+    h = h * 37 + rest[1];
+    visit(kBuckets + h % kBuckets, rest);
+    if (rest.size() < 3) continue;
+    h = h * 37 + rest[2];
+    visit(2 * kBuckets + h % kBuckets, rest);
   }
 }
 

@@ -28,7 +28,6 @@ class ReplacementTable {
   static constexpr size_t kPrefixLengths = 3;
   static constexpr size_t kBuckets = 4096;
   static size_t Bucket(const char16_t* chars, size_t length);
-  std::span<const uint32_t> RowsIn(size_t length, size_t bucket) const;
   // Sets the bit of every row after `after` (every row when after is npos)
   // whose key occurs in text starting at a position in [from, to).
   void MarkRows(std::u16string_view text, size_t from, size_t to, size_t after,
