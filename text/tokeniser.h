@@ -134,30 +134,23 @@ class Tokeniser {
   bool WordEnded = false;
 
   // T(k): the token at slot k (out of range beyond the current word).
-  const std::u16string& T(int k) const { return s.tokenRef(k); }
+  [[gnu::always_inline]] const std::u16string& T(int k) const { return s.tokenRef(k); }
   // The same token as a view, for the comparisons with a literal that every
   // join rule makes: a view compares the lengths first, where a text compared
   // with a literal measures and compares the literal every time.
-  std::u16string_view TV(int k) const { return s.tokenRef(k); }
+  [[gnu::always_inline]] std::u16string_view TV(int k) const { return s.tokenRef(k); }
   // The token lower-cased. The rules ask for the current word's lower case
-  // many times, so the last answer is kept while its token is unchanged;
-  // the kept texts reuse their storage.
-  const std::u16string& LowerT(int k) const {
+  // many times, so the last answer is kept until a token is written or
+  // another slot is asked for; the kept texts reuse their storage.
+  [[gnu::always_inline]] const std::u16string& LowerT(int k) const {
     const std::u16string& token = s.tokenRef(k);
-    if (token != lower_of_) {
-      lower_of_ = token;
-      lower_ = token;
-      for (char16_t& c : lower_) {
-        if (c >= u'A' && c <= u'Z') {
-          c = static_cast<char16_t>(c + 32);
-        } else if (c >= 0xC0) {
-          c = LowerChar(c);
-        }
-      }
-    }
+    if (&token != lower_source_ || writes_ != lower_writes_) KeepLower(token);
     return lower_;
   }
-  void Set(int k, std::u16string_view text) { s.setTokenAt(k, text); }
+  void Set(int k, std::u16string_view text) {
+    ++writes_;
+    s.setTokenAt(k, text);
+  }
 
   // Gives up the current word: the previous word becomes the current one.
   // The separator that followed the previous word is overwritten at the end
@@ -200,6 +193,27 @@ class Tokeniser {
   }
 
  private:
+  void KeepLower(const std::u16string& token) const {
+    if (token != lower_of_) {
+      lower_of_ = token;
+      lower_ = token;
+      for (char16_t& c : lower_) {
+        if (c >= u'A' && c <= u'Z') {
+          c = static_cast<char16_t>(c + 32);
+        } else if (c >= 0xC0) {
+          c = LowerChar(c);
+        }
+      }
+    }
+    lower_source_ = &token;
+    lower_writes_ = writes_;
+  }
+
+  // The number of tokens written so far: a kept lower case is valid while it
+  // is unchanged and the slot is the same.
+  unsigned long writes_ = 0;
+  mutable unsigned long lower_writes_ = 0;
+  mutable const std::u16string* lower_source_ = nullptr;
   mutable std::u16string lower_of_;
   mutable std::u16string lower_;
   std::u16string CarriedSeparator;
