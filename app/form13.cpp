@@ -15,6 +15,7 @@
 #include "app/text_bridge.h"
 #include "app/twips.h"
 #include "core/ustr.h"
+#include "lexicon/blocks.h"
 #include "lexicon/files.h"
 #include "lexicon/resource.h"
 
@@ -240,7 +241,7 @@ void Form13::GetDictionaryWords(std::u16string& Searchword, std::u16string& /*In
   // Listing.
   WordString.clear();
   const std::vector<std::u16string> lines = CollectIndexLines(
-      s.SearchBuffer.size() > 1 ? s.SearchBuffer[1] : std::u16string(), Searchword);
+      SearchBufferText(s), Searchword);
   if (!Searchword.empty() && Searchword[0] == u'\n') Searchword.erase(0, 1);
   // The user's own entry comes first, marked as the user's: the translator
   // takes it before the dictionary's.

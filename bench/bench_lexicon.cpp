@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/encoding.h"
@@ -114,7 +115,9 @@ void BM_LoadDictionaries(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDictionaries)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_LookUpWord(benchmark::State& state) {
+// LookUpWord on every 97th word of the word list with `suffix` appended,
+// one word after another, so that most lookups select another block.
+void RunLookups(benchmark::State& state, std::u16string_view suffix) {
   Data& data = TheData();
   State s;
   kelvor::SetDataFolders(s, data.folder.string(), "");
@@ -123,7 +126,9 @@ void BM_LookUpWord(benchmark::State& state) {
   kelvor::OpenWordFile(s);
   const auto& words = state.range(0) ? data.english : data.finnish;
   std::vector<std::u16string> keys;
-  for (size_t i = 0; i < words.size(); i += 97) keys.push_back(kelvor::FromCp1252(words[i]));
+  for (size_t i = 0; i < words.size(); i += 97) {
+    keys.push_back(kelvor::FromCp1252(words[i]) + std::u16string(suffix));
+  }
   s.SourceTokens[1] = u"x";
   s.SourceTokens[2] = u" ";
   s.SourceTokenCount = 2;
@@ -140,7 +145,14 @@ void BM_LookUpWord(benchmark::State& state) {
   state.counters["found_ratio"] =
       benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
 }
+
+void BM_LookUpWord(benchmark::State& state) { RunLookups(state, u""); }
 BENCHMARK(BM_LookUpWord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A lookup that finds nothing, the common case in the analysers' trials:
+// letters no headword ends in.
+void BM_LookUpMissingWord(benchmark::State& state) { RunLookups(state, u"qxq"); }
+BENCHMARK(BM_LookUpMissingWord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Start-up with the dictionaries the build ships in the program's folder.
 void BM_LoadShippedDictionaries(benchmark::State& state) {

@@ -1,10 +1,7 @@
-// Splitting and tokenising a page of text, and the phrase tables that rewrite
-// a finished sentence.
+// Splitting and tokenising a page of text, Finnish and English.
 #include <benchmark/benchmark.h>
 
 #include "state/state.h"
-#include "text/post_edit.h"
-#include "text/replacement_table.h"
 #include "text/split_sentences.h"
 #include "text/tokenise.h"
 
@@ -46,29 +43,5 @@ BENCHMARK_CAPTURE(BM_SplitAndTokenisePage, Finnish, kFinnishParagraph)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SplitAndTokenisePage, English, kEnglishParagraph)
     ->Unit(benchmark::kMillisecond);
-
-// The English phrase table over sentences as the Finnish-to-English rules
-// leave them: most rows find nothing, a few rewrite the sentence.
-void BM_EnglishPhraseTable(benchmark::State& bench) {
-  const std::u16string sentences[] = {
-      u"The soldier shot down the plane yesterday.",
-      u"The price is 3.5 euro, and it costs 10 000 euro!",
-      u"He can not come any more, but both coffee and tea is.",
-      u"The police accuses him of the crime in the court of the city.",
-  };
-  const kelvor::ReplacementTable table(kelvor::EnglishPhraseTable());
-  int64_t rewritten = 0;
-  for (auto _ : bench) {
-    for (const std::u16string& sentence : sentences) {
-      std::u16string out = sentence;
-      table.Apply(out);
-      benchmark::DoNotOptimize(out.data());
-    }
-    rewritten += std::size(sentences);
-  }
-  bench.counters["sentences/s"] =
-      benchmark::Counter(static_cast<double>(rewritten), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_EnglishPhraseTable);
 
 }  // namespace

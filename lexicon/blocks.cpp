@@ -1,6 +1,8 @@
 #include "lexicon/blocks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "core/ustr.h"
 
@@ -56,65 +58,53 @@ void SelectDictionaryBlock(State& s, std::u16string& key) {
     s.SearchBuffer[1] = u"xxx";
     s.SearchBufferBlock = nullptr;
   } else {
+    // The blocks are kept framed, so the selected one is read where it
+    // stands; the buffer stays empty until other code writes it.
     s.SearchBuffer[1].clear();
-    s.SearchBuffer[1].reserve(found->second.size() + 3);
-    s.SearchBuffer[1] += u'\n';
-    s.SearchBuffer[1] += found->second;
-    s.SearchBuffer[1] += u"\r\n";
     s.SearchBufferBlock = &found->second;
-    s.SearchBufferData = s.SearchBuffer[1].data();
   }
   s.PumpEvents();
 }
 
 namespace {
-// Whether SearchBuffer(1) is still the copy SelectDictionaryBlock made.
-const std::u16string* CopiedBlock(const State& s) {
-  const std::u16string& buffer = s.SearchBuffer[1];
-  const std::u16string* block = s.SearchBufferBlock;
-  if (block == nullptr || buffer.data() != s.SearchBufferData ||
-      buffer.size() != block->size() + 3) {
+// The block selected and read in place, or null when the buffer holds text of
+// its own ("xxx", or what other code wrote there).
+const std::u16string* SelectedBlock(const State& s) {
+  if (s.SearchBufferBlock == nullptr || s.SearchBuffer.size() < 2 || !s.SearchBuffer[1].empty()) {
     return nullptr;
   }
-  return block;
+  return s.SearchBufferBlock;
 }
 }  // namespace
 
+const std::u16string& SearchBufferText(const State& s) {
+  static const std::u16string kNone;
+  if (const std::u16string* block = SelectedBlock(s)) return *block;
+  return s.SearchBuffer.size() > 1 ? s.SearchBuffer[1] : kNone;
+}
+
 bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
-  const std::u16string& buffer = s.SearchBuffer[1];
-  const std::u16string* block = CopiedBlock(s);
+  const std::u16string& buffer = SearchBufferText(s);
+  const std::u16string* block = SelectedBlock(s);
   if (block == nullptr || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
     return Contains(buffer, std::u16string(text) + u" ");
   }
   State::BlockLines& lines = s.BlockLineIndex[block];
   if (!lines.before_blanks_built) {
-    // The copy is LF + block + CR LF, so its character i is the block's
-    // character i - 1, and every blank lies inside the block.
-    const std::u16string_view source = *block;
-    size_t word_start = 0;
-    for (size_t i = 0; i < source.size(); ++i) {
-      const char16_t c = source[i];
-      if (c == u'\r' || c == u'\n') {
-        word_start = i + 1;
-      } else if (c == u' ') {
-        const std::u16string_view word = source.substr(word_start, i - word_start);
-        for (size_t from = 0; from <= word.size(); ++from)
-          lines.word_endings.insert(word.substr(from));
-        lines.blank_words.emplace(word, i + 1);
-        lines.has_blank = true;
-        word_start = i + 1;
-      }
+    // Every blank of the block, filed under the character before it.
+    for (size_t i = 1; i < buffer.size(); ++i) {
+      if (buffer[i] == u' ') lines.blanks.emplace_back(buffer[i - 1], static_cast<uint32_t>(i));
     }
+    std::stable_sort(lines.blanks.begin(), lines.blanks.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     lines.before_blanks_built = true;
   }
-  // Text + " " stands in the copy. Without a blank of its own the text is
-  // an ending of the word before some blank; with one, its last word is
-  // that whole word and the rest is compared in place.
-  const size_t last_blank = text.rfind(u' ');
-  if (last_blank == std::u16string_view::npos) {
-    return text.empty() ? lines.has_blank : lines.word_endings.count(text) > 0;
-  }
-  const auto [first, last] = lines.blank_words.equal_range(text.substr(last_blank + 1));
+  // Text + " " stands in the block where text ends just before one of its
+  // blanks; only the blanks after the text's last character are compared.
+  if (text.empty()) return !lines.blanks.empty();
+  const auto [first, last] = std::equal_range(
+      lines.blanks.begin(), lines.blanks.end(), std::pair<char16_t, uint32_t>{text.back(), 0},
+      [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto it = first; it != last; ++it) {
     const size_t blank = it->second;
     if (blank >= text.size() && buffer.compare(blank - text.size(), text.size(), text) == 0) {
@@ -125,9 +115,9 @@ bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
 }
 
 long FindIndexLine(State& s, std::u16string_view headword) {
-  const std::u16string& buffer = s.SearchBuffer[1];
+  const std::u16string& buffer = SearchBufferText(s);
   const bool plain = headword.find_first_of(u";\r\n") == std::u16string_view::npos;
-  const std::u16string* block = CopiedBlock(s);
+  const std::u16string* block = SelectedBlock(s);
   if (!plain || block == nullptr) {
     return Find(buffer, u"\n" + std::u16string(headword) + u";");
   }
@@ -136,21 +126,23 @@ long FindIndexLine(State& s, std::u16string_view headword) {
     // A line feed, then up to ";" neither CR nor LF: the headword of a line.
     // The first line of a headword is the one a search finds.
     // One pass: after a line feed, the headword runs to the first ";", CR or
-    // LF, and the search for the next line feed goes on from there.
-    const size_t size = buffer.size();
+    // LF, and the search for the next line feed goes on from there. The
+    // headwords are views into the block, which stays where it is.
+    const std::u16string_view text = buffer;
+    const size_t size = text.size();
     size_t at = 0;
-    while (at < size && buffer[at] != u'\n') ++at;
+    while (at < size && text[at] != u'\n') ++at;
     while (at < size) {
       const size_t lf = at;
       size_t end = lf + 1;
-      while (end < size && buffer[end] != u';' && buffer[end] != u'\r' && buffer[end] != u'\n') {
+      while (end < size && text[end] != u';' && text[end] != u'\r' && text[end] != u'\n') {
         ++end;
       }
-      if (end < size && buffer[end] == u';') {
-        lines.starts.try_emplace(buffer.substr(lf + 1, end - lf - 1), static_cast<long>(lf) + 1);
+      if (end < size && text[end] == u';') {
+        lines.starts.try_emplace(text.substr(lf + 1, end - lf - 1), static_cast<long>(lf) + 1);
       }
       at = end;
-      while (at < size && buffer[at] != u'\n') ++at;
+      while (at < size && text[at] != u'\n') ++at;
     }
     lines.built = true;
   }

@@ -15,24 +15,29 @@ std::u16string BlockKeyOfLine(std::u16string_view line, bool english_index);
 // is (npos when there is none).
 std::u16string BlockKeyOfLine(std::u16string_view line, size_t semicolon, bool english_index);
 
-// Puts the block that the first three characters of key name into
-// SearchBuffer(1), framed LF, block, CR, LF ("xxx" when there is none). The
-// caller's key loses a leading control character and its outer blanks. The
-// block stays selected until a key of another block or another source
-// language is selected; in single-word mode every selection copies afresh.
+// Selects the block that the first three characters of key name: the search
+// buffer's text (SearchBufferText) becomes that block, framed LF, block, CR,
+// LF, read in place without a copy ("xxx" when there is none). The caller's
+// key loses a leading control character and its outer blanks. The block
+// stays selected until a key of another block or another source language is
+// selected; in single-word mode every selection selects afresh.
 void SelectDictionaryBlock(State& s, std::u16string& key);
 // What SelectDictionaryBlock makes of the caller's key: without a leading
 // control character and without its outer blanks.
 void NormaliseBlockKey(std::u16string& key);
 
-// The position in SearchBuffer(1) of the index line of headword, as a search
-// for LF + headword + ";" gives it (0 when there is none). A block copied in
-// by SelectDictionaryBlock is answered from an index built once per block.
+// The text of the search buffer: the selected block, or what SearchBuffer(1)
+// holds when it holds anything (no block, or text other code wrote there).
+const std::u16string& SearchBufferText(const State& s);
+
+// The position in the search buffer's text of the index line of headword, as a search
+// for LF + headword + ";" gives it (0 when there is none). A selected block
+// is answered from an index built once per block.
 long FindIndexLine(State& s, std::u16string_view headword);
 
-// Whether SearchBuffer(1) holds text followed by a blank (whether a longer
-// entry can begin with it), answered from a set built once per block for a
-// block copied in by SelectDictionaryBlock.
+// Whether the search buffer's text holds text followed by a blank (whether a
+// longer entry can begin with it), answered from the block's blanks, listed
+// once per block.
 bool BufferHoldsBeforeBlank(State& s, std::u16string_view text);
 
 }  // namespace kelvor

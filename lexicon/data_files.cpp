@@ -13,9 +13,10 @@ namespace kelvor {
 
 namespace {
 
-// Cuts one index file into blocks of lines that share a key. Lines of a key
-// that turn up again after other keys join the block of their key, so every
-// line stays reachable; the index lists each key once, in file order.
+// Cuts one index file into blocks of lines that share a key, each framed as a
+// search reads it: LF, then CR LF and each line, then CR LF. Lines of a key that turn up again
+// after other keys join the block of their key, so every line stays
+// reachable; the index lists each key once, in file order.
 void LoadIndexFile(State& s, const std::string& bytes, bool english,
                    std::unordered_map<std::u16string, std::u16string>& blocks,
                    std::u16string& index) {
@@ -50,13 +51,17 @@ void LoadIndexFile(State& s, const std::string& bytes, bool english,
       if (inserted) {
         index += key;
         index += u'*';
+        it->second.append(u"\n\r\n", 3);
       }
       block = &it->second;
       if (!english) s.PumpEvents();
     }
-    if (block == nullptr) block = &blocks[u""];
-    block->append(u"\r\n", 2);
+    if (block == nullptr) {
+      block = &blocks[u""];
+      if (block->empty()) block->append(u"\n\r\n", 3);
+    }
     block->append(line);
+    block->append(u"\r\n", 2);
   }
 }
 
@@ -79,7 +84,7 @@ LoadStatus LoadDictionaries(State& s) {
   s.SearchBufferBlock = nullptr;
   s.FinnishBlocks.clear();
   s.EnglishBlocks.clear();
-  // Blocks already copied into the search buffer are stale now.
+  // A block selected before is stale now.
   s.CurrentBlockKey = u"xxx";
   s.SearchBuffer.assign(2, u"");
 

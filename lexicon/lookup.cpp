@@ -8,6 +8,7 @@
 #include "lexicon/blocks.h"
 #include "lexicon/files.h"
 #include "lexicon/form_readings.h"
+#include "state/codes.h"
 #include "state/trial.h"
 
 namespace kelvor {
@@ -353,7 +354,7 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
 
   s.PumpEvents();
   SelectDictionaryBlock(s, s.StemKey);
-  const std::u16string& buffer = s.SearchBuffer[1];
+  const std::u16string& buffer = SearchBufferText(s);
   s.FoundPosition = FindIndexLine(s, s.StemKey);
   if (s.FoundPosition > 0) s.Headword = s.StemKey;
 
@@ -464,8 +465,8 @@ void ReadCompactEntry(State& s, std::u16string& wanted_class, std::u16string& re
   const auto previous_token = SourceToken(s, s.SourceIndex - 2);
   const auto previous_slot = TargetSlot(s, s.TargetIndex - 2);
   const auto token = SourceToken(s, s.SourceIndex);
-  if (s.TargetIndex > 2 && s.CurrentClass == 3 && previous_token && previous_slot && token &&
-      *previous_token == *previous_slot && NumericValue(*previous_slot) == 0 &&
+  if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && previous_token && previous_slot &&
+      token && *previous_token == *previous_slot && NumericValue(*previous_slot) == 0 &&
       BeginsWithCapital(*token)) {
     s.FoundFlag = 0;
     s.TargetIndex -= 1;

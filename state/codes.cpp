@@ -12,16 +12,6 @@ std::u16string ClassCodeOf(int class_number) {
 
 void AppendCode(State& s, std::u16string_view codes) { s.CodeString.append(codes); }
 
-std::u16string_view GetLastCodes(const State& s, int n) {
-  if (n < 0) {
-    NoteOutOfRange();
-    return {};
-  }
-  const std::u16string_view codes = s.CodeString;
-  const size_t count = std::min(codes.size(), static_cast<size_t>(2L * n));
-  return codes.substr(codes.size() - count);
-}
-
 std::u16string GetFirstCodes(const State& s, int n) {
   if (n < 0) {
     NoteOutOfRange();
@@ -97,10 +87,6 @@ void ReplaceCodes(State& s, std::u16string_view old, std::u16string_view replace
   }
   out.append(str, pos, std::u16string::npos);
   s.CodeString = out;
-}
-
-bool CodesEndWith(const State& s, std::u16string_view codes) {
-  return EndsWith(s.CodeString, codes);
 }
 
 std::u16string GetMarkAt(const State& s, int slot, int length) {

@@ -8,6 +8,7 @@
 // straddles two codes.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -72,8 +73,17 @@ std::u16string ClassCodeOf(int class_number);
 // CodeString + codes.
 void AppendCode(State& s, std::u16string_view codes);
 // The last 2n characters of CodeString (all of it when shorter), read in
-// place: the view is only valid until CodeString next changes.
-std::u16string_view GetLastCodes(const State& s, int n);
+// place: the view is only valid until CodeString next changes. Inline: the
+// rules ask for it hundreds of times per word.
+inline std::u16string_view GetLastCodes(const State& s, int n) {
+  if (n < 0) [[unlikely]] {
+    NoteOutOfRange();
+    return {};
+  }
+  const std::u16string_view codes = s.CodeString;
+  const size_t count = std::min(codes.size(), static_cast<size_t>(2L * n));
+  return codes.substr(codes.size() - count);
+}
 // The first 2n characters of CodeString (all of it when shorter).
 std::u16string GetFirstCodes(const State& s, int n);
 // The two characters from slot on (fewer at the end; "" past it).
@@ -90,7 +100,9 @@ long FindCode(const State& s, std::u16string_view codes);
 // replacement, in one left-to-right pass.
 void ReplaceCodes(State& s, std::u16string_view old, std::u16string_view replacement);
 // Whether CodeString ends with the code sequence (written oldest first).
-bool CodesEndWith(const State& s, std::u16string_view codes);
+inline bool CodesEndWith(const State& s, std::u16string_view codes) {
+  return EndsWith(s.CodeString, codes);
+}
 
 // The characters of MarkString from slot on (2, 4, 6 or 8 of them).
 std::u16string GetMarkAt(const State& s, int slot, int length = 2);

@@ -8,6 +8,7 @@
 
 #include "core/ustr.h"
 #include "state/codes.h"
+#include "state/slot_actions.h"
 #include "state/state.h"
 
 namespace kelvor::fien {
@@ -45,16 +46,8 @@ inline std::u16string CutFirstWord(std::u16string_view t) {
 inline bool InClosedList(std::u16string_view list, std::u16string_view key) {
   return InWordList(list, key);
 }
-// A whole entry of a blank-separated list (an empty or all-blank word is in
-// no list; InWordList itself refuses it).
-inline bool IsEntryOf(std::u16string_view list, std::u16string_view word) {
-  return InWordList(list, word);
-}
 inline bool InClosedList(const WordList& list, std::u16string_view key) {
   return InWordList(list, key);
-}
-inline bool IsEntryOf(const WordList& list, std::u16string_view word) {
-  return InWordList(list, word);
 }
 // The last n characters of word, closed, found in the list.
 inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, long n) {
@@ -68,6 +61,11 @@ inline std::u16string_view LastCodes(const State& s, int n) {
   return GetLastCodes(s, n);
 }
 inline std::u16string PreviousCode(const State& s) { return std::u16string(LastCodes(s, 1)); }
+// The end of CodeString is the code sequence (oldest first); a shorter
+// CodeString makes the test out of range.
+inline bool CodesEnd(const State& s, std::u16string_view codes) {
+  return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
+}
 
 // Codes and marks at slots relative to the current word.
 inline void SetCodeRel(State& s, int k, std::u16string_view code) {
@@ -77,16 +75,7 @@ inline void SetMarkRel(State& s, int k, std::u16string_view mark) {
   SetMarkAt(s, s.TargetIndex + k, mark);
 }
 
-// The current slot and its rewrite.
-inline const std::u16string& Cur(const State& s) { return s.slot(0); }
-inline void SetCur(State& s, std::u16string_view t) { s.setSlot(0, t); }
-
-// The first character of a text in upper or lower case; the empty text stays.
-inline std::u16string UpperFirst(std::u16string_view t) {
-  std::u16string r(t);
-  if (!r.empty()) r[0] = UpperChar(r[0]);
-  return r;
-}
+// The first character of a text in lower case; the empty text stays.
 inline std::u16string LowerFirst(std::u16string_view t) {
   std::u16string r(t);
   if (!r.empty()) r[0] = LowerChar(r[0]);

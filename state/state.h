@@ -19,6 +19,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/front_text.h"
@@ -177,32 +178,26 @@ struct State {
   std::unordered_map<std::u16string, std::u16string> EnglishBlocks;
   std::u16string FinnishBlockIndex;
   std::u16string EnglishBlockIndex;
-  // Element 1 holds the selected block framed LF, block, CR, LF ("xxx" when
-  // the key has none); element 0 is not used.
+  // Element 1 is empty while the selected block is read in place (the
+  // blocks are kept framed LF, block, CR, LF), "xxx" when the key has none,
+  // or text that other code wrote there; element 0 is not used.
   std::vector<std::u16string> SearchBuffer = std::vector<std::u16string>(2);
-  // Key and source letter of the block in SearchBuffer(1); "xxx" forces the
-  // next selection to copy its block again.
+  // Key and source letter of the selected block; "xxx" forces the next
+  // selection to select its block again.
   std::u16string CurrentBlockKey = u"xxx";
   char16_t CurrentBlockLanguage = 0;
-  // The block SearchBuffer(1) was last copied from, and where that copy's
-  // characters were, so that a buffer written by other code is not mistaken
-  // for it.
+  // The selected block, read while SearchBuffer(1) is empty.
   const std::u16string* SearchBufferBlock = nullptr;
-  const char16_t* SearchBufferData = nullptr;
-  // Per block, where the index line of each headword starts in the block's
-  // copy (the position a search for LF, headword and ";" gives); built the
+  // Per block, where the index line of each headword starts in the framed
+  // block (the position a search for LF, headword and ";" gives); built the
   // first time the block is searched, dropped when the dictionaries load.
   struct BlockLines {
     bool built = false;
-    std::unordered_map<std::u16string, long, TextHash, std::equal_to<>> starts;
-    // The words that stand just before a blank (each read back to the blank
-    // or line break before it), as views into the block: every ending of
-    // such a word, and each whole word with the position of its blank in the
-    // block's copy. Built the first time it is asked.
+    std::unordered_map<std::u16string_view, long, TextHash, std::equal_to<>> starts;
+    // Every blank of the framed block with the character before it, ordered
+    // by that character. Built the first time it is asked.
     bool before_blanks_built = false;
-    bool has_blank = false;
-    std::unordered_set<std::u16string_view, TextHash, std::equal_to<>> word_endings;
-    std::unordered_multimap<std::u16string_view, size_t, TextHash, std::equal_to<>> blank_words;
+    std::vector<std::pair<char16_t, uint32_t>> blanks;
   };
   std::unordered_map<const std::u16string*, BlockLines> BlockLineIndex;
 

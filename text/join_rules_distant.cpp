@@ -19,11 +19,13 @@ struct Trigger {
   int SavedPositions::*position;
 };
 
+// The current word is read in place; its lower case comes from the
+// tokeniser's kept answer.
 bool Matches(const Tokeniser& t, const Trigger& trigger) {
   switch (trigger.match) {
     case Match::kExact: return t.TV(t.n) == trigger.word;
     case Match::kLower: return t.LowerT(t.n) == trigger.word;
-    case Match::kPrefix: return t.TV(t.n).starts_with(trigger.word);
+    case Match::kPrefix: return StartsWith(t.TV(t.n), trigger.word);
   }
   return false;
 }

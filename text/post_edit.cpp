@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "text/addresses.h"
+#include "text/phrase_table.h"
 #include "text/split_sentences.h"
 
 namespace kelvor {
@@ -26,20 +27,21 @@ constexpr Replacement kFinnishPhrases[] = {
 // many of its rows.
 constexpr size_t kEnglishRowsBeforePause = 993;
 
-const ReplacementTable& EnglishRowsBeforePause() {
-  static const ReplacementTable table(EnglishPhraseTable().first(kEnglishRowsBeforePause));
+// The tables' automatons, built the first time a sentence needs them.
+const PhraseTable& EnglishRowsBeforePause() {
+  static const PhraseTable table{std::span<const Replacement>(kEnglishPhrases).first(kEnglishRowsBeforePause)};
   return table;
 }
-const ReplacementTable& EnglishRowsAfterPause() {
-  static const ReplacementTable table(EnglishPhraseTable().subspan(kEnglishRowsBeforePause));
+const PhraseTable& EnglishRowsAfterPause() {
+  static const PhraseTable table{std::span<const Replacement>(kEnglishPhrases).subspan(kEnglishRowsBeforePause)};
   return table;
 }
-const ReplacementTable& SecondEnglishRows() {
-  static const ReplacementTable table(SecondEnglishPhraseTable());
+const PhraseTable& SecondEnglishRows() {
+  static const PhraseTable table(kSecondEnglishPhrases);
   return table;
 }
-const ReplacementTable& FinnishRows() {
-  static const ReplacementTable table(FinnishPhraseTable());
+const PhraseTable& FinnishRows() {
+  static const PhraseTable table(kFinnishPhrases);
   return table;
 }
 
@@ -225,9 +227,9 @@ void PostEditEnglishOutput(State& s) {
   // The surname that a word-for-word translation turned into "Stone".
   if (!Contains(out, u" Stone age")) Apply(out, u" Stone ", u" Kivi ");
 
-  EnglishRowsBeforePause().Apply(out);
+  EnglishRowsBeforePause().ApplyTo(out);
   s.PumpEvents();
-  EnglishRowsAfterPause().Apply(out);
+  EnglishRowsAfterPause().ApplyTo(out);
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.
   Apply(out, u")  ", u") ");
@@ -243,7 +245,7 @@ void PostEditEnglishOutput(State& s) {
   out = UndoWordMarks(out);
 }
 
-void PostEditEnglishOutput2(State& s) { SecondEnglishRows().Apply(s.OutputSentence); }
+void PostEditEnglishOutput2(State& s) { SecondEnglishRows().ApplyTo(s.OutputSentence); }
 
 void ReplaceTurnsWithTranslates(State& s) {
   std::u16string& out = s.OutputSentence;
@@ -267,7 +269,7 @@ void PostEditFinnishOutput(State& s) {
   CopiedWords copied(s, out);
   Apply(out, u"  ", u" ");
   Apply(out, u"  ", u" ");
-  FinnishRows().Apply(out);
+  FinnishRows().ApplyTo(out);
   // Rows that drop an English word left in the output (" for", " from")
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "state/state.h"
-#include "text/replacement_table.h"
+#include "text/replacements.h"
 
 namespace kelvor {
 

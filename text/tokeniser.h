@@ -134,22 +134,31 @@ class Tokeniser {
   bool WordEnded = false;
 
   // T(k): the token at slot k (out of range beyond the current word).
-  [[gnu::always_inline]] const std::u16string& T(int k) const { return s.tokenRef(k); }
+  const std::u16string& T(int k) const { return s.tokenRef(k); }
   // The same token as a view, for the comparisons with a literal that every
   // join rule makes: a view compares the lengths first, where a text compared
   // with a literal measures and compares the literal every time.
-  [[gnu::always_inline]] std::u16string_view TV(int k) const { return s.tokenRef(k); }
-  // The token lower-cased. The rules ask for the current word's lower case
-  // many times, so the last answer is kept until a token is written or
-  // another slot is asked for; the kept texts reuse their storage.
-  [[gnu::always_inline]] const std::u16string& LowerT(int k) const {
+  std::u16string_view TV(int k) const { return s.tokenRef(k); }
+  // The token lower-cased. The rules ask for the lower case of the current
+  // word (and of the word two back) many times, so the last two answers are
+  // kept until a token is written or the current slot moves.
+  const std::u16string& LowerT(int k) const {
     const std::u16string& token = s.tokenRef(k);
-    if (&token != lower_source_ || writes_ != lower_writes_) KeepLower(token);
-    return lower_;
+    for (const LowerCase& kept : lower_) {
+      if (kept.slot == k && kept.current == n && kept.writes == writes_) return kept.text;
+    }
+    LowerCase& kept = lower_[next_lower_];
+    next_lower_ = 1 - next_lower_;
+    kept.slot = k;
+    kept.current = n;
+    kept.writes = writes_;
+    kept.text = Lower(token);
+    return kept.text;
   }
+  // Every token write of the tokeniser goes through here.
   void Set(int k, std::u16string_view text) {
-    ++writes_;
     s.setTokenAt(k, text);
+    ++writes_;
   }
 
   // Gives up the current word: the previous word becomes the current one.
@@ -193,29 +202,15 @@ class Tokeniser {
   }
 
  private:
-  void KeepLower(const std::u16string& token) const {
-    if (token != lower_of_) {
-      lower_of_ = token;
-      lower_ = token;
-      for (char16_t& c : lower_) {
-        if (c >= u'A' && c <= u'Z') {
-          c = static_cast<char16_t>(c + 32);
-        } else if (c >= 0xC0) {
-          c = LowerChar(c);
-        }
-      }
-    }
-    lower_source_ = &token;
-    lower_writes_ = writes_;
-  }
-
-  // The number of tokens written so far: a kept lower case is valid while it
-  // is unchanged and the slot is the same.
+  struct LowerCase {
+    int slot = -1;
+    int current = -1;
+    unsigned long writes = 0;
+    std::u16string text;
+  };
+  mutable LowerCase lower_[2];
+  mutable int next_lower_ = 0;
   unsigned long writes_ = 0;
-  mutable unsigned long lower_writes_ = 0;
-  mutable const std::u16string* lower_source_ = nullptr;
-  mutable std::u16string lower_of_;
-  mutable std::u16string lower_;
   std::u16string CarriedSeparator;
 };
 

@@ -22,8 +22,9 @@ bool LongPluralVerb(const State& s) {
 Exit PluralVerb(Word& w, bool& plural_subject) {
   State& s = w.s;
   if (Take(s, 0, u"")) return Exit::kLeave;
-  if (Rule(s, kProc, 22,
-           [&] { return s.PreviousClass < 3 && s.PreviousPluralFlag > 0 && s.FoundFlag == 0; })) {
+  if (Rule(s, kProc, 22, [&] {
+        return s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0 && s.FoundFlag == 0;
+      })) {
     AnalyseWordForm(s);
     if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
       s.LookupKey = s.Headword;

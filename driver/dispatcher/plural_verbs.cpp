@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kProc = "PreprocessWordPluralVerbs";
 
 bool PluralContext(const State& s) {
-  if (s.PreviousClass < 3 || s.PreviousClass == kClassModifier) return true;
+  if (s.PreviousClass < kClassVerb || s.PreviousClass == kClassModifier) return true;
   return InRange([&] { return s.SourceIndex > 4 && InWordList(u" ja tai ", s.token(-4)); });
 }
 
@@ -62,7 +62,7 @@ Exit ThirdPersonPluralVerb(Word& w) {
     if (Take(s, 3, u"a")) return Exit::kClosingPart;
   }
   if (Rule(s, kProc, 111, [&] {
-        return s.SourceIndex > 2 && s.PreviousClass < 3 && EndsWith(s.token(-2), u"t");
+        return s.SourceIndex > 2 && s.PreviousClass < kClassVerb && EndsWith(s.token(-2), u"t");
       })) {
     if (TakeVerb(s, 3, u"a")) return Exit::kClosingPart;
     if (Len(s.LookupKey) > 9 && Take(s, 6, u"ata")) return Exit::kClosingPart;

@@ -48,11 +48,12 @@ bool OpeningRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 102,
-           [&] { return In(u" what where when why how ", s.Headword) && s.token(2) == u"will"; })) {
+  if (Rule(s, kProc, 102, [&] {
+        return IsEntryOf(u" what where when why how ", s.Headword) && s.token(2) == u"will";
+      })) {
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 103, [&] { return Tail(s, u"90") && EndsWith(Cur(s), u"minen"); })) {
+  if (Rule(s, kProc, 103, [&] { return CodesEndWith(s, u"90") && EndsWith(Cur(s), u"minen"); })) {
     AppendCode(s, u"61");
     return true;
   }

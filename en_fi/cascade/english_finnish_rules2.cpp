@@ -31,13 +31,13 @@ bool OpeningRules(State& s, Stage2Call& call) {
     SetCur(s, u"seurauksena");
     s.CurrentClass = kClassFinnishPostposition;
   }
-  if (Rule(s, kProc, 102, [&] { return Tail(s, u"03") && Cur(s) == u"ala"; })) {
+  if (Rule(s, kProc, 102, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"ala"; })) {
     SetCur(s, u"kaupankäynti");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 103, [&] { return In(u" olen olet olemme ", Cur(s)); }))
+  if (Rule(s, kProc, 103, [&] { return IsEntryOf(u" olen olet olemme ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 104, [&] { return In(u" my your our their his her its ", Cur(s)); }))
+  if (Rule(s, kProc, 104, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
   if (Rule(s, kProc, 105, [&] { return s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassNoun;
@@ -56,55 +56,61 @@ bool OpeningRules(State& s, Stage2Call& call) {
     s.setSlot(-2, u"is");
     RecodeBack(s, 2, u"95");
   }
-  if (Rule(s, kProc, 109, [&] { return Tail(s, u"29") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 109,
+           [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassModifier; }))
     return FinishWith(s, u"05");
   // A noun after a numeral after "of" joins the numeral's slot.
   if (Rule(s, kProc, 110, [&] {
-        return Tail(s, u"9105") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
+        return CodesEndWith(s, u"9105") && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) == kMarkNumeral;
       })) {
     s.PluralFlag = 1;
     MergeWithBlank(s);
     MarkCurrent(s, kNoMark);
   }
   if (Rule(s, kProc, 111, [&] {
-        return Tail(s, u"88") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"puolestaan";
+        return CodesEndWith(s, u"88") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"puolestaan";
       }))
     RecodeBack(s, 2, u"61");
-  if (Rule(s, kProc, 112, [&] { return Tail(s, u"0188") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 112,
+           [&] { return CodesEndWith(s, u"0188") && s.CurrentClass == kClassModifier; }))
     RecodeBack(s, 4, u"88");
   if (Rule(s, kProc, 113, [&] {
-        return Tail(s, u"61") && s.CurrentClass == kClassPossessive && s.slot(-2) == u"yli";
+        return CodesEndWith(s, u"61") && s.CurrentClass == kClassPossessive && s.slot(-2) == u"yli";
       })) {
     s.setSlot(-2, u"from");
     RecodeBack(s, 2, u"90");
   }
   // A noun after a genitive joins its slot.
   if (Rule(s, kProc, 114, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
       })) {
     if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
     MergeWithBlank(s);
   }
-  if (Rule(s, kProc, 115,
-           [&] { return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0; }))
+  if (Rule(s, kProc, 115, [&] {
+        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0;
+      }))
     return FinishWith(s, u"03");
-  if (Rule(s, kProc, 116,
-           [&] { return Tail(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti"); })) {
+  if (Rule(s, kProc, 116, [&] {
+        return CodesEndWith(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti");
+      })) {
     s.VerbForm = 2;
     s.RuleFiredFlag = 0;
     TranslateVerbPhrase(s);
     if (HelperEndedWord(s)) return true;
   }
-  if (Rule(s, kProc, 117, [&] { return NumberAbove0(Cur(s)) && Tail(s, u"91"); })) {
+  if (Rule(s, kProc, 117, [&] { return NumberAbove0(Cur(s)) && CodesEndWith(s, u"91"); })) {
     MarkCurrent(s, kMarkNumeral);
     return FinishWith(s, u"05");
   }
   if (Rule(s, kProc, 118,
-           [&] { return Tail(s, u"01") && Cur(s) == u"of" && s.mark(0) != kMarkGenitive; }))
+           [&] { return CodesEndWith(s, u"01") && Cur(s) == u"of" && s.mark(0) != kMarkGenitive; }))
     return FinishWith(s, u"91");
   // "ja" or "tai" after "of" and a noun goes into the noun's slot.
-  if (Rule(s, kProc, 119, [&] { return Tail(s, u"9101") && In(u" ja tai ", Cur(s)); })) {
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+  if (Rule(s, kProc, 119,
+           [&] { return CodesEndWith(s, u"9101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   // A -minen noun after punctuation reads as "doing": "tekemässä".
@@ -123,7 +129,7 @@ bool OpeningRules(State& s, Stage2Call& call) {
   if (Rule(s, kProc, 122, [&] { return true; })) CountFunctionCodes(s, call);
   // A plural noun after a modifier ending in "va": the modifier's plural stem.
   if (Rule(s, kProc, 123, [&] {
-        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
     if (EndsWith(s.slot(-2), u"va")) s.setSlot(-2, DropLast(s.slot(-2)) + u"ia");

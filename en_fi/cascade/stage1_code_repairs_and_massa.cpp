@@ -20,7 +20,8 @@ constexpr const char* kProc = kStage1Proc;
 bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
   // A modifier before a finished phrase, a function word, a pronoun, a
   // postposition, a preposition or an auxiliary.
-  if (Rule(s, kProc, 1501, [&] { return Tail(s, u"05") && s.CurrentClass > 7; }))
+  if (Rule(s, kProc, 1501,
+           [&] { return CodesEndWith(s, u"05") && s.CurrentClass > kClassFormReading7; }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 1502, [&] {
         return Cur(s) == u"sarja" && s.TypedWord == u"set" && s.token(2) == u"of" &&
@@ -32,7 +33,8 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
     SetCur(s, ReplaceAll(Cur(s), u"'s", u""));
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1504, [&] { return Tail(s, u"9001") && s.CurrentClass == kClassOf; })) {
+  if (Rule(s, kProc, 1504,
+           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass == kClassOf; })) {
     AppendCode(s, u"91");
     return true;
   }
@@ -53,8 +55,9 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
       }))
     s.VerbForm = 2;
   // "force" after a word with a capital ("Air Force").
-  if (Rule(s, kProc, 1507,
-           [&] { return Tail(s, u"01") && Cur(s) == u"pakottaa" && CapitalOrSign(s.token(-2)); })) {
+  if (Rule(s, kProc, 1507, [&] {
+        return CodesEndWith(s, u"01") && Cur(s) == u"pakottaa" && CapitalOrSign(s.token(-2));
+      })) {
     SetCur(s, u"joukue");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
@@ -62,13 +65,13 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
   // "ei ole", a modifier, then a past form: the modifier moves in front and
   // "ei ole" takes the past active participle.
   if (Rule(s, kProc, 1508, [&] {
-        return Tail(s, u"8805") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEndWith(s, u"8805") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-4) == u"ei ole";
       })) {
     s.setSlot(-4, s.slot(-2));
     const FirstWordSplit verb = SplitFirstWord(Cur(s));
     const std::u16string stem = ParadigmStem(s, kParadigmVerb, verb.word);
-    FoldAs(s, u"ei ole " + stem + EndingOf(s, 4) + verb.rest);
+    FoldIntoPrevious(s, u"ei ole " + stem + EndingOf(s, 4) + verb.rest);
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
@@ -82,8 +85,8 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
     return true;
   }
   if (Rule(s, kProc, 1510, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
-               In(u" is are am ", s.slot(-2));
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
+               IsEntryOf(u" is are am ", s.slot(-2));
       })) {
     SetCur(s, MassaForm(s));
     AppendCode(s, u"03");

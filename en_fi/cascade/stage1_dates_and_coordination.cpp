@@ -25,7 +25,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
   // A preposition, a number and a month: one date phrase in the
   // preposition's slot.
   if (Rule(s, kProc, 1002, [&] {
-        return Tail(s, u"9005") && IsMonth(s, s.TypedWord) && HoldsNumber(s.slot(-2));
+        return CodesEndWith(s, u"9005") && IsMonth(s, s.TypedWord) && HoldsNumber(s.slot(-2));
       })) {
     s.setSlot(-4, s.slot(-2) + u" " + Cur(s));
     s.TargetIndex -= 4;
@@ -48,13 +48,13 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
                s.IrregularVerbList.FindParticiple(s.TypedWord) > 0;
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 1006, [&] { return Tail(s, u"03") && Cur(s) == u"heillä"; })) {
+  if (Rule(s, kProc, 1006, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"heillä"; })) {
     SetCur(s, u"heitä");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
   if (Rule(s, kProc, 1007, [&] {
-        return Tail(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" ";
+        return CodesEndWith(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" ";
       })) {
     AppendCode(s, u"05");
     s.setSlot(-1, u", ");
@@ -62,7 +62,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
   }
   // A noun after a genitive: its number, joined to the genitive.
   if (Rule(s, kProc, 1008, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     InflectNounNumber(s, s.TargetIndex);
@@ -77,8 +77,9 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     SetCur(s, u"takaisin");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1010,
-           [&] { return Tail(s, u"90") && s.CurrentClass > 2 && Lower(s.slot(-2)) == u"as"; })) {
+  if (Rule(s, kProc, 1010, [&] {
+        return CodesEndWith(s, u"90") && s.CurrentClass > kClassName && Lower(s.slot(-2)) == u"as";
+      })) {
     s.setSlot(-2, u"kun");
     CodeAtSlot(s, -2, kCodeAbsorbed);
   }
@@ -92,16 +93,19 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
       })) {
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 1013,
-           [&] { return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2; }))
+  if (Rule(s, kProc, 1013, [&] {
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 1014, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 1014,
+           [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
     if (VerbPhraseBuilt(s)) return true;
   }
   // A modifier after a postposition and a noun in "'s": merged, and coded by
   // a later rule.
   if (Rule(s, kProc, 1015, [&] {
-        return Tail(s, u"6101") && s.CurrentClass == kClassModifier && EndsWith(s.token(-2), u"'s");
+        return CodesEndWith(s, u"6101") && s.CurrentClass == kClassModifier &&
+               EndsWith(s.token(-2), u"'s");
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 1016, [&] { return Cur(s) == u"noin" && HoldsNumber(s.token(2)); })) {
@@ -109,15 +113,18 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     s.SourceIndex += 2;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 1017,
-           [&] { return HoldsNumber(Cur(s)) && IsMonth(s, s.token(2)) && Tail(s, u"01"); })) {
+  if (Rule(s, kProc, 1017, [&] {
+        return HoldsNumber(Cur(s)) && IsMonth(s, s.token(2)) && CodesEndWith(s, u"01");
+      })) {
     FoldWithBlank(s);
     return true;
   }
   // A postposition, a noun and "ja": the noun first, "ja" after the
   // postposition.
-  if (Rule(s, kProc, 1018,
-           [&] { return Tail(s, u"6101") && s.CurrentClass > 2 && In(u" ja tai ", Cur(s)); })) {
+  if (Rule(s, kProc, 1018, [&] {
+        return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName &&
+               IsEntryOf(u" ja tai ", Cur(s));
+      })) {
     if (InRange([&] { return EndsWith(s.slot(-2), u" ja"); })) {
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" ja", u""));
       s.setSlot(-4, s.slot(-4) + u" ja");
@@ -125,14 +132,16 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     SwapSlots(s, 4);
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 1019, [&] { return Tail(s, u"9101") && In(u" ja tai ", Cur(s)); })) {
+  if (Rule(s, kProc, 1019,
+           [&] { return CodesEndWith(s, u"9101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
     FoldWithBlank(s);
     return true;
   }
   if (Rule(s, kProc, 1020, [&] { return Cur(s) == u"ilma" && s.token(0) == u"no"; }))
     SetCur(s, u"ilman");
   if (Rule(s, kProc, 1021, [&] {
-        return Tail(s, u"03") && s.CurrentClass == kClassModifier && EndsWith(Cur(s), u"sesti");
+        return CodesEndWith(s, u"03") && s.CurrentClass == kClassModifier &&
+               EndsWith(Cur(s), u"sesti");
       })) {
     AppendCode(s, u"05");
     return true;

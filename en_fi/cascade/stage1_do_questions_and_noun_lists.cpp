@@ -40,9 +40,11 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
       })) {
     if (RunFlagged(s, [&] { BuildDoQuestion(s); })) return true;
   }
-  if (Rule(s, kProc, 902, [&] { return Tail(s, u"9001") && Cur(s) == u"for"; })) SetCur(s, u"of");
-  if (Rule(s, kProc, 903,
-           [&] { return Cur(s) == u"juuri" && s.SourceIndex > 2 && In(kArticles, s.token(-2)); })) {
+  if (Rule(s, kProc, 902, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"for"; }))
+    SetCur(s, u"of");
+  if (Rule(s, kProc, 903, [&] {
+        return Cur(s) == u"juuri" && s.SourceIndex > 2 && IsEntryOf(kArticles, s.token(-2));
+      })) {
     SetCur(s, u"reilu");
     s.CurrentClass = kClassModifier;
   }
@@ -54,17 +56,19 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   // The object of a verbal noun goes before it in the genitive.
   if (Rule(s, kProc, 905, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u"minen");
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+               EndsWith(s.slot(-2), u"minen");
       })) {
     InflectNounGenitive(s, s.TargetIndex);
-    MergeAs(s, Cur(s) + u" " + s.slot(-2));
+    MergeAndGoOn(s, Cur(s) + u" " + s.slot(-2));
   }
   // An adjective after a preposition and a genitive: one phrase, then its
   // case. The joined slot keeps its code, so the word is finished whatever
   // the case ending did; the flag of the noun's own inflection survives the
   // case-ending call.
   if (Rule(s, kProc, 906, [&] {
-        return Tail(s, u"9001") && s.CurrentClass == kClassModifier && s.mark(-2) == kMarkGenitive;
+        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassModifier &&
+               s.mark(-2) == kMarkGenitive;
       })) {
     s.RuleFiredFlag = 0;
     InflectNounNumber(s, s.TargetIndex);
@@ -73,40 +77,44 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     InflectPrepositionalPhrase(s);
     if (s.RuleFiredFlag > 0 || WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 907, [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 907,
+           [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {
     if (RunFlagged(s, [&] { InflectPrepositionalPhrase(s); })) return true;
   }
   if (Rule(s, kProc, 908,
-           [&] { return Tail(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {
+           [&] { return CodesEndWith(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {
     s.setSlot(-2, u"ennen");
     CodeAtSlot(s, -2, u"05");
   }
-  if (Rule(s, kProc, 909,
-           [&] { return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.token(-1) == u" "; }))
+  if (Rule(s, kProc, 909, [&] {
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
+      }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 910, [&] { return Tail(s, u"9001") && Cur(s) == u"of"; })) {
+  if (Rule(s, kProc, 910, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"of"; })) {
     DropArticle(s);
     AppendCode(s, u"91");
     return true;
   }
   // Articles before the phrase go (up to two of them).
-  if (Rule(s, kProc, 911, [&] { return Tail(s, u"9001") || Tail(s, u"9005"); })) {
-    if (InRange([&] { return In(kArticles, s.token(-2)); })) DropArticle(s);
-    if (InRange([&] { return In(kArticles, s.token(-4)); })) DropArticle(s);
+  if (Rule(s, kProc, 911, [&] { return CodesEndWith(s, u"9001") || CodesEndWith(s, u"9005"); })) {
+    if (InRange([&] { return IsEntryOf(kArticles, s.token(-2)); })) DropArticle(s);
+    if (InRange([&] { return IsEntryOf(kArticles, s.token(-4)); })) DropArticle(s);
   }
   // "noun of noun": the two nouns change places, "of" goes.
-  if (Rule(s, kProc, 912, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 912,
+           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
     SwapSlots(s, 6);
     s.setSlot(-4, u"");
     CodeAtSlot(s, -6, u"888888");
   }
   if (Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); })) s.setSeparator(u"' ");
-  if (Rule(s, kProc, 914, [&] { return Tail(s, u"6198") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 914,
+           [&] { return CodesEndWith(s, u"6198") && s.CurrentClass == kClassModifier; })) {
     InflectNounGenitive(s, s.TargetIndex);
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 915, [&] { return Tail(s, u"01") && Cur(s) == u"ja"; })) {
+  if (Rule(s, kProc, 915, [&] { return CodesEndWith(s, u"01") && Cur(s) == u"ja"; })) {
     FoldConjunction(s);
     return true;
   }
@@ -118,8 +126,9 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
-  if (Rule(s, kProc, 917,
-           [&] { return Tail(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
+  if (Rule(s, kProc, 917, [&] {
+        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+      })) {
     if (ObjectTakesElative(s))
       InflectElativeObject(s);
     else if (ObjectOfNegatedVerb(s))
@@ -134,18 +143,18 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // also ends in "t", but an auxiliary is no noun.)
   if (Rule(s, kProc, 918, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-               !Tail(s, u"95") &&
+               !CodesEndWith(s, u"95") &&
                (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
       })) {
     NominativePlural(s);
-    FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
   // A noun after a noun or an adjective, joined to it. After an owner with
   // "'s" or "s'" a plural noun is the owned things themselves, the
   // nominative plural ("lasten lelut").
   if (Rule(s, kProc, 919, [&] {
-        return (Tail(s, u"01") || Tail(s, u"05")) && s.FunctionCodeSeen == 0 &&
+        return (CodesEndWith(s, u"01") || CodesEndWith(s, u"05")) && s.FunctionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass);
       })) {
     const bool owned_plural = s.PluralFlag > 0 && s.genitive(0) == 0 && AfterPossessiveOwner(s);
@@ -153,14 +162,15 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
       NominativePlural(s);
     else
       InflectNounNumber(s, s.TargetIndex);
-    FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     CodeAtSlot(s, 0, u"01");
     if (owned_plural) SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
-  if (Rule(s, kProc, 920, [&] { return Tail(s, u"9001") && s.CurrentClass > 2; }))
+  if (Rule(s, kProc, 920, [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; }))
     CodeAtSlot(s, -4, u"8888");
-  if (Rule(s, kProc, 921, [&] { return Tail(s, u"6101") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 921,
+           [&] { return CodesEndWith(s, u"6101") && IsNounClass(s.CurrentClass); })) {
     if (RunFlagged(s, [&] { AttachPossessiveSuffix(s, s.RuleFiredFlag); })) return true;
   }
   // A word typed in its dictionary form is no plural.

@@ -28,12 +28,12 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
   // A number before "lähtien" goes in front of it.
   if (Rule(s, kProc, 1102,
            [&] { return HoldsNumber(Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"lähtien"; })) {
-    FoldAs(s, Cur(s) + u" lähtien");
+    FoldIntoPrevious(s, Cur(s) + u" lähtien");
     return true;
   }
   if (Rule(s, kProc, 1103, [&] {
-        return In(u" puhe puhua huomautus kommentti kommentoida ", Cur(s)) && s.token(2) == u"on" &&
-               !InWordList(s.MonthWords, s.token(4));
+        return IsEntryOf(u" puhe puhua huomautus kommentti kommentoida ", Cur(s)) &&
+               s.token(2) == u"on" && !InWordList(s.MonthWords, s.token(4));
       }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 1104, [&] {
@@ -57,13 +57,13 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1107, [&] { return Tail(s, u"610191"); })) {
+  if (Rule(s, kProc, 1107, [&] { return CodesEndWith(s, u"610191"); })) {
     if (RunFlagged(s, [&] { InflectNounList(s, s.RuleFiredFlag); })) return true;
   }
   // "noun of noun" closing a phrase: the genitive phrase before the first
   // noun, all in the first noun's slot.
   if (Rule(s, kProc, 1108, [&] {
-        return Tail(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+        return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     InflectNounGenitive(s, s.TargetIndex);
     MergeWithBlank(s);
@@ -74,30 +74,32 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1109, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 1109,
+           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
     SwapSlots(s, 6);
     s.setSlot(-4, u"");
     CodeAtSlot(s, -6, u"888888");
   }
-  if (Rule(s, kProc, 1110, [&] { return Tail(s, u"019105") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 1110,
+           [&] { return CodesEndWith(s, u"019105") && IsNounClass(s.CurrentClass); })) {
     InflectNounGenitive(s, s.TargetIndex);
     FoldWithBlank(s);
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1111, [&] { return Tail(s, u"9001") && Cur(s) == u"of"; })) {
+  if (Rule(s, kProc, 1111, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"of"; })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     s.setSlot(-4, u"");
   }
   if (Rule(s, kProc, 1112, [&] {
-        return (Tail(s, u"9505") || Tail(s, u"9501")) && s.CurrentClass == kClassVerb &&
-               s.VerbForm > 0;
+        return (CodesEndWith(s, u"9505") || CodesEndWith(s, u"9501")) &&
+               s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     if (VerbPhraseBuilt(s)) return true;
   }
   // "for" + a number + "years": the number "vuoteen", "years" consumed.
   if (Rule(s, kProc, 1113, [&] {
-        return HoldsNumber(Cur(s)) && Tail(s, u"9001") && s.slot(-4) == u"for" &&
+        return HoldsNumber(Cur(s)) && CodesEndWith(s, u"9001") && s.slot(-4) == u"for" &&
                s.token(2) == u"years";
       })) {
     SetCur(s, Cur(s) + u" vuoteen");
@@ -105,20 +107,25 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1114, [&] { return Tail(s, u"9001") && EndsWith(s.TypedWord, u"'s"); }))
+  if (Rule(s, kProc, 1114,
+           [&] { return CodesEndWith(s, u"9001") && EndsWith(s.TypedWord, u"'s"); }))
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 1115, [&] {
-        return Tail(s, u"90") && IsNounClass(s.CurrentClass) && In(kHaveForms, s.token(2));
+        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(kHaveForms, s.token(2));
       }))
     s.setSeparator(u", ");
-  if (Rule(s, kProc, 1116, [&] { return Tail(s, u"6101") && In(u" ja tai ", Cur(s)); })) {
+  if (Rule(s, kProc, 1116,
+           [&] { return CodesEndWith(s, u"6101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1117, [&] { return Tail(s, u"9001") && EndsWith(s.TypedWord, u"s'"); }))
+  if (Rule(s, kProc, 1117,
+           [&] { return CodesEndWith(s, u"9001") && EndsWith(s.TypedWord, u"s'"); }))
     CodeAtSlot(s, -4, u"8888");
-  if (Rule(s, kProc, 1118,
-           [&] { return Tail(s, u"95") && s.CurrentClass != kClassVerb && s.token(1) != u" "; }))
+  if (Rule(s, kProc, 1118, [&] {
+        return CodesEndWith(s, u"95") && s.CurrentClass != kClassVerb && s.token(1) != u" ";
+      }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   return false;
 }

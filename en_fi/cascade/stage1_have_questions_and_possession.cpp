@@ -44,18 +44,19 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // a plural negation verb ("ei tullut", "emme tulleet").
   if (Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               In(u" ei en et emme ette eivät ", Lower(s.slot(-2)));
+               IsEntryOf(u" ei en et emme ette eivät ", Lower(s.slot(-2)));
       })) {
     if (AfterDidNot(s)) {
       s.VerbForm = 2;
-      s.PluralFlag = In(u" emme ette eivät ", Lower(s.slot(-2))) ? 1 : 0;
+      s.PluralFlag = IsEntryOf(u" emme ette eivät ", Lower(s.slot(-2))) ? 1 : 0;
     } else {
       s.VerbForm = 0;
       s.PluralFlag = 1;
     }
   }
-  if (Rule(s, kProc, 803,
-           [&] { return Tail(s, u"95") && IsNounClass(s.CurrentClass) && IsQuestion(s); })) {
+  if (Rule(s, kProc, 803, [&] {
+        return CodesEndWith(s, u"95") && IsNounClass(s.CurrentClass) && IsQuestion(s);
+      })) {
     InflectNounNumber(s, s.TargetIndex);
     AppendCode(s, u"01");
     return true;
@@ -64,7 +65,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 804, [&] {
         const int a = call.AuxiliaryCodePosition;
         return a > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0 && IsQuestion(s) &&
-               In(kHaveForms, s.slotAt(a));
+               IsEntryOf(kHaveForms, s.slotAt(a));
       })) {
     const int a = call.AuxiliaryCodePosition;
     s.setSlotAt(a, u"onko");
@@ -74,12 +75,12 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     if (built) return true;
   }
   if (Rule(s, kProc, 805,
-           [&] { return Tail(s, u"05") && s.VerbForm == 1 && s.token(-1) != u" "; })) {
+           [&] { return CodesEndWith(s, u"05") && s.VerbForm == 1 && s.token(-1) != u" "; })) {
     s.VerbForm = 3;
     s.PluralFlag = 0;
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 806, [&] { return Tail(s, u"01") && s.VerbForm == 2; })) {
+  if (Rule(s, kProc, 806, [&] { return CodesEndWith(s, u"01") && s.VerbForm == 2; })) {
     s.VerbForm = 1;
     s.PluralFlag = 0;
     if (VerbPhraseBuilt(s)) return true;
@@ -98,37 +99,40 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 810, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
-               s.slot(-2) == u"on ollut";
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+               EndsWith(s.TypedWord, u"ing") && s.slot(-2) == u"on ollut";
       })) {
     s.setSlot(-2, u"on");
     s.VerbForm = 2;
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 811, [&] { return In(u" my your our their his her its ", Cur(s)); }))
+  if (Rule(s, kProc, 811, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 812, [&] { return Tail(s, u"0191") && s.CurrentClass == kClassPossessive; })) {
+  if (Rule(s, kProc, 812,
+           [&] { return CodesEndWith(s, u"0191") && s.CurrentClass == kClassPossessive; })) {
     TranslatePossessiveDeterminer(s);
     AppendCode(s, u"01");
     return true;
   }
   if (Rule(s, kProc, 813,
-           [&] { return Tail(s, u"9001") && s.token(-1) != u" " && s.token(1) == u" "; })) {
+           [&] { return CodesEndWith(s, u"9001") && s.token(-1) != u" " && s.token(1) == u" "; })) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 814,
-           [&] { return Tail(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"pitää"; })) {
+  if (Rule(s, kProc, 814, [&] {
+        return CodesEndWith(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"pitää";
+      })) {
     SetCur(s, u"kuin");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 815, [&] { return Tail(s, u"03") && Cur(s) == u"by"; })) {
+  if (Rule(s, kProc, 815, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"by"; })) {
     AppendCode(s, u"90");
     return true;
   }
   // A participle reading after a subject pronoun is a past tense.
-  if (Rule(s, kProc, 816,
-           [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
+  if (Rule(s, kProc, 816, [&] {
+        return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+      })) {
     s.VerbForm = 1;
     if (VerbPhraseBuilt(s)) return true;
   }
@@ -137,7 +141,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       }))
     s.setSlot(-2, u"voi olla");
   if (Rule(s, kProc, 818,
-           [&] { return Cur(s) == u"selkä" && In(u" a an the any some ", s.token(2)); })) {
+           [&] { return Cur(s) == u"selkä" && IsEntryOf(u" a an the any some ", s.token(2)); })) {
     SetCur(s, u"tukea");
     s.CurrentClass = kClassVerb;
   }
@@ -146,14 +150,15 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassVerb;
   }
   if (Rule(s, kProc, 820, [&] {
-        return Tail(s, u"01") && Cur(s) == u"tukea" && s.CurrentClass == kClassVerb &&
+        return CodesEndWith(s, u"01") && Cur(s) == u"tukea" && s.CurrentClass == kClassVerb &&
                s.token(2) == u"to";
       })) {
     SetCur(s, u"takaisin");
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 821, [&] {
-        return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && In(kHaveForms, s.token(2));
+        return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(kHaveForms, s.token(2));
       })) {
     InflectNounNumber(s, s.TargetIndex);
     AppendCode(s, u"01");
@@ -161,10 +166,10 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   }
   // A verbal noun after a noun: the -massa form where the ending allows.
   if (Rule(s, kProc, 822, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
-               EndsWith(s.TypedWord, u"ing");
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+               EndsWith(Cur(s), u"minen") && EndsWith(s.TypedWord, u"ing");
       })) {
-    if (Tail(s, u"9001")) {
+    if (CodesEndWith(s, u"9001")) {
       s.setSlot(-4, u"");
       CodeAtSlot(s, -4, u"8888");
     }
@@ -176,7 +181,8 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   }
   // "X has Y": the adessive possession "X:lla on Y".
   if (Rule(s, kProc, 823, [&] {
-        return Tail(s, u"0195") && IsNounClass(s.CurrentClass) && In(kHaveForms, s.slot(-2));
+        return CodesEndWith(s, u"0195") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(kHaveForms, s.slot(-2));
       })) {
     if (!s.RememberedSubjectNoun.empty()) {
       s.setSlot(-4, s.RememberedSubjectNoun);
@@ -186,17 +192,18 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.setSlot(-2, s.slot(-2) == u"had" ? u"oli" : u"on");
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 824, [&] { return Tail(s, u"01") && s.slot(-2) == u"kengänpohja"; })) {
+  if (Rule(s, kProc, 824, [&] { return CodesEndWith(s, u"01") && s.slot(-2) == u"kengänpohja"; })) {
     s.setSlot(-2, u"ainoa");
     CodeAtSlot(s, -2, u"05");
   }
   if (Rule(s, kProc, 825, [&] {
-        return Tail(s, u"8890") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to" &&
+        return CodesEndWith(s, u"8890") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to" &&
                s.slot(-4) == u"on menossa";
       }))
     s.setSlot(-4, u"aikoo");
-  if (Rule(s, kProc, 826,
-           [&] { return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 826, [&] {
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+      })) {
     if (VerbPhraseBuilt(s)) return true;
   }
   if (Rule(s, kProc, 827,
@@ -204,7 +211,8 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     if (VerbPhraseBuilt(s)) return true;
   }
   if (Rule(s, kProc, 828, [&] {
-        return Tail(s, u"90") && IsNounClass(s.CurrentClass) && EndsWith(s.TypedWord, u"'s");
+        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) &&
+               EndsWith(s.TypedWord, u"'s");
       })) {
     s.setGenitive(0, 1);
     InflectNounNumber(s, s.TargetIndex);

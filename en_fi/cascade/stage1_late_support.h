@@ -26,11 +26,6 @@ inline bool CapitalOrSign(std::u16string_view text) {
   return text.empty() || BeginsWithCapital(text);
 }
 
-// The last character of a text ("" for an empty one).
-inline std::u16string LastChar(std::u16string_view text) {
-  return text.empty() ? std::u16string() : std::u16string(text.substr(text.size() - 1));
-}
-
 // Runs the paradigm generator on a copy of word and gives the stem the
 // endings are added to (the word as the generator left it, less its last
 // CutCount letters); the endings stay in ParadigmEndings.

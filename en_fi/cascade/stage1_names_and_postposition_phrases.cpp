@@ -21,7 +21,7 @@ constexpr std::u16string_view kMarkName = u"TT";
 bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
   // A capitalised noun after a name joins it.
   if (Rule(s, kProc, 401, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && TypedCapitalised(s) &&
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && TypedCapitalised(s) &&
                s.mark(-2) == kMarkName;
       })) {
     SetCur(s, UpperFirst(Cur(s)));
@@ -59,8 +59,8 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
   // Every word passes the "have" question rewrite; it ends no word.
   if (Rule(s, kProc, 409, [] { return true; })) RewriteHaveQuestion(s, s.RuleFiredFlag);
   if (Rule(s, kProc, 410, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
-               Contains(s.PreviousHeadword, u" ");
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+               EndsWith(s.TypedWord, u"ing") && Contains(s.PreviousHeadword, u" ");
       })) {
     // The -ing form after "i am" is the progressive, a present: not the
     // past participle that the "have" rewrite chose after "olen".
@@ -71,27 +71,29 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     if (RunFlagged(s, [&] { AttachPossessiveSuffixToNoun(s, s.RuleFiredFlag); })) return true;
   }
   if (Rule(s, kProc, 412,
-           [&] { return Tail(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))
+           [&] { return CodesEndWith(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))
     s.VerbForm = 0;
   // A noun after a postposition before "of": its genitive, the "of" consumed.
-  if (Rule(s, kProc, 413,
-           [&] { return Tail(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of"; })) {
+  if (Rule(s, kProc, 413, [&] {
+        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+      })) {
     InflectNounGenitive(s, call.NewSlot);
     s.SourceIndex += 2;
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 414, [&] { return Tail(s, u"9001") && Cur(s) == u"ja"; })) {
+  if (Rule(s, kProc, 414, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"ja"; })) {
     FoldConjunction(s);
     return true;
   }
-  if (Rule(s, kProc, 415,
-           [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(1) != u" "; })) {
+  if (Rule(s, kProc, 415, [&] {
+        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+      })) {
     if (RunFlagged(s, [&] { InflectPrepositionalPhrase(s); })) return true;
   }
   // A postposition, its noun and an adjective or verb: the noun goes first.
   if (Rule(s, kProc, 416, [&] {
-        return Tail(s, u"6101") &&
+        return CodesEndWith(s, u"6101") &&
                (s.CurrentClass == kClassModifier || s.CurrentClass == kClassVerb);
       })) {
     SwapSlots(s, 4);

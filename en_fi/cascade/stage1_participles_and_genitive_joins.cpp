@@ -40,7 +40,7 @@ constexpr const char* kProc = kStage1Proc;
 // genitive flag. The joined slot keeps the code of the earlier word.
 void JoinToPossessor(State& s) {
   if (CapitalOrSign(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
-  FoldAs(s, s.slot(-2) + u" " + Cur(s));
+  FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
   MarkAtSlot(s, 0, kNoMark);
   s.setGenitive(0, 0);
 }
@@ -51,16 +51,16 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
   // The builder's flag is not read here: the later rules run for the verb.
   if (Rule(s, kProc, 1801, [&] {
         return s.SourceIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" a an the ", s.token(-2));
+               IsEntryOf(u" a an the ", s.token(-2));
       })) {
     s.VerbForm = 3;
     BuildPerfectParticiple(s, s.RuleFiredFlag);
   }
   if (Rule(s, kProc, 1802,
-           [&] { return In(u" miselle miseksi misesta misella ", Right(Cur(s), 7)); }))
+           [&] { return IsEntryOf(u" miselle miseksi misesta misella ", Right(Cur(s), 7)); }))
     s.CurrentClass = kClassFinnishPostposition;
   if (Rule(s, kProc, 1803, [&] {
-        return Tail(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     s.VerbForm = 3;
@@ -68,35 +68,36 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1804, [&] {
-        return Tail(s, u"0388") && s.CurrentClass == kClassVerb && s.slot(-2) == u"olevan";
+        return CodesEndWith(s, u"0388") && s.CurrentClass == kClassVerb && s.slot(-2) == u"olevan";
       })) {
     BuildPassiveParticiple(s);
     return true;
   }
   // After "will be" a verb typed in its dictionary form.
   if (Rule(s, kProc, 1805, [&] {
-        return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
+        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.PreviousHeadword == u"will be";
       })) {
     BuildPassiveParticiple(s);
     return true;
   }
   if (Rule(s, kProc, 1806, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
       })) {
     JoinToPossessor(s);
     if (s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0) return true;
     DropLastCode(s);
   }
   if (Rule(s, kProc, 1807, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassModifier && HasPossessiveS(s.token(-2));
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier &&
+               HasPossessiveS(s.token(-2));
       })) {
     JoinToPossessor(s);
     DropLastCode(s);
   }
   // A verb before "by": its -malla/-mällä form, and "by" is consumed.
   if (Rule(s, kProc, 1808, [&] {
-        return !Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return !CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.token(2) == u"by" && s.slot(-1) == u" ";
       })) {
     const FirstWordSplit verb = SplitFirstWord(Cur(s));
@@ -110,11 +111,14 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
       RunFlagged(s, [&] { TranslateVerbPhrase(s); }))
     return true;
   if (Rule(s, kProc, 1810,
-           [&] { return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2; }) &&
+           [&] {
+             return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+           }) &&
       RunFlagged(s, [&] { TranslateVerbPhrase(s); }))
     return true;
   if (Rule(s, kProc, 1811, [&] {
-        return Tail(s, u"03") && s.CurrentClass == kClassPendingPreposition && Cur(s) == u"to";
+        return CodesEndWith(s, u"03") && s.CurrentClass == kClassPendingPreposition &&
+               Cur(s) == u"to";
       })) {
     AppendCode(s, u"90");
     return true;
@@ -127,23 +131,23 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
   // A noun after a preposition and a genitive joins it in the genitive; after
   // a preposition and a number it joins the number and is coded later.
   if (Rule(s, kProc, 1813, [&] {
-        return Tail(s, u"9001") && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) &&
                (s.genitive(0) > 0 || HoldsNumber(s.slot(-2)));
       })) {
     if (s.genitive(0) > 0) {
       InflectNounGenitive(s, s.TargetIndex);
-      FoldAs(s, s.slot(-2) + u" " + Cur(s));
+      FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
       MarkAtSlot(s, 0, kMarkGenitive);
       return true;
     }
     MergeWithBlank(s);
   }
   // A finished phrase after an auxiliary: the auxiliary goes after it.
-  if (Rule(s, kProc, 1814, [&] { return Tail(s, u"95") && s.CurrentClass == kClassPhrase; })) {
+  if (Rule(s, kProc, 1814, [&] { return CodesEndWith(s, u"95") && s.CurrentClass == kClassPhrase; })) {
     // A subject and "olla" in one slot ("hän on", "olemme") take the
     // negation inside: "hän ei ole", "emme ole".
     const std::u16string negated = NegatedSubjectOlla(s.slot(-2));
-    if (!negated.empty() && In(u" ei not ", Lower(Cur(s)))) {
+    if (!negated.empty() && IsEntryOf(u" ei not ", Lower(Cur(s)))) {
       SetCur(s, negated);
       s.setSlot(-2, u"");
       CodeAtSlot(s, -2, kCodeAbsorbed);

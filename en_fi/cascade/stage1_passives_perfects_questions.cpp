@@ -36,7 +36,8 @@ int GerundDistance(const State& s, const Stage1Call& call) {
   for (const GerundRow& row : kGerundRows) {
     const bool word_fits =
         row.modifier ? s.CurrentClass == kClassModifier : IsNounClass(s.CurrentClass);
-    if (Tail(s, row.codes) && call.AdpositionCodeSeen == 0 && word_fits) distance = row.distance;
+    if (CodesEndWith(s, row.codes) && call.AdpositionCodeSeen == 0 && word_fits)
+      distance = row.distance;
   }
   return distance;
 }
@@ -46,15 +47,16 @@ int GerundDistance(const State& s, const Stage1Call& call) {
 bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   // A verbal noun and its genitive before a word that is no noun: the
   // genitive goes first.
-  if (Rule(s, kProc, 1901,
-           [&] { return Tail(s, u"0101") && s.CurrentClass > 2 && s.mark(-4, 4) == u"ngg1"; })) {
+  if (Rule(s, kProc, 1901, [&] {
+        return CodesEndWith(s, u"0101") && s.CurrentClass > kClassName && s.mark(-4, 4) == u"ngg1";
+      })) {
     SwapSlotsRel(s, -4, -2);
     CodeAtSlot(s, -4, u"8888");
   }
   if (Rule(s, kProc, 1902,
            [&] {
-             return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-                    In(u" is are ", s.slot(-2));
+             return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+                    IsEntryOf(u" is are ", s.slot(-2));
            }) &&
       RunFlagged(s, [&] { BuildPresentPassive(s); }))
     return true;
@@ -69,19 +71,22 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     if (RunFlagged(s, [&] { BuildPerfectParticiple(s, s.RuleFiredFlag); })) return true;
   }
   if (Rule(s, kProc, 1905,
-           [&] { return IsQuestion(s) && In(u" voi pitäisi voisi olisi täytyä ", Cur(s)); }) &&
+           [&] {
+             return IsQuestion(s) && IsEntryOf(u" voi pitäisi voisi olisi täytyä ", Cur(s));
+           }) &&
       RunFlagged(s, [&] { BuildModalQuestion(s); }))
     return true;
   if (Rule(s, kProc, 1906, [&] {
-        return IsQuestion(s) && In(u" do does did ", Lower(s.tokenAt(1))) && s.TargetIndex == 1;
+        return IsQuestion(s) && IsEntryOf(u" do does did ", Lower(s.tokenAt(1))) &&
+               s.TargetIndex == 1;
       })) {
     SetCur(s, u"tehdä");
     s.CodeString = u"03";
     return true;
   }
   if (Rule(s, kProc, 1907, [&] {
-        return Tail(s, u"95") && EndsWith(s.TypedWord, u"ing") && s.CurrentClass == kClassVerb &&
-               In(u" is are am on ", s.slot(-2));
+        return CodesEndWith(s, u"95") && EndsWith(s.TypedWord, u"ing") &&
+               s.CurrentClass == kClassVerb && IsEntryOf(u" is are am on ", s.slot(-2));
       })) {
     s.setSlot(-2, u"");
     AppendCode(s, u"03");
@@ -97,10 +102,10 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 1910, [&] {
-        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     InflectNounPartitivePlural(s);
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     CodeAtSlot(s, 0, u"01");
     return true;
   }
@@ -115,8 +120,8 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   // built a past tense. Without "was" or "were" nothing is built.
   if (Rule(s, kProc, 1912,
            [&] {
-             return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-                    EndsWith(s.TypedWord, u"ing") && In(u" was were ", s.slot(-2));
+             return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+                    EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" was were ", s.slot(-2));
            }) &&
       RunFlagged(s, [&] { BuildPerfectParticiple(s, s.RuleFiredFlag); })) {
     s.setSlot(-2, u"");
@@ -124,14 +129,15 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1913, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               !EndsWith(s.TypedWord, u"ing") && In(u" was were ", s.slot(-2));
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               !EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" was were ", s.slot(-2));
       })) {
     BuildPastPassive(s);
     return true;
   }
   if (Rule(s, kProc, 1914, [&] {
-        return !Tail(s, u"90") && EndsWith(Cur(s), u"minen") && EndsWith(s.TypedWord, u"ing");
+        return !CodesEndWith(s, u"90") && EndsWith(Cur(s), u"minen") &&
+               EndsWith(s.TypedWord, u"ing");
       })) {
     AppendCode(s, u"01");
     MarkAtSlot(s, 0, kMarkIngNoun);
@@ -146,19 +152,20 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, -4, u"8888");
     return true;
   }
-  if (Rule(s, kProc, 1916,
-           [&] { return Tail(s, u"0101") && s.CurrentClass > 3 && s.mark(-4, 4) == u"ngg1"; })) {
+  if (Rule(s, kProc, 1916, [&] {
+        return CodesEndWith(s, u"0101") && s.CurrentClass > kClassVerb && s.mark(-4, 4) == u"ngg1";
+      })) {
     SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -4, u"8888");
   }
   if (Rule(s, kProc, 1917,
-           [&] { return Tail(s, u"01") && s.CasePrepositions.Has(Lower(s.slot(-2))); })) {
+           [&] { return CodesEndWith(s, u"01") && s.CasePrepositions.Has(Lower(s.slot(-2))); })) {
     s.setSlot(-2, Lower(s.slot(-2)));
     CodeAtSlot(s, -2, u"90");
   }
   if (Rule(s, kProc, 1918, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" has have had ", s.slot(-2));
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               IsEntryOf(u" has have had ", s.slot(-2));
       })) {
     BuildPerfectTense(s);
     return true;

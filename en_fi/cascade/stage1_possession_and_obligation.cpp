@@ -21,7 +21,7 @@ constexpr const char* kProc = kStage1Proc;
 bool NegatedPastHave(const State& s) {
   if (Lower(s.slot(-2)) == u"had") return true;
   for (int k = 2; k <= 6; k += 2) {
-    if (!In(u" has have had ", Lower(s.token(-k)))) continue;
+    if (!IsEntryOf(u" has have had ", Lower(s.token(-k)))) continue;
     const std::u16string before = Lower(s.token(-k - 2));
     return before == u"did" || (before == u"not" && Lower(s.token(-k - 4)) == u"did");
   }
@@ -47,7 +47,8 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   }
   // An adjective after a possessive determiner: its genitive.
   if (Rule(s, kProc, 603, [&] {
-        return Tail(s, u"98") && s.CurrentClass == kClassModifier && EndsWith(Cur(s), u"nen");
+        return CodesEndWith(s, u"98") && s.CurrentClass == kClassModifier &&
+               EndsWith(Cur(s), u"nen");
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"nen", u"sen"));
     AppendCode(s, u"05");
@@ -55,8 +56,8 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   }
   // A -minen noun after a comparative: the -massa (-mässä) form.
   if (Rule(s, kProc, 604, [&] {
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
-               EndsWith(s.slot(-2), u"mpi");
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) &&
+               EndsWith(Cur(s), u"minen") && EndsWith(s.slot(-2), u"mpi");
       })) {
     std::u16string word = Cur(s);
     BuildFinnishParadigm(s, kParadigmNoun, word);
@@ -72,22 +73,24 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     if (RunFlagged(s, [&] { RewriteHavePossession(s, 33, s.RuleFiredFlag); })) return true;
   }
   // "has", "have" or "had" after a noun is an auxiliary.
-  if (Rule(s, kProc, 606, [&] { return Tail(s, u"01") && In(kHaveForms, Cur(s)); })) {
+  if (Rule(s, kProc, 606,
+           [&] { return CodesEndWith(s, u"01") && IsEntryOf(kHaveForms, Cur(s)); })) {
     SetMarkAt(s, s.TargetIndex - 2, s.PreviousPluralFlag > 0 ? kMarkPlural : kNoMark);
     AppendCode(s, u"95");
     return true;
   }
   if (Rule(s, kProc, 607, [&] {
-        return Tail(s, u"0195") && s.CurrentClass != kClassVerb && In(kHaveForms, s.token(-2));
+        return CodesEndWith(s, u"0195") && s.CurrentClass != kClassVerb &&
+               IsEntryOf(kHaveForms, s.token(-2));
       }))
     RewriteHavePossession(s, 44, s.RuleFiredFlag);
   // A subject, a negation verb, "have" and the owned noun: "minulla ei ole
   // autoa" ("did not have": "ei ollut").
   if (Rule(s, kProc, 622, [&] {
-        return s.TargetIndex > 6 && Tail(s, u"8895") && IsNounClass(s.CurrentClass) &&
-               In(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) &&
-               In(u" has have had ", Lower(s.slot(-2))) &&
-               In(u" en et ei emme ette eivät ", Lower(s.slot(-4)));
+        return s.TargetIndex > 6 && CodesEndWith(s, u"8895") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) &&
+               IsEntryOf(u" has have had ", Lower(s.slot(-2))) &&
+               IsEntryOf(u" en et ei emme ette eivät ", Lower(s.slot(-4)));
       })) {
     RewriteNegatedPossession(s, NegatedPastHave(s));
     AppendCode(s, u"01");
@@ -105,63 +108,67 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       if (VerbPhraseBuilt(s)) return true;
     }
   }
-  if (Rule(s, kProc, 609, [&] { return Tail(s, u"95") && EndsWith(Cur(s), u"on pakko"); }))
+  if (Rule(s, kProc, 609, [&] { return CodesEndWith(s, u"95") && EndsWith(Cur(s), u"on pakko"); }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 610,
            [&] { return s.token(2) == u"about" && InStarList(kSpeechNouns, s.Headword); }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 611, [&] {
-        return Tail(s, u"019101") && IsNounClass(s.CurrentClass) && In(u" and or ", s.token(2));
+        return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" and or ", s.token(2));
       })) {
     if (RunFlagged(s, [&] { InflectCoordinatedNouns(s, s.RuleFiredFlag); })) return true;
   }
   if (Rule(s, kProc, 612, [&] {
-        return Tail(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
+        return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
       })) {
     if (RunFlagged(s, [&] { InflectCoordinatedNouns(s, s.RuleFiredFlag); })) return true;
   }
   if (Rule(s, kProc, 613, [&] {
-        return Tail(s, kCodeAbsorbed) && call.AdpositionCodeSeen == 0 &&
+        return CodesEndWith(s, kCodeAbsorbed) && call.AdpositionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(1) != u" ";
       })) {
     if (RunFlagged(s, [&] { InflectNounNumber(s, s.TargetIndex); })) return true;
   }
   if (Rule(s, kProc, 614, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
-               In(u" is are am ", s.token(-2));
+               IsEntryOf(u" is are am ", s.token(-2));
       }))
     RestoreSubjectPronoun(s, s.RuleFiredFlag);
   // A plural noun after an adjective: the partitive plural, joined to it.
   // So is a noun English leaves singular after a number ("7 percent"),
   // unless a preposition's case ending is still to come ("to 7 percent").
   if (Rule(s, kProc, 615, [&] {
-        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
-               (s.PluralFlag > 0 || (IsCardinalAboveOne(s.slot(-2)) && !Tail(s, u"9005")));
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+               (s.PluralFlag > 0 || (IsCardinalAboveOne(s.slot(-2)) && !CodesEndWith(s, u"9005")));
       })) {
     // After a numeral the partitive singular: "kaksi taloa".
-    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), IsCardinalAboveOne(s.slot(-2)) ? 7 : 4));
+    FoldIntoPrevious(
+        s, s.slot(-2) + u" " + NounForm(s, Cur(s), IsCardinalAboveOne(s.slot(-2)) ? 7 : 4));
     CodeAtSlot(s, 0, u"01");
     return true;
   }
   if (Rule(s, kProc, 616, [&] {
-        return Tail(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
+        return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
                s.slot(-2) == u"on menossa";
       }))
     s.setSlot(-2, u"aikoa");
   if (Rule(s, kProc, 617, [&] {
-        return Tail(s, u"9001") && s.CurrentClass == kClassModifier &&
+        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassModifier &&
                s.PreviousClass == kClassPossessive;
       }))
     s.CurrentClass = kClassNoun;
   // An adjective and its noun, joined through the separator between them.
-  if (Rule(s, kProc, 618,
-           [&] { return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" "; }))
-    MergeAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 619,
-           [&] { return Tail(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" "; }))
+  if (Rule(s, kProc, 618, [&] {
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
+      }))
+    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+  if (Rule(s, kProc, 619, [&] {
+        return CodesEndWith(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+      }))
     RepairNationalityWord(s);
   if (Rule(s, kProc, 620, [&] {
-        return Tail(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEndWith(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"kovin";
       })) {
     s.setSlot(-2, u"hyvin");
@@ -171,7 +178,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // A plural noun subject before "have": kept for the possession phrase.
   if (Rule(s, kProc, 621, [&] {
         return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-               In(kHaveForms, s.token(2)) && !In(u" been to ", s.token(4));
+               IsEntryOf(kHaveForms, s.token(2)) && !IsEntryOf(u" been to ", s.token(4));
       })) {
     s.RememberedSubjectNoun = Cur(s);
     AppendCode(s, u"01");

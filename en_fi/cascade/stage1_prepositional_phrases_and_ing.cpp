@@ -24,53 +24,53 @@ bool InflectedAsPhrase(State& s) {
 }  // namespace
 
 bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 1401, [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass); }) &&
+  if (Rule(s, kProc, 1401, [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); }) &&
       InflectedAsPhrase(s))
     return true;
-  if (Rule(s, kProc, 1402, [&] { return Tail(s, u"9005") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1402, [&] { return CodesEndWith(s, u"9005") && s.CurrentClass == kClassModifier; })) {
     s.CurrentClass = kClassNoun;
     if (InflectedAsPhrase(s)) return true;
   }
-  if (Rule(s, kProc, 1403, [&] { return Tail(s, u"90") && IsNounClass(s.CurrentClass); }) &&
+  if (Rule(s, kProc, 1403, [&] { return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass); }) &&
       InflectedAsPhrase(s))
     return true;
-  if (Rule(s, kProc, 1404, [&] { return Tail(s, u"90") && s.CurrentClass == kClassModifier; }) &&
+  if (Rule(s, kProc, 1404, [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassModifier; }) &&
       InflectedAsPhrase(s))
     return true;
   // An auxiliary whose code was blanked, then a verb.
   if (Rule(s, kProc, 1405, [&] {
-        return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.PreviousClass == kClassAuxiliary;
+        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.PreviousClass == kClassAuxiliary;
       }))
     CodeAtSlot(s, -2, u"95");
   // A modifier, then a plural noun: one slot, the noun in the partitive
   // plural.
   if (Rule(s, kProc, 1406, [&] {
-        return Tail(s, u"05") && call.AdpositionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"05") && call.AdpositionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && s.token(2) != u"of";
       })) {
-    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
     CodeAtSlot(s, 0, u"01");
     return true;
   }
   if (Rule(s, kProc, 1407, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
-               In(u" is are am was were ", s.slot(-2));
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
+               IsEntryOf(u" is are am was were ", s.slot(-2));
       })) {
-    const bool present = In(u" is are am ", s.slot(-2));
+    const bool present = IsEntryOf(u" is are am ", s.slot(-2));
     const std::u16string stem = ParadigmStem(s, kParadigmVerb, Cur(s));
     // The third person singular of the present or the past.
     const std::u16string form =
         present ? stem + PresentThirdSingular(s) : stem + EndingOf(s, 2);
-    FoldAs(s, form);
+    FoldIntoPrevious(s, form);
     CodeAtSlot(s, 0, u"03");
     return true;
   }
   // A verb, a modifier, then a noun: the noun in the genitive of its number
   // joins the modifier.
   if (Rule(s, kProc, 1408, [&] {
-        return Tail(s, u"0305") && IsNounClass(s.CurrentClass) && s.token(2) != u"of";
+        return CodesEndWith(s, u"0305") && IsNounClass(s.CurrentClass) && s.token(2) != u"of";
       })) {
-    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag == 1 ? 2 : 1));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag == 1 ? 2 : 1));
     CodeAtSlot(s, 0, u"01");
     return true;
   }
@@ -85,28 +85,28 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // A noun, a relative word, then a verb, in a sentence that is not a
   // question.
   if (Rule(s, kProc, 1410, [&] {
-        return Tail(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+        return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.tokenAt(s.SourceTokenCount) != u"?" && s.slot(-2) == u"kuka";
       }))
     s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
   if (Rule(s, kProc, 1411, [&] {
-        return Tail(s, u"9505") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" was were ", s.slot(-4));
+        return CodesEndWith(s, u"9505") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               IsEntryOf(u" was were ", s.slot(-4));
       })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     s.VerbForm = 2;
   }
   // "nothing to do": "ei mitään" and the -ava/-ävä participle.
   if (Rule(s, kProc, 1412, [&] {
-        return Tail(s, u"8890") && s.CurrentClass == kClassVerb &&
-               In(u" something anything nothing ", Lower(s.token(-4))) && s.slot(-2) == u"to";
+        return CodesEndWith(s, u"8890") && s.CurrentClass == kClassVerb &&
+               IsEntryOf(u" something anything nothing ", Lower(s.token(-4))) && s.slot(-2) == u"to";
       })) {
     if (s.slot(-4) == u"ei") s.setSlot(-4, u"ei mitään");
     const FirstWordSplit verb = SplitFirstWord(Cur(s));
     const std::u16string stem = ParadigmStem(s, kParadigmVerb, verb.word);
     const std::u16string participle = EndingOf(s, 3);
     const std::u16string suffix = BackVowelVerb(s) ? u"ava" : u"ävä";
-    FoldAs(s, stem + Left(participle, Len(participle) - 1) + suffix + verb.rest);
+    FoldIntoPrevious(s, stem + Left(participle, Len(participle) - 1) + suffix + verb.rest);
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }

@@ -66,8 +66,8 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 705, [&] { return Cur(s) == u"prosentti" && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 706, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
-               !PronounOfBeForm(Lower(s.slot(-2)), false).empty();
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+               EndsWith(s.TypedWord, u"ing") && !PronounOfBeForm(Lower(s.slot(-2)), false).empty();
       })) {
     s.setSlot(-2, PronounOfBeForm(Lower(s.slot(-2)), false));
     CodeAtSlot(s, -2, u"29");
@@ -78,7 +78,7 @@ bool PronounFormRules(State& s, Stage1Call& call) {
       }))
     s.setSlot(-2, TableWord(kNegatedPossessions, Lower(s.slot(-2))));
   if (Rule(s, kProc, 708, [&] {
-        return Tail(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty();
+        return CodesEndWith(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty();
       }))
     SetCur(s, TableWord(kObjectPronounGenitives, Lower(Cur(s))));
   if (Rule(s, kProc, 709, [&] {
@@ -89,14 +89,15 @@ bool PronounFormRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, -2, u"29");
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 710, [&] { return Tail(s, u"9005") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 710,
+           [&] { return CodesEndWith(s, u"9005") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
   if (Rule(s, kProc, 711, [&] {
-        return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u"lle") &&
-               s.slot(-4) == u"for";
+        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) &&
+               EndsWith(s.slot(-2), u"lle") && s.slot(-4) == u"for";
       }))
     s.setSlot(-4, u"to");
-  if (Rule(s, kProc, 712, [&] { return Tail(s, u"9001") && s.CurrentClass == kClassOf; })) {
+  if (Rule(s, kProc, 712, [&] { return CodesEndWith(s, u"9001") && s.CurrentClass == kClassOf; })) {
     AppendCode(s, u"91");
     return true;
   }

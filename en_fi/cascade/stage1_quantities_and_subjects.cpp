@@ -25,18 +25,18 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 502, [&] { return Tail(s, u"03") && Cur(s) == u"of"; })) {
+  if (Rule(s, kProc, 502, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"of"; })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
   // An adjective right after a preposition is taken as a noun.
   if (Rule(s, kProc, 503, [&] {
-        return Tail(s, u"9005") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
+        return CodesEndWith(s, u"9005") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
       })) {
     CodeAtSlot(s, -2, u"01");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 504, [&] { return Tail(s, u"9001") && Cur(s) == u"of"; })) {
+  if (Rule(s, kProc, 504, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"of"; })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     s.setSlot(-4, u"");
     AppendCode(s, u"91");
@@ -49,7 +49,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetCur(s, UpperFirst(Cur(s)));
   // Never fires for an English source, which sets no plural flag above 1.
   if (Rule(s, kProc, 507, [&] {
-        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 1 && Cur(s) == u"vähän";
       }))
     SetCur(s, u"muutamia");
@@ -65,19 +65,22 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       }))
     RewriteLastTime(s);
   // A finished phrase after a preposition takes the preposition's slot.
-  if (Rule(s, kProc, 510, [&] { return Tail(s, u"90") && s.CurrentClass == kClassPhrase; })) {
-    FoldAs(s, Cur(s));
+  if (Rule(s, kProc, 510,
+           [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassPhrase; })) {
+    FoldIntoPrevious(s, Cur(s));
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
   if (Rule(s, kProc, 511, [&] {
-        return Cur(s) == u"selkä" && InWordList(s.CasePrepositions, s.token(2)) && !Tail(s, u"98");
+        return Cur(s) == u"selkä" && InWordList(s.CasePrepositions, s.token(2)) &&
+               !CodesEndWith(s, u"98");
       }))
     SetCur(s, u"takaisin");
   // The verb after a modal is its base form.
   if (Rule(s, kProc, 512, [&] {
         return s.SourceIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               !Tail(s, u"95") && In(u" can could would should must will ", s.token(-4));
+               !CodesEndWith(s, u"95") &&
+               IsEntryOf(u" can could would should must will ", s.token(-4));
       }))
     s.VerbForm = 0;
   if (Rule(s, kProc, 513, [&] {
@@ -93,10 +96,10 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-2, u"from");
     CodeAtSlot(s, -2, u"90");
   }
-  if (Rule(s, kProc, 515, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 515, [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
     if (RunFlagged(s, [&] { ConjugateForSubject(s); })) return true;
   }
-  if (Rule(s, kProc, 516, [&] { return Tail(s, u"0161"); })) {
+  if (Rule(s, kProc, 516, [&] { return CodesEndWith(s, u"0161"); })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     SetMarkAt(s, s.TargetIndex - 4, kNoMark);
   }
@@ -111,7 +114,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 518, [&] {
         return GetFirstCodes(s, 1) == u"03" && IsQuestion(s) && s.CurrentClass == kClassVerb;
       })) {
-    s.VerbForm = In(kPastOfTehda, s.slotAt(1)) ? 1 : 0;
+    s.VerbForm = IsEntryOf(kPastOfTehda, s.slotAt(1)) ? 1 : 0;
     SetCodeAt(s, 1, kCodeQuestion);
     if (VerbPhraseBuilt(s)) return true;
   }
@@ -121,8 +124,8 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       }))
     s.setSlot(-2, u"todellista");
   // A verb after a verb: the "did", "do" or "does" before it goes.
-  if (Rule(s, kProc, 520, [&] { return Tail(s, u"03") && s.CurrentClass == kClassVerb; })) {
-    if (InRange([&] { return In(kPastOfTehda, s.slot(-2)); })) {
+  if (Rule(s, kProc, 520, [&] { return CodesEndWith(s, u"03") && s.CurrentClass == kClassVerb; })) {
+    if (InRange([&] { return IsEntryOf(kPastOfTehda, s.slot(-2)); })) {
       s.setSlot(-2, u"");
       s.VerbForm = 1;
       if (VerbPhraseBuilt(s)) return true;
@@ -136,16 +139,19 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   }
   // An -ing verb takes the auxiliary's slot.
   if (Rule(s, kProc, 521, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing");
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+               EndsWith(s.TypedWord, u"ing");
       })) {
-    if (InRange([&] { return In(u" was were ", s.slot(-2)); })) s.VerbForm = 1;
-    MergeAs(s, Cur(s));
+    if (InRange([&] { return IsEntryOf(u" was were ", s.slot(-2)); })) s.VerbForm = 1;
+    MergeAndGoOn(s, Cur(s));
     if (VerbPhraseBuilt(s)) return true;
   }
   if (Rule(s, kProc, 522, [&] { return Cur(s) == u"tehdä" && s.Headword == u"commit"; }))
     SetCur(s, u"sitoutua");
-  if (Rule(s, kProc, 523,
-           [&] { return Tail(s, u"9001") && s.CurrentClass > 2 && !In(u" ja tai ", Cur(s)); })) {
+  if (Rule(s, kProc, 523, [&] {
+        return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName &&
+               !IsEntryOf(u" ja tai ", Cur(s));
+      })) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }

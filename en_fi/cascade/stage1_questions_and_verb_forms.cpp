@@ -69,27 +69,28 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     s.SourceIndex -= 2;
   }
   // A verb after a postposition becomes its past passive participle.
-  if (Rule(s, kProc, 205,
-           [&] { return Tail(s, u"61") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 205, [&] {
+        return CodesEndWith(s, u"61") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+      })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
   // A word left as typed after a preposition joins the word before it.
   if (Rule(s, kProc, 206, [&] {
-        return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
+        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
                s.token(-2) == s.slot(-2);
       })) {
     if (InRange([&] { return TypedCapitalised(s); })) SetCur(s, UpperFirst(Cur(s)));
     MergeWithBlank(s);
   }
   if (Rule(s, kProc, 207,
-           [&] { return Tail(s, u"05") && Cur(s) == u"aika" && HoldsNumber(s.token(-2)); }))
+           [&] { return CodesEndWith(s, u"05") && Cur(s) == u"aika" && HoldsNumber(s.token(-2)); }))
     SetCur(s, u"kerta");
   // A plural noun in -a after a number: "kertaa", joined to the number.
   if (Rule(s, kProc, 208, [&] {
         const std::u16string last = Right(Cur(s), 1);
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (last.empty() || last == u"a" || last == u"ä");
       })) {
     SetCur(s, Cur(s) + Right(Cur(s), 1));
@@ -97,17 +98,18 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 209, [&] { return Tail(s, u"8701") && s.CurrentClass == kClassVerb; }))
+  if (Rule(s, kProc, 209, [&] { return CodesEndWith(s, u"8701") && s.CurrentClass == kClassVerb; }))
     CodeAtSlot(s, -4, u"8888");
-  if (Rule(s, kProc, 210,
-           [&] { return IsQuestion(s) && In(u" kuinka mitä missä milloin miksi ", Cur(s)); })) {
+  if (Rule(s, kProc, 210, [&] {
+        return IsQuestion(s) && IsEntryOf(u" kuinka mitä missä milloin miksi ", Cur(s));
+      })) {
     s.CurrentClass = kClassQuestionWord;
     AppendCode(s, kCodeQuestion);
     return true;
   }
   if (Rule(s, kProc, 211, [&] {
-        return Tail(s, kCodeQuestion) &&
-               In(u" voi voisi pitäisi täytyä olisi is are has have was were ", Cur(s));
+        return CodesEndWith(s, kCodeQuestion) &&
+               IsEntryOf(u" voi voisi pitäisi täytyä olisi is are has have was were ", Cur(s));
       })) {
     const std::u16string_view finnish = TableWord(kAuxiliariesAfterQuestionWord, Cur(s));
     if (!finnish.empty()) SetCur(s, finnish);
@@ -118,13 +120,14 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // A question word, a moved auxiliary and a noun: the noun goes before the
   // auxiliary. An auxiliary slot already emptied counts as one.
   if (Rule(s, kProc, 212, [&] {
-        return Tail(s, u"876101") && s.CurrentClass > 2 &&
-               (In(u" voi pitäisi täytyä olisi on ovat oli ", s.slot(-4)) || s.slot(-4).empty());
+        return CodesEndWith(s, u"876101") && s.CurrentClass > kClassName &&
+               (IsEntryOf(u" voi pitäisi täytyä olisi on ovat oli ", s.slot(-4)) ||
+                s.slot(-4).empty());
       })) {
     SwapSlots(s, 4);
     s.VerbForm = 0;
     CodeAtSlot(s, -6, u"888888");
-    if (In(u" on ovat oli ", s.slot(-2))) s.VerbForm = 2;
+    if (IsEntryOf(u" on ovat oli ", s.slot(-2))) s.VerbForm = 2;
     if (s.CurrentClass == kClassVerb && s.VerbForm > 0) {
       ConjugateVerbSlot(s, s.TargetIndex, 4, u"");
       AppendCode(s, u"03");
@@ -132,7 +135,8 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     }
   }
   if (Rule(s, kProc, 213, [&] {
-        return Tail(s, u"95") && IsQuestion(s) && QuestionFormOf(Lower(s.slot(-2))) != nullptr;
+        return CodesEndWith(s, u"95") && IsQuestion(s) &&
+               QuestionFormOf(Lower(s.slot(-2))) != nullptr;
       })) {
     const WordTriple* form = QuestionFormOf(Lower(s.slot(-2)));
     s.setSlot(-2, form->second);
@@ -164,24 +168,26 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   }
   // A preposition before a noun that already carries its case goes.
   if (Rule(s, kProc, 217, [&] {
-        return Tail(s, u"9001") && s.CurrentClass > 2 && !In(u" ja tai ", Cur(s)) &&
-               s.mark(-2) == kMarkPreposition;
+        return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName &&
+               !IsEntryOf(u" ja tai ", Cur(s)) && s.mark(-2) == kMarkPreposition;
       })) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 218, [&] { return Tail(s, u"29") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 218,
+           [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassModifier; }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   // "ja" after a postposition and a noun moves to the postposition.
   if (Rule(s, kProc, 219, [&] {
-        return Tail(s, u"6101") && s.CurrentClass > 2 && EndsWith(s.slot(-2), u" ja");
+        return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName &&
+               EndsWith(s.slot(-2), u" ja");
       })) {
     s.setSlot(-4, s.slot(-4) + u" ja");
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" ja", u""));
   }
   // A past participle after a noun goes to the verb-phrase rules.
   if (Rule(s, kProc, 220, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                !SameNumber(Lower(s.token(0)), s.Headword);
       })) {
     s.VerbForm = 3;

@@ -60,14 +60,13 @@ inline void CodeAtSlot(State& s, int k, std::u16string_view codes) {
   SetCodeAt(s, s.TargetIndex + k, codes);
 }
 // Slot T joined to slot T-2 with a blank; the joined slot keeps its code.
-inline void FoldWithBlank(State& s) { FoldAs(s, s.slot(-2) + u" " + Cur(s)); }
 // "ja" after a noun joins it; the noun's code stands for both.
-inline void FoldConjunction(State& s) { FoldAs(s, s.slot(-2) + u" ja"); }
+inline void FoldConjunction(State& s) { FoldIntoPrevious(s, s.slot(-2) + u" ja"); }
 // Slots T-k and T-2 exchange their texts.
 inline void SwapSlots(State& s, int k) { SwapSlotsRel(s, -k, -2); }
 // A sentence word that is whole in a blank-delimited list, lower-cased first.
 inline bool LowerIn(std::u16string_view list, std::u16string_view word) {
-  return In(list, Lower(word));
+  return IsEntryOf(list, Lower(word));
 }
 
 // Runs a procedure whose RuleFiredFlag result the caller tests: the flag is

@@ -35,25 +35,26 @@ std::u16string GenitiveOfPrevious(State& s) {
 }  // namespace
 
 bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
-  if (Rule(s, kProc, 2001, [&] { return Tail(s, u"05") && s.NumberWords.Has(Lower(s.token(-2))); }))
+  if (Rule(s, kProc, 2001,
+           [&] { return CodesEndWith(s, u"05") && s.NumberWords.Has(Lower(s.token(-2))); }))
     MarkAtSlot(s, -2, kMarkNumeral);
   if (Rule(s, kProc, 2002,
            [&] { return s.TargetIndex > 4 && Cur(s) == u"lakko" && CapitalOrSign(s.slot(-2)); }))
     SetCur(s, u"isku");
-  if (Rule(s, kProc, 2003, [&] { return Tail(s, u"03") && Cur(s) == u"of"; })) {
+  if (Rule(s, kProc, 2003, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"of"; })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
-  if (Rule(s, kProc, 2004, [&] { return Tail(s, u"05") && Cur(s) == u"loitsu"; }))
+  if (Rule(s, kProc, 2004, [&] { return CodesEndWith(s, u"05") && Cur(s) == u"loitsu"; }))
     SetCur(s, u"aika");
   if (Rule(s, kProc, 2005,
-           [&] { return Tail(s, u"03") && s.CurrentClass == kClassPendingPreposition; })) {
+           [&] { return CodesEndWith(s, u"03") && s.CurrentClass == kClassPendingPreposition; })) {
     s.setSlot(-1, u", ");
     CodeAtSlot(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 2006, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"noin" &&
-               In(u" concern worry happy sad anxious angry ", s.token(-2));
+               IsEntryOf(u" concern worry happy sad anxious angry ", s.token(-2));
       })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
@@ -73,14 +74,15 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   }
   if (Rule(s, kProc, 2009, [&] { return Cur(s) == u"ennen"; })) s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 2010, [&] {
-        return s.TargetIndex > 4 && In(u" ja tai vai ", Cur(s)) && s.token(1) == u" \"";
+        return s.TargetIndex > 4 && IsEntryOf(u" ja tai vai ", Cur(s)) && s.token(1) == u" \"";
       })) {
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 2011,
-           [&] { return Tail(s, u"03") && s.token(2) == u"of" && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 2011, [&] {
+        return CodesEndWith(s, u"03") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
+      })) {
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
     AppendCode(s, u"01");
     return true;
@@ -95,31 +97,31 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
         return s.TargetIndex > 2 && NounOrModifier(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
       })) {
     if (s.FunctionCodeSeen == 0) SetCur(s, NounForm(s, Cur(s), 4));
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     CodeAtSlot(s, 0, u"01");
     s.PluralFlag = 1;
     MarkAtSlot(s, 0, kMarkPlural);
     return true;
   }
   if (Rule(s, kProc, 2014, [&] {
-        return Tail(s, u"0191") && NounOrModifier(s.CurrentClass) && s.token(1) == u" ";
+        return CodesEndWith(s, u"0191") && NounOrModifier(s.CurrentClass) && s.token(1) == u" ";
       })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
     AppendCode(s, u"01");
     return true;
   }
   if (Rule(s, kProc, 2015, [&] {
-        return Tail(s, u"0195") && s.CurrentClass == kClassModifier &&
-               In(u" has have had ", s.slot(-2));
+        return CodesEndWith(s, u"0195") && s.CurrentClass == kClassModifier &&
+               IsEntryOf(u" has have had ", s.slot(-2));
       })) {
     AppendCode(s, u"05");
     return true;
   }
   if (Rule(s, kProc, 2016, [&] {
-        return Tail(s, u"019505") && s.CurrentClass == kClassModifier &&
-               In(u" has have had ", s.slot(-4));
+        return CodesEndWith(s, u"019505") && s.CurrentClass == kClassModifier &&
+               IsEntryOf(u" has have had ", s.slot(-4));
       })) {
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   // A noun after a subject and "has", "have" or "had", with or without a
@@ -127,19 +129,19 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   if (Rule(s, kProc, 2017,
            [&] {
              return IsNounClass(s.CurrentClass) &&
-                    ((Tail(s, u"0195") && In(u" has have had ", s.slot(-2))) ||
-                     (Tail(s, u"019505") && In(u" has have had ", s.slot(-4))));
+                    ((CodesEndWith(s, u"0195") && IsEntryOf(u" has have had ", s.slot(-2))) ||
+                     (CodesEndWith(s, u"019505") && IsEntryOf(u" has have had ", s.slot(-4))));
            }) &&
       RunFlagged(s, [&] { RewriteHadHasSubject(s); }))
     return true;
-  if (Rule(s, kProc, 2018, [&] { return Tail(s, u"8891"); })) {
+  if (Rule(s, kProc, 2018, [&] { return CodesEndWith(s, u"8891"); })) {
     CodeAtSlot(s, -2, u"90");
     s.setSlot(-2, u"from");
   }
   // A word ending in a digit (an empty word too) is a modifier.
   if (Rule(s, kProc, 2019, [&] { return Cur(s).empty() || EndsInDigit(Cur(s)); })) {
     s.CurrentClass = kClassModifier;
-    if (Tail(s, u"91")) {
+    if (CodesEndWith(s, u"91")) {
       AppendCode(s, u"05");
       MarkAtSlot(s, 0, kMarkNumeral);
       return true;
@@ -148,8 +150,8 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   // A noun after a source word with "'s": that word's genitive and the noun
   // in one slot, coded as the current word.
   if (Rule(s, kProc, 2020, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) != kMarkGenitive &&
-               HasPossessiveS(s.token(-2));
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) != kMarkGenitive && HasPossessiveS(s.token(-2));
       })) {
     s.setSlot(-2, GenitiveOfPrevious(s));
     MergeWithBlank(s);
@@ -161,7 +163,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   // A past form after "was", or "has" and a word, that was absorbed: the
   // past active participle.
   if (Rule(s, kProc, 2021, [&] {
-        return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (s.token(-2) == u"was" || (s.SourceIndex > 4 && s.token(-4) == u"has"));
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 4));

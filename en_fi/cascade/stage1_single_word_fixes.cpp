@@ -34,8 +34,8 @@ const BeForm* BeFormOf(std::u16string_view word) {
 
 bool SingleWordFixRules(State& s, Stage1Call&) {
   if (Rule(s, kProc, 1201, [&] {
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
-               In(u" paljon monta muutama ", s.slot(-2));
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
+               IsEntryOf(u" paljon monta muutama ", s.slot(-2));
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 1202,
@@ -48,7 +48,7 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1205, [&] { return In(u" my your our their his her its ", Cur(s)); }))
+  if (Rule(s, kProc, 1205, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
   if (Rule(s, kProc, 1206, [&] { return Cur(s) == u"taakka" && s.token(2) == u"on"; }))
     s.setToken(2, u"to");
@@ -78,7 +78,7 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
   if (Rule(s, kProc, 1214, [&] {
         return Len(Cur(s)) > 6 && CapitalOrSign(s.TypedWord) && s.TargetIndex > 2 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
-               In(u" ainen äinen ", Right(Cur(s), 5));
+               IsEntryOf(u" ainen äinen ", Right(Cur(s), 5));
       }))
     s.CurrentClass = kClassModifier;
   if (Rule(s, kProc, 1215, [&] { return s.CurrentClass == kClassOther && s.token(1) != u" "; })) {
@@ -129,7 +129,7 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1227, [&] { return Tail(s, u"91") && Cur(s) == u"vain"; }))
+  if (Rule(s, kProc, 1227, [&] { return CodesEndWith(s, u"91") && Cur(s) == u"vain"; }))
     s.CurrentClass = kClassModifier;
   // "one out of": "out" is consumed and "of" reads "from".
   if (Rule(s, kProc, 1228,

@@ -36,13 +36,14 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing");
       }))
     RewritePerfectProgressive(s);
-  if (Rule(s, kProc, 1702, [&] { return Tail(s, u"05") && s.CurrentClass == kClassOf; })) {
+  if (Rule(s, kProc, 1702, [&] { return CodesEndWith(s, u"05") && s.CurrentClass == kClassOf; })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
   // "with" after a noun in a sentence with no waiting preposition.
-  if (Rule(s, kProc, 1703,
-           [&] { return Tail(s, u"01") && FindCode(s, u"90") == 0 && Cur(s) == u"with"; })) {
+  if (Rule(s, kProc, 1703, [&] {
+        return CodesEndWith(s, u"01") && FindCode(s, u"90") == 0 && Cur(s) == u"with";
+      })) {
     SetCur(s, u"kanssa");
     s.CurrentClass = kClassFinnishPostposition;
   }
@@ -67,7 +68,8 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1708, [&] {
-        return Tail(s, u"03") && s.CurrentClass == kClassModifier && EndsWith(Cur(s), u"sesti");
+        return CodesEndWith(s, u"03") && s.CurrentClass == kClassModifier &&
+               EndsWith(Cur(s), u"sesti");
       })) {
     AppendCode(s, u"05");
     return true;
@@ -82,10 +84,10 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
   // A quantity word, then a plural noun: one slot with the noun in the
   // partitive plural.
   if (Rule(s, kProc, 1710, [&] {
-        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                s.CurrentClass == kClassNoun && s.PluralFlag > 0;
       })) {
-    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
     CodeAtSlot(s, 0, u"01");
     return true;
   }
@@ -100,14 +102,16 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
     SetCur(s, u"ei " + ReplaceAll(Cur(s), u"tiin", vowel));
     return true;
   }
-  if (Rule(s, kProc, 1712, [&] { return Tail(s, u"9001") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 1712,
+           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; })) {
     CodeAtSlot(s, -4, u"8888");
     s.setSlot(-4, u"");
   }
   // A verbal noun before an article takes its -massa form.
   if (Rule(s, kProc, 1713, [&] {
         return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
-               EndsWith(Cur(s), u"minen") && s.token(1) == u" " && In(u" a an the ", s.token(2));
+               EndsWith(Cur(s), u"minen") && s.token(1) == u" " &&
+               IsEntryOf(u" a an the ", s.token(2));
       })) {
     std::u16string vowel;
     ChooseHarmonyVowel(s, vowel);
@@ -116,9 +120,9 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
   }
   if (Rule(s, kProc, 1714, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" be been could would should ", s.token(-2));
+               IsEntryOf(u" be been could would should ", s.token(-2));
       }))
-    s.VerbForm = In(u" be been ", s.token(-2)) ? 2 : 0;
+    s.VerbForm = IsEntryOf(u" be been ", s.token(-2)) ? 2 : 0;
   if (Rule(s, kProc, 1715, [&] {
         return Cur(s) == u"lähti" && s.TargetIndex > 2 && EndsWith(s.slot(-2), u" ole");
       })) {
@@ -131,9 +135,9 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
     RewritePerfectProgressive(s);
   // A plural verb, "ja" or "tai", then a plural noun: its nominative plural.
   if (Rule(s, kProc, 1717, [&] {
-        return Tail(s, u"0388") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+        return CodesEndWith(s, u"0388") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (EndsWith(s.slot(-4), u"vat") || EndsWith(s.slot(-4), u"vät")) &&
-               In(u" ja tai ", s.slot(-2));
+               IsEntryOf(u" ja tai ", s.slot(-2));
       })) {
     SetCur(s, NounForm(s, Cur(s), 3));
     AppendCode(s, u"01");
@@ -142,23 +146,25 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
   }
   // "is walking": the verb takes the place of "is".
   if (Rule(s, kProc, 1718, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
-               In(u" is are am ", s.slot(-2));
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+               EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" is are am ", s.slot(-2));
       })) {
-    FoldAs(s, Cur(s));
+    FoldIntoPrevious(s, Cur(s));
     CodeAtSlot(s, 0, u"03");
     return true;
   }
   // "ja" or "tai" after a noun that follows a postposition or a waiting
   // preposition joins the noun's slot, which keeps its code.
-  if (Rule(s, kProc, 1719,
-           [&] { return (Tail(s, u"6101") || Tail(s, u"9001")) && In(u" ja tai ", Cur(s)); })) {
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+  if (Rule(s, kProc, 1719, [&] {
+        return (CodesEndWith(s, u"6101") || CodesEndWith(s, u"9001")) &&
+               IsEntryOf(u" ja tai ", Cur(s));
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   if (Rule(s, kProc, 1720, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" was were ", s.slot(-2));
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               IsEntryOf(u" was were ", s.slot(-2));
       })) {
     BuildPastPassive(s);
     return true;

@@ -57,12 +57,13 @@ void DropPrepositionBeforeNoun(State& s) {
 }  // namespace
 
 bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 1301, [&] { return Tail(s, u"03") && Cur(s) == u"it"; })) SetCur(s, u"sen");
+  if (Rule(s, kProc, 1301, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"it"; }))
+    SetCur(s, u"sen");
   if (Rule(s, kProc, 1302, [&] { return Cur(s) == u"with"; })) {
     SetCur(s, u"kanssa");
     s.CurrentClass = kClassFinnishPostposition;
   }
-  if (Rule(s, kProc, 1303, [&] { return In(u" minä sinä me he hän se ", Cur(s)); }))
+  if (Rule(s, kProc, 1303, [&] { return IsEntryOf(u" minä sinä me he hän se ", Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 1304, [&] {
         return Cur(s) == u"velvollisuus" && s.TargetIndex > 2 && HoldsNumber(s.slot(-2));
@@ -102,11 +103,13 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     SplitOffPreposition(s, HeadwordFirstWord(s), Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1309, [&] { return Tail(s, u"95") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1309,
+           [&] { return CodesEndWith(s, u"95") && s.CurrentClass == kClassModifier; })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1310, [&] { return Tail(s, u"03") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1310,
+           [&] { return CodesEndWith(s, u"03") && s.CurrentClass == kClassModifier; })) {
     // A numeral object stays in the nominative ("kaksi taloa").
     if (!IsCardinalAboveOne(Cur(s))) InflectNounGenitive(s, s.TargetIndex);
     AppendCode(s, u"05");
@@ -115,15 +118,16 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 1311,
            [&] { return s.CurrentClass == kClassOther && !Contains(Cur(s), u" "); }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 1312, [&] { return Tail(s, u"9001") && s.CurrentClass > 2; }))
+  if (Rule(s, kProc, 1312, [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; }))
     DropPrepositionBeforeNoun(s);
-  if (Rule(s, kProc, 1313,
-           [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(2) == u"of"; }))
+  if (Rule(s, kProc, 1313, [&] {
+        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+      }))
     DropPrepositionBeforeNoun(s);
   // A plural object of a verb takes the partitive plural, and loses the mark
   // the lookup gave it.
   if (Rule(s, kProc, 1314, [&] {
-        return Tail(s, u"03") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
+        return CodesEndWith(s, u"03") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(2) != u"of";
       })) {
     SetCur(s, NounForm(s, Cur(s), 4));
@@ -132,7 +136,7 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1315, [&] {
-        return Tail(s, u"03") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
+        return CodesEndWith(s, u"03") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                s.CurrentClass == kClassModifier;
       })) {
     SetCur(s, NounForm(s, Cur(s), 4));
@@ -142,13 +146,13 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   }
   // A preposition and two nouns: the current word takes the place of the
   // noun before it, so the rules after see a preposition and one noun.
-  if (Rule(s, kProc, 1316, [&] { return Tail(s, u"900101"); })) {
+  if (Rule(s, kProc, 1316, [&] { return CodesEndWith(s, u"900101"); })) {
     s.setSlot(-2, Cur(s));
     s.TargetIndex -= 2;
     DropLastCode(s);
   }
   if (Rule(s, kProc, 1317, [&] {
-        return Tail(s, u"90") && HasPossessiveS(s.token(0)) && IsNounClass(s.CurrentClass);
+        return CodesEndWith(s, u"90") && HasPossessiveS(s.token(0)) && IsNounClass(s.CurrentClass);
       })) {
     if (CapitalOrSign(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
     SetCur(s, NounForm(s, Cur(s), 1));

@@ -22,7 +22,8 @@ constexpr const char* kProc = kStage2Proc;
 bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   // A noun after "kun " and a noun: "kun" goes, the noun takes the essive.
   if (Rule(s, kProc, 1701, [&] {
-        return Tail(s, u"8801") && s.CurrentClass > 5 && StartsWith(s.slot(-2), u"kun ");
+        return CodesEndWith(s, u"8801") && s.CurrentClass > kClassModifier &&
+               StartsWith(s.slot(-2), u"kun ");
       })) {
     const std::u16string noun = ReplaceAll(s.slot(-2), u"kun ", u"");
     const std::u16string built = BuildParadigm(s, kParadigmNoun, noun);
@@ -32,7 +33,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   // An -nen adjective and a singular noun: the adjective takes "st" and the
   // harmony vowel for "nen", the noun in -s after it the partitive.
   if (Rule(s, kProc, 1702, [&] {
-        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag == 0;
       })) {
     const std::u16string adjective = s.slot(-2);
@@ -44,8 +45,8 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A modifier after a genitive noun joins its slot.
   if (Rule(s, kProc, 1703, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassModifier && s.mark(-2) == kMarkGenitive &&
-               s.genitive(0) == 0;
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier &&
+               s.mark(-2) == kMarkGenitive && s.genitive(0) == 0;
       })) {
     JoinWithPrevious(s);
     SetMarkAt(s, s.TargetIndex, kNoMark);
@@ -61,7 +62,8 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A noun, "of" and a noun before a word that is no noun: the noun after
   // "of" in the genitive goes first, the current word takes the slot of "of".
-  if (Rule(s, kProc, 1705, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 1705,
+           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     s.setSlot(-2, NounForm(s, s.slot(-2), s.PluralFlag + 1));
     const std::u16string word = Cur(s);
@@ -70,7 +72,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
     SetCur(s, word);
     s.CodeString = Left(s.CodeString, Len(s.CodeString) - 4);
     s.setSlot(-1, u", ");
-    if (Tail(s, u"6101")) {
+    if (CodesEndWith(s, u"6101")) {
       s.setSlot(-2, s.slot(-2) + u" " + s.slot(-4));
       s.setSlot(-4, u"");
       SetCodeAt(s, s.TargetIndex - 4, u"8888");
@@ -78,7 +80,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // An adjective and a plural noun: both inflected, one slot.
   if (Rule(s, kProc, 1706, [&] {
-        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
     const int offset = s.TargetIndex == 3 ? 0 : s.PluralFlag;
@@ -92,17 +94,20 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A preposition and a noun before a word that is no noun: the preposition
   // goes.
-  if (Rule(s, kProc, 1707, [&] { return Tail(s, u"9001") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 1707,
+           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; })) {
     s.setSlot(-4, u"");
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
   }
   // An absorbed word moves in front of the subject pronoun or auxiliary.
-  if (Rule(s, kProc, 1708, [&] { return Tail(s, u"2988") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 1708,
+           [&] { return CodesEndWith(s, u"2988") && s.CurrentClass == kClassVerb; })) {
     SwapSlotsRel(s, -4, -2);
     SetCodeAt(s, s.TargetIndex - 4, u"8829");
   }
   if (Rule(s, kProc, 1709, [&] {
-        return Tail(s, u"9588") && !Tail(s, u"299588") && s.CurrentClass == kClassVerb;
+        return CodesEndWith(s, u"9588") && !CodesEndWith(s, u"299588") &&
+               s.CurrentClass == kClassVerb;
       })) {
     SwapSlotsRel(s, -4, -2);
     SetCodeAt(s, s.TargetIndex - 4, u"8829");
@@ -114,7 +119,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
     s.VerbForm = 1;
   // A number after a preposition, before "years": "vuosi" joins it.
   if (Rule(s, kProc, 1711, [&] {
-        return NumericValue(s.token(0)) > 0 && Tail(s, u"90") && s.token(2) == u"years";
+        return NumericValue(s.token(0)) > 0 && CodesEndWith(s, u"90") && s.token(2) == u"years";
       })) {
     SetCur(s, Cur(s) + u" vuosi");
     s.SourceIndex += 2;
@@ -130,25 +135,27 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   // An -ing verb after a subject pronoun and a form of "be": the verb takes
   // the auxiliary's slot, past or present.
   if (Rule(s, kProc, 1713, [&] {
-        return Tail(s, u"2995") && EndsWith(s.token(0), u"ing") && s.CurrentClass == kClassVerb;
+        return CodesEndWith(s, u"2995") && EndsWith(s.token(0), u"ing") &&
+               s.CurrentClass == kClassVerb;
       })) {
-    if (In(u" was were oli olivat ", s.slot(-2))) {
-      MergeAs(s, Cur(s));
+    if (IsEntryOf(u" was were oli olivat ", s.slot(-2))) {
+      MergeAndGoOn(s, Cur(s));
       s.VerbForm = 1;
     }
-    if (In(u" am is are ", s.slot(-2))) {
-      MergeAs(s, Cur(s));
+    if (IsEntryOf(u" am is are ", s.slot(-2))) {
+      MergeAndGoOn(s, Cur(s));
       s.VerbForm = 0;
     }
   }
   if (Rule(s, kProc, 1714, [&] {
-        return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u" ja");
+        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) &&
+               EndsWith(s.slot(-2), u" ja");
       }))
     MergeWithBlank(s);
   // The second word, no noun, after a plural noun not marked plural: the
   // noun in the nominative plural.
   if (Rule(s, kProc, 1715, [&] {
-        return s.TargetIndex == 3 && s.CurrentClass > 2 && Tail(s, u"01") &&
+        return s.TargetIndex == 3 && s.CurrentClass > kClassName && CodesEndWith(s, u"01") &&
                s.PreviousPluralFlag > 0 && s.mark(-2) != kMarkPlural;
       }))
     s.setSlot(-2, NounForm(s, s.slot(-2), 3));
@@ -161,9 +168,9 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
       })) {
     if (InRange([&] {
           return EndsWith(s.TypedWord, u"ing") && s.TargetIndex > 2 &&
-                 In(u" is are am ", s.slot(-2));
+                 IsEntryOf(u" is are am ", s.slot(-2));
         }))
-      MergeAs(s, Cur(s));
+      MergeAndGoOn(s, Cur(s));
     const SplitVerb verb = SplitAtFirstBlank(Cur(s));
     SetCur(s, VerbFormOf(s, verb.first, 1) + verb.rest);
     return Finish(s, u"03");

@@ -19,7 +19,7 @@ constexpr const char* kProc = kStage2Proc;
 // The current word folded into the previous slot with a genitive form and
 // coded as that slot: T-2 + " " + word, the merged slot coded `code`.
 bool FoldCoded(State& s, std::u16string_view word, std::u16string_view code) {
-  FoldAs(s, s.slot(-2) + u" " + std::u16string(word));
+  FoldIntoPrevious(s, s.slot(-2) + u" " + std::u16string(word));
   SetCodeAt(s, s.TargetIndex, code);
   return true;
 }
@@ -28,16 +28,17 @@ bool FoldCoded(State& s, std::u16string_view word, std::u16string_view code) {
 
 bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   // A number after a preposition and a noun joins the noun's slot.
-  if (Rule(s, kProc, 1301, [&] { return NumericValue(Cur(s)) > 0 && Tail(s, u"9001"); })) {
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+  if (Rule(s, kProc, 1301, [&] { return NumericValue(Cur(s)) > 0 && CodesEndWith(s, u"9001"); })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1302,
-           [&] { return Tail(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0; }))
+  if (Rule(s, kProc, 1302, [&] {
+        return CodesEndWith(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+      }))
     TurnPronounIntoGenitive(s, s.TargetIndex - 4);
   if (Rule(s, kProc, 1303, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2)) &&
-               s.token(2) == u"of";
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+               HasPossessiveS(s.token(-2)) && s.token(2) == u"of";
       }))
     s.setToken(2, u"from");
   // A singular "'s" word after punctuation, no function word so far.
@@ -47,16 +48,18 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
       }))
     return FinishMarked(s, u"01", kMarkGenitive);
   // An adjective after a preposition takes the case (an -sesti adverb not).
-  if (Rule(s, kProc, 1305, [&] { return Tail(s, u"90") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1305,
+           [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassModifier; })) {
     if (!EndsWith(Cur(s), u"sesti")) InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
     return Finish(s, u"05");
   }
   // A modifier after a preposition and a modifier: the case, and one slot.
-  if (Rule(s, kProc, 1306, [&] { return Tail(s, u"9005") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1306,
+           [&] { return CodesEndWith(s, u"9005") && s.CurrentClass == kClassModifier; })) {
     InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
-    FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeAt(s, s.TargetIndex, u"01");
     return true;
   }
@@ -73,15 +76,16 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   // A participle after an article is a modifier: the past passive participle.
   if (Rule(s, kProc, 1308, [&] {
         return s.SourceIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" a an the ", s.token(-2)) && !Contains(Cur(s), u" ");
+               IsEntryOf(u" a an the ", s.token(-2)) && !Contains(Cur(s), u" ");
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
   // A verb after a noun: the third person singular of the present.
-  if (Rule(s, kProc, 1309,
-           [&] { return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0; })) {
+  if (Rule(s, kProc, 1309, [&] {
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0;
+      })) {
     const std::u16string built = BuildParadigm(s, kParadigmVerb, Cur(s));
     SetCur(s, StemWith(s, built, PresentThirdSingular(s)));
     return Finish(s, u"03");
@@ -89,51 +93,56 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   // A participle or adjective after a "'s" word: its genitive, in the same
   // slot.
   if (Rule(s, kProc, 1310, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                HasPossessiveS(s.token(-2));
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
     return FoldCoded(s, NounForm(s, Cur(s), 1), u"05");
   }
   if (Rule(s, kProc, 1311, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassModifier && HasPossessiveS(s.token(-2));
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier &&
+               HasPossessiveS(s.token(-2));
       }))
     return FoldCoded(s, NounForm(s, Cur(s), 1 + s.PluralFlag), u"05");
   if (Rule(s, kProc, 1312, [&] {
-        return Tail(s, u"61") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(0));
+        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(0));
       })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     return FinishMarked(s, u"01", kMarkGenitive);
   }
-  if (Rule(s, kProc, 1313, [&] { return Tail(s, u"01") && In(u" ja tai vai ", Cur(s)); })) {
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+  if (Rule(s, kProc, 1313,
+           [&] { return CodesEndWith(s, u"01") && IsEntryOf(u" ja tai vai ", Cur(s)); })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   // A noun after a preposition before punctuation: the case ending.
-  if (Rule(s, kProc, 1314,
-           [&] { return Tail(s, u"90") && IsNounClass(s.CurrentClass) && s.token(1) != u" "; })) {
+  if (Rule(s, kProc, 1314, [&] {
+        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+      })) {
     InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
   }
   // A noun after a slot ending in "n ja" in a prepositional phrase: the
   // stem with its last letter doubled and "n", in the same slot.
   if (Rule(s, kProc, 1315, [&] {
-        return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u"n ja");
+        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) &&
+               EndsWith(s.slot(-2), u"n ja");
       })) {
     const std::u16string built = BuildParadigm(s, kParadigmNoun, Cur(s));
     std::u16string& ending = EndingForNumber(s, 5);
     ending = ending + LastChar(ending) + u"n";
-    FoldAs(s, s.slot(-2) + u" " + StemWith(s, built, ending));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + StemWith(s, built, ending));
     return true;
   }
-  if (Rule(s, kProc, 1316, [&] { return Tail(s, u"9001") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 1316,
+           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass == kClassModifier; }))
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
   if (Rule(s, kProc, 1317,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassModifier; }))
     return Finish(s, u"05");
   // A singular noun after a modifier joins its slot.
   if (Rule(s, kProc, 1318, [&] {
-        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag == 0;
       }))
     return FoldCoded(s, Cur(s), u"01");
@@ -141,7 +150,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
     return Finish(s, u"88");
   // A simple past after a noun: the past stem.
   if (Rule(s, kProc, 1320, [&] {
-        return Tail(s, u"01") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
+        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 1 && !EndsWith(s.slot(-2), u"t");
       })) {
     const SplitVerb verb = SplitAtFirstBlank(Cur(s));
@@ -152,7 +161,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   // passive, the auxiliary emptied.
   if (Rule(s, kProc, 1321, [&] {
         return call.FirstAuxiliarySlot > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" was were oli ", s.slotAt(call.FirstAuxiliarySlot));
+               IsEntryOf(u" was were oli ", s.slotAt(call.FirstAuxiliarySlot));
       })) {
     const SplitVerb verb = SplitAtFirstBlank(Cur(s));
     SetCur(s, VerbFormOf(s, verb.first, 6) + verb.rest);
@@ -162,31 +171,36 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
     return true;
   }
   // An adjective after a postposition: the genitive.
-  if (Rule(s, kProc, 1322, [&] { return Tail(s, u"61") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1322,
+           [&] { return CodesEndWith(s, u"61") && s.CurrentClass == kClassModifier; })) {
     if (!EndsWith(Cur(s), u"n")) SetCur(s, NounForm(s, Cur(s), 1));
     return FinishMarked(s, u"01", kMarkGenitive);
   }
   // A plural noun with no function word so far: the partitive plural, after
   // an -maton or -mätön adjective in the partitive too.
-  if (Rule(s, kProc, 1323,
-           [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass < 2 && s.PluralFlag > 0; })) {
+  if (Rule(s, kProc, 1323, [&] {
+        return s.FunctionCodeSeen == 0 && s.CurrentClass < kClassName && s.PluralFlag > 0;
+      })) {
     if (EndsWith(s.slot(-2), u"maton")) s.setSlot(-2, s.slot(-2) + u"ta");
     if (EndsWith(s.slot(-2), u"mätön")) s.setSlot(-2, s.slot(-2) + u"tä");
     SetCur(s, NounForm(s, Cur(s), 4));
     return Finish(s, u"01");
   }
   // After a postposition and a pronoun.
-  if (Rule(s, kProc, 1324, [&] { return Tail(s, u"6129") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 1324,
+           [&] { return CodesEndWith(s, u"6129") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 1325,
-           [&] { return Tail(s, u"6129") && IsNounClass(s.CurrentClass) && s.token(1) != u" "; })) {
+  if (Rule(s, kProc, 1325, [&] {
+        return CodesEndWith(s, u"6129") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+      })) {
     s.setSlot(-4, s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag) + u" " + s.slot(-4));
     s.TargetIndex -= 4;
     CutCodesAndAppend(s, 4, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1326,
-           [&] { return Tail(s, u"6129") && IsNounClass(s.CurrentClass) && s.token(1) == u" "; })) {
+  if (Rule(s, kProc, 1326, [&] {
+        return CodesEndWith(s, u"6129") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
+      })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     return Finish(s, u"01");
   }

@@ -34,7 +34,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     s.PluralFlag = 0;
   // After an absorbed word the sentence's first "of" is emptied and absorbed.
   const long first_of = FindCode(s, u"91");
-  if (Rule(s, kProc, 1502, [&] { return Tail(s, u"88") && first_of > 0; })) {
+  if (Rule(s, kProc, 1502, [&] { return CodesEndWith(s, u"88") && first_of > 0; })) {
     s.setSlotAt(static_cast<int>(first_of), u"");
     SetCodeAt(s, static_cast<int>(first_of), kCodeAbsorbed);
   }
@@ -46,15 +46,17 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A modifier after a possessive determiner: a genitive-looking one is
   // finished, any other becomes a noun.
-  if (Rule(s, kProc, 1504, [&] { return Tail(s, u"98") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1504,
+           [&] { return CodesEndWith(s, u"98") && s.CurrentClass == kClassModifier; })) {
     if (EndsWith(Cur(s), u"n") && !EndsWith(Cur(s), u"nen")) return Finish(s, u"05");
     s.CurrentClass = kClassNoun;
   }
   // A noun, "of", a noun, then this noun: the genitive joins the second
   // noun; before punctuation the phrase moves in front of the first noun.
-  if (Rule(s, kProc, 1505, [&] { return Tail(s, u"019101") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 1505,
+           [&] { return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
-    FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     if (s.token(1) == u" ") return true;
     s.setSlot(-4, Cur(s) + u" " + s.slot(-4));
     s.setSlot(-2, u"");
@@ -62,7 +64,8 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     SetCodeAt(s, s.TargetIndex - 4, u"888888");
     return true;
   }
-  if (Rule(s, kProc, 1506, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 1506,
+           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-6));
     s.setSlot(-4, u"");
     s.setSlot(-2, u"");
@@ -78,7 +81,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     if (EndsWith(word, u"i")) word = Left(word, Len(word) - 1);
     if (!word.empty() && !Contains(u"aeiouäö", LastChar(word))) word += u"t" + Harmony(word);
     SetCur(s, word);
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     if (s.token(2) == u"and") {
       SetCur(s, Cur(s) + s.slot(-1) + u"ja");
       s.SourceIndex += 2;
@@ -86,7 +89,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 1508, [&] {
-        return Tail(s, u"88") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"88") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), 3));
@@ -103,7 +106,8 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A verb after an absorbed word: the present with its last letter doubled,
   // after "jotka" the plural ending.
-  if (Rule(s, kProc, 1510, [&] { return Tail(s, u"88") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 1510,
+           [&] { return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb; })) {
     ConjugateVerbSlot(s, s.TargetIndex, s.VerbForm + 1, u"");
     std::u16string suffix;
     if (s.VerbForm == 0) suffix = LastChar(Cur(s));
@@ -111,21 +115,23 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     SetCur(s, Cur(s) + suffix);
     return FinishMarked(s, u"03", kMarkPastTense);
   }
-  if (Rule(s, kProc, 1511,
-           [&] { return Tail(s, u"95") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
+  if (Rule(s, kProc, 1511, [&] {
+        return CodesEndWith(s, u"95") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+      })) {
     SetCur(s, NounForm(s, Cur(s), 4));
     return FinishMarked(s, u"01", kMarkPlural);
   }
   // A noun and "of", then a noun before punctuation: the genitive before the
   // first noun, one slot; after a postposition the postposition follows.
-  if (Rule(s, kProc, 1512,
-           [&] { return Tail(s, u"0191") && s.token(1) != u" " && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 1512, [&] {
+        return CodesEndWith(s, u"0191") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
+      })) {
     s.setSlot(-4, NounForm(s, Cur(s), 1 + s.PluralFlag) + u" " + s.slot(-4));
     s.TargetIndex -= 4;
     s.CodeString = Left(s.CodeString, Len(s.CodeString) - 4);
     s.CurrentClass = kClassPhrase;
     if (s.token(2) == u"by") s.setToken(2, u"from");
-    if (Tail(s, u"61")) {
+    if (CodesEndWith(s, u"61")) {
       s.setSlot(-2, Cur(s) + u" " + s.slot(-2));
       s.TargetIndex -= 2;
       SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
@@ -135,27 +141,27 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   // A plural noun after an -ava or -ävä adjective: both in the partitive,
   // one slot.
   if (Rule(s, kProc, 1513, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-               In(u" ava ävä ", Right(s.slot(-2), 3));
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               IsEntryOf(u" ava ävä ", Right(s.slot(-2), 3));
       })) {
     const std::u16string adjective = s.slot(-2);
     s.setSlot(-2, Left(adjective, Len(adjective) - 1) + u"i" + LastChar(adjective));
-    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
     return true;
   }
   // A noun after a "'s" word: the possessor in the genitive, one slot.
   if (Rule(s, kProc, 1514, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2)) &&
-               s.mark(-2) != kMarkGenitive;
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+               HasPossessiveS(s.token(-2)) && s.mark(-2) != kMarkGenitive;
       }))
-    MergeAs(s, NounForm(s, s.slot(-2), 1) + u" " + Cur(s));
+    MergeAndGoOn(s, NounForm(s, s.slot(-2), 1) + u" " + Cur(s));
   if (Rule(s, kProc, 1515, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                HasPossessiveS(s.token(-2));
       })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 1));
     ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     SetCodeAt(s, s.TargetIndex, u"05");
     return true;
   }
@@ -166,8 +172,9 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     ConjugateVerbSlot(s, s.TargetIndex, 2, u"");
     return FinishMarked(s, u"03", kMarkPastTense);
   }
-  if (Rule(s, kProc, 1517,
-           [&] { return Tail(s, u"07") && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
+  if (Rule(s, kProc, 1517, [&] {
+        return CodesEndWith(s, u"07") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
+      })) {
     ConjugateVerbSlot(s, s.TargetIndex, 4, u"");
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
@@ -175,17 +182,18 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A capitalised noun after a word left untranslated: one name.
   if (Rule(s, kProc, 1518, [&] {
-        return Tail(s, u"01") && BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
-               Upper(s.slot(-2)) == Upper(s.token(-2));
+        return CodesEndWith(s, u"01") && BeginsWithCapital(s.TypedWord) &&
+               IsNounClass(s.CurrentClass) && Upper(s.slot(-2)) == Upper(s.token(-2));
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 1519,
-           [&] { return Tail(s, u"9001") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"eri"; }))
-    MergeAs(s, u"eri " + Cur(s));
+  if (Rule(s, kProc, 1519, [&] {
+        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"eri";
+      }))
+    MergeAndGoOn(s, u"eri " + Cur(s));
   // A postposition and a noun before "of": the genitive joins the noun and
   // "of" takes its place.
   if (Rule(s, kProc, 1520, [&] {
-        return Tail(s, u"6101") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
+        return CodesEndWith(s, u"6101") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag));
     SetCur(s, u"of");
@@ -193,7 +201,8 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     return Finish(s, u"91");
   }
   if (Rule(s, kProc, 1521, [&] {
-        return Tail(s, u"0161") && s.CurrentClass == kClassModifier && s.slot(-2) == u"kanssa";
+        return CodesEndWith(s, u"0161") && s.CurrentClass == kClassModifier &&
+               s.slot(-2) == u"kanssa";
       })) {
     s.setSlot(-2, u"jolla on");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
@@ -210,14 +219,16 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
         return s.Headword == u"report" && s.token(2) == u"on" && s.CurrentClass == kClassVerb;
       }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 1524, [&] { return Tail(s, u"6101") && In(u" ja tai vai ", Cur(s)); })) {
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+  if (Rule(s, kProc, 1524,
+           [&] { return CodesEndWith(s, u"6101") && IsEntryOf(u" ja tai vai ", Cur(s)); })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   // A noun after a postposition: the possessive suffix; an "of" after it
   // gets a slot of its own.
-  if (Rule(s, kProc, 1525,
-           [&] { return Tail(s, u"61") || (Tail(s, u"6101") && FindCode(s, u"610191") == 0); })) {
+  if (Rule(s, kProc, 1525, [&] {
+        return CodesEndWith(s, u"61") || (CodesEndWith(s, u"6101") && FindCode(s, u"610191") == 0);
+      })) {
     s.RuleFiredFlag = 0;
     AttachPossessiveSuffix(s, s.RuleFiredFlag);
     if (s.token(2) == u"of") {

@@ -50,11 +50,6 @@ inline std::u16string& EndingForNumber(State& s, int base) {
   return s.ParadigmEndings[static_cast<size_t>(base + (s.PluralFlag > 0 ? 1 : 0))];
 }
 
-// The last character of text ("" for an empty text).
-inline std::u16string LastChar(std::u16string_view text) {
-  return text.empty() ? std::u16string() : std::u16string(text.substr(text.size() - 1));
-}
-
 // The harmony vowel of a Finnish word as a text ("a" or "ä").
 inline std::u16string Harmony(std::u16string_view word) {
   return std::u16string(1, HarmonyVowel(word));

@@ -54,7 +54,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     s.ModifierPosition = s.SourceIndex;
   // "like" after a plural noun is the comparison, not the verb.
   if (Rule(s, kProc, 1004, [&] {
-        return Tail(s, u"01") && Cur(s) == u"pitää" && s.token(0) == u"like" &&
+        return CodesEndWith(s, u"01") && Cur(s) == u"pitää" && s.token(0) == u"like" &&
                s.mark(-2) == kMarkPlural;
       })) {
     SetCur(s, u"kuin");
@@ -62,7 +62,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   }
   // A plural noun after a numeral takes the partitive.
   if (Rule(s, kProc, 1005, [&] {
-        return Tail(s, u"05") && s.FunctionCodeSeen == 0 && s.PluralFlag > 0 &&
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && s.PluralFlag > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
     const std::u16string word = BuildParadigm(s, kParadigmNoun, Cur(s));
@@ -75,35 +75,36 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     SetCur(s, StemWith(s, word, s.ParadigmEndings[4]));
     return FinishMarked(s, u"01", kNoMark);
   }
-  if (Rule(s, kProc, 1006, [&] { return Tail(s, u"619805"); })) {
+  if (Rule(s, kProc, 1006, [&] { return CodesEndWith(s, u"619805"); })) {
     s.RuleFiredFlag = 0;
     AttachPossessiveSuffix(s, s.RuleFiredFlag);
     if (s.RuleFiredFlag > 0) return true;
   }
-  if (Rule(s, kProc, 1007, [&] { return Tail(s, u"619801"); })) {
+  if (Rule(s, kProc, 1007, [&] { return CodesEndWith(s, u"619801"); })) {
     s.RuleFiredFlag = 0;
     AttachPossessiveSuffix(s, s.RuleFiredFlag);
     if (s.RuleFiredFlag > 0) return true;
   }
   // A modifier after a possessive determiner takes the genitive.
-  if (Rule(s, kProc, 1008, [&] { return Tail(s, u"98") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1008,
+           [&] { return CodesEndWith(s, u"98") && s.CurrentClass == kClassModifier; })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     // Marked, so that a later rule does not put a second genitive on it.
     return FinishMarked(s, u"01", kMarkGenitive);
   }
   // A noun after a genitive noun, one blank between: the two share a slot.
   if (Rule(s, kProc, 1009, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag));
     SetMarkAt(s, s.TargetIndex, kNoMark);
     return true;
   }
   // An object pronoun, "was" or "were" and a participle: the past passive.
   if (Rule(s, kProc, 1010, [&] {
-        return Tail(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" was were oli olivat ", s.slot(-2));
+        return CodesEndWith(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               IsEntryOf(u" was were oli olivat ", s.slot(-2));
       })) {
     BuildPastPassiveWithObject(s);
     if (WordFinished(s)) return true;
@@ -111,7 +112,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   // Two nouns in a row, no function word so far: one compound slot, the
   // first noun in the genitive unless it is marked or already ends in "n".
   if (Rule(s, kProc, 1011, [&] {
-        return Tail(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
+        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     // A numeral and its partitive ("95 prosenttia") take no genitive.
@@ -119,7 +120,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
         !IsCardinalAboveOne(s.slot(-2).substr(0, s.slot(-2).find(u' '))))
       s.setSlot(-2, NounForm(s, s.slot(-2), 1));
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
-    FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     s.RuleFiredFlag = 1;
     return true;
   }
@@ -129,7 +130,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
                s.PluralFlag == 0;
       })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
-    if (In(u" a an the ", Lower(s.token(-2)))) return Finish(s, u"01");
+    if (IsEntryOf(u" a an the ", Lower(s.token(-2)))) return Finish(s, u"01");
   }
   // An auxiliary before a participle is coded as one; "was" and "were" keep
   // the passive rule below from acting.
@@ -137,12 +138,13 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   if (Rule(s, kProc, 1013,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
     if (InStarList(kPerfectAuxiliaries, s.slot(-2))) SetCodeAt(s, s.TargetIndex - 2, u"95");
-    if (In(u" was were ", s.slot(-2))) past_auxiliary = true;
+    if (IsEntryOf(u" was were ", s.slot(-2))) past_auxiliary = true;
   }
   // The passive or perfect after an auxiliary; a subject form of "olla"
   // becomes the object pronoun.
   if (Rule(s, kProc, 1014, [&] {
-        return Tail(s, u"95") && !past_auxiliary && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEndWith(s, u"95") && !past_auxiliary && s.CurrentClass == kClassVerb &&
+               s.VerbForm > 0;
       })) {
     for (const SubjectObject& row : kSubjectObjects) {
       if (s.slot(-2) == row.subject) {
@@ -154,13 +156,13 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     const std::u16string built = BuildParadigm(s, kParadigmVerb, verb.first);
     s.ParadigmEndings[6] = PresentPassive(s);
     int form = 6;
-    if (In(u" has had ", s.slot(-2))) {
+    if (IsEntryOf(u" has had ", s.slot(-2))) {
       form = 4;
       s.setSlot(-2, u"on");
     } else if (s.slot(-2) == u"have") {
       form = 5;
       s.setSlot(-2, u"on");
-    } else if (In(u" is are on ovat ", s.slot(-2))) {
+    } else if (IsEntryOf(u" is are on ovat ", s.slot(-2))) {
       s.setSlot(-2, u"");
     }
     SetCur(s, StemWith(s, built, s.ParadigmEndings[static_cast<size_t>(form)]) + verb.rest);

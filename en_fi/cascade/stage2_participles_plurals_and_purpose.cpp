@@ -36,8 +36,9 @@ constexpr PossessionPerfect kPossessionPerfects[] = {
 bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   // A participle after an auxiliary: a possession phrase becomes "olla",
   // the verb its past active participle.
-  if (Rule(s, kProc, 1601,
-           [&] { return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 1601, [&] {
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+      })) {
     for (const PossessionPerfect& row : kPossessionPerfects) {
       if (s.slot(-2) == row.possession) {
         s.setSlot(-2, row.olla);
@@ -51,8 +52,9 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1602,
-           [&] { return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 1602, [&] {
+        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+      })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
     return FinishMarked(s, u"03", kMarkPastParticiple);
   }
@@ -67,18 +69,21 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   if (Rule(s, kProc, 1604, [&] { return EndsWith(Cur(s), u"minen") && Cur(s) != u"ihminen"; }))
     InflectGerundAfterPreposition(s);
   // A plural noun before a word that is no noun: the partitive plural.
-  if (Rule(s, kProc, 1605,
-           [&] { return Tail(s, u"0501") && s.CurrentClass > 2 && s.mark(-2) == kMarkPlural; }))
+  if (Rule(s, kProc, 1605, [&] {
+        return CodesEndWith(s, u"0501") && s.CurrentClass > kClassName && s.mark(-2) == kMarkPlural;
+      }))
     s.setSlot(-2, NounForm(s, s.slot(-2), 4));
-  if (Rule(s, kProc, 1606,
-           [&] { return Tail(s, u"8801") && s.CurrentClass > 2 && s.mark(-2) == kMarkPlural; })) {
+  if (Rule(s, kProc, 1606, [&] {
+        return CodesEndWith(s, u"8801") && s.CurrentClass > kClassName && s.mark(-2) == kMarkPlural;
+      })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 4));
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
   // An -llinen adjective after a form of "be": the partitive.
   if (Rule(s, kProc, 1607, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
-               EndsWith(Cur(s), u"llinen") && In(u" is am are was were ovat oli ", s.slot(-2));
+               EndsWith(Cur(s), u"llinen") &&
+               IsEntryOf(u" is am are was were ovat oli ", s.slot(-2));
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"llinen", u"llist" + Harmony(Cur(s))));
     return Finish(s, u"05");
@@ -98,7 +103,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
       })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 1));
     SetCur(s, NounForm(s, Cur(s), 3));
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
@@ -112,16 +117,17 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   }
   // A noun after a genitive noun that follows a verb: the same slot.
   if (Rule(s, kProc, 1611, [&] {
-        return Tail(s, u"0301") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
+        return CodesEndWith(s, u"0301") && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) == kMarkGenitive;
       })) {
-    FoldAs(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag + 1));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag + 1));
     return true;
   }
   // A plural noun after a verb, before "and" or "or": the genitive plural
   // with the Finnish conjunction.
   if (Rule(s, kProc, 1612, [&] {
-        return Tail(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-               In(u" and or ", s.token(2));
+        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               IsEntryOf(u" and or ", s.token(2));
       })) {
     const std::u16string conjunction = s.token(2) == u"and" ? u"ja" : u"tai";
     SetCur(s, NounForm(s, Cur(s), 2) + u" " + conjunction);
@@ -130,19 +136,20 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   }
   // A plural antecedent of "jotka" before a plain verb: the nominative plural.
   if (Rule(s, kProc, 1613, [&] {
-        return Tail(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+        return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.mark(-4) == kMarkPlural && s.slot(-2) == u"jotka";
       }))
     s.setSlot(-4, NounForm(s, s.slot(-4), 3));
-  if (Rule(s, kProc, 1614,
-           [&] { return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
+  if (Rule(s, kProc, 1614, [&] {
+        return CodesEndWith(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
+      })) {
     ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
     s.CurrentClass = kClassModifier;
   }
   // "for" and a -minen noun: the -miseksi form in the slot of "for".
   if (Rule(s, kProc, 1615, [&] {
-        return Tail(s, u"90") && EndsWith(Cur(s), u"minen") && IsNounClass(s.CurrentClass) &&
-               s.slot(-2) == u"for";
+        return CodesEndWith(s, u"90") && EndsWith(Cur(s), u"minen") &&
+               IsNounClass(s.CurrentClass) && s.slot(-2) == u"for";
       })) {
     s.setSlot(-2, Cur(s));
     s.TargetIndex -= 2;
@@ -151,9 +158,9 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     s.CurrentClass = kClassPurpose;
   }
   // A noun after a purpose word: the noun goes in front of it.
-  if (Rule(s, kProc, 1616, [&] { return Tail(s, u"45") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 1616, [&] { return CodesEndWith(s, u"45") && IsNounClass(s.CurrentClass); })) {
     InflectWordSlot(s, kParadigmNoun, s.TargetIndex, s.PluralFlag + 1);
-    MergeAs(s, Cur(s) + u" " + s.slot(-2));
+    MergeAndGoOn(s, Cur(s) + u" " + s.slot(-2));
   }
   return false;
 }

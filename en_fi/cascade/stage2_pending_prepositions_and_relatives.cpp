@@ -41,16 +41,18 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     time[static_cast<size_t>(Find(time, u":") - 1)] = u'.';
     SetCur(s, time);
   }
-  if (Rule(s, kProc, 802, [&] { return Tail(s, u"019101") && Cur(s) == u"ja"; })) {
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+  if (Rule(s, kProc, 802, [&] { return CodesEndWith(s, u"019101") && Cur(s) == u"ja"; })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 803, [&] { return Tail(s, u"9001") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 803,
+           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; })) {
     s.setSlot(-4, u"");
     RecodeBack(s, 4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 804,
-           [&] { return Tail(s, u"90") && s.token(1) == u" " && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 804, [&] {
+        return CodesEndWith(s, u"90") && s.token(1) == u" " && IsNounClass(s.CurrentClass);
+      })) {
     InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
     AppendCode(s, u"01");
@@ -58,13 +60,14 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     return true;
   }
   if (Rule(s, kProc, 805, [&] {
-        return Tail(s, u"90") && IsNounClass(s.CurrentClass) && s.token(2) == u"over" &&
+        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && s.token(2) == u"over" &&
                s.token(4) == u"the";
       }))
     s.setToken(2, u"from");
   // Noun + "of" + noun closed by a word that is no noun: the noun after "of"
   // goes before its head in one slot.
-  if (Rule(s, kProc, 806, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 806,
+           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
     const std::u16string kept = Cur(s);
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-6));
     s.CodeString = DropLast(s.CodeString, 6) + u"88";
@@ -77,29 +80,30 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     SetCur(s, UpperFirst(Cur(s)));
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 808, [&] { return Cur(s) == u"että" && In(u" can must ", s.token(2)); }))
+  if (Rule(s, kProc, 808,
+           [&] { return Cur(s) == u"että" && IsEntryOf(u" can must ", s.token(2)); }))
     SetCur(s, u"joka");
-  if (Rule(s, kProc, 809, [&] { return Tail(s, u"6101") && Cur(s) == u"ja"; })) {
-    FoldAs(s, s.slot(-2) + s.slot(-1) + Cur(s));
+  if (Rule(s, kProc, 809, [&] { return CodesEndWith(s, u"6101") && Cur(s) == u"ja"; })) {
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
   // A past verb after a relative pronoun: its past stem.
   if (Rule(s, kProc, 810, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" joka jotka ", s.slot(-2));
+               IsEntryOf(u" joka jotka ", s.slot(-2));
       })) {
     const SplitWord verb = SplitAtFirstBlank(Cur(s));
     SetCur(s, VerbFormOf(s, verb.first, 2) + verb.rest);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 811, [&] { return Tail(s, u"91") && EndsWith(Cur(s), u"minen"); })) {
+  if (Rule(s, kProc, 811, [&] { return CodesEndWith(s, u"91") && EndsWith(Cur(s), u"minen"); })) {
     s.setSlot(-2, u"from");
     RecodeBack(s, 2, u"90");
   }
   // An auxiliary two words back comes next to the verb.
   if (Rule(s, kProc, 812, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" am is are was were has have had be ", s.slot(-4));
+               IsEntryOf(u" am is are was were has have had be ", s.slot(-4));
       })) {
     SwapTwoBack(s);
     RecodeBack(s, 4, u"8895");
@@ -112,9 +116,10 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     RecodeBack(s, 2, u"95");
   }
   if (Rule(s, kProc, 814,
-           [&] { return In(u" is are am was were has have had oli olivat ovat ", Cur(s)); }))
+           [&] { return IsEntryOf(u" is are am was were has have had oli olivat ovat ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 815, [&] { return Tail(s, u"2988") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 815,
+           [&] { return CodesEndWith(s, u"2988") && s.CurrentClass == kClassVerb; })) {
     SwapTwoBack(s);
     RecodeBack(s, 4, u"8829");
   }
@@ -135,12 +140,12 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   if (Rule(s, kProc, 817, [&] {
         return EndsWith(s.token(0), u"ing") && s.TargetIndex > 2 && s.CurrentClass == kClassVerb;
       })) {
-    if (In(u" am is are ovat ", s.slot(-2))) {
+    if (IsEntryOf(u" am is are ovat ", s.slot(-2))) {
       s.setSlot(-2, u"");
       s.PluralFlag = 1;
       s.IngFormFlag = 0;
     }
-    if (In(u" was were oli ", s.slot(-2))) {
+    if (IsEntryOf(u" was were oli ", s.slot(-2))) {
       s.setSlot(-2, u"");
       s.VerbForm = 1;
       s.IngFormFlag = 0;
@@ -172,7 +177,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   }
   // A second passive participle joined by "and" joins the first.
   if (Rule(s, kProc, 819, [&] {
-        return Tail(s, u"0588") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+        return CodesEndWith(s, u"0588") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.token(-2) == u"and";
       })) {
     const SplitWord verb = SplitAtFirstBlank(Cur(s));
@@ -181,8 +186,9 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 820,
-           [&] { return Tail(s, u"6101") && s.token(1) != u" " && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 820, [&] {
+        return CodesEndWith(s, u"6101") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
+      })) {
     s.RuleFiredFlag = 0;
     AttachPossessiveSuffix(s, s.RuleFiredFlag);
     if (HelperEndedWord(s)) return true;

@@ -41,7 +41,8 @@ bool SourceIsStripped(const State& s, std::u16string_view ending) {
 
 bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   // An adjective after an auxiliary: the partitive of an -inen adjective.
-  if (Rule(s, kProc, 1201, [&] { return Tail(s, u"95") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1201,
+           [&] { return CodesEndWith(s, u"95") && s.CurrentClass == kClassModifier; })) {
     SetCur(s, InenToPartitive(Cur(s)));
     if (s.token(2) == u"about") s.setToken(2, u"from");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
@@ -49,11 +50,13 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   }
   if (Rule(s, kProc, 1202, [&] { return Cur(s) == u"työskennellä" && IsQuestion(s); }))
     SetCur(s, u"toimia");
-  if (Rule(s, kProc, 1203, [&] { return Tail(s, u"03") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 1203,
+           [&] { return CodesEndWith(s, u"03") && s.CurrentClass == kClassModifier; }))
     return Finish(s, u"05");
-  if (Rule(s, kProc, 1204, [&] { return Tail(s, u"90") && s.CurrentClass == kClassPossessive; }))
+  if (Rule(s, kProc, 1204,
+           [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassPossessive; }))
     return Finish(s, u"98");
-  if (Rule(s, kProc, 1205, [&] { return Tail(s, u"01") && s.CurrentClass == kClassOf; }))
+  if (Rule(s, kProc, 1205, [&] { return CodesEndWith(s, u"01") && s.CurrentClass == kClassOf; }))
     return Finish(s, u"91");
   // Number and tense as the source word shows them against its headword.
   if (Rule(s, kProc, 1206, [&] { return SourceIsStripped(s, u"") && s.PluralFlag > 0; }))
@@ -89,16 +92,16 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     s.RuleFiredFlag = 1;
     return true;
   }
-  if (Rule(s, kProc, 1213, [&] { return Tail(s, u"6198"); })) {
+  if (Rule(s, kProc, 1213, [&] { return CodesEndWith(s, u"6198"); })) {
     s.RuleFiredFlag = 0;
     AttachPossessiveSuffix(s, s.RuleFiredFlag);
     if (s.RuleFiredFlag > 0) return true;
   }
   // A noun or modifier after a preposition and a possessive determiner.
   if (Rule(s, kProc, 1214, [&] {
-        return Tail(s, u"909801") || Tail(s, u"909805") ||
-               (Tail(s, u"9098") && s.CurrentClass == kClassModifier) ||
-               (Tail(s, u"9098") && IsNounClass(s.CurrentClass));
+        return CodesEndWith(s, u"909801") || CodesEndWith(s, u"909805") ||
+               (CodesEndWith(s, u"9098") && s.CurrentClass == kClassModifier) ||
+               (CodesEndWith(s, u"9098") && IsNounClass(s.CurrentClass));
       })) {
     InflectPossessedNoun(s, s.RuleFiredFlag);
     if (WordFinished(s)) return true;
@@ -107,14 +110,14 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   // the noun's stem takes the determiner's suffix and the determiner becomes
   // the Finnish genitive pronoun.
   int distance = 99;
-  if (Tail(s, u"98") && IsNounClass(s.CurrentClass)) distance = 2;
-  if (Tail(s, u"9801") && IsNounClass(s.CurrentClass)) distance = 4;
+  if (CodesEndWith(s, u"98") && IsNounClass(s.CurrentClass)) distance = 2;
+  if (CodesEndWith(s, u"9801") && IsNounClass(s.CurrentClass)) distance = 4;
   if (Rule(s, kProc, 1215, [&] { return distance != 99; })) {
     const std::u16string determiner = s.slot(-distance);
     std::u16string suffix = u"nsa";
     std::u16string pronoun = u"hänen";
     for (const Determiner& row : kDeterminers) {
-      if (In(row.words, determiner)) {
+      if (IsEntryOf(row.words, determiner)) {
         suffix = std::u16string(row.suffix);
         pronoun = std::u16string(row.pronoun);
       }
@@ -123,7 +126,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     if (s.ParadigmEndings[6] == u"löi") s.ParadigmEndings[6] = s.ParadigmEndings[5];
     if (suffix == u"nsa" && HarmonyVowel(Cur(s)) == u'ä') suffix = u"nsä";
     SetCur(s, StemWith(s, built, EndingForNumber(s, 5)) + suffix);
-    if (Tail(s, u"01919801")) {
+    if (CodesEndWith(s, u"01919801")) {
       s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-8));
       CutCodesAndAppend(s, 8, kCodeAbsorbed);
       s.TargetIndex -= 8;
@@ -135,8 +138,8 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   }
   // A -lainen or -läinen adjective after a noun is a noun itself.
   if (Rule(s, kProc, 1216, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassModifier &&
-               In(u" lainen läinen ", Right(Cur(s), 6));
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier &&
+               IsEntryOf(u" lainen läinen ", Right(Cur(s), 6));
       }))
     s.CurrentClass = kClassNoun;
   return false;

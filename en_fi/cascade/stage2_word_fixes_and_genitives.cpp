@@ -51,24 +51,28 @@ bool CoordinatedNounsHandled(State& s) {
 
 bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // A subject pronoun beyond an absorbed slot moves next to its verb.
-  if (Rule(s, kProc, 401, [&] { return Tail(s, u"2988") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 401,
+           [&] { return CodesEndWith(s, u"2988") && s.CurrentClass == kClassVerb; })) {
     const std::u16string kept = Lower(s.slot(-4));
     s.setSlot(-4, s.slot(-2));
     s.setSlot(-2, kept);
     RecodeBack(s, 4, u"8829");
   }
-  if (Rule(s, kProc, 402,
-           [&] { return Tail(s, u"01") && Cur(s) == u"voima" && s.token(0) == u"might"; })) {
+  if (Rule(s, kProc, 402, [&] {
+        return CodesEndWith(s, u"01") && Cur(s) == u"voima" && s.token(0) == u"might";
+      })) {
     SetCur(s, u"ehkä");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 403,
-           [&] { return Tail(s, u"29") && Cur(s) == u"voima" && s.token(0) == u"might"; })) {
+  if (Rule(s, kProc, 403, [&] {
+        return CodesEndWith(s, u"29") && Cur(s) == u"voima" && s.token(0) == u"might";
+      })) {
     SetCur(s, u"ehkä");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 404,
-           [&] { return Tail(s, u"98") && Cur(s) == u"kurssia" && s.TypedWord == u"rates"; })) {
+  if (Rule(s, kProc, 404, [&] {
+        return CodesEndWith(s, u"98") && Cur(s) == u"kurssia" && s.TypedWord == u"rates";
+      })) {
     SetCur(s, u"kurssi");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
@@ -91,7 +95,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
       s.setSlot(-2, u"");
       RecodeBack(s, 2, kCodeAbsorbed);
     }
-    if (InRange([&] { return In(u" voi voisi pitäisi ", s.slot(-2)); }))
+    if (InRange([&] { return IsEntryOf(u" voi voisi pitäisi ", s.slot(-2)); }))
       return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 409, [&] { return NumberAbove0(Cur(s)) && IsNounClass(s.CurrentClass); }))
@@ -107,7 +111,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   }
   // The object after a verb and an article takes the genitive form.
   if (Rule(s, kProc, 411, [&] {
-        return Tail(s, u"03") && IsNounClass(s.CurrentClass) && ArticleWord(s.token(-2));
+        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && ArticleWord(s.token(-2));
       })) {
     if (ObjectTakesElative(s))
       InflectElativeObject(s);
@@ -117,36 +121,38 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
       SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 412, [&] { return Tail(s, u"019198"); }))
+  if (Rule(s, kProc, 412, [&] { return CodesEndWith(s, u"019198"); }))
     if (CoordinatedNounsHandled(s)) return true;
-  if (Rule(s, kProc, 413, [&] { return Tail(s, u"019101"); }))
+  if (Rule(s, kProc, 413, [&] { return CodesEndWith(s, u"019101"); }))
     if (CoordinatedNounsHandled(s)) return true;
-  if (Rule(s, kProc, 414, [&] { return Tail(s, u"0191"); }))
+  if (Rule(s, kProc, 414, [&] { return CodesEndWith(s, u"0191"); }))
     if (CoordinatedNounsHandled(s)) return true;
   // A verb after a subject pronoun: any past form is the simple past.
-  if (Rule(s, kProc, 415, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 415, [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
     if (s.VerbForm > 0) s.VerbForm = 1;
     s.RuleFiredFlag = 0;
     TranslateVerbPhrase(s);
     if (HelperEndedWord(s)) return true;
   }
-  if (Rule(s, kProc, 416, [&] { return In(kTellingWords, Cur(s)) && s.token(2) == u"about"; }))
+  if (Rule(s, kProc, 416,
+           [&] { return IsEntryOf(kTellingWords, Cur(s)) && s.token(2) == u"about"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 417, [&] { return In(kSpeakingWords, Cur(s)) && s.token(2) == u"of"; }))
+  if (Rule(s, kProc, 417, [&] { return IsEntryOf(kSpeakingWords, Cur(s)) && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 418, [&] { return In(u" minä sinä me he hän se ", Cur(s)); }))
+  if (Rule(s, kProc, 418, [&] { return IsEntryOf(u" minä sinä me he hän se ", Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
-  if (Rule(s, kProc, 419, [&] { return In(kEnglishSubjectPronouns, Cur(s)); }))
+  if (Rule(s, kProc, 419, [&] { return IsEntryOf(kEnglishSubjectPronouns, Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
   // The verb-phrase rules recognise this subject by its English text.
   if (Rule(s, kProc, 420, [&] { return s.token(0) == u"they"; })) SetCur(s, u"they");
-  if (Rule(s, kProc, 421, [&] { return Tail(s, u"2905") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 421,
+           [&] { return CodesEndWith(s, u"2905") && s.CurrentClass == kClassVerb; })) {
     SwapBack(s);
     RecodeBack(s, 4, u"0529");
   }
   // A modifier right after a subject pronoun takes the pronoun's slot, and
   // the pronoun is translated again after it.
-  if (Rule(s, kProc, 422, [&] { return Tail(s, u"29"); })) {
+  if (Rule(s, kProc, 422, [&] { return CodesEndWith(s, u"29"); })) {
     s.setSlot(-2, Lower(s.slot(-2)));
     if (s.CurrentClass == kClassModifier) {
       s.TargetIndex -= 2;
@@ -173,17 +179,19 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
            [&] { return SentenceIsNoQuestion(s) && s.TargetIndex > 2 && s.slot(-2) == u"onko"; }))
     s.setSlot(-2, u"on");
   // A noun after a genitive phrase joins it.
-  if (Rule(s, kProc, 429,
-           [&] { return Tail(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0; })) {
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+  if (Rule(s, kProc, 429, [&] {
+        return CodesEndWith(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     RecodeBack(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 430,
-           [&] { return Tail(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
+  if (Rule(s, kProc, 430, [&] {
+        return CodesEndWith(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+      })) {
     SetCur(s, NounForm(s, Cur(s), 4));
     if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     RecodeBack(s, 0, u"01");
     return true;
   }
@@ -194,9 +202,9 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
       })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
     if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
-    if (Tail(s, u"05")) {
+    if (CodesEndWith(s, u"05")) {
       s.setSlot(-2, NounForm(s, s.slot(-2), s.PluralFlag + 1));
-      FoldAs(s, s.slot(-2) + u" " + Cur(s));
+      FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
       RecodeBack(s, 0, u"11");
       MarkCurrent(s, kNoMark);
       s.PluralNounMarker = 0;

@@ -38,7 +38,7 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kPossessiveSuffixe
 // An English case preposition kept in its own slot, coded "90", with its
 // dictionary translation moved on to the next slot.
 void HandOnCasePreposition(State& s) {
-  if (InRange([&] { return Tail(s, u"6101"); })) {
+  if (InRange([&] { return CodesEndWith(s, u"6101"); })) {
     const std::u16string noun = s.slot(-2);
     s.setSlot(-2, s.slot(-4));
     s.setSlot(-4, noun);
@@ -89,7 +89,7 @@ void MoveCopulaOntoNoun(State& s) {
 }  // namespace
 
 void AuxiliaryAndPrepositionRules(State& s) {
-  if (Rule(s, kProc, 401, [&] { return Tail(s, u"03") && s.TypedWord == u"lives"; })) {
+  if (Rule(s, kProc, 401, [&] { return CodesEndWith(s, u"03") && s.TypedWord == u"lives"; })) {
     SetCur(s, u"henki");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
@@ -103,7 +103,7 @@ void AuxiliaryAndPrepositionRules(State& s) {
     s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 404, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" have has has ", Lower(s.token(-2))) && s.slot(-2) == u"on";
+               IsEntryOf(u" have has has ", Lower(s.token(-2))) && s.slot(-2) == u"on";
       })) {
     SetCodeAt(s, s.TargetIndex - 2, u"95");
     s.VerbForm = 2;
@@ -112,19 +112,22 @@ void AuxiliaryAndPrepositionRules(State& s) {
     SetCur(s, u"hän");
   if (Rule(s, kProc, 406, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               In(u" tehdä do does did ", Lower(s.slot(-2)));
+               IsEntryOf(u" tehdä do does did ", Lower(s.slot(-2)));
       })) {
     s.setSlot(-2, u"");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 407,
-           [&] { return Tail(s, u"01") && Cur(s) == u"on ollut" && s.mark(-2) == kMarkPlural; }))
+  if (Rule(s, kProc, 407, [&] {
+        return CodesEndWith(s, u"01") && Cur(s) == u"on ollut" && s.mark(-2) == kMarkPlural;
+      }))
     SetCur(s, u"ovat olleet");
-  if (Rule(s, kProc, 408,
-           [&] { return Tail(s, u"01") && Cur(s) == u"lakko" && HasPossessiveS(s.token(-2)); }))
+  if (Rule(s, kProc, 408, [&] {
+        return CodesEndWith(s, u"01") && Cur(s) == u"lakko" && HasPossessiveS(s.token(-2));
+      }))
     SetCur(s, u"isku");
-  if (Rule(s, kProc, 409, [&] { return Tail(s, u"05") && Cur(s) == u"lakko"; })) SetCur(s, u"isku");
+  if (Rule(s, kProc, 409, [&] { return CodesEndWith(s, u"05") && Cur(s) == u"lakko"; }))
+    SetCur(s, u"isku");
   if (Rule(s, kProc, 410,
            [&] { return Cur(s) == u"by" && InWordList(s.MonthWords, Lower(s.token(2))); })) {
     SetCur(s, u"ennen");
@@ -134,7 +137,8 @@ void AuxiliaryAndPrepositionRules(State& s) {
         return InWordList(s.CasePrepositions, Lower(s.TypedWord)) && s.CurrentClass == kClassOther;
       }))
     HandOnCasePreposition(s);
-  if (Rule(s, kProc, 412, [&] { return Tail(s, u"01919801") && s.CurrentClass > 2; }))
+  if (Rule(s, kProc, 412,
+           [&] { return CodesEndWith(s, u"01919801") && s.CurrentClass > kClassName; }))
     OfPossessiveAsGenitive(s);
   if (Rule(s, kProc, 413, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -174,14 +178,15 @@ bool NameAndVerbMoveRules(State& s) {
     ReplaceWordMarks(s, kMarkGenitivePlural, kMarkGenitive);
   }
   if (Rule(s, kProc, 505, [&] {
-        return Tail(s, u"8801") && s.CurrentClass > 2 && s.tokenAt(s.SourceTokenCount) != u"?";
+        return CodesEndWith(s, u"8801") && s.CurrentClass > kClassName &&
+               s.tokenAt(s.SourceTokenCount) != u"?";
       }))
     MoveCopulaOntoNoun(s);
   if (Rule(s, kProc, 506, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.token(-2) == u"further" && s.slot(-2) == u"edistää";
       })) {
-    MergeAs(s, Cur(s) + u" edelleen");
+    MergeAndGoOn(s, Cur(s) + u" edelleen");
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 507, [&] {
@@ -191,21 +196,21 @@ bool NameAndVerbMoveRules(State& s) {
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 508, [&] {
-        return s.token(1) == u" " && Capitalised(s.TypedWord) && Capitalised(s.token(2)) &&
-               s.SourceIndex > 2 && IsNounClass(s.CurrentClass);
+        return s.token(1) == u" " && BeginsWithCapital(s.TypedWord) &&
+               BeginsWithCapital(s.token(2)) && s.SourceIndex > 2 && IsNounClass(s.CurrentClass);
       })) {
     if (Lower(s.Headword) == Lower(s.TypedWord)) SetCur(s, s.Headword);
   }
   if (Rule(s, kProc, 509, [&] {
         return Cur(s) == u"sanantapa" && s.SourceIndex > 2 &&
-               !In(u" a an the ", Lower(s.token(-2)));
+               !IsEntryOf(u" a an the ", Lower(s.token(-2)));
       })) {
     SetCur(s, u"sanoa");
     s.CurrentClass = kClassVerb;
     s.IngFormFlag = 1;
   }
   if (Rule(s, kProc, 510, [&] {
-        return Tail(s, u"03") && EndsWith(s.PreviousHeadword, u" to") &&
+        return CodesEndWith(s, u"03") && EndsWith(s.PreviousHeadword, u" to") &&
                IsNounClass(s.CurrentClass);
       })) {
     AppendCode(s, u"90");
@@ -213,8 +218,8 @@ bool NameAndVerbMoveRules(State& s) {
     InsertAfter(s, word);
     s.setSlot(-2, u"to");
   }
-  if (Rule(s, kProc, 511, [&] { return Cur(s) == u"ja" && In(u" a an the ", s.token(2)); }))
-    s.CurrentClass = 7;
+  if (Rule(s, kProc, 511, [&] { return Cur(s) == u"ja" && IsEntryOf(u" a an the ", s.token(2)); }))
+    s.CurrentClass = kClassFormReading7;
   if (Rule(s, kProc, 512, [&] { return Cur(s) == u"lisää" && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 513, [&] { return Cur(s) == u"oli ollut"; })) s.CurrentClass = kClassAuxiliary;
@@ -228,7 +233,7 @@ bool NameAndVerbMoveRules(State& s) {
   }
   if (Rule(s, kProc, 516, [&] {
         return FindCode(s, u"95") > 0 && s.CurrentClass == kClassVerb && FindCode(s, u"03") == 0 &&
-               s.VerbForm > 0 && !In(u" to will could would should must ", s.token(-2));
+               s.VerbForm > 0 && !IsEntryOf(u" to will could would should must ", s.token(-2));
       }))
     s.VerbForm = 2;
   if (Rule(s, kProc, 517, [&] {
@@ -242,11 +247,11 @@ bool NameAndVerbMoveRules(State& s) {
     if (s.slot(-2) == u"pitäisi olla" && s.VerbForm == 0) s.setSlot(-2, u"pitäisi");
   }
   if (Rule(s, kProc, 518, [&] {
-        return s.token(1) != u" " && Tail(s, u"05") && s.CurrentClass == kClassModifier &&
-               In(u" maton mätön ", Right(Cur(s), 5));
+        return s.token(1) != u" " && CodesEndWith(s, u"05") && s.CurrentClass == kClassModifier &&
+               IsEntryOf(u" maton mätön ", Right(Cur(s), 5));
       })) {
     const std::u16string_view suffix = Right(Cur(s), 5) == u"mätön" ? u"tä" : u"ta";
-    MergeAs(s, s.slot(-2) + u" " + Cur(s) + std::u16string(suffix));
+    MergeAndGoOn(s, s.slot(-2) + u" " + Cur(s) + std::u16string(suffix));
   }
   return false;
 }

@@ -45,11 +45,11 @@ void GenitiveMerge(State& s) {
   std::u16string possessor = s.slot(-2);
   BuildFinnishParadigm(s, kParadigmNoun, possessor);
   const size_t k = EndsWith(possessor, u"s'") ? 2 : 1;
-  if (s.ParadigmEndings[1] == s.ParadigmEndings[2] && In(u" aan ään ", s.ParadigmEndings[2]) &&
-      k == 2)
+  if (s.ParadigmEndings[1] == s.ParadigmEndings[2] &&
+      IsEntryOf(u" aan ään ", s.ParadigmEndings[2]) && k == 2)
     s.ParadigmEndings[2][1] = u'i';
   const std::u16string joined = StemOf(s, possessor) + s.ParadigmEndings[k] + u" " + Cur(s);
-  MergeAs(s, joined);
+  MergeAndGoOn(s, joined);
   s.setGenitive(0, 0);
   SetMarkAt(s, s.TargetIndex, kNoMark);
   if (s.PluralFlag > 0) SetMarkAt(s, s.TargetIndex, kMarkPlural);
@@ -86,17 +86,17 @@ bool ClassAndNumberRules(State& s) {
     SetMarkAt(s, s.TargetIndex, kMarkNumeral);
   }
   if (Rule(s, kProc, 1707, [&] {
-        return Tail(s, u"05") && InWordList(s.NumberWords, s.TypedWord) &&
+        return CodesEndWith(s, u"05") && InWordList(s.NumberWords, s.TypedWord) &&
                s.mark(-2) == kMarkNumeral;
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 1708, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark;
       }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   if (Rule(s, kProc, 1709, [&] {
-        return Tail(s, u"91") && Cur(s) != u"ihminen" && EndsWith(Cur(s), u"minen") &&
+        return CodesEndWith(s, u"91") && Cur(s) != u"ihminen" && EndsWith(Cur(s), u"minen") &&
                EndsWith(s.TypedWord, u"ing");
       })) {
     const std::u16string word = Cur(s);
@@ -108,7 +108,7 @@ bool ClassAndNumberRules(State& s) {
     s.CurrentClass = kClassFinnishPostposition;
   }
   if (Rule(s, kProc, 1710, [&] {
-        return (Tail(s, u"01") || Tail(s, u"29")) && Cur(s) == u"is" &&
+        return (CodesEndWith(s, u"01") || CodesEndWith(s, u"29")) && Cur(s) == u"is" &&
                (s.TypedWord == u"have" || s.TypedWord == u"had");
       })) {
     if (Cur(s) == u"is" && s.TypedWord == u"have") SetCur(s, u"have");
@@ -122,7 +122,7 @@ bool ClassAndNumberRules(State& s) {
     SetCur(s, u"haluaisi");
   }
   if (Rule(s, kProc, 1712, [&] {
-        return In(u" when while ", s.Headword) || StartsWith(s.Headword, u"when ") ||
+        return IsEntryOf(u" when while ", s.Headword) || StartsWith(s.Headword, u"when ") ||
                StartsWith(s.Headword, u"while ") || StartsWith(s.Headword, u"as ");
       }))
     SetMarkAt(s, s.TargetIndex, u"ww");
@@ -130,28 +130,31 @@ bool ClassAndNumberRules(State& s) {
     s.setSlot(-1, u" ");
   if (Rule(s, kProc, 1714, [&] { return NumericValue(Cur(s)) > 0; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 1715, [&] { return IsNounClass(s.CurrentClass) && Capitalised(s.TypedWord); }))
+  if (Rule(s, kProc, 1715,
+           [&] { return IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord); }))
     SetCur(s, UpperFirst(Cur(s)));
   if (Rule(s, kProc, 1716,
-           [&] { return s.TargetIndex == 1 && In(u" Do Does Did Will ", Cur(s)); })) {
+           [&] { return s.TargetIndex == 1 && IsEntryOf(u" Do Does Did Will ", Cur(s)); })) {
     SetMarkAt(s, 1, u"??");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1717, [&] { return In(u" has have had ", Cur(s)); }))
+  if (Rule(s, kProc, 1717, [&] { return IsEntryOf(u" has have had ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
   if (Rule(s, kProc, 1718, [&] {
-        return Tail(s, u"05") && Cur(s) == u"kilogramma" && s.mark(-2) == kMarkNumeral;
+        return CodesEndWith(s, u"05") && Cur(s) == u"kilogramma" && s.mark(-2) == kMarkNumeral;
       })) {
-    FoldAs(s, s.slot(-2) + u" kilogrammaa");
+    FoldIntoPrevious(s, s.slot(-2) + u" kilogrammaa");
     SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
     SetMarkAt(s, s.TargetIndex, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1719,
-           [&] { return Tail(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 1; }))
+  if (Rule(s, kProc, 1719, [&] {
+        return CodesEndWith(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
+      }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 1720,
-           [&] { return In(u" yli ala melkein lähes ", Cur(s)) && EndsInDigit(s.token(2)); })) {
+  if (Rule(s, kProc, 1720, [&] {
+        return IsEntryOf(u" yli ala melkein lähes ", Cur(s)) && EndsInDigit(s.token(2));
+      })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
     SetMarkAt(s, s.TargetIndex, kMarkNumeral);
@@ -163,7 +166,8 @@ bool ClassAndNumberRules(State& s) {
     s.CurrentClass = kClassPossessive;
   }
   if (Rule(s, kProc, 1722, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u"minen");
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+               EndsWith(s.slot(-2), u"minen");
       })) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"minen", u"misen"));
     SetCodeAt(s, s.TargetIndex - 2, u"61");
@@ -179,12 +183,12 @@ bool ClassAndNumberRules(State& s) {
 
 bool GenitiveMergeRules(State& s) {
   if (Rule(s, kProc, 1801, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                (s.mark(-2) == kMarkGenitive || s.mark(-2) == kMarkGenitivePlural);
       }))
     GenitiveMerge(s);
   if (Rule(s, kProc, 1802, [&] {
-        return Tail(s, u"9001") &&
+        return CodesEndWith(s, u"9001") &&
                (s.mark(-2) == kMarkGenitive || s.mark(-2) == kMarkGenitivePlural);
       }))
     GenitiveMergeAfterPreposition(s);
@@ -194,7 +198,8 @@ bool GenitiveMergeRules(State& s) {
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 1804, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && In(u" a an the ", s.token(-2));
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" a an the ", s.token(-2));
       })) {
     AppendCode(s, u"01");
     s.setSlot(-1, u", ");
@@ -224,7 +229,8 @@ bool GenitiveMergeRules(State& s) {
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 1809, [&] {
-        return Tail(s, u"03") && In(u" minulla sinulla meillä heillä hänellä sillä ", Cur(s));
+        return CodesEndWith(s, u"03") &&
+               IsEntryOf(u" minulla sinulla meillä heillä hänellä sillä ", Cur(s));
       })) {
     for (const auto& [adessive, genitive] : kAdessiveToGenitive) {
       if (Cur(s) == adessive) {
@@ -243,21 +249,23 @@ bool GenitiveMergeRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, 1812, [&] { return Cur(s) == u"to have"; })) s.CurrentClass = 77;
-  if (Rule(s, kProc, 1813, [&] { return Cur(s) == u"juosta" && In(u" a an the ", s.token(2)); }))
+  if (Rule(s, kProc, 1813,
+           [&] { return Cur(s) == u"juosta" && IsEntryOf(u" a an the ", s.token(2)); }))
     SetCur(s, u"hoitaa");
   if (Rule(s, kProc, 1814, [&] {
-        return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.slot(-2) == u"on oltava";
       })) {
     s.setSlot(-2, u"is");
     SetCodeAt(s, s.TargetIndex - 2, u"37");
   }
   if (Rule(s, kProc, 1815, [&] {
-        return Tail(s, u"95") && EndsWith(s.TypedWord, u"ing") && EndsWith(Cur(s), u"minen");
+        return CodesEndWith(s, u"95") && EndsWith(s.TypedWord, u"ing") &&
+               EndsWith(Cur(s), u"minen");
       }))
     s.CurrentClass = kClassModifier;
   if (Rule(s, kProc, 1816, [&] {
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u"n");
       })) {
     s.setGenitive(0, 0);
@@ -265,19 +273,21 @@ bool GenitiveMergeRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1817,
-           [&] { return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0; })) {
+  if (Rule(s, kProc, 1817, [&] {
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+      })) {
     SetCodeAt(s, s.TargetIndex - 2, u"01");
     SetMarkAt(s, s.TargetIndex - 2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 1818, [&] { return Tail(s, u"9505") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 1818,
+           [&] { return CodesEndWith(s, u"9505") && s.CurrentClass == kClassVerb; })) {
     const std::u16string modifier = s.slot(-2);
     s.setSlot(-2, s.slot(-4));
     s.setSlot(-4, modifier);
     SetCodeAt(s, s.TargetIndex - 4, u"0595");
   }
   if (Rule(s, kProc, 1819, [&] {
-        return Tail(s, u"03") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"hyökätä";
+        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"hyökätä";
       })) {
     const std::u16string word = Cur(s);
     InsertAfter(s, word);
@@ -293,24 +303,25 @@ bool GenitiveMergeRules(State& s) {
   }
   if (Rule(s, kProc, 1821, [&] {
         const std::u16string before = s.slot(-2);
-        return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                (StartsWith(before, u"ei ole") || EndsWith(before, u" on") ||
                 EndsWith(before, u" oli"));
       }))
     s.VerbForm = 2;
   if (Rule(s, kProc, 1822, [&] {
-        return Tail(s, u"0188") && IsNounClass(s.CurrentClass) && In(u" ja tai ", s.slot(-2));
+        return CodesEndWith(s, u"0188") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" ja tai ", s.slot(-2));
       })) {
     MergeWithBlank(s);
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1823, [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag > 0; }))
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
-  if (Rule(s, kProc, 1824, [&] { return Tail(s, u"02") && s.mark(-2) == kMarkNumeral; }))
+  if (Rule(s, kProc, 1824, [&] { return CodesEndWith(s, u"02") && s.mark(-2) == kMarkNumeral; }))
     SetCodeAt(s, s.TargetIndex - 2, u"05");
   if (Rule(s, kProc, 1825, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
-               In(u" va vä ", Right(Cur(s), 2)) && s.slot(-2) == u"olevan";
+               IsEntryOf(u" va vä ", Right(Cur(s), 2)) && s.slot(-2) == u"olevan";
       }))
     s.setSlot(-2, u"");
   return false;

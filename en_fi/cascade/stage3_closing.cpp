@@ -44,8 +44,8 @@ void LookAheadGoingTo(State& s) {
 
 void ClosingRules(State& s) {
   if (Rule(s, kProc, 1901, [&] {
-        return (Tail(s, u"0302") || Tail(s, u"0301")) && IsNounClass(s.CurrentClass) &&
-               NumericValue(s.slot(-2)) > 0;
+        return (CodesEndWith(s, u"0302") || CodesEndWith(s, u"0301")) &&
+               IsNounClass(s.CurrentClass) && NumericValue(s.slot(-2)) > 0;
       })) {
     const int genitive = s.genitive(0);
     const int t = s.TargetIndex;
@@ -58,7 +58,8 @@ void ClosingRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1902, [&] {
-        return Tail(s, u"0188") && IsNounClass(s.CurrentClass) && In(u" ja tai ", s.slot(-2));
+        return CodesEndWith(s, u"0188") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" ja tai ", s.slot(-2));
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 1903, [&] {
@@ -69,14 +70,15 @@ void ClosingRules(State& s) {
   }
   if (Rule(s, kProc, 1904, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag == 1; }))
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
-  if (Rule(s, kProc, 1905,
-           [&] { return Tail(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1; }))
+  if (Rule(s, kProc, 1905, [&] {
+        return CodesEndWith(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
+      }))
     s.VerbForm = 2;
   if (Rule(s, kProc, 1906, [&] { return Cur(s) == u"is" && s.token(0) == u"on"; })) {
     SetCur(s, u"on");
     s.CurrentClass = kClassAuxiliary;
   }
-  if (Rule(s, kProc, 1907, [&] { return In(u" ei eivät ", Cur(s)); }))
+  if (Rule(s, kProc, 1907, [&] { return IsEntryOf(u" ei eivät ", Cur(s)); }))
     s.CurrentClass = kClassNegation;
   if (Rule(s, kProc, 1908, [&] {
         return IsNounClass(s.CurrentClass) && InWordList(s.NumberWords, s.CurrentToken);
@@ -86,7 +88,7 @@ void ClosingRules(State& s) {
     LookAheadGoingTo(s);
   if (Rule(s, kProc, 1910, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.CapitalisedWord > 0 &&
-               In(u" rouva herra ", s.slot(-2));
+               IsEntryOf(u" rouva herra ", s.slot(-2));
       })) {
     SetCur(s, UpperFirst(Cur(s)));
     s.setSlot(-2, UpperFirst(s.slot(-2)));
@@ -94,19 +96,21 @@ void ClosingRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1911, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PluralFlag > 0;
       })) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1912,
-           [&] { return Tail(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm == 1; })) {
+  if (Rule(s, kProc, 1912, [&] {
+        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
+      })) {
     s.VerbForm = 3;
     SetMarkAt(s, s.TargetIndex, u"p3");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 1913, [&] { return Tail(s, u"900505") && IsNounClass(s.CurrentClass); }))
+  if (Rule(s, kProc, 1913,
+           [&] { return CodesEndWith(s, u"900505") && IsNounClass(s.CurrentClass); }))
     s.CodeString.back() = u'1';
   if (Rule(s, kProc, 1914, [&] { return s.TargetIndex > Len(s.CodeString) + 1; })) {
     const int next = static_cast<int>(Len(s.CodeString)) + 1;
@@ -121,36 +125,40 @@ void ClosingRules(State& s) {
     if (IsNounClass(s.CurrentClass)) SetCodeAt(s, s.TargetIndex - 2, u"91");
     if (s.CurrentClass == kClassModifier) SetCodeAt(s, s.TargetIndex - 2, u"91");
   }
-  if (Rule(s, kProc, 1916,
-           [&] { return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; }))
+  if (Rule(s, kProc, 1916, [&] {
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+      }))
     SetMarkAt(s, s.TargetIndex - 2, kMarkPlural);
   if (Rule(s, kProc, 1917, [&] {
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.mark(-2) != kMarkNumeral;
       }))
     SetMarkAt(s, s.TargetIndex - 2, kMarkPlural);
-  if (Rule(s, kProc, 1918, [&] { return In(u" minun sinun meidän heidän hänen sen ", Cur(s)); }))
+  if (Rule(s, kProc, 1918,
+           [&] { return IsEntryOf(u" minun sinun meidän heidän hänen sen ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 1919, [&] { return In(u" minä sinä me he hän se ", Cur(s)); }))
+  if (Rule(s, kProc, 1919, [&] { return IsEntryOf(u" minä sinä me he hän se ", Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 1920, [&] { return Cur(s) == u"on"; }))
     s.CurrentClass = kClassPendingPreposition;
   if (Rule(s, kProc, 1921, [&] {
         return s.SourceIndex > 2 && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
-               (Lower(s.slot(-2)) == u"menossa" || In(u" leave leaves leaving left ", s.token(-2)));
+               (Lower(s.slot(-2)) == u"menossa" ||
+                IsEntryOf(u" leave leaves leaving left ", s.token(-2)));
       })) {
     if (Lower(s.slot(-2)) == u"menossa") {
       InsertAfter(s, u"to");
       AppendCode(s, kCodeAbsorbed);
       s.CurrentClass = kClassPendingPreposition;
     }
-    if (In(u" leave leaves leaving left ", s.token(-2))) PrepositionBeforeWord(s, u"from");
+    if (IsEntryOf(u" leave leaves leaving left ", s.token(-2))) PrepositionBeforeWord(s, u"from");
   }
   if (Rule(s, kProc, 1922, [&] {
-        return Tail(s, u"03") && IsNounClass(s.CurrentClass) && In(u" puhua kertoa ", s.slot(-2));
+        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" puhua kertoa ", s.slot(-2));
       }))
     PrepositionBeforeWord(s, u"to");
-  if (Rule(s, kProc, 1923, [&] { return In(u" is are was were oli ovat ", Cur(s)); }))
+  if (Rule(s, kProc, 1923, [&] { return IsEntryOf(u" is are was were oli ovat ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
 }
 

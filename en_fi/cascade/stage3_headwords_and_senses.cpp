@@ -41,7 +41,7 @@ const HeadwordSplit* SplitOf(std::u16string_view headword) {
 // A past verb right after a noun takes its past stem, and the noun is
 // absorbed into the clause.
 bool PastVerbAfterNoun(const State& s) {
-  return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+  return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
          FindCode(s, u"95") == 0;
 }
 void PastStemAfterNoun(State& s) {
@@ -73,43 +73,46 @@ bool HeadwordAndMergeRules(State& s) {
     }
   }
   if (Rule(s, kProc, 202, [&] { return PastVerbAfterNoun(s); })) PastStemAfterNoun(s);
-  if (Rule(s, kProc, 203, [&] { return Tail(s, u"0303") && IsNounClass(s.CurrentClass); }))
+  if (Rule(s, kProc, 203, [&] { return CodesEndWith(s, u"0303") && IsNounClass(s.CurrentClass); }))
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
-  if (Rule(s, kProc, 204, [&] { return Tail(s, u"0303") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 204,
+           [&] { return CodesEndWith(s, u"0303") && s.CurrentClass == kClassModifier; }))
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
-  if (Rule(s, kProc, 205,
-           [&] { return Tail(s, u"0390") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to"; }))
-    MergeAs(s, Cur(s));
+  if (Rule(s, kProc, 205, [&] {
+        return CodesEndWith(s, u"0390") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
+      }))
+    MergeAndGoOn(s, Cur(s));
   if (Rule(s, kProc, 206, [&] {
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
       })) {
     SetCur(s, NounForm(s, Cur(s), 7));
     MergeWithBlank(s);
     SetMarkAt(s, s.TargetIndex, kNoMark);
-    if (Tail(s, u"03")) s.CodeString.back() = u'8';
+    if (CodesEndWith(s, u"03")) s.CodeString.back() = u'8';
   }
   if (Rule(s, kProc, 207, [&] { return PastVerbAfterNoun(s); })) PastStemAfterNoun(s);
   if (Rule(s, kProc, 208, [&] {
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.token(2) == u"and" &&
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.token(2) == u"and" &&
                Lower(s.slot(-2)) == u"molempi";
       }))
     s.setSlot(-2, u"sekä");
   if (Rule(s, kProc, 209, [&] {
-        return Tail(s, u"03") && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.SourceIndex + 1 >= s.SourceTokenCount;
       })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 210,
-           [&] { return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0; })) {
+  if (Rule(s, kProc, 210, [&] {
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+      })) {
     const int plural = s.mark(-2) == kMarkPlural ? 1 : 0;
-    MergeAs(s, NounForm(s, s.slot(-2), 1 + plural) + u" " + Cur(s));
+    MergeAndGoOn(s, NounForm(s, s.slot(-2), 1 + plural) + u" " + Cur(s));
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, 211, [&] {
-        return Tail(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
     std::u16string word = Cur(s);
@@ -118,7 +121,7 @@ bool HeadwordAndMergeRules(State& s) {
       s.ParadigmEndings[4].clear();
       s.CutCount = 0;
     }
-    MergeAs(s, s.slot(-2) + u" " + StemOf(s, word) + s.ParadigmEndings[4]);
+    MergeAndGoOn(s, s.slot(-2) + u" " + StemOf(s, word) + s.ParadigmEndings[4]);
     s.setGenitive(0, 0);
     SetMarkAt(s, s.TargetIndex, kNoMark);
   }
@@ -189,17 +192,17 @@ bool SenseAndPronounRules(State& s) {
   if (Rule(s, kProc, 315, [&] { return Cur(s) == u"kohdistaa" && s.token(2) == u"on"; }))
     s.setToken(2, u"to");
   if (Rule(s, kProc, 316,
-           [&] { return In(u" vähän muutama pala ", Cur(s)) && s.token(2) == u"from"; }))
+           [&] { return IsEntryOf(u" vähän muutama pala ", Cur(s)) && s.token(2) == u"from"; }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 317, [&] { return Tail(s, u"61") && s.CurrentClass == kClassPhrase; }))
+  if (Rule(s, kProc, 317, [&] { return CodesEndWith(s, u"61") && s.CurrentClass == kClassPhrase; }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-  if (Rule(s, kProc, 318, [&] { return Tail(s, u"9005") && Cur(s) == u"eri"; })) {
-    FoldAs(s, s.slot(-2) + u" eri");
+  if (Rule(s, kProc, 318, [&] { return CodesEndWith(s, u"9005") && Cur(s) == u"eri"; })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" eri");
     return true;
   }
   if (Rule(s, kProc, 319, [&] {
         return s.TargetIndex > 3 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               In(u" olin olit olimme ", Lower(s.slot(-2)));
+               IsEntryOf(u" olin olit olimme ", Lower(s.slot(-2)));
       })) {
     for (const auto& [past, pronoun] : {std::pair{u"olin", u"minua"}, std::pair{u"olit", u"sinua"},
                                         std::pair{u"olimme", u"meitä"}}) {
@@ -211,7 +214,7 @@ bool SenseAndPronounRules(State& s) {
   }
   if (Rule(s, kProc, 320, [&] {
         return s.TargetIndex > 2 && s.PreviousClass == kClassVerb &&
-               In(u" minä sinä me he hän se ", Cur(s));
+               IsEntryOf(u" minä sinä me he hän se ", Cur(s));
       })) {
     for (const auto& [pronoun, genitive] : kGenitivePronouns) {
       if (Cur(s) == pronoun) {
@@ -220,9 +223,10 @@ bool SenseAndPronounRules(State& s) {
       }
     }
   }
-  if (Rule(s, kProc, 321, [&] { return Tail(s, u"6101") && s.CurrentClass == kClassPossessive; })) {
+  if (Rule(s, kProc, 321,
+           [&] { return CodesEndWith(s, u"6101") && s.CurrentClass == kClassPossessive; })) {
     if (s.token(1) == u" ") {
-      FoldAs(s, s.slot(-2) + u" " + Cur(s));
+      FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
       return true;
     }
     s.CurrentClass = kClassNoun;
@@ -235,7 +239,8 @@ bool SenseAndPronounRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 323, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && Lower(s.slot(-2)) == u"kaihdin";
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+               Lower(s.slot(-2)) == u"kaihdin";
       }))
     s.setSlot(-2, u"sokea");
   return false;

@@ -72,7 +72,7 @@ bool HoldsPossessionPhrase(std::u16string_view text) {
 void NounAfterPostposition(State& s) {
   std::u16string word = Cur(s);
   BuildFinnishParadigm(s, kParadigmNoun, word);
-  if (Capitalised(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+  if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
   AppendCode(s, u"01");
   if (s.token(2) == u"and") {
     SetCur(s, Cur(s) + u" ja");
@@ -137,7 +137,7 @@ void ModalAndQuestionRules(State& s) {
 }
 
 bool PrepositionalPhraseRules(State& s) {
-  if (Rule(s, kProc, 1301, [&] { return Tail(s, u"90"); })) {
+  if (Rule(s, kProc, 1301, [&] { return CodesEndWith(s, u"90"); })) {
     if (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier)
       InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
@@ -150,7 +150,7 @@ bool PrepositionalPhraseRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1302, [&] { return Tail(s, u"9005"); })) {
+  if (Rule(s, kProc, 1302, [&] { return CodesEndWith(s, u"9005"); })) {
     if (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier)
       InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
@@ -201,7 +201,7 @@ bool PrepositionalPhraseRules(State& s) {
 }
 
 bool CodeRepairAndOfRules(State& s) {
-  if (Rule(s, kProc, 1401, [&] { return Tail(s, u"0591"); })) {
+  if (Rule(s, kProc, 1401, [&] { return CodesEndWith(s, u"0591"); })) {
     s.setSlot(-2, u"from");
     SetCodeAt(s, s.TargetIndex - 4, u"8890");
   }
@@ -210,58 +210,63 @@ bool CodeRepairAndOfRules(State& s) {
     s.setToken(2, u"from");
   }
   if (Rule(s, kProc, 1403, [&] {
-        return Tail(s, u"2903") && s.CurrentClass == kClassVerb && Lower(s.slot(-2)) == u"tehdä" &&
-               s.token(-2) == u"do";
+        return CodesEndWith(s, u"2903") && s.CurrentClass == kClassVerb &&
+               Lower(s.slot(-2)) == u"tehdä" && s.token(-2) == u"do";
       })) {
-    FoldAs(s, Cur(s));
+    FoldIntoPrevious(s, Cur(s));
     return true;
   }
   if (Rule(s, kProc, 1404, [&] {
-        return Tail(s, u"01") && s.CurrentClass < 2 && Lower(s.TypedWord) == s.Headword &&
-               s.mark(-2) == kMarkGenitive;
+        return CodesEndWith(s, u"01") && s.CurrentClass < kClassName &&
+               Lower(s.TypedWord) == s.Headword && s.mark(-2) == kMarkGenitive;
       }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   if (Rule(s, kProc, 1405, [&] {
-        return Tail(s, u"01") && s.PreviousClass < 2 && s.PreviousPluralFlag == 0 &&
-               s.mark(-2) == kMarkPlural;
+        return CodesEndWith(s, u"01") && s.PreviousClass < kClassName &&
+               s.PreviousPluralFlag == 0 && s.mark(-2) == kMarkPlural;
       }))
     SetMarkAt(s, s.TargetIndex - 2, kNoMark);
-  if (Rule(s, kProc, 1406, [&] { return Tail(s, u"9001") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 1406,
+           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; })) {
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
     s.setSlot(-4, u"");
   }
   if (Rule(s, kProc, 1407, [&] {
-        return Tail(s, u"61") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
+        return CodesEndWith(s, u"61") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1408, [&] { return Tail(s, u"9005"); })) s.CodeString.back() = u'1';
-  if (Rule(s, kProc, 1409,
-           [&] { return Tail(s, u"6190") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"in"; }))
-    MergeAs(s, Cur(s));
-  if (Rule(s, kProc, 1410,
-           [&] { return Tail(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of"; })) {
+  if (Rule(s, kProc, 1408, [&] { return CodesEndWith(s, u"9005"); })) s.CodeString.back() = u'1';
+  if (Rule(s, kProc, 1409, [&] {
+        return CodesEndWith(s, u"6190") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"in";
+      }))
+    MergeAndGoOn(s, Cur(s));
+  if (Rule(s, kProc, 1410, [&] {
+        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+      })) {
     SetCur(s, NounForm(s, Cur(s), 1) + u" " + s.slot(-2));
     s.setSlot(-2, u"");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1411,
-           [&] { return Tail(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) != u"of"; })) {
+  if (Rule(s, kProc, 1411, [&] {
+        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) != u"of";
+      })) {
     NounAfterPostposition(s);
     return true;
   }
   if (Rule(s, kProc, 1412, [&] {
-        return Tail(s, u"90") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
+        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
                s.slot(-2) == u"to";
       })) {
     const std::u16string word = Cur(s);
-    MergeAs(s, word + Right(word, 1) + u"n");
+    MergeAndGoOn(s, word + Right(word, 1) + u"n");
     s.CurrentClass = kClassNoun;
     SetMarkAt(s, s.TargetIndex, kMarkPreposition);
   }
-  if (Rule(s, kProc, 1413,
-           [&] { return Tail(s, u"90") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0; })) {
+  if (Rule(s, kProc, 1413, [&] {
+        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+      })) {
     SetCur(s, NounForm(s, Cur(s), 1));
     s.setGenitive(0, 0);
     AppendCode(s, u"05");

@@ -17,7 +17,7 @@ constexpr const char* kProc = kStage3Proc;
 // The previous slot holds the previous source word untranslated and the
 // current word is capitalised: one name.
 bool UntranslatedNameBefore(const State& s) {
-  return IsNounClass(s.CurrentClass) && Capitalised(s.TypedWord) &&
+  return IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
          Lower(s.slot(-2)) == Lower(s.token(-2));
 }
 void JoinName(State& s) {
@@ -56,7 +56,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
     s.VerbForm = 2;
   }
   if (Rule(s, kProc, 1502, [&] {
-        return (Tail(s, u"90") || Tail(s, u"91")) && s.CurrentClass == kClassVerb &&
+        return (CodesEndWith(s, u"90") || CodesEndWith(s, u"91")) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 3;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
@@ -64,7 +64,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 1503, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     s.CurrentClass = kClassNoun;
@@ -84,21 +84,21 @@ bool VerbRepairAndNameJoinRules(State& s) {
   if (Rule(s, kProc, 1507, [&] { return Cur(s) == u"määrästä"; }))
     s.CurrentClass = kClassFinnishPostposition;
   if (Rule(s, kProc, 1508, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag == 0 &&
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag == 0 &&
                s.VerbForm == 0 && s.Headword == s.TypedWord;
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 1509,
-           [&] { return (Tail(s, u"01") || Tail(s, u"02")) && UntranslatedNameBefore(s); }))
+           [&] { return (CodesEndWith(s, u"01") || CodesEndWith(s, u"02")) && UntranslatedNameBefore(s); }))
     JoinName(s);
   if (Rule(s, kProc, 1510, [&] {
         return s.TargetIndex > 2 && s.PluralFlag == 0 && s.slot(-1) == u" " &&
-               In(u" kun kuin vielä yhä eri nämä näitä niitä noita ", Lower(s.slot(-2)));
+               IsEntryOf(u" kun kuin vielä yhä eri nämä näitä niitä noita ", Lower(s.slot(-2)));
       })) {
-    FoldAs(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1511, [&] { return Tail(s, u"02") && UntranslatedNameBefore(s); }))
+  if (Rule(s, kProc, 1511, [&] { return CodesEndWith(s, u"02") && UntranslatedNameBefore(s); }))
     JoinName(s);
   if (Rule(s, kProc, 1512, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
@@ -110,7 +110,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
   if (Rule(s, kProc, 1513, [&] { return s.Headword == u"many" && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 1514, [&] {
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
                Cur(s) != u"ihminen";
       })) {
     std::u16string word = Cur(s);
@@ -120,22 +120,22 @@ bool VerbRepairAndNameJoinRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 1515, [&] {
-        return Tail(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
+        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 1516, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassModifier &&
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassModifier &&
                (s.slot(-2) == u"is" || s.slot(-2) == u"was") && s.token(-2) == u"a" &&
                EndsWith(Cur(s), u"nen");
       }))
     SetMarkAt(s, s.TargetIndex, u"aa");
   if (Rule(s, kProc, 1517, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NumericValue(Cur(s)) == 0 &&
-               Capitalised(s.TypedWord) && !Contains(Cur(s), u"-") &&
-               In(u" north east south west northern eastern southern western ", Lower(s.token(-2)));
+               BeginsWithCapital(s.TypedWord) && !Contains(Cur(s), u"-") &&
+               IsEntryOf(u" north east south west northern eastern southern western ", Lower(s.token(-2)));
       })) {
     SetCur(s, UpperFirst(Cur(s)));
-    MergeAs(s, s.slot(-2) + u"-" + Cur(s));
+    MergeAndGoOn(s, s.slot(-2) + u"-" + Cur(s));
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1518, [&] {
@@ -157,9 +157,9 @@ bool VerbRepairAndNameJoinRules(State& s) {
 
 bool ProgressiveAndObjectRules(State& s) {
   if (Rule(s, kProc, 1601, [&] {
-        return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && EndsWith(s.TypedWord, u"ing") &&
-               In(u" is are am ", s.token(-2));
+               IsEntryOf(u" is are am ", s.token(-2));
       })) {
     SplitVerb verb = SplitAtBlank(Cur(s));
     BuildFinnishParadigm(s, kParadigmVerb, verb.word);
@@ -176,7 +176,7 @@ bool ProgressiveAndObjectRules(State& s) {
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 1603, [&] { return Tail(s, u"ww03") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 1603, [&] { return CodesEndWith(s, u"ww03") && IsNounClass(s.CurrentClass); })) {
     std::u16string verb = s.slot(-2);
     BuildFinnishParadigm(s, kParadigmVerb, verb);
     const std::u16string_view ending =
@@ -185,7 +185,7 @@ bool ProgressiveAndObjectRules(State& s) {
     SetCodeAt(s, s.TargetIndex - 4, u"8861");
     s.setSlot(-4, u"");
   }
-  if (Rule(s, kProc, 1604, [&] { return Tail(s, u"03") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 1604, [&] { return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass); })) {
     std::u16string word = Cur(s);
     const std::u16string first = Left(word, 1);
     BuildFinnishParadigm(s, kParadigmNoun, word);
@@ -195,19 +195,19 @@ bool ProgressiveAndObjectRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1605, [&] {
-        return Tail(s, u"61") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+        return CodesEndWith(s, u"61") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                EndsInDigit(s.token(2));
       })) {
     SetCur(s, NounForm(s, Cur(s), 1) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
   if (Rule(s, kProc, 1606, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark;
       })) {
     s.setGenitive(-2, s.genitive(0));
-    if (Capitalised(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
-    MergeAs(s, s.slot(-2) + Cur(s));
+    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    MergeAndGoOn(s, s.slot(-2) + Cur(s));
   }
   return false;
 }

@@ -15,6 +15,7 @@
 
 #include "core/ustr.h"
 #include "state/codes.h"
+#include "state/slot_actions.h"
 #include "state/state.h"
 
 namespace kelvor::enfi {
@@ -24,44 +25,11 @@ inline constexpr const char* kStage3Proc = "EnglishFinnishRules3";
 
 // ----- Shared tests and actions ---------------------------------------------
 
-inline const std::u16string& Cur(const State& s) { return s.slot(0); }
-inline void SetCur(State& s, std::u16string_view text) { s.setSlot(0, text); }
-// The end of CodeString is this code sequence (oldest first).
-inline bool Tail(const State& s, std::u16string_view codes) { return CodesEndWith(s, codes); }
-// A whole entry of a blank-framed list.
-inline bool In(std::u16string_view list, std::u16string_view word) {
-  return InWordList(list, word);
-}
 // The sentence is a question: its last source token is "?".
 inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 // The source word ends in the possessive "'s".
 inline bool HasPossessiveS(std::u16string_view word) { return EndsWith(word, u"'s"); }
-// Begins with a capital: an empty text does not.
-inline bool Capitalised(std::u16string_view word) {
-  return !word.empty() && BeginsWithCapital(word);
-}
-// The text with its first character upper-cased.
-inline std::u16string UpperFirst(std::u16string_view text) {
-  if (text.empty()) return std::u16string(text);
-  return Upper(text.substr(0, 1)) + std::u16string(text.substr(1));
-}
 
-// Merge into the previous slot: slot T-2 becomes joined, the word moves
-// there and the previous slot's code is dropped, so the joined slot is coded
-// as the current word.
-inline void MergeAs(State& s, std::u16string_view joined) {
-  s.setSlot(-2, joined);
-  s.TargetIndex -= 2;
-  DropLastCode(s);
-}
-// Slot T-2 + " " + slot T, merged.
-inline void MergeWithBlank(State& s) { MergeAs(s, s.slot(-2) + u" " + s.slot(0)); }
-// The word folded into the previous slot, which keeps its code: the word is
-// finished.
-inline void FoldAs(State& s, std::u16string_view joined) {
-  s.setSlot(-2, joined);
-  s.TargetIndex -= 2;
-}
 // Two slots after the word, a blank separator then text: the word moves on
 // to the new slot (the caller codes the slot left behind).
 inline void InsertAfter(State& s, std::u16string_view text) {

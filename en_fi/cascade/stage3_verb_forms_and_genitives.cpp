@@ -18,15 +18,18 @@ constexpr const char* kProc = kStage3Proc;
 void VerbAfterNounRules(State& s) {
   const bool hyphenated = Contains(Cur(s), u"-");
   if (Rule(s, kProc, 601, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 && !hyphenated;
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               !hyphenated;
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 602, [&] {
-        return Tail(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 3 && !hyphenated;
+        return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+               !hyphenated;
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 603, [&] {
-        return Capitalised(s.TypedWord) && Contains(Cur(s), u"-") && IsNounClass(s.CurrentClass);
+        return BeginsWithCapital(s.TypedWord) && Contains(Cur(s), u"-") &&
+               IsNounClass(s.CurrentClass);
       })) {
     std::u16string word = UpperFirst(Cur(s));
     const long dash = Find(word, u"-");
@@ -34,35 +37,39 @@ void VerbAfterNounRules(State& s) {
     SetCur(s, word);
   }
   if (Rule(s, kProc, 604, [&] { return Cur(s) == u"of"; })) s.CurrentClass = kClassOf;
-  if (Rule(s, kProc, 605, [&] { return Tail(s, u"0301") && Cur(s) == u"for"; })) SetCur(s, u"to");
-  if (Rule(s, kProc, 606,
-           [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 605, [&] { return CodesEndWith(s, u"0301") && Cur(s) == u"for"; }))
+    SetCur(s, u"to");
+  if (Rule(s, kProc, 606, [&] {
+        return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+      })) {
     if (s.token(-2) == u"he") s.setSlot(-2, u"hän");
     s.VerbForm = 1;
   }
   if (Rule(s, kProc, 607, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.token(-2) == u"may";
       })) {
     s.setSlot(-2, u"ehkä");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 608, [&] { return Tail(s, u"610191") && IsNounClass(s.CurrentClass); }))
-    MergeAs(s, Cur(s));
+  if (Rule(s, kProc, 608,
+           [&] { return CodesEndWith(s, u"610191") && IsNounClass(s.CurrentClass); }))
+    MergeAndGoOn(s, Cur(s));
   if (Rule(s, kProc, 609, [&] {
-        return Tail(s, u"90") && s.CurrentClass == kClassPossessive && s.slot(-2) == u"with";
+        return CodesEndWith(s, u"90") && s.CurrentClass == kClassPossessive &&
+               s.slot(-2) == u"with";
       })) {
     SetCodeAt(s, s.TargetIndex - 2, u"61");
     s.setSlot(-2, u"kanssa");
   }
   if (Rule(s, kProc, 610, [&] {
-        return Tail(s, u"9801") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
+        return CodesEndWith(s, u"9801") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
                EndsWith(s.slot(-2), u"minen");
       }))
-    MergeAs(s, ReplaceAll(s.slot(-2), u"minen", u"misen") + u" " + Cur(s));
+    MergeAndGoOn(s, ReplaceAll(s.slot(-2), u"minen", u"misen") + u" " + Cur(s));
   if (Rule(s, kProc, 611, [&] {
-        return Tail(s, u"88") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
-               s.slot(-2) == u"ja";
+        return CodesEndWith(s, u"88") && IsNounClass(s.CurrentClass) &&
+               EndsWith(Cur(s), u"minen") && s.slot(-2) == u"ja";
       }))
     SetCodeAt(s, s.TargetIndex - 2, u"77");
   if (Rule(s, kProc, 612, [&] { return NumericValue(Cur(s)) > 0 && IsNounClass(s.CurrentClass); }))
@@ -87,7 +94,7 @@ bool KunAndGenitiveRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 703, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
       })) {
     // A possessor already put into the genitive keeps its form.
     if (s.mark(-2) != kMarkGenitive) s.setSlot(-2, NounForm(s, s.slot(-2), 1));
@@ -95,8 +102,8 @@ bool KunAndGenitiveRules(State& s) {
     SetMarkAt(s, s.TargetIndex, kNoMark);
   }
   if (Rule(s, kProc, 704, [&] {
-        return FindCode(s, u"95") == 0 && Tail(s, u"03") && s.CurrentClass == kClassModifier &&
-               s.mark(-2) == kMarkPastParticiple;
+        return FindCode(s, u"95") == 0 && CodesEndWith(s, u"03") &&
+               s.CurrentClass == kClassModifier && s.mark(-2) == kMarkPastParticiple;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex - 2, 4, u"");
     SetMarkAt(s, s.TargetIndex - 2, kNoMark);
@@ -107,20 +114,21 @@ bool KunAndGenitiveRules(State& s) {
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 1, u"");
     s.CurrentClass = kClassPhrase;
-    MergeAs(s, Cur(s));
+    MergeAndGoOn(s, Cur(s));
   }
   if (Rule(s, kProc, 706, [&] {
-        return Tail(s, u"01") && !Tail(s, u"6101") && IsNounClass(s.CurrentClass) &&
+        return CodesEndWith(s, u"01") && !CodesEndWith(s, u"6101") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.PreviousHeadword, u"ing") &&
                (EndsWith(s.slot(-2), u"minen") || EndsWith(s.slot(-2), u"misen"));
       })) {
     const std::u16string verbal_noun = ReplaceAll(s.slot(-2), u"misen", u"minen");
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
-    MergeAs(s, Cur(s) + u" " + verbal_noun);
+    MergeAndGoOn(s, Cur(s) + u" " + verbal_noun);
   }
   if (Rule(s, kProc, 707, [&] {
-        return Tail(s, u"01") && HasPossessiveS(s.token(0)) && Capitalised(s.TypedWord) &&
-               IsNounClass(s.CurrentClass) && Lower(s.token(-2)) == Lower(s.slot(-2));
+        return CodesEndWith(s, u"01") && HasPossessiveS(s.token(0)) &&
+               BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+               Lower(s.token(-2)) == Lower(s.slot(-2));
       })) {
     SetCur(s, UpperFirst(Cur(s)));
     MergeWithBlank(s);
@@ -142,13 +150,14 @@ bool KunAndGenitiveRules(State& s) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
-  if (Rule(s, kProc, 709, [&] { return Capitalised(s.TypedWord) && s.CurrentClass == kClassName; }))
+  if (Rule(s, kProc, 709,
+           [&] { return BeginsWithCapital(s.TypedWord) && s.CurrentClass == kClassName; }))
     SetCur(s, UpperFirst(Cur(s)));
   if (Rule(s, kProc, 710, [&] {
-        return Tail(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+        return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     const int t = s.TargetIndex;
-    if (Capitalised(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + Cur(s) + u" " + s.slotAt(t - 6));
     SetCodeAt(s, t - 6, u"888888");
@@ -157,15 +166,16 @@ bool KunAndGenitiveRules(State& s) {
     s.TargetIndex = t - 2;
     return true;
   }
-  if (Rule(s, kProc, 711, [&] { return Tail(s, u"0305") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 711,
+           [&] { return CodesEndWith(s, u"0305") && s.CurrentClass == kClassModifier; })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 2));
     MergeWithBlank(s);
   }
   if (Rule(s, kProc, 712, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && preposition_at == 0 && of_at == 0 &&
-               postposition_at == 0 && HasPossessiveS(s.TypedWord);
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && preposition_at == 0 &&
+               of_at == 0 && postposition_at == 0 && HasPossessiveS(s.TypedWord);
       })) {
-    if (Capitalised(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
     if (s.slot(-1) != u" ") SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     AppendCode(s, u"01");
@@ -179,7 +189,7 @@ bool KunAndGenitiveRules(State& s) {
 void PerfectAndGoingToRules(State& s) {
   if (Rule(s, kProc, 801, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               (In(u" olen olet ", s.slot(-2)) || s.slot(-2) == u"meillä on");
+               (IsEntryOf(u" olen olet ", s.slot(-2)) || s.slot(-2) == u"meillä on");
       })) {
     if (s.slot(-2) == u"olen") s.VerbForm = 2;
     if (s.slot(-2) == u"olet") s.VerbForm = 2;
@@ -204,9 +214,10 @@ void PerfectAndGoingToRules(State& s) {
       s.setSlot(-2, u"");
     }
   }
-  if (Rule(s, kProc, 803, [&] { return Tail(s, u"03") && Cur(s) == u"että"; })) SetCur(s, u"sitä");
+  if (Rule(s, kProc, 803, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"että"; }))
+    SetCur(s, u"sitä");
   if (Rule(s, kProc, 804, [&] {
-        return Tail(s, u"0191") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
+        return CodesEndWith(s, u"0191") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
                (EndsWith(Cur(s), u"ttaa") || EndsWith(Cur(s), u"ttää"));
       })) {
     const std::u16string word = Cur(s);
@@ -215,12 +226,13 @@ void PerfectAndGoingToRules(State& s) {
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     s.setSlot(-2, u"");
   }
-  if (Rule(s, kProc, 805, [&] { return Tail(s, u"9001") && Cur(s) == u"näkeminen"; })) {
+  if (Rule(s, kProc, 805, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"näkeminen"; })) {
     SetCur(s, u"katsomassa");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 806,
-           [&] { return Tail(s, u"98") && IsNounClass(s.CurrentClass) && s.token(2) == u"of"; }))
+  if (Rule(s, kProc, 806, [&] {
+        return CodesEndWith(s, u"98") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+      }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   if (Rule(s, kProc, 807, [&] {
         const bool possessive = InRange([&] { return HasPossessiveS(s.token(0)); });
@@ -228,22 +240,23 @@ void PerfectAndGoingToRules(State& s) {
       }))
     s.PluralFlag = 0;
   if (Rule(s, kProc, 808, [&] {
-        return Tail(s, u"01") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
+        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
                HasPossessiveS(s.token(-2));
       }))
     s.setSlot(-1, u". ");
   if (Rule(s, kProc, 809, [&] {
-        return Tail(s, u"0190") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.TypedWord) &&
-               s.slot(-2) == u"in";
+        return CodesEndWith(s, u"0190") && IsNounClass(s.CurrentClass) &&
+               HasPossessiveS(s.TypedWord) && s.slot(-2) == u"in";
       })) {
-    MergeAs(s, Cur(s));
+    MergeAndGoOn(s, Cur(s));
     SetCodeAt(s, s.TargetIndex - 2, u"61");
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 810,
-           [&] { return Tail(s, u"90") && Capitalised(s.TypedWord) && s.slot(-2) == u"with"; }))
+  if (Rule(s, kProc, 810, [&] {
+        return CodesEndWith(s, u"90") && BeginsWithCapital(s.TypedWord) && s.slot(-2) == u"with";
+      }))
     SetCodeAt(s, s.TargetIndex - 2, u"61");
-  if (Rule(s, kProc, 811, [&] { return Tail(s, u"61") && s.slot(-2) == u"with"; }))
+  if (Rule(s, kProc, 811, [&] { return CodesEndWith(s, u"61") && s.slot(-2) == u"with"; }))
     s.setSlot(-2, u"kanssa");
 }
 

@@ -62,14 +62,15 @@ bool ChooseSenses(State& s) {
   if (Rule(s, kProc, 106, [&] { return Cur(s) == u"at"; })) SetCur(s, u"on");
   // A capitalised word after a preposition and "... ja": the preposition goes.
   if (Rule(s, kProc, 107, [&] {
-        return Tail(s, u"9001") && BeginsWithCapital(s.TypedWord) && EndsWith(s.slot(-2), u" ja") &&
-               BeginsLowerCase(s.slot(-2));
+        return CodesEndWith(s, u"9001") && BeginsWithCapital(s.TypedWord) &&
+               EndsWith(s.slot(-2), u" ja") && BeginsLowerCase(s.slot(-2));
       })) {
     RecodeBack(s, 4, kCodeAbsorbed);
     s.setSlot(-4, u"");
     return true;
   }
-  if (Rule(s, kProc, 108, [&] { return In(kMilitaryWords, s.Headword); })) s.MilitaryWordSeen = 1;
+  if (Rule(s, kProc, 108, [&] { return IsEntryOf(kMilitaryWords, s.Headword); }))
+    s.MilitaryWordSeen = 1;
   if (Rule(s, kProc, 109, [&] {
         return s.Headword == u"strike" && s.MilitaryWordSeen > 0 && IsNounClass(s.CurrentClass);
       }))
@@ -83,9 +84,10 @@ bool ChooseSenses(State& s) {
     SetCur(s, u"are");
     s.CurrentClass = kClassAuxiliary;
   }
-  if (Rule(s, kProc, 112, [&] { return Tail(s, u"02"); })) RecodeBack(s, 2, u"01");
-  if (Rule(s, kProc, 113,
-           [&] { return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
+  if (Rule(s, kProc, 112, [&] { return CodesEndWith(s, u"02"); })) RecodeBack(s, 2, u"01");
+  if (Rule(s, kProc, 113, [&] {
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+      }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 114, [&] { return Lower(Cur(s)) == u"he" && Lower(s.token(0)) == u"he"; }))
     SetCur(s, u"hän");
@@ -99,7 +101,7 @@ bool ChooseSenses(State& s) {
   }
   if (Rule(s, kProc, 116, [&] { return Cur(s) == u"eu"; })) SetCur(s, u"EU");
   if (Rule(s, kProc, 117, [&] {
-        return Tail(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"tulee olemaan";
       })) {
     s.setSlot(-2, u"is");
@@ -134,7 +136,7 @@ bool ChooseSenses(State& s) {
     s.CurrentClass = kClassPendingPreposition;
   }
   if (Rule(s, kProc, 124, [&] {
-        return s.CurrentClass == kClassOther && In(u" lla llä sta stä ", Right(Cur(s), 3)) &&
+        return s.CurrentClass == kClassOther && IsEntryOf(u" lla llä sta stä ", Right(Cur(s), 3)) &&
                s.token(2) == u"of";
       }))
     s.CurrentClass = kClassNoun;
@@ -143,10 +145,10 @@ bool ChooseSenses(State& s) {
     SetCur(s, u"kanssa");
   }
   if (Rule(s, kProc, 126, [&] {
-        return Cur(s) == u"lakki" && s.SourceIndex > 2 && In(u" a the ", Lower(s.token(-2)));
+        return Cur(s) == u"lakki" && s.SourceIndex > 2 && IsEntryOf(u" a the ", Lower(s.token(-2)));
       }))
     SetCur(s, u"katto");
-  if (Rule(s, kProc, 127, [&] { return In(u" ovat oli olivat ", Cur(s)); }))
+  if (Rule(s, kProc, 127, [&] { return IsEntryOf(u" ovat oli olivat ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
   if (Rule(s, kProc, 128, [&] { return Cur(s) == u"tasainen" && NumberAbove0(s.token(2)); })) {
     SetCur(s, u"jopa");
@@ -192,9 +194,11 @@ void MarkAndLateChoices(State& s) {
         return InWordList(s.NumberWords, s.TypedWord) && s.CurrentClass == kClassModifier;
       }))
     MarkCurrent(s, kMarkNumeral);
-  if (Rule(s, kProc, 204, [&] { return In(kConcernWords, s.TypedWord) && s.token(2) == u"over"; }))
+  if (Rule(s, kProc, 204,
+           [&] { return IsEntryOf(kConcernWords, s.TypedWord) && s.token(2) == u"over"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 205, [&] { return In(kConcernWords, s.TypedWord) && s.token(2) == u"about"; }))
+  if (Rule(s, kProc, 205,
+           [&] { return IsEntryOf(kConcernWords, s.TypedWord) && s.token(2) == u"about"; }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 206, [&] { return !Contains(Cur(s), u" ") && s.CurrentClass == kClassOther; }))
     s.CurrentClass = kClassPhrase;
@@ -206,8 +210,9 @@ void MarkAndLateChoices(State& s) {
            [&] { return Cur(s) == u"of" && s.CurrentClass == kClassPendingPreposition; }))
     s.CurrentClass = kClassOf;
   // "I will ...": the subject carries the future, "will" is not translated.
-  if (Rule(s, kProc, 211,
-           [&] { return In(kEnglishSubjectPronouns, s.CurrentToken) && s.token(2) == u"will"; }))
+  if (Rule(s, kProc, 211, [&] {
+        return IsEntryOf(kEnglishSubjectPronouns, s.CurrentToken) && s.token(2) == u"will";
+      }))
     s.SourceIndex += 2;
   if (Rule(s, kProc, 212, [&] { return Cur(s) == u"milloin" && SentenceIsNoQuestion(s); }))
     SetCur(s, u"kun");
@@ -217,9 +222,9 @@ void MarkAndLateChoices(State& s) {
     SetCur(s, u"has");
   if (Rule(s, kProc, 215, [&] { return Cur(s) == u"are" && s.CurrentToken == u"has"; }))
     SetCur(s, u"have");
-  if (Rule(s, kProc, 216, [&] { return In(u" oli olivat ", Cur(s)); }))
+  if (Rule(s, kProc, 216, [&] { return IsEntryOf(u" oli olivat ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 217, [&] { return In(u" vastainen vastaisia ", Cur(s)); })) {
+  if (Rule(s, kProc, 217, [&] { return IsEntryOf(u" vastainen vastaisia ", Cur(s)); })) {
     SetCur(s, u"vasta");
     s.CurrentClass = kClassPhrase;
   }

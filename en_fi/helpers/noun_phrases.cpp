@@ -68,7 +68,7 @@ void InflectCoordinatedNouns(State& s, int& flag) {
   flag = 0;
   s.LastLookupClass = s.CurrentClass;
   const int i = s.TargetIndex;
-  const bool noun = s.CurrentClass < 3;
+  const bool noun = s.CurrentClass < kClassVerb;
   // "A of B" and a noun C after it, with "and" or "or" to come: B, C in the
   // genitive and A in one slot, and a postposition before the phrase behind it.
   const auto merge_of_phrase = [&] {
@@ -78,7 +78,7 @@ void InflectCoordinatedNouns(State& s, int& flag) {
     s.setSlotAt(i - 4, u"");
     s.TargetIndex = i - 6;
     ReplaceLastCodes(s, 6, kCodeAbsorbed);
-    if (Tail(s, u"6188") && ParadigmOfSlot(s, kParadigmNoun, i - 6)) {
+    if (CodesEndWith(s, u"6188") && ParadigmOfSlot(s, kParadigmNoun, i - 6)) {
       s.setSlotAt(i - 6,
                   SlotStem(s, i - 6) + EndingOf(s, s.PluralFlag + 1) + u" " + s.slotAt(i - 8));
       s.setSlotAt(i - 8, u"");
@@ -86,18 +86,19 @@ void InflectCoordinatedNouns(State& s, int& flag) {
     }
     flag = 1;
   };
-  if (Rule(s, kCoordinatedProc, 1,
-           [&] { return Tail(s, u"019101") && In(u" and or ", s.token(2)) && noun; })) {
+  if (Rule(s, kCoordinatedProc, 1, [&] {
+        return CodesEndWith(s, u"019101") && IsEntryOf(u" and or ", s.token(2)) && noun;
+      })) {
     merge_of_phrase();
     return;
   }
   if (Rule(s, kCoordinatedProc, 2,
-           [&] { return Tail(s, u"019198") && noun && s.genitive(0) == 0; })) {
+           [&] { return CodesEndWith(s, u"019198") && noun && s.genitive(0) == 0; })) {
     merge_of_phrase();
     return;
   }
   if (Rule(s, kCoordinatedProc, 3,
-           [&] { return Tail(s, u"61019101") && s.token(1) != u" " && noun; })) {
+           [&] { return CodesEndWith(s, u"61019101") && s.token(1) != u" " && noun; })) {
     Genitive(s, i);
     CapitaliseLikeTyped(s);
     s.setSlotAt(i - 2, s.slotAt(i - 2) + u" " + s.slotAt(i));
@@ -107,7 +108,8 @@ void InflectCoordinatedNouns(State& s, int& flag) {
     flag = 1;
     return;
   }
-  if (Rule(s, kCoordinatedProc, 4, [&] { return Tail(s, u"61019101") && s.CurrentClass > 2; })) {
+  if (Rule(s, kCoordinatedProc, 4,
+           [&] { return CodesEndWith(s, u"61019101") && s.CurrentClass > kClassName; })) {
     // The phrase goes before the postposition; the word moves down and goes
     // on through the caller's rules.
     s.setSlotAt(i - 8, s.slotAt(i - 2) + u" " + s.slotAt(i - 6) + u" " + s.slotAt(i - 8));
@@ -116,7 +118,8 @@ void InflectCoordinatedNouns(State& s, int& flag) {
     ReplaceLastCodes(s, 8, kCodeAbsorbed);
     return;
   }
-  if (Rule(s, kCoordinatedProc, 5, [&] { return Tail(s, u"019101") && s.CurrentClass > 2; })) {
+  if (Rule(s, kCoordinatedProc, 5,
+           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
     // A conjunction stuck to B is taken back as the current word, and the
     // source steps back so that the verb comes again after it.
     bool conjunction_taken = false;
@@ -151,7 +154,7 @@ void InflectCoordinatedNouns(State& s, int& flag) {
     }
     return;
   }
-  if (Rule(s, kCoordinatedProc, 6, [&] { return Tail(s, u"0191") && noun; })) {
+  if (Rule(s, kCoordinatedProc, 6, [&] { return CodesEndWith(s, u"0191") && noun; })) {
     Genitive(s, i);
     CapitaliseLikeTyped(s);
     AppendCode(s, u"01");
@@ -163,7 +166,7 @@ void InflectCoordinatedNouns(State& s, int& flag) {
     flag = 1;
     return;
   }
-  if (Rule(s, kCoordinatedProc, 7, [&] { return Tail(s, u"019101") && noun; })) {
+  if (Rule(s, kCoordinatedProc, 7, [&] { return CodesEndWith(s, u"019101") && noun; })) {
     Genitive(s, i);
     s.setSlotAt(i - 2, s.slotAt(i - 2) + u" " + s.slotAt(i));
     s.TargetIndex = i - 2;
@@ -178,13 +181,16 @@ void InflectCoordinatedNouns(State& s, int& flag) {
 
 void InflectNounList(State& s, int& flag) {
   const int i = s.TargetIndex;
-  if (Rule(s, kNounListProc, 1,
-           [&] { return Tail(s, u"610191") && s.token(1) == u" " && s.CurrentClass < 3; })) {
+  if (Rule(s, kNounListProc, 1, [&] {
+        return CodesEndWith(s, u"610191") && s.token(1) == u" " && s.CurrentClass < kClassVerb;
+      })) {
     Genitive(s, i);
     AppendCode(s, u"01");
     flag = 1;
-  } else if (Rule(s, kNounListProc, 2,
-                  [&] { return Tail(s, u"610191") && s.token(1) != u" " && s.CurrentClass < 3; })) {
+  } else if (Rule(s, kNounListProc, 2, [&] {
+               return CodesEndWith(s, u"610191") && s.token(1) != u" " &&
+                      s.CurrentClass < kClassVerb;
+             })) {
     // The phrase ends here: both nouns in the genitive before the postposition.
     Genitive(s, i);
     if (s.mark(-4) == kMarkPlural) s.PluralFlag = 1;
@@ -253,9 +259,11 @@ void JoinNounNoun(State& s) {
   Genitive(s, s.TargetIndex);
   // The noun after a verbal noun in "-minen" ("ng") is its genitive
   // modifier's head.
-  if (Rule(s, kJoinProc, 1, [&] { return Tail(s, u"0101") && s.mark(-4) == kMarkIngNoun; })) {
-    FoldAs(s, s.slot(-2) + u" " + s.slot(0));
-  } else if (Rule(s, kJoinProc, 2, [&] { return Tail(s, u"01") && s.mark(-2) == kMarkIngNoun; })) {
+  if (Rule(s, kJoinProc, 1,
+           [&] { return CodesEndWith(s, u"0101") && s.mark(-4) == kMarkIngNoun; })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + s.slot(0));
+  } else if (Rule(s, kJoinProc, 2,
+                  [&] { return CodesEndWith(s, u"01") && s.mark(-2) == kMarkIngNoun; })) {
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
   }
@@ -268,7 +276,7 @@ void RepairNationalityWord(State& s) {
   for (const NationalityRow& row : kNationalityEndings) {
     if (!Rule(s, kNationalityProc, 1, [&] { return Right(before, 10) == row.ending; })) continue;
     // The compound stem and the noun as one word, still to be coded.
-    MergeAs(s, ReplaceAll(before, row.ending, row.stem) + s.slotAt(t));
+    MergeAndGoOn(s, ReplaceAll(before, row.ending, row.stem) + s.slotAt(t));
     return;
   }
 }
@@ -287,14 +295,15 @@ void RewriteLastTime(State& s) {
 }
 
 void InflectGerundAfterPreposition(State& s) {
-  if (!Rule(s, kGerundProc, 1, [&] { return Tail(s, u"90") && EndsWith(s.slot(0), u"minen"); }))
+  if (!Rule(s, kGerundProc, 1,
+            [&] { return CodesEndWith(s, u"90") && EndsWith(s.slot(0), u"minen"); }))
     return;
   std::u16string vowel;
   ChooseHarmonyVowel(s, vowel);
   const std::u16string preposition = s.slot(-2);
   std::u16string ending;
   for (const GerundRow& row : kGerundEndings)
-    if (In(row.preposition, preposition)) ending = ReplaceAll(row.ending, u"a", vowel);
+    if (IsEntryOf(row.preposition, preposition)) ending = ReplaceAll(row.ending, u"a", vowel);
   if (ending.empty()) return;
   s.setSlot(0, ReplaceAll(s.slot(0), u"minen", ending));
   s.CurrentClass = kClassFinnishPostposition;

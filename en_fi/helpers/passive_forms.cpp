@@ -73,7 +73,7 @@ void BuildPastPassiveWithObject(State& s) {
   std::u16string object = s.slotAt(t - 4);
   const std::u16string pronoun = Lower(object);
   for (const ObjectRow& row : kPastPassiveObjects)
-    if (In(row.pronouns, pronoun)) object = std::u16string(row.partitive);
+    if (IsEntryOf(row.pronouns, pronoun)) object = std::u16string(row.partitive);
   s.setSlotAt(t, FormOfVerb(s, 6, rest));
   s.setSlotAt(t - 4, object);
   s.setSlotAt(t - 2, u"");
@@ -123,7 +123,8 @@ void BuildPerfectParticiple(State& s, int& flag) {
     past_tense();
     return;
   }
-  if (Rule(s, kParticipleProc, 205, [&] { return Tail(s, u"88") && verb && s.VerbForm == 1; })) {
+  if (Rule(s, kParticipleProc, 205,
+           [&] { return CodesEndWith(s, u"88") && verb && s.VerbForm == 1; })) {
     past_tense();
     return;
   }
@@ -132,11 +133,13 @@ void BuildPerfectParticiple(State& s, int& flag) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   };
-  if (Rule(s, kParticipleProc, 301,
-           [&] { return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm > 0; }))
+  if (Rule(s, kParticipleProc, 301, [&] {
+        return CodesEndWith(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+      }))
     passive_participle();
-  if (Rule(s, kParticipleProc, 302,
-           [&] { return Tail(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1; }))
+  if (Rule(s, kParticipleProc, 302, [&] {
+        return CodesEndWith(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
+      }))
     passive_participle();
   if (Rule(s, kParticipleProc, 303, [&] { return s.VerbForm == 1; })) past_tense();
 }

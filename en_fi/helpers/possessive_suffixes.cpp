@@ -44,7 +44,7 @@ constexpr DeterminerRow kDeterminers[] = {
 
 const DeterminerRow* DeterminerOf(std::u16string_view word) {
   for (const DeterminerRow& row : kDeterminers)
-    if (In(row.words, word)) return &row;
+    if (IsEntryOf(row.words, word)) return &row;
   return nullptr;
 }
 
@@ -116,15 +116,19 @@ void AttachPossessiveSuffix(State& s, int& flag) {
     const DeterminerRow* row = DeterminerOf(s.slotAt(slot));
     return row ? SuffixOf(row->owner, u"nsa") : std::u16string();
   };
-  const int d = Tail(s, u"98") ? 2 : (Tail(s, u"9805") || Tail(s, u"9801")) ? 4 : 0;
-  const int postposition = (Tail(s, u"619805") || Tail(s, u"619801")) ? t - 6 : 0;
+  const int d = CodesEndWith(s, u"98")                                   ? 2
+                : (CodesEndWith(s, u"9805") || CodesEndWith(s, u"9801")) ? 4
+                                                                         : 0;
+  const int postposition = (CodesEndWith(s, u"619805") || CodesEndWith(s, u"619801")) ? t - 6 : 0;
 
-  if (Rule(s, kSuffixProc, 1, [&] { return Tail(s, u"6101") && In(u" a an the ", s.token(2)); })) {
+  if (Rule(s, kSuffixProc, 1,
+           [&] { return CodesEndWith(s, u"6101") && IsEntryOf(u" a an the ", s.token(2)); })) {
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + genitive + u" " + s.slotAt(t - 4));
     s.TargetIndex = t - 4;
     ReplaceLastCodes(s, 4, kCodeAbsorbed);
     flag = 1;
-  } else if (Rule(s, kSuffixProc, 2, [&] { return Tail(s, u"6101") && s.token(1) != u" "; })) {
+  } else if (Rule(s, kSuffixProc, 2,
+                  [&] { return CodesEndWith(s, u"6101") && s.token(1) != u" "; })) {
     const std::u16string postposition_word = s.slotAt(t - 4);
     s.setSlotAt(t, genitive);
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + genitive);
@@ -132,7 +136,8 @@ void AttachPossessiveSuffix(State& s, int& flag) {
     s.TargetIndex = t - 2;
     SetCodeAt(s, t - 4, u"8888");
     flag = 2;
-  } else if (Rule(s, kSuffixProc, 3, [&] { return Tail(s, u"6198") && s.CurrentClass < 3; })) {
+  } else if (Rule(s, kSuffixProc, 3,
+                  [&] { return CodesEndWith(s, u"6198") && s.CurrentClass < kClassVerb; })) {
     if (const std::u16string suffix = suffix_of(t - 2); !suffix.empty())
       s.setSlotAt(t, possessive(suffix));
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + s.slotAt(t) + u" " + s.slotAt(t - 4));
@@ -150,7 +155,7 @@ void AttachPossessiveSuffix(State& s, int& flag) {
     }
     flag = 1;
   } else if (Rule(s, kSuffixProc, 5, [&] {
-               return Tail(s, u"6101") && s.CurrentClass == kClassModifier &&
+               return CodesEndWith(s, u"6101") && s.CurrentClass == kClassModifier &&
                       StartsWith(s.mark(-2), u"g");
              })) {
     s.setSlotAt(t, genitive);
@@ -158,32 +163,36 @@ void AttachPossessiveSuffix(State& s, int& flag) {
     s.TargetIndex = t - 2;
     flag = 1;
   } else if (Rule(s, kSuffixProc, 6,
-                  [&] { return Tail(s, u"6105") && s.CurrentClass == kClassModifier; })) {
+                  [&] { return CodesEndWith(s, u"6105") && s.CurrentClass == kClassModifier; })) {
     // Joined through the separator slot, which keeps a comma between them.
     s.setSlotAt(t, genitive);
     s.setSlotAt(t - 2, s.slotAt(t - 2) + s.slotAt(t - 1) + genitive);
     s.TargetIndex = t - 2;
     flag = 1;
-  } else if (Rule(s, kSuffixProc, 7,
-                  [&] { return Tail(s, u"61") && s.CurrentClass < 3 && s.token(1) != u" "; })) {
+  } else if (Rule(s, kSuffixProc, 7, [&] {
+               return CodesEndWith(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) != u" ";
+             })) {
     // The postposition follows the noun.
     s.setSlotAt(t, s.slotAt(t - 2));
     s.setSlotAt(t - 2, genitive);
     SetCodeAt(s, t - 2, kCodeAbsorbed);
     AppendCode(s, kCodeAbsorbed);
     flag = 1;
-  } else if (Rule(s, kSuffixProc, 8,
-                  [&] { return Tail(s, u"61") && s.CurrentClass < 3 && s.token(1) == u" "; })) {
+  } else if (Rule(s, kSuffixProc, 8, [&] {
+               return CodesEndWith(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
+             })) {
     s.setSlotAt(t, genitive);
     AppendCode(s, u"01");
     SetMarkAt(s, t, kMarkGenitive);
     flag = 1;
-  } else if (Rule(s, kSuffixProc, 9,
-                  [&] { return Tail(s, u"6101") && s.CurrentClass < 3 && s.token(1) == u" "; })) {
+  } else if (Rule(s, kSuffixProc, 9, [&] {
+               return CodesEndWith(s, u"6101") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
+             })) {
     s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
     s.TargetIndex = t - 2;
     flag = 2;
-  } else if (Rule(s, kSuffixProc, 10, [&] { return Tail(s, u"6101") && s.CurrentClass > 2; })) {
+  } else if (Rule(s, kSuffixProc, 10,
+                  [&] { return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName; })) {
     // The noun goes before the postposition; the word goes on through the
     // caller's rules.
     SwapSlots(s, t - 4, t - 2);
@@ -197,23 +206,26 @@ void InflectPossessedNoun(State& s, int&) {
     return;
   }
   if (Rule(s, kPossessedProc, 2,
-           [&] { return EndsWith(s.TypedWord, u"'s") && s.CurrentClass < 3; })) {
+           [&] { return EndsWith(s.TypedWord, u"'s") && s.CurrentClass < kClassVerb; })) {
     SetSlotForm(s, kParadigmNoun, s.TargetIndex, 1);
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
     return;
   }
   if (Rule(s, kPossessedProc, 3,
-           [&] { return EndsWith(s.TypedWord, u"s'") && s.CurrentClass < 3; })) {
+           [&] { return EndsWith(s.TypedWord, u"s'") && s.CurrentClass < kClassVerb; })) {
     SetSlotForm(s, kParadigmNoun, s.TargetIndex, 2);
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
     return;
   }
   // A modifier between the determiner and the noun joins the noun.
-  if (Rule(s, kPossessedProc, 4, [&] { return Tail(s, u"909805") || Tail(s, u"909801"); }))
+  if (Rule(s, kPossessedProc, 4,
+           [&] { return CodesEndWith(s, u"909805") || CodesEndWith(s, u"909801"); }))
     MergeWithBlank(s);
-  if (!Rule(s, kPossessedProc, 5, [&] { return Tail(s, u"9098") && s.CurrentClass < 3; })) return;
+  if (!Rule(s, kPossessedProc, 5,
+            [&] { return CodesEndWith(s, u"9098") && s.CurrentClass < kClassVerb; }))
+    return;
   const int t = s.TargetIndex;
   if (s.slotAt(t - 4) == u"for") s.setSlotAt(t - 4, u"to");
   std::u16string word = s.slotAt(t);
@@ -258,17 +270,20 @@ void TranslatePossessiveDeterminer(State& s) {
 void AttachPossessiveSuffixToNoun(State& s, int& flag) {
   flag = 0;
   const int t = s.TargetIndex;
-  if (Rule(s, kSuffixToNounProc, 1, [&] { return Tail(s, u"9098"); })) return;
-  if (Rule(s, kSuffixToNounProc, 2,
-           [&] { return Tail(s, u"98") && s.CurrentClass < 3 && s.token(1) == u" "; })) {
+  if (Rule(s, kSuffixToNounProc, 1, [&] { return CodesEndWith(s, u"9098"); })) return;
+  if (Rule(s, kSuffixToNounProc, 2, [&] {
+        return CodesEndWith(s, u"98") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
+      })) {
     // More words follow: the noun waits for the end of its phrase.
     if (s.PluralFlag > 0) SetMarkAt(s, t, kMarkPlural);
     AppendCode(s, u"01");
     flag = 1;
     return;
   }
-  if (Rule(s, kSuffixToNounProc, 3,
-           [&] { return Tail(s, u"9801") && (s.CurrentClass > 2 || Capitalised(s.TypedWord)); })) {
+  if (Rule(s, kSuffixToNounProc, 3, [&] {
+        return CodesEndWith(s, u"9801") &&
+               (s.CurrentClass > kClassName || BeginsWithCapital(s.TypedWord));
+      })) {
     // The noun before the current word ends the phrase and takes the suffix.
     ParadigmOfSlot(s, kParadigmNoun, t - 2);
     const int k = s.PreviousPluralFlag > 0 ? 6 : 5;
@@ -277,8 +292,9 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag) {
     SetCodeAt(s, t - 4, u"8888");
     return;
   }
-  if (Rule(s, kSuffixToNounProc, 4,
-           [&] { return Tail(s, u"9801") && s.CurrentClass < 3 && s.token(1) == u" "; })) {
+  if (Rule(s, kSuffixToNounProc, 4, [&] {
+        return CodesEndWith(s, u"9801") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
+      })) {
     // A second noun with more to come: the first one is its genitive.
     // A first noun an earlier rule already put in the genitive keeps it.
     std::u16string first = s.slotAt(t - 2);
@@ -292,7 +308,8 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag) {
     flag = 1;
     return;
   }
-  if (Rule(s, kSuffixToNounProc, 5, [&] { return Tail(s, u"9801") && s.CurrentClass < 3; })) {
+  if (Rule(s, kSuffixToNounProc, 5,
+           [&] { return CodesEndWith(s, u"9801") && s.CurrentClass < kClassVerb; })) {
     // A second noun that ends the phrase takes the suffix.
     if (GetMarkAt(s, t - 2) != kMarkGenitive) {
       ParadigmOfSlot(s, kParadigmNoun, t - 2);

@@ -52,11 +52,6 @@ std::u16string Harmonised(const State& s, std::u16string_view ending) {
                                     : ReplaceAll(ending, u"a", u"\u00e4");
 }
 
-void MergeIntoPrevious(State& s) {
-  s.setSlot(-2, s.slot(-2) + u" " + s.slot(0));
-  s.TargetIndex -= 2;
-}
-
 void CapitaliseSlot(State& s) {
   const std::u16string word = s.slot(0);
   if (!word.empty()) s.setSlot(0, Upper(Left(word, 1)) + Mid(word, 2));
@@ -92,7 +87,7 @@ bool EntryRules(State& s) {
   // Inside a proper name of several words: joined to the word before.
   if (Rule(s, kProc, 102, [&] { return CodesEndWith(s, u"9001") && name_continues; })) {
     CapitaliseSlot(s);
-    MergeIntoPrevious(s);
+    FoldWithBlank(s);
     Leave(s, 2);
     return true;
   }
@@ -214,7 +209,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
                GetMarkAt(s, s.TargetIndex - 2) != kMarkGenitive;
       })) {
     s.setSlot(0, s.slot(0) + Right(s.slot(0), 1) + u"n");
-    MergeIntoPrevious(s);
+    FoldWithBlank(s);
     Leave(s, 1);
     return true;
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "state/slot_actions.h"
 #include "state/state.h"
 
 namespace kelvor::prepositional_phrase {
@@ -43,9 +44,6 @@ std::u16string StemForm(const State& s, const Phrase& p);
 // The ending's a and ä made to agree with the current word by vowel
 // harmony, both ways.
 std::u16string Harmonised(const State& s, std::u16string_view ending);
-// The current word joined onto the slot two back with a blank; the joined
-// slot keeps the earlier word's code.
-void MergeIntoPrevious(State& s);
 void CapitaliseSlot(State& s);
 // The first character unchanged by lower-casing (a digit, a sign, an empty
 // text pass).

@@ -86,7 +86,7 @@ bool WordShapeRules(State& s, Phrase& p) {
       AppendCode(s, u"01");
       SetMarkAt(s, s.TargetIndex, kMarkPreposition);
     } else {
-      MergeIntoPrevious(s);
+      FoldWithBlank(s);
     }
     Leave(s, 2);
     return true;
@@ -94,7 +94,7 @@ bool WordShapeRules(State& s, Phrase& p) {
   // room 12b: "huone 12b:ssa".
   if (Rule(s, kProc, 313, [&] { return NumericValue(s.slot(0)) > 0 && CodesEndWith(s, u"01"); })) {
     s.setSlot(0, Trim(s.slot(0)) + u":" + p.ending);
-    MergeIntoPrevious(s);
+    FoldWithBlank(s);
     Leave(s, 1);
     return true;
   }
@@ -124,7 +124,7 @@ bool WordShapeRules(State& s, Phrase& p) {
       s.SourceIndex += 2;
     }
     if (s.SourceIndex + 2 >= s.SourceTokenCount) s.setSlotAt(ps, u"");
-    MergeIntoPrevious(s);
+    FoldWithBlank(s);
     Leave(s, 1);
     return true;
   }
@@ -141,7 +141,7 @@ bool WordShapeRules(State& s, Phrase& p) {
       return true;
     }
     if (CodesEndWith(s, u"9001")) {
-      MergeIntoPrevious(s);
+      FoldWithBlank(s);
       return true;
     }
   }

@@ -63,7 +63,7 @@ std::u16string Harmonised(std::u16string_view ending, std::u16string_view word) 
 }
 
 void CapitaliseLikeTyped(State& s) {
-  if (Capitalised(s.TypedWord)) s.setSlot(0, UpperFirst(s.slot(0)));
+  if (BeginsWithCapital(s.TypedWord)) s.setSlot(0, UpperFirst(s.slot(0)));
 }
 
 void SwapSlots(State& s, int a, int b) {

@@ -41,15 +41,15 @@ constexpr SubjectRow kSubjects[] = {
 
 bool ObjectTakesElative(const State& s) {
   int back = 2;
-  if (In(u" a an the ", Lower(s.token(-2)))) back = 4;
-  if (!In(u" like likes liked liking ", Lower(s.token(-back)))) return false;
+  if (IsEntryOf(u" a an the ", Lower(s.token(-2)))) back = 4;
+  if (!IsEntryOf(u" like likes liked liking ", Lower(s.token(-back)))) return false;
   // "like" translated as "pitää" (not "näyttää" of "looks like").
   const std::u16string verb = Lower(s.slot(-2));
   return StartsWith(verb, u"pid") || StartsWith(verb, u"pit");
 }
 
 bool ObjectOfNegatedVerb(const State& s) {
-  return In(u" en et ei emme ette eivät ", Lower(s.slot(-4)));
+  return IsEntryOf(u" en et ei emme ette eivät ", Lower(s.slot(-4)));
 }
 
 void InflectPartitiveObject(State& s) {

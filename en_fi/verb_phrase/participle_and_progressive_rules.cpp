@@ -25,7 +25,8 @@ void ResplitAndRebuild(State& s) {
 
 bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 701, [&] {
-        return Tail(s, u"95") && PastVerb(s) && In(u" has have had on oli ovat ", s.slot(-2));
+        return CodesEndWith(s, u"95") && PastVerb(s) &&
+               IsEntryOf(u" has have had on oli ovat ", s.slot(-2));
       })) {
     int plural = 0;
     if (s.slot(-2) == u"has") s.setSlot(-2, u"on");
@@ -41,18 +42,18 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     return Claim(s);
   }
   if (Rule(s, kProc, 702,
-           [&] { return Tail(s, u"05") && PastVerb(s) && EndsWith(s.slot(-2), u"sti"); })) {
+           [&] { return CodesEndWith(s, u"05") && PastVerb(s) && EndsWith(s.slot(-2), u"sti"); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 4);
     return Finish(s);
   }
   if (Rule(s, kProc, 703,
-           [&] { return Tail(s, u"01") && PastVerb(s) && s.PreviousPluralFlag == 0; })) {
+           [&] { return CodesEndWith(s, u"01") && PastVerb(s) && s.PreviousPluralFlag == 0; })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 2);
     return Finish(s);
   }
-  if (Rule(s, kProc, 704, [&] { return Tail(s, kCodeAbsorbed) && PastVerb(s); })) {
+  if (Rule(s, kProc, 704, [&] { return CodesEndWith(s, kCodeAbsorbed) && PastVerb(s); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
     return Finish(s, u"05");
@@ -72,7 +73,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(s);
   }
-  if (Rule(s, kProc, 707, [&] { return Tail(s, u"61") && PastVerb(s); })) {
+  if (Rule(s, kProc, 707, [&] { return CodesEndWith(s, u"61") && PastVerb(s); })) {
     ResplitAndRebuild(s);
     std::u16string participle = Stem(s) + s.ParadigmEndings[3];
     SetCur(s, participle);
@@ -83,15 +84,16 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     SetCur(s, stem + s.ParadigmEndings[1] + c.remainder);
     return Finish(s, u"05");
   }
-  if (Rule(s, kProc, 708, [&] { return Tail(s, u"91") && PastVerb(s); })) {
+  if (Rule(s, kProc, 708, [&] { return CodesEndWith(s, u"91") && PastVerb(s); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
     return true;
   }
-  if (Rule(s, kProc, 709,
-           [&] { return Tail(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
+  if (Rule(s, kProc, 709, [&] {
+        return CodesEndWith(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
+      })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
     return Finish(s, u"05");
@@ -110,7 +112,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     SetMarkAt(s, s.TargetIndex, u"33");
   }
   if (Rule(s, kProc, 712, [&] {
-        return s.TargetIndex > 4 && PastVerb(s) && In(u" and or ", s.token(-2)) &&
+        return s.TargetIndex > 4 && PastVerb(s) && IsEntryOf(u" and or ", s.token(-2)) &&
                s.mark(-4) == u"33";
       })) {
     ResplitAndRebuild(s);
@@ -125,12 +127,12 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
   }
   int progressive = 0;
   if (Rule(s, kProc, 714, [&] {
-        return Tail(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
+        return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
                InWordList(s.CasePrepositions, s.token(2)) && EndsWith(s.TypedWord, u"ing");
       }))
     progressive = 1;
   if (Rule(s, kProc, 715, [&] {
-        return Tail(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
+        return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && (s.token(-2) == u"not" || s.token(-2) == u"no");
       }))
     progressive = 1;
@@ -141,13 +143,13 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     return Finish(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 717,
-           [&] { return Tail(s, u"95") && PastVerb(s) && s.slot(-2) == u"eivät"; })) {
+           [&] { return CodesEndWith(s, u"95") && PastVerb(s) && s.slot(-2) == u"eivät"; })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 5);
     return Finish(s);
   }
   if (Rule(s, kProc, 718,
-           [&] { return Tail(s, u"95") && PastVerb(s) && s.slot(-2) == u"olisi"; })) {
+           [&] { return CodesEndWith(s, u"95") && PastVerb(s) && s.slot(-2) == u"olisi"; })) {
     Resplit(s);
     // "alkaa" drops one vowel: "alkaisiin".
     const std::u16string last_two = Right(Cur(s), 2);
@@ -158,8 +160,9 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(s);
   }
-  if (Rule(s, kProc, 719,
-           [&] { return Tail(s, u"95") && s.VerbForm > 0 && EndsWith(s.slot(-2), u" ollut"); })) {
+  if (Rule(s, kProc, 719, [&] {
+        return CodesEndWith(s, u"95") && s.VerbForm > 0 && EndsWith(s.slot(-2), u" ollut");
+      })) {
     Conjugate(s, c, 3);
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" ollut", u""));
     Absorb(s, -2);

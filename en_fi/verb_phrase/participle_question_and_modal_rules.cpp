@@ -116,10 +116,11 @@ bool FirstRules(State& s, VerbCall& c) {
   // The verb with "-ko" takes slot 1 only where an auxiliary opened the
   // question. A question word there ("Missä") stays, the question needs no
   // "-ko", and the "do" or "does" after it goes ("Missä hän asuu?").
-  const bool question_word_first = In(u" kuinka mitä missä milloin miksi ", Lower(s.slotAt(1)));
+  const bool question_word_first =
+      IsEntryOf(u" kuinka mitä missä milloin miksi ", Lower(s.slotAt(1)));
   if (Rule(s, kProc, 1041, [&] {
         return question_word_first && StartsWith(s.CodeString, kCodeQuestion) &&
-               s.TargetIndex == 3 && In(u" do does ", Lower(s.token(0)));
+               s.TargetIndex == 3 && IsEntryOf(u" do does ", Lower(s.token(0)));
       })) {
     s.setSlot(0, u"");
     return Finish(s, kCodeAbsorbed);
@@ -135,13 +136,15 @@ bool FirstRules(State& s, VerbCall& c) {
         return Cur(s) == u"sanoa" && s.TargetIndex > 2 && s.VerbForm > 1 && s.token(-1) != u" ";
       }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 106,
-           [&] { return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to"; })) {
+  if (Rule(s, kProc, 106, [&] {
+        return CodesEndWith(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
+      })) {
     // After a verb that takes the first infinitive ("want to help":
     // "haluan auttaa") or a form of "aikoa" ("aion auttaa") the verb keeps
     // its dictionary form; after the others
     // ("went to help": "meni auttamaan") it takes -maan/-mään.
-    if (In(kFirstInfinitiveVerbs, WordBeforeTo(s)) || In(kAikoaForms, LastWordOf(s.slot(-4)))) {
+    if (IsEntryOf(kFirstInfinitiveVerbs, WordBeforeTo(s)) ||
+        IsEntryOf(kAikoaForms, LastWordOf(s.slot(-4)))) {
       SetCur(s, Cur(s) + c.remainder);
     } else {
       c.ending = BackByParticiple(s) ? u"maan" : u"mään";
@@ -152,23 +155,25 @@ bool FirstRules(State& s, VerbCall& c) {
     return Finish(s);
   }
   if (Rule(s, kProc, 107, [&] {
-        return Tail(s, kCodeAbsorbed) && s.PreviousClass < 3 && s.PreviousPluralFlag == 0 &&
-               s.VerbForm > 0;
+        return CodesEndWith(s, kCodeAbsorbed) && s.PreviousClass < kClassVerb &&
+               s.PreviousPluralFlag == 0 && s.VerbForm > 0;
       })) {
     BuildForm(s, c, 2);
     return Finish(s);
   }
-  if (Rule(s, kProc, 108, [&] { return Tail(s, u"9505"); })) {
+  if (Rule(s, kProc, 108, [&] { return CodesEndWith(s, u"9505"); })) {
     c.ending = s.slot(-2);
     s.setSlot(-2, s.slot(-4));
     s.setSlot(-4, c.ending);
     SetCodeAt(s, s.TargetIndex - 4, u"0595");
   }
   if (Rule(s, kProc, 109, [&] {
-        return Tail(s, u"01") && s.VerbForm == 0 && s.PluralFlag == 0 && s.PreviousPluralFlag == 0;
+        return CodesEndWith(s, u"01") && s.VerbForm == 0 && s.PluralFlag == 0 &&
+               s.PreviousPluralFlag == 0;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 110, [&] { return Tail(s, u"95") && In(u" is are am ", s.slot(-2)); })) {
+  if (Rule(s, kProc, 110,
+           [&] { return CodesEndWith(s, u"95") && IsEntryOf(u" is are am ", s.slot(-2)); })) {
     BuildPresentPassive(s);
     return Claim(s);
   }
@@ -178,12 +183,13 @@ bool FirstRules(State& s, VerbCall& c) {
     SetCur(s, Cur(s) + c.remainder);
     return Finish(s);
   }
-  if (Rule(s, kProc, 112,
-           [&] { return s.PluralFlag == 0 && s.VerbForm > 1 && In(u" a an the ", s.token(2)); }))
+  if (Rule(s, kProc, 112, [&] {
+        return s.PluralFlag == 0 && s.VerbForm > 1 && IsEntryOf(u" a an the ", s.token(2));
+      }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 113, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               (Tail(s, u"61") || InWordList(s.CasePrepositions, s.token(-2)));
+               (CodesEndWith(s, u"61") || InWordList(s.CasePrepositions, s.token(-2)));
       })) {
     BuildForm(s, c, 3);
     s.CurrentClass = kClassModifier;
@@ -202,8 +208,9 @@ bool FirstRules(State& s, VerbCall& c) {
     SetCur(s, Left(passive, Len(passive) - 3) + c.ending + c.remainder);
     return Finish(s);
   }
-  if (Rule(s, kProc, 115,
-           [&] { return s.TargetIndex > 2 && In(u" kuka että mitä mikä ", Lower(s.slot(-2))); })) {
+  if (Rule(s, kProc, 115, [&] {
+        return s.TargetIndex > 2 && IsEntryOf(u" kuka että mitä mikä ", Lower(s.slot(-2)));
+      })) {
     if (s.VerbForm > 0) {
       s.VerbForm = 1;
       BuildForm(s, c, 2);
@@ -223,7 +230,8 @@ bool FirstRules(State& s, VerbCall& c) {
     s.setSlot(-2, u"se on");
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 118, [&] { return Tail(s, u"01") && s.VerbForm == 2; })) s.VerbForm = 1;
+  if (Rule(s, kProc, 118, [&] { return CodesEndWith(s, u"01") && s.VerbForm == 2; }))
+    s.VerbForm = 1;
   if (Rule(s, kProc, 119, [&] { return s.token(2) == u"by" && s.VerbForm > 0; })) {
     c.ending = BackByParticiple(s) ? u"man" : u"män";
     BuildFormWithEnding(s, c, 1);
@@ -231,7 +239,7 @@ bool FirstRules(State& s, VerbCall& c) {
     s.SourceIndex += 2;
     return Claim(s);
   }
-  if (Rule(s, kProc, 120, [&] { return Tail(s, u"05") && s.VerbForm == 3; })) {
+  if (Rule(s, kProc, 120, [&] { return CodesEndWith(s, u"05") && s.VerbForm == 3; })) {
     std::u16string& participle = s.ParadigmEndings[3];
     if (EndsWith(participle, u"ttu")) {
       participle = ReplaceAll(participle, u"tu", u"tuna");
@@ -241,27 +249,27 @@ bool FirstRules(State& s, VerbCall& c) {
     BuildForm(s, c, 3);
     return Finish(s);
   }
-  if (Rule(s, kProc, 121, [&] { return Tail(s, u"29") && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 121, [&] { return CodesEndWith(s, u"29") && s.VerbForm > 0; })) {
     BuildForm(s, c, 2);
     return Finish(s);
   }
   if (Rule(s, kProc, 122,
-           [&] { return Tail(s, u"01") && s.PreviousPluralFlag == 0 && s.VerbForm > 0; })) {
+           [&] { return CodesEndWith(s, u"01") && s.PreviousPluralFlag == 0 && s.VerbForm > 0; })) {
     BuildForm(s, c, 2);
     return Finish(s);
   }
   if (Rule(s, kProc, 123,
-           [&] { return Tail(s, u"0105") && s.VerbForm > 0 && s.mark(-4) == kNoMark; })) {
+           [&] { return CodesEndWith(s, u"0105") && s.VerbForm > 0 && s.mark(-4) == kNoMark; })) {
     BuildForm(s, c, 2);
     return Finish(s);
   }
   // The past active participle; plural after a plural negation verb
   // ("emme tulleet").
   if (Rule(s, kProc, 124, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 2; })) {
-    BuildForm(s, c, In(u" emme ette eivät ", Lower(s.slot(-2))) ? 5 : 4);
+    BuildForm(s, c, IsEntryOf(u" emme ette eivät ", Lower(s.slot(-2))) ? 5 : 4);
     return Finish(s);
   }
-  if (Rule(s, kProc, 125, [&] { return Tail(s, u"01") && s.VerbForm == 1; })) {
+  if (Rule(s, kProc, 125, [&] { return CodesEndWith(s, u"01") && s.VerbForm == 1; })) {
     c.ending.clear();
     if (InRange([&] { return EndsWith(s.slot(-2), u"t") && s.mark(-2) == kMarkPlural; }))
       c.ending = BackByParticiple(s) ? u"vat" : u"vät";
@@ -284,7 +292,8 @@ bool FirstRules(State& s, VerbCall& c) {
   }
   const BeForm* be = nullptr;
   if (Rule(s, kProc, 128, [&] {
-        if (!Tail(s, u"95") || s.VerbForm != 0 || !EndsWith(s.TypedWord, u"ing")) return false;
+        if (!CodesEndWith(s, u"95") || s.VerbForm != 0 || !EndsWith(s.TypedWord, u"ing"))
+          return false;
         const std::u16string before = s.slot(-2);
         for (const BeForm& b : kBeForms) {
           if (before == b.form) be = &b;

@@ -33,7 +33,7 @@ constexpr PossessionAuxiliary kPossessionAuxiliaries[] = {
 
 bool PossessionAndPassiveRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 601, [&] {
-        return Tail(s, u"01") && s.FunctionCodeSeen == 0 && s.VerbForm > 0 &&
+        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && s.VerbForm > 0 &&
                s.PreviousPluralFlag == 0;
       })) {
     RebuildParadigm(s);
@@ -72,14 +72,14 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     SetCodeAt(s, s.TargetIndex - 4, u"95");
   }
   if (Rule(s, kProc, 604, [&] {
-        return Tail(s, u"01") && s.IngFormFlag == 0 && s.PluralFlag == 0 && s.VerbForm == 0 &&
-               (Contains(s.slot(-2), u" ja ") || Contains(s.slot(-2), u" tai "));
+        return CodesEndWith(s, u"01") && s.IngFormFlag == 0 && s.PluralFlag == 0 &&
+               s.VerbForm == 0 && (Contains(s.slot(-2), u" ja ") || Contains(s.slot(-2), u" tai "));
       })) {
     // The verb as the lookup gave it, all its words.
     SetCur(s, Cur(s) + c.remainder);
     return Finish(s);
   }
-  if (Rule(s, kProc, 605, [&] { return Tail(s, kCodeAbsorbed) && s.IngFormFlag == 1; })) {
+  if (Rule(s, kProc, 605, [&] { return CodesEndWith(s, kCodeAbsorbed) && s.IngFormFlag == 1; })) {
     RebuildParadigm(s);
     c.ending = BackVerb(s) ? u"massa" : u"mässä";
     BuildFormWithEnding(s, c, 1);
@@ -88,7 +88,7 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 606, [&] {
         return s.TargetIndex > 2 && s.VerbForm > 0 &&
                ((s.slot(-2) == u"tule" && s.token(-2) == u"will be") ||
-                In(u" is are am ", s.slot(-2)));
+                IsEntryOf(u" is are am ", s.slot(-2)));
       })) {
     // "will be" translated "tule" counts as "is".
     if (s.slot(-2) == u"tule") s.setSlot(-2, u"is");

@@ -74,7 +74,7 @@ bool ThirdSingular(std::u16string_view subject) { return subject == u"hän" || s
 std::u16string ApplySubject(State& s, int k) {
   std::u16string ending;
   for (const Subject& row : kSubjects) {
-    if (!In(row.pronouns, Lower(s.slot(k)))) continue;
+    if (!IsEntryOf(row.pronouns, Lower(s.slot(k)))) continue;
     s.setSlot(k, row.finnish);
     ending = row.ending == u"vat" ? ThirdPersonPlural(s) : std::u16string(row.ending);
   }
@@ -84,7 +84,7 @@ std::u16string ApplySubject(State& s, int k) {
 // The pronoun in slot k becomes the partitive object of a passive.
 void ApplyPartitiveObject(State& s, int k) {
   for (const ObjectForm& row : kPartitiveObjects) {
-    if (In(row.pronouns, Lower(s.slot(k)))) s.setSlot(k, row.object);
+    if (IsEntryOf(row.pronouns, Lower(s.slot(k)))) s.setSlot(k, row.object);
   }
 }
 
@@ -93,7 +93,8 @@ void ApplyPartitiveObject(State& s, int k) {
 bool SubjectPronounRules(State& s, VerbCall& c) {
   if (!HasCode(s, u"29")) return false;
   if (Rule(s, kProc, 201, [&] {
-        return Tail(s, u"29") && !Tail(s, u"9529") && s.tokenAt(s.SourceTokenCount) != u"?";
+        return CodesEndWith(s, u"29") && !CodesEndWith(s, u"9529") &&
+               s.tokenAt(s.SourceTokenCount) != u"?";
       })) {
     RebuildParadigm(s);
     s.AffixText = ApplySubject(s, -2);
@@ -104,7 +105,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     return Claim(s);
   }
   if (Rule(s, kProc, 202, [&] {
-        return s.TargetIndex > 4 && !Tail(s, u"29") && s.VerbForm > 0 &&
+        return s.TargetIndex > 4 && !CodesEndWith(s, u"29") && s.VerbForm > 0 &&
                (EndsWith(s.slot(-4), u" ollut") || s.VerbForm == 3);
       })) {
     s.VerbForm = 3;
@@ -112,7 +113,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     Absorb(s, -4);
     return Finish(s, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 203, [&] { return Tail(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 203, [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
     RebuildParadigm(s);
     TwoLetterStemOfNnaVerb(s);
     // The person ending of the pronoun before the verb, as for a pronoun
@@ -124,16 +125,18 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
       BuildFormWithEnding(s, c, s.VerbForm + 1);
     return Finish(s);
   }
-  if (Rule(s, kProc, 204,
-           [&] { return Tail(s, u"299588") && s.VerbForm > 0 && In(kPastBe, s.slot(-4)); })) {
+  if (Rule(s, kProc, 204, [&] {
+        return CodesEndWith(s, u"299588") && s.VerbForm > 0 && IsEntryOf(kPastBe, s.slot(-4));
+      })) {
     Conjugate(s, c, 6);
     ApplyPartitiveObject(s, -6);
     s.setSlot(-4, u"");
     SetCodeAt(s, s.TargetIndex - 6, u"888888");
     return Finish(s);
   }
-  if (Rule(s, kProc, 205,
-           [&] { return Tail(s, u"2995") && s.VerbForm > 0 && In(kPastBe, s.slot(-2)); })) {
+  if (Rule(s, kProc, 205, [&] {
+        return CodesEndWith(s, u"2995") && s.VerbForm > 0 && IsEntryOf(kPastBe, s.slot(-2));
+      })) {
     Conjugate(s, c, 6);
     s.setSlot(-2, Cur(s));
     ApplyPartitiveObject(s, -4);
@@ -142,9 +145,10 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     return Claim(s);
   }
   if (Rule(s, kProc, 206, [&] {
-        return Tail(s, u"2995") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing");
+        return CodesEndWith(s, u"2995") && s.CurrentClass == kClassVerb &&
+               EndsWith(s.TypedWord, u"ing");
       })) {
-    s.VerbForm = InRange([&] { return In(kPastBe, s.slot(-2)); }) ? 1 : 0;
+    s.VerbForm = InRange([&] { return IsEntryOf(kPastBe, s.slot(-2)); }) ? 1 : 0;
     RebuildParadigm(s);
     c.ending.clear();
     bool third_singular = s.VerbForm == 0;
@@ -168,10 +172,11 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     s.CurrentClass = kClassVerb;
     return Claim(s);
   }
-  if (Rule(s, kProc, 207,
-           [&] { return Tail(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 207, [&] {
+        return CodesEndWith(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+      })) {
     RebuildParadigm(s);
-    if (!InRange([&] { return In(kPastBe, s.slot(-2)); })) s.VerbForm = 0;
+    if (!InRange([&] { return IsEntryOf(kPastBe, s.slot(-2)); })) s.VerbForm = 0;
     if (s.VerbForm == 0) s.ParadigmEndings[6] = PresentPassive(s);
     // The pronoun as the object; any other word leaves no object before the
     // verb.

@@ -32,7 +32,7 @@ constexpr std::u16string_view kHaveForms = u" has have had ";
 
 bool LastFormRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 901, [&] {
-        return Tail(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                !HasCode(s, u"95");
       })) {
     int form = 4;
@@ -45,7 +45,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     return Finish(s);
   }
   if (Rule(s, kProc, 902, [&] {
-        return Tail(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+        return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                !HasCode(s, u"95") && s.mark(-2) == kMarkPreposition;
       })) {
     Conjugate(s, c, 3);
@@ -55,8 +55,9 @@ bool LastFormRules(State& s, VerbCall& c) {
     Conjugate(s, c, 1);
     return Finish(s);
   }
-  if (Rule(s, kProc, 904,
-           [&] { return Tail(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to"; })) {
+  if (Rule(s, kProc, 904, [&] {
+        return CodesEndWith(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
+      })) {
     RebuildParadigm(s);
     c.ending = u"m" + LastChar(Cur(s)) + LastChar(Cur(s)) + u"n";
     BuildFormWithEnding(s, c, 1);
@@ -84,8 +85,9 @@ bool LastFormRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(s);
   }
-  if (Rule(s, kProc, 908,
-           [&] { return Tail(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
+  if (Rule(s, kProc, 908, [&] {
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      })) {
     Conjugate(s, c, s.PreviousPluralFlag > 0 ? 5 : 4);
     AppendCode(s, u"03");
     Absorb(s, -2);
@@ -101,7 +103,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     return true;
   }
   if (Rule(s, kProc, 910,
-           [&] { return Tail(s, u"95") && s.VerbForm > 0 && s.token(-2) == u"be"; })) {
+           [&] { return CodesEndWith(s, u"95") && s.VerbForm > 0 && s.token(-2) == u"be"; })) {
     RebuildParadigm(s);
     s.ParadigmEndings[6] = PresentPassive(s);
     BuildForm(s, c, 6);
@@ -110,7 +112,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     s.setSlot(-2, u"");
     return Claim(s);
   }
-  if (Rule(s, kProc, 911, [&] { return Tail(s, u"95") && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 911, [&] { return CodesEndWith(s, u"95") && s.VerbForm > 0; })) {
     s.VerbForm = 2;
     const std::u16string before = s.slot(-2);
     for (const PerfectPossession& row : kPerfectPossessions) {
@@ -124,11 +126,11 @@ bool LastFormRules(State& s, VerbCall& c) {
     }
   }
   if (Rule(s, kProc, 912, [&] {
-        return s.TargetIndex > 4 && Tail(s, u"95") && s.CurrentClass == kClassVerb &&
-               !In(kHaveForms, s.slot(-2));
+        return s.TargetIndex > 4 && CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+               !IsEntryOf(kHaveForms, s.slot(-2));
       })) {
     RebuildParadigm(s);
-    s.VerbForm = In(u" was were oli olivat ", s.slot(-2)) ? 1 : 0;
+    s.VerbForm = IsEntryOf(u" was were oli olivat ", s.slot(-2)) ? 1 : 0;
     c.ending = s.mark(-4) == kMarkPlural ? u"v" + LastChar(Cur(s)) + u"t" : u"";
     SetCur(s, Stem(s) + TenseForm(s, c.ending) + c.remainder);
     s.setSlot(-2, u"");
@@ -137,8 +139,8 @@ bool LastFormRules(State& s, VerbCall& c) {
     return Claim(s);
   }
   if (Rule(s, kProc, 913, [&] {
-        return s.TargetIndex > 4 && Tail(s, u"95") && s.CurrentClass == kClassVerb &&
-               In(kHaveForms, s.slot(-2));
+        return s.TargetIndex > 4 && CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+               IsEntryOf(kHaveForms, s.slot(-2));
       })) {
     RebuildParadigm(s);
     c.ending = s.slot(-2) == u"had" ? u"oli" : u"on";
@@ -158,7 +160,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     return Claim(s);
   }
   if (Rule(s, kProc, 915, [&] {
-        return Tail(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+        return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
     Conjugate(s, c, 3);
     return Finish(s);

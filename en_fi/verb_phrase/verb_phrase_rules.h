@@ -16,6 +16,7 @@
 
 #include "core/ustr.h"
 #include "state/codes.h"
+#include "state/slot_actions.h"
 #include "state/state.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
@@ -42,18 +43,9 @@ struct VerbCall {
 
 // ----- Shared tests and actions ----------------------------------------------
 
-inline const std::u16string& Cur(const State& s) { return s.slot(0); }
-inline void SetCur(State& s, std::u16string_view text) { s.setSlot(0, text); }
-// The end of CodeString is this code sequence (oldest first).
-inline bool Tail(const State& s, std::u16string_view codes) { return CodesEndWith(s, codes); }
-inline bool In(std::u16string_view list, std::u16string_view word) {
-  return InWordList(list, word);
-}
 inline bool HasCode(const State& s, std::u16string_view code) { return FindCode(s, code) > 0; }
 // The verb test of the participle rules: a verb with a past form wanted.
 inline bool PastVerb(const State& s) { return s.CurrentClass == kClassVerb && s.VerbForm > 0; }
-// The last character of a text ("" for an empty one).
-inline std::u16string LastChar(std::u16string_view text) { return Right(text, 1); }
 // Back ("a") or front ("ä") variant of an ending after the verb in slot i.
 inline bool BackVerb(const State& s) { return EndsWith(Cur(s), u"a"); }
 // Back or front variant chosen by the past passive participle (form 3): back

@@ -8,6 +8,7 @@
 #include "english/lookup/lookup_support.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -48,7 +49,7 @@ class Candidates {
     trial_.reset();
   }
   bool Found() const { return s_.FoundFlag > 0; }
-  bool VerbHit() const { return Found() && s_.CurrentClass == 3; }
+  bool VerbHit() const { return Found() && s_.CurrentClass == kClassVerb; }
   void KeepOnlyVerb() {
     if (Found() && !VerbHit()) Drop();
   }
@@ -65,37 +66,35 @@ bool PluralPossessive(std::u16string_view key) {
   return EndsWith(key, u"s'") || EndsWith(key, u"xx");
 }
 
-enum class Result { kGoOn, kLeave };
-
 // Only a noun reading of the word is kept, or the plural of a noun.
-Result NounStep(State& s, Candidates& c, int& RuleFiredFlag) {
+Finish NounStep(State& s, Candidates& c, int& RuleFiredFlag) {
   s.PossessiveBeforeFlag = 1;
   c.LookUp(0);
-  if (c.Found() && s.CurrentClass > 2) c.Drop();
+  if (c.Found() && s.CurrentClass > kClassName) c.Drop();
   if (c.Found()) {
     RuleFiredFlag = 1;
-    return Result::kLeave;
+    return Finish::kLeave;
   }
   if (EndsWith(s.LookupKey, u"s")) {
     c.LookUp(1);
     if (c.Found()) {
       s.PluralFlag = 1;
       RuleFiredFlag = 2;
-      return Result::kLeave;
+      return Finish::kLeave;
     }
   }
-  return Result::kGoOn;
+  return Finish::kGoOn;
 }
 
 // An -ing form read as a verb.
-Result IngVerb(State& s, Candidates& c, int& RuleFiredFlag) {
+Finish IngVerb(State& s, Candidates& c, int& RuleFiredFlag) {
   s.PossessiveBeforeFlag = 0;
   c.LookUp(3);
   c.KeepOnlyVerb();
-  if (!c.Found()) return Result::kGoOn;
+  if (!c.Found()) return Finish::kGoOn;
   s.PluralFlag = 1;
   RuleFiredFlag = 1;
-  return Result::kLeave;
+  return Finish::kLeave;
 }
 
 }  // namespace
@@ -153,12 +152,12 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
 
   if (Rule(s, kProcedure, 6,
            [&] { return EndsWith(s.LookupKey, u"ing") && LastCode(s) == u"03"; })) {
-    if (IngVerb(s, c, RuleFiredFlag) == Result::kLeave) return;
+    if (IngVerb(s, c, RuleFiredFlag) == Finish::kLeave) return;
   }
   if (Rule(s, kProcedure, 7, [&] {
         return EndsWith(s.LookupKey, u"ing") && InWordList(kSubjectWords, s.token(2));
       })) {
-    if (IngVerb(s, c, RuleFiredFlag) == Result::kLeave) return;
+    if (IngVerb(s, c, RuleFiredFlag) == Finish::kLeave) return;
   }
 
   const std::u16string typed = SourceWordAt(s, s.SourceIndex);
@@ -170,7 +169,7 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
       // not whatever the failed lookup left.
       s.FoundFlag = 1;
       s.appendSlot(typed);
-      s.CurrentClass = 2;
+      s.CurrentClass = kClassName;
     }
     RuleFiredFlag = 1;
     return;
@@ -230,13 +229,13 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
 
   if (Rule(s, kProcedure, 13,
            [&] { return EndsWith(s.CodeString, u"6101") && s.token(1) != u" "; })) {
-    if (NounStep(s, c, RuleFiredFlag) == Result::kLeave) return;
+    if (NounStep(s, c, RuleFiredFlag) == Finish::kLeave) return;
   }
   if (Rule(s, kProcedure, 14, [&] { return LastCode(s) == u"98"; })) {
-    if (NounStep(s, c, RuleFiredFlag) == Result::kLeave) return;
+    if (NounStep(s, c, RuleFiredFlag) == Finish::kLeave) return;
   }
   if (Rule(s, kProcedure, 15, [&] { return LastCode(s) == u"05"; })) {
-    if (NounStep(s, c, RuleFiredFlag) == Result::kLeave) return;
+    if (NounStep(s, c, RuleFiredFlag) == Finish::kLeave) return;
   }
 
   if (LastCode(s) != u"90") return;

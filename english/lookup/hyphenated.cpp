@@ -10,6 +10,7 @@
 #include "english/lookup/hyphenated_work.h"
 #include "english/lookup/lookup_support.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -97,8 +98,8 @@ struct NumericEnding {
 };
 constexpr NumericEnding kNumericEndings[] = {
     {u"-a-year", u" vuosi"},
-    {u"-year-old", u" vuotias"},
-    {u"-year-olds", u" vuotiaita"},
+    {u"-year-old", u"-vuotias"},
+    {u"-year-olds", u"-vuotiaita"},
     {u"-second", u" sekuntia"},
 };
 
@@ -116,13 +117,13 @@ bool PartRuleTest(const Work& w, const PartRule& r) {
 }
 
 // The whole word, the prefix rules and the two parts joined with a blank.
-Next WholeWordAndPrefixes(Work& w) {
+Finish WholeWordAndPrefixes(Work& w) {
   State& s = w.s;
   w.entry_key = s.LookupKey;
   LookUpWord(s, 0, u"");
   if (Rule(s, kProcedure, 1, [&] { return Found(s); })) {
     s.RuleFiredFlag = 1;
-    return Next::kEnd;
+    return Finish::kLeave;
   }
   // The dictionary splits "e-mail" into the letter "e" and "mail", so the
   // rewrite to "email" runs before any rule that joins the two parts.
@@ -133,7 +134,7 @@ Next WholeWordAndPrefixes(Work& w) {
     s.setToken(0, joined_form);
     s.LookupKey = Lower(joined_form);
     s.FoundFlag = 0;
-    return Next::kEnd;
+    return Finish::kLeave;
   }
 
   w.hyphen = Find(s.LookupKey, u"-");
@@ -158,7 +159,7 @@ Next WholeWordAndPrefixes(Work& w) {
       const std::u16string finnish = r.test == Test::kFinnishPrefix ? w.finnish_prefix : r.finnish;
       s.setSlot(0, r.dress == Dress::kAppend ? s.slot(0) + finnish : finnish + s.slot(0));
       if (r.word_class != 0) s.CurrentClass = r.word_class;
-      return Next::kEnd;
+      return Finish::kLeave;
     }
     s.LookupKey = w.entry_key;
   }
@@ -170,7 +171,7 @@ Next WholeWordAndPrefixes(Work& w) {
   LookUpWord(s, 0, u"");
   if (!Found(s)) {
     s.LookupKey = w.entry_key;
-    return Next::kGoOn;
+    return Finish::kGoOn;
   }
   s.LookupKey = PartAfter(w.entry_key, w.hyphen);
   s.PumpEvents();
@@ -191,15 +192,15 @@ Next WholeWordAndPrefixes(Work& w) {
       JoinToPrevious(s, u" ");
     }
     s.RuleFiredFlag = 1;
-    return Next::kEnd;
+    return Finish::kLeave;
   }
   first_part.Undo();
   s.LookupKey = w.entry_key;
-  return Next::kGoOn;
+  return Finish::kGoOn;
 }
 
 // Rules that cut a fixed English affix and write a fixed Finnish one.
-Next FixedAffixes(Work& w) {
+Finish FixedAffixes(Work& w) {
   State& s = w.s;
   s.LookupKey = w.entry_key;
   for (const SuffixRule& r : kSuffixRules) {
@@ -209,7 +210,7 @@ Next FixedAffixes(Work& w) {
       s.setSlot(0, s.slot(0) + r.finnish);
       if (r.word_class != 0) s.CurrentClass = r.word_class;
       if (r.rule_fired != 0) s.RuleFiredFlag = r.rule_fired;
-      return Next::kEnd;
+      return Finish::kLeave;
     }
   }
 
@@ -220,8 +221,8 @@ Next FixedAffixes(Work& w) {
       LookUpWord(s, 0, u"");
       if (Found(s)) {
         s.setSlot(0, s.slot(0) + u"-liittyvä");
-        s.CurrentClass = 5;
-        return Next::kEnd;
+        s.CurrentClass = kClassModifier;
+        return Finish::kLeave;
       }
     }
     // From here the key is the word as typed, lower-cased.
@@ -232,7 +233,7 @@ Next FixedAffixes(Work& w) {
       s.LookupKey = Lower(TypedWord(s));
       if (Found(s)) {
         s.setSlot(0, u"yhteis-" + s.slot(0));
-        return Next::kEnd;
+        return Finish::kLeave;
       }
     }
   }
@@ -242,7 +243,7 @@ Next FixedAffixes(Work& w) {
     LookUpWord(s, 0, u"");
     if (Found(s)) {
       s.setSlot(0, u"ex-" + s.slot(0));
-      return Next::kEnd;
+      return Finish::kLeave;
     }
     s.LookupKey = w.entry_key;
   }
@@ -252,16 +253,16 @@ Next FixedAffixes(Work& w) {
     LookUpWord(s, 7, u"");
     if (Found(s)) {
       s.setSlot(0, s.slot(0) + u"-osainen");
-      s.CurrentClass = 1;
+      s.CurrentClass = kClassNoun;
       s.FoundFlag = 9;
-      return Next::kEnd;
+      return Finish::kLeave;
     }
   }
-  return Next::kGoOn;
+  return Finish::kGoOn;
 }
 
 // The look-ahead phrase, the hyphen join, inflected and numeric compounds.
-Next PhrasesAndCompounds(Work& w) {
+Finish PhrasesAndCompounds(Work& w) {
   State& s = w.s;
   w.whole_key = s.LookupKey;
   std::u16string next_word;
@@ -278,13 +279,13 @@ Next PhrasesAndCompounds(Work& w) {
     // The phrase takes the next word with it.
     if (Found(s)) {
       s.SourceIndex += 2;
-      return Next::kEnd;
+      return Finish::kLeave;
     }
     s.LookupKey = w.whole_key;
   }
 
   LookUpWord(s, 0, u"");
-  if (Rule(s, kProcedure, 20, [&] { return Found(s); })) return Next::kEnd;
+  if (Rule(s, kProcedure, 20, [&] { return Found(s); })) return Finish::kLeave;
 
   w.hyphen = Find(s.LookupKey, u"-");
   w.entry_key = s.LookupKey;
@@ -297,7 +298,7 @@ Next PhrasesAndCompounds(Work& w) {
       LookUpWord(s, 0, u"");
       if (Found(s)) {
         JoinToPrevious(s, u"-");
-        return Next::kEnd;
+        return Finish::kLeave;
       }
       first_part.Undo();
     }
@@ -309,7 +310,7 @@ Next PhrasesAndCompounds(Work& w) {
     if (!Found(s)) LookUpWord(s, 1, u"");
     if (Found(s)) {
       s.VerbForm = 1;
-      return Next::kEnd;
+      return Finish::kLeave;
     }
   }
 
@@ -317,7 +318,7 @@ Next PhrasesAndCompounds(Work& w) {
     for (const NumericEnding& e : kNumericEndings) {
       if (!Rule(s, kProcedure, 23, [&] { return EndsWith(s.LookupKey, e.english); })) continue;
       WriteSlot(s, WithoutLast(s.LookupKey, Len(e.english)) + e.finnish, 1);
-      return Next::kEnd;
+      return Finish::kLeave;
     }
   }
 
@@ -325,17 +326,17 @@ Next PhrasesAndCompounds(Work& w) {
     LookUpWord(s, 1, u"");
     if (Found(s)) {
       s.PluralFlag = 1;
-      return Next::kEnd;
+      return Finish::kLeave;
     }
   }
 
   if (Rule(s, kProcedure, 25, [&] { return s.LookupKey == u"g-8"; })) {
     WriteSlot(s, u"G-8", 1);
-    return Next::kEnd;
+    return Finish::kLeave;
   }
 
-  if (Rule(s, kProcedure, 26, [&] { return s.FinnishSource(); })) return Next::kEnd;
-  return Next::kGoOn;
+  if (Rule(s, kProcedure, 26, [&] { return s.FinnishSource(); })) return Finish::kLeave;
+  return Finish::kGoOn;
 }
 
 }  // namespace
@@ -345,10 +346,10 @@ Next PhrasesAndCompounds(Work& w) {
 void TranslateHyphenatedEnglish(State& s) {
   using namespace hyphenated;
   Work w{s, {}, {}, {}, {}, 0};
-  for (Next (*rules)(Work&) :
+  for (Finish (*rules)(Work&) :
        {WholeWordAndPrefixes, FixedAffixes, PhrasesAndCompounds, SecondPrefixPassAndSplit,
         ShortPrefixesAndTwoParts, NumbersAndPartByPart, LookAheadAndFallbacks}) {
-    if (rules(w) == Next::kEnd) return;
+    if (rules(w) == Finish::kLeave) return;
   }
   LastResort(w);
 }

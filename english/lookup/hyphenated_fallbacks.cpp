@@ -9,6 +9,7 @@
 #include "english/lookup/lookup_helpers.h"
 #include "english/lookup/lookup_support.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -76,15 +77,15 @@ void WriteFirstPart(State& s, std::u16string_view first, long hyphen) {
 
 }  // namespace
 
-Next SecondPrefixPassAndSplit(Work& w) {
+Finish SecondPrefixPassAndSplit(Work& w) {
   State& s = w.s;
-  if (s.TargetLetter() != u'S') return Next::kGoOn;
+  if (s.TargetLetter() != u'S') return Finish::kGoOn;
 
   for (const PrefixRule& r : kPrefixRules) {
     if (!Rule(s, kProcedure, r.rule, [&] { return StartsWith(s.LookupKey, r.english); })) continue;
     if (r.whole_key_first) {
       LookUpWord(s, 0, u"");
-      if (Found(s)) return Next::kEnd;
+      if (Found(s)) return Finish::kLeave;
     }
     s.LookupKey = Mid(s.LookupKey, Len(r.english) + 1);
     if (r.possessive_before) s.PossessiveBeforeFlag = 1;
@@ -92,7 +93,7 @@ Next SecondPrefixPassAndSplit(Work& w) {
     s.PossessiveBeforeFlag = 0;
     if (Found(s)) {
       s.setSlot(0, r.dress == Dress::kAppend ? s.slot(0) + r.finnish : r.finnish + s.slot(0));
-      return Next::kEnd;
+      return Finish::kLeave;
     }
     s.LookupKey = Lower(TypedWord(s));
   }
@@ -102,8 +103,8 @@ Next SecondPrefixPassAndSplit(Work& w) {
     LookUpWord(s, Len(r.english), u"");
     if (Found(s)) {
       s.setSlot(0, s.slot(0) + r.finnish);
-      s.CurrentClass = 5;
-      return Next::kEnd;
+      s.CurrentClass = kClassModifier;
+      return Finish::kLeave;
     }
   }
 
@@ -125,17 +126,17 @@ Next SecondPrefixPassAndSplit(Work& w) {
     if (Found(s)) {
       s.setSlot(0, first_text + u"-" + s.slot(0));
       if (s.VerbForm > 0) s.VerbForm = 3;
-      return Next::kEnd;
+      return Finish::kLeave;
     }
     s.LookupKey = w.split_key;
   }
-  return Next::kGoOn;
+  return Finish::kGoOn;
 }
 
-Next ShortPrefixesAndTwoParts(Work& w) {
+Finish ShortPrefixesAndTwoParts(Work& w) {
   State& s = w.s;
   w.hyphen = Find(s.LookupKey, u"-");
-  if (!(w.hyphen > 1 && w.hyphen < Len(s.LookupKey))) return Next::kGoOn;
+  if (!(w.hyphen > 1 && w.hyphen < Len(s.LookupKey))) return Finish::kGoOn;
   const std::u16string key = s.LookupKey;
   const std::u16string before = PartBefore(key, w.hyphen);
   const std::u16string after = PartAfter(key, w.hyphen);
@@ -147,7 +148,7 @@ Next ShortPrefixesAndTwoParts(Work& w) {
     LookUpWithAnalyser(s);
     if (Found(s)) {
       s.setSlot(0, finnish_prefix + u"-" + s.slot(0));
-      return Next::kEnd;
+      return Finish::kLeave;
     }
     s.LookupKey = w.split_key;
   }
@@ -162,7 +163,7 @@ Next ShortPrefixesAndTwoParts(Work& w) {
     s.LookupKey = Lower(after);
     s.setToken(0, s.LookupKey);
     LookUpWord(s, 0, u"");
-    return Next::kEnd;
+    return Finish::kLeave;
   }
 
   Trial first_part(s);
@@ -170,21 +171,21 @@ Next ShortPrefixesAndTwoParts(Work& w) {
   LookUpWord(s, 0, u"");
   if (!Found(s)) {
     s.LookupKey = Lower(typed);
-    return Next::kGoOn;
+    return Finish::kGoOn;
   }
   s.LookupKey = PartAfter(w.whole_key, w.hyphen);
   LookUpWithAnalyser(s);
   if (Rule(s, kProcedure, 36, [&] { return Found(s); })) {
     JoinToPrevious(s, u"-");
-    return Next::kEnd;
+    return Finish::kLeave;
   }
   // Only the first part is known: the caller works on the second part alone.
   first_part.Undo();
   s.LookupKey = PartAfter(w.whole_key, w.hyphen);
-  return Next::kEnd;
+  return Finish::kLeave;
 }
 
-Next NumbersAndPartByPart(Work& w) {
+Finish NumbersAndPartByPart(Work& w) {
   State& s = w.s;
   w.hyphen = Find(s.LookupKey, u"-");
   if (Rule(s, kProcedure, 37, [&] {
@@ -192,7 +193,7 @@ Next NumbersAndPartByPart(Work& w) {
                LeadsWithNumber(PartAfter(s.LookupKey, w.hyphen));
       })) {
     WriteSlot(s, s.LookupKey, 1);
-    return Next::kEnd;
+    return Finish::kLeave;
   }
 
   w.whole_key = s.LookupKey;
@@ -202,18 +203,18 @@ Next NumbersAndPartByPart(Work& w) {
     std::u16string floor = WithoutLast(s.LookupKey, 6);
     if (EndsWith(floor, u"th")) floor = WithoutLast(floor, 2);
     WriteSlot(s, floor + u" kerros", 1);
-    return Next::kEnd;
+    return Finish::kLeave;
   }
 
   // The dictionary entry with a blank for the first hyphen.
   w.hyphen = Find(s.LookupKey, u"-");
   LookUpWord(s, 0, u"");
-  if (Found(s)) return Next::kEnd;
+  if (Found(s)) return Finish::kLeave;
   if (w.hyphen > 0) {
     s.LookupKey = PartBefore(s.LookupKey, w.hyphen) + u" " + PartAfter(s.LookupKey, w.hyphen);
     LookUpWord(s, 0, u"");
   }
-  if (Rule(s, kProcedure, 39, [&] { return Found(s); })) return Next::kEnd;
+  if (Rule(s, kProcedure, 39, [&] { return Found(s); })) return Finish::kLeave;
 
   // Every part known: the translations joined with hyphens.
   Trial parts(s);
@@ -246,7 +247,7 @@ Next NumbersAndPartByPart(Work& w) {
     s.appendSlot(WithoutLast(joined, 1));
     s.CurrentClass = word_class;
     s.FoundFlag = 1;
-    return Next::kEnd;
+    return Finish::kLeave;
   }
   parts.Undo();
   s.LookupKey = w.whole_key;
@@ -256,7 +257,7 @@ Next NumbersAndPartByPart(Work& w) {
   const std::u16string rest = PartAfter(w.whole_key, whole_hyphen);
   if (Rule(s, kProcedure, 41, [&] { return LeadsWithNumber(number) && rest == u"bit"; })) {
     WriteSlot(s, s.LookupKey, 2);
-    return Next::kEnd;
+    return Finish::kLeave;
   }
 
   if (Rule(s, kProcedure, 42, [&] { return LeadsWithNumber(number); })) {
@@ -270,12 +271,12 @@ Next NumbersAndPartByPart(Work& w) {
     } else {
       number_slot.Undo();
     }
-    return Next::kEnd;
+    return Finish::kLeave;
   }
-  return Next::kGoOn;
+  return Finish::kGoOn;
 }
 
-Next LookAheadAndFallbacks(Work& w) {
+Finish LookAheadAndFallbacks(Work& w) {
   State& s = w.s;
   std::u16string next_word;
   if (Rule(s, kProcedure, 43, [&] {
@@ -286,21 +287,21 @@ Next LookAheadAndFallbacks(Work& w) {
     LookUpWord(s, 0, u"");
     if (Found(s)) {
       s.SourceIndex += 2;
-      return Next::kEnd;
+      return Finish::kLeave;
     }
     s.LookupKey = w.whole_key;
   }
 
   if (Rule(s, kProcedure, 44, [&] { return LeadsWithNumber(s.LookupKey); })) {
     TranslateNumberExpression(s);
-    if (Found(s)) return Next::kEnd;
+    if (Found(s)) return Finish::kLeave;
   }
 
   if (Rule(s, kProcedure, 45, [&] {
         return !s.LookupKey.empty() && IsDigit(s.LookupKey.front()) && IsDigit(s.LookupKey.back());
       })) {
     WriteSlot(s, TypedWord(s), 5);
-    return Next::kEnd;
+    return Finish::kLeave;
   }
 
   const std::u16string typed = TypedWord(s);
@@ -308,7 +309,7 @@ Next LookAheadAndFallbacks(Work& w) {
   if (Rule(s, kProcedure, 46, [&] { return w.hyphen > 0 && w.hyphen != Len(s.LookupKey); })) {
     const std::u16string key = s.LookupKey;
     LookUpWithAnalyser(s);
-    if (Found(s)) return Next::kEnd;
+    if (Found(s)) return Finish::kLeave;
     const std::u16string second = PartAfter(key, w.hyphen);
     s.LookupKey = PartBefore(key, w.hyphen);
     Trial first_part(s);
@@ -317,9 +318,9 @@ Next LookAheadAndFallbacks(Work& w) {
       s.LookupKey = second;
       if (s.LookupKey == u"minute") {
         s.setSlot(0, s.slot(0) + u" minuutti");
-        s.CurrentClass = 1;
+        s.CurrentClass = kClassNoun;
         s.FoundFlag = 1;
-        return Next::kEnd;
+        return Finish::kLeave;
       }
       LookUpWithAnalyser(s);
       if (Found(s)) {
@@ -333,19 +334,19 @@ Next LookAheadAndFallbacks(Work& w) {
         }
         JoinToPrevious(s, u"-");
         s.setGenitiveAt(s.TargetIndex, s.genitiveAt(s.TargetIndex + 1));
-        return Next::kEnd;
+        return Finish::kLeave;
       }
       s.setSlot(0, s.slot(0) + u"-" + PartAfter(typed, w.hyphen));
-      s.CurrentClass = 1;
+      s.CurrentClass = kClassNoun;
       s.FoundFlag = 1;
-      return Next::kEnd;
+      return Finish::kLeave;
     }
     s.LookupKey = second;
     LookUpWithAnalyser(s);
     if (!Found(s) && LeadsWithNumber(second)) WriteSlot(s, second, 2);
     if (Found(s)) {
       s.setSlot(0, Left(typed, w.hyphen) + s.slot(0));
-      return Next::kEnd;
+      return Finish::kLeave;
     }
   }
 
@@ -360,7 +361,7 @@ Next LookAheadAndFallbacks(Work& w) {
     LookUpWord(s, 0, u"");
     if (Rule(s, kProcedure, 47, [&] { return Found(s); })) {
       JoinToPrevious(s, u" ");
-      return Next::kEnd;
+      return Finish::kLeave;
     }
     first_part.Undo();
   }
@@ -373,10 +374,10 @@ Next LookAheadAndFallbacks(Work& w) {
     LookUpWithAnalyser(s);
     if (Rule(s, kProcedure, 48, [&] { return Found(s); })) {
       s.setSlot(0, Left(typed, w.hyphen) + s.slot(0));
-      return Next::kEnd;
+      return Finish::kLeave;
     }
   }
-  return Next::kGoOn;
+  return Finish::kGoOn;
 }
 
 void LastResort(Work& w) {
@@ -399,7 +400,7 @@ void LastResort(Work& w) {
     s.LookupKey = PartBefore(s.LookupKey, w.hyphen);
     if (s.LookupKey == u"us") s.LookupKey = u"united states";
     LookUpWithAnalyser(s);
-    if (Found(s) && s.CurrentClass == 3 && s.VerbForm == 1) s.VerbForm = 3;
+    if (Found(s) && s.CurrentClass == kClassVerb && s.VerbForm == 1) s.VerbForm = 3;
     genitive = s.genitiveAt(s.TargetIndex);
     if (!Found(s)) s.appendSlot(PartBefore(work, w.hyphen));
     joined += u"-" + s.slot(0);

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "core/ustr.h"
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor::hyphenated {
 
 inline constexpr const char* kProcedure = "TranslateHyphenatedEnglish";
-
-// Whether the rule list ends (with or without a result) or goes on.
-enum class Next { kGoOn, kEnd };
 
 struct Work {
   State& s;
@@ -50,10 +48,10 @@ void JoinToPrevious(State& s, std::u16string_view glue);
 
 // The rules after the Finnish-source exit: prefixes, suffixes, the
 // part-by-part split, number words and the last resort.
-Next SecondPrefixPassAndSplit(Work& w);
-Next ShortPrefixesAndTwoParts(Work& w);
-Next NumbersAndPartByPart(Work& w);
-Next LookAheadAndFallbacks(Work& w);
+Finish SecondPrefixPassAndSplit(Work& w);
+Finish ShortPrefixesAndTwoParts(Work& w);
+Finish NumbersAndPartByPart(Work& w);
+Finish LookAheadAndFallbacks(Work& w);
 void LastResort(Work& w);
 
 }  // namespace kelvor::hyphenated

@@ -44,7 +44,7 @@ std::u16string BaseFormAt(const State& s, long position) {
   return list.substr(star + 1, hash - star - 1);
 }
 
-bool IsVerbHit(const State& s) { return s.FoundFlag > 0 && s.CurrentClass == 3; }
+bool IsVerbHit(const State& s) { return s.FoundFlag > 0 && s.CurrentClass == kClassVerb; }
 
 // A hit whose entry has a verb reading, whichever reading the lookup chose
 // ("hope" is a noun first, and a verb too).
@@ -80,7 +80,7 @@ void VerbTail(State& s) {
   const bool dictionary_hit =
       saved_head > 0 && Left(s.SavedEntryLine, saved_head - 1) == s.Headword;
   s.FoundFlag = 1;
-  s.CurrentClass = 3;
+  s.CurrentClass = kClassVerb;
   if (!Contains(s.EntryLine, u";")) s.EntryLine = s.LookupKey + u";" + s.EntryLine;
   const long semicolon = Find(s.EntryLine, u";");
   s.Headword = Left(s.EntryLine, semicolon - 1);

@@ -6,6 +6,7 @@
 
 #include "english/lookup/hyphenated.h"
 #include "english/lookup/lookup_support.h"
+#include "state/codes.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -56,7 +57,7 @@ void TranslateNumberExpression(State& s) {
       })) {
     s.appendSlot(s.LookupKey);
     s.FoundFlag = 1;
-    s.CurrentClass = 2;
+    s.CurrentClass = kClassName;
     return;
   }
 
@@ -96,8 +97,8 @@ void TranslateNumberExpression(State& s) {
   const bool plural = EndsWith(s.LookupKey, u"-year-olds");
   if (Rule(s, kProcedure, 5, [&] { return plural || EndsWith(s.LookupKey, u"-year-old"); })) {
     if (plural) s.PluralFlag = 1;
-    s.appendSlot(Left(s.LookupKey, Find(s.LookupKey, u"-") - 1) + u" vuotias");
-    s.CurrentClass = 1;
+    s.appendSlot(Left(s.LookupKey, Find(s.LookupKey, u"-") - 1) + u"-vuotias");
+    s.CurrentClass = kClassNoun;
     s.FoundFlag = 1;
   }
 }

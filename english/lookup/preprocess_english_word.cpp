@@ -76,7 +76,7 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
            [&] { return s.EnglishSource() && (typed == u"EV" || typed == u"EVs"); })) {
     s.FoundFlag = 1;
     s.appendSlot(u"sähköauto");
-    s.CurrentClass = 1;
+    s.CurrentClass = kClassNoun;
     if (EndsWith(s.LookupKey, u"s")) s.PluralFlag = 1;
     s.TypedWord = s.LookupKey;
     return;

@@ -9,6 +9,7 @@
 #include "lexicon/blocks.h"
 #include "lexicon/form_readings.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -30,7 +31,7 @@ struct HeadwordHit {
 // The index line whose line feed stands at position in the selected block,
 // without its line-break characters.
 std::u16string LineAt(const State& s, long position) {
-  const std::u16string& buffer = s.SearchBuffer[1];
+  const std::u16string& buffer = SearchBufferText(s);
   const long start = position + 1;
   const long cr = Find(buffer, u"\r", start);
   return cr > 0 ? Mid(buffer, start, cr - start) : Mid(buffer, start);
@@ -121,7 +122,7 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
            [&] { return !earlier_hit && WantedReading == u":3" && EndsWith(W, u"ing"); })) {
     Trial whole_word(s);
     LookUpWord(s, 0, u"");
-    if (s.FoundFlag > 0 && s.CurrentClass == 3) return;
+    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) return;
     if (s.FoundFlag > 0) whole_word.Undo();
     const std::u16string stem = WithoutLast(W, 3);
     const std::u16string stem_e = WithoutLast(W, 3, u"e");

@@ -22,23 +22,23 @@ bool Accepted(const State& s, Accept accept) {
     case Accept::kAny:
       return true;
     case Accept::kVerb:
-      return s.CurrentClass == 3;
+      return s.CurrentClass == kClassVerb;
     case Accept::kNoun:
-      return s.CurrentClass < 3;
+      return s.CurrentClass < kClassVerb;
     case Accept::kCommonNoun:
-      return s.CurrentClass == 1;
+      return s.CurrentClass == kClassNoun;
     case Accept::kModifier:
-      return s.CurrentClass == 5;
+      return s.CurrentClass == kClassModifier;
     case Accept::kNotVerb:
-      return s.CurrentClass != 3;
+      return s.CurrentClass != kClassVerb;
     case Accept::kAboveSeven:
-      return s.CurrentClass > 7;
+      return s.CurrentClass > kClassFormReading7;
     case Accept::kVerbalNoun:
       return EndsWith(s.slot(0), u"minen");
     case Accept::kPlural:
       return s.PluralFlag > 0;
     case Accept::kSettled:
-      return s.CurrentClass > 5 || (s.CurrentClass == 3 && s.VerbForm > 0);
+      return s.CurrentClass > kClassModifier || (s.CurrentClass == kClassVerb && s.VerbForm > 0);
   }
   return false;
 }

@@ -92,7 +92,7 @@ bool GerundRules(Tagging& t) {
   if (Rule(s, kProc, 603, [&] { return s.SourceIndex > 2 && Right(s.token(-2), 2) == u"'s"; })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlainIf(s, [](const State& st) {
-          return st.CurrentClass < 3 || st.CurrentClass == kClassModifier;
+          return st.CurrentClass < kClassVerb || st.CurrentClass == kClassModifier;
         }))
       return t.Flag(2);
   }

@@ -86,14 +86,16 @@ bool ProgressiveAndWhenRules(Tagging& t) {
   if (Rule(s, kProc, 439, [&] { return s.token(2) == u"of"; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.Flag(2);
   }
-  if (Rule(s, kProc, 440, [&] { return s.TargetIndex > 1 && s.LastFinishedClass == 5; })) {
+  if (Rule(s, kProc, 440,
+           [&] { return s.TargetIndex > 1 && s.LastFinishedClass == kClassModifier; })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun)) return t.Flag(2);
     // The analyser's past form after a modifier is a participle.
     if (LookUpByFormIf(s, [](const State& st) {
-          return st.CurrentClass < 3 || (st.CurrentClass == 3 && st.VerbForm == 1);
+          return st.CurrentClass < kClassVerb ||
+                 (st.CurrentClass == kClassVerb && st.VerbForm == 1);
         })) {
-      if (s.CurrentClass < 3) return t.Flag(2);
+      if (s.CurrentClass < kClassVerb) return t.Flag(2);
       s.VerbForm = 2;
       return true;
     }

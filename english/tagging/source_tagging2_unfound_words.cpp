@@ -46,7 +46,8 @@ struct SubjectRow {
 constexpr SubjectRow kSubjectRows[] = {
     {1301,
      [](const State& s) {
-       return EndsWith(s.LookupKey, u"s") && s.PreviousClass < 3 && s.PreviousPluralFlag > 0;
+       return EndsWith(s.LookupKey, u"s") && s.PreviousClass < kClassVerb &&
+              s.PreviousPluralFlag > 0;
      }},
     {1302,
      [](const State& s) {

@@ -15,7 +15,8 @@ constexpr const char* kProc = kTag2Proc;
 // A plural after a genitive, a modifier or a number word: any of the three
 // counts on its own.
 bool AfterGenitiveModifierOrNumber(const State& s) {
-  return InRange([&] { return s.mark(-1) == kMarkGenitive; }) || s.LastLookupClass == 5 ||
+  return InRange([&] { return s.mark(-1) == kMarkGenitive; }) ||
+         s.LastLookupClass == kClassModifier ||
          InRange([&] { return InWordList(s.NumberWords, s.token(-2)); });
 }
 
@@ -77,7 +78,7 @@ bool WordEndingRules(Tagging& t) {
     // A noun reading ends the word as it stands; any other reading the noun
     // lookup gives, or a noun found without the "s", is taken as a plural.
     if (LookUpAs(s, kAsNoun)) {
-      if (s.CurrentClass < 3) return t.Flag(2);
+      if (s.CurrentClass < kClassVerb) return t.Flag(2);
       s.LookupKey = t.SavedKey;
       s.PluralFlag = 1;
       return t.Flag(2);

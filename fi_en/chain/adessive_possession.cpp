@@ -38,7 +38,7 @@ void BuildAdessivePossession(State& s, int& RuleFiredFlag) {
 
 void BuildAdessivePossessionAt(State& s, int& RuleFiredFlag, int VerbOffset) {
   RuleFiredFlag = 0;
-  const std::u16string slot = fien::Cur(s);
+  const std::u16string slot = Cur(s);
   // With nothing pending the preposition is still the first word of the
   // slot, and the owner is what follows it.
   const long blank = s.PendingWord.empty() ? Find(slot, u" ") : 0;
@@ -49,11 +49,11 @@ void BuildAdessivePossessionAt(State& s, int& RuleFiredFlag, int VerbOffset) {
     for (std::u16string_view article : {u" a ", u" an ", u" the "})
       bare = ReplaceWholeWords(bare, article, u" ");
     if (!s.PendingWord.empty()) bare = ReplaceWholeWords(bare, s.PendingWord + u" ", u"");
-    fien::SetCur(s, Trim(bare));
+    SetCur(s, Trim(bare));
   }
   for (const PossessionVerb& v : kPossessionVerbs) {
     if (Rule(s, kProc, v.rule, [&] { return s.token(VerbOffset) == v.verb; })) {
-      fien::SetCur(s, owner + std::u16string(v.ending));
+      SetCur(s, owner + std::u16string(v.ending));
       s.SourceIndex += VerbOffset;
       s.PendingWord.clear();
       break;

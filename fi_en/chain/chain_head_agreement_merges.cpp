@@ -20,7 +20,8 @@ constexpr const char* kProc = kHeadProc;
 bool AgreementRules(State& s) {
   if (Rule(s, kProc, 1201,
            [&] {
-             return CodesEnd(s, u"010301") && s.CurrentClass > 2 && s.mark(-6, 6) == u"prpp  ";
+             return CodesEnd(s, u"010301") && s.CurrentClass > kClassName &&
+                    s.mark(-6, 6) == u"prpp  ";
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;

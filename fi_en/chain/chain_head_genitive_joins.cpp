@@ -80,7 +80,7 @@ bool SharedPrepositionRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1009, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass > 2 && EndsWith(s.slot(-2), u" and");
+        return CodesEnd(s, u"01") && s.CurrentClass > kClassName && EndsWith(s.slot(-2), u" and");
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1010, [&] {

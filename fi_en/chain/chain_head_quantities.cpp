@@ -75,8 +75,9 @@ bool HeldVerbAndQuantityRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 509,
-           [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 509, [&] {
+        return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > kClassName;
+      })) {
     // The noun phrase the held verb waited for is complete.
     ReplaceCodes(s, kCodeQuestion, kCodeAbsorbed);
     if (s.HeldPhraseVerb == u"make") s.HeldPhraseVerb = u"do";

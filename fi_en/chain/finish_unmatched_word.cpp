@@ -27,13 +27,6 @@ constexpr std::u16string_view kPossessives = u" my your our their his her its ";
 // above 0.
 bool IsPositiveNumber(std::u16string_view t) { return NumericValue(t) > 0; }
 
-// The current word joined onto the slot two back, which becomes the current
-// slot and keeps its code.
-void FoldIntoPrevious(State& s, std::u16string_view joined) {
-  s.setSlot(-2, joined);
-  s.TargetIndex -= 2;
-}
-
 // Rules that finish the word or set up what the later ones test; true when
 // the word is finished.
 bool EarlyRules(State& s) {

@@ -1,6 +1,7 @@
 // The actions and tests that every link of the Finnish-to-English rule list
-// shares: joining the current word into the slot before it, dropping it,
-// calling a sub-list whose result is tested, absorbing an earlier slot.
+// shares: dropping the current word, calling a sub-list whose result is
+// tested, absorbing an earlier slot (the joins into the slot before are in
+// state/slot_actions.h).
 // Rules that differ only in their words run as a loop over a fixed list of
 // (rule number, words) rows, so that each keeps its own identity.
 //
@@ -19,27 +20,6 @@
 #include "state/state.h"
 
 namespace kelvor::fien {
-
-// The current word joined onto the slot two back, which becomes the current
-// slot and keeps its code as the code of the joined words: the word is
-// finished.
-inline void FoldIntoPrevious(State& s, std::u16string_view joined) {
-  s.setSlot(-2, joined);
-  s.TargetIndex -= 2;
-}
-// T(i-2) + " " + T(i), folded.
-inline void FoldWithBlank(State& s) { FoldIntoPrevious(s, s.slot(-2) + u" " + s.slot(0)); }
-
-// The current word joined onto the slot two back, whose code is dropped: the
-// joined slot is the current word and still needs its code, so the rules
-// after this one go on with it.
-inline void MergeAndGoOn(State& s, std::u16string_view joined) {
-  s.setSlot(-2, joined);
-  s.TargetIndex -= 2;
-  DropLastCode(s);
-}
-// T(i-2) + " " + T(i), merged.
-inline void MergeWithBlank(State& s) { MergeAndGoOn(s, s.slot(-2) + u" " + s.slot(0)); }
 
 // The current word leaves no text: its slot is emptied and coded as
 // absorbed, which finishes it.
@@ -84,12 +64,6 @@ inline int FirstCodeSlot(const State& s, std::u16string_view code) {
 // that later code tests no longer see its class.
 inline void AbsorbSlot(State& s, int slot) { SetCodeAt(s, slot, kCodeAbsorbed); }
 inline void AbsorbPrevious(State& s) { AbsorbSlot(s, s.TargetIndex - 2); }
-
-// The end of CodeString is the code sequence (oldest first); a shorter
-// CodeString makes the test out of range.
-inline bool CodesEnd(const State& s, std::u16string_view codes) {
-  return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
-}
 
 // An English unit of time that a following "sitten" makes a span ago.
 inline bool IsTimeUnit(std::u16string_view word) {

@@ -79,8 +79,9 @@ void JoinCoordinatedNoun(State& s) {
   s.LookupKey = Lower(s.token(4));
   s.FoundFlag = 0;
   LookUpWord(s, 0, u"");
-  const bool accepted = s.FoundFlag > 0 && s.TargetIndex == current + 1 && s.CurrentClass <= 2 &&
-                        s.PendingWord.empty() && s.PluralFlag == 0 &&
+  const bool accepted = s.FoundFlag > 0 && s.TargetIndex == current + 1 &&
+                        s.CurrentClass <= kClassName && s.PendingWord.empty() &&
+                        s.PluralFlag == 0 &&
                         !(s.genitiveAt(s.TargetIndex) > 0 && s.genitiveAt(s.TargetIndex - 1) == 0);
   if (!accepted) {
     trial.Undo();

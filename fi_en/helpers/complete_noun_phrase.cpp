@@ -83,7 +83,7 @@ void JoinFollowingCapitalisedWords(State& s) {
 
 void CompleteNounPhrase(State& s) {
   s.PumpEvents();
-  if (Rule(s, kProc, 1, [&] { return s.CurrentClass > 2; })) return;
+  if (Rule(s, kProc, 1, [&] { return s.CurrentClass > kClassName; })) return;
   if (Rule(s, kProc, 2, [&] { return Cur(s) == u"destruction"; })) return;
   if (Rule(s, kProc, 3, [&] { return Contains(s.token(0), u"-"); })) return;
   bool conjunction_joined = JoinConjunctionBeforeCapital(s, 4, u"ja", u" and");

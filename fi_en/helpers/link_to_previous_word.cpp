@@ -285,7 +285,7 @@ bool PrepositionBlock(State& s, int& flag) {
     return true;
   }
   if (Rule(s, kProc, 107, [&] {
-        return LastCodes(s, 2) == u"0388" && s.PreviousClass < 3 && s.genitive(-2) > 0;
+        return LastCodes(s, 2) == u"0388" && s.PreviousClass < kClassVerb && s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
     MergeInto(s, s.PendingWord + u" the " + s.slot(-2) + s.slot(-1) + Cur(s));

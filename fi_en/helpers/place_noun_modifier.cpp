@@ -15,7 +15,7 @@ namespace {
 
 // The current word repeats the preposition of the previous noun: the two
 // become one phrase.
-Outcome JoinRepeatedPreposition(State& s) {
+Finish JoinRepeatedPreposition(State& s) {
   const std::u16string pending = s.PreviousPendingWord;
   SetCur(s, Mid(Cur(s), Len(pending) + 2));
   long article_length = 0;
@@ -41,39 +41,39 @@ Outcome JoinRepeatedPreposition(State& s) {
     SetCur(s, pending + u" " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Outcome::kFires;
+    return Finish::kHandled;
   }
   s.setSlot(-2, ReplaceWholeWords(s.slot(-2), pending, prefix));
   SetCur(s, Mid(Cur(s), article_length + 1));
-  MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
-  return Outcome::kFires;
+  FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+  return Finish::kHandled;
 }
 
 // A word carrying "to be" before a Finnish translative (-ksi).
-Outcome PlaceTranslativeToBe(State& s) {
+Finish PlaceTranslativeToBe(State& s) {
   std::u16string t = Cur(s);
   for (std::u16string_view article : {u" a ", u" an ", u" the "}) t = ReplaceAll(t, article, u" ");
   SetCur(s, ReplaceWholeWords(t, u"to be ", u""));
   if (InRange([&] { return InStarList(u"*really well*very*", s.slot(-2)); })) {
     s.setSlot(-2, u"to be really");
     AppendCode(s, u"05");
-    return Outcome::kFires;
+    return Finish::kHandled;
   }
   if (InRange([&] { return s.mark(-2) == kMarkNumeral; })) {
     s.setSlot(-2, u"to be ");
     AppendCode(s, kCodeAbsorbed);
-    return Outcome::kFires;
+    return Finish::kHandled;
   }
   s.PendingWord = u"to be";
   s.CurrentClass = kClassNoun;
-  return Outcome::kLeaves;
+  return Finish::kLeave;
 }
 
 }  // namespace
 
 namespace fien {
 
-Outcome PlaceNounOpeningRules(State& s) {
+Finish PlaceNounOpeningRules(State& s) {
   if (Rule(s, kPlaceProc, 1, [&] {
         return PreviousCode(s) == u"01" && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
@@ -83,7 +83,7 @@ Outcome PlaceNounOpeningRules(State& s) {
   if (Rule(s, kPlaceProc, 2, [&] { return s.TargetIndex == 1; })) {
     SetMarkRel(s, 0, kMarkPreposition);
     s.CodeString = u"01";
-    return Outcome::kFires;
+    return Finish::kHandled;
   }
   if (Rule(s, kPlaceProc, 3, [&] {
         return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() &&
@@ -109,7 +109,7 @@ Outcome PlaceNounOpeningRules(State& s) {
       })) {
     return PlaceTranslativeToBe(s);
   }
-  return Outcome::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace fien
@@ -117,9 +117,9 @@ Outcome PlaceNounOpeningRules(State& s) {
 void PlaceNounModifier(State& s, int& RuleFiredFlag) {
   RuleFiredFlag = 0;
   for (auto stretch : {PlaceNounOpeningRules, PlaceNounMiddleRules, PlaceNounClosingRules}) {
-    const Outcome outcome = stretch(s);
-    if (outcome == Outcome::kFires) RuleFiredFlag = 1;
-    if (outcome != Outcome::kGoOn) return;
+    const Finish outcome = stretch(s);
+    if (outcome == Finish::kHandled) RuleFiredFlag = 1;
+    if (outcome != Finish::kGoOn) return;
   }
 }
 

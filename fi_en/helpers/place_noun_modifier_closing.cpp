@@ -58,7 +58,7 @@ void PreviousWordRules(State& s) {
   }
   SetCur(s, LowerFirst(Cur(s)));
   if (Rule(s, kPlaceProc, 206,
-           [&] { return s.CurrentClass < 3 && s.PreviousClass == kClassAdposition; })) {
+           [&] { return s.CurrentClass < kClassVerb && s.PreviousClass == kClassAdposition; })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 207, [&] {
@@ -116,7 +116,7 @@ void TakePossessive(State& s) {
 }
 
 // Rules 212 to 217: numbers, possessives, articles and words of degree.
-Outcome ModifierRules(State& s) {
+Finish ModifierRules(State& s) {
   if (Rule(s, kPlaceProc, 212, [&] {
         return PreviousCode(s) == u"05" && s.PendingWord == u"from" &&
                InClosedList(s.NumberWords, Cur(s)) && InClosedList(s.NumberWords, s.slot(-2));
@@ -124,7 +124,7 @@ Outcome ModifierRules(State& s) {
     SetCur(s, u"out of " + Cur(s));
     s.PendingWord.clear();
     s.CurrentClass = kClassModifier;
-    return Outcome::kLeaves;
+    return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 213, [&] {
         return PreviousCode(s) == u"05" &&
@@ -150,16 +150,16 @@ Outcome ModifierRules(State& s) {
         return PreviousCode(s) == u"05" &&
                InClosedList(u" under over about almost nearly ", Lower(s.slot(-2)));
       })) {
-    MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkNumeral);
     DropLastCode(s);
-    return Outcome::kLeaves;
+    return Finish::kLeave;
   }
-  return Outcome::kGoOn;
+  return Finish::kGoOn;
 }
 
 // Rules 218 to 221: joining with the previous word.
-Outcome JoiningRules(State& s) {
+Finish JoiningRules(State& s) {
   if (Rule(s, kPlaceProc, 218, [&] {
         return LastCodes(s, 2) == u"0301" && InClosedList(s.CasePrepositions, s.PendingWord) &&
                !Contains(s.slot(-4), u" ") && s.mark(-2) == kMarkGenitive &&
@@ -173,16 +173,16 @@ Outcome JoiningRules(State& s) {
       })) {
     // The word moves into the empty slot before it, whose code it takes over:
     // the caller appends the word's own code.
-    MergeIntoPrevious(s, Cur(s));
+    FoldIntoPrevious(s, Cur(s));
     DropLastCode(s);
-    return Outcome::kLeaves;
+    return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 220, [&] {
         return LastCodes(s, 2) == u"0301" && !s.PendingWord.empty() &&
                InClosedList(s.CasePrepositions, s.PendingWord) &&
                !LastLettersIn(s.CaseEndings, s.token(0), 3) && s.mark(-2) == kMarkGenitive;
       })) {
-    MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
     DropLastCode(s);
@@ -192,7 +192,7 @@ Outcome JoiningRules(State& s) {
       })) {
     s.PendingWord.clear();
   }
-  return Outcome::kGoOn;
+  return Finish::kGoOn;
 }
 
 // Rule 222: the class, and the plural of the word after a number word.
@@ -209,18 +209,18 @@ void ClassAndPluralAfterNumber(State& s) {
 
 // Rules 223 to 225: two number words, a two-word name, and the genitive
 // phrase that finishes the word.
-Outcome ClosingPhraseRules(State& s) {
+Finish ClosingPhraseRules(State& s) {
   if (Rule(s, kPlaceProc, 223, [&] {
         return PreviousCode(s) == u"05" && InClosedList(s.NumberWords, Cur(s)) &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    MergeIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     DropLastCode(s);
     SetMarkRel(s, 0, kNoMark);
-    return Outcome::kLeaves;
+    return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 224, [&] {
-        return HasFirstWord(Cur(s)) && s.CurrentClass < 3 && NotLowerStart(s.token(0));
+        return HasFirstWord(Cur(s)) && s.CurrentClass < kClassVerb && NotLowerStart(s.token(0));
       })) {
     std::u16string t = UpperFirst(Cur(s));
     const long p = FirstBlank(t);
@@ -230,22 +230,22 @@ Outcome ClosingPhraseRules(State& s) {
   if (Rule(s, kPlaceProc, 225,
            [&] { return PreviousCode(s) == u"01" && s.mark(-2) == kMarkGenitive; })) {
     const std::u16string joint = NotLowerStart(s.slot(-2)) ? u" " : u" the ";
-    MergeIntoPrevious(s, s.PendingWord + joint + s.slot(-2) + u"'s " + Cur(s));
+    FoldIntoPrevious(s, s.PendingWord + joint + s.slot(-2) + u"'s " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    return Outcome::kFires;
+    return Finish::kHandled;
   }
-  return Outcome::kLeaves;
+  return Finish::kLeave;
 }
 
 }  // namespace
 
-Outcome PlaceNounClosingRules(State& s) {
+Finish PlaceNounClosingRules(State& s) {
   PreviousWordRules(s);
-  if (LeadingPrepositionRules(s)) return Outcome::kFires;
-  Outcome outcome = ModifierRules(s);
-  if (outcome != Outcome::kGoOn) return outcome;
+  if (LeadingPrepositionRules(s)) return Finish::kHandled;
+  Finish outcome = ModifierRules(s);
+  if (outcome != Finish::kGoOn) return outcome;
   outcome = JoiningRules(s);
-  if (outcome != Outcome::kGoOn) return outcome;
+  if (outcome != Finish::kGoOn) return outcome;
   ClassAndPluralAfterNumber(s);
   return ClosingPhraseRules(s);
 }

@@ -24,13 +24,13 @@ bool FirstWordInOrSingleWord(std::u16string_view list, std::u16string_view slot)
   return !slot.empty();
 }
 
-Outcome AppendCodeAndFire(State& s, std::u16string_view code) {
+Finish AppendCodeAndFire(State& s, std::u16string_view code) {
   AppendCode(s, code);
-  return Outcome::kFires;
+  return Finish::kHandled;
 }
 
 // "with X" before the Finnish verb "on": "X has".
-Outcome PossessorHas(State& s) {
+Finish PossessorHas(State& s) {
   std::u16string t = Cur(s);
   for (std::u16string_view article : {u" a ", u" an ", u" the "}) t = ReplaceAll(t, article, u" ");
   SetCur(s, Mid(t, 6) + u" has");
@@ -40,7 +40,7 @@ Outcome PossessorHas(State& s) {
 }
 
 // A noun or modifier carrying "to be".
-Outcome PlaceToBe(State& s) {
+Finish PlaceToBe(State& s) {
   std::u16string t = Cur(s);
   for (std::u16string_view lead : {u"to be a ", u"to be an ", u"to be the "}) {
     if (StartsWith(t, lead)) t = ReplaceWholeWords(t, lead, u"");
@@ -49,25 +49,25 @@ Outcome PlaceToBe(State& s) {
   if (StartsWith(t, u"to be ")) t = ReplaceWholeWords(t, u"to be ", u"");
   SetCur(s, t);
   if (InRange([&] { return s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to be "); })) {
-    MergeIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    return Outcome::kFires;
+    return Finish::kHandled;
   }
   s.PendingWord = u"to be";
   if (InRange([&] { return PreviousCode(s) == u"05" && EndsWith(s.slot(-2), u"ly"); })) {
-    MergeIntoPrevious(s, u"to be " + s.slot(-2) + u" " + Cur(s));
+    FoldIntoPrevious(s, u"to be " + s.slot(-2) + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    return Outcome::kFires;
+    return Finish::kHandled;
   }
-  return Outcome::kLeaves;
+  return Finish::kLeave;
 }
 
 // The previous noun opens with the same preposition: the preposition (and a
 // possessive after it) goes to PendingWord, an article is dropped.
-Outcome TakeRepeatedPreposition(State& s) {
+Finish TakeRepeatedPreposition(State& s) {
   s.PendingWord = FirstWord(Cur(s));
   SetCur(s, CutFirstWord(Cur(s)));
-  if (!HasFirstWord(Cur(s))) return Outcome::kLeaves;
+  if (!HasFirstWord(Cur(s))) return Finish::kLeave;
   if (InClosedList(kPossessives, FirstWord(Cur(s)))) {
     s.PendingWord += u" " + FirstWord(Cur(s));
     SetCur(s, CutFirstWord(Cur(s)));
@@ -75,14 +75,14 @@ Outcome TakeRepeatedPreposition(State& s) {
   if (HasFirstWord(Cur(s)) && InClosedList(kArticles, FirstWord(Cur(s)))) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
-  return Outcome::kLeaves;
+  return Finish::kLeave;
 }
 
 // Rules 101 to 108: leading "to be", "to have", "from" and "with".
-Outcome LeadingPhraseRules(State& s) {
+Finish LeadingPhraseRules(State& s) {
   if (Rule(s, kPlaceProc, 101,
            [&] { return StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n"); })) {
-    return Outcome::kLeaves;
+    return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 102, [&] { return StartsWith(Cur(s), u"to have "); })) {
     return AppendCodeAndFire(s, kCodeAbsorbed);
@@ -119,7 +119,7 @@ Outcome LeadingPhraseRules(State& s) {
       SetCur(s, CutFirstWord(Cur(s)));
     }
     s.CurrentClass = kClassNoun;
-    return Outcome::kLeaves;
+    return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 109, [&] { return StartsWith(Cur(s), u"to be "); })) return PlaceToBe(s);
   if (Rule(s, kPlaceProc, 110, [&] {
@@ -128,11 +128,11 @@ Outcome LeadingPhraseRules(State& s) {
       })) {
     return TakeRepeatedPreposition(s);
   }
-  return Outcome::kGoOn;
+  return Finish::kGoOn;
 }
 
 // Rules 111 to 119: the codes and marks of the previous words.
-Outcome PreviousWordRules(State& s) {
+Finish PreviousWordRules(State& s) {
   if (Rule(s, kPlaceProc, 111, [&] {
         return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() &&
                LastLettersIn(u" na nä ", s.TypedWord, 2) &&
@@ -176,7 +176,7 @@ Outcome PreviousWordRules(State& s) {
       })) {
     SetCur(s, CutFirstWord(Cur(s)) + u" has not been");
     s.SourceIndex += 4;
-    return Outcome::kLeaves;
+    return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 118, [&] {
         return s.TargetIndex > 2 && !s.PreviousPendingWord.empty() &&
@@ -190,27 +190,27 @@ Outcome PreviousWordRules(State& s) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  return Outcome::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Outcome PlaceNounMiddleRules(State& s) {
-  Outcome outcome = LeadingPhraseRules(s);
-  if (outcome != Outcome::kGoOn) return outcome;
+Finish PlaceNounMiddleRules(State& s) {
+  Finish outcome = LeadingPhraseRules(s);
+  if (outcome != Finish::kGoOn) return outcome;
   outcome = PreviousWordRules(s);
-  if (outcome != Outcome::kGoOn) return outcome;
+  if (outcome != Finish::kGoOn) return outcome;
   if (Rule(s, kPlaceProc, 120, [&] {
         return StartsWith(Cur(s), u"a ") || StartsWith(Cur(s), u"an ") ||
                StartsWith(Cur(s), u"the ");
       })) {
     SetCur(s, CutFirstWord(Cur(s)));
-    return Outcome::kLeaves;
+    return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 121, [&] {
         return HasFirstWord(Cur(s)) && !InClosedList(s.CasePrepositions, FirstWord(Cur(s)));
       })) {
-    return Outcome::kLeaves;
+    return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 122,
            [&] { return PreviousCode(s) == u"05" && s.mark(-2) == kMarkNumeral; })) {
@@ -218,7 +218,7 @@ Outcome PlaceNounMiddleRules(State& s) {
     PluraliseEnglishNoun(s);
     s.PluralFlag = 0;
   }
-  return Outcome::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::fien

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/finish.h"
+#include "state/slot_actions.h"
 #include "state/state.h"
 
 namespace kelvor::fien {
@@ -11,23 +13,14 @@ namespace kelvor::fien {
 // What a stretch of rules ends with: the next stretch runs, the word is
 // finished (the flag becomes 1), or the procedure ends with the word not
 // finished.
-enum class Outcome { kGoOn, kFires, kLeaves };
-
 inline constexpr const char* kPlaceProc = "PlaceNounModifier";
 inline constexpr std::u16string_view kPossessives = u" my your our their his her its ";
 inline constexpr std::u16string_view kArticles = u" a an the ";
 inline constexpr std::u16string_view kAdessiveEndings = u" lla llä ";
 
 // Rules numbered 1 to 6, 101 to 122 and 201 to 225 in the trace.
-Outcome PlaceNounOpeningRules(State& s);
-Outcome PlaceNounMiddleRules(State& s);
-Outcome PlaceNounClosingRules(State& s);
-
-// The current slot joined into the previous one as `joined`; the merged slot
-// is the current one from then on.
-inline void MergeIntoPrevious(State& s, const std::u16string& joined) {
-  s.setSlot(-2, joined);
-  s.TargetIndex -= 2;
-}
+Finish PlaceNounOpeningRules(State& s);
+Finish PlaceNounMiddleRules(State& s);
+Finish PlaceNounClosingRules(State& s);
 
 }  // namespace kelvor::fien

@@ -55,7 +55,7 @@ bool Link10BlockAuxiliaryRules(State& s) {
       }))
     s.setSlot(-2, u"the " + s.slot(-2));
   if (Rule(s, kProc, 206, [&] {
-        return CodesEnd(s, u"0305") && s.CurrentClass < 2 &&
+        return CodesEnd(s, u"0305") && s.CurrentClass < kClassName &&
                LastLettersIn(u" ta tä ", s.token(0), 2) && !Contains(s.slot(-2), u" ");
       }))
     s.setSlot(-2, u"the " + s.slot(-2));

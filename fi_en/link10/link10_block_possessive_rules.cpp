@@ -154,7 +154,8 @@ bool Link10BlockClauseMergeRules(State& s) {
   }
   int NotBareNounFlag = 0;
   if (Rule(s, kProc, 331, [] { return true; }))
-    NotBareNounFlag = s.CurrentClass > 2 || !s.PendingWord.empty() || s.genitive(0) > 0 ? 1 : 0;
+    NotBareNounFlag =
+        s.CurrentClass > kClassName || !s.PendingWord.empty() || s.genitive(0) > 0 ? 1 : 0;
   if (Rule(s, kProc, 332, [&] {
         return NotBareNounFlag > 0 && CodesEnd(s, u"018801") && s.slot(-4) == u"being" &&
                s.mark(-6, 6) == u"pr    ";

@@ -178,7 +178,7 @@ bool Link10BlockDashCoordination(State& s) {
   LookUpWord(s, 0, u"");
   if (s.FoundFlag == 0) AnalyseWordForm(s);
   if (s.FoundFlag == 0 || s.TargetIndex != t + 1 ||
-      (s.CurrentClass > 2 && s.CurrentClass != kClassOther)) {
+      (s.CurrentClass > kClassName && s.CurrentClass != kClassOther)) {
     trial.Undo();
     return false;
   }

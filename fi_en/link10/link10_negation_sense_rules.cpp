@@ -117,7 +117,7 @@ bool Link10GenitivePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 214, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass > 5 && !s.HeldPhraseVerb.empty();
+        return PrevCodeIs(s, u"01") && s.CurrentClass > kClassModifier && !s.HeldPhraseVerb.empty();
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldVerb.clear();

@@ -150,7 +150,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     return true;
   }
   if (Rule(s, kProc, 125, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass < 2 && s.PendingWord.empty() &&
+        return PrevCodeIs(s, u"01") && s.CurrentClass < kClassName && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarkIs(s, -2, kMarkGenitive);
       })) {
     MatchCapitalisationAndPlural(s);

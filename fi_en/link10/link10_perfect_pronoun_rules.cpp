@@ -89,8 +89,8 @@ bool Link10NumeralAndAgreementRules(State& s) {
     }
   }
   if (Rule(s, kProc, 308, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass > 2 && s.CurrentClass != kClassModifier &&
-               EndsWith(s.slot(-2), u" of");
+        return s.TargetIndex > 2 && s.CurrentClass > kClassName &&
+               s.CurrentClass != kClassModifier && EndsWith(s.slot(-2), u" of");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" of", u""));
   if (Rule(s, kProc, 309, [&] { return EndsWith(Cur(s), u" not"); })) {

@@ -73,10 +73,6 @@ inline bool IsEssiveOfHeadword(const State& s) {
 }
 // The current word joined onto the slot two back, current text first.
 inline void FoldInFront(State& s) { FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2)); }
-// A whole-word replacement inside a slot.
-inline void ReplaceInSlot(State& s, int k, std::u16string_view from, std::u16string_view to) {
-  s.setSlot(k, ReplaceWholeWords(s.slot(k), from, to));
-}
 // The numeric value of a text, 0 for an empty one.
 inline double ValueOf(std::u16string_view t) { return t.empty() ? 0 : NumericValue(t); }
 

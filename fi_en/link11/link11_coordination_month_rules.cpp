@@ -405,7 +405,7 @@ bool Link11AgentPossessiveRules(State& s) {
   if (Rule(s, kProc, 823, [&] { return Cur(s) == u"their" && s.token(0) == u"niiden"; }))
     s.CurrentClass = kClassPossessive;
   if (Rule(s, kProc, 824, [&] {
-        return CodesEnd(s, u"010305") && s.CurrentClass > 2 && s.slot(-2) == u"group of";
+        return CodesEnd(s, u"010305") && s.CurrentClass > kClassName && s.slot(-2) == u"group of";
       })) {
     SetCodeRel(s, -2, u"01");
     s.setSlot(-2, u"group");

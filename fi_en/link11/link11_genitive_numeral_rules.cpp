@@ -225,7 +225,8 @@ std::u16string CaseEndingCore(std::u16string_view token) { return Left(Right(tok
 bool Link11HeldVerbSubjectRules(State& s) {
   if (Rule(s, kProc, 526, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               s.PendingWord.empty() && s.PreviousClass < 3 && Contains(s.slot(-2), u" of ");
+               s.PendingWord.empty() && s.PreviousClass < kClassVerb &&
+               Contains(s.slot(-2), u" of ");
       }))
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 527, [&] {
@@ -491,7 +492,7 @@ bool Link11CommaBothAndRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.token(0) == s.Headword &&
                s.token(1) == u", ";
       })) {
-    if (s.PreviousClass < 3 && s.PreviousPluralFlag == 0) {
+    if (s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0) {
       s.PluralFlag = 1;
       PluraliseEnglishNoun(s);
     } else {

@@ -114,8 +114,9 @@ bool Link11SenseAndParticipleRules(State& s) {
     s.setGenitiveAt(t - 2, 1);
     return true;
   }
-  if (Rule(s, kProc, 110,
-           [&] { return CodesEnd(s, u"01") && s.CurrentClass > 2 && !s.HeldPhraseVerb.empty(); })) {
+  if (Rule(s, kProc, 110, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass > kClassName && !s.HeldPhraseVerb.empty();
+      })) {
     // The held phrase verb follows its subject.
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();

@@ -291,7 +291,8 @@ bool Link11AbsorbedAgreementRules(State& s) {
     AbsorbPrevious(s);
   int NotBareNounFlag = 0;
   if (Rule(s, kProc, 402, [&] { return true; }))
-    NotBareNounFlag = (!s.PendingWord.empty() || s.genitive(0) > 0 || s.CurrentClass > 2) ? 1 : 0;
+    NotBareNounFlag =
+        (!s.PendingWord.empty() || s.genitive(0) > 0 || s.CurrentClass > kClassName) ? 1 : 0;
   if (Rule(s, kProc, 403, [&] { return CodesEnd(s, u"0101") && NotBareNounFlag > 0; })) {
     const int t = s.TargetIndex;
     s.setSlot(-4, LowerFirstKeepingNames(s, s.slot(-4)));
@@ -317,8 +318,9 @@ bool Link11AbsorbedAgreementRules(State& s) {
   if (Rule(s, kProc, 406,
            [&] { return EndsWith(Cur(s), u" have been") && s.token(0) == u"ei ollut"; }))
     SetCur(s, ReplaceClosing(Cur(s), u"have been", u"have not had"));
-  if (Rule(s, kProc, 407,
-           [&] { return s.TargetIndex > 2 && s.CurrentClass > 2 && EndsWith(s.slot(-2), u" of"); }))
+  if (Rule(s, kProc, 407, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass > kClassName && EndsWith(s.slot(-2), u" of");
+      }))
     s.setSlot(-2, ReplaceClosing(s.slot(-2), u" of", u""));
   if (Rule(s, kProc, 408, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -446,8 +448,9 @@ bool Link11ModifierInfinitiveRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 426,
-           [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 426, [&] {
+        return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > kClassName;
+      })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();

@@ -110,7 +110,7 @@ bool Link12AdverbAndNameRules(State& s) {
                s.genitive(-2) > 0 && HasNoLowerCase(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 1113, [&] {
@@ -173,7 +173,7 @@ bool Link12QuantityWordRules(State& s) {
                IsEntryOf(u" hundred thousand million billion ", Cur(s)) &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 1203, [&] {
@@ -184,7 +184,7 @@ bool Link12QuantityWordRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u"to be really "));
   }
   if (Rule(s, kProc, 1204, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass > 2 && EndsWith(s.slot(-2), u" of") &&
+        return s.TargetIndex > 2 && s.CurrentClass > kClassName && EndsWith(s.slot(-2), u" of") &&
                s.CurrentClass != kClassModifier;
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" of", u""));
@@ -220,7 +220,7 @@ bool Link12QuantityWordRules(State& s) {
         return CodesEnd(s, u"01") && s.SourceIndex > 4 && IsNounClass(s.CurrentClass);
       })) {
     if (s.token(-3) == u"- " && s.token(-2) == u"ja") {
-      Link12MergeIntoPrevious(s);
+      FoldWithSeparator(s);
       DropLastCode(s);
     }
     if (s.genitive(2) > 0) {
@@ -241,7 +241,7 @@ bool Link12QuantityWordRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PendingWord.empty() && s.token(-3) == u"- ";
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
@@ -249,7 +249,7 @@ bool Link12QuantityWordRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(-1) == u" -";
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     DropLastCode(s);
   }
   if (Rule(s, kProc, 1213, [&] {

@@ -80,7 +80,7 @@ bool Link12ModalInfinitiveRules(State& s) {
       })) {
     SetCur(s, u"vote");
     s.PluralFlag = 1;
-    s.LastLookupClass = 1;
+    s.LastLookupClass = kClassNoun;
     s.Headword = u"ääni";
   }
   const auto plain_verb = [&] {
@@ -172,7 +172,7 @@ bool Link12ModalInfinitiveRules(State& s) {
                s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 614, [&] {
@@ -180,7 +180,7 @@ bool Link12ModalInfinitiveRules(State& s) {
                NotLowerStart(s.slot(-2)) && s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 615, [&] {
@@ -188,7 +188,7 @@ bool Link12ModalInfinitiveRules(State& s) {
                NumericValue(s.slot(-2)) > 0;
       })) {
     // "20" and "thousand": one number, with the genitive of the number word.
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     s.setGenitive(0, s.genitive(2));
     s.setGenitive(2, 0);
     DropLastCode(s);
@@ -216,7 +216,7 @@ bool Link12ModalInfinitiveRules(State& s) {
         return CodesEnd(s, u"05") && s.PreviousPluralFlag > 0 && EndsInDigit(Cur(s)) &&
                s.PendingWord.empty() && s.genitive(-2) > 0;
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 619, [&] {
@@ -277,13 +277,13 @@ bool Link12CasePrepositionRules(State& s) {
                s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(-1) == u" -";
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     DropLastCode(s);
   }
   if (Rule(s, kProc, 708,
@@ -311,13 +311,15 @@ bool Link12CasePrepositionRules(State& s) {
     SetCur(s, u"impact");
   if (Rule(s, kProc, 717,
            [&] {
-             return CodesEnd(s, u"010301") && s.CurrentClass > 2 && s.PreviousPendingWord.empty();
+             return CodesEnd(s, u"010301") && s.CurrentClass > kClassName &&
+                    s.PreviousPendingWord.empty();
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
   if (Rule(s, kProc, 718,
            [&] {
-             return CodesEnd(s, u"01950301") && s.PreviousPendingWord.empty() && s.CurrentClass > 2;
+             return CodesEnd(s, u"01950301") && s.PreviousPendingWord.empty() &&
+                    s.CurrentClass > kClassName;
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
@@ -381,7 +383,7 @@ bool Link12AgeAndPronounRules(State& s) {
     const long n = Find(s.PendingWord, u" ");
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" the ", u" " + Mid(s.PendingWord, n + 1) + u" "));
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 802, [&] {
@@ -397,7 +399,7 @@ bool Link12AgeAndPronounRules(State& s) {
                s.token(2) == u"ja" && s.genitive(0) == 0 && s.mark(-4, 4) == u"prNu";
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
     SetCodeRel(s, 0, u"01");
     return true;
@@ -437,7 +439,7 @@ bool Link12AgeAndPronounRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                LowerIn(u" almost over under nearly too different ", s.slot(-2));
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     DropLastCode(s);
   }
   if (Rule(s, kProc, 809, [&] {
@@ -456,7 +458,7 @@ bool Link12AgeAndPronounRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-1) == u" " && s.mark(-2) == kMarkGenitive;
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 811, [&] {
@@ -465,7 +467,7 @@ bool Link12AgeAndPronounRules(State& s) {
       }))
     SetCur(s, u"the " + Cur(s));
   if (Rule(s, kProc, 812, [&] { return CodesEnd(s, u"05") && EndsWith(Cur(s), u"-old"); })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     s.setGenitive(0, s.genitive(2));
     DropLastCode(s);
     s.CurrentClass = kClassNoun;

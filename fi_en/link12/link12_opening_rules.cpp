@@ -217,7 +217,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
                s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }
@@ -226,7 +226,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
                s.genitive(0) == 0 && s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
     return true;
@@ -271,7 +271,7 @@ bool Link12NegatedPerfectRules(State& s) {
                s.PendingWord.empty() && s.mark(-2) == kNoMark;
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 305, [&] {

@@ -70,7 +70,7 @@ bool Link12AdverbPlacementRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && LastLettersIn(u" mmin mman mmän ", s.token(-2), 4);
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 1308, [&] {
@@ -103,7 +103,7 @@ bool Link12AdverbPlacementRules(State& s) {
         return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"88") && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"about";
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"05");
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
@@ -171,7 +171,7 @@ bool Link12VerbAfterVerbRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     if (s.genitive(-2) > 0) s.setSlot(-2, s.slot(-2) + u"'s");
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 1406, [&] {
@@ -268,7 +268,7 @@ bool Link12VerbAfterVerbRules(State& s) {
                StartsWith(s.PreviousPendingWord, s.PendingWord + u" ");
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }

@@ -40,7 +40,7 @@ bool Link12QuestionArticleRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     DropLastCode(s);
   }
   if (Rule(s, kProc, 404, [&] { return Cur(s) == u"be" && s.VerbForm == 1; })) {
@@ -95,7 +95,7 @@ bool Link12QuestionArticleRules(State& s) {
                s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 411, [&] { return CodesEnd(s, u"01") && s.token(0) == u"vedoten"; })) {
@@ -135,7 +135,7 @@ bool Link12QuestionArticleRules(State& s) {
         return IsNounClass(s.CurrentClass) && s.TargetIndex > 3 && s.token(-3) == u"- " &&
                IsEntryOf(u" ja tai ", s.token(-2));
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     DropLastCode(s);
   }
   const auto after_question_word = [&](int word_class) {
@@ -176,7 +176,7 @@ bool Link12PartOfAndNumberRules(State& s) {
                s.PluralFlag > 0 && s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 503, [&] {

@@ -65,13 +65,6 @@ inline bool HasNegationCode(const State& s) { return FindCode(s, kCodeNegation) 
 inline bool TokenIsHeadword(const State& s) { return s.token(0) == s.Headword; }
 inline bool LowerTokenIsHeadword(const State& s) { return Lower(s.token(0)) == s.Headword; }
 
-// Slot -2, the separator after it and the current slot joined into slot -2,
-// which becomes the current slot; the code stays as it is.
-inline void Link12MergeIntoPrevious(State& s) {
-  s.setSlot(-2, s.slot(-2) + s.slot(-1) + s.slot(0));
-  s.TargetIndex -= 2;
-}
-
 // The number a source token begins with.
 inline double TokenNumber(const State& s, int k) { return NumericValue(s.token(k)); }
 

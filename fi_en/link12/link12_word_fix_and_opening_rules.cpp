@@ -67,7 +67,7 @@ bool Link12WordFixRules(State& s) {
                InWordList(s.FinnishPostpositions, s.token(2)) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.genitive(-2) > 0;
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 904, [&] {
@@ -94,7 +94,7 @@ bool Link12WordFixRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 908, [&] {
-        return IsNounClass(s.CurrentClass) && s.PreviousClass > 2 && TokenIsHeadword(s) &&
+        return IsNounClass(s.CurrentClass) && s.PreviousClass > kClassName && TokenIsHeadword(s) &&
                s.token(1) == u" " && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
@@ -165,7 +165,7 @@ bool Link12WordFixRules(State& s) {
         return s.TargetIndex > 2 && (Cur(s) == u"zero" || InWordList(s.NumberWords, Cur(s))) &&
                IsEntryOf(u" over under about almost nearly different ", s.slot(-2));
       })) {
-    Link12MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     DropLastCode(s);
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, s.genitive(2));

@@ -187,7 +187,7 @@ bool HeldVerbAndArticleRules(State& s) {
     return Fire(s);
   }
   if (Rule(s, kProc, 325, [&] {
-        return s.CodeString == u"010301" && s.CurrentClass > 2 &&
+        return s.CodeString == u"010301" && s.CurrentClass > kClassName &&
                Left(s.MarkString, 6) == u"prpt  ";
       })) {
     // The opening participle phrase in reverse order, after one finished word.

@@ -168,7 +168,7 @@ bool SenseStateRules(State& s) {
     return Fire(s);
   }
   if (Rule(s, kProc, 822, [&] {
-        return Cur(s) == u"from the beginning" && s.PreviousClass > 2;
+        return Cur(s) == u"from the beginning" && s.PreviousClass > kClassName;
       })) {
     SetCur(s, u"vessels");
     s.CurrentClass = kClassName;

@@ -46,7 +46,7 @@ void BuildWhatDoesHaveQuestion(State& s, int& RuleFiredFlag) {
     const std::u16string_view auxiliary = s.PluralFlag > 0 ? u"do" : u"does";
   if (!Rule(s, "BuildWhatDoesHaveQuestion", 1, [&] {
         return fien::LastLettersIn(u" lla llä ", s.token(0), 3) &&
-               fien::IsEntryOf(u" what where when why how ", s.slot(-2)) && s.token(2) == u"on";
+               IsEntryOf(u" what where when why how ", s.slot(-2)) && s.token(2) == u"on";
       }))
     return;
   s.setSlot(-2, s.slot(-2) + u" " + std::u16string(auxiliary));

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kProc = kLink13Proc;
 
 // The slot of the sentence's first negation word; 0 when there is none.
-int NegationSlot(const State& s) { return FirstCodeSlot(s, kCodeNegation); }
 
 // The negation word is taken into the verb: its slot empties and its code
 // becomes absorbed.
@@ -100,7 +99,7 @@ bool Link13ClosingRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 813, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass > 7 && s.mark(-4, 4) == u"prpp" &&
+        return CodesEnd(s, u"0103") && s.CurrentClass > kClassFormReading7 && s.mark(-4, 4) == u"prpp" &&
                StartsWith(s.slot(-2), u"will be ");
       })) {
     s.setSlot(-4, s.slot(-2) + u" " + s.slot(-4));

@@ -78,7 +78,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               BeginsLower(s.CurrentToken) && Capitalised(s.slot(-2));
+               BeginsLower(s.CurrentToken) && NotLowerStart(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, JoinedWithPrevious(s));
@@ -139,7 +139,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     return EndWithCode(s, u"01", kMarkPreposition);
   }
   if (Rule(s, kProc, 314, [&] {
-        return IsEntryOf(s.TitleWords, s.CurrentToken) && Capitalised(s.token(2));
+        return IsEntryOf(s.TitleWords, s.CurrentToken) && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 315, [&] {
@@ -157,7 +157,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 317, [&] {
-        return CodesEnd(s, u"01") && s.genitive(0) > 0 && Capitalised(s.token(0));
+        return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.token(0));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 318, [&] {
@@ -257,7 +257,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
   if (Rule(s, kProc, 337, [&] { return Cur(s) == u"opposition" && s.genitive(0) > 0; }))
     return EndWithCode(s, u"01", kMarkGenitive);
   if (Rule(s, kProc, 338, [&] {
-        return Capitalised(Cur(s)) && s.CurrentClass == kClassVerb && !Contains(Cur(s), u" ");
+        return NotLowerStart(Cur(s)) && s.CurrentClass == kClassVerb && !Contains(Cur(s), u" ");
       })) {
     s.CurrentClass = kClassName;
     s.IngFormFlag = 0;
@@ -276,8 +276,8 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
     s.setGenitive(2, 0);
   }
   if (Rule(s, kProc, 342, [&] {
-        return CodesEnd(s, u"01") && Capitalised(s.token(0)) && s.genitive(0) > 0 &&
-               s.PreviousPendingWord.empty() && s.genitive(-2) == 0 && Capitalised(s.token(-2));
+        return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && s.genitive(0) > 0 &&
+               s.PreviousPendingWord.empty() && s.genitive(-2) == 0 && NotLowerStart(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     MergeAndGoOn(s, JoinedWithPrevious(s));

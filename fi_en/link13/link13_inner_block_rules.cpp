@@ -56,14 +56,14 @@ void AfterInnerBlock(State& s) {
       }))
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 608, [&] {
-        return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && Capitalised(s.token(2)) &&
+        return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && NotLowerStart(s.token(2)) &&
                Lower(Cur(s)) == Lower(s.token(0));
       })) {
     MatchCapitalisationAndPlural(s);
     CompleteNounPhrase(s);
   }
   if (Rule(s, kProc, 609,
-           [&] { return Capitalised(Cur(s)) && s.CurrentClass == kClassVerb; })) {
+           [&] { return NotLowerStart(Cur(s)) && s.CurrentClass == kClassVerb; })) {
     s.CurrentClass = kClassName;
     s.IngFormFlag = 0;
   }
@@ -90,8 +90,8 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 611, [&] {
-        return CodesEnd(s, u"01") && s.genitive(0) > 0 && Capitalised(s.CurrentToken) &&
-               Contains(s.slot(-2), u" ") && Capitalised(s.slot(-2)) && s.genitive(-2) == 0;
+        return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.CurrentToken) &&
+               Contains(s.slot(-2), u" ") && NotLowerStart(s.slot(-2)) && s.genitive(-2) == 0;
       })) {
     MatchCapitalisationAndPlural(s);
     SetMarkRel(s, 0, kMarkGenitive);
@@ -207,7 +207,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     MergeAndGoOn(s, Cur(s) + u" " + s.slot(-2));
   if (Rule(s, kProc, 626, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               Capitalised(s.token(0)) && s.mark(-2) == kMarkGenitive &&
+               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive &&
                BeginsLower(s.token(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);

@@ -71,7 +71,7 @@ bool BaseFormVerb(const State& s) {
 bool Link13OpeningRules(State& s) {
   if (Rule(s, kProc, 101, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               Capitalised(s.token(0)) && s.slot(-1) == u", ";
+               NotLowerStart(s.token(0)) && s.slot(-1) == u", ";
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
@@ -84,7 +84,7 @@ bool Link13OpeningRules(State& s) {
     return CodeVerb(s);
   if (Rule(s, kProc, 103, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               Capitalised(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
+               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 104, [&] {
@@ -213,7 +213,7 @@ bool Link13GenitivePhraseRules(State& s) {
   }
   if (Rule(s, kProc, 124, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && Capitalised(s.token(0)) && s.genitive(-2) > 0 &&
+               s.genitive(0) == 0 && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
                BeginsLower(Cur(s));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -303,7 +303,7 @@ bool Link13GenitivePhraseRules(State& s) {
                BeginsWithPositiveNumber(s.token(-2));
       })) {
     s.PluralFlag = 1;
-    s.LastLookupClass = 1;
+    s.LastLookupClass = kClassNoun;
     s.CurrentClass = kClassNoun;
     s.PendingWord = u"for";
   }

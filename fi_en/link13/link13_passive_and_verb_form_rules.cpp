@@ -25,7 +25,7 @@ bool CodeWithMark(State& s, std::u16string_view code, std::u16string_view mark) 
 
 // A Finnish past passive in -iin translated "was ...".
 bool PastPassive(const State& s) {
-  return StartsWith(Cur(s), u"was ") && EndsWith(s.token(0), u"iin") && s.CurrentClass > 7;
+  return StartsWith(Cur(s), u"was ") && EndsWith(s.token(0), u"iin") && s.CurrentClass > kClassFormReading7;
 }
 
 bool VaParticiple(const State& s) { return LastLettersIn(u" van vän ", s.token(0), 3); }
@@ -226,7 +226,7 @@ bool Link13VerbFormRules(State& s) {
                !EndsWith(s.token(0), u"n");
       })) {
     s.setSlot(-2, Trim(s.slot(-2)));
-    if (InRange([&] { return s.genitive(-2) > 0 && Capitalised(s.slot(-2)); }))
+    if (InRange([&] { return s.genitive(-2) > 0 && NotLowerStart(s.slot(-2)); }))
       SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 530, [&] {

@@ -67,7 +67,6 @@ bool Link13ClosingRules(State& s);
 
 // Capitalised: the first character is unchanged by upper-casing (a capital,
 // a digit, a mark; the empty text too).
-inline bool Capitalised(std::u16string_view t) { return NotLowerStart(t); }
 // Begins in lower case: the first character is unchanged by lower-casing.
 inline bool BeginsLower(std::u16string_view t) { return NotUpperStart(t); }
 

@@ -11,9 +11,6 @@
 
 namespace kelvor {
 
-using fien::Cur;
-using fien::SetCur;
-
 namespace {
 
 // The auxiliaries of the simple tenses and what they become in a perfect.
@@ -35,9 +32,8 @@ void MergeRepeatedPossessive(State& s, int& RuleFiredFlag) {
   const long n = Find(s.PendingWord, u" ");
   const std::u16string tail = Mid(s.PendingWord, n + 1);
   const std::u16string head = Left(s.PendingWord, n);
-  if (!Rule(s, "MergeRepeatedPossessive", 1, [&] {
-        return fien::IsEntryOf(u" their his her its ", tail) && Left(s.slot(-2), n) == head;
-      }))
+  if (!Rule(s, "MergeRepeatedPossessive", 1,
+            [&] { return IsEntryOf(u" their his her its ", tail) && Left(s.slot(-2), n) == head; }))
     return;
   MatchCapitalisationAndPlural(s);
   s.setSlot(-2, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -109,7 +105,7 @@ void PlaceAdverbAfterAuxiliary(State& s, int& RuleFiredFlag) {
   const long n = Find(verb, u" ");
   if (n > 0) {
     if (!Rule(s, proc, 2, [&] {
-          return fien::IsEntryOf(u" is are am are was were has be been should ", Left(verb, n - 1));
+          return IsEntryOf(u" is are am are was were has be been should ", Left(verb, n - 1));
         }))
       return;
     s.setSlot(-2, Left(verb, n) + Cur(s) + u" " + Mid(verb, n + 1));

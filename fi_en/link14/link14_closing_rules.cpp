@@ -170,7 +170,8 @@ bool PreviousSlotRules(State& s) {
 
 bool ParticipleAndPerfectRules(State& s) {
   if (Rule(s, kProc, 823, [&] {
-        return s.PreviousPendingWord.empty() && s.CodeString == u"010301" && s.CurrentClass > 2;
+        return s.PreviousPendingWord.empty() && s.CodeString == u"010301" &&
+               s.CurrentClass > kClassName;
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
@@ -205,8 +206,9 @@ bool ParticipleAndPerfectRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 828,
-           [&] { return s.TargetIndex > 2 && !s.HeldVerb.empty() && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 828, [&] {
+        return s.TargetIndex > 2 && !s.HeldVerb.empty() && s.CurrentClass > kClassName;
+      })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
   }

@@ -39,8 +39,6 @@ bool CapitalGenitive(const State& s) {
          s.genitive(0) == 1;
 }
 
-void FoldWithSeparator(State& s) { FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s)); }
-
 bool NameAndPendingWordRules(State& s) {
   if (Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"01") && BeginsUpper(s.token(0)) && s.genitive(0) > 0 &&
@@ -62,9 +60,9 @@ bool NameAndPendingWordRules(State& s) {
       }))
     s.setSlot(-2, u"here is the");
   if (Rule(s, kProc, 504, [&] {
-        return s.CodeString == u"01" && s.CurrentClass == kClassVerb && s.PreviousClass == 1 &&
-               Lower(s.slotAt(1)) != Lower(s.tokenAt(1)) && !Contains(s.slotAt(1), u" ") &&
-               s.PreviousPluralFlag == 0;
+        return s.CodeString == u"01" && s.CurrentClass == kClassVerb &&
+               s.PreviousClass == kClassNoun && Lower(s.slotAt(1)) != Lower(s.tokenAt(1)) &&
+               !Contains(s.slotAt(1), u" ") && s.PreviousPluralFlag == 0;
       }))
     s.setSlotAt(1, u"a " + LowerKeepingNames(s, s.slotAt(1)));
   if (Rule(s, kProc, 505, [&] {
@@ -181,9 +179,9 @@ bool VerbAndWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 522, [&] {
-        return s.LastLookupClass == 1 && s.PreviousClass == kClassVerb && s.TargetIndex > 2 &&
-               IsNounClass(s.CurrentClass) && s.PluralFlag == 0 && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") &&
+        return s.LastLookupClass == kClassNoun && s.PreviousClass == kClassVerb &&
+               s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
+               s.genitive(0) == 0 && s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing") && BeginsLower(s.token(0));
       })) {
     std::u16string article;

@@ -20,7 +20,6 @@ constexpr const char* kProc = kLink14Proc;
 
 // Slot -2, the separator and the current word in slot -2, which becomes the
 // current word and still needs its code.
-void MergeIntoPrevious(State& s) { MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s)); }
 
 // The noun goes in front of the prepositional phrase in slot -2: the first
 // word of that slot is a case preposition and the slot is marked "pr".
@@ -53,12 +52,12 @@ bool MergeRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && s.PreviousClass == kClassModifier;
       }))
-    MergeIntoPrevious(s);
+    MergeWithSeparator(s);
   if (Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MergeIntoPrevious(s);
+    MergeWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
   }
   if (Rule(s, kProc, 605, [&] {
@@ -90,7 +89,7 @@ bool MergeRules(State& s) {
   if (Rule(s, kProc, 608,
            [&] { return CodesEnd(s, u"05") && PlainNoun(s) && s.mark(-2) == kMarkNumeral; })) {
     s.PluralFlag = 1;
-    MergeIntoPrevious(s);
+    MergeWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
   }
   if (Rule(s, kProc, 609, [&] {
@@ -282,7 +281,7 @@ bool Link14PhraseOrderRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    MergeIntoPrevious(s);
+    MergeWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
   }
   if (Rule(s, kProc, 633, [&] {
@@ -319,7 +318,7 @@ bool Link14PhraseOrderRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 637, [&] { return IsNounClass(s.CurrentClass) && !s.PendingWord.empty(); }))
     s.LastCaseEnding = Right(s.token(0), 3);
-  if (Rule(s, kProc, 638, [&] { return s.CurrentClass > 2; })) s.LastCaseEnding = u"xxx";
+  if (Rule(s, kProc, 638, [&] { return s.CurrentClass > kClassName; })) s.LastCaseEnding = u"xxx";
   if (Rule(s, kProc, 639, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && !s.HeldVerb.empty();
       })) {

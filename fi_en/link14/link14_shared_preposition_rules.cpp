@@ -20,7 +20,6 @@ constexpr const char* kProc = kLink14Proc;
 
 // The current word joined onto slot -2 with the separator between them; the
 // joined slot keeps slot -2's code.
-void FoldWithSeparator(State& s) { FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s)); }
 
 // A participle pattern handed to the participle sub-list, which may finish
 // the word.

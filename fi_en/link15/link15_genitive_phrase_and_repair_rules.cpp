@@ -171,7 +171,7 @@ bool Link15GenitivePhraseRules(State& s) {
       }))
     s.setSlot(-2, u"have");
   if (Rule(s, kProc, 218, [&] {
-        return s.TargetIndex > 2 && s.PreviousClass < 1 && s.PreviousPluralFlag == 0 &&
+        return s.TargetIndex > 2 && s.PreviousClass < kClassNoun && s.PreviousPluralFlag == 0 &&
                StartsWith(Cur(s), u"have ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"have ", u"has "));
@@ -291,7 +291,7 @@ bool Link15PrepositionAndNameRules(State& s) {
     return EndWith(s, u"01");
   }
   if (Rule(s, kProc, 241, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 2 && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassName && s.genitive(0) == 0 &&
                s.PendingWord.empty() && LastLettersIn(u" nsa nsä ", s.slot(-2), 3);
       })) {
     s.setGenitive(-2, 1);

@@ -208,7 +208,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     SetCur(s, u"are");
   // Only the trailing "of" goes: one inside the phrase belongs to it.
   if (Rule(s, kProc, 318, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass > 2 && s.CurrentClass != kClassModifier &&
+        return s.TargetIndex > 2 && s.CurrentClass > kClassName && s.CurrentClass != kClassModifier &&
                EndsWith(s.slot(-2), u" of");
       }))
     s.setSlot(-2, WithoutTrailing(s.slot(-2), u" of"));

@@ -19,8 +19,6 @@ constexpr const char* kProc = kLink16Proc;
 
 constexpr std::u16string_view kPossessives = u" my your our their his her its ";
 
-void MergeIntoPrevious(State& s) { FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s)); }
-
 // A word sense chosen from the slot, the Finnish word and the context.
 struct WordSenseRow {
   int rule;
@@ -59,7 +57,7 @@ bool Link16AgreementRules(State& s) {
         return CodesEnd(s, u"01") && NumericValue(Cur(s)) > 0 && s.PendingWord.empty() &&
                s.slot(-2) == u"year" && s.genitive(-2) > 0;
       })) {
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 702, [&] {
@@ -241,7 +239,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
                s.PreviousPluralFlag == 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
     return true;
@@ -260,7 +258,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"05");
     return true;
   }
@@ -342,7 +340,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 746, [&] {
-        return s.CurrentClass > 5 && HasFirstWord(Cur(s)) &&
+        return s.CurrentClass > kClassModifier && HasFirstWord(Cur(s)) &&
                IsEntryOf(kPossessives, FirstWord(Cur(s)));
       })) {
     s.TrackedPossessive = FirstWord(Cur(s));

@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kProc = kLink16Proc;
 
-void MergeIntoPrevious(State& s) { FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s)); }
-
 // The current noun gets the article the phrase calls for. The article is
 // chosen only here, where it is placed, since the choice records the noun as
 // introduced; an empty choice leaves the slot as it is.
@@ -100,7 +98,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
                StartsWith(s.slot(-2), u"to be ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 609, [&] {
@@ -129,8 +127,9 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 613,
-           [&] { return CodesEnd(s, u"01") && s.CurrentClass > 2 && !s.HeldVerb.empty(); })) {
+  if (Rule(s, kProc, 613, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass > kClassName && !s.HeldVerb.empty();
+      })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
   }
@@ -173,7 +172,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
                s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 621,
@@ -220,7 +219,7 @@ bool Link16MonthAndPossessionRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
   }
   if (Rule(s, kProc, 626, [&] {
-        return s.PreviousClass > 2 && s.PreviousClass != kClassModifier &&
+        return s.PreviousClass > kClassName && s.PreviousClass != kClassModifier &&
                s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) && s.token(1) != u" " &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
@@ -328,7 +327,7 @@ bool Link16MonthAndPossessionRules(State& s) {
                s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }

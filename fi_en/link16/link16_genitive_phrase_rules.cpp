@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kProc = kLink16Proc;
 
-void MergeIntoPrevious(State& s) { FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s)); }
-
 // "'s" after a singular genitive, "'" after a plural one.
 std::u16string GenitiveJoint(const State& s) { return s.PreviousPluralFlag == 0 ? u"'s" : u"'"; }
 
@@ -71,7 +69,7 @@ bool Link16GenitiveJoinRules(State& s) {
                s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }
@@ -179,7 +177,7 @@ bool Link16ClosingVerbRules(State& s) {
         return CodesEnd(s, u"0305") && s.genitive(0) > 0 &&
                IsEntryOf(u" over under almost nearly different ", s.slot(-2));
       })) {
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, -2, u"  g1");
     SetCodeRel(s, -2, kCodeAbsorbed);
     return true;
@@ -214,11 +212,11 @@ bool Link16ClosingVerbRules(State& s) {
                NumericValue(Cur(s)) == 0 && s.mark(-2) == kNoMark && UpperStart(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   const auto the_before_genitive = [&](std::u16string_view codes) {
-    return CodesEnd(s, codes) && s.CurrentClass > 2 && s.PreviousPluralFlag == 0 &&
+    return CodesEnd(s, codes) && s.CurrentClass > kClassName && s.PreviousPluralFlag == 0 &&
            s.genitive(-2) > 0 && !Contains(s.slot(-2), u" ");
   };
   if (Rule(s, kProc, 1024, [&] { return the_before_genitive(u"018801"); }))
@@ -285,7 +283,7 @@ bool Link16ClosingVerbRules(State& s) {
                IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-2) == kNoMark;
       })) {
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }

@@ -19,7 +19,6 @@ constexpr const char* kProc = kLink16Proc;
 
 // Slot -2, its separator and the current word in one slot, which becomes the
 // current slot.
-void MergeIntoPrevious(State& s) { FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s)); }
 // The current word in front of slot -2, in one slot.
 void FrontMerge(State& s) { FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2)); }
 
@@ -48,7 +47,7 @@ bool Link16ModifierMergeRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       })) {
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 503, [&] {
@@ -60,7 +59,7 @@ bool Link16ModifierMergeRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
                s.genitive(-2) > 0;
       })) {
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"05");
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
@@ -142,7 +141,7 @@ bool Link16ModifierMergeRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, 516, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass > 2 && EndsWith(s.token(-2), u"sti");
+        return CodesEnd(s, u"05") && s.CurrentClass > kClassName && EndsWith(s.token(-2), u"sti");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
@@ -150,12 +149,12 @@ bool Link16ModifierMergeRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWithDigit(s.slot(-2)) && s.mark(-2) == kNoMark;
       })) {
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
   if (Rule(s, kProc, 518, [&] { return CodesEnd(s, u"01") && IsEntryOf(u" and or ", Cur(s)); })) {
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 519, [&] {
@@ -253,7 +252,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 532, [&] { return CodesEnd(s, u"9505") && s.CurrentClass > 2; }))
+  if (Rule(s, kProc, 532, [&] { return CodesEnd(s, u"9505") && s.CurrentClass > kClassName; }))
     DropIndefiniteArticles(s);
   if (Rule(s, kProc, 533,
            [&] { return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
@@ -263,7 +262,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PreviousPendingWord.empty() && EndsWithDigit(s.slot(-2));
       })) {
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     s.setGenitive(0, 1);
     SetCodeRel(s, 0, u"01");
     return true;
@@ -292,7 +291,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
                s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }
@@ -303,7 +302,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
     if (StartsWith(s.slot(-2), u"the ")) s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));
     if (s.genitive(-2) > 0) SetMarkRel(s, -2, kNoMark);
     MatchCapitalisationAndPlural(s);
-    MergeIntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }

@@ -110,7 +110,7 @@ bool Link16OpeningRules(State& s) {
     CompleteNounPhrase(s);
   }
   if (Rule(s, kProc, 111, [&] {
-        return s.PreviousClass < 3 && Cur(s) == u"on" && s.token(0) == u"päällä" &&
+        return s.PreviousClass < kClassVerb && Cur(s) == u"on" && s.token(0) == u"päällä" &&
                s.genitive(-2) > 0;
       })) {
     FoldIntoPrevious(s, u"on " + s.slot(-2));

@@ -95,7 +95,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
   }
   if (Rule(s, kProc, 205, [&] {
         return Cur(s) == u"more" && s.token(0) == u"lisää" && s.TargetIndex > 2 &&
-               s.PreviousClass < 3 && s.PreviousPluralFlag == 0;
+               s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
       })) {
     SetCur(s, u"increase");
     s.CurrentClass = kClassVerb;
@@ -326,8 +326,8 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
   }
   if (Rule(s, kProc, 240, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.PreviousPluralFlag > 0 && s.PreviousClass < 3 && Contains(s.slot(-2), u" ") &&
-               s.mark(-2) == kMarkNumeral;
+               s.PreviousPluralFlag > 0 && s.PreviousClass < kClassVerb &&
+               Contains(s.slot(-2), u" ") && s.mark(-2) == kMarkNumeral;
       })) {
     SetMarkRel(s, -2, kNoMark);
   }
@@ -393,7 +393,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
   }
   // The being-phrase merges. The flag is cleared before each call, so that a
   // value an earlier helper left in it never ends the word here.
-  if (Rule(s, kProc, 248, [&] { return CodesEnd(s, u"018801") && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 248, [&] { return CodesEnd(s, u"018801") && s.CurrentClass > kClassName; })) {
     if (BeingPhraseMerged(s)) return true;
   }
   const auto noun_without_pending = [&](std::u16string_view codes) {

@@ -7,6 +7,7 @@
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
+#include "state/codes.h"
 #include "state/rule.h"
 
 namespace kelvor::fien {
@@ -69,7 +70,7 @@ void MergeBeingPhrase(State& s, int& RuleFiredFlag) {
     }
   }
   if (Rule(s, kProc, 4, [&] {
-        return CodesEnd(s, u"018801") && s.CurrentClass > 2 && BeingAfterPhrase(s, 6);
+        return CodesEnd(s, u"018801") && s.CurrentClass > kClassName && BeingAfterPhrase(s, 6);
       })) {
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-6));
     s.setSlot(-2, u"");

@@ -12,8 +12,6 @@ namespace {
 constexpr const char* kProc = "BuildWhichHasClause";
 
 using fien::CapitalStart;
-using fien::Cur;
-using fien::SetCur;
 
 // A genitive noun after a verb, a noun and a "to have" phrase: the noun, the
 // phrase rebuilt as "which has"/"which have" and the earlier noun become one

@@ -59,7 +59,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
       InRange([&] { return s.mark(-4, 4) == u"ptg1"; }))
     SetMarkRel(s, -4, kNoMark);
   if (Rule(s, kProc, 405, [&] {
-        return EndsWith(s.Headword, u"minen") && CodesEnd(s, u"0388") && s.PreviousClass == 1;
+        return EndsWith(s.Headword, u"minen") && CodesEnd(s, u"0388") && s.PreviousClass == kClassNoun;
       }))
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 406,

@@ -87,10 +87,6 @@ inline void JoinThree(State& s) {
   s.setSlot(-2, s.slot(-2) + s.slot(-1) + s.slot(0));
   s.TargetIndex -= 2;
 }
-// Every occurrence of a word or phrase in slot k replaced, whole words only.
-inline void ReplaceInSlot(State& s, int k, std::u16string_view from, std::u16string_view to) {
-  s.setSlot(k, ReplaceWholeWords(s.slot(k), from, to));
-}
 // The sentence is a question: its last source token is "?".
 inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 // A possessive determiner.

@@ -23,7 +23,7 @@ constexpr const char* kProc = kLink2Proc;
 // Participle clauses, word senses and plural flags; true when a rule ended
 // the word.
 bool ParticipleAndPluralRules(State& s) {
-  if (Rule(s, kProc, 1101, [&] { return CodesEnd(s, u"010301") && s.CurrentClass > 2; }) &&
+  if (Rule(s, kProc, 1101, [&] { return CodesEnd(s, u"010301") && s.CurrentClass > kClassName; }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
   if (Rule(s, kProc, 1102, [&] {
@@ -82,7 +82,7 @@ bool ParticipleAndPluralRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1112, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass > 2 && s.CurrentClass != kClassOther &&
+        return CodesEnd(s, u"01") && s.CurrentClass > kClassName && s.CurrentClass != kClassOther &&
                s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);

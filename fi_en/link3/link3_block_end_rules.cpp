@@ -70,8 +70,8 @@ bool Link3BlockClauseArticleRules(State& s) {
     SetCodeRel(s, -2, u"05");
   }
   if (Rule(s, kProc, 405, [&] {
-        return CodesEnd(s, u"010301") && s.CurrentClass > 2 && s.mark(-6, 6) == u"  pp  " &&
-               !Contains(s.slot(-4), u" ");
+        return CodesEnd(s, u"010301") && s.CurrentClass > kClassName &&
+               s.mark(-6, 6) == u"  pp  " && !Contains(s.slot(-4), u" ");
       })) {
     s.setSlot(-6, s.slot(-2) + u" which " + s.slot(-4) + u" the " + s.slot(-6));
     s.setSlot(-4, u"");
@@ -79,7 +79,7 @@ bool Link3BlockClauseArticleRules(State& s) {
     SetCodeRel(s, -6, u"888888");
   }
   if (Rule(s, kProc, 406, [&] {
-        return s.CodeString == u"010301" && s.CurrentClass > 2 &&
+        return s.CodeString == u"010301" && s.CurrentClass > kClassName &&
                GetMarkAt(s, 1) == kMarkPreposition && !Contains(s.slot(-4), u" ");
       })) {
     const std::u16string current = Cur(s);

@@ -103,8 +103,9 @@ bool Link3BlockQuestionOpeningRules(State& s) {
     s.setGenitive(0, 0);
     return Finish(s);
   }
-  if (Rule(s, kProc, 115,
-           [&] { return CodesEnd(s, u"01") && !s.HeldVerb.empty() && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 115, [&] {
+        return CodesEnd(s, u"01") && !s.HeldVerb.empty() && s.CurrentClass > kClassName;
+      })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();

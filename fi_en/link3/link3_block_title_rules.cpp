@@ -129,8 +129,8 @@ bool Link3BlockTitleSpeechRules(State& s) {
     s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 313, [&] {
-        return s.PreviousClass > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
-               s.Headword == s.token(0) && s.token(1) != u" ";
+        return s.PreviousClass > kClassName && s.CurrentClass == kClassVerb &&
+               s.PendingWord.empty() && s.Headword == s.token(0) && s.token(1) != u" ";
       }))
     s.PendingWord = u"to";
   if (Rule(s, kProc, 314, [&] {

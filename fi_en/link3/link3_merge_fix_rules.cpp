@@ -204,7 +204,8 @@ bool Link3HeldVerbPrepositionRules(State& s) {
       }))
     s.setSlot(-2, u"has been");
   if (Rule(s, kProc, 536, [&] {
-        return CodesEnd(s, u"9001") && s.CurrentClass > 2 && s.CurrentClass != kClassModifier;
+        return CodesEnd(s, u"9001") && s.CurrentClass > kClassName &&
+               s.CurrentClass != kClassModifier;
       }))
     SetCodeRel(s, -4, u"8888");
   if (Rule(s, kProc, 537, [&] { return s.TargetIndex > 2 && Cur(s) == u"ticket"; })) {

@@ -17,10 +17,8 @@ namespace {
 constexpr const char* kProc = "AgreeDoAuxiliary";
 
 using fien::CodesEnd;
-using fien::Cur;
 using fien::NotLowerStart;
 using fien::SetCodeRel;
-using fien::SetCur;
 using fien::SetMarkRel;
 
 void PlaceHeldVerbAfterPrevious(State& s) {
@@ -34,7 +32,7 @@ void PlaceHeldVerbAfterPrevious(State& s) {
 void AgreeDoAuxiliary(State& s, int& RuleFiredFlag) {
   RuleFiredFlag = 0;
   if (Rule(s, kProc, 1, [&] {
-        return !s.HeldPhraseVerb.empty() && s.CurrentClass < 3 &&
+        return !s.HeldPhraseVerb.empty() && s.CurrentClass < kClassVerb &&
                InWordList(u" do does did ", s.slot(-2));
       })) {
     // "does" + "dog" + "bark": "does the dog bark".
@@ -53,18 +51,20 @@ void AgreeDoAuxiliary(State& s, int& RuleFiredFlag) {
     RuleFiredFlag = 1;
     return;
   }
-  if (Rule(s, kProc, 2,
-           [&] { return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 2, [&] {
+        return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 && s.CurrentClass > kClassName;
+      })) {
     PlaceHeldVerbAfterPrevious(s);
     SetCodeRel(s, -2, kCodeAbsorbed);
     return;
   }
-  if (!InRange(
-          [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass < 3; }))
+  if (!InRange([&] {
+        return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass < kClassVerb;
+      }))
     return;
   if (Rule(s, kProc, 3, [&] { return s.slot(-1) == u" "; })) {
     MatchCapitalisationAndPlural(s);
-    fien::FoldWithBlank(s);
+    FoldWithBlank(s);
     RuleFiredFlag = 1;
     return;
   }

@@ -53,15 +53,16 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 402,
-           [&] { return s.LastLookupClass == 4 && IsEntryOf(s.NumberWords, Cur(s)); })) {
+  if (Rule(s, kProc, 402, [&] {
+        return s.LastLookupClass == kClassGenitiveEntry && IsEntryOf(s.NumberWords, Cur(s));
+      })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
   if (Rule(s, kProc, 403, [&] {
-        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.LastLookupClass == 4 &&
-               NotLowerStart(s.TypedWord);
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
+               s.LastLookupClass == kClassGenitiveEntry && NotLowerStart(s.TypedWord);
       })) {
     FinishGenitiveNoun(s);
     return true;
@@ -89,7 +90,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
   }
   if (Rule(s, kProc, 409, [&] {
         return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 &&
-               s.CurrentClass < 3 && InWordList(u" do does did ", Lower(s.slot(-2)));
+               s.CurrentClass < kClassVerb && InWordList(u" do does did ", Lower(s.slot(-2)));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" the " + Cur(s));
@@ -126,7 +127,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     s.setSlot(-2, u"should not");
   if (Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.Headword, u"minen") && EndsWith(Cur(s), u"ing") &&
-               s.CurrentClass < 3;
+               s.CurrentClass < kClassVerb;
       })) {
     if (RunTested(s, TranslateVerbalNoun)) return true;
   }

@@ -48,11 +48,11 @@ bool Link4DoSupportRules(State& s) {
   }
   if (Rule(s, kProc, 1602,
            [&] {
-             return s.CodeString == u"0103" && s.PendingWord.empty() && s.CurrentClass < 3 &&
-                    s.genitive(0) == 0 && s.token(1) != u" ";
+             return s.CodeString == u"0103" && s.PendingWord.empty() &&
+                    s.CurrentClass < kClassVerb && s.genitive(0) == 0 && s.token(1) != u" ";
            }) ||
       Rule(s, kProc, 1603, [&] {
-        return s.CodeString == u"010301" && s.PendingWord.empty() && s.CurrentClass < 3 &&
+        return s.CodeString == u"010301" && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                s.genitive(0) == 0;
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
@@ -67,18 +67,18 @@ bool Link4DoSupportRules(State& s) {
   AgreeDoAuxiliary(s, s.RuleFiredFlag);
   if (s.RuleFiredFlag > 0) return true;
   if (Rule(s, kProc, 1606, [&] {
-        return CodesEnd(s, u"01") && !s.PendingWord.empty() && s.CurrentClass < 3 &&
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                StartsWith(s.slot(-2), u"to be ") && EndsWith(s.slot(-2), u"ing");
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1607,
            [&] {
-             return s.PendingWord.empty() && s.TargetIndex > 4 && s.CurrentClass < 3 &&
-                    s.PreviousClass < 3 && s.genitive(0) == 0 &&
+             return s.PendingWord.empty() && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
+                    s.PreviousClass < kClassVerb && s.genitive(0) == 0 &&
                     InWordList(kQuantityWords, Lower(s.slot(-4)));
            }) ||
       Rule(s, kProc, 1608, [&] {
-        return s.PendingWord.empty() && s.TargetIndex > 4 && s.CurrentClass < 3 &&
+        return s.PendingWord.empty() && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
                s.PreviousClass == kClassModifier && s.genitive(0) == 0 &&
                InWordList(kQuantityWords, Lower(s.slot(-4)));
       }))
@@ -115,7 +115,7 @@ bool Link4DoSupportRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1614, [&] {
-        return CodesEnd(s, u"0188") && s.PendingWord.empty() && s.CurrentClass < 3 &&
+        return CodesEnd(s, u"0188") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                s.genitive(0) == 0 && InWordList(u" and or ", s.slot(-2));
       })) {
     JoinCoordination(s);
@@ -123,12 +123,12 @@ bool Link4DoSupportRules(State& s) {
   }
   if (Rule(s, kProc, 1615,
            [&] {
-             return CodesEnd(s, u"0188") && !s.PendingWord.empty() && s.CurrentClass < 3 &&
+             return CodesEnd(s, u"0188") && !s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                     InWordList(u" and or ", s.slot(-2)) &&
                     StartsWith(s.slot(-4), s.PendingWord + u" ");
            }) ||
       Rule(s, kProc, 1616, [&] {
-        return CodesEnd(s, u"0188") && s.PendingWord.empty() && s.CurrentClass < 3 &&
+        return CodesEnd(s, u"0188") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                InWordList(u" and or ", s.slot(-2)) && s.genitive(-4) == s.genitive(0);
       })) {
     JoinCoordination(s);

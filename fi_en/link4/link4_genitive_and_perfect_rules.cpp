@@ -46,7 +46,7 @@ bool Link4GenitiveMergeRules(State& s) {
       }))
     s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u" is ", u" has "));
   if (Rule(s, kProc, 602, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -124,12 +124,12 @@ bool Link4GenitiveMergeRules(State& s) {
     s.PendingWord = u"to";
   }
   if (Rule(s, kProc, 613, [&] {
-        return CodesEnd(s, u"0105") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"0105") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4) == kMarkPreposition && s.slot(-3) != u" ";
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
   if (Rule(s, kProc, 614, [&] {
-        return CodesEnd(s, u"0188") && s.CurrentClass < 3 && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                InWordList(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
@@ -142,7 +142,7 @@ bool Link4GenitiveMergeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 616, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && Contains(s.slot(-2), u"'s ") && !EndsWith(s.slot(-2), u"'s");
       })) {
     MatchCapitalisationAndPlural(s);
@@ -183,7 +183,7 @@ bool Link4GenitiveMergeRules(State& s) {
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 622, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                IsEntryOf(s.NumberWords, s.slot(-2)) && s.token(-2) == s.PreviousHeadword;
       })) {
     if (s.PluralFlag == 0) {
@@ -197,7 +197,7 @@ bool Link4GenitiveMergeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 623, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                EndsWith(s.slot(-2), u"-olds");
       })) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"-olds", u"-old"));
@@ -244,7 +244,8 @@ bool Link4PerfectAndPhraseRules(State& s) {
   if (Rule(s, kProc, 707, [&] { return Contains(Cur(s), u" its "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" its ", u" the "));
   if (Rule(s, kProc, 708, [&] {
-        return CodesEnd(s, u"05") && s.LastLookupClass == 4 && s.mark(-2) == kMarkNumeral;
+        return CodesEnd(s, u"05") && s.LastLookupClass == kClassGenitiveEntry &&
+               s.mark(-2) == kMarkNumeral;
       })) {
     FoldWithBlank(s);
     SetCodeRel(s, 0, u"01");
@@ -252,7 +253,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 709, [&] {
-        return s.CodeString == u"0103" && s.TargetIndex == 5 && s.CurrentClass < 3 &&
+        return s.CodeString == u"0103" && s.TargetIndex == 5 && s.CurrentClass < kClassVerb &&
                s.mark(-4, 4) == u"g1pp";
       })) {
     s.setSlotAt(1, s.slotAt(1) + u"'s");
@@ -262,7 +263,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 710, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && !s.HeldPhraseVerb.empty() && !s.PreviousPendingWord.empty();
       })) {
     MatchCapitalisationAndPlural(s);
@@ -272,7 +273,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 711, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && s.token(1) == u", " && s.slot(-1) == u", ";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -290,7 +291,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
       }))
     SetMarkRel(s, -2, kNoMark);
   if (Rule(s, kProc, 714, [&] {
-        return CodesEnd(s, u"950301") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"950301") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
@@ -300,7 +301,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
       }))
     s.setSlot(-2, u"has not yet been");
   if (Rule(s, kProc, 716, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.token(-1) == u" -";
       }))
     MergeWithBlank(s);

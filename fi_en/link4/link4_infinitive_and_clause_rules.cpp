@@ -25,7 +25,7 @@ constexpr const char* kProc = kLink4Proc;
 // The test shared by the verbal nouns of the elative, essive, partitive and
 // illative after a noun.
 bool VerbalNounAfterNoun(const State& s) {
-  return s.TypedWord != u"ihminen" && CodesEnd(s, u"01") && s.CurrentClass < 3 &&
+  return s.TypedWord != u"ihminen" && CodesEnd(s, u"01") && s.CurrentClass < kClassVerb &&
          Right(s.Headword, 5) == u"minen";
 }
 
@@ -35,12 +35,12 @@ bool NoNegationWord(const State& s) { return Link4CodePosition(s, kCodeNegation)
 
 bool Link4InfinitiveRules(State& s) {
   if (Rule(s, kProc, 1201,
-           [&] { return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.PluralFlag > 0; }))
+           [&] { return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PluralFlag > 0; }))
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" a ", u" the "));
   if (Rule(s, kProc, 1202, [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassOther; }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1203, [&] {
-        return !CodesEnd(s, u"05") && s.TargetIndex > 2 && s.CurrentClass < 3 &&
+        return !CodesEnd(s, u"05") && s.TargetIndex > 2 && s.CurrentClass < kClassVerb &&
                s.genitive(0) > 0 && s.mark(-2) != kMarkGenitive;
       })) {
     FinishGenitiveNoun(s);
@@ -48,7 +48,7 @@ bool Link4InfinitiveRules(State& s) {
   }
   if (Rule(s, kProc, 1204, [&] {
         return !InWordList(u" ihminen ihmisen ", s.TypedWord) && CodesEnd(s, u"01") &&
-               s.PendingWord.empty() && s.CurrentClass < 3 &&
+               s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                InWordList(u" minen mista mistä ", Right(s.token(0), 5)) &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -65,8 +65,8 @@ bool Link4InfinitiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1205, [&] {
-        return CodesEnd(s, u"05") && !s.PreviousPendingWord.empty() && s.CurrentClass < 3 &&
-               s.PendingWord == s.PreviousPendingWord;
+        return CodesEnd(s, u"05") && !s.PreviousPendingWord.empty() &&
+               s.CurrentClass < kClassVerb && s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
@@ -75,7 +75,7 @@ bool Link4InfinitiveRules(State& s) {
   }
   if (Rule(s, kProc, 1206, [&] {
         return s.TypedWord != u"ihmisen" && CodesEnd(s, u"01") && s.PendingWord.empty() &&
-               s.CurrentClass < 3 && Right(s.token(0), 5) == u"misen" &&
+               s.CurrentClass < kClassVerb && Right(s.token(0), 5) == u"misen" &&
                Right(s.token(2), 5) != u"seksi" && s.mark(-2) != kMarkPreposition &&
                !s.slot(-2).empty() && NotUpperStart(s.slot(-2));
       })) {
@@ -148,13 +148,14 @@ bool Link4InfinitiveRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1216,
-           [&] { return CodesEnd(s, u"29") && s.CurrentClass < 3 && s.slot(-2) == u"they"; })) {
+  if (Rule(s, kProc, 1216, [&] {
+        return CodesEnd(s, u"29") && s.CurrentClass < kClassVerb && s.slot(-2) == u"they";
+      })) {
     s.setSlot(-2, u"the");
     AbsorbPrevious(s);
   }
   if (Rule(s, kProc, 1217, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.PluralFlag == 0 &&
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PluralFlag == 0 &&
                s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
@@ -203,7 +204,8 @@ bool Link4InfinitiveRules(State& s) {
 
 bool Link4ClauseRules(State& s) {
   if (Rule(s, kProc, 1301, [&] {
-        return CodesEnd(s, u"018801") && s.CurrentClass > 2 && s.mark(-4) == kMarkPastParticiple;
+        return CodesEnd(s, u"018801") && s.CurrentClass > kClassName &&
+               s.mark(-4) == kMarkPastParticiple;
       })) {
     SetCodeRel(s, -4, u"03");
     // The rewriter may finish the word; then it ends here.
@@ -256,7 +258,7 @@ bool Link4ClauseRules(State& s) {
     s.setToken(6, u"");
   }
   if (Rule(s, kProc, 1308, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkNumeral && EndsWith(s.token(-2), u"n");
       }))
     SetMarkRel(s, -2, kMarkGenitive);
@@ -285,7 +287,7 @@ bool Link4ClauseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1313, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) == u" " && s.token(2) == u"ja" &&
                s.mark(-2) == kMarkPreposition;
       })) {
@@ -330,7 +332,8 @@ bool Link4ClauseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1317, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 && s.slot(-1) == u" -";
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
+               s.slot(-1) == u" -";
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
@@ -338,7 +341,7 @@ bool Link4ClauseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1318, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.slot(-1) != u" " && s.genitive(-2) == 0;
       })) {
     AbsorbPrevious(s);

@@ -52,7 +52,7 @@ bool Link4MergeAndNegationRules(State& s) {
     ReplaceFinal(s, s.TargetIndex - 2, u" were", u" had");
   }
   if (Rule(s, kProc, 1004, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
     // "in the town" + "centre" with "in": "in the town centre".
@@ -83,7 +83,7 @@ bool Link4MergeAndNegationRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1008, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.PendingWord == u"for" &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord == u"for" &&
                EndsWith(s.TypedWord, u"ksi") && StartsWith(s.slot(-2), u"to be ");
       })) {
     MatchCapitalisationAndPlural(s);
@@ -99,7 +99,7 @@ bool Link4MergeAndNegationRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1010, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                !InWordList(u" lla llä ", Right(s.TypedWord, 3)) && s.mark(-2) == kMarkPreposition &&
                s.PendingWord != s.PreviousPendingWord;
       }))
@@ -113,7 +113,7 @@ bool Link4MergeAndNegationRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1012, [&] {
-        return CodesEnd(s, u"0188") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.slot(-2) == u"and" && s.mark(-4) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -121,7 +121,7 @@ bool Link4MergeAndNegationRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1013, [&] {
-        return s.SourceIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass < 3 &&
+        return s.SourceIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass < kClassVerb &&
                !s.PendingWord.empty() && EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- " &&
                s.mark(-2) == kNoMark;
       }))
@@ -143,7 +143,7 @@ bool Link4MergeAndNegationRules(State& s) {
     s.PendingWord.clear();
   }
   if (Rule(s, kProc, 1016, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass < 3 && EndsWith(s.slot(-2), u" part");
+        return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && EndsWith(s.slot(-2), u" part");
       }))
     s.setSlot(-2, s.slot(-2) + u" of");
   if (Rule(s, kProc, 1017, [&] {
@@ -237,11 +237,12 @@ bool Link4ArticleAndOrderRules(State& s) {
     SetCur(s, u"harm");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 1106,
-           [&] { return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.PendingWord == u"without"; }))
+  if (Rule(s, kProc, 1106, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PendingWord == u"without";
+      }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 1107, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 &&
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb &&
                InWordList(u" his her its ", s.PendingWord);
       })) {
     // "big" + "house" with a possessive suffix: "the big house", one noun.
@@ -250,11 +251,12 @@ bool Link4ArticleAndOrderRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1108,
-           [&] { return s.TargetIndex > 2 && s.CurrentClass < 3 && s.slot(-2) == u"not worth"; }))
+  if (Rule(s, kProc, 1108, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.slot(-2) == u"not worth";
+      }))
     s.setSlot(-2, u"does not support");
   if (Rule(s, kProc, 1109, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkNumeral && s.slot(-1) == u" ";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -264,7 +266,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1110, [&] {
-        return CodesEnd(s, u"010505") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"010505") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"va  ";
       })) {
     // "in the city" "living" "old" "man": "old man living in the city".
@@ -303,7 +305,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1115, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass < 3 && s.genitive(0) == 0 &&
+        return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"to be ") &&
                EndsWith(s.token(-2), u"n");
       })) {
@@ -313,7 +315,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1116, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"to be ");
       })) {
     MatchCapitalisationAndPlural(s);
@@ -334,7 +336,8 @@ bool Link4ArticleAndOrderRules(State& s) {
       }))
     SetCur(s, u"resigned");
   if (Rule(s, kProc, 1119, [&] {
-        return !CodesEnd(s, u"98") && s.CurrentClass < 3 && s.PendingWord == s.TrackedPossessive;
+        return !CodesEnd(s, u"98") && s.CurrentClass < kClassVerb &&
+               s.PendingWord == s.TrackedPossessive;
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");

@@ -43,8 +43,8 @@ bool Link4NameAndArticleRules(State& s) {
     SetCodeRel(s, -2, u"05");
   }
   if (Rule(s, kProc, 1402, [&] {
-        return CodesEnd(s, u"01") && s.TargetIndex > 4 && s.CurrentClass < 3 && s.genitive(0) > 0 &&
-               NotLowerStart(s.TypedWord) && NotLowerStart(s.slot(-2));
+        return CodesEnd(s, u"01") && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
+               s.genitive(0) > 0 && NotLowerStart(s.TypedWord) && NotLowerStart(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
@@ -53,7 +53,7 @@ bool Link4NameAndArticleRules(State& s) {
   }
   if (Rule(s, kProc, 1403, [&] {
         return !s.PendingWord.empty() && EndsInAdessive(s.TypedWord) && s.token(2) == u"ja" &&
-               s.CurrentClass < 3;
+               s.CurrentClass < kClassVerb;
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s) + u" and");
@@ -72,12 +72,13 @@ bool Link4NameAndArticleRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1405,
-           [&] { return !EndsWith(s.TypedWord, u"n") && s.CurrentClass < 3 && s.genitive(0) > 0; }))
+  if (Rule(s, kProc, 1405, [&] {
+        return !EndsWith(s.TypedWord, u"n") && s.CurrentClass < kClassVerb && s.genitive(0) > 0;
+      }))
     s.setGenitive(0, 0);
   if (Rule(s, kProc, 1406, [&] {
-        return Cur(s) == u"past" && s.token(1) == u" " && s.CurrentClass < 3 && s.genitive(0) > 0 &&
-               EndsInDigit(s.token(2));
+        return Cur(s) == u"past" && s.token(1) == u" " && s.CurrentClass < kClassVerb &&
+               s.genitive(0) > 0 && EndsInDigit(s.token(2));
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
@@ -86,7 +87,7 @@ bool Link4NameAndArticleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1407, [&] {
-        return CodesEnd(s, u"0501") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"0501") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"  g1";
       }))
     ClearMarks(s, s.TargetIndex - 4, 2);
@@ -101,7 +102,8 @@ bool Link4NameAndArticleRules(State& s) {
     CompleteNounPhrase(s);
     if (s.TargetIndex == 1) s.LinkFiveFlag = true;
   }
-  if (Rule(s, kProc, 1409, [&] { return Cur(s) == u"well over" && s.LastLookupClass == 4; })) {
+  if (Rule(s, kProc, 1409,
+           [&] { return Cur(s) == u"well over" && s.LastLookupClass == kClassGenitiveEntry; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
@@ -124,14 +126,15 @@ bool Link4NameAndArticleRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 1414, [&] { return s.PendingWord == u"you" && s.CurrentClass < 3; }))
+  if (Rule(s, kProc, 1414, [&] { return s.PendingWord == u"you" && s.CurrentClass < kClassVerb; }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 1415, [&] {
         return CodesEnd(s, u"03") && s.PendingWord == u"when" && s.CurrentClass == kClassVerb;
       }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 1416, [&] {
-        return CodesEnd(s, u"05") && s.LastLookupClass == 4 && NumericValue(s.slot(-2)) > 0;
+        return CodesEnd(s, u"05") && s.LastLookupClass == kClassGenitiveEntry &&
+               NumericValue(s.slot(-2)) > 0;
       })) {
     FoldWithBlank(s);
     SetCodeRel(s, 0, u"01");
@@ -144,7 +147,7 @@ bool Link4NameAndArticleRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, 1418, [&] {
-        return s.TargetIndex == 1 && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return s.TargetIndex == 1 && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -168,7 +171,7 @@ bool Link4NameAndArticleRules(State& s) {
   }
   if (Rule(s, kProc, 1419, [&] {
         return !CodesEnd(s, u"0103") && CodesEnd(s, u"03") && s.PluralFlag == 0 &&
-               s.PreviousVerbForm != 2 && s.CurrentClass < 3 && s.PendingWord.empty() &&
+               s.PreviousVerbForm != 2 && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     std::u16string article;
@@ -188,7 +191,7 @@ bool Link4NameAndArticleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1421, [&] {
-        return CodesEnd(s, u"01") && s.PendingWord.empty() && s.CurrentClass < 3 &&
+        return CodesEnd(s, u"01") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                s.genitive(0) == 0 && s.PluralFlag > 0 && s.PreviousPluralFlag > 0 &&
                s.mark(-2) == kNoMark;
       })) {
@@ -197,14 +200,14 @@ bool Link4NameAndArticleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1422, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 1423, [&] {
-        return CodesEnd(s, u"8801") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"8801") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -212,7 +215,7 @@ bool Link4NameAndArticleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1424, [&] {
-        return CodesEnd(s, u"0301") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"0301") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
@@ -228,7 +231,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1502, [&] {
-        return s.CodeString == u"01" && s.PendingWord.empty() && s.CurrentClass < 3 &&
+        return s.CodeString == u"01" && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
     // A genitive opening the sentence: "X's Y, ".
@@ -239,7 +242,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1503, [&] {
-        return CodesEnd(s, u"01") && s.PendingWord.empty() && s.CurrentClass < 3 &&
+        return CodesEnd(s, u"01") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
     // Elsewhere "the Y of X".
@@ -251,7 +254,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
   }
   if (Rule(s, kProc, 1504, [&] {
         return !CodesEnd(s, u"01") && s.Headword == s.TypedWord && NotLowerStart(s.token(2)) &&
-               s.CurrentClass < 3;
+               s.CurrentClass < kClassVerb;
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 1505, [&] { return CodesEnd(s, u"05") && EndsInDigit(s.TypedWord); })) {
@@ -272,7 +275,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" be", u" have"));
   if (Rule(s, kProc, 1508, [&] {
-        return s.TargetIndex > 2 && s.LastLookupClass == 4 &&
+        return s.TargetIndex > 2 && s.LastLookupClass == kClassGenitiveEntry &&
                InWordList(u" hundred thousand million billion trillion ", Cur(s));
       })) {
     s.CurrentClass = kClassModifier;
@@ -294,7 +297,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
       }))
     s.PendingWord = u"are";
   if (Rule(s, kProc, 1511,
-           [&] { return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.slot(-1) != u" "; }))
+           [&] { return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.slot(-1) != u" "; }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1512, [&] {
         return HasFirstWord(Cur(s)) && s.TargetIndex > 2 && StartsWith(Cur(s), u"at ") &&
@@ -314,7 +317,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1515, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass < 3 &&
+        return s.TargetIndex > 2 && s.CurrentClass < kClassVerb &&
                InWordList(u" next almost over under nearly too different ", Lower(s.slot(-2)));
       })) {
     const int genitive = s.genitive(0);

@@ -30,7 +30,7 @@ bool FoldComparison(State& s) {
 }  // namespace
 
 bool Link4PhraseMergeRules(State& s) {
-  if (Rule(s, kProc, 301, [&] { return CodesEnd(s, u"9805") && s.CurrentClass < 3; })) {
+  if (Rule(s, kProc, 301, [&] { return CodesEnd(s, u"9805") && s.CurrentClass < kClassVerb; })) {
     // "his" + "big" + "house": one noun phrase that the later rules go on with.
     const int genitive = s.genitive(0);
     Link4MergeBack(s, 4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
@@ -67,12 +67,12 @@ bool Link4PhraseMergeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 307, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"prpp" &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp" &&
                EndsWith(s.token(-2), u"iin");
       }))
     SetMarkRel(s, -2, kNoMark);
   if (Rule(s, kProc, 308, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"prpp";
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
@@ -95,7 +95,7 @@ bool Link4PhraseMergeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 311, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.PendingWord == u"from" &&
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PendingWord == u"from" &&
                StartsWith(s.slot(-2), u"from ");
       })) {
     MatchCapitalisationAndPlural(s);
@@ -143,7 +143,7 @@ bool Link4PhraseMergeRules(State& s) {
       }))
     return FoldComparison(s);
   if (Rule(s, kProc, 318, [&] {
-        return CodesEnd(s, u"0188") && s.CurrentClass < 3 && s.slot(-2) == u"and" &&
+        return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.slot(-2) == u"and" &&
                s.slot(-3) == u", ";
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);

@@ -30,20 +30,20 @@ bool IsVowel(char16_t c) { return InWordList(u" a e i o u ", std::u16string(1, c
 
 bool Link4SeparatorAndDateRules(State& s) {
   if (Rule(s, kProc, 102, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) != kMarkGenitive && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 103,
-           [&] { return CodesEnd(s, u"05") && s.CurrentClass < 3 && s.slot(-1) != u" "; }))
+           [&] { return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.slot(-1) != u" "; }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 104, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and");
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   if (Rule(s, kProc, 105, [&] {
-        return s.SourceIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass < 3 &&
+        return s.SourceIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass < kClassVerb &&
                !s.PendingWord.empty() && EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- " &&
                s.mark(-2) == kNoMark;
       }))
@@ -72,12 +72,12 @@ bool Link4SeparatorAndDateRules(State& s) {
       }))
     s.setToken(6, u"");
   if (Rule(s, kProc, 111, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass < 3 && s.genitive(0) == 0 &&
+        return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" have");
       })) {
     const std::u16string word = Cur(s);
     std::u16string article = (!word.empty() && IsVowel(word.front())) ? u"an" : u"a";
-    if (s.PluralFlag > 0 || s.LastLookupClass == 2) article = u"the";
+    if (s.PluralFlag > 0 || s.LastLookupClass == kClassName) article = u"the";
     SetCur(s, article + u" " + word);
     AppendCode(s, u"01");
     return true;
@@ -98,7 +98,7 @@ bool Link4SeparatorAndDateRules(State& s) {
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 114, [&] {
-        return CodesEnd(s, u"03") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"03") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag > 0;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -106,7 +106,7 @@ bool Link4SeparatorAndDateRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 115, [&] {
-        return CodesEnd(s, u"03") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"03") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.token(1) != u" ";
       })) {
     const std::u16string prefix = NotLowerStart(s.TypedWord) ? u" " : u"the ";
@@ -127,21 +127,21 @@ bool Link4SeparatorAndDateRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 117, [&] {
-        return CodesEnd(s, u"29") && s.CurrentClass < 3 && s.TypedWord == s.Headword &&
+        return CodesEnd(s, u"29") && s.CurrentClass < kClassVerb && s.TypedWord == s.Headword &&
                Lower(s.slot(-2)) == u"it";
       })) {
     s.setSlot(-2, u"the");
     AbsorbPrevious(s);
   }
   if (Rule(s, kProc, 118, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                Lower(s.token(-2)) == u"viime";
       })) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
   if (Rule(s, kProc, 119, [&] {
-        return CodesEnd(s, u"0188") && s.CurrentClass < 3 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"and" && s.mark(-4) == kNoMark;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -163,7 +163,7 @@ bool Link4SeparatorAndDateRules(State& s) {
     s.CurrentClass = kClassVerb;
   }
   if (Rule(s, kProc, 122, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass < 3 && s.PendingWord == u"to" &&
+        return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.PendingWord == u"to" &&
                s.token(-2) == u"maksoi";
       }))
     s.setSlot(-2, u"paid");
@@ -206,7 +206,8 @@ bool Link4NegationAndNumberRules(State& s) {
   }
   SetCur(s, ReplaceAll(Cur(s), u":lle", u""));
   if (Rule(s, kProc, 205, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass < 3 && s.PluralFlag == 0 && s.slot(-2) == u"do";
+        return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.PluralFlag == 0 &&
+               s.slot(-2) == u"do";
       }))
     s.setSlot(-2, u"does");
   if (Rule(s, kProc, 206, [&] {
@@ -327,7 +328,7 @@ bool Link4NegationAndNumberRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 224, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                Contains(s.slot(-2), u"'s ") && EndsInDigit(s.slot(-2));
       })) {
     s.PluralFlag = 1;

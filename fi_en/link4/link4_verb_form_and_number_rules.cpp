@@ -127,7 +127,7 @@ bool Link4VerbFormRules(State& s) {
   }
   if (Rule(s, kProc, 807, [&] { return auxiliary > 0 && s.VerbForm == 0 && s.token(1) != u" "; }))
     AbsorbSlot(s, auxiliary);
-  if (Rule(s, kProc, 808, [&] { return s.token(2) == u"oy:n" && s.CurrentClass < 3; })) {
+  if (Rule(s, kProc, 808, [&] { return s.token(2) == u"oy:n" && s.CurrentClass < kClassVerb; })) {
     // "Esimerkki oy:n": "Esimerkki Ltd", a genitive.
     SetCur(s, Cur(s) + u" Ltd");
     s.setGenitive(0, 1);
@@ -143,7 +143,8 @@ bool Link4VerbFormRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 811, [&] { return Contains(Cur(s), u" person ") && s.CurrentClass < 3; }))
+  if (Rule(s, kProc, 811,
+           [&] { return Contains(Cur(s), u" person ") && s.CurrentClass < kClassVerb; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" person ", u" "));
   if (Rule(s, kProc, 812, [&] { return Cur(s) == u"on the left"; })) {
     AppendCode(s, kCodeAbsorbed);
@@ -189,7 +190,7 @@ bool Link4VerbFormRules(State& s) {
     s.CurrentClass = kClassModifier;
   }
   if (Rule(s, kProc, 821, [&] {
-        return Cur(s) == u"more" && s.TypedWord == u"lisää" && s.PreviousClass < 3 &&
+        return Cur(s) == u"more" && s.TypedWord == u"lisää" && s.PreviousClass < kClassVerb &&
                s.TargetIndex > 2;
       })) {
     SetCur(s, u"increase");
@@ -238,12 +239,12 @@ bool Link4VerbFormRules(State& s) {
 
 bool Link4NumberAndNounPhraseRules(State& s) {
   if (Rule(s, kProc, 901, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                EndsInDigit(s.slot(-2));
       }))
     SetMarkRel(s, -2, kMarkNumeral);
   if (Rule(s, kProc, 902, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && StartsWith(s.slot(-2), u"to be ") &&
                EndsWith(s.token(-2), u"n");
       })) {
@@ -262,28 +263,29 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 904, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && StartsWith(s.PendingWord, u"in ") &&
-               StartsWith(s.slot(-2), u"in ");
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb &&
+               StartsWith(s.PendingWord, u"in ") && StartsWith(s.slot(-2), u"in ");
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
     return true;
   }
   if (Rule(s, kProc, 905, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 906, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                NotLowerStart(s.token(0)) && s.PendingWord == s.PreviousPendingWord &&
                !s.slot(-2).empty() && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 907, [&] {
-        return CodesEnd(s, u"01") && s.TargetIndex > 3 && s.CurrentClass < 3 && s.genitive(0) > 0 &&
-               s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() && NotLowerStart(s.slot(-2));
+        return CodesEnd(s, u"01") && s.TargetIndex > 3 && s.CurrentClass < kClassVerb &&
+               s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
+               NotLowerStart(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -299,7 +301,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 909, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass < 3 && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
                BeginsWithNonZeroDigit(s.slot(-2));
       })) {
@@ -327,7 +329,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 913, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                InWordList(u" sta stä ", Right(s.token(-2), 3));
       })) {
     const std::u16string joiner = IsCasePreposition(s, s.PendingWord) ? u" the " : u" ";
@@ -337,7 +339,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 914, [&] {
-        return CodesEnd(s, u"0301") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"0301") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                NotUpperStart(s.TypedWord) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                NotLowerStart(s.slot(-2));
       })) {

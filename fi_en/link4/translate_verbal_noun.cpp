@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kProc = "TranslateVerbalNoun";
 
 using fien::CodesEnd;
-using fien::Cur;
-using fien::FoldIntoPrevious;
 using fien::NotLowerStart;
 using fien::NotUpperStart;
 using fien::SetCodeRel;
@@ -46,7 +44,7 @@ void TranslateVerbalNoun(State& s, int& RuleFiredFlag) {
     if (Rule(s, kProc, number, [&, ending = ending] {
           return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
                  EndsWith(s.CurrentToken, std::u16string_view(ending)) && !s.PendingWord.empty() &&
-                 s.CurrentClass < 3 && s.genitive(-2) > 0;
+                 s.CurrentClass < kClassVerb && s.genitive(-2) > 0;
         })) {
       const std::u16string joined = s.PendingWord + u" " + Cur(s) + u" the " + s.slot(-2);
       s.PendingWord.clear();

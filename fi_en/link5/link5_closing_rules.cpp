@@ -132,7 +132,7 @@ bool Link5FirstWordNumberRules(State& s) {
     s.setGenitive(-2, 0);
   }
   if (Rule(s, kProc, 914, [&] {
-        return CodesEnd(s, u"0101") && s.CurrentClass > 2 && s.PendingWord.empty() &&
+        return CodesEnd(s, u"0101") && s.CurrentClass > kClassName && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  ";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -143,7 +143,7 @@ bool Link5FirstWordNumberRules(State& s) {
   if (Rule(s, kProc, 915, [&] { return Contains(Cur(s), u" its "); }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" the "));
   if (Rule(s, kProc, 916,
-           [&] { return s.TargetIndex == 1 && s.CurrentClass < 2 && s.PluralFlag > 0; }))
+           [&] { return s.TargetIndex == 1 && s.CurrentClass < kClassName && s.PluralFlag > 0; }))
     s.TrackedPossessive = u"their";
   return false;
 }

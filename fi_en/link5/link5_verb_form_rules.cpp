@@ -107,8 +107,8 @@ bool Link5ParticiplePhraseRules(State& s) {
   }
   if (Rule(s, kProc, 115,
            [&] {
-             return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"prpp  " && s.CurrentClass > 2 &&
-                    s.PendingWord.empty() && s.genitive(0) == 0;
+             return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"prpp  " &&
+                    s.CurrentClass > kClassName && s.PendingWord.empty() && s.genitive(0) == 0;
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;

@@ -30,7 +30,6 @@ inline bool OpensWithCasePreposition(const State& s, std::u16string_view slot) {
 
 // The slot of the first negation code and of the first auxiliary code, 0
 // when there is none.
-inline int NegationSlot(const State& s) { return FirstCodeSlot(s, kCodeNegation); }
 inline int AuxiliarySlot(const State& s) { return FirstCodeSlot(s, u"95"); }
 
 // "'s" after a singular owner, "'" after a plural one.

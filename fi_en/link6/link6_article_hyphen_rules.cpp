@@ -48,7 +48,7 @@ constexpr Link6CopulaRow kLink6CopulaRows[] = {
 bool Link6ArticleGenitiveRules(State& s) {
   if (Rule(s, kProc, 801, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() &&
-               (s.CurrentClass > 2 || s.PluralFlag > 0);
+               (s.CurrentClass > kClassName || s.PluralFlag > 0);
       })) {
     // No "a"/"an" before a plural or a word that is no noun.
     if (StartsWith(s.slot(-2), u"a ")) s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"a ", u""));

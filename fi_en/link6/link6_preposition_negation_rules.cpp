@@ -131,8 +131,9 @@ bool Link6PrepositionFixRules(State& s) {
   if (Rule(s, kProc, 420,
            [&] { return IsNounClass(s.CurrentClass) && OpensWithCasePreposition(s, Cur(s)); }))
     s.CurrentClass = kClassOther;
-  if (Rule(s, kProc, 421,
-           [&] { return !CodesEnd(s, u"05") && s.CurrentClass < 2 && s.PluralFlag > 0; })) {
+  if (Rule(s, kProc, 421, [&] {
+        return !CodesEnd(s, u"05") && s.CurrentClass < kClassName && s.PluralFlag > 0;
+      })) {
     // A partitive singular is no plural.
     if (s.Headword + u"ta" == s.TypedWord) s.PluralFlag = 0;
     if (s.Headword + u"tä" == s.TypedWord) s.PluralFlag = 0;

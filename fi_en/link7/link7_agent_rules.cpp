@@ -142,7 +142,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
   // The translation without blanks at its ends.
   SetCur(s, Trim(Cur(s)));
   if (Rule(s, kProc, 716, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass != kClassOther && s.CurrentClass > 2 &&
+        return CodesEnd(s, u"01") && s.CurrentClass != kClassOther && s.CurrentClass > kClassName &&
                EndsWith(s.slot(-2), u" and");
       }))
     AbsorbPrevious(s);
@@ -285,7 +285,7 @@ bool Link7AgentClosingRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 737,
-           [&] { return s.CurrentClass == kClassAdposition && s.PreviousClass > 2; })) {
+           [&] { return s.CurrentClass == kClassAdposition && s.PreviousClass > kClassName; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }

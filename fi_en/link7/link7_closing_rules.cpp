@@ -187,8 +187,8 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     return true;
   }
   if (Rule(s, kProc, 819, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass != kClassVerb && s.CurrentClass < 6 &&
-               s.PendingWord.empty() && Cur(s) != u"clock" &&
+        return s.TargetIndex > 2 && s.CurrentClass != kClassVerb &&
+               s.CurrentClass < kClassFormReading6 && s.PendingWord.empty() && Cur(s) != u"clock" &&
                InWordList(kQuantityNouns, QuantityWordBefore(s));
       }))
     s.setSlot(-2, s.slot(-2) + u" of");

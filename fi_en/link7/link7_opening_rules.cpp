@@ -63,7 +63,8 @@ bool Link7OpeningJoinRules(State& s) {
   }
   if (Rule(s, kProc, 103,
            [&] {
-             return s.CodeString == u"010301" && s.CurrentClass > 2 && s.mark(-6, 6) == u"prpt  ";
+             return s.CodeString == u"010301" && s.CurrentClass > kClassName &&
+                    s.mark(-6, 6) == u"prpt  ";
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
@@ -297,8 +298,9 @@ bool Link7OpeningPhraseRules(State& s) {
     s.setSlot(-2, u"parent");
     SetCodeRel(s, -2, u"01");
   }
-  if (Rule(s, kProc, 134,
-           [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > 2; })) {
+  if (Rule(s, kProc, 134, [&] {
+        return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > kClassName;
+      })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();

@@ -67,8 +67,8 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     return true;
   }
   if (Rule(s, kProc, 206, [&] { return CodesEnd(s, u"0301") && !CodesEndWith(s, u"010301"); })) {
-    if (s.CurrentClass > 3 && s.CurrentClass != kClassAdposition && s.PreviousPendingWord.empty() &&
-        !HasFirstWord(s.slot(-2)))
+    if (s.CurrentClass > kClassVerb && s.CurrentClass != kClassAdposition &&
+        s.PreviousPendingWord.empty() && !HasFirstWord(s.slot(-2)))
       s.setSlot(-2, u"the " + s.slot(-2));
     if (StartsWith(s.slot(-2), u"the ")) AbsorbPrevious(s);
   }
@@ -158,8 +158,9 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 219,
-           [&] { return s.CurrentClass > 2 || (s.genitive(0) == 0 && !s.PendingWord.empty()); }))
+  if (Rule(s, kProc, 219, [&] {
+        return s.CurrentClass > kClassName || (s.genitive(0) == 0 && !s.PendingWord.empty());
+      }))
     s.FractionSlot = 0;
   if (Rule(s, kProc, 220, [&] { return StartsWith(Cur(s), u"fuss "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"fuss ", u"fussed "));

@@ -99,7 +99,7 @@ bool Link8ClassAndSenseRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 110,
-           [&] { return Cur(s) == u"ice" && s.token(0) == u"jää" && s.PreviousClass < 3; })) {
+           [&] { return Cur(s) == u"ice" && s.token(0) == u"jää" && s.PreviousClass < kClassVerb; })) {
     SetCur(s, u"remain");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
@@ -125,7 +125,7 @@ bool Link8ClassAndSenseRules(State& s) {
            [&] { return EndsWith(Cur(s), u"year-old") && EndsWith(s.token(0), u"vuotias"); }))
     s.CurrentClass = kClassModifier;
   if (Rule(s, kProc, 115,
-           [&] { return CodesEnd(s, u"01") && s.CurrentClass > 2 && !s.HeldVerb.empty(); })) {
+           [&] { return CodesEnd(s, u"01") && s.CurrentClass > kClassName && !s.HeldVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();

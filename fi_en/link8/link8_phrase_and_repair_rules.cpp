@@ -56,7 +56,7 @@ bool Link8PhraseRules(State& s) {
   }
   if (Rule(s, kProc, 202,
            [&] {
-             return CodesEnd(s, u"01950301") && s.CurrentClass > 2 &&
+             return CodesEnd(s, u"01950301") && s.CurrentClass > kClassName &&
                     s.mark(-4) == kMarkPastParticiple;
            }) &&
       RunTested(s, RewriteParticipleClause))
@@ -193,8 +193,8 @@ bool Link8FixedWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 217, [&] {
-        return Cur(s) == u"function" && s.CurrentToken == u"toimia" && s.PreviousClass < 3 &&
-               s.genitive(-2) > 0;
+        return Cur(s) == u"function" && s.CurrentToken == u"toimia" &&
+               s.PreviousClass < kClassVerb && s.genitive(-2) > 0;
       })) {
     SetCur(s, u"action");
     s.CurrentClass = kClassNoun;
@@ -325,8 +325,9 @@ bool Link8ClosingRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 239,
-           [&] { return s.TargetIndex > 2 && s.PreviousClass < 3 && s.token(0) == u"toimi"; })) {
+  if (Rule(s, kProc, 239, [&] {
+        return s.TargetIndex > 2 && s.PreviousClass < kClassVerb && s.token(0) == u"toimi";
+      })) {
     SetCur(s, u"function");
     s.CurrentClass = kClassPhrase;
   }

@@ -171,7 +171,7 @@ bool FixPrepositionalPhraseMiddle(State& s, int& flag) {
     s.CurrentClass = kClassModifier;
   if (Rule(s, kProc, 18, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 19, [&] { return CodesEnd(s, u"05") && s.PreviousClass < 3; })) {
+  if (Rule(s, kProc, 19, [&] { return CodesEnd(s, u"05") && s.PreviousClass < kClassVerb; })) {
     CodePrepositionalNoun(s);
     s.CurrentClass = kClassNoun;
     SetCur(s, Link9WithPending(s, Cur(s)));

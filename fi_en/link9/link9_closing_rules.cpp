@@ -206,7 +206,7 @@ bool Link9ClosingWordRules(State& s) {
     SetCur(s, u"cut");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
-    s.LastLookupClass = 1;
+    s.LastLookupClass = kClassNoun;
   }
   if (Rule(s, kProc, 531, [&] { return Cur(s) == u"likewise"; })) {
     AppendCode(s, kCodeAbsorbed);

@@ -489,7 +489,7 @@ bool Link9FourthArticleRules(State& s) {
       AbsorbSlot(s, negation);
     }
   }
-  if (Rule(s, kProc, 462, [&] { return CodesEnd(s, u"010301") && s.CurrentClass > 2; }) &&
+  if (Rule(s, kProc, 462, [&] { return CodesEnd(s, u"010301") && s.CurrentClass > kClassName; }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
   if (Rule(s, kProc, 463, [&] {
@@ -507,7 +507,8 @@ bool Link9FourthArticleRules(State& s) {
   for (const bool opening : {false, true}) {
     if (Rule(s, kProc, 466, [&] {
           if (Cur(s) != u"way" || s.token(0) != u"tapaa") return false;
-          return opening ? s.TargetIndex == 1 : s.PreviousClass < 3 && s.PreviousPluralFlag == 0;
+          return opening ? s.TargetIndex == 1
+                         : s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
         })) {
       SetCur(s, u"meet");
       s.CurrentClass = kClassVerb;

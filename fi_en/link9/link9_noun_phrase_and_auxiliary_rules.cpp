@@ -347,7 +347,7 @@ bool Link9PrepositionRules(State& s) {
 bool Link9ArticleAndRecodeRules(State& s) {
   if (Rule(s, kProc, 238, [&] {
         return IsNounClass(s.CurrentClass) && s.SourceIndex > 2 && s.TargetIndex > 2 &&
-               !HasFirstWord(Cur(s)) && s.LastLookupClass != 4 &&
+               !HasFirstWord(Cur(s)) && s.LastLookupClass != kClassGenitiveEntry &&
                IsEntryOf(kLink9Determiners, Lower(s.token(-2)));
       })) {
     const int genitive = s.genitive(0);

@@ -234,7 +234,7 @@ bool Link9SenseRows(State& s) {
 bool Link9PendingAndJoinRules(State& s) {
   if (Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
-               s.PreviousClass < 3 && s.PreviousHeadword == s.token(-2);
+               s.PreviousClass < kClassVerb && s.PreviousHeadword == s.token(-2);
       }))
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 116, [&] {

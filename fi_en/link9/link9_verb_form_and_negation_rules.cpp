@@ -96,7 +96,7 @@ bool Link9ThirdInnerRules(State& s) {
     s.setSlot(-2, u"does");
   if (Rule(s, kProc, 314, [&] {
         return Cur(s) == u"then" && s.token(0) == u"sitten" && s.PreviousPendingWord == u"to" &&
-               s.PreviousClass < 3;
+               s.PreviousClass < kClassVerb;
       }))
     SetCur(s, u"since");
   if (Rule(s, kProc, 315, [&] { return Cur(s) == u"tell" && s.token(0) == u"kertovat"; })) {
@@ -105,7 +105,7 @@ bool Link9ThirdInnerRules(State& s) {
   }
   if (Rule(s, kProc, 316, [&] {
         return Cur(s) == u"referring" && s.token(0) == u"vedoten" &&
-               s.PreviousPendingWord == u"to" && s.PreviousClass < 3;
+               s.PreviousPendingWord == u"to" && s.PreviousClass < kClassVerb;
       }))
     s.CurrentClass = kClassNoun;
   if (Rule(s, kProc, 317,

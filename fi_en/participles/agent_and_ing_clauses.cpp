@@ -106,7 +106,7 @@ bool Rules612To620(State& s, int& flag) {
 // a noun; any other candidate leaves no trace.
 void JoinFollowingNoun(State& s) {
   if (!Rule(s, P, 621, [&] {
-        return CodesEnd(s, u"010305") && s.CurrentClass < 3 &&
+        return CodesEnd(s, u"010305") && s.CurrentClass < kClassVerb &&
                s.SourceIndex + 2 < s.SourceTokenCount && s.token(1) == u" ";
       })) {
     return;
@@ -116,7 +116,7 @@ void JoinFollowingNoun(State& s) {
   s.LookupKey = Lower(s.token(2));
   s.FoundFlag = 0;
   LookUpWord(s, 0, u"");
-  if (s.FoundFlag == 0 || s.TargetIndex != current + 1 || s.CurrentClass > 2) {
+  if (s.FoundFlag == 0 || s.TargetIndex != current + 1 || s.CurrentClass > kClassName) {
     trial.Undo();
     return;
   }

@@ -3,6 +3,7 @@
 // of a modifier into the current noun after an agent phrase.
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_steps.h"
+#include "state/codes.h"
 
 namespace kelvor::fien {
 
@@ -37,7 +38,7 @@ bool Rules501To511(State& s) {
     return kStop;
   }
   if (Rule(s, P, 507, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                StartsWith(s.slot(-2), u"become ");
       })) {
     return kStop;
@@ -64,7 +65,7 @@ bool Rules501To511(State& s) {
 
 bool Rules512To515(State& s, int& flag) {
   if (Rule(s, P, 512, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass < 3 && EndsWith(s.slot(-4), u" by");
+        return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && EndsWith(s.slot(-4), u" by");
       })) {
     // The modifier and the noun become one current word.
     s.setSlot(-2, s.slot(-2) + s.slot(-1) + Cur(s));

@@ -3,6 +3,7 @@
 // rebuilt as one slot; and the guards before them.
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_steps.h"
+#include "state/codes.h"
 
 namespace kelvor::fien {
 
@@ -13,7 +14,7 @@ constexpr const char* P = kClauseProc;
 bool OpeningGuards(State& s) {
   if (Rule(s, P, 201, [&] { return s.token(1) == u"- "; })) return kStop;
   if (Rule(s, P, 20102, [&] { return Cur(s) == u"and"; })) return kStop;
-  if (Rule(s, P, 20103, [&] { return CodesEnd(s, u"0103") && s.CurrentClass > 2; })) return kStop;
+  if (Rule(s, P, 20103, [&] { return CodesEnd(s, u"0103") && s.CurrentClass > kClassName; })) return kStop;
   if (Rule(s, P, 20104, [&] { return CodesEnd(s, u"010301") && !s.PreviousPendingWord.empty(); })) {
     return kStop;
   }
@@ -150,7 +151,7 @@ bool Rebuilds209To214(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 211, [&] {
-        return CodesEnd(s, u"030188") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"030188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
     ReplaceInSlot(s, -2, u"to have ", u"");

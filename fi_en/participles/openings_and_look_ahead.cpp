@@ -52,7 +52,7 @@ bool Guards301To312(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 308, [&] {
-        return CodesEnd(s, u"0188") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.token(1) != u" " && s.mark(-4) == kMarkPreposition &&
                StartsWith(s.slot(-2), u"to be ") && EndsWith(s.token(-2), u"n");
       })) {
@@ -88,7 +88,7 @@ bool Openings313To317(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 314, [&] {
-        return CodesAre(s, u"019503") && s.CurrentClass < 3 && s.PluralFlag > 0 &&
+        return CodesAre(s, u"019503") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                GetMarkAt(s, 1) == kNoMark;
       })) {
     return kStop;
@@ -132,7 +132,7 @@ void JoinNounAfterNumber(State& s) {
   s.LookupKey = Lower(next);
   s.FoundFlag = 0;
   LookUpWord(s, 0, u"");
-  if (s.FoundFlag == 0 || s.TargetIndex != current + 1 || s.CurrentClass > 2) {
+  if (s.FoundFlag == 0 || s.TargetIndex != current + 1 || s.CurrentClass > kClassName) {
     trial.Undo();
     return;
   }
@@ -160,8 +160,9 @@ bool Rules318To326(State& s, int& flag) {
       })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
   }
-  if (Rule(s, P, 321,
-           [&] { return CodesEnd(s, u"0103") && s.CurrentClass < 3 && !s.PendingWord.empty(); })) {
+  if (Rule(s, P, 321, [&] {
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && !s.PendingWord.empty();
+      })) {
     return kStop;
   }
   if (Rule(s, P, 322,

@@ -41,17 +41,12 @@ inline bool Fire(int& flag) {
 }
 inline constexpr bool kStop = true;
 
-// The codes end with the sequence (written oldest first); codes that are not
-// there are out of range for the rule being evaluated.
-inline bool CodesEnd(const State& s, std::u16string_view codes) {
-  return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
-}
 // CodeString is exactly the sequence.
 inline bool CodesAre(const State& s, std::u16string_view codes) { return s.CodeString == codes; }
 
 // A current noun with no pending word that is not a genitive.
 inline bool PlainNoun(const State& s) {
-  return s.CurrentClass < 3 && s.PendingWord.empty() && s.genitive(0) == 0;
+  return s.CurrentClass < kClassVerb && s.PendingWord.empty() && s.genitive(0) == 0;
 }
 
 // The first character equals its upper-case form (a digit, a sign and the
@@ -92,11 +87,6 @@ inline void CommaAfterPhrase(State& s) {
 inline void CommaInSeparator(State& s) {
   if (SeparatorEndsSentence(s)) return;
   s.setToken(1, u", ");
-}
-
-// Whole-word replacement inside the slot k back from the current one.
-inline void ReplaceInSlot(State& s, int k, std::u16string_view from, std::u16string_view to) {
-  s.setSlot(k, ReplaceWholeWords(s.slot(k), from, to));
 }
 
 // The slot holds a blank.

@@ -67,7 +67,7 @@ bool Rules1To16(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 6, [&] {
-        return CodesAre(s, u"010301") && s.CurrentClass > 2 && s.mark(-6) == kMarkPreposition;
+        return CodesAre(s, u"010301") && s.CurrentClass > kClassName && s.mark(-6) == kMarkPreposition;
       })) {
     ReplaceInSlot(s, -4, u" by", u"");
     const std::u16string first = s.slot(-6);
@@ -145,7 +145,7 @@ bool Rules17To26(State& s, int& flag) {
     return kStop;
   }
   if (Rule(s, P, 20, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-2) == kMarkPastParticiple &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-2) == kMarkPastParticiple &&
                Contains(s.slot(-4), u"'s ");
       })) {
     s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" " + s.slot(-4));
@@ -154,7 +154,7 @@ bool Rules17To26(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 21, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && CapitalStart(s.TypedWord) &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && CapitalStart(s.TypedWord) &&
                s.token(1) == u" " && CapitalStart(s.token(2));
       })) {
     if (LookUpNextWord(s)) {
@@ -163,7 +163,7 @@ bool Rules17To26(State& s, int& flag) {
     }
   }
   if (Rule(s, P, 22,
-           [&] { return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.genitive(0) > 0; })) {
+           [&] { return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) > 0; })) {
     return kStop;
   }
   if (Rule(s, P, 23, [&] {
@@ -268,7 +268,7 @@ bool Rules30To38(State& s, int& flag) {
     return kStop;
   }
   if (Rule(s, P, 31, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && CapitalStart(s.token(0)) &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && CapitalStart(s.token(0)) &&
                CapitalStart(s.token(2));
       })) {
     return kStop;
@@ -278,7 +278,7 @@ bool Rules30To38(State& s, int& flag) {
     return kStop;
   }
   if (Rule(s, P, 33, [&] {
-        return s.CurrentClass < 2 && s.genitive(0) > 0 && s.token(1) == u" " &&
+        return s.CurrentClass < kClassName && s.genitive(0) > 0 && s.token(1) == u" " &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
     if (LookUpNextWord(s)) {
@@ -300,7 +300,7 @@ bool Rules30To38(State& s, int& flag) {
     }
   }
   if (Rule(s, P, 35, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                StartsWith(s.slot(-2), u"is ");
       })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
@@ -327,7 +327,7 @@ bool Rules30To38(State& s, int& flag) {
     return kStop;
   }
   if (Rule(s, P, 38, [&] {
-        return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"    pp" && s.CurrentClass < 3;
+        return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"    pp" && s.CurrentClass < kClassVerb;
       })) {
     return kStop;
   }

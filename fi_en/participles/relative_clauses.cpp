@@ -4,6 +4,7 @@
 // marks that fit none of the rebuilds.
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_steps.h"
+#include "state/codes.h"
 #include "state/name_case.h"
 
 namespace kelvor::fien {
@@ -31,7 +32,7 @@ bool Rebuilds101To106(State& s, int& flag) {
     SetMarkRel(s, -2, kMarkPastParticiple);
   }
   if (Rule(s, P, 103, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"prpp" &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp" &&
                s.slot(-2) == u"been";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -40,7 +41,7 @@ bool Rebuilds101To106(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 104, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"g1pp" &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"g1pp" &&
                EndsWith(s.slot(-2), u" by");
       })) {
     MatchCapitalisationAndPlural(s);
@@ -50,7 +51,7 @@ bool Rebuilds101To106(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 105, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"g1pp";
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"g1pp";
       })) {
     MatchCapitalisationAndPlural(s);
     const std::u16string verb = s.slot(-2);
@@ -61,7 +62,7 @@ bool Rebuilds101To106(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 106, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"  pp" &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"  pp" &&
                EndsWith(s.slot(-2), u" by");
       })) {
     MatchCapitalisationAndPlural(s);
@@ -100,7 +101,7 @@ bool Guards107To108(State& s) {
 
 bool Rebuilds109To111(State& s, int& flag) {
   if (Rule(s, P, 109, [&] {
-        return CodesEnd(s, u"050103") && s.CurrentClass < 3 && s.mark(-4, 4) == u"prpp";
+        return CodesEnd(s, u"050103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp";
       })) {
     if (InRange([&] { return s.mark(-6) == kMarkNumeral; })) s.PluralFlag = 1;
     MatchCapitalisationAndPlural(s);

@@ -5,6 +5,7 @@
 // sub-list.
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_steps.h"
+#include "state/codes.h"
 
 namespace kelvor::fien {
 
@@ -67,8 +68,9 @@ bool Rules701To706(State& s, int& flag) {
     // finished, as for the same construction in the which-has rules.
     return Fire(flag);
   }
-  if (Rule(s, P, 705,
-           [&] { return CodesEnd(s, u"0103") && s.CurrentClass < 3 && !s.PendingWord.empty(); })) {
+  if (Rule(s, P, 705, [&] {
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && !s.PendingWord.empty();
+      })) {
     return kStop;
   }
   if (Rule(s, P, 706, [&] {
@@ -90,7 +92,8 @@ bool Rules707To711(State& s, int& flag) {
     s.PluralSubjectFlag = 1;
   }
   if (Rule(s, P, 708, [&] {
-        if (!CodesEnd(s, u"0103") || s.CurrentClass >= 3 || s.genitive(0) != 0) return false;
+        if (!CodesEnd(s, u"0103") || s.CurrentClass >= kClassVerb || s.genitive(0) != 0)
+          return false;
         const bool prpp = s.mark(-4, 4) == u"prpp";
         const std::u16string previous = s.slot(-2);
         return (prpp && StartsWith(previous, u"is ")) || (prpp && StartsWith(previous, u"are ")) ||
@@ -109,7 +112,7 @@ bool Rules707To711(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 710, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-4, 4) == u"g1pp";
       })) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
@@ -144,7 +147,7 @@ void ClauseBeforeCurrentWord(State& s, const std::u16string& clause) {
 
 bool Rules712To714(State& s, int& flag) {
   if (Rule(s, P, 712, [&] {
-        return CodesEnd(s, u"010301") && s.CurrentClass > 2 &&
+        return CodesEnd(s, u"010301") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" ja tai vai ", s.token(2)) && s.mark(-6, 6) == u"  pp  ";
       })) {
     ClauseBeforeCurrentWord(

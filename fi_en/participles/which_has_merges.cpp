@@ -2,6 +2,7 @@
 // phrases whose "by" marks a participle, and the guards between them.
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_steps.h"
+#include "state/codes.h"
 
 namespace kelvor::fien {
 
@@ -11,7 +12,7 @@ constexpr const char* P = kClauseProc;
 
 bool Rules401To407(State& s, int& flag) {
   if (Rule(s, P, 401, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < 3 && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkPastTense;
       })) {
     return kStop;
@@ -32,7 +33,7 @@ bool Rules401To407(State& s, int& flag) {
     return kStop;
   }
   if (Rule(s, P, 404, [&] {
-        return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"  pp  " && s.CurrentClass < 3;
+        return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"  pp  " && s.CurrentClass < kClassVerb;
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
     return kStop;
@@ -49,7 +50,7 @@ bool Rules401To407(State& s, int& flag) {
 
 bool Rules408To411(State& s, int& flag) {
   if (Rule(s, P, 408, [&] {
-        return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && s.CurrentClass < 3 &&
+        return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && s.CurrentClass < kClassVerb &&
                !s.PendingWord.empty() && s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -73,8 +74,8 @@ bool Rules408To411(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 410, [&] {
-        return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"pr  pp" && s.CurrentClass < 3 &&
-               s.genitive(0) == 0;
+        return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"pr  pp" &&
+               s.CurrentClass < kClassVerb && s.genitive(0) == 0;
       })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6,
@@ -85,7 +86,7 @@ bool Rules408To411(State& s, int& flag) {
     return Fire(flag);
   }
   if (Rule(s, P, 411, [&] {
-        return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && s.CurrentClass < 3 &&
+        return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && s.CurrentClass < kClassVerb &&
                EndsWith(s.slot(-2), u" by") && s.genitive(0) > 0 && s.token(1) != u" ";
       })) {
     MatchCapitalisationAndPlural(s);

@@ -102,11 +102,11 @@ bool PluralVerb(State& s) {
   int previous_plural = s.PreviousPluralFlag;
   if (s.SourceIndex > 2) {
     if (EndsWith(s.token(2), u"t") && !s.PreviousPendingWord.empty()) plural = true;
-    if (EndsWith(s.token(-2), u"t") && s.PreviousClass < 3) previous_plural = 1;
+    if (EndsWith(s.token(-2), u"t") && s.PreviousClass < kClassVerb) previous_plural = 1;
     if (Lower(s.token(-2)) == u"jotka") previous_plural = 1;
   }
   Trial candidate(s);
-  if (previous_plural > 0 && s.PreviousClass < 3) {
+  if (previous_plural > 0 && s.PreviousClass < kClassVerb) {
     LookUpFirst(s, {{4, u"la"}, {3, u"a"}});
   } else {
     LookUpWord(s, 3, u"a");

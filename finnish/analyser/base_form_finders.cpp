@@ -10,6 +10,7 @@
 #include "core/word_list.h"
 #include "lexicon/blocks.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -238,7 +239,7 @@ void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16stri
     Trial trial(s);
     s.FoundFlag = 0;
     LookUpWord(s, 0, u"");
-    if (s.FoundFlag > 0 && s.CurrentClass == 3) return;
+    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) return;
     if (s.FoundFlag > 0) trial.Undo();
   }
 
@@ -255,7 +256,7 @@ void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16stri
       Trial trial(s);
       s.FoundFlag = 0;
       LookUpIfPresent(s);
-      if (s.FoundFlag > 0 && s.CurrentClass != 3) trial.Undo();
+      if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) trial.Undo();
       s.LookupKey = CandidateKey;
       return s.FoundFlag > 0;
     });
@@ -297,7 +298,7 @@ void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16stri
   if (Rule(s, "FindNounBaseForm", 34, [&] { return NounType == 3; })) {
     Trial trial(s);
     if (try_lookup(1, u"")) {
-      if (s.CurrentClass != 3) {
+      if (s.CurrentClass != kClassVerb) {
         s.PluralFlag = 1;
         return;
       }
@@ -342,8 +343,8 @@ void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16stri
       Trial trial(s);
       s.FoundFlag = 0;
       LookUpIfPresent(s);
-      if (s.FoundFlag > 0 && (s.CurrentClass == 3 ||
-                              (s.CurrentClass == 5 && s.TargetIndex > 2 && capitalised_source))) {
+      if (s.FoundFlag > 0 && (s.CurrentClass == kClassVerb ||
+                              (s.CurrentClass == kClassModifier && s.TargetIndex > 2 && capitalised_source))) {
         trial.Undo();
       }
       if (s.FoundFlag > 0) return true;
@@ -355,7 +356,7 @@ void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16stri
     s.LookupKey = EntryKey;
     return;
   }
-  if (s.PreviousClass < 3 && s.PreviousPluralFlag > 0) s.TrackedPossessive = u"their";
+  if (s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0) s.TrackedPossessive = u"their";
   AddNounFeatures(s, NounType);
 }
 

@@ -110,7 +110,7 @@ bool ElativeGroup(State& s) {
   if (InRange([&] { return BeginsWithCapital(s.token(0)); }) && TryCandidates(s, from)) {
     return true;
   }
-  if (InRange([&] { return s.genitive(-1) > 0 && s.PreviousClass < 3; }) &&
+  if (InRange([&] { return s.genitive(-1) > 0 && s.PreviousClass < kClassVerb; }) &&
       TryCandidates(s, from)) {
     return true;
   }
@@ -203,7 +203,7 @@ constexpr SuffixRule kToistaAndLast[] = {
 
 bool KkaaAfterNoun(State& s) {
   if (Rule(s, kProc5, 701, [&] {
-        return KeyEnds(s, u" kkaa kkää ") && s.PreviousClass < 3 && s.TargetIndex > 1;
+        return KeyEnds(s, u" kkaa kkää ") && s.PreviousClass < kClassVerb && s.TargetIndex > 1;
       })) {
     if (InRange([&] { return CodesEndWith(s, u"0301") || s.genitive(-1) > 0; }) &&
         LookUpFirst(s, {{1, u""}})) {
@@ -226,7 +226,7 @@ bool VansaParticiple(State& s) {
         s.PendingWord = u"to be";
         return true;
       }
-      if (s.CurrentClass < 3) {
+      if (s.CurrentClass < kClassVerb) {
         s.PendingWord = s.TrackedPossessive;
         return true;
       }

@@ -52,7 +52,7 @@ bool PassiveTaan(State& s) {
         s.PendingWord = u"be";
         return true;
       }
-      if (s.CurrentClass < 3) {
+      if (s.CurrentClass < kClassVerb) {
         s.PendingWord = u"to";
         return true;
       }

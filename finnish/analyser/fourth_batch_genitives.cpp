@@ -258,7 +258,7 @@ bool PluralWithSubject(State& s) {
   }
   if (!InRange([&] { return EndsWith(s.token(-2), u"t"); })) return false;
   if ((s.PreviousClass == kClassModifier && Keep(s, {{1, u""}})) ||
-      (s.PreviousClass < 3 && Keep(s, {{3, u"a"}, {3, u""}}))) {
+      (s.PreviousClass < kClassVerb && Keep(s, {{3, u"a"}, {3, u""}}))) {
     s.PluralFlag = 1;
     return true;
   }
@@ -288,7 +288,8 @@ bool PluralPossessiveAndCliticRules(State& s, FourthBatch&) {
         return KeyEnds(s, u" massa mässä ") && s.TargetIndex > 1 &&
                (InWordList(u" is are was were been be ", s.slot(-1)) ||
                 EndsWith(s.slot(-1), u" be") || InWordList(u" on ovat ", s.token(-2)) ||
-                (s.PreviousPendingWord.empty() && s.PreviousClass < 3 && s.genitive(-1) == 0));
+                (s.PreviousPendingWord.empty() && s.PreviousClass < kClassVerb &&
+                 s.genitive(-1) == 0));
       })) {
     if (TryAlternatives(s, kMassaReadings)) return true;
   }

@@ -195,7 +195,7 @@ bool ParticipleAndPartitiveRules(State& s, FourthBatch& b) {
 bool CasePassiveAndQuestionRules(State& s, FourthBatch& b) {
   if (RunSuffixRules(s, kCasePossessivesAndPasts, kProc4)) return true;
   if (Rule(s, kProc4, 203, [&] {
-        return KeyEnds(s, u" sta stä ") && s.PreviousClass > 2 &&
+        return KeyEnds(s, u" sta stä ") && s.PreviousClass > kClassName &&
                Contains(u"aaää", Right(s.token(2), 2)) && !s.token(2).empty();
       })) {
     if (Keep(s, {{3, u"nen"}})) return true;

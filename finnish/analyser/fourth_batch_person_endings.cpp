@@ -195,10 +195,10 @@ bool VatEnding(const State& s) { return KeyEndsInside(s, u" vat vät ", 3); }
 // word, the word two slots back, an English "they" or "and" before it.
 bool ThirdPersonPlural(State& s) {
   if (!Rule(s, kProc4, 401, [&] { return VatEnding(s) && s.TargetIndex > 1; })) return false;
-  int m = s.PreviousClass < 3 || s.PreviousClass == kClassModifier ? 1 : 0;
+  int m = s.PreviousClass < kClassVerb || s.PreviousClass == kClassModifier ? 1 : 0;
   // A plural subject noun just before it: the rules after this one see a
   // plural previous word.
-  if (InRange([&] { return s.PreviousClass < 3 && EndsWith(s.token(-2), u"t"); })) {
+  if (InRange([&] { return s.PreviousClass < kClassVerb && EndsWith(s.token(-2), u"t"); })) {
     s.PreviousPluralFlag = 1;
   }
   if (InRange([&] { return CodesEndWith(s, u"29") && Lower(s.token(-2)) == u"he"; })) m = 2;
@@ -211,7 +211,8 @@ bool ThirdPersonPlural(State& s) {
   }
   if (InRange([&] { return Lower(s.slot(-1)) == u"they"; })) m = 2;
   if (m == 2 || InRange([&] {
-        return s.PreviousClass < 3 && s.PreviousPluralFlag > 0 && EndsWith(s.token(-2), u"t");
+        return s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0 &&
+               EndsWith(s.token(-2), u"t");
       })) {
     if (Keep(s, {{3, u"a"}, {3, u""}}, G::kVerb) ||
         Keep(s, {{3, u"a"}, {4, u"ta"}, {3, u""}, {7, u"ella"}}, G::kVerb)) {

@@ -253,7 +253,7 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
   // A past tense in -si after a plain noun that is not a genitive.
   if (Rule(s, kProc4, 744, [&] {
         return KeyEnds(s, u" si ") && !EndsWith(s.LookupKey, u"ksi") && s.TargetIndex > 1 &&
-               s.genitive(-1) == 0 && s.PreviousClass < 3;
+               s.genitive(-1) == 0 && s.PreviousClass < kClassVerb;
       })) {
     if (Keep(s, {{1, u"ta"}, {2, u"ta"}}, G::kVerb)) {
       s.VerbForm = 1;

@@ -152,7 +152,7 @@ bool ElativeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc8, 109,
-           [&] { return s.PreviousPendingWord == u"from" || s.PreviousClass > 2; }) &&
+           [&] { return s.PreviousPendingWord == u"from" || s.PreviousClass > kClassName; }) &&
       LookUpFirst(s, {Look{3, u""}, NounBase(6, 3)})) {
     s.PendingWord = u"from";
     return true;

@@ -81,7 +81,7 @@ bool CliticRules(State& s, LastBatch& b) {
     s.FoundFlag = 0;
     AnalysePassiveVerb(s);
     if (s.FoundFlag > 0) {
-      if (s.CurrentClass >= 3 && !b.also.empty()) s.PendingWord = u"also " + s.PendingWord;
+      if (s.CurrentClass >= kClassVerb && !b.also.empty()) s.PendingWord = u"also " + s.PendingWord;
       return true;
     }
   }
@@ -113,7 +113,7 @@ bool TranslativeRule(State& s) {
       s.PendingWord.clear();
     }
     if (found) {
-      if (s.CurrentClass < 3) {
+      if (s.CurrentClass < kClassVerb) {
         s.PendingWord = u"for";
         return true;
       }

@@ -160,7 +160,7 @@ bool AskWithStem(State& s, const std::u16string& entry_key) {
       }
       if (Rule(s, kProc, 417, [&] { return !subject.empty(); })) {
         s.setSlot(0, u"would " + subject + u" " + s.slot(0));
-        s.CurrentClass = 6;
+        s.CurrentClass = kClassFormReading6;
         return true;
       }
     }

@@ -267,7 +267,7 @@ bool CoordinatedSubjectRules(State& s) {
         s.PendingWord = u"you";
         return true;
       }
-      if (s.CurrentClass < 3 || s.CurrentClass == kClassModifier) {
+      if (s.CurrentClass < kClassVerb || s.CurrentClass == kClassModifier) {
         s.PluralFlag = 1;
         return true;
       }

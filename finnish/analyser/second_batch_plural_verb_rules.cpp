@@ -117,7 +117,7 @@ bool NegatedParticiple(State& s) {
 bool AfterPluralNoun(State& s) {
   return RowRule(s, kProc2, 160,
                  [&] {
-                   return s.TargetIndex > 1 && IsVatVerb(s) && s.PreviousClass < 3 &&
+                   return s.TargetIndex > 1 && IsVatVerb(s) && s.PreviousClass < kClassVerb &&
                           s.PreviousPluralFlag > 0;
                  },
                  {.looks = {{3, u"a"}, {4, u"la"}, {3, u""}}, .flags = kTheir});
@@ -157,7 +157,7 @@ bool ContextualPluralRules(State& s) {
               [&] {
                 return s.SourceIndex > 2 && IsVatVerb(s) &&
                        (InWordList(u" ihmiset jotka he ", Lower(s.token(-2))) ||
-                        (s.PreviousClass < 3 && s.PreviousPluralFlag > 0));
+                        (s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0));
               },
               {.looks = {{4, u"ta"}, {3, u"a"}}, .guard = G::kVerb, .flags = kEach})) {
     return true;

@@ -106,7 +106,7 @@ bool TemporalEssaan(State& s) {
     return true;
   }
   if (s.FoundFlag == 0) LookUpFirst(s, {{6, u""}});
-  if (s.FoundFlag > 0 && s.CurrentClass < 3) {
+  if (s.FoundFlag > 0 && s.CurrentClass < kClassVerb) {
     s.PendingWord = u"in his";
     return true;
   }

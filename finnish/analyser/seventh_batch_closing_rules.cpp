@@ -103,7 +103,7 @@ bool NWords(State& s, SeventhBatch& b) {
     Trial trial(s);
     LookUpFirst(s, {NounBase(8, 0), NounBase(9, 0)});
     if (s.FoundFlag > 0) {
-      if (s.CurrentClass < 3) {
+      if (s.CurrentClass < kClassVerb) {
         if (CapitalisedLaterWord(s)) s.PluralFlag = 0;
         return true;
       }

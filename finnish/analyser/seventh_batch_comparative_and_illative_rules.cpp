@@ -115,7 +115,7 @@ bool AaAfterPlural(State& s) {
   return Rule(s, kSeventh, 507,
               [&] {
                 return EndsIn(s.LookupKey, u" aa ää ") && s.TargetIndex > 1 &&
-                       s.PreviousPluralFlag > 0 && s.PreviousClass < 3;
+                       s.PreviousPluralFlag > 0 && s.PreviousClass < kClassVerb;
               }) &&
          FirstKept(s, {{1, u"ta"}, VerbBase(1, 1)}) > 0;
 }

@@ -156,7 +156,7 @@ bool ListaElatives(State& s) {
   if (!Rule(s, kSeventh, 417, [&] { return EndsIn(s.LookupKey, u" lista listä mista mistä "); })) {
     return false;
   }
-  if (s.TargetIndex < 2 && s.PreviousClass < 3) {
+  if (s.TargetIndex < 2 && s.PreviousClass < kClassVerb) {
     if (FirstKept(s, {{4, u"a"}}, G::kNoVerb)) {
       s.PendingWord = u"from";
       s.PluralFlag = 1;
@@ -181,7 +181,7 @@ bool IstaElatives(State& s) {
   // The first reading found decides; one that is no noun is given up.
   Trial trial(s);
   if (!LookUpFirst(s, {{3, u""}, {5, u"i"}, {4, u"a"}})) return false;
-  if (s.CurrentClass > 2) {
+  if (s.CurrentClass > kClassName) {
     trial.Undo();
     return false;
   }

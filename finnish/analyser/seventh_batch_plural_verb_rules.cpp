@@ -93,7 +93,7 @@ int PluralSubjectHint(State& s) {
     if (InRange([&] { return s.token(-2) == u"kaikki"; })) hint = 2;
     if (s.genitive(-1) > 0 && FirstKept(s, {{1, u""}}, G::kNoVerb)) return -1;
   }
-  if (s.PreviousPluralFlag > 0 && s.PreviousClass < 3) hint = 1;
+  if (s.PreviousPluralFlag > 0 && s.PreviousClass < kClassVerb) hint = 1;
   if (CodesEndWith(s, u"0105") && InRange([&] { return EndsWith(s.token(-4), u"t"); })) hint = 2;
   return hint;
 }
@@ -186,7 +186,7 @@ bool PluralVerbs(State& s, SeventhBatch& b, int hint) {
   // the verb is found.
   const bool those_subject = s.TargetIndex > 4 && s.slot(-3) == u"those";
   if (those_subject) hint = 2;
-  if (!(s.PreviousClass < 3 || s.PreviousClass == kClassOther || hint == 2)) return false;
+  if (!(s.PreviousClass < kClassVerb || s.PreviousClass == kClassOther || hint == 2)) return false;
   auto found_those = [&] {
     if (those_subject) s.setSlotAt(s.TargetIndex - 4, u"they");
     return true;

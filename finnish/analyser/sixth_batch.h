@@ -16,6 +16,7 @@
 
 #include "finnish/analyser/suffix_rules.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "state/state.h"
 #include "state/trial.h"
 
@@ -40,7 +41,7 @@ bool MinenPartitiveAndPossessiveRules(State& s, SixthBatch&);         // 801..
 namespace batch6 {
 
 inline bool Found(const State& s) { return s.FoundFlag > 0; }
-inline bool IsVerb(const State& s) { return s.CurrentClass == 3; }
+inline bool IsVerb(const State& s) { return s.CurrentClass == kClassVerb; }
 
 // Looks the key up with cut letters off and ending added; true when found.
 inline bool LookUp(State& s, int cut, std::u16string_view ending) {

@@ -131,7 +131,7 @@ bool PartitiveAfterModifierAndPurpose(State& s) {
   }
   if (RunSuffixRules(s, kVista, kBatch6)) return true;
   if (Rule(s, kBatch6, 604, [&] {
-        return EndsIn(s.LookupKey, u" miseksi ") && s.PreviousClass < 3 &&
+        return EndsIn(s.LookupKey, u" miseksi ") && s.PreviousClass < kClassVerb &&
                s.SourceIndex + 2 >= s.SourceTokenCount;
       })) {
     if (LookUp(s, 5, u"nen")) {
@@ -238,7 +238,8 @@ bool PastOrPresentOi(State& s) {
 bool TranslativeVaksi(State& s) {
   if (!Rule(s, kBatch6, 636, [&] {
         return s.PreviousPendingWord.empty() && EndsIn(s.LookupKey, u" vaksi väksi ") &&
-               s.TargetIndex > 1 && s.PreviousClass < 3 && s.SourceIndex + 2 >= s.SourceTokenCount;
+               s.TargetIndex > 1 && s.PreviousClass < kClassVerb &&
+               s.SourceIndex + 2 >= s.SourceTokenCount;
       })) {
     return false;
   }

@@ -200,7 +200,7 @@ bool Translative(State& s) {
   for (const Look& look : {Look{5, u"pi"}, Look{6, u"n"}, Look{7, u"on"}, Look{7, u"ön"}}) {
     Trial trial(s);
     if (!LookUp(s, look.cut, look.add)) continue;
-    if (s.CurrentClass >= 3 && s.CurrentClass != kClassModifier) {
+    if (s.CurrentClass >= kClassVerb && s.CurrentClass != kClassModifier) {
       trial.Undo();
       continue;
     }
@@ -238,7 +238,7 @@ bool FirstPersonAtSentenceStart(State& s) {
 bool Sopivat(State& s) {
   if (!Rule(s, kBatch6, 239, [&] {
         return s.LookupKey == u"sopivat" && s.TargetIndex > 2 && EndsWith(s.token(-2), u"t") &&
-               s.PreviousClass < 3;
+               s.PreviousClass < kClassVerb;
       })) {
     return false;
   }

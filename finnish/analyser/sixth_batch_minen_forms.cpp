@@ -132,7 +132,7 @@ bool TtaAfterNumeral(State& s) {
   {
     Trial trial(s);
     if (LookUpFirst(s, {{3, u""}, {3, u"s"}, {3, u"si"}})) {
-      if (s.CurrentClass < 3) return true;
+      if (s.CurrentClass < kClassVerb) return true;
       trial.Undo();
     }
   }

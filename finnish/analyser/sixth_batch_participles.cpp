@@ -138,7 +138,7 @@ bool ComparativeAndShortWordRules(State& s) {
   // An elative after a noun; a modifier found for the stem gives way to the
   // word itself with "-a".
   if (Rule(s, kBatch6, 103,
-           [&] { return EndsIn(s.LookupKey, u" sta stä ") && s.PreviousClass == 1; })) {
+           [&] { return EndsIn(s.LookupKey, u" sta stä ") && s.PreviousClass == kClassNoun; })) {
     Trial trial(s);
     if (LookUp(s, 2, u"") && s.CurrentClass == kClassModifier) {
       trial.Undo();

@@ -65,8 +65,6 @@ bool EndsInText(const std::u16string& key, const EndingList& ending_list, Ending
 
 }  // namespace detail
 
-long NegationSlot(const State& s) { return FindCode(s, u"78"); }
-
 bool ContextHolds(const State& s, Context context) {
   switch (context) {
     case Context::kNone:

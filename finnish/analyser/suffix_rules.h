@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "state/state.h"
 
 namespace kelvor::analyser {
@@ -273,7 +274,6 @@ inline bool EndsIn(const std::u16string& key, const EndingList& list, Ending end
 }
 // The first negation word's slot (its code's position in CodeString), 0 when
 // there is none.
-long NegationSlot(const State& s);
 bool ContextHolds(const State& s, Context context);
 // Whether a found candidate passes the guard.
 bool GuardPasses(const State& s, Guard guard);

@@ -224,7 +224,7 @@ bool PluralVerbPartitiveAndPassiveRules(State& s) {
   if (Rule(s, kProc3, 535,
            [&] {
              return EndsInDoubleA(s) && s.TargetIndex > 1 && s.token(-2) == s.PreviousHeadword &&
-                    s.PreviousClass < 3;
+                    s.PreviousClass < kClassVerb;
            }) &&
       TryCandidates(s, {.looks = {{1, u"ta"}}, .flags = kPlural})) {
     return true;

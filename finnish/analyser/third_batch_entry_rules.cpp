@@ -409,7 +409,7 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
     Trial trial(s);
     LookUpWord(s, 1, u"");
     if (s.FoundFlag > 0) {
-      if (s.CurrentClass < 3 || s.CurrentClass == kClassModifier) {
+      if (s.CurrentClass < kClassVerb || s.CurrentClass == kClassModifier) {
         s.PluralFlag = 1;
         return true;
       }

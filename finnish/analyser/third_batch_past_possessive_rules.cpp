@@ -266,7 +266,7 @@ bool ParticipleAndPossessiveRules(State& s) {
   return Rule(s, kProc3, 328,
               [&] {
                 return EndsIn(s.LookupKey, u" isivat isivät ") && s.TargetIndex > 1 &&
-                       EndsWith(s.token(-2), u"t") && s.PreviousClass < 3;
+                       EndsWith(s.token(-2), u"t") && s.PreviousClass < kClassVerb;
               }) &&
          TryCandidates(s,
                        {.looks = {{6, u"ada"}, {6, u"a"}}, .guard = G::kVerb, .pending = u"would"});
@@ -345,7 +345,7 @@ bool PossessiveCaseForm(State& s, const std::u16string& batch_key) {
   s.FoundFlag = 0;
   AnalyseNounCase(s, 0, u"");
   const std::u16string pending = form->preposition + std::u16string(u" his");
-  if (s.FoundFlag > 0 && s.CurrentClass < 3) {
+  if (s.FoundFlag > 0 && s.CurrentClass < kClassVerb) {
     s.PendingWord = pending;
     return true;
   }

@@ -175,7 +175,7 @@ bool ParticipleAndPluralNounRules(State& s) {
     Trial trial(s);
     LookUpWord(s, 1, u"");
     if (s.FoundFlag > 0) {
-      if (s.CurrentClass < 3 || s.CurrentClass == kClassModifier) {
+      if (s.CurrentClass < kClassVerb || s.CurrentClass == kClassModifier) {
         s.PluralFlag = 1;
         return true;
       }
@@ -200,7 +200,7 @@ bool ParticipleAndPluralNounRules(State& s) {
   if (Rule(s, kProc3, 414,
            [&] {
              return EndsIn(s.LookupKey, u" ivat ivät ") && s.TargetIndex > 1 &&
-                    s.PreviousClass < 3 && s.PreviousPluralFlag > 0;
+                    s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0;
            }) &&
       TryCandidates(s, {.looks = {{4, u"a"}, {4, u"aa"}}, .guard = G::kVerb, .verb_form = 1})) {
     return true;
@@ -213,7 +213,7 @@ bool ParticipleAndPluralNounRules(State& s) {
 // participle without its "t".
 bool ParticipleBeforePluralNoun(State& s, std::u16string& batch_key) {
   if (!Rule(s, kProc3, 416, [&] {
-        return EndsInVat(s) && s.TargetIndex > 1 && s.PreviousClass < 3 &&
+        return EndsInVat(s) && s.TargetIndex > 1 && s.PreviousClass < kClassVerb &&
                s.PreviousPluralFlag > 0 && EndsWith(s.token(2), u"t");
       })) {
     return false;
@@ -223,7 +223,7 @@ bool ParticipleBeforePluralNoun(State& s, std::u16string& batch_key) {
   Trial trial(s);
   LookUpWord(s, 1, u"");
   const bool found = s.FoundFlag > 0;
-  const bool noun = found && s.CurrentClass < 3;
+  const bool noun = found && s.CurrentClass < kClassVerb;
   if (found) {
     trial.Undo();
     s.PluralFlag = 0;
@@ -290,7 +290,7 @@ bool PossessiveAndPluralVerbRules(State& s) {
         return EndsInVat(s) && s.SourceIndex > 4 &&
                (NumericValue(s.token(-4)) > 0 || Contains(s.slot(-1), u" and ") ||
                 InWordList(u" and or ", s.slot(-1)) ||
-                (s.PreviousClass < 3 && s.PreviousPluralFlag > 0));
+                (s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0));
       })) {
     if (LookUpFirst(s, {{3, u""}, {4, u"ta"}, {4, u"la"}, {3, u"a"}})) return true;
     if (Len(s.LookupKey) > 8) {

@@ -75,7 +75,7 @@ void AnalyseUnknownWord(State& s) {
     // An English-source word always comes back: as typed, as a name, listed.
     s.FoundFlag = 1;
     s.appendSlot(s.TypedWord);
-    s.CurrentClass = 2;
+    s.CurrentClass = kClassName;
     ListUnknownWordInBox(s, s.tokenAt(s.SourceIndex));
     return;
   }

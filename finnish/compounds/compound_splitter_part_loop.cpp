@@ -8,6 +8,7 @@
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/compounds/unknown_word_phases.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 using analyser::Ending;
 using analyser::EndsIn;
-
-enum class Pass { kGoOn, kTranslated, kGiveUp };
 
 // Look and Analyse on LookupKey, passed over for an unreadable key.
 bool LookRest(State& s, const Work& w) {
@@ -35,7 +34,7 @@ bool AnalyseRest(State& s, const Work& w) {
 // One candidate part of the first i letters of the remaining word. Returns
 // kGoOn when the loop goes on (the candidate accepted into part_english, or
 // refused).
-Pass Candidate(State& s, Work& w, long i, long word_length) {
+Finish Candidate(State& s, Work& w, long i, long word_length) {
   const bool first_part = w.compound_english.empty();
   s.FoundFlag = 0;
   s.LookupKey = Left(w.remaining_word, i);
@@ -61,7 +60,7 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
       // A first part that leaves three letters or fewer: a stem and a case
       // ending, not a compound.
       candidate.Undo();
-      return Pass::kGiveUp;
+      return Finish::kLeave;
     } else if (s.CurrentClass == kClassOther || s.CurrentClass == kClassVerb) {
       candidate.Undo();
     }
@@ -77,7 +76,7 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
   if (!first_part && Found(s)) {
     if (Rule(s, kUnknownWordProc, 1204, [&] { return s.slot(0) == u"manure"; })) {
       candidate.Undo();
-      return Pass::kGiveUp;
+      return Finish::kLeave;
     }
     if (s.CurrentClass == kClassVerb) candidate.Undo();
   }
@@ -87,7 +86,7 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
     s.FoundFlag = 1;
     s.CurrentClass = kClassNoun;
   }
-  if (!Found(s)) return Pass::kGoOn;
+  if (!Found(s)) return Finish::kGoOn;
 
   // The candidate is this pass's part; the rest after it is tried whole.
   w.last_split_point = i;
@@ -141,10 +140,10 @@ Pass Candidate(State& s, Work& w, long i, long word_length) {
       w.compound_english = Words({u"to be", w.compound_english});
     }
     s.setSlot(0, Words({w.compound_english, w.part_english, slot}));
-    return Pass::kTranslated;
+    return Finish::kHandled;
   }
   s.LookupKey = w.saved_word;
-  return Pass::kGoOn;
+  return Finish::kGoOn;
 }
 
 enum class Next { kPass, kTranslated, kNotFound, kClosing };
@@ -283,9 +282,9 @@ bool PartLoop(State& s, Work& w) {
         s.LookupKey = w.remaining_word;
         continue;
       }
-      const Pass pass = Candidate(s, w, i, word_length);
-      if (pass == Pass::kTranslated) return true;
-      if (pass == Pass::kGiveUp) return true;
+      const Finish pass = Candidate(s, w, i, word_length);
+      if (pass == Finish::kHandled) return true;
+      if (pass == Finish::kLeave) return true;
     }
     Next next = Next::kClosing;
     if (!w.part_english.empty()) {

@@ -196,7 +196,7 @@ bool PartitiveOrIllative(State& s, Possessive& p) {
   }
   if (Rule(s, kProc, 341,
            [&] {
-             return s.TargetIndex > 1 && s.PreviousClass < 3 &&
+             return s.TargetIndex > 1 && s.PreviousClass < kClassVerb &&
                     (NumericValue(s.slot(-1)) > 0 ||
                      GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral);
            }) &&
@@ -208,7 +208,7 @@ bool PartitiveOrIllative(State& s, Possessive& p) {
   }
   if (Rule(s, kProc, 342,
            [&] {
-             return s.TargetIndex > 3 && s.PreviousClass < 3 &&
+             return s.TargetIndex > 3 && s.PreviousClass < kClassVerb &&
                     GetMarkAt(s, s.TargetIndex - 3) == kMarkNumeral;
            }) &&
       TryChain(s, p, {Cut(4, u"")})) {

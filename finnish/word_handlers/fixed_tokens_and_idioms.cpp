@@ -65,10 +65,11 @@ void TranslateIdiom(State& s, int& RuleFiredFlag) {
   };
   if (Rule(s, kIdiomProc, 1, [&] { return s.FoundFlag > 0 && EndsInDigit(key); })) return;
   if (Rule(s, kIdiomProc, 2, [&] { return EndsInDigit(key); })) return fire(key, kClassModifier);
-  if (Rule(s, kIdiomProc, 3, [&] { return key == u"valtaa" && s.PreviousClass == 5; })) {
+  if (Rule(s, kIdiomProc, 3,
+           [&] { return key == u"valtaa" && s.PreviousClass == kClassModifier; })) {
     return fire(u"power", kClassName);
   }
-  if (Rule(s, kIdiomProc, 4, [&] { return key == u"kartan" && s.PreviousClass == 3; })) {
+  if (Rule(s, kIdiomProc, 4, [&] { return key == u"kartan" && s.PreviousClass == kClassVerb; })) {
     fire(u"map", kClassNoun);
     s.setGenitive(0, 1);
     return;

@@ -7,6 +7,7 @@
 #include "core/ustr.h"
 #include "finnish/word_handlers/hyphenated_word_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
 #include "state/rule.h"
 
 namespace kelvor::hyphenated {
@@ -69,7 +70,7 @@ bool TypedCapitalRules(State& s, const std::u16string& whole) {
     if (Rule(s, kProc, 709, [&] { return s.FoundFlag > 0; })) {
       // Linking a case preposition to the previous word is left to the rule
       // cascade, which reads the merged slot.
-      MergeWithSeparator(s, u"-");
+      JoinIntoSeparatorSlot(s, u"-");
       return true;
     }
     GiveSlotBack(s);
@@ -110,12 +111,12 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
     const std::u16string third = Mid(second, inner + 1);
     if (Rule(s, kProc, 809, [&] {
           if (!LookUp(s)) return false;
-          MergeWithSeparator(s, u" ");
+          JoinIntoSeparatorSlot(s, u" ");
           s.LookupKey = third;
           if (LookUp(s)) return true;
           return false;
         })) {
-      MergeWithSeparator(s, u" ");
+      JoinIntoSeparatorSlot(s, u" ");
       return true;
     }
     GiveSlotBack(s);
@@ -138,14 +139,15 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
     GiveSlotBack(s);
     return false;
   }
-  if (Rule(s, kProc, 815, [&] { return PassesPrepositionTest(s) && s.CurrentClass == 9; })) {
+  if (Rule(s, kProc, 815,
+           [&] { return PassesPrepositionTest(s) && s.CurrentClass == kClassOther; })) {
     const std::u16string slot = s.slot(0);
     const long blank = Find(slot, u" ");
     s.PendingWord = Left(slot, blank - 1);
     s.setSlot(0, DropLeadingArticles(Mid(slot, blank + 1), true));
   }
   if (Rule(s, kProc, 816, [] { return true; })) {
-    MergeWithSeparator(s, u" ");
+    JoinIntoSeparatorSlot(s, u" ");
     s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));
     return true;
   }
@@ -233,13 +235,13 @@ bool PrefixTableRules(State& s, const std::u16string& whole) {
   const std::u16string held = Mid(whole, p + 1);
   if (Rule(s, kProc, 1008, [&] { return held == u"suomen"; })) {
     s.setSlot(0, s.slot(0) + u"-Finland");
-    s.CurrentClass = 2;
+    s.CurrentClass = kClassName;
     s.setGenitive(0, 1);
     return true;
   }
   if (Rule(s, kProc, 1009, [&] { return held == u"korea"; })) {
     s.setSlot(0, s.slot(0) + u"-Korea");
-    s.CurrentClass = 2;
+    s.CurrentClass = kClassName;
     return true;
   }
   s.LookupKey = held;
@@ -279,7 +281,7 @@ bool PartByPartRule(State& s) {
     if (s.FoundFlag == 0) LookUp(s);
     // Only a part just found: after a failed lookup the class and the slot
     // are the previous part's.
-    if (s.FoundFlag > 0 && s.CurrentClass == 9 && PassesPrepositionTest(s)) {
+    if (s.FoundFlag > 0 && s.CurrentClass == kClassOther && PassesPrepositionTest(s)) {
       SplitLeadingPreposition(s);
     }
     // A genitive part at the start of the compound: "x-n" as "x'".
@@ -289,8 +291,9 @@ bool PartByPartRule(State& s) {
         })) {
       s.setSlot(0, s.slot(0) + u"'");
     }
-    if (Rule(s, kProc, 1107, [&] { return s.FoundFlag > 0 && s.CurrentClass == 4; })) {
-      s.CurrentClass = 1;
+    if (Rule(s, kProc, 1107,
+             [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassGenitiveEntry; })) {
+      s.CurrentClass = kClassNoun;
       s.setGenitiveAt(next_slot, 1);
     }
     if (s.FoundFlag == 0) {
@@ -298,8 +301,9 @@ bool PartByPartRule(State& s) {
       Analyse(s);
       if (Contains(s.slot(0), u"-") && s.FoundFlag == 1) s.setSlot(0, part);
     }
-    if (Rule(s, kProc, 1109,
-             [&] { return s.FoundFlag > 0 && s.CurrentClass == 9 && Contains(s.slot(0), u" "); })) {
+    if (Rule(s, kProc, 1109, [&] {
+          return s.FoundFlag > 0 && s.CurrentClass == kClassOther && Contains(s.slot(0), u" ");
+        })) {
       std::u16string slot = s.slot(0);
       const long blank = Find(slot, u" ");
       if (InWordList(kMovedWords, Left(slot, blank - 1))) {
@@ -307,7 +311,7 @@ bool PartByPartRule(State& s) {
         slot = Mid(slot, blank + 1);
       }
       s.setSlot(0, DropLeadingArticles(slot, false));
-      s.CurrentClass = 2;
+      s.CurrentClass = kClassName;
     }
     if (Rule(s, kProc, 1110, [&] { return Contains(remaining, u"-") && s.FoundFlag == 0; })) {
       NewSlot(s, s.LookupKey, 2);
@@ -318,28 +322,30 @@ bool PartByPartRule(State& s) {
       NewSlot(s, s.LookupKey, 2);
     }
     if (!remaining.empty() && s.FoundFlag > 0 && s.genitive(0) > 0) s.setGenitive(0, 0);
-    if (s.FoundFlag > 0 && s.CurrentClass == 9 && Contains(s.slot(0), u" ") &&
+    if (s.FoundFlag > 0 && s.CurrentClass == kClassOther && Contains(s.slot(0), u" ") &&
         PassesPrepositionTest(s)) {
       SplitLeadingPreposition(s);
-      if (!s.PendingWord.empty()) s.CurrentClass = 1;
+      if (!s.PendingWord.empty()) s.CurrentClass = kClassNoun;
     }
     if (Rule(s, kProc, 1113, [&] {
-          return s.FoundFlag > 0 && s.CurrentClass == 9 && StartsWith(s.slot(0), u"his ");
+          return s.FoundFlag > 0 && s.CurrentClass == kClassOther && StartsWith(s.slot(0), u"his ");
         })) {
       s.setSlot(0, ReplaceAll(s.slot(0), u"his ", u""));
       s.PendingWord = u"his";
-      s.CurrentClass = 1;
+      s.CurrentClass = kClassNoun;
       if (s.TargetIndex > next_slot) {
         s.setSlot(-1, u"his " + s.slot(-1));
         s.PendingWord.clear();
         s.setToken(0, Lower(s.token(0)));
       }
     }
-    if (Rule(s, kProc, 1114, [&] { return s.FoundFlag > 0 && s.CurrentClass == 4; })) {
-      s.CurrentClass = 1;
+    if (Rule(s, kProc, 1114,
+             [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassGenitiveEntry; })) {
+      s.CurrentClass = kClassNoun;
       s.setGenitive(0, 1);
     }
-    if (Rule(s, kProc, 1115, [&] { return s.CurrentClass > 2 && s.CurrentClass != 5; })) {
+    if (Rule(s, kProc, 1115,
+             [&] { return s.CurrentClass > kClassName && s.CurrentClass != kClassModifier; })) {
       s.FoundFlag = 0;
     }
     if (s.FoundFlag == 0) {

@@ -5,6 +5,7 @@
 #include "core/ustr.h"
 #include "finnish/word_handlers/hyphenated_word_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/codes.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -91,7 +92,7 @@ bool FirstPartRules(State& s, const std::u16string& whole) {
         s.LookupKey = whole;
         return found;
       })) {
-    if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
+    if (s.CurrentClass == kClassOther && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
     s.setSlot(0, ExpansionOf(whole) + u" " + s.slot(0));
     return true;
   }
@@ -112,7 +113,7 @@ bool FirstPartRules(State& s, const std::u16string& whole) {
         s.LookupKey = Mid(whole, p + 1);
         if (!LookUpElseAnalyse(s)) return false;
         // The split tests for a leading case preposition itself.
-        if (s.CurrentClass == 9) SplitLeadingPreposition(s);
+        if (s.CurrentClass == kClassOther) SplitLeadingPreposition(s);
         s.setSlot(0, held + s.slot(0));
         return true;
       })) {
@@ -136,15 +137,16 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
                          Age{404, u"vuotiaana"}}) {
       if (!Rule(s, kProc, a.rule, [&] { return EndsWith(s.LookupKey, a.ending); })) continue;
       s.FoundFlag = 1;
-      if (a.rule == 401) s.appendSlot(u"from the " + first), s.CurrentClass = 9;
-      if (a.rule == 402) s.appendSlot(u"to the " + first), s.CurrentClass = 9;
+      if (a.rule == 401) s.appendSlot(u"from the " + first), s.CurrentClass = kClassOther;
+      if (a.rule == 402) s.appendSlot(u"to the " + first), s.CurrentClass = kClassOther;
       if (a.rule == 403) {
         s.appendSlot(first + u" celebration");
-        s.CurrentClass = 1;
+        s.CurrentClass = kClassNoun;
         s.setGenitive(0, 1);
         s.PluralFlag = 1;
       }
-      if (a.rule == 404) s.appendSlot(u"aged " + Left(s.token(0), p - 1)), s.CurrentClass = 8;
+      if (a.rule == 404)
+        s.appendSlot(u"aged " + Left(s.token(0), p - 1)), s.CurrentClass = kClassPhrase;
       return true;
     }
     s.LookupKey = whole;
@@ -171,17 +173,18 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
         }
         s.setSlot(-1, u"to be the " + s.slot(-1) + u"-" + slot);
         GiveSlotBack(s);
-        s.CurrentClass = 9;
+        s.CurrentClass = kClassOther;
         return true;
       }
-      if (Rule(s, kProc, 407, [&] { return s.CurrentClass == 9 && PassesPrepositionTest(s); })) {
+      if (Rule(s, kProc, 407,
+               [&] { return s.CurrentClass == kClassOther && PassesPrepositionTest(s); })) {
         SplitLeadingPreposition(s);
       }
       if (Rule(s, kProc, 408, [&] { return s.FoundFlag == 1 && Contains(s.slot(0), u"-"); })) {
         s.setSlot(0, Mid(s.slot(0), Find(s.slot(0), u"-") + 1));
       }
       if (Rule(s, kProc, 409, [] { return true; })) {
-        MergeWithSeparator(s, u"-");
+        JoinIntoSeparatorSlot(s, u"-");
         return true;
       }
     }
@@ -201,7 +204,7 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
         if (!LookUp(s)) return false;
         return SecondPartOrGiveBack(s, Mid(whole, p + 1));
       })) {
-    MergeWithSeparator(s, u" ");
+    JoinIntoSeparatorSlot(s, u" ");
     return true;
   }
   s.LookupKey = whole;
@@ -239,8 +242,8 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
           if (!LookUp(s)) return false;
           return SecondPartOrGiveBack(s, Mid(whole, tp + 1));
         })) {
-      if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
-      MergeWithSeparator(s, u" ");
+      if (s.CurrentClass == kClassOther && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
+      JoinIntoSeparatorSlot(s, u" ");
       return true;
     }
     s.LookupKey = Lower(typed_token);
@@ -248,7 +251,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
           s.LookupKey = Mid(s.LookupKey, tp + 1);
           return LookUpElseAnalyse(s);
         })) {
-      if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
+      if (s.CurrentClass == kClassOther && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
       s.setSlot(0, Left(typed_token, tp - 1) + u" " + s.slot(0));
       return true;
     }
@@ -322,8 +325,8 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
         if (!LookUp(s)) return false;
         return SecondPartOrGiveBack(s, Mid(whole, p + 1));
       })) {
-    if (Contains(s.slot(0), u" ") && s.CurrentClass == 9) SplitLeadingPreposition(s);
-    MergeWithSeparator(s, u" ");
+    if (Contains(s.slot(0), u" ") && s.CurrentClass == kClassOther) SplitLeadingPreposition(s);
+    JoinIntoSeparatorSlot(s, u" ");
     s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));
     return true;
   }
@@ -366,8 +369,8 @@ bool SplitRules(State& s, const std::u16string& whole) {
     s.FoundFlag = 0;
     s.LookupKey = second;
     if (Rule(s, kProc, 607, [&] { return LookUpElseAnalyse(s); })) {
-      if (s.CurrentClass == 9) SplitLeadingPreposition(s);
-      MergeWithSeparator(s, u" ");
+      if (s.CurrentClass == kClassOther) SplitLeadingPreposition(s);
+      JoinIntoSeparatorSlot(s, u" ");
       return true;
     }
     s.FoundFlag = 0;
@@ -380,12 +383,12 @@ bool SplitRules(State& s, const std::u16string& whole) {
   s.LookupKey = second;
   s.FoundFlag = 0;
   if (LookUp(s)) {
-    if (s.CurrentClass == 9 && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
+    if (s.CurrentClass == kClassOther && PassesPrepositionTest(s)) SplitLeadingPreposition(s);
   } else {
     Analyse(s);
   }
   if (Rule(s, kProc, 611, [&] { return s.FoundFlag > 0; })) {
-    MergeWithSeparator(s, u"-");
+    JoinIntoSeparatorSlot(s, u"-");
     s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));
     return true;
   }
@@ -399,9 +402,9 @@ bool SplitRules(State& s, const std::u16string& whole) {
         GiveSlotBack(s);
         s.LookupKey = Mid(whole, p + 1);
         if (!LookUpElseAnalyse(s)) return false;
-        if (Contains(s.slot(0), u" ") && s.CurrentClass == 9) {
+        if (Contains(s.slot(0), u" ") && s.CurrentClass == kClassOther) {
           SplitLeadingPreposition(s);
-          s.CurrentClass = 1;
+          s.CurrentClass = kClassNoun;
         }
         s.setSlot(0, held + u" " + s.slot(0));
         return true;

@@ -7,6 +7,7 @@
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/hyphenated_word_steps.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "state/rule.h"
 
 namespace kelvor::hyphenated {
@@ -50,7 +51,7 @@ void GiveSlotBack(State& s) {
   if (s.TargetIndex > 0) --s.TargetIndex;
 }
 
-void MergeWithSeparator(State& s, std::u16string_view sep) {
+void JoinIntoSeparatorSlot(State& s, std::u16string_view sep) {
   if (s.TargetIndex < 2) return;
   s.setSlot(-1, s.slotAt(s.TargetIndex - 1) + std::u16string(sep) + s.slot(0));
   --s.TargetIndex;
@@ -225,7 +226,7 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
         return found;
       })) {
     s.setSlot(0, u"to be " + Left(s.LookupKey, hyphen) + s.slot(0));
-    s.CurrentClass = 9;
+    s.CurrentClass = kClassOther;
     return true;
   }
   s.LookupKey = whole_key;

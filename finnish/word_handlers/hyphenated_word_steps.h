@@ -25,7 +25,7 @@ bool SecondPartOrGiveBack(State& s, std::u16string key);
 // Takes back the slot the last successful lookup appended.
 void GiveSlotBack(State& s);
 // Joins the last two slots into the earlier one with sep between them.
-void MergeWithSeparator(State& s, std::u16string_view sep);
+void JoinIntoSeparatorSlot(State& s, std::u16string_view sep);
 // The slot holds more than one word and its first word is a case preposition
 // (an empty first word, as in a slot starting with a blank, is none).
 bool PassesPrepositionTest(const State& s);

@@ -189,7 +189,7 @@ bool NumberAndEndingRules(State& s) {
         Found(s, 1, u"")) {
       return true;
     }
-    if (InRange([&] { return EndsWith(s.token(-2), u"t") && s.PreviousClass < 3; }) &&
+    if (InRange([&] { return EndsWith(s.token(-2), u"t") && s.PreviousClass < kClassVerb; }) &&
         Found(s, 3, u"a")) {
       return true;
     }

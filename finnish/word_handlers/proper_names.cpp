@@ -19,7 +19,7 @@ using proper::StepOn;
 
 constexpr const char* kProc = "TranslateProperName";
 
-std::u16string Capitalised(std::u16string_view word) {
+std::u16string TitleCase(std::u16string_view word) {
   return Upper(Left(word, 1)) + Lower(Mid(word, 2));
 }
 
@@ -81,15 +81,15 @@ bool WholeTokenRules(State& s) {
 bool NameRules(State& s) {
   const std::u16string& typed = s.TypedWord;
   if (Rule(s, kProc, 201, [&] { return InWordList(names::kNounSurname1, typed); })) {
-    Answer(s, Capitalised(typed), 2);
+    Answer(s, TitleCase(typed), 2);
     return true;
   }
   if (Rule(s, kProc, 202, [&] { return InWordList(names::kNounSurname2, typed); })) {
-    Answer(s, Capitalised(typed), 2);
+    Answer(s, TitleCase(typed), 2);
     return true;
   }
   if (Rule(s, kProc, 203, [&] { return InWordList(names::kNounFemaleName, typed); })) {
-    Answer(s, Capitalised(typed), 2);
+    Answer(s, TitleCase(typed), 2);
     return true;
   }
   if (Rule(s, kProc, 204, [&] { return typed == u"Maan" && s.TargetIndex > 1; })) {

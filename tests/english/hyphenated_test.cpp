@@ -125,8 +125,8 @@ TEST_F(HyphenatedTest, HyphenatedWordsRuleByRule) {
       {{u"X-ray", u"machines"}, 1, 0, "röntgenlaite", 1, 1, 0, 3},
       {{u"high-tech", u"firm"}, 1, 0, "teknologiayritys", 1, 1, 0, 3},
       // Numeric compounds, written without a lookup.
-      {{u"5-year-old"}, 1, 0, "5 vuotias", 1, 1, 0, 0},
-      {{u"5-year-olds"}, 1, 0, "5 vuotiaita", 1, 1, 0, 0},
+      {{u"5-year-old"}, 1, 0, "5-vuotias", 1, 1, 0, 0},
+      {{u"5-year-olds"}, 1, 0, "5-vuotiaita", 1, 1, 0, 0},
       {{u"30-second"}, 1, 0, "30 sekuntia", 1, 1, 0, 0},
       {{u"g-8"}, 1, 0, "G-8", 1, 1, 0, 0},
       // The second prefix pass and the suffixes of the second pass.
@@ -255,7 +255,7 @@ TEST_F(HyphenatedTest, NumberExpressions) {
       {{u"at", u"-5", u"pm", u"today"}, 2, {"", " ", "kello 7", " "}, 0, 5, "today", "9901"},
       {{u"-5", u"PM"}, 0, {}, 0, 1, "-5", ""},
       {{u"-5th", u"of", u"May"}, 0, {"-5 päivä", " ", "of", " "}, 0, 5, "may", "0191"},
-      {{u"5-year-olds"}, 0, {"5 vuotias"}, 1, 1, "5-year-olds", ""},
+      {{u"5-year-olds"}, 0, {"5-vuotias"}, 1, 1, "5-year-olds", ""},
   };
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(ToUtf8(c.words[0]));

@@ -43,12 +43,12 @@ class ChainHeadTest : public testing::FiEnHelperTest {
 TEST(LinkActions, JoinsAndDropsKeepOneCodePerFinishedWord) {
   State s;
   testing::SentenceBuilder(s).Target({"big", "house", "garden"}).Codes("0501").At(5);
-  fien::MergeWithBlank(s);
+  MergeWithBlank(s);
   EXPECT_EQ(testing::LiveWords(s), "big|house garden");
   EXPECT_EQ(Len(s.CodeString), s.TargetIndex - 1) << "the merged slot still needs its code";
   AppendCode(s, u"01");
   testing::SentenceBuilder(s).Target({"big", "house", "garden"}).Codes("0501").At(5);
-  fien::FoldWithBlank(s);
+  FoldWithBlank(s);
   EXPECT_TRUE(WordFinished(s)) << "the folded slot keeps its code";
   EXPECT_EQ(testing::CodesOf(s), "0501");
   testing::SentenceBuilder(s).Target({"big", "house", "garden"}).Codes("0501").At(5);

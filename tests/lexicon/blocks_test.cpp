@@ -44,7 +44,7 @@ class Blocks : public ::testing::Test {
     fx.Load(s);
   }
   bool BufferHolds(const std::u16string& word) {
-    return Contains(s.SearchBuffer[1], u"\n" + word + u";");
+    return Contains(SearchBufferText(s), u"\n" + word + u";");
   }
   LexiconFixture fx;
   State s;
@@ -55,8 +55,8 @@ TEST_F(Blocks, EachKeyFindsTheBlockOfItsHeadword) {
     std::u16string key = word;
     SelectDictionaryBlock(s, key);
     EXPECT_TRUE(BufferHolds(word)) << ToUtf8(word);
-    EXPECT_TRUE(StartsWith(s.SearchBuffer[1], u"\n\r\n"));
-    EXPECT_TRUE(EndsWith(s.SearchBuffer[1], u"\r\n"));
+    EXPECT_TRUE(StartsWith(SearchBufferText(s), u"\n\r\n"));
+    EXPECT_TRUE(EndsWith(SearchBufferText(s), u"\r\n"));
   }
   std::u16string key = u"house";
   SelectDictionaryBlock(s, key);
@@ -87,7 +87,7 @@ TEST_F(Blocks, SamePrefixCopiesOnceUnlessInSingleWordMode) {
 TEST_F(Blocks, AChangeOfDirectionSelectsTheOtherLanguagesBlock) {
   std::u16string key = u"talo";
   SelectDictionaryBlock(s, key);
-  EXPECT_TRUE(Contains(s.SearchBuffer[1], u"\ntalo;"));
+  EXPECT_TRUE(Contains(SearchBufferText(s), u"\ntalo;"));
   EXPECT_FALSE(BufferHolds(u"talous"));
 
   s.DirectionCode = u"KELVOR_SE";
@@ -118,8 +118,8 @@ TEST(BlockLoading, LinesOfOneKeyThatAreNotAdjacentStayReachable) {
   fx.Load(s);
   std::u16string key = u"talous";
   SelectDictionaryBlock(s, key);
-  EXPECT_TRUE(Contains(s.SearchBuffer[1], u"\ntalo;"));
-  EXPECT_TRUE(Contains(s.SearchBuffer[1], u"\ntalous;"));
+  EXPECT_TRUE(Contains(SearchBufferText(s), u"\ntalo;"));
+  EXPECT_TRUE(Contains(SearchBufferText(s), u"\ntalous;"));
   EXPECT_EQ(s.FinnishBlockIndex, u"*tal*koi*");
 }
 
@@ -143,7 +143,7 @@ TEST(BlockLoading, MoreThanFiftyThousandBlocksLoseNoLine) {
   EXPECT_EQ(s.FinnishBlocks.size(), static_cast<size_t>(count));
   std::u16string key = u"999x";
   SelectDictionaryBlock(s, key);
-  EXPECT_TRUE(Contains(s.SearchBuffer[1], u"\n999x;"));
+  EXPECT_TRUE(Contains(SearchBufferText(s), u"\n999x;"));
 }
 
 // The index of a block answers what a search of the block's copy answers:
@@ -158,7 +158,7 @@ TEST_F(Blocks, IndexedLineIsWhereTheSearchFindsIt) {
     for (int pass = 0; pass < 2; ++pass) {  // building the index, then using it
       for (const char16_t* probe : probes) {
         EXPECT_EQ(FindIndexLine(s, probe),
-                  Find(s.SearchBuffer[1], u"\n" + std::u16string(probe) + u";"))
+                  Find(SearchBufferText(s), u"\n" + std::u16string(probe) + u";"))
             << ToUtf8(key_text) << " / " << ToUtf8(probe);
       }
     }
@@ -171,7 +171,7 @@ TEST_F(Blocks, IndexedLineIsWhereTheSearchFindsIt) {
     for (const char16_t* probe : {u"a", u"at", u"t", u"", u"at home", u"a lo", u"lot", u"home",
                                   u"t home", u"t", u"at lo", u"ome a"}) {
       EXPECT_EQ(BufferHoldsBeforeBlank(s, probe),
-                Contains(s.SearchBuffer[1], std::u16string(probe) + u" "))
+                Contains(SearchBufferText(s), std::u16string(probe) + u" "))
           << ToUtf8(key_text) << " / " << ToUtf8(probe);
     }
   }

@@ -1,6 +1,7 @@
 // The English and Finnish post-editors: their frame steps, the phrase tables
 // and the masks that keep a phrase away from the rows between.
 #include "text/post_edit.h"
+#include "text/phrase_table.h"
 
 #include <gtest/gtest.h>
 
@@ -226,7 +227,7 @@ TEST(PhraseTables, RowsSeeWhatEarlierRowsWrote) {
   for (const char16_t* text :
        {u"abc", u"ab c", u"\u201Cq and \u201Cq", u"a b", u"", u" the the the the ", u"xabc abc"}) {
     std::u16string fast(text);
-    ApplyAll(fast, kTable);
+    PhraseTable(kTable).ApplyTo(fast);
     EXPECT_EQ(ToUtf8(fast), ToUtf8(ApplyRowByRow(text, kTable))) << ToUtf8(text);
   }
 }
@@ -236,11 +237,12 @@ TEST(PhraseTables, RowsSeeWhatEarlierRowsWrote) {
 TEST(PhraseTables, GiveWhatRowByRowGives) {
   for (const auto table :
        {EnglishPhraseTable(), SecondEnglishPhraseTable(), FinnishPhraseTable()}) {
+    const PhraseTable automaton(table);
     for (size_t i = 0; i < table.size(); ++i) {
       std::u16string text = u"Se " + std::u16string(table[i].find) + u" talo";
       if (i + 1 < table.size()) text += std::u16string(table[i + 1].find) + u".";
       std::u16string fast = text;
-      ApplyAll(fast, table);
+      automaton.ApplyTo(fast);
       EXPECT_EQ(ToUtf8(fast), ToUtf8(ApplyRowByRow(text, table))) << "row " << i + 1;
     }
   }

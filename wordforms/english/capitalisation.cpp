@@ -88,7 +88,7 @@ void CapitalStartRules(State& s) {
   if (Rule(s, kProc, 12, [&] {
         const std::u16string T = s.token(0);
         return NotLowerStart(SecondChar(T)) && NotLowerStart(Right(T, 1)) &&
-               Contains(Cur(s), u" ") && s.CurrentClass < 3;
+               Contains(Cur(s), u" ") && s.CurrentClass < kClassVerb;
       })) {
     SetCur(s, s.TargetIndex == 1 ? CapitaliseAt(Cur(s), 1) : CapitaliseEveryWord(s, Cur(s)));
     return;

@@ -42,12 +42,13 @@ bool PluralEntrySteps(State& s) {
            [&] { return s.CurrentClass == kClassVerb && HasThirdPersonEnding(FirstWord(S(s))); }))
     return true;
   if (Rule(s, kProc, 7, [&] { return S(s) == u"and"; })) return true;
-  if (Rule(s, kProc, 8, [&] { return s.CurrentClass < 3; })) s.LastPluralNounSlot = s.TargetIndex;
+  if (Rule(s, kProc, 8, [&] { return s.CurrentClass < kClassVerb; }))
+    s.LastPluralNounSlot = s.TargetIndex;
   const std::u16string& typed = s.TypedWord;
   const std::u16string& h = s.Headword;
   if (Rule(s, kProc, 9, [&] { return typed == h + u"maata"; })) return true;
   if (Rule(s, kProc, 10, [&] {
-        return s.TargetIndex > 1 && s.CurrentClass < 3 && !Contains(typed, u"-") &&
+        return s.TargetIndex > 1 && s.CurrentClass < kClassVerb && !Contains(typed, u"-") &&
                NotLowerStart(typed);
       })) {
     return true;
@@ -74,7 +75,9 @@ bool BlockAOpening(State& s) {
   if (Rule(s, kProc, 204,
            [&] { return !s.DirectionCode.empty() && UpperChar(s.DirectionCode.back()) == u'S'; }))
     return true;
-  if (Rule(s, kProc, 205, [&] { return s.LastLookupClass == 2 || s.LastLookupClass == 4; })) {
+  if (Rule(s, kProc, 205, [&] {
+        return s.LastLookupClass == kClassName || s.LastLookupClass == kClassGenitiveEntry;
+      })) {
     return true;
   }
   if (Rule(s, kProc, 206, [&] {
@@ -107,7 +110,8 @@ bool BlockAFixedWords(State& s) {
   if (FixedForm(s, kProc, 212, u"right", u"rights")) return true;
   if (Rule(s, kProc, 213, [&] { return S(s) == u"child" && s.token(0) == u"lapsi"; })) return true;
   if (FixedForm(s, kProc, 214, u"child", u"children")) return true;
-  if (Rule(s, kProc, 215, [&] { return s.CurrentClass < 3 && EndsWith(s.Headword, u"minen"); })) {
+  if (Rule(s, kProc, 215,
+           [&] { return s.CurrentClass < kClassVerb && EndsWith(s.Headword, u"minen"); })) {
     return true;
   }
   if (Rule(s, kProc, 216, [&] { return Contains(kLargeQuantities, u"*" + s.slot(-2) + u"*"); })) {
@@ -125,7 +129,7 @@ bool BlockAFixedWords(State& s) {
 
 // Nouns and names: men, women, troops; a name stays as it is.
 bool BlockANounsAndNames(State& s) {
-  if (!Rule(s, kProc, 219, [&] { return s.CurrentClass < 3; })) return false;
+  if (!Rule(s, kProc, 219, [&] { return s.CurrentClass < kClassVerb; })) return false;
   static constexpr FormPair kIrregular[] = {
       {u"man", u"men"}, {u"woman", u"women"}, {u"troop", u"troops"}};
   for (const FormPair& w : kIrregular) {
@@ -208,7 +212,8 @@ bool BlockAPartitiveAfterModifier(State& s, const PluralCall& call) {
       })) {
     number = 1;
   }
-  if (!(call.quantifier == 0 && number == 0 && LastCode(s) == u"05" && s.CurrentClass < 3)) {
+  if (!(call.quantifier == 0 && number == 0 && LastCode(s) == u"05" &&
+        s.CurrentClass < kClassVerb)) {
     return false;
   }
   if (Rule(s, kProc, 234, [&] {
@@ -289,7 +294,8 @@ bool BlockAPhrases(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 250, [&] { return s.CurrentClass < 3 && EndsWith(S(s), u" life"); })) {
+  if (Rule(s, kProc, 250,
+           [&] { return s.CurrentClass < kClassVerb && EndsWith(S(s), u" life"); })) {
     SetS(s, ReplaceWholeWords(S(s), u" life", u" lives"));
     return true;
   }
@@ -326,7 +332,8 @@ bool BlockAFinalGuards(State& s) {
     return true;
   }
   if (Rule(s, kProc, 260, [&] {
-        return s.CurrentClass == kClassVerb && s.PreviousClass < 3 && s.PreviousPluralFlag == 0;
+        return s.CurrentClass == kClassVerb && s.PreviousClass < kClassVerb &&
+               s.PreviousPluralFlag == 0;
       })) {
     s.PluralSubjectFlag = 0;
   }

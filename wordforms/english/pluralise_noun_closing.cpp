@@ -26,7 +26,7 @@ bool ClosingAgreement(State& s) {
     return true;
   }
   if (Rule(s, kProc, 402, [&] {
-        return s.CurrentClass < 3 && s.TargetIndex > 4 && s.mark(-2) == u"22" &&
+        return s.CurrentClass < kClassVerb && s.TargetIndex > 4 && s.mark(-2) == u"22" &&
                StartsWith(s.slot(-4), u"is ");
       })) {
     s.setSlot(-4, u"are" + DropFirst(s.slot(-4), 2));

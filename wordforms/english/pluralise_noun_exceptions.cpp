@@ -95,7 +95,7 @@ bool G_OpeningContexts(State& s) {
         return s.TargetIndex > 2 && !LastLettersIn(kThirdPersonVowels, s.token(0), 2) &&
                s.slot(-1) == u" " && !s.PreviousPendingWord.empty() &&
                InWordList(u" my your our their his her its ", s.PreviousPendingWord) &&
-               s.PreviousClass < 3 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               s.PreviousClass < kClassVerb && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
     return true;
@@ -196,7 +196,7 @@ bool G_AlreadyPlural(State& s) {
   if (Rule(s, kProc, 322, [&] { return StartsWith(S(s), u"the "); })) SetS(s, DropFirst(S(s), 4));
   if (Rule(s, kProc, 323, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && s.PreviousClass < 3 && s.PreviousPluralFlag > 0 &&
+               s.PendingWord.empty() && s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0 &&
                !Contains(u"aaääeeiioouuyy", Right(s.CurrentToken, 2));
       })) {
     return true;
@@ -249,7 +249,7 @@ bool G_UnchangedLists(State& s) {
     return true;
   }
   if (Rule(s, kProc, 334, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass < 3 && EndsWith(s.slot(-2), u" others");
+        return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && EndsWith(s.slot(-2), u" others");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" others", u" other"));
   }

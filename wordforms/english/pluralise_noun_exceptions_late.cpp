@@ -100,7 +100,7 @@ bool LateUnchangedWords(State& s) {
   // Without a source word two back only the age test is left out; the other
   // tests of the rule still hold.
   const bool after_age = InRange([&] {
-    return s.TargetIndex > 2 && s.CurrentClass < 3 && EndsWith(s.token(-2), u"-vuotiasta");
+    return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && EndsWith(s.token(-2), u"-vuotiasta");
   });
   if (Rule(s, kProc, 359, [&] {
         const std::u16string t = S(s);
@@ -200,7 +200,7 @@ bool LateSubjectsAndNumbers(State& s) {
     return true;
   }
   if (Rule(s, kProc, 373, [&] {
-        return s.CurrentClass < 3 && s.TargetIndex > 2 && s.mark(-2) == u"22" &&
+        return s.CurrentClass < kClassVerb && s.TargetIndex > 2 && s.mark(-2) == u"22" &&
                StartsWith(s.slot(-2), u"is ");
       })) {
     s.setSlot(-2, u"are" + DropFirst(s.slot(-2), 2));

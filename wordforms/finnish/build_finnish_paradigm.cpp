@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/ustr.h"
+#include "state/codes.h"
 #include "state/rule.h"
 #include "wordforms/finnish/paradigm_call.h"
 
@@ -81,7 +82,7 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
   // the class and number tested are the current word's, so only for it.
   if (Rule(s, kProc, 102, [&] {
         return c.word_is_current && EndsWith(word, u"n") && !EndsWith(word, u"nen") &&
-               mode == kParadigmNoun && s.PluralFlag == 0 && s.CurrentClass == 5;
+               mode == kParadigmNoun && s.PluralFlag == 0 && s.CurrentClass == kClassModifier;
       })) {
     return;
   }

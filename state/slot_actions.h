@@ -1,0 +1,80 @@
+// The slot actions and tests that the rules of both translation directions
+// share, one meaning per name.
+//
+// Joining the current word into the slot two back comes in two kinds, each
+// with its blank and separator forms:
+// - a merge (MergeAndGoOn, MergeWithBlank, MergeWithSeparator) drops the
+//   previous slot's code: the joined slot is the current word, still one code
+//   short, and the rules after the merge go on with it;
+// - a fold (FoldIntoPrevious, FoldWithBlank, FoldWithSeparator) keeps the
+//   previous slot's code as the code of the joined words: the word is
+//   finished.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ustr.h"
+#include "state/codes.h"
+#include "state/state.h"
+
+namespace kelvor {
+
+// The current slot and its rewrite.
+inline const std::u16string& Cur(const State& s) { return s.slot(0); }
+inline void SetCur(State& s, std::u16string_view t) { s.setSlot(0, t); }
+
+// A whole entry of a blank-separated list (an empty or all-blank word is in
+// no list; InWordList itself refuses it).
+inline bool IsEntryOf(std::u16string_view list, std::u16string_view word) {
+  return InWordList(list, word);
+}
+inline bool IsEntryOf(const WordList& list, std::u16string_view word) {
+  return InWordList(list, word);
+}
+
+// The current word merged into slot T-2 as `joined`; the code of slot T-2 is
+// dropped, so the joined slot is the current word and still needs its code.
+inline void MergeAndGoOn(State& s, std::u16string_view joined) {
+  s.setSlot(-2, joined);
+  s.TargetIndex -= 2;
+  DropLastCode(s);
+}
+// Slot T-2 + " " + slot T, merged.
+inline void MergeWithBlank(State& s) { MergeAndGoOn(s, s.slot(-2) + u" " + s.slot(0)); }
+// Slot T-2, the separator after it and slot T, merged.
+inline void MergeWithSeparator(State& s) { MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + s.slot(0)); }
+
+// The current word folded into slot T-2 as `joined`; slot T-2 keeps its code
+// as the code of the joined words, so the word is finished.
+inline void FoldIntoPrevious(State& s, std::u16string_view joined) {
+  s.setSlot(-2, joined);
+  s.TargetIndex -= 2;
+}
+// Slot T-2 + " " + slot T, folded.
+inline void FoldWithBlank(State& s) { FoldIntoPrevious(s, s.slot(-2) + u" " + s.slot(0)); }
+// Slot T-2, the separator after it and slot T, folded.
+inline void FoldWithSeparator(State& s) {
+  FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + s.slot(0));
+}
+
+// Every occurrence of a word or phrase in slot T+k replaced, whole words only.
+inline void ReplaceInSlot(State& s, int k, std::u16string_view from, std::u16string_view to) {
+  s.setSlot(k, ReplaceWholeWords(s.slot(k), from, to));
+}
+
+// The slot of the first negation code in CodeString (looked for at code
+// boundaries), 0 when there is none.
+inline int NegationSlot(const State& s) { return static_cast<int>(FindCode(s, kCodeNegation)); }
+
+// The last character of a text ("" for an empty one).
+inline std::u16string LastChar(std::u16string_view text) { return Right(text, 1); }
+
+// The text with its first character upper-cased; the empty text stays.
+inline std::u16string UpperFirst(std::u16string_view t) {
+  std::u16string r(t);
+  if (!r.empty()) r[0] = UpperChar(r[0]);
+  return r;
+}
+
+}  // namespace kelvor
