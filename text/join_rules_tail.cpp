@@ -2,6 +2,8 @@
 // pairs, further negation joins, English contractions, and the trailing and
 // leading punctuation of a word, which moves into the separators.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "text/addresses.h"
 #include "text/escape_marks.h"
@@ -28,21 +30,51 @@ constexpr std::u16string_view kLeadingMarks = u".,:;?!({['";
 
 }  // namespace
 
+namespace {
+
+// The pairs sorted by verb and particle, and the verbs and the particles
+// sorted apart, so that each question is a binary search.
+struct SortedPairs {
+  std::vector<VerbParticle> pairs;
+  std::vector<std::u16string_view> verbs;
+  std::vector<std::u16string_view> particles;
+
+  SortedPairs() : pairs(std::begin(kVerbParticlePairs), std::end(kVerbParticlePairs)) {
+    auto key = [](const VerbParticle& p) { return std::pair(p.verb, p.particle); };
+    std::sort(pairs.begin(), pairs.end(),
+              [&](const VerbParticle& a, const VerbParticle& b) { return key(a) < key(b); });
+    for (const VerbParticle& p : pairs) {
+      verbs.push_back(p.verb);
+      particles.push_back(p.particle);
+    }
+    for (auto* list : {&verbs, &particles}) {
+      std::sort(list->begin(), list->end());
+      list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+  }
+};
+
+const SortedPairs& Pairs() {
+  static const SortedPairs pairs;
+  return pairs;
+}
+
+}  // namespace
+
 bool IsPairVerb(std::u16string_view verb) {
-  return !verb.empty() && std::any_of(std::begin(kVerbParticlePairs), std::end(kVerbParticlePairs),
-                                      [&](const VerbParticle& pair) { return pair.verb == verb; });
+  return !verb.empty() && std::binary_search(Pairs().verbs.begin(), Pairs().verbs.end(), verb);
 }
 
 bool IsPairParticle(std::u16string_view particle) {
-  return std::any_of(std::begin(kVerbParticlePairs), std::end(kVerbParticlePairs),
-                     [&](const VerbParticle& pair) { return pair.particle == particle; });
+  return std::binary_search(Pairs().particles.begin(), Pairs().particles.end(), particle);
 }
 
 bool IsVerbParticlePair(std::u16string_view verb, std::u16string_view particle) {
-  return std::any_of(std::begin(kVerbParticlePairs), std::end(kVerbParticlePairs),
-                     [&](const VerbParticle& pair) {
-                       return pair.verb == verb && pair.particle == particle;
-                     });
+  const std::vector<VerbParticle>& pairs = Pairs().pairs;
+  return std::binary_search(pairs.begin(), pairs.end(), VerbParticle{verb, particle},
+                            [](const VerbParticle& a, const VerbParticle& b) {
+                              return std::pair(a.verb, a.particle) < std::pair(b.verb, b.particle);
+                            });
 }
 
 namespace {
