@@ -194,8 +194,7 @@ TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
   State& s = *state;
   // Slot 6, the plural stem of the local cases, is in the weak grade
   // (kaupungei-ssa) and slot 10, the stem of the possessive suffixes, in the
-  // strong one (äiti-nsä). Known faults: "tuhat" has no table row and is
-  // inflected as a word in a consonant.
+  // strong one (äiti-nsä).
   const Word nouns[] = {
       {u"talo", ""},
       {u"kala", ""},
@@ -218,9 +217,7 @@ TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
       {u"kirja", ""},
       {u"päivä", ""},
       {u"vastaus", ""},
-      {u"tuhat",
-       " gen=tuhatin gen-pl=tuhatin iness=tuhatissa iness-pl=tuhatissa ill=tuhatiin "
-       "ill-pl=tuhateihin adess-pl=tuhatilla"},
+      {u"tuhat", ""},
       {u"uusi", ""},
       {u"suuri", ""},
       {u"yritys", ""},
@@ -241,6 +238,20 @@ TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
       {u"kollega", ""},
       {u"huone", ""},
       {u"maa", ""},
+      // numerals, cardinal and ordinal
+      {u"kaksi", ""},
+      {u"kolme", ""},
+      {u"neljä", ""},
+      {u"viisi", ""},
+      {u"seitsemän", ""},
+      {u"kahdeksan", ""},
+      {u"kymmenen", ""},
+      {u"sata", ""},
+      {u"kolmas", ""},
+      {u"neljäs", ""},
+      {u"viides", ""},
+      {u"seitsemäs", ""},
+      {u"kymmenes", ""},
   };
   for (const Word& entry : nouns) {
     const std::u16string& noun = entry.word;
