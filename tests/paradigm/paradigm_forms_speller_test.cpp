@@ -187,6 +187,18 @@ TEST_F(ParadigmFormsSpeller, VerbFormsAreFinnishWords) {
   }
 }
 
+// The negation verb: the persons on "e-", the third persons on "ei-".
+TEST_F(ParadigmFormsSpeller, NegationVerbPersons) {
+  State& s = *state;
+  const std::u16string stem = Build(kParadigmVerb, u"ei");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"n"), u"en");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"t"), u"et");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"mme"), u"emme");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"tte"), u"ette");
+  EXPECT_EQ(stem + PresentThirdSingular(s), u"ei");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"vät"), u"eivät");
+}
+
 // Nouns and adjectives of every declension type: the table's forms and the
 // cases built on the two stems.
 TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {

@@ -29,7 +29,8 @@ constexpr std::u16string_view kAdverbs =
     u" edessä takana muualla kaukana lähellä ylös alas pois myös takaisin jo vielä enää taas"
     u" edelleen uudestaan eniten enemmän kokonaan ikinä koskaan edes nyt heti juuri vain"
     u" aivan hyvin kyllä niin näin myöhemmin aiemmin aikaisemmin sitten ulos sisään yhdessä"
-    u" ohi ympäri eteenpäin taaksepäin ainakin jopa yhä tänään huomenna eilen ";
+    u" ohi ympäri eteenpäin taaksepäin ainakin jopa yhä tänään huomenna eilen vuonna"
+    u" käytännössä puolivälissä odotettavissa hukassa todella lopulta yhteensä ensin ";
 
 bool IsCurrentSlot(const State& s, const std::u16string& word) {
   return s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.TargetTokens.size()) &&
@@ -100,6 +101,13 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
     return;
   }
   VerbMode(c);
+}
+
+bool ParadigmLeftWhole(const State& s) {
+  if (s.CutCount != 0) return false;
+  for (int k = 1; k <= 9; ++k)
+    if (!s.ParadigmEndings[static_cast<size_t>(k)].empty()) return false;
+  return true;
 }
 
 std::u16string PresentWithEnding(const State& s, std::u16string_view ending) {
