@@ -154,6 +154,17 @@ TEST_F(ParadigmFormsSpeller, VerbFormsAreFinnishWords) {
       {u"tavata", ""},
       {u"tarvita", ""},
       {u"vanheta", ""},
+      // the verbs of the rules for "joutua", "-kua", "-kaivata", "-vetä",
+      // "-tellä", "alkaa", "irrota" and "-aapua"
+      {u"joutua", ""},
+      {u"nukkua", ""},
+      {u"kaivata", ""},
+      {u"kevetä", ""},
+      {u"hävetä", ""},
+      {u"käsitellä", ""},
+      {u"alkaa", ""},
+      {u"irrota", ""},
+      {u"saapua", ""},
   };
   for (const Word& entry : verbs) {
     const std::u16string& verb = entry.word;
