@@ -5,7 +5,7 @@
 // negative verb turned into "cannot", "has not" and the like, numbers after
 // auxiliaries and a few word senses.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/rule.h"

@@ -5,7 +5,7 @@
 // "still" before the verb, genitive phrases, "does not" after a negation and
 // the being-phrase merges.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "lexicon/lookup.h"

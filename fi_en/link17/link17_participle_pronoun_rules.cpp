@@ -5,7 +5,7 @@
 // nouns joined with " of the ", "with" before "on", participle clauses at the
 // start of the sentence, -van participles, perfects two words back, words in
 // capitals and plain past participles.
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
