@@ -27,6 +27,33 @@ struct TextPairRow {
   std::u16string_view writes;
 };
 
+// A rule that looks for a text (an ending, a list of words, a code) with the
+// number it works with: the letters it cuts or reads, the verb form or the
+// word class it gives. The table says which.
+struct TextNumberRow {
+  int rule;
+  std::u16string_view looks_for;
+  long number;
+};
+
+// A rule that looks for one text beside another (the word ahead, the source
+// word, the possessive tracked so far) and writes a third.
+struct TextInContextRow {
+  int rule;
+  std::u16string_view looks_for;
+  std::u16string_view context;
+  std::u16string_view writes;
+};
+
+// A fixed translation: the word looked for, what it becomes and the word
+// class that gives.
+struct TranslationRow {
+  int rule;
+  std::u16string_view looks_for;
+  std::u16string_view writes;
+  int word_class;
+};
+
 // Reads a rule table: each row in order is tried as rule (procedure,
 // row.rule) with `test(row)`, and `act(row)` runs for each row that fires.
 // An `act` that gives nothing lets every row be tried; one that gives a bool
