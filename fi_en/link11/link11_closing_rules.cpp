@@ -35,13 +35,7 @@ constexpr TextPairRow kPossessivesInSlot[] = {
 };
 
 // A possessive at the head of a slot that follows the tracked one.
-struct TrackedSwap {
-  int rule;
-  std::u16string_view opening;
-  std::u16string_view tracked;
-  std::u16string_view replacement;
-};
-constexpr TrackedSwap kTrackedSwaps[] = {
+constexpr TextInContextRow kTrackedSwaps[] = {
     {935, u"his ", u"her", u"her "},
     {936, u"her ", u"his", u"his "},
 };
@@ -190,10 +184,14 @@ bool Link11PronounCodeRules(State& s) {
       s, kProc, kPossessivesInSlot,
       [&](const TextPairRow& r) { return Contains(Cur(s), r.looks_for); },
       [&](const TextPairRow& r) { s.TrackedPossessive = r.writes; });
-  for (const TrackedSwap& r : kTrackedSwaps)
-    if (Rule(s, kProc, r.rule,
-             [&] { return StartsWith(Cur(s), r.opening) && s.TrackedPossessive == r.tracked; }))
-      SetCur(s, ReplaceOpening(Cur(s), r.opening, r.replacement));
+  RunRuleRows(
+      s, kProc, kTrackedSwaps,
+      [&](const TextInContextRow& r) {
+        return StartsWith(Cur(s), r.looks_for) && s.TrackedPossessive == r.context;
+      },
+      [&](const TextInContextRow& r) {
+        SetCur(s, ReplaceOpening(Cur(s), r.looks_for, r.writes));
+      });
   return false;
 }
 

@@ -285,12 +285,12 @@ bool Link16ClosingVerbRules(State& s) {
   }
   if (InRange(
           [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
-    for (const auto& row : kPerfectsOfBe) {
-      if (Rule(s, kProc, row.rule, [&] { return s.slot(-4) == row.looks_for; })) {
-        s.setSlot(-4, row.writes);
-        break;
-      }
-    }
+    RunRuleRows(
+        s, kProc, kPerfectsOfBe, [&](const TextPairRow& row) { return s.slot(-4) == row.looks_for; },
+        [&](const TextPairRow& row) {
+          s.setSlot(-4, row.writes);
+          return true;
+        });
   }
   if (Rule(s, kProc, 1035, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

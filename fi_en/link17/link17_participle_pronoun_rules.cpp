@@ -112,13 +112,13 @@ bool Link17ParticipleAndPronounRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  for (const auto& row : kWithBeforeBeing) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther &&
-                 s.token(2) == row.looks_for;
-        }))
-      ReplaceInSlot(s, 0, u"with ", u"on ");
-  }
+  RunRuleRows(
+      s, kProc, kWithBeforeBeing,
+      [&](const TextRow& row) {
+        return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther &&
+               s.token(2) == row.looks_for;
+      },
+      [&](const TextRow&) { ReplaceInSlot(s, 0, u"with ", u"on "); });
   if (Rule(s, kProc, 415,
            [&] { return s.CodeString == u"0103" || s.CodeString == u"010305"; }) &&
       InRange([&] {
