@@ -88,12 +88,15 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
   }
   if (WholeWordLayer(c)) {
     StrongPresentEndings(c);
+    if (mode == kParadigmNoun) NounGradeStems(c, true);
     return;
   }
   if (mode == kParadigmNoun) {
     NounTableEndings(c);
     NounOverrideRules(c);
+    const bool from_row = c.found != 0 || !c.s.ParadigmEndings[1].empty();
     CloseNounMode(c);
+    NounGradeStems(c, from_row);
     return;
   }
   VerbMode(c);
