@@ -242,25 +242,19 @@ void WriteDegree(State& s, Degree degree, bool adverb) {
 bool FindVerbOfPresentStem(State& s) {
   const std::u16string word = Lower(s.LookupKey);
   if (Len(word) < 3 || Contains(word, u" ")) return false;
-  const std::u16string& table = s.VerbParadigms[2];
+  const KeyText& table = s.VerbParadigms[2];
   // Records: "/" infinitive ending "#" present stem ending "#" ...
-  long start = Find(table, u"/", 1);
-  while (start > 0) {
-    const long key_end = Find(table, u"#", start + 1);
-    if (key_end == 0) break;
-    const long stem_end = Find(table, u"#", key_end + 1);
-    if (stem_end == 0) break;
-    const std::u16string infinitive = Mid(table, start + 1, key_end - start - 1);
-    const std::u16string present = Mid(table, key_end + 1, stem_end - key_end - 1);
-    if (!present.empty() && Len(word) > Len(present) && EndsWith(word, present)) {
-      const std::u16string candidate = Left(word, Len(word) - Len(present)) + infinitive;
+  for (const auto& [infinitive_at, present_at] : table.LeadingFieldPairs()) {
+    const std::u16string_view present = table.Piece(present_at);
+    if (!present.empty() && word.size() > present.size() && EndsWith(word, present)) {
+      const std::u16string candidate =
+          Left(word, Len(word) - static_cast<long>(present.size())) + std::u16string(table.Piece(infinitive_at));
       if (Rule(s, kPresentStemProc, 1, [&] { return candidate != word; }) &&
           LookUpAs(s, candidate, kClassVerb)) {
         s.VerbForm = 0;
         return true;
       }
     }
-    start = Find(table, u"/", stem_end + 1);
   }
   return false;
 }
