@@ -118,10 +118,11 @@ void AttachPossessiveSuffix(State& s, int& flag) {
              std::u16string(suffix);
     return SlotStem(s, t) + EndingOf(s, kStrongSingularSlot) + std::u16string(suffix);
   };
-  // The third person takes "nsa" after back- and front-vowel nouns alike.
+  // The third person's suffix in the noun's vowel harmony ("talonsa",
+  // "kynänsä").
   const auto suffix_of = [&](int slot) {
     const DeterminerRow* row = DeterminerOf(s.slotAt(slot));
-    return row ? SuffixOf(row->owner, u"nsa") : std::u16string();
+    return row ? SuffixOf(row->owner, Harmonised(u"nsa", noun)) : std::u16string();
   };
   const int d = CodesEndWith(s, u"98")                                   ? 2
                 : (CodesEndWith(s, u"9805") || CodesEndWith(s, u"9801")) ? 4

@@ -345,7 +345,7 @@ TEST_F(ParadigmFormsSpeller, InflectedWordsTakeNoSecondEnding) {
   };
   const Case cases[] = {
       {u"vanhan", u"vanhan"}, {u"ihmiset", u"ihmisten"},  {u"naiset", u"naisten"},
-      {u"aivot", u"aivojen"}, {u"molemmat", u"molemmat"},
+      {u"aivot", u"aivojen"}, {u"molemmat", u"molemmat"}, {u"alusvaatteet", u"alusvaatteet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.word));
@@ -354,6 +354,9 @@ TEST_F(ParadigmFormsSpeller, InflectedWordsTakeNoSecondEnding) {
     EXPECT_EQ(stem + s.ParadigmEndings[2], c.genitive);
     EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[1]));
     EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[6] + u"ss" + HarmonyVowel(c.word)));
+    // A possessive suffix in the place of the final "t" or "n".
+    EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[kStrongSingularSlot] + u"ns" +
+                                 HarmonyVowel(c.word)));
   }
 }
 

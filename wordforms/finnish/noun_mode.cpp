@@ -166,7 +166,16 @@ void CloseNounMode(ParadigmCall& c) {
     }
     Ending(c, 5) = stem;
     Ending(c, 6) = stem;
+    // A possessive suffix takes the place of the final "t" or "n"
+    // ("alusvaatteensa", "omansa"); a plural in "-mmat" has the strong
+    // "-mpa-" there ("molempansa").
+    Ending(c, kStrongSingularSlot) = tail.substr(0, 1);
     s.CutCount = 2;
+    if (EndsWith(word, u"mmat") || EndsWith(word, u"mmät")) {
+      for (int k = 1; k <= 9; ++k) Ending(c, k).insert(0, u"m");
+      Ending(c, kStrongSingularSlot) = u"p" + tail.substr(0, 1);
+      s.CutCount = 3;
+    }
     PutBack(c);
     return;
   }
@@ -249,7 +258,8 @@ bool IsConsonants(const std::u16string& text) {
 
 void NounGradeStems(ParadigmCall& c, bool graded) {
   State& s = c.s;
-  Ending(c, kStrongSingularSlot) = Ending(c, 5);
+  // (A rule of noun mode may have given the slot already.)
+  if (Ending(c, kStrongSingularSlot).empty()) Ending(c, kStrongSingularSlot) = Ending(c, 5);
   const long length = Len(c.word);
   if (!graded || s.CutCount > length || Ending(c, 8).empty() || Contains(Ending(c, 8), u":"))
     return;
