@@ -28,7 +28,7 @@ bool LookUpAs(State& s, const std::u16string& candidate, int word_class) {
   Trial trial(s);
   s.LookupKey = candidate;
   s.FoundFlag = 0;
-  LookUpWord(s, 0, u"");
+  LookUpIfPresent(s);
   if (s.FoundFlag > 0 && s.CurrentClass == word_class) return true;
   trial.Undo();
   return false;
@@ -239,32 +239,6 @@ void WriteDegree(State& s, Degree degree, bool adverb) {
 
 }  // namespace
 
-bool FindVerbOfPresentStem(State& s) {
-  const std::u16string word = Lower(s.LookupKey);
-  if (Len(word) < 3 || Contains(word, u" ")) return false;
-  const std::u16string& table = s.VerbParadigms[2];
-  // Records: "/" infinitive ending "#" present stem ending "#" ...
-  long start = Find(table, u"/", 1);
-  while (start > 0) {
-    const long key_end = Find(table, u"#", start + 1);
-    if (key_end == 0) break;
-    const long stem_end = Find(table, u"#", key_end + 1);
-    if (stem_end == 0) break;
-    const std::u16string infinitive = Mid(table, start + 1, key_end - start - 1);
-    const std::u16string present = Mid(table, key_end + 1, stem_end - key_end - 1);
-    if (!present.empty() && Len(word) > Len(present) && EndsWith(word, present)) {
-      const std::u16string candidate = Left(word, Len(word) - Len(present)) + infinitive;
-      if (Rule(s, kPresentStemProc, 1, [&] { return candidate != word; }) &&
-          LookUpAs(s, candidate, kClassVerb)) {
-        s.VerbForm = 0;
-        return true;
-      }
-    }
-    start = Find(table, u"/", stem_end + 1);
-  }
-  return false;
-}
-
 bool AnalyseDegreeForm(State& s) {
   const std::u16string word = Lower(s.LookupKey);
   if (Len(word) < 5 || Contains(word, u" ") || Contains(word, u"-")) return false;
@@ -304,6 +278,121 @@ bool AnalyseDegreeForm(State& s) {
       })) {
     WriteDegree(s, Degree::kAdverb, false);
     return true;
+  }
+  return false;
+}
+
+namespace {
+
+constexpr const char* kFiniteProc = "FindVerbOfFiniteForm";
+
+// One record of the verb table: the infinitive's ending and its present
+// stem, past and past passive endings.
+struct VerbRecord {
+  std::u16string infinitive, present, past, past_passive;
+};
+
+// The records of the verb table, read once per table text.
+const std::vector<VerbRecord>& VerbRecords(const std::u16string& table) {
+  static thread_local std::u16string read_table;
+  static thread_local std::vector<VerbRecord> records;
+  if (read_table == table && !records.empty()) return records;
+  read_table = table;
+  records.clear();
+  long start = Find(table, u"/", 1);
+  while (start > 0) {
+    std::vector<std::u16string> fields;
+    long at = start + 1;
+    for (int k = 0; k < 7; ++k) {
+      const long end = Find(table, u"#", at);
+      if (end == 0) break;
+      fields.push_back(Mid(table, at, end - at));
+      at = end + 1;
+    }
+    if (fields.size() < 7) break;
+    records.push_back({fields[0], fields[1], fields[2], fields[6]});
+    start = Find(table, u"/", at);
+  }
+  return records;
+}
+
+// The infinitive behind stem when the stem ends in the record's stem
+// ending: the stem with that ending replaced by the infinitive's.
+bool VerbBehind(State& s, const std::u16string& stem, const std::vector<VerbRecord>& records,
+                std::u16string VerbRecord::*field) {
+  for (const VerbRecord& record : records) {
+    const std::u16string& ending = record.*field;
+    if (ending.empty() || Len(stem) <= Len(ending) || !EndsWith(stem, ending)) continue;
+    const std::u16string candidate = Left(stem, Len(stem) - Len(ending)) + record.infinitive;
+    if (candidate != stem && LookUpAs(s, candidate, kClassVerb)) return true;
+  }
+  return false;
+}
+
+// The same for a present stem in either grade ("kerto-" of "kertoo" is the
+// strong grade of "kerro-").
+bool VerbOfPresentStem(State& s, const std::u16string& stem, const std::vector<VerbRecord>& records) {
+  if (VerbBehind(s, stem, records, &VerbRecord::present)) return true;
+  for (const std::u16string& graded : Graded(stem)) {
+    if (VerbBehind(s, graded, records, &VerbRecord::present)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FindVerbOfPresentStem(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (Len(word) < 3 || Contains(word, u" ")) return false;
+  if (!Rule(s, kPresentStemProc, 1, [&] {
+        return VerbBehind(s, word, VerbRecords(s.VerbParadigms[2]), &VerbRecord::present);
+      })) {
+    return false;
+  }
+  s.VerbForm = 0;
+  return true;
+}
+
+bool FindVerbOfFiniteForm(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (Len(word) < 3 || Contains(word, u" ") || Contains(word, u"-")) return false;
+  const std::vector<VerbRecord>& records = VerbRecords(s.VerbParadigms[2]);
+  const auto cut = [&](long n) { return Left(word, Len(word) - n); };
+  // The simple past: the table's past, or it with a person ending.
+  for (std::u16string_view ending : {u"", u"vat", u"v\u00E4t", u"n", u"t", u"mme", u"tte"}) {
+    if (!EndsWith(word, ending)) continue;
+    const std::u16string stem = cut(Len(ending));
+    if (!EndsWith(stem, u"i")) continue;
+    if (Rule(s, kFiniteProc, 1, [&] { return VerbBehind(s, stem, records, &VerbRecord::past); })) {
+      s.VerbForm = 1;
+      return true;
+    }
+  }
+  // The past passive ("kerrottiin" was told).
+  if (Rule(s, kFiniteProc, 2, [&] {
+        return EndsWith(word, u"iin") && VerbBehind(s, word, records, &VerbRecord::past_passive);
+      })) {
+    s.VerbForm = 3;
+    s.PendingWord = u"was";
+    return true;
+  }
+  // The present: a third person singular lengthens the stem's last vowel
+  // ("arvelee", "neuvoo"); the plural, first and second persons add their
+  // ending to it.
+  const long n = Len(word);
+  if (Rule(s, kFiniteProc, 3, [&] {
+        return n > 3 && IsFinnishVowel(word[n - 1]) && word[n - 1] == word[n - 2] &&
+               VerbOfPresentStem(s, cut(1), records);
+      })) {
+    s.VerbForm = 0;
+    return true;
+  }
+  for (std::u16string_view ending : {u"vat", u"v\u00E4t", u"mme", u"tte", u"n", u"t"}) {
+    if (!EndsWith(word, ending) || n <= Len(ending) + 2) continue;
+    if (Rule(s, kFiniteProc, 4, [&] { return VerbOfPresentStem(s, cut(Len(ending)), records); })) {
+      s.VerbForm = 0;
+      return true;
+    }
   }
   return false;
 }

@@ -291,7 +291,7 @@ void LastResort(State& s, LastBatch& b) {
   // word is taken for a compound or a name.
   if (Rule(s, kProc8, 182, [&] {
         return s.FoundFlag == 0 && (s.TargetIndex <= 1 || !BeginsWithCapital(s.token(0))) &&
-               FindVerbOfPresentStem(s);
+               (FindVerbOfPresentStem(s) || FindVerbOfFiniteForm(s));
       })) {
     return;
   }
