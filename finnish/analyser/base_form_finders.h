@@ -37,5 +37,10 @@ bool FindVerbOfFiniteForm(State& s);
 // adjective behind the stem, found through the genitive table, and its
 // English degree form ("cheaper", "longest", "strangely"). True when found.
 bool AnalyseDegreeForm(State& s);
+// A noun or adjective in a local case or the essive whose stem the ending
+// rules left unread ("keväällä", "halvalla", "lyhyen"): the word whose
+// genitive is the stem + "n", kept when the paradigm generator gives it that
+// genitive, with the case's preposition. True when found.
+bool FindWordOfCaseStem(State& s);
 
 }  // namespace kelvor

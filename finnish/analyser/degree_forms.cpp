@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kPresentStemProc = "FindVerbOfPresentStem";
 constexpr const char* kDegreeProc = "AnalyseDegreeForm";
+constexpr const char* kCaseStemProc = "FindWordOfCaseStem";
 
 // Looks candidate up; keeps the reading only when it has the class wanted.
 bool LookUpAs(State& s, const std::u16string& candidate, int word_class) {
@@ -78,6 +79,7 @@ std::vector<std::u16string> NominativeShapes(const std::u16string& genitive) {
   const bool doubled = n > 2 && IsFinnishVowel(last) && stem[n - 2] == last;
   if (doubled) {
     cut(1, u"s");
+    cut(1, u"t");
     cut(1, u"");
   }
   if (EndsWith(stem, u"ise")) cut(3, u"inen");
@@ -107,14 +109,16 @@ std::u16string GeneratedGenitive(State& s, const std::u16string& word) {
 // "voimakkaan" voimakas, "oudon" outo): each nominative the genitive may
 // belong to is looked up, and a modifier is kept when the paradigm generator
 // gives it that genitive. A reading that is no modifier leaves no trace.
-bool AdjectiveOfGenitive(State& s, const std::u16string& genitive) {
+bool WordOfGenitive(State& s, const std::u16string& genitive, bool nouns_too) {
   if (Len(genitive) < 3) return false;
   for (const std::u16string& shape : NominativeShapes(genitive)) {
     std::vector<std::u16string> candidates = Graded(shape);
     candidates.insert(candidates.begin(), shape);
     for (const std::u16string& candidate : candidates) {
       Trial trial(s);
-      if (!LookUpAs(s, candidate, kClassModifier) || Contains(s.slot(0), u" ")) {
+      const bool found = LookUpAs(s, candidate, kClassModifier) ||
+                         (nouns_too && LookUpAs(s, candidate, kClassNoun));
+      if (!found || Contains(s.slot(0), u" ")) {
         trial.Undo();
         continue;
       }
@@ -129,6 +133,10 @@ bool AdjectiveOfGenitive(State& s, const std::u16string& genitive) {
     }
   }
   return false;
+}
+
+bool AdjectiveOfGenitive(State& s, const std::u16string& genitive) {
+  return WordOfGenitive(s, genitive, false);
 }
 
 bool BackVowels(std::u16string_view word) {
@@ -393,6 +401,25 @@ bool FindVerbOfFiniteForm(State& s) {
       s.VerbForm = 0;
       return true;
     }
+  }
+  return false;
+}
+
+bool FindWordOfCaseStem(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (Len(word) < 6 || Contains(word, u" ") || Contains(word, u"-")) return false;
+  static constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 6> kCases = {{
+      {u"ssa", u"in"}, {u"sta", u"from"}, {u"lla", u"on"}, {u"lta", u"from"}, {u"lle", u"to"},
+      {u"na", u"as"},
+  }};
+  for (const auto& [back, preposition] : kCases) {
+    const std::u16string front = Front(back);
+    const std::u16string_view ending = EndsWith(word, back) ? back : EndsWith(word, front) ? std::u16string_view(front) : u"";
+    if (ending.empty()) continue;
+    const std::u16string stem = Left(word, Len(word) - Len(ending));
+    if (!Rule(s, kCaseStemProc, 1, [&] { return WordOfGenitive(s, stem + u"n", true); })) return false;
+    s.PendingWord = preposition;
+    return true;
   }
   return false;
 }

@@ -298,7 +298,7 @@ void LastResort(State& s, LastBatch& b) {
   s.LookupKey = s.AnalyserWord;
   if (Rule(s, kProc8, 183, [&] {
         return s.FoundFlag == 0 && (s.TargetIndex <= 1 || !BeginsWithCapital(s.token(0))) &&
-               AnalyseDegreeForm(s);
+               (AnalyseDegreeForm(s) || FindWordOfCaseStem(s));
       })) {
     return;
   }
