@@ -154,6 +154,17 @@ TEST_F(ParadigmFormsSpeller, VerbFormsAreFinnishWords) {
       {u"tavata", ""},
       {u"tarvita", ""},
       {u"vanheta", ""},
+      // the verbs of the rules for "joutua", "-kua", "-kaivata", "-vetä",
+      // "-tellä", "alkaa", "irrota" and "-aapua"
+      {u"joutua", ""},
+      {u"nukkua", ""},
+      {u"kaivata", ""},
+      {u"kevetä", ""},
+      {u"hävetä", ""},
+      {u"käsitellä", ""},
+      {u"alkaa", ""},
+      {u"irrota", ""},
+      {u"saapua", ""},
   };
   for (const Word& entry : verbs) {
     const std::u16string& verb = entry.word;
@@ -185,6 +196,18 @@ TEST_F(ParadigmFormsSpeller, VerbFormsAreFinnishWords) {
     if (verb == u"olla") forms[4].first = "participle-pl";
     EXPECT_EQ(Rejected(forms), entry.known_faults);
   }
+}
+
+// The negation verb: the persons on "e-", the third persons on "ei-".
+TEST_F(ParadigmFormsSpeller, NegationVerbPersons) {
+  State& s = *state;
+  const std::u16string stem = Build(kParadigmVerb, u"ei");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"n"), u"en");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"t"), u"et");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"mme"), u"emme");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"tte"), u"ette");
+  EXPECT_EQ(stem + PresentThirdSingular(s), u"ei");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"vät"), u"eivät");
 }
 
 // Nouns and adjectives of every declension type: the table's forms and the

@@ -33,6 +33,10 @@ inline constexpr int kStrongSingularSlot = 10;
 // slots itself; the generator may rewrite it (a normalised form).
 void BuildFinnishParadigm(State& s, int mode, std::u16string& word);
 
+// After a noun paradigm: true when the generator left the word whole, as it
+// does for the words that take no case ending ("vain", "nyt", "takaisin").
+bool ParadigmLeftWhole(const State& s);
+
 // After a verb paradigm: the present stem (under s.CutCount) in the grade
 // `ending` takes, then `ending`. The third person plural and the forms in
 // -ma-/-va- ("vat", "maan", "massa", "va", "minen") take the strong grade

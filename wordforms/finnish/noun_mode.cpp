@@ -41,8 +41,8 @@ const std::u16string& RowAt(const State& s, long row) {
 
 // A lower-case word that ends in a case or number ending, not a base form:
 // a genitive in "-n" after a vowel ("oman"), or a nominative plural in "-et",
-// "-it", "-ot", "-öt", or in "-at"/"-ät" after a double consonant
-// ("molemmat"). Singular words in "-t" ("tuhat", "kevät", "olut") are none.
+// "-it", "-ot", "-öt", or in "-at"/"-ät" after a consonant ("molemmat",
+// "markkinat"). Singular words in "-t" ("tuhat", "kevät", "olut") are none.
 bool IsInflectedForm(const std::u16string& word) {
   const long length = Len(word);
   if (length < 4 || !IsLowerLetter(word[0])) return false;
@@ -51,7 +51,8 @@ bool IsInflectedForm(const std::u16string& word) {
   if (last == u"n") return Contains(u"aeiouyäö", vowel);
   if (last != u"t") return false;
   if (Contains(u"eioö", vowel)) return true;
-  return (vowel == u"a" || vowel == u"ä") && Mid(word, length - 3, 1) == Mid(word, length - 2, 1);
+  return (vowel == u"a" || vowel == u"ä") && length > 5 && !EndsWith(word, u"kevät") &&
+         !Contains(u"aeiouyäö", Mid(word, length - 2, 1));
 }
 
 // The partitive and illative endings of a number written in digits, as its
@@ -151,11 +152,14 @@ void CloseNounMode(ParadigmCall& c) {
     Ending(c, 1) = genitive;
     Ending(c, 2) = genitive;
     // The stems before a local ending: a genitive's own stem ("vanha-ssa"),
-    // a plural's "i" stem ("tuloi-ssa", "ihmisi-ssä", "molemmi-ssa").
+    // a plural's "i" stem ("tuloi-ssa", "ihmisi-ssä", "molemmi-ssa",
+    // "markkinoi-ssa": "-at" after a single consonant takes "oi").
     std::u16string stem = tail.substr(0, 1);
     if (EndsWith(word, u"t")) {
       if (tail == u"ot" || tail == u"öt") {
         stem = tail.substr(0, 1) + u"i";
+      } else if (tail == u"at" && Mid(word, Len(word) - 3, 1) != Mid(word, Len(word) - 2, 1)) {
+        stem = u"oi";
       } else if (tail != u"it") {
         stem = u"i";
       }

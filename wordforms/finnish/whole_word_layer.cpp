@@ -291,6 +291,15 @@ bool ShortenedWords(ParadigmCall& c) {
 bool WholeWordLayer(ParadigmCall& c) {
   State& s = c.s;
   std::u16string& word = c.word;
+  // The negation verb "ei": the persons on the stem "e-" ("en", "et",
+  // "emme"), the third persons on "ei-" ("ei", "eivät").
+  if (Rule(s, kProc, 241, [&] { return c.mode == kParadigmVerb && Lower(word) == u"ei"; })) {
+    SetAll(c, u"ei");
+    Ending(c, 1) = u"e";
+    Ending(c, kStrongPresentSlot) = u"ei";
+    Ending(c, kThirdSingularSlot) = u"ei";
+    return Finish(c, 2);
+  }
   if (Rule(s, kProc, 201, [&] { return BeginsWithCapital(word) && EndsWith(word, u"ton"); })) {
     SetAll(c, Right(word, 2));
     Ending(c, 1) = u"onin";
