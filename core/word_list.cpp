@@ -104,25 +104,30 @@ void KeyText::Forget() {
   framed_.clear();
   framed_start_ = 0;
   framed_end_ = 0;
-  field_pairs_.clear();
-  field_pairs_built_ = false;
+  fields_.clear();
+  fields_count_ = 0;
 }
 
-const std::vector<std::pair<KeyText::Span, KeyText::Span>>& KeyText::LeadingFieldPairs() const {
-  if (field_pairs_built_) return field_pairs_;
-  field_pairs_built_ = true;
+const std::vector<std::vector<KeyText::Span>>& KeyText::LeadingFields(size_t count) const {
+  if (fields_count_ == count && count > 0) return fields_;
+  fields_.clear();
+  fields_count_ = count;
   const std::u16string_view text(text_);
   size_t start = text.find(u'/');
-  while (start != std::u16string_view::npos) {
-    const size_t first_end = text.find(u'#', start + 1);
-    if (first_end == std::u16string_view::npos) break;
-    const size_t second_end = text.find(u'#', first_end + 1);
-    if (second_end == std::u16string_view::npos) break;
-    field_pairs_.push_back({Span{start + 1, first_end - start - 1},
-                            Span{first_end + 1, second_end - first_end - 1}});
-    start = text.find(u'/', second_end + 1);
+  while (start != std::u16string_view::npos && count > 0) {
+    std::vector<Span> record;
+    size_t at = start + 1;
+    while (record.size() < count) {
+      const size_t end = text.find(u'#', at);
+      if (end == std::u16string_view::npos) break;
+      record.push_back(Span{at, end - at});
+      at = end + 1;
+    }
+    if (record.size() < count) break;
+    fields_.push_back(std::move(record));
+    start = text.find(u'/', at);
   }
-  return field_pairs_;
+  return fields_;
 }
 
 long KeyText::FindEndedBy(std::u16string_view key, char16_t end) const {

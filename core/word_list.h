@@ -132,12 +132,12 @@ class KeyText {
     size_t at = 0;
     size_t length = 0;
   };
-  // The first two fields of each record of a "/field#field#..." table, read
-  // as a scan from the front reads them: a record starts at a "/", its first
-  // field runs to the next "#", its second to the "#" after that, and the
-  // next record starts at the first "/" after its second field. A record
-  // with fewer than two "#" ends the table. Built once per text.
-  const std::vector<std::pair<Span, Span>>& LeadingFieldPairs() const;
+  // The first count fields of each record of a "/field#field#..." table,
+  // read as a scan from the front reads them: a record starts at a "/", each
+  // field runs to the next "#", and the next record starts at the first "/"
+  // after its last field read. A record with fewer than count "#" ends the
+  // table. Built once per text and count.
+  const std::vector<std::vector<Span>>& LeadingFields(size_t count) const;
   std::u16string_view Piece(Span span) const { return std::u16string_view(text_).substr(span.at, span.length); }
 
  private:
@@ -151,8 +151,8 @@ class KeyText {
   mutable Index framed_;
   mutable char16_t framed_start_ = 0;
   mutable char16_t framed_end_ = 0;
-  mutable std::vector<std::pair<Span, Span>> field_pairs_;
-  mutable bool field_pairs_built_ = false;
+  mutable std::vector<std::vector<Span>> fields_;
+  mutable size_t fields_count_ = 0;  // 0 while fields_ is not built
 };
 
 }  // namespace kelvor

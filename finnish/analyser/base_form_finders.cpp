@@ -51,17 +51,6 @@ bool BuildCandidate(State& s, int strip_count, const std::u16string& ending) {
   return true;
 }
 
-// Looks key up only when it stands in the user database or in its dictionary
-// block (a line LF + key + ";" in the block just selected), so that a table
-// candidate costs a search, not a lookup. The block's line is found through
-// the block's headword index, which answers as the search of the buffer would.
-void LookUpIfPresent(State& s) {
-  SelectDictionaryBlock(s, s.LookupKey);
-  const std::u16string& user_text = s.UserDatabaseText();
-  const bool in_user =
-      !user_text.empty() && Contains(user_text, u"\n" + s.LookupKey + u"{");
-  if (in_user || FindIndexLine(s, s.LookupKey) > 0) LookUpWord(s, 0, u"");
-}
 
 // The entries of a suffix table row ("/ending#replacement/..."), grouped by
 // ending in the order they stand, so that a walk need not search the row for
@@ -208,6 +197,18 @@ void AppendFixed(State& s, std::u16string_view text, int word_class) {
 }
 
 }  // namespace
+
+// Looks key up only when it stands in the user database or in its dictionary
+// block (a line LF + key + ";" in the block just selected), so that a table
+// candidate costs a search, not a lookup. The block's line is found through
+// the block's headword index, which answers as the search of the buffer would.
+void LookUpIfPresent(State& s) {
+  SelectDictionaryBlock(s, s.LookupKey);
+  const std::u16string& user_text = s.UserDatabaseText();
+  const bool in_user =
+      !user_text.empty() && Contains(user_text, u"\n" + s.LookupKey + u"{");
+  if (in_user || FindIndexLine(s, s.LookupKey) > 0) LookUpWord(s, 0, u"");
+}
 
 void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16string& Ending) {
   if (Len(s.LookupKey) < 2) return;

@@ -14,6 +14,9 @@
 
 namespace kelvor {
 
+// LookUpWord on LookupKey, but only when the key stands in the user database
+// or in its dictionary block, so that a guessed candidate costs a search.
+void LookUpIfPresent(State& s);
 void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16string& Ending);
 void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16string& Ending);
 // Base forms behind the common genitive shapes (-sen, -jen, -ksen, -s, -in).
@@ -24,10 +27,20 @@ void TryGenitiveBaseForms(State& s);
 // present stems name the infinitive behind the stem ("kerro" kertoa). True
 // when a verb was found.
 bool FindVerbOfPresentStem(State& s);
+// A finite verb form the ending rules missed: the simple past ("kävi",
+// "arveli", "näkivät"), the past passive ("kerrottiin") and the present in
+// any person ("arvelee", "neuvoo", "puhkeavat"), through the verb table's
+// past, past passive and present stem endings. True when a verb was found.
+bool FindVerbOfFiniteForm(State& s);
 // A comparative or superlative of an adjective in any case ("halvempaa",
 // "pidemmän", "kalleimman", "suurin") or an adverb in -sti ("oudosti"): the
 // adjective behind the stem, found through the genitive table, and its
 // English degree form ("cheaper", "longest", "strangely"). True when found.
 bool AnalyseDegreeForm(State& s);
+// A noun or adjective in a local case or the essive whose stem the ending
+// rules left unread ("keväällä", "halvalla", "lyhyen"): the word whose
+// genitive is the stem + "n", kept when the paradigm generator gives it that
+// genitive, with the case's preposition. True when found.
+bool FindWordOfCaseStem(State& s);
 
 }  // namespace kelvor

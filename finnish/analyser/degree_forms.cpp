@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ustr.h"
+#include "core/word_list.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -22,13 +23,14 @@ namespace {
 
 constexpr const char* kPresentStemProc = "FindVerbOfPresentStem";
 constexpr const char* kDegreeProc = "AnalyseDegreeForm";
+constexpr const char* kCaseStemProc = "FindWordOfCaseStem";
 
 // Looks candidate up; keeps the reading only when it has the class wanted.
 bool LookUpAs(State& s, const std::u16string& candidate, int word_class) {
   Trial trial(s);
   s.LookupKey = candidate;
   s.FoundFlag = 0;
-  LookUpWord(s, 0, u"");
+  LookUpIfPresent(s);
   if (s.FoundFlag > 0 && s.CurrentClass == word_class) return true;
   trial.Undo();
   return false;
@@ -78,6 +80,7 @@ std::vector<std::u16string> NominativeShapes(const std::u16string& genitive) {
   const bool doubled = n > 2 && IsFinnishVowel(last) && stem[n - 2] == last;
   if (doubled) {
     cut(1, u"s");
+    cut(1, u"t");
     cut(1, u"");
   }
   if (EndsWith(stem, u"ise")) cut(3, u"inen");
@@ -107,14 +110,16 @@ std::u16string GeneratedGenitive(State& s, const std::u16string& word) {
 // "voimakkaan" voimakas, "oudon" outo): each nominative the genitive may
 // belong to is looked up, and a modifier is kept when the paradigm generator
 // gives it that genitive. A reading that is no modifier leaves no trace.
-bool AdjectiveOfGenitive(State& s, const std::u16string& genitive) {
+bool WordOfGenitive(State& s, const std::u16string& genitive, bool nouns_too) {
   if (Len(genitive) < 3) return false;
   for (const std::u16string& shape : NominativeShapes(genitive)) {
     std::vector<std::u16string> candidates = Graded(shape);
     candidates.insert(candidates.begin(), shape);
     for (const std::u16string& candidate : candidates) {
       Trial trial(s);
-      if (!LookUpAs(s, candidate, kClassModifier) || Contains(s.slot(0), u" ")) {
+      const bool found = LookUpAs(s, candidate, kClassModifier) ||
+                         (nouns_too && LookUpAs(s, candidate, kClassNoun));
+      if (!found || Contains(s.slot(0), u" ")) {
         trial.Undo();
         continue;
       }
@@ -129,6 +134,10 @@ bool AdjectiveOfGenitive(State& s, const std::u16string& genitive) {
     }
   }
   return false;
+}
+
+bool AdjectiveOfGenitive(State& s, const std::u16string& genitive) {
+  return WordOfGenitive(s, genitive, false);
 }
 
 bool BackVowels(std::u16string_view word) {
@@ -239,26 +248,6 @@ void WriteDegree(State& s, Degree degree, bool adverb) {
 
 }  // namespace
 
-bool FindVerbOfPresentStem(State& s) {
-  const std::u16string word = Lower(s.LookupKey);
-  if (Len(word) < 3 || Contains(word, u" ")) return false;
-  const KeyText& table = s.VerbParadigms[2];
-  // Records: "/" infinitive ending "#" present stem ending "#" ...
-  for (const auto& [infinitive_at, present_at] : table.LeadingFieldPairs()) {
-    const std::u16string_view present = table.Piece(present_at);
-    if (!present.empty() && word.size() > present.size() && EndsWith(word, present)) {
-      const std::u16string candidate =
-          Left(word, Len(word) - static_cast<long>(present.size())) + std::u16string(table.Piece(infinitive_at));
-      if (Rule(s, kPresentStemProc, 1, [&] { return candidate != word; }) &&
-          LookUpAs(s, candidate, kClassVerb)) {
-        s.VerbForm = 0;
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 bool AnalyseDegreeForm(State& s) {
   const std::u16string word = Lower(s.LookupKey);
   if (Len(word) < 5 || Contains(word, u" ") || Contains(word, u"-")) return false;
@@ -297,6 +286,113 @@ bool AnalyseDegreeForm(State& s) {
         return EndsWith(word, u"sti") && AdjectiveOfGenitive(s, Left(word, Len(word) - 3) + u"n");
       })) {
     WriteDegree(s, Degree::kAdverb, false);
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
+constexpr const char* kFiniteProc = "FindVerbOfFiniteForm";
+
+// The fields of a verb table record: the infinitive's ending, its present
+// stem, past and past passive endings.
+enum VerbField : size_t { kInfinitive = 0, kPresent = 1, kPast = 2, kPastPassive = 6, kFieldsRead = 7 };
+
+// The infinitive behind stem when the stem ends in the record's stem
+// ending: the stem with that ending replaced by the infinitive's.
+bool VerbBehind(State& s, const std::u16string& stem, const KeyText& table, VerbField field) {
+  for (const auto& record : table.LeadingFields(kFieldsRead)) {
+    const std::u16string_view ending = table.Piece(record[field]);
+    if (ending.empty() || Len(stem) <= Len(ending) || !EndsWith(stem, ending)) continue;
+    const std::u16string candidate = Left(stem, Len(stem) - Len(ending)) + std::u16string(table.Piece(record[kInfinitive]));
+    if (candidate != stem && LookUpAs(s, candidate, kClassVerb)) return true;
+  }
+  return false;
+}
+
+// The same for a present stem in either grade ("kerto-" of "kertoo" is the
+// strong grade of "kerro-").
+bool VerbOfPresentStem(State& s, const std::u16string& stem, const KeyText& table) {
+  if (VerbBehind(s, stem, table, kPresent)) return true;
+  for (const std::u16string& graded : Graded(stem)) {
+    if (VerbBehind(s, graded, table, kPresent)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FindVerbOfPresentStem(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (Len(word) < 3 || Contains(word, u" ")) return false;
+  if (!Rule(s, kPresentStemProc, 1, [&] {
+        return VerbBehind(s, word, s.VerbParadigms[2], kPresent);
+      })) {
+    return false;
+  }
+  s.VerbForm = 0;
+  return true;
+}
+
+bool FindVerbOfFiniteForm(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (Len(word) < 3 || Contains(word, u" ") || Contains(word, u"-")) return false;
+  const KeyText& table = s.VerbParadigms[2];
+  const auto cut = [&](long n) { return Left(word, Len(word) - n); };
+  // The simple past: the table's past, or it with a person ending.
+  for (std::u16string_view ending : {u"", u"vat", u"v\u00E4t", u"n", u"t", u"mme", u"tte"}) {
+    if (!EndsWith(word, ending)) continue;
+    const std::u16string stem = cut(Len(ending));
+    if (!EndsWith(stem, u"i")) continue;
+    if (Rule(s, kFiniteProc, 1, [&] { return VerbBehind(s, stem, table, kPast); })) {
+      s.VerbForm = 1;
+      return true;
+    }
+  }
+  // The past passive ("kerrottiin" was told).
+  if (Rule(s, kFiniteProc, 2, [&] {
+        return EndsWith(word, u"iin") && VerbBehind(s, word, table, kPastPassive);
+      })) {
+    s.VerbForm = 3;
+    s.PendingWord = u"was";
+    return true;
+  }
+  // The present: a third person singular lengthens the stem's last vowel
+  // ("arvelee", "neuvoo"); the plural, first and second persons add their
+  // ending to it.
+  const long n = Len(word);
+  if (Rule(s, kFiniteProc, 3, [&] {
+        return n > 3 && IsFinnishVowel(word[n - 1]) && word[n - 1] == word[n - 2] &&
+               VerbOfPresentStem(s, cut(1), table);
+      })) {
+    s.VerbForm = 0;
+    return true;
+  }
+  for (std::u16string_view ending : {u"vat", u"v\u00E4t", u"mme", u"tte", u"n", u"t"}) {
+    if (!EndsWith(word, ending) || n <= Len(ending) + 2) continue;
+    if (Rule(s, kFiniteProc, 4, [&] { return VerbOfPresentStem(s, cut(Len(ending)), table); })) {
+      s.VerbForm = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FindWordOfCaseStem(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (Len(word) < 6 || Contains(word, u" ") || Contains(word, u"-")) return false;
+  static constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 6> kCases = {{
+      {u"ssa", u"in"}, {u"sta", u"from"}, {u"lla", u"on"}, {u"lta", u"from"}, {u"lle", u"to"},
+      {u"na", u"as"},
+  }};
+  for (const auto& [back, preposition] : kCases) {
+    const std::u16string front = Front(back);
+    const std::u16string_view ending = EndsWith(word, back) ? back : EndsWith(word, front) ? std::u16string_view(front) : u"";
+    if (ending.empty()) continue;
+    const std::u16string stem = Left(word, Len(word) - Len(ending));
+    if (!Rule(s, kCaseStemProc, 1, [&] { return WordOfGenitive(s, stem + u"n", true); })) return false;
+    s.PendingWord = preposition;
     return true;
   }
   return false;

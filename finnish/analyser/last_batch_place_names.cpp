@@ -291,14 +291,14 @@ void LastResort(State& s, LastBatch& b) {
   // word is taken for a compound or a name.
   if (Rule(s, kProc8, 182, [&] {
         return s.FoundFlag == 0 && (s.TargetIndex <= 1 || !BeginsWithCapital(s.token(0))) &&
-               FindVerbOfPresentStem(s);
+               (FindVerbOfPresentStem(s) || FindVerbOfFiniteForm(s));
       })) {
     return;
   }
   s.LookupKey = s.AnalyserWord;
   if (Rule(s, kProc8, 183, [&] {
         return s.FoundFlag == 0 && (s.TargetIndex <= 1 || !BeginsWithCapital(s.token(0))) &&
-               AnalyseDegreeForm(s);
+               (AnalyseDegreeForm(s) || FindWordOfCaseStem(s));
       })) {
     return;
   }

@@ -159,21 +159,25 @@ TEST(KeyText, AnswersAsThePlainSearch) {
   EXPECT_EQ(verbs.FindFramed(u"sanoa", u'/', u'#'), 12);
 }
 
-// The record walk reads each record's first two fields as a scan from the
-// front does, so "/ab/cd#x#" is one record whose first field is "ab/cd", and a
-// record without its second "#" ends the table; a new text is walked again.
-TEST(KeyText, LeadingFieldPairsFollowTheScan) {
+// The record walk reads each record's first fields as a scan from the front
+// does, so "/ab/cd#x#" is one record whose first field is "ab/cd", and a record
+// without enough "#" ends the table; a new text or count is walked again.
+TEST(KeyText, LeadingFieldsFollowTheScan) {
   KeyText verbs(u"lead/sanoa#n#i##/juosta#e#i#/ab/cd#x#/tail#only");
-  std::vector<std::pair<std::u16string, std::u16string>> got;
-  for (const auto& [first, second] : verbs.LeadingFieldPairs()) {
-    got.emplace_back(verbs.Piece(first), verbs.Piece(second));
-  }
-  const std::vector<std::pair<std::u16string, std::u16string>> want = {
-      {u"sanoa", u"n"}, {u"juosta", u"e"}, {u"ab/cd", u"x"}};
-  EXPECT_EQ(got, want);
+  const auto read = [&](size_t count) {
+    std::vector<std::vector<std::u16string>> got;
+    for (const auto& record : verbs.LeadingFields(count)) {
+      got.emplace_back();
+      for (const auto& field : record) got.back().emplace_back(verbs.Piece(field));
+    }
+    return got;
+  };
+  using Records = std::vector<std::vector<std::u16string>>;
+  EXPECT_EQ(read(2), (Records{{u"sanoa", u"n"}, {u"juosta", u"e"}, {u"ab/cd", u"x"}}));
+  // A field runs to the next "#" even across a "/", as the scan reads it.
+  EXPECT_EQ(read(3), (Records{{u"sanoa", u"n", u"i"}, {u"juosta", u"e", u"i"}, {u"ab/cd", u"x", u"/tail"}}));
   verbs = u"/olla#ole#";
-  ASSERT_EQ(verbs.LeadingFieldPairs().size(), 1u);
-  EXPECT_EQ(verbs.Piece(verbs.LeadingFieldPairs()[0].second), u"ole");
+  EXPECT_EQ(read(2), (Records{{u"olla", u"ole"}}));
 }
 
 }  // namespace
