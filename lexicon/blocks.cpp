@@ -166,9 +166,15 @@ long FindIndexLine(State& s, std::u16string_view headword) {
   const std::u16string& buffer = SearchBufferText(s);
   uint32_t hash = 0;
   // A headword with none of ";", CR, LF (and not empty) is answered from
-  // the block's index; anything else is searched for as before.
-  const bool plain =
-      !headword.empty() && headword.find_first_of(u";\r\n") == std::u16string_view::npos;
+  // the block's index; anything else is searched for as before. One plain
+  // loop: this runs for every lookup.
+  bool plain = !headword.empty();
+  for (const char16_t c : headword) {
+    if (c == u';' || c == u'\r' || c == u'\n') {
+      plain = false;
+      break;
+    }
+  }
   const std::u16string* block = SelectedBlock(s);
   if (!plain || block == nullptr) {
     return Find(buffer, u"\n" + std::u16string(headword) + u";");
