@@ -1,14 +1,19 @@
 #include "core/ustr.h"
 
+#include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "core/encoding.h"
+#include "core/entry_set.h"
 
 namespace kelvor {
 
@@ -427,6 +432,88 @@ bool InWordList(std::u16string_view list, std::u16string_view word) {
   if (!CanBeListEntry(word)) return false;
   return HoldsFramed(list, word, u' ', u' ');
 }
+
+namespace detail {
+namespace {
+// The entry sets of the literal lists asked so far, found by the address of
+// the list's text. One table per thread, so no lock is needed; building a
+// set reads only the list's text, so nothing can enter the table meanwhile.
+class LiteralLists {
+ public:
+  struct List {
+    std::u16string_view text;
+    EntrySet entries;
+#ifndef NDEBUG
+    std::u16string copy;  // what the text held when the set was built
+#endif
+  };
+
+  const List& Of(const char16_t* text) {
+    if (!slots_.empty()) {
+      for (size_t i = Home(text);; i = (i + 1) & (slots_.size() - 1)) {
+        const Slot& slot = slots_[i];
+        if (slot.key == text) return lists_[slot.list];
+        if (slot.key == nullptr) break;
+      }
+    }
+    return Add(text);
+  }
+
+ private:
+  struct Slot {
+    const char16_t* key = nullptr;
+    size_t list = 0;
+  };
+
+  size_t Home(const char16_t* text) const {
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text));
+    return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+  }
+
+  const List& Add(const char16_t* text) {
+    const std::u16string_view view(text);
+    List list{view, EntrySet(view, u' ')};
+#ifndef NDEBUG
+    list.copy = std::u16string(view);
+#endif
+    lists_.push_back(std::move(list));
+    if (2 * lists_.size() > slots_.size()) {
+      // Grown so that at most half the slots are used.
+      ++bits_;
+      while ((size_t{1} << bits_) < 2 * lists_.size()) ++bits_;
+      slots_.assign(size_t{1} << bits_, Slot{});
+      for (size_t n = 0; n < lists_.size(); ++n) Place(lists_[n].text.data(), n);
+    } else {
+      Place(text, lists_.size() - 1);
+    }
+    return lists_.back();
+  }
+
+  void Place(const char16_t* text, size_t list) {
+    size_t i = Home(text);
+    while (slots_[i].key != nullptr) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = Slot{text, list};
+  }
+
+  std::deque<List> lists_;  // a deque: the lists stay where they are as it grows
+  std::vector<Slot> slots_;
+  unsigned bits_ = 4;
+};
+}  // namespace
+
+bool InLiteralWordList(const char16_t* list, std::u16string_view word) {
+  uint32_t hash = 0;
+  if (word.empty() || !EntrySet::HashWithout(word, u' ', hash)) {
+    // No word, or a phrase (which may span entries): the search of the text.
+    return InWordList(std::u16string_view(list), word);
+  }
+  thread_local LiteralLists known;
+  const LiteralLists::List& found = known.Of(list);
+  // A local array passed as a list would change under the same address.
+  assert(found.copy == std::u16string_view(list));
+  return found.entries.Has(found.text, word, hash);
+}
+}  // namespace detail
 
 bool InStarList(std::u16string_view list, std::u16string_view entry) {
   return HoldsFramed(list, entry, u'*', u'*');

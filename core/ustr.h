@@ -131,10 +131,28 @@ std::u16string NumberText(long n);
 // ends; membership is a search for " " + word + " ". An empty word, or one
 // of blanks alone, is in no list.
 bool InWordList(std::u16string_view list, std::u16string_view word);
+namespace detail {
+bool InLiteralWordList(const char16_t* list, std::u16string_view word);
+}  // namespace detail
+// The same for a list written in the source as a literal (or a constant
+// array): such a text lasts as long as the program and never changes, so
+// its entries are gathered the first time it is asked (once per thread) and
+// every later test of a word without a blank is one hash probe instead of a
+// search of the text. Never pass a local array here: its place can be
+// reused for another text.
+template <size_t N>
+inline bool InWordList(const char16_t (&list)[N], std::u16string_view word) {
+  return detail::InLiteralWordList(list, word);
+}
 // A star list is "*"-delimited; membership is a search for "*" + entry + "*".
 bool InStarList(std::u16string_view list, std::u16string_view entry);
 // Whether the last n characters of word are an entry of the word list.
 bool EndingInList(std::u16string_view list, std::u16string_view word, long n);
+template <size_t N>
+inline bool EndingInList(const char16_t (&list)[N], std::u16string_view word, long n) {
+  if (n < 1 || n > Len(word)) return false;
+  return detail::InLiteralWordList(list, word.substr(word.size() - static_cast<size_t>(n)));
+}
 
 // Two texts whose entries start at the same positions: the position of a key
 // in the first gives its partner in the second.

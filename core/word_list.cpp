@@ -6,16 +6,9 @@ namespace kelvor {
 
 void WordList::Assign(std::u16string text) {
   text_ = std::move(text);
-  entries_.clear();
   // An entry is a run of non-blanks with a blank on both sides: exactly what
   // a search for " " + word + " " can find when the word has no blank.
-  size_t start = 0;
-  while (start < text_.size()) {
-    const size_t blank = text_.find(u' ', start);
-    if (blank == std::u16string::npos) break;
-    if (blank > start && start > 0) entries_.emplace(text_, start, blank - start);
-    start = blank + 1;
-  }
+  entries_.Build(text_, u' ');
 }
 
 WordList& WordList::operator+=(std::u16string_view more) {
@@ -24,15 +17,20 @@ WordList& WordList::operator+=(std::u16string_view more) {
 }
 
 bool WordList::Has(std::u16string_view word) const {
+  uint32_t hash = 0;
+  if (!word.empty() && EntrySet::HashWithout(word, u' ', hash)) {
+    return entries_.Has(text_, word, hash);
+  }
   // A word with a blank in it (a phrase, the padding of a column table) or
   // no word at all is looked for in the text as before.
   const size_t blank = word.find(u' ');
   if (word.empty() || blank == 0) return InWordList(std::u16string_view(text_), word);
-  if (blank == std::u16string_view::npos) return entries_.find(word) != entries_.end();
   // Where the text holds " " + word + " ", the word's first part stands
   // between two blanks there, so it is an entry; without it the search is
   // spared.
-  if (entries_.find(word.substr(0, blank)) == entries_.end()) return false;
+  const std::u16string_view first = word.substr(0, blank);
+  EntrySet::HashWithout(first, u' ', hash);
+  if (!entries_.Has(text_, first, hash)) return false;
   return InWordList(std::u16string_view(text_), word);
 }
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/entry_set.h"
+
 namespace kelvor {
 
 // Hash of a text that also takes a view, so that a hash container of texts
@@ -54,7 +56,7 @@ class WordList {
   void Assign(std::u16string text);
 
   std::u16string text_;
-  std::unordered_set<std::u16string, TextHash, std::equal_to<>> entries_;
+  EntrySet entries_;  // over text_
 };
 
 // The rule vocabulary over a list that keeps its set.

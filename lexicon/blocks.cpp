@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
+#include "core/entry_set.h"
 #include "core/ustr.h"
 
 namespace kelvor {
@@ -32,28 +34,41 @@ std::u16string BlockKeyOfLine(std::u16string_view line, size_t semicolon, bool e
 
 void NormaliseBlockKey(std::u16string& key) {
   if (!key.empty() && key[0] < u' ') key.erase(0, 1);
-  // Trimmed in place: the key rarely has blanks to lose, and this runs for
-  // every lookup.
-  key.assign(TrimView(key));
+  // Trimmed in place, and only when there is a blank to lose: this runs
+  // twice for every lookup.
+  const std::u16string_view trimmed = TrimView(key);
+  if (trimmed.size() == key.size()) return;
+  const size_t lead = static_cast<size_t>(trimmed.data() - key.data());
+  key.resize(lead + trimmed.size());
+  key.erase(0, lead);
 }
 
 void SelectDictionaryBlock(State& s, std::u16string& key) {
   s.PumpEvents();
   NormaliseBlockKey(key);
 
-  std::u16string part = key.substr(0, 3);
-  if (part.size() == 2) part += u';';
-  if (part.size() == 1) part += u"; ";
+  // The block key, put together without building a text: it is compared
+  // with the selected one for every lookup and rarely differs.
+  char16_t part_chars[3];
+  size_t size = std::min<size_t>(key.size(), 3);
+  std::copy_n(key.begin(), size, part_chars);
+  if (size == 2) part_chars[size++] = u';';
+  if (size == 1) {
+    part_chars[1] = u';';
+    part_chars[2] = u' ';
+    size = 3;
+  }
+  const std::u16string_view part(part_chars, size);
 
   if (s.SingleWordMode > 0) s.CurrentBlockKey = u"xxx";
   const char16_t language = s.FinnishSource() ? u'S' : u'E';
-  if (Trim(part).empty()) return;
+  if (TrimView(part).empty()) return;
   if (part == s.CurrentBlockKey && language == s.CurrentBlockLanguage) return;
-  s.CurrentBlockKey = part;
+  s.CurrentBlockKey.assign(part);
   s.CurrentBlockLanguage = language;
 
   const auto& blocks = language == u'S' ? s.FinnishBlocks : s.EnglishBlocks;
-  const auto found = blocks.find(part);
+  const auto found = blocks.find(s.CurrentBlockKey);
   if (found == blocks.end()) {
     s.SearchBuffer[1] = u"xxx";
     s.SearchBufferBlock = nullptr;
@@ -75,6 +90,16 @@ const std::u16string* SelectedBlock(const State& s) {
   }
   return s.SearchBufferBlock;
 }
+
+// The index entry of a block: the last one asked, or found in (and, the
+// first time, added to) the map.
+State::BlockLines& LinesOf(State& s, const std::u16string* block) {
+  if (s.LastIndexedBlock != block || s.LastBlockLines == nullptr) {
+    s.LastBlockLines = &s.BlockLineIndex[block];
+    s.LastIndexedBlock = block;
+  }
+  return *s.LastBlockLines;
+}
 }  // namespace
 
 const std::u16string& SearchBufferText(const State& s) {
@@ -89,7 +114,7 @@ bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
   if (block == nullptr || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
     return Contains(buffer, std::u16string(text) + u" ");
   }
-  State::BlockLines& lines = s.BlockLineIndex[block];
+  State::BlockLines& lines = LinesOf(s, block);
   if (!lines.before_blanks_built) {
     // Every blank of the block, filed under the character before it.
     for (size_t i = 1; i < buffer.size(); ++i) {
@@ -114,40 +139,57 @@ bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
   return false;
 }
 
+namespace {
+// The headword of every index line of a block: after a line feed, the text
+// up to the first ";", when no CR or LF comes first. Of a headword that
+// heads several lines, the first line is the one a search finds.
+void IndexHeadwords(std::u16string_view text, EntrySet& headwords) {
+  std::vector<EntrySet::Piece> pieces;
+  const size_t size = text.size();
+  size_t at = 0;
+  while (at < size && text[at] != u'\n') ++at;
+  while (at < size) {
+    const size_t lf = at;
+    size_t end = lf + 1;
+    while (end < size && text[end] != u';' && text[end] != u'\r' && text[end] != u'\n') {
+      ++end;
+    }
+    if (end < size && text[end] == u';' && end > lf + 1) pieces.push_back({lf + 1, end - lf - 1});
+    at = end;
+    while (at < size && text[at] != u'\n') ++at;
+  }
+  headwords.Assign(text, pieces);
+}
+}  // namespace
+
 long FindIndexLine(State& s, std::u16string_view headword) {
   const std::u16string& buffer = SearchBufferText(s);
-  const bool plain = headword.find_first_of(u";\r\n") == std::u16string_view::npos;
+  uint32_t hash = 0;
+  // A headword with none of ";", CR, LF (and not empty) is answered from
+  // the block's index; anything else is searched for as before. One plain
+  // loop: this runs for every lookup.
+  bool plain = !headword.empty();
+  for (const char16_t c : headword) {
+    if (c == u';' || c == u'\r' || c == u'\n') {
+      plain = false;
+      break;
+    }
+  }
   const std::u16string* block = SelectedBlock(s);
   if (!plain || block == nullptr) {
     return Find(buffer, u"\n" + std::u16string(headword) + u";");
   }
-  State::BlockLines& lines = s.BlockLineIndex[block];
+  State::BlockLines& lines = LinesOf(s, block);
   if (!lines.built) {
-    // A line feed, then up to ";" neither CR nor LF: the headword of a line.
-    // The first line of a headword is the one a search finds.
-    // One pass: after a line feed, the headword runs to the first ";", CR or
-    // LF, and the search for the next line feed goes on from there. The
-    // headwords are views into the block, which stays where it is.
-    const std::u16string_view text = buffer;
-    const size_t size = text.size();
-    size_t at = 0;
-    while (at < size && text[at] != u'\n') ++at;
-    while (at < size) {
-      const size_t lf = at;
-      size_t end = lf + 1;
-      while (end < size && text[end] != u';' && text[end] != u'\r' && text[end] != u'\n') {
-        ++end;
-      }
-      if (end < size && text[end] == u';') {
-        lines.starts.try_emplace(text.substr(lf + 1, end - lf - 1), static_cast<long>(lf) + 1);
-      }
-      at = end;
-      while (at < size && text[at] != u'\n') ++at;
-    }
+    // The headwords are pieces of the block, which stays where it is.
+    IndexHeadwords(buffer, lines.headwords);
     lines.built = true;
   }
-  const auto found = lines.starts.find(headword);
-  return found == lines.starts.end() ? 0 : found->second;
+  EntrySet::HashWithout(headword, u';', hash);
+  const size_t start = lines.headwords.Locate(buffer, headword, hash);
+  // The piece starts just after its line feed: its 0-based start is the
+  // 1-based position of that line feed.
+  return start == std::u16string_view::npos ? 0 : static_cast<long>(start);
 }
 
 }  // namespace kelvor

@@ -81,6 +81,8 @@ LoadStatus LoadDictionaries(State& s) {
   s.FinnishBlockIndex = u"*";
   s.EnglishBlockIndex = u"*";
   s.BlockLineIndex.clear();
+  s.LastIndexedBlock = nullptr;
+  s.LastBlockLines = nullptr;
   s.SearchBufferBlock = nullptr;
   s.FinnishBlocks.clear();
   s.EnglishBlocks.clear();

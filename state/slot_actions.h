@@ -32,6 +32,11 @@ inline bool IsEntryOf(std::u16string_view list, std::u16string_view word) {
 inline bool IsEntryOf(const WordList& list, std::u16string_view word) {
   return InWordList(list, word);
 }
+// A list written as a literal keeps its entries' set (see InWordList).
+template <size_t N>
+inline bool IsEntryOf(const char16_t (&list)[N], std::u16string_view word) {
+  return InWordList(list, word);
+}
 
 // The current word merged into slot T-2 as `joined`; the code of slot T-2 is
 // dropped, so the joined slot is the current word and still needs its code.

@@ -301,13 +301,20 @@ struct State : RunState, SentenceState, WordState {
   // first time the block is searched, dropped when the dictionaries load.
   struct BlockLines {
     bool built = false;
-    std::unordered_map<std::u16string_view, long, TextHash, std::equal_to<>> starts;
+    // The headword of each index line (a piece of the framed block); a
+    // piece starts just after its line feed, so its start is the 1-based
+    // position of that line feed.
+    EntrySet headwords;
     // Every blank of the framed block with the character before it, ordered
     // by that character. Built the first time it is asked.
     bool before_blanks_built = false;
     std::vector<std::pair<char16_t, uint32_t>> blanks;
   };
   std::unordered_map<const std::u16string*, BlockLines> BlockLineIndex;
+  // The block and entry of BlockLineIndex asked last (a node of the map
+  // stays where it is), so that the lookups of one block find it at once.
+  const std::u16string* LastIndexedBlock = nullptr;
+  BlockLines* LastBlockLines = nullptr;
 
   // Results of the last lookup.
   std::u16string StemKey;

@@ -1,10 +1,40 @@
 #include "state/trial.h"
 
+#include <memory>
+#include <vector>
+
 namespace kelvor {
+
+namespace {
+// Copies of the word's state not lent at the moment. Trials are made and
+// ended on the thread that translates, so each thread keeps its own.
+class WordStatePool {
+ public:
+  WordState* Take() {
+    if (free_.empty()) {
+      owned_.push_back(std::make_unique<WordState>());
+      return owned_.back().get();
+    }
+    WordState* word = free_.back();
+    free_.pop_back();
+    return word;
+  }
+  void Give(WordState* word) { free_.push_back(word); }
+
+ private:
+  std::vector<std::unique_ptr<WordState>> owned_;
+  std::vector<WordState*> free_;
+};
+
+WordStatePool& Pool() {
+  thread_local WordStatePool pool;
+  return pool;
+}
+}  // namespace
 
 Trial::Trial(State& s)
     : s_(s),
-      word_(s),
+      word_(Pool().Take()),
       target_index_(s.TargetIndex),
       next_slot_(s.TargetIndex + 1 < static_cast<int>(s.TargetTokens.size()) &&
                          s.TargetIndex + 1 >= 1
@@ -13,10 +43,25 @@ Trial::Trial(State& s)
       next_genitive_(s.TargetIndex + 1 < static_cast<int>(s.GenitiveFlags.size()) &&
                              s.TargetIndex + 1 >= 1
                          ? s.GenitiveFlags[static_cast<size_t>(s.TargetIndex + 1)]
-                         : 0) {}
+                         : 0) {
+  *word_ = static_cast<const WordState&>(s);
+}
+
+Trial::~Trial() {
+  if (word_ != nullptr) Pool().Give(word_);
+}
+
+Trial::Trial(Trial&& other) noexcept
+    : s_(other.s_),
+      word_(other.word_),
+      target_index_(other.target_index_),
+      next_slot_(std::move(other.next_slot_)),
+      next_genitive_(other.next_genitive_) {
+  other.word_ = nullptr;
+}
 
 void Trial::Undo() {
-  static_cast<WordState&>(s_) = word_;
+  static_cast<WordState&>(s_) = *word_;
   s_.TargetIndex = target_index_;
   s_.setSlotAt(target_index_ + 1, next_slot_);
   s_.setGenitiveAt(target_index_ + 1, next_genitive_);

@@ -16,6 +16,10 @@ namespace kelvor {
 class Trial {
  public:
   explicit Trial(State& s);
+  ~Trial();
+  Trial(const Trial&) = delete;
+  Trial& operator=(const Trial&) = delete;
+  Trial(Trial&& other) noexcept;
   // Puts everything back as it was when the trial began; FoundFlag is 0.
   void Undo();
   // The same, except that the named fields of the word keep what the trial
@@ -30,7 +34,10 @@ class Trial {
 
  private:
   State& s_;
-  WordState word_;
+  // The word's state as it was, in a copy lent by a per-thread pool: most
+  // trials are never undone, and a copy whose texts already have room is
+  // taken without asking the heap.
+  WordState* word_;
   int target_index_;
   std::u16string next_slot_;
   int next_genitive_;

@@ -53,7 +53,9 @@ bool EndsInText(const std::u16string& key, const EndingList& ending_list, Ending
       Len(key) > n ? whole.substr(whole.size() - static_cast<size_t>(n)) : whole;
   switch (ending) {
     case Ending::kIn:
-      return ending_list.MayHoldEntry(last) && InWordList(list, last);
+      if (!ending_list.MayHoldEntry(last)) return false;
+      return ending_list.written_in_source() ? kelvor::detail::InLiteralWordList(list.data(), last)
+                                             : InWordList(list, last);
     case Ending::kInsideList:
       return Contains(list, last);
     case Ending::kBlankAfter:

@@ -84,6 +84,9 @@ class EndingList {
   EndingList(const std::u16string& text) : text_(text) {}
 
   std::u16string_view text() const { return text_; }
+  // Whether the list was written in the source: its text lasts as long as
+  // the program, so its entries can be kept as a set (see InWordList).
+  bool written_in_source() const { return filtered_; }
   // The length of the first entry (blanks skipped); -1 when unknown.
   long first_length() const { return filtered_ ? first_length_ : -1; }
   // True when the masks show that the key's last n letters (n as EndsIn

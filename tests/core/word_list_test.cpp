@@ -62,6 +62,38 @@ TEST(WordList, MembershipIsWhatTheTextSearchGives) {
   }
 }
 
+// A list written as a literal answers from the set kept for it what the
+// search of its text answers; the second pass asks the kept set.
+template <size_t N>
+void ExpectLiteralSameAsText(const char16_t (&list)[N]) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& probes : {std::span<const char16_t* const>(kProbes),
+                               std::span<const char16_t* const>(kPhraseProbes)}) {
+      for (const char16_t* probe : probes) {
+        EXPECT_EQ(InWordList(list, probe), InWordList(std::u16string_view(list), probe))
+            << '"' << ToUtf8(list) << "\" with \"" << ToUtf8(probe) << '"';
+        for (long n : {-1L, 0L, 2L, 3L, 40L}) {
+          EXPECT_EQ(EndingInList(list, probe, n), EndingInList(std::u16string_view(list), probe, n))
+              << '"' << ToUtf8(list) << "\" ending " << n << " of \"" << ToUtf8(probe) << '"';
+        }
+      }
+    }
+  }
+}
+
+TEST(WordList, LiteralListAnswersAsTheTextSearch) {
+  ExpectLiteralSameAsText(u" talo prime minister in ");
+  ExpectLiteralSameAsText(u"first talo last");
+  ExpectLiteralSameAsText(u" in  in  as from  to  for ");
+  ExpectLiteralSameAsText(u"");
+  ExpectLiteralSameAsText(u" ");
+  ExpectLiteralSameAsText(u"  ");
+  ExpectLiteralSameAsText(u" takana");
+  ExpectLiteralSameAsText(u"takana ");
+  ExpectLiteralSameAsText(u" x y z ");
+  ExpectLiteralSameAsText(u" lo alo talo sisään rinnalle ");
+}
+
 TEST(WordList, ExtendedListAnswersForItsNewAndJoinedEntries) {
   WordList list;
   list = std::u16string(u" takana ");

@@ -1,0 +1,46 @@
+#include "core/entry_set.h"
+
+namespace kelvor {
+
+void EntrySet::Build(std::u16string_view text, char16_t delimiter) {
+  std::vector<Piece> pieces;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t mark = text.find(delimiter, start);
+    if (mark == std::u16string_view::npos) break;
+    if (mark > start && start > 0) pieces.push_back({start, mark - start});
+    start = mark + 1;
+  }
+  Assign(text, pieces);
+}
+
+void EntrySet::Assign(std::u16string_view text, const std::vector<Piece>& pieces) {
+  slots_.clear();
+  if (pieces.empty()) return;
+  // At most half the slots are used, so a probe for a word that is not there
+  // meets a free slot after a step or two.
+  unsigned bits = 1;
+  while ((size_t{1} << bits) < 2 * pieces.size()) ++bits;
+  slots_.assign(size_t{1} << bits, Slot{});
+  mask_ = (size_t{1} << bits) - 1;
+  shift_ = 32 - bits;
+  for (const Piece& piece : pieces) {
+    const std::u16string_view word = text.substr(piece.start, piece.length);
+    uint32_t hash = kHashSeed;
+    for (const char16_t c : word) hash = HashStep(hash, c);
+    size_t i = Home(hash);
+    bool present = false;
+    for (; slots_[i].length != 0; i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (slot.hash == hash && text.substr(slot.start, slot.length) == word) {
+        present = true;
+        break;
+      }
+    }
+    if (!present) {
+      slots_[i] = Slot{static_cast<uint32_t>(piece.start), static_cast<uint32_t>(piece.length), hash};
+    }
+  }
+}
+
+}  // namespace kelvor
