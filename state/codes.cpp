@@ -1,6 +1,7 @@
 #include "state/codes.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kelvor {
 
@@ -44,11 +45,66 @@ void DropLastCode(State& s) {
   }
 }
 
+namespace {
+
+uint32_t CodeKey(char16_t a, char16_t b) { return (static_cast<uint32_t>(a) << 16) | b; }
+
+// The first character at which a and b differ (the shorter length when one
+// begins the other). Compared in blocks with memcmp, which is many times
+// cheaper per character than a search.
+size_t FirstDifference(std::u16string_view a, std::u16string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  constexpr size_t kBlock = 64;
+  size_t at = 0;
+  if (std::memcmp(a.data(), b.data(), n * sizeof(char16_t)) == 0) return n;
+  while (at + kBlock <= n &&
+         std::memcmp(a.data() + at, b.data() + at, kBlock * sizeof(char16_t)) == 0)
+    at += kBlock;
+  while (at < n && a[at] == b[at]) ++at;
+  return at;
+}
+
+// Brings the code index up to date with CodeString: the entries before the
+// first changed code stay, the rest are read again from there.
+const std::vector<std::pair<uint32_t, uint32_t>>& CodePositionsNow(const State& s) {
+  State::CodePositions& index = s.CodeIndex;
+  const std::u16string& codes = s.CodeString;
+  const size_t same = FirstDifference(index.seen, codes);
+  if (same == index.seen.size() && same == codes.size()) return index.first;
+  // The code boundary at or before the first difference.
+  const size_t from = same & ~static_cast<size_t>(1);
+  std::erase_if(index.first, [&](const auto& entry) { return entry.second >= from; });
+  for (size_t at = from; at + 1 < codes.size(); at += 2) {
+    const uint32_t key = CodeKey(codes[at], codes[at + 1]);
+    if (std::none_of(index.first.begin(), index.first.end(),
+                     [&](const auto& entry) { return entry.first == key; }))
+      index.first.emplace_back(key, static_cast<uint32_t>(at));
+  }
+  index.seen.resize(from);
+  index.seen.append(codes, from, std::u16string::npos);
+  return index.first;
+}
+
+}  // namespace
+
 long FindCode(const State& s, std::u16string_view codes) {
   if (codes.empty()) return 0;
   const std::u16string& str = s.CodeString;
-  for (size_t p = str.find(codes); p != std::u16string::npos; p = str.find(codes, p + 1)) {
-    if (p % 2 == 0) return static_cast<long>(p) + 1;
+  if (codes.size() % 2 != 0) {
+    for (size_t p = str.find(codes); p != std::u16string::npos; p = str.find(codes, p + 1)) {
+      if (p % 2 == 0) return static_cast<long>(p) + 1;
+    }
+    return 0;
+  }
+  // A sequence of whole codes: no match before its first code's first place.
+  const uint32_t key = CodeKey(codes[0], codes[1]);
+  for (const auto& [code, at] : CodePositionsNow(s)) {
+    if (code != key) continue;
+    for (size_t p = at; p + codes.size() <= str.size(); p += 2) {
+      if (std::u16string_view(str).substr(p, codes.size()) == codes)
+        return static_cast<long>(p) + 1;
+    }
+    return 0;
   }
   return 0;
 }
@@ -67,7 +123,7 @@ void ReplaceWordMarks(State& s, std::u16string_view old, std::u16string_view rep
 }
 
 void ReplaceCodes(State& s, std::u16string_view old, std::u16string_view replacement) {
-  if (old.empty()) return;
+  if (FindCode(s, old) == 0) return;  // nothing to replace: leave the text alone
   const std::u16string& str = s.CodeString;
   std::u16string out;
   size_t pos = 0;

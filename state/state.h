@@ -255,6 +255,19 @@ struct State : RunState, SentenceState, WordState {
   // The output of the sentence the tokeniser last began (it empties it).
   std::u16string OutputSentence;
 
+  // ===== Code positions ======================================================
+  // What FindCode last saw of CodeString, and where each two-character code
+  // first stands in it (code packed in 32 bits, 0-based even position).
+  // Rules write CodeString directly, so FindCode compares it with `seen` and
+  // re-reads only from the first character that differs: a word that appends
+  // a code costs a comparison and the new code, not a search of the whole
+  // sentence.
+  struct CodePositions {
+    std::u16string seen;
+    std::vector<std::pair<uint32_t, uint32_t>> first;
+  };
+  mutable CodePositions CodeIndex;
+
   // ===== Token arrays ======================================================
   // The current word's source position: the word loop sets it for each
   // sentence and moves it on.

@@ -12,6 +12,8 @@
 namespace kelvor {
 namespace {
 
+constexpr const char* kProc = "TokeniseSentenceTail";
+
 struct VerbParticle {
   std::u16string_view verb;
   std::u16string_view particle;
@@ -82,12 +84,13 @@ namespace {
 void VerbParticleMove(Tokeniser& t) {
   int& n = t.n;
   SavedPositions& p = t.p;
-  if (Rule(t.s, "TokeniseSentenceTail", 30, [&] {
+  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
+  if (rule(30, [&] {
         return IsPairVerb(t.LowerT(n)) && p.PendingVerbPosition == 0;
       })) {
     p.PendingVerbPosition = n;
   }
-  if (Rule(t.s, "TokeniseSentenceTail", 3002, [&] {
+  if (rule(3002, [&] {
         return IsPairParticle(t.T(n)) && p.PendingVerbPosition > 0 && p.PendingVerbPosition < n &&
                IsVerbParticlePair(t.LowerT(p.PendingVerbPosition), t.T(n));
       })) {
@@ -101,10 +104,11 @@ void VerbParticleMove(Tokeniser& t) {
 
 void EnglishSourceRules(Tokeniser& t) {
   int& n = t.n;
-  if (Rule(t.s, "TokeniseSentenceTail", 36, [&] { return EndsWith(t.T(n), u"%"); })) {
+  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
+  if (rule(36, [&] { return EndsWith(t.T(n), u"%"); })) {
     t.Expand(Left(t.T(n), Len(t.T(n)) - 1), u"per cent");
   }
-  if (Rule(t.s, "TokeniseSentenceTail", 3602, [&] { return t.TV(n) == u"'s" && n > 2; })) {
+  if (JoinOn(t, kProc, 3602, u"'s", [&] { return n > 2; })) {
     t.Drop();
     t.Set(n, t.T(n) + u"'s");
   }
@@ -116,17 +120,20 @@ void JoinTailRules(Tokeniser& t) {
   State& s = t.s;
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) { return Rule(s, "TokeniseSentenceTail", number, test); };
+  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
 
-  if (rule(1, [&] { return t.LowerT(n) == u"h\u00E4net" && n > 2 && t.TV(n - 2) == u"on"; })) {
-    t.Set(n, u"on");
-    t.Set(n - 2, u"h\u00E4n");
-  }
-  if (rule(2, [&] { return t.LowerT(n) == u"ett\u00E4" && s.JoinPosition > 0; })) {
-    t.Set(s.JoinPosition, u"molempi");
-    t.Set(n, u"ja");
-    s.JoinPosition = 0;
-  }
+  static JoinGate opening;
+  opening.Run(t, [&] {
+    if (JoinOnLower(t, kProc, 1, u"h\u00E4net", [&] { return n > 2 && t.TV(n - 2) == u"on"; })) {
+      t.Set(n, u"on");
+      t.Set(n - 2, u"h\u00E4n");
+    }
+    if (JoinOnLower(t, kProc, 2, u"ett\u00E4", [&] { return s.JoinPosition > 0; })) {
+      t.Set(s.JoinPosition, u"molempi");
+      t.Set(n, u"ja");
+      s.JoinPosition = 0;
+    }
+  });
   if (rule(3, [&] {
         return p.PendingVerbPosition > 0 && p.PendingVerbPosition < n &&
                IsVerbParticlePair(t.LowerT(p.PendingVerbPosition), t.T(n));
@@ -136,42 +143,45 @@ void JoinTailRules(Tokeniser& t) {
     p.PendingVerbPosition = 0;
     t.Drop();
   }
-  if (rule(4, [&] { return t.TV(n) == u"oli"; })) p.OliPosition = n;
-  if (rule(5, [&] { return t.TV(n) == u"esimerkiksi" && n > 2 && t.TV(n - 2) == u"ei"; })) {
-    p.NegationPosition = n;
-    t.Set(n, u"ei");
-    t.Set(n - 2, u"esimerkiksi");
-  }
-  if (rule(6, [&] { return t.TV(n) == u"ollut" && p.OnPosition > 0 && n - 2 == p.OnPosition; })) {
-    t.Set(n - 2, u"on ollut");
-    t.Drop();
-    p.OnPosition = 0;
-    p.OllutPosition = 0;
-  }
-  if (rule(7, [&] {
-        return t.TV(n) == u"be" && n > 6 && t.TV(n - 4) == u"will" && t.TV(n - 2) == u"not";
-      })) {
-    t.Set(n - 4, u"not");
-    t.Set(n - 2, u"will");
-  }
-  if (rule(8, [&] {
-        return t.TV(n) == u"being" && n > 6 && InWordList(u" is are am ", t.T(n - 4)) &&
-               t.TV(n - 2) == u"not";
-      })) {
-    t.Set(n - 4, u"not");
-    t.Set(n - 2, u"will");
-    t.Set(n, u"be");
-  }
-  if (rule(9, [&] { return EndsWith(t.T(n), u"'ve"); })) t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"have");
-  if (rule(10, [&] { return EndsWith(t.T(n), u"'d"); })) t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"had");
+  static JoinGate verb_words;
+  verb_words.Run(t, [&] {
+    if (JoinOn(t, kProc, 4, u"oli")) p.OliPosition = n;
+    if (JoinOn(t, kProc, 5, u"esimerkiksi", [&] { return n > 2 && t.TV(n - 2) == u"ei"; })) {
+      p.NegationPosition = n;
+      t.Set(n, u"ei");
+      t.Set(n - 2, u"esimerkiksi");
+    }
+    if (JoinOn(t, kProc, 6, u"ollut", [&] { return p.OnPosition > 0 && n - 2 == p.OnPosition; })) {
+      t.Set(n - 2, u"on ollut");
+      t.Drop();
+      p.OnPosition = 0;
+      p.OllutPosition = 0;
+    }
+    if (JoinOn(t, kProc, 7, u"be",
+               [&] { return n > 6 && t.TV(n - 4) == u"will" && t.TV(n - 2) == u"not"; })) {
+      t.Set(n - 4, u"not");
+      t.Set(n - 2, u"will");
+    }
+    if (JoinOn(t, kProc, 8, u"being", [&] {
+          return n > 6 && InWordList(u" is are am ", t.T(n - 4)) && t.TV(n - 2) == u"not";
+        })) {
+      t.Set(n - 4, u"not");
+      t.Set(n - 2, u"will");
+      t.Set(n, u"be");
+    }
+  });
+  if (rule(9, [&] { return EndsWith(t.T(n), u"'ve"); }))
+    t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"have");
+  if (rule(10, [&] { return EndsWith(t.T(n), u"'d"); }))
+    t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"had");
   if (rule(11, [&] {
-        return !t.T(n).empty() && Contains(kTrailingMarks, Right(t.T(n), 1));
+        return !t.T(n).empty() && Contains(kTrailingMarks, t.TV(n).substr(t.T(n).size() - 1));
       })) {
     const std::u16string word = t.T(n);
     t.MoveTrailingMarkToSeparator(word.back());
     t.Set(n, Left(word, Len(word) - 1));
   }
-  if (rule(12, [&] { return t.TV(n) == u"do" && p.ModalPosition > 0; })) {
+  if (JoinOn(t, kProc, 12, u"do", [&] { return p.ModalPosition > 0; })) {
     t.Set(n, t.T(p.ModalPosition) + u" " + t.T(n));
     t.Set(p.ModalPosition, u"");
     p.ModalPosition = 0;
@@ -179,56 +189,57 @@ void JoinTailRules(Tokeniser& t) {
   // An empty token has no mark to give away, so the separator before it
   // (perhaps a comma) stays as it is.
   if (rule(13, [&] {
-        return !t.T(n).empty() && Contains(kLeadingMarks, Left(t.T(n), 1)) && n > 1;
+        return !t.T(n).empty() && Contains(kLeadingMarks, t.TV(n).substr(0, 1)) && n > 1;
       })) {
     const std::u16string word = t.T(n);
     t.SetLeadingSeparator(word.front());
     t.Set(n, Mid(word, 2));
   }
-  if (rule(14, [&] { return t.TV(n) == u"he"; })) s.TrackedPossessive = u"their";
-  if (rule(15, [&] { return t.TV(n) == u"se"; })) s.TrackedPossessive = u"its";
-  if (rule(16, [&] { return t.TV(n) == u"on"; })) p.OnPosition = n;
-  if (rule(17, [&] { return t.LowerT(n) == u"ei"; })) p.NegationPosition = n;
-  if (rule(18, [&] { return t.TV(n) == u"ik\u00E4v\u00E4\u00E4" && p.OnPosition > 0; })) {
-    t.JoinAt(p.OnPosition, t.T(p.OnPosition) + u" ik\u00E4v\u00E4\u00E4");
-  }
-  if (rule(19, [&] { return InWordList(u" ei en et emme ", t.T(n)); })) p.NegationVerbPosition = n;
-  if (rule(20, [&] {
-        return t.TV(n) == u"ole" && p.NegationVerbPosition > 0 && p.EiOlePosition == 0 &&
-               !EndsWith(t.T(p.NegationVerbPosition), u" ole");
-      })) {
-    t.Set(p.NegationVerbPosition, t.T(p.NegationVerbPosition) + u" ole");
-    t.Drop();
-  }
-  if (rule(21, [&] {
-        return t.TV(n) == u"ollut" && p.NegationVerbPosition > 0 && p.EiOlePosition == 0;
-      })) {
-    t.JoinAt(p.NegationVerbPosition, t.T(p.NegationVerbPosition) + u" ollut");
-  }
-  if (rule(22, [&] {
-        return s.TargetLetter() == u'S' &&
-               InWordList(u" how's who's what's when's why's that's there's where's ", t.LowerT(n));
-      })) {
-    t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"is");
-  }
-  if (rule(23, [&] { return t.LowerT(n) == u"saada"; })) p.SaadaPosition = n;
-  if (rule(24, [&] { return t.LowerT(n) == u"sek\u00E4"; })) s.JoinPosition = n;
-  if (rule(25, [&] { return t.TV(n) == u"etteiv\u00E4t"; })) p.EivatPosition = n;
-  if (rule(26, [&] { return t.LowerT(n) == u"ett\u00E4" && n > 2 && t.TV(n - 2) == u"siit\u00E4"; })) {
-    // "siitä, että" is read as one "että": the comma between them goes with
-    // "siitä" instead of moving behind "että".
-    t.Set(n - 1, u" ");
-    t.Drop();
-    t.Set(n, u"ett\u00E4");
-  }
-  if (rule(27, [&] { return t.LowerT(n) == u"olisi" && s.JoinPosition2 > 0; })) {
-    t.Set(s.JoinPosition2, u"ja");
-    t.Set(n, u"ei olisi");
-    s.JoinPosition2 = 0;
-  }
-  if (rule(28, [&] { return t.TV(n) == u"uus"; })) t.Set(n, u"uusi");
+  static JoinGate pronouns_and_negations;
+  pronouns_and_negations.Run(t, [&] {
+    if (JoinOn(t, kProc, 14, u"he")) s.TrackedPossessive = u"their";
+    if (JoinOn(t, kProc, 15, u"se")) s.TrackedPossessive = u"its";
+    if (JoinOn(t, kProc, 16, u"on")) p.OnPosition = n;
+    if (JoinOnLower(t, kProc, 17, u"ei")) p.NegationPosition = n;
+    if (JoinOn(t, kProc, 18, u"ik\u00E4v\u00E4\u00E4", [&] { return p.OnPosition > 0; })) {
+      t.JoinAt(p.OnPosition, t.T(p.OnPosition) + u" ik\u00E4v\u00E4\u00E4");
+    }
+    if (JoinOnListed(t, kProc, 19, u" ei en et emme ")) p.NegationVerbPosition = n;
+    if (JoinOn(t, kProc, 20, u"ole", [&] {
+          return p.NegationVerbPosition > 0 && p.EiOlePosition == 0 &&
+                 !EndsWith(t.T(p.NegationVerbPosition), u" ole");
+        })) {
+      t.Set(p.NegationVerbPosition, t.T(p.NegationVerbPosition) + u" ole");
+      t.Drop();
+    }
+    if (JoinOn(t, kProc, 21, u"ollut",
+               [&] { return p.NegationVerbPosition > 0 && p.EiOlePosition == 0; })) {
+      t.JoinAt(p.NegationVerbPosition, t.T(p.NegationVerbPosition) + u" ollut");
+    }
+    if (JoinOnLowerListed(t, kProc, 22, u" how's who's what's when's why's that's there's where's ",
+                           [&] { return s.TargetLetter() == u'S'; })) {
+      t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"is");
+    }
+    if (JoinOnLower(t, kProc, 23, u"saada")) p.SaadaPosition = n;
+    if (JoinOnLower(t, kProc, 24, u"sek\u00E4")) s.JoinPosition = n;
+    if (JoinOn(t, kProc, 25, u"etteiv\u00E4t")) p.EivatPosition = n;
+    if (JoinOnLower(t, kProc, 26, u"ett\u00E4",
+                    [&] { return n > 2 && t.TV(n - 2) == u"siit\u00E4"; })) {
+      // "siitä, että" is read as one "että": the comma between them goes with
+      // "siitä" instead of moving behind "että".
+      t.Set(n - 1, u" ");
+      t.Drop();
+      t.Set(n, u"ett\u00E4");
+    }
+    if (JoinOnLower(t, kProc, 27, u"olisi", [&] { return s.JoinPosition2 > 0; })) {
+      t.Set(s.JoinPosition2, u"ja");
+      t.Set(n, u"ei olisi");
+      s.JoinPosition2 = 0;
+    }
+    if (JoinOn(t, kProc, 28, u"uus")) t.Set(n, u"uusi");
+  });
   if (rule(29, [&] {
-        return !t.T(n).empty() && Contains(u"\".,:;?!", Right(t.T(n), 1));
+        return !t.T(n).empty() && Contains(u"\".,:;?!", t.TV(n).substr(t.T(n).size() - 1));
       })) {
     // A closing quote before the mark that rule 11 moved out ("good",) is
     // kept in front of that mark, so that the quotation stays closed.
@@ -246,21 +257,24 @@ void JoinTailRules(Tokeniser& t) {
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
   VerbParticleMove(t);
-  if (rule(31, [&] { return t.TV(n) == u"en\u00E4\u00E4" && p.EiOlePosition > 0; })) {
-    t.Set(n, u"ei ole en\u00E4\u00E4");
-    t.Set(p.EiOlePosition, u"");
-    p.EiOlePosition = 0;
-  }
-  if (rule(32, [&] { return t.TV(n) == u"hy\u00F6k\u00E4nneen"; })) p.HyokataPosition = n;
-  if (rule(33, [&] { return t.TV(n) == u"kimppuun" && p.HyokataPosition > 0; })) {
-    t.JoinAt(p.HyokataPosition, t.T(p.HyokataPosition) + u" kimppuun");
-  }
-  if (rule(34, [&] { return t.TV(n) == u"eteenp\u00E4in" && p.PaastiinPosition > 0; })) {
-    t.JoinAt(p.PaastiinPosition, u"p\u00E4\u00E4stiin eteenp\u00E4in");
-  }
-  if (rule(35, [&] { return t.TV(n) == u"kiinni" && p.SaadaPosition > 0; })) {
-    t.JoinAt(p.SaadaPosition, u"saada kiinni");
-  }
+  static JoinGate particles;
+  particles.Run(t, [&] {
+    if (JoinOn(t, kProc, 31, u"en\u00E4\u00E4", [&] { return p.EiOlePosition > 0; })) {
+      t.Set(n, u"ei ole en\u00E4\u00E4");
+      t.Set(p.EiOlePosition, u"");
+      p.EiOlePosition = 0;
+    }
+    if (JoinOn(t, kProc, 32, u"hy\u00F6k\u00E4nneen")) p.HyokataPosition = n;
+    if (JoinOn(t, kProc, 33, u"kimppuun", [&] { return p.HyokataPosition > 0; })) {
+      t.JoinAt(p.HyokataPosition, t.T(p.HyokataPosition) + u" kimppuun");
+    }
+    if (JoinOn(t, kProc, 34, u"eteenp\u00E4in", [&] { return p.PaastiinPosition > 0; })) {
+      t.JoinAt(p.PaastiinPosition, u"p\u00E4\u00E4stiin eteenp\u00E4in");
+    }
+    if (JoinOn(t, kProc, 35, u"kiinni", [&] { return p.SaadaPosition > 0; })) {
+      t.JoinAt(p.SaadaPosition, u"saada kiinni");
+    }
+  });
   s.PumpEvents();
   if (s.EnglishSource()) EnglishSourceRules(t);
   // A web address keeps its slashes.
@@ -275,12 +289,15 @@ void JoinTailRules(Tokeniser& t) {
   // A word that begins with a backslash is kept out of translation: the
   // word loop copies such a token unchanged. It stays in its word slot, so
   // the words after it stay at odd slots.
-  if (rule(38, [&] { return Left(t.T(n), 1) == u"\\" && n > 1 && t.TV(n - 1) == u" "; })) {
+  if (rule(38, [&] { return StartsWith(t.TV(n), u"\\") && n > 1 && t.TV(n - 1) == u" "; })) {
     s.CutCount = 1;
   }
-  if (rule(39, [&] { return t.LowerT(n) == u"miun"; })) t.Set(n, u"minun");
-  if (rule(3902, [&] { return t.LowerT(n) == u"siun"; })) t.Set(n, u"sinun");
-  if (rule(3903, [&] { return t.LowerT(n) == u"meij\u00E4n"; })) t.Set(n, u"meid\u00E4n");
+  static JoinGate dialect_pronouns;
+  dialect_pronouns.Run(t, [&] {
+    if (JoinOnLower(t, kProc, 39, u"miun")) t.Set(n, u"minun");
+    if (JoinOnLower(t, kProc, 3902, u"siun")) t.Set(n, u"sinun");
+    if (JoinOnLower(t, kProc, 3903, u"meij\u00E4n")) t.Set(n, u"meid\u00E4n");
+  });
 }
 
 }  // namespace kelvor

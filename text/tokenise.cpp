@@ -174,8 +174,9 @@ void EndWord(Tokeniser& t) {
   State& s = t.s;
   int& n = t.n;
   if (n > 1) {
-    const std::u16string word = t.T(n);
-    if (!word.empty() && Contains(s.PunctuationMarks, word.substr(0, 1))) {
+    const std::u16string_view first = t.TV(n).substr(0, 1);
+    if (!first.empty() && Contains(s.PunctuationMarks, first)) {
+      const std::u16string word = t.T(n);
       t.Set(n - 1, t.T(n - 1) + word.substr(0, 1));
       t.Set(n, word.substr(1));
     }
@@ -183,7 +184,7 @@ void EndWord(Tokeniser& t) {
   ++n;
   const bool quote_kept = t.QuoteSeparatorSlot == n && t.TV(n) == u"\" ";
   if (!quote_kept) t.Set(n, t.FinalSeparator());
-  if (Trim(t.T(n)) == u",") {
+  if (TrimView(t.T(n)) == u",") {
     t.p.NegationPosition = 0;
     t.p.PendingVerbPosition = 0;
   }

@@ -2,7 +2,12 @@
 // join rules (join_rules_*.cpp). Internal to the tokeniser.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ustr.h"
@@ -115,6 +120,8 @@ static_assert(sizeof(SavedPositions) ==
                   sizeof(kAllSavedPositions) / sizeof(kAllSavedPositions[0]) * sizeof(int),
               "every saved position is listed in kAllSavedPositions");
 
+class JoinGate;
+
 class Tokeniser {
  public:
   explicit Tokeniser(State& state) : s(state), n(state.SourceTokenCount) {}
@@ -132,6 +139,8 @@ class Tokeniser {
   std::u16string Gap = u" ";
   // Set by the "enää" join, which ends the word at once.
   bool WordEnded = false;
+  // The gate whose words are being learnt (JoinGate), else null.
+  JoinGate* learning = nullptr;
 
   // T(k): the token at slot k (out of range beyond the current word).
   const std::u16string& T(int k) const { return s.tokenRef(k); }
@@ -154,6 +163,27 @@ class Tokeniser {
     kept.writes = writes_;
     kept.text = Lower(token);
     return kept.text;
+  }
+  // What the run gates (JoinGate) ask of the current word lower-cased: a
+  // hash of it and whether it holds a blank. Kept like LowerT's answers.
+  struct WordKey {
+    uint32_t hash = 0;
+    bool blank = false;
+  };
+  const WordKey& CurrentWordKey() const {
+    if (key_current_ != n || key_writes_ != writes_) {
+      const std::u16string& word = LowerT(n);
+      key_.hash = WordHash(word);
+      key_.blank = word.find(u' ') != std::u16string::npos;
+      key_current_ = n;
+      key_writes_ = writes_;
+    }
+    return key_;
+  }
+  static uint32_t WordHash(std::u16string_view word) {
+    uint32_t hash = 2166136261u;
+    for (char16_t c : word) hash = (hash ^ c) * 16777619u;
+    return hash;
   }
   // Every token write of the tokeniser goes through here.
   void Set(int k, std::u16string_view text) {
@@ -210,9 +240,186 @@ class Tokeniser {
   };
   mutable LowerCase lower_[2];
   mutable int next_lower_ = 0;
+  mutable WordKey key_;
+  mutable int key_current_ = -1;
+  mutable unsigned long key_writes_ = 0;
   unsigned long writes_ = 0;
   std::u16string CarriedSeparator;
 };
+
+// The words that can open a run of join rules. Most join rules begin with a
+// test of the current word ("the word is on", "the word is one of ..."); a
+// run of such rules can fire only for the words they name, so the run is
+// skipped for any other word. A rule that fires may rewrite the word, but a
+// skipped run fires nothing, and the next run asks again with the word as it
+// then stands, so skipping changes no result.
+//
+// The words are learnt from the rules themselves: the first time a run is
+// reached, its body runs once with every rule answering false at once, each
+// rule giving the words its test needs (JoinRules). A rule whose test is not
+// led by the current word keeps its run always open.
+class JoinGate {
+ public:
+  template <typename Body>
+  void Run(Tokeniser& t, Body&& body) {
+    std::call_once(learnt_, [&] {
+      t.learning = this;
+      body();
+      t.learning = nullptr;
+    });
+    if (Opens(t)) body();
+  }
+
+  // The current word equals `word` once lower-cased.
+  void AddLowerWord(std::u16string_view word) {
+    const uint32_t hash = Tokeniser::WordHash(word);
+    for (uint32_t bit : {hash & 255u, (hash >> 8) & 255u})
+      filter_[bit / 64] |= uint64_t{1} << (bit % 64);
+    words_.emplace_back(word);
+  }
+  // The current word, lower-cased, begins with `prefix`.
+  void AddLowerPrefix(std::u16string_view prefix) { prefixes_.emplace_back(prefix); }
+  // The current word, lower-cased, is an entry of the blank-separated list.
+  // A word with a blank in it may match several entries with their blank,
+  // so such a word always opens the run.
+  void AddLowerList(std::u16string_view list) {
+    opens_on_blank_ = true;
+    size_t at = 0;
+    while ((at = list.find_first_not_of(u' ', at)) != std::u16string_view::npos) {
+      const size_t end = std::min(list.find(u' ', at), list.size());
+      AddLowerWord(list.substr(at, end - at));
+      at = end;
+    }
+  }
+  void OpenAlways() { always_ = true; }
+
+ private:
+  // A word of the gate sets two bits of filter_ chosen by its hash: a word
+  // that finds either bit clear is none of them, and most words are told so
+  // without a comparison.
+  bool MayHold(uint32_t hash) const {
+    const uint32_t a = hash & 255u;
+    const uint32_t b = (hash >> 8) & 255u;
+    return ((filter_[a / 64] >> (a % 64)) & (filter_[b / 64] >> (b % 64)) & 1u) != 0;
+  }
+  bool Opens(const Tokeniser& t) const {
+    if (always_) return true;
+    const Tokeniser::WordKey& key = t.CurrentWordKey();
+    if (key.blank && opens_on_blank_) return true;
+    if (MayHold(key.hash) &&
+        std::find(words_.begin(), words_.end(), t.LowerT(t.n)) != words_.end())
+      return true;
+    for (const std::u16string& prefix : prefixes_) {
+      if (StartsWith(t.LowerT(t.n), prefix)) return true;
+    }
+    return false;
+  }
+
+  std::once_flag learnt_;
+  bool always_ = false;
+  bool opens_on_blank_ = false;
+  uint64_t filter_[4] = {};
+  std::vector<std::u16string> words_;
+  std::vector<std::u16string> prefixes_;
+};
+
+// The join rules. JoinRule(t, procedure, number, test) is a rule whose test
+// is not led by the current word. JoinOn and its kin are rules that fire only
+// when the current word is the one named and the rest of the test holds,
+// which lets a JoinGate skip them for other words; while a gate learns its
+// words, every rule answers false without testing anything.
+struct AlwaysTrue {
+  bool operator()() const { return true; }
+};
+
+template <typename Test>
+bool JoinRule(Tokeniser& t, const char* procedure, int number, Test&& test) {
+  if (t.learning != nullptr) [[unlikely]] {
+    t.learning->OpenAlways();
+    return false;
+  }
+  return Rule(t.s, procedure, number, test);
+}
+
+// The word is `word`.
+template <typename Rest = AlwaysTrue>
+bool JoinOn(Tokeniser& t, const char* procedure, int number, std::u16string_view word,
+            Rest&& rest = Rest{}) {
+  if (t.learning != nullptr) [[unlikely]] {
+    t.learning->AddLowerWord(Lower(word));
+    return false;
+  }
+  return Rule(t.s, procedure, number, [&] { return t.TV(t.n) == word && rest(); });
+}
+
+// The word is one of `words`.
+template <typename Rest = AlwaysTrue>
+bool JoinOnAny(Tokeniser& t, const char* procedure, int number,
+               std::initializer_list<std::u16string_view> words, Rest&& rest = Rest{}) {
+  if (t.learning != nullptr) [[unlikely]] {
+    for (std::u16string_view word : words) t.learning->AddLowerWord(Lower(word));
+    return false;
+  }
+  return Rule(t.s, procedure, number, [&] {
+    return std::find(words.begin(), words.end(), t.TV(t.n)) != words.end() && rest();
+  });
+}
+
+// The word lower-cased is `word`.
+template <typename Rest = AlwaysTrue>
+bool JoinOnLower(Tokeniser& t, const char* procedure, int number, std::u16string_view word,
+                 Rest&& rest = Rest{}) {
+  if (t.learning != nullptr) [[unlikely]] {
+    t.learning->AddLowerWord(word);
+    return false;
+  }
+  return Rule(t.s, procedure, number, [&] { return t.LowerT(t.n) == word && rest(); });
+}
+
+// The word lower-cased is one of `words`.
+template <typename Rest = AlwaysTrue>
+bool JoinOnLowerAny(Tokeniser& t, const char* procedure, int number,
+                    std::initializer_list<std::u16string_view> words, Rest&& rest = Rest{}) {
+  if (t.learning != nullptr) [[unlikely]] {
+    for (std::u16string_view word : words) t.learning->AddLowerWord(word);
+    return false;
+  }
+  return Rule(t.s, procedure, number, [&] {
+    return std::find(words.begin(), words.end(), t.LowerT(t.n)) != words.end() && rest();
+  });
+}
+
+// The word is an entry of the blank-separated list.
+template <typename Rest = AlwaysTrue>
+bool JoinOnListed(Tokeniser& t, const char* procedure, int number, std::u16string_view list,
+                  Rest&& rest = Rest{}) {
+  if (t.learning != nullptr) [[unlikely]] {
+    t.learning->AddLowerList(Lower(list));
+    return false;
+  }
+  return Rule(t.s, procedure, number, [&] { return InWordList(list, t.T(t.n)) && rest(); });
+}
+
+// The word lower-cased is an entry of the blank-separated list.
+template <typename Rest = AlwaysTrue>
+bool JoinOnLowerListed(Tokeniser& t, const char* procedure, int number, std::u16string_view list,
+                       Rest&& rest = Rest{}) {
+  if (t.learning != nullptr) [[unlikely]] {
+    t.learning->AddLowerList(list);
+    return false;
+  }
+  return Rule(t.s, procedure, number, [&] { return InWordList(list, t.LowerT(t.n)) && rest(); });
+}
+
+// The word begins with `prefix`.
+inline bool JoinOnPrefix(Tokeniser& t, const char* procedure, int number,
+                         std::u16string_view prefix) {
+  if (t.learning != nullptr) [[unlikely]] {
+    t.learning->AddLowerPrefix(Lower(prefix));
+    return false;
+  }
+  return Rule(t.s, procedure, number, [&] { return StartsWith(t.TV(t.n), prefix); });
+}
 
 // The blocks of join rules, in the order in which they run for each word.
 void JoinNegationsAndParticles(Tokeniser& t);    // rules 1 to 67

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "state/rule.h"
 
 namespace kelvor {
@@ -59,6 +62,47 @@ TEST(Codes, SearchesOnlyAtCodeBoundaries) {
   s.CodeString = u"08av";
   ReplaceCodes(s, u"av", u"95");
   EXPECT_EQ(s.CodeString, u"0895");
+}
+
+// FindCode keeps what it has read of CodeString between calls; every way the
+// rules change CodeString (appending, overwriting a code, cutting, assigning,
+// clearing) must give the same answer as a search from the start.
+TEST(Codes, FindCodeFollowsEveryChange) {
+  auto searched = [](std::u16string_view codes, std::u16string_view code) -> long {
+    for (size_t p = 0; p + code.size() <= codes.size(); p += 2) {
+      if (codes.substr(p, code.size()) == code) return static_cast<long>(p) + 1;
+    }
+    return 0;
+  };
+  const std::u16string_view kCodes[] = {u"01", u"03", u"78", u"95", u"88", u"9501", u"0", u"7"};
+  State s;
+  unsigned seed = 7;
+  auto next = [&](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const std::u16string_view code = kCodes[next(5)];
+    switch (next(7)) {
+      case 0:
+      case 1:
+      case 2: s.CodeString += code; break;
+      case 3:
+        if (!s.CodeString.empty()) s.CodeString.back() = u"0123456789"[next(10)];
+        break;
+      case 4: SetCodeAt(s, static_cast<int>(next(40)) + 1, code); break;
+      case 5:
+        s.CodeString.resize(s.CodeString.size() - std::min<size_t>(s.CodeString.size(), next(5)));
+        break;
+      case 6:
+        if (next(20) == 0) s.CodeString = next(2) == 0 ? u"" : u"03";
+        break;
+    }
+    for (std::u16string_view probe : kCodes) {
+      ASSERT_EQ(FindCode(s, probe), searched(s.CodeString, probe))
+          << "step " << step << " codes " << std::string(s.CodeString.begin(), s.CodeString.end());
+    }
+  }
 }
 
 TEST(Marks, WindowsAndWrites) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/encoding.h"
+#include "text/tokeniser.h"
 #include "text_test_support.h"
 
 namespace kelvor {
@@ -448,6 +449,48 @@ TEST(TokeniseSentence, NotesAFinalMarkTheUserDidNotType) {
     Tokenise(s, FromUtf8(c.sentence));
     EXPECT_EQ(s.FinalMarkSupplied, c.supplied) << c.sentence;
     EXPECT_FALSE(s.SentenceTooLong) << c.sentence;
+  }
+}
+
+// A run of join rules is skipped for a word that none of its rules names:
+// the gate learns the words from the rules' own tests (exact words in any
+// case, lower-cased words, list entries, prefixes), a token with a blank
+// opens a run with a list, and one rule not led by the word keeps its run
+// always open.
+TEST(JoinGate, OpensOnlyForTheWordsItsRulesName) {
+  State s;
+  s.SourceTokens.assign(8, u"");
+  s.SourceTokenCount = 1;
+  Tokeniser t(s);
+  JoinGate gated;
+  JoinGate open;
+  struct {
+    const char16_t* word;
+    bool opens;
+  } cases[] = {
+      {u"on", true},        {u"On", true},           {u"kiinni", true}, {u"KIINNI", true},
+      {u"olet", true},      {u"ei olet", true},      {u"kutsuttiin", true},
+      {u"Kutsu", true},     {u"talo", false},        {u"", false},      {u"onni", false},
+      {u"talo auto", true}, {u"olemme", false},
+  };
+  for (const auto& c : cases) {
+    t.Set(1, c.word);
+    int gated_runs = 0;
+    int open_runs = 0;
+    gated.Run(t, [&] {
+      if (t.learning == nullptr) ++gated_runs;
+      JoinOn(t, "Test", 1, u"on");
+      JoinOnLower(t, "Test", 2, u"kiinni");
+      JoinOnLowerListed(t, "Test", 3, u" olen olet ");
+      JoinOnPrefix(t, "Test", 4, u"kutsu");
+    });
+    open.Run(t, [&] {
+      if (t.learning == nullptr) ++open_runs;
+      JoinOn(t, "Test", 1, u"on");
+      JoinRule(t, "Test", 5, [] { return false; });
+    });
+    EXPECT_EQ(gated_runs, c.opens ? 1 : 0) << ToUtf8(c.word);
+    EXPECT_EQ(open_runs, 1) << ToUtf8(c.word);
   }
 }
 
