@@ -194,14 +194,14 @@ bool LookUpFixedWord(State& s) {
            s.SourceTokens[static_cast<size_t>(i)] == form;
   };
   if (key == kBuiltInSurname) {
-    Append(s, key, 2);
+    Append(s, key, kClassName);
   } else if (key == kVerbSurname &&
              typed_is(std::u16string(1, UpperChar(key[0])) + key.substr(1))) {
-    Append(s, s.SourceTokens[static_cast<size_t>(s.SourceIndex)], 2);
+    Append(s, s.SourceTokens[static_cast<size_t>(s.SourceIndex)], kClassName);
   } else if (key == u"jr" && typed_is(u"Jr")) {
-    Append(s, u"Jr", 2);
+    Append(s, u"Jr", kClassName);
   } else if (s.EnglishSource() && InWordList(s.CasePrepositions, key)) {
-    Append(s, key, 90);
+    Append(s, key, kClassPendingPreposition);
   } else {
     return false;
   }
@@ -330,13 +330,13 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
   if (s.FinnishSource()) {
     if (s.StemKey == u"mui") {
       s.FoundFlag = 1;
-      Append(s, u"other", 5);
+      Append(s, u"other", kClassModifier);
       s.PluralFlag = 1;
       return;
     }
     if (s.StemKey == u"jao") {
       s.FoundFlag = 1;
-      Append(s, u"share", 1);
+      Append(s, u"share", kClassNoun);
       return;
     }
   }

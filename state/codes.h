@@ -28,12 +28,28 @@ inline constexpr int kClassPhrase = 8;
 inline constexpr int kClassOther = 9;
 
 // ----- Class numbers that rules give ------------------------------------------
+// An English case preposition kept in its own slot before the noun.
+inline constexpr int kClassCasePreposition = 27;
 inline constexpr int kClassSubjectPronoun = 29;
 inline constexpr int kClassFinnishPostposition = 61;
+// A question verb read with "do"/"did" before it.
+inline constexpr int kClassDoQuestion = 62;
+// An English noun with the genitive "'s".
+inline constexpr int kClassEnglishGenitive = 71;
+// "to have" as the word of the slot.
+inline constexpr int kClassToHave = 77;
 inline constexpr int kClassNegation = 78;
+// A verb whose possessive suffix waits as the pending word.
+inline constexpr int kClassVerbWithPossessive = 79;
+// An agent participle ("as ... by"), an adposition in the later links.
+inline constexpr int kClassAgentParticiple = 80;
 inline constexpr int kClassAdposition = 81;
+// "olisi", the conditional of "be".
+inline constexpr int kClassConditionalBe = 84;
 inline constexpr int kClassQuestionWord = 87;
 inline constexpr int kClassAbsorbed = 88;
+// A question whose verb is held while its auxiliary stands in the slot.
+inline constexpr int kClassHeldQuestionVerb = 89;
 inline constexpr int kClassPendingPreposition = 90;
 inline constexpr int kClassOf = 91;
 inline constexpr int kClassAuxiliary = 95;

@@ -63,6 +63,13 @@ inline void FoldWithSeparator(State& s) {
   FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + s.slot(0));
 }
 
+// The current word and slot T-2 folded into slot T-4 as `joined`; slot T-4
+// keeps its code.
+inline void FoldTwoIntoSlotFourBack(State& s, std::u16string_view joined) {
+  s.setSlotAt(s.TargetIndex - 4, joined);
+  s.TargetIndex -= 4;
+}
+
 // Every occurrence of a word or phrase in slot T+k replaced, whole words only.
 inline void ReplaceInSlot(State& s, int k, std::u16string_view from, std::u16string_view to) {
   s.setSlot(k, ReplaceWholeWords(s.slot(k), from, to));
@@ -80,6 +87,11 @@ inline std::u16string UpperFirst(std::u16string_view t) {
   std::u16string r(t);
   if (!r.empty()) r[0] = UpperChar(r[0]);
   return r;
+}
+// The current word with a capital first letter (an empty slot stays empty).
+inline void CapitaliseCurrent(State& s) {
+  const std::u16string& word = Cur(s);
+  if (!word.empty()) SetCur(s, UpperFirst(word));
 }
 
 }  // namespace kelvor

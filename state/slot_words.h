@@ -42,25 +42,13 @@ inline std::u16string CutFirstWord(std::u16string_view t) {
   return p > 0 ? Mid(t, p + 1) : std::u16string(t);
 }
 
-// A blank, the key and a blank found in the list (an empty key never is).
-inline bool InClosedList(std::u16string_view list, std::u16string_view key) {
-  return InWordList(list, key);
-}
-inline bool InClosedList(const WordList& list, std::u16string_view key) {
-  return InWordList(list, key);
-}
-// A list written as a literal keeps its entries' set (see InWordList).
-template <size_t N>
-inline bool InClosedList(const char16_t (&list)[N], std::u16string_view key) {
-  return InWordList(list, key);
-}
 // The last n characters of word, closed, found in the list.
 inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, long n) {
-  return InClosedList(list, Right(word, n));
+  return IsEntryOf(list, Right(word, n));
 }
 template <size_t N>
 inline bool LastLettersIn(const char16_t (&list)[N], std::u16string_view word, long n) {
-  return InClosedList(list, Right(word, n));
+  return IsEntryOf(list, Right(word, n));
 }
 
 // The last n codes of CodeString, read in place; reading codes that are not

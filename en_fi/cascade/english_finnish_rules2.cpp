@@ -85,7 +85,7 @@ bool OpeningRules(State& s, Stage2Call& call) {
   if (Rule(s, kProc, 114, [&] {
         return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
       })) {
-    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     MergeWithBlank(s);
   }
   if (Rule(s, kProc, 115, [&] {

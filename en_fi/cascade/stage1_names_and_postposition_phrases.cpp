@@ -24,7 +24,7 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
         return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && TypedCapitalised(s) &&
                s.mark(-2) == kMarkName;
       })) {
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
     MergeWithBlank(s);
   }
   // A capitalised word after "The" is a name, kept as typed.

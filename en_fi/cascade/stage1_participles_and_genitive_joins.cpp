@@ -44,7 +44,7 @@ constexpr const char* kProc = kStage1Proc;
 // capitalised like the typed word, and the joined slot loses its mark and
 // genitive flag. The joined slot keeps the code of the earlier word.
 void JoinToPossessor(State& s) {
-  if (CapitalOrSign(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+  if (CapitalOrSign(s.TypedWord)) CapitaliseCurrent(s);
   FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
   MarkAtSlot(s, 0, kNoMark);
   s.setGenitive(0, 0);

@@ -46,7 +46,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetCur(s, u"noin");
   if (Rule(s, kProc, 506,
            [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && TypedCapitalised(s); }))
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
   // Never fires for an English source, which sets no plural flag above 1.
   if (Rule(s, kProc, 507, [&] {
         return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&

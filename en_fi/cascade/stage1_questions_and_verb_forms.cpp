@@ -77,7 +77,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
         return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
                s.token(-2) == s.slot(-2);
       })) {
-    if (InRange([&] { return TypedCapitalised(s); })) SetCur(s, UpperFirst(Cur(s)));
+    if (InRange([&] { return TypedCapitalised(s); })) CapitaliseCurrent(s);
     MergeWithBlank(s);
   }
   if (Rule(s, kProc, 207,

@@ -161,7 +161,7 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 1317, [&] {
         return CodesEndWith(s, u"90") && HasPossessiveS(s.token(0)) && IsNounClass(s.CurrentClass);
       })) {
-    if (CapitalOrSign(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (CapitalOrSign(s.TypedWord)) CapitaliseCurrent(s);
     SetCur(s, NounForm(s, Cur(s), 1));
     AppendCode(s, u"01");
     MarkAtSlot(s, 0, kMarkGenitive);

@@ -55,9 +55,6 @@ inline std::u16string Harmony(std::u16string_view word) {
   return std::u16string(1, HarmonyVowel(word));
 }
 
-// The current slot with its first character upper-cased.
-inline void CapitaliseCurrent(State& s) { SetCur(s, UpperFirst(Cur(s))); }
-
 // A verb slot split at its first blank: the first word, and the rest (the
 // blank and everything after it, "" for one word).
 struct SplitVerb {

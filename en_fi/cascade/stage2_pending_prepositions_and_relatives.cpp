@@ -77,7 +77,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   // An untranslated word before a capitalised one: part of a name.
   if (Rule(s, kProc, 807,
            [&] { return Lower(Cur(s)) == Lower(s.TypedWord) && BeginsWithCapital(s.token(2)); })) {
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
     return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 808,

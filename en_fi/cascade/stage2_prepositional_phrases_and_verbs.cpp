@@ -37,7 +37,7 @@ const ObjectPronoun* ObjectPronounOf(std::u16string_view headword) {
 
 // The word capitalised when it was typed so.
 void CapitaliseAsTyped(State& s) {
-  if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+  if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
         return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.TypedWord);
       }))
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
   // A noun after a preposition takes its case; a comma after it closes it.
   if (Rule(s, kProc, 706, [&] { return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass); })) {
     CapitaliseAsTyped(s);
@@ -90,7 +90,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
         return CodesEndWith(s, u"91") && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.TypedWord);
       }))
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
   if (Rule(s, kProc, 708, [&] {
         return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && s.PluralFlag == 1 &&
                s.TargetIndex == 1;
@@ -222,7 +222,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
         return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
                Lower(s.token(0)) == Lower(Cur(s)) && Lower(s.token(-2)) == Lower(s.slot(-2));
       })) {
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
     MergeWithBlank(s);
   }
   if (Rule(s, kProc, 731, [&] {

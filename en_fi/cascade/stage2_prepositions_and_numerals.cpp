@@ -79,7 +79,7 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
   if (Rule(s, kProc, 508, [&] {
         return s.TargetIndex > 2 && !Contains(Cur(s), u" ") && BeginsWithCapital(s.token(0));
       }))
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
   if (Rule(s, kProc, 509,
            [&] { return SentenceIsNoQuestion(s) && Cur(s) == u"milloin" && s.TargetIndex > 2; }))
     SetCur(s, u"kun");

@@ -41,7 +41,7 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
   if (Rule(s, kProc, 603, [&] { return s.TargetIndex > 2; })) {
     if (InRange([&] { return Cur(s) == s.slot(-2); })) s.setSlot(-2, u"");
     if (InRange([&] { return IsEntryOf(kTitles, s.slot(-2)); })) {
-      SetCur(s, UpperFirst(Cur(s)));
+      CapitaliseCurrent(s);
       MergeWithBlank(s);
       s.CurrentClass = kClassNoun;
       if (s.FunctionCodeSeen == 0) return FinishWith(s, u"01");
@@ -79,7 +79,7 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
   if (Rule(s, kProc, 609, [&] {
         return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
-    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     MergeWithBlank(s);
     if (s.PluralFlag == 0) s.CurrentClass = kClassModifier;
   }
@@ -91,7 +91,7 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
     DropLastCode(s);
   }
   if (Rule(s, kProc, 611, [&] { return BeginsWithCapital(s.token(0)) && s.TargetIndex > 1; }))
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
   // Two nouns joined by "ja" or "tai" end in the first noun's slot.
   if (Rule(s, kProc, 612, [&] {
         return CodesEndWith(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&

@@ -105,7 +105,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
         return s.FunctionCodeSeen == 0 && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.token(0));
       })) {
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
     TakeCapitalisedNextWord(s);
     TakeCapitalisedNextWord(s);
   }
@@ -190,7 +190,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
         return CodesEndWith(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), 4));
-    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     RecodeBack(s, 0, u"01");
     return true;
@@ -201,7 +201,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
         return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
-    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     if (CodesEndWith(s, u"05")) {
       s.setSlot(-2, NounForm(s, s.slot(-2), s.PluralFlag + 1));
       FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));

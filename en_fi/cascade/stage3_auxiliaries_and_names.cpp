@@ -48,7 +48,7 @@ void HandOnCasePreposition(State& s) {
   const std::u16string translation = Cur(s);
   SetCur(s, Lower(s.TypedWord));
   InsertAfter(s, translation);
-  s.CurrentClass = 27;
+  s.CurrentClass = kClassCasePreposition;
 }
 
 // Noun (T-8), "of" (T-6), possessive determiner (T-4), noun (T-2): the

@@ -132,7 +132,7 @@ bool ClassAndNumberRules(State& s) {
     s.CurrentClass = kClassModifier;
   if (Rule(s, kProc, 1715,
            [&] { return IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord); }))
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
   if (Rule(s, kProc, 1716,
            [&] { return s.TargetIndex == 1 && IsEntryOf(u" Do Does Did Will ", Cur(s)); })) {
     SetMarkAt(s, 1, u"??");
@@ -248,7 +248,7 @@ bool GenitiveMergeRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1812, [&] { return Cur(s) == u"to have"; })) s.CurrentClass = 77;
+  if (Rule(s, kProc, 1812, [&] { return Cur(s) == u"to have"; })) s.CurrentClass = kClassToHave;
   if (Rule(s, kProc, 1813,
            [&] { return Cur(s) == u"juosta" && IsEntryOf(u" a an the ", s.token(2)); }))
     SetCur(s, u"hoitaa");

@@ -90,7 +90,7 @@ void ClosingRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.CapitalisedWord > 0 &&
                IsEntryOf(u" rouva herra ", s.slot(-2));
       })) {
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
     s.setSlot(-2, UpperFirst(s.slot(-2)));
     MergeWithBlank(s);
     s.CurrentClass = kClassNoun;

@@ -188,7 +188,7 @@ void SenseNameAndIngRules(State& s) {
         return CodesEndWith(s, u"01") && s.CurrentClass == kClassName &&
                BeginsWithCapital(s.TypedWord);
       })) {
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
     MergeWithBlank(s);
   }
   if (Rule(s, kProc, 1106, [&] { return Cur(s) == u"lakko" && s.token(2) == u"in"; }))

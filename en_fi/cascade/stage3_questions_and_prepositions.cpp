@@ -72,7 +72,7 @@ bool HoldsPossessionPhrase(std::u16string_view text) {
 void NounAfterPostposition(State& s) {
   std::u16string word = Cur(s);
   BuildFinnishParadigm(s, kParadigmNoun, word);
-  if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+  if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
   AppendCode(s, u"01");
   if (s.token(2) == u"and") {
     SetCur(s, Cur(s) + u" ja");

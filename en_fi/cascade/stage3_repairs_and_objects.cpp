@@ -21,7 +21,7 @@ bool UntranslatedNameBefore(const State& s) {
          Lower(s.slot(-2)) == Lower(s.token(-2));
 }
 void JoinName(State& s) {
-  SetCur(s, UpperFirst(Cur(s)));
+  CapitaliseCurrent(s);
   const int genitive = s.genitive(0);
   MergeWithBlank(s);
   s.setGenitive(0, genitive);
@@ -134,7 +134,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
                BeginsWithCapital(s.TypedWord) && !Contains(Cur(s), u"-") &&
                IsEntryOf(u" north east south west northern eastern southern western ", Lower(s.token(-2)));
       })) {
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
     MergeAndGoOn(s, s.slot(-2) + u"-" + Cur(s));
     s.CurrentClass = kClassNoun;
   }
@@ -206,7 +206,7 @@ bool ProgressiveAndObjectRules(State& s) {
                s.mark(-2) == kNoMark;
       })) {
     s.setGenitive(-2, s.genitive(0));
-    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     MergeAndGoOn(s, s.slot(-2) + Cur(s));
   }
   return false;

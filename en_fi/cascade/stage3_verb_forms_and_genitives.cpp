@@ -130,7 +130,7 @@ bool KunAndGenitiveRules(State& s) {
                BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                Lower(s.token(-2)) == Lower(s.slot(-2));
       })) {
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
     MergeWithBlank(s);
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
   }
@@ -152,12 +152,12 @@ bool KunAndGenitiveRules(State& s) {
   }
   if (Rule(s, kProc, 709,
            [&] { return BeginsWithCapital(s.TypedWord) && s.CurrentClass == kClassName; }))
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
   if (Rule(s, kProc, 710, [&] {
         return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     const int t = s.TargetIndex;
-    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + Cur(s) + u" " + s.slotAt(t - 6));
     SetCodeAt(s, t - 6, u"888888");
@@ -175,7 +175,7 @@ bool KunAndGenitiveRules(State& s) {
         return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && preposition_at == 0 &&
                of_at == 0 && postposition_at == 0 && HasPossessiveS(s.TypedWord);
       })) {
-    if (BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     if (s.slot(-1) != u" ") SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     AppendCode(s, u"01");

@@ -228,9 +228,9 @@ void MarkAndLateChoices(State& s) {
     SetCur(s, u"vasta");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 218, [&] { return Cur(s) == u"olisi"; })) s.CurrentClass = 84;
+  if (Rule(s, kProc, 218, [&] { return Cur(s) == u"olisi"; })) s.CurrentClass = kClassConditionalBe;
   if (Rule(s, kProc, 219, [&] { return BeginsWithCapital(s.TypedWord); }))
-    SetCur(s, UpperFirst(Cur(s)));
+    CapitaliseCurrent(s);
   // A verb whose translation ends in "aa" or "ää" carries its number itself.
   if (Rule(s, kProc, 220, [&] {
         return Contains(u"aaää", Right(Cur(s), 2)) && s.CurrentClass == kClassVerb &&

@@ -52,11 +52,6 @@ std::u16string Harmonised(const State& s, std::u16string_view ending) {
                                     : ReplaceAll(ending, u"a", u"\u00e4");
 }
 
-void CapitaliseSlot(State& s) {
-  const std::u16string word = s.slot(0);
-  if (!word.empty()) s.setSlot(0, Upper(Left(word, 1)) + Mid(word, 2));
-}
-
 bool PassesLowerCaseTest(std::u16string_view text) {
   return text.empty() || LowerChar(text[0]) == text[0];
 }
@@ -86,13 +81,13 @@ bool EntryRules(State& s) {
   });
   // Inside a proper name of several words: joined to the word before.
   if (Rule(s, kProc, 102, [&] { return CodesEndWith(s, u"9001") && name_continues; })) {
-    CapitaliseSlot(s);
+    CapitaliseCurrent(s);
     FoldWithBlank(s);
     Leave(s, 2);
     return true;
   }
   if (Rule(s, kProc, 103, [&] { return CodesEndWith(s, u"90") && name_continues; })) {
-    CapitaliseSlot(s);
+    CapitaliseCurrent(s);
     AppendCode(s, u"01");
     Leave(s, 2);
     return true;
@@ -147,8 +142,8 @@ bool CaseEndingRules(State& s, Phrase& p) {
   }
   if (Rule(s, kProc, 202,
            [&] { return !Contains(s.slot(0), u" ") && BeginsWithCapital(s.token(0)); }))
-    CapitaliseSlot(s);
-  if (Rule(s, kProc, 203, [&] { return s.CurrentClass == 27; })) {
+    CapitaliseCurrent(s);
+  if (Rule(s, kProc, 203, [&] { return s.CurrentClass == kClassCasePreposition; })) {
     s.CurrentClass = kClassNoun;
     return true;
   }

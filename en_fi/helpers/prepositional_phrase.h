@@ -44,7 +44,6 @@ std::u16string StemForm(const State& s, const Phrase& p);
 // The ending's a and ä made to agree with the current word by vowel
 // harmony, both ways.
 std::u16string Harmonised(const State& s, std::u16string_view ending);
-void CapitaliseSlot(State& s);
 // The first character unchanged by lower-casing (a digit, a sign, an empty
 // text pass).
 bool PassesLowerCaseTest(std::u16string_view text);

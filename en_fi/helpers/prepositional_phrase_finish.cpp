@@ -205,9 +205,9 @@ void FinishRules(State& s, Phrase& p) {
   }
 
   if (Rule(s, kProc, 405, [&] { return CodesEndWith(s, u"90") && BeginsWithCapital(s.TypedWord); }))
-    CapitaliseSlot(s);
+    CapitaliseCurrent(s);
   if (Rule(s, kProc, 406, [&] { return s.token(1) != u" "; })) s.setSlotAt(ps, u"");
-  if (Rule(s, kProc, 407, [&] { return BeginsWithCapital(s.token(0)); })) CapitaliseSlot(s);
+  if (Rule(s, kProc, 407, [&] { return BeginsWithCapital(s.token(0)); })) CapitaliseCurrent(s);
   if (Rule(s, kProc, 408, [&] { return s.token(1) != u", " && s.token(1) != u" "; })) {
     s.setSlot(0, StemForm(s, p));
     SetCodeAt(s, ps, kCodeAbsorbed);

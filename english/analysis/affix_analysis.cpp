@@ -211,7 +211,7 @@ bool EndingRules(State& s, Rewrites& rewrites) {
       // After an opening quote the apostrophe closes the quote.
       if (!InRange([&] { return s.TargetIndex > 3 && Trim(s.slot(-3)) == u"'"; })) {
         s.setGenitive(0, 1);
-        s.CurrentClass = 71;
+        s.CurrentClass = kClassEnglishGenitive;
       }
       return true;
     }

@@ -317,7 +317,7 @@ Finish PhrasesAndCompounds(Work& w) {
   if (LeadsWithNumber(s.LookupKey) && s.TargetLetter() == u'S') {
     for (const NumericEnding& e : kNumericEndings) {
       if (!Rule(s, kProcedure, 23, [&] { return EndsWith(s.LookupKey, e.english); })) continue;
-      WriteSlot(s, WithoutLast(s.LookupKey, Len(e.english)) + e.finnish, 1);
+      WriteSlot(s, WithoutLast(s.LookupKey, Len(e.english)) + e.finnish, kClassNoun);
       return Finish::kLeave;
     }
   }
@@ -331,7 +331,7 @@ Finish PhrasesAndCompounds(Work& w) {
   }
 
   if (Rule(s, kProcedure, 25, [&] { return s.LookupKey == u"g-8"; })) {
-    WriteSlot(s, u"G-8", 1);
+    WriteSlot(s, u"G-8", kClassNoun);
     return Finish::kLeave;
   }
 

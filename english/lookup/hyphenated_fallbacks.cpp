@@ -191,7 +191,7 @@ Finish NumbersAndPartByPart(Work& w) {
         return w.hyphen > 0 && LeadsWithNumber(PartBefore(s.LookupKey, w.hyphen)) &&
                LeadsWithNumber(PartAfter(s.LookupKey, w.hyphen));
       })) {
-    WriteSlot(s, s.LookupKey, 1);
+    WriteSlot(s, s.LookupKey, kClassNoun);
     return Finish::kLeave;
   }
 
@@ -201,7 +201,7 @@ Finish NumbersAndPartByPart(Work& w) {
       })) {
     std::u16string floor = WithoutLast(s.LookupKey, 6);
     if (EndsWith(floor, u"th")) floor = WithoutLast(floor, 2);
-    WriteSlot(s, floor + u" kerros", 1);
+    WriteSlot(s, floor + u" kerros", kClassNoun);
     return Finish::kLeave;
   }
 
@@ -227,7 +227,7 @@ Finish NumbersAndPartByPart(Work& w) {
       const std::u16string rest = PartAfter(s.LookupKey, w.hyphen);
       s.LookupKey = PartBefore(s.LookupKey, w.hyphen);
       if (s.LookupKey == u"us") {
-        WriteSlot(s, u"US", 2);
+        WriteSlot(s, u"US", kClassName);
       } else {
         LookUpWord(s, 0, u"");
       }
@@ -255,7 +255,7 @@ Finish NumbersAndPartByPart(Work& w) {
   const std::u16string number = PartBefore(w.whole_key, whole_hyphen);
   const std::u16string rest = PartAfter(w.whole_key, whole_hyphen);
   if (Rule(s, kProcedure, 41, [&] { return LeadsWithNumber(number) && rest == u"bit"; })) {
-    WriteSlot(s, s.LookupKey, 2);
+    WriteSlot(s, s.LookupKey, kClassName);
     return Finish::kLeave;
   }
 
@@ -299,7 +299,7 @@ Finish LookAheadAndFallbacks(Work& w) {
   if (Rule(s, kProcedure, 45, [&] {
         return !s.LookupKey.empty() && IsDigit(s.LookupKey.front()) && IsDigit(s.LookupKey.back());
       })) {
-    WriteSlot(s, TypedWord(s), 5);
+    WriteSlot(s, TypedWord(s), kClassModifier);
     return Finish::kLeave;
   }
 
@@ -342,7 +342,7 @@ Finish LookAheadAndFallbacks(Work& w) {
     }
     s.LookupKey = second;
     LookUpWithAnalyser(s);
-    if (!Found(s) && LeadsWithNumber(second)) WriteSlot(s, second, 2);
+    if (!Found(s) && LeadsWithNumber(second)) WriteSlot(s, second, kClassName);
     if (Found(s)) {
       s.setSlot(0, Left(typed, w.hyphen) + s.slot(0));
       return Finish::kLeave;

@@ -114,7 +114,7 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
   if (Rule(s, kSlotProc, 8, [&] { return CodesEndWith(s, u"95"); })) s.NameAfterBeFlag = 1;
   if (Rule(s, kSlotProc, 9, [&] { return s.NameAfterBeFlag > 0; })) {
     const std::u16string lower = Lower(S());
-    Article = InClosedList(kAWords, lower) ? u"a" : AOrAn(lower);
+    Article = IsEntryOf(kAWords, lower) ? u"a" : AOrAn(lower);
     return;
   }
   if (Rule(s, kSlotProc, 10, [&] { return s.TypedWord == s.Headword; })) {
@@ -156,11 +156,11 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
     return;
   }
   if (Rule(s, kSlotProc, 20, [&] {
-        return InClosedList(kConjunctions, s.token(2)) && s.token(3) == u" " && !s.token(4).empty();
+        return IsEntryOf(kConjunctions, s.token(2)) && s.token(3) == u" " && !s.token(4).empty();
       })) {
     JoinCoordinatedNoun(s);
   }
-  if (Rule(s, kSlotProc, 21, [&] { return InClosedList(s.NumberWords, S()); })) return;
+  if (Rule(s, kSlotProc, 21, [&] { return IsEntryOf(s.NumberWords, S()); })) return;
   if (Rule(s, kSlotProc, 22, [&] { return LastLettersIn(kAbstractEndings, s.Headword, 3); })) {
     Article = u"the";
     return;
@@ -185,10 +185,10 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
     return;
   }
   Article = AOrAn(S());
-  if (Rule(s, kSlotProc, 29, [&] { return InClosedList(kAnWords, S()); })) Article = u"an";
+  if (Rule(s, kSlotProc, 29, [&] { return IsEntryOf(kAnWords, S()); })) Article = u"an";
   if (Rule(s, kSlotProc, 30, [&] { return StartsWith(S(), u"honour"); })) Article = u"an";
   if (Rule(s, kSlotProc, 31, [&] { return StartsWith(S(), u"euro"); })) Article = u"a";
-  if (Rule(s, kSlotProc, 32, [&] { return InClosedList(kAWords, Lower(S())); })) Article = u"a";
+  if (Rule(s, kSlotProc, 32, [&] { return IsEntryOf(kAWords, Lower(S())); })) Article = u"a";
 }
 
 void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16string& Article) {
@@ -199,8 +199,8 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
     Article = u"the";
     return;
   }
-  if (Rule(s, kPhraseProc, 3, [&] { return InClosedList(s.NumberWords, P); })) return;
-  if (Rule(s, kPhraseProc, 4, [&] { return InClosedList(kDeterminers, P); })) return;
+  if (Rule(s, kPhraseProc, 3, [&] { return IsEntryOf(s.NumberWords, P); })) return;
+  if (Rule(s, kPhraseProc, 4, [&] { return IsEntryOf(kDeterminers, P); })) return;
   if (Rule(s, kPhraseProc, 5, [&] { return P == u"one"; })) return;
   if (Rule(s, kPhraseProc, 6,
            [&] { return s.PreviousClass == kClassVerb && s.PreviousVerbForm == 3; })) {
@@ -225,7 +225,7 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
     return;
   }
   if (Rule(s, kPhraseProc, 11,
-           [&] { return s.TargetIndex > 2 && InClosedList(u" but if ", s.slot(-2)); })) {
+           [&] { return s.TargetIndex > 2 && IsEntryOf(u" but if ", s.slot(-2)); })) {
     s.Headword.clear();
   }
   if (Rule(s, kPhraseProc, 12, [&] { return CodesEndWith(s, u"05") && StartsWithVowel(P); })) {
@@ -260,7 +260,7 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
   if (Rule(s, kPhraseProc, 17, [&] {
         const std::u16string first = Lower(FirstWord(P));
         return HasFirstWord(P) &&
-               (InClosedList(s.NumberWords, first) || InClosedList(s.CasePrepositions, first));
+               (IsEntryOf(s.NumberWords, first) || IsEntryOf(s.CasePrepositions, first));
       })) {
     return;
   }
@@ -271,14 +271,14 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
     return;
   }
   Article = AOrAn(P);
-  if (Rule(s, kPhraseProc, 20, [&] { return InClosedList(kArticleAnWords, P); })) Article = u"an";
-  if (Rule(s, kPhraseProc, 21, [&] { return InClosedList(kArticleAWords, P); })) Article = u"a";
+  if (Rule(s, kPhraseProc, 20, [&] { return IsEntryOf(kArticleAnWords, P); })) Article = u"an";
+  if (Rule(s, kPhraseProc, 21, [&] { return IsEntryOf(kArticleAWords, P); })) Article = u"a";
   s.IntroducedNouns += P + u"*";
 }
 
 void StripLeadingArticle(State& s, int slot) {
   std::u16string text = s.slotAt(slot);
-  if (!HasFirstWord(text) || !InClosedList(u" a an the A An The ", FirstWord(text))) return;
+  if (!HasFirstWord(text) || !IsEntryOf(u" a an the A An The ", FirstWord(text))) return;
   for (std::u16string_view article : {u"a ", u"an ", u"the ", u"A ", u"An ", u"The "}) {
     if (StartsWith(text, article)) text = Mid(text, Len(article) + 1);
   }

@@ -53,7 +53,7 @@ void TakeFirstWordAsPending(State& s) {
 // Opening rules; true when the procedure is over.
 bool OpeningRules(State& s, int& flag) {
   if (Rule(s, kProc, 1,
-           [&] { return s.TargetIndex > 2 && InClosedList(kDegreeWords, Lower(s.slot(-2))); })) {
+           [&] { return s.TargetIndex > 2 && IsEntryOf(kDegreeWords, Lower(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }
@@ -142,9 +142,9 @@ bool OpeningAdessive(State& s, int& flag) {
 void JoinSamePreposition(State& s, int& flag) {
   s.PendingWord = s.PreviousPendingWord;
   SetCur(s, CutFirstWord(Cur(s)));
-  if (HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s)))) {
+  if (HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s)))) {
     const std::u16string possessive = FirstWord(Cur(s));
-    s.PendingWord += u" " + (InClosedList(kThirdPersonPossessives, possessive) ? s.TrackedPossessive
+    s.PendingWord += u" " + (IsEntryOf(kThirdPersonPossessives, possessive) ? s.TrackedPossessive
                                                                                : possessive);
     SetCur(s, CutFirstWord(Cur(s)));
     s.setSlot(-2,
@@ -178,7 +178,7 @@ bool JoiningRules(State& s, int& flag) {
     if (OpeningAdessive(s, flag)) return true;
   }
   if (Rule(s, kProc, 15,
-           [&] { return s.TargetIndex > 2 && InClosedList(u" over under almost ", s.slot(-2)); })) {
+           [&] { return s.TargetIndex > 2 && IsEntryOf(u" over under almost ", s.slot(-2)); })) {
     SetMarkRel(s, -2, kMarkGenitive);
   }
   if (Rule(s, kProc, 16,
@@ -256,7 +256,7 @@ bool PrepositionBlock(State& s, int& flag) {
   if (Rule(s, kProc, 104, [&] {
         return s.TargetIndex > 2 &&
                (PreviousCode(s) == u"98" ||
-                InClosedList(u" over under nearly too almost every ", s.slot(-2)));
+                IsEntryOf(u" over under nearly too almost every ", s.slot(-2)));
       })) {
     MatchCapitalisationAndPlural(s);
     MergeInto(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
@@ -265,7 +265,7 @@ bool PrepositionBlock(State& s, int& flag) {
     flag = 1;
     return true;
   }
-  if (Rule(s, kProc, 105, [&] { return InClosedList(kOrdinals, Cur(s)) && s.TargetIndex > 2; })) {
+  if (Rule(s, kProc, 105, [&] { return IsEntryOf(kOrdinals, Cur(s)) && s.TargetIndex > 2; })) {
     if (s.PendingWord == u"on") s.PendingWord = u"with";
     if (Lower(s.slot(-2)) == u"which") {
       MergeInto(s, u"every " + Cur(s));
@@ -273,9 +273,9 @@ bool PrepositionBlock(State& s, int& flag) {
     }
   }
   if (Rule(s, kProc, 106, [&] {
-        return InClosedList(u" on in with ", s.PendingWord) &&
+        return IsEntryOf(u" on in with ", s.PendingWord) &&
                LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
-               InClosedList(u" on oli ", s.token(2)) && s.SourceIndex + 2 < s.SourceTokenCount;
+               IsEntryOf(u" on oli ", s.token(2)) && s.SourceIndex + 2 < s.SourceTokenCount;
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + (s.token(2) == u"on" ? u" has" : u" had"));
@@ -294,7 +294,7 @@ bool PrepositionBlock(State& s, int& flag) {
     return true;
   }
   if (Rule(s, kProc, 108, [&] {
-        return NumericValue(PreviousCode(s)) > 5 && !InClosedList(s.NumberWords, Cur(s));
+        return NumericValue(PreviousCode(s)) > 5 && !IsEntryOf(s.NumberWords, Cur(s));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
@@ -302,11 +302,11 @@ bool PrepositionBlock(State& s, int& flag) {
     return true;
   }
   if (Rule(s, kProc, 109,
-           [&] { return HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s))); })) {
+           [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
     s.PendingWord += u" " + FirstWord(Cur(s));
     SetCur(s, CutFirstWord(Cur(s)));
   }
-  s.CurrentClass = InClosedList(s.NumberWords, Cur(s)) ? kClassModifier : kClassName;
+  s.CurrentClass = IsEntryOf(s.NumberWords, Cur(s)) ? kClassModifier : kClassName;
   return false;
 }
 
@@ -331,7 +331,7 @@ void LinkToPreviousWord(State& s, int& RuleFiredFlag) {
   if (OpeningRules(s, RuleFiredFlag)) return;
   if (JoiningRules(s, RuleFiredFlag)) return;
   if (Rule(s, kProc, 100, [&] {
-        return InClosedList(s.CasePrepositions, FirstWord(Cur(s))) ||
+        return IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) ||
                (StartsWith(Cur(s), u"with ") && LastLettersIn(kAdessiveEndings, s.token(0), 3));
       })) {
     if (PrepositionBlock(s, RuleFiredFlag)) return;

@@ -22,7 +22,7 @@ std::u16string LastWord(std::u16string_view t) {
 // the whole word goes, never a part of it.
 std::u16string TrailingPrepositionToComma(const State& s, const std::u16string& previous) {
   const std::u16string last = LastWord(previous);
-  if (previous == u"about" || last.empty() || !InClosedList(s.CasePrepositions, last)) {
+  if (previous == u"about" || last.empty() || !IsEntryOf(s.CasePrepositions, last)) {
     return previous;
   }
   return Left(previous, Len(previous) - Len(last) - 1) + u",";
@@ -73,7 +73,7 @@ void PreviousWordRules(State& s) {
 bool LeadingPrepositionRules(State& s) {
   if (Rule(s, kPlaceProc, 208, [&] {
         return HasFirstWord(Cur(s)) &&
-               (InClosedList(s.CasePrepositions, Lower(FirstWord(Cur(s)))) ||
+               (IsEntryOf(s.CasePrepositions, Lower(FirstWord(Cur(s)))) ||
                 StartsWith(Cur(s), u"with "));
       })) {
     s.PendingWord = Lower(FirstWord(Cur(s)));
@@ -104,7 +104,7 @@ void TakePossessive(State& s) {
   const std::u16string remembered = s.PendingWord;
   s.PendingWord += u" " + FirstWord(Cur(s));
   SetCur(s, CutFirstWord(Cur(s)));
-  if (HasFirstWord(Cur(s)) && InClosedList(kArticles, FirstWord(Cur(s)))) {
+  if (HasFirstWord(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s)))) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
   if (InRange([&] {
@@ -119,7 +119,7 @@ void TakePossessive(State& s) {
 Finish ModifierRules(State& s) {
   if (Rule(s, kPlaceProc, 212, [&] {
         return PreviousCode(s) == u"05" && s.PendingWord == u"from" &&
-               InClosedList(s.NumberWords, Cur(s)) && InClosedList(s.NumberWords, s.slot(-2));
+               IsEntryOf(s.NumberWords, Cur(s)) && IsEntryOf(s.NumberWords, s.slot(-2));
       })) {
     SetCur(s, u"out of " + Cur(s));
     s.PendingWord.clear();
@@ -128,27 +128,27 @@ Finish ModifierRules(State& s) {
   }
   if (Rule(s, kPlaceProc, 213, [&] {
         return PreviousCode(s) == u"05" &&
-               InClosedList(u" badly much really extremely ", s.slot(-2));
+               IsEntryOf(u" badly much really extremely ", s.slot(-2));
       })) {
     MarkPreviousGenitive(s);
   }
   if (Rule(s, kPlaceProc, 214,
-           [&] { return HasFirstWord(Cur(s)) && InClosedList(kPossessives, FirstWord(Cur(s))); })) {
+           [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
     TakePossessive(s);
   }
   if (Rule(s, kPlaceProc, 215,
-           [&] { return HasFirstWord(Cur(s)) && InClosedList(kArticles, FirstWord(Cur(s))); })) {
+           [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s))); })) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
   if (Rule(s, kPlaceProc, 216, [&] {
         return !s.PendingWord.empty() && s.TargetIndex > 2 &&
-               InClosedList(u" extremely completely ", Lower(s.slot(-2)));
+               IsEntryOf(u" extremely completely ", Lower(s.slot(-2)));
       })) {
     MarkPreviousGenitive(s);
   }
   if (Rule(s, kPlaceProc, 217, [&] {
         return PreviousCode(s) == u"05" &&
-               InClosedList(u" under over about almost nearly ", Lower(s.slot(-2)));
+               IsEntryOf(u" under over about almost nearly ", Lower(s.slot(-2)));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkNumeral);
@@ -161,7 +161,7 @@ Finish ModifierRules(State& s) {
 // Rules 218 to 221: joining with the previous word.
 Finish JoiningRules(State& s) {
   if (Rule(s, kPlaceProc, 218, [&] {
-        return LastCodes(s, 2) == u"0301" && InClosedList(s.CasePrepositions, s.PendingWord) &&
+        return LastCodes(s, 2) == u"0301" && IsEntryOf(s.CasePrepositions, s.PendingWord) &&
                !Contains(s.slot(-4), u" ") && s.mark(-2) == kMarkGenitive &&
                EndsWith(s.TypedWord, u"n");
       })) {
@@ -179,7 +179,7 @@ Finish JoiningRules(State& s) {
   }
   if (Rule(s, kPlaceProc, 220, [&] {
         return LastCodes(s, 2) == u"0301" && !s.PendingWord.empty() &&
-               InClosedList(s.CasePrepositions, s.PendingWord) &&
+               IsEntryOf(s.CasePrepositions, s.PendingWord) &&
                !LastLettersIn(s.CaseEndings, s.token(0), 3) && s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
@@ -199,19 +199,19 @@ Finish JoiningRules(State& s) {
 void ClassAndPluralAfterNumber(State& s) {
   s.CurrentClass = kClassNoun;
   s.PluralFlag = 0;
-  if (InClosedList(s.NumberWords, Cur(s))) s.CurrentClass = kClassModifier;
+  if (IsEntryOf(s.NumberWords, Cur(s))) s.CurrentClass = kClassModifier;
   if (s.PluralAfterNumberPosition == s.SourceIndex) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
   }
-  s.PluralAfterNumberPosition = InClosedList(s.NumberWords, Cur(s)) ? s.SourceIndex + 2 : 0;
+  s.PluralAfterNumberPosition = IsEntryOf(s.NumberWords, Cur(s)) ? s.SourceIndex + 2 : 0;
 }
 
 // Rules 223 to 225: two number words, a two-word name, and the genitive
 // phrase that finishes the word.
 Finish ClosingPhraseRules(State& s) {
   if (Rule(s, kPlaceProc, 223, [&] {
-        return PreviousCode(s) == u"05" && InClosedList(s.NumberWords, Cur(s)) &&
+        return PreviousCode(s) == u"05" && IsEntryOf(s.NumberWords, Cur(s)) &&
                s.mark(-2) == kMarkNumeral;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));

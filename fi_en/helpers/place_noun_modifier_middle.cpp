@@ -20,7 +20,7 @@ constexpr std::u16string_view kDegreeWords =
 // first word is one of the list, or it is one word, which takes the
 // preposition in front of its whole text. An empty slot takes none.
 bool FirstWordInOrSingleWord(std::u16string_view list, std::u16string_view slot) {
-  if (HasFirstWord(slot)) return InClosedList(list, FirstWord(slot));
+  if (HasFirstWord(slot)) return IsEntryOf(list, FirstWord(slot));
   return !slot.empty();
 }
 
@@ -68,11 +68,11 @@ Finish TakeRepeatedPreposition(State& s) {
   s.PendingWord = FirstWord(Cur(s));
   SetCur(s, CutFirstWord(Cur(s)));
   if (!HasFirstWord(Cur(s))) return Finish::kLeave;
-  if (InClosedList(kPossessives, FirstWord(Cur(s)))) {
+  if (IsEntryOf(kPossessives, FirstWord(Cur(s)))) {
     s.PendingWord += u" " + FirstWord(Cur(s));
     SetCur(s, CutFirstWord(Cur(s)));
   }
-  if (HasFirstWord(Cur(s)) && InClosedList(kArticles, FirstWord(Cur(s)))) {
+  if (HasFirstWord(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s)))) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
   return Finish::kLeave;
@@ -112,7 +112,7 @@ Finish LeadingPhraseRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 108, [&] {
-        return !HasFirstWord(Cur(s)) || InClosedList(kPossessives, FirstWord(Cur(s)));
+        return !HasFirstWord(Cur(s)) || IsEntryOf(kPossessives, FirstWord(Cur(s)));
       })) {
     if (HasFirstWord(Cur(s))) {
       s.PendingWord = FirstWord(Cur(s));
@@ -165,13 +165,13 @@ Finish PreviousWordRules(State& s) {
   }
   if (Rule(s, kPlaceProc, 116, [&] {
         return PreviousCode(s) == u"05" && LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
-               InClosedList(u" at on with ", s.PreviousPendingWord) && s.token(2) == u"on";
+               IsEntryOf(u" at on with ", s.PreviousPendingWord) && s.token(2) == u"on";
       })) {
     s.setSlot(-2, CutFirstWord(s.slot(-2)));
   }
   if (Rule(s, kPlaceProc, 117, [&] {
         return LastLettersIn(kAdessiveEndings, s.token(0), 3) && HasFirstWord(Cur(s)) &&
-               InClosedList(u" at on with in ", FirstWord(Cur(s))) && s.token(2) == u"ei ole" &&
+               IsEntryOf(u" at on with in ", FirstWord(Cur(s))) && s.token(2) == u"ei ole" &&
                s.token(4) == u"ei ollut";
       })) {
     SetCur(s, CutFirstWord(Cur(s)) + u" has not been");
@@ -186,7 +186,7 @@ Finish PreviousWordRules(State& s) {
       })) {
     s.setSlot(-2, FirstWordWithBlank(Cur(s)) + CutFirstWord(s.slot(-2)));
   }
-  if (Rule(s, kPlaceProc, 119, [&] { return InClosedList(kDegreeWords, Lower(s.slot(-2))); })) {
+  if (Rule(s, kPlaceProc, 119, [&] { return IsEntryOf(kDegreeWords, Lower(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }
@@ -208,7 +208,7 @@ Finish PlaceNounMiddleRules(State& s) {
     return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 121, [&] {
-        return HasFirstWord(Cur(s)) && !InClosedList(s.CasePrepositions, FirstWord(Cur(s)));
+        return HasFirstWord(Cur(s)) && !IsEntryOf(s.CasePrepositions, FirstWord(Cur(s)));
       })) {
     return Finish::kLeave;
   }

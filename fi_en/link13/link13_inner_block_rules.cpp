@@ -27,7 +27,7 @@ bool CodeParticiple(State& s) {
 // The state the inner block reads, prepared for the current word.
 void PrepareForInnerBlock(State& s) {
   if (Rule(s, kProc, 601, [&] { return s.genitive(0) > 0; })) s.GenitiveSlot = s.TargetIndex;
-  if (Rule(s, kProc, 602, [&] { return s.CurrentClass == 80; }))
+  if (Rule(s, kProc, 602, [&] { return s.CurrentClass == kClassAgentParticiple; }))
     s.CurrentClass = kClassAdposition;
   // The first word stood in slot 3 behind an empty slot 1: it moves to the
   // front, and the code the chain head gave the empty slot goes with it.

@@ -56,7 +56,7 @@ bool Link17ClauseAndFixedWordRules(State& s) {
   if (Rule(s, kProc, 524, [&] { return s.PendingWord == u"to be" && s.TargetIndex > 2; }) &&
       StartsWith(s.slot(-2), u"to be ")) {
     MatchCapitalisationAndPlural(s);
-    JoinThree(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 525, [&] {

@@ -124,7 +124,7 @@ bool Link17ClosingRules(State& s) {
         return IsEntryOf(u" only next under over about almost nearly different ",
                          LowerKeepingNames(s, s.slot(-2)));
       })) {
-    JoinThree(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"05");
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
@@ -226,7 +226,7 @@ bool Link17LateClosingRules(State& s) {
       }) &&
       InRange([&] { return s.slot(-1) == u" -"; })) {
     const int genitive = s.genitive(0);
-    JoinThree(s);
+    FoldWithSeparator(s);
     s.setGenitive(0, genitive);
     DropLastCode(s);
   }

@@ -244,7 +244,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       }) &&
       InRange([&] { return s.mark(-2) == kMarkGenitive; })) {
-    JoinThree(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }
@@ -257,7 +257,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
   if (Rule(s, kProc, 229,
            [&] { return IsEntryOf(s.NumberWords, Cur(s)) && LastCodeIs(s, u"05"); }) &&
       InRange([&] { return NumericValue(s.token(-2)) > 0; })) {
-    JoinThree(s);
+    FoldWithSeparator(s);
     DropLastCode(s);
   }
   if (Rule(s, kProc, 230, [&] {
@@ -269,7 +269,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
            [&] { return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass); }) &&
       InRange([&] { return s.token(-1) == u" -"; })) {
     const int genitive = s.genitive(0);
-    JoinThree(s);
+    FoldWithSeparator(s);
     s.setGenitive(0, genitive);
     DropLastCode(s);
   }

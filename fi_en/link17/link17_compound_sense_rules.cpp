@@ -44,7 +44,7 @@ bool Link17CompoundAndSenseRules(State& s) {
         return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       }) &&
       InRange([&] { return CapitalStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive; })) {
-    JoinThree(s);
+    FoldWithSeparator(s);
     DropLastCode(s);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
@@ -96,7 +96,7 @@ bool Link17CompoundAndSenseRules(State& s) {
       InRange([&] { return s.genitive(-2) == 0; })) {
     PluralAfterNumber(s);
     MatchCapitalisationAndPlural(s);
-    JoinThree(s);
+    FoldWithSeparator(s);
     DropLastCode(s);
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kNoMark);
@@ -109,7 +109,7 @@ bool Link17CompoundAndSenseRules(State& s) {
     PluralAfterNumber(s);
     if (StartsWith(s.slot(-2), u"the ")) ReplaceInSlot(s, -2, u"the ", u"");
     MatchCapitalisationAndPlural(s);
-    JoinThree(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kNoMark);
     return true;

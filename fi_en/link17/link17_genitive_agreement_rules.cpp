@@ -114,7 +114,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
       }) &&
       InRange([&] { return StartsWith(s.slot(-2), u"her ") || StartsWith(s.slot(-2), u"his "); })) {
     SetCur(s, UpperFirst(Cur(s)));
-    JoinThree(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (Rule(s, kProc, 811, [&] { return s.genitive(0) > 0; })) {

@@ -53,7 +53,7 @@ bool Link17GenitivePhraseRules(State& s) {
                IsEntryOf(s.NumberWords, Cur(s));
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark && NumericValue(s.token(-2)) > 0; })) {
-    JoinThree(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
@@ -113,7 +113,7 @@ bool Link17GenitivePhraseRules(State& s) {
                IsNounClass(s.CurrentClass);
       }) &&
       InRange([&] { return s.slot(-2) == u"own"; })) {
-    JoinThree(s);
+    FoldWithSeparator(s);
     DropLastCode(s);
   }
   if (Rule(s, kProc, 328, [&] {

@@ -165,7 +165,7 @@ bool Link17NameAndFunctionWordRules(State& s) {
                s.CurrentClass == kClassModifier && s.genitive(0) == 0;
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark; })) {
-    JoinThree(s);
+    FoldWithSeparator(s);
     return true;
   }
   // A noun after a word marked with a preposition, across a separator the

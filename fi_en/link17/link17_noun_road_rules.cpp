@@ -63,7 +63,7 @@ bool Link17NounAndRoadRules(State& s) {
       }) &&
       StartsWith(s.slot(-2), u"of ")) {
     MatchCapitalisationAndPlural(s);
-    JoinThree(s);
+    FoldWithSeparator(s);
     s.PendingWord.clear();
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
@@ -151,7 +151,7 @@ bool Link17NounAndRoadRules(State& s) {
     return true;
   if (Rule(s, kProc, 839, [&] { return CodesEnd(s, u"010305") && noun_after_verb(); })) {
     if (FinishedBy(s, RewriteParticipleClause)) return true;
-    JoinThree(s);
+    FoldWithSeparator(s);
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     SetCodeRel(s, 0, u"01");
     return true;
@@ -162,7 +162,7 @@ bool Link17NounAndRoadRules(State& s) {
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark; })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
-    JoinThree(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }

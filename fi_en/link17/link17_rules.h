@@ -81,12 +81,6 @@ inline bool CapitalStart(std::u16string_view t) { return NotLowerStart(t); }
 inline bool SmallLetterStart(std::u16string_view t) {
   return !t.empty() && LowerChar(t.front()) == t.front() && UpperChar(t.front()) != t.front();
 }
-// Slot -2, the separator and the current slot joined into slot -2, which
-// becomes the current slot; CodeString is left to the caller.
-inline void JoinThree(State& s) {
-  s.setSlot(-2, s.slot(-2) + s.slot(-1) + s.slot(0));
-  s.TargetIndex -= 2;
-}
 // The sentence is a question: its last source token is "?".
 inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 // A possessive determiner.

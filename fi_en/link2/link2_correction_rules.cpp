@@ -70,7 +70,7 @@ bool CorrectionRules(State& s) {
     s.PendingWord = u"from";
   }
   if (Rule(s, kProc, 1410, [&] {
-        return InClosedList(s.NumberWords, Cur(s)) && s.CurrentClass == kClassGenitiveEntry;
+        return IsEntryOf(s.NumberWords, Cur(s)) && s.CurrentClass == kClassGenitiveEntry;
       })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);

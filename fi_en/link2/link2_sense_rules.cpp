@@ -70,7 +70,7 @@ bool ParticipleAndAgreementRules(State& s) {
 // Months before "lähtien" and fixed senses; true when a rule ended the word.
 bool SenseRules(State& s) {
   if (Rule(s, kProc, 1607, [&] {
-        return NumericValue(s.token(2)) > 0 && InClosedList(s.MonthWords, Cur(s)) &&
+        return NumericValue(s.token(2)) > 0 && IsEntryOf(s.MonthWords, Cur(s)) &&
                s.token(4) == u"lähtien";
       })) {
     // "toukokuu 2005 lähtien": "since may 2005".
@@ -118,7 +118,7 @@ void ClassAndFormRules(State& s) {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.genitive(0) > 0;
       }))
     s.setGenitive(0, 0);
-  if (Rule(s, kProc, 1615, [&] { return InClosedList(s.FinnishPostpositions, s.Headword); }))
+  if (Rule(s, kProc, 1615, [&] { return IsEntryOf(s.FinnishPostpositions, s.Headword); }))
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 1616,
            [&] { return EndsWith(Cur(s), u" all") && Right(s.TypedWord, 4) == u"koko"; }))

@@ -59,7 +59,7 @@ bool Link3AgreementMergeRules(State& s) {
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && InClosedList(kPossessiveDeterminers, s.PreviousPendingWord);
+               s.genitive(0) == 0 && IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
@@ -105,7 +105,7 @@ bool Link3AgreementMergeRules(State& s) {
       }))
     SetCodeAt(s, 1, kCodeAbsorbed);
   if (Rule(s, kProc, 713, [&] {
-        return InClosedList(u" at on with in ", s.PendingWord) && s.token(2) == u"ei ole" &&
+        return IsEntryOf(u" at on with in ", s.PendingWord) && s.token(2) == u"ei ole" &&
                s.token(4) == u"ollut" && IsAdessive(s.token(0));
       })) {
     SetCur(s, Cur(s) + u" has not had");
@@ -149,7 +149,7 @@ bool Link3PrepositionGenderRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 718, [&] {
-        return CodesEnd(s, u"01") && InClosedList(s.MonthWords, Cur(s)) && !s.PendingWord.empty();
+        return CodesEnd(s, u"01") && IsEntryOf(s.MonthWords, Cur(s)) && !s.PendingWord.empty();
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     s.CurrentClass = kClassPhrase;
@@ -157,7 +157,7 @@ bool Link3PrepositionGenderRules(State& s) {
   }
   if (Rule(s, kProc, 719, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
-               InClosedList(kModals, s.slot(-2));
+               IsEntryOf(kModals, s.slot(-2));
       }))
     s.PluralFlag = 0;
   if (Rule(s, kProc, 720, [&] {
@@ -167,7 +167,7 @@ bool Link3PrepositionGenderRules(State& s) {
     MergeAndGoOn(s, u"about " + Cur(s));
   if (Rule(s, kProc, 721,
            [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
-    if (InClosedList(
+    if (IsEntryOf(
             u" list both hundred thousand amount rest remainder part majority much piece group ",
             LowerSlot(s, -2)))
       s.setSlot(-2, s.slot(-2) + u" of");

@@ -137,7 +137,7 @@ bool Link3BlockJoinAdpositionRules(State& s) {
   }
   if (Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
-               InClosedList(kConjunctions, s.slot(-2));
+               IsEntryOf(kConjunctions, s.slot(-2));
       })) {
     s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
     s.TargetIndex -= 4;
@@ -155,7 +155,7 @@ bool Link3BlockJoinAdpositionRules(State& s) {
   }
   if (Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.genitive(-2) == 0 &&
-               !Contains(s.slot(-2), u" ") && !InClosedList(s.MentionedNouns, s.PreviousHeadword) &&
+               !Contains(s.slot(-2), u" ") && !IsEntryOf(s.MentionedNouns, s.PreviousHeadword) &&
                s.PreviousPluralFlag == 0 && NotUpperStart(s.slot(-2));
       })) {
     if (!s.PreviousHeadword.empty()) s.MentionedNouns += s.PreviousHeadword + u" ";

@@ -81,9 +81,9 @@ bool Link3BlockQuestionOpeningRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 107, [&] { return InClosedList(kPossessiveDeterminers, Cur(s)); }))
+  if (Rule(s, kProc, 107, [&] { return IsEntryOf(kPossessiveDeterminers, Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 108, [&] { return InClosedList(kSubjectPronouns, Cur(s)); }))
+  if (Rule(s, kProc, 108, [&] { return IsEntryOf(kSubjectPronouns, Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 109, [&] { return s.token(1) == u", "; })) ++s.CommaCount;
   for (const FirstWordRow& row : kFirstWordRows) {

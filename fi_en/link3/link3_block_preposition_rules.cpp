@@ -95,7 +95,7 @@ bool Link3BlockJoinPrepositionRules(State& s) {
   }
   if (Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"29") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
-               InClosedList(u" hän se ", LowerToken(s, -2));
+               IsEntryOf(u" hän se ", LowerToken(s, -2));
       })) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
@@ -123,9 +123,9 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
   if (Rule(s, kProc, 212, [&] {
         return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 &&
                s.CurrentClass == kClassSubjectPronoun &&
-               InClosedList(u" do does ", LowerSlot(s, -2));
+               IsEntryOf(u" do does ", LowerSlot(s, -2));
       })) {
-    const std::u16string auxiliary = InClosedList(u" i you we they ", Cur(s)) ? u"do" : u"does";
+    const std::u16string auxiliary = IsEntryOf(u" i you we they ", Cur(s)) ? u"do" : u"does";
     FoldIntoPrevious(s, auxiliary + u" " + Cur(s) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();
@@ -134,10 +134,10 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
   if (Rule(s, kProc, 213, [&] {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb;
       })) {
-    if (InClosedList(u" consider hold holds ", s.slot(-2)) || s.slot(-2) == u"to hold" ||
+    if (IsEntryOf(u" consider hold holds ", s.slot(-2)) || s.slot(-2) == u"to hold" ||
         s.slot(-2) == u"is holding")
       s.setSlot(-2, u"should");
-    if (InClosedList(u" could would should can must will cannot ", LowerSlot(s, -2))) {
+    if (IsEntryOf(u" could would should can must will cannot ", LowerSlot(s, -2))) {
       AppendCode(s, u"03");
       return Finish(s);
     }
@@ -213,7 +213,7 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
     return Finish(s);
   }
   if (Rule(s, kProc, 222, [&] {
-        return CodesEnd(s, u"01") && InClosedList(kConjunctions, Cur(s)) && s.token(-1) != u" ";
+        return CodesEnd(s, u"01") && IsEntryOf(kConjunctions, Cur(s)) && s.token(-1) != u" ";
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 223, [&] {

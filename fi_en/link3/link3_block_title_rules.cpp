@@ -51,7 +51,7 @@ std::optional<int> ArticleSlotForObject(const State& s) {
 bool Link3BlockTitleSpeechRules(State& s) {
   if (Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               InClosedList(s.TitleWords, s.slot(-2));
+               IsEntryOf(s.TitleWords, s.slot(-2));
       })) {
     MergeTakingGenitive(s);
     return true;
@@ -78,7 +78,7 @@ bool Link3BlockTitleSpeechRules(State& s) {
     const std::u16string previous = s.slot(-2);
     if (EndsWith(previous, u"thing") && Len(previous) > 6)
       s.setSlot(-2, ReplaceAll(previous, u"thing", u""));
-    if (InClosedList(u" someone anyone everyone ", Right(s.slot(-2), 7)))
+    if (IsEntryOf(u" someone anyone everyone ", Right(s.slot(-2), 7)))
       s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 3));
   }
   if (Rule(s, kProc, 306, [&] {
@@ -97,14 +97,14 @@ bool Link3BlockTitleSpeechRules(State& s) {
   if (Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(-3) == u", " && s.token(1) != u" " &&
-               InClosedList(u" tells says ", s.slot(-2));
+               IsEntryOf(u" tells says ", s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     OpenWithAccordingTo(s, Cur(s));
     return Finish(s);
   }
   if (Rule(s, kProc, 309, [&] {
-        return CodesEnd(s, u"01") && InClosedList(u" tells tell say ", Cur(s)) &&
+        return CodesEnd(s, u"01") && IsEntryOf(u" tells tell say ", Cur(s)) &&
                s.SourceIndex + 1 >= s.SourceTokenCount && s.CommaCount == 1 && s.slot(-3) == u", ";
       })) {
     const std::u16string article = NotUpperStart(s.slot(-2)) ? u"the " : u"";
@@ -201,7 +201,7 @@ bool Link3BlockInversionArticleRules(State& s) {
   }
   if (Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.TypedWord) && InClosedList(s.TitleWords, LowerToken(s, -2));
+               NotLowerStart(s.TypedWord) && IsEntryOf(s.TitleWords, LowerToken(s, -2));
       })) {
     MergeWithBlank(s);
     s.setGenitive(0, 1);

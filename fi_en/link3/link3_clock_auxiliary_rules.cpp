@@ -176,7 +176,7 @@ bool Link3CoordinationAuxiliaryRules(State& s) {
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2; }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"do not", u"have not"));
   if (Rule(s, kProc, 1031, [&] {
-        return CodesEnd(s, u"05") && InClosedList(s.NumberWords, Cur(s)) &&
+        return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) &&
                s.mark(-2) == kMarkNumeral;
       })) {
     if (s.genitive(0) > 0) SetMarkRel(s, -2, kMarkGenitive);

@@ -63,7 +63,7 @@ bool Link3ClassPossessionRules(State& s) {
   const std::u16string first_word = FirstWord(Cur(s));
   if (Rule(s, kProc, 1208, [&] {
         return !first_word.empty() && s.CurrentClass == kClassOther && IsAdessive(s.TypedWord) &&
-               InClosedList(u" at on with ", first_word);
+               IsEntryOf(u" at on with ", first_word);
       })) {
     if (RunTested(s, BuildAdessivePossession) || WordFinished(s)) return true;
   }
@@ -77,12 +77,12 @@ bool Link3ClassPossessionRules(State& s) {
   }
   if (Rule(s, kProc, 1210, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && IsAdessive(s.TypedWord) &&
-               InClosedList(u" on at with ", s.PendingWord);
+               IsEntryOf(u" on at with ", s.PendingWord);
       })) {
     if (RunTested(s, BuildAdessivePossession) || WordFinished(s)) return true;
   }
   for (const ClassListRow& row : kPronounClassRows) {
-    if (Rule(s, kProc, row.rule, [&] { return InClosedList(row.list, Cur(s)); }))
+    if (Rule(s, kProc, row.rule, [&] { return IsEntryOf(row.list, Cur(s)); }))
       s.CurrentClass = row.cls;
   }
   if (Rule(s, kProc, 1214,
@@ -111,7 +111,7 @@ bool Link3ClassPossessionRules(State& s) {
 // Rules 19 to 34.
 bool Link3CoordinationClosingRules(State& s) {
   if (Rule(s, kProc, 1219,
-           [&] { return !s.Headword.empty() && InClosedList(s.FinnishPostpositions, s.Headword); }))
+           [&] { return !s.Headword.empty() && IsEntryOf(s.FinnishPostpositions, s.Headword); }))
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 1220, [&] { return s.CurrentClass == kClassModifier && Cur(s) == u"lost"; })) {
     AppendCode(s, u"05");
@@ -119,7 +119,7 @@ bool Link3CoordinationClosingRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1221, [&] {
-        return CodesEnd(s, u"05") && InClosedList(s.NumberWords, Cur(s)) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) && s.genitive(0) == 0 &&
                s.slot(-2) == u"about";
       }))
     MergeWithBlank(s);

@@ -91,7 +91,7 @@ bool Link3AgreementGenitiveRules(State& s) {
     SetCur(s, u"the " + Cur(s));
   }
   if (Rule(s, kProc, 907, [&] { return s.TargetIndex > 2 && s.PendingWord == u"when"; })) {
-    if (InRange([&] { return InClosedList(u" ja tai ", s.token(-2)); })) s.PendingWord.clear();
+    if (InRange([&] { return IsEntryOf(u" ja tai ", s.token(-2)); })) s.PendingWord.clear();
     if (!InRange([&] { return CodesEnd(s, u"01"); })) s.PendingWord.clear();
   }
   if (Rule(s, kProc, 908,
@@ -186,7 +186,7 @@ bool Link3SenseYearRules(State& s) {
   // or "lähtien" the later "since"/"until" rules take the number.
   if (Rule(s, kProc, 928, [&] {
         return EndsWith(Cur(s), u"year") && EndsInDigit(s.token(2)) &&
-               !InRange([&] { return InClosedList(u" asti saakka lähtien ", s.token(4)); });
+               !InRange([&] { return IsEntryOf(u" asti saakka lähtien ", s.token(4)); });
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;

@@ -56,7 +56,7 @@ bool NegateByEarlierWord(State& s, int p) {
 // Rules 1 to 20: true when one ended the word.
 bool Link3NegationJoinRules(State& s) {
   if (Rule(s, kProc, 401,
-           [&] { return s.CurrentClass == kClassNoun && InClosedList(s.NumberWords, Cur(s)); }))
+           [&] { return s.CurrentClass == kClassNoun && IsEntryOf(s.NumberWords, Cur(s)); }))
     s.CurrentClass = kClassModifier;
   if (Rule(s, kProc, 402, [&] { return Cur(s) == u"and not"; })) {
     SplitOffNegation(s, u"and", u"not");
@@ -94,7 +94,7 @@ bool Link3NegationJoinRules(State& s) {
     SetCur(s, u"is burning");
   if (Rule(s, kProc, 409, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               InClosedList(kPossessiveDeterminers, s.PendingWord);
+               IsEntryOf(kPossessiveDeterminers, s.PendingWord);
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.PendingWord + u" " + LowerKeepingNames(s, s.slot(-2)) + u" " + Cur(s));

@@ -53,7 +53,7 @@ bool Link3EntryRules(State& s) {
   }
   if (Rule(s, kProc, 105, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
-               InClosedList(s.NumberWords, Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
+               IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-2) == kNoMark;
       })) {
     FoldWithBlank(s);
@@ -172,10 +172,10 @@ bool Link3SecondSlotRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 123,
-           [&] { return InClosedList(s.NumberWords, s.slot(-2)) && s.mark(-2) == kNoMark; }))
+           [&] { return IsEntryOf(s.NumberWords, s.slot(-2)) && s.mark(-2) == kNoMark; }))
     SetMarkRel(s, -2, kMarkNumeral);
   if (Rule(s, kProc, 124, [&] {
-        return IsNounClass(s.CurrentClass) && InClosedList(u" many few several ", s.slot(-2));
+        return IsNounClass(s.CurrentClass) && IsEntryOf(u" many few several ", s.slot(-2));
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 125, [&] { return Contains(s.slot(-2), u" of "); })) s.setGenitive(-2, 0);
@@ -237,13 +237,13 @@ bool Link3PhraseQuantityRules(State& s) {
   // "vuotta ... asti" keeps "for years" for the later "since"/"until" rules.
   if (Rule(s, kProc, 207, [&] {
         return Cur(s) == u"for years" && NumericValue(s.token(2)) > 0 &&
-               !InRange([&] { return InClosedList(u" asti saakka lähtien ", s.token(4)); });
+               !InRange([&] { return IsEntryOf(u" asti saakka lähtien ", s.token(4)); });
       })) {
     SetCur(s, u"year");
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, 208, [&] { return Cur(s) == u"were"; })) s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 209, [&] { return InClosedList(u" me us them him ", Cur(s)); }))
+  if (Rule(s, kProc, 209, [&] { return IsEntryOf(u" me us them him ", Cur(s)); }))
     s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 210, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she");
@@ -289,7 +289,7 @@ bool Link3PhraseQuantityRules(State& s) {
   }
   if (Rule(s, kProc, 218, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
-               InClosedList(kModals, s.slot(-2));
+               IsEntryOf(kModals, s.slot(-2));
       }))
     s.PluralFlag = 0;
   if (Rule(s, kProc, 219, [&] {

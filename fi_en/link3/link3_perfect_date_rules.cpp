@@ -71,7 +71,7 @@ bool Link3PerfectNumeralRules(State& s) {
     s.CurrentClass = kClassModifier;
   }
   if (Rule(s, kProc, 810,
-           [&] { return InClosedList(s.NumberWords, Cur(s)) && Lower(s.TypedWord) == s.Headword; }))
+           [&] { return IsEntryOf(s.NumberWords, Cur(s)) && Lower(s.TypedWord) == s.Headword; }))
     SetMarkRel(s, 0, kMarkNumeral);
   if (Rule(s, kProc, 811, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.genitive(0) == 0 &&
@@ -82,7 +82,7 @@ bool Link3PerfectNumeralRules(State& s) {
            [&] { return s.TargetIndex > 2 && NotLowerStart(s.token(0)) && s.slot(-2) == u"de"; }))
     MergeAndGoOn(s, u"de " + Cur(s));
   if (Rule(s, kProc, 813, [&] {
-        return CodesEnd(s, u"05") && InClosedList(s.MonthWords, Cur(s)) &&
+        return CodesEnd(s, u"05") && IsEntryOf(s.MonthWords, Cur(s)) &&
                s.token(2) == u"saakka" && NumericValue(s.slot(-2)) > 0;
       })) {
     s.SourceIndex += 2;
@@ -194,7 +194,7 @@ bool Link3WordFixStemRules(State& s) {
   }
   if (Rule(s, kProc, 830, [&] {
         return CodesEnd(s, u"297801") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               s.PendingWord.empty() && InClosedList(u" he she it ", s.slot(-6));
+               s.PendingWord.empty() && IsEntryOf(u" he she it ", s.slot(-6));
       })) {
     s.setSlot(-4, u"does not ");
     s.setSlot(-2, Cur(s) + u" " + u" the " + s.slot(-2));

@@ -105,7 +105,7 @@ bool Link3GenitiveSubjectRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1113, [&] {
-        return s.CurrentClass == kClassVerb && InClosedList(kSubjectPronouns, s.PendingWord);
+        return s.CurrentClass == kClassVerb && IsEntryOf(kSubjectPronouns, s.PendingWord);
       })) {
     if (s.VerbForm > 0) ConjugateEnglishVerb(s);
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
@@ -124,7 +124,7 @@ bool Link3WithBracketRules(State& s) {
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"with ", u""));
   if (Rule(s, kProc, 1115,
-           [&] { return CodesEnd(s, u"01") && InClosedList(kConjunctions, Cur(s)); })) {
+           [&] { return CodesEnd(s, u"01") && IsEntryOf(kConjunctions, Cur(s)); })) {
     FoldWithBlank(s);
     return true;
   }

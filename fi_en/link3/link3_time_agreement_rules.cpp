@@ -24,14 +24,14 @@ bool Link3TimeSubjectRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 602, [&] {
-        return InClosedList(u" spring summer autumn winter ", Cur(s)) && s.PendingWord == u"from" &&
+        return IsEntryOf(u" spring summer autumn winter ", Cur(s)) && s.PendingWord == u"from" &&
                s.token(2) == u"saakka";
       })) {
     s.SourceIndex += 2;
     s.PendingWord = u"since";
   }
   if (Rule(s, kProc, 603, [&] {
-        return InClosedList(s.MonthWords, Cur(s)) && s.PendingWord == u"from" &&
+        return IsEntryOf(s.MonthWords, Cur(s)) && s.PendingWord == u"from" &&
                s.token(2) == u"saakka";
       })) {
     s.SourceIndex += 2;
@@ -44,7 +44,7 @@ bool Link3TimeSubjectRules(State& s) {
   }
   if (Rule(s, kProc, 605, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               s.PendingWord.empty() && InClosedList(u" he she it ", LowerSlot(s, -4));
+               s.PendingWord.empty() && IsEntryOf(u" he she it ", LowerSlot(s, -4));
       })) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
@@ -52,7 +52,7 @@ bool Link3TimeSubjectRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 606, [&] {
-        return InClosedList(u" what where when why how ", Lower(s.slotAt(1))) &&
+        return IsEntryOf(u" what where when why how ", Lower(s.slotAt(1))) &&
                LastToken(s) == u"?" && s.CurrentClass == kClassVerb && s.PluralFlag > 0;
       })) {
     s.setSlotAt(1, s.slotAt(1) + u" is");
@@ -69,7 +69,7 @@ bool Link3TimeSubjectRules(State& s) {
   }
   if (Rule(s, kProc, 608, [&] {
         return CodesEnd(s, u"9805") && IsNounClass(s.CurrentClass) &&
-               InClosedList(kPossessiveDeterminers, s.PendingWord) && s.mark(-2) == kMarkGenitive;
+               IsEntryOf(kPossessiveDeterminers, s.PendingWord) && s.mark(-2) == kMarkGenitive;
       })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     FoldFourBack(s, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
@@ -160,7 +160,7 @@ bool Link3HeldPhraseRules(State& s) {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                EndingInList(u" tu ty ", s.TypedWord, 2);
       })) {
-    if (InClosedList(u" was were ", s.slot(-2))) s.setSlot(-2, u"had been");
+    if (IsEntryOf(u" was were ", s.slot(-2))) s.setSlot(-2, u"had been");
     AbsorbPrevious(s);
   }
   if (Rule(s, kProc, 619, [&] {

@@ -24,7 +24,7 @@ void PrependArticleToSlot(State& s, std::u16string& slot) {
   if (Rule(s, kProc, 1, [&] { return s.Headword != s.TypedWord && IsNounClass(s.CurrentClass); }))
     return;
   if (Rule(s, kProc, 2, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) return;
-  const bool mentioned = InClosedList(s.MentionedNouns, slot);
+  const bool mentioned = IsEntryOf(s.MentionedNouns, slot);
   if (Rule(s, kProc, 4, [&] { return !mentioned && !slot.empty(); }))
     s.MentionedNouns += slot + u" ";
   if (Rule(s, kProc, 5, [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag > 0; }))
@@ -38,8 +38,8 @@ void PrependArticleToSlot(State& s, std::u16string& slot) {
     return;
   }
   article = VowelArticle(slot);
-  if (Rule(s, kProc, 12, [&] { return InClosedList(kArticleAnWords, slot); })) article = u"an";
-  if (Rule(s, kProc, 13, [&] { return InClosedList(kArticleAWords, slot); })) article = u"a";
+  if (Rule(s, kProc, 12, [&] { return IsEntryOf(kArticleAnWords, slot); })) article = u"an";
+  if (Rule(s, kProc, 13, [&] { return IsEntryOf(kArticleAWords, slot); })) article = u"a";
   if (Rule(s, kProc, 14, [&] { return StartsWith(slot, u"eu"); })) article = u"a";
   slot = article + u" " + slot;
 }

@@ -159,7 +159,7 @@ bool Link4NameAndArticleRules(State& s) {
   // ago", and "sitten" is used up. (The later rule for "ago" is not reached
   // once the next rule has ended the word.)
   if (Rule(s, kProc, 1425, [&] {
-        return CodesEnd(s, u"03") && s.PluralFlag == 0 && s.CurrentClass < 3 &&
+        return CodesEnd(s, u"03") && s.PluralFlag == 0 && IsNounClass(s.CurrentClass) &&
                s.token(2) == u"sitten" && IsTimeUnit(CutFirstWord(Cur(s))) &&
                IsEntryOf(u" the a an ", FirstWord(Cur(s)));
       })) {

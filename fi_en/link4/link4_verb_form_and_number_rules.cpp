@@ -258,7 +258,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 903, [&] { return s.TargetIndex > 2 && s.CurrentClass == 62; })) {
+  if (Rule(s, kProc, 903, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassDoQuestion; })) {
     AppendCode(s, kCodePhrase);
     return true;
   }

@@ -99,7 +99,7 @@ bool Link6InfinitiveGenitiveRules(State& s) {
   }
   if (Rule(s, kProc, 211, [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); })) {
     // A person word stays after a form of "ihminen", "henkilö" or "asukas".
-    const bool person = InClosedList(u" ihm hen asu ", Left(s.token(-2), 3));
+    const bool person = IsEntryOf(u" ihm hen asu ", Left(s.token(-2), 3));
     if (!person) {
       for (const std::u16string_view word : {u" resident", u" residents", u" people"})
         if (EndsWith(s.slot(-2), word)) s.setSlot(-2, ReplaceWholeWords(s.slot(-2), word, u""));

@@ -25,12 +25,6 @@ void Link8FoldWith(State& s, std::u16string_view between) {
   FoldIntoPrevious(s, s.slot(-2) + std::u16string(between) + s.slot(0));
 }
 
-// Slot 0 joined behind slot -4 and slot -2 into one slot four back.
-void Link8JoinThree(State& s, std::u16string_view joined) {
-  s.setSlotAt(s.TargetIndex - 4, joined);
-  s.TargetIndex -= 4;
-}
-
 // The English negated perfect for a Finnish negated participle: "have not"
 // for a plural participle in -eet, "has not" otherwise.
 std::u16string_view Link8NegatedPerfect(const State& s) {
@@ -149,7 +143,7 @@ bool Link8PossessiveAndPerfectRules(State& s) {
                IsEntryOf(u" and or ", s.slot(-2));
       })) {
     // "5 and 6": the joined numbers keep the code of the first.
-    Link8JoinThree(s, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
+    FoldTwoIntoSlotFourBack(s, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
     DropLastCode(s);
     return true;
   }
@@ -344,7 +338,7 @@ bool Link8CoordinationAndPassiveRules(State& s) {
         return agree && IsEntryOf(u" and or ", s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
-    Link8JoinThree(s, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
+    FoldTwoIntoSlotFourBack(s, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
     DropLastCode(s);
     return true;
   }
@@ -354,7 +348,7 @@ bool Link8CoordinationAndPassiveRules(State& s) {
       })) {
     // "in Turku and Tampere": the preposition is not repeated.
     MatchCapitalisationAndPlural(s);
-    Link8JoinThree(s, s.slot(-4) + u" and " + Cur(s));
+    FoldTwoIntoSlotFourBack(s, s.slot(-4) + u" and " + Cur(s));
     DropLastCode(s);
     return true;
   }

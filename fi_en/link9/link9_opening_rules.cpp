@@ -36,8 +36,7 @@ std::u16string_view Link9BeForPrevious(const State& s) {
 // Three slots (noun, participle, current word) become one phrase four back,
 // coded as absorbed.
 void Link9JoinThreeAbsorbed(State& s, std::u16string_view joined) {
-  s.setSlotAt(s.TargetIndex - 4, joined);
-  s.TargetIndex -= 4;
+  FoldTwoIntoSlotFourBack(s, joined);
   DropLastCode(s);
   DropLastCode(s);
   AppendCode(s, kCodeAbsorbed);

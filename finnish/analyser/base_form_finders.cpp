@@ -226,11 +226,11 @@ void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16stri
     }
   }
   if (Rule(s, "FindVerbBaseForm", 5, [&] { return s.LookupKey == u"hoidi" && VerbType == 2; })) {
-    AppendFixed(s, u"take care of", 3);
+    AppendFixed(s, u"take care of", kClassVerb);
     return;
   }
   if (Rule(s, "FindVerbBaseForm", 6, [&] { return s.LookupKey == u"lykkäisi"; })) {
-    AppendFixed(s, u"postpone", 3);
+    AppendFixed(s, u"postpone", kClassVerb);
     s.PendingWord = u"would";
     return;
   }
@@ -270,7 +270,7 @@ void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16stri
   if (Len(s.LookupKey) < 2) return;
   const std::u16string EntryKey = s.LookupKey;
   if (Rule(s, "FindNounBaseForm", 2, [&] { return s.LookupKey == u"asui"; })) {
-    AppendFixed(s, u"clothing", 2);
+    AppendFixed(s, u"clothing", kClassName);
     s.PluralFlag = 1;
     return;
   }

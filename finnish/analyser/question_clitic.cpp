@@ -386,7 +386,7 @@ bool ThirdPersonPlural(State& s) {
   FindVerbBaseForm(s, 1, 5, u"");
   if (s.FoundFlag > 0) {
     HoldVerb(s, s.HeldPhraseVerb, u"do");
-    s.CurrentClass = 62;
+    s.CurrentClass = kClassDoQuestion;
     return true;
   }
   return false;

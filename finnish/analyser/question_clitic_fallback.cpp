@@ -219,14 +219,14 @@ bool AskWithStem(State& s, const std::u16string& entry_key) {
     s.setSlot(2, verb);
     s.setSlot(0, u"did");
     s.TargetIndex += 2;
-    s.CurrentClass = 62;
+    s.CurrentClass = kClassDoQuestion;
     return true;
   }
   if (Rule(s, kProc, 414, [&] { return s.FoundFlag > 0; })) {
     s.HeldVerb = s.slot(0);
     s.setSlot(0, s.PendingWord);
     s.PendingWord.clear();
-    s.CurrentClass = 89;
+    s.CurrentClass = kClassHeldQuestionVerb;
     s.PluralSubjectFlag = 1;
     return true;
   }

@@ -265,7 +265,7 @@ bool EssiveOrAgentParticiple(State& s) {
   s.PendingWord = u"as";
   Conjugate(s, 2);
   s.setSlot(0, u"as " + s.slot(0) + u" by");
-  s.CurrentClass = 80;
+  s.CurrentClass = kClassAgentParticiple;
   return true;
 }
 

@@ -179,7 +179,7 @@ bool SuffixStemRules(State& s, Possessive& p) {
       TryChain(s, p, {Cut(n + 2, u"a")})) {
     stems::PutVerbInForm(s, 1);
     s.PendingWord = p.PossessiveWord;
-    s.CurrentClass = 79;
+    s.CurrentClass = kClassVerbWithPossessive;
     return true;
   }
   if (Rule(s, kProc, 409,

@@ -95,14 +95,14 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
   s.FoundFlag = 0;
   const long p = Find(whole, u"-");
   s.LookupKey = p > 0 ? Left(whole, p - 1) : whole;
-  if (Rule(s, kProc, 802, [&] { return s.LookupKey == u"touko"; })) NewSlot(s, u"May", 1);
+  if (Rule(s, kProc, 802, [&] { return s.LookupKey == u"touko"; })) NewSlot(s, u"May", kClassNoun);
   if (s.FoundFlag == 0) LookUp(s);
   // The social insurance institution's name, also a common noun.
   if (Rule(s, kProc, 804, [&] { return s.FoundFlag > 0 && s.LookupKey == u"kela"; })) {
     s.setSlot(0, u"Kela");
   }
   if (s.FoundFlag == 0) Analyse(s);
-  if (s.FoundFlag == 0) NewSlot(s, s.LookupKey, 2);
+  if (s.FoundFlag == 0) NewSlot(s, s.LookupKey, kClassName);
   const std::u16string second = Mid(whole, p + 1);
   const long inner = Find(second, u"-");
 
@@ -130,7 +130,7 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
        {std::tuple{812, u"tapahtumaan", u"to"}, std::tuple{81202, u"tapahtumassa", u"in"},
         std::tuple{81203, u"tapahtumaksi", u"for"}}) {
     if (Rule(s, kProc, number, [&, key = key] { return s.LookupKey == key; })) {
-      NewSlot(s, u"event", 1);
+      NewSlot(s, u"event", kClassNoun);
       s.PendingWord = preposition;
     }
   }
@@ -161,17 +161,17 @@ bool WholeKeyAgainRules(State& s, const std::u16string& whole) {
   if (Rule(s, kProc, 901, [&] { return Analyse(s); })) return true;
   const std::u16string key = s.LookupKey;
   if (Rule(s, kProc, 902, [&] { return key == u"a-klinikkasäätiön"; })) {
-    NewSlot(s, u"A-clinic foundation", 1);
+    NewSlot(s, u"A-clinic foundation", kClassNoun);
     s.setGenitive(0, 1);
     return true;
   }
   if (Rule(s, kProc, 903, [&] { return key == u"lgn-lastia"; })) {
-    NewSlot(s, u"LGN load", 1);
+    NewSlot(s, u"LGN load", kClassNoun);
     return true;
   }
   if (Rule(s, kProc, 904, [&] { return Right(key, 2) == u"'n"; })) {
     s.LookupKey = Left(key, Len(key) - 2);
-    NewSlot(s, s.LookupKey, 2);
+    NewSlot(s, s.LookupKey, kClassName);
     s.setGenitive(0, 1);
     return true;
   }
@@ -181,7 +181,7 @@ bool WholeKeyAgainRules(State& s, const std::u16string& whole) {
   }
   s.LookupKey = key;
   if (Rule(s, kProc, 906, [&] { return Right(key, 10) == u"-vuotiasta"; })) {
-    NewSlot(s, Left(key, Len(key) - 10) + u"-year-olds", 2);
+    NewSlot(s, Left(key, Len(key) - 10) + u"-year-olds", kClassName);
     s.PendingWord.clear();
     s.PluralFlag = 0;
     return true;
@@ -191,7 +191,7 @@ bool WholeKeyAgainRules(State& s, const std::u16string& whole) {
     if (Rule(s, kProc, number, [&, text = text] {
           return p > 0 && NumericValue(Left(text, p - 1)) > 0 && EndsInDigit(text);
         })) {
-      NewSlot(s, text, 1);
+      NewSlot(s, text, kClassNoun);
       return true;
     }
   }
@@ -277,7 +277,7 @@ bool PartByPartRule(State& s) {
     const std::u16string part = Lower(dash > 0 ? Left(remaining, dash - 1) : remaining);
     remaining = dash > 0 ? Mid(remaining, dash + 1) : std::u16string();
     s.LookupKey = part;
-    if (Rule(s, kProc, 1103, [&] { return NumericValue(part) > 0; })) NewSlot(s, part, 2);
+    if (Rule(s, kProc, 1103, [&] { return NumericValue(part) > 0; })) NewSlot(s, part, kClassName);
     if (s.FoundFlag == 0) LookUp(s);
     // Only a part just found: after a failed lookup the class and the slot
     // are the previous part's.
@@ -314,12 +314,12 @@ bool PartByPartRule(State& s) {
       s.CurrentClass = kClassName;
     }
     if (Rule(s, kProc, 1110, [&] { return Contains(remaining, u"-") && s.FoundFlag == 0; })) {
-      NewSlot(s, s.LookupKey, 2);
+      NewSlot(s, s.LookupKey, kClassName);
     }
     if (Rule(s, kProc, 1111, [&] {
           return !IsLowerLetter(CharAt(s.token(0), 1).c_str()[0]) && s.FoundFlag == 0;
         })) {
-      NewSlot(s, s.LookupKey, 2);
+      NewSlot(s, s.LookupKey, kClassName);
     }
     if (!remaining.empty() && s.FoundFlag > 0 && s.genitive(0) > 0) s.setGenitive(0, 0);
     if (s.FoundFlag > 0 && s.CurrentClass == kClassOther && Contains(s.slot(0), u" ") &&

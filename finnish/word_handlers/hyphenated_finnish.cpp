@@ -48,7 +48,7 @@ std::u16string ExpansionOf(const std::u16string& key) {
 bool EntryRules(State& s, std::u16string& whole) {
   if (s.LookupKey == s.LastHyphenWord && s.SourceIndex == s.CompoundGuardPosition) return true;
   if (Rule(s, kProc, 103, [&] { return s.LookupKey == u"f-16-hävittäjien"; })) {
-    NewSlot(s, u"F-16 fighter plane", 1);
+    NewSlot(s, u"F-16 fighter plane", kClassNoun);
     s.PluralFlag = 1;
     s.setGenitive(0, 1);
     return true;
@@ -60,12 +60,12 @@ bool EntryRules(State& s, std::u16string& whole) {
   const std::u16string& key = whole;
 
   if (Rule(s, kProc, 105, [&] { return Right(key, 10) == u"-vuotiaana"; })) {
-    NewSlot(s, Left(key, Len(key) - 10) + u"-year-old", 2);
+    NewSlot(s, Left(key, Len(key) - 10) + u"-year-old", kClassName);
     s.PendingWord = u"as";
     return true;
   }
   if (Rule(s, kProc, 106, [&] { return Right(key, 11) == u"-myönteinen"; })) {
-    NewSlot(s, u"pro-" + Left(s.TypedWord, Len(s.TypedWord) - 11), 2);
+    NewSlot(s, u"pro-" + Left(s.TypedWord, Len(s.TypedWord) - 11), kClassName);
     return true;
   }
   if (Rule(s, kProc, 107, [&] {
@@ -161,7 +161,7 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
       s.setSlot(0, Left(s.LookupKey, tp - 1));
     }
     if (!first_found) {
-      NewSlot(s, Left(s.TypedWord, tp - 1), 1);
+      NewSlot(s, Left(s.TypedWord, tp - 1), kClassNoun);
     }
     s.LookupKey = Mid(s.TypedWord, tp + 1);
     s.FoundFlag = 0;
@@ -210,22 +210,22 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
   s.LookupKey = whole;
 
   if (Rule(s, kProc, 414, [&] { return EndsWith(whole, u"-myönteiselle"); })) {
-    NewSlot(s, u"pro-" + Left(whole, Len(whole) - 13), 2);
+    NewSlot(s, u"pro-" + Left(whole, Len(whole) - 13), kClassName);
     s.PendingWord = u"to";
     return true;
   }
   if (Rule(s, kProc, 415, [&] { return EndsWith(whole, u"-kone"); })) {
-    NewSlot(s, ReplaceAll(whole, u"-kone", u" plane"), 1);
+    NewSlot(s, ReplaceAll(whole, u"-kone", u" plane"), kClassNoun);
     return true;
   }
   if (Rule(s, kProc, 416, [&] { return EndsWith(whole, u"-matkustajakone"); })) {
-    NewSlot(s, ReplaceAll(whole, u"-matkustajakone", u" passenger plane"), 1);
+    NewSlot(s, ReplaceAll(whole, u"-matkustajakone", u" passenger plane"), kClassNoun);
     return true;
   }
   if (Rule(s, kProc, 417, [&] {
         return tp > 0 && InWordList(u" mielistä mielisiä mielisen ", Right(whole, 8));
       })) {
-    NewSlot(s, u"pro-" + typed_first, 5);
+    NewSlot(s, u"pro-" + typed_first, kClassModifier);
     return true;
   }
   return false;
@@ -340,7 +340,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
     s.setToken(0, whole);
   }
   if (Rule(s, kProc, 516, [&] { return whole == u"tv-haastattelussa"; })) {
-    NewSlot(s, u"tv interview", 1);
+    NewSlot(s, u"tv interview", kClassNoun);
     s.PendingWord = u"in";
     return true;
   }
@@ -379,7 +379,7 @@ bool SplitRules(State& s, const std::u16string& whole) {
     GiveSlotBack(s);
   }
   if (Rule(s, kProc, 608, [&] { return NumericValue(s.LookupKey) > 0 && s.FoundFlag == 0; })) {
-    NewSlot(s, s.LookupKey, 1);
+    NewSlot(s, s.LookupKey, kClassNoun);
   }
   if (s.FoundFlag == 0) s.appendSlot(Left(s.TypedWord, tp - 1));
   s.LookupKey = second;

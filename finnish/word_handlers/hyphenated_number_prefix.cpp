@@ -164,15 +164,15 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
   const std::u16string tail = Mid(key, hyphen + 1);
 
   if (Rule(s, kProc, base + 3, [&] { return !second_pass && EndsWith(key, u"-vuotiaita"); })) {
-    NewSlot(s, ReplaceAll(key, u"-vuotiaita", u"-year-olds"), 8);
+    NewSlot(s, ReplaceAll(key, u"-vuotiaita", u"-year-olds"), kClassPhrase);
     return true;
   }
   if (Rule(s, kProc, base + 4, [&] { return tail == u"tien"; })) {
-    NewSlot(s, u"highway " + first, 4);
+    NewSlot(s, u"highway " + first, kClassGenitiveEntry);
     return true;
   }
   if (Rule(s, kProc, base + 5, [&] { return tail == u"sivuinen"; })) {
-    NewSlot(s, first + u" page", 5);
+    NewSlot(s, first + u" page", kClassModifier);
     return true;
   }
   for (const auto& [number, next, lead] :
@@ -181,19 +181,19 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
         std::tuple{base + 8, u"lopussa", u"at the end of the "}}) {
     if (Rule(s, kProc, number,
              [&, next = next] { return tail == u"luvun" && s.token(2) == next; })) {
-      NewSlot(s, lead + first + u"s", 8);
+      NewSlot(s, lead + first + u"s", kClassPhrase);
       ConsumeNextWord(s);
       return true;
     }
   }
   if (Rule(s, kProc, base + 9, [&] { return EndsInDigit(key); })) {
-    NewSlot(s, key, 1);
+    NewSlot(s, key, kClassNoun);
     return true;
   }
   // The second pass tries "-vuotiaita" after the digit-final rule, as a plain
   // age of class 2.
   if (Rule(s, kProc, base + 19, [&] { return second_pass && EndsWith(key, u"-vuotiaita"); })) {
-    NewSlot(s, Left(key, Len(key) - 10) + u"-year-olds", 2);
+    NewSlot(s, Left(key, Len(key) - 10) + u"-year-olds", kClassName);
     return true;
   }
   for (const AgeEnding& row : kAgeEndings) {

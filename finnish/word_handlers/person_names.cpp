@@ -4,6 +4,7 @@
 #include "finnish/word_handlers/personal_names.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -25,36 +26,36 @@ void KeepPersonName(State& s) {
   const std::u16string& typed = s.TypedWord;
   const std::u16string token = s.tokenRefRel(0);
   if (Rule(s, kProc, 101, [&] { return InWordList(names::kCommonWordNames, typed); })) {
-    return Answer(s, typed, 2);
+    return Answer(s, typed, kClassName);
   }
   if (Rule(s, kProc, 102, [&] {
         return typed == names::kPronounSurname && s.SourceIndex > 2 && s.token(-1) == u" ";
       })) {
-    return Answer(s, typed, 2);
+    return Answer(s, typed, kClassName);
   }
   if (Rule(s, kProc, 103, [&] { return token == names::kGenitiveSurname; })) {
-    return Answer(s, Left(token, Len(token) - 1), 2, true);
+    return Answer(s, Left(token, Len(token) - 1), kClassName, true);
   }
   if (Rule(s, kProc, 104, [&] { return token == names::kHeadOfStateSurname; })) {
-    return Answer(s, token, 2);
+    return Answer(s, token, kClassName);
   }
-  if (Rule(s, kProc, 105, [&] { return token == u"AP:n"; })) return Answer(s, u"AP", 2, true);
-  if (Rule(s, kProc, 106, [&] { return token == u"Onet"; })) return Answer(s, u"Onet", 2);
+  if (Rule(s, kProc, 105, [&] { return token == u"AP:n"; })) return Answer(s, u"AP", kClassName, true);
+  if (Rule(s, kProc, 106, [&] { return token == u"Onet"; })) return Answer(s, u"Onet", kClassName);
   if (Rule(s, kProc, 107, [&] { return token == names::kMaleFirstName; })) {
-    return Answer(s, token, 2);
+    return Answer(s, token, kClassName);
   }
   if (Rule(s, kProc, 108, [&] { return token == names::kFemaleNounName && s.SourceIndex > 2; })) {
-    return Answer(s, token, 2);
+    return Answer(s, token, kClassName);
   }
   if (Rule(s, kProc, 109, [&] { return token == names::kMaleNounName; })) {
-    return Answer(s, token, 2);
+    return Answer(s, token, kClassName);
   }
-  if (Rule(s, kProc, 110, [&] { return token == u"öksi"; })) return Answer(s, u"for the night", 9);
+  if (Rule(s, kProc, 110, [&] { return token == u"öksi"; })) return Answer(s, u"for the night", kClassOther);
   if (Rule(s, kProc, 111, [&] { return Lower(token) == u"us's"; })) {
-    return Answer(s, u"united states", 1, true);
+    return Answer(s, u"united states", kClassNoun, true);
   }
   if (Rule(s, kProc, 112, [&] { return token == u"Ankaran"; })) {
-    return Answer(s, u"Ankara", 2, true);
+    return Answer(s, u"Ankara", kClassName, true);
   }
   // Comparatives: "isommille" is looked up as "isompi", "isommin" too.
   if (Rule(s, kProc, 113, [&] {

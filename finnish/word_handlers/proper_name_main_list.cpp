@@ -32,7 +32,7 @@ bool FixedTokenRules(State& s) {
                s.SourceIndex > 1 && s.token(-1) == u" -";
       })) {
     s.setSlot(0, u" ");
-    Answer(s, u"-" + s.LookupKey, 5);
+    Answer(s, u"-" + s.LookupKey, kClassModifier);
     return true;
   }
   if (Rule(s, kProc, 402, [&] { return NumericValue(s.LookupKey) > 0 && s.token(2) == u"%"; })) {
@@ -89,21 +89,21 @@ bool FixedTokenRules(State& s) {
     }
   }
   if (Rule(s, kProc, 41202, [&] { return InWordList(u" de la ", s.LookupKey); })) {
-    Answer(s, s.LookupKey, 2);
+    Answer(s, s.LookupKey, kClassName);
     return true;
   }
   if (Rule(s, kProc, 413, [&] { return token == u"Varmaan"; })) {
-    Answer(s, u"Varma", 2, Extras{.genitive = true});
+    Answer(s, u"Varma", kClassName, Extras{.genitive = true});
     return true;
   }
   if (Rule(s, kProc, 414, [&] { return token == u"vanhempaa" && s.token(1) != u" "; })) {
-    Answer(s, u"parent", 1, Extras{.plural = true});
+    Answer(s, u"parent", kClassNoun, Extras{.plural = true});
     return true;
   }
   if (Rule(s, kProc, 415, [&] {
         return s.LookupKey == u"vuoroa" && s.SourceIndex > 2 && NumericValue(s.token(-2)) > 0;
       })) {
-    Answer(s, u"shift", 1, Extras{.plural = true});
+    Answer(s, u"shift", kClassNoun, Extras{.plural = true});
     return true;
   }
   return false;
@@ -137,23 +137,23 @@ bool ColonNumberRules(State& s) {
     }
   }
   if (Rule(s, kProc, 508, [&] { return InWordList(names::kListedTokens, Token(s)); })) {
-    Answer(s, Token(s), 2);
+    Answer(s, Token(s), kClassName);
     return true;
   }
   if (Rule(s, kProc, 50802, [&] { return key == u"ap"; })) {
-    Answer(s, u"associated press", 2);
+    Answer(s, u"associated press", kClassName);
     return true;
   }
   if (Rule(s, kProc, 509, [&] { return key == u"elo" && StartsWith(s.token(1), u"-"); })) {
-    Answer(s, u"August", 2);
+    Answer(s, u"August", kClassName);
     return true;
   }
   if (Rule(s, kProc, 510, [&] { return key == u"touko" && StartsWith(s.token(1), u"-"); })) {
-    Answer(s, u"May", 2);
+    Answer(s, u"May", kClassName);
     return true;
   }
   if (Rule(s, kProc, 511, [&] { return InWordList(u" vihr vihr. ", key); })) {
-    Answer(s, u"Green", 8);
+    Answer(s, u"Green", kClassPhrase);
     return true;
   }
   if (Rule(s, kProc, 512, [&] { return EndsWith(key, u"."); })) {
@@ -197,7 +197,7 @@ bool NumberAndEndingRules(State& s) {
   }
   if (Rule(s, kProc, 604,
            [&] { return s.LookupKey == u"noin" && EndsWith(s.token(2), u":een"); })) {
-    Answer(s, u"to about " + ReplaceAll(s.token(2), u":een", u""), 9);
+    Answer(s, u"to about " + ReplaceAll(s.token(2), u":een", u""), kClassOther);
     s.SourceIndex += 2;
     return true;
   }
@@ -207,7 +207,7 @@ bool NumberAndEndingRules(State& s) {
           return s.LookupKey == u"kello" && NumericValue(s.token(2)) > 0 &&
                  Len(s.token(2)) == length;
         })) {
-      Answer(s, lead + s.token(2) + u":00", 8);
+      Answer(s, lead + s.token(2) + u":00", kClassPhrase);
       s.SourceIndex += 2;
       return true;
     }
@@ -242,51 +242,51 @@ bool WholeWordRules(State& s) {
   const std::u16string& typed = s.TypedWord;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 701, [&] { return typed == u"x-tilillään"; })) {
-    Answer(s, u"in his x account", 8);
+    Answer(s, u"in his x account", kClassPhrase);
     return true;
   }
   if (Rule(s, kProc, 702, [&] { return typed == names::kNounMaleName; })) {
-    Answer(s, typed, 2);
+    Answer(s, typed, kClassName);
     return true;
   }
   if (Rule(s, kProc, 703, [&] { return typed == names::kVerbGenitiveName; })) {
-    Answer(s, Left(typed, Len(typed) - 1), 2, Extras{.genitive = true});
+    Answer(s, Left(typed, Len(typed) - 1), kClassName, Extras{.genitive = true});
     return true;
   }
   if (Rule(s, kProc, 704, [&] { return typed == u"Maahan"; })) {
-    Answer(s, u"Earth", 2, Extras{.pending = u"to"});
+    Answer(s, u"Earth", kClassName, Extras{.pending = u"to"});
     return true;
   }
   if (Rule(s, kProc, 705, [&] { return key == u"alvin"; })) {
-    Answer(s, u"VAT", 2, Extras{.genitive = true});
+    Answer(s, u"VAT", kClassName, Extras{.genitive = true});
     return true;
   }
   if (Rule(s, kProc, 706, [&] { return key == u"sanoo"; })) {
-    Answer(s, u"says", 8);
+    Answer(s, u"says", kClassPhrase);
     return true;
   }
   if (Rule(s, kProc, 707, [&] { return key == u"kertoo"; })) {
-    Answer(s, u"tells", 8);
+    Answer(s, u"tells", kClassPhrase);
     return true;
   }
   if (Rule(s, kProc, 708, [&] { return typed == names::kNounSurname; })) {
-    Answer(s, typed, 2);
+    Answer(s, typed, kClassName);
     return true;
   }
   if (Rule(s, kProc, 709, [&] { return InWordList(u" :a :ä ", Right(key, 2)); })) {
-    Answer(s, Left(key, Len(key) - 2), 5);
+    Answer(s, Left(key, Len(key) - 2), kClassModifier);
     return true;
   }
   if (Rule(s, kProc, 710, [&] { return InWordList(u" :ta :tä ", Right(key, 3)); })) {
-    Answer(s, Left(key, Len(key) - 3), 5);
+    Answer(s, Left(key, Len(key) - 3), kClassModifier);
     return true;
   }
   if (Rule(s, kProc, 711, [&] { return InWordList(u" .fi ", Right(key, 3)); })) {
-    Answer(s, typed, 8);
+    Answer(s, typed, kClassPhrase);
     return true;
   }
   if (Rule(s, kProc, 712, [&] { return InWordList(u" i ii iii iv v vi vii viii ix x ", key); })) {
-    Answer(s, Token(s), 2);
+    Answer(s, Token(s), kClassName);
     return true;
   }
   // "a fix" in a Finnish text is the repair: the current word becomes it.
@@ -298,13 +298,13 @@ bool WholeWordRules(State& s) {
   for (const auto& [number, ending, pending] :
        {std::tuple{714, u":lle", u"to"}, std::tuple{715, u":sta", u"from"}}) {
     if (Rule(s, kProc, number, [&, ending = ending] { return EndsWith(s.LookupKey, ending); })) {
-      Answer(s, Left(typed, Len(typed) - 4), 2, Extras{.pending = pending});
+      Answer(s, Left(typed, Len(typed) - 4), kClassName, Extras{.pending = pending});
       s.FoundFlag = 2;
       return true;
     }
   }
   if (Rule(s, kProc, 716, [&] { return EndsWith(s.LookupKey, u":n"); })) {
-    Answer(s, Left(typed, Len(typed) - 2), 2, Extras{.genitive = true});
+    Answer(s, Left(typed, Len(typed) - 2), kClassName, Extras{.genitive = true});
     s.FoundFlag = 2;
     return true;
   }
@@ -320,7 +320,7 @@ void LastRules(State& s) {
        {std::tuple{802, &s.MaleFirstNames, u"his"}, std::tuple{803, &s.FemaleFirstNames, u"her"}}) {
     if (Rule(s, kProc, number, [&, list = list] { return InWordList(*list, s.LookupKey); })) {
       s.TrackedPossessive = possessive;
-      Answer(s, s.TypedWord, 2);
+      Answer(s, s.TypedWord, kClassName);
       return;
     }
   }
@@ -352,7 +352,7 @@ void LastRules(State& s) {
     }
   }
   if (Rule(s, kProc, 806, [&] { return Contains(Token(s), u"-on-"); })) {
-    Answer(s, Token(s), 2);
+    Answer(s, Token(s), kClassName);
     return;
   }
   if (Rule(s, kProc, 807, [&] { return EndsWith(Token(s), u")"); })) {
@@ -369,7 +369,7 @@ void LastRules(State& s) {
         return s.LookupKey == u"on" && s.token(1) != u" " &&
                InWordList(u" va vä ", Right(s.token(2), 2));
       })) {
-    Answer(s, u"is", 95);
+    Answer(s, u"is", kClassAuxiliary);
     return;
   }
   if (Rule(s, kProc, 810,

@@ -66,7 +66,7 @@ bool WholeTokenRules(State& s) {
                            Fighter{110, u"f-16-hävittäjän", Extras{.genitive = true}},
                            Fighter{111, u"f-16-hävittäjä", Extras{}}}) {
     if (Rule(s, kProc, f.rule, [&] { return s.LookupKey == f.key; })) {
-      Answer(s, u"F16 fighter plane", 1, f.extras);
+      Answer(s, u"F16 fighter plane", kClassNoun, f.extras);
       return true;
     }
   }
@@ -82,45 +82,45 @@ bool WholeTokenRules(State& s) {
 bool NameRules(State& s) {
   const std::u16string& typed = s.TypedWord;
   if (Rule(s, kProc, 201, [&] { return InWordList(names::kNounSurname1, typed); })) {
-    Answer(s, TitleCase(typed), 2);
+    Answer(s, TitleCase(typed), kClassName);
     return true;
   }
   if (Rule(s, kProc, 202, [&] { return InWordList(names::kNounSurname2, typed); })) {
-    Answer(s, TitleCase(typed), 2);
+    Answer(s, TitleCase(typed), kClassName);
     return true;
   }
   if (Rule(s, kProc, 203, [&] { return InWordList(names::kNounFemaleName, typed); })) {
-    Answer(s, TitleCase(typed), 2);
+    Answer(s, TitleCase(typed), kClassName);
     return true;
   }
   if (Rule(s, kProc, 204, [&] { return typed == u"Maan" && s.TargetIndex > 1; })) {
-    Answer(s, u"Earth", 2, Extras{.genitive = true});
+    Answer(s, u"Earth", kClassName, Extras{.genitive = true});
     return true;
   }
   if (Rule(s, kProc, 205, [&] { return s.token(0) == names::kVerbSurname && s.SourceIndex > 2; })) {
-    Answer(s, s.token(0), 2);
+    Answer(s, s.token(0), kClassName);
     return true;
   }
   if (Rule(s, kProc, 206, [&] { return s.token(0) == u"Lataa" && s.SourceIndex == 1; })) {
-    Answer(s, u"load", 3);
+    Answer(s, u"load", kClassVerb);
     return true;
   }
   if (Rule(s, kProc, 207, [&] { return s.LookupKey == u"seyn"; })) {
-    Answer(s, u"SEY", 2, Extras{.genitive = true});
+    Answer(s, u"SEY", kClassName, Extras{.genitive = true});
     return true;
   }
   if (Rule(s, kProc, 208, [&] { return s.LookupKey == names::kThreeLetterNameKey; })) {
-    Answer(s, s.LookupKey, 2);
+    Answer(s, s.LookupKey, kClassName);
     return true;
   }
   if (Rule(s, kProc, 209, [&] { return s.LookupKey == names::kTwoLetterNameKey; })) {
-    Answer(s, s.LookupKey, 2);
+    Answer(s, s.LookupKey, kClassName);
     return true;
   }
   if (Rule(s, kProc, 210, [&] { return s.LookupKey == u"olevien"; })) StepOn(s);
   if (Rule(s, kProc, 211,
            [&] { return s.SourceIndex > 2 && InWordList(names::kInnerNames, typed); })) {
-    Answer(s, typed, 2);
+    Answer(s, typed, kClassName);
     return true;
   }
   return false;
@@ -132,7 +132,7 @@ bool FirstGroupRules(State& s) {
         return s.TypedWord == u"kello" && NumericValue(s.token(2)) > 0 && s.token(4) == u"alkaen";
       })) {
     s.setToken(4, u"");
-    Answer(s, u"starting", 8);
+    Answer(s, u"starting", kClassPhrase);
     return true;
   }
   if (Rule(s, kProc, 302, [&] { return s.TypedWord == u"kello" && s.token(2) == u"puoli"; })) {
@@ -140,7 +140,7 @@ bool FirstGroupRules(State& s) {
   }
   if (Rule(s, kProc, 303, [&] { return EndsWith(s.LookupKey, u":een"); })) {
     s.LookupKey = ReplaceAll(s.LookupKey, u":een", u"");
-    Answer(s, s.LookupKey, 5, Extras{.pending = u"to"});
+    Answer(s, s.LookupKey, kClassModifier, Extras{.pending = u"to"});
     return true;
   }
   if (Rule(s, kProc, 304, [&] {
@@ -151,7 +151,7 @@ bool FirstGroupRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 305, [&] { return s.LookupKey == u"tuo" && !s.token(1).empty(); })) {
-    Answer(s, u"bring", 3, Extras{.plural = true});
+    Answer(s, u"bring", kClassVerb, Extras{.plural = true});
     return true;
   }
   if (Rule(s, kProc, 306, [&] { return s.LookupKey == u"olevasta" && s.token(1) == u" "; })) {
@@ -186,15 +186,15 @@ bool WholeKeyRules(State& s) {
 // The first rules of the main list.
 bool MainListRules(State& s) {
   if (Rule(s, kProc, 307, [&] { return s.token(0) == names::kAdverbMaleName; })) {
-    Answer(s, s.token(0), 2);
+    Answer(s, s.token(0), kClassName);
     return true;
   }
   if (Rule(s, kProc, 308, [&] { return s.token(0) == u"Sakon"; })) {
-    Answer(s, u"Sako", 2, Extras{.genitive = true});
+    Answer(s, u"Sako", kClassName, Extras{.genitive = true});
     return true;
   }
   if (Rule(s, kProc, 309, [&] { return s.LookupKey == u"ry"; })) {
-    Answer(s, u"ry", 2);
+    Answer(s, u"ry", kClassName);
     return true;
   }
   if (Rule(s, kProc, 310, [&] {
@@ -202,7 +202,7 @@ bool MainListRules(State& s) {
         return s.LookupKey == u"liput" && s.SourceIndex > 2 && NumericValue(previous) == 0 &&
                !previous.empty() && Left(previous, 1) == Upper(Left(previous, 1));
       })) {
-    Answer(s, u"flag", 1, Extras{.plural = true});
+    Answer(s, u"flag", kClassNoun, Extras{.plural = true});
     return true;
   }
   return false;

@@ -48,14 +48,14 @@ std::u16string SecondChar(std::u16string_view t) { return Mid(t, 2, 1); }
 void CapitalStartRules(State& s) {
   const std::u16string F = FirstWordOrPlaceholder(Cur(s));
   if (Rule(s, kProc, 1,
-           [&] { return InClosedList(s.CasePrepositions, F) && s.PendingWord == F; })) {
+           [&] { return IsEntryOf(s.CasePrepositions, F) && s.PendingWord == F; })) {
     s.PendingWord.clear();
     s.CurrentClass = kClassOther;
     return;
   }
-  if (Rule(s, kProc, 2, [&] { return InClosedList(s.CasePrepositions, F); }) ||
-      Rule(s, kProc, 3, [&] { return InClosedList(s.MonthWords, F); }) ||
-      Rule(s, kProc, 4, [&] { return InClosedList(s.MonthWords, Cur(s)); })) {
+  if (Rule(s, kProc, 2, [&] { return IsEntryOf(s.CasePrepositions, F); }) ||
+      Rule(s, kProc, 3, [&] { return IsEntryOf(s.MonthWords, F); }) ||
+      Rule(s, kProc, 4, [&] { return IsEntryOf(s.MonthWords, Cur(s)); })) {
     SetCur(s, CapitaliseAt(Cur(s), 1));
     return;
   }
@@ -77,7 +77,7 @@ void CapitalStartRules(State& s) {
   }
   if (Rule(s, kProc, 9, [&] {
         return s.TargetIndex > 2 && HasFirstWord(Cur(s)) &&
-               InClosedList(s.CasePrepositions, FirstWord(Cur(s))) && s.CurrentClass == kClassOther;
+               IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) && s.CurrentClass == kClassOther;
       })) {
     return;
   }
