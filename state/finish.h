@@ -1,6 +1,12 @@
 // What a rule group, helper or inner block tells its caller about the word
 // it worked on, in one vocabulary for every step of the engine.
+//
+// A handler or helper returns a Finish. It also leaves the same answer in the
+// state's result flag (RuleFiredFlag) for the rules that test it after the
+// call has returned: 0 kGoOn, 1 kHandled, 2 kLeave.
 #pragma once
+
+#include "state/state.h"
 
 namespace kelvor {
 
@@ -8,11 +14,22 @@ enum class Finish {
   // Nothing ended: the caller's rules go on with the word.
   kGoOn,
   // The group ends here and the caller runs no more of it; whether the word
-  // was handled is told elsewhere (the result flag, FoundFlag).
+  // was handled is told elsewhere (the result flag, FoundFlag). A handler
+  // that returns it (result flag 2) has handled the word and finished it
+  // itself, so the caller leaves without its own closing steps.
   kLeave,
   // A rule of the group handled the word: the caller reports it handled
   // (the result flag 1) and ends the word.
   kHandled,
 };
+
+// The result flag read as a Finish: 2 kLeave, any other value above 0
+// kHandled, 0 kGoOn.
+constexpr Finish FinishOfFlag(int flag) {
+  return flag == 2 ? Finish::kLeave : flag > 0 ? Finish::kHandled : Finish::kGoOn;
+}
+
+// What a handler that reports through the result flag tells its caller.
+inline Finish Reported(const State& s) { return FinishOfFlag(s.RuleFiredFlag); }
 
 }  // namespace kelvor

@@ -107,7 +107,7 @@ Exit FinnishAbbreviationsAndShortForms(Word& w) {
   }
   if (Rule(s, kSharedProc, 3, [&] { return s.TypedWord != Upper(s.LookupKey); })) {
     s.RuleFiredFlag = 0;
-    TranslateShortForm(s, s.RuleFiredFlag);
+    TranslateShortForm(s);
     if (s.RuleFiredFlag > 0) return Exit::kLeave;
   }
   return Exit::kGoOn;

@@ -80,7 +80,7 @@ Exit AnalyserRetryAndPronouns(Word& w) {
   if (s.FinnishSource() && s.FoundFlag > 0) return Exit::kClosingPart;
   if (Rule(s, kProc, 15, [&] { return s.EnglishSource(); })) {
     s.RuleFiredFlag = 0;
-    TranslateEnglishPronoun(s, s.RuleFiredFlag);
+    TranslateEnglishPronoun(s);
     if (s.RuleFiredFlag == 2) return Exit::kLeave;
     if (s.RuleFiredFlag == 1) return Exit::kClosingPart;
   }

@@ -42,7 +42,7 @@ Exit NameBeforeName(State& s) {
 
 bool ParticipleRewritten(State& s) {
   s.RuleFiredFlag = 0;
-  RewriteParticipleAsHaveTo(s, s.RuleFiredFlag);
+  RewriteParticipleAsHaveTo(s);
   return s.RuleFiredFlag > 0;
 }
 

@@ -54,7 +54,7 @@ Exit HyphenatedWord(State& s) {
 // multi-word entries that begin with it.
 Exit TagEnglishWord(State& s) {
   s.RuleFiredFlag = 0;
-  TagEnglishSourceWord(s, s.RuleFiredFlag);
+  TagEnglishSourceWord(s);
   if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
     const int verb_form = s.VerbForm;
     const int plural = s.PluralFlag;
@@ -146,7 +146,7 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
   s.RuleFiredFlag = 0;
   if (Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {
     s.FoundFlag = 0;
-    PreprocessEnglishWord(s, s.RuleFiredFlag);
+    PreprocessEnglishWord(s);
     if (s.FoundFlag > 0) return Exit::kLeave;
     s.FoundFlag = 0;
     s.TargetIndex = saved_index;
@@ -154,7 +154,7 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
   s.LookupKey = Lower(s.TypedWord);
   if (Rule(s, kProc, 5, [&] { return s.FinnishSource() && SeparatorInPlace(s) == u" "; })) {
     s.RuleFiredFlag = 0;
-    TranslateSpecialWord(s, s.RuleFiredFlag);
+    TranslateSpecialWord(s);
     if (s.RuleFiredFlag > 0) return Exit::kLeave;
   }
   // English function words get the class the cascade reads; they leave at

@@ -70,7 +70,7 @@ Exit LateFallbacks(Word& w) {
   }
   if (Rule(s, kProc, 35, [&] { return EndingIn(s, u" tta ttä ", 3); })) {
     s.RuleFiredFlag = 0;
-    TranslateAbessive(s, s.RuleFiredFlag);
+    TranslateAbessive(s);
     if (s.RuleFiredFlag > 0) return Exit::kLeave;
     s.LookupKey = w.SavedKey;
   }
@@ -113,7 +113,7 @@ Exit LateFallbacks(Word& w) {
   }
   s.RuleFiredFlag = 0;
   s.FoundFlag = 0;
-  LookUpLongestPhrase(s, s.RuleFiredFlag);
+  LookUpLongestPhrase(s);
   if (s.FoundFlag > 0 && s.RuleFiredFlag > 0) return Exit::kLeave;
   if (Rule(s, kProc, 47, [&] { return s.FinnishSource() && EndsWith(key, u"'n"); })) {
     AppendGenitive(s, Left(Token(s), Len(Token(s)) - 2), kClassName);

@@ -177,7 +177,7 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
     return Exit::kLeave;
   }
   s.RuleFiredFlag = 0;
-  TranslateIdiom(s, s.RuleFiredFlag);
+  TranslateIdiom(s);
   if (s.RuleFiredFlag > 0) return Exit::kLeave;
   return Exit::kGoOn;
 }

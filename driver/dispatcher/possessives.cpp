@@ -30,7 +30,7 @@ Exit WordBeforePunctuation(State& s) {
         return s.Headword != s.TypedWord && s.FoundFlag > 0 && s.CurrentClass == kClassVerb;
       })) {
     s.LookupKey = s.Headword;
-    LookUpPhraseByFirstWord(s, s.RuleFiredFlag);
+    LookUpPhraseByFirstWord(s);
     s.RuleFiredFlag = 1;
   }
   return s.FoundFlag > 0 || s.RuleFiredFlag > 0 ? Exit::kLeave : Exit::kGoOn;

@@ -82,7 +82,7 @@ void SkipCurrentWord(Word& w) {
 
 void LookUpPhraseOfVerb(State& s) {
   s.RuleFiredFlag = 0;
-  LookUpPhraseByFirstWord(s, s.RuleFiredFlag);
+  LookUpPhraseByFirstWord(s);
 }
 
 // ----- Preamble -------------------------------------------------------------------

@@ -147,7 +147,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
           return FindCode(s, perfect.code) > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0;
         })) {
       s.VerbForm = perfect.verb_form;
-      BuildPerfectParticiple(s, s.RuleFiredFlag);
+      BuildPerfectParticiple(s);
       AppendCode(s, u"03");
       return true;
     }

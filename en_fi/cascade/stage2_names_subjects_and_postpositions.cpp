@@ -81,7 +81,7 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
         return CodesEndWith(s, u"61") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     s.RuleFiredFlag = 0;
-    AttachPossessiveSuffix(s, s.RuleFiredFlag);
+    AttachPossessiveSuffix(s);
     if (s.RuleFiredFlag > 0) return true;
   }
   if (Rule(s, kProc, 1411, [&] {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ustr.h"
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -42,10 +43,10 @@ void RuleLink13Block(State& s);
 // The sub-rules that more than one link calls. Those taking the flag set it
 // to 1 when they finished the word; the caller clears it first.
 // Repairs a current slot that begins with an English preposition.
-void FixPrepositionalPhrase(State& s, int& RuleFiredFlag);
+Finish FixPrepositionalPhrase(State& s);
 // Attaches a Finnish time particle ("jo", "yhä" ...) a few words ahead to
 // the current verb.
-void AttachTimeParticle(State& s, int& RuleFiredFlag);
+Finish AttachTimeParticle(State& s);
 // A possessive determiner before a form of "be" becomes the subject pronoun
 // with the agreeing verb ("my" + "is" gives "i am").
 void TurnPossessiveIntoSubject(State& s);
@@ -54,11 +55,11 @@ void MergeNegatedVerb(State& s);
 // An adessive owner ("at the house", "with the car") before the Finnish
 // verb of being becomes the subject of "has": "the car has", "the house does
 // not have". Sets the flag and codes the word when the verb was consumed.
-void BuildAdessivePossession(State& s, int& RuleFiredFlag);
+Finish BuildAdessivePossession(State& s);
 // The same with the Finnish verb VerbOffset source tokens on (4: one word
 // stands between the owner and the verb); every word up to the verb is
 // consumed.
-void BuildAdessivePossessionAt(State& s, int& RuleFiredFlag, int VerbOffset);
+Finish BuildAdessivePossessionAt(State& s, int VerbOffset);
 
 // The default treatment of a word that no rule handled: its last special
 // cases, then its plural or verb form, its pending function words with or

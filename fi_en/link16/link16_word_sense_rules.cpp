@@ -59,7 +59,7 @@ void FoldGenitiveJoin(State& s, std::u16string_view joined) {
 // current word.
 bool BeingPhraseMerged(State& s) {
   s.RuleFiredFlag = 0;
-  MergeBeingPhrase(s, s.RuleFiredFlag);
+  MergeBeingPhrase(s);
   return s.RuleFiredFlag > 0;
 }
 

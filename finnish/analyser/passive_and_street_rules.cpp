@@ -302,7 +302,7 @@ bool StreetRiverAndTemporalRules(State& s, Batch& b) {
   if (Rule(s, kProc, 612,
            [&] { return Contains(s.LookupKey, u"aes") || Contains(s.LookupKey, u"äes"); })) {
     s.RuleFiredFlag = 0;
-    TranslateTemporalConstruction(s, s.RuleFiredFlag);
+    TranslateTemporalConstruction(s);
     if (s.RuleFiredFlag > 0) return true;
   }
   if (Rule(s, kProc, 613, [&] { return EndsWith(s.LookupKey, u"joella"); })) {

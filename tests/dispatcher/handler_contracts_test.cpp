@@ -58,26 +58,26 @@ const HandlerCase kHandlers[] = {
     {"TranslateHyphenatedFinnish", "SE", [](State& s) { TranslateHyphenatedFinnish(s); },
      Flag::kUntouched},
     {"KeepPersonName", "SE", [](State& s) { KeepPersonName(s); }, Flag::kUntouched},
-    {"TranslateShortForm", "SE", [](State& s) { TranslateShortForm(s, s.RuleFiredFlag); },
+    {"TranslateShortForm", "SE", [](State& s) { TranslateShortForm(s); },
      Flag::kCleared},
-    {"TranslateSpecialWord", "SE", [](State& s) { TranslateSpecialWord(s, s.RuleFiredFlag); },
+    {"TranslateSpecialWord", "SE", [](State& s) { TranslateSpecialWord(s); },
      Flag::kUntouched},
     {"TranslateProperName", "SE", [](State& s) { TranslateProperName(s); }, Flag::kUntouched},
-    {"TranslateIdiom", "SE", [](State& s) { TranslateIdiom(s, s.RuleFiredFlag); },
+    {"TranslateIdiom", "SE", [](State& s) { TranslateIdiom(s); },
      Flag::kUntouched},
     {"TranslateFixedToken", "SE", [](State& s) { TranslateFixedToken(s); }, Flag::kUntouched},
     {"TranslateClockTime", "SE", [](State& s) { TranslateClockTime(s); }, Flag::kUntouched},
     {"RewriteParticipleAsHaveTo", "SE",
-     [](State& s) { RewriteParticipleAsHaveTo(s, s.RuleFiredFlag); }, Flag::kUntouched},
-    {"RewriteParticipleAsMust", "SE", [](State& s) { RewriteParticipleAsMust(s, s.RuleFiredFlag); },
+     [](State& s) { RewriteParticipleAsHaveTo(s); }, Flag::kUntouched},
+    {"RewriteParticipleAsMust", "SE", [](State& s) { RewriteParticipleAsMust(s); },
      Flag::kUntouched},
     {"AnalyseWordForm", "SE", [](State& s) { AnalyseWordForm(s); }, Flag::kUntouched, true},
     {"WordFormRules2", "SE", [](State& s) { WordFormRules2(s); }, Flag::kUntouched, true},
-    {"TagEnglishSourceWord", "ES", [](State& s) { TagEnglishSourceWord(s, s.RuleFiredFlag); },
+    {"TagEnglishSourceWord", "ES", [](State& s) { TagEnglishSourceWord(s); },
      Flag::kCleared},
     {"TranslateHyphenatedEnglish", "ES", [](State& s) { TranslateHyphenatedEnglish(s); },
      Flag::kUntouched},
-    {"TranslateEnglishPronoun", "ES", [](State& s) { TranslateEnglishPronoun(s, s.RuleFiredFlag); },
+    {"TranslateEnglishPronoun", "ES", [](State& s) { TranslateEnglishPronoun(s); },
      Flag::kUntouched},
     {"AnalyseEnglishWordForm", "ES", [](State& s) { AnalyseEnglishWordForm(s); }, Flag::kUntouched},
 };
@@ -102,7 +102,7 @@ TEST_F(DispatcherTest, AbessiveHandlerWhenItFindsNothing) {
     Dispatch({"SE", c.source, 3, "house| ", "01"});
     s_.LookupKey = c.key;
     s_.RuleFiredFlag = 7;
-    TranslateAbessive(s_, s_.RuleFiredFlag);
+    TranslateAbessive(s_);
     EXPECT_EQ(s_.RuleFiredFlag, c.flag_after) << c.source;
     EXPECT_EQ(s_.LookupKey, c.key_after) << c.source;
     // The whole dispatch has already given the word its slot, as a name.
