@@ -6,6 +6,7 @@
 // call has returned: 0 kGoOn, 1 kHandled, 2 kLeave.
 #pragma once
 
+#include "core/ustr.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -31,5 +32,22 @@ constexpr Finish FinishOfFlag(int flag) {
 
 // What a handler that reports through the result flag tells its caller.
 inline Finish Reported(const State& s) { return FinishOfFlag(s.RuleFiredFlag); }
+
+// Whether the current word is finished: a code stands for its slot, because
+// a rule or helper appended one for it or folded it into the slot before it
+// (which keeps that slot's code). A word merged into the previous slot that
+// still needs its code, and a word no rule completed, are not finished.
+inline bool WordFinished(const State& s) { return Len(s.CodeString) >= s.TargetIndex + 1; }
+
+// The one test, in both directions, after a helper or inner block able to
+// finish the word: it said so (any answer but kGoOn) or it finished the word
+// without saying so. When it holds, the caller ends the word instead of
+// coding it again.
+inline bool WordEnded(const State& s, Finish said) {
+  return said != Finish::kGoOn || WordFinished(s);
+}
+// The same for a helper whose answer is read from the result flag it left
+// (cleared before the call).
+inline bool HelperEndedWord(const State& s) { return WordEnded(s, Reported(s)); }
 
 }  // namespace kelvor

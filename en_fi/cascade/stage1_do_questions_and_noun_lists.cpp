@@ -75,7 +75,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     FoldWithBlank(s);
     SetMarkAt(s, s.TargetIndex, kNoMark);
     InflectPrepositionalPhrase(s);
-    if (s.RuleFiredFlag > 0 || WordFinished(s)) return true;
+    if (HelperEndedWord(s)) return true;
   }
   if (Rule(s, kProc, 907,
            [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {

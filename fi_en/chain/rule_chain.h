@@ -79,12 +79,4 @@ void ClassifyAdposition(State& s);
 // "appear" before a -van/-vän or -neen word. It never ends the word.
 void FixPerceptionVerb(State& s);
 
-// Whether the current word is finished: a code stands for its slot, because
-// a rule or helper appended one for it or folded it into the slot before it
-// (which keeps that slot's code). A word merged into the previous slot that
-// still needs its code, and a word no rule completed, are not finished. The
-// rules that call a helper able to finish the word end the word when this
-// holds, instead of coding it again.
-inline bool WordFinished(const State& s) { return Len(s.CodeString) >= s.TargetIndex + 1; }
-
 }  // namespace kelvor
