@@ -52,7 +52,7 @@ void BM_PreprocessEnglishWord(benchmark::State& bench, std::vector<std::u16strin
   for (auto _ : bench) {
     kelvor::testing::PutEnglishSentence(s, words);
     int flag = 0;
-    kelvor::PreprocessEnglishWord(s, flag);
+    kelvor::PreprocessEnglishWord(s);
     benchmark::DoNotOptimize(flag);
   }
 }
@@ -66,7 +66,7 @@ void BM_LongestPhrase(benchmark::State& bench) {
   for (auto _ : bench) {
     kelvor::testing::PutEnglishSentence(s, {u"take", u"care", u"of", u"the", u"children"});
     int flag = 0;
-    kelvor::LookUpLongestPhrase(s, flag);
+    kelvor::LookUpLongestPhrase(s);
     benchmark::DoNotOptimize(flag);
   }
 }

@@ -1,6 +1,13 @@
 // What a rule group, helper or inner block tells its caller about the word
 // it worked on, in one vocabulary for every step of the engine.
+//
+// A handler or helper returns a Finish. It also leaves the same answer in the
+// state's result flag (RuleFiredFlag) for the rules that test it after the
+// call has returned: 0 kGoOn, 1 kHandled, 2 kLeave.
 #pragma once
+
+#include "core/ustr.h"
+#include "state/state.h"
 
 namespace kelvor {
 
@@ -8,11 +15,39 @@ enum class Finish {
   // Nothing ended: the caller's rules go on with the word.
   kGoOn,
   // The group ends here and the caller runs no more of it; whether the word
-  // was handled is told elsewhere (the result flag, FoundFlag).
+  // was handled is told elsewhere (the result flag, FoundFlag). A handler
+  // that returns it (result flag 2) has handled the word and finished it
+  // itself, so the caller leaves without its own closing steps.
   kLeave,
   // A rule of the group handled the word: the caller reports it handled
   // (the result flag 1) and ends the word.
   kHandled,
 };
+
+// The result flag read as a Finish: 2 kLeave, any other value above 0
+// kHandled, 0 kGoOn.
+constexpr Finish FinishOfFlag(int flag) {
+  return flag == 2 ? Finish::kLeave : flag > 0 ? Finish::kHandled : Finish::kGoOn;
+}
+
+// What a handler that reports through the result flag tells its caller.
+inline Finish Reported(const State& s) { return FinishOfFlag(s.RuleFiredFlag); }
+
+// Whether the current word is finished: a code stands for its slot, because
+// a rule or helper appended one for it or folded it into the slot before it
+// (which keeps that slot's code). A word merged into the previous slot that
+// still needs its code, and a word no rule completed, are not finished.
+inline bool WordFinished(const State& s) { return Len(s.CodeString) >= s.TargetIndex + 1; }
+
+// The one test, in both directions, after a helper or inner block able to
+// finish the word: it said so (any answer but kGoOn) or it finished the word
+// without saying so. When it holds, the caller ends the word instead of
+// coding it again.
+inline bool WordEnded(const State& s, Finish said) {
+  return said != Finish::kGoOn || WordFinished(s);
+}
+// The same for a helper whose answer is read from the result flag it left
+// (cleared before the call).
+inline bool HelperEndedWord(const State& s) { return WordEnded(s, Reported(s)); }
 
 }  // namespace kelvor

@@ -23,57 +23,57 @@ constexpr std::u16string_view kNameAlsoNoun = u"Armas";
 constexpr std::u16string_view kNameAlsoNounGenitive = u"Armaksen";
 
 // A hyphenated Finnish word: the lookup, the hyphen handler, the analyser.
-Exit HyphenatedWord(Word& w) {
+Finish HyphenatedWord(Word& w) {
   State& s = w.s;
   Lookup(s, 0, u"");
   if (s.FoundFlag == 0) TranslateHyphenatedFinnish(s);
   if (s.FoundFlag == 0) AnalyseWordForm(s);
-  if (s.FoundFlag > 0) return Exit::kLeave;
+  if (s.FoundFlag > 0) return Finish::kLeave;
   s.LookupKey = Lower(Token(s));
   s.TypedWord = Token(s);
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
-Exit FinnishBlock(Word& w) {
+Finish FinnishBlock(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] { return key == u"osaa" && s.PreviousClass == kClassVerb; })) {
     Append(s, u"some", kClassModifier);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 2, [&] { return key == u"öiksi"; })) {
     AppendPlural(s, u"night", kClassNoun);
     s.PendingWord = u"for";
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 3, [&] { return key == kShortSurname; })) {
     Append(s, Upper(Left(key, 1)) + Mid(key, 2), kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 4, [&] { return key == u"x:ssä"; })) {
     Append(s, u"X", kClassNoun);
     s.PendingWord = u"in";
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 5, [&] { return key == u"it-jätti"; })) {
     Append(s, u"IT giant", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 6, [&] { return s.TypedWord == kNameAlsoNoun; })) {
     Append(s, s.TypedWord, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 7, [&] { return s.TypedWord == kNameAlsoNounGenitive; })) {
     AppendGenitive(s, kNameAlsoNoun, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 8, [&] { return s.TypedWord == u"m-rokkotapausta"; })) {
     AppendPlural(s, u"M-Pox case", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 9, [&] { return s.TypedWord == u"m-rokkoepidemiaa"; })) {
     Append(s, u"M-Pox epidemic", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   // The second character in capitals: an abbreviation (or a one-letter word).
   if (Rule(s, kProc, 10, [&] {
@@ -82,35 +82,34 @@ Exit FinnishBlock(Word& w) {
       })) {
     s.FoundFlag = 0;
     ExpandAbbreviation(s);
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
   }
   if (Rule(s, kProc, 11, [&] { return key == u"salli"; })) s.setToken(0, u"sallia");
   if (Rule(s, kProc, 12, [&] { return Contains(key, u"-"); })) {
-    if (HyphenatedWord(w) == Exit::kLeave) return Exit::kLeave;
+    if (HyphenatedWord(w) == Finish::kLeave) return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Exit FinnishAbbreviationsAndShortForms(Word& w) {
+Finish FinnishAbbreviationsAndShortForms(Word& w) {
   State& s = w.s;
-  if (s.FinnishSource() && FinnishBlock(w) == Exit::kLeave) return Exit::kLeave;
+  if (s.FinnishSource() && FinnishBlock(w) == Finish::kLeave) return Finish::kLeave;
   s.FoundFlag = 0;
   KeepPersonName(s);
-  if (s.FoundFlag > 0) return Exit::kLeave;
+  if (s.FoundFlag > 0) return Finish::kLeave;
   if (Rule(s, kSharedProc, 2, [&] {
         return s.FinnishSource() && s.LookupKey != u"eivät" && s.FoundFlag == 0 &&
                s.PreviousPluralFlag > 0 && EndingIn(s, u" vat vät ", 3);
       })) {
-    if (Lookup(s, 0, u"")) return Exit::kLeave;
+    if (Lookup(s, 0, u"")) return Finish::kLeave;
   }
   if (Rule(s, kSharedProc, 3, [&] { return s.TypedWord != Upper(s.LookupKey); })) {
     s.RuleFiredFlag = 0;
-    TranslateShortForm(s, s.RuleFiredFlag);
-    if (s.RuleFiredFlag > 0) return Exit::kLeave;
+    if (TranslateShortForm(s) != Finish::kGoOn) return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

@@ -16,39 +16,39 @@ constexpr std::u16string_view kTenLetterSurname = u"Hämäläinen";
 
 }  // namespace
 
-Exit AnalyserRetryAndPronouns(Word& w) {
+Finish AnalyserRetryAndPronouns(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] { return key == u"ex-presidentillä"; })) {
     Put(s, u"former president", kClassNoun);
     s.PendingWord = u"with";
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 2, [&] { return Token(s) == u"I" && NextWord(s) == u"do"; })) {
     Put(s, u"teen", kClassPhrase);
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 3, [&] { return key == u"or"; })) {
     Put(s, u"tai", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 4, [&] { return key == u"and"; })) {
     Put(s, u"ja", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 5, [&] { return Token(s) == kTenLetterSurname; })) {
     Put(s, Token(s), kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 6, [&] { return key == u"for" && NextWord(s) == u"her"; })) {
     Put(s, u"hänelle", kClassPhrase);
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 7, [&] { return key == u"over" && NextWord(s) == u"its"; })) {
     Put(s, u"from", kClassPendingPreposition);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   // "will be" as two words, or as the one token the tokeniser joins.
   if (Rule(s, kProc, 8, [&] {
@@ -56,7 +56,7 @@ Exit AnalyserRetryAndPronouns(Word& w) {
       })) {
     Put(s, u"tule", kClassAuxiliary);
     if (key == u"will") ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 9, [&] { return EndsWith(key, u"'s"); })) {
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
@@ -68,23 +68,24 @@ Exit AnalyserRetryAndPronouns(Word& w) {
                s.FoundFlag > 0;
       })) {
     s.CurrentClass = kClassSubjectPronoun;
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
-  if (s.EnglishSource() && s.FoundFlag > 0) return Exit::kClosingPart;
+  if (s.EnglishSource() && s.FoundFlag > 0) return Finish::kHandled;
   if (Rule(s, kProc, 13, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
     // Long sentences keep the windows responsive and can be interrupted here.
     s.PumpEvents();
     AnalyseWordForm(s);
     if (s.FoundFlag == 0) WordFormRules2(s);
   }
-  if (s.FinnishSource() && s.FoundFlag > 0) return Exit::kClosingPart;
+  if (s.FinnishSource() && s.FoundFlag > 0) return Finish::kHandled;
   if (Rule(s, kProc, 15, [&] { return s.EnglishSource(); })) {
+    // The handler's answer is the dispatcher's: result flag 2 (kLeave), it
+    // finished the word itself; 1 (kHandled), the closing part ends it.
     s.RuleFiredFlag = 0;
-    TranslateEnglishPronoun(s, s.RuleFiredFlag);
-    if (s.RuleFiredFlag == 2) return Exit::kLeave;
-    if (s.RuleFiredFlag == 1) return Exit::kClosingPart;
+    const Finish pronoun = TranslateEnglishPronoun(s);
+    if (pronoun != Finish::kGoOn) return pronoun;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

@@ -21,7 +21,7 @@ constexpr std::u16string_view kSurname = u"Putin";
 bool DigitInitial(std::u16string_view text) { return !text.empty() && IsDigit(text.front()); }
 
 // "kello 9": "at 09:00", the hour used up.
-Exit ClockHour(State& s) {
+Finish ClockHour(State& s) {
   std::u16string hour = NextWord(s);
   if (Len(hour) == 1)
     hour = u"0" + hour + u":00";
@@ -29,12 +29,12 @@ Exit ClockHour(State& s) {
     hour += u":00";
   ConsumeNextWord(s);
   Put(s, u"at " + hour, kClassPhrase);
-  return Exit::kLeave;
+  return Finish::kLeave;
 }
 
 // A Finnish word still unfound: two capitalised words as one entry, an
 // English "the" skipped, a surname, and a few fixed words.
-Exit FinnishUnfound(Word& w) {
+Finish FinnishUnfound(Word& w) {
   State& s = w.s;
   if (Rule(s, kProc, 131, [&] {
         return Separator(s) == u" " && BeginsWithCapital(Token(s)) &&
@@ -45,7 +45,7 @@ Exit FinnishUnfound(Word& w) {
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
       s.PendingWord.clear();
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
     s.LookupKey = w.SavedKey;
   }
@@ -57,7 +57,7 @@ Exit FinnishUnfound(Word& w) {
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 133, [&] { return key == kSurnameGenitive; })) {
     PutGenitive(s, kSurname, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 134, [&] { return key == u"ent"; })) {
     s.LookupKey = u"entinen";
@@ -65,22 +65,22 @@ Exit FinnishUnfound(Word& w) {
   }
   if (Rule(s, kProc, 135, [&] { return Token(s) == u"Setan"; })) {
     PutGenitive(s, u"SETA", kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 136, [&] { return key == u"tämän"; })) {
     PutGenitive(s, u"this", kClassModifier);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 137, [&] { return key == u"siirry"; })) {
     Put(s, u"transfer", kClassVerb);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Exit ClockTimesAndLastAnalysis(Word& w) {
+Finish ClockTimesAndLastAnalysis(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   s.SavedPreviousPlural = s.PreviousPluralFlag;
@@ -109,12 +109,12 @@ Exit ClockTimesAndLastAnalysis(Word& w) {
   if (Rule(s, kProc, 6, [&] { return NumericValue(key) > 0 && EndsWith(Token(s), u":lla"); })) {
     Put(s, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"by";
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   const std::u16string token = Token(s);
   if (Rule(s, kProc, 7, [&] { return token == u"se"; })) {
     Put(s, u"it", kClassPossessive);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   // (Only a word with a separator after it: the parenthesis must have a
   // place to go.)
@@ -132,34 +132,34 @@ Exit ClockTimesAndLastAnalysis(Word& w) {
   }
   if (Rule(s, kProc, 9, [&] { return token == u"Me"; })) {
     Put(s, u"we", kClassSubjectPronoun);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 10, [&] { return token == u"Se"; })) {
     Put(s, u"it", kClassSubjectPronoun);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 11, [&] { return InWordList(u" kl kello ", key) && s.FoundFlag == 0; })) {
     TranslateClockTime(s);
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
   }
   // An untranslated word's own slot, when one is appended later, is odd.
   if (Rule(s, kProc, 12, [&] { return s.FoundFlag == 0 && s.TargetIndex % 2 != 0; })) {
     s.appendSlot(u" ");
   }
   if (Rule(s, kProc, 13, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
-    if (FinnishUnfound(w) == Exit::kLeave) return Exit::kLeave;
+    if (FinnishUnfound(w) == Finish::kLeave) return Finish::kLeave;
   }
   if (s.FoundFlag == 0) {
     s.PendingWord.clear();
     s.LookupKey = Lower(Token(s));
   }
-  if (s.FoundFlag > 0) return Exit::kClosingPart;
+  if (s.FoundFlag > 0) return Finish::kHandled;
   w.SavedKey = s.LookupKey;
   if (Rule(s, kProc, 17, [&] { return s.FinnishSource(); })) {
     AnalyseWordForm(s);
-    if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Exit::kLeave;
+    if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;
   }
-  return Exit::kClosingPart;
+  return Finish::kHandled;
 }
 
 }  // namespace kelvor::dispatch

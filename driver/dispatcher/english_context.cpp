@@ -12,23 +12,23 @@ namespace {
 constexpr const char* kProc = "PreprocessWordEnglishContext";
 
 // The key with the next word after it; a verb entry of two words is taken.
-Exit TwoWordVerbAndContext(Word& w) {
+Finish TwoWordVerbAndContext(Word& w) {
   State& s = w.s;
   s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
   if (Rule(s, kProc, 2, [&] { return s.LookupKey == u"lots of"; })) {
     const int word_class = s.CurrentClass;
     Put(s, u"rutkasti", word_class);
     ConsumeNextWord(s);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (TakeVerb(s, 0, u"")) {
     ConsumeNextWord(s);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   s.LookupKey = w.SavedKey;
   if (Rule(s, kProc, 5, [&] { return CodesEndWith(s, u"0190") && s.slot(-1) == u"to"; })) {
     s.PossessiveBeforeFlag = 0;
-    if (TakeVerb(s, 0, u"")) return Exit::kClosingPart;
+    if (TakeVerb(s, 0, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 6, [&] {
         return CodesEndWith(s, u"6101") && EndsWith(s.LookupKey, u"s") && s.PreviousPluralFlag == 0;
@@ -36,31 +36,31 @@ Exit TwoWordVerbAndContext(Word& w) {
     s.PossessiveBeforeFlag = 1;
     if (TakeNoun(s, 1, u"")) {
       s.PluralFlag = 1;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 7, [&] { return LastCode(s) == u"05"; })) {
     s.PossessiveBeforeFlag = 1;
-    if (TakeNoun(s, 0, u"")) return Exit::kClosingPart;
+    if (TakeNoun(s, 0, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 8, [&] {
         return Separator(s) == u" " && InWordList(u" me you us them him her it ", NextWord(s));
       })) {
     s.PossessiveBeforeFlag = 0;
-    if (TakeVerb(s, 0, u"")) return Exit::kClosingPart;
+    if (TakeVerb(s, 0, u"")) return Finish::kHandled;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 // A word inside the sentence: a two-word entry of any class, then the
 // readings that the words before it ask for.
-Exit InsideSentence(Word& w) {
+Finish InsideSentence(Word& w) {
   State& s = w.s;
   if (Rule(s, kProc, 31, [&] { return Separator(s) == u" "; })) {
     s.LookupKey = s.LookupKey + u" " + NextWord(s);
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
-      return Exit::kClosingPart;
+      return Finish::kHandled;
     }
     s.LookupKey = w.SavedKey;
   }
@@ -71,17 +71,17 @@ Exit InsideSentence(Word& w) {
     s.PossessiveBeforeFlag = 0;
     if (TryStemCandidate(s, u":3", 0, u"", [&] { return s.CurrentClass == kClassVerb; })) {
       s.VerbForm = 2;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 33, [&] { return s.token(-2) == u"will"; })) {
-    if (TakeWithPreference(s, 0, 0, u"")) return Exit::kClosingPart;
+    if (TakeWithPreference(s, 0, 0, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 34,
            [&] { return EndsWith(s.LookupKey, u"s") && NumericValue(s.slot(-1)) > 0; })) {
     if (TakeWithPreference(s, 1, 1, u"")) {
       s.PluralFlag = 1;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 35,
@@ -89,30 +89,30 @@ Exit InsideSentence(Word& w) {
     s.PossessiveBeforeFlag = 0;
     if (TakeVerb(s, 0, u"")) {
       if (InRange([&] { return s.slot(-2) == u"että"; })) s.setSlot(-2, u"joka");
-      return Exit::kClosingPart;
+      return Finish::kHandled;
     }
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Exit EnglishContextLookups(Word& w) {
+Finish EnglishContextLookups(Word& w) {
   State& s = w.s;
-  if (!s.EnglishSource()) return Exit::kGoOn;
+  if (!s.EnglishSource()) return Finish::kGoOn;
   if (Rule(s, kProc, 1, [&] { return Separator(s) == u" " && s.FoundFlag == 0; })) {
-    const Exit exit = TwoWordVerbAndContext(w);
-    if (exit != Exit::kGoOn) return exit;
+    const Finish exit = TwoWordVerbAndContext(w);
+    if (exit != Finish::kGoOn) return exit;
   }
   if (Rule(s, kProc, 10,
            [&] { return InWordList(s.CasePrepositions, s.LookupKey) && s.FoundFlag == 0; })) {
     Append(s, s.LookupKey, kClassPendingPreposition);
     const bool on_its = InRange([&] { return s.LookupKey == u"on" && NextWord(s) == u"its"; });
-    return on_its ? Exit::kLeave : Exit::kClosingPart;
+    return on_its ? Finish::kLeave : Finish::kHandled;
   }
   if (Rule(s, kProc, 30, [&] { return s.FoundFlag == 0 && s.TargetIndex > 1; })) {
-    const Exit exit = InsideSentence(w);
-    if (exit != Exit::kGoOn) return exit;
+    const Finish exit = InsideSentence(w);
+    if (exit != Finish::kGoOn) return exit;
   }
   const std::u16string token = Token(s);
   if (Rule(s, kProc, 40, [&] {
@@ -120,17 +120,17 @@ Exit EnglishContextLookups(Word& w) {
                s.slot(-1) == s.token(-2);
       })) {
     Put(s, token, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   // A word that already has its slot gets no second one here.
   if (Rule(s, kProc, 50, [&] {
         return s.FoundFlag == 0 && BeginsWithCapital(token) && BeginsWithCapital(NextWord(s));
       })) {
-    if (Take(s, 0, u"")) return Exit::kClosingPart;
+    if (Take(s, 0, u"")) return Finish::kHandled;
     Append(s, token, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

@@ -28,44 +28,43 @@ std::u16string CaseEndingPreposition(const State& s) {
 
 // A capitalised word before another capitalised word: a name whose case
 // ending becomes the pending preposition.
-Exit NameBeforeName(State& s) {
+Finish NameBeforeName(State& s) {
   s.FoundFlag = 0;
   AnalyseWordForm(s);
-  if (s.FoundFlag > 0) return Exit::kLeave;
-  if (Lookup(s, 0, u"")) return Exit::kLeave;
+  if (s.FoundFlag > 0) return Finish::kLeave;
+  if (Lookup(s, 0, u"")) return Finish::kLeave;
   const std::u16string preposition = CaseEndingPreposition(s);
-  if (preposition.empty()) return Exit::kGoOn;
+  if (preposition.empty()) return Finish::kGoOn;
   s.PendingWord = preposition;
   Append(s, Left(s.TypedWord, Len(s.TypedWord) - 3), kClassName);
-  return Exit::kLeave;
+  return Finish::kLeave;
 }
 
 bool ParticipleRewritten(State& s) {
   s.RuleFiredFlag = 0;
-  RewriteParticipleAsHaveTo(s, s.RuleFiredFlag);
-  return s.RuleFiredFlag > 0;
+  return RewriteParticipleAsHaveTo(s) != Finish::kGoOn;
 }
 
 // A -vat/-vät form after a plural subject: its verb through the stems.
-Exit PluralVerb(State& s) {
+Finish PluralVerb(State& s) {
   if (Rule(s, kProc, 731, [&] { return EndingIn(s, u" livat livät ", 5); })) {
     if (Lookup(s, 4, u"la")) {
       s.VerbForm = 1;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 732, [&] { return EndingIn(s, u" levat levät ", 5); })) {
-    if (Lookup(s, 4, u"la")) return Exit::kLeave;
+    if (Lookup(s, 4, u"la")) return Finish::kLeave;
   }
   if (LookupFirstOf(s, {{3, u""}, {3, u"a"}, {4, u"ta"}, {4, u"taa"}, {4, u"la"}, {1, u""}})) {
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Exit FinnishSpecialForms(Word& w) {
+Finish FinnishSpecialForms(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] {
@@ -73,30 +72,30 @@ Exit FinnishSpecialForms(Word& w) {
                s.TargetIndex > 1 && Separator(s) == u" " && BeginsWithCapital(NextWord(s)) &&
                NumericValue(NextWord(s)) == 0;
       })) {
-    if (NameBeforeName(s) == Exit::kLeave) return Exit::kLeave;
+    if (NameBeforeName(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 2, [&] { return key == u"ei" && s.FoundFlag == 0; })) {
     Append(s, u"no", kClassNegation);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 3, [&] { return key == u"ei ole" && s.FoundFlag == 0; })) {
     Append(s, u"is not", kClassNegation);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 4, [&] { return InWordList(u" sta stä ", key) && s.FoundFlag == 0; })) {
-    if (Lookup(s, 0, u"a")) return Exit::kLeave;
+    if (Lookup(s, 0, u"a")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 5, [&] {
         return s.FinnishSource() && LastCode(s) == u"95" && EndingIn(s, u" va vä ", 2) &&
                s.FoundFlag == 0;
       })) {
-    if (ParticipleRewritten(s)) return Exit::kLeave;
+    if (ParticipleRewritten(s)) return Finish::kLeave;
   }
   if (Rule(s, kProc, 6, [&] {
         return s.FinnishSource() && s.TargetIndex > 2 && EndingIn(s, u" va vä ", 2) &&
                s.FoundFlag == 0;
       })) {
-    if (ParticipleRewritten(s)) return Exit::kLeave;
+    if (ParticipleRewritten(s)) return Finish::kLeave;
   }
   if (Rule(s, kProc, 7,
            [&] { return s.FinnishSource() && s.FoundFlag == 0 && s.TargetIndex > 1; })) {
@@ -106,15 +105,15 @@ Exit FinnishSpecialForms(Word& w) {
     const bool plural_verb_form =
         key != u"eivät" && EndingIn(s, u" vat vät ", 3) && s.SourceIndex > 2;
     if (Rule(s, kProc, 72, [&] { return plural_verb_form && s.PreviousPluralFlag == 0; })) {
-      if (Lookup(s, 0, u"")) return Exit::kLeave;
+      if (Lookup(s, 0, u"")) return Finish::kLeave;
     }
     if (Rule(s, kProc, 73, [&] {
           return plural_verb_form && s.PreviousPluralFlag > 0 && s.PreviousClass < kClassVerb;
         })) {
-      if (PluralVerb(s) == Exit::kLeave) return Exit::kLeave;
+      if (PluralVerb(s) == Finish::kLeave) return Finish::kLeave;
     }
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

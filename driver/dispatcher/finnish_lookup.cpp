@@ -19,13 +19,13 @@ bool IsVerb(const State& s) { return s.CurrentClass == kClassVerb; }
 // A capitalised word the dictionary and the analyser do not know: a long one
 // goes to the compound analysis, and a final -in or -n is read as the
 // genitive of a name when what is left is a known word or name.
-Exit UnknownCapitalisedWord(State& s) {
+Finish UnknownCapitalisedWord(State& s) {
   if (Rule(s, kProc, 8081, [&] { return Len(s.LookupKey) > 7; })) {
     s.FoundFlag = 0;
     AnalyseUnknownWord(s);
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  if (!NameLike(s)) return Exit::kGoOn;
+  if (!NameLike(s)) return Finish::kGoOn;
   for (const auto& [number, ending] : {std::pair{8082, u"in"}, std::pair{8083, u"n"}}) {
     const std::u16string_view cut(ending);
     if (Rule(s, kProc, number, [&] {
@@ -34,60 +34,60 @@ Exit UnknownCapitalisedWord(State& s) {
         })) {
       s.TypedWord = Left(s.TypedWord, Len(s.TypedWord) - Len(cut));
       AppendGenitive(s, s.TypedWord, kClassName);
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 // The first Finnish attempt: negative forms, the plain lookup that sets a
 // verb reading aside, the essive, "on", any reading, the analyser.
-Exit FirstFinnishAttempt(State& s) {
+Finish FirstFinnishAttempt(State& s) {
   if (Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {
     Append(s, u"i do not", kClassNegation);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 802, [&] { return s.LookupKey == u"et"; })) {
     Append(s, u"you do not", kClassNegation);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   // "on"/"olisi" before a participle is the start of an obligation ("must",
   // "has to be", "have to", "would have to"), not "is" or "would be": the
   // constructions are taken before the plain lookup reads the auxiliary
   // alone.
   if (Rule(s, kProc, 806, [&] { return NecessiveTest(s); })) {
-    if (TranslateNecessive(s)) return Exit::kLeave;
+    if (TranslateNecessive(s)) return Finish::kLeave;
   }
   if (Rule(s, kProc, 8061, [&] { return ObligationWithOnTest(s); })) {
-    if (TranslateObligationWithOn(s)) return Exit::kLeave;
+    if (TranslateObligationWithOn(s)) return Finish::kLeave;
   }
   if (Rule(s, kProc, 8062, [&] { return ModalParticipleTest(s); })) {
-    if (TranslateModalParticiple(s)) return Exit::kLeave;
+    if (TranslateModalParticiple(s)) return Finish::kLeave;
   }
   // A verb reading is set aside so that the essive and "on" come first.
   if (TryCandidate(
           s, [&] { Lookup(s, 0, u""); }, [&] { return !IsVerb(s); })) {
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 804, [&] { return EndingIn(s, u" na nä ", 2); })) {
     if (TryCandidate(
             s, [&] { Lookup(s, 2, u""); }, [&] { return s.CurrentClass == kClassModifier; })) {
       s.PendingWord = u"as";
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 805, [&] { return s.LookupKey == u"on"; })) {
     Append(s, u"is", kClassAuxiliary);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  if (Lookup(s, 0, u"")) return Exit::kLeave;
+  if (Lookup(s, 0, u"")) return Finish::kLeave;
   s.FoundFlag = 0;
   AnalyseWordForm(s);
-  if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Exit::kLeave;
+  if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;
   if (Rule(s, kProc, 808, [&] { return BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0; })) {
     return UnknownCapitalisedWord(s);
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 // An -ed form of an English word: first as a noun or name (true: the word is
@@ -113,7 +113,7 @@ bool EnglishPastForm(State& s) {
 }
 
 // The second Finnish attempt for a word still not found.
-Exit SecondFinnishAttempt(State& s) {
+Finish SecondFinnishAttempt(State& s) {
   if (!Lookup(s, 0, u"")) {
     s.FoundFlag = 0;
     AnalyseWordForm(s);
@@ -123,17 +123,17 @@ Exit SecondFinnishAttempt(State& s) {
       })) {
     s.setSlot(0, Left(s.slot(0), Len(s.slot(0)) - 2));
   }
-  if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Exit::kLeave;
+  if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;
   if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) s.LookupKey = s.Headword;
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Exit OrdinaryFinnishLookup(Word& w) {
+Finish OrdinaryFinnishLookup(Word& w) {
   State& s = w.s;
   if (Rule(s, kProc, 8, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
-    if (FirstFinnishAttempt(s) == Exit::kLeave) return Exit::kLeave;
+    if (FirstFinnishAttempt(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 9, [&] {
         return s.FoundFlag == 0 && s.SourceIndex > 2 &&
@@ -141,24 +141,24 @@ Exit OrdinaryFinnishLookup(Word& w) {
       })) {
     if (TryStemCandidate(s, u":3", 0, u"", [&] { return IsVerb(s); })) {
       s.RuleFiredFlag = 2;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   w.SavedKey = s.LookupKey;
   if (Rule(s, kProc, 10,
            [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"d") && s.FoundFlag == 0; })) {
-    if (EnglishPastForm(s)) return Exit::kLeave;
+    if (EnglishPastForm(s)) return Finish::kLeave;
   }
   if (Rule(s, kProc, 11, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
-    if (SecondFinnishAttempt(s) == Exit::kLeave) return Exit::kLeave;
+    if (SecondFinnishAttempt(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 12, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassVerb; })) {
     if (s.TypedWord != s.Headword) s.LookupKey = s.Headword;
     LookUpPhraseOfVerb(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  if (s.FoundFlag > 0) return Exit::kLeave;
-  return Exit::kGoOn;
+  if (s.FoundFlag > 0) return Finish::kLeave;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

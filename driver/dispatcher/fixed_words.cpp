@@ -17,7 +17,7 @@ constexpr std::u16string_view kNameAlsoNoun = u"Satu";       // also "fairy tale
 
 }  // namespace
 
-Exit FixedWords(Word& w) {
+Finish FixedWords(Word& w) {
   State& s = w.s;
   const std::u16string token = Token(s);
   const std::u16string& key = s.LookupKey;
@@ -25,66 +25,66 @@ Exit FixedWords(Word& w) {
   if (Rule(s, kProc, 52, [&] { return key == u"stt:lle"; })) {
     Append(s, u"Finland information office", kClassName);
     s.PendingWord = u"to";
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 53, [&] { return token == u"Kuussa" && s.TargetIndex > 1; })) {
     Append(s, u"on the moon", kClassOther);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 54, [&] { return token == kNameAlsoNounForm; })) {
     Append(s, token, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 55, [&] { return token == kSurnameAlsoNoun; })) {
     Append(s, token, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 56, [&] { return key == u"jos"; })) {
     Append(s, u"if", kClassPhrase);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 57, [&] { return key == u"x:ssä"; })) {
     Append(s, u"in the x app", kClassOther);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 58, [&] { return key == u"usu"; })) {
     Append(s, u"USU", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 59, [&] { return key == u"t-paidan"; })) {
     AppendGenitive(s, u"T-shirt", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 60, [&] { return key == u"wck"; })) {
     Append(s, u"WCK", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 61, [&] { return key == u"messun" && s.PopeMentioned > 0; })) {
     AppendGenitive(s, u"mass", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 62, [&] { return key == u"oslo"; })) {
     Append(s, u"oslo", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 63, [&] { return Len(key) >= 9 && Right(key, 9) == u"-metrinen"; })) {
     s.LookupKey = Left(key, Len(key) - 9) + u" metre";
     Append(s, s.LookupKey, kClassModifier);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 64, [&] { return token == u"Like"; })) {
     Append(s, u"aivan kuin", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 65, [&] { return token == kNameAlsoNoun; })) {
     Append(s, token, kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 66, [&] { return token == u"F-16-hävittäjä"; })) {
     Append(s, u"F16 fighter plane", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

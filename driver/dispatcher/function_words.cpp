@@ -39,22 +39,22 @@ void JoinedVerbAndParticle(State& s, long blank) {
 
 // A Finnish word with a hyphen: an -a/-ä form without its last letter, the
 // whole word, the hyphen handler.
-Exit HyphenatedWord(State& s) {
+Finish HyphenatedWord(State& s) {
   if (Rule(s, kProc, 111, [&] { return Contains(u"aä", Right(s.LookupKey, 1)); })) {
-    if (Lookup(s, 1, u"")) return Exit::kLeave;
+    if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
   Lookup(s, 0, u"");
   if (s.FoundFlag == 0) TranslateHyphenatedFinnish(s);
-  if (s.FoundFlag > 0) return Exit::kLeave;
+  if (s.FoundFlag > 0) return Finish::kLeave;
   s.LookupKey = Lower(TokenInPlace(s));
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 // The English source-word analysis; a verb it found is offered to the
 // multi-word entries that begin with it.
-Exit TagEnglishWord(State& s) {
+Finish TagEnglishWord(State& s) {
   s.RuleFiredFlag = 0;
-  TagEnglishSourceWord(s, s.RuleFiredFlag);
+  TagEnglishSourceWord(s);
   if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
     const int verb_form = s.VerbForm;
     const int plural = s.PluralFlag;
@@ -63,45 +63,45 @@ Exit TagEnglishWord(State& s) {
     s.VerbForm = verb_form;
     s.PluralFlag = plural;
   }
-  return s.FoundFlag > 0 ? Exit::kLeave : Exit::kGoOn;
+  return s.FoundFlag > 0 ? Finish::kLeave : Finish::kGoOn;
 }
 
 // A -vat/-vät word after a form of "be", or opening the sentence.
-Exit FinnishPluralVerb(Word& w) {
+Finish FinnishPluralVerb(Word& w) {
   State& s = w.s;
   if (Rule(s, kProc, 141, [&] {
         return InWordList(u" is are was were be been ", s.slot(0)) && s.RuleFiredFlag > 0;
       })) {
     s.CurrentClass = kClassAuxiliary;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 142, [&] { return EndingIn(s, u" vat vät ", 3) && s.SourceIndex == 1; })) {
     w.SavedKey = s.LookupKey;
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
-    if (Lookup(s, 0, u"")) return Exit::kLeave;
+    if (Lookup(s, 0, u"")) return Finish::kLeave;
     s.LookupKey = w.SavedKey;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 // A capitalised Finnish word no lookup knows: a genitive ending is cut and
 // the rest is a name, when it is a word or name that is known.
-Exit CapitalisedGenitiveName(State& s) {
-  if (Lookup(s, 0, u"")) return Exit::kLeave;
+Finish CapitalisedGenitiveName(State& s) {
+  if (Lookup(s, 0, u"")) return Finish::kLeave;
   AnalyseWordForm(s);
-  if (s.FoundFlag > 0) return Exit::kLeave;
-  if (!NameLike(s)) return Exit::kGoOn;
+  if (s.FoundFlag > 0) return Finish::kLeave;
+  if (!NameLike(s)) return Finish::kGoOn;
   int cut = 0;
   if (EndsWith(s.LookupKey, u"en") || EndsWith(s.LookupKey, u"in")) {
     cut = 2;
   } else if (EndsWith(s.LookupKey, u"n")) {
     cut = 1;
   }
-  if (cut == 0) return Exit::kGoOn;
+  if (cut == 0) return Finish::kGoOn;
   const std::u16string name = Left(s.TypedWord, Len(s.TypedWord) - cut);
-  if (!KnownWordOrName(s, name)) return Exit::kGoOn;
+  if (!KnownWordOrName(s, name)) return Finish::kGoOn;
   AppendGenitive(s, name, kClassName);
-  return Exit::kLeave;
+  return Finish::kLeave;
 }
 
 // The Finnish negation verb in the person of the subject before "do"/"does";
@@ -131,7 +131,7 @@ bool WholeWordIsVerb(State& s) {
 
 }  // namespace
 
-Exit JoinedTokensAndFunctionWords(Word& w) {
+Finish JoinedTokensAndFunctionWords(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   s.VerbEndingToken = TokenInPlace(s);
@@ -146,16 +146,15 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
   s.RuleFiredFlag = 0;
   if (Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {
     s.FoundFlag = 0;
-    PreprocessEnglishWord(s, s.RuleFiredFlag);
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    PreprocessEnglishWord(s);
+    if (s.FoundFlag > 0) return Finish::kLeave;
     s.FoundFlag = 0;
     s.TargetIndex = saved_index;
   }
   s.LookupKey = Lower(s.TypedWord);
   if (Rule(s, kProc, 5, [&] { return s.FinnishSource() && SeparatorInPlace(s) == u" "; })) {
     s.RuleFiredFlag = 0;
-    TranslateSpecialWord(s, s.RuleFiredFlag);
-    if (s.RuleFiredFlag > 0) return Exit::kLeave;
+    if (TranslateSpecialWord(s) != Finish::kGoOn) return Finish::kLeave;
   }
   // English function words get the class the cascade reads; they leave at
   // the next test of FoundFlag.
@@ -193,11 +192,11 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
   }
   if (Rule(s, kProc, 11,
            [&] { return s.FinnishSource() && Contains(key, u"-") && s.FoundFlag == 0; })) {
-    if (HyphenatedWord(s) == Exit::kLeave) return Exit::kLeave;
+    if (HyphenatedWord(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 12, [&] { return key == u"jo"; })) {
     Append(s, u"already", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   // "do"/"does"/"did" before "not" is the Finnish negation verb, not the
   // verb "tehdä": it is taken here, before the source-word analysis reads it
@@ -210,21 +209,21 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
     const bool third_singular = key == u"did" ? s.PreviousPluralFlag == 0 : key == u"does";
     NegatedDo(s, NegationVerbFor(Lower(s.token(-2)), third_singular));
     s.CurrentClass = kClassPhrase;
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 13, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
-    if (TagEnglishWord(s) == Exit::kLeave) return Exit::kLeave;
+    if (TagEnglishWord(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 14,
            [&] { return s.FinnishSource() && key != u"eivät" && s.FoundFlag == 0; })) {
-    if (FinnishPluralVerb(w) == Exit::kLeave) return Exit::kLeave;
+    if (FinnishPluralVerb(w) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 15, [&] {
         return Contains(u"aaää", Right(key, 2)) && s.FoundFlag == 0 &&
                s.PreviousClass == kClassModifier &&
                !(s.FinnishSource() && s.mark(-1) != kMarkNumeral && WholeWordIsVerb(s));
       })) {
-    if (Lookup(s, 1, u"")) return Exit::kLeave;
+    if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 16, [&] {
         return s.FinnishSource() && BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0 &&
@@ -232,7 +231,7 @@ Exit JoinedTokensAndFunctionWords(Word& w) {
       })) {
     return CapitalisedGenitiveName(s);
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

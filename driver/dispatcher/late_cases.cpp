@@ -91,24 +91,24 @@ void EnglishContext(State& s) {
 
 // Finnish words that are still unfound: a few fixed words, -aa/-ää after a
 // pronoun, and two capitalised words as one entry.
-Exit FinnishUnfound(Word& w) {
+Finish FinnishUnfound(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 201,
            [&] { return key == u"eroa" && s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
     Put(s, u"separation", kClassNoun);
     s.RuleFiredFlag = 1;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 202, [&] { return key == u"mahdollista" && s.PreviousClass == kClassVerb; })) {
     Put(s, u"possible", kClassModifier);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 203, [&] {
         return s.TargetIndex > 2 && Len(Token(s)) >= 2 && Contains(u"aaää", Right(Token(s), 2)) &&
                InWordList(u" he she it ", s.slot(-1));
       })) {
-    if (Take(s, 1, u"ta")) return Exit::kLeave;
+    if (Take(s, 1, u"ta")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 204, [&] {
         return Separator(s) == u" " && BeginsWithCapital(Token(s)) && NextWordExists(s);
@@ -117,16 +117,16 @@ Exit FinnishUnfound(Word& w) {
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
       s.PendingWord.clear();
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   s.LookupKey = w.SavedKey;
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Exit LateSpecialCases(Word& w) {
+Finish LateSpecialCases(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] {
@@ -140,25 +140,25 @@ Exit LateSpecialCases(Word& w) {
   if (Rule(s, kProc, 2, [&] {
         return s.EnglishSource() && s.FoundFlag == 0 && s.SourceIndex > 2 && s.token(-2) == u"not";
       })) {
-    if (TakeWithPreference(s, 0, 0, u"")) return Exit::kClosingPart;
+    if (TakeWithPreference(s, 0, 0, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 3, [&] {
         return CodesEndWith(s, u"0390") && s.EnglishSource() && s.FoundFlag == 0 &&
                s.token(-2) == u"to";
       })) {
-    if (Take(s, 0, u"")) return Exit::kClosingPart;
+    if (Take(s, 0, u"")) return Finish::kHandled;
   }
-  if (s.EnglishSource() && s.FoundFlag > 0) return Exit::kClosingPart;
+  if (s.EnglishSource() && s.FoundFlag > 0) return Finish::kHandled;
   if (Rule(s, kProc, 5, [&] { return LastCode(s) == u"78" && EndsWith(key, u"vät"); })) {
     if (Take(s, 1, u"")) {
       s.PluralFlag = 1;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 6, [&] { return EndingIn(s, u" laisen läisen ", 6); })) {
     if (Take(s, 3, u"nen")) {
       s.setGenitive(0, 1);
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 7, [&] {
@@ -167,17 +167,17 @@ Exit LateSpecialCases(Word& w) {
       })) {
     if (Take(s, 1, u"ta")) {
       s.PluralFlag = 1;
-      return Exit::kClosingPart;
+      return Finish::kHandled;
     }
   }
   if (s.EnglishSource() && s.FoundFlag == 0) {
     EnglishContext(s);
-    if (s.FoundFlag > 0) return Exit::kClosingPart;
+    if (s.FoundFlag > 0) return Finish::kHandled;
   }
   if (Rule(s, kProc, 8,
            [&] { return s.FinnishSource() && Contains(key, u"-") && s.FoundFlag == 0; })) {
     if (!Take(s, 0, u"")) TranslateHyphenatedFinnish(s);
-    if (s.FoundFlag > 0) return Exit::kClosingPart;
+    if (s.FoundFlag > 0) return Finish::kHandled;
   }
   const bool blank_follows = BlankFollows(s);
   if (Rule(s, kProc, 9, [&] { return key == u"olivien" && blank_follows; })) {
@@ -199,54 +199,54 @@ Exit LateSpecialCases(Word& w) {
   for (const Fixed& f : kFixed) {
     if (Rule(s, kProc, f.rule, [&] { return key == f.key; })) {
       Put(s, f.text, f.word_class);
-      return Exit::kClosingPart;
+      return Finish::kHandled;
     }
   }
   if (Rule(s, kProc, 13, [&] { return key == u"icon-alusta"; })) {
     Put(s, u"icon vessel", kClassNoun);
     s.PluralFlag = 1;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 14, [&] {
         return key == u"vuonna" && Separator(s) == u" " && NumericValue(NextWord(s)) > 0;
       })) {
     Put(s, u"during the year " + NextWord(s), kClassPhrase);
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   const std::u16string token = Token(s);
   if (Rule(s, kProc, 15, [&] { return token == kWomansNameToken; })) {
     Put(s, Lower(token), kClassName);
     s.TrackedPossessive = u"her";
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 16, [&] { return token == u"ITV"; })) {
     Put(s, u"ITV", kClassName);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 17, [&] {
         return key == u"tulevien" && Separator(s) == u" " && NumericValue(NextWord(s)) > 0;
       })) {
     PutGenitive(s, u"coming " + NextWord(s), kClassModifier);
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 18, [&] { return InWordList(kPersonsName, token); })) {
     Put(s, token, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (s.FinnishSource() && s.FoundFlag == 0) {
-    if (FinnishUnfound(w) == Exit::kLeave) return Exit::kLeave;
+    if (FinnishUnfound(w) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 19, [&] { return key == u"etteivät"; })) {
     Put(s, u"that do not", kClassPhrase);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 20, [&] {
         return LastCode(s) == u"01" && !s.PreviousPendingWord.empty() && key == u"toimia";
       })) {
     Put(s, u"action", kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 21, [&] {
         return key != u"eivät" && EndsInPluralVerb(s) && Separator(s) == u" " && NextWordExists(s);
@@ -254,7 +254,7 @@ Exit LateSpecialCases(Word& w) {
     s.LookupKey = key + u" " + Lower(NextWord(s));
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
     s.LookupKey = w.SavedKey;
   }
@@ -264,10 +264,10 @@ Exit LateSpecialCases(Word& w) {
       })) {
     if (Take(s, 1, u"")) {
       s.PluralFlag = 1;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

@@ -18,27 +18,27 @@ constexpr const char* kProc = "PreprocessWordLateFallbacks";
 
 // A -ava/-ävä participle after "something"/"anything" or a form of "be":
 // "to" + verb, "have to", "had to".
-Exit ParticipleAfterBe(State& s) {
+Finish ParticipleAfterBe(State& s) {
   Trial candidate(s);
   LookupFirstOf(s, {{3, u"aa"}, {6, u"taa"}});
   const bool verb = s.FoundFlag > 0 && s.CurrentClass == kClassVerb;
   if (Rule(s, kProc, 502, [&] { return verb && Right(s.slot(-2), 5) == u"thing"; })) {
     s.setSlot(0, u"to " + s.slot(0));
     s.CurrentClass = kClassPhrase;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 503, [&] { return verb && InWordList(u" is are ", s.slot(-2)); })) {
     s.setSlot(-2, u"have to ");
     s.CurrentClass = kClassPhrase;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 504, [&] { return verb && InWordList(u" was were ", s.slot(-2)); })) {
     s.setSlot(-2, u"had to ");
     s.CurrentClass = kClassPhrase;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (s.FoundFlag > 0) candidate.Undo();
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
@@ -59,37 +59,36 @@ bool TranslateNecessive(State& s) {
   return true;
 }
 
-Exit LateFallbacks(Word& w) {
+Finish LateFallbacks(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 34, [&] { return EndingIn(s, u" matta mättä ", 5); })) {
     if (Lookup(s, 2, u"on")) {
       s.RuleFiredFlag = 2;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 35, [&] { return EndingIn(s, u" tta ttä ", 3); })) {
     s.RuleFiredFlag = 0;
-    TranslateAbessive(s, s.RuleFiredFlag);
-    if (s.RuleFiredFlag > 0) return Exit::kLeave;
+    if (TranslateAbessive(s) != Finish::kGoOn) return Finish::kLeave;
     s.LookupKey = w.SavedKey;
   }
-  if (s.FoundFlag > 0) return Exit::kLeave;
+  if (s.FoundFlag > 0) return Finish::kLeave;
   if (Rule(s, kProc, 37, [&] { return s.FinnishSource() && Len(key) == 1; })) {
     Append(s, s.TypedWord, kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 38,
            [&] { return LastCode(s) == u"01" && key == u"korvaa" && s.mark(-1) == u"g1"; })) {
     Append(s, u"ear", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 39, [&] { return EndingIn(s, u" aa ää ", 2) && NextWord(s) == u"on"; })) {
-    if (Lookup(s, 1, u"")) return Exit::kLeave;
+    if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 40,
            [&] { return EndingIn(s, u" aa ää ", 2) && s.PreviousClass == kClassVerb; })) {
-    if (Lookup(s, 1, u"")) return Exit::kLeave;
+    if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 41, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
     AnalyseWordForm(s);
@@ -101,49 +100,49 @@ Exit LateFallbacks(Word& w) {
   if (Rule(s, kProc, 42, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
     AnalyseEnglishWordForm(s);
   }
-  if (s.FoundFlag > 0) return Exit::kLeave;
+  if (s.FoundFlag > 0) return Finish::kLeave;
   if (Rule(s, kProc, 44, [&] { return s.FinnishSource() && Contains(key, u"-"); })) {
     s.FoundFlag = 0;
     TranslateHyphenatedFinnish(s);
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
     s.LookupKey = w.SavedKey;
   }
   if (Rule(s, kProc, 45, [&] { return NecessiveTest(s); })) {
-    if (TranslateNecessive(s)) return Exit::kLeave;
+    if (TranslateNecessive(s)) return Finish::kLeave;
   }
   s.RuleFiredFlag = 0;
   s.FoundFlag = 0;
-  LookUpLongestPhrase(s, s.RuleFiredFlag);
-  if (s.FoundFlag > 0 && s.RuleFiredFlag > 0) return Exit::kLeave;
+  LookUpLongestPhrase(s);
+  if (s.FoundFlag > 0 && s.RuleFiredFlag > 0) return Finish::kLeave;
   if (Rule(s, kProc, 47, [&] { return s.FinnishSource() && EndsWith(key, u"'n"); })) {
     AppendGenitive(s, Left(Token(s), Len(Token(s)) - 2), kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 48, [&] {
         return s.FinnishSource() && LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2));
       })) {
     if (TryCandidate(
             s, [&] { Lookup(s, 0, u""); }, [&] { return s.CurrentClass == kClassVerb; })) {
-      return Exit::kClosingPart;
+      return Finish::kHandled;
     }
   }
   if (Rule(s, kProc, 49, [&] { return key != u"eivät" && EndingIn(s, u" vat vät ", 3); })) {
     if (Rule(s, kProc, 491, [&] { return s.SourceIndex == 1; })) {
-      if (Lookup(s, 1, u"")) return Exit::kLeave;
+      if (Lookup(s, 1, u"")) return Finish::kLeave;
     }
     if (Rule(s, kProc, 492,
              [&] { return EndsWith(NextWord(s), u"t") || s.PreviousPluralFlag > 0; })) {
-      if (Lookup(s, 1, u"")) return Exit::kLeave;
+      if (Lookup(s, 1, u"")) return Finish::kLeave;
     }
-    if (Lookup(s, 0, u"")) return Exit::kClosingPart;
+    if (Lookup(s, 0, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 50, [&] {
         return s.FinnishSource() && s.token(-1) == u" " && EndingIn(s, u" ava ävä ", 3) &&
                s.TargetIndex > 2 && InWordList(u" something anything is are was were ", s.slot(-1));
       })) {
-    if (ParticipleAfterBe(s) == Exit::kLeave) return Exit::kLeave;
+    if (ParticipleAfterBe(s) == Finish::kLeave) return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

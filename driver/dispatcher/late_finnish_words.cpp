@@ -22,25 +22,25 @@ constexpr std::u16string_view kFullName = u"Mao Zedong";
 
 }  // namespace
 
-Exit LateFinnishWords(Word& w) {
+Finish LateFinnishWords(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] {
         return key != u"eivät" && s.FoundFlag == 0 && s.FinnishSource() && LastCode(s) == u"01" &&
                EndsInPluralVerb(s) && s.PreviousPluralFlag > 0;
       })) {
-    if (Take(s, 3, u"a")) return Exit::kClosingPart;
+    if (Take(s, 3, u"a")) return Finish::kHandled;
   }
   // After a number "mm" is the unit, not the abbreviation of "muun muassa".
   if (Rule(s, kProc, 201,
            [&] { return key == u"mm" && s.TargetIndex > 1 && EndsInDigit(s.slot(-1)); })) {
     Put(s, u"mm", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 2, [&] { return key == u"mm"; })) {
     Put(s, u"for instance", kClassPhrase);
     s.setSeparator(u" ");
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   // "saa" is read as "saada"; the lookup of rule 10 puts its translation in
   // place of the word's candidate.
@@ -52,36 +52,36 @@ Exit LateFinnishWords(Word& w) {
   if (Rule(s, kProc, 4, [&] {
         return LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2)) && s.genitive(-1) > 0;
       })) {
-    if (Take(s, 1, u"")) return Exit::kClosingPart;
+    if (Take(s, 1, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 5, [&] { return key == kFirstName && BeginsWithCapital(NextWord(s)); })) {
     Put(s, kFirstName, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 6, [&] { return key == kFamilyName && NextWord(s) == kGivenName; })) {
     Put(s, kFullName, kClassName);
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 7, [&] { return key == u"vei"; })) {
     Put(s, u"take", kClassVerb);
     s.VerbForm = 2;
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 8, [&] { return key == u"palasivat"; })) {
     Put(s, u"return", kClassVerb);
     s.VerbForm = 1;
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 9, [&] {
         return key != u"eivät" && s.SourceIndex > 4 && EndsInPluralVerb(s) && Len(key) > 5 &&
                s.token(-4) == u"ja";
       })) {
-    if (Take(s, 3, u"ä")) return Exit::kClosingPart;
+    if (Take(s, 3, u"ä")) return Finish::kHandled;
   }
   Take(s, 0, u"");
   // A word found here or earlier keeps its one slot.
-  if (s.FoundFlag > 0) return Exit::kClosingPart;
+  if (s.FoundFlag > 0) return Finish::kHandled;
   s.LookupKey = Lower(Token(s));
   w.SavedKey = s.LookupKey;
   if (Rule(s, kProc, 12, [&] {
@@ -90,11 +90,11 @@ Exit LateFinnishWords(Word& w) {
         return Left(Token(s), Len(stem)) == Upper(stem);
       })) {
     PutGenitive(s, Upper(Left(key, Len(key) - 2)), kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   TranslateFixedToken(s);
-  if (s.FoundFlag > 0) return Exit::kLeave;
-  return Exit::kGoOn;
+  if (s.FoundFlag > 0) return Finish::kLeave;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

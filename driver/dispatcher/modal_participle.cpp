@@ -40,20 +40,20 @@ bool TranslateModalParticiple(State& s) {
   return true;
 }
 
-Exit NamesNumbersAndModalParticiple(Word& w) {
+Finish NamesNumbersAndModalParticiple(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] { return EndsWith(key, u"-junat"); })) {
     Put(s, Left(key, Len(key) - 5) + u"trains", kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 2, [&] { return InWordList(kThreeLetterNames, Token(s)); })) {
     Put(s, Token(s), kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 3, [&] { return Token(s) == u"had"; })) {
     Put(s, u"had", kClassAuxiliary);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 4, [&] { return InWordList(u" olleesta oleva olevia ", Token(s)); })) {
     DropWord(w);
@@ -62,28 +62,28 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
         return LastCode(s) == u"01" && EndsInAa(s) && key != u"kannattaa" &&
                s.mark(-1) == kMarkGenitive;
       })) {
-    if (Take(s, 1, u"")) return Exit::kLeave;
+    if (Take(s, 1, u"")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 6,
            [&] { return LastCode(s) == u"05" && EndsInAa(s) && key != u"kannattaa"; })) {
-    if (Take(s, 1, u"")) return Exit::kLeave;
+    if (Take(s, 1, u"")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 7,
            [&] { return Contains(key, u"-") && NumericValue(key) > 0 && s.FoundFlag == 0; })) {
     TranslateHyphenatedFinnish(s);
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
   }
   if (Rule(s, kProc, 8, [&] { return key == u"me"; })) {
     Put(s, u"we", kClassSubjectPronoun);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 9, [&] { return key == kSurname; })) {
     Put(s, kSurname, kClassName);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 10, [&] { return key == u"täyttää" && s.token(4) == u"vuotta"; })) {
     Put(s, u"become", kClassVerb);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 11,
            [&] { return LastCode(s) == u"01" && key == u"ym" && s.TargetIndex > 0; })) {
@@ -92,7 +92,7 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
   }
   if (Rule(s, kProc, 12, [&] { return EndsWith(key, u":n") && StartsWith(key, u"tv"); })) {
     Put(s, Left(key, Len(key) - 2), kClassGenitiveEntry);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 13, [&] { return EndsInDigit(key) && EndsWith(NextWord(s), u":een"); })) {
     s.setToken(2, key + NextWord(s));
@@ -111,26 +111,26 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
   const std::u16string token = Token(s);
   if (Rule(s, kProc, 16, [&] { return token == kFiveLetterGivenName; })) {
     Put(s, token, kClassName);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 17, [&] { return token == u"se" || token == u"Se"; })) {
     Put(s, u"it", kClassSubjectPronoun);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 18, [&] { return token == u"Me"; })) {
     Put(s, u"we", kClassSubjectPronoun);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 19,
            [&] { return s.SourceIndex > 1 && key == u"tapahtumaan" && s.token(-1) == u" -"; })) {
     Put(s, u"event", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 20, [&] { return key == u"sataa" && !NextWord(s).empty(); })) {
     s.LookupKey = key + u" " + NextWord(s);
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
     s.LookupKey = Lower(token);
   }
@@ -143,30 +143,30 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
                (s.CurrentClass == kClassPendingPreposition ||
                 s.CurrentClass == kClassSubjectPronoun);
       })) {
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 25, [&] { return LastCode(s) == u"01" && key == u"takaa"; })) {
     Put(s, u"guarantee", kClassVerb);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 26, [&] { return LastCode(s) == u"95" && EndsInAaLoosely(s); })) {
-    if (Take(s, 1, u"ta")) return Exit::kClosingPart;
+    if (Take(s, 1, u"ta")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 27, [&] { return EndsInAaLoosely(s); })) {
     if (Rule(s, kProc, 271,
              [&] { return LastCode(s) == u"01" && !s.PreviousPendingWord.empty(); })) {
       if (Take(s, 1, u"")) {
         s.PluralFlag = 1;
-        return Exit::kLeave;
+        return Finish::kLeave;
       }
     }
-    if (Take(s, 0, u"")) return Exit::kClosingPart;
+    if (Take(s, 0, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 28, [&] { return EndsInDigit(key) && s.FoundFlag > 0; })) {
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 29, [&] { return ModalParticipleTest(s); })) {
-    if (TranslateModalParticiple(s)) return Exit::kLeave;
+    if (TranslateModalParticiple(s)) return Finish::kLeave;
   }
   s.LookupKey = w.SavedKey;
   if (Rule(s, kProc, 31,
@@ -174,12 +174,11 @@ Exit NamesNumbersAndModalParticiple(Word& w) {
     s.LookupKey = key + NextWord(s);
     ConsumeNextWord(s);
     Put(s, s.LookupKey, kClassModifier);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   s.RuleFiredFlag = 0;
-  TranslateIdiom(s, s.RuleFiredFlag);
-  if (s.RuleFiredFlag > 0) return Exit::kLeave;
-  return Exit::kGoOn;
+  if (TranslateIdiom(s) != Finish::kGoOn) return Finish::kLeave;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

@@ -16,7 +16,7 @@ constexpr std::u16string_view kSurnameAlsoVerb = u"Cook";  // also "to cook"
 constexpr std::u16string_view kLeftQuote = u"\u2018";
 
 // An English first name, joined with a capitalised surname after it.
-Exit FirstName(State& s) {
+Finish FirstName(State& s) {
   const int word_class = s.CurrentClass;
   Put(s, Token(s), word_class);
   if (Rule(s, kProc, 91, [&] {
@@ -24,79 +24,79 @@ Exit FirstName(State& s) {
       })) {
     s.setSlot(0, s.slot(0) + u" " + NextWord(s));
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Exit NamesAndOneWordSentences(Word& w) {
+Finish NamesAndOneWordSentences(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] { return key == u"x-viestipalvelussa"; })) {
     Put(s, u"in the x message service", kClassOther);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 2, [&] { return Token(s) == kThreeLetterGivenName && s.TargetIndex > 2; })) {
     Put(s, Token(s), kClassName);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   const bool blank_follows = BlankFollows(s);
   if (Rule(s, kProc, 3, [&] { return key == u"live" && !blank_follows && s.TargetIndex == 0; })) {
     Put(s, u"suora", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 4, [&] { return s.SourceIndex == 1 && s.SourceTokenCount < 3; })) {
-    if (TakeWithPreference(s, 0, 0, u"")) return Exit::kLeave;
+    if (TakeWithPreference(s, 0, 0, u"")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 5, [&] { return key == u"sttk:hon"; })) {
     Put(s, u"STTK", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   s.LookupKey = ReplaceAll(s.LookupKey, kLeftQuote, u"");
   w.SavedKey = s.LookupKey;
   s.setToken(0, ReplaceAll(Token(s), kLeftQuote, u""));
   if (Rule(s, kProc, 7, [&] { return s.EnglishSource() && key == u"on"; })) {
     Put(s, u"on", kClassPendingPreposition);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 8, [&] { return EndsWith(key, u":hon"); })) {
     Put(s, Upper(Left(key, Len(key) - 4)), kClassName);
     s.PendingWord = u"to";
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 9, [&] {
         return s.EnglishSource() && (InWordList(s.EnglishFemaleFirstNames, key) ||
                                      InWordList(s.EnglishMaleFirstNames, key));
       })) {
-    if (FirstName(s) == Exit::kLeave) return Exit::kLeave;
+    if (FirstName(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 10, [&] { return Token(s) == kSurnameAlsoVerb; })) {
     const int word_class = s.CurrentClass;
     Put(s, Token(s), word_class);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 11, [&] {
         return key == u"alusta" && s.SourceIndex > 2 && BeginsWithCapital(s.token(-2));
       })) {
     Put(s, u"vessel", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 12, [&] { return EndingIn(s, u" :laisten :läisten ", 8); })) {
     Put(s, Left(Token(s), Len(Token(s)) - 8), kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 13, [&] {
         return s.EnglishSource() && s.TargetIndex > 2 && EndsWith(s.slot(-1), u"pakko");
       })) {
     s.PossessiveBeforeFlag = 0;
-    if (TakeVerb(s, 0, u"")) return Exit::kClosingPart;
+    if (TakeVerb(s, 0, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 14, [&] { return s.FinnishSource(); })) {
-    if (Take(s, 0, u"")) return Exit::kClosingPart;
+    if (Take(s, 0, u"")) return Finish::kHandled;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

@@ -26,7 +26,7 @@ constexpr std::u16string_view kBeParticipleEndings = u" dettava dettävä tettav
 
 // A number as typed, with a digit group after a blank and a following "mm"
 // joined to it.
-Exit Number(State& s) {
+Finish Number(State& s) {
   Put(s, Token(s), kClassModifier);
   if (Rule(s, kProc, 11, [&] { return Separator(s) == u" " && EndsInDigit(NextWord(s)); })) {
     s.setSlot(0, s.slot(0) + NextWord(s));
@@ -36,23 +36,23 @@ Exit Number(State& s) {
     s.setSlot(0, s.slot(0) + u"mm");
     ConsumeNextWord(s);
   }
-  return Exit::kLeave;
+  return Finish::kLeave;
 }
 
 // An English word opening the sentence before a preposition is a noun.
-Exit SentenceOpener(State& s) {
+Finish SentenceOpener(State& s) {
   if (Rule(s, kProc, 21, [&] { return InWordList(s.CasePrepositions, NextWord(s)); })) {
-    if (TakeWithPreference(s, 1, 0, u"")) return Exit::kClosingPart;
+    if (TakeWithPreference(s, 1, 0, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 22, [&] { return NextWord(s) == u"of"; })) {
-    if (TakeWithPreference(s, 1, 0, u"")) return Exit::kClosingPart;
+    if (TakeWithPreference(s, 1, 0, u"")) return Finish::kHandled;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 // A -ttava/-ttävä participle after a form of "be": the auxiliary becomes
 // "has to", "have to" or "had to", and the verb takes its own slot.
-Exit ObligationAfterBe(State& s) {
+Finish ObligationAfterBe(State& s) {
   const long p = FindCode(s, u"95");
   const std::u16string be = s.slotAt(static_cast<int>(p));
   std::u16string auxiliary;
@@ -69,9 +69,9 @@ Exit ObligationAfterBe(State& s) {
     SetCodeAt(s, static_cast<int>(p), kCodeAbsorbed);
     s.CurrentClass = kClassPhrase;
     s.RuleFiredFlag = 1;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 // A fixed key with its translation.
@@ -80,12 +80,12 @@ struct Fixed {
   std::u16string_view key;
   std::u16string_view text;
   int word_class;
-  Exit exit;
+  Finish exit;
 };
 
 // The first entry of the table whose key the word has gets the word's slot.
 template <size_t N>
-bool PutFixed(State& s, const Fixed (&table)[N], Exit& exit) {
+bool PutFixed(State& s, const Fixed (&table)[N], Finish& exit) {
   for (const Fixed& f : table) {
     if (Rule(s, kProc, f.rule, [&] { return s.LookupKey == f.key; })) {
       Put(s, f.text, f.word_class);
@@ -117,7 +117,7 @@ bool TranslateObligationWithOn(State& s) {
   return false;
 }
 
-Exit NumbersAndObligation(Word& w) {
+Finish NumbersAndObligation(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   const std::u16string token = Token(s);
@@ -125,71 +125,71 @@ Exit NumbersAndObligation(Word& w) {
   if (Rule(s, kProc, 2, [&] {
         return s.EnglishSource() && Separator(s) == u" " && s.FoundFlag == 0 && s.TargetIndex == 0;
       })) {
-    if (SentenceOpener(s) == Exit::kClosingPart) return Exit::kClosingPart;
+    if (SentenceOpener(s) == Finish::kHandled) return Finish::kHandled;
   }
-  if (s.EnglishSource() && s.FoundFlag > 0) return Exit::kClosingPart;
+  if (s.EnglishSource() && s.FoundFlag > 0) return Finish::kHandled;
   if (Rule(s, kProc, 4, [&] { return StartsWith(key, u"al-") && EndsWith(key, u"in"); })) {
     PutGenitive(s, Left(key, Len(key) - 2), kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 5, [&] { return StartsWith(key, u"al-") && EndsWith(key, u"n"); })) {
     PutGenitive(s, Left(key, Len(key) - 1), kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  Exit exit = Exit::kGoOn;
+  Finish exit = Finish::kGoOn;
   static constexpr Fixed kFixed[] = {
-      {6, u"el", u"el", kClassName, Exit::kLeave},
-      {7, u"hoipu", u"teeter", kClassVerb, Exit::kLeave},
-      {8, u"y-tunnusta", u"business registration", kClassNoun, Exit::kLeave},
-      {9, u"ppp", u"PPP", kClassName, Exit::kLeave},
+      {6, u"el", u"el", kClassName, Finish::kLeave},
+      {7, u"hoipu", u"teeter", kClassVerb, Finish::kLeave},
+      {8, u"y-tunnusta", u"business registration", kClassNoun, Finish::kLeave},
+      {9, u"ppp", u"PPP", kClassName, Finish::kLeave},
   };
   if (PutFixed(s, kFixed, exit)) return exit;
   if (Rule(s, kProc, 10, [&] { return key == u"hirveä" && s.PreviousClass == kClassModifier; })) {
     Put(s, u"elk", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   static constexpr Fixed kFixedThenClosing[] = {
-      {1102, u"maksaa", u"pay", kClassVerb, Exit::kClosingPart},
-      {1202, u"vajaa", u"less than", kClassPhrase, Exit::kClosingPart},
-      {13, u"saavat", u"get", kClassVerb, Exit::kClosingPart},
+      {1102, u"maksaa", u"pay", kClassVerb, Finish::kHandled},
+      {1202, u"vajaa", u"less than", kClassPhrase, Finish::kHandled},
+      {13, u"saavat", u"get", kClassVerb, Finish::kHandled},
   };
   if (PutFixed(s, kFixedThenClosing, exit)) return exit;
   if (Rule(s, kProc, 14, [&] { return key == kSurnameGenitive; })) {
     PutGenitive(s, kSurname, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 15, [&] { return key == u"tuo" && NextWord(s) == u"mukaan"; })) {
     Put(s, u"brings along", kClassPhrase);
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 16,
            [&] { return token == kFiveLetterGivenName || token == kSixLetterGivenName; })) {
     Put(s, token, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 18, [&] { return token == u"vaikuttavat"; })) {
     Put(s, u"affect", kClassVerb);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 19, [&] { return token == kNameAlsoConjunction; })) {
     Put(s, token, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 20, [&] { return ObligationWithOnTest(s); })) {
-    if (TranslateObligationWithOn(s)) return Exit::kLeave;
+    if (TranslateObligationWithOn(s)) return Finish::kLeave;
   }
   if (Rule(s, kProc, 2102, [&] {
         return s.TargetIndex > 1 && EndsWith(s.slot(-1), u"must") &&
                EndingIn(s, kParticipleEndings, 7);
       })) {
-    if (TakeFirstOf(s, {{6, u"aa"}, {6, u"taa"}, {7, u"tua"}})) return Exit::kLeave;
+    if (TakeFirstOf(s, {{6, u"aa"}, {6, u"taa"}, {7, u"tua"}})) return Finish::kLeave;
   }
   if (Rule(s, kProc, 2202,
            [&] { return FindCode(s, u"95") > 0 && EndingIn(s, kBeParticipleEndings, 7); })) {
-    if (ObligationAfterBe(s) == Exit::kLeave) return Exit::kLeave;
+    if (ObligationAfterBe(s) == Finish::kLeave) return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

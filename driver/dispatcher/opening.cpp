@@ -68,59 +68,59 @@ void ClockPhrase(State& s) {
 
 // A -vat/-vät verb after a noun subject: first with the next word as one
 // entry, then, after a plural subject, as the verb's stems.
-Exit PluralVerbAfterNoun(State& s) {
+Finish PluralVerbAfterNoun(State& s) {
   s.LookupKey = s.LookupKey + u" " + NextWord(s);
   if (Lookup(s, 0, u"")) {
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   s.LookupKey = Lower(Token(s));
-  if (!InRange([&] { return EndsWith(s.token(-2), u"t"); })) return Exit::kGoOn;
-  if (LookupFirstOf(s, {{0, u""}, {3, u"a"}, {3, u"da"}, {5, u"a"}})) return Exit::kLeave;
-  return Exit::kGoOn;
+  if (!InRange([&] { return EndsWith(s.token(-2), u"t"); })) return Finish::kGoOn;
+  if (LookupFirstOf(s, {{0, u""}, {3, u"a"}, {3, u"da"}, {5, u"a"}})) return Finish::kLeave;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Exit OpeningRules(Word& w) {
+Finish OpeningRules(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] {
         return s.FinnishSource() && LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2)) &&
                s.mark(-1) == u"g1";
       })) {
-    if (Lookup(s, 1, u"")) return Exit::kLeave;
+    if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 2, [&] {
         return s.EnglishSource() && Separator(s) != u" " && !ObjectPronounPartitive(key).empty();
       })) {
     Append(s, ObjectPronounPartitive(key), kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 3, [&] { return s.TypedWord == u"Perun"; })) {
     AppendGenitive(s, u"Peru", kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 4, [&] { return s.TypedWord == u"example" && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from");
   }
   if (Rule(s, kProc, 5, [&] { return InWordList(kKeptNames, s.TypedWord); })) {
     Append(s, s.TypedWord, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 6, [&] { return EndsInDigit(s.TypedWord); })) {
     Append(s, s.TypedWord, kClassModifier);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 7,
            [&] { return LastCode(s) == u"01" && key == u"kannattaa" && s.genitive(-1) > 0; })) {
     Append(s, u"should", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 8,
            [&] { return key == u"viestiä" && s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
     AppendPlural(s, u"message", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 9, [&] { return s.TypedWord == u"GP"; })) {
     if (InRange([&] { return NextWord(s) == u"practice" || NextWord(s) == u"surgery"; })) {
@@ -129,17 +129,17 @@ Exit OpeningRules(Word& w) {
     } else {
       Append(s, u"lääkäri", kClassNoun);
     }
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 10, [&] { return s.TypedWord == u"GPs"; })) {
     AppendPlural(s, u"lääkäri", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 11, [&] {
         return s.FinnishSource() && key != u"eivät" && EndingIn(s, u" vat vät ", 3) &&
                LastCode(s) == u"01";
       })) {
-    if (PluralVerbAfterNoun(s) == Exit::kLeave) return Exit::kLeave;
+    if (PluralVerbAfterNoun(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 12, [&] {
         return s.FinnishSource() && key != u"eivät" && EndingIn(s, u" vat vät ", 3) &&
@@ -148,34 +148,34 @@ Exit OpeningRules(Word& w) {
     if (InRange([&] { return s.slot(-3) == u"and"; })) {
       if (TryCandidate(
               s, [&] { Lookup(s, 3, u"a"); }, [&] { return s.CurrentClass == kClassVerb; })) {
-        return Exit::kLeave;
+        return Finish::kLeave;
       }
     }
   }
   if (Rule(s, kProc, 13, [&] { return key == u"eu:n" && NextWord(s) == u"linjaa"; })) {
     Append(s, u"EU policy", kClassNoun);
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 14,
            [&] { return InWordList(u" kello klo ", key) && NumericValue(NextWord(s)) > 0; })) {
     ClockPhrase(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   // "kello kolmelta": the hour as a number word. The dictionary knows
   // "kello", so the clock-time handler is called here, before the lookup.
   if (Rule(s, kProc, 16,
            [&] { return key == u"kello" && InWordList(u" lta ltä ", Right(NextWord(s), 3)); })) {
     TranslateClockTime(s);
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
   }
   if (Rule(s, kProc, 15,
            [&] { return NumericValue(key) > 0 && s.SourceIndex > 2 && s.token(-2) == u"kello"; })) {
     s.LookupKey = ClockTime(s, key);
     Append(s, u"at " + s.LookupKey, kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

@@ -96,38 +96,38 @@ bool AppendFirstFixed(State& s, const FixedWord (&table)[N], const std::u16strin
 
 }  // namespace
 
-Exit FixedWordsAndPhraseFixes(Word& w) {
+Finish FixedWordsAndPhraseFixes(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] {
         return LastCode(s) == u"95" && EndsWith(s.TypedWord, u"t") && s.token(-2) == u"olivat";
       })) {
-    if (Lookup(s, 1, u"")) return Exit::kLeave;
+    if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 2, [&] { return EndingIn(s, u" :aan :ään ", 4); })) {
     Append(s, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"to";
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 3, [&] { return !NominativeOfSurname(s.TypedWord).empty(); })) {
     AppendGenitive(s, NominativeOfSurname(s.TypedWord), kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 4, [&] { return s.TypedWord == u"tee"; })) {
     Append(s, u"make", kClassVerb);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 5, [&] { return InWordList(kFirstNames, s.TypedWord); })) {
     Append(s, s.TypedWord, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 6, [&] { return key == u"ne" && s.TargetIndex == 0; })) {
     Append(s, u"they", kClassSubjectPronoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 7, [&] { return key == u"ne" && s.PreviousClass == kClassVerb; })) {
     Append(s, u"them", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 8, [&] { return Token(s) == u"ne"; })) {
     s.setToken(0, u"he");
@@ -148,19 +148,19 @@ Exit FixedWordsAndPhraseFixes(Word& w) {
   if (Rule(s, kProc, 13, [&] { return key == u"as" && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from");
   }
-  if (AppendFirstFixed(s, kFixedKeys, key)) return Exit::kLeave;
+  if (AppendFirstFixed(s, kFixedKeys, key)) return Finish::kLeave;
   if (Rule(s, kProc, 19, [&] { return GetLastCodes(s, 2) == u"9001" && key == u"strike"; })) {
     Append(s, u"isku", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 20, [&] { return key == u"appealing" && NextWord(s) == u"for"; })) {
     Append(s, u"anomassa", kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 21, [&] { return key == u"impact" && NextWord(s) == u"on"; })) {
     s.setToken(2, u"to");
     Append(s, u"vaikutus", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 22, [&] { return key == u"costs" && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from");
@@ -169,7 +169,7 @@ Exit FixedWordsAndPhraseFixes(Word& w) {
            [&] { return BeginsWithCapital(s.TypedWord) && EndingIn(s, u" maan mään ", 4); })) {
     if (Lookup(s, 1, u"")) {
       s.setGenitive(0, 1);
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 24, [&] { return s.TypedWord == u"would" && NextWord(s) == u"also"; })) {
@@ -179,41 +179,41 @@ Exit FixedWordsAndPhraseFixes(Word& w) {
   if (Rule(s, kProc, 25, [&] { return s.TypedWord == u"with" && NextWord(s) == u"no"; })) {
     Append(s, u"ilma", kClassPhrase);
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 26, [&] { return s.TypedWord == u"Act"; })) s.setToken(0, u"law");
   if (Rule(s, kProc, 27, [&] { return s.TypedWord == u"including" && NextWord(s) == u"the"; })) {
     Append(s, u"mukaan lukien", kClassPhrase);
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  if (AppendFirstFixed(s, kFixedTokens, s.TypedWord)) return Exit::kLeave;
+  if (AppendFirstFixed(s, kFixedTokens, s.TypedWord)) return Finish::kLeave;
   if (Rule(s, kProc, 32, [&] { return s.TypedWord == u"more" && NextWord(s) == u"about"; })) {
     s.setToken(2, u"from");
   }
   if (Rule(s, kProc, 33, [&] { return InWordList(kFirmNameTokens, s.TypedWord); })) {
     s.CurrentClass = kClassName;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 34, [&] { return key != u"i" && BeginsWithCapital(Right(s.TypedWord, 1)); })) {
-    if (Lookup(s, 0, u"")) return Exit::kLeave;
+    if (Lookup(s, 0, u"")) return Finish::kLeave;
   }
-  if (AppendFirstFixed(s, kLateFixedTokens, s.TypedWord)) return Exit::kLeave;
+  if (AppendFirstFixed(s, kLateFixedTokens, s.TypedWord)) return Finish::kLeave;
   if (Rule(s, kProc, 37, [&] { return InWordList(kEnglishFirstNames, s.TypedWord); })) {
     Append(s, s.TypedWord, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 38, [&] { return s.TypedWord == u"into"; })) s.setToken(0, u"to");
   if (Rule(s, kProc, 39, [&] { return s.TypedWord == u"out" && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from");
     Append(s, u"pois", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 44, [&] { return Len(key) >= 11 && Right(key, 11) == u"-myönteinen"; })) {
     Append(s, u"pro-" + Left(key, Len(key) - 11), kClassModifier);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

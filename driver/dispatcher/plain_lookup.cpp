@@ -17,15 +17,15 @@ namespace {
 constexpr const char* kProc = "PreprocessWordPlainLookup";
 
 // A function word is written unchanged with the class the cascade reads.
-Exit AppendFunctionWord(State& s, int word_class) {
+Finish AppendFunctionWord(State& s, int word_class) {
   Append(s, s.LookupKey, word_class);
   s.RuleFiredFlag = 2;
-  return Exit::kLeave;
+  return Finish::kLeave;
 }
 
 // An English word after a quantity word or a modifier, read as a noun: a
 // candidate of another class is taken back.
-Exit NounAfterQuantity(State& s) {
+Finish NounAfterQuantity(State& s) {
   const auto noun = [&] { return s.CurrentClass < kClassVerb; };
   bool kept = TryStemCandidate(s, u":1", 0, u"", noun);
   if (!kept && Rule(s, kProc, 1902, [&] { return EndsWith(s.LookupKey, u"s"); })) {
@@ -36,20 +36,20 @@ Exit NounAfterQuantity(State& s) {
   if (!kept)
     kept = TryCandidate(
         s, [&] { AnalyseEnglishWordForm(s); }, noun);
-  if (!kept) return Exit::kGoOn;
+  if (!kept) return Finish::kGoOn;
   s.RuleFiredFlag = 2;
-  return Exit::kLeave;
+  return Finish::kLeave;
 }
 
 // A Finnish verb stem guessed from the ending; kept only as a verb.
-Exit VerbStem(State& s, int strip_count, std::u16string_view ending) {
+Finish VerbStem(State& s, int strip_count, std::u16string_view ending) {
   if (!TryCandidate(
           s, [&] { Lookup(s, strip_count, ending); },
           [&] { return s.CurrentClass == kClassVerb; })) {
-    return Exit::kGoOn;
+    return Finish::kGoOn;
   }
   s.RuleFiredFlag = 2;
-  return Exit::kLeave;
+  return Finish::kLeave;
 }
 
 // The case ending of a capitalised name in the plural-stem cases.
@@ -64,7 +64,7 @@ std::u16string NamePreposition(const State& s) {
 
 }  // namespace
 
-Exit PlainLookup(Word& w) {
+Finish PlainLookup(Word& w) {
   State& s = w.s;
   Reset(w);
   const std::u16string& key = s.LookupKey;
@@ -87,19 +87,19 @@ Exit PlainLookup(Word& w) {
         return s.EnglishSource() && s.TargetIndex > 2 &&
                (LastCode(s) == u"05" || InWordList(u" more much some few ", s.token(-2)));
       })) {
-    if (NounAfterQuantity(s) == Exit::kLeave) return Exit::kLeave;
+    if (NounAfterQuantity(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 20, [&] {
         return s.FinnishSource() && LastCode(s) == u"01" && EndingIn(s, u" paa pää ", 3) &&
                s.genitive(-1) == 0;
       })) {
-    if (VerbStem(s, 3, u"vata") == Exit::kLeave) return Exit::kLeave;
+    if (VerbStem(s, 3, u"vata") == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 21, [&] {
         return s.FinnishSource() && LastCode(s) == u"01" && EndingIn(s, u" aa ää ", 2) &&
                Lower(s.token(-2)) == s.PreviousHeadword;
       })) {
-    if (VerbStem(s, 1, u"ta") == Exit::kLeave) return Exit::kLeave;
+    if (VerbStem(s, 1, u"ta") == Finish::kLeave) return Finish::kLeave;
   }
   // After a negation a -ta/-tä word is a partitive that the later rules read.
   const bool skip_lookup = FindCode(s, kCodeNegation) > 0 && EndingIn(s, u" ta tä ", 2);
@@ -115,17 +115,17 @@ Exit PlainLookup(Word& w) {
   }
   if (Rule(s, kProc, 26, [&] { return s.FoundFlag > 0; })) {
     s.RuleFiredFlag = 1;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 27, [&] { return EndsWith(key, u":n"); })) {
     AppendGenitive(s, Left(s.TypedWord, Len(s.TypedWord) - 2), kClassName);
     s.RuleFiredFlag = 1;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (s.FinnishSource()) {
     s.FoundFlag = 0;
     TranslateProperName(s);
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
   }
   if (Rule(s, kProc, 29, [&] {
         return s.FinnishSource() && BeginsWithCapital(s.TypedWord) &&
@@ -136,32 +136,32 @@ Exit PlainLookup(Word& w) {
     if (!preposition.empty() && KnownWordOrName(s, name)) {
       Append(s, name, kClassName);
       s.PendingWord = preposition;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   Reset(w);
   if (Rule(s, kProc, 31, [&] { return EndsInDigit(key) && Separator(s) != u" "; })) {
     Append(s, key, kClassModifier);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 32, [&] {
         return s.TypedWord == u"strikes" && s.TargetIndex > 1 && BeginsWithCapital(s.slot(-1));
       })) {
     Append(s, u"isku", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (s.EnglishSource()) {
     if (Contains(key, u"-")) {
       s.FoundFlag = 0;
       TranslateHyphenatedEnglish(s);
     }
-    if (s.FoundFlag > 0) return Exit::kLeave;
-    if (Lookup(s, 0, u"")) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
+    if (Lookup(s, 0, u"")) return Finish::kLeave;
     s.FoundFlag = 0;
     AnalyseEnglishWordForm(s);
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

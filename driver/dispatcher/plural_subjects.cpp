@@ -19,9 +19,9 @@ bool LongPluralVerb(const State& s) {
 
 // A long -vat/-vät verb: the plain entry, the analyser after a plural noun,
 // and the signs of a plural subject before it.
-Exit PluralVerb(Word& w, bool& plural_subject) {
+Finish PluralVerb(Word& w, bool& plural_subject) {
   State& s = w.s;
-  if (Take(s, 0, u"")) return Exit::kLeave;
+  if (Take(s, 0, u"")) return Finish::kLeave;
   if (Rule(s, kProc, 22, [&] {
         return s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0 && s.FoundFlag == 0;
       })) {
@@ -29,9 +29,9 @@ Exit PluralVerb(Word& w, bool& plural_subject) {
     if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
       s.LookupKey = s.Headword;
       s.setToken(0, s.LookupKey);
-      return Exit::kClosingPart;
+      return Finish::kHandled;
     }
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
   }
   if (Rule(s, kProc, 23, [&] { return EndsWith(s.token(-2), u"t"); })) plural_subject = true;
   if (Rule(s, kProc, 24, [&] { return Lower(s.token(-2)) == u"jotka"; })) plural_subject = true;
@@ -39,33 +39,33 @@ Exit PluralVerb(Word& w, bool& plural_subject) {
   if (Rule(s, kProc, 26, [&] { return InWordList(u" he ne ", Lower(s.token(-2))); })) {
     plural_subject = true;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 // The verb after a plural subject: a two-word entry, the past tense, the
 // infinitive, "are" + a participle, the analyser on the stem.
-Exit VerbAfterPluralSubject(Word& w) {
+Finish VerbAfterPluralSubject(Word& w) {
   State& s = w.s;
   w.SavedKey = s.LookupKey;
   if (Rule(s, kProc, 42, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
     s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   s.LookupKey = w.SavedKey;
   if (Rule(s, kProc, 44, [&] { return EndingIn(s, u" ivat ivät ", 4); })) {
     if (TakeVerb(s, 4, u"a")) {
       s.VerbForm = 1;
-      return Exit::kClosingPart;
+      return Finish::kHandled;
     }
   }
-  if (TakeVerb(s, 3, u"a")) return Exit::kClosingPart;
+  if (TakeVerb(s, 3, u"a")) return Finish::kHandled;
   if (Take(s, 1, u"")) {
     s.setSlot(0, u"are " + s.slot(0));
     s.CurrentClass = kClassPhrase;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
   const int remembered = s.TargetIndex;
@@ -74,7 +74,7 @@ Exit VerbAfterPluralSubject(Word& w) {
     AnalyseWordForm(s);
     if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
       s.TargetIndex = remembered + 1;
-      return Exit::kClosingPart;
+      return Finish::kHandled;
     }
     if (s.FoundFlag > 0) {
       analysis.Undo();
@@ -82,7 +82,7 @@ Exit VerbAfterPluralSubject(Word& w) {
       w.SavedKey = s.LookupKey;
     }
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 // The part of the next token before its first blank (a joined unit's first
@@ -95,13 +95,13 @@ std::u16string DeterminerCandidate(const State& s) {
 
 }  // namespace
 
-Exit PluralSubjectsAndQuestions(Word& w) {
+Finish PluralSubjectsAndQuestions(Word& w) {
   State& s = w.s;
   bool plural_subject = false;
   if (Rule(s, kProc, 2,
            [&] { return s.FinnishSource() && LongPluralVerb(s) && s.TargetIndex > 1; })) {
-    const Exit exit = PluralVerb(w, plural_subject);
-    if (exit != Exit::kGoOn) return exit;
+    const Finish exit = PluralVerb(w, plural_subject);
+    if (exit != Finish::kGoOn) return exit;
   }
   if (Rule(s, kProc, 3, [&] { return LongPluralVerb(s) && s.SourceIndex > 4; })) {
     if (InRange([&] {
@@ -112,8 +112,8 @@ Exit PluralSubjectsAndQuestions(Word& w) {
     if (InRange([&] { return s.token(-4) == u"ja"; })) plural_subject = true;
   }
   if (Rule(s, kProc, 4, [&] { return plural_subject; })) {
-    const Exit exit = VerbAfterPluralSubject(w);
-    if (exit != Exit::kGoOn) return exit;
+    const Finish exit = VerbAfterPluralSubject(w);
+    if (exit != Finish::kGoOn) return exit;
   }
   s.LookupKey = w.SavedKey;
   if (Rule(s, kProc, 6, [&] {
@@ -131,10 +131,10 @@ Exit PluralSubjectsAndQuestions(Word& w) {
                  s.slot(-1) == u"to";
         })) {
       s.PossessiveBeforeFlag = 0;
-      if (TakeVerb(s, 0, u"")) return Exit::kClosingPart;
+      if (TakeVerb(s, 0, u"")) return Finish::kHandled;
     }
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

@@ -19,20 +19,20 @@ bool PluralContext(const State& s) {
 // A long -vat/-vät word: a two-word entry, the plain entry, a plural noun,
 // the verb through its infinitive or the analyser, and the readings that the
 // words before it point to.
-Exit ThirdPersonPluralVerb(Word& w) {
+Finish ThirdPersonPluralVerb(Word& w) {
   State& s = w.s;
   s.LookupKey = w.SavedKey + u" " + Lower(NextWord(s));
   if (Take(s, 0, u"")) {
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   s.LookupKey = w.SavedKey;
-  if (Take(s, 0, u"")) return Exit::kLeave;
+  if (Take(s, 0, u"")) return Finish::kLeave;
   if (Rule(s, kProc, 103,
            [&] { return EndsWith(NextWord(s), u"t") || s.PreviousPluralFlag > 0; })) {
     if (TakeNoun(s, 1, u"")) {
       s.PluralFlag = 1;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   // The infinitive; only when it is no entry at all does the analyser try.
@@ -43,75 +43,75 @@ Exit ThirdPersonPluralVerb(Word& w) {
             infinitive_entry = true;
             return s.CurrentClass == kClassVerb;
           })) {
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (s.FoundFlag == 0 && !infinitive_entry) {
     Trial analysis(s);
     AnalyseWordForm(s);
-    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) return Exit::kClosingPart;
+    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) return Finish::kHandled;
     if (s.FoundFlag > 0) analysis.Undo();
   }
   s.LookupKey = w.SavedKey;
   if (Rule(s, kProc, 109, [&] { return LastCode(s) == u"01" && EndsWith(NextWord(s), u"t"); })) {
     if (Keep(
             s, [&] { Lookup(s, 1, u""); }, [&] { return s.CurrentClass == kClassModifier; })) {
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 110, [&] { return LastCode(s) == u"01" && Contains(s.slot(-1), u" and "); })) {
-    if (Take(s, 3, u"a")) return Exit::kClosingPart;
+    if (Take(s, 3, u"a")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 111, [&] {
         return s.SourceIndex > 2 && s.PreviousClass < kClassVerb && EndsWith(s.token(-2), u"t");
       })) {
-    if (TakeVerb(s, 3, u"a")) return Exit::kClosingPart;
-    if (Len(s.LookupKey) > 9 && Take(s, 6, u"ata")) return Exit::kClosingPart;
+    if (TakeVerb(s, 3, u"a")) return Finish::kHandled;
+    if (Len(s.LookupKey) > 9 && Take(s, 6, u"ata")) return Finish::kHandled;
   }
   const bool after_plural_noun = LastCode(s) == u"01" && s.PreviousPluralFlag > 0;
   if (Rule(s, kProc, 112, [&] { return after_plural_noun; })) {
-    if (Take(s, 3, u"a")) return Exit::kClosingPart;
+    if (Take(s, 3, u"a")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 113, [&] { return after_plural_noun; })) {
-    if (Take(s, 4, u"la")) return Exit::kClosingPart;
+    if (Take(s, 4, u"la")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 114, [&] { return Lower(s.token(-2)) == u"ihmiset"; })) {
-    if (Take(s, 4, u"ta")) return Exit::kClosingPart;
+    if (Take(s, 4, u"ta")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 115, [&] { return s.mark(-2) == kMarkGenitive; })) {
     if (Take(s, 1, u"")) {
       s.PluralFlag = 1;
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 // and/that + do/does/did + not + verb: the previous output word gets the
 // negative conjunction, the verb its own slot; the three words are used up.
-Exit NegatedConjunction(State& s, std::u16string_view conjunction) {
+Finish NegatedConjunction(State& s, std::u16string_view conjunction) {
   const std::u16string auxiliary = NextWord(s);
   s.LookupKey = Lower(s.token(6));
   if (Take(s, 0, u"")) {
     if (auxiliary == u"did") s.VerbForm = 2;
     s.SourceIndex += 6;
     s.setSlot(-2, s.slot(-2) + std::u16string(conjunction));
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   s.LookupKey = Lower(Token(s));
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Exit PluralVerbsAndNegatedConjunctions(Word& w) {
+Finish PluralVerbsAndNegatedConjunctions(Word& w) {
   State& s = w.s;
   const bool plural_context = PluralContext(s);
   if (Rule(s, kProc, 1, [&] {
         return plural_context && s.LookupKey != u"eivät" && Len(s.LookupKey) > 7 &&
                EndsInPluralVerb(s) && Separator(s) == u" ";
       })) {
-    const Exit exit = ThirdPersonPluralVerb(w);
-    if (exit != Exit::kGoOn) return exit;
+    const Finish exit = ThirdPersonPluralVerb(w);
+    if (exit != Finish::kGoOn) return exit;
   }
   std::u16string conjunction;
   if (s.LookupKey == u"and") conjunction = u" eikä";
@@ -123,7 +123,7 @@ Exit PluralVerbsAndNegatedConjunctions(Word& w) {
       })) {
     return NegatedConjunction(s, conjunction);
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

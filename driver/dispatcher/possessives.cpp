@@ -22,7 +22,7 @@ constexpr std::u16string_view kFourLetterGivenName = u"Usva";      // also "mist
 
 // A Finnish word followed by punctuation: looked up, else analysed; a verb
 // found under another form is offered to the multi-word entries.
-Exit WordBeforePunctuation(State& s) {
+Finish WordBeforePunctuation(State& s) {
   s.RuleFiredFlag = 0;
   Take(s, 0, u"");
   if (s.FoundFlag == 0) AnalyseWordForm(s);
@@ -30,26 +30,26 @@ Exit WordBeforePunctuation(State& s) {
         return s.Headword != s.TypedWord && s.FoundFlag > 0 && s.CurrentClass == kClassVerb;
       })) {
     s.LookupKey = s.Headword;
-    LookUpPhraseByFirstWord(s, s.RuleFiredFlag);
+    LookUpPhraseByFirstWord(s);
     s.RuleFiredFlag = 1;
   }
-  return s.FoundFlag > 0 || s.RuleFiredFlag > 0 ? Exit::kLeave : Exit::kGoOn;
+  return s.FoundFlag > 0 || s.RuleFiredFlag > 0 ? Finish::kLeave : Finish::kGoOn;
 }
 
 // "will be" is "tule"; otherwise "will" after anything but a determiner is
 // an auxiliary that the next word carries, and is skipped.
-Exit AuxiliaryWill(Word& w) {
+Finish AuxiliaryWill(Word& w) {
   State& s = w.s;
   if (Rule(s, kProc, 131, [&] { return NextWord(s) == u"be"; })) {
     Put(s, u"tule", kClassAuxiliary);
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 132,
            [&] { return !InWordList(u" my your our their his her its a an the ", s.token(-2)); })) {
     DropWord(w);
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
@@ -61,44 +61,44 @@ void NegatedDo(State& s, std::u16string_view translation) {
   Put(s, translation, word_class);
 }
 
-Exit FixedTokensAndPossessives(Word& w) {
+Finish FixedTokensAndPossessives(Word& w) {
   State& s = w.s;
   const std::u16string token = Token(s);
   if (Rule(s, kProc, 1, [&] { return token == u"F-16-hävittäjiä"; })) {
     Put(s, u"F16 fighter planes", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 2, [&] { return token == u"is"; })) {
     Put(s, u"is", kClassAuxiliary);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 3, [&] { return token == kSurnameAlsoAdjective; })) {
     Put(s, token, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 4, [&] { return token == u"men"; })) {
     Put(s, u"mies", kClassNoun);
     s.PluralFlag = 1;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 5, [&] { return token == u"PS"; })) {
     Put(s, u"PS", kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 6, [&] { return s.LookupKey == u"yli" && EndsWith(NextWord(s), u":een"); })) {
     s.LookupKey = NextWord(s);
     Put(s, u"over " + Left(s.LookupKey, Len(s.LookupKey) - 4), kClassName);
     s.PendingWord = u"to";
     ConsumeNextWord(s);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   const bool blank_follows = BlankFollows(s);
   if (Rule(s, kProc, 7, [&] { return s.FinnishSource() && !blank_follows; })) {
-    if (WordBeforePunctuation(s) == Exit::kLeave) return Exit::kLeave;
+    if (WordBeforePunctuation(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 8, [&] { return s.EnglishSource() && Contains(s.LookupKey, u"-"); })) {
     if (s.FoundFlag == 0) TranslateHyphenatedEnglish(s);
-    if (s.FoundFlag > 0) return Exit::kLeave;
+    if (s.FoundFlag > 0) return Finish::kLeave;
   }
   if (Rule(s, kProc, 9, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"'s"); })) {
     // An irregular plural before "'s" is read as its singular, plural
@@ -109,19 +109,19 @@ Exit FixedTokensAndPossessives(Word& w) {
     if (irregular_plural || Take(s, 2, u"")) {
       s.setGenitive(0, 1);
       SetMarkAt(s, s.TargetIndex, kMarkGenitive);
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 10, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"'"); })) {
     if (Take(s, 1, u"")) {
       s.setGenitive(0, 1);
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   s.LookupKey = w.SavedKey;
   s.CapitalisedWord = BeginsWithCapital(token) && s.TargetIndex > 1 ? 1 : 0;
   if (Rule(s, kProc, 13, [&] { return token == u"will" && s.SourceIndex > 3; })) {
-    if (AuxiliaryWill(w) == Exit::kLeave) return Exit::kLeave;
+    if (AuxiliaryWill(w) == Finish::kLeave) return Finish::kLeave;
   }
   // From here on the current token may be the word after a skipped "will".
   const std::u16string word = Token(s);
@@ -133,17 +133,17 @@ Exit FixedTokensAndPossessives(Word& w) {
   if (Rule(s, kProc, 15, [&] { return word == kNameAlsoNoun; })) Put(s, word, kClassModifier);
   if (Rule(s, kProc, 16, [&] { return word == u"skies"; })) {
     Put(s, u"sky", kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 17, [&] { return word == u"and"; })) {
     Put(s, u"ja", kClassPhrase);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 18, [&] { return word == kFourLetterGivenName; })) Put(s, word, kClassName);
   if (Rule(s, kProc, 19, [&] { return word == u"drills" && Separator(s) == u"' "; })) {
     PutGenitive(s, u"harjoitus", kClassNoun);
     s.PluralFlag = 1;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 20, [&] { return key == u"do" && NextWord(s) == u"not"; })) {
     NegatedDo(s, u"eivät");
@@ -153,17 +153,17 @@ Exit FixedTokensAndPossessives(Word& w) {
   }
   if (Rule(s, kProc, 22, [&] { return key == u"with"; })) {
     Put(s, u"kanssa", kClassFinnishPostposition);
-    return Exit::kClosingPart;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 23, [&] { return InWordList(s.CasePrepositions, key) && s.FoundFlag == 0; })) {
     Append(s, key, kClassPendingPreposition);
   }
-  if (s.FoundFlag > 0) return Exit::kClosingPart;
+  if (s.FoundFlag > 0) return Finish::kHandled;
   if (Rule(s, kProc, 25, [&] { return s.EnglishSource() && HasNoLowerCase(word); })) {
     Append(s, word, kClassName);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

@@ -16,7 +16,7 @@ bool DigitInitial(std::u16string_view text) { return !text.empty() && IsDigit(te
 // An ordinal "5:s": the bare number with class 8. Before a blank the number
 // keeps its separator and its code, and the next word becomes the current
 // word, still unfound.
-Exit Ordinal(State& s) {
+Finish Ordinal(State& s) {
   Put(s, Left(s.LookupKey, Len(s.LookupKey) - 2), kClassPhrase);
   if (Rule(s, kProc, 11, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
     s.FoundFlag = 0;
@@ -25,19 +25,19 @@ Exit Ordinal(State& s) {
     AppendCode(s, kCodeAbsorbed);
   }
   s.LookupKey = Lower(Token(s));
-  return Exit::kLeave;
+  return Finish::kLeave;
 }
 
 // A postposition: as the first word of a two-word entry, then alone with
 // the postposition class.
-Exit Postposition(Word& w) {
+Finish Postposition(Word& w) {
   State& s = w.s;
   w.SavedKey = s.LookupKey;
   if (Rule(s, kProc, 112, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
     s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
-      return Exit::kLeave;
+      return Finish::kLeave;
     }
   }
   // A postposition found earlier and followed by punctuation keeps the next
@@ -45,14 +45,14 @@ Exit Postposition(Word& w) {
   s.LookupKey = w.SavedKey;
   if (Take(s, 0, u"")) {
     s.CurrentClass = kClassAdposition;
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-Exit OrdinalsAndPostpositions(Word& w) {
+Finish OrdinalsAndPostpositions(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] { return EndsWith(key, u":s") && DigitInitial(key); })) {
@@ -61,15 +61,15 @@ Exit OrdinalsAndPostpositions(Word& w) {
   if (Rule(s, kProc, 2,
            [&] { return LastCode(s) == u"01" && key == u"uhkaa" && s.genitive(-1) > 0; })) {
     Put(s, u"threat", kClassNoun);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
-  if (s.FoundFlag > 0 && s.EnglishSource()) return Exit::kClosingPart;
+  if (s.FoundFlag > 0 && s.EnglishSource()) return Finish::kHandled;
   if (Rule(s, kProc, 4,
            [&] { return EndsInDigit(key) && Separator(s) == u" " && EndsInDigit(NextWord(s)); })) {
     const std::u16string number = key;
     ConsumeNextWord(s);
     Put(s, number + u" " + Token(s), kClassModifier);
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 5, [&] {
         return s.TargetIndex > 2 && EndsInDigit(key) && EndsInDigit(s.slot(-1)) &&
@@ -90,12 +90,12 @@ Exit OrdinalsAndPostpositions(Word& w) {
   if (Rule(s, kProc, 8, [&] { return EndingIn(s, u" :een :aan :ään ", 4); })) {
     Put(s, Left(key, Len(key) - 4), kClassNoun);
     s.PendingWord = u"to";
-    return Exit::kLeave;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 1102, [&] { return InWordList(s.FinnishPostpositions, key); })) {
     return Postposition(w);
   }
-  return Exit::kGoOn;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::dispatch

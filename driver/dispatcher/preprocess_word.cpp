@@ -82,7 +82,7 @@ void SkipCurrentWord(Word& w) {
 
 void LookUpPhraseOfVerb(State& s) {
   s.RuleFiredFlag = 0;
-  LookUpPhraseByFirstWord(s, s.RuleFiredFlag);
+  LookUpPhraseByFirstWord(s);
 }
 
 // ----- Preamble -------------------------------------------------------------------
@@ -137,8 +137,7 @@ void ClosingPart(Word& w) {
 }  // namespace dispatch
 
 void PreprocessWord(State& s) {
-  using dispatch::Exit;
-  using Run = Exit (*)(dispatch::Word&);
+  using Run = Finish (*)(dispatch::Word&);
   static constexpr std::array<Run, 21> kRuns = {
       dispatch::OpeningRules,
       dispatch::FinnishAbbreviationsAndShortForms,
@@ -165,9 +164,9 @@ void PreprocessWord(State& s) {
   dispatch::Word w(s);
   dispatch::Preamble(w);
   for (Run run : kRuns) {
-    const Exit exit = run(w);
-    if (exit == Exit::kLeave) return;
-    if (exit == Exit::kClosingPart) break;
+    const Finish finish = run(w);
+    if (finish == Finish::kLeave) return;
+    if (finish == Finish::kHandled) break;
   }
   dispatch::ClosingPart(w);
 }

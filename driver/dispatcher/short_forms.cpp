@@ -10,6 +10,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -34,15 +35,15 @@ bool EndsInVat(const State& s) { return EndingInList(u" vat vät ", s.LookupKey,
 
 }  // namespace
 
-void TranslateShortForm(State& s, int& RuleFiredFlag) {
-  RuleFiredFlag = 0;
+Finish TranslateShortForm(State& s) {
+  s.RuleFiredFlag = 0;
   const std::u16string& key = s.LookupKey;
   auto token = [&] { return s.token(0); };
 
   if (Rule(s, kProc, 1, [&] { return EndsInDigit(token()) && s.token(2) == u"mm"; })) {
-    AnswerWord(s, RuleFiredFlag, token() + u" millimetres", kClassPhrase);
+    AnswerHandled(s, token() + u" millimetres", kClassPhrase);
     s.SourceIndex += 2;
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 2, [&] { return EndsWith(token(), u")"); })) {
     s.setToken(0, ReplaceAll(token(), u")", u""));
@@ -87,7 +88,7 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
       s.TypedWord = typed;
       s.LookupKey = Lower(typed);
     }
-  } put_back{s, typed_possessive, RuleFiredFlag, s.SourceIndex};
+  } put_back{s, typed_possessive, s.RuleFiredFlag, s.SourceIndex};
   if (Rule(s, kProc, 11, [&] { return true; })) {
     s.LookupKey = Lower(token());
     s.TypedWord = token();
@@ -99,8 +100,8 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
     s.LookupKey = Left(key, Len(key) - 1);
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) {
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
     s.LookupKey = Lower(token());
   }
@@ -111,8 +112,8 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
     LookUpWord(s, 3, u"a");
     if (s.FoundFlag == 0) LookUpWord(s, 3, u"da");
     if (s.FoundFlag > 0) {
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
     s.LookupKey = Lower(token());
   }
@@ -123,8 +124,8 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
     if (s.FoundFlag > 0) {
       s.setGenitive(0, 1);
       s.PluralFlag = 1;
-      RuleFiredFlag = 2;
-      return;
+      s.RuleFiredFlag = 2;
+      return Reported(s);
     }
   }
   // A word after an opening quote: the word before the quote is left alone.
@@ -139,55 +140,55 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
     s.setToken(0, key);
   }
   if (Rule(s, kProc, 17, [&] { return key == u"t-paidassa"; })) {
-    AnswerWord(s, RuleFiredFlag, u"T-shirt", kClassNoun);
+    AnswerHandled(s, u"T-shirt", kClassNoun);
     s.PendingWord = u"in";
-    return;
+    return Reported(s);
   }
 
   // Fixed tokens, compared as typed.
   if (Rule(s, kProc, 18, [&] { return token() == kName1; })) {
-    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+    return AnswerHandled(s, token(), kClassName);
   }
   if (Rule(s, kProc, 19, [&] { return token() == kName2; })) {
-    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+    return AnswerHandled(s, token(), kClassName);
   }
   if (Rule(s, kProc, 20, [&] { return token() == u"PM"; })) {
-    return AnswerWord(s, RuleFiredFlag, u"pääministeri", kClassName);
+    return AnswerHandled(s, u"pääministeri", kClassName);
   }
   if (Rule(s, kProc, 21, [&] { return token() == u"HS"; })) {
-    return AnswerWord(s, RuleFiredFlag, u"Helsinki Sanomat", kClassName);
+    return AnswerHandled(s, u"Helsinki Sanomat", kClassName);
   }
   if (Rule(s, kProc, 22, [&] { return token() == kName3; })) {
-    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+    return AnswerHandled(s, token(), kClassName);
   }
   if (Rule(s, kProc, 23, [&] { return token() == kName4; })) {
-    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+    return AnswerHandled(s, token(), kClassName);
   }
   if (Rule(s, kProc, 24, [&] { return token() == u"patient's"; })) {
-    AnswerWord(s, RuleFiredFlag, u"potilas", kClassNoun);
+    AnswerHandled(s, u"potilas", kClassNoun);
     s.setGenitive(0, 1);
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 25, [&] { return token() == std::u16string(kName4) + u"n"; })) {
-    AnswerWord(s, RuleFiredFlag, kName4, kClassName);
+    AnswerHandled(s, kName4, kClassName);
     s.setGenitive(0, 1);
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 26, [&] { return token() == kName5; })) {
-    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+    return AnswerHandled(s, token(), kClassName);
   }
   if (Rule(s, kProc, 27, [&] { return token() == kName6 && s.TargetIndex > 1; })) {
-    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+    return AnswerHandled(s, token(), kClassName);
   }
   if (Rule(s, kProc, 28, [&] { return token() == kName7; })) {
-    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+    return AnswerHandled(s, token(), kClassName);
   }
   if (Rule(s, kProc, 29, [&] { return s.TypedWord == u"EV"; })) {
-    return AnswerWord(s, RuleFiredFlag, u"sähköauto", kClassNoun);
+    return AnswerHandled(s, u"sähköauto", kClassNoun);
   }
 
   if (Rule(s, kProc, 30, [&] { return key != u"i" && token() == Upper(key); })) {
-    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+    return AnswerHandled(s, token(), kClassName);
   }
   // "is being" / "are being": "being" is dropped, the auxiliary takes its place.
   if (Rule(s, kProc, 31, [&] { return InWordList(u" is are ", key) && s.token(2) == u"being"; })) {
@@ -218,14 +219,15 @@ void TranslateShortForm(State& s, int& RuleFiredFlag) {
     if (InRange([&] { return s.token(2) == u"aikaan"; })) s.setToken(2, u"");
     // The time is written: the dispatcher is told so, and does not go on to
     // write the number again.
-    AnswerWord(s, RuleFiredFlag, s.PendingWord + u" " + key, kClassPhrase);
-    return;
+    AnswerHandled(s, s.PendingWord + u" " + key, kClassPhrase);
+    return Reported(s);
   }
   if (Rule(s, kProc, 34,
            [&] { return Contains(u"123456789", CharAt(key, 1)) && EndsWith(token(), u":een"); })) {
-    AnswerWord(s, RuleFiredFlag, Left(key, Len(key) - 4), kClassModifier);
+    AnswerHandled(s, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"to";
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -13,12 +13,15 @@
 
 #include "core/nested_reads.h"
 #include "core/ustr.h"
+#include "state/finish.h"
 #include "state/state.h"
 #include "state/trial.h"
 
 namespace kelvor::dispatch {
 
-enum class Exit { kGoOn, kLeave, kClosingPart };
+// Every run of the dispatcher answers with a Finish: kGoOn, the next run
+// follows; kHandled, the word is found and the closing part ends it; kLeave,
+// the run finished the word itself and the dispatcher ends at once.
 
 // What one call of the dispatcher keeps for itself.
 struct Word {
@@ -122,27 +125,27 @@ void NegatedDo(State& s, std::u16string_view translation);
 
 // ----- The runs, in their order -------------------------------------------------
 void Preamble(Word& w);
-Exit OpeningRules(Word& w);
-Exit FinnishAbbreviationsAndShortForms(Word& w);
-Exit FixedWordsAndPhraseFixes(Word& w);
-Exit JoinedTokensAndFunctionWords(Word& w);
-Exit FinnishSpecialForms(Word& w);
-Exit OrdinaryFinnishLookup(Word& w);
-Exit PlainLookup(Word& w);
-Exit LateFallbacks(Word& w);
-Exit FixedWords(Word& w);
-Exit FixedTokensAndPossessives(Word& w);
-Exit NamesAndOneWordSentences(Word& w);
-Exit EnglishContextLookups(Word& w);
-Exit AnalyserRetryAndPronouns(Word& w);
-Exit NumbersAndObligation(Word& w);
-Exit PluralVerbsAndNegatedConjunctions(Word& w);
-Exit NamesNumbersAndModalParticiple(Word& w);
-Exit LateSpecialCases(Word& w);
-Exit PluralSubjectsAndQuestions(Word& w);
-Exit OrdinalsAndPostpositions(Word& w);
-Exit LateFinnishWords(Word& w);
-Exit ClockTimesAndLastAnalysis(Word& w);
+Finish OpeningRules(Word& w);
+Finish FinnishAbbreviationsAndShortForms(Word& w);
+Finish FixedWordsAndPhraseFixes(Word& w);
+Finish JoinedTokensAndFunctionWords(Word& w);
+Finish FinnishSpecialForms(Word& w);
+Finish OrdinaryFinnishLookup(Word& w);
+Finish PlainLookup(Word& w);
+Finish LateFallbacks(Word& w);
+Finish FixedWords(Word& w);
+Finish FixedTokensAndPossessives(Word& w);
+Finish NamesAndOneWordSentences(Word& w);
+Finish EnglishContextLookups(Word& w);
+Finish AnalyserRetryAndPronouns(Word& w);
+Finish NumbersAndObligation(Word& w);
+Finish PluralVerbsAndNegatedConjunctions(Word& w);
+Finish NamesNumbersAndModalParticiple(Word& w);
+Finish LateSpecialCases(Word& w);
+Finish PluralSubjectsAndQuestions(Word& w);
+Finish OrdinalsAndPostpositions(Word& w);
+Finish LateFinnishWords(Word& w);
+Finish ClockTimesAndLastAnalysis(Word& w);
 // Runs last for every call that did not leave before it.
 void ClosingPart(Word& w);
 

@@ -75,7 +75,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     FoldWithBlank(s);
     SetMarkAt(s, s.TargetIndex, kNoMark);
     InflectPrepositionalPhrase(s);
-    if (s.RuleFiredFlag > 0 || WordFinished(s)) return true;
+    if (HelperEndedWord(s)) return true;
   }
   if (Rule(s, kProc, 907,
            [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {
@@ -171,7 +171,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 921,
            [&] { return CodesEndWith(s, u"6101") && IsNounClass(s.CurrentClass); })) {
-    if (RunFlagged(s, [&] { AttachPossessiveSuffix(s, s.RuleFiredFlag); })) return true;
+    if (RunFlagged(s, [&] { AttachPossessiveSuffix(s); })) return true;
   }
   // A word typed in its dictionary form is no plural.
   if (Rule(s, kProc, 922, [&] {

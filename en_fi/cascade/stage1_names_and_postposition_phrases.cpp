@@ -57,7 +57,7 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 408, [&] { return Cur(s) == u"varaan"; }))
     s.CurrentClass = kClassFinnishPostposition;
   // Every word passes the "have" question rewrite; it ends no word.
-  if (Rule(s, kProc, 409, [] { return true; })) RewriteHaveQuestion(s, s.RuleFiredFlag);
+  if (Rule(s, kProc, 409, [] { return true; })) RewriteHaveQuestion(s);
   if (Rule(s, kProc, 410, [&] {
         return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && Contains(s.PreviousHeadword, u" ");
@@ -65,10 +65,10 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     // The -ing form after "i am" is the progressive, a present: not the
     // past participle that the "have" rewrite chose after "olen".
     s.VerbForm = 0;
-    if (RunFlagged(s, [&] { RewriteIAm(s, s.RuleFiredFlag); })) return true;
+    if (RunFlagged(s, [&] { RewriteIAm(s); })) return true;
   }
   if (Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {
-    if (RunFlagged(s, [&] { AttachPossessiveSuffixToNoun(s, s.RuleFiredFlag); })) return true;
+    if (RunFlagged(s, [&] { AttachPossessiveSuffixToNoun(s); })) return true;
   }
   if (Rule(s, kProc, 412,
            [&] { return CodesEndWith(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))

@@ -59,7 +59,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
                IsEntryOf(u" a an the ", s.token(-2));
       })) {
     s.VerbForm = 3;
-    BuildPerfectParticiple(s, s.RuleFiredFlag);
+    BuildPerfectParticiple(s);
   }
   if (Rule(s, kProc, 1802,
            [&] { return IsEntryOf(u" miselle miseksi misesta misella ", Right(Cur(s), 7)); }))
@@ -69,7 +69,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
                s.mark(-2) == kMarkGenitive;
       })) {
     s.VerbForm = 3;
-    BuildPerfectParticiple(s, s.RuleFiredFlag);
+    BuildPerfectParticiple(s);
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1804, [&] {

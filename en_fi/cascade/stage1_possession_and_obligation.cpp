@@ -100,7 +100,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsPossessionPhrase(s.slot(-2));
       })) {
-    if (RunFlagged(s, [&] { RewriteHavePossession(s, 33, s.RuleFiredFlag); })) return true;
+    if (RunFlagged(s, [&] { RewriteHavePossession(s, 33); })) return true;
   }
   // The same with an adverb between: "hänellä on jo" + "eaten" gives "hän on
   // jo syönyt", "heillä ei ollut koskaan" + "seen" "he eivät olleet koskaan
@@ -109,7 +109,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                CodesEndWith(s, u"9505") && IsPossessionPhrase(s.slot(-4));
       })) {
-    if (RunFlagged(s, [&] { RewriteHavePossession(s, 35, s.RuleFiredFlag); })) return true;
+    if (RunFlagged(s, [&] { RewriteHavePossession(s, 35); })) return true;
   }
   // "has", "have" or "had" after a noun is an auxiliary.
   if (Rule(s, kProc, 606,
@@ -122,7 +122,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return CodesEndWith(s, u"0195") && s.CurrentClass != kClassVerb &&
                IsEntryOf(kHaveForms, s.token(-2));
       }))
-    RewriteHavePossession(s, 44, s.RuleFiredFlag);
+    RewriteHavePossession(s, 44);
   // A subject, a negation verb, "have" and the owned noun: "minulla ei ole
   // autoa" ("did not have": "ei ollut").
   if (Rule(s, kProc, 622, [&] {
@@ -156,12 +156,12 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" and or ", s.token(2));
       })) {
-    if (RunFlagged(s, [&] { InflectCoordinatedNouns(s, s.RuleFiredFlag); })) return true;
+    if (RunFlagged(s, [&] { InflectCoordinatedNouns(s); })) return true;
   }
   if (Rule(s, kProc, 612, [&] {
         return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
       })) {
-    if (RunFlagged(s, [&] { InflectCoordinatedNouns(s, s.RuleFiredFlag); })) return true;
+    if (RunFlagged(s, [&] { InflectCoordinatedNouns(s); })) return true;
   }
   if (Rule(s, kProc, 613, [&] {
         return CodesEndWith(s, kCodeAbsorbed) && call.AdpositionCodeSeen == 0 &&
@@ -173,7 +173,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
                IsEntryOf(u" is are am ", s.token(-2));
       }))
-    RestoreSubjectPronoun(s, s.RuleFiredFlag);
+    RestoreSubjectPronoun(s);
   // A plural noun after an adjective: the partitive plural, joined to it.
   // So is a noun English leaves singular after a number ("7 percent"),
   // unless a preposition's case ending is still to come ("to 7 percent").

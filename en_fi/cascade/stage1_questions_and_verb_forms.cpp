@@ -144,7 +144,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
                  s.VerbForm > 0;
         })) {
       s.VerbForm = static_cast<int>(perfect.number);
-      BuildPerfectParticiple(s, s.RuleFiredFlag);
+      BuildPerfectParticiple(s);
       AppendCode(s, u"03");
       return true;
     }

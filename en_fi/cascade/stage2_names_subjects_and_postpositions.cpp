@@ -81,8 +81,7 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
         return CodesEndWith(s, u"61") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     s.RuleFiredFlag = 0;
-    AttachPossessiveSuffix(s, s.RuleFiredFlag);
-    if (s.RuleFiredFlag > 0) return true;
+    if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 1411, [&] {
         return CodesEndWith(s, u"61") && BeginsWithCapital(s.TypedWord) &&

@@ -77,13 +77,11 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   }
   if (Rule(s, kProc, 1006, [&] { return CodesEndWith(s, u"619805"); })) {
     s.RuleFiredFlag = 0;
-    AttachPossessiveSuffix(s, s.RuleFiredFlag);
-    if (s.RuleFiredFlag > 0) return true;
+    if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 1007, [&] { return CodesEndWith(s, u"619801"); })) {
     s.RuleFiredFlag = 0;
-    AttachPossessiveSuffix(s, s.RuleFiredFlag);
-    if (s.RuleFiredFlag > 0) return true;
+    if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   // A modifier after a possessive determiner takes the genitive.
   if (Rule(s, kProc, 1008,

@@ -190,7 +190,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
         return CodesEndWith(s, u"6101") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     s.RuleFiredFlag = 0;
-    AttachPossessiveSuffix(s, s.RuleFiredFlag);
+    AttachPossessiveSuffix(s);
     if (HelperEndedWord(s)) return true;
   }
   // A Finnish form of "be" with its subject before a participle: the

@@ -73,8 +73,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
                s.TargetIndex - 4 == call.FirstAuxiliarySlot;
       })) {
     s.RuleFiredFlag = 0;
-    RewriteHavePossession(s, 33, s.RuleFiredFlag);
-    if (s.RuleFiredFlag > 0) return true;
+    if (RewriteHavePossession(s, 33) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 1210, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
@@ -95,8 +94,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   }
   if (Rule(s, kProc, 1213, [&] { return CodesEndWith(s, u"6198"); })) {
     s.RuleFiredFlag = 0;
-    AttachPossessiveSuffix(s, s.RuleFiredFlag);
-    if (s.RuleFiredFlag > 0) return true;
+    if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   // A noun or modifier after a preposition and a possessive determiner.
   if (Rule(s, kProc, 1214, [&] {
@@ -104,7 +102,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
                (CodesEndWith(s, u"9098") && s.CurrentClass == kClassModifier) ||
                (CodesEndWith(s, u"9098") && IsNounClass(s.CurrentClass));
       })) {
-    InflectPossessedNoun(s, s.RuleFiredFlag);
+    InflectPossessedNoun(s);
     if (WordFinished(s)) return true;
   }
   // A noun after a possessive determiner (or a determiner and one word):

@@ -134,7 +134,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   if (Rule(s, kProc, 717, [&] { return s.CurrentClass == kClassVerb; })) {
     const std::u16string kept = Cur(s);
     s.RuleFiredFlag = 0;
-    BuildPerfectParticiple(s, s.RuleFiredFlag);
+    BuildPerfectParticiple(s);
     if (HelperEndedWord(s)) return true;
     SetCur(s, kept);
     return FinishWith(s, u"03");

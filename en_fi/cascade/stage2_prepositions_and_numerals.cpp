@@ -21,7 +21,7 @@ constexpr const char* kProc = kStage2Proc;
 template <typename Helper>
 bool HelperHandled(State& s, Helper&& helper) {
   s.RuleFiredFlag = 0;
-  helper(s, s.RuleFiredFlag);
+  helper(s);
   return HelperEndedWord(s);
 }
 

@@ -43,7 +43,7 @@ void TakeCapitalisedNextWord(State& s) {
 // the word.
 bool CoordinatedNounsHandled(State& s) {
   s.RuleFiredFlag = 0;
-  InflectCoordinatedNouns(s, s.RuleFiredFlag);
+  InflectCoordinatedNouns(s);
   return HelperEndedWord(s);
 }
 

@@ -15,6 +15,7 @@
 
 #include "core/ustr.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/slot_actions.h"
 #include "state/state.h"
 
@@ -36,13 +37,6 @@ inline void InsertAfter(State& s, std::u16string_view text) {
   s.appendSlot(u" ");
   s.appendSlot(text);
 }
-// A code for the current word is in place (appended or folded): the word is
-// finished.
-inline bool WordFinished(const State& s) { return Len(s.CodeString) >= s.TargetIndex + 1; }
-// After a helper whose result a rule tests: the helper handled the word when
-// it said so through RuleFiredFlag or when it finished the word itself. The
-// one test every stage uses, so a word is never coded twice.
-inline bool HelperEndedWord(const State& s) { return s.RuleFiredFlag > 0 || WordFinished(s); }
 // Slots T + k1 and T + k2 exchange their texts.
 inline void SwapSlotsRel(State& s, int k1, int k2) {
   const std::u16string first = s.slot(k1);

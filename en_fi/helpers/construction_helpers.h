@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -64,12 +65,12 @@ void JoinWithPrevious(State& s);
 // determiner ("98"): the genitive before the postposition, or the possessive
 // suffix; the slots rebuilt. The flag is 0, or 1 or 2 when the word is
 // finished (0 when only the noun and the postposition changed places).
-void AttachPossessiveSuffix(State& s, int& flag);
+Finish AttachPossessiveSuffix(State& s);
 // A noun after a preposition and a possessive determiner: the case ending
 // and the suffix on the noun, the genitive pronoun before it ("minun
 // talossani"); a word typed with "'s" or "s'" takes the genitive. The word is
 // always finished; the flag is not written.
-void InflectPossessedNoun(State& s, int& flag);
+void InflectPossessedNoun(State& s);
 // An English subject pronoun in `slot` becomes the Finnish genitive pronoun.
 void TurnPronounIntoGenitive(State& s, int slot);
 // "in", "on", "at", "from", "to" or "for" (slot T-2, code "90") + a verbal
@@ -80,7 +81,7 @@ void InflectGerundAfterPreposition(State& s);
 // the adessive + "on"/"oli" (flag 0). Mode 33: "minulla on" and its kin in
 // slot T-2 before a perfect's verb become "olen" ... + the past participle
 // (flag 1).
-void RewriteHavePossession(State& s, int mode, int& flag);
+Finish RewriteHavePossession(State& s, int mode);
 // Owner (slot T-6), a negation verb (T-4), "have" (T-2) and the owned noun
 // (T): the owner in the adessive, "ei", "ole" ("ollut" in the past) and the
 // noun in the partitive ("minulla ei ole autoa"). Writes the codes of the
@@ -94,7 +95,7 @@ void BuildPresentPassiveWithObject(State& s);
 // The verb in slot T as the past tense, the active or the passive participle
 // by VerbForm (1, 2, 3), CurrentClass and the codes before it; the flag is 1
 // when a past tense was built and coded.
-void BuildPerfectParticiple(State& s, int& flag);
+Finish BuildPerfectParticiple(State& s);
 
 // ----- Of-phrases, questions, passives, have rewrites and nationality words --
 
@@ -105,20 +106,20 @@ void InflectGerundAfterEarlierPreposition(State& s);
 void BuildThirdPersonPresent(State& s);
 // Postposition, noun, "of", noun (slots T-8 to T-2) before a word that is no
 // noun: one slot "B-genitive A postposition,". The flag is not written.
-void InflectCommaList(State& s, int& flag);
+void InflectCommaList(State& s);
 // "A of B" phrases before a noun, a determiner, "and"/"or", a postposition or
 // a verb: B in the genitive before A. The flag is 1 when the word is finished.
-void InflectCoordinatedNouns(State& s, int& flag);
+Finish InflectCoordinatedNouns(State& s);
 // Around a verb: possession phrases become forms of "olla", and a verb after
 // "olen", "... on" or "... ovat" is a past participle. The flag becomes 0.
-void RewriteHaveQuestion(State& s, int& flag);
+Finish RewriteHaveQuestion(State& s);
 // "i am", "you are", "we are" as the previous headword: the subject pronoun
 // back in slot T-2, then the verb phrase; the flag is the verb phrase's.
-void RewriteIAm(State& s, int& flag);
+Finish RewriteIAm(State& s);
 // A possessive determiner (code "98") before the noun: the noun waits for the
 // end of its phrase, then takes the possessive suffix (in AffixText). The
 // flag is 1 when the word is finished.
-void AttachPossessiveSuffixToNoun(State& s, int& flag);
+Finish AttachPossessiveSuffixToNoun(State& s);
 // The word in `slot` in the genitive; mark "pl" or "g1". An adverb in "-sti"
 // is left alone.
 void InflectNounGenitive(State& s, int slot);
@@ -132,7 +133,7 @@ bool IsCardinalAboveOne(std::u16string_view text);
 void InflectNounNumber(State& s, int slot);
 // "olen", "olet", "olemme", "he ..", "hän ..", "se .." before a verb give the
 // English subject pronoun back, coded "29". The flag becomes 0 for a verb.
-void RestoreSubjectPronoun(State& s, int& flag);
+Finish RestoreSubjectPronoun(State& s);
 // A nationality word with a case ending in slot T-2 ("-laisissa") and the
 // noun after it become one compound ("englantilaistalo").
 void RepairNationalityWord(State& s);
@@ -148,7 +149,7 @@ void BuildDoQuestion(State& s);
 // Postposition, noun, "of", current noun: the noun in the genitive; before
 // punctuation the phrase is closed into one slot. The flag is set, never
 // cleared.
-void InflectNounList(State& s, int& flag);
+Finish InflectNounList(State& s);
 // A possession or perfect phrase in slot T-2 before a verb becomes the
 // present of "olla" ("minulla on" -> "olen"), the verb a past participle.
 void RewritePerfectProgressive(State& s);

@@ -9,6 +9,7 @@
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
@@ -135,8 +136,8 @@ void RewriteNegatedPossession(State& s, bool past) {
   SetSlotForm(s, kParadigmNoun, t, s.PluralFlag > 0 ? 4 : 7);
 }
 
-void RewriteHavePossession(State& s, int mode, int& flag) {
-  flag = 0;
+Finish RewriteHavePossession(State& s, int mode) {
+  s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
   if (mode == 44) {
     // The owner in slot T-4 takes the adessive, the English verb becomes
@@ -149,9 +150,9 @@ void RewriteHavePossession(State& s, int mode, int& flag) {
     if (built) s.setSlotAt(t - 4, SlotStem(s, t - 4) + AdessiveOf(s, stem_slot, owner));
     s.setSlotAt(t - 2, OnOrOli(s.slotAt(t - 2)));
     SetCodeAt(s, t - 4, u"8888");
-    return;
+    return Reported(s);
   }
-  if (mode != 33 && mode != 35) return;
+  if (mode != 33 && mode != 35) return Reported(s);
   // Mode 35: an adverb stands between the phrase and the verb ("on jo syönyt").
   const int a = mode == 35 ? t - 4 : t - 2;
   std::u16string phrase = Lower(s.slotAt(a));
@@ -166,11 +167,12 @@ void RewriteHavePossession(State& s, int mode, int& flag) {
   const std::u16string rest = KeepFirstWord(s, t);
   SetSlotForm(s, kParadigmVerb, t, s.PluralFlag + 4, rest);
   AppendCode(s, u"03");
-  flag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
-void RewriteHaveQuestion(State& s, int& flag) {
-  flag = 0;
+Finish RewriteHaveQuestion(State& s) {
+  s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
   if (t > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0) {
     std::u16string phrase = s.slotAt(t - 2);
@@ -185,7 +187,7 @@ void RewriteHaveQuestion(State& s, int& flag) {
     for (const Rewrite& row : kPossessionQuestions)
       if (s.slotAt(t) == row.from) s.setSlotAt(t, row.to);
   }
-  if (t <= 2 || s.CurrentClass != kClassVerb) return;
+  if (t <= 2 || s.CurrentClass != kClassVerb) return Reported(s);
   const std::u16string auxiliary = s.slotAt(t - 2);
   if (Rule(s, kHaveQuestionProc, 2, [&] {
         return IsEntryOf(u" olen olet olemme ", Lower(auxiliary)) || EndsWith(auxiliary, u" on") ||
@@ -195,6 +197,7 @@ void RewriteHaveQuestion(State& s, int& flag) {
     s.VerbForm = 2;
     SetCodeAt(s, t - 2, u"95");
   }
+  return Reported(s);
 }
 
 void RewritePerfectProgressive(State& s) {
@@ -229,35 +232,37 @@ void RewriteHadHasSubject(State& s) {
   s.RuleFiredFlag = 1;
 }
 
-void RewriteIAm(State& s, int& flag) {
-  flag = 0;
+Finish RewriteIAm(State& s) {
+  s.RuleFiredFlag = 0;
   std::u16string_view pronoun;
   for (const Rewrite& row : kSubjectsOfBe)
     if (s.PreviousHeadword == row.from) pronoun = row.to;
-  if (pronoun.empty()) return;
+  if (pronoun.empty()) return Reported(s);
   s.setSlot(-2, pronoun);
   SetCodeAt(s, s.TargetIndex - 2, u"29");
   s.RuleFiredFlag = 0;
   TranslateVerbPhrase(s);
-  flag = s.RuleFiredFlag;
+  s.RuleFiredFlag = s.RuleFiredFlag;
+  return Reported(s);
 }
 
-void RestoreSubjectPronoun(State& s, int& flag) {
-  if (s.CurrentClass != kClassVerb) return;
-  flag = 0;
+Finish RestoreSubjectPronoun(State& s) {
+  if (s.CurrentClass != kClassVerb) return Reported(s);
+  s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
   const std::u16string before = Lower(s.slotAt(t - 2));
   s.setSlotAt(t - 2, before);
   std::u16string_view pronoun;
   for (const Rewrite& row : kSubjectsOfOlla)
     if (before == row.from) pronoun = row.to;
-  if (pronoun.empty() && Find(before, u" ") == 0) return;
+  if (pronoun.empty() && Find(before, u" ") == 0) return Reported(s);
   for (const Rewrite& row : kSubjectsBeforeOlla)
     if (StartsWith(before, row.from)) pronoun = row.to;
   if (Rule(s, kRestoreProc, 1, [&] { return !pronoun.empty(); })) {
     s.setSlotAt(t - 2, pronoun);
     SetCodeAt(s, t - 2, u"29");
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

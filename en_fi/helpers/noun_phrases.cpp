@@ -10,6 +10,7 @@
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
@@ -64,8 +65,8 @@ constexpr GerundRow kGerundEndings[] = {
 
 }  // namespace
 
-void InflectCoordinatedNouns(State& s, int& flag) {
-  flag = 0;
+Finish InflectCoordinatedNouns(State& s) {
+  s.RuleFiredFlag = 0;
   s.LastLookupClass = s.CurrentClass;
   const int i = s.TargetIndex;
   const bool noun = s.CurrentClass < kClassVerb;
@@ -84,18 +85,18 @@ void InflectCoordinatedNouns(State& s, int& flag) {
       s.setSlotAt(i - 8, u"");
       SetCodeAt(s, i - 8, kCodeAbsorbed);
     }
-    flag = 1;
+    s.RuleFiredFlag = 1;
   };
   if (Rule(s, kCoordinatedProc, 1, [&] {
         return CodesEndWith(s, u"019101") && IsEntryOf(u" and or ", s.token(2)) && noun;
       })) {
     merge_of_phrase();
-    return;
+    return Reported(s);
   }
   if (Rule(s, kCoordinatedProc, 2,
            [&] { return CodesEndWith(s, u"019198") && noun && s.genitive(0) == 0; })) {
     merge_of_phrase();
-    return;
+    return Reported(s);
   }
   if (Rule(s, kCoordinatedProc, 3,
            [&] { return CodesEndWith(s, u"61019101") && s.token(1) != u" " && noun; })) {
@@ -105,8 +106,8 @@ void InflectCoordinatedNouns(State& s, int& flag) {
     s.setSlotAt(i - 8, s.slotAt(i - 2) + u" " + s.slotAt(i - 6) + u" " + s.slotAt(i - 8));
     s.TargetIndex = i - 8;
     ReplaceLastCodes(s, 8, kCodeAbsorbed);
-    flag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kCoordinatedProc, 4,
            [&] { return CodesEndWith(s, u"61019101") && s.CurrentClass > kClassName; })) {
@@ -116,7 +117,7 @@ void InflectCoordinatedNouns(State& s, int& flag) {
     s.setSlotAt(i - 6, s.slotAt(i));
     s.TargetIndex = i - 6;
     ReplaceLastCodes(s, 8, kCodeAbsorbed);
-    return;
+    return Reported(s);
   }
   if (Rule(s, kCoordinatedProc, 5,
            [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
@@ -137,7 +138,7 @@ void InflectCoordinatedNouns(State& s, int& flag) {
     s.setSlotAt(i - 4, u"");
     SetCodeAt(s, i - 6, u"888888");
     // The current slot now holds the conjunction, which is no verb.
-    if (conjunction_taken) return;
+    if (conjunction_taken) return Reported(s);
     if (Rule(s, kCoordinatedProc, 501, [&] {
           return s.mark(-6) == kMarkPlural && EndsWith(s.slotAt(i - 2), u"t") &&
                  s.CurrentClass == kClassVerb;
@@ -147,12 +148,12 @@ void InflectCoordinatedNouns(State& s, int& flag) {
       const std::u16string verb = SplitFirstWord(s.slotAt(i)).word;
       s.setSlotAt(i, SlotStem(s, i) + EndingOf(s, 2) + Harmonised(u"vat", verb));
       AppendCode(s, u"03");
-      flag = 1;
+      s.RuleFiredFlag = 1;
     } else if (s.CurrentClass == kClassVerb && s.VerbForm == 0) {
       AppendCode(s, u"03");
-      flag = 1;
+      s.RuleFiredFlag = 1;
     }
-    return;
+    return Reported(s);
   }
   if (Rule(s, kCoordinatedProc, 6, [&] { return CodesEndWith(s, u"0191") && noun; })) {
     Genitive(s, i);
@@ -163,8 +164,8 @@ void InflectCoordinatedNouns(State& s, int& flag) {
       s.setSlotAt(i - 2, u"");
       SetCodeAt(s, i - 4, u"8888");
     }
-    flag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kCoordinatedProc, 7, [&] { return CodesEndWith(s, u"019101") && noun; })) {
     Genitive(s, i);
@@ -175,18 +176,19 @@ void InflectCoordinatedNouns(State& s, int& flag) {
       s.setSlotAt(i - 4, u"");
       SetCodeAt(s, i - 6, u"8888");
     }
-    flag = 1;
+    s.RuleFiredFlag = 1;
   }
+  return Reported(s);
 }
 
-void InflectNounList(State& s, int& flag) {
+Finish InflectNounList(State& s) {
   const int i = s.TargetIndex;
   if (Rule(s, kNounListProc, 1, [&] {
         return CodesEndWith(s, u"610191") && s.token(1) == u" " && s.CurrentClass < kClassVerb;
       })) {
     Genitive(s, i);
     AppendCode(s, u"01");
-    flag = 1;
+    s.RuleFiredFlag = 1;
   } else if (Rule(s, kNounListProc, 2, [&] {
                return CodesEndWith(s, u"610191") && s.token(1) != u" " &&
                       s.CurrentClass < kClassVerb;
@@ -198,11 +200,12 @@ void InflectNounList(State& s, int& flag) {
     s.setSlotAt(i - 6, s.slotAt(i) + u" " + s.slotAt(i - 4) + u" " + s.slotAt(i - 6) + u",");
     s.TargetIndex = i - 6;
     ReplaceLastCodes(s, 6, kCodeAbsorbed);
-    flag = 1;
+    s.RuleFiredFlag = 1;
   }
+  return Reported(s);
 }
 
-void InflectCommaList(State& s, int&) {
+void InflectCommaList(State& s) {
   const int k = s.TargetIndex - 6;
   if (GetMarkAt(s, k) == kMarkPlural) s.PluralFlag = 1;
   Genitive(s, k);

@@ -10,6 +10,7 @@
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
@@ -92,41 +93,41 @@ void BuildPresentPassiveWithObject(State& s) {
   AppendCode(s, u"03");
 }
 
-void BuildPerfectParticiple(State& s, int& flag) {
-  flag = 0;
+Finish BuildPerfectParticiple(State& s) {
+  s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
   const std::u16string rest = PrepareVerb(s);
   const bool verb = s.CurrentClass == kClassVerb;
   const auto past_tense = [&] {
     s.setSlotAt(t, FormOfVerb(s, 2, rest));
     AppendCode(s, u"03");
-    flag = 1;
+    s.RuleFiredFlag = 1;
   };
   if (Rule(s, kParticipleProc, 201, [&] { return verb && s.VerbForm == 2; })) {
     s.setSlotAt(t, FormOfVerb(s, 4, rest));
-    return;
+    return Reported(s);
   }
   if (Rule(s, kParticipleProc, 202,
            [&] { return FindCode(s, u"49") > 0 && verb && s.VerbForm == 3; })) {
     s.setSlotAt(t, FormOfVerb(s, 5, rest));
-    return;
+    return Reported(s);
   }
   if (Rule(s, kParticipleProc, 203, [&] { return verb && s.VerbForm == 3; })) {
     // A passive participle used as an adjective.
     s.setSlotAt(t, FormOfVerb(s, 4, rest));
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
-    return;
+    return Reported(s);
   }
   if (Rule(s, kParticipleProc, 204,
            [&] { return s.VerbForm == 1 && t > 2 && s.slot(-1) != u" "; })) {
     past_tense();
-    return;
+    return Reported(s);
   }
   if (Rule(s, kParticipleProc, 205,
            [&] { return CodesEndWith(s, u"88") && verb && s.VerbForm == 1; })) {
     past_tense();
-    return;
+    return Reported(s);
   }
   const auto passive_participle = [&] {
     s.setSlotAt(t, FormOfVerb(s, 3, rest));
@@ -142,6 +143,7 @@ void BuildPerfectParticiple(State& s, int& flag) {
       }))
     passive_participle();
   if (Rule(s, kParticipleProc, 303, [&] { return s.VerbForm == 1; })) past_tense();
+  return Reported(s);
 }
 
 void BuildPresentPassive(State& s) {

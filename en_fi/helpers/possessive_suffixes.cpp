@@ -10,6 +10,7 @@
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
@@ -99,8 +100,8 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kPossessiveDetermi
 
 }  // namespace
 
-void AttachPossessiveSuffix(State& s, int& flag) {
-  flag = 0;
+Finish AttachPossessiveSuffix(State& s) {
+  s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
   CapitaliseLikeTyped(s);
   // Only the endings are wanted: the slot keeps its text.
@@ -134,7 +135,7 @@ void AttachPossessiveSuffix(State& s, int& flag) {
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + genitive + u" " + s.slotAt(t - 4));
     s.TargetIndex = t - 4;
     ReplaceLastCodes(s, 4, kCodeAbsorbed);
-    flag = 1;
+    s.RuleFiredFlag = 1;
   } else if (Rule(s, kSuffixProc, 2,
                   [&] { return CodesEndWith(s, u"6101") && s.token(1) != u" "; })) {
     const std::u16string postposition_word = s.slotAt(t - 4);
@@ -143,7 +144,7 @@ void AttachPossessiveSuffix(State& s, int& flag) {
     s.setSlotAt(t - 2, postposition_word);
     s.TargetIndex = t - 2;
     SetCodeAt(s, t - 4, u"8888");
-    flag = 2;
+    s.RuleFiredFlag = 2;
   } else if (Rule(s, kSuffixProc, 3,
                   [&] { return CodesEndWith(s, u"6198") && s.CurrentClass < kClassVerb; })) {
     if (const std::u16string suffix = suffix_of(t - 2); !suffix.empty())
@@ -151,7 +152,7 @@ void AttachPossessiveSuffix(State& s, int& flag) {
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + s.slotAt(t) + u" " + s.slotAt(t - 4));
     s.TargetIndex = t - 4;
     ReplaceLastCodes(s, 4, kCodeAbsorbed);
-    flag = 1;
+    s.RuleFiredFlag = 1;
   } else if (Rule(s, kSuffixProc, 4, [&] { return d > 0; })) {
     if (const std::u16string suffix = suffix_of(t - d); !suffix.empty())
       s.setSlotAt(t, possessive(suffix, postposition > 0));
@@ -161,7 +162,7 @@ void AttachPossessiveSuffix(State& s, int& flag) {
       s.setSlotAt(postposition, u"");
       SetCodeAt(s, postposition, kCodeAbsorbed);
     }
-    flag = 1;
+    s.RuleFiredFlag = 1;
   } else if (Rule(s, kSuffixProc, 5, [&] {
                return CodesEndWith(s, u"6101") && s.CurrentClass == kClassModifier &&
                       StartsWith(s.mark(-2), u"g");
@@ -169,14 +170,14 @@ void AttachPossessiveSuffix(State& s, int& flag) {
     s.setSlotAt(t, genitive);
     s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
     s.TargetIndex = t - 2;
-    flag = 1;
+    s.RuleFiredFlag = 1;
   } else if (Rule(s, kSuffixProc, 6,
                   [&] { return CodesEndWith(s, u"6105") && s.CurrentClass == kClassModifier; })) {
     // Joined through the separator slot, which keeps a comma between them.
     s.setSlotAt(t, genitive);
     s.setSlotAt(t - 2, s.slotAt(t - 2) + s.slotAt(t - 1) + genitive);
     s.TargetIndex = t - 2;
-    flag = 1;
+    s.RuleFiredFlag = 1;
   } else if (Rule(s, kSuffixProc, 7, [&] {
                return CodesEndWith(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) != u" ";
              })) {
@@ -185,20 +186,20 @@ void AttachPossessiveSuffix(State& s, int& flag) {
     s.setSlotAt(t - 2, genitive);
     SetCodeAt(s, t - 2, kCodeAbsorbed);
     AppendCode(s, kCodeAbsorbed);
-    flag = 1;
+    s.RuleFiredFlag = 1;
   } else if (Rule(s, kSuffixProc, 8, [&] {
                return CodesEndWith(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
              })) {
     s.setSlotAt(t, genitive);
     AppendCode(s, u"01");
     SetMarkAt(s, t, kMarkGenitive);
-    flag = 1;
+    s.RuleFiredFlag = 1;
   } else if (Rule(s, kSuffixProc, 9, [&] {
                return CodesEndWith(s, u"6101") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
              })) {
     s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
     s.TargetIndex = t - 2;
-    flag = 2;
+    s.RuleFiredFlag = 2;
   } else if (Rule(s, kSuffixProc, 10,
                   [&] { return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName; })) {
     // The noun goes before the postposition; the word goes on through the
@@ -206,9 +207,10 @@ void AttachPossessiveSuffix(State& s, int& flag) {
     SwapSlots(s, t - 4, t - 2);
     SetCodeAt(s, t - 4, u"8888");
   }
+  return Reported(s);
 }
 
-void InflectPossessedNoun(State& s, int&) {
+void InflectPossessedNoun(State& s) {
   if (Rule(s, kPossessedProc, 1, [&] { return s.CurrentClass == kClassModifier; })) {
     AppendCode(s, u"05");
     return;
@@ -275,18 +277,18 @@ void TranslatePossessiveDeterminer(State& s) {
   }
 }
 
-void AttachPossessiveSuffixToNoun(State& s, int& flag) {
-  flag = 0;
+Finish AttachPossessiveSuffixToNoun(State& s) {
+  s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
-  if (Rule(s, kSuffixToNounProc, 1, [&] { return CodesEndWith(s, u"9098"); })) return;
+  if (Rule(s, kSuffixToNounProc, 1, [&] { return CodesEndWith(s, u"9098"); })) return Reported(s);
   if (Rule(s, kSuffixToNounProc, 2, [&] {
         return CodesEndWith(s, u"98") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
       })) {
     // More words follow: the noun waits for the end of its phrase.
     if (s.PluralFlag > 0) SetMarkAt(s, t, kMarkPlural);
     AppendCode(s, u"01");
-    flag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kSuffixToNounProc, 3, [&] {
         return CodesEndWith(s, u"9801") &&
@@ -299,7 +301,7 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag) {
     ChooseAffix(s, t - 4, s.slotAt(t - 2));
     s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
     SetCodeAt(s, t - 4, u"8888");
-    return;
+    return Reported(s);
   }
   if (Rule(s, kSuffixToNounProc, 4, [&] {
         return CodesEndWith(s, u"9801") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
@@ -314,8 +316,8 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag) {
     }
     s.setSlotAt(t - 2, first + u" " + s.slotAt(t));
     s.TargetIndex = t - 2;
-    flag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kSuffixToNounProc, 5,
            [&] { return CodesEndWith(s, u"9801") && s.CurrentClass < kClassVerb; })) {
@@ -329,8 +331,9 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag) {
     ChooseAffix(s, t - 4, s.slotAt(t));
     s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
     AppendCode(s, kCodeAbsorbed);
-    flag = 1;
+    s.RuleFiredFlag = 1;
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

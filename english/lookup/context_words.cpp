@@ -67,19 +67,19 @@ bool PluralPossessive(std::u16string_view key) {
 }
 
 // Only a noun reading of the word is kept, or the plural of a noun.
-Finish NounStep(State& s, Candidates& c, int& RuleFiredFlag) {
+Finish NounStep(State& s, Candidates& c) {
   s.PossessiveBeforeFlag = 1;
   c.LookUp(0);
   if (c.Found() && s.CurrentClass > kClassName) c.Drop();
   if (c.Found()) {
-    RuleFiredFlag = 1;
+    s.RuleFiredFlag = 1;
     return Finish::kLeave;
   }
   if (EndsWith(s.LookupKey, u"s")) {
     c.LookUp(1);
     if (c.Found()) {
       s.PluralFlag = 1;
-      RuleFiredFlag = 2;
+      s.RuleFiredFlag = 2;
       return Finish::kLeave;
     }
   }
@@ -87,26 +87,26 @@ Finish NounStep(State& s, Candidates& c, int& RuleFiredFlag) {
 }
 
 // An -ing form read as a verb.
-Finish IngVerb(State& s, Candidates& c, int& RuleFiredFlag) {
+Finish IngVerb(State& s, Candidates& c) {
   s.PossessiveBeforeFlag = 0;
   c.LookUp(3);
   c.KeepOnlyVerb();
   if (!c.Found()) return Finish::kGoOn;
   s.PluralFlag = 1;
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
   return Finish::kLeave;
 }
 
 }  // namespace
 
-void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
+Finish TranslateEnglishPronoun(State& s) {
   Candidates c(s);
 
   if (Rule(s, kProcedure, 1,
            [&] { return s.CodeString == u"0301" && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
     s.PossessiveBeforeFlag = 0;
     c.LookUp(0);
-    if (c.VerbHit()) return;
+    if (c.VerbHit()) return Reported(s);
     c.Drop();
   }
 
@@ -125,16 +125,16 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
     s.FoundFlag = 1;
     s.appendSlot(d.finnish);
     s.CurrentClass = kClassPossessiveDeterminer;
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
 
   if (Rule(s, kProcedure, 4, [&] { return LastCode(s) == u"01" && s.PreviousPluralFlag == 0; })) {
     s.PossessiveBeforeFlag = 1;
     c.LookUp(0);
     if (c.Found()) {
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
   }
 
@@ -145,19 +145,19 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
       if (EndsWith(typed, u"xx")) typed = WithoutLast(typed, 2, u"s'");
       s.appendSlot(typed);
       SetMarkAt(s, s.TargetIndex, kMarkGenitive);
-      RuleFiredFlag = 2;
-      return;
+      s.RuleFiredFlag = 2;
+      return Reported(s);
     }
   }
 
   if (Rule(s, kProcedure, 6,
            [&] { return EndsWith(s.LookupKey, u"ing") && LastCode(s) == u"03"; })) {
-    if (IngVerb(s, c, RuleFiredFlag) == Finish::kLeave) return;
+    if (IngVerb(s, c) == Finish::kLeave) return Reported(s);
   }
   if (Rule(s, kProcedure, 7, [&] {
         return EndsWith(s.LookupKey, u"ing") && InWordList(kSubjectWords, s.token(2));
       })) {
-    if (IngVerb(s, c, RuleFiredFlag) == Finish::kLeave) return;
+    if (IngVerb(s, c) == Finish::kLeave) return Reported(s);
   }
 
   const std::u16string typed = SourceWordAt(s, s.SourceIndex);
@@ -171,8 +171,8 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
       s.appendSlot(typed);
       s.CurrentClass = kClassName;
     }
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
 
   if (Rule(s, kProcedure, 9, [&] { return InWordList(kAuxiliaries, s.token(2)); })) {
@@ -182,8 +182,8 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
       c.LookUp(1);
       if (c.Found()) {
         s.PluralFlag = 1;
-        RuleFiredFlag = 2;
-        return;
+        s.RuleFiredFlag = 2;
+        return Reported(s);
       }
     }
   }
@@ -195,8 +195,8 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
       c.KeepOnlyVerb();
     }
     if (c.Found()) {
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
   }
 
@@ -205,8 +205,8 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
     c.LookUp(0);
     c.KeepOnlyVerb();
     if (c.Found()) {
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
   }
 
@@ -222,32 +222,33 @@ void TranslateEnglishPronoun(State& s, int& RuleFiredFlag) {
     c.LookUp(0);
     c.KeepOnlyVerb();
     if (c.Found()) {
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
   }
 
   if (Rule(s, kProcedure, 13,
            [&] { return EndsWith(s.CodeString, u"6101") && s.token(1) != u" "; })) {
-    if (NounStep(s, c, RuleFiredFlag) == Finish::kLeave) return;
+    if (NounStep(s, c) == Finish::kLeave) return Reported(s);
   }
   if (Rule(s, kProcedure, 14, [&] { return LastCode(s) == u"98"; })) {
-    if (NounStep(s, c, RuleFiredFlag) == Finish::kLeave) return;
+    if (NounStep(s, c) == Finish::kLeave) return Reported(s);
   }
   if (Rule(s, kProcedure, 15, [&] { return LastCode(s) == u"05"; })) {
-    if (NounStep(s, c, RuleFiredFlag) == Finish::kLeave) return;
+    if (NounStep(s, c) == Finish::kLeave) return Reported(s);
   }
 
-  if (LastCode(s) != u"90") return;
+  if (LastCode(s) != u"90") return Reported(s);
   if (Rule(s, kProcedure, 16, [&] { return s.token(-2) == u"to"; })) {
     s.PossessiveBeforeFlag = 0;
     c.LookUp(0);
     if (c.VerbHit()) {
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
     c.Drop();
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -1,6 +1,7 @@
 // Hyphenated English words and the English pronoun and context handler.
 #pragma once
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -16,6 +17,6 @@ void TranslateNumberExpression(State& s);
 // Pronouns and context lookups for an English word no earlier rule found.
 // Does not clear its flag: 2 when the word is complete, 1 when the caller's
 // closing part is still to run, unchanged when nothing applies.
-void TranslateEnglishPronoun(State& s, int& RuleFiredFlag);
+Finish TranslateEnglishPronoun(State& s);
 
 }  // namespace kelvor

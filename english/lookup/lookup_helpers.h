@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -43,13 +44,13 @@ void LookUpEnglishVerb(State& s);
 // The current word with the next four, three, two or one words, longest
 // first, joined only across single-blank separators; RuleFiredFlag 2 when a
 // phrase was found (SourceIndex then on its last word).
-void LookUpLongestPhrase(State& s, int& RuleFiredFlag);
+Finish LookUpLongestPhrase(State& s);
 // Ever longer phrases beginning with the found word's headword; the longest
 // the dictionary holds replaces the word's translation in its slot.
 // RuleFiredFlag 1 once past its guard.
-void LookUpPhraseByFirstWord(State& s, int& RuleFiredFlag);
+Finish LookUpPhraseByFirstWord(State& s);
 // Fixed repairs and the phrase search before the ordinary lookup; FoundFlag
 // above 0 when the word is done, RuleFiredFlag 2 when a phrase was found.
-void PreprocessEnglishWord(State& s, int& RuleFiredFlag);
+Finish PreprocessEnglishWord(State& s);
 
 }  // namespace kelvor

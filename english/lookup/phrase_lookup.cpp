@@ -8,6 +8,7 @@
 #include "english/lookup/lookup_support.h"
 #include "lexicon/blocks.h"
 #include "lexicon/lookup.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -51,8 +52,8 @@ void AppendLower(std::u16string& key, std::u16string_view word) {
 
 }  // namespace
 
-void LookUpLongestPhrase(State& s, int& RuleFiredFlag) {
-  RuleFiredFlag = 0;
+Finish LookUpLongestPhrase(State& s) {
+  s.RuleFiredFlag = 0;
   // The current word with the next four, three, two and one words.
   for (int advance : {8, 6, 4, 2}) {
     const int first = s.SourceIndex;
@@ -66,15 +67,16 @@ void LookUpLongestPhrase(State& s, int& RuleFiredFlag) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) {
       s.SourceIndex += advance;
-      RuleFiredFlag = 2;
-      return;
+      s.RuleFiredFlag = 2;
+      return Reported(s);
     }
     s.LookupKey = Lower(SourceWordAt(s, first));
   }
+  return Reported(s);
 }
 
-void LookUpPhraseByFirstWord(State& s, int& RuleFiredFlag) {
-  if (s.LookupKey.empty() || !BufferHoldsBeforeBlank(s, s.LookupKey)) return;
+Finish LookUpPhraseByFirstWord(State& s) {
+  if (s.LookupKey.empty() || !BufferHoldsBeforeBlank(s, s.LookupKey)) return Reported(s);
 
   s.LookupKey = s.Headword;
   int position = s.SourceIndex;
@@ -126,7 +128,7 @@ void LookUpPhraseByFirstWord(State& s, int& RuleFiredFlag) {
     NormaliseBlockKey(s.StemKey);
   }
 
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
   if (best.end > 0) {
     s.FoundFlag = best.found_flag;
     s.SourceIndex = best.end;
@@ -138,6 +140,7 @@ void LookUpPhraseByFirstWord(State& s, int& RuleFiredFlag) {
     s.setSlotAt(s.TargetIndex, single_word);
     s.FoundFlag = 1;
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

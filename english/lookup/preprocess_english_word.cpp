@@ -7,6 +7,7 @@
 #include "lexicon/blocks.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -64,9 +65,9 @@ void LookUpPhraseKey(State& s, const std::u16string& token, bool plural_possessi
 
 }  // namespace
 
-void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
+Finish PreprocessEnglishWord(State& s) {
   s.FoundFlag = 0;
-  RuleFiredFlag = 0;
+  s.RuleFiredFlag = 0;
   int position = s.SourceIndex;
   const std::u16string typed = SourceWordAt(s, s.SourceIndex);
   s.LookupKey = Lower(typed);
@@ -79,7 +80,7 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
     s.CurrentClass = kClassNoun;
     if (EndsWith(s.LookupKey, u"s")) s.PluralFlag = 1;
     s.TypedWord = s.LookupKey;
-    return;
+    return Reported(s);
   }
 
   // An output word between an article and the noun after it is absorbed.
@@ -90,7 +91,7 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
     s.setSlotAt(s.TargetIndex - 3, u"");
   }
 
-  if (SourceWordAt(s, s.SourceIndex + 1) != u" ") return;
+  if (SourceWordAt(s, s.SourceIndex + 1) != u" ") return Reported(s);
 
   // "cost from" is read as "cost of".
   if (Rule(s, kProcedure, 5, [&] {
@@ -163,7 +164,7 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
   if (best.end == 0) {
     s.LookupKey = Lower(s.TypedWord);
     s.FoundFlag = 0;
-    return;
+    return Reported(s);
   }
   // A phrase that ran over an emptied word inside the sentence (the
   // tokeniser leaves one where it moved a word away: "Mitä| |on| || |tämä")
@@ -181,7 +182,8 @@ void PreprocessEnglishWord(State& s, int& RuleFiredFlag) {
   s.EntryRecord = best.entry_record;
   s.PluralFlag = best.plural;
   s.setGenitiveAt(s.TargetIndex, best.genitive);
-  RuleFiredFlag = 2;
+  s.RuleFiredFlag = 2;
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -7,6 +7,7 @@
 #include "english/tagging/source_tagging_rules.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -132,7 +133,7 @@ bool RunGroups(entag::Tagging& t) {
 
 }  // namespace
 
-void TagEnglishSourceWord(State& s, int& RuleFiredFlag) {
+Finish TagEnglishSourceWord(State& s) {
   s.PumpEvents();
   // What the rules may rewrite on the way (the source words, the key, the
   // marks of the coming slot): put back when the word is not found, so the
@@ -145,9 +146,9 @@ void TagEnglishSourceWord(State& s, int& RuleFiredFlag) {
   for (int k = 0; k < 3; ++k) tokens[k] = s.tokenAt(source_index + k);
   const std::u16string mark = GetMarkAt(s, coming_slot);
   const int genitive = s.genitiveAt(coming_slot);
-  entag::Tagging t{s, RuleFiredFlag, 0, {}, 0};
-  if (!RunGroups(t)) TagEnglishSourceWord2(s, RuleFiredFlag);
-  if (s.FoundFlag > 0) return;
+  entag::Tagging t{s, s.RuleFiredFlag, 0, {}, 0};
+  if (!RunGroups(t)) TagEnglishSourceWord2(s);
+  if (s.FoundFlag > 0) return Reported(s);
   s.SourceIndex = source_index;
   for (int k = 0; k < 3; ++k) s.setTokenAt(source_index + k, tokens[k]);
   if (s.TargetIndex + 1 == coming_slot) {
@@ -156,6 +157,7 @@ void TagEnglishSourceWord(State& s, int& RuleFiredFlag) {
   }
   s.LookupKey = key;
   s.TypedWord = typed;
+  return Reported(s);
 }
 
 }  // namespace kelvor

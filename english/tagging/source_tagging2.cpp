@@ -4,6 +4,7 @@
 #include "english/tagging/source_tagging.h"
 #include "english/tagging/source_tagging2_rules.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -23,14 +24,15 @@ void VerbReplacesPrevious(State& s) {
 
 }  // namespace entag
 
-void TagEnglishSourceWord2(State& s, int& RuleFiredFlag) {
+Finish TagEnglishSourceWord2(State& s) {
   using namespace entag;
-  Tagging t{s, RuleFiredFlag, 0, s.LookupKey, 0};
+  Tagging t{s, s.RuleFiredFlag, 0, s.LookupKey, 0};
   (void)(WordEndingRules(t) || AfterPossessiveRules(t) || ProgressiveAndWhenRules(t) ||
          QuestionOpeningRules(t) || ModalAndPronounRules(t) || GerundRules(t) ||
          PreviousWordReadingRules(t) || PrepositionAndDeterminerRules(t) ||
          ParticipleReadingRules(t) || NameAndPhraseRules(t) || WhoAndContinuousRules(t) ||
          SubjectVerbAndPlainLookupRules(t) || LastReadingRules(t));
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -8,6 +8,7 @@
 #include "fi_en/chain/rule_chain.h"
 #include "state/rule_rows.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
 
@@ -28,12 +29,13 @@ constexpr TextPairRow kPossessionVerbs[] = {
 
 }  // namespace
 
-void BuildAdessivePossession(State& s, int& RuleFiredFlag) {
-  BuildAdessivePossessionAt(s, RuleFiredFlag, 2);
+Finish BuildAdessivePossession(State& s) {
+  BuildAdessivePossessionAt(s, 2);
+  return Reported(s);
 }
 
-void BuildAdessivePossessionAt(State& s, int& RuleFiredFlag, int VerbOffset) {
-  RuleFiredFlag = 0;
+Finish BuildAdessivePossessionAt(State& s, int VerbOffset) {
+  s.RuleFiredFlag = 0;
   const std::u16string slot = Cur(s);
   // With nothing pending the preposition is still the first word of the
   // slot, and the owner is what follows it.
@@ -58,8 +60,9 @@ void BuildAdessivePossessionAt(State& s, int& RuleFiredFlag, int VerbOffset) {
       });
   if (Rule(s, kProc, 6, [&] { return s.PendingWord.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
-    RuleFiredFlag = 1;
+    s.RuleFiredFlag = 1;
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor::fien {
@@ -86,12 +87,12 @@ bool ClosingRules(State& s);
 // Builds the English negation of an earlier Finnish negative verb (code
 // "78") around the current verb and retires the negative verb's slot; flag
 // 1 when it finished the word.
-void PlaceNegation(State& s, int& RuleFiredFlag);
+Finish PlaceNegation(State& s);
 
 // The word order of a wh-question ("what", "where" ... + noun + auxiliary):
 // finishes an auxiliary after the question word and noun (flag 1), or moves
 // the auxiliary before the noun with "the" when a verb follows it, "be"
 // turned into "have" (flag 0, the word goes on).
-void FixWhQuestionAuxiliary(State& s, int& RuleFiredFlag);
+Finish FixWhQuestionAuxiliary(State& s);
 
 }  // namespace kelvor::fien

@@ -28,13 +28,12 @@ inline void DropWord(State& s) {
   AppendCode(s, kCodeAbsorbed);
 }
 
-// Calls a sub-list that reports through RuleFiredFlag, cleared first, and
-// tells whether it fired.
+// Calls a sub-list, with the result flag cleared first, and tells whether
+// it finished the word.
 template <typename SubList>
 bool RunTested(State& s, SubList&& sub_list) {
   s.RuleFiredFlag = 0;
-  sub_list(s, s.RuleFiredFlag);
-  return s.RuleFiredFlag > 0;
+  return sub_list(s) != Finish::kGoOn;
 }
 
 // A noun finished as the genitive of the word after it: capitals and number

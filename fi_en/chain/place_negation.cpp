@@ -3,6 +3,7 @@
 // that follows it later in the sentence.
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
 
@@ -20,8 +21,8 @@ void RetireNegation(State& s, int negation, std::u16string_view text) {
 
 }  // namespace
 
-void PlaceNegation(State& s, int& RuleFiredFlag) {
-  RuleFiredFlag = 0;
+Finish PlaceNegation(State& s) {
+  s.RuleFiredFlag = 0;
   int negation = FirstCodeSlot(s, kCodeNegation);
   // Two verbs whose sense the negation changes.
   for (const auto& [rule, typed, sense] :
@@ -60,29 +61,30 @@ void PlaceNegation(State& s, int& RuleFiredFlag) {
     SetCur(s, before + Cur(s));
     RetireNegation(s, negation, u"");
     AppendCode(s, u"03");
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 5, [&] { return plain_verb(); })) {
     // A pending word waits for the verb: the negation keeps its own slot.
     RetireNegation(s, negation, s.PreviousPluralFlag == 0 ? u"does not" : u"do not ");
     AppendCode(s, u"03");
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 6,
            [&] { return s.VerbForm == 2 && s.CurrentClass == kClassVerb && negation > 0; })) {
     RetireNegation(s, negation, u"has not");
     AppendCode(s, u"03");
     ConjugateEnglishVerb(s);
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 7, [&] {
         return s.VerbForm > 1 && s.CurrentClass == kClassVerb && negation > 0 &&
                s.slotAt(negation) == u"is not";
       }))
     RetireNegation(s, negation, u"has not ");
+  return Reported(s);
 }
 
 }  // namespace kelvor::fien

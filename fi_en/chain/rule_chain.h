@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ustr.h"
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -42,10 +43,10 @@ void RuleLink13Block(State& s);
 // The sub-rules that more than one link calls. Those taking the flag set it
 // to 1 when they finished the word; the caller clears it first.
 // Repairs a current slot that begins with an English preposition.
-void FixPrepositionalPhrase(State& s, int& RuleFiredFlag);
+Finish FixPrepositionalPhrase(State& s);
 // Attaches a Finnish time particle ("jo", "yhä" ...) a few words ahead to
 // the current verb.
-void AttachTimeParticle(State& s, int& RuleFiredFlag);
+Finish AttachTimeParticle(State& s);
 // A possessive determiner before a form of "be" becomes the subject pronoun
 // with the agreeing verb ("my" + "is" gives "i am").
 void TurnPossessiveIntoSubject(State& s);
@@ -54,11 +55,11 @@ void MergeNegatedVerb(State& s);
 // An adessive owner ("at the house", "with the car") before the Finnish
 // verb of being becomes the subject of "has": "the car has", "the house does
 // not have". Sets the flag and codes the word when the verb was consumed.
-void BuildAdessivePossession(State& s, int& RuleFiredFlag);
+Finish BuildAdessivePossession(State& s);
 // The same with the Finnish verb VerbOffset source tokens on (4: one word
 // stands between the owner and the verb); every word up to the verb is
 // consumed.
-void BuildAdessivePossessionAt(State& s, int& RuleFiredFlag, int VerbOffset);
+Finish BuildAdessivePossessionAt(State& s, int VerbOffset);
 
 // The default treatment of a word that no rule handled: its last special
 // cases, then its plural or verb form, its pending function words with or
@@ -77,13 +78,5 @@ void ClassifyAdposition(State& s);
 // the pending "from"; turns a current "impact on" or "affect" into "seem" or
 // "appear" before a -van/-vän or -neen word. It never ends the word.
 void FixPerceptionVerb(State& s);
-
-// Whether the current word is finished: a code stands for its slot, because
-// a rule or helper appended one for it or folded it into the slot before it
-// (which keeps that slot's code). A word merged into the previous slot that
-// still needs its code, and a word no rule completed, are not finished. The
-// rules that call a helper able to finish the word end the word when this
-// holds, instead of coding it again.
-inline bool WordFinished(const State& s) { return Len(s.CodeString) >= s.TargetIndex + 1; }
 
 }  // namespace kelvor

@@ -2,6 +2,7 @@
 // question word, the noun and the auxiliary come over in Finnish order.
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "state/finish.h"
 #include "state/rule.h"
 
 namespace kelvor::fien {
@@ -26,15 +27,15 @@ std::u16string PerfectAuxiliary(std::u16string_view auxiliary) {
 
 }  // namespace
 
-void FixWhQuestionAuxiliary(State& s, int& RuleFiredFlag) {
-  RuleFiredFlag = 0;
+Finish FixWhQuestionAuxiliary(State& s) {
+  s.RuleFiredFlag = 0;
   if (Rule(s, kProc, 2, [&] {
         return CodesEnd(s, u"8801") && QuestionSentence(s) && IsEntryOf(kAuxiliaries, Cur(s)) &&
                IsEntryOf(kQuestionWords, Lower(s.slot(-4)));
       })) {
     AppendCode(s, u"95");
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 6, [&] {
         return CodesEnd(s, u"880195") && QuestionSentence(s) &&
@@ -53,6 +54,7 @@ void FixWhQuestionAuxiliary(State& s, int& RuleFiredFlag) {
     s.setSlot(-2, u"");
     SetCodeRel(s, -2, u"03");
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor::fien

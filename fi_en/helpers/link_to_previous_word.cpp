@@ -2,6 +2,7 @@
 #include "core/ustr.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
@@ -23,10 +24,11 @@ constexpr std::u16string_view kOrdinals =
     u" first second third fourth fifth sixth seventh eighth ninth tenth ";
 
 // The word finishes as a noun with a preposition in front.
-void FinishAsNoun(State& s, int& flag) {
+Finish FinishAsNoun(State& s) {
   AppendCode(s, u"01");
   SetMarkRel(s, 0, kMarkPreposition);
-  flag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 // The current slot joined into the previous one as `joined`; the merged slot
@@ -51,7 +53,7 @@ void TakeFirstWordAsPending(State& s) {
 }
 
 // Opening rules; true when the procedure is over.
-bool OpeningRules(State& s, int& flag) {
+bool OpeningRules(State& s) {
   if (Rule(s, kProc, 1,
            [&] { return s.TargetIndex > 2 && IsEntryOf(kDegreeWords, Lower(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"05");
@@ -82,7 +84,7 @@ bool OpeningRules(State& s, int& flag) {
     if (!Contains(s.slot(-2), u" ")) s.setSlot(-2, u"the " + s.slot(-2));
   }
   if (Rule(s, kProc, 5, [&] { return PreviousCode(s) == u"01" && s.mark(-2) == kNoMark; })) {
-    FinishAsNoun(s, flag);
+    FinishAsNoun(s);
     return true;
   }
   if (Rule(s, kProc, 6, [&] {
@@ -101,7 +103,7 @@ bool OpeningRules(State& s, int& flag) {
         return s.PreviousPendingWord == u"as" && !StartsWith(Cur(s), u"an ") &&
                s.CurrentClass == kClassOther;
       })) {
-    FinishAsNoun(s, flag);
+    FinishAsNoun(s);
     return true;
   }
   if (Rule(s, kProc, 10, [&] { return StartsWith(Cur(s), u"to be "); })) {
@@ -122,7 +124,7 @@ bool OpeningRules(State& s, int& flag) {
 }
 
 // "with X" opening a sentence before "on", "oli" or "ei ole": "X has".
-bool OpeningAdessive(State& s, int& flag) {
+bool OpeningAdessive(State& s) {
   SetCur(s, CutFirstWord(Cur(s)));
   StripLeadingArticle(s, s.TargetIndex);
   const std::u16string held = HeldPossessionForm(s);
@@ -134,12 +136,12 @@ bool OpeningAdessive(State& s, int& flag) {
   s.CodeString.assign(s.CodeString.size(), u'8');
   AppendCode(s, kCodeAbsorbed);
   SetMarkRel(s, 0, kNoMark);
-  flag = 1;
+  s.RuleFiredFlag = 1;
   return true;
 }
 
 // A word after a modifier that carries the same preposition joins it.
-void JoinSamePreposition(State& s, int& flag) {
+Finish JoinSamePreposition(State& s) {
   s.PendingWord = s.PreviousPendingWord;
   SetCur(s, CutFirstWord(Cur(s)));
   if (HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s)))) {
@@ -160,12 +162,13 @@ void JoinSamePreposition(State& s, int& flag) {
   if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
   MergeInto(s, s.slot(-2) + s.slot(-1) + Cur(s));
   SetCodeRel(s, 0, u"01");
-  flag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 // Rules after the opening ones, up to the hand-over to the noun placement;
 // true when the procedure is over.
-bool JoiningRules(State& s, int& flag) {
+bool JoiningRules(State& s) {
   TakeFirstWordAsPending(s);
   if (Rule(s, kProc, 13, [&] {
         return PreviousCode(s) == u"88" && s.mark(-2) == u"xx" && HasFirstWord(Cur(s)) &&
@@ -175,7 +178,7 @@ bool JoiningRules(State& s, int& flag) {
     SetMarkRel(s, -2, kMarkPreposition);
   }
   if (Rule(s, kProc, 14, [&] { return s.SourceIndex == 1 && Lower(s.PendingWord) == u"with"; })) {
-    if (OpeningAdessive(s, flag)) return true;
+    if (OpeningAdessive(s)) return true;
   }
   if (Rule(s, kProc, 15,
            [&] { return s.TargetIndex > 2 && IsEntryOf(u" over under almost ", s.slot(-2)); })) {
@@ -189,13 +192,13 @@ bool JoiningRules(State& s, int& flag) {
     MergeInto(s, s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   TakeFirstWordAsPending(s);
   if (Rule(s, kProc, 17, [&] { return PreviousCode(s) == u"03"; })) {
     s.CurrentClass = kClassNoun;
-    FinishAsNoun(s, flag);
+    FinishAsNoun(s);
     return true;
   }
   if (Rule(s, kProc, 18, [&] {
@@ -203,7 +206,7 @@ bool JoiningRules(State& s, int& flag) {
                s.CurrentClass == kClassOther && s.mark(-2) == kMarkPreposition &&
                StartsWith(Cur(s), s.PreviousPendingWord + u" ");
       })) {
-    JoinSamePreposition(s, flag);
+    JoinSamePreposition(s);
     return true;
   }
   TakeFirstWordAsPending(s);
@@ -214,7 +217,7 @@ bool JoiningRules(State& s, int& flag) {
     MergeInto(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 20, [&] {
@@ -222,7 +225,7 @@ bool JoiningRules(State& s, int& flag) {
                !LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
                StartsWith(Cur(s), s.PendingWord + u" ");
       })) {
-    PlaceNounModifier(s, flag);
+    PlaceNounModifier(s);
     return true;
   }
   return false;
@@ -231,7 +234,7 @@ bool JoiningRules(State& s, int& flag) {
 // A slot that opens with a case preposition (or is one word): the preposition
 // goes to PendingWord and the word may join the previous one. True when the
 // procedure is over.
-bool PrepositionBlock(State& s, int& flag) {
+bool PrepositionBlock(State& s) {
   if (Rule(s, kProc, 101, [&] { return s.TargetIndex > 2; })) {
     if (s.slot(-2) == u"is considered") s.setSlot(-2, u"is being held");
     if (s.slot(-2) == u"are considered") s.setSlot(-2, u"are being held");
@@ -249,7 +252,7 @@ bool PrepositionBlock(State& s, int& flag) {
       SetCur(s, Cur(s) + u" " + held);
       SetMarkRel(s, 0, kNoMark);
       AppendCode(s, kCodeAbsorbed);
-      flag = 1;
+      s.RuleFiredFlag = 1;
       return true;
     }
   }
@@ -262,7 +265,7 @@ bool PrepositionBlock(State& s, int& flag) {
     MergeInto(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 105, [&] { return IsEntryOf(kOrdinals, Cur(s)) && s.TargetIndex > 2; })) {
@@ -281,7 +284,7 @@ bool PrepositionBlock(State& s, int& flag) {
     SetCur(s, Cur(s) + (s.token(2) == u"on" ? u" has" : u" had"));
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 107, [&] {
@@ -290,7 +293,7 @@ bool PrepositionBlock(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     MergeInto(s, s.PendingWord + u" the " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 108, [&] {
@@ -298,7 +301,7 @@ bool PrepositionBlock(State& s, int& flag) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    FinishAsNoun(s, flag);
+    FinishAsNoun(s);
     return true;
   }
   if (Rule(s, kProc, 109,
@@ -311,32 +314,34 @@ bool PrepositionBlock(State& s, int& flag) {
 }
 
 // After a genitive noun, the word and its preposition join the noun.
-void ClosingRule(State& s, int& flag) {
+Finish ClosingRule(State& s) {
   if (!Rule(s, kProc, 200, [&] {
         return PreviousCode(s) == u"01" && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
-    return;
+    return Reported(s);
   }
   const std::u16string joint = s.PreviousPluralFlag == 0 ? u" the " : u" ";
   MergeInto(s, s.PendingWord + joint + s.slot(-2) + u" " + Cur(s));
   SetMarkRel(s, 0, kMarkPreposition);
-  flag = 2;
+  s.RuleFiredFlag = 2;
+  return Reported(s);
 }
 
 }  // namespace
 
-void LinkToPreviousWord(State& s, int& RuleFiredFlag) {
-  RuleFiredFlag = 0;
+Finish LinkToPreviousWord(State& s) {
+  s.RuleFiredFlag = 0;
   SetCur(s, LowerFirst(Cur(s)));
-  if (OpeningRules(s, RuleFiredFlag)) return;
-  if (JoiningRules(s, RuleFiredFlag)) return;
+  if (OpeningRules(s)) return Reported(s);
+  if (JoiningRules(s)) return Reported(s);
   if (Rule(s, kProc, 100, [&] {
         return IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) ||
                (StartsWith(Cur(s), u"with ") && LastLettersIn(kAdessiveEndings, s.token(0), 3));
       })) {
-    if (PrepositionBlock(s, RuleFiredFlag)) return;
+    if (PrepositionBlock(s)) return Reported(s);
   }
-  ClosingRule(s, RuleFiredFlag);
+  ClosingRule(s);
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -4,6 +4,7 @@
 #include "fi_en/helpers/place_noun_modifier_steps.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
 
@@ -114,13 +115,14 @@ Finish PlaceNounOpeningRules(State& s) {
 
 }  // namespace fien
 
-void PlaceNounModifier(State& s, int& RuleFiredFlag) {
-  RuleFiredFlag = 0;
+Finish PlaceNounModifier(State& s) {
+  s.RuleFiredFlag = 0;
   for (auto stretch : {PlaceNounOpeningRules, PlaceNounMiddleRules, PlaceNounClosingRules}) {
     const Finish outcome = stretch(s);
-    if (outcome == Finish::kHandled) RuleFiredFlag = 1;
-    if (outcome != Finish::kGoOn) return;
+    if (outcome == Finish::kHandled) s.RuleFiredFlag = 1;
+    if (outcome != Finish::kGoOn) return Reported(s);
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "state/finish.h"
 #include "state/state.h"
 #include "wordforms/english/word_forms.h"  // MatchCapitalisationAndPlural
 
@@ -42,11 +43,11 @@ void CompleteNounPhrase(State& s);
 // and genitive nouns, takes a leading "as" or "to be" into PendingWord, joins
 // a word with its case preposition to the previous one). RuleFiredFlag: 0 not
 // finished, 1 finished, 2 merged with its preposition into the previous slot.
-void LinkToPreviousWord(State& s, int& RuleFiredFlag);
+Finish LinkToPreviousWord(State& s);
 
 // Places the noun of the current slot with its pending preposition, "to be",
 // intensifier, possessive and article. RuleFiredFlag is set to 0 on entry and
 // to 1 when a rule finished the word.
-void PlaceNounModifier(State& s, int& RuleFiredFlag);
+Finish PlaceNounModifier(State& s);
 
 }  // namespace kelvor

@@ -186,7 +186,7 @@ bool Link10BlockDashCoordination(State& s) {
     // The placement works on the looked-up slot only: whatever it codes or
     // joins is put back, its text is what the join takes.
     const std::u16string codes = s.CodeString;
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     s.RuleFiredFlag = 0;
     const std::u16string placed = s.slotAt(s.TargetIndex);
     s.TargetIndex = t + 1;

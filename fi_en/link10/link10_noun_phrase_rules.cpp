@@ -31,7 +31,7 @@ void Link10PlacePreviousNoun(State& s) {
   const std::u16string previous_code = PreviousCode(s);
   DropLastCode(s);
   s.TargetIndex -= 2;
-  PlaceNounModifier(s, s.RuleFiredFlag);
+  PlaceNounModifier(s);
   s.RuleFiredFlag = 0;
   if (!WordFinished(s)) AppendCode(s, previous_code);
   SetMarkRel(s, 0, kMarkVaParticiple);

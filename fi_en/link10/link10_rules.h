@@ -10,6 +10,7 @@
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/slot_words.h"
 #include "state/state.h"
 
@@ -17,7 +18,7 @@ namespace kelvor {
 
 // Gives an ambiguous word its sense from the words around it; sets the flag
 // to 1 when it finished the word.
-void ResolveAmbiguousWord(State& s, int& RuleFiredFlag);
+Finish ResolveAmbiguousWord(State& s);
 
 namespace fien {
 

@@ -8,6 +8,7 @@
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
 
@@ -335,10 +336,11 @@ bool ResolveNumberAndLastSenses(State& s) {
 
 }  // namespace
 
-void ResolveAmbiguousWord(State& s, int& RuleFiredFlag) {
+Finish ResolveAmbiguousWord(State& s) {
   if (ResolveVerbAndNameSenses(s) || ResolvePossessiveSenses(s) || ResolveFixedSenses(s) ||
       ResolveNumberAndLastSenses(s))
-    RuleFiredFlag = 1;
+    s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 }  // namespace kelvor

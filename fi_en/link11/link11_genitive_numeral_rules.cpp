@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
 
@@ -548,11 +549,11 @@ bool Link11CommaBothAndRules(State& s) {
 
 }  // namespace
 
-void MoveSubjectBeforeIsAre(State& s, int& RuleFiredFlag) {
+Finish MoveSubjectBeforeIsAre(State& s) {
   const std::u16string phrase = s.slot(-2);
   const bool singular = StartsWith(phrase, u"is ");
   const bool plural = StartsWith(phrase, u"are ");
-  if (!singular && !plural) return;
+  if (!singular && !plural) return Reported(s);
   // The verb agrees with the noun; only the opening verb is changed.
   if (plural && s.PluralFlag == 0) s.setSlot(-2, ReplaceOpening(phrase, u"are ", u"is "));
   if (singular && s.PluralFlag > 0) s.setSlot(-2, ReplaceOpening(phrase, u"is ", u"are "));
@@ -562,7 +563,8 @@ void MoveSubjectBeforeIsAre(State& s, int& RuleFiredFlag) {
   SetCodeAt(s, t - 2, kCodeAbsorbed);
   SetMarkAt(s, t - 2, kNoMark);
   CommaBefore(s, t - 3);
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 bool Link11GenitivePhraseRules(State& s) {

@@ -179,7 +179,7 @@ bool Link11InfinitiveCoordinationRules(State& s) {
                StartsWith(Cur(s), u"to be ") && EndsWith(s.CurrentToken, u"ksi");
       })) {
     ReplaceWordsInSlot(s, 0, u"to be ", u"");
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     s.PendingWord = u"to be";
     if (WordFinished(s)) return true;
   }

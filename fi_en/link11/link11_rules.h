@@ -9,6 +9,7 @@
 
 #include "core/ustr.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/slot_words.h"
 #include "state/state.h"
 
@@ -58,7 +59,7 @@ bool Link11ClosingRules(State& s);
 // A noun subject moved in front of the "is ..."/"are ..." phrase in the slot
 // before it, the verb agreeing with the noun's number ("dogs are running").
 // Sets the flag to 1 when it moved the noun; otherwise changes nothing.
-void MoveSubjectBeforeIsAre(State& s, int& RuleFiredFlag);
+Finish MoveSubjectBeforeIsAre(State& s);
 
 // ----- Small text edits of the link --------------------------------------
 

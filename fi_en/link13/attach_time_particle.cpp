@@ -8,6 +8,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
 
@@ -47,7 +48,7 @@ bool PutStillInto(State& s, int k) {
 
 }  // namespace
 
-void AttachTimeParticle(State& s, int& RuleFiredFlag) {
+Finish AttachTimeParticle(State& s) {
   using namespace fien;
   if (Rule(s, kProc, 1, [&] {
         return IsNounClass(s.PreviousClass) && s.PreviousPluralFlag > 0 && s.PendingWord == u"is";
@@ -72,17 +73,18 @@ void AttachTimeParticle(State& s, int& RuleFiredFlag) {
   if (Rule(s, kProc, 4, [&] { return CodesEnd(s, u"03") && Cur(s) == u"still"; })) {
     if (PutStillInto(s, -2)) {
       s.TargetIndex -= 2;
-      RuleFiredFlag = 1;
+      s.RuleFiredFlag = 1;
     }
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"still"; })) {
     // The noun between the verb and "still" is the current slot again.
     if (PutStillInto(s, -4)) {
       s.TargetIndex -= 2;
-      RuleFiredFlag = 1;
+      s.RuleFiredFlag = 1;
     }
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -210,7 +210,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
         return s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
                IsEntryOf(u" is are was were has have had ", s.PendingWord);
       })) {
-    AttachTimeParticle(s, s.RuleFiredFlag);
+    AttachTimeParticle(s);
     // A "still" it moved into the verb before finished the word.
     if (WordFinished(s)) return Fire(s);
   }
@@ -236,7 +236,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
       s.PendingWord = auxiliary;
       s.IngFormFlag = 1;
       MakeIngForm(s);
-      AttachTimeParticle(s, s.RuleFiredFlag);
+      AttachTimeParticle(s);
       if (WordFinished(s)) return Fire(s);
       AppendCode(s, u"03");
       SetCur(s, s.PendingWord + u" " + Cur(s));

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -18,11 +19,11 @@ void RewritePronounAsPastSubject(State& s);
 // A question word, an adessive noun and "on" ("Mitä autolla on?") become a
 // question with "does"/"do" and "have"; the "on" is consumed. Sets the flag
 // to 1 when it built the question.
-void BuildWhatDoesHaveQuestion(State& s, int& RuleFiredFlag);
+Finish BuildWhatDoesHaveQuestion(State& s);
 // A first name followed by a capitalised word: the surname joined into the
 // name's slot when the dictionary gives it as itself, otherwise the lookup
 // taken back. Sets the flag to 1 when it finished the first name.
-void JoinPersonName(State& s, int& RuleFiredFlag);
+Finish JoinPersonName(State& s);
 
 namespace fien {
 
@@ -69,8 +70,7 @@ template <typename SubRule>
 bool RaisesFlag(State& s, SubRule&& sub_rule) {
   const int before = s.RuleFiredFlag;
   s.RuleFiredFlag = 0;
-  sub_rule(s, s.RuleFiredFlag);
-  if (s.RuleFiredFlag > 0) return true;
+  if (sub_rule(s) != Finish::kGoOn) return true;
   s.RuleFiredFlag = before;
   return false;
 }

@@ -11,6 +11,7 @@
 #include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -39,26 +40,27 @@ void RewritePronounAsPastSubject(State& s) {
     s.setSlot(-2, Left(s.slot(-2), blank - 1));
 }
 
-void BuildWhatDoesHaveQuestion(State& s, int& RuleFiredFlag) {
+Finish BuildWhatDoesHaveQuestion(State& s) {
     const std::u16string_view auxiliary = s.PluralFlag > 0 ? u"do" : u"does";
   if (!Rule(s, "BuildWhatDoesHaveQuestion", 1, [&] {
         return fien::LastLettersIn(u" lla llä ", s.token(0), 3) &&
                IsEntryOf(u" what where when why how ", s.slot(-2)) && s.token(2) == u"on";
       }))
-    return;
+    return Reported(s);
   s.setSlot(-2, s.slot(-2) + u" " + std::u16string(auxiliary));
   MatchCapitalisationAndPlural(s);
   s.setSlot(0, u"the " + s.slot(0) + u" have");
   AppendCode(s, u"88");
   s.SourceIndex += 2;
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
-void JoinPersonName(State& s, int& RuleFiredFlag) {
+Finish JoinPersonName(State& s) {
   using namespace fien;
     // The name must be followed by a blank and a capitalised word.
-  if (!InRange([&] { return s.token(1) == u" "; })) return;
-  if (!InRange([&] { return !NotUpperStart(s.token(2)); })) return;
+  if (!InRange([&] { return s.token(1) == u" "; })) return Reported(s);
+  if (!InRange([&] { return !NotUpperStart(s.token(2)); })) return Reported(s);
   const std::u16string name = Lower(s.token(0));
   if (Rule(s, "JoinPersonName", 3, [&] { return IsEntryOf(s.FemaleFirstNames, name); })) {
     s.TrackedPossessive = u"her";
@@ -68,7 +70,7 @@ void JoinPersonName(State& s, int& RuleFiredFlag) {
     s.TrackedPossessive = u"his";
     s.FirstNameFlag = 1;
   }
-  if (s.FirstNameFlag <= 0) return;
+  if (s.FirstNameFlag <= 0) return Reported(s);
   const int name_slot = s.TargetIndex;
   const std::u16string next = Lower(s.token(2));
   const int previous_plural = s.PreviousPluralFlag;
@@ -86,13 +88,13 @@ void JoinPersonName(State& s, int& RuleFiredFlag) {
     s.setSlotAt(name_slot, s.slotAt(name_slot) + u" " + s.slotAt(name_slot + 1));
     s.TargetIndex = name_slot;
     s.SourceIndex += 2;
-    RuleFiredFlag = 1;
+    s.RuleFiredFlag = 1;
   };
   if (Rule(s, "JoinPersonName", 7, [&] {
         return s.FoundFlag > 0 && !s.PendingWord.empty() && s.token(0) == s.slotAt(name_slot);
       })) {
     join();
-    return;
+    return Reported(s);
   }
   if (Rule(s, "JoinPersonName", 8, [&] {
         return s.FoundFlag > 0 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
@@ -102,8 +104,8 @@ void JoinPersonName(State& s, int& RuleFiredFlag) {
     trial.Undo();
     s.PreviousPluralFlag = previous_plural;
     s.PendingWord.clear();
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, "JoinPersonName", 9, [&] {
         return s.genitiveAt(name_slot + 1) > 0 && s.FoundFlag > 0 &&
@@ -114,25 +116,26 @@ void JoinPersonName(State& s, int& RuleFiredFlag) {
     s.CurrentClass = kClassNoun;
     s.setGenitiveAt(name_slot, 0);
     s.setSeparator(u", ");
-    return;
+    return Reported(s);
   }
   s.LookupKey = next;
   if (Rule(s, "JoinPersonName", 10, [&] { return s.FoundFlag > 0 && s.slotAt(name_slot + 1) == next; })) {
     join();
-    return;
+    return Reported(s);
   }
   if (s.FoundFlag <= 0) {
     // Nothing was found: nothing of the trial stays.
     trial.Undo();
     s.PreviousPluralFlag = previous_plural;
     s.LookupKey = next;
-    return;
+    return Reported(s);
   }
   Rule(s, "JoinPersonName", 12, [] { return true; });
   trial.Undo();
   s.PreviousPluralFlag = previous_plural;
   s.LookupKey = name;
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 }  // namespace kelvor

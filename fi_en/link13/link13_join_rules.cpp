@@ -65,7 +65,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
     }
     // The modifier placement may finish the word itself (coded, or joined
     // into the slot before): then nothing may code it again.
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 204, [&] {

@@ -5,6 +5,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
@@ -28,17 +29,18 @@ constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
 
 }  // namespace
 
-void MergeRepeatedPossessive(State& s, int& RuleFiredFlag) {
+Finish MergeRepeatedPossessive(State& s) {
   const long n = Find(s.PendingWord, u" ");
   const std::u16string tail = Mid(s.PendingWord, n + 1);
   const std::u16string head = Left(s.PendingWord, n);
   if (!Rule(s, "MergeRepeatedPossessive", 1,
             [&] { return IsEntryOf(u" their his her its ", tail) && Left(s.slot(-2), n) == head; }))
-    return;
+    return Reported(s);
   MatchCapitalisationAndPlural(s);
   s.setSlot(-2, s.slot(-2) + s.slot(-1) + Cur(s));
   s.TargetIndex -= 2;
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 void MakeAuxiliaryPerfect(State& s) {
@@ -53,9 +55,9 @@ void MakeAuxiliaryPerfect(State& s) {
   }
 }
 
-void CompleteNegatedVerb(State& s, int& RuleFiredFlag) {
+Finish CompleteNegatedVerb(State& s) {
   const int negation = fien::FirstCodeSlot(s, kCodeNegation);
-  if (negation == 0) return;
+  if (negation == 0) return Reported(s);
   const char* proc = "CompleteNegatedVerb";
   const bool one = s.PreviousPluralFlag == 0;
   if (Rule(s, proc, 1, [&] { return s.VerbForm == 0 && !s.PendingWord.empty(); })) {
@@ -67,21 +69,22 @@ void CompleteNegatedVerb(State& s, int& RuleFiredFlag) {
     ConjugateEnglishVerb(s);
     s.PendingWord = one ? u"has" : u"have";
   } else {
-    return;
+    return Reported(s);
   }
   s.setSlotAt(negation, s.PendingWord + u" not");
   SetCodeAt(s, negation, kCodeAbsorbed);
   AppendCode(s, u"03");
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
-void RestructureGenitiveOpening(State& s, int& RuleFiredFlag) {
+Finish RestructureGenitiveOpening(State& s) {
   const char* proc = "RestructureGenitiveOpening";
   const bool opening_marks = GetMarkAt(s, 1, 4) == u"prg1";
   const bool form_a = Rule(s, proc, 1, [&] { return s.CodeString == u"8801" && opening_marks; });
   const bool form_b =
       !form_a && Rule(s, proc, 2, [&] { return s.CodeString == u"880105" && opening_marks; });
-  if (!form_a && !form_b) return;
+  if (!form_a && !form_b) return Reported(s);
   MatchCapitalisationAndPlural(s);
   const std::u16string joiner = s.PluralFlag > 0 ? u" of " : u" of the ";
   if (form_b) s.setSlotAt(5, s.slotAt(5) + u" " + s.slotAt(7));
@@ -91,30 +94,32 @@ void RestructureGenitiveOpening(State& s, int& RuleFiredFlag) {
   s.TargetIndex = 1;
   s.CodeString = u"88";
   SetMarkAt(s, 1, u"    ");
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
-void PlaceAdverbAfterAuxiliary(State& s, int& RuleFiredFlag) {
+Finish PlaceAdverbAfterAuxiliary(State& s) {
   const char* proc = "PlaceAdverbAfterAuxiliary";
   if (!Rule(s, proc, 1, [&] {
         return s.CurrentClass == kClassModifier && fien::CodesEnd(s, u"03") &&
                EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly");
       }))
-    return;
+    return Reported(s);
   const std::u16string verb = s.slot(-2);
   const long n = Find(verb, u" ");
   if (n > 0) {
     if (!Rule(s, proc, 2, [&] {
           return IsEntryOf(u" is are am are was were has be been should ", Left(verb, n - 1));
         }))
-      return;
+      return Reported(s);
     s.setSlot(-2, Left(verb, n) + Cur(s) + u" " + Mid(verb, n + 1));
   } else {
-    if (!Rule(s, proc, 3, [&] { return s.token(-2) != s.PreviousHeadword; })) return;
+    if (!Rule(s, proc, 3, [&] { return s.token(-2) != s.PreviousHeadword; })) return Reported(s);
     s.setSlot(-2, Cur(s) + u" " + verb);
   }
   s.TargetIndex -= 2;
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 }  // namespace kelvor

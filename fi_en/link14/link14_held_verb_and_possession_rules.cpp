@@ -62,7 +62,7 @@ void PlacePreviousWithPending(State& s, std::u16string pending) {
   s.TargetIndex -= 2;
   DropLastCode(s);
   int flag = 0;
-  PlaceNounModifier(s, flag);
+  PlaceNounModifier(s);
   if (!WordFinished(s)) AppendCode(s, previous_code);
   s.setSlot(0, pending + u" " + s.slot(0) + u" " + current);
 }

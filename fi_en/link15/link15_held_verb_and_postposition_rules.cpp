@@ -52,7 +52,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
                StartsWith(Cur(s), s.PreviousPendingWord + u" ");
       })) {
     // The word carries the same preposition as the modifier before it.
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
     JoinWithSeparator(s);
     SetCodeRel(s, 0, u"01");

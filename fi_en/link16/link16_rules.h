@@ -16,6 +16,7 @@
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/slot_words.h"
 #include "state/state.h"
 
@@ -78,7 +79,7 @@ bool Link16ClosingVerbRules(State& s);
 // An attribute phrase "<prepositional phrase> being <head>" becomes "<head>
 // <prepositional phrase>". Sets the flag to 1 when it consumed the current
 // word; never clears it.
-void MergeBeingPhrase(State& s, int& RuleFiredFlag);
+Finish MergeBeingPhrase(State& s);
 
 // "X- ja Y": Y, two words on, is translated and joined to X's slot as
 // "X ja Y", and "ja" and Y are consumed. Leaves no trace when Y is unknown.

@@ -59,8 +59,7 @@ void FoldGenitiveJoin(State& s, std::u16string_view joined) {
 // current word.
 bool BeingPhraseMerged(State& s) {
   s.RuleFiredFlag = 0;
-  MergeBeingPhrase(s, s.RuleFiredFlag);
-  return s.RuleFiredFlag > 0;
+  return MergeBeingPhrase(s) != Finish::kGoOn;
 }
 
 }  // namespace

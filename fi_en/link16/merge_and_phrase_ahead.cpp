@@ -28,8 +28,10 @@ void PlacePhraseInOwnSlot(State& s) {
   const std::u16string marks = s.MarkString;
   std::u16string slots[4];
   for (int k = 0; k < 4; ++k) slots[k] = s.slotAt(index - 3 + k);
-  int placed = 0;
-  PlaceNounModifier(s, placed);
+  // Only where the phrase went counts here: the result flag is kept.
+  const int kept = s.RuleFiredFlag;
+  PlaceNounModifier(s);
+  s.RuleFiredFlag = kept;
   if (s.TargetIndex == index && s.CodeString == codes) return;
   s.TargetIndex = index;
   s.CodeString = codes;

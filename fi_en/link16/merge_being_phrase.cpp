@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 
 namespace kelvor::fien {
@@ -25,13 +26,14 @@ bool BeingAfterPhrase(const State& s, int back) {
 // The head in slot 0 goes in front of the phrase two slots back; the head's
 // and the "being" slot are emptied and coded absorbed. A current word that
 // still had no code of its own gets "88" for its emptied slot.
-void MoveHeadInFront(State& s, int& flag) {
+Finish MoveHeadInFront(State& s) {
   s.setSlot(-4, Cur(s) + u" " + s.slot(-4));
   SetCur(s, u"");
   s.setSlot(-2, u"");
   SetCodeRel(s, -4, u"8888");
   if (!WordFinished(s)) AppendCode(s, kCodeAbsorbed);
-  flag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 // The current noun joins the head in slot -2; the joined slot is the current
@@ -44,11 +46,11 @@ void JoinHead(State& s) {
 
 }  // namespace
 
-void MergeBeingPhrase(State& s, int& RuleFiredFlag) {
+Finish MergeBeingPhrase(State& s) {
   if (Rule(s, kProc, 1,
            [&] { return CodesEnd(s, u"0188") && s.token(1) != u" " && BeingAfterPhrase(s, 4); })) {
-    MoveHeadInFront(s, RuleFiredFlag);
-    return;
+    MoveHeadInFront(s);
+    return Reported(s);
   }
   const auto noun_after_being = [&](std::u16string_view codes) {
     return CodesEnd(s, codes) && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -57,16 +59,16 @@ void MergeBeingPhrase(State& s, int& RuleFiredFlag) {
   if (Rule(s, kProc, 2, [&] { return noun_after_being(u"018801"); })) {
     JoinHead(s);
     if (s.token(1) == u" ") {
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
   }
   if (Rule(s, kProc, 3, [&] { return noun_after_being(u"018805"); })) {
     JoinHead(s);
     SetCodeRel(s, 0, u"01");
     if (s.token(1) == u" ") {
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
   }
   if (Rule(s, kProc, 4, [&] {
@@ -76,10 +78,11 @@ void MergeBeingPhrase(State& s, int& RuleFiredFlag) {
     s.setSlot(-2, u"");
     s.setSlot(-4, u"");
     SetCodeRel(s, -6, u"888888");
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"018801") && BeingAfterPhrase(s, 4); }))
-    MoveHeadInFront(s, RuleFiredFlag);
+    MoveHeadInFront(s);
+  return Reported(s);
 }
 
 }  // namespace kelvor::fien

@@ -2,6 +2,7 @@
 // prepositional phrase before it. A test this sub-rule cannot evaluate (a
 // slot or mark before the sentence) is false.
 #include "fi_en/link17/link17_rules.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
 
@@ -16,7 +17,7 @@ using fien::CapitalStart;
 // A genitive noun after a verb, a noun and a "to have" phrase: the noun, the
 // phrase rebuilt as "which has"/"which have" and the earlier noun become one
 // slot coded "88".
-void WhichHasClause(State& s, int& RuleFiredFlag) {
+Finish WhichHasClause(State& s) {
   std::u16string relative = u"which has";
   if (s.PluralFlag > 0) {
     MatchCapitalisationAndPlural(s);
@@ -30,7 +31,8 @@ void WhichHasClause(State& s, int& RuleFiredFlag) {
   DropLastCode(s);
   AppendCode(s, kCodeAbsorbed);
   ClearMarks(s, s.TargetIndex - 4, 2);
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 // A noun moved in front of the prepositional phrase before it; the current
@@ -49,7 +51,7 @@ void NounBeforePhrase(State& s) {
 
 // A modifier with a pending word after a genitive: the owner takes the
 // English genitive and the phrase is finished with a preposition mark.
-void PossessiveBeforeModifier(State& s, int& RuleFiredFlag) {
+Finish PossessiveBeforeModifier(State& s) {
   const std::u16string article = CapitalStart(Cur(s)) ? u"" : u"the ";
   const std::u16string ending = s.PreviousPluralFlag == 0 ? u"'s " : u"' ";
   if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
@@ -58,19 +60,20 @@ void PossessiveBeforeModifier(State& s, int& RuleFiredFlag) {
   s.setGenitive(0, 0);
   fien::SetCodeRel(s, 0, u"01");
   fien::SetMarkRel(s, 0, kMarkPreposition);
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 }  // namespace
 
-void BuildWhichHasClause(State& s, int& RuleFiredFlag) {
-  if (s.TargetIndex < 5) return;
+Finish BuildWhichHasClause(State& s) {
+  if (s.TargetIndex < 5) return Reported(s);
   if (Rule(s, kProc, 2, [&] {
         return fien::CodesEnd(s, u"030101") && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
-    WhichHasClause(s, RuleFiredFlag);
-    return;
+    WhichHasClause(s);
+    return Reported(s);
   }
   if (Rule(s, kProc, 3, [&] {
         return s.slot(-1) != u" " && fien::CodesEnd(s, u"0101") && s.mark(-4, 4) == u"pr  ";
@@ -80,19 +83,20 @@ void BuildWhichHasClause(State& s, int& RuleFiredFlag) {
     s.setSlot(-2, first);
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
     ClearMarks(s, s.TargetIndex - 4, 2);
-    return;
+    return Reported(s);
   }
-  if (s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0) return;
+  if (s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0) return Reported(s);
   if (Rule(s, kProc, 5,
            [&] { return fien::CodesEnd(s, u"0101") && s.mark(-4, 4) == u"pr  "; })) {
     NounBeforePhrase(s);
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 6, [&] {
         return !s.PendingWord.empty() && s.CurrentClass == kClassModifier &&
                s.genitive(-2) > 0;
       }))
-    PossessiveBeforeModifier(s, RuleFiredFlag);
+    PossessiveBeforeModifier(s);
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -16,6 +16,7 @@
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/slot_words.h"
 #include "state/state.h"
 
@@ -27,7 +28,7 @@ void ApplyTrackedPossessive(State& s);
 // Rebuilds a "to have" phrase after two nouns as a "which has" clause, or
 // moves a noun in front of a prepositional phrase; sets the flag when it
 // finished the word.
-void BuildWhichHasClause(State& s, int& RuleFiredFlag);
+Finish BuildWhichHasClause(State& s);
 
 namespace fien {
 

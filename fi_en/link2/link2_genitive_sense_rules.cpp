@@ -77,7 +77,7 @@ bool GenitiveJoinRules(State& s) {
       })) {
     // The noun placement takes "to be " and the articles out of the slot;
     // a word it finished itself is not joined again.
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
     MatchCapitalisationAndPlural(s);
     // "to become the company's leader".

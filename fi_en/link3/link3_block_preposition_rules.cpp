@@ -171,7 +171,7 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
         return s.token(2) == u"on" && FirstBlank(Cur(s)) > 0 && s.CurrentClass == kClassOther &&
                IsAdessive(s.token(0));
       })) {
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" has");
     s.SourceIndex += 2;

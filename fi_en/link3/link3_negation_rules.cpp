@@ -227,7 +227,7 @@ bool Link3NegationRules(State& s) {
   if (Rule(s, kProc, 421, [] { return true; })) {
     s.RuleFiredFlag = 0;
     RuleLink3Block(s);
-    if (s.RuleFiredFlag > 0 || WordFinished(s)) return true;
+    if (HelperEndedWord(s)) return true;
   }
   return Link3NameGenitiveRules(s);
 }

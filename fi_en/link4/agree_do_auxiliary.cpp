@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -29,8 +30,8 @@ void PlaceHeldVerbAfterPrevious(State& s) {
 
 }  // namespace
 
-void AgreeDoAuxiliary(State& s, int& RuleFiredFlag) {
-  RuleFiredFlag = 0;
+Finish AgreeDoAuxiliary(State& s) {
+  s.RuleFiredFlag = 0;
   if (Rule(s, kProc, 1, [&] {
         return !s.HeldPhraseVerb.empty() && s.CurrentClass < kClassVerb &&
                InWordList(u" do does did ", s.slot(-2));
@@ -48,27 +49,28 @@ void AgreeDoAuxiliary(State& s, int& RuleFiredFlag) {
       SetCur(s, article + Cur(s));
     }
     AppendCode(s, u"01");
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 2, [&] {
         return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 && s.CurrentClass > kClassName;
       })) {
     PlaceHeldVerbAfterPrevious(s);
     SetCodeRel(s, -2, kCodeAbsorbed);
-    return;
+    return Reported(s);
   }
   if (!InRange([&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass < kClassVerb;
       }))
-    return;
+    return Reported(s);
   if (Rule(s, kProc, 3, [&] { return s.slot(-1) == u" "; })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 4, [&] { return s.slot(-1) != u" "; })) PlaceHeldVerbAfterPrevious(s);
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -64,8 +64,7 @@ bool Link4DoSupportRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  AgreeDoAuxiliary(s, s.RuleFiredFlag);
-  if (s.RuleFiredFlag > 0) return true;
+  if (AgreeDoAuxiliary(s) != Finish::kGoOn) return true;
   if (Rule(s, kProc, 1606, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                StartsWith(s.slot(-2), u"to be ") && EndsWith(s.slot(-2), u"ing");
@@ -107,7 +106,7 @@ bool Link4DoSupportRules(State& s) {
       })) {
     // "talolla on": "the house has", with the Finnish verb one or two words on.
     if (RunTested(s, BuildAdessivePossession)) return true;
-    if (RunTested(s, [](State& t, int& flag) { BuildAdessivePossessionAt(t, flag, 4); }))
+    if (RunTested(s, [](State& t) { return BuildAdessivePossessionAt(t, 4); }))
       return true;
   }
   if (Rule(s, kProc, 1613, [&] { return CodesEnd(s, u"01") && InWordList(u" and or ", Cur(s)); })) {

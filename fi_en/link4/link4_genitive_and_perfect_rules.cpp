@@ -112,7 +112,7 @@ bool Link4GenitiveMergeRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"with ") && StartsWith(s.slot(-2), u"with ");
       })) {
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (!WordFinished(s)) FoldWithBlank(s);
     return true;
   }
@@ -171,7 +171,7 @@ bool Link4GenitiveMergeRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"to ") &&
                StartsWith(s.slot(-2), u"to ");
       })) {
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 621, [&] {

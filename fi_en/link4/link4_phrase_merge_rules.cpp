@@ -160,7 +160,7 @@ bool Link4PhraseMergeRules(State& s) {
   if (Rule(s, kProc, 320, [&] {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     s.CodeString = u"05";
     SetMarkAt(s, 1, kMarkGenitive);
     return true;

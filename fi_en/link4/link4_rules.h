@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -67,9 +68,9 @@ void Link4MergeBack(State& s, int back, std::u16string_view joined);
 
 // An English -ing phrase for a Finnish -minen verbal noun in the current
 // slot; sets the flag to 1 when it finished the word.
-void TranslateVerbalNoun(State& s, int& RuleFiredFlag);
+Finish TranslateVerbalNoun(State& s);
 // "do"/"does"/"did" held before the verb made to agree with the subject;
 // the flag is 0 on entry and 1 when it finished the word.
-void AgreeDoAuxiliary(State& s, int& RuleFiredFlag);
+Finish AgreeDoAuxiliary(State& s);
 
 }  // namespace kelvor

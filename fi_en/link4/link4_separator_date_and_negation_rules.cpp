@@ -178,7 +178,7 @@ bool Link4SeparatorAndDateRules(State& s) {
       })) {
     // The modifier helper may finish the word itself; only an unfinished word
     // is joined here.
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (!WordFinished(s)) FoldWithBlank(s);
     return true;
   }

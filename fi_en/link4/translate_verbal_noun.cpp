@@ -7,6 +7,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
 
@@ -23,22 +24,23 @@ using fien::SetCodeRel;
 using fien::SetMarkRel;
 
 // The joined phrase in the slot before, which becomes the current slot.
-void Handled(State& s, int& RuleFiredFlag, std::u16string_view joined) {
+Finish Handled(State& s, std::u16string_view joined) {
   FoldIntoPrevious(s, joined);
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 }  // namespace
 
-void TranslateVerbalNoun(State& s, int& RuleFiredFlag) {
+Finish TranslateVerbalNoun(State& s) {
   if (Rule(s, kProc, 1, [&] {
         return s.PendingWord == u"for" && CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
                InWordList(u" misesta misestä ", Right(s.token(0), 7)) &&
                InWordList(u" nsa nsä ", Right(s.token(-2), 3));
       })) {
     // "lapsensa" + "kasvattamisesta": "for raising his child".
-    Handled(s, RuleFiredFlag, u"for " + Cur(s) + u" " + s.slot(-2));
-    return;
+    Handled(s, u"for " + Cur(s) + u" " + s.slot(-2));
+    return Reported(s);
   }
   for (const auto& [number, ending] : {std::pair{2, u"miseksi"}, std::pair{3, u"miselle"}}) {
     if (Rule(s, kProc, number, [&, ending = ending] {
@@ -48,9 +50,9 @@ void TranslateVerbalNoun(State& s, int& RuleFiredFlag) {
         })) {
       const std::u16string joined = s.PendingWord + u" " + Cur(s) + u" the " + s.slot(-2);
       s.PendingWord.clear();
-      Handled(s, RuleFiredFlag, joined);
+      Handled(s, joined);
       SetCodeRel(s, 0, kCodeAbsorbed);
-      return;
+      return Reported(s);
     }
   }
   if (Rule(s, kProc, 4, [&] {
@@ -60,9 +62,9 @@ void TranslateVerbalNoun(State& s, int& RuleFiredFlag) {
     s.PendingWord = u"for";
     if (InRange([&] { return s.genitive(-2) > 0; })) {
       s.PendingWord.clear();
-      Handled(s, RuleFiredFlag, u"for " + Cur(s) + u" " + s.slot(-2));
+      Handled(s, u"for " + Cur(s) + u" " + s.slot(-2));
       SetCodeRel(s, 0, kCodeAbsorbed);
-      return;
+      return Reported(s);
     }
   }
   if (Rule(s, kProc, 5, [&] {
@@ -74,9 +76,9 @@ void TranslateVerbalNoun(State& s, int& RuleFiredFlag) {
         return CodesEnd(s, u"0301") && EndsWith(s.CurrentToken, u"misen") && !s.slot(-2).empty() &&
                NotUpperStart(s.slot(-2));
       })) {
-    Handled(s, RuleFiredFlag, Cur(s) + u" " + s.slot(-2));
+    Handled(s, Cur(s) + u" " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 7, [&] { return s.mark(-2) == kMarkGenitive && !s.PendingWord.empty(); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
@@ -87,11 +89,12 @@ void TranslateVerbalNoun(State& s, int& RuleFiredFlag) {
     // "in singing the bird".
     const std::u16string joined = first ? s.PendingWord + article + Cur(s) + u" of the " + owner
                                         : s.PendingWord + u" " + Cur(s) + article + owner;
-    Handled(s, RuleFiredFlag, joined);
+    Handled(s, joined);
     s.setGenitive(0, 0);
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, first ? kMarkPreposition : kNoMark);
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -80,14 +80,14 @@ inline bool Link5Small(std::u16string_view t) { return NotUpperStart(t); }
 // Places the current noun with its modifiers, and tells whether that
 // finished the word (the caller then ends it instead of going on).
 inline bool Link5PlaceModifierFinished(State& s) {
-  PlaceNounModifier(s, s.RuleFiredFlag);
+  PlaceNounModifier(s);
   return WordFinished(s);
 }
 
 // Fits the current word to the one before it, and tells whether that
 // finished the word.
 inline bool Link5LinkFinished(State& s) {
-  LinkToPreviousWord(s, s.RuleFiredFlag);
+  LinkToPreviousWord(s);
   return WordFinished(s);
 }
 

@@ -133,7 +133,7 @@ bool Link6ArticleGenitiveRules(State& s) {
         return s.CurrentClass == kClassOther && StartsWith(Cur(s), u"with ") &&
                IsEntryOf(u" on oli ", s.token(2));
       })) {
-    LinkToPreviousWord(s, s.RuleFiredFlag);
+    LinkToPreviousWord(s);
     if (WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 812, [&] {

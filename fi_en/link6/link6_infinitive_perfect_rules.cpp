@@ -195,7 +195,7 @@ bool Link6ProgressivePerfectRules(State& s) {
         return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther &&
                s.token(2) == u"ei" && s.token(4) != u"ole";
       })) {
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
     // "ei" is consumed: "the car has no ...".
     SetCur(s, Cur(s) + u" has no");
@@ -227,7 +227,7 @@ bool Link6ProgressivePerfectRules(State& s) {
     // A translative after a genitive ends here, linked to it or coded;
     // after another word it goes on.
     if (s.mark(-2) == kMarkGenitive) {
-      LinkToPreviousWord(s, s.RuleFiredFlag);
+      LinkToPreviousWord(s);
       if (WordFinished(s)) return true;
       s.setSlot(-2, u"to be " + s.slot(-2));
       AppendCode(s, kCodeAbsorbed);

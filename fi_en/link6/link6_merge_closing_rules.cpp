@@ -128,7 +128,7 @@ bool Link6MergeParticipleRules(State& s) {
                s.PreviousPendingWord == u"to be";
       })) {
     SetCur(s, ReplaceAll(Cur(s), u" be ", u" "));
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
     JoinOntoPrevious(s);
     return true;

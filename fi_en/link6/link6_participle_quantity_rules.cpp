@@ -222,7 +222,7 @@ bool Link6SensePendingRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && StartsWith(s.slot(-2), u"to be ");
       })) {
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
     JoinOntoPrevious(s);
     return true;

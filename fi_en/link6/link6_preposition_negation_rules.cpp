@@ -35,7 +35,7 @@ bool Link6PrepositionFixRules(State& s) {
                  NotUpperStart(s.slot(-2));
         }))
       AbsorbPrevious(s);
-    LinkToPreviousWord(s, s.RuleFiredFlag);
+    LinkToPreviousWord(s);
     if (WordFinished(s)) return true;
     if (InRange([&] {
           return s.TargetIndex > 2 && !s.PendingWord.empty() &&
@@ -168,7 +168,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
                !s.PreviousPendingWord.empty() &&
                Left(Cur(s), blank) == s.PreviousPendingWord + u" ";
       })) {
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
     JoinOntoPrevious(s);
     SetCodeRel(s, 0, u"01");

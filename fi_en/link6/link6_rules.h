@@ -4,6 +4,7 @@
 // Each run returns true when one of its rules ended the word.
 #pragma once
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -38,12 +39,12 @@ bool Link6MergeClosingRules(State& s);
 // after a written conjunction is merged into it (the merged slot goes on as
 // the current word), and two prepositional phrases around "and"/"or" are
 // joined. Never clears the flag.
-void TranslateNounCoordination(State& s, int& RuleFiredFlag);
+Finish TranslateNounCoordination(State& s);
 
 // Folds a current slot that repeats the previous word's preposition before a
 // possessive determiner ("in his" + "house") into the previous slot; the
 // repeated preposition is removed from the current slot in any case. Sets
 // the flag when it folded the word.
-void MergePossessivePhrase(State& s, int& RuleFiredFlag);
+Finish MergePossessivePhrase(State& s);
 
 }  // namespace kelvor

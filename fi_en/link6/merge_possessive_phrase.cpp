@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link6/link6_actions.h"
 #include "fi_en/link6/link6_rules.h"
+#include "state/finish.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -18,7 +19,7 @@ constexpr const char* kProc = "MergePossessivePhrase";
 
 }  // namespace
 
-void MergePossessivePhrase(State& s, int& RuleFiredFlag) {
+Finish MergePossessivePhrase(State& s) {
   using namespace fien;
   const std::u16string repeated = s.PreviousPendingWord + u" ";
   if (Rule(s, kProc, 1,
@@ -26,9 +27,9 @@ void MergePossessivePhrase(State& s, int& RuleFiredFlag) {
     SetCur(s, ReplaceWholeWords(Cur(s), repeated, u""));
   // A slot of one word, or one that opens with no possessive determiner,
   // stays as it is now.
-  if (Rule(s, kProc, 2, [&] { return !HasFirstWord(Cur(s)); })) return;
+  if (Rule(s, kProc, 2, [&] { return !HasFirstWord(Cur(s)); })) return Reported(s);
   if (Rule(s, kProc, 3, [&] { return !IsEntryOf(u" his her their its ", FirstWord(Cur(s))); }))
-    return;
+    return Reported(s);
   s.PendingWord = s.PreviousPendingWord + u" " + FirstWord(Cur(s));
   SetCur(s, CutFirstWord(Cur(s)));
   MatchCapitalisationAndPlural(s);
@@ -36,7 +37,8 @@ void MergePossessivePhrase(State& s, int& RuleFiredFlag) {
   if (!s.PreviousPendingWord.empty()) previous = ReplaceWholeWords(previous, repeated, u"");
   FoldIntoPrevious(s, s.PendingWord + u" " + previous + u" " + Cur(s));
   SetCodeRel(s, 0, u"01");
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 }  // namespace kelvor

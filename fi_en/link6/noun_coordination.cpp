@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link6/link6_actions.h"
 #include "fi_en/link6/link6_rules.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
 
@@ -20,7 +21,7 @@ constexpr const char* kProc = "TranslateNounCoordination";
 // The noun takes the conjunction that follows it in the source: its plural,
 // its pending preposition, its genitive mark and the English conjunction;
 // the conjunction is consumed and the word finished.
-void Link6TakeConjunction(State& s, std::u16string_view conjunction, int& RuleFiredFlag) {
+Finish Link6TakeConjunction(State& s, std::u16string_view conjunction) {
   using namespace fien;
   if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
   if (!s.PendingWord.empty()) SetCur(s, s.PendingWord + u" " + Cur(s));
@@ -28,12 +29,13 @@ void Link6TakeConjunction(State& s, std::u16string_view conjunction, int& RuleFi
   SetCur(s, Cur(s) + std::u16string(conjunction));
   s.SourceIndex += 2;
   AppendCode(s, u"01");
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 }  // namespace
 
-void TranslateNounCoordination(State& s, int& RuleFiredFlag) {
+Finish TranslateNounCoordination(State& s) {
   using namespace fien;
   if (Rule(s, kProc, 1, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -43,12 +45,12 @@ void TranslateNounCoordination(State& s, int& RuleFiredFlag) {
     s.PluralFlag = 0;
   }
   if (Rule(s, kProc, 2, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"ja"; })) {
-    Link6TakeConjunction(s, u" and", RuleFiredFlag);
-    return;
+    Link6TakeConjunction(s, u" and");
+    return Reported(s);
   }
   if (Rule(s, kProc, 3, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"tai"; })) {
-    Link6TakeConjunction(s, u" or", RuleFiredFlag);
-    return;
+    Link6TakeConjunction(s, u" or");
+    return Reported(s);
   }
   if (Rule(s, kProc, 4, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -68,22 +70,23 @@ void TranslateNounCoordination(State& s, int& RuleFiredFlag) {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther &&
                IsEntryOf(u" and or ", s.slot(-2)) && OpensWithCasePreposition(s, Cur(s));
       }))
-    return;
+    return Reported(s);
   const std::u16string phrase = Cur(s);
   const std::u16string opening = FirstWordWithBlank(phrase);
   s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2));
   s.TargetIndex -= 2;
   DropLastCode(s);
   SetCur(s, phrase);
-  if (!StartsWith(s.slot(-2), opening)) return;
-  LinkToPreviousWord(s, RuleFiredFlag);
+  if (!StartsWith(s.slot(-2), opening)) return Reported(s);
+  LinkToPreviousWord(s);
   if (WordFinished(s)) {
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   MatchCapitalisationAndPlural(s);
   FoldWithBlank(s);
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -6,6 +6,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/link7/link7_rules.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
@@ -25,7 +26,7 @@ std::u16string_view DoSupport(bool plural, int verb_form) {
 
 }  // namespace
 
-void BuildNegativeAuxiliary(State& s, int& RuleFiredFlag) {
+Finish BuildNegativeAuxiliary(State& s) {
   using namespace fien;
   const int negation = FirstCodeSlot(s, kCodeNegation);
   const std::u16string pending = Lower(s.PendingWord);
@@ -33,8 +34,8 @@ void BuildNegativeAuxiliary(State& s, int& RuleFiredFlag) {
     SetCur(s, std::u16string(DoSupport(s.PluralFlag > 0, s.VerbForm)) + u" " + Cur(s));
     EmptyNegationSlot(s, negation);
     AppendCode(s, u"03");
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 2,
            [&] { return s.VerbForm < 3 && InWordList(u" i you we they he she it ", pending); })) {
@@ -43,8 +44,8 @@ void BuildNegativeAuxiliary(State& s, int& RuleFiredFlag) {
     SetCur(s, s.PendingWord + u" " + std::u16string(DoSupport(plural, s.VerbForm)) + u" " + Cur(s));
     EmptyNegationSlot(s, negation);
     AppendCode(s, u"03");
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 3,
            [&] { return s.VerbForm == 2 && InWordList(u" was were has have had ", pending); })) {
@@ -53,8 +54,9 @@ void BuildNegativeAuxiliary(State& s, int& RuleFiredFlag) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"03");
-    RuleFiredFlag = 1;
+    s.RuleFiredFlag = 1;
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -28,7 +28,7 @@ bool Link7AgentOpeningRules(State& s) {
                s.PendingWord.empty() && s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 702, [&] {

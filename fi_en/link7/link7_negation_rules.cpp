@@ -318,7 +318,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && blank > 0 &&
                s.mark(-2) == kMarkPreposition && Left(s.slot(-2), blank) == Left(Cur(s), blank);
       })) {
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
     FoldWithBlank(s);
     return true;

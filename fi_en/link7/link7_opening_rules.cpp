@@ -122,7 +122,7 @@ bool Link7OpeningJoinRules(State& s) {
         return StartsWith(Cur(s), u"by ") && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"with ");
       })) {
     s.CurrentClass = kClassOther;
-    PlaceNounModifier(s, s.RuleFiredFlag);
+    PlaceNounModifier(s);
     if (WordFinished(s)) return true;
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;

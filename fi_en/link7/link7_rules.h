@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -67,6 +68,6 @@ inline bool BeginsWithDigit(std::u16string_view text) {
 // verb of a Finnish negated verb, empties the negative verb's slot and codes
 // the verb. Sets the flag to 1 when it handled the word; otherwise nothing
 // changes.
-void BuildNegativeAuxiliary(State& s, int& RuleFiredFlag);
+Finish BuildNegativeAuxiliary(State& s);
 
 }  // namespace kelvor

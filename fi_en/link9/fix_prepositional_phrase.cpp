@@ -9,6 +9,7 @@
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link9/link9_rules.h"
+#include "state/finish.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -38,13 +39,13 @@ void TakePrepositionAsPending(State& s, long first_blank) {
 
 // The steps up to the gate on the first output word. Returns true when the
 // procedure is done with the word (finished or given back unfinished).
-bool FixPrepositionalPhraseHead(State& s, int& flag) {
+bool FixPrepositionalPhraseHead(State& s) {
   if (Rule(s, kProc, 1, [&] {
         return s.PreviousPendingWord == u"to" && !LastLettersIn(u" nsa nsä ", s.CurrentToken, 3) &&
                s.SourceIndex > 2 && Right(s.token(-2), 1) != Right(s.token(0), 1);
       })) {
     CodePrepositionalNoun(s);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 2, [&] {
@@ -52,7 +53,7 @@ bool FixPrepositionalPhraseHead(State& s, int& flag) {
       })) {
     // "from Helsinki" + "to Turku": one slot with the code of the first.
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   // Only a slot that opens with a preposition, or a single word, is a
@@ -96,7 +97,7 @@ bool FixPrepositionalPhraseHead(State& s, int& flag) {
   }
   if (Rule(s, kProc, 9, [&] { return NumericValue(LastCodes(s, 1)) > 5 && !CodesEnd(s, u"98"); })) {
     CodePrepositionalNoun(s);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 10, [&] { return CodesEnd(s, u"03") && s.PreviousPendingWord.empty(); })) {
@@ -106,7 +107,7 @@ bool FixPrepositionalPhraseHead(State& s, int& flag) {
           return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.token(-2) == u"vaikuttaa";
         }))
       s.PendingWord.clear();
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 11, [&] {
@@ -117,13 +118,13 @@ bool FixPrepositionalPhraseHead(State& s, int& flag) {
     // "in Turku and in Tampere": the repeated preposition goes.
     SetCur(s, Mid(Cur(s), p + 1));
     if (RunTested(s, PlaceNounModifier) || WordFinished(s)) {
-      flag = 1;
+      s.RuleFiredFlag = 1;
       return true;
     }
     s.setSlotAt(s.TargetIndex - 4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
     s.TargetIndex -= 4;
     DropLastCode(s);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 12, [&] {
@@ -131,7 +132,7 @@ bool FixPrepositionalPhraseHead(State& s, int& flag) {
                LastLettersIn(u" lla llä ", s.token(0), 3);
       })) {
     CodePrepositionalNoun(s);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 13, [&] {
@@ -140,14 +141,14 @@ bool FixPrepositionalPhraseHead(State& s, int& flag) {
       })) {
     CodePrepositionalNoun(s);
     TakePrepositionAsPending(s, p);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 14, [&] { return CodesEnd(s, u"03"); })) {
     CodePrepositionalNoun(s);
     s.CurrentClass = kClassNoun;
     SetCur(s, Link9WithPending(s, Cur(s)));
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   return false;
@@ -156,7 +157,7 @@ bool FixPrepositionalPhraseHead(State& s, int& flag) {
 // The placement of the noun with its modifiers, and the joins of numbers,
 // genitives and modifiers after it. Returns true when the procedure is done
 // with the word.
-bool FixPrepositionalPhraseMiddle(State& s, int& flag) {
+bool FixPrepositionalPhraseMiddle(State& s) {
   if (Rule(s, kProc, 15, [&] { return Contains(Cur(s), u" The "); }))
     SetCur(s, ReplaceAll(Cur(s), u" The ", u" "));
   if (Rule(s, kProc, 16, [&] {
@@ -175,14 +176,14 @@ bool FixPrepositionalPhraseMiddle(State& s, int& flag) {
     CodePrepositionalNoun(s);
     s.CurrentClass = kClassNoun;
     SetCur(s, Link9WithPending(s, Cur(s)));
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   // The noun placed with its modifiers; should that finish it, nothing
   // after may code or join it again.
   Rule(s, kProc, 20, [] { return true; });
   if (RunTested(s, PlaceNounModifier) || WordFinished(s)) {
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 21, [&] {
@@ -197,7 +198,7 @@ bool FixPrepositionalPhraseMiddle(State& s, int& flag) {
     // "5 kilometers": the numeral keeps its code for the phrase.
     FoldIntoPrevious(s, Link9WithPending(s, s.slot(-2) + u" " + Cur(s)));
     SetMarkRel(s, 0, kMarkPreposition);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 24, [&] {
@@ -214,7 +215,7 @@ bool FixPrepositionalPhraseMiddle(State& s, int& flag) {
     if (s.PendingWord.empty()) joined = u"the " + s.slot(-2) + u" " + Cur(s);
     FoldIntoPrevious(s, joined);
     SetMarkRel(s, 0, kMarkPreposition);
-    flag = 1;
+    s.RuleFiredFlag = 1;
     return true;
   }
   return false;
@@ -222,7 +223,7 @@ bool FixPrepositionalPhraseMiddle(State& s, int& flag) {
 
 // Capitals, modifier phrases, the same pending word twice, numbers with
 // their noun, verbal nouns after a genitive, and the last coding.
-void FixPrepositionalPhraseTail(State& s, int& flag) {
+Finish FixPrepositionalPhraseTail(State& s) {
   if (Rule(s, kProc, 26, [] { return true; })) MatchCapitalisationAndPlural(s);
   if (Rule(s, kProc, 27, [&] {
         return CodesEnd(s, u"05") && s.SourceIndex > 2 &&
@@ -232,8 +233,8 @@ void FixPrepositionalPhraseTail(State& s, int& flag) {
     SetMarkRel(s, 0, kMarkPreposition);
     s.PendingWord.clear();
     SetCodeRel(s, 0, u"01");
-    flag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 28, [&] {
         return !EndsWith(s.CodeString, u"05") && s.SourceIndex > 2 &&
@@ -243,10 +244,10 @@ void FixPrepositionalPhraseTail(State& s, int& flag) {
     SetCur(s, Link9WithPending(s, Cur(s)));
     CodePrepositionalNoun(s);
     s.PendingWord.clear();
-    flag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
-  if (!Rule(s, kProc, 29, [&] { return s.TargetIndex > 2; })) return;
+  if (!Rule(s, kProc, 29, [&] { return s.TargetIndex > 2; })) return Reported(s);
   if (Rule(s, kProc, 30, [&] { return s.PendingWord == u"at" && StartsWith(s.slot(-2), u"by "); }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"by ", u"at "));
   if (Rule(s, kProc, 31,
@@ -256,8 +257,8 @@ void FixPrepositionalPhraseTail(State& s, int& flag) {
     SetMarkRel(s, 0, mark);
     SetCodeRel(s, 0, u"01");
     s.PendingWord.clear();
-    flag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 32, [&] { return NumericValue(s.slot(-2)) > 0 && CodesEnd(s, u"05"); })) {
     s.PluralFlag = 1;
@@ -265,8 +266,8 @@ void FixPrepositionalPhraseTail(State& s, int& flag) {
     FoldIntoPrevious(s, Link9WithPending(s, s.slot(-2) + s.slot(-1) + Cur(s)));
     SetMarkRel(s, 0, kMarkPreposition);
     SetCodeRel(s, 0, u"01");
-    flag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 33, [&] { return NotLowerStart(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
   if (Rule(s, kProc, 34, [&] { return s.mark(-2) == kMarkGenitive; })) s.setGenitive(-2, 1);
@@ -275,22 +276,24 @@ void FixPrepositionalPhraseTail(State& s, int& flag) {
     FoldIntoPrevious(s, Link9WithPending(s, Cur(s) + u" the " + s.slot(-2)));
     SetMarkRel(s, 0, kMarkPreposition);
     s.setGenitive(0, 0);
-    flag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   if (Rule(s, kProc, 36, [&] { return CodesEnd(s, kCodeNegation) || CodesEnd(s, u"88"); })) {
     SetCur(s, Link9WithPending(s, Cur(s)));
     CodePrepositionalNoun(s);
-    flag = 1;
+    s.RuleFiredFlag = 1;
   }
+  return Reported(s);
 }
 
 }  // namespace
 
-void FixPrepositionalPhrase(State& s, int& RuleFiredFlag) {
-  if (FixPrepositionalPhraseHead(s, RuleFiredFlag)) return;
-  if (FixPrepositionalPhraseMiddle(s, RuleFiredFlag)) return;
-  FixPrepositionalPhraseTail(s, RuleFiredFlag);
+Finish FixPrepositionalPhrase(State& s) {
+  if (FixPrepositionalPhraseHead(s)) return Reported(s);
+  if (FixPrepositionalPhraseMiddle(s)) return Reported(s);
+  FixPrepositionalPhraseTail(s);
+  return Reported(s);
 }
 
 }  // namespace kelvor

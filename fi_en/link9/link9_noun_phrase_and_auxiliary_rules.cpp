@@ -245,8 +245,7 @@ bool Link9PrepositionRules(State& s) {
       return true;
     }
     s.RuleFiredFlag = 0;
-    FixPrepositionalPhrase(s, s.RuleFiredFlag);
-    if (s.RuleFiredFlag > 0 || WordFinished(s)) return true;
+    if (WordEnded(s, FixPrepositionalPhrase(s))) return true;
     if (!s.PendingWord.empty() && s.PendingWord == s.PreviousPendingWord &&
         InRange([&] { return s.TargetIndex > 2; })) {
       MatchCapitalisationAndPlural(s);

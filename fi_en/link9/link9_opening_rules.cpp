@@ -53,7 +53,7 @@ void Link9PlaceParticiple(State& s) {
   const int source_index = s.SourceIndex;
   s.TargetIndex -= 2;
   int flag = 0;
-  PlaceNounModifier(s, flag);
+  PlaceNounModifier(s);
   if (s.TargetIndex != index - 2 || s.CodeString != codes) {
     s.TargetIndex = index;
     s.CodeString = codes;

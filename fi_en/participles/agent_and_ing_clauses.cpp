@@ -21,7 +21,7 @@ void RemoveLeading(State& s, int k, std::u16string_view word) {
   if (StartsWith(s.slot(k), word)) s.setSlot(k, ReplaceWholeWords(s.slot(k), word, u""));
 }
 
-bool Rules601To611(State& s, int& flag) {
+bool Rules601To611(State& s) {
   if (Rule(s, P, 601, [&] { return CodesAre(s, u"0103") && s.PendingWord == u"as"; })) {
     s.PendingWord.clear();
   }
@@ -45,7 +45,7 @@ bool Rules601To611(State& s, int& flag) {
     s.setSlot(-6, Cur(s) + u" which " + s.slot(-4) + u" " + s.slot(-2) + u" " + s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 608,
            [&] { return CodesEnd(s, u"0103") && s.genitive(0) > 0 && s.genitive(-4) > 0; })) {
@@ -65,7 +65,7 @@ bool Rules601To611(State& s, int& flag) {
   return false;
 }
 
-bool Rules612To620(State& s, int& flag) {
+bool Rules612To620(State& s) {
   if (Rule(s, P, 612, [&] { return StartsWith(s.slot(-2), u"to have "); })) {
     ReplaceInSlot(s, -2, u"to have ", u"");
   }
@@ -74,7 +74,7 @@ bool Rules612To620(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, u"the " + Cur(s) + u" " + s.slot(-2) + u"  " + s.slot(-4));
     FoldBack(s, 2, 0);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 614, [&] { return !Trim(s.slot(-1)).empty(); }) ||
       Rule(s, P, 615, [&] { return !Trim(s.slot(-3)).empty(); }) ||
@@ -127,7 +127,7 @@ void JoinFollowingNoun(State& s) {
 
 // A modifier and a noun after a verb phrase: the noun phrase with its own
 // article first, then the verb phrase and the first noun.
-bool NounPhraseBeforeVerbPhrase(State& s, int& flag) {
+bool NounPhraseBeforeVerbPhrase(State& s) {
   const bool agent = Rule(s, P, 622, [&] {
     return CodesEnd(s, u"010305") && PlainNoun(s) && EndsWith(s.slot(-4), u" by");
   });
@@ -148,10 +148,10 @@ bool NounPhraseBeforeVerbPhrase(State& s, int& flag) {
   s.setSlot(-6, article + u" " + s.slot(-2) + s.slot(-1) + Cur(s) + std::u16string(joint) +
                     s.slot(-4) + u" " + s.slot(-6));
   FoldBack(s, 3, agent ? 0 : 6);
-  return Fire(flag);
+  return Fire(s.RuleFiredFlag);
 }
 
-bool Rules624To625(State& s, int& flag) {
+bool Rules624To625(State& s) {
   if (Rule(s, P, 624, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"g1pp" && PlainNoun(s) &&
                s.PreviousVerbForm == 2;
@@ -160,7 +160,7 @@ bool Rules624To625(State& s, int& flag) {
     s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" the " + s.slot(-4));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 625, [&] {
         return CodesEnd(s, u"0103") &&
@@ -170,17 +170,17 @@ bool Rules624To625(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
 
 }  // namespace
 
-bool AgentAndIngClauseRules(State& s, int& flag) {
-  if (Rules601To611(s, flag) || Rules612To620(s, flag)) return true;
+bool AgentAndIngClauseRules(State& s) {
+  if (Rules601To611(s) || Rules612To620(s)) return true;
   JoinFollowingNoun(s);
-  return NounPhraseBeforeVerbPhrase(s, flag) || Rules624To625(s, flag);
+  return NounPhraseBeforeVerbPhrase(s) || Rules624To625(s);
 }
 
 }  // namespace kelvor::fien

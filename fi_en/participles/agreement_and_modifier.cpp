@@ -63,7 +63,7 @@ bool Rules501To511(State& s) {
   return false;
 }
 
-bool Rules512To515(State& s, int& flag) {
+bool Rules512To515(State& s) {
   if (Rule(s, P, 512, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && EndsWith(s.slot(-4), u" by");
       })) {
@@ -85,7 +85,7 @@ bool Rules512To515(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
@@ -163,8 +163,8 @@ bool Rules526To532(State& s) {
 
 }  // namespace
 
-bool AgreementAndModifierRules(State& s, int& flag) {
-  return Rules501To511(s) || Rules512To515(s, flag) || Rules516To525(s) || Rules526To532(s);
+bool AgreementAndModifierRules(State& s) {
+  return Rules501To511(s) || Rules512To515(s) || Rules516To525(s) || Rules526To532(s);
 }
 
 }  // namespace kelvor::fien

@@ -52,7 +52,7 @@ bool OpeningGuards(State& s) {
 
 // A noun and a verb: separators other than blanks or a possessive end the
 // sub-list; a verb ending in "by" takes the noun behind it as its agent.
-bool AgentAfterVerb(State& s, int& flag) {
+bool AgentAfterVerb(State& s) {
   if (Rule(s, P, 202,
            [&] { return CodesEnd(s, u"0103") && (s.slot(-3) != u" " || s.slot(-1) != u" "); }) ||
       Rule(s, P, 20202, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s "); })) {
@@ -62,7 +62,7 @@ bool AgentAfterVerb(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
@@ -81,7 +81,7 @@ bool AuxiliaryGuards(State& s) {
          });
 }
 
-bool Rebuilds204To208(State& s, int& flag) {
+bool Rebuilds204To208(State& s) {
   if (Rule(s, P, 204, [&] {
         return CodesEnd(s, u"0103") && s.PluralFlag == 0 && StartsWith(s.slot(-2), u"are ");
       })) {
@@ -93,7 +93,7 @@ bool Rebuilds204To208(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 206, [&] { return CodesEnd(s, u"01950301"); })) {
     // The four words before the current one become a "which" clause; the
@@ -131,24 +131,24 @@ bool Rebuilds204To208(State& s, int& flag) {
     s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2) + u" the " + s.slot(-6));
     FoldBack(s, 3, 6);
     CommaInSeparator(s);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
 
-bool Rebuilds209To214(State& s, int& flag) {
+bool Rebuilds209To214(State& s) {
   if (Rule(s, P, 209, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 6);
     CommaInSeparator(s);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 210, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 211, [&] {
         return CodesEnd(s, u"030188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -161,7 +161,7 @@ bool Rebuilds209To214(State& s, int& flag) {
     s.setSlot(-4, Cur(s) + std::u16string(joint) + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 4);
     CommaInSeparator(s);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 212, [&] {
         return CodesEnd(s, u"01950305") && PlainNoun(s) && !EndsWith(s.token(-2), u"sti");
@@ -171,7 +171,7 @@ bool Rebuilds209To214(State& s, int& flag) {
         -8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-6) + u" " + s.slot(-4) + u" " + s.slot(-8));
     FoldBack(s, 4, 8);
     CommaInSeparator(s);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 213, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpt"; })) {
     MatchCapitalisationAndPlural(s);
@@ -179,7 +179,7 @@ bool Rebuilds209To214(State& s, int& flag) {
     ChooseArticleForSlot(s, s.TargetIndex, article);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 214,
            [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"  pp"; })) {
@@ -187,16 +187,16 @@ bool Rebuilds209To214(State& s, int& flag) {
     const std::u16string_view joint = StartsWith(s.slot(-2), u"is ") ? u" " : u" which ";
     s.setSlot(-4, Cur(s) + std::u16string(joint) + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
 
 }  // namespace
 
-bool AuxiliaryGroupRules(State& s, int& flag) {
-  return OpeningGuards(s) || AgentAfterVerb(s, flag) || AuxiliaryGuards(s) ||
-         Rebuilds204To208(s, flag) || Rebuilds209To214(s, flag);
+bool AuxiliaryGroupRules(State& s) {
+  return OpeningGuards(s) || AgentAfterVerb(s) || AuxiliaryGuards(s) ||
+         Rebuilds204To208(s) || Rebuilds209To214(s);
 }
 
 }  // namespace kelvor::fien

@@ -6,6 +6,7 @@
 #include "fi_en/participles/participle_steps.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
+#include "state/finish.h"
 #include "state/trial.h"
 
 namespace kelvor {
@@ -53,20 +54,21 @@ void JoinSecondWordOfName(State& s) {
 
 }  // namespace
 
-void RewriteOpeningParticiple(State& s, int& RuleFiredFlag) {
+Finish RewriteOpeningParticiple(State& s) {
   if (Rule(s, P, 1, [&] { return NounAfterOpeningParticiple(s); })) {
     const std::u16string article = CapitalStart(Cur(s)) ? u"" : u"the ";
     s.setSlot(-4, article + Cur(s) + u" which " + s.slot(-2) + u" " + s.slot(-4));
     CommaInSeparator(s);
     s.TargetIndex -= 4;
     s.CodeString = std::u16string(kCodeAbsorbed);
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   JoinSecondWordOfName(s);
   if (Rule(s, P, 3, [&] { return NounAfterOpeningParticiple(s); })) {
     if (!HoldsBlank(s.slot(-2))) s.setSlot(-2, u"has " + s.slot(-2));
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* P = kClauseProc;
 
-bool Guards301To312(State& s, int& flag) {
+bool Guards301To312(State& s) {
   if (Rule(s, P, 301, [&] {
         const std::u16string previous = s.slot(-2);
         return CodesEnd(s, u"0103") && s.mark(-4) != kMarkPreposition &&
@@ -49,7 +49,7 @@ bool Guards301To312(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 308, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -60,7 +60,7 @@ bool Guards301To312(State& s, int& flag) {
     ReplaceInSlot(s, -2, u"to be ", u"");
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 309, [&] { return EndsWith(s.slot(-2), u"ing"); })) return kStop;
   if (Rule(s, P, 310, [&] {
@@ -80,12 +80,12 @@ bool Guards301To312(State& s, int& flag) {
   return false;
 }
 
-bool Openings313To317(State& s, int& flag) {
+bool Openings313To317(State& s) {
   if (Rule(s, P, 313, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"prpt  "; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 314, [&] {
         return CodesAre(s, u"019503") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
@@ -98,7 +98,7 @@ bool Openings313To317(State& s, int& flag) {
     s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2) + u" " + s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 316, [&] { return CodesAre(s, u"010305") && s.mark(-6, 6) == u"  pp  "; })) {
     MatchCapitalisationAndPlural(s);
@@ -106,13 +106,13 @@ bool Openings313To317(State& s, int& flag) {
                       s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 317, [&] { return CodesAre(s, u"010305") && s.mark(-6, 4) == u"prpt"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
@@ -141,7 +141,7 @@ void JoinNounAfterNumber(State& s) {
   s.SourceIndex += 2;
 }
 
-bool Rules318To326(State& s, int& flag) {
+bool Rules318To326(State& s) {
   JoinNounAfterNumber(s);
   if (Rule(s, P, 319, [&] {
         return CodesAre(s, u"0103") && s.mark(-4, 4) == u"prpr" &&
@@ -151,7 +151,7 @@ bool Rules318To326(State& s, int& flag) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 4);
     CommaInSeparator(s);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 320, [&] {
         const std::u16string previous = s.slot(-2);
@@ -207,8 +207,8 @@ void JoinSecondNameWord(State& s) {
 
 }  // namespace
 
-bool OpeningAndLookAheadRules(State& s, int& flag) {
-  if (Guards301To312(s, flag) || Openings313To317(s, flag) || Rules318To326(s, flag)) {
+bool OpeningAndLookAheadRules(State& s) {
+  if (Guards301To312(s) || Openings313To317(s) || Rules318To326(s)) {
     return true;
   }
   JoinSecondNameWord(s);

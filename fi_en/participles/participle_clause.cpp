@@ -3,21 +3,23 @@
 #include "fi_en/participles/participle_clause.h"
 
 #include "fi_en/participles/participle_steps.h"
+#include "state/finish.h"
 
 namespace kelvor {
 
 using namespace fien;
 
-void RewriteParticipleClause(State& s, int& RuleFiredFlag) {
-  if (FirstMergesAndGuards(s, RuleFiredFlag)) return;
-  if (RelativeClauseRules(s, RuleFiredFlag)) return;
-  if (AuxiliaryGroupRules(s, RuleFiredFlag)) return;
-  if (OpeningAndLookAheadRules(s, RuleFiredFlag)) return;
-  if (WhichHasRules(s, RuleFiredFlag)) return;
-  if (AgreementAndModifierRules(s, RuleFiredFlag)) return;
-  if (AgentAndIngClauseRules(s, RuleFiredFlag)) return;
-  if (SentenceOpeningClauseRules(s, RuleFiredFlag)) return;
-  RewriteOpeningParticiple(s, RuleFiredFlag);
+Finish RewriteParticipleClause(State& s) {
+  if (FirstMergesAndGuards(s)) return Reported(s);
+  if (RelativeClauseRules(s)) return Reported(s);
+  if (AuxiliaryGroupRules(s)) return Reported(s);
+  if (OpeningAndLookAheadRules(s)) return Reported(s);
+  if (WhichHasRules(s)) return Reported(s);
+  if (AgreementAndModifierRules(s)) return Reported(s);
+  if (AgentAndIngClauseRules(s)) return Reported(s);
+  if (SentenceOpeningClauseRules(s)) return Reported(s);
+  RewriteOpeningParticiple(s);
+  return Reported(s);
 }
 
 }  // namespace kelvor

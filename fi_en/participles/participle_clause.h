@@ -15,17 +15,18 @@
 // clear the flag before the call and end the word when it is above 0 after.
 #pragma once
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
 
 // Runs the sub-list from its first rule; when no rule ended it, it ends with
 // RewriteOpeningParticiple.
-void RewriteParticipleClause(State& s, int& RuleFiredFlag);
+Finish RewriteParticipleClause(State& s);
 
 // A noun and a participle that open the sentence, before a current noun,
 // become "the <noun> which <participle> <first noun>"; on the way it looks
 // ahead to join the second word of a capitalised name.
-void RewriteOpeningParticiple(State& s, int& RuleFiredFlag);
+Finish RewriteOpeningParticiple(State& s);
 
 }  // namespace kelvor

@@ -18,21 +18,21 @@ inline constexpr const char* kClauseProc = "RewriteParticipleClause";
 // either finished the word (the flag is then 1) or stopped (the flag is as
 // it was). False lets the next stretch run.
 // Rules numbered 1 to 42 in the trace.
-bool FirstMergesAndGuards(State& s, int& flag);
+bool FirstMergesAndGuards(State& s);
 // Rules 101 to 111.
-bool RelativeClauseRules(State& s, int& flag);
+bool RelativeClauseRules(State& s);
 // Rules 201 to 214.
-bool AuxiliaryGroupRules(State& s, int& flag);
+bool AuxiliaryGroupRules(State& s);
 // Rules 301 to 327.
-bool OpeningAndLookAheadRules(State& s, int& flag);
+bool OpeningAndLookAheadRules(State& s);
 // Rules 401 to 411.
-bool WhichHasRules(State& s, int& flag);
+bool WhichHasRules(State& s);
 // Rules 501 to 532.
-bool AgreementAndModifierRules(State& s, int& flag);
+bool AgreementAndModifierRules(State& s);
 // Rules 601 to 625.
-bool AgentAndIngClauseRules(State& s, int& flag);
+bool AgentAndIngClauseRules(State& s);
 // Rules 701 to 720.
-bool SentenceOpeningClauseRules(State& s, int& flag);
+bool SentenceOpeningClauseRules(State& s);
 
 // The outcomes of a rule that ends the sub-list.
 inline bool Fire(int& flag) {

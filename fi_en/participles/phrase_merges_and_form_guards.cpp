@@ -29,7 +29,7 @@ bool LookUpNextWord(State& s) {
   return found;
 }
 
-bool Rules1To16(State& s, int& flag) {
+bool Rules1To16(State& s) {
   if (Rule(s, P, 1,
            [&] { return CodesEnd(s, u"010301") && PlainNoun(s) && s.mark(-6, 6) == u"  pp  "; })) {
     return kStop;
@@ -47,7 +47,7 @@ bool Rules1To16(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + LowerFirstKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 0);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 4, [&] {
         return CodesEnd(s, u"0103") && PlainNoun(s) && s.token(2) == u"ja" &&
@@ -56,7 +56,7 @@ bool Rules1To16(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 0);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 5,
            [&] { return CodesEnd(s, u"010301") && PlainNoun(s) && s.mark(-6, 6) == u"prpp  "; })) {
@@ -64,7 +64,7 @@ bool Rules1To16(State& s, int& flag) {
     ReplaceInSlot(s, -4, u" by", u"");
     s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 0);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 6, [&] {
         return CodesAre(s, u"010301") && s.CurrentClass > kClassName && s.mark(-6) == kMarkPreposition;
@@ -107,7 +107,7 @@ bool Rules1To16(State& s, int& flag) {
     if (StartsWith(s.slot(-4), u"to have ")) ReplaceInSlot(s, -4, u"to have ", u"which ");
     s.setSlot(-6, Cur(s) + u" the " + s.slot(-2) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 12, [&] { return NumericValue(Cur(s)) > 0; })) return kStop;
   if (Rule(s, P, 13, [&] {
@@ -134,7 +134,7 @@ bool Rules1To16(State& s, int& flag) {
   return false;
 }
 
-bool Rules17To26(State& s, int& flag) {
+bool Rules17To26(State& s) {
   if (Rule(s, P, 17, [&] { return CodesEnd(s, u"01950305") && Contains(s.slot(-8), u"'s "); })) {
     return kStop;
   }
@@ -151,7 +151,7 @@ bool Rules17To26(State& s, int& flag) {
     s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" " + s.slot(-4));
     s.TargetIndex -= 4;
     DropCodes(s, 1);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 21, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && CapitalStart(s.TypedWord) &&
@@ -192,13 +192,13 @@ bool Rules17To26(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, u"the " + Cur(s) + u" which has " + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)) + u",");
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
 
 // Sentence-start merges of a prepositional phrase and a participle.
-bool Rules27To29(State& s, int& flag) {
+bool Rules27To29(State& s) {
   if (Rule(s, P, 27, [&] {
         return CodesEnd(s, u"0103") && s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is ");
       })) {
@@ -210,7 +210,7 @@ bool Rules27To29(State& s, int& flag) {
     s.setSlot(-4, Cur(s) + s.slot(-1) + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 29, [&] {
         return CodesAre(s, u"0103") && PlainNoun(s) && s.mark(-2) == kMarkPastParticiple &&
@@ -220,7 +220,7 @@ bool Rules27To29(State& s, int& flag) {
     s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
@@ -252,7 +252,7 @@ bool ProgressiveOrPassiveBefore(const State& s, char which) {
   }
 }
 
-bool Rules30To38(State& s, int& flag) {
+bool Rules30To38(State& s) {
   if (Rule(s, P, 30, [&] {
         const std::u16string previous = s.slot(-2);
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
@@ -331,13 +331,13 @@ bool Rules30To38(State& s, int& flag) {
       })) {
     return kStop;
   }
-  (void)flag;
+  (void)s.RuleFiredFlag;
   return false;
 }
 
 // A participle with "to have " before a genitive, a genitive after a "by"
 // phrase, a five-word perfect and a sentence start with two genitives.
-bool Rules39To42(State& s, int& flag) {
+bool Rules39To42(State& s) {
   if (Rule(s, P, 39, [&] {
         return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"to have ") &&
                s.mark(-6, 6) == u"prppg1";
@@ -346,7 +346,7 @@ bool Rules39To42(State& s, int& flag) {
     s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 40, [&] {
         return CodesEnd(s, u"010301") && PlainNoun(s) && s.mark(-2) == kMarkGenitive &&
@@ -361,7 +361,7 @@ bool Rules39To42(State& s, int& flag) {
     s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" the " + s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 41, [&] {
         return CodesEnd(s, u"01950305") && PlainNoun(s) && s.mark(-8, 6) == u"    pp" &&
@@ -372,7 +372,7 @@ bool Rules39To42(State& s, int& flag) {
     s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" which " + s.slot(-6) + u" " + s.slot(-4) + u" " +
                       s.slot(-8));
     FoldBack(s, 4, 8);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 42, [&] {
         return CodesAre(s, u"01950301") && PlainNoun(s) && GetMarkAt(s, 1, 8) == u"g1  ppg1";
@@ -381,16 +381,16 @@ bool Rules39To42(State& s, int& flag) {
     s.setSlot(-8, Cur(s) + u" of " + s.slot(-2) + u" " + s.slot(-6) + u" " + s.slot(-4) + u" the " +
                       s.slot(-8));
     FoldBack(s, 4, 8);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
 
 }  // namespace
 
-bool FirstMergesAndGuards(State& s, int& flag) {
-  return Rules1To16(s, flag) || Rules17To26(s, flag) || Rules27To29(s, flag) ||
-         Rules30To38(s, flag) || Rules39To42(s, flag);
+bool FirstMergesAndGuards(State& s) {
+  return Rules1To16(s) || Rules17To26(s) || Rules27To29(s) ||
+         Rules30To38(s) || Rules39To42(s);
 }
 
 }  // namespace kelvor::fien

@@ -20,7 +20,7 @@ bool EndsNegatedWithoutHave(std::u16string_view text) {
   return !StartsWith(text, u"ha") && EndsWith(text, u" not");
 }
 
-bool Rebuilds101To106(State& s, int& flag) {
+bool Rebuilds101To106(State& s) {
   if (Rule(s, P, 101,
            [&] { return CodesEnd(s, u"0103") && LastLettersIn(u" nsa nsä ", s.TypedWord, 3); })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -38,7 +38,7 @@ bool Rebuilds101To106(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" which had " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 104, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"g1pp" &&
@@ -48,7 +48,7 @@ bool Rebuilds101To106(State& s, int& flag) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 105, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"g1pp";
@@ -59,7 +59,7 @@ bool Rebuilds101To106(State& s, int& flag) {
         StartsWith(verb, u"has ") || StartsWith(verb, u"have ") ? u" which " : u" which has ";
     s.setSlot(-4, u"the " + Cur(s) + std::u16string(joint) + verb + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 106, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"  pp" &&
@@ -68,7 +68,7 @@ bool Rebuilds101To106(State& s, int& flag) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
@@ -99,7 +99,7 @@ bool Guards107To108(State& s) {
   return stop;
 }
 
-bool Rebuilds109To111(State& s, int& flag) {
+bool Rebuilds109To111(State& s) {
   if (Rule(s, P, 109, [&] {
         return CodesEnd(s, u"050103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp";
       })) {
@@ -108,7 +108,7 @@ bool Rebuilds109To111(State& s, int& flag) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"the ", u""));
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 110, [&] { return CodesEnd(s, u"01950301") && s.mark(-4, 4) == u"pp  "; })) {
     if (s.PreviousPluralFlag > 0 && s.slot(-6) == u"has") s.setSlot(-6, u"have");
@@ -118,22 +118,22 @@ bool Rebuilds109To111(State& s, int& flag) {
     s.setSlot(-8, s.slot(-2) + s.slot(-1) + Cur(s) + u" which " + s.slot(-6) + u" " +
                       s.slot(-4) + u" the " + LowerKeepingNames(s, s.slot(-8)));
     FoldBack(s, 4, 8);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 111,
            [&] { return CodesAre(s, u"010301") && PlainNoun(s) && s.mark(-6, 4) == u"pr  "; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" the " + LowerKeepingNames(s, s.slot(-6)));
     FoldBack(s, 3, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
 
 }  // namespace
 
-bool RelativeClauseRules(State& s, int& flag) {
-  return Rebuilds101To106(s, flag) || Guards107To108(s) || Rebuilds109To111(s, flag);
+bool RelativeClauseRules(State& s) {
+  return Rebuilds101To106(s) || Guards107To108(s) || Rebuilds109To111(s);
 }
 
 }  // namespace kelvor::fien

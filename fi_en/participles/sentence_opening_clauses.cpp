@@ -19,7 +19,7 @@ void FoldSentenceStart(State& s) {
   s.CodeString = std::u16string(kCodeAbsorbed);
 }
 
-bool Rules701To706(State& s, int& flag) {
+bool Rules701To706(State& s) {
   if (Rule(s, P, 701, [&] { return CodesAre(s, u"010301") && s.mark(-6, 6) == u"prpp  "; })) {
     if (StartsWith(s.slot(-4), u"be ") && s.PreviousPluralFlag == 0) {
       ReplaceInSlot(s, -4, u"be ", u"which has been ");
@@ -43,7 +43,7 @@ bool Rules701To706(State& s, int& flag) {
     s.setSlotAt(1, Cur(s) + u" " + s.slotAt(3) + u" " + s.slotAt(1));
     FoldSentenceStart(s);
     BlankMarks(s, 1, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 703,
            [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"g1pp"; })) {
@@ -66,7 +66,7 @@ bool Rules701To706(State& s, int& flag) {
     FoldBack(s, 2, 4);
     // The preposition stands at the head of the phrase: the word is
     // finished, as for the same construction in the which-has rules.
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 705, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && !s.PendingWord.empty();
@@ -82,7 +82,7 @@ bool Rules701To706(State& s, int& flag) {
   return false;
 }
 
-bool Rules707To711(State& s, int& flag) {
+bool Rules707To711(State& s) {
   if (Rule(s, P, 707, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is "); })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
     s.PluralSubjectFlag = 1;
@@ -102,14 +102,14 @@ bool Rules707To711(State& s, int& flag) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4, u"01");
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 709, [&] { return CodesAre(s, u"010305") && GetMarkAt(s, 1, 6) == u"prpt  "; })) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     s.setSlotAt(1, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldSentenceStart(s);
     BlankMarks(s, 1, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 710, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -119,7 +119,7 @@ bool Rules707To711(State& s, int& flag) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 0, u"01");
     SetMarkAt(s, s.TargetIndex, u"g1  ");
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 711, [&] {
         return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"prpp" &&
@@ -128,7 +128,7 @@ bool Rules707To711(State& s, int& flag) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
@@ -145,7 +145,7 @@ void ClauseBeforeCurrentWord(State& s, const std::u16string& clause) {
   BlankMarks(s, first, 6);
 }
 
-bool Rules712To714(State& s, int& flag) {
+bool Rules712To714(State& s) {
   if (Rule(s, P, 712, [&] {
         return CodesEnd(s, u"010301") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" ja tai vai ", s.token(2)) && s.mark(-6, 6) == u"  pp  ";
@@ -181,12 +181,12 @@ bool Rules712To714(State& s, int& flag) {
     CommaAfterPhrase(s);
     FoldSentenceStart(s);
     BlankMarks(s, 1, 6);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
 
-bool Rules715To720(State& s, int& flag) {
+bool Rules715To720(State& s) {
   if (Rule(s, P, 715,
            [&] { return CodesEnd(s, u"0103") && s.genitive(0) > 0 && s.mark(-4, 4) == u"prpp"; }) ||
       Rule(s, P, 716, [&] {
@@ -217,16 +217,16 @@ bool Rules715To720(State& s, int& flag) {
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-4) + u" " + s.slot(-6));
     CommaInSeparator(s);
     FoldSentenceStart(s);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
 
 }  // namespace
 
-bool SentenceOpeningClauseRules(State& s, int& flag) {
-  return Rules701To706(s, flag) || Rules707To711(s, flag) || Rules712To714(s, flag) ||
-         Rules715To720(s, flag);
+bool SentenceOpeningClauseRules(State& s) {
+  return Rules701To706(s) || Rules707To711(s) || Rules712To714(s) ||
+         Rules715To720(s);
 }
 
 }  // namespace kelvor::fien

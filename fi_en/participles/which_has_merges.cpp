@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* P = kClauseProc;
 
-bool Rules401To407(State& s, int& flag) {
+bool Rules401To407(State& s) {
   if (Rule(s, P, 401, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkPastTense;
@@ -27,7 +27,7 @@ bool Rules401To407(State& s, int& flag) {
     BlankMarks(s, s.TargetIndex - 4, 4);
     FoldBack(s, 2, 0);
     CommaInSeparator(s);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 403, [&] { return CodesEnd(s, u"0103") && s.PendingWord == u"as"; })) {
     return kStop;
@@ -48,7 +48,7 @@ bool Rules401To407(State& s, int& flag) {
   return false;
 }
 
-bool Rules408To411(State& s, int& flag) {
+bool Rules408To411(State& s) {
   if (Rule(s, P, 408, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && s.CurrentClass < kClassVerb &&
                !s.PendingWord.empty() && s.PendingWord == s.PreviousPendingWord;
@@ -58,7 +58,7 @@ bool Rules408To411(State& s, int& flag) {
     FoldBack(s, 2, 4);
     s.setGenitive(0, 0);
     CommaInSeparator(s);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 409, [&] {
         return CodesEnd(s, u"0103") && s.genitive(0) > 0 &&
@@ -71,7 +71,7 @@ bool Rules408To411(State& s, int& flag) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 0, u"01");
     s.setGenitive(0, 1);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 410, [&] {
         return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"pr  pp" &&
@@ -83,7 +83,7 @@ bool Rules408To411(State& s, int& flag) {
     FoldBack(s, 3, 6);
     s.setGenitive(0, 0);
     CommaInSeparator(s);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   if (Rule(s, P, 411, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && s.CurrentClass < kClassVerb &&
@@ -94,13 +94,13 @@ bool Rules408To411(State& s, int& flag) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
     s.setGenitive(0, 0);
-    return Fire(flag);
+    return Fire(s.RuleFiredFlag);
   }
   return false;
 }
 
 }  // namespace
 
-bool WhichHasRules(State& s, int& flag) { return Rules401To407(s, flag) || Rules408To411(s, flag); }
+bool WhichHasRules(State& s) { return Rules401To407(s) || Rules408To411(s); }
 
 }  // namespace kelvor::fien

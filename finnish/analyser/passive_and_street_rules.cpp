@@ -302,8 +302,7 @@ bool StreetRiverAndTemporalRules(State& s, Batch& b) {
   if (Rule(s, kProc, 612,
            [&] { return Contains(s.LookupKey, u"aes") || Contains(s.LookupKey, u"äes"); })) {
     s.RuleFiredFlag = 0;
-    TranslateTemporalConstruction(s, s.RuleFiredFlag);
-    if (s.RuleFiredFlag > 0) return true;
+    if (TranslateTemporalConstruction(s) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 613, [&] { return EndsWith(s.LookupKey, u"joella"); })) {
     WriteSlot(s, Left(s.LookupKey, Len(s.LookupKey) - 6) + u" river", kClassName);

@@ -5,6 +5,7 @@
 #include "core/ustr.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
 #include "state/trial.h"
@@ -41,8 +42,8 @@ void FindVerb(State& s, std::initializer_list<Candidate> candidates) {
 
 }  // namespace
 
-void TranslateTemporalConstruction(State& s, int& RuleFiredFlag) {
-  RuleFiredFlag = 0;
+Finish TranslateTemporalConstruction(State& s) {
+  s.RuleFiredFlag = 0;
   const std::u16string EntryKey = s.LookupKey;
 
   long cut = 0;
@@ -71,7 +72,7 @@ void TranslateTemporalConstruction(State& s, int& RuleFiredFlag) {
   if (Rule(s, kProc, 401, [&] { return s.FoundFlag == 0; })) {
     s.LookupKey = EntryKey;
     s.PendingWord.clear();
-    return;
+    return Reported(s);
   }
   s.VerbForm = 1;
   s.IngFormFlag = 0;
@@ -83,7 +84,8 @@ void TranslateTemporalConstruction(State& s, int& RuleFiredFlag) {
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();
   }
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Reported(s);
 }
 
 }  // namespace kelvor

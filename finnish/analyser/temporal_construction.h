@@ -3,6 +3,7 @@
 // "äes".
 #pragma once
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -10,6 +11,6 @@ namespace kelvor {
 // Sets RuleFiredFlag above 0 when it has analysed the word (the verb in a new
 // slot, "when" and the verb form recorded); otherwise leaves it at 0,
 // LookupKey as it was and PendingWord empty.
-void TranslateTemporalConstruction(State& s, int& RuleFiredFlag);
+Finish TranslateTemporalConstruction(State& s);
 
 }  // namespace kelvor

@@ -4,6 +4,7 @@
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/finish.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -14,15 +15,15 @@ constexpr const char* kProc = "TranslateAbessive";
 
 }  // namespace
 
-void TranslateAbessive(State& s, int& RuleFiredFlag) {
+Finish TranslateAbessive(State& s) {
   // -utta/-yttä words ("kautta", "uutta", "hyvyyttä") are no abessives.
-  if (Rule(s, kProc, 1, [&] { return EndingInList(u" utta yttä ", s.LookupKey, 4); })) return;
+  if (Rule(s, kProc, 1, [&] { return EndingInList(u" utta yttä ", s.LookupKey, 4); })) return Reported(s);
   LookUpWord(s, 0, u"");
   if (Rule(s, kProc, 2, [&] { return s.FoundFlag > 0; })) {
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
-  RuleFiredFlag = 0;
+  s.RuleFiredFlag = 0;
   const std::u16string stem = Left(s.LookupKey, Len(s.LookupKey) - 3);
   const bool plural_stem = EndsWith(stem, u"i");
   // The doubled consonant of the base form: "panki" -> "pankki" / "-kka".
@@ -61,10 +62,11 @@ void TranslateAbessive(State& s, int& RuleFiredFlag) {
   // Whatever stem was found, the word is its noun with "without".
   if (Rule(s, kProc, 10, [&] { return s.FoundFlag > 0; })) {
     s.PendingWord = u"without";
-    RuleFiredFlag = 1;
-    return;
+    s.RuleFiredFlag = 1;
+    return Reported(s);
   }
   s.LookupKey = Lower(s.TypedWord);
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -14,10 +15,11 @@ inline void AnswerWord(State& s, std::u16string_view text, int word_class) {
   s.FoundFlag = 1;
 }
 
-// The same for a handler that reports through RuleFiredFlag: 1, handled.
-inline void AnswerWord(State& s, int& RuleFiredFlag, std::u16string_view text, int word_class) {
+// The same for a handler that reports its result: handled (result flag 1).
+inline Finish AnswerHandled(State& s, std::u16string_view text, int word_class) {
   AnswerWord(s, text, word_class);
-  RuleFiredFlag = 1;
+  s.RuleFiredFlag = 1;
+  return Finish::kHandled;
 }
 
 }  // namespace kelvor

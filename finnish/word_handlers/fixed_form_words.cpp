@@ -9,6 +9,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -25,67 +26,67 @@ bool AfterNoun(const State& s) { return GetLastCodes(s, 1) == u"01"; }
 
 }  // namespace
 
-void TranslateSpecialWord(State& s, int& RuleFiredFlag) {
+Finish TranslateSpecialWord(State& s) {
   const std::u16string entry_key = s.LookupKey;
   const std::u16string& key = s.LookupKey;
   auto token = [&] { return s.token(0); };
 
   if (Rule(s, kProc, 1, [&] { return InWordList(kSurnames, s.TypedWord); })) {
-    return AnswerWord(s, RuleFiredFlag, s.TypedWord, kClassName);
+    return AnswerHandled(s, s.TypedWord, kClassName);
   }
   if (Rule(s, kProc, 5, [&] { return token() == u"SE"; })) {
-    return AnswerWord(s, RuleFiredFlag, u"Finnish Record", kClassName);
+    return AnswerHandled(s, u"Finnish Record", kClassName);
   }
   if (Rule(s, kProc, 6, [&] { return InWordList(kRomanNumerals, key); })) {
-    return AnswerWord(s, RuleFiredFlag, token(), kClassName);
+    return AnswerHandled(s, token(), kClassName);
   }
   if (Rule(s, kProc, 7, [&] { return EndsInDigit(key); })) {
-    return AnswerWord(s, RuleFiredFlag, key, kClassModifier);
+    return AnswerHandled(s, key, kClassModifier);
   }
   if (Rule(s, kProc, 8, [&] { return key == u"täyttää" && s.token(2) == u"tänään"; })) {
-    AnswerWord(s, RuleFiredFlag, u"today becomes", kClassPhrase);
+    AnswerHandled(s, u"today becomes", kClassPhrase);
     s.SourceIndex += 2;
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 9,
            [&] { return key == u"vastaa" && AfterNoun(s) && !s.PreviousPendingWord.empty(); })) {
-    return AnswerWord(s, RuleFiredFlag, u"answer", kClassVerb);
+    return AnswerHandled(s, u"answer", kClassVerb);
   }
   if (Rule(s, kProc, 10,
            [&] { return key == u"vastaa" && AfterNoun(s) && s.PreviousPluralFlag == 0; })) {
-    return AnswerWord(s, RuleFiredFlag, u"answer", kClassVerb);
+    return AnswerHandled(s, u"answer", kClassVerb);
   }
   if (Rule(s, kProc, 11, [&] { return key == u"ps"; })) {
-    return AnswerWord(s, RuleFiredFlag, u"True Finns", kClassName);
+    return AnswerHandled(s, u"True Finns", kClassName);
   }
   if (Rule(s, kProc, 12, [&] { return key == u"sd"; })) {
-    return AnswerWord(s, RuleFiredFlag, u"Social Democrats", kClassName);
+    return AnswerHandled(s, u"Social Democrats", kClassName);
   }
   if (Rule(s, kProc, 13, [&] { return key == u"lsd:llä"; })) {
-    AnswerWord(s, RuleFiredFlag, u"LSD", kClassName);
+    AnswerHandled(s, u"LSD", kClassName);
     s.PendingWord = u"with";
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 14, [&] { return key == u"olivat"; })) {
-    return AnswerWord(s, RuleFiredFlag, u"was", kClassAuxiliary);
+    return AnswerHandled(s, u"was", kClassAuxiliary);
   }
   if (Rule(s, kProc, 15, [&] { return EndsWith(key, u"-luvun"); })) {
-    AnswerWord(s, RuleFiredFlag, Left(key, Len(key) - 6) + u"'s", kClassName);
+    AnswerHandled(s, Left(key, Len(key) - 6) + u"'s", kClassName);
     s.setGenitive(0, 1);
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 16, [&] {
         return key == u"vuoden" && NumericValue(s.token(2)) > 0 && s.token(4) == u"jälkeen";
       })) {
-    AnswerWord(s, RuleFiredFlag, u"since the year " + s.token(2), kClassPhrase);
+    AnswerHandled(s, u"since the year " + s.token(2), kClassPhrase);
     s.SourceIndex += 4;
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 17, [&] { return key == u"virtaa" && AfterNoun(s); })) {
-    return AnswerWord(s, RuleFiredFlag, u"flow", kClassVerb);
+    return AnswerHandled(s, u"flow", kClassVerb);
   }
   if (Rule(s, kProc, 18, [&] { return key == u"teillä" && AfterNoun(s); })) {
-    return AnswerWord(s, RuleFiredFlag, u"on the roads", kClassOther);
+    return AnswerHandled(s, u"on the roads", kClassOther);
   }
   // "on" with a -va/-vä word: the pair as one dictionary phrase.
   if (Rule(s, kProc, 19, [&] {
@@ -95,50 +96,50 @@ void TranslateSpecialWord(State& s, int& RuleFiredFlag) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) {
       s.SourceIndex += 2;
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
     s.LookupKey = entry_key;
   }
   if (Rule(s, kProc, 20, [&] { return NumericValue(key) > 0 && EndsWith(key, u":aan"); })) {
     const std::u16string number = Left(key, Len(key) - 4);
     s.LookupKey = number;
-    AnswerWord(s, RuleFiredFlag, number, kClassNoun);
+    AnswerHandled(s, number, kClassNoun);
     s.PendingWord = u"to";
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 21, [&] { return NumericValue(key) > 0 && EndsWith(key, u":lla"); })) {
     const std::u16string number = Left(key, Len(key) - 4);
     s.LookupKey = number;
-    AnswerWord(s, RuleFiredFlag, number, kClassNoun);
+    AnswerHandled(s, number, kClassNoun);
     s.PendingWord = u"by";
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 22, [&] { return key == u"a-studion"; })) {
-    AnswerWord(s, RuleFiredFlag, u"a-studio", kClassNoun);
+    AnswerHandled(s, u"a-studio", kClassNoun);
     s.setGenitive(0, 1);
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 23, [&] { return key == u"a-studiossa"; })) {
-    AnswerWord(s, RuleFiredFlag, u"a-studio", kClassNoun);
+    AnswerHandled(s, u"a-studio", kClassNoun);
     s.PendingWord = u"in";
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 24, [&] { return token() == u"X:ssä"; })) {
-    AnswerWord(s, RuleFiredFlag, u"X", kClassName);
+    AnswerHandled(s, u"X", kClassName);
     s.PendingWord = u"in";
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 25, [&] { return token() == u"kolarissa"; })) {
-    AnswerWord(s, RuleFiredFlag, u"collision", kClassNoun);
+    AnswerHandled(s, u"collision", kClassNoun);
     s.PendingWord = u"in";
-    return;
+    return Reported(s);
   }
   // The place name, not the common noun.
   if (Rule(s, kProc, 26, [&] { return token() == u"Kolarissa"; })) {
-    AnswerWord(s, RuleFiredFlag, u"Kolari", kClassName);
+    AnswerHandled(s, u"Kolari", kClassName);
     s.PendingWord = u"in";
-    return;
+    return Reported(s);
   }
   if (Rule(s, kProc, 27, [&] { return StartsWith(key, u"ex-"); })) {
     s.LookupKey = Mid(key, 4);
@@ -146,17 +147,17 @@ void TranslateSpecialWord(State& s, int& RuleFiredFlag) {
     if (s.FoundFlag == 0) AnalyseWordForm(s);
     if (s.FoundFlag > 0) {
       s.setSlot(0, u"former " + s.slot(0));
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
     s.LookupKey = Lower(token());
   }
   // An abbreviation in capitals with ":laisten": its people.
   const long people = Find(key, u":laisten");
   if (Rule(s, kProc, 28, [&] { return people > 1 && HasNoLowerCase(Left(token(), people - 1)); })) {
-    AnswerWord(s, RuleFiredFlag, Left(token(), people - 1) + u" people", kClassName);
+    AnswerHandled(s, Left(token(), people - 1) + u" people", kClassName);
     s.setGenitive(0, 1);
-    return;
+    return Reported(s);
   }
   // A short word in a long vowel that the dictionary holds as it stands
   // ("sää", "maa") is left to the ordinary lookup.
@@ -164,8 +165,9 @@ void TranslateSpecialWord(State& s, int& RuleFiredFlag) {
         return Len(key) < 5 && EndingInList(u" aa ää ", key, 2) && !KnownWordOrName(s, key);
       })) {
     LookUpWord(s, 1, u"");
-    if (s.FoundFlag > 0) RuleFiredFlag = 1;
+    if (s.FoundFlag > 0) s.RuleFiredFlag = 1;
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -6,6 +6,7 @@
 #include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -57,13 +58,12 @@ void TranslateFixedToken(State& s) {
   }
 }
 
-void TranslateIdiom(State& s, int& RuleFiredFlag) {
+Finish TranslateIdiom(State& s) {
   const std::u16string key = s.LookupKey;
   auto fire = [&](std::u16string_view text, int word_class) {
-    AnswerWord(s, text, word_class);
-    RuleFiredFlag = 1;
+    return AnswerHandled(s, text, word_class);
   };
-  if (Rule(s, kIdiomProc, 1, [&] { return s.FoundFlag > 0 && EndsInDigit(key); })) return;
+  if (Rule(s, kIdiomProc, 1, [&] { return s.FoundFlag > 0 && EndsInDigit(key); })) return Reported(s);
   if (Rule(s, kIdiomProc, 2, [&] { return EndsInDigit(key); })) return fire(key, kClassModifier);
   if (Rule(s, kIdiomProc, 3,
            [&] { return key == u"valtaa" && s.PreviousClass == kClassModifier; })) {
@@ -72,13 +72,14 @@ void TranslateIdiom(State& s, int& RuleFiredFlag) {
   if (Rule(s, kIdiomProc, 4, [&] { return key == u"kartan" && s.PreviousClass == kClassVerb; })) {
     fire(u"map", kClassNoun);
     s.setGenitive(0, 1);
-    return;
+    return Reported(s);
   }
   // "lähteä X kaduille": the verb phrase, then X in the place of "kaduille".
   auto to_the_streets = [&](std::u16string_view text, int word_class) {
     fire(text, word_class);
     s.setToken(4, s.token(2));
     s.SourceIndex += 2;
+    return Finish::kHandled;
   };
   if (Rule(s, kIdiomProc, 5, [&] { return key == u"lähteä" && s.token(4) == u"kaduille"; })) {
     return to_the_streets(u"take to the streets", kClassVerb);
@@ -89,6 +90,7 @@ void TranslateIdiom(State& s, int& RuleFiredFlag) {
   if (Rule(s, kIdiomProc, 7, [&] { return InWordList(kThreeLetterNames, s.token(0)); })) {
     fire(s.token(0), kClassName);
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -9,6 +9,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -39,7 +40,7 @@ bool EndsInVa(const State& s) { return EndingInList(u" va vä ", s.LookupKey, 2)
 
 }  // namespace
 
-void RewriteParticipleAsMust(State& s, int& RuleFiredFlag) {
+Finish RewriteParticipleAsMust(State& s) {
   // The auxiliary: the sentence's first "95", when it is "is" or "are" and
   // the previous word is no genitive.
   int auxiliary = 0;
@@ -57,24 +58,25 @@ void RewriteParticipleAsMust(State& s, int& RuleFiredFlag) {
       s.setSlot(0, u"must " + s.slot(0));
       s.CurrentClass = kClassPhrase;
       SetCodeAt(s, auxiliary, kCodeAbsorbed);
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
   }
   if (Rule(s, kMustProc, 3, [&] { return s.TargetIndex > 1 && EndsWith(s.slot(-1), u" must"); })) {
     if (FindVerb(s, {{2, u"a"}})) {
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
   }
   if (Rule(s, kMustProc, 4,
            [&] { return EndsInVa(s) && s.SourceIndex + 2 >= s.SourceTokenCount; })) {
     LookUpWord(s, 0, u"");
-    if (s.FoundFlag > 0) RuleFiredFlag = 1;
+    if (s.FoundFlag > 0) s.RuleFiredFlag = 1;
   }
+  return Reported(s);
 }
 
-void RewriteParticipleAsHaveTo(State& s, int& RuleFiredFlag) {
+Finish RewriteParticipleAsHaveTo(State& s) {
   const std::u16string& key = s.LookupKey;
   // After "is", "are" or "was" coded as an auxiliary: "has to", "have to",
   // "had to" in the auxiliary's slot, the verb alone in its own.
@@ -99,8 +101,8 @@ void RewriteParticipleAsHaveTo(State& s, int& RuleFiredFlag) {
       s.setSlot(-2, phrase);
       s.CurrentClass = kClassPhrase;
       SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-      RuleFiredFlag = 1;
-      return;
+      s.RuleFiredFlag = 1;
+      return Reported(s);
     }
   }
   // After a slot ending in "has", "had" or "have": "to" before the verb.
@@ -112,14 +114,15 @@ void RewriteParticipleAsHaveTo(State& s, int& RuleFiredFlag) {
       })) {
     Trial trial(s);
     LookUpWord(s, 0, u"");
-    if (s.FoundFlag > 0 && IsNounClass(s.CurrentClass)) return;
+    if (s.FoundFlag > 0 && IsNounClass(s.CurrentClass)) return Reported(s);
     if (s.FoundFlag > 0) trial.Undo();
     if (FindVerb(s, {{2, u"a"}, {5, u"a"}, {2, u""}, {4, u"da"}, {6, u"aa"}, {6, u"taa"}})) {
       s.setSlot(0, u"to " + s.slot(0));
       s.CurrentClass = kClassPhrase;
-      RuleFiredFlag = 1;
+      s.RuleFiredFlag = 1;
     }
   }
+  return Reported(s);
 }
 
 }  // namespace kelvor

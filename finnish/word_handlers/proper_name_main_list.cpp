@@ -374,7 +374,7 @@ void LastRules(State& s) {
   }
   if (Rule(s, kProc, 810,
            [&] { return InWordList(u" va vä ", Right(s.LookupKey, 2)) && s.SourceIndex > 2; })) {
-    RewriteParticipleAsMust(s, s.RuleFiredFlag);
+    RewriteParticipleAsMust(s);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -28,7 +29,7 @@ void TranslateHyphenatedFinnish(State& s);
 void KeepPersonName(State& s);
 // Special Finnish words (Roman numerals, fixed verb phrases and others);
 // RuleFiredFlag 1 when it translated the word, else unchanged.
-void TranslateSpecialWord(State& s, int& RuleFiredFlag);
+Finish TranslateSpecialWord(State& s);
 // Finnish words the lookup and the analyser missed: names that are also
 // common words, abbreviations and colon case endings, month halves, clock
 // phrases and fixed tokens. May step over words (SourceIndex moved on) and
@@ -37,10 +38,10 @@ void TranslateProperName(State& s);
 // -tta/-ttä forms: the noun with "without" waiting, RuleFiredFlag 1 (also
 // for a word the dictionary holds whole). When everything fails, LookupKey
 // is TypedWord in lower case again.
-void TranslateAbessive(State& s, int& RuleFiredFlag);
+Finish TranslateAbessive(State& s);
 // Numbers, a few idioms and context readings; RuleFiredFlag 1 (with
 // FoundFlag 1) when it translated the word, else unchanged.
-void TranslateIdiom(State& s, int& RuleFiredFlag);
+Finish TranslateIdiom(State& s);
 // A fixed table of tokens (case-sensitive) and web addresses, each with its
 // own class; never touches RuleFiredFlag.
 void TranslateFixedToken(State& s);
@@ -48,10 +49,10 @@ void TranslateFixedToken(State& s);
 void TranslateClockTime(State& s);
 // A -va/-vä participle after "is"/"are"/"was" or "has"/"had"/"have" as
 // "have to" + verb; RuleFiredFlag 1 when it did, else unchanged.
-void RewriteParticipleAsHaveTo(State& s, int& RuleFiredFlag);
+Finish RewriteParticipleAsHaveTo(State& s);
 // A modal participle as "must" + verb; RuleFiredFlag 1 when it did, else
 // unchanged.
-void RewriteParticipleAsMust(State& s, int& RuleFiredFlag);
+Finish RewriteParticipleAsMust(State& s);
 // A translation in the current slot that begins with an English preposition:
 // the preposition goes to PendingWord, the articles after it are dropped and
 // the rest is a noun (class 1). Nothing changes for any other slot.

@@ -1,9 +1,13 @@
 // What the dispatcher relies on from the handlers of other subsystems when
 // they do not recognise the word: nothing appended, and "not handled"
-// reported in the handler's own way.
+// reported. A handler that reports returns a Finish, the one the result flag
+// it leaves stands for: kGoOn for an unknown word once the flag is cleared.
+// Some clear the flag themselves; the others answer from whatever value it
+// had, which is why the dispatcher clears it before each call it tests.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "core/ustr.h"
 #include "driver/dispatcher/short_forms.h"
@@ -12,17 +16,20 @@
 #include "english/tagging/source_tagging.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "state/finish.h"
 #include "tests/dispatcher/dispatcher_fixture.h"
 
 namespace kelvor::testing {
 namespace {
 
+// Whether a handler clears the result flag on its own or leaves it alone.
 enum class Flag { kCleared, kUntouched };
 
 struct HandlerCase {
   const char* name;
   const char* direction;
-  std::function<void(State&)> call;
+  // The handler's answer; none for a handler that does not report.
+  std::function<std::optional<Finish>(State&)> call;
   Flag flag;
   // The word-form analyser's last resort reads any unknown word as a name.
   bool takes_unknown = false;
@@ -40,7 +47,7 @@ TEST_P(HandlerContract, UnknownWordIsNotHandled) {
   s_.FoundFlag = 0;
   s_.RuleFiredFlag = 7;
   const int target = s_.TargetIndex;
-  c.call(s_);
+  const std::optional<Finish> answer = c.call(s_);
   if (c.takes_unknown) {
     // Handled: found, one slot appended.
     EXPECT_EQ(s_.FoundFlag, 1);
@@ -51,35 +58,79 @@ TEST_P(HandlerContract, UnknownWordIsNotHandled) {
   }
   EXPECT_EQ(s_.SourceIndex, 3);
   EXPECT_EQ(s_.RuleFiredFlag, c.flag == Flag::kCleared ? 0 : 7);
+  if (answer) EXPECT_EQ(*answer, Reported(s_)) << "the answer is the flag it leaves";
+}
+
+TEST_P(HandlerContract, UnknownWordAfterTheFlagIsClearedGoesOn) {
+  const HandlerCase& c = GetParam();
+  if (c.takes_unknown) GTEST_SKIP() << "reads any unknown word as a name";
+  Dispatch({c.direction, "talo| |zyxwv|, ", 3, "house| ", "01"});
+  s_.LookupKey = u"zyxwv";
+  s_.TypedWord = u"zyxwv";
+  s_.FoundFlag = 0;
+  s_.RuleFiredFlag = 0;
+  const std::optional<Finish> answer = c.call(s_);
+  if (answer) EXPECT_EQ(*answer, Finish::kGoOn);
+  EXPECT_EQ(s_.RuleFiredFlag, 0);
 }
 
 const HandlerCase kHandlers[] = {
-    {"ExpandAbbreviation", "SE", [](State& s) { ExpandAbbreviation(s); }, Flag::kUntouched},
-    {"TranslateHyphenatedFinnish", "SE", [](State& s) { TranslateHyphenatedFinnish(s); },
+    {"ExpandAbbreviation", "SE", [](State& s) -> std::optional<Finish> {
+       ExpandAbbreviation(s);
+       return std::nullopt;
+     }, Flag::kUntouched},
+    {"TranslateHyphenatedFinnish", "SE", [](State& s) -> std::optional<Finish> {
+       TranslateHyphenatedFinnish(s);
+       return std::nullopt;
+     },
      Flag::kUntouched},
-    {"KeepPersonName", "SE", [](State& s) { KeepPersonName(s); }, Flag::kUntouched},
-    {"TranslateShortForm", "SE", [](State& s) { TranslateShortForm(s, s.RuleFiredFlag); },
+    {"KeepPersonName", "SE", [](State& s) -> std::optional<Finish> {
+       KeepPersonName(s);
+       return std::nullopt;
+     }, Flag::kUntouched},
+    {"TranslateShortForm", "SE", [](State& s) -> std::optional<Finish> { return TranslateShortForm(s); },
      Flag::kCleared},
-    {"TranslateSpecialWord", "SE", [](State& s) { TranslateSpecialWord(s, s.RuleFiredFlag); },
+    {"TranslateSpecialWord", "SE", [](State& s) -> std::optional<Finish> { return TranslateSpecialWord(s); },
      Flag::kUntouched},
-    {"TranslateProperName", "SE", [](State& s) { TranslateProperName(s); }, Flag::kUntouched},
-    {"TranslateIdiom", "SE", [](State& s) { TranslateIdiom(s, s.RuleFiredFlag); },
+    {"TranslateProperName", "SE", [](State& s) -> std::optional<Finish> {
+       TranslateProperName(s);
+       return std::nullopt;
+     }, Flag::kUntouched},
+    {"TranslateIdiom", "SE", [](State& s) -> std::optional<Finish> { return TranslateIdiom(s); },
      Flag::kUntouched},
-    {"TranslateFixedToken", "SE", [](State& s) { TranslateFixedToken(s); }, Flag::kUntouched},
-    {"TranslateClockTime", "SE", [](State& s) { TranslateClockTime(s); }, Flag::kUntouched},
+    {"TranslateFixedToken", "SE", [](State& s) -> std::optional<Finish> {
+       TranslateFixedToken(s);
+       return std::nullopt;
+     }, Flag::kUntouched},
+    {"TranslateClockTime", "SE", [](State& s) -> std::optional<Finish> {
+       TranslateClockTime(s);
+       return std::nullopt;
+     }, Flag::kUntouched},
     {"RewriteParticipleAsHaveTo", "SE",
-     [](State& s) { RewriteParticipleAsHaveTo(s, s.RuleFiredFlag); }, Flag::kUntouched},
-    {"RewriteParticipleAsMust", "SE", [](State& s) { RewriteParticipleAsMust(s, s.RuleFiredFlag); },
+     [](State& s) -> std::optional<Finish> { return RewriteParticipleAsHaveTo(s); }, Flag::kUntouched},
+    {"RewriteParticipleAsMust", "SE", [](State& s) -> std::optional<Finish> { return RewriteParticipleAsMust(s); },
      Flag::kUntouched},
-    {"AnalyseWordForm", "SE", [](State& s) { AnalyseWordForm(s); }, Flag::kUntouched, true},
-    {"WordFormRules2", "SE", [](State& s) { WordFormRules2(s); }, Flag::kUntouched, true},
-    {"TagEnglishSourceWord", "ES", [](State& s) { TagEnglishSourceWord(s, s.RuleFiredFlag); },
+    {"AnalyseWordForm", "SE", [](State& s) -> std::optional<Finish> {
+       AnalyseWordForm(s);
+       return std::nullopt;
+     }, Flag::kUntouched, true},
+    {"WordFormRules2", "SE", [](State& s) -> std::optional<Finish> {
+       WordFormRules2(s);
+       return std::nullopt;
+     }, Flag::kUntouched, true},
+    {"TagEnglishSourceWord", "ES", [](State& s) -> std::optional<Finish> { return TagEnglishSourceWord(s); },
      Flag::kCleared},
-    {"TranslateHyphenatedEnglish", "ES", [](State& s) { TranslateHyphenatedEnglish(s); },
+    {"TranslateHyphenatedEnglish", "ES", [](State& s) -> std::optional<Finish> {
+       TranslateHyphenatedEnglish(s);
+       return std::nullopt;
+     },
      Flag::kUntouched},
-    {"TranslateEnglishPronoun", "ES", [](State& s) { TranslateEnglishPronoun(s, s.RuleFiredFlag); },
+    {"TranslateEnglishPronoun", "ES", [](State& s) -> std::optional<Finish> { return TranslateEnglishPronoun(s); },
      Flag::kUntouched},
-    {"AnalyseEnglishWordForm", "ES", [](State& s) { AnalyseEnglishWordForm(s); }, Flag::kUntouched},
+    {"AnalyseEnglishWordForm", "ES", [](State& s) -> std::optional<Finish> {
+       AnalyseEnglishWordForm(s);
+       return std::nullopt;
+     }, Flag::kUntouched},
 };
 
 INSTANTIATE_TEST_SUITE_P(Handlers, HandlerContract, ::testing::ValuesIn(kHandlers),
@@ -102,7 +153,7 @@ TEST_F(DispatcherTest, AbessiveHandlerWhenItFindsNothing) {
     Dispatch({"SE", c.source, 3, "house| ", "01"});
     s_.LookupKey = c.key;
     s_.RuleFiredFlag = 7;
-    TranslateAbessive(s_, s_.RuleFiredFlag);
+    EXPECT_EQ(TranslateAbessive(s_), FinishOfFlag(c.flag_after)) << c.source;
     EXPECT_EQ(s_.RuleFiredFlag, c.flag_after) << c.source;
     EXPECT_EQ(s_.LookupKey, c.key_after) << c.source;
     // The whole dispatch has already given the word its slot, as a name.

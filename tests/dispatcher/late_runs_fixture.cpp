@@ -60,7 +60,7 @@ void LateRunsTest::Prepare(const Scene& scene) {
   target_before_ = s_.TargetIndex;
 }
 
-dispatch::Exit LateRunsTest::RunPrepared(Run run) {
+Finish LateRunsTest::RunPrepared(Run run) {
   dispatch::Word w(s_);
   w.SavedKey = s_.LookupKey;
   return run(w);

@@ -10,7 +10,7 @@ namespace kelvor::testing {
 
 class LateRunsTest : public DispatcherTest {
  public:
-  using Run = dispatch::Exit (*)(dispatch::Word&);
+  using Run = Finish (*)(dispatch::Word&);
 
  protected:
   static void SetUpTestSuite();
@@ -19,8 +19,8 @@ class LateRunsTest : public DispatcherTest {
   // dispatcher's preamble).
   void Prepare(const Scene& scene);
   // The prepared word through one run alone.
-  dispatch::Exit RunPrepared(Run run);
-  dispatch::Exit RunOnly(Run run, const Scene& scene) {
+  Finish RunPrepared(Run run);
+  Finish RunOnly(Run run, const Scene& scene) {
     Prepare(scene);
     return RunPrepared(run);
   }

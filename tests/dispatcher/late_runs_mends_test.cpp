@@ -14,12 +14,11 @@
 namespace kelvor::testing {
 namespace {
 
-using dispatch::Exit;
 
 TEST_F(LateRunsTest, FoundPostpositionBeforePunctuationKeepsTheNextWord) {
   Prepare({"SE", "hänen| |puolesta|, |talo", 3, "his| ", "29"});
   dispatch::Append(s_, u"for", 9);
-  EXPECT_EQ(RunPrepared(dispatch::OrdinalsAndPostpositions), Exit::kLeave);
+  EXPECT_EQ(RunPrepared(dispatch::OrdinalsAndPostpositions), Finish::kLeave);
   EXPECT_EQ(s_.SourceIndex, 3);
   EXPECT_EQ(s_.TargetIndex, target_before_ + 1);
   EXPECT_EQ(s_.slot(0), u"on behalf of");
@@ -29,7 +28,7 @@ TEST_F(LateRunsTest, FoundPostpositionBeforePunctuationKeepsTheNextWord) {
 TEST_F(LateRunsTest, PostpositionFormingAnEntryWithTheNextWordUsesItUp) {
   Prepare({"SE", "pysyvät| |kotona|. ", 1, "", ""});
   s_.FinnishPostpositions += u" pysyvät ";
-  EXPECT_EQ(RunPrepared(dispatch::OrdinalsAndPostpositions), Exit::kLeave);
+  EXPECT_EQ(RunPrepared(dispatch::OrdinalsAndPostpositions), Finish::kLeave);
   EXPECT_EQ(s_.SourceIndex, 3);
   EXPECT_EQ(s_.slot(0), u"stay at home");
 }
@@ -37,7 +36,7 @@ TEST_F(LateRunsTest, PostpositionFormingAnEntryWithTheNextWordUsesItUp) {
 TEST_F(LateRunsTest, SaaReadAsSaadaTakesTheWordsOneSlot) {
   Prepare({"SE", "saa| |paljon", 1, "", ""});
   dispatch::Append(s_, u"weather", 1);
-  EXPECT_EQ(RunPrepared(dispatch::LateFinnishWords), Exit::kClosingPart);
+  EXPECT_EQ(RunPrepared(dispatch::LateFinnishWords), Finish::kHandled);
   EXPECT_EQ(s_.TargetIndex, target_before_ + 1);
   EXPECT_EQ(s_.slot(0), u"get");
   EXPECT_EQ(s_.token(0), u"saada");
@@ -46,7 +45,7 @@ TEST_F(LateRunsTest, SaaReadAsSaadaTakesTheWordsOneSlot) {
 TEST_F(LateRunsTest, FoundWordGetsABetterReadingInPlaceOfItsSlot) {
   Prepare({"SE", "lapset| |pysyvät| |kotona|. ", 3, "children| ", "01"});
   dispatch::Append(s_, u"stay", 3);
-  EXPECT_EQ(RunPrepared(dispatch::LateSpecialCases), Exit::kLeave);
+  EXPECT_EQ(RunPrepared(dispatch::LateSpecialCases), Finish::kLeave);
   EXPECT_EQ(s_.TargetIndex, target_before_ + 1);
   EXPECT_EQ(s_.slot(0), u"stay at home");
   EXPECT_EQ(s_.SourceIndex, 5);
@@ -74,7 +73,7 @@ TEST_F(LateRunsTest, NumberLedCompoundWithAnUnknownRestStaysOneUnfoundWord) {
 
 TEST_F(LateRunsTest, OrdinalBeforeABlankKeepsItsSeparatorAndCode) {
   Prepare({"SE", "5:s| |talo|. ", 1, "", ""});
-  EXPECT_EQ(RunPrepared(dispatch::OrdinalsAndPostpositions), Exit::kLeave);
+  EXPECT_EQ(RunPrepared(dispatch::OrdinalsAndPostpositions), Finish::kLeave);
   EXPECT_EQ(JoinedSlots(s_), u"5| ");
   EXPECT_EQ(s_.CodeString, u"88");
   EXPECT_EQ(s_.FoundFlag, 0);
@@ -139,7 +138,7 @@ TEST_F(LateRunsTest, YesNoQuestionGetsTheQuestionCode) {
 TEST_F(LateRunsTest, FoundSubjectPronounGetsItsClass) {
   Prepare({"ES", "she| |came", 1, "", ""});
   dispatch::Append(s_, u"hän", 9);
-  EXPECT_EQ(RunPrepared(dispatch::AnalyserRetryAndPronouns), Exit::kClosingPart);
+  EXPECT_EQ(RunPrepared(dispatch::AnalyserRetryAndPronouns), Finish::kHandled);
   EXPECT_EQ(s_.CurrentClass, 29);
   EXPECT_EQ(s_.TargetIndex, target_before_ + 1);
 }

@@ -11,7 +11,6 @@
 namespace kelvor::testing {
 namespace {
 
-using dispatch::Exit;
 
 struct Outcome {
   // The word's one slot, or nullptr when the word stays unfound.

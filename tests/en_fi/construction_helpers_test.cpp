@@ -14,6 +14,7 @@
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "state/codes.h"
+#include "tests/support/finish_check.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/support/shipped_morphology.h"
 
@@ -259,29 +260,29 @@ TEST_F(Construction, AttachPossessiveSuffixRules) {
     if (std::string(c.name) == "modifier after genitive") SetMarkAt(s, 3, u"g1");
     if (std::string(c.name) != "genitive before the article")
       s.SourceTokens[static_cast<size_t>(c.at + 2)] = u"x";
-    int flag = 7;
-    AttachPossessiveSuffix(s, flag);
+    s.RuleFiredFlag = 7;
+    testing::ExpectReported(s, AttachPossessiveSuffix(s));
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
-    EXPECT_EQ(flag, c.flag);
+    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
 TEST_F(Construction, PossessiveSuffixCapitalisesATypedCapital) {
   State& s = Fresh();
   SentenceBuilder(s).Source({"a", "Helsinki"}).Target({"x", "helsinki"}).Codes("09").At(3);
-  int flag = 1;
-  AttachPossessiveSuffix(s, flag);
+  s.RuleFiredFlag = 1;
+  testing::ExpectReported(s, AttachPossessiveSuffix(s));
   EXPECT_EQ(Utf8(s.slotAt(3)), "Helsinki");
-  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(s.RuleFiredFlag, 0);
 }
 
 TEST_F(Construction, PossessedNounInTheCaseOfThePreposition) {
   State& s = Fresh();
   SentenceBuilder(s).Source({"in", "my", "house"}).Target({"in", "my", "talo"}).Codes("9098").At(5);
   s.CurrentClass = kClassNoun;
-  int flag = 0;
-  InflectPossessedNoun(s, flag);
+  s.RuleFiredFlag = 0;
+  InflectPossessedNoun(s);
   // The case ending comes from the preposition lookup, which is not built
   // here; the genitive pronoun, the suffix and the slots are.
   EXPECT_EQ(LiveWords(s), "minun|taloni");
@@ -299,8 +300,8 @@ TEST_F(Construction, PossessedNounTypedWithApostrophe) {
     SentenceBuilder(s).Source({"a", "b"}).Target({"x", "koira"}).Codes("01").At(3);
     s.CurrentClass = kClassNoun;
     s.TypedWord = U(c.typed);
-    int flag = 0;
-    InflectPossessedNoun(s, flag);
+    s.RuleFiredFlag = 0;
+    InflectPossessedNoun(s);
     EXPECT_EQ(Utf8(s.slotAt(3)), c.result);
     EXPECT_EQ(CodesOf(s), "0101");
     EXPECT_EQ(Utf8(GetMarkAt(s, 3)), "g1");
@@ -396,11 +397,11 @@ TEST_F(Construction, AttachPossessiveSuffixToNounAcrossThePhrase) {
     s.SourceTokenCount = c.at + 1;
     s.CurrentClass = c.word_class;
     s.TypedWord = U(c.typed);
-    int flag = 7;
-    AttachPossessiveSuffixToNoun(s, flag);
+    s.RuleFiredFlag = 7;
+    testing::ExpectReported(s, AttachPossessiveSuffixToNoun(s));
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
-    EXPECT_EQ(flag, c.flag);
+    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
@@ -424,12 +425,12 @@ TEST_F(Construction, HavePossessionPerfect) {
     SCOPED_TRACE(c.phrase);
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({c.phrase, "mennä"}).Codes("95").At(3);
-    int flag = 0;
-    RewriteHavePossession(s, 33, flag);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, RewriteHavePossession(s, 33));
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), "8803");
     EXPECT_EQ(s.PluralFlag, c.plural);
-    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
 }
 
@@ -454,11 +455,11 @@ TEST_F(Construction, HavePossessionOwnerInTheAdessive) {
         .Codes("0195")
         .Mark(1, c.mark)
         .At(5);
-    int flag = 1;
-    RewriteHavePossession(s, 44, flag);
+    s.RuleFiredFlag = 1;
+    testing::ExpectReported(s, RewriteHavePossession(s, 44));
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), "8888");
-    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(s.RuleFiredFlag, 0);
   }
 }
 
@@ -523,12 +524,12 @@ TEST_F(Construction, HaveQuestionRewrites) {
     SentenceBuilder(s).Source({"a", "b"}).Target({c.before, c.word}).Codes("01").At(3);
     s.CurrentClass = c.word_class;
     s.VerbForm = c.verb_form;
-    int flag = 1;
-    RewriteHaveQuestion(s, flag);
+    s.RuleFiredFlag = 1;
+    testing::ExpectReported(s, RewriteHaveQuestion(s));
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes);
     EXPECT_EQ(s.VerbForm, c.verb_form_after);
-    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(s.RuleFiredFlag, 0);
   }
 }
 
@@ -551,11 +552,11 @@ TEST_F(Construction, SubjectPronounRestored) {
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({c.before, "juosta"}).Codes("95").At(3);
     s.CurrentClass = c.word_class;
-    int flag = 5;
-    RestoreSubjectPronoun(s, flag);
+    s.RuleFiredFlag = 5;
+    testing::ExpectReported(s, RestoreSubjectPronoun(s));
     EXPECT_EQ(Utf8(s.slotAt(1)), c.after);
     EXPECT_EQ(CodesOf(s), c.codes);
-    EXPECT_EQ(flag, c.flag);
+    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
@@ -574,12 +575,12 @@ TEST_F(Construction, IAmPutsTheEnglishSubjectBack) {
     SentenceBuilder(s).Source({"a", "b"}).Target({"olen", "juosta"}).Codes("95").At(3);
     s.PreviousHeadword = U(c.headword);
     s.RuleFiredFlag = 1;
-    int flag = 3;
-    RewriteIAm(s, flag);
+    s.RuleFiredFlag = 3;
+    testing::ExpectReported(s, RewriteIAm(s));
     EXPECT_EQ(Utf8(s.slotAt(1)), c.slot);
     EXPECT_EQ(CodesOf(s), c.codes);
-    // A stale flag from before never counts as the verb phrase's result.
-    EXPECT_EQ(flag, c.flag);
+    // A stale s.RuleFiredFlag from before never counts as the verb phrase's result.
+    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
@@ -655,13 +656,13 @@ TEST_F(Construction, PerfectParticipleByVerbForm) {
     s.TargetTokens[static_cast<size_t>(s.TargetIndex - 1)] = U(c.separator);
     s.CurrentClass = c.word_class;
     s.VerbForm = c.verb_form;
-    int flag = 7;
-    BuildPerfectParticiple(s, flag);
+    s.RuleFiredFlag = 7;
+    testing::ExpectReported(s, BuildPerfectParticiple(s));
     const std::string expected = std::string(c.verb) + (c.verb_form == 0 ? "" : " pois");
     EXPECT_EQ(Utf8(s.slot(0)), expected);
     EXPECT_EQ(CodesOf(s), c.codes_after);
     EXPECT_EQ(s.CurrentClass, c.class_after);
-    EXPECT_EQ(flag, c.flag);
+    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
@@ -888,11 +889,11 @@ TEST_F(Construction, CoordinatedNounsOfPhrases) {
     s.SourceTokenCount = c.at + 2;
     s.CurrentClass = c.word_class;
     s.TypedWord = u"word";
-    int flag = 7;
-    InflectCoordinatedNouns(s, flag);
+    s.RuleFiredFlag = 7;
+    testing::ExpectReported(s, InflectCoordinatedNouns(s));
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
-    EXPECT_EQ(flag, c.flag);
+    EXPECT_EQ(s.RuleFiredFlag, c.flag);
     EXPECT_EQ(s.LastLookupClass, c.word_class);
   }
 }
@@ -909,11 +910,11 @@ TEST_F(Construction, CoordinatedNounsBeforeAVerb) {
         .Mark(1, "pl")
         .At(7);
     s.CurrentClass = kClassVerb;
-    int flag = 0;
-    InflectCoordinatedNouns(s, flag);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, InflectCoordinatedNouns(s));
     EXPECT_EQ(LiveWords(s), "talo||ovet|juoksivat");
     EXPECT_EQ(CodesOf(s), "88888803");
-    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   {
     // A "ja" stuck to the noun is taken back as the current word and the
@@ -926,12 +927,12 @@ TEST_F(Construction, CoordinatedNounsBeforeAVerb) {
         .Mark(1, "pl")
         .At(7);
     s.CurrentClass = kClassVerb;
-    int flag = 1;
-    InflectCoordinatedNouns(s, flag);
+    s.RuleFiredFlag = 1;
+    testing::ExpectReported(s, InflectCoordinatedNouns(s));
     EXPECT_EQ(LiveWords(s), "talo||ovet|ja");
     EXPECT_EQ(s.SourceIndex, 3);
     EXPECT_EQ(CodesOf(s), "888888");
-    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(s.RuleFiredFlag, 0);
   }
 }
 
@@ -945,11 +946,11 @@ TEST_F(Construction, NounListAndCommaList) {
         .SourceAt(8, " ")
         .At(7);
     s.CurrentClass = kClassNoun;
-    int flag = 0;
-    InflectNounList(s, flag);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, InflectNounList(s));
     EXPECT_EQ(LiveWords(s), "kanssa|ovi|of|talon");
     EXPECT_EQ(CodesOf(s), "61019101");
-    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   {
     State& s = Fresh();
@@ -961,19 +962,19 @@ TEST_F(Construction, NounListAndCommaList) {
         .SourceAt(8, ".")
         .At(7);
     s.CurrentClass = kClassNoun;
-    int flag = 0;
-    InflectNounList(s, flag);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, InflectNounList(s));
     EXPECT_EQ(LiveWords(s), "talon ovien kanssa,");
     EXPECT_EQ(CodesOf(s), "88");
-    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   {
     // Neither case: the flag is not cleared.
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({"x", "talo"}).Codes("01").At(3);
-    int flag = 1;
-    InflectNounList(s, flag);
-    EXPECT_EQ(flag, 1);
+    s.RuleFiredFlag = 1;
+    testing::ExpectReported(s, InflectNounList(s));
+    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   {
     State& s = Fresh();
@@ -982,11 +983,11 @@ TEST_F(Construction, NounListAndCommaList) {
         .Target({"kanssa", "ovi", "of", "talo", "mennä"})
         .Codes("61019101")
         .At(9);
-    int flag = 4;
-    InflectCommaList(s, flag);
+    s.RuleFiredFlag = 4;
+    InflectCommaList(s);
     EXPECT_EQ(LiveWords(s), "oven talo kanssa,||||mennä");
     EXPECT_EQ(CodesOf(s), "61888888");
-    EXPECT_EQ(flag, 4);
+    EXPECT_EQ(s.RuleFiredFlag, 4);
   }
 }
 

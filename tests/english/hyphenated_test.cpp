@@ -13,6 +13,7 @@
 #include "state/codes.h"
 #include "state/state.h"
 #include "tests/english/english_sentence.h"
+#include "tests/support/finish_check.h"
 #include "tests/support/lexicon_fixture.h"
 
 namespace kelvor::testing {
@@ -304,9 +305,9 @@ TEST_F(HyphenatedTest, WordsInContext) {
     const int before = static_cast<int>(Len(U(c.codes)) / 2);
     Sentence(c.words, c.current, before);
     s.CodeString = U(c.codes);
-    int flag = 0;
-    TranslateEnglishPronoun(s, flag);
-    EXPECT_EQ(flag, c.rule_fired);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, TranslateEnglishPronoun(s));
+    EXPECT_EQ(s.RuleFiredFlag, c.rule_fired);
     EXPECT_EQ(s.PluralFlag, c.plural);
     if (*c.slot != '\0') {
       EXPECT_EQ(s.TargetIndex, before + 1);
@@ -325,9 +326,9 @@ TEST_F(HyphenatedTest, PluralPossessiveTypedOrMarked) {
     SCOPED_TRACE(ToUtf8(typed));
     Sentence({u"the", typed, u"car"}, 2, 1);
     s.CodeString = u"09";
-    int flag = 0;
-    TranslateEnglishPronoun(s, flag);
-    EXPECT_EQ(flag, 2);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, TranslateEnglishPronoun(s));
+    EXPECT_EQ(s.RuleFiredFlag, 2);
     EXPECT_EQ(s.TargetTokens[2], u"poika");
     EXPECT_EQ(s.TargetTokens[3], u"boys'");
     EXPECT_EQ(s.mark(0), kMarkGenitive);
@@ -337,12 +338,12 @@ TEST_F(HyphenatedTest, PluralPossessiveTypedOrMarked) {
 TEST_F(HyphenatedTest, IrregularPastIsReadThroughItsBaseForm) {
   Sentence({u"they", u"bereft", u"us"}, 2, 1);
   s.CodeString = u"09";
-  int flag = 0;
-  TranslateEnglishPronoun(s, flag);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, TranslateEnglishPronoun(s));
   EXPECT_EQ(s.LookupKey, u"bereave");
   EXPECT_EQ(s.SourceTokens[3], u"bereave");
   EXPECT_EQ(s.VerbForm, 1);
-  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(s.RuleFiredFlag, 1);
   EXPECT_EQ(s.TargetTokens[2], u"riistää");
 }
 

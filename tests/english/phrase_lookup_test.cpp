@@ -4,6 +4,7 @@
 #include "english/lookup/lookup_helpers.h"
 #include "lexicon/lookup.h"
 #include "tests/english/english_lookup_fixture.h"
+#include "tests/support/finish_check.h"
 #include "tests/support/text_case.h"
 
 namespace kelvor::testing {
@@ -27,9 +28,9 @@ TEST_F(LongestPhraseTest, TheLongestPhraseWins) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slot);
     Sentence(c.words, 1);
-    int flag = 7;
-    LookUpLongestPhrase(s, flag);
-    EXPECT_EQ(flag, 2);
+    s.RuleFiredFlag = 7;
+    testing::ExpectReported(s, LookUpLongestPhrase(s));
+    EXPECT_EQ(s.RuleFiredFlag, 2);
     EXPECT_GT(s.FoundFlag, 0);
     EXPECT_EQ(s.TargetIndex, 1);
     EXPECT_EQ(s.TargetTokens[1], U(c.slot));
@@ -45,9 +46,9 @@ TEST_F(LongestPhraseTest, NoPhraseRunsAcrossPunctuation) {
     std::vector<std::u16string> separators(5, u" ");
     separators[comma] = u", ";
     Sentence({u"as", u"a", u"matter", u"of", u"fact"}, 1, separators);
-    int flag = 7;
-    LookUpLongestPhrase(s, flag);
-    EXPECT_EQ(flag, 0);
+    s.RuleFiredFlag = 7;
+    testing::ExpectReported(s, LookUpLongestPhrase(s));
+    EXPECT_EQ(s.RuleFiredFlag, 0);
     EXPECT_EQ(s.FoundFlag, 0);
     EXPECT_EQ(s.TargetIndex, 0);
     EXPECT_EQ(s.SourceIndex, 1);
@@ -55,18 +56,18 @@ TEST_F(LongestPhraseTest, NoPhraseRunsAcrossPunctuation) {
   }
   // A comma after "front": only the two words remain.
   Sentence({u"in", u"front", u"of", u"it"}, 1, {u" ", u", "});
-  int flag = 0;
-  LookUpLongestPhrase(s, flag);
-  EXPECT_EQ(flag, 2);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, LookUpLongestPhrase(s));
+  EXPECT_EQ(s.RuleFiredFlag, 2);
   EXPECT_EQ(s.TargetTokens[1], u"edessä");
   EXPECT_EQ(s.SourceIndex, 3);
 }
 
 TEST_F(LongestPhraseTest, NoPhraseGoesBeyondTheSentence) {
   Sentence({u"in"}, 1);
-  int flag = 7;
-  LookUpLongestPhrase(s, flag);
-  EXPECT_EQ(flag, 0);
+  s.RuleFiredFlag = 7;
+  testing::ExpectReported(s, LookUpLongestPhrase(s));
+  EXPECT_EQ(s.RuleFiredFlag, 0);
   EXPECT_EQ(s.TargetIndex, 0);
   EXPECT_EQ(s.LookupKey, u"in");
 }
@@ -97,9 +98,9 @@ TEST_F(PhraseByFirstWordTest, TheLongestPhraseOverAnArticleReplacesTheWord) {
     SCOPED_TRACE(c.key);
     Sentence(c.words, 1);
     FindVerb(s);
-    int flag = 0;
-    LookUpPhraseByFirstWord(s, flag);
-    EXPECT_EQ(flag, 1);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+    EXPECT_EQ(s.RuleFiredFlag, 1);
     EXPECT_GT(s.FoundFlag, 0);
     EXPECT_EQ(s.TargetIndex, 1);
     EXPECT_EQ(s.TargetTokens[1], U(c.slot));
@@ -112,9 +113,9 @@ TEST_F(PhraseByFirstWordTest, TheLongestPhraseOverAnArticleReplacesTheWord) {
 TEST_F(PhraseByFirstWordTest, PunctuationAfterTheWordKeepsTheWord) {
   Sentence({u"take", u"a", u"look"}, 1, {u", "});
   FindVerb(s);
-  int flag = 0;
-  LookUpPhraseByFirstWord(s, flag);
-  EXPECT_EQ(flag, 1);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+  EXPECT_EQ(s.RuleFiredFlag, 1);
   EXPECT_EQ(s.FoundFlag, 1);
   EXPECT_EQ(s.TargetTokens[1], u"ottaa");
   EXPECT_EQ(s.SourceIndex, 1);
@@ -124,9 +125,9 @@ TEST_F(PhraseByFirstWordTest, AWordThatBeginsNoPhraseChangesNothing) {
   Sentence({u"walk", u"a", u"mile"}, 1);
   FindVerb(s);
   s.FoundFlag = 5;
-  int flag = 9;
-  LookUpPhraseByFirstWord(s, flag);
-  EXPECT_EQ(flag, 9);
+  s.RuleFiredFlag = 9;
+  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+  EXPECT_EQ(s.RuleFiredFlag, 9);
   EXPECT_EQ(s.FoundFlag, 5);
   EXPECT_EQ(s.TargetTokens[1], u"kävellä");
   EXPECT_EQ(s.LookupKey, u"walk");
@@ -142,8 +143,8 @@ TEST_F(PhraseByFirstWordTest, TheSlotsBeforeTheWordStayAsTheyWere) {
   s.TargetIndex = 4;
   FindVerb(s);
   ASSERT_EQ(s.TargetIndex, 5);
-  int flag = 0;
-  LookUpPhraseByFirstWord(s, flag);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
   EXPECT_EQ(s.TargetTokens[5], u"vilkaista");
   EXPECT_EQ(s.TargetTokens[1], u"me");
   EXPECT_EQ(s.TargetTokens[2], u", ");

@@ -12,6 +12,7 @@
 #include "lexicon/lookup.h"
 #include "state/state.h"
 #include "tests/english/english_sentence.h"
+#include "tests/support/finish_check.h"
 #include "tests/support/text_case.h"
 
 namespace kelvor::testing {
@@ -85,15 +86,15 @@ TEST_F(ShippedDictionary, MultiWordEntriesAreFoundLongestFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.headword);
     Sentence(c.words);
-    int flag = 0;
-    LookUpLongestPhrase(s, flag);
-    EXPECT_EQ(flag, 2);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, LookUpLongestPhrase(s));
+    EXPECT_EQ(s.RuleFiredFlag, 2);
     EXPECT_EQ(s.Headword, U(c.headword));
     EXPECT_EQ(s.SourceIndex, c.source_index);
 
     Sentence(c.words);
-    PreprocessEnglishWord(s, flag);
-    EXPECT_EQ(flag, 2);
+    testing::ExpectReported(s, PreprocessEnglishWord(s));
+    EXPECT_EQ(s.RuleFiredFlag, 2);
     EXPECT_EQ(s.Headword, U(c.headword));
     EXPECT_EQ(s.SourceIndex, c.source_index);
   }

@@ -90,7 +90,7 @@ class SourceTagging2Test : public ::testing::Test {
       SCOPED_TRACE(c.name);
       Prepare(c);
       const int before = s.TargetIndex;
-      TagEnglishSourceWord2(s, s.RuleFiredFlag);
+      TagEnglishSourceWord2(s);
       if (*c.slot == '\0') {
         EXPECT_EQ(s.FoundFlag, 0);
         EXPECT_EQ(s.TargetIndex, before);
@@ -208,7 +208,7 @@ TEST_F(SourceTagging2Test, ReadingChosenByThePreviousWord) {
 TEST_F(SourceTagging2Test, PastFormAfterAFinnishSubjectIsReadByItsBaseForm) {
   Case c{"went", {u"they", u"went", u"home"}, 2, {u"he"}, u"29", "", 0, 0};
   Prepare(c);
-  TagEnglishSourceWord2(s, s.RuleFiredFlag);
+  TagEnglishSourceWord2(s);
   ASSERT_GT(s.FoundFlag, 0);
   EXPECT_EQ(ToUtf8(s.slot(0)), "mennä");
   EXPECT_EQ(s.CurrentClass, 3);
@@ -220,7 +220,7 @@ TEST_F(SourceTagging2Test, FailedLookAheadPutsTheKeyBack) {
   // is not found, so the key is the current word again.
   Case c{"ovat running", {u"they", u"ovat", u"running"}, 2, {u"he"}, u"29", "", 0, 0};
   Prepare(c);
-  TagEnglishSourceWord2(s, s.RuleFiredFlag);
+  TagEnglishSourceWord2(s);
   EXPECT_EQ(s.FoundFlag, 0);
   EXPECT_EQ(ToUtf8(s.LookupKey), "ovat");
   EXPECT_EQ(s.SourceIndex, 3);
@@ -231,7 +231,7 @@ TEST_F(SourceTagging2Test, UnknownIngWordAfterWasIsLeftAsItCame) {
   // given to a word that stays unfound.
   Case c{"was zorking", {u"he", u"was", u"zorking"}, 3, {u"hän", u"was"}, u"2995", "", 0, 0};
   Prepare(c);
-  TagEnglishSourceWord2(s, s.RuleFiredFlag);
+  TagEnglishSourceWord2(s);
   EXPECT_EQ(s.FoundFlag, 0);
   EXPECT_EQ(s.VerbForm, 0);
   EXPECT_EQ(ToUtf8(s.slot(-1)), "was");
@@ -244,7 +244,7 @@ bool Fired(SourceTagging2Test& test, State& s, const Case& c, int rule) {
     if (std::string(f.procedure) == "TagEnglishSourceWord2" && f.rule == rule) fired = true;
   };
   test.Prepare(c);
-  TagEnglishSourceWord2(s, s.RuleFiredFlag);
+  TagEnglishSourceWord2(s);
   s.RuleTrace = nullptr;
   return fired;
 }

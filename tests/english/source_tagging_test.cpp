@@ -101,7 +101,7 @@ void CheckCases(SourceTaggingTest& t, State& s, const std::vector<TagCase>& case
     SCOPED_TRACE(c.name);
     t.Sentence(c.words, c.current, c.previous, c.codes, c.previous_class, c.previous_plural);
     const int before = s.TargetIndex;
-    TagEnglishSourceWord(s, s.RuleFiredFlag);
+    TagEnglishSourceWord(s);
     if (*c.slot == '\0') {
       EXPECT_EQ(s.FoundFlag, 0);
       EXPECT_EQ(s.TargetIndex, before);
@@ -233,7 +233,7 @@ TEST_F(SourceTaggingTest, ReadingsChosenByContext) {
 
 TEST_F(SourceTaggingTest, PastContinuousTakesTheAuxiliarysSlot) {
   Sentence({u"he", u"was", u"walking"}, 3, {u"hän", u"oli"}, u"2995", 95);
-  TagEnglishSourceWord(s, s.RuleFiredFlag);
+  TagEnglishSourceWord(s);
   ASSERT_GT(s.FoundFlag, 0);
   EXPECT_EQ(s.TargetIndex, 3);
   EXPECT_EQ(ToUtf8(s.slot(0)), "kävellä");
@@ -245,7 +245,7 @@ TEST_F(SourceTaggingTest, PastContinuousTakesTheAuxiliarysSlot) {
 TEST_F(SourceTaggingTest, WordNotFoundPutsBackWhatTheRulesRewrote) {
   // "will" skips to the next word, which nothing finds.
   Sentence({u"man", u"will", u"zyxwv"}, 2, {u"mies"}, u"01", 1);
-  TagEnglishSourceWord(s, s.RuleFiredFlag);
+  TagEnglishSourceWord(s);
   EXPECT_EQ(s.FoundFlag, 0);
   EXPECT_EQ(s.SourceIndex, 3);
   EXPECT_EQ(s.LookupKey, u"will");
@@ -320,7 +320,7 @@ void CheckAuxiliaryCases(SourceTaggingTest& t, State& s, const std::vector<Auxil
     t.Sentence(c.words, c.current, c.previous, c.codes, c.previous_class, c.previous_plural);
     s.VerbForm = 0;
     s.PluralFlag = 0;
-    TagEnglishSourceWord(s, s.RuleFiredFlag);
+    TagEnglishSourceWord(s);
     ASSERT_GT(s.FoundFlag, 0);
     EXPECT_EQ(ToUtf8(s.slot(0)), c.slot);
     EXPECT_EQ(s.CurrentClass, c.word_class);
@@ -475,7 +475,7 @@ TEST_F(SourceTaggingTest, IngFormsRewriteTheFinnishAuxiliary) {
 
 TEST_F(SourceTaggingTest, ProgressiveTakesTheNextWord) {
   Sentence({u"he", u"is", u"walking", u"home"}, 2, {u"hän"}, u"29", 29);
-  TagEnglishSourceWord(s, s.RuleFiredFlag);
+  TagEnglishSourceWord(s);
   ASSERT_GT(s.FoundFlag, 0);
   EXPECT_EQ(ToUtf8(s.slot(0)), "kävellä");
   EXPECT_EQ(s.TargetIndex, 3);

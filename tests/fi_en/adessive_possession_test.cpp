@@ -2,6 +2,7 @@
 
 #include "fi_en/chain/rule_chain.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/support/finish_check.h"
 
 namespace kelvor {
 namespace {
@@ -44,11 +45,11 @@ TEST_F(AdessivePossessionTest, OwnerBecomesTheSubjectOfHave) {
     s.setSlot(0, FromUtf8(c.slot));
     s.PendingWord = FromUtf8(c.pending);
     s.CurrentClass = c.word_class;
-    int flag = 7;
-    BuildAdessivePossession(s, flag);
+    s.RuleFiredFlag = 7;
+    testing::ExpectReported(s, BuildAdessivePossession(s));
     EXPECT_EQ(s.slot(0), FromUtf8(c.slot_out));
     EXPECT_EQ(s.PendingWord, FromUtf8(c.pending_out));
-    EXPECT_EQ(flag, c.flag_out);
+    EXPECT_EQ(s.RuleFiredFlag, c.flag_out);
     EXPECT_EQ(s.SourceIndex, c.flag_out ? 3 : 1);
     EXPECT_EQ(s.CodeString, c.flag_out ? u"88" : u"");
   }

@@ -18,7 +18,7 @@ using Case = testing::LinkRuleCase;
 
 bool Resolve(State& s) {
   s.RuleFiredFlag = 0;
-  ResolveAmbiguousWord(s, s.RuleFiredFlag);
+  ResolveAmbiguousWord(s);
   return s.RuleFiredFlag > 0;
 }
 

@@ -4,6 +4,7 @@
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
+#include "tests/support/finish_check.h"
 
 namespace kelvor {
 namespace {
@@ -60,8 +61,12 @@ TEST(LinkActions, JoinsAndDropsKeepOneCodePerFinishedWord) {
 TEST(LinkActions, SubListCallClearsTheFlagAndFirstCodeIsAtBoundaries) {
   State s;
   s.RuleFiredFlag = 1;
-  EXPECT_FALSE(fien::RunTested(s, [](State&, int&) {})) << "a flag left by the dispatcher";
-  EXPECT_TRUE(fien::RunTested(s, [](State&, int& flag) { flag = 2; }));
+  EXPECT_FALSE(fien::RunTested(s, [](State& t) { return Reported(t); }))
+      << "a flag left by the dispatcher";
+  EXPECT_TRUE(fien::RunTested(s, [](State& t) {
+    t.RuleFiredFlag = 2;
+    return Reported(t);
+  }));
   s.CodeString = u"0950039503";
   EXPECT_EQ(fien::FirstCodeSlot(s, u"95"), 7) << "the '95' straddling slots 1 and 3 is no code";
   EXPECT_EQ(fien::FirstCodeSlot(s, u"78"), 0);
@@ -352,14 +357,14 @@ TEST_F(ChainHeadTest, VerbalNounRules) {
 }
 
 TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
-  int flag = 0;
+  s.RuleFiredFlag = 0;
   testing::SentenceBuilder(s)
       .Source({"mitä", "koira", "voi", "?"})
       .Target({"what", "dog", "can"})
       .Codes("8801")
       .At(5);
-  fien::FixWhQuestionAuxiliary(s, flag);
-  EXPECT_EQ(flag, 1);
+  testing::ExpectReported(s, fien::FixWhQuestionAuxiliary(s));
+  EXPECT_EQ(s.RuleFiredFlag, 1);
   EXPECT_EQ(testing::CodesOf(s), "880195");
 
   testing::SentenceBuilder(s)
@@ -368,8 +373,8 @@ TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
       .Codes("880195")
       .At(7)
       .Class(3);
-  fien::FixWhQuestionAuxiliary(s, flag);
-  EXPECT_EQ(flag, 0);
+  testing::ExpectReported(s, fien::FixWhQuestionAuxiliary(s));
+  EXPECT_EQ(s.RuleFiredFlag, 0);
   EXPECT_EQ(testing::LiveWords(s), "what has the|dog||eat");
   EXPECT_EQ(testing::CodesOf(s), "880103");
   EXPECT_EQ(s.VerbForm, 2);
@@ -382,8 +387,8 @@ TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
       .At(7)
       .Class(3);
   s.VerbForm = 0;
-  fien::FixWhQuestionAuxiliary(s, flag);
-  EXPECT_EQ(flag, 0);
+  testing::ExpectReported(s, fien::FixWhQuestionAuxiliary(s));
+  EXPECT_EQ(s.RuleFiredFlag, 0);
   EXPECT_EQ(testing::LiveWords(s), "what can the|boy||eat");
   EXPECT_EQ(s.VerbForm, 0) << "FixWhQuestionAuxiliary#6: no past participle after a modal";
 
@@ -392,8 +397,8 @@ TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
       .Target({"what", "dog", "can"})
       .Codes("8801")
       .At(5);
-  fien::FixWhQuestionAuxiliary(s, flag);
-  EXPECT_EQ(flag, 0) << "no closing '?'";
+  testing::ExpectReported(s, fien::FixWhQuestionAuxiliary(s));
+  EXPECT_EQ(s.RuleFiredFlag, 0) << "no closing '?'";
   EXPECT_EQ(testing::CodesOf(s), "8801");
 }
 
@@ -1188,10 +1193,10 @@ class PlaceNegationTest : public testing::FiEnHelperTest {
  protected:
   int Run(const TailCase& c) {
     testing::BuildTailCase(s, c);
-    int flag = 0;
-    fien::PlaceNegation(s, flag);
-    testing::ExpectCase(s, c.sentence, flag);
-    return flag;
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, fien::PlaceNegation(s));
+    testing::ExpectCase(s, c.sentence, s.RuleFiredFlag);
+    return s.RuleFiredFlag;
   }
 };
 
@@ -1247,9 +1252,9 @@ TEST_F(PlaceNegationTest, BuildsTheNegationAroundTheVerb) {
 TEST_F(PlaceNegationTest, EachStepByItsRule) {
   const testing::LinkRuleRun run = {.procedure = "PlaceNegation",
                                     .rules = [](State& st) {
-                                      int flag = 0;
-                                      fien::PlaceNegation(st, flag);
-                                      return flag > 0;
+                                      st.RuleFiredFlag = 0;
+                                      testing::ExpectReported(st, fien::PlaceNegation(st));
+                                      return st.RuleFiredFlag > 0;
                                     }};
   const testing::LinkRuleCase cases[] = {
       {{{.what = "'ei vaikuta': the negated verb is 'affect'",

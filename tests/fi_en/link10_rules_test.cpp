@@ -41,7 +41,7 @@ class Link10RulesTest : public testing::FiEnHelperTest {
   // The sense rules, called as the link calls them: the flag cleared first.
   static bool Resolve(State& s) {
     s.RuleFiredFlag = 0;
-    ResolveAmbiguousWord(s, s.RuleFiredFlag);
+    ResolveAmbiguousWord(s);
     return s.RuleFiredFlag > 0;
   }
   template <bool (*G)(State&, fien::Link10Locals&)>

@@ -9,6 +9,7 @@
 #include "fi_en/chain/rule_chain.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/word_state_case.h"
+#include "tests/support/finish_check.h"
 
 namespace kelvor {
 namespace {
@@ -467,18 +468,18 @@ TEST_F(Link13BlockSubRulesTest, ObjectPronounBecomesTheSubject) {
 TEST_F(Link13BlockSubRulesTest, PossessionQuestionWithDoesAndHave) {
   SentenceBuilder(s).Source({"mitä", "autolla", "on", "?"}).Target({"what", "car"}).Codes("87").At(
       3);
-  int flag = 0;
-  BuildWhatDoesHaveQuestion(s, flag);
-  EXPECT_EQ(flag, 1);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, BuildWhatDoesHaveQuestion(s));
+  EXPECT_EQ(s.RuleFiredFlag, 1);
   EXPECT_EQ(LiveWords(s), "what does|the car have");
   EXPECT_EQ(s.CodeString, u"8788");
   EXPECT_EQ(s.SourceIndex, 5);
 
   SentenceBuilder(s).Source({"Mitä", "autolla", "on", "?"}).Target({"What", "car"}).Codes("87").At(
       3);
-  flag = 0;
-  BuildWhatDoesHaveQuestion(s, flag);
-  EXPECT_EQ(flag, 0);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, BuildWhatDoesHaveQuestion(s));
+  EXPECT_EQ(s.RuleFiredFlag, 0);
   EXPECT_EQ(LiveWords(s), "What|car");
 }
 
@@ -499,9 +500,9 @@ class JoinPersonNameTest : public testing::FiEnHelperTest {
 
 TEST_F(JoinPersonNameTest, SurnameTheDictionaryGivesAsItselfJoinsTheName) {
   Name("Pekka", "Virtanen");
-  int flag = 0;
-  JoinPersonName(s, flag);
-  EXPECT_EQ(flag, 1);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, JoinPersonName(s));
+  EXPECT_EQ(s.RuleFiredFlag, 1);
   EXPECT_EQ(LiveWords(s), "Pekka Virtanen");
   EXPECT_EQ(s.SourceIndex, 3);
   EXPECT_EQ(s.TrackedPossessive, u"his");
@@ -510,9 +511,9 @@ TEST_F(JoinPersonNameTest, SurnameTheDictionaryGivesAsItselfJoinsTheName) {
 TEST_F(JoinPersonNameTest, CommonNounAfterTheNameIsTakenBackWithoutTrace) {
   Name("Liisa", "Koski");
   s.setSlotAt(3, u"old");
-  int flag = 0;
-  JoinPersonName(s, flag);
-  EXPECT_EQ(flag, 1);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, JoinPersonName(s));
+  EXPECT_EQ(s.RuleFiredFlag, 1);
   EXPECT_EQ(LiveWords(s), "Liisa");
   EXPECT_EQ(s.TargetIndex, 1);
   EXPECT_EQ(s.SourceIndex, 1);
@@ -524,14 +525,14 @@ TEST_F(JoinPersonNameTest, CommonNounAfterTheNameIsTakenBackWithoutTrace) {
 
 TEST_F(JoinPersonNameTest, NameBeforeALowerCaseWordOrAtTheEndIsLeftAlone) {
   Name("Pekka", "tuli");
-  int flag = 0;
-  JoinPersonName(s, flag);
-  EXPECT_EQ(flag, 0);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, JoinPersonName(s));
+  EXPECT_EQ(s.RuleFiredFlag, 0);
   EXPECT_EQ(LiveWords(s), "Pekka");
 
   SentenceBuilder(s).Source({"Pekka"}).Target({"Pekka"}).At(1).Class(kClassName);
-  JoinPersonName(s, flag);
-  EXPECT_EQ(flag, 0);
+  testing::ExpectReported(s, JoinPersonName(s));
+  EXPECT_EQ(s.RuleFiredFlag, 0);
   EXPECT_EQ(s.SourceIndex, 1);
 }
 

@@ -525,7 +525,7 @@ TEST_F(Link17Test, WhichHasClauseAndPossessiveBeforeModifier) {
       .Genitive(7)
       .Class(1)
       .At(7);
-  BuildWhichHasClause(s, s.RuleFiredFlag);
+  BuildWhichHasClause(s);
   EXPECT_EQ(s.RuleFiredFlag, 1);
   EXPECT_EQ(s.TargetIndex, 3);
   EXPECT_EQ(s.CodeString, u"0388");
@@ -540,7 +540,7 @@ TEST_F(Link17Test, WhichHasClauseAndPossessiveBeforeModifier) {
       .At(5);
   s.PendingWord = u"from";
   s.RuleFiredFlag = 0;
-  BuildWhichHasClause(s, s.RuleFiredFlag);
+  BuildWhichHasClause(s);
   EXPECT_EQ(s.RuleFiredFlag, 1);
   EXPECT_EQ(s.slotAt(3), u"from the house's big");
   EXPECT_EQ(s.CodeString, u"0101");

@@ -8,6 +8,7 @@
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
+#include "tests/support/finish_check.h"
 
 namespace kelvor {
 namespace {
@@ -637,12 +638,12 @@ TEST_F(Link4RulesTest, TranslateVerbalNoun) {
     testing::BuildTailCase(s, k.c);
     std::vector<int> fired;
     s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
-    int flag = 0;
-    TranslateVerbalNoun(s, flag);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, TranslateVerbalNoun(s));
     s.RuleTrace = nullptr;
     const bool has = std::find(fired.begin(), fired.end(), std::abs(k.branch)) != fired.end();
     EXPECT_EQ(has, k.branch > 0) << k.c.sentence.what;
-    testing::ExpectCase(s, k.c.sentence, flag);
+    testing::ExpectCase(s, k.c.sentence, s.RuleFiredFlag);
   }
 }
 
@@ -700,9 +701,9 @@ TEST_F(Link4RulesTest, AgreeDoAuxiliary) {
       s.SourceTokenCount = 4;
       s.setTokenAt(4, u"?");
     }
-    int flag = 0;
-    AgreeDoAuxiliary(s, flag);
-    testing::ExpectCase(s, k.c.sentence, flag);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, AgreeDoAuxiliary(s));
+    testing::ExpectCase(s, k.c.sentence, s.RuleFiredFlag);
     EXPECT_EQ(ToUtf8(s.HeldPhraseVerb), k.held_out) << k.c.sentence.what;
   }
 }

@@ -26,11 +26,11 @@ class Link6RulesTest : public testing::FiEnHelperTest {
     testing::RunLinkRuleCase(s, m, {.rules = rules});
   }
 
-  // Runs a sub-rule that reports through the flag, cleared first.
-  static bool Tested(State& state, void (*sub_rule)(State&, int&)) {
+  // Runs a sub-rule with the result flag cleared first; true when it
+  // finished the word.
+  static bool Tested(State& state, Finish (*sub_rule)(State&)) {
     state.RuleFiredFlag = 0;
-    sub_rule(state, state.RuleFiredFlag);
-    return state.RuleFiredFlag > 0;
+    return sub_rule(state) != Finish::kGoOn;
   }
 };
 

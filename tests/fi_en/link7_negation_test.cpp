@@ -14,7 +14,7 @@ using testing::TailCase;
 class Link7SubRuleTest : public testing::FiEnHelperTest {
  protected:
   // Runs a sub-rule that reports through the flag; the flag starts at 0.
-  void RunFlagged(const TailCase& c, void (*sub_rule)(State&, int&)) {
+  void RunFlagged(const TailCase& c, Finish (*sub_rule)(State&)) {
     testing::RunSubRuleCase(s, c, sub_rule);
   }
 };

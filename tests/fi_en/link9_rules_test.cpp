@@ -34,7 +34,7 @@ class Link9RulesTest : public testing::FiEnHelperTest {
     for (const auto& c : cases) {
       Build(c);
       s.RuleFiredFlag = 0;
-      FixPrepositionalPhrase(s, s.RuleFiredFlag);
+      FixPrepositionalPhrase(s);
       Check(c, s.RuleFiredFlag > 0);
     }
   }
@@ -104,7 +104,7 @@ TEST_F(Link9RulesTest, PrepositionalPhraseRepairsByRule) {
   const testing::LinkRuleRun run = {.procedure = "FixPrepositionalPhrase",
                                     .rules = [](State& st) {
                                       st.RuleFiredFlag = 0;
-                                      FixPrepositionalPhrase(st, st.RuleFiredFlag);
+                                      FixPrepositionalPhrase(st);
                                       return st.RuleFiredFlag > 0;
                                     }};
   const testing::LinkRuleCase cases[] = {

@@ -74,13 +74,15 @@ inline void RunLinkRuleCase(State& s, const LinkRuleCase& m, const LinkRuleRun& 
   if (m.check) m.check(s);
 }
 
-// Runs a sub-rule that reports through a flag starting at 0, and checks the
-// state and the flag against the case.
-inline void RunSubRuleCase(State& s, const TailCase& c, void (*sub_rule)(State&, int&)) {
+// Runs a sub-rule with the result flag starting at 0, and checks the state
+// and the result against the case (the Finish it returns is the one the
+// flag it leaves stands for).
+inline void RunSubRuleCase(State& s, const TailCase& c, Finish (*sub_rule)(State&)) {
   BuildTailCase(s, c);
-  int flag = 0;
-  sub_rule(s, flag);
-  ExpectCase(s, c.sentence, flag);
+  s.RuleFiredFlag = 0;
+  const Finish finish = sub_rule(s);
+  EXPECT_EQ(finish, FinishOfFlag(s.RuleFiredFlag)) << c.sentence.what;
+  ExpectCase(s, c.sentence, s.RuleFiredFlag);
 }
 
 // A word for a run of rules that is only to end it or not: the sentence and

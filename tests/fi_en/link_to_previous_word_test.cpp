@@ -1,5 +1,6 @@
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/slot_state_case.h"
+#include "tests/support/finish_check.h"
 
 namespace kelvor {
 namespace {
@@ -10,9 +11,9 @@ class LinkToPreviousWordTest : public testing::FiEnHelperTest {
  protected:
   void Run(const SlotStateCase& c) {
     testing::BuildCase(s, c);
-    int flag = -1;
-    LinkToPreviousWord(s, flag);
-    testing::ExpectCase(s, c, flag);
+    s.RuleFiredFlag = -1;
+    testing::ExpectReported(s, LinkToPreviousWord(s));
+    testing::ExpectCase(s, c, s.RuleFiredFlag);
   }
 };
 
@@ -309,9 +310,9 @@ TEST_F(LinkToPreviousWordTest, PluralIsDueAfterTheSlotOfANumberWord) {
   testing::BuildCase(s, c);
   s.PendingPluralSlot = 1;
   s.Headword = u"talo";
-  int flag = 0;
-  LinkToPreviousWord(s, flag);
-  testing::ExpectCase(s, c, flag);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, LinkToPreviousWord(s));
+  testing::ExpectCase(s, c, s.RuleFiredFlag);
   EXPECT_EQ(s.PendingPluralSlot, 0);
 
   s.PendingPluralSlot = 7;

@@ -11,6 +11,7 @@
 
 #include "fi_en/participles/participle_steps.h"
 #include "tests/fi_en/fi_en_fixture.h"
+#include "tests/support/finish_check.h"
 
 namespace kelvor {
 namespace {
@@ -114,9 +115,9 @@ class ParticipleClauseTest : public testing::FiEnHelperTest {
 
   void Run(const ClauseCase& c) {
     Build(c);
-    int flag = 0;
-    RewriteParticipleClause(s, flag);
-    Expect(c, flag);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, RewriteParticipleClause(s));
+    Expect(c, s.RuleFiredFlag);
   }
 };
 
@@ -579,12 +580,12 @@ TEST_F(ParticipleClauseTest, GenitiveBeforeAPostposition) {
          .genitives = {3}});
   s.FinnishPostpositions = u" takia ";
   s.UserDatabaseText() = u"\r\ntakia{9}because of\r\n";
-  int flag = 0;
-  RewriteParticipleClause(s, flag);
+  s.RuleFiredFlag = 0;
+  testing::ExpectReported(s, RewriteParticipleClause(s));
   EXPECT_EQ(testing::LiveWords(s), "I saw|because of the house");
   EXPECT_EQ(s.SourceIndex, 5) << "the postposition is consumed";
   EXPECT_EQ(s.genitive(0), 0);
-  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(s.RuleFiredFlag, 0);
   EXPECT_NE(std::find(fired_.begin(), fired_.end(), "RewriteParticipleClause 33"), fired_.end());
 }
 
@@ -651,9 +652,9 @@ TEST_F(ParticipleClauseTest, SentenceStartKeepsTheCurrentWord) {
   };
   for (const auto& c : cases) {
     Build(c);
-    int flag = 0;
-    fien::SentenceOpeningClauseRules(s, flag);
-    Expect(c, flag);
+    s.RuleFiredFlag = 0;
+    fien::SentenceOpeningClauseRules(s);
+    Expect(c, s.RuleFiredFlag);
   }
 }
 
@@ -680,9 +681,9 @@ TEST_F(ParticipleClauseTest, LookAheadAfterANumber) {
                            .pending = "of"};
     Build(in);
     s.UserDatabaseText() = U(c.entry);
-    int flag = 0;
-    RewriteParticipleClause(s, flag);
-    EXPECT_EQ(flag, 0) << c.what;
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, RewriteParticipleClause(s));
+    EXPECT_EQ(s.RuleFiredFlag, 0) << c.what;
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(s.SourceIndex, c.source_index_out) << c.what;
     EXPECT_EQ(s.CurrentClass, kClassNoun) << c.what;
@@ -711,9 +712,9 @@ TEST_F(ParticipleClauseTest, SecondWordOfAName) {
                            .pending = c.pending};
     Build(in);
     s.UserDatabaseText() = u"\r\nvirtanen{2}virtanen\r\n";
-    int flag = 0;
-    RewriteOpeningParticiple(s, flag);
-    EXPECT_EQ(flag, 0) << c.what;
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, RewriteOpeningParticiple(s));
+    EXPECT_EQ(s.RuleFiredFlag, 0) << c.what;
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(s.SourceIndex, c.source_index_out) << c.what;
     EXPECT_EQ(ToUtf8(s.PendingWord), c.pending) << c.what;
@@ -741,9 +742,9 @@ TEST_F(ParticipleClauseTest, OpeningParticipleOnItsOwn) {
                            .closing = c.closing};
     Build(in);
     if (c.closing == " ") s.SourceTokenCount = 8;
-    int flag = 0;
-    RewriteOpeningParticiple(s, flag);
-    EXPECT_EQ(flag, 1) << c.what;
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, RewriteOpeningParticiple(s));
+    EXPECT_EQ(s.RuleFiredFlag, 1) << c.what;
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(ToUtf8(s.CodeString), "88") << c.what;
     EXPECT_EQ(ToUtf8(s.tokenAt(6)), c.separator_out) << c.what;
@@ -772,9 +773,9 @@ TEST_F(ParticipleClauseTest, OpeningParticipleLeavesOtherWordsAlone) {
   };
   for (const auto& c : cases) {
     Build(c);
-    int flag = 0;
-    RewriteOpeningParticiple(s, flag);
-    EXPECT_EQ(flag, 0) << c.what;
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, RewriteOpeningParticiple(s));
+    EXPECT_EQ(s.RuleFiredFlag, 0) << c.what;
     EXPECT_EQ(ToUtf8(s.CodeString), std::string(c.codes)) << c.what;
     EXPECT_EQ(ToUtf8(s.slot(0)), std::string(c.target.back())) << c.what;
   }
@@ -867,9 +868,9 @@ TEST_F(ParticipleClauseTest, EveryOutcomeKeepsOneCodePerWord) {
     s.Headword = next(2) == 0 ? u"tal" : u"";
     s.TrackedPossessive = next(2) == 0 ? u"his" : u"her";
     s.PreviousPendingWord = next(3) == 0 ? u"in" : u"";
-    int flag = 0;
-    RewriteParticipleClause(s, flag);
-    const long expected = flag > 0 ? s.TargetIndex + 1 : s.TargetIndex - 1;
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, RewriteParticipleClause(s));
+    const long expected = s.RuleFiredFlag > 0 ? s.TargetIndex + 1 : s.TargetIndex - 1;
     ASSERT_EQ(static_cast<long>(s.CodeString.size()), expected)
         << "round " << round << ", codes " << ToUtf8(code_string) << ", last rule " << last;
     ASSERT_TRUE(s.TargetIndex >= 1 && s.TargetIndex % 2 == 1) << "round " << round;

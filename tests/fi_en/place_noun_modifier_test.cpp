@@ -1,5 +1,6 @@
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/slot_state_case.h"
+#include "tests/support/finish_check.h"
 
 namespace kelvor {
 namespace {
@@ -12,9 +13,9 @@ class PlaceNounModifierTest : public testing::FiEnHelperTest {
     testing::BuildCase(s, c);
     s.Headword = u"sana";
     s.PreviousHeadword = u"edellinen";
-    int flag = -1;
-    PlaceNounModifier(s, flag);
-    testing::ExpectCase(s, c, flag);
+    s.RuleFiredFlag = -1;
+    testing::ExpectReported(s, PlaceNounModifier(s));
+    testing::ExpectCase(s, c, s.RuleFiredFlag);
   }
 };
 
@@ -363,8 +364,8 @@ TEST_F(PlaceNounModifierTest, WordTwoSourceSlotsAfterANumberWordIsPlural) {
   s.TypedWord = u"talossa";
   s.Headword = u"talo";
   s.PreviousHeadword = u"kaksi";
-  int flag = -1;
-  PlaceNounModifier(s, flag);
+  s.RuleFiredFlag = -1;
+  testing::ExpectReported(s, PlaceNounModifier(s));
   EXPECT_EQ(testing::LiveWords(s), "he|two|houses");
   EXPECT_EQ(s.PluralAfterNumberPosition, 0);
 

@@ -27,7 +27,7 @@ class PrepositionalPhraseEdgesTest : public testing::FiEnHelperTest {
     const testing::LinkRuleRun run = {.procedure = "FixPrepositionalPhrase",
                                       .rules = [](State& st) {
                                         st.RuleFiredFlag = 0;
-                                        FixPrepositionalPhrase(st, st.RuleFiredFlag);
+                                        FixPrepositionalPhrase(st);
                                         return st.RuleFiredFlag > 0;
                                       }};
     testing::RunLinkRuleCase(s, m, run);

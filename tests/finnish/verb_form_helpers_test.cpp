@@ -106,9 +106,8 @@ struct Untouched {
 
 TEST_F(VerbFormHelpers, TemporalFormAtTheSentenceHeadTakesWhenIntoItsSlot) {
   Sentence({"Ostaessani", "kirjan"}, 0);
-  int fired = 0;
-  TranslateTemporalConstruction(s_, fired);
-  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(TranslateTemporalConstruction(s_), Finish::kHandled);
+  EXPECT_EQ(s_.RuleFiredFlag, 1);
   EXPECT_GT(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 1);
   EXPECT_EQ(Slot(), "when buy");
@@ -133,9 +132,7 @@ TEST_F(VerbFormHelpers, TemporalFormsFindTheirVerb) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     Sentence({"Hän", c.word}, 1, {"he"}, "29");
-    int fired = 0;
-    TranslateTemporalConstruction(s_, fired);
-    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(TranslateTemporalConstruction(s_), Finish::kHandled);
     EXPECT_EQ(s_.TargetIndex, 3);
     EXPECT_EQ(Slot(), c.verb);
     EXPECT_EQ(s_.CurrentClass, kClassVerb);
@@ -149,9 +146,9 @@ TEST_F(VerbFormHelpers, TemporalFormOfAnUnknownVerbLeavesNothingBehind) {
   Sentence({"Hän", "kasvaessaan"}, 1, {"he"}, "29");
   s_.PendingWord = u"to";
   const Untouched before(s_);
-  int fired = 1;
-  TranslateTemporalConstruction(s_, fired);
-  EXPECT_EQ(fired, 0);
+  s_.RuleFiredFlag = 1;
+  EXPECT_EQ(TranslateTemporalConstruction(s_), Finish::kGoOn);
+  EXPECT_EQ(s_.RuleFiredFlag, 0) << "a flag left by an earlier word";
   before.Check(s_);
   EXPECT_EQ(ToUtf8(s_.PendingWord), "");
 }

@@ -159,7 +159,7 @@ TEST_F(SpecialWords, ShortFormsAndFixedTokens) {
   for (const FlagCase& c : cases) {
     Sentence(c.source, c.word, {"it", "is"}, "2903");
     s_.RuleFiredFlag = 7;
-    TranslateShortForm(s_, s_.RuleFiredFlag);
+    TranslateShortForm(s_);
     const std::string word(c.source[c.word]);
     EXPECT_EQ(NewSlot(), c.slot) << word;
     EXPECT_EQ(s_.RuleFiredFlag, c.flag) << word;
@@ -172,20 +172,20 @@ TEST_F(SpecialWords, ShortFormsAndFixedTokens) {
 
 TEST_F(SpecialWords, ShortFormStateRules) {
   Sentence({"Lets", "go"}, 0);
-  TranslateShortForm(s_, s_.RuleFiredFlag);
+  TranslateShortForm(s_);
   EXPECT_EQ(s_.token(0), u"we");
   EXPECT_EQ(s_.LookupKey, u"we");
   Sentence({"kello", "kolmeltä", "alkaen"}, 0);
-  TranslateShortForm(s_, s_.RuleFiredFlag);
+  TranslateShortForm(s_);
   EXPECT_EQ(s_.SourceIndex, 3);
   EXPECT_EQ(s_.LookupKey, u"kolmeltä");
   Sentence({"Se", "H5N1-virus"}, 1, {"it"}, "29");
-  TranslateShortForm(s_, s_.RuleFiredFlag);
+  TranslateShortForm(s_);
   EXPECT_EQ(s_.slotAt(3), u"H5N1");
   EXPECT_EQ(s_.TargetIndex, 4);
   EXPECT_EQ(s_.LookupKey, u"virus");
   Sentence({"kello", "9", "aikaan"}, 0);
-  TranslateShortForm(s_, s_.RuleFiredFlag);
+  TranslateShortForm(s_);
   EXPECT_EQ(NewSlot(), u"at 09:00");
   EXPECT_EQ(s_.tokenAt(5), u"");
 }
@@ -211,7 +211,7 @@ TEST_F(SpecialWords, SpecialFinnishWords) {
   };
   for (const FlagCase& c : cases) {
     Sentence(c.source, c.word, {"it", "is"}, "2903");
-    TranslateSpecialWord(s_, s_.RuleFiredFlag);
+    TranslateSpecialWord(s_);
     const std::string word(c.source[c.word]);
     EXPECT_EQ(NewSlot(), c.slot) << word;
     EXPECT_EQ(s_.RuleFiredFlag, c.flag) << word;
@@ -230,17 +230,17 @@ TEST_F(SpecialWords, AbessiveFindsTheNounWithWithout) {
   };
   for (const Expected& c : cases) {
     Sentence({"Hän", "lähti", c.input}, 2, {"he", "left"}, "2903");
-    TranslateAbessive(s_, s_.RuleFiredFlag);
+    TranslateAbessive(s_);
     EXPECT_EQ(NewSlot(), c.slot) << c.input;
     EXPECT_EQ(s_.PendingWord, c.pending) << c.input;
     EXPECT_EQ(s_.RuleFiredFlag, 1) << c.input;
   }
   Sentence({"Hän", "lähti", "taloitta"}, 2, {"he", "left"}, "2903");
-  TranslateAbessive(s_, s_.RuleFiredFlag);
+  TranslateAbessive(s_);
   EXPECT_EQ(s_.PluralFlag, 1);
   Sentence({"Se", "tuli", "kautta"}, 2, {"it", "came"}, "2903");
   s_.RuleFiredFlag = 7;
-  TranslateAbessive(s_, s_.RuleFiredFlag);
+  TranslateAbessive(s_);
   EXPECT_EQ(s_.RuleFiredFlag, 7);
   EXPECT_EQ(NewSlot(), u"");
 }
@@ -288,7 +288,7 @@ TEST_F(SpecialWords, IdiomsAndContextReadings) {
     Sentence(c.source, c.word, {"it", "was"}, "2903");
     s_.PreviousClass = c.previous_class;
     s_.RuleFiredFlag = 0;
-    TranslateIdiom(s_, s_.RuleFiredFlag);
+    TranslateIdiom(s_);
     const std::string word(c.source[c.word]);
     EXPECT_EQ(NewSlot(), c.slot) << word;
     EXPECT_EQ(s_.RuleFiredFlag, *c.slot ? 1 : 0) << word;
@@ -299,7 +299,7 @@ TEST_F(SpecialWords, IdiomsAndContextReadings) {
   }
   // The word between the verb and "kaduille" is translated next.
   Sentence({"He", "lähtivät", "taas", "kaduille"}, 1);
-  TranslateIdiom(s_, s_.RuleFiredFlag);
+  TranslateIdiom(s_);
   EXPECT_EQ(s_.tokenAt(7), u"taas");
 }
 
@@ -331,7 +331,7 @@ TEST_F(SpecialWords, LeadingPrepositionGoesToThePendingWord) {
 TEST_F(SpecialWords, ObligationParticiples) {
   // "must": the first "is" of the sentence is emptied.
   Sentence({"Työ", "on", "hoidettava"}, 2, {"work", "is"}, "0195");
-  RewriteParticipleAsMust(s_, s_.RuleFiredFlag);
+  RewriteParticipleAsMust(s_);
   EXPECT_EQ(NewSlot(), u"must look after");
   EXPECT_EQ(s_.slotAt(3), u"");
   EXPECT_EQ(GetCodeAt(s_, 3), u"88");
@@ -340,7 +340,7 @@ TEST_F(SpecialWords, ObligationParticiples) {
   Sentence({"Työ", "on", "hoidettava"}, 2, {"work", "is"}, "0195");
   s_.setGenitiveAt(3, 1);
   s_.RuleFiredFlag = 0;
-  RewriteParticipleAsMust(s_, s_.RuleFiredFlag);
+  RewriteParticipleAsMust(s_);
   EXPECT_EQ(s_.slotAt(3), u"is");
 
   struct Case {
@@ -361,7 +361,7 @@ TEST_F(SpecialWords, ObligationParticiples) {
   };
   for (const Case& c : cases) {
     Sentence({"A", "b", c.participle}, 2, c.target, c.codes);
-    RewriteParticipleAsHaveTo(s_, s_.RuleFiredFlag);
+    RewriteParticipleAsHaveTo(s_);
     EXPECT_EQ(NewSlot(), c.verb_slot) << c.participle;
     EXPECT_EQ(s_.slotAt(3), c.auxiliary) << c.participle;
     EXPECT_EQ(s_.RuleFiredFlag, c.flag) << c.participle;
