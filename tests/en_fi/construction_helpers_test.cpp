@@ -178,7 +178,7 @@ TEST_F(Construction, AttachPossessiveSuffixRules) {
        1,
        1,
        " ",
-       "my kissoini kanssa",
+       "my kissojeni kanssa",
        "88",
        1},
       // A front-vowel noun still takes "nsa".

@@ -9,6 +9,7 @@
 // little or nothing; the driver resets the guards at each sentence head.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "state/state.h"
@@ -30,6 +31,13 @@ void MatchCapitalisationAndPlural(State& s);
 // The plural of the noun in the slot, or for a verb (CurrentClass 3) its
 // third-person singular present.
 void PluraliseEnglishNoun(State& s);
+
+// The comparative ("cheaper", "more expensive"), superlative ("cheapest",
+// "most expensive") or adverb ("cheaply", "warmly") of an English adjective.
+// A translation of more than one word takes "more"/"most" before it, and
+// as an adverb stays as it is.
+enum class Degree { kComparative, kSuperlative, kAdverb };
+std::u16string EnglishDegreeForm(std::u16string_view adjective, Degree degree);
 
 // A capitalised Finnish surname that is also a form of a common verb; it is
 // kept as a name, never conjugated.
