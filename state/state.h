@@ -147,6 +147,11 @@ struct SentenceState {
   // or "had", kept by the first stage until the possession rule puts it back
   // into the subject's slot.
   std::u16string RememberedSubjectNoun;
+  // The nominative of a one-word adjective the first stage put in the
+  // object's genitive right after a verb, and its slot (0 when none), so
+  // that a plural noun after it can give it the noun's own case.
+  std::u16string ObjectModifierNominative;
+  int ObjectModifierSlot = 0;
 
   // ----- English lookup helpers --------------------------------------------------
   // The headword (text before ";") of the index line that the English

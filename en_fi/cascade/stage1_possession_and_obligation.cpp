@@ -6,6 +6,7 @@
 // nouns after an adjective, and a plural subject before "have".
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
@@ -37,6 +38,17 @@ bool IsPossessionPhrase(const std::u16string& slot) {
     if (EndsWith(slot, u"lla" + tail) || EndsWith(slot, u"llä" + tail)) return true;
   }
   return false;
+}
+
+// Words that only strengthen the adjective after them.
+constexpr std::u16string_view kIntensifiers = u" hyvin todella erittäin melko varsin tosi ";
+
+// An adjective + noun object of "like" translated as "pitää": slot T-4 is
+// the verb, source word -4 "like".
+bool LikedObject(const State& s) {
+  if (!IsEntryOf(u" like likes liked ", Lower(s.token(-4)))) return false;
+  const std::u16string verb = Lower(s.slot(-4));
+  return StartsWith(verb, u"pid") || StartsWith(verb, u"pit");
 }
 
 // Headwords of speech and thought whose "about" is the Finnish elative.
@@ -193,11 +205,32 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     // the subject rules do not inflect it again. Elsewhere the noun takes
     // the partitive plural; the adjective may already carry a case ending
     // there and is left as it is.
-    if (OpensTheSentence(s, s.TargetIndex - 2) && !Contains(s.slot(-2), u" ") &&
-        !Contains(Cur(s), u" ")) {
+    // An intensifier before the adjective ("Hyvin isot autot") leaves the
+    // phrase the subject.
+    const bool opens = OpensTheSentence(s, s.TargetIndex - 2) ||
+                       (OpensTheSentence(s, s.TargetIndex - 4) &&
+                        IsEntryOf(kIntensifiers, Lower(s.slot(-4))));
+    if (opens && !Contains(s.slot(-2), u" ") && !Contains(Cur(s), u" ")) {
       FoldIntoPrevious(s, WithLastWordInflected(s, s.slot(-2), 3) + u" " + NounForm(s, Cur(s), 3));
       CodeAtSlot(s, 0, u"01");
       SetMarkAt(s, s.TargetIndex, kMarkPlural);
+      return true;
+    }
+    // An adjective put in the object's genitive after a verb takes the
+    // noun's case instead: the partitive plural ("ostaa isoja autoja"), the
+    // elative plural after "like" ("pitää isoista autoista").
+    if (s.ObjectModifierSlot == s.TargetIndex - 2 && !s.ObjectModifierNominative.empty() &&
+        !Contains(Cur(s), u" ")) {
+      const std::u16string adjective = s.ObjectModifierNominative;
+      s.ObjectModifierSlot = 0;
+      if (LikedObject(s)) {
+        const std::u16string noun = Cur(s);
+        FoldIntoPrevious(s, NounForm(s, adjective, 6) + u"st" + HarmonyA(adjective) + u" " +
+                                NounForm(s, noun, 6) + u"st" + HarmonyA(noun));
+      } else {
+        FoldIntoPrevious(s, NounForm(s, adjective, 4) + u" " + NounForm(s, Cur(s), 4));
+      }
+      CodeAtSlot(s, 0, u"01");
       return true;
     }
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));

@@ -118,7 +118,13 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 1310,
            [&] { return CodesEndWith(s, u"03") && s.CurrentClass == kClassModifier; })) {
     // A numeral object stays in the nominative ("kaksi taloa").
-    if (!IsCardinalAboveOne(Cur(s))) InflectNounGenitive(s, s.TargetIndex);
+    if (!IsCardinalAboveOne(Cur(s))) {
+      if (!Contains(Cur(s), u" ")) {
+        s.ObjectModifierNominative = Cur(s);
+        s.ObjectModifierSlot = s.TargetIndex;
+      }
+      InflectNounGenitive(s, s.TargetIndex);
+    }
     AppendCode(s, u"05");
     return true;
   }

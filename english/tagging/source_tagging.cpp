@@ -40,6 +40,9 @@ bool Accepted(const State& s, Accept accept) {
       return s.PluralFlag > 0;
     case Accept::kSettled:
       return s.CurrentClass > kClassModifier || (s.CurrentClass == kClassVerb && s.VerbForm > 0);
+    case Accept::kNationality:
+      return s.CurrentClass == kClassModifier &&
+             (EndsWith(s.slot(0), u"lainen") || EndsWith(s.slot(0), u"läinen"));
   }
   return false;
 }

@@ -138,6 +138,18 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
            [&] { return CodesEndWith(s, u"95") && Before(s, u" is are was were "); })) {
     if (LookUpAs(s, kAsNoun, Accept::kVerbalNoun)) return true;
   }
+  // A nationality word before a noun is the adjective, not the country or
+  // language its capital would make it read as ("Finnish cars": "suomalaiset
+  // autot", not "Suomi autot").
+  if (Rule(s, kProc, 31701, [&] {
+        return BeginsWithCapital(s.TypedWord) && s.token(1) == u" " && !s.token(2).empty() &&
+               !BeginsWithCapital(s.token(2)) &&
+               !InWordList(u" is are am was were be been will can must could would should has "
+                           u"have had do does did and or of in on at to ",
+                           s.token(2));
+      })) {
+    if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.Flag(2);
+  }
   if (Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
     if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return t.Flag(1);
   }

@@ -34,6 +34,7 @@ enum class Accept {
   kVerbalNoun,  // a translation in -minen
   kPlural,      // a plural form
   kSettled,     // above class 5, or a past form or participle of a verb
+  kNationality, // class 5 in -lainen/-läinen ("suomalainen")
 };
 
 // One call of the analysis: the flag it reports and its locals.
