@@ -104,6 +104,25 @@ void KeyText::Forget() {
   framed_.clear();
   framed_start_ = 0;
   framed_end_ = 0;
+  field_pairs_.clear();
+  field_pairs_built_ = false;
+}
+
+const std::vector<std::pair<KeyText::Span, KeyText::Span>>& KeyText::LeadingFieldPairs() const {
+  if (field_pairs_built_) return field_pairs_;
+  field_pairs_built_ = true;
+  const std::u16string_view text(text_);
+  size_t start = text.find(u'/');
+  while (start != std::u16string_view::npos) {
+    const size_t first_end = text.find(u'#', start + 1);
+    if (first_end == std::u16string_view::npos) break;
+    const size_t second_end = text.find(u'#', first_end + 1);
+    if (second_end == std::u16string_view::npos) break;
+    field_pairs_.push_back({Span{start + 1, first_end - start - 1},
+                            Span{first_end + 1, second_end - first_end - 1}});
+    start = text.find(u'/', second_end + 1);
+  }
+  return field_pairs_;
 }
 
 long KeyText::FindEndedBy(std::u16string_view key, char16_t end) const {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace kelvor {
 
@@ -125,6 +127,19 @@ class KeyText {
   // The 1-based position of the first start + key + end, 0 when none.
   long FindFramed(std::u16string_view key, char16_t start, char16_t end) const;
 
+  // A stretch of the text: where it starts (0-based) and how long it is.
+  struct Span {
+    size_t at = 0;
+    size_t length = 0;
+  };
+  // The first two fields of each record of a "/field#field#..." table, read
+  // as a scan from the front reads them: a record starts at a "/", its first
+  // field runs to the next "#", its second to the "#" after that, and the
+  // next record starts at the first "/" after its second field. A record
+  // with fewer than two "#" ends the table. Built once per text.
+  const std::vector<std::pair<Span, Span>>& LeadingFieldPairs() const;
+  std::u16string_view Piece(Span span) const { return std::u16string_view(text_).substr(span.at, span.length); }
+
  private:
   using Index = std::unordered_map<std::u16string, long, TextHash, std::equal_to<>>;
   void Forget();
@@ -136,6 +151,8 @@ class KeyText {
   mutable Index framed_;
   mutable char16_t framed_start_ = 0;
   mutable char16_t framed_end_ = 0;
+  mutable std::vector<std::pair<Span, Span>> field_pairs_;
+  mutable bool field_pairs_built_ = false;
 };
 
 }  // namespace kelvor

@@ -35,6 +35,11 @@ std::u16string ParadigmStem(State& s, int mode, std::u16string_view word);
 // in "u": its endings take back vowels ("massa", "ava", "ko").
 inline bool BackVowelVerb(const State& s) { return LastChar(EndingOf(s, 3)) == u"u"; }
 
+// A subject and "olla" in one slot ("hän on", "olemme", "hänellä oli"),
+// negated ("hän ei ole", "hänellä ei ollut"); "" for any other slot. The
+// capital of the slot is kept.
+std::u16string NegatedSubjectOlla(std::u16string_view slot);
+
 // The -massa/-mässä form of the verb in slot T (present stem + "massa"),
 // the rest of the slot kept behind it.
 std::u16string MassaForm(State& s);

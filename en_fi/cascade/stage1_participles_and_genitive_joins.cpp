@@ -13,15 +13,18 @@
 
 namespace kelvor::enfi {
 
-namespace {
-
-// A subject and the present of "olla" in one slot, negated; "" for any
-// other slot. The capital of the slot is kept.
 std::u16string NegatedSubjectOlla(std::u16string_view slot) {
   static constexpr std::u16string_view kForms[][2] = {
       {u"olen", u"en ole"},           {u"olet", u"et ole"},         {u"olemme", u"emme ole"},
       {u"olette", u"ette ole"},       {u"hän on", u"hän ei ole"},   {u"se on", u"se ei ole"},
       {u"he ovat", u"he eivät ole"},
+      // A pronoun owner and "olla" of a "he has" or "they had" headword.
+      {u"minulla on", u"minulla ei ole"},   {u"sinulla on", u"sinulla ei ole"},
+      {u"meillä on", u"meillä ei ole"},     {u"heillä on", u"heillä ei ole"},
+      {u"hänellä on", u"hänellä ei ole"},   {u"sillä on", u"sillä ei ole"},
+      {u"minulla oli", u"minulla ei ollut"}, {u"sinulla oli", u"sinulla ei ollut"},
+      {u"meillä oli", u"meillä ei ollut"},   {u"heillä oli", u"heillä ei ollut"},
+      {u"hänellä oli", u"hänellä ei ollut"}, {u"sillä oli", u"sillä ei ollut"},
   };
   const std::u16string lowered = Lower(slot);
   for (const auto& row : kForms) {
@@ -32,6 +35,8 @@ std::u16string NegatedSubjectOlla(std::u16string_view slot) {
   }
   return {};
 }
+
+namespace {
 
 constexpr const char* kProc = kStage1Proc;
 

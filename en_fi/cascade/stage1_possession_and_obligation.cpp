@@ -29,6 +29,16 @@ bool NegatedPastHave(const State& s) {
   return false;
 }
 
+// A pronoun owner and "olla" from a "he has" or "they had" headword,
+// negated or not ("hänellä on", "heillä ei ollut").
+bool IsPossessionPhrase(const std::u16string& slot) {
+  for (std::u16string_view olla : {u"on", u"oli", u"ei ole", u"ei ollut"}) {
+    const std::u16string tail = std::u16string(u" ") + std::u16string(olla);
+    if (EndsWith(slot, u"lla" + tail) || EndsWith(slot, u"llä" + tail)) return true;
+  }
+  return false;
+}
+
 // Headwords of speech and thought whose "about" is the Finnish elative.
 constexpr std::u16string_view kSpeechNouns =
     u"*information*inform*notify*warn*disagreement*press conference*thought*thoughts*argue*"
@@ -88,9 +98,18 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   }
   if (Rule(s, kProc, 605, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               (EndsWith(s.slot(-2), u"lla on") || EndsWith(s.slot(-2), u"llä on"));
+               IsPossessionPhrase(s.slot(-2));
       })) {
     if (RunFlagged(s, [&] { RewriteHavePossession(s, 33, s.RuleFiredFlag); })) return true;
+  }
+  // The same with an adverb between: "hänellä on jo" + "eaten" gives "hän on
+  // jo syönyt", "heillä ei ollut koskaan" + "seen" "he eivät olleet koskaan
+  // nähneet".
+  if (Rule(s, kProc, 625, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               CodesEndWith(s, u"9505") && IsPossessionPhrase(s.slot(-4));
+      })) {
+    if (RunFlagged(s, [&] { RewriteHavePossession(s, 35, s.RuleFiredFlag); })) return true;
   }
   // "has", "have" or "had" after a noun is an auxiliary.
   if (Rule(s, kProc, 606,

@@ -6,6 +6,7 @@
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
@@ -38,12 +39,7 @@ const WordTriple* QuestionFormOf(std::u16string_view auxiliary) {
 // After a question form of "be" or "has" ("48") or of "have" ("49")
 // anywhere in the sentence, a verb with a past form becomes the perfect
 // participle, with the verb form each question takes.
-struct PerfectAfterQuestion {
-  int rule;
-  std::u16string_view code;
-  int verb_form;
-};
-constexpr PerfectAfterQuestion kPerfectsAfterQuestion[] = {{214, u"48", 2}, {215, u"49", 3}};
+constexpr TextNumberRow kPerfectsAfterQuestion[] = {{214, u"48", 2}, {215, u"49", 3}};
 
 // Two texts are the same number: the case in which a past participle after
 // a noun is left alone.
@@ -142,11 +138,12 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-2, form->second);
     CodeAtSlot(s, -2, form->third);
   }
-  for (const PerfectAfterQuestion& perfect : kPerfectsAfterQuestion) {
+  for (const TextNumberRow& perfect : kPerfectsAfterQuestion) {
     if (Rule(s, kProc, perfect.rule, [&] {
-          return FindCode(s, perfect.code) > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+          return FindCode(s, perfect.looks_for) > 0 && s.CurrentClass == kClassVerb &&
+                 s.VerbForm > 0;
         })) {
-      s.VerbForm = perfect.verb_form;
+      s.VerbForm = static_cast<int>(perfect.number);
       BuildPerfectParticiple(s, s.RuleFiredFlag);
       AppendCode(s, u"03");
       return true;

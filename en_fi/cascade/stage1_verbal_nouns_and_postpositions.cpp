@@ -77,9 +77,10 @@ bool VerbalNoun(std::u16string_view word) {
   return EndsWith(word, u"minen") && !StartsWith(word, u"i");
 }
 
-// The verbal noun as the -massa form of its verb, coded as a verb.
+// The verbal noun as the -massa/-mässä form of its verb, coded as a verb.
 void MassaForm(State& s) {
-  SetCur(s, ReplaceAll(Cur(s), u"minen", u"massa"));
+  const std::u16string vowel(1, HarmonyVowel(Cur(s)));
+  SetCur(s, ReplaceAll(Cur(s), u"minen", u"m" + vowel + u"ss" + vowel));
   s.CurrentClass = kClassVerb;
   AppendCode(s, u"03");
 }
@@ -168,7 +169,8 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
                s.token(1) == u" " && IsEntryOf(u" a an the ", s.token(2)) &&
                !StartsWith(Cur(s), u"i");
       })) {
-    SetCur(s, ReplaceAll(Cur(s), u"minen", u"massa"));
+    const std::u16string vowel(1, HarmonyVowel(Cur(s)));
+    SetCur(s, ReplaceAll(Cur(s), u"minen", u"m" + vowel + u"ss" + vowel));
     s.CurrentClass = kClassPhrase;
     AppendCode(s, kCodeAbsorbed);
     return true;

@@ -105,6 +105,13 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   }
   if (Rule(s, kProc, 1309,
            [&] { return CodesEndWith(s, u"95") && s.CurrentClass == kClassModifier; })) {
+    // "never" after a subject and "olla": the negation goes into the
+    // auxiliary's slot, "koskaan" stays ("he eivät olleet koskaan").
+    const std::u16string negated = NegatedSubjectOlla(s.slot(-2));
+    if (Cur(s) == u"ei koskaan" && !negated.empty()) {
+      s.setSlot(-2, negated);
+      SetCur(s, u"koskaan");
+    }
     AppendCode(s, u"05");
     return true;
   }

@@ -81,15 +81,26 @@ inline std::u16string InenToPartitive(std::u16string_view word) {
 }
 
 // A predicate adjective: after "are" or "were" (not after "you", which may
-// be one person), one word ending its clause, it is the predicate of a plural
-// subject and takes the partitive plural ("punaisia", "isoja"); otherwise
-// an -inen adjective takes the partitive singular.
+// be one person), or after a plural subject and "olla" found as one
+// headword ("olemme", "he ovat"), one word ending its clause, it is the
+// predicate of a plural subject and takes the partitive plural ("punaisia",
+// "isoja", "onnellisia"). After "it" an -inen adjective takes the partitive
+// singular ("Se on hyödyllistä."); otherwise it stays in the nominative
+// ("Auto on punainen."): the partitive singular fits only "it" or a mass
+// noun, and made "Auto on punaista." and "Onnellista mies".
 inline std::u16string PredicateAdjective(State& s) {
   const std::u16string& word = s.slot(0);
-  const bool plural_subject = !Contains(word, u" ") && IsEntryOf(u" are were ", Lower(s.token(-2))) &&
-                              Lower(s.token(-4)) != u"you" &&
-                              (s.token(1) != u" " || IsEntryOf(u" and or but ", Lower(s.token(2))));
-  return plural_subject ? NounForm(s, word, 4) : InenToPartitive(word);
+  const std::u16string before = Lower(s.slot(-2));
+  const bool plural_olla = IsEntryOf(u" olemme olette olimme olitte ", before) ||
+                           EndsWith(before, u" ovat") || EndsWith(before, u" olivat");
+  const bool plural_subject =
+      !Contains(word, u" ") &&
+      ((IsEntryOf(u" are were ", Lower(s.token(-2))) && Lower(s.token(-4)) != u"you") ||
+       plural_olla) &&
+      (s.token(1) != u" " || IsEntryOf(u" and or but ", Lower(s.token(2))));
+  if (plural_subject) return NounForm(s, word, 4);
+  const bool after_it = Lower(s.token(-4)) == u"it" || before == u"se on" || before == u"se oli";
+  return after_it ? InenToPartitive(word) : word;
 }
 
 // CodeString without its last n characters, then code: the code of the slot

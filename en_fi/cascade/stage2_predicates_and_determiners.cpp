@@ -126,7 +126,9 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     const std::u16string built = BuildParadigm(s, kParadigmNoun, Cur(s));
     if (s.ParadigmEndings[6] == u"löi") s.ParadigmEndings[6] = s.ParadigmEndings[5];
     if (suffix == u"nsa" && HarmonyVowel(Cur(s)) == u'ä') suffix = u"nsä";
-    SetCur(s, StemWith(s, built, EndingForNumber(s, 5)) + suffix);
+    // The nominative with a suffix: the strong singular stem in both
+    // numbers ("äitinsä", "kollegansa").
+    SetCur(s, StemWith(s, built, s.ParadigmEndings[kStrongSingularSlot]) + suffix);
     if (CodesEndWith(s, u"01919801")) {
       s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-8));
       CutCodesAndAppend(s, 8, kCodeAbsorbed);

@@ -63,6 +63,8 @@ void OfPossessiveAsGenitive(State& s) {
   std::u16string joined =
       StemOf(s, possessed) + s.ParadigmEndings[static_cast<size_t>(1 + s.PluralFlag)];
   joined = Left(joined, Len(joined) - 1);
+  // A singular genitive with a suffix is the strong stem's ("äitinsä").
+  if (s.PluralFlag == 0) joined = StemOf(s, possessed) + s.ParadigmEndings[kStrongSingularSlot];
   const std::u16string determiner = s.slotAt(t - 4);
   for (const auto& [pronoun, suffix] : kPossessiveSuffixes) {
     if (determiner != pronoun) continue;

@@ -56,7 +56,10 @@ void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& case
                GetCodeAt(s, s.TargetIndex - 4) != u"03" &&
                (EndsWith(stem, u"oi") || EndsWith(stem, u"\u00f6i"));
       })) {
-    stem += u"hin";
+    // The illative plural is the table's own, in the strong grade
+    // ("kauppoihin"); the stem of the other cases is in the weak one.
+    const std::u16string& illative_plural = s.ParadigmEndings[9];
+    stem = EndsWith(illative_plural, u"hin") ? illative_plural : stem + u"hin";
     illative = true;
   }
   if (Rule(s, kProc, 7, [&] { return stem == u"kyloi" || stem == u"kyl\u00f6i"; })) stem = u"kyli";

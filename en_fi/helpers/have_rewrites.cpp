@@ -40,6 +40,12 @@ constexpr PossessionRow kPossessionPerfects[] = {
     {u"minulla oli", u"olin", false},    {u"sinulla oli", u"olit", false},
     {u"meillä oli", u"olimme", true},    {u"heillä oli", u"he olivat", true},
     {u"hänellä oli", u"hän oli", false}, {u"sillä oli", u"se oli", false},
+    {u"minulla ei ole", u"en ole", false},     {u"sinulla ei ole", u"et ole", false},
+    {u"meillä ei ole", u"emme ole", true},     {u"heillä ei ole", u"he eivät ole", true},
+    {u"hänellä ei ole", u"hän ei ole", false}, {u"sillä ei ole", u"se ei ole", false},
+    {u"minulla ei ollut", u"en ollut", false},     {u"sinulla ei ollut", u"et ollut", false},
+    {u"meillä ei ollut", u"emme olleet", true},    {u"heillä ei ollut", u"he eivät olleet", true},
+    {u"hänellä ei ollut", u"hän ei ollut", false}, {u"sillä ei ollut", u"se ei ollut", false},
 };
 
 // A perfect of "olla" before an -ing verb: the progressive's present.
@@ -145,16 +151,18 @@ void RewriteHavePossession(State& s, int mode, int& flag) {
     SetCodeAt(s, t - 4, u"8888");
     return;
   }
-  if (mode != 33) return;
-  std::u16string phrase = Lower(s.slotAt(t - 2));
+  if (mode != 33 && mode != 35) return;
+  // Mode 35: an adverb stands between the phrase and the verb ("on jo syönyt").
+  const int a = mode == 35 ? t - 4 : t - 2;
+  std::u16string phrase = Lower(s.slotAt(a));
   for (const PossessionRow& row : kPossessionPerfects) {
     if (phrase != row.phrase) continue;
     phrase = std::u16string(row.olla);
     if (row.plural) s.PluralFlag = 1;
     break;
   }
-  s.setSlotAt(t - 2, phrase);
-  SetCodeAt(s, t - 2, kCodeAbsorbed);
+  s.setSlotAt(a, phrase);
+  SetCodeAt(s, a, kCodeAbsorbed);
   const std::u16string rest = KeepFirstWord(s, t);
   SetSlotForm(s, kParadigmVerb, t, s.PluralFlag + 4, rest);
   AppendCode(s, u"03");

@@ -108,13 +108,21 @@ void AttachPossessiveSuffix(State& s, int& flag) {
   ParadigmOfSlot(s, kParadigmNoun, t);
   s.setSlot(0, noun);
   const std::u16string genitive = SlotStem(s, t) + EndingOf(s, s.PluralFlag + 1);
-  const auto possessive = [&](std::u16string_view suffix) {
-    return SlotStem(s, t) + EndingOf(s, s.PluralFlag + 5) + std::u16string(suffix);
+  // The possessed noun with its suffix: in the nominative on the strong
+  // singular stem in both numbers ("äitinsä", "kollegansa"); before a
+  // postposition the plural is a genitive ("kissojeni kanssa").
+  const auto possessive = [&](std::u16string_view suffix, bool before_postposition) {
+    const std::u16string& plural_genitive = EndingOf(s, 2);
+    if (before_postposition && s.PluralFlag > 0 && EndsWith(plural_genitive, u"n"))
+      return SlotStem(s, t) + Left(plural_genitive, Len(plural_genitive) - 1) +
+             std::u16string(suffix);
+    return SlotStem(s, t) + EndingOf(s, kStrongSingularSlot) + std::u16string(suffix);
   };
-  // The third person takes "nsa" after back- and front-vowel nouns alike.
+  // The third person's suffix in the noun's vowel harmony ("talonsa",
+  // "kynänsä").
   const auto suffix_of = [&](int slot) {
     const DeterminerRow* row = DeterminerOf(s.slotAt(slot));
-    return row ? SuffixOf(row->owner, u"nsa") : std::u16string();
+    return row ? SuffixOf(row->owner, Harmonised(u"nsa", noun)) : std::u16string();
   };
   const int d = CodesEndWith(s, u"98")                                   ? 2
                 : (CodesEndWith(s, u"9805") || CodesEndWith(s, u"9801")) ? 4
@@ -139,14 +147,14 @@ void AttachPossessiveSuffix(State& s, int& flag) {
   } else if (Rule(s, kSuffixProc, 3,
                   [&] { return CodesEndWith(s, u"6198") && s.CurrentClass < kClassVerb; })) {
     if (const std::u16string suffix = suffix_of(t - 2); !suffix.empty())
-      s.setSlotAt(t, possessive(suffix));
+      s.setSlotAt(t, possessive(suffix, true));
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + s.slotAt(t) + u" " + s.slotAt(t - 4));
     s.TargetIndex = t - 4;
     ReplaceLastCodes(s, 4, kCodeAbsorbed);
     flag = 1;
   } else if (Rule(s, kSuffixProc, 4, [&] { return d > 0; })) {
     if (const std::u16string suffix = suffix_of(t - d); !suffix.empty())
-      s.setSlotAt(t, possessive(suffix));
+      s.setSlotAt(t, possessive(suffix, postposition > 0));
     SetCodeAt(s, t - d, Left(u"8888", d));
     if (postposition > 0) {
       s.setSlotAt(t, s.slotAt(t) + u" " + s.slotAt(postposition));
@@ -285,10 +293,11 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag) {
                (s.CurrentClass > kClassName || BeginsWithCapital(s.TypedWord));
       })) {
     // The noun before the current word ends the phrase and takes the suffix.
+    // The suffix goes on the strong singular stem in both numbers
+    // ("äitinsä", "kollegansa").
     ParadigmOfSlot(s, kParadigmNoun, t - 2);
-    const int k = s.PreviousPluralFlag > 0 ? 6 : 5;
     ChooseAffix(s, t - 4, s.slotAt(t - 2));
-    s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, k) + s.AffixText);
+    s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
     SetCodeAt(s, t - 4, u"8888");
     return;
   }
@@ -317,9 +326,8 @@ void AttachPossessiveSuffixToNoun(State& s, int& flag) {
       s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, genitive));
     }
     ParadigmOfSlot(s, kParadigmNoun, t);
-    const int k = s.PreviousPluralFlag > 0 ? 6 : 5;
     ChooseAffix(s, t - 4, s.slotAt(t));
-    s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, k) + s.AffixText);
+    s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
     AppendCode(s, kCodeAbsorbed);
     flag = 1;
   }

@@ -201,6 +201,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   }
 
   RunParadigm(s);
+  const bool left_whole = ParadigmLeftWhole(s);
   p.saved_cut = s.CutCount;
   p.k = s.PluralFlag != 0 ? 6 : 5;
   // "to" and a word in -n before the noun: the noun's own illative.
@@ -232,6 +233,12 @@ bool CaseEndingRules(State& s, Phrase& p) {
   if (Rule(s, kProc, 212, [&] { return !s.slot(0).empty(); })) p.ending = Harmonised(s, p.ending);
   if (Rule(s, kProc, 213,
            [&] { return EndsWith(s.slot(0), u"sti") && s.CurrentClass == kClassModifier; })) {
+    p.ending.clear();
+    s.ParadigmEndings[p.k].clear();
+  }
+  // A word that takes no case ending (an adverb such as "vain", "nyt",
+  // "takaisin") stays as it is after the preposition.
+  if (Rule(s, kProc, 216, [&] { return left_whole && !s.slot(0).empty(); })) {
     p.ending.clear();
     s.ParadigmEndings[p.k].clear();
   }

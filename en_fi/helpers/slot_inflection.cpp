@@ -49,7 +49,18 @@ bool ObjectTakesElative(const State& s) {
 }
 
 bool ObjectOfNegatedVerb(const State& s) {
-  return IsEntryOf(u" en et ei emme ette eivät ", Lower(s.slot(-4)));
+  if (IsEntryOf(u" en et ei emme ette eivät ", Lower(s.slot(-4)))) return true;
+  // A negated "olla" and an adverb before the participle: "he eivät olleet
+  // koskaan nähneet lunta".
+  for (const int k : {-4, -6}) {
+    const std::u16string words = u" " + Lower(s.slot(k)) + u" ";
+    for (std::u16string_view negation : {u" ei ole", u" ei ollut", u" en ole", u" en ollut",
+                                         u" et ole", u" et ollut", u" emme ole", u" emme olleet",
+                                         u" ette ole", u" ette olleet", u" eivät ole",
+                                         u" eivät olleet"})
+      if (Contains(words, std::u16string(negation) + u" ")) return true;
+  }
+  return false;
 }
 
 void InflectPartitiveObject(State& s) {

@@ -11,6 +11,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/trial.h"
 
 namespace kelvor::hyphenated {
@@ -34,12 +35,8 @@ constexpr PrefixRule kPrefixRules[] = {
     {30, u"re-", true, false, Dress::kAppend, u" uudestaan"},
 };
 
-struct SuffixRule {
-  int rule;
-  const char16_t* english;
-  const char16_t* finnish;
-};
-constexpr SuffixRule kSuffixRules[] = {
+// English suffixes cut before the lookup and what the Finnish word gets.
+constexpr TextPairRow kSuffixRules[] = {
     {31, u"-minded", u"-mielinen"},
     {32, u"-like", u"mainen"},
 };
@@ -98,15 +95,17 @@ Finish SecondPrefixPassAndSplit(Work& w) {
     s.LookupKey = Lower(TypedWord(s));
   }
 
-  for (const SuffixRule& r : kSuffixRules) {
-    if (!Rule(s, kProcedure, r.rule, [&] { return EndsWith(s.LookupKey, r.english); })) continue;
-    LookUpWord(s, Len(r.english), u"");
-    if (Found(s)) {
-      s.setSlot(0, s.slot(0) + r.finnish);
-      s.CurrentClass = kClassModifier;
-      return Finish::kLeave;
-    }
-  }
+  if (RunRuleRows(
+          s, kProcedure, kSuffixRules,
+          [&](const TextPairRow& r) { return EndsWith(s.LookupKey, r.looks_for); },
+          [&](const TextPairRow& r) {
+            LookUpWord(s, Len(r.looks_for), u"");
+            if (!Found(s)) return false;
+            s.setSlot(0, s.slot(0) + std::u16string(r.writes));
+            s.CurrentClass = kClassModifier;
+            return true;
+          }))
+    return Finish::kLeave;
 
   // Part by part, joined with a hyphen; the second part may be inflected.
   w.split_key = s.LookupKey;

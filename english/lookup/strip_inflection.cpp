@@ -122,7 +122,9 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
            [&] { return !earlier_hit && WantedReading == u":3" && EndsWith(W, u"ing"); })) {
     Trial whole_word(s);
     LookUpWord(s, 0, u"");
-    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) return;
+    // An -ing headword whose verb reading is a verbal noun ("trying" as
+    // "yrittäminen") gives no verb: the stem's reading is taken.
+    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb && !EndsWith(s.slot(0), u"minen")) return;
     if (s.FoundFlag > 0) whole_word.Undo();
     const std::u16string stem = WithoutLast(W, 3);
     const std::u16string stem_e = WithoutLast(W, 3, u"e");

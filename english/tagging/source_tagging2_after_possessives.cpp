@@ -6,6 +6,7 @@
 #include "english/tagging/source_tagging2_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::entag {
 
@@ -20,12 +21,7 @@ constexpr std::u16string_view kPronounsAndModals =
 
 // The past forms in -d after a code: the verb found without the "d" gets
 // the verb form of its row.
-struct PastAfterCode {
-  int rule;
-  std::u16string_view codes;
-  int verb_form;
-};
-constexpr PastAfterCode kPastAfterCode[] = {
+constexpr TextNumberRow kPastAfterCode[] = {
     {325, u"91", 3},  // after "of": a passive participle
     {326, u"90", 3},  // after a preposition: a passive participle
     {327, u"01", 1},  // after a noun: the past tense
@@ -112,14 +108,17 @@ bool AfterPossessiveRules(Tagging& t) {
       return t.Flag(2);
     }
   }
-  for (const PastAfterCode& row : kPastAfterCode) {
-    if (Rule(s, kProc, row.rule, [&] { return CodesEndWith(s, row.codes) && WordEnds(s, u"d"); })) {
-      if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
-        s.VerbForm = row.verb_form;
-        return t.Flag(2);
-      }
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kPastAfterCode,
+          [&](const TextNumberRow& row) {
+            return CodesEndWith(s, row.looks_for) && WordEnds(s, u"d");
+          },
+          [&](const TextNumberRow& row) {
+            if (!LookUpAs(s, kAsVerb, Accept::kVerb, 1)) return false;
+            s.VerbForm = static_cast<int>(row.number);
+            return true;
+          }))
+    return t.Flag(2);
   // "What will you do": "will" gives no output and the next word is taken.
   if (Rule(s, kProc, 328, [&] {
         return s.LookupKey == u"will" && s.SourceIndex > 2 &&

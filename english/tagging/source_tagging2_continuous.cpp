@@ -37,12 +37,13 @@ bool NounAfterPossessive(Tagging& t) {
 }
 
 // The Finnish verb in the word's slot as its verbal noun: the present stem
-// and "minen" ("laulaa" -> "laulaminen").
+// in the strong grade and "minen" ("laulaa" -> "laulaminen", "päättää" ->
+// "päättäminen").
 void VerbalNoun(State& s) {
   const std::u16string verb = s.slot(0);
   std::u16string word = verb;
   BuildFinnishParadigm(s, kParadigmVerb, word);
-  s.setSlot(0, Left(verb, Len(verb) - s.CutCount) + s.ParadigmEndings[1] + u"minen");
+  s.setSlot(0, Left(verb, Len(verb) - s.CutCount) + PresentWithEnding(s, u"minen"));
 }
 
 }  // namespace

@@ -14,14 +14,15 @@ namespace {
 
 constexpr const char* kProc = kTagProc;
 
-// The present stem of the Finnish verb in the word's slot, or "" when the
-// paradigm generator gives none.
-std::u16string PresentStem(State& s) {
+// The Finnish verb in the word's slot with `ending` on its present stem in
+// the grade the ending takes ("tekemässä", "päättäminen"), or "" when the
+// paradigm generator gives no stem.
+std::u16string PresentForm(State& s, std::u16string_view ending) {
   std::u16string verb = s.slot(0);
   const std::u16string infinitive = verb;
   BuildFinnishParadigm(s, kParadigmVerb, verb);
   if (s.CutCount == 0 && s.ParadigmEndings[1].empty()) return u"";
-  return Left(infinitive, Len(infinitive) - s.CutCount) + s.ParadigmEndings[1];
+  return Left(infinitive, Len(infinitive) - s.CutCount) + PresentWithEnding(s, ending);
 }
 
 // The verb in the word's slot as the -massa form ("tekemässä") or the
@@ -29,9 +30,10 @@ std::u16string PresentStem(State& s) {
 bool VerbAsForm(State& s, bool massa, int cls) {
   const std::u16string infinitive = s.slot(0);
   const std::u16string vowel = Right(infinitive, 1);
-  const std::u16string stem = PresentStem(s);
-  if (stem.empty() || vowel.empty()) return false;
-  s.setSlot(0, massa ? stem + u"m" + vowel + u"ss" + vowel : stem + u"minen");
+  if (vowel.empty()) return false;
+  const std::u16string form = PresentForm(s, massa ? u"m" + vowel + u"ss" + vowel : u"minen");
+  if (form.empty()) return false;
+  s.setSlot(0, form);
   s.CurrentClass = cls;
   return true;
 }

@@ -6,7 +6,7 @@
 
 #include "core/ustr.h"
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
@@ -47,14 +47,15 @@ void BuildAdessivePossessionAt(State& s, int& RuleFiredFlag, int VerbOffset) {
     if (!s.PendingWord.empty()) bare = ReplaceWholeWords(bare, s.PendingWord + u" ", u"");
     SetCur(s, Trim(bare));
   }
-  for (const TextPairRow& v : kPossessionVerbs) {
-    if (Rule(s, kProc, v.rule, [&] { return s.token(VerbOffset) == v.looks_for; })) {
-      SetCur(s, owner + std::u16string(v.writes));
-      s.SourceIndex += VerbOffset;
-      s.PendingWord.clear();
-      break;
-    }
-  }
+  RunRuleRows(
+      s, kProc, kPossessionVerbs,
+      [&](const TextPairRow& v) { return s.token(VerbOffset) == v.looks_for; },
+      [&](const TextPairRow& v) {
+        SetCur(s, owner + std::u16string(v.writes));
+        s.SourceIndex += VerbOffset;
+        s.PendingWord.clear();
+        return true;
+      });
   if (Rule(s, kProc, 6, [&] { return s.PendingWord.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     RuleFiredFlag = 1;

@@ -1,11 +1,12 @@
 // The verb before a Finnish ablative complement: "näyttää väsyneeltä" is
 // "looks tired", not "shows from tired".
-#include <span>
+#include <cstddef>
 
 #include "core/ustr.h"
 #include "fi_en/chain/rule_chain.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/slot_words.h"
 
 namespace kelvor {
@@ -16,18 +17,13 @@ namespace {
 
 constexpr const char* kProc = "FixPerceptionVerb";
 
-// A verb in slot T-2 and what it becomes (null: it stays as it is).
-struct VerbRewrite {
-  int rule;
-  const char16_t* holds;
-  const char16_t* becomes;
-};
+// The rows: a verb in slot T-2 and what it becomes ("": it stays as it is).
 
 // clang-format off
 // Before a pending "from" of a one-word complement.
-constexpr VerbRewrite kBeforePendingFrom[] = {
-    {301, u"feel", nullptr},
-    {302, u"felt", nullptr},
+constexpr TextPairRow kBeforePendingFrom[] = {
+    {301, u"feel", u""},
+    {302, u"felt", u""},
     {303, u"show", u"look"},
     {304, u"shows", u"looks"},
     {305, u"showed", u"looked"},
@@ -44,9 +40,9 @@ constexpr VerbRewrite kBeforePendingFrom[] = {
 };
 
 // Before an ablative whose "from" stood in the current slot.
-constexpr VerbRewrite kBeforeAblative[] = {
-    {601, u"feel", nullptr},
-    {602, u"felt", nullptr},
+constexpr TextPairRow kBeforeAblative[] = {
+    {601, u"feel", u""},
+    {602, u"felt", u""},
     {603, u"show", u"look"},
     {604, u"shows", u"looks"},
     {605, u"showed", u"looked"},
@@ -67,13 +63,14 @@ std::u16string ComparedVerb(const State& s) {
 
 // Tries every row in order on slot T-2; a row that applies drops the pending
 // "from".
-void RewriteVerb(State& s, std::span<const VerbRewrite> rows) {
-  for (const VerbRewrite& row : rows) {
-    if (Rule(s, kProc, row.rule, [&] { return ComparedVerb(s) == row.holds; })) {
-      if (row.becomes != nullptr) s.setSlot(-2, row.becomes);
-      s.PendingWord.clear();
-    }
-  }
+template <std::size_t N>
+void RewriteVerb(State& s, const TextPairRow (&rows)[N]) {
+  RunRuleRows(
+      s, kProc, rows, [&](const TextPairRow& row) { return ComparedVerb(s) == row.looks_for; },
+      [&](const TextPairRow& row) {
+        if (!row.writes.empty()) s.setSlot(-2, row.writes);
+        s.PendingWord.clear();
+      });
 }
 
 // The rewrites for a complement that is no one-word ablative with a pending

@@ -5,7 +5,7 @@
 // numerals joined with their nouns and the -ing form.
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -35,13 +35,7 @@ constexpr TextPairRow kPossessivesInSlot[] = {
 };
 
 // A possessive at the head of a slot that follows the tracked one.
-struct TrackedSwap {
-  int rule;
-  std::u16string_view opening;
-  std::u16string_view tracked;
-  std::u16string_view replacement;
-};
-constexpr TrackedSwap kTrackedSwaps[] = {
+constexpr TextInContextRow kTrackedSwaps[] = {
     {935, u"his ", u"her", u"her "},
     {936, u"her ", u"his", u"his "},
 };
@@ -67,9 +61,9 @@ void Link11PronounWillRules(State& s) {
   if (Rule(s, kProc, 904,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
     ReplaceWordsInSlot(s, 0, u" his ", u" her ");
-  for (const TextRow& r : kLeadingPronouns)
-    if (Rule(s, kProc, r.rule, [&] { return StartsWith(Cur(s), r.looks_for); }))
-      SetCur(s, ReplaceOpening(Cur(s), r.looks_for, u""));
+  RunRuleRows(
+      s, kProc, kLeadingPronouns, [&](const TextRow& r) { return StartsWith(Cur(s), r.looks_for); },
+      [&](const TextRow& r) { SetCur(s, ReplaceOpening(Cur(s), r.looks_for, u"")); });
   if (Rule(s, kProc, 908, [&] {
         return !s.PendingWord.empty() && IsEntryOf(u" its his her their ", s.PendingWord) &&
                IsNounClass(s.CurrentClass);
@@ -186,13 +180,18 @@ bool Link11PronounCodeRules(State& s) {
   if (Rule(s, kProc, 930,
            [&] { return Contains(Cur(s), u"themselves") && s.TrackedPossessive == u"his"; }))
     ReplaceWordsInSlot(s, 0, u"themselves", u"himself");
-  for (const TextPairRow& r : kPossessivesInSlot)
-    if (Rule(s, kProc, r.rule, [&] { return Contains(Cur(s), r.looks_for); }))
-      s.TrackedPossessive = r.writes;
-  for (const TrackedSwap& r : kTrackedSwaps)
-    if (Rule(s, kProc, r.rule,
-             [&] { return StartsWith(Cur(s), r.opening) && s.TrackedPossessive == r.tracked; }))
-      SetCur(s, ReplaceOpening(Cur(s), r.opening, r.replacement));
+  RunRuleRows(
+      s, kProc, kPossessivesInSlot,
+      [&](const TextPairRow& r) { return Contains(Cur(s), r.looks_for); },
+      [&](const TextPairRow& r) { s.TrackedPossessive = r.writes; });
+  RunRuleRows(
+      s, kProc, kTrackedSwaps,
+      [&](const TextInContextRow& r) {
+        return StartsWith(Cur(s), r.looks_for) && s.TrackedPossessive == r.context;
+      },
+      [&](const TextInContextRow& r) {
+        SetCur(s, ReplaceOpening(Cur(s), r.looks_for, r.writes));
+      });
   return false;
 }
 

@@ -1,7 +1,7 @@
 // Link 12's last two runs: genitive merges, verb agreement and pending
 // prepositions; the rewrites of the sentence's auxiliary slot for perfects
 // and negations, pronoun gender, clock times and a few homographs.
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
 #include "state/rule.h"
@@ -103,15 +103,18 @@ bool Link12AgreementRules(State& s) {
   }
   if (s.TargetIndex > 2 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
       TokenIsHeadword(s) && s.VerbForm == 0 && s.PluralFlag == 0 && s.PendingWord.empty()) {
-    for (const TextRow& e : kPartitiveEndings)
-      if (Rule(s, kProc, e.rule, [&] {
-            return !s.PreviousPendingWord.empty() ||
-                   s.token(-2) == s.PreviousHeadword + std::u16string(e.looks_for);
-          })) {
-        SetCur(s, u"to " + Cur(s));
-        AppendCode(s, u"03");
-        return true;
-      }
+    if (RunRuleRows(
+            s, kProc, kPartitiveEndings,
+            [&](const TextRow& e) {
+              return !s.PreviousPendingWord.empty() ||
+                     s.token(-2) == s.PreviousHeadword + std::u16string(e.looks_for);
+            },
+            [&](const TextRow&) {
+              SetCur(s, u"to " + Cur(s));
+              AppendCode(s, u"03");
+              return true;
+            }))
+      return true;
   }
   if (Rule(s, kProc, 1610, [&] { return s.TargetIndex > 2 && !s.PendingWord.empty(); })) {
     if (Lower(s.slot(-2)) == s.PendingWord) s.PendingWord.clear();

@@ -2,7 +2,7 @@
 // modals and subjects, genitive and number merges, case prepositions,
 // postposition phrases, tracked possessives, ages and subject pronouns.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -300,9 +300,9 @@ bool Link12CasePrepositionRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" its ", u" " + s.TrackedPossessive + u" "));
   if (Rule(s, kProc, 711, [&] { return StartsWith(Cur(s), u"its "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"its ", s.TrackedPossessive + u" "));
-  for (const TextPairRow& t : kTrackedStarts)
-    if (Rule(s, kProc, t.rule, [&] { return StartsWith(Cur(s), t.looks_for); }))
-      s.TrackedPossessive = std::u16string(t.writes);
+  RunRuleRows(
+      s, kProc, kTrackedStarts, [&](const TextPairRow& t) { return StartsWith(Cur(s), t.looks_for); },
+      [&](const TextPairRow& t) { s.TrackedPossessive = std::u16string(t.writes); });
   if (Rule(s, kProc, 716, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
     SetCur(s, u"impact");
   if (Rule(s, kProc, 717,

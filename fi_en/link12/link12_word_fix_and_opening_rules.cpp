@@ -3,7 +3,7 @@
 // of a sentence's first word, infinitives, -ing forms and perfect
 // auxiliaries.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -118,10 +118,12 @@ bool Link12WordFixRules(State& s) {
     if (Rule(s, kProc, 914,
              [&] { return Contains(s.slot(-2), u" and ") && StartsWith(Cur(s), u"was "); }))
       SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
-    for (const TextPairRow& a : kPluralAgreements)
-      if (Rule(s, kProc, a.rule,
-               [&] { return s.PreviousPluralFlag > 0 && StartsWith(Cur(s), a.looks_for); }))
-        SetCur(s, ReplaceWholeWords(Cur(s), a.looks_for, a.writes));
+    RunRuleRows(
+        s, kProc, kPluralAgreements,
+        [&](const TextPairRow& a) {
+          return s.PreviousPluralFlag > 0 && StartsWith(Cur(s), a.looks_for);
+        },
+        [&](const TextPairRow& a) { SetCur(s, ReplaceWholeWords(Cur(s), a.looks_for, a.writes)); });
   }
   if (Rule(s, kProc, 918, [&] {
         return IsNounClass(s.CurrentClass) && HasNoLowerCase(s.CurrentToken) &&
@@ -298,9 +300,12 @@ bool Link12SentenceOpeningRules(State& s) {
   }
   if (s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
       s.PendingWord.empty()) {
-    for (const TextPairRow& e : kPerfectEndings)
-      if (Rule(s, kProc, e.rule, [&] { return EndsWith(s.slot(-4), e.looks_for); }))
-        s.setSlot(-4, ReplaceWholeWords(s.slot(-4), e.looks_for, e.writes));
+    RunRuleRows(
+        s, kProc, kPerfectEndings,
+        [&](const TextPairRow& e) { return EndsWith(s.slot(-4), e.looks_for); },
+        [&](const TextPairRow& e) {
+          s.setSlot(-4, ReplaceWholeWords(s.slot(-4), e.looks_for, e.writes));
+        });
   }
   if (Rule(s, kProc, 1024, [&] {
         return s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) == 0;

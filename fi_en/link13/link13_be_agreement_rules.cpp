@@ -4,7 +4,7 @@
 // joined with its noun or participle, two participle constructions handed on,
 // and senses the dictionary gets wrong in context ("takaa", "lataa", "uhkaa",
 // "välisen", "lisää", "kuvaa").
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -44,14 +44,14 @@ bool DropCurrentWord(State& s) {
 
 bool Link13BeAgreementRules(State& s) {
   if (InRange([&] { return s.code(-2) == u"01"; })) {
-    for (const TextPairRow& v : kVerbsAfterNoun) {
-      if (Rule(s, kProc, v.rule,
-               [&] { return s.genitive(-2) == 0 && s.CurrentToken == v.looks_for; })) {
-        SetCur(s, v.writes);
-        s.CurrentClass = kClassVerb;
-        s.PluralFlag = 1;
-      }
-    }
+    RunRuleRows(
+        s, kProc, kVerbsAfterNoun,
+        [&](const TextPairRow& v) { return s.genitive(-2) == 0 && s.CurrentToken == v.looks_for; },
+        [&](const TextPairRow& v) {
+          SetCur(s, v.writes);
+          s.CurrentClass = kClassVerb;
+          s.PluralFlag = 1;
+        });
   }
   if (Rule(s, kProc, 702, [&] {
         return EndsInDigit(Cur(s)) && s.token(2) == u"prosenttiin";
@@ -107,12 +107,13 @@ bool Link13BeAgreementRules(State& s) {
   if (Rule(s, kProc, 711, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
     s.PendingPluralSlot = s.TargetIndex;
   if (InRange([&] { return StartsWith(Cur(s), u"be ") && !s.PendingWord.empty(); })) {
-    for (const TextPairRow& b : kBeForPronouns) {
-      if (Rule(s, kProc, b.rule, [&] { return IsEntryOf(b.looks_for, s.PendingWord); })) {
-        s.PendingWord += b.writes;
-        break;
-      }
-    }
+    RunRuleRows(
+        s, kProc, kBeForPronouns,
+        [&](const TextPairRow& b) { return IsEntryOf(b.looks_for, s.PendingWord); },
+        [&](const TextPairRow& b) {
+          s.PendingWord += b.writes;
+          return true;
+        });
   }
   if (Rule(s, kProc, 713, [&] {
         return CodesEnd(s, u"0101") && StartsWith(Cur(s), u"to be ") &&

@@ -9,6 +9,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -176,16 +177,12 @@ bool CapitalAndPhraseRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return Fire(s);
   }
-  struct VaRow {
-    int rule;
-    std::u16string_view endings;
-    long letters;
-  };
-  static constexpr VaRow kVaParticiples[] = {{124, u" va vä ", 2}, {125, u" vaa vää ", 3}};
-  for (const VaRow& row : kVaParticiples) {
+  // The endings and the letters read.
+  static constexpr TextNumberRow kVaParticiples[] = {{124, u" va vä ", 2}, {125, u" vaa vää ", 3}};
+  for (const TextNumberRow& row : kVaParticiples) {
     if (Rule(s, kProc, row.rule, [&] {
           return CodesEnd(s, u"01") && s.genitive(0) == 0 && s.CurrentClass == kClassModifier &&
-                 LastLettersIn(row.endings, s.token(0), row.letters) && EndsWith(Cur(s), u"ing") &&
+                 LastLettersIn(row.looks_for, s.token(0), row.number) && EndsWith(Cur(s), u"ing") &&
                  s.PendingWord.empty() &&
                  (s.genitive(-2) > 0 || !s.PreviousPendingWord.empty());
         })) {
@@ -229,14 +226,10 @@ bool ContinuousAndInfinitiveRules(State& s) {
     s.PluralFlag = 0;
   // Rules 130 and 131: "is"/"are" and the -ing form; a time particle found ahead
   // goes between the auxiliary and the -ing form.
-  struct ContinuousRow {
-    int rule;
-    std::u16string_view codes;
-  };
-  static constexpr ContinuousRow kContinuous[] = {{130, u"01"}, {131, u"88"}};
-  for (const ContinuousRow& row : kContinuous) {
+  static constexpr TextRow kContinuous[] = {{130, u"01"}, {131, u"88"}};
+  for (const TextRow& row : kContinuous) {
     if (Rule(s, kProc, row.rule, [&] {
-          return CodesEnd(s, row.codes) && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
+          return CodesEnd(s, row.looks_for) && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                  s.PendingWord.empty() && s.VerbForm == 0;
         })) {
       const std::u16string_view auxiliary = s.PreviousPluralFlag > 0 ? u"are" : u"is";

@@ -5,7 +5,7 @@
 
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "finnish/analyser/analyse_word_form.h"
@@ -29,10 +29,10 @@ constexpr TextPairRow kPronounRows[] = {
 }  // namespace
 
 void RewritePronounAsPastSubject(State& s) {
-  for (const TextPairRow& row : kPronounRows)
-    if (Rule(s, "RewritePronounAsPastSubject", row.rule,
-             [&] { return s.slot(-2) == row.looks_for; }))
-      s.setSlot(-2, row.writes);
+  RunRuleRows(
+      s, "RewritePronounAsPastSubject", kPronounRows,
+      [&](const TextPairRow& row) { return s.slot(-2) == row.looks_for; },
+      [&](const TextPairRow& row) { s.setSlot(-2, row.writes); });
   const long blank = fien::FirstBlank(s.slot(-2));
   // Before a verb in its dictionary form only the subject stays.
   if (Rule(s, "RewritePronounAsPastSubject", 8, [&] { return blank > 0 && s.VerbForm == 0; }))

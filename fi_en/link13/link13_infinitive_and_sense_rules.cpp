@@ -8,6 +8,7 @@
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -16,19 +17,28 @@ namespace {
 
 constexpr const char* kProc = kLink13Proc;
 
-// A fixed translation whose Finnish word two ahead is part of it: the slot
-// becomes the phrase and that word is emptied.
-struct PhraseWithWordAhead {
-  int rule;
-  std::u16string_view slot;
-  std::u16string_view ahead;
-  std::u16string_view phrase;
-};
-constexpr PhraseWithWordAhead kPhrasesWithWordAhead[] = {
+// Fixed translations whose Finnish word two ahead is part of them, tried
+// early and late in the link.
+constexpr TextInContextRow kPhrasesWithWordAhead[] = {
     {334, u"he considers", u"puheen", u"he will be giving a speech"},
     {335, u"go", u"kaupaksi", u"sell"},
+};
+constexpr TextInContextRow kLatePhrasesWithWordAhead[] = {
     {345, u"take", u"kantaa", u"take into consideration"},
 };
+
+// The slot and the word ahead found: the slot becomes the phrase and the
+// word ahead is emptied.
+template <std::size_t N>
+void PutPhraseWithWordAhead(State& s, const TextInContextRow (&rows)[N]) {
+  RunRuleRows(
+      s, kProc, rows,
+      [&](const TextInContextRow& p) { return Cur(s) == p.looks_for && s.token(4) == p.context; },
+      [&](const TextInContextRow& p) {
+        SetCur(s, p.writes);
+        s.setToken(4, u"");
+      });
+}
 
 // A word sense chosen by a number next to the word.
 struct SenseByNumber {
@@ -245,13 +255,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  for (const PhraseWithWordAhead& p : kPhrasesWithWordAhead) {
-    if (p.rule > 335) break;
-    if (Rule(s, kProc, p.rule, [&] { return Cur(s) == p.slot && s.token(4) == p.ahead; })) {
-      SetCur(s, p.phrase);
-      s.setToken(4, u"");
-    }
-  }
+  PutPhraseWithWordAhead(s, kPhrasesWithWordAhead);
   if (Rule(s, kProc, 336, [&] { return Cur(s) == u"became apparent"; }))
     return EndWithCode(s, u"03", kMarkPastTense);
   if (Rule(s, kProc, 337, [&] { return Cur(s) == u"opposition" && s.genitive(0) > 0; }))
@@ -299,13 +303,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
                Contains(s.slot(-2), u"'s") && s.PreviousPluralFlag == 0;
       }))
     s.PluralFlag = 1;
-  for (const PhraseWithWordAhead& p : kPhrasesWithWordAhead) {
-    if (p.rule < 345) continue;
-    if (Rule(s, kProc, p.rule, [&] { return Cur(s) == p.slot && s.token(4) == p.ahead; })) {
-      SetCur(s, p.phrase);
-      s.setToken(4, u"");
-    }
-  }
+  PutPhraseWithWordAhead(s, kLatePhrasesWithWordAhead);
   if (Rule(s, kProc, 346, [&] { return s.TargetIndex == 1 && Cur(s) == u"peninsula"; })) {
     SetCur(s, u"niemi");
     s.CurrentClass = kClassName;

@@ -4,7 +4,7 @@
 // genitives before prepositional nouns ("in the hands", "in memory of",
 // "tilalle") become English phrases, "do" turns into "have" before a past
 // participle, and -sti adverbs keep their -ly translation.
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -223,14 +223,17 @@ bool Link13GenitivePhraseRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  for (const TextPairRow& p : kGenitivePhrases) {
-    if (Rule(s, kProc, p.rule,
-             [&] { return CodesEnd(s, u"01") && Cur(s) == p.looks_for && s.genitive(-2) > 0; })) {
-      FoldIntoPrevious(s, Cur(s) + std::u16string(p.writes) + s.slot(-2));
-      ClearGenitive(s);
-      return true;
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kGenitivePhrases,
+          [&](const TextPairRow& p) {
+            return CodesEnd(s, u"01") && Cur(s) == p.looks_for && s.genitive(-2) > 0;
+          },
+          [&](const TextPairRow& p) {
+            FoldIntoPrevious(s, Cur(s) + std::u16string(p.writes) + s.slot(-2));
+            ClearGenitive(s);
+            return true;
+          }))
+    return true;
   if (Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.token(0), u"misen") &&
                s.genitive(-2) > 0;

@@ -4,7 +4,7 @@
 // in the pending word, verbs after negations, auxiliaries and plural
 // subjects, do-support in questions, and a few single words.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -214,9 +214,9 @@ bool VerbAndWordRules(State& s) {
       return true;
     }
   }
-  for (const TextPairRow& g : kGenderWords)
-    if (Rule(s, kProc, g.rule, [&] { return StartsWith(Cur(s), g.looks_for); }))
-      s.TrackedPossessive = std::u16string(g.writes);
+  RunRuleRows(
+      s, kProc, kGenderWords, [&](const TextPairRow& g) { return StartsWith(Cur(s), g.looks_for); },
+      [&](const TextPairRow& g) { s.TrackedPossessive = std::u16string(g.writes); });
   // "Joka" written with a capital is the given name, not "which".
   if (Rule(s, kProc, 530, [&] {
         return Lower(Cur(s)) == u"which" && s.token(0) == kRelativeGivenName;

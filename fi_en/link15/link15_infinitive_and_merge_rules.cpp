@@ -4,7 +4,7 @@
 // front of their phrases, the English genitive with "'s", numbers marked as
 // quantities and the first word of a sentence coded afresh.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -227,13 +227,13 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     ConjugateEnglishVerb(s);
     return EndWith(s, u"03");
   }
-  for (const TextPairRow& row : kObjectPronouns) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") &&
-                 s.slot(-2) == row.looks_for;
-        }))
-      s.setSlot(-2, row.writes);
-  }
+  RunRuleRows(
+      s, kProc, kObjectPronouns,
+      [&](const TextPairRow& row) {
+        return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") &&
+               s.slot(-2) == row.looks_for;
+      },
+      [&](const TextPairRow& row) { s.setSlot(-2, row.writes); });
   if (Rule(s, kProc, 322, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && Lower(s.slot(-2)) == u"which";

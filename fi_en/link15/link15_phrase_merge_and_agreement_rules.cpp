@@ -4,7 +4,7 @@
 // "were" agreeing with the noun before the verb, the -massa progressive,
 // possessive determiners, held verbs and fixed corrections.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -195,15 +195,17 @@ bool Link15PhraseOrderRules(State& s) {
     SetCur(s, (s.PreviousPluralFlag == 0 ? u"is " : u"are ") + Cur(s));
     return EndWith(s, kCodeAbsorbed);
   }
-  for (const TextPairRow& row : kStreets) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.TargetIndex > 2 && Cur(s) == row.looks_for && NotLowerStart(s.slot(-2));
-        })) {
-      FoldIntoPrevious(s, u"on " + s.slot(-2) + std::u16string(row.writes));
-      SetMarkRel(s, 0, kMarkPreposition);
-      return true;
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kStreets,
+          [&](const TextPairRow& row) {
+            return s.TargetIndex > 2 && Cur(s) == row.looks_for && NotLowerStart(s.slot(-2));
+          },
+          [&](const TextPairRow& row) {
+            FoldIntoPrevious(s, u"on " + s.slot(-2) + std::u16string(row.writes));
+            SetMarkRel(s, 0, kMarkPreposition);
+            return true;
+          }))
+    return true;
   return false;
 }
 
@@ -229,13 +231,13 @@ bool Link15AgreementAndWordFixRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  for (const TextRow& row : kSingularEndings) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.code(-2) == u"01" &&
-                 s.token(-2) == s.PreviousHeadword + std::u16string(row.looks_for);
-        }))
-      s.PreviousPluralFlag = 0;
-  }
+  RunRuleRows(
+      s, kProc, kSingularEndings,
+      [&](const TextRow& row) {
+        return s.code(-2) == u"01" &&
+               s.token(-2) == s.PreviousHeadword + std::u16string(row.looks_for);
+      },
+      [&](const TextRow&) { s.PreviousPluralFlag = 0; });
   if (Rule(s, kProc, 666, [&] { return s.code(-2) == u"01" && NotLowerStart(s.token(-2)); }))
     s.PreviousPluralFlag = 0;
   if (Rule(s, kProc, 624, [&] { return EndsWith(Cur(s), u"'s"); })) {
@@ -257,14 +259,14 @@ bool Link15AgreementAndWordFixRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  for (const TextRow& row : kTheBeforeModifier) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.code(-2) == u"05" && s.CurrentClass == kClassNoun &&
-                 s.token(0) == s.Headword + std::u16string(row.looks_for) &&
-                 !Contains(s.slot(-2), u" ");
-        }))
-      s.setSlot(-2, u"the " + s.slot(-2));
-  }
+  RunRuleRows(
+      s, kProc, kTheBeforeModifier,
+      [&](const TextRow& row) {
+        return s.code(-2) == u"05" && s.CurrentClass == kClassNoun &&
+               s.token(0) == s.Headword + std::u16string(row.looks_for) &&
+               !Contains(s.slot(-2), u" ");
+      },
+      [&](const TextRow&) { s.setSlot(-2, u"the " + s.slot(-2)); });
   if (Rule(s, kProc, 629,
            [&] { return CodesEnd(s, u"9801") && s.PendingWord == s.slot(-4); }))
     s.PendingWord.clear();
@@ -305,13 +307,13 @@ bool Link15AgreementAndWordFixRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return EndWith(s, u"05");
   }
-  for (const TextRow& row : kAdessives) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
-                 LastLettersIn(u" lla llä ", s.token(0), 3) && s.token(2) == row.looks_for;
-        }))
-      s.PendingWord = u"on";
-  }
+  RunRuleRows(
+      s, kProc, kAdessives,
+      [&](const TextRow& row) {
+        return IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
+               LastLettersIn(u" lla llä ", s.token(0), 3) && s.token(2) == row.looks_for;
+      },
+      [&](const TextRow&) { s.PendingWord = u"on"; });
   if (Rule(s, kProc, 638, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to be ");

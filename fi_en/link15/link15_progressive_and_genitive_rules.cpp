@@ -8,6 +8,7 @@
 #include "fi_en/link15/link15_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -17,13 +18,7 @@ namespace {
 constexpr const char* kProc = kLink15Proc;
 
 // Finnish genitive words that the lookup does not give as genitives.
-struct FixedGenitiveRow {
-  int rule;
-  std::u16string_view source;
-  std::u16string_view output;
-  int word_class;
-};
-constexpr FixedGenitiveRow kFixedGenitives[] = {
+constexpr TranslationRow kFixedGenitives[] = {
     {118, u"monen", u"many", kClassModifier},
     {119, u"Varman", u"Varma", kClassName},
 };
@@ -140,13 +135,14 @@ bool Link15ProgressiveAndPronounRules(State& s) {
                StartsWith(Cur(s), u"have ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"have ", u"has "));
-  for (const FixedGenitiveRow& row : kFixedGenitives) {
-    if (Rule(s, kProc, row.rule, [&] { return s.tokenRefRel(0) == row.source; })) {
-      SetCur(s, row.output);
-      s.CurrentClass = row.word_class;
-      s.setGenitive(0, 1);
-    }
-  }
+  RunRuleRows(
+      s, kProc, kFixedGenitives,
+      [&](const TranslationRow& row) { return s.tokenRefRel(0) == row.looks_for; },
+      [&](const TranslationRow& row) {
+        SetCur(s, row.writes);
+        s.CurrentClass = row.word_class;
+        s.setGenitive(0, 1);
+      });
   if (Rule(s, kProc, 120,
            [&] { return s.TargetIndex == 1 && Lower(s.token(0)) == u"kannattaa"; })) {
     SetCur(s, u"worth");

@@ -6,7 +6,7 @@
 // a few word senses, and the first word of a sentence given its preposition,
 // article and code.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/rule.h"
@@ -20,14 +20,9 @@ constexpr const char* kProc = kLink16Proc;
 
 constexpr std::u16string_view kPossessives = u" my your our their his her its ";
 
-// A word sense chosen from the slot, the Finnish word and the context.
-struct WordSenseRow {
-  int rule;
-  std::u16string_view slot;
-  std::u16string_view source;  // "" when the rule reads the context instead
-  std::u16string_view sense;
-};
-constexpr WordSenseRow kWordSenses[] = {
+// A word sense chosen from the slot, the Finnish word ("" when the rule reads
+// the context instead) and the context.
+constexpr TextInContextRow kWordSenses[] = {
     {708, u"touch", u"koske", u"affect"},
     {709, u"be responsible for", u"", u"answer"},
 };
@@ -97,16 +92,17 @@ bool Link16AgreementRules(State& s) {
     if (s.slotAt(auxiliary) == u"is") s.setSlotAt(auxiliary, u"has");
     if (s.slotAt(auxiliary) == u"are") s.setSlotAt(auxiliary, u"have");
   }
-  for (const auto& row : kWordSenses) {
-    if (Rule(s, kProc, row.rule, [&] {
-          if (Cur(s) != row.slot) return false;
-          if (!row.source.empty()) return s.token(0) == row.source;
-          return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0;
-        })) {
-      SetCur(s, row.sense);
-      s.CurrentClass = kClassVerb;
-    }
-  }
+  RunRuleRows(
+      s, kProc, kWordSenses,
+      [&](const TextInContextRow& row) {
+        if (Cur(s) != row.looks_for) return false;
+        if (!row.context.empty()) return s.token(0) == row.context;
+        return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0;
+      },
+      [&](const TextInContextRow& row) {
+        SetCur(s, row.writes);
+        s.CurrentClass = kClassVerb;
+      });
   if (Rule(s, kProc, 710,
            [&] { return s.CurrentClass == kClassPhrase && Contains(Cur(s), u" does "); }) ||
       Rule(s, kProc, 711,
@@ -118,12 +114,12 @@ bool Link16AgreementRules(State& s) {
     s.TrackedPossessive = u"her";
     if (s.PluralFlag > 0) s.TrackedPossessive = u"their";
   }
-  for (const auto& row : kPronouns) {
-    if (Rule(s, kProc, row.rule,
-             [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == row.looks_for; })) {
-      SetCur(s, ReplaceWholeWords(Cur(s), u"he ", row.writes));
-    }
-  }
+  RunRuleRows(
+      s, kProc, kPronouns,
+      [&](const TextPairRow& row) {
+        return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == row.looks_for;
+      },
+      [&](const TextPairRow& row) { SetCur(s, ReplaceWholeWords(Cur(s), u"he ", row.writes)); });
   if (Rule(s, kProc, 715, [&] {
         return s.PreviousClass == kClassVerb && Cur(s) == u"between" && s.token(0) == u"välillä";
       })) {

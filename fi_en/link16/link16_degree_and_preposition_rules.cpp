@@ -5,7 +5,7 @@
 // previous words recoded, and a pending preposition placed in front of its
 // noun.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/rule.h"
@@ -255,12 +255,12 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  for (const auto& row : kNumeralEndings) {
-    if (Rule(s, kProc, row.rule,
-             [&] { return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), row.looks_for); })) {
-      SetMarkRel(s, 0, kMarkNumeral);
-    }
-  }
+  RunRuleRows(
+      s, kProc, kNumeralEndings,
+      [&](const TextRow& row) {
+        return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), row.looks_for);
+      },
+      [&](const TextRow&) { SetMarkRel(s, 0, kMarkNumeral); });
   if (Rule(s, kProc, 834, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                IsEntryOf(kDegreeWords, Lower(s.slot(-2)));

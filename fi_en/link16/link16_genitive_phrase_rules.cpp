@@ -6,7 +6,7 @@
 // verb in questions, "has been", "have been", "had been" and "had" before
 // participles, joined number words and names, and a few word senses.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -285,12 +285,12 @@ bool Link16ClosingVerbRules(State& s) {
   }
   if (InRange(
           [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
-    for (const auto& row : kPerfectsOfBe) {
-      if (Rule(s, kProc, row.rule, [&] { return s.slot(-4) == row.looks_for; })) {
-        s.setSlot(-4, row.writes);
-        break;
-      }
-    }
+    RunRuleRows(
+        s, kProc, kPerfectsOfBe, [&](const TextPairRow& row) { return s.slot(-4) == row.looks_for; },
+        [&](const TextPairRow& row) {
+          s.setSlot(-4, row.writes);
+          return true;
+        });
   }
   if (Rule(s, kProc, 1035, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

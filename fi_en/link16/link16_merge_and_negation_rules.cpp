@@ -5,7 +5,7 @@
 // negative verb turned into "cannot", "has not" and the like, numbers after
 // auxiliaries and a few word senses.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/rule.h"
@@ -102,10 +102,12 @@ bool Link16MergeAndNegationRules(State& s) {
     return true;
   }
   if (s.TargetIndex == 3) {
-    for (const auto& row : kOpeningAuxiliaries) {
-      if (Rule(s, kProc, row.rule, [&] { return StartsWith(s.slotAt(1), row.looks_for); }))
-        s.setSlotAt(1, ReplaceWholeWords(s.slotAt(1), row.looks_for, row.writes));
-    }
+    RunRuleRows(
+        s, kProc, kOpeningAuxiliaries,
+        [&](const TextPairRow& row) { return StartsWith(s.slotAt(1), row.looks_for); },
+        [&](const TextPairRow& row) {
+          s.setSlotAt(1, ReplaceWholeWords(s.slotAt(1), row.looks_for, row.writes));
+        });
   }
   if (Rule(s, kProc, 410, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0 &&

@@ -3,7 +3,7 @@
 // reflexives for a plural antecedent, negated perfects, a few word senses and
 // adpositions moved in front of their noun.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/rule.h"
@@ -232,12 +232,13 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
   });
   if (negated_perfect) {
     const std::u16string before = Lower(s.slot(-2));
-    for (const auto& row : kNegatedPerfects) {
-      if (Rule(s, kProc, row.rule, [&] { return before == row.looks_for; })) {
-        s.setSlot(-2, row.writes);
-        break;
-      }
-    }
+    RunRuleRows(
+        s, kProc, kNegatedPerfects,
+        [&](const TextPairRow& row) { return before == row.looks_for; },
+        [&](const TextPairRow& row) {
+          s.setSlot(-2, row.writes);
+          return true;
+        });
   }
   if (Rule(s, kProc, 129, [&] {
         return s.CurrentClass == kClassModifier && !s.HeldVerb.empty() && s.PendingWord.empty() &&

@@ -5,7 +5,7 @@
 // "still" before the verb, genitive phrases, "does not" after a negation and
 // the being-phrase merges.
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "lexicon/lookup.h"
@@ -271,12 +271,12 @@ bool Link16WordSenseAndParticipleRules(State& s) {
 }
 
 bool Link16GenitiveAndBeingPhraseRules(State& s) {
-  for (const auto& row : kReflexives) {
-    if (Rule(s, kProc, row.rule,
-             [&] { return s.TrackedPossessive == row.looks_for && Contains(Cur(s), u"itself"); })) {
-      SetCur(s, ReplaceWholeWords(Cur(s), u"itself", row.writes));
-    }
-  }
+  RunRuleRows(
+      s, kProc, kReflexives,
+      [&](const TextPairRow& row) {
+        return s.TrackedPossessive == row.looks_for && Contains(Cur(s), u"itself");
+      },
+      [&](const TextPairRow& row) { SetCur(s, ReplaceWholeWords(Cur(s), u"itself", row.writes)); });
   if (Rule(s, kProc, 231, [&] { return Cur(s) == u"other" && s.genitive(0) > 0; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);

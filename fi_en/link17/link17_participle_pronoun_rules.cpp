@@ -5,7 +5,7 @@
 // nouns joined with " of the ", "with" before "on", participle clauses at the
 // start of the sentence, -van participles, perfects two words back, words in
 // capitals and plain past participles.
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
@@ -112,13 +112,13 @@ bool Link17ParticipleAndPronounRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  for (const auto& row : kWithBeforeBeing) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther &&
-                 s.token(2) == row.looks_for;
-        }))
-      ReplaceInSlot(s, 0, u"with ", u"on ");
-  }
+  RunRuleRows(
+      s, kProc, kWithBeforeBeing,
+      [&](const TextRow& row) {
+        return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther &&
+               s.token(2) == row.looks_for;
+      },
+      [&](const TextRow&) { ReplaceInSlot(s, 0, u"with ", u"on "); });
   if (Rule(s, kProc, 415,
            [&] { return s.CodeString == u"0103" || s.CodeString == u"010305"; }) &&
       InRange([&] {

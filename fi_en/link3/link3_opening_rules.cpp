@@ -4,7 +4,7 @@
 // s-genitive and clock hours after "kello"; then fixed phrases, object
 // pronouns, absorbed negated auxiliaries, quantities, "and" and noun pairs.
 #include "fi_en/chain/link_actions.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
@@ -261,12 +261,14 @@ bool Link3PhraseQuantityRules(State& s) {
     SetMarkRel(s, 0, kMarkPastParticiple);
     return true;
   }
-  for (const TextRow& row : kNegatedAuxiliaries) {
-    if (Rule(s, kProc, row.rule, [&] { return EndsWith(Cur(s), row.looks_for); })) {
-      AppendCode(s, kCodeAbsorbed);
-      return true;
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kNegatedAuxiliaries,
+          [&](const TextRow& row) { return EndsWith(Cur(s), row.looks_for); },
+          [&](const TextRow&) {
+            AppendCode(s, kCodeAbsorbed);
+            return true;
+          }))
+    return true;
   if (Rule(s, kProc, 216, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                LowerSlot(s, -2) == u"part";

@@ -10,7 +10,7 @@
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
-#include "fi_en/helpers/rule_rows.h"
+#include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
@@ -65,14 +65,16 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
   }
   if (Rule(s, kProc, 404, [&] { return Cur(s) == u"after" && s.TypedWord == u"jälkeen"; }))
     s.CurrentClass = kClassAdposition;
-  for (const TextPairRow& age : kAgeNouns) {
-    if (Rule(s, kProc, age.rule,
-             [&] { return EndsWith(Cur(s), u"-year-old") && s.token(2) == age.looks_for; })) {
-      // "30-vuotias mies": "30-year-old man", the noun taken here.
-      SetCur(s, Cur(s) + std::u16string(age.writes));
-      s.SourceIndex += 2;
-    }
-  }
+  // "30-vuotias mies": "30-year-old man", the noun taken here.
+  RunRuleRows(
+      s, kProc, kAgeNouns,
+      [&](const TextPairRow& age) {
+        return EndsWith(Cur(s), u"-year-old") && s.token(2) == age.looks_for;
+      },
+      [&](const TextPairRow& age) {
+        SetCur(s, Cur(s) + std::u16string(age.writes));
+        s.SourceIndex += 2;
+      });
   if (Rule(s, kProc, 407,
            [&] { return EndsWith(Cur(s), u"-year-old") && !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));

@@ -5,6 +5,7 @@
 // kiinni" and the closing "to" infinitives.
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -14,15 +15,10 @@ namespace {
 constexpr const char* kProc = kLink5Proc;
 
 // Number words that link to a number before them, by how many of their last
-// letters are compared.
-struct LinkedNumberWord {
-  int rule;
-  long letters;
-  std::u16string_view list;
-};
-constexpr LinkedNumberWord kLinkedNumberWords[] = {
-    {911, 8, u" hundred million "},
-    {912, 9, u" thousand "},
+// letters are compared: the list and the letters read from the end of the slot.
+constexpr TextNumberRow kLinkedNumberWords[] = {
+    {911, u" hundred million ", 8},
+    {912, u" thousand ", 9},
 };
 
 // Forms of "accompany" that stand for "could" before a verb.
@@ -117,9 +113,9 @@ bool Link5FirstWordNumberRules(State& s) {
     s.CodeString = u"88";
     return true;
   }
-  for (const LinkedNumberWord& n : kLinkedNumberWords)
+  for (const TextNumberRow& n : kLinkedNumberWords)
     if (Rule(s, kProc, n.rule, [&] {
-          return CodesEnd(s, u"05") && IsEntryOf(n.list, Right(Cur(s), n.letters)) &&
+          return CodesEnd(s, u"05") && IsEntryOf(n.looks_for, Right(Cur(s), n.number)) &&
                  s.mark(0) == kMarkNumeral;
         })) {
       if (Link5LinkFinished(s)) return true;

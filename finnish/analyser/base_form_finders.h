@@ -19,4 +19,15 @@ void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16stri
 // Base forms behind the common genitive shapes (-sen, -jen, -ksen, -s, -in).
 void TryGenitiveBaseForms(State& s);
 
+// A word that is the present stem of a verb: the connegative after a
+// negation word ("ei kerro") or the imperative ("kerro"). The verb table's
+// present stems name the infinitive behind the stem ("kerro" kertoa). True
+// when a verb was found.
+bool FindVerbOfPresentStem(State& s);
+// A comparative or superlative of an adjective in any case ("halvempaa",
+// "pidemmän", "kalleimman", "suurin") or an adverb in -sti ("oudosti"): the
+// adjective behind the stem, found through the genitive table, and its
+// English degree form ("cheaper", "longest", "strangely"). True when found.
+bool AnalyseDegreeForm(State& s);
+
 }  // namespace kelvor

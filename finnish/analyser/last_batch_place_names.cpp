@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/last_batch.h"
 #include "finnish/compounds/analyse_unknown_word.h"
 #include "lexicon/lookup.h"
@@ -286,6 +287,22 @@ void LastResort(State& s, LastBatch& b) {
     s.setGenitive(0, 1);
     return;
   }
+  // A present stem of a verb, or a degree form of an adjective, before the
+  // word is taken for a compound or a name.
+  if (Rule(s, kProc8, 182, [&] {
+        return s.FoundFlag == 0 && (s.TargetIndex <= 1 || !BeginsWithCapital(s.token(0))) &&
+               FindVerbOfPresentStem(s);
+      })) {
+    return;
+  }
+  s.LookupKey = s.AnalyserWord;
+  if (Rule(s, kProc8, 183, [&] {
+        return s.FoundFlag == 0 && (s.TargetIndex <= 1 || !BeginsWithCapital(s.token(0))) &&
+               AnalyseDegreeForm(s);
+      })) {
+    return;
+  }
+  s.LookupKey = s.AnalyserWord;
   if (s.LookupKey != s.LastHyphenWord && s.FoundFlag == 0 && !s.CompoundInProgress) {
     AnalyseUnknownWord(s);
   }

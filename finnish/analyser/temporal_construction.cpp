@@ -6,6 +6,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/trial.h"
 
 namespace kelvor {
@@ -17,13 +18,7 @@ constexpr const char* kProc = "TranslateTemporalConstruction";
 // A possessive ending names the subject of the -essa form; it is cut before
 // the form is read. Every ending that matches sets the cut, so a later row
 // wins.
-struct PossessiveEnding {
-  int rule;
-  const char16_t* ending;
-  int cut;
-};
-
-constexpr PossessiveEnding kPossessiveEndings[] = {
+constexpr TextNumberRow kPossessiveEndings[] = {
     {201, u"ni", 2},  {202, u"si", 2},  {203, u"mme", 3}, {204, u"nsa", 3},
     {205, u"nsä", 3}, {206, u"aan", 2}, {207, u"ään", 2},
 };
@@ -50,10 +45,11 @@ void TranslateTemporalConstruction(State& s, int& RuleFiredFlag) {
   RuleFiredFlag = 0;
   const std::u16string EntryKey = s.LookupKey;
 
-  int cut = 0;
-  for (const PossessiveEnding& p : kPossessiveEndings) {
-    if (Rule(s, kProc, p.rule, [&] { return EndsWith(s.LookupKey, p.ending); })) cut = p.cut;
-  }
+  long cut = 0;
+  RunRuleRows(
+      s, kProc, kPossessiveEndings,
+      [&](const TextNumberRow& p) { return EndsWith(s.LookupKey, p.looks_for); },
+      [&](const TextNumberRow& p) { cut = p.number; });
   if (cut > 0) s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - cut);
 
   s.FoundFlag = 0;

@@ -7,6 +7,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor {
 
@@ -128,27 +129,26 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
   const long p = Find(s.LookupKey, u"-");
   const std::u16string typed_first = Left(Left(s.TypedWord, p), p - 1);
   if (p > 0 && Left(s.TypedWord, p - 1) == Upper(Left(s.TypedWord, p - 1))) {
-    struct Age {
-      int rule;
-      const char16_t* ending;
-    };
+    static constexpr TextRow kAges[] = {
+        {401, u"vuotista"}, {402, u"vuotiaalle"}, {403, u"vuotisjuhlien"}, {404, u"vuotiaana"}};
     const std::u16string first = Left(s.LookupKey, p - 1);
-    for (const Age& a : {Age{401, u"vuotista"}, Age{402, u"vuotiaalle"}, Age{403, u"vuotisjuhlien"},
-                         Age{404, u"vuotiaana"}}) {
-      if (!Rule(s, kProc, a.rule, [&] { return EndsWith(s.LookupKey, a.ending); })) continue;
-      s.FoundFlag = 1;
-      if (a.rule == 401) s.appendSlot(u"from the " + first), s.CurrentClass = kClassOther;
-      if (a.rule == 402) s.appendSlot(u"to the " + first), s.CurrentClass = kClassOther;
-      if (a.rule == 403) {
-        s.appendSlot(first + u" celebration");
-        s.CurrentClass = kClassNoun;
-        s.setGenitive(0, 1);
-        s.PluralFlag = 1;
-      }
-      if (a.rule == 404)
-        s.appendSlot(u"aged " + Left(s.token(0), p - 1)), s.CurrentClass = kClassPhrase;
+    if (RunRuleRows(
+            s, kProc, kAges, [&](const TextRow& a) { return EndsWith(s.LookupKey, a.looks_for); },
+            [&](const TextRow& a) {
+              s.FoundFlag = 1;
+              if (a.rule == 401) s.appendSlot(u"from the " + first), s.CurrentClass = kClassOther;
+              if (a.rule == 402) s.appendSlot(u"to the " + first), s.CurrentClass = kClassOther;
+              if (a.rule == 403) {
+                s.appendSlot(first + u" celebration");
+                s.CurrentClass = kClassNoun;
+                s.setGenitive(0, 1);
+                s.PluralFlag = 1;
+              }
+              if (a.rule == 404)
+                s.appendSlot(u"aged " + Left(s.token(0), p - 1)), s.CurrentClass = kClassPhrase;
+              return true;
+            }))
       return true;
-    }
     s.LookupKey = whole;
   }
 
@@ -259,24 +259,26 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   }
 
   whole = s.LookupKey;
-  struct ShortEnding {
-    int rule;
-    const char16_t* ending;
-    int cut;
-  };
-  for (const ShortEnding& e : {ShortEnding{504, u"t", 1}, ShortEnding{505, u"n", 1},
-                               ShortEnding{506, u"na", 2}, ShortEnding{507, u"nä", 2},
-                               ShortEnding{508, u"-vastainen", 10}, ShortEnding{509, u"ja", 2}}) {
-    if (!Rule(s, kProc, e.rule, [&] { return EndsWith(whole, e.ending) && LookUp(s, e.cut); })) {
-      s.LookupKey = whole;
-      continue;
-    }
-    if (e.rule == 504 || e.rule == 509) s.PluralFlag = 1;
-    if (e.rule == 505) s.setGenitive(0, 1);
-    if (e.rule == 506 || e.rule == 507) s.PendingWord = u"as";
-    if (e.rule == 508) s.setSlot(0, u"anti-" + s.slot(0));
+  // The ending and the letters the lookup cuts.
+  static constexpr TextNumberRow kShortEndings[] = {{504, u"t", 1},  {505, u"n", 1},
+                                                 {506, u"na", 2}, {507, u"nä", 2},
+                                                 {508, u"-vastainen", 10}, {509, u"ja", 2}};
+  // A lookup that fails leaves the key as it was for the next row.
+  if (RunRuleRows(
+          s, kProc, kShortEndings,
+          [&](const TextNumberRow& e) {
+            s.LookupKey = whole;
+            return EndsWith(whole, e.looks_for) && LookUp(s, static_cast<int>(e.number));
+          },
+          [&](const TextNumberRow& e) {
+            if (e.rule == 504 || e.rule == 509) s.PluralFlag = 1;
+            if (e.rule == 505) s.setGenitive(0, 1);
+            if (e.rule == 506 || e.rule == 507) s.PendingWord = u"as";
+            if (e.rule == 508) s.setSlot(0, u"anti-" + s.slot(0));
+            return true;
+          }))
     return true;
-  }
+  s.LookupKey = whole;
 
   const long p = Find(whole, u"-");
   const long q = p > 0 ? Find(whole, u"-", p + 1) : 0;

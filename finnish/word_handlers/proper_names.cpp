@@ -7,7 +7,9 @@
 #include "finnish/word_handlers/proper_name_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
+#include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor {
 
@@ -25,20 +27,19 @@ std::u16string TitleCase(std::u16string_view word) {
 
 // Whole-token tests on the word as typed.
 bool WholeTokenRules(State& s) {
-  struct Token {
-    int rule;
-    const char16_t* token;
-    const char16_t* answer;
-    int word_class;
-  };
-  for (const Token& t : {Token{101, names::kTokenSurname, names::kTokenSurname, 2},
-                         Token{102, u"koske", u"touch", 3}, Token{103, u"IT", u"IT", 2},
-                         Token{104, u"PM", u"PM", 2}, Token{105, u"öiden", u"nights", 4}}) {
-    if (Rule(s, kProc, t.rule, [&] { return s.TypedWord == t.token; })) {
-      Answer(s, t.answer, t.word_class);
-      return true;
-    }
-  }
+  static constexpr TranslationRow kTokens[] = {
+      {101, names::kTokenSurname, names::kTokenSurname, kClassName},
+      {102, u"koske", u"touch", kClassVerb},
+      {103, u"IT", u"IT", kClassName},
+      {104, u"PM", u"PM", kClassName},
+      {105, u"öiden", u"nights", kClassGenitiveEntry}};
+  if (RunRuleRows(
+          s, kProc, kTokens, [&](const TranslationRow& t) { return s.TypedWord == t.looks_for; },
+          [&](const TranslationRow& t) {
+            Answer(s, t.writes, t.word_class);
+            return true;
+          }))
+    return true;
   if (Rule(s, kProc, 106, [&] { return s.TypedWord == u"US"; })) {
     s.TypedWord = u"United States";
     s.setToken(0, u"United States");

@@ -395,7 +395,7 @@ class MainWindowTest : public QObject {
     form.Image1_Click(0);
     SetPanes(form, QStringLiteral("The house is red."), QString());
     form.Label1_Click(4);
-    QCOMPARE(Pane(form, 1), QStringLiteral("Talo on punaista."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("Talo on punainen."));
     QCOMPARE(messages.shown.size(), size_t{1});
   }
 

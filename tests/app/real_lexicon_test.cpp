@@ -75,7 +75,7 @@ class RealLexiconTest : public QObject {
     QVERIFY(form.EnglishSourceChecked());
     SetPanes(form, QString(), QStringLiteral("The car is red."));
     QTest::keyClick(form.Text1[1], Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(Pane(form, 0), QStringLiteral("Auto on punaista."));
+    QCOMPARE(Pane(form, 0), QStringLiteral("Auto on punainen."));
     QCOMPARE(form.state().SourceBoxIndex, 1);
   }
 };

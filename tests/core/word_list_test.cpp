@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "core/encoding.h"
 #include "core/front_text.h"
@@ -155,6 +157,23 @@ TEST(KeyText, AnswersAsThePlainSearch) {
   }
   EXPECT_EQ(nouns.FindEndedBy(u"pöytä", u'/'), 21);
   EXPECT_EQ(verbs.FindFramed(u"sanoa", u'/', u'#'), 12);
+}
+
+// The record walk reads each record's first two fields as a scan from the
+// front does, so "/ab/cd#x#" is one record whose first field is "ab/cd", and a
+// record without its second "#" ends the table; a new text is walked again.
+TEST(KeyText, LeadingFieldPairsFollowTheScan) {
+  KeyText verbs(u"lead/sanoa#n#i##/juosta#e#i#/ab/cd#x#/tail#only");
+  std::vector<std::pair<std::u16string, std::u16string>> got;
+  for (const auto& [first, second] : verbs.LeadingFieldPairs()) {
+    got.emplace_back(verbs.Piece(first), verbs.Piece(second));
+  }
+  const std::vector<std::pair<std::u16string, std::u16string>> want = {
+      {u"sanoa", u"n"}, {u"juosta", u"e"}, {u"ab/cd", u"x"}};
+  EXPECT_EQ(got, want);
+  verbs = u"/olla#ole#";
+  ASSERT_EQ(verbs.LeadingFieldPairs().size(), 1u);
+  EXPECT_EQ(verbs.Piece(verbs.LeadingFieldPairs()[0].second), u"ole");
 }
 
 }  // namespace

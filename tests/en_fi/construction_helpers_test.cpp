@@ -178,11 +178,11 @@ TEST_F(Construction, AttachPossessiveSuffixRules) {
        1,
        1,
        " ",
-       "my kissoini kanssa",
+       "my kissojeni kanssa",
        "88",
        1},
-      // A front-vowel noun still takes "nsa".
-      {"third person", {"his", "kynä"}, "98", 3, 1, 0, " ", "his|kynänsa", "88", 1},
+      // A front-vowel noun takes "nsä".
+      {"third person", {"his", "kynä"}, "98", 3, 1, 0, " ", "his|kynänsä", "88", 1},
       {"no determiner", {"koira", "kynä"}, "98", 3, 1, 0, " ", "koira|kynä", "88", 1},
       {"postposition moves behind",
        {"kanssa", "our", "vanha", "talo"},

@@ -173,10 +173,14 @@ const GroupCase kCases[] = {
     {"PostpositionNounOfNounBecomeOneCodedSlot", RelativePostpositionAndObjectCaseRules,
      "after|meeting|of|board|chairman", "jälkeen|kokous|of|hallitus|johtaja", "61019101", 9,
      kClassNoun, 0, 0, nullptr, true, "hallitus johtajan kokous jälkeen", "88"},
-    {"InenAdjectiveTakesThePartitive", RelativePostpositionAndObjectCaseRules, "Finnish",
-     "suomalainen", "", 1, kClassModifier, 0, 0, nullptr, true, "suomalaista", "05"},
-    {"LinenAdjectiveTakesItsOwnHarmony", RelativePostpositionAndObjectCaseRules, "useful",
-     "hyödyllinen", "", 1, kClassModifier, 0, 0, nullptr, true, "hyödyllistä", "05"},
+    // A modifier with no function word before it stays in the nominative
+    // ("Suomalainen mies", not "Suomalaista mies"); after "it is" an -inen
+    // adjective takes the partitive, "-lista" in the word's own harmony.
+    {"InenAdjectiveStaysNominative", RelativePostpositionAndObjectCaseRules, "Finnish",
+     "suomalainen", "", 1, kClassModifier, 0, 0, nullptr, true, "suomalainen", "05"},
+    {"LinenAdjectiveAfterItIsTakesItsOwnHarmony", RelativePostpositionAndObjectCaseRules,
+     "it|is|useful", "se|on|hyödyllinen", "2929", 5, kClassModifier, 0, 0, nullptr, true,
+     "se|on|hyödyllistä", "292905"},
 
     // ----- Predicate adjectives and possessive determiners --------------------
     {"MyBeforeANounIsTheSuffix", PredicateAdjectiveAndDeterminerRules, "my|house", "my|talo", "98",
@@ -280,8 +284,9 @@ void QuestionMarkAfter3(State& s) {
 const FiringCase kPredicateCases[] = {
     // An -inen adjective after an auxiliary: the partitive; the auxiliary
     // absorbed; "about" after it read as "from".
-    {{"InenAdjectiveAfterBeIsPartitive", PredicateAdjectiveAndDeterminerRules, "is|happy|about|it",
-      "on|onnellinen", "95", 3, kClassModifier, 0, 0, nullptr, true, "on|onnellista", "8805"},
+    {{"InenAdjectiveAfterBeStaysNominative", PredicateAdjectiveAndDeterminerRules,
+      "is|happy|about|it", "on|onnellinen", "95", 3, kClassModifier, 0, 0, nullptr, true,
+      "on|onnellinen", "8805"},
      1201,
      [](const State& s) { EXPECT_EQ(s.tokenAt(5), u"from"); }},
     // After "are" or "were" the predicate of a plural subject: the
@@ -300,7 +305,7 @@ const FiringCase kPredicateCases[] = {
     {{"AdjectiveAfterYouAreStaysSingular", PredicateAdjectiveAndDeterminerRules,
       "you|are|happy", "sinä|olet|onnellinen", "2995", 5, kClassModifier, 0, 0, FullStopAfter5,
       true,
-      "sinä|olet|onnellista", "298805"},
+      "sinä|olet|onnellinen", "298805"},
      1201,
      nullptr},
     {{"OtherAdjectiveAfterBeIsFinishedAsItIs", PredicateAdjectiveAndDeterminerRules, "is|big",

@@ -162,12 +162,13 @@ class GeneratorModel(unittest.TestCase):
         # Real words such as "kunta" and "punta" have long keys of their own
         # (their partitive plural is "-untia"); an ending that no long key
         # covers reaches the built-in row, with the plural stem derived from
-        # the illative plural.
+        # the illative plural and put in the weak grade of the singular
+        # stem ("qunni-ssa").
         self.assertEqual(self.t.long_keys.find("qunta/"), -1)
         slots, cut = paradigm_sim.noun_slots("qunta", self.t)
         self.assertEqual(cut, 4)
         self.assertEqual(slots[1:10], ["unnan", "untien", "unnat", "untoja", "unna",
-                                       "unti", "untaa", "untaan", "untiin"])
+                                       "unni", "untaa", "untaan", "untiin"])
 
     def test_three_letter_search_drops_the_first_letter_of_each_field(self):
         # Any key's last three letters, used as a word of three letters.

@@ -71,8 +71,9 @@ TEST_F(ParadigmFrame, TableRowsDerivedSlotsAndDefaults) {
       {u"kivitalo", 4,
        "kivitalon kivitalojen kivitalot kivitaloja kivitalo kivitaloi kivitaloa "
        "kivitaloon kivitaloihin"},
-      // "unta": the plural stem comes from "untiin", not from the row's "unni".
-      {u"punta", 4, "punnan puntien punnat puntoja punna punti puntaa puntaan puntiin"},
+      // "unta": the plural stem comes from "untiin", not from the row's "unni",
+      // and takes the weak grade of the singular stem ("punni-ssa").
+      {u"punta", 4, "punnan puntien punnat puntoja punna punni puntaa puntaan puntiin"},
       // A three-letter word: the first character of every field is dropped.
       {u"alo", 3, "alon alojen alot aloja alo aloi aloa aloon aloihin"},
       // A long key's row replaces four letters.

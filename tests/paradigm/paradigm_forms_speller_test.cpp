@@ -154,6 +154,17 @@ TEST_F(ParadigmFormsSpeller, VerbFormsAreFinnishWords) {
       {u"tavata", ""},
       {u"tarvita", ""},
       {u"vanheta", ""},
+      // the verbs of the rules for "joutua", "-kua", "-kaivata", "-vetä",
+      // "-tellä", "alkaa", "irrota" and "-aapua"
+      {u"joutua", ""},
+      {u"nukkua", ""},
+      {u"kaivata", ""},
+      {u"kevetä", ""},
+      {u"hävetä", ""},
+      {u"käsitellä", ""},
+      {u"alkaa", ""},
+      {u"irrota", ""},
+      {u"saapua", ""},
   };
   for (const Word& entry : verbs) {
     const std::u16string& verb = entry.word;
@@ -187,15 +198,26 @@ TEST_F(ParadigmFormsSpeller, VerbFormsAreFinnishWords) {
   }
 }
 
+// The negation verb: the persons on "e-", the third persons on "ei-".
+TEST_F(ParadigmFormsSpeller, NegationVerbPersons) {
+  State& s = *state;
+  const std::u16string stem = Build(kParadigmVerb, u"ei");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"n"), u"en");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"t"), u"et");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"mme"), u"emme");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"tte"), u"ette");
+  EXPECT_EQ(stem + PresentThirdSingular(s), u"ei");
+  EXPECT_EQ(stem + PresentWithEnding(s, u"vät"), u"eivät");
+}
+
 // Nouns and adjectives of every declension type: the table's forms and the
 // cases built on the two stems.
 TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
   ASSERT_TRUE(speller->Ready());
   State& s = *state;
-  // Known faults: slot 6 is the plural stem of the illative plural, in the
-  // strong grade (kaupunkei-hin), so the cases that take the weak grade
-  // (kaupungeissa) come out wrong where the noun grades; "tuhat" has no
-  // table row and is inflected as a word in a consonant.
+  // Slot 6, the plural stem of the local cases, is in the weak grade
+  // (kaupungei-ssa) and slot 10, the stem of the possessive suffixes, in the
+  // strong one (äiti-nsä).
   const Word nouns[] = {
       {u"talo", ""},
       {u"kala", ""},
@@ -206,9 +228,9 @@ TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
       {u"nainen", ""},
       {u"vanha", ""},
       {u"hyvä", ""},
-      {u"kaupunki", " iness-pl=kaupunkeissa"},
+      {u"kaupunki", ""},
       {u"katu", ""},
-      {u"kauppa", " iness-pl=kauppoissa"},
+      {u"kauppa", ""},
       {u"huone", ""},
       {u"kysymys", ""},
       {u"puhelin", ""},
@@ -218,13 +240,41 @@ TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
       {u"kirja", ""},
       {u"päivä", ""},
       {u"vastaus", ""},
-      {u"tuhat",
-       " gen=tuhatin gen-pl=tuhatin iness=tuhatissa iness-pl=tuhatissa ill=tuhatiin "
-       "ill-pl=tuhateihin"},
+      {u"tuhat", ""},
       {u"uusi", ""},
       {u"suuri", ""},
       {u"yritys", ""},
       {u"kuningas", ""},
+      // consonant gradation in the singular and plural stems
+      {u"äiti", ""},
+      {u"lupa", ""},
+      {u"vauhti", ""},
+      {u"merkki", ""},
+      {u"lähtö", ""},
+      {u"vahinko", ""},
+      {u"korko", ""},
+      {u"myynti", ""},
+      {u"kenttä", ""},
+      {u"lehti", ""},
+      {u"käsivarsi", ""},
+      {u"avain", ""},
+      {u"kollega", ""},
+      {u"huone", ""},
+      {u"maa", ""},
+      // numerals, cardinal and ordinal
+      {u"kaksi", ""},
+      {u"kolme", ""},
+      {u"neljä", ""},
+      {u"viisi", ""},
+      {u"seitsemän", ""},
+      {u"kahdeksan", ""},
+      {u"kymmenen", ""},
+      {u"sata", ""},
+      {u"kolmas", ""},
+      {u"neljäs", ""},
+      {u"viides", ""},
+      {u"seitsemäs", ""},
+      {u"kymmenes", ""},
   };
   for (const Word& entry : nouns) {
     const std::u16string& noun = entry.word;
@@ -242,8 +292,33 @@ TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
         {"part", e(7)},
         {"ill", e(8)},
         {"ill-pl", e(9)},
+        {"adess-pl", e(6) + u"ll" + a},
     };
     EXPECT_EQ(Rejected(forms), entry.known_faults);
+  }
+}
+
+// Nouns with a possessive suffix: in the nominative on the strong singular
+// stem ("äitinsä", "lupani"), in a local case on the weak one, in both
+// numbers ("kaupungissaan", "kaupungeissaan").
+TEST_F(ParadigmFormsSpeller, PossessiveFormsAreFinnishWords) {
+  ASSERT_TRUE(speller->Ready());
+  State& s = *state;
+  for (const std::u16string noun :
+       {u"talo", u"äiti", u"lupa", u"vauhti", u"kaupunki", u"kauppa", u"käsi", u"käsivarsi",
+        u"avain", u"kollega", u"huone", u"maa", u"ihminen", u"kysymys", u"yritys", u"lapsi",
+        u"vuosi", u"takki", u"lehti", u"ystävä", u"tie", u"työ", u"sade", u"hammas"}) {
+    SCOPED_TRACE(ToUtf8(noun));
+    const std::u16string stem = Build(kParadigmNoun, noun);
+    const auto e = [&](int k) { return stem + s.ParadigmEndings[static_cast<size_t>(k)]; };
+    const std::u16string a(1, HarmonyVowel(noun));
+    const std::vector<std::pair<const char*, std::u16string>> forms = {
+        {"nom-poss", e(kStrongSingularSlot) + u"ns" + a},
+        {"nom-poss1", e(kStrongSingularSlot) + u"ni"},
+        {"iness-poss", e(5) + u"ss" + a + a + u"n"},
+        {"iness-pl-poss", e(6) + u"ss" + a + u"mme"},
+    };
+    EXPECT_EQ(Rejected(forms), "");
   }
 }
 
@@ -270,7 +345,7 @@ TEST_F(ParadigmFormsSpeller, InflectedWordsTakeNoSecondEnding) {
   };
   const Case cases[] = {
       {u"vanhan", u"vanhan"}, {u"ihmiset", u"ihmisten"},  {u"naiset", u"naisten"},
-      {u"aivot", u"aivojen"}, {u"molemmat", u"molemmat"},
+      {u"aivot", u"aivojen"}, {u"molemmat", u"molemmat"}, {u"alusvaatteet", u"alusvaatteet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.word));
@@ -279,6 +354,9 @@ TEST_F(ParadigmFormsSpeller, InflectedWordsTakeNoSecondEnding) {
     EXPECT_EQ(stem + s.ParadigmEndings[2], c.genitive);
     EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[1]));
     EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[6] + u"ss" + HarmonyVowel(c.word)));
+    // A possessive suffix in the place of the final "t" or "n".
+    EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[kStrongSingularSlot] + u"ns" +
+                                 HarmonyVowel(c.word)));
   }
 }
 

@@ -124,6 +124,51 @@ void R(State& s) {
         # known by the call that gives the identity, not by the helper
         self.assertEqual(found[("Plurals", 410)], "english/forms/plural.cpp:3")
 
+    def test_shared_row_types_read_by_a_template_loop_helper(self):
+        # the row type and the loop helper live in one header; the tables in
+        # the files that use them, each row its own rule
+        reg = registry({
+            "state/rows.h": """
+struct TextRow {
+  int rule;
+  std::u16string_view looks_for;
+};
+template <typename Row, std::size_t N, typename Test, typename Act>
+const Row* RunRuleRows(State& s, const char* procedure, const Row (&rows)[N], Test&& test,
+                       Act&& act) {
+  for (const Row& row : rows) {
+    if (!Rule(s, procedure, row.rule, [&] { return test(row); })) continue;
+    if (act(row)) return &row;
+  }
+  return nullptr;
+}
+""",
+            "fi_en/a.cpp": """#include "state/rows.h"
+constexpr const char* kProc = "Endings";
+struct Row { int other; int rule; };
+constexpr TextRow kEndings[] = {
+    {3, u"ssa"},
+    {4, u"lla"},
+};
+void A(State& s) {
+  if (RunRuleRows(s, kProc, kEndings, [&](const TextRow& row) { return row.looks_for == s.w; },
+                  [&](const TextRow&) { return true; })) {}
+}
+""",
+            "finnish/b.cpp": """#include "state/rows.h"
+void B(State& s) {
+  static constexpr TextRow kWords[] = {{.rule = 70, .looks_for = u"ja"}, {71, u"tai"}};
+  RunRuleRows(s, "Words", kWords, [&](const TextRow& row) { return row.looks_for == s.w; },
+              [&](const TextRow&) {});
+}
+"""})
+        self.assertEqual(reg.errors, [])
+        found = identities(reg)
+        self.assertEqual(set(found), {("Endings", 3), ("Endings", 4), ("Words", 70), ("Words", 71)})
+        # each rule is known by its row, not by the helper or the call
+        self.assertEqual(found[("Endings", 4)], "fi_en/a.cpp:6")
+        self.assertEqual(reg.shared(), {})
+
 
 class FindsIdentitiesGivenTwice(unittest.TestCase):
     def test_calls_rows_and_helper_calls_sharing_a_number(self):

@@ -181,6 +181,9 @@ def noun_candidates(lemma, infclass, back=None):
                 "tuomi", "meri", "veli", "pieni", "susi", "kansi", "veitsi",
                 "lapsi", "suksi", "hapsi", "tosi", "siisti"):
         core = [w[:-1] for w in W]
+        if base == "lapsi":
+            # "lasten" is the genitive plural in use; "lapsien" is rare.
+            add("gen_pl", L[:-3] + "sten")
         add("gen_sg", _cat(core, "en"), _cat(W, "n"))
         add("gen_pl", L + "en", L[:-1] + "ten", L[:-1] + "ien")
         add("nom_pl", _cat(core, "et"), _cat(W, "t"))

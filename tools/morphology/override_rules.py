@@ -35,9 +35,13 @@ NOUN_RULES = [
                                "muihin"), 3, "not_found mark_found"),
     (303, ("end", "leveä"), {1: "veän", 2: "veiden", 4: "veitä", 5: "veä", 6: "vei", 7: "veää",
                              8: "veään", 9: "veihin"}, 3, "mark_found"),
+    # left out by derive_rule_cuts.py: gives -aviin where the table has -avoihin (haava,
+    #   kaava, mittakaava); the table already inflects the -ava adjectives
     (304, ("end", "ava"), {9: "aviin"}, None, ""),
     (304, ("end", "ävä"), {9: "äviin"}, None, ""),
     (305, ("end", "lija"), {7: "lijaa"}, None, ""),
+    # left out by derive_rule_cuts.py: "vereita" is wrong for veri (veriä) and the front-
+    #   vowel words (manöövereitä); the table already has kaveri, toveri
     (306, ("end", "veri"), {4: "vereita"}, None, ""),
     (307, ("end", "paus"), {7: "pausta"}, None, ""),
     (308, ("end", "airas"), {1: "raan", 2: "raiden", 4: "raita", 5: "raa", 6: "rai", 7: "rasta",
@@ -94,6 +98,8 @@ NOUN_RULES = [
     (508, ("end", "munta"), {2: "untojen", 4: "untoja", 9: "untoihin"}, None, ""),
     (509, ("end", "mpäri"), {1: "ärin", 7: "äriä", 8: "äriin", 4: "ärejä", 9: "äreihin"}, None, ""),
     (510, ("end", "kkene"), {1: "enteen"}, None, ""),
+    # left out by derive_rule_cuts.py: -ston words are names and loans (charleston), which
+    #   take -stonin; alaston alone would gain
     (511, ("end", "ston"), {1: "toman", 2: "tomien", 4: "tomia", 8: "tomaan", 9: "tomiin",
                             7: "tonta"}, None, ""),
     (512, ("end", "lava"), {2: "avien", 4: "avia", 9: "aviin"}, None, ""),
@@ -109,10 +115,14 @@ NOUN_RULES = [
     (521, ("end", "iivaus"), {1: "ivauksen", 2: "ivausten", 7: "ivausta", 8: "ivaukseen"}, None, ""),
     (522, ("end", "ytön"), {1: "tömän", 2: "tömien", 7: "töntä", 8: "tömään", 9: "tömiin",
                             4: "tömiä"}, None, ""),
+    # left out by derive_rule_cuts.py: the weak grade is wrong for lakka itself (lakkojen);
+    #   the table already gives telakoiden
     (523, ("end", "lakka"), {2: "akoiden", 4: "akoita"}, None, ""),
     (524, ("end", "otesti"), {7: "testia", 4: "testeja"}, None, ""),
     (525, ("end", "anssi"), {7: "nssia", 4: "nsseja"}, None, ""),
     (526, ("end", "kydi"), {2: "kydien"}, None, ""),
+    # left out by derive_rule_cuts.py: the weak grade is wrong for rakka itself (rakkojen);
+    #   the table already gives piirakoiden
     (527, ("end", "rakka"), {2: "akoiden", 4: "akoita"}, None, ""),
     (528, ("end", "atteri"), {7: "eria", 4: "ereita"}, None, ""),
     (529, ("end", "ruste"), {4: "usteita", 9: "usteisiin"}, None, ""),
@@ -139,6 +149,8 @@ NOUN_RULES = [
     (603, ("end", "unkki"), {4: "nkkeja", 7: "nkkia"}, None, ""),
     (604, ("end", "utinen"), {4: "sia", 7: "sta"}, None, ""),
     (605, ("end", "tuote"), {6: "ottei"}, None, ""),
+    # left out by derive_rule_cuts.py: -aava participles take -aavien/-aavia (vastaava); the
+    #   table already gives haavojen
     (606, ("end", "aava"), {2: "aavojen", 4: "aavoja"}, None, ""),
     (607, ("end", "raava"), {2: "aavien", 4: "aavia", 7: "aavaa", 6: "aavi"}, None, ""),
     (608, ("end", "orvaus"), {1: "vauksen", 2: "vausien", 4: "vauksia", 5: "vaukse", 6: "vauksi",
@@ -151,9 +163,13 @@ NOUN_RULES = [
     (613, ("end", "ailma"), {2: "ilmoiden", 4: "ilmoita", 7: "ilmaa"}, None, ""),
     (614, ("end", "normi"), {1: "ormin", 7: "ormia", 8: "ormiin", 4: "ormeja", 9: "ormeihin"},
      None, ""),
+    # left out by derive_rule_cuts.py: it spoils -iikka words the table gets right
+    #   (elektroniikkojen, bioniikkoja) and mends none
     (615, ("end", "iikka"), {2: "ikoiden", 4: "ikoita"}, None, ""),
     (616, ("end", "arssi"), {4: "rsseja", 7: "rssia"}, None, ""),
     (617, ("end", ("miikka", "tiikka")), {2: "ikkojen", 4: "ikkoja"}, None, ""),
+    # left out by derive_rule_cuts.py: "henkilöitä" is the plural partitive; the singular one
+    #   is henkilöä, which the table gives
     (618, ("end", "kilö"), {7: "ilöitä"}, None, ""),
     (619, ("end", "overi"), {4: "vereja"}, None, ""),
     (620, ("end", "hkera"), {2: "erien", 4: "eria", 9: "eriin"}, None, ""),
@@ -161,8 +177,12 @@ NOUN_RULES = [
     (622, ("end", "pyrä"), {2: "yröiden", 9: "yröihin", 4: "yröitä"}, None, ""),
     (623, ("end", "hnaus"), {1: "nauden", 2: "nauksien", 7: "nautta", 8: "nauteen",
                              9: "nauksiin"}, None, ""),
+    # left out by derive_rule_cuts.py: the weak grade is wrong for pakka itself (pakkojen);
+    #   the table already gives tupakoiden
     (624, ("end", "pakka"), {2: "akoiden", 4: "akoita"}, None, ""),
     (625, ("end", "artneri"), {7: "neria", 4: "nereita"}, None, ""),
+    # left out by derive_rule_cuts.py: pila takes pilojen/piloja; the table already gives
+    #   apiloiden, pappiloiden
     (626, ("end", "pila"), {2: "iloiden", 4: "iloita"}, None, ""),
     (627, ("end", "vesi"), {9: "esiin"}, None, ""),
     (628, ("end", "dunta"), {2: "untojen", 4: "untoja", 9: "untoihin"}, None, ""),
@@ -176,9 +196,13 @@ NOUN_RULES = [
                             7: "rveää", 8: "rveään", 9: "rveihin"}, 4, ""),
     (636, ("end", "muori"), _all("uorin", "uorien", "uorit", "uoreja", "uori", "uorei", "uoria",
                                  "uoriin", "uoreihin"), None, ""),
+    # left out by derive_rule_cuts.py: the -isa adjectives take -isien/-isia (hupaisa,
+    #   kalaisa); only aisa itself gains
     (637, ("end", "aisa"), {2: "aisojen", 4: "aisoja", 9: "aisoihin"}, None, ""),
     (638, ("end", "leija"), {2: "eijojen", 4: "eijoja"}, None, ""),
     (639, ("end", "apseli"), {7: "selia", 4: "seleja"}, None, ""),
+    # left out by derive_rule_cuts.py: the back-vowel words take -ita/-tta (kuiskeita,
+    #   kuisketta), which the table gives
     (640, ("end", "uiske"), {4: "iskeitä", 7: "iskettä"}, None, ""),
     (641, ("end", "rata"), {1: "adan"}, None, ""),
     (642, ("end", "inta"), {6: "innoi"}, None, ""),
@@ -217,6 +241,8 @@ NOUN_RULES = [
                             7: "itteitä", 8: "itteeseen", 9: "itteisiin"}, None, ""),
     (730, ("lower", "monta"), _all("onen", "onein", "onet", "onia", "one", "oni", "onta", "oneen",
                                    "oniin"), None, ""),
+    # left out by derive_rule_cuts.py: the stem of the local cases is weak (alango-ssa,
+    #   lango-ssa), which the table gives
     (731, ("end", "lanko"), {5: "anko"}, None, ""),
     (732, ("lower", "luku"), {6: "luvui"}, None, ""),
     # ----- derived stems and harmony
@@ -224,13 +250,19 @@ NOUN_RULES = [
     (802, ("end", "aminen"), {7: "sta", 4: "sia"}, None, ""),
     (803, ("end", "ampere"), {4: "erea", 5: "eree", 6: "eree"}, None, ""),
     (804, ("end", "arkka"), {7: "rkkaa", 4: "rkkoja"}, None, ""),
+    # left out by derive_rule_cuts.py: korea takes koreoiden/korei- (or koreain), not
+    #   "korean"/"korea-"
     (805, ("end", "korea"), {2: "rean", 6: "rea"}, None, ""),
     (806, ("end", "porras"), {1: "rtaan"}, None, ""),
     (807, ("end", "urkki"), {7: "rkkia", 4: "rkkeja"}, None, ""),
+    # left out by derive_rule_cuts.py: the partitives keep the strong grade (prosenttia,
+    #   prosentteja), which the table gives
     (808, ("end", "osentti"), {7: "ntia", 4: "nteja"}, None, ""),
     (809, ("end", "minen"), ("harmony",), None, ""),
     (810, ("end", "äminen"), {7: "stä", 4: "siä"}, None, ""),
     (811, ("exact", "henkilö"), {4: "ilöitä"}, None, ""),
+    # left out by derive_rule_cuts.py: "pistettä" is the singular partitive; the plural one
+    #   is pisteitä, which the table gives
     (812, ("exact", "piste"), {4: "istettä"}, None, ""),
     (813, ("exact", "meri"), {4: "meriä", 7: "mertä"}, None, ""),
     (814, ("end", "rampi"), {1: "amman", 3: "ammat"}, None, ""),
@@ -240,6 +272,8 @@ NOUN_RULES = [
                               9: "ttämiin"}, None, ""),
     (81702, ("end", "amatta"), {1: "ttaman", 2: "ttamien", 5: "ttama", 6: "ttami", 8: "ttamaan",
                               9: "ttamiin"}, None, ""),
+    # left out by derive_rule_cuts.py: the plural stem is vuosi- (vuosissa), which the table
+    #   gives, not vuotei-
     (818, ("end", "vuosi"), {6: "uotei"}, None, ""),
     (819, ("end", "llinen"), ("harmony",), None, ""),
     # ----- last run and the harmony repairs

@@ -105,7 +105,58 @@ def noun_slots(word, t):
         return [""] + e, 2
     if cut == 5:
         cut = 4
-    return slots, cut
+    return grade_plural_stem(word, slots, cut), cut
+
+
+def _illative_stem(illative):
+    """The stem an illative singular is built on ("taloon" "talo", "maahan"
+    "maa", "huoneeseen" "huonee", "yritykseen" "yritykse"); "" for none."""
+    n = len(illative)
+    if n < 3 or not illative.endswith("n"):
+        return ""
+    if illative.endswith("seen") and n > 6 and illative[-5] == illative[-6]:
+        return illative[:-4]
+    if illative[-2] not in VOWEL_LETTERS:
+        return ""
+    if illative[-3] == "h":
+        return illative[:-3]
+    return illative[:-2]
+
+
+def _consonants(text):
+    return bool(text) and not any(ch in VOWEL_LETTERS for ch in text)
+
+
+def grade_plural_stem(word, slots, cut):
+    """As the generator does after noun mode: where the two singular stems
+    (the illative's strong one and slot 5's weak one) differ by consonant
+    gradation, slot 6 (the plural stem of the local cases) takes the same
+    change, for a word whose nominative is in the strong grade
+    ("kaupunkei" "kaupungei")."""
+    if cut > len(word) or not slots[8] or ":" in slots[8]:
+        return slots
+    stem = word[:len(word) - cut]
+    strong = _illative_stem(stem + slots[8])
+    weak = stem + slots[5]
+    if len(strong) <= len(stem) or not strong.startswith(stem):
+        return slots
+    p = 0
+    while p < len(strong) and p < len(weak) and strong[p] == weak[p]:
+        p += 1
+    tail = 0
+    while tail < len(strong) - p and tail < len(weak) - p and \
+            strong[len(strong) - 1 - tail] == weak[len(weak) - 1 - tail]:
+        tail += 1
+    strong_core = strong[p:len(strong) - tail]
+    weak_core = weak[p:len(weak) - tail]
+    plural = stem + slots[6]
+    head = strong[:p] + strong_core
+    if _consonants(strong_core) and (not weak_core or _consonants(weak_core)) and \
+            len(strong_core) <= 2 and len(weak_core) <= 2 and p >= len(stem) and \
+            plural.startswith(head) and word.lower().startswith(head):
+        slots = list(slots)
+        slots[6] = plural[len(stem):p] + weak_core + plural[p + len(strong_core):]
+    return slots
 
 
 def _table_slots(word, t, long_cut=4):
@@ -258,7 +309,9 @@ def noun_slots_with_rules(word, t, rules, cuts=None, skip=frozenset()):
     in force until the close turns it into four."""
     slots, cut, found = _table_slots(word, t, 4 if cuts is not None else 5)
     slots, cut, found = apply_noun_rules(word, slots, cut, found, rules, cuts, skip)
-    return close_noun_mode(word, slots, cut, found, cuts is None)
+    from_row = found or slots[1]
+    slots, cut = close_noun_mode(word, slots, cut, found, cuts is None)
+    return (grade_plural_stem(word, slots, cut) if from_row else slots), cut
 
 
 def forms_of(word, slots, cut):
@@ -283,10 +336,11 @@ def noun_forms(word, t, rules=None, cuts=None, skip=frozenset()):
 
 # The generator's own verb rules, in their order: (test, slot endings, cut).
 # A test is ("end", text), ("lower", word) or ("exact", word).  Left out,
-# because over the 1,000 most frequent verbs each made right forms wrong
-# (their endings replace another number of letters than the table's cut):
-# "joutua", "-kua", "-kaivata", "-vetä", "-tellä", "alkaa", "irrota",
-# "-aapua".
+# because the table already gives those verbs every form right and the
+# rules' endings are wrong for them at any cut: "joutua", "-kua", "-vetä",
+# "-tellä", "alkaa", "irrota", "-aapua".  A rule whose endings were written
+# for another cut than the table's carries it as a fourth field; its
+# endings are moved onto the cut in force.
 _V = lambda *e: dict(zip(range(1, 8), e))
 VERB_RULES = [
     (("end", "ähteä"), {4: "htenyt", 5: "hteneet"}, None),
@@ -296,6 +350,7 @@ VERB_RULES = [
     (("lower", "katoa"), {4: "adonnut", 5: "adonneet"}, None),
     (("lower", "luvata"), {1: "paa", 2: "pasi", 7: "paisi"}, None),
     (("lower", "tavata"), {1: "paa", 2: "pasi", 7: "paisi"}, None),
+    (("end", "kaivata"), {1: "ipaa", 2: "ipasi", 4: "ivannut", 6: "ivattiin"}, None, 5),
     (("end", "ijyä"), _V("ijy", "ijyi", "ijytty", "ijynyt", "ijyneet", "ijyttiin", "ijyisi"), None),
     (("end", "retä"), _V("retse", "resi", "retty", "rennyt", "renneet", "rettiin", "retisi"), None),
     (("end", "entää"), {1: "nnä"}, None),
@@ -331,7 +386,7 @@ VERB_RULES = [
 
 
 def _apply_verb_rules(word, slots, cut):
-    for (kind, text), action, new_cut in VERB_RULES:
+    for (kind, text), action, new_cut, *rest in VERB_RULES:
         if kind == "end":
             hit = word.endswith(text)
         elif kind == "lower":
@@ -347,8 +402,19 @@ def _apply_verb_rules(word, slots, cut):
                 slots[3] = slots[6][:-3] + text
             continue
         if hit:
+            prefix = ""
+            written_for = rest[0] if rest else 0
+            if written_for and written_for != cut and len(word) >= max(written_for, cut):
+                if written_for < cut:
+                    prefix = word[len(word) - cut:len(word) - written_for]
+                else:
+                    extra = word[len(word) - written_for:len(word) - cut]
+                    for k in range(1, 8):
+                        if slots[k]:
+                            slots[k] = extra + slots[k]
+                    cut = written_for
             for k, v in action.items():
-                slots[k] = v
+                slots[k] = prefix + v
             if new_cut is not None:
                 cut = new_cut
     return slots, cut

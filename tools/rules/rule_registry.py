@@ -12,7 +12,9 @@ number) identities it can have:
 - either of them a loop variable: `for (int i = 0; i < 6; ++i)`,
   `for (int a : {8, 6, 4, 2})`, `for (const auto& [n, e] : {std::pair{1, u"x"}})`,
   or a field of the elements of a table `for (const Fix& f : kFixes) ... f.rule`
-  (the table a braced array of a struct type of the same file);
+  (the table a braced array of a struct type of the file or a header it
+  includes), also inside a template helper the table is passed to
+  (`RunRuleRows(s, kProc, kFixes, test, act)`: every row of every table passed);
 - either of them a parameter of the function or lambda around the call
   (`FixedForm(s, procedure, number, ...)`, `auto rule = [&](int number, ...)`):
   then every call of that helper gives the identities, resolved the same way
@@ -543,7 +545,9 @@ class Registry:
             elements = split_top(efile.toks, brace + 1, matching(efile.toks, brace))
         else:
             raise Unresolved("loop range")
-        struct = sc.info.get("type") or struct
+        # the element type of a named table is its own; a loop in a template
+        # names it by a type parameter
+        struct = struct or sc.info.get("type")
         out = []
         for elo, ehi in elements:
             et = efile.toks

@@ -143,7 +143,7 @@ void IngRegularFormation(State& s) {
   // A word that is no verb, or a verb the dictionary already gave in a past
   // form, keeps it ("associated", "took", not "associateding").
   if (Rule(s, kProc, 32, [&] {
-        return IsNoVerbWord(word) || HasRegularPastEnding(word) || IsDictionaryPastForm(word) ||
+        return IsNoVerbWord(word) || IsModalVerb(word) || HasRegularPastEnding(word) || IsDictionaryPastForm(word) ||
                IsIrregularPastOnly(s, word);
       }))
     return;

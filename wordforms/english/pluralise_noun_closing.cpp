@@ -233,6 +233,7 @@ bool TablePluralForms(State& s, const std::u16string& word, const std::u16string
   const std::u16string key = Lower(last);
   if (Rule(s, kProc, 508, [&] { return IsUncountableNoun(key); })) return true;
   const std::u16string_view plural = TablePlural(key);
+  if (Rule(s, kProc, 510, [&] { return plural.empty() && TakesNoPluralEnding(key); })) return true;
   if (!Rule(s, kProc, 509, [&] { return !plural.empty(); })) return false;
   SetS(s, head + WithCaseOf(last, plural));
   return true;

@@ -7,6 +7,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "wordforms/english/pluralise_noun_steps.h"
+#include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_form_text.h"
 #include "wordforms/english/word_forms.h"
 
@@ -50,8 +51,14 @@ bool PluralFirstSpecialGroup(State& s, PluralCall& call) {
     SetS(s, ReplaceAll(S(s), u"person", u"persons"));
     return true;
   }
+  // A plural -minen noun: the plural of its English noun, which an -ing
+  // noun or an uncountable one does not take ("adversities", "tightening").
   if (Rule(s, kProc, 104, [&] { return EndsWith(s.token(0), u"miset"); })) {
-    SetS(s, S(s) + u"s");
+    const std::u16string word = Lower(S(s));
+    if (IsUncountableNoun(word) || TakesNoPluralEnding(word) || Contains(word, u" ")) return true;
+    const bool consonant_y =
+        EndsWith(word, u"y") && Len(word) > 2 && !Contains(u"aeiou", CharAt(word, Len(word) - 1));
+    SetS(s, consonant_y ? DropLast(S(s), 1) + u"ies" : S(s) + u"s");
     return true;
   }
   call.quantifier = InRange([&] {

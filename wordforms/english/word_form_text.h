@@ -86,8 +86,40 @@ inline bool IsIbleAbleAdjective(std::u16string_view w) {
 // Words a rule may hand to a verb-form builder that are no verbs and take no
 // ending: "not", pronouns, conjunctions ("notted", "himmed", "ands").
 inline bool IsNoVerbWord(std::u16string_view w) {
-  return InWordList(u" not him her them us me and or but nor than the a an to of toward towards ", w) ||
+  return InWordList(u" not him her them us me and or but nor than the a an to of toward towards "
+                    u"i you he she it we they who whom which many much ",
+                    w) ||
          IsIbleAbleAdjective(w);
+}
+
+// The modal verbs, which have no -ing form and no plural.
+inline bool IsModalVerb(std::u16string_view w) {
+  return InWordList(u" may might must can could shall should will would ", w);
+}
+
+// A noun the plural builder leaves as it is although no table lists it: a
+// function word ("many", "who", "and"), an -ing noun made from a verb
+// ("tightening", "marketing"; a few that are counted, "buildings", are
+// not), an abstract noun in -ness or -ism, or a participle used as a noun
+// ("the disabled").
+inline bool TakesNoPluralEnding(std::u16string_view w) {
+  if ((IsNoVerbWord(w) && !IsIbleAbleAdjective(w)) || IsModalVerb(w)) return true;
+  if (EndsWith(w, u"ing") && Len(w) >= 7) {
+    return !InWordList(
+        u" building meeting finding saving earning holding rating feeling painting hearing reading "
+        u"ranking listing warning proceeding surrounding belonging offering opening ending happening "
+        u"booking shooting killing bombing sighting dealing teaching saying writing recording "
+        u"setting wedding ceiling crossing drawing evening morning beginning being outing gathering "
+        u"briefing filing landing posting sitting sibling duckling darling pudding stocking lining "
+        u"cutting clipping topping helping serving dwelling railing tiding filling meaning ruling "
+        u"blessing dressing ",
+        w);
+  }
+  if (EndsWith(w, u"ness")) {
+    return !InWordList(u" business weakness illness witness wilderness kindness ", w);
+  }
+  if (EndsWith(w, u"ism") && Len(w) >= 6) return true;
+  return EndsWith(w, u"ed") && Len(w) >= 6 && !EndsWith(w, u"eed") && w != u"hundred";
 }
 
 // The text without its first or last n characters ("" when it is shorter).

@@ -9,6 +9,7 @@
 // little or nothing; the driver resets the guards at each sentence head.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "state/state.h"
@@ -41,6 +42,13 @@ bool OpensWithDefiniteNoun(const State& s, std::u16string_view noun);
 // `noun` with "the " in front and the capitals the sentence opening gave it
 // taken off; a people's name ("suomalaiset", "the Finns") keeps its capital.
 std::u16string WithOpeningArticle(const State& s, std::u16string_view noun);
+
+// The comparative ("cheaper", "more expensive"), superlative ("cheapest",
+// "most expensive") or adverb ("cheaply", "warmly") of an English adjective.
+// A translation of more than one word takes "more"/"most" before it, and
+// as an adverb stays as it is.
+enum class Degree { kComparative, kSuperlative, kAdverb };
+std::u16string EnglishDegreeForm(std::u16string_view adjective, Degree degree);
 
 // A capitalised Finnish surname that is also a form of a common verb; it is
 // kept as a name, never conjugated.

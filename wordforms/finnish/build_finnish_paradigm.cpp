@@ -29,7 +29,9 @@ constexpr std::u16string_view kAdverbs =
     u" edessä takana muualla kaukana lähellä ylös alas pois myös takaisin jo vielä enää taas"
     u" edelleen uudestaan eniten enemmän kokonaan ikinä koskaan edes nyt heti juuri vain"
     u" aivan hyvin kyllä niin näin myöhemmin aiemmin aikaisemmin sitten ulos sisään yhdessä"
-    u" ohi ympäri eteenpäin taaksepäin ainakin jopa yhä tänään huomenna eilen ";
+    u" ohi ympäri eteenpäin taaksepäin ainakin jopa yhä tänään huomenna eilen vuonna"
+    u" käytännössä puolivälissä odotettavissa hukassa todella lopulta yhteensä ensin ei"
+    u" naimisissa ";
 
 bool IsCurrentSlot(const State& s, const std::u16string& word) {
   return s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.TargetTokens.size()) &&
@@ -75,8 +77,13 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
 
   // Words that stay as they are.
   if (Rule(s, kProc, 101, [&] { return InWordList(kUninflectedWords, word); })) return;
-  if (Rule(s, kProc, 108,
-           [&] { return mode == kParadigmNoun && InWordList(kAdverbs, Lower(word)); }))
+  // (A phrase that ends in one, "viime vuonna", is left whole too.)
+  if (Rule(s, kProc, 108, [&] {
+        if (mode != kParadigmNoun) return false;
+        const std::u16string lower = Lower(word);
+        const size_t blank = lower.find_last_of(u' ');
+        return InWordList(kAdverbs, blank == std::u16string::npos ? lower : lower.substr(blank + 1));
+      }))
     return;
   // A singular adjective in "-n" other than "-nen" ("oman") keeps its form;
   // the class and number tested are the current word's, so only for it.
@@ -88,15 +95,25 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
   }
   if (WholeWordLayer(c)) {
     StrongPresentEndings(c);
+    if (mode == kParadigmNoun) NounGradeStems(c, true);
     return;
   }
   if (mode == kParadigmNoun) {
     NounTableEndings(c);
     NounOverrideRules(c);
+    const bool from_row = c.found != 0 || !c.s.ParadigmEndings[1].empty();
     CloseNounMode(c);
+    NounGradeStems(c, from_row);
     return;
   }
   VerbMode(c);
+}
+
+bool ParadigmLeftWhole(const State& s) {
+  if (s.CutCount != 0) return false;
+  for (int k = 1; k <= 9; ++k)
+    if (!s.ParadigmEndings[static_cast<size_t>(k)].empty()) return false;
+  return true;
 }
 
 std::u16string PresentWithEnding(const State& s, std::u16string_view ending) {

@@ -21,10 +21,21 @@ inline constexpr int kThirdSingularSlot = 9;
 // The present passive ("käytetään", "tehdään").
 inline constexpr int kPresentPassiveSlot = 10;
 
+// Noun slot after the table's nine: the singular stem in the strong grade,
+// which the possessive suffixes and the essive are built on ("äiti-", "lupa-",
+// "käte-"; slot 5 holds the weak stem of the local cases, "äidi-", "käde-").
+// Slot 6, the plural stem of the local cases, is in the weak grade
+// ("kaupungei-", "kaupoi-"); slot 9 holds the illative plural ("kaupunkeihin").
+inline constexpr int kStrongSingularSlot = 10;
+
 // Fills s.ParadigmEndings (1..9) and s.CutCount for `word` in `mode`
 // (kParadigmNoun or kParadigmVerb). `word` is usually one of the output
 // slots itself; the generator may rewrite it (a normalised form).
 void BuildFinnishParadigm(State& s, int mode, std::u16string& word);
+
+// After a noun paradigm: true when the generator left the word whole, as it
+// does for the words that take no case ending ("vain", "nyt", "takaisin").
+bool ParadigmLeftWhole(const State& s);
 
 // After a verb paradigm: the present stem (under s.CutCount) in the grade
 // `ending` takes, then `ending`. The third person plural and the forms in

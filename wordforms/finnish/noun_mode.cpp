@@ -6,6 +6,7 @@
 
 #include "core/ustr.h"
 #include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 #include "wordforms/finnish/paradigm_call.h"
 
 namespace kelvor::paradigm {
@@ -40,8 +41,8 @@ const std::u16string& RowAt(const State& s, long row) {
 
 // A lower-case word that ends in a case or number ending, not a base form:
 // a genitive in "-n" after a vowel ("oman"), or a nominative plural in "-et",
-// "-it", "-ot", "-öt", or in "-at"/"-ät" after a double consonant
-// ("molemmat"). Singular words in "-t" ("tuhat", "kevät", "olut") are none.
+// "-it", "-ot", "-öt", or in "-at"/"-ät" after a consonant ("molemmat",
+// "markkinat"). Singular words in "-t" ("tuhat", "kevät", "olut") are none.
 bool IsInflectedForm(const std::u16string& word) {
   const long length = Len(word);
   if (length < 4 || !IsLowerLetter(word[0])) return false;
@@ -50,7 +51,8 @@ bool IsInflectedForm(const std::u16string& word) {
   if (last == u"n") return Contains(u"aeiouyäö", vowel);
   if (last != u"t") return false;
   if (Contains(u"eioö", vowel)) return true;
-  return (vowel == u"a" || vowel == u"ä") && Mid(word, length - 3, 1) == Mid(word, length - 2, 1);
+  return (vowel == u"a" || vowel == u"ä") && length > 5 && !EndsWith(word, u"kevät") &&
+         !Contains(u"aeiouyäö", Mid(word, length - 2, 1));
 }
 
 // The partitive and illative endings of a number written in digits, as its
@@ -150,18 +152,30 @@ void CloseNounMode(ParadigmCall& c) {
     Ending(c, 1) = genitive;
     Ending(c, 2) = genitive;
     // The stems before a local ending: a genitive's own stem ("vanha-ssa"),
-    // a plural's "i" stem ("tuloi-ssa", "ihmisi-ssä", "molemmi-ssa").
+    // a plural's "i" stem ("tuloi-ssa", "ihmisi-ssä", "molemmi-ssa",
+    // "markkinoi-ssa": "-at" after a single consonant takes "oi").
     std::u16string stem = tail.substr(0, 1);
     if (EndsWith(word, u"t")) {
       if (tail == u"ot" || tail == u"öt") {
         stem = tail.substr(0, 1) + u"i";
+      } else if (tail == u"at" && Mid(word, Len(word) - 3, 1) != Mid(word, Len(word) - 2, 1)) {
+        stem = u"oi";
       } else if (tail != u"it") {
         stem = u"i";
       }
     }
     Ending(c, 5) = stem;
     Ending(c, 6) = stem;
+    // A possessive suffix takes the place of the final "t" or "n"
+    // ("alusvaatteensa", "omansa"); a plural in "-mmat" has the strong
+    // "-mpa-" there ("molempansa").
+    Ending(c, kStrongSingularSlot) = tail.substr(0, 1);
     s.CutCount = 2;
+    if (EndsWith(word, u"mmat") || EndsWith(word, u"mmät")) {
+      for (int k = 1; k <= 9; ++k) Ending(c, k).insert(0, u"m");
+      Ending(c, kStrongSingularSlot) = u"p" + tail.substr(0, 1);
+      s.CutCount = 3;
+    }
     PutBack(c);
     return;
   }
@@ -211,6 +225,73 @@ void CloseNounMode(ParadigmCall& c) {
   // letters at the row copy.
   if (Rule(s, kProc, 1002, [&] { return Lower(word) == u"housut"; })) s.CutCount = 5;
   PutBack(c);
+}
+
+namespace {
+
+// The stem an illative singular is built on: "taloon" "talo", "äitiin"
+// "äiti", "maahan" "maa", "huoneeseen" "huonee", "käteen" "käte",
+// "yritykseen" "yritykse"; empty
+// when the form is no illative.
+std::u16string IllativeStem(const std::u16string& illative) {
+  const long length = Len(illative);
+  if (length < 3 || !EndsWith(illative, u"n")) return {};
+  // "-seen" after a long vowel ("huonee-seen", "kuninkaa-seen"); after a
+  // consonant it is the stem's "se" and "en" ("yritykse-en", "lapse-en").
+  if (EndsWith(illative, u"seen") && length > 6 &&
+      Mid(illative, length - 4, 1) == Mid(illative, length - 5, 1))
+    return Left(illative, length - 4);
+  const std::u16string vowel = Mid(illative, length - 1, 1);
+  if (!Contains(u"aeiouyäö", vowel)) return {};
+  if (Mid(illative, length - 2, 1) == u"h") return Left(illative, length - 3);
+  return Left(illative, length - 2);
+}
+
+bool IsConsonants(const std::u16string& text) {
+  if (text.empty()) return false;
+  for (const char16_t ch : text)
+    if (Contains(u"aeiouyäö", std::u16string(1, ch))) return false;
+  return true;
+}
+
+}  // namespace
+
+void NounGradeStems(ParadigmCall& c, bool graded) {
+  State& s = c.s;
+  // (A rule of noun mode may have given the slot already.)
+  if (Ending(c, kStrongSingularSlot).empty()) Ending(c, kStrongSingularSlot) = Ending(c, 5);
+  const long length = Len(c.word);
+  if (!graded || s.CutCount > length || Ending(c, 8).empty() || Contains(Ending(c, 8), u":"))
+    return;
+  const std::u16string stem = Left(c.word, length - s.CutCount);
+  const std::u16string strong = IllativeStem(stem + Ending(c, 8));
+  const std::u16string weak = stem + Ending(c, 5);
+  if (strong.size() <= stem.size() || !StartsWith(strong, stem)) return;
+  Ending(c, kStrongSingularSlot) = strong.substr(stem.size());
+  // Where the two singular stems differ by consonant gradation ("kaupunki-"
+  // "kaupungi-", "kauppa-" "kaupa-", "aika-" "aja-"), the plural stem of the
+  // local cases takes the same change: the table's plural stem is the
+  // illative's, in the strong grade ("kaupunkei-hin", "kaupungei-ssa").
+  // Only for a nominative in the strong grade: a word whose nominative is
+  // the weak one ("sade", "hammas") keeps the strong plural stem throughout.
+  size_t p = 0;
+  while (p < strong.size() && p < weak.size() && strong[p] == weak[p]) ++p;
+  size_t tail = 0;
+  while (tail < strong.size() - p && tail < weak.size() - p &&
+         strong[strong.size() - 1 - tail] == weak[weak.size() - 1 - tail])
+    ++tail;
+  const std::u16string strong_core = strong.substr(p, strong.size() - p - tail);
+  const std::u16string weak_core = weak.substr(p, weak.size() - p - tail);
+  const std::u16string plural = stem + Ending(c, 6);
+  if (Rule(s, kProc, 1005, [&] {
+        return IsConsonants(strong_core) && (weak_core.empty() || IsConsonants(weak_core)) &&
+               strong_core.size() <= 2 && weak_core.size() <= 2 &&
+               p >= stem.size() && StartsWith(plural, strong.substr(0, p) + strong_core) &&
+               StartsWith(Lower(c.word), strong.substr(0, p) + strong_core);
+      })) {
+    Ending(c, 6) = plural.substr(stem.size(), p - stem.size()) + weak_core +
+                   plural.substr(p + strong_core.size());
+  }
 }
 
 }  // namespace kelvor::paradigm

@@ -43,6 +43,11 @@ bool WholeWordLayer(ParadigmCall& c);
 void NounTableEndings(ParadigmCall& c);
 void NounOverrideRules(ParadigmCall& c);
 void CloseNounMode(ParadigmCall& c);
+// After noun mode: the strong singular stem (slot 10) and the weak grade of
+// the plural stem (slot 6), from the forms of a table row or of the
+// whole-word layer; `graded` false (a word no row knew) copies slot 5 into
+// slot 10.
+void NounGradeStems(ParadigmCall& c, bool graded);
 // Verb mode: the verb table and the verb rules.
 void VerbMode(ParadigmCall& c);
 // Slots kStrongPresentSlot and kThirdSingularSlot of a verb, from the word

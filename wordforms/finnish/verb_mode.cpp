@@ -29,13 +29,19 @@ struct VerbRule {
   std::u16string_view key2;
   int cut;                         // the cut count the rule sets, 0 for none
   std::u16string_view endings[7];  // slots 1 to 7; empty: not written
+  // The number of final letters the endings were written to replace, when
+  // it is not the table's cut: they are moved onto the cut in force.
+  int written_for = 0;
 };
 
 using enum VerbTest;
 
-// Left out: the rules for "joutua", "-kua", "-kaivata", "-vetä", "-tellä",
-// "alkaa", "irrota" and "-aapua", whose endings were written for another
-// cut than the table's and turned right forms of common verbs wrong.
+// Left out: the rules for "joutua", "-kua", "-vetä", "-tellä", "alkaa",
+// "irrota" and "-aapua". The table already gives those verbs every form
+// right, and the rules' own endings are wrong for them at any cut: "joudui"
+// for "joutui"; the present stem in the strong grade ("nukku-", "alka-",
+// "saapu-") where the first person's stem belongs ("nuku-n", "ala-n",
+// "saavu-n"); "hävene-" for "häpeä-"; "irrotaisi" as a participle.
 constexpr VerbRule kVerbRules[] = {
     {1101, kEnds, u"ähteä", u"", 0, {u"", u"", u"", u"htenyt", u"hteneet"}},
     {1102, kEnds, u"ietää", u"", 0, {u"", u"iesi"}},
@@ -45,6 +51,13 @@ constexpr VerbRule kVerbRules[] = {
     {1107, kLowerWordIsPlural, u"antaa", u"", 0, {u"ntaa"}},
     {1109, kLowerWordIs, u"luvata", u"", 0, {u"paa", u"pasi", u"", u"", u"", u"", u"paisi"}},
     {110902, kLowerWordIs, u"tavata", u"", 0, {u"paa", u"pasi", u"", u"", u"", u"", u"paisi"}},
+    {1110,
+     kEnds,
+     u"kaivata",
+     u"",
+     0,
+     {u"ipaa", u"ipasi", u"", u"ivannut", u"", u"ivattiin"},
+     5},
     {1111,
      kEnds,
      u"ijyä",
@@ -255,8 +268,26 @@ void VerbMode(ParadigmCall& c) {
       ParticipleFromPassive(c, r.key2);
       continue;
     }
+    std::u16string prefix;
+    const int in_force = c.s.CutCount;
+    const long length = Len(c.word);
+    if (r.written_for > 0 && r.written_for != in_force && length >= r.written_for &&
+        length >= in_force) {
+      if (r.written_for < in_force) {
+        // The letters between the two cuts go in front of the rule's endings.
+        prefix = Mid(c.word, length - in_force + 1, in_force - r.written_for);
+      } else {
+        // The rule cuts more: the endings already stored take the letters
+        // between the two cuts.
+        const std::u16string extra =
+            Mid(c.word, length - r.written_for + 1, r.written_for - in_force);
+        for (int k = 1; k <= 7; ++k)
+          if (!Ending(c, k).empty()) Ending(c, k).insert(0, extra);
+        c.s.CutCount = r.written_for;
+      }
+    }
     for (int k = 1; k <= 7; ++k) {
-      if (!r.endings[k - 1].empty()) Ending(c, k) = std::u16string(r.endings[k - 1]);
+      if (!r.endings[k - 1].empty()) Ending(c, k) = prefix + std::u16string(r.endings[k - 1]);
     }
     if (r.cut > 0) c.s.CutCount = r.cut;
   }

@@ -130,6 +130,53 @@ bool PronounsAndNames(ParadigmCall& c) {
   return false;
 }
 
+// The cardinal numerals as words, in slot order: genitive, plural genitive,
+// nominative plural, plural partitive, singular and plural stems of the
+// local cases, partitive, illative, plural illative.
+struct NumeralRow {
+  std::u16string_view word;
+  std::u16string_view forms[9];
+};
+constexpr NumeralRow kNumerals[] = {
+    {u"kaksi",
+     {u"kahden", u"kaksien", u"kahdet", u"kaksia", u"kahde", u"kaksi", u"kahta", u"kahteen",
+      u"kaksiin"}},
+    {u"kolme",
+     {u"kolmen", u"kolmien", u"kolmet", u"kolmia", u"kolme", u"kolmi", u"kolmea", u"kolmeen",
+      u"kolmiin"}},
+    {u"neljä",
+     {u"neljän", u"neljien", u"neljät", u"neljiä", u"neljä", u"nelji", u"neljää", u"neljään",
+      u"neljiin"}},
+    {u"viisi",
+     {u"viiden", u"viisien", u"viidet", u"viisiä", u"viide", u"viisi", u"viittä", u"viiteen",
+      u"viisiin"}},
+    {u"kuusi",
+     {u"kuuden", u"kuusien", u"kuudet", u"kuusia", u"kuude", u"kuusi", u"kuutta", u"kuuteen",
+      u"kuusiin"}},
+    {u"seitsemän",
+     {u"seitsemän", u"seitsemien", u"seitsemät", u"seitsemiä", u"seitsemä", u"seitsemi",
+      u"seitsemää", u"seitsemään", u"seitsemiin"}},
+    {u"kahdeksan",
+     {u"kahdeksan", u"kahdeksien", u"kahdeksat", u"kahdeksia", u"kahdeksa", u"kahdeksi",
+      u"kahdeksaa", u"kahdeksaan", u"kahdeksiin"}},
+    {u"yhdeksän",
+     {u"yhdeksän", u"yhdeksien", u"yhdeksät", u"yhdeksiä", u"yhdeksä", u"yhdeksi", u"yhdeksää",
+      u"yhdeksään", u"yhdeksiin"}},
+    {u"kymmenen",
+     {u"kymmenen", u"kymmenien", u"kymmenet", u"kymmeniä", u"kymmene", u"kymmeni", u"kymmentä",
+      u"kymmeneen", u"kymmeniin"}},
+    {u"sata",
+     {u"sadan", u"satojen", u"sadat", u"satoja", u"sada", u"sadoi", u"sataa", u"sataan",
+      u"satoihin"}},
+    {u"tuhat",
+     {u"tuhannen", u"tuhansien", u"tuhannet", u"tuhansia", u"tuhanne", u"tuhansi", u"tuhatta",
+      u"tuhanteen", u"tuhansiin"}},
+};
+
+// The ordinals in "-s" from "kolmas" on: "viides", "viidennen", "viidettä".
+constexpr std::u16string_view kOrdinals =
+    u" kolmas neljäs viides kuudes seitsemäs kahdeksas yhdeksäs kymmenes sadas tuhannes ";
+
 // Adjectives, numbers, verbs in "-oida" and place names that end the call.
 bool IrregularWords(ParadigmCall& c) {
   State& s = c.s;
@@ -173,6 +220,23 @@ bool IrregularWords(ParadigmCall& c) {
   if (Rule(s, kProc, 230, [&] { return lower == u"itä" || EndsWith(word, u"-itä"); })) {
     SetSlots(c, {u"idän", u"itien", u"idät", u"itiä", u"idä", u"iti", u"itää", u"itään", u"itiin"});
     return Finish(c, 3);
+  }
+  // The numerals, whose stems the table's word types do not give: "kolme"
+  // is no "huone" (kolmessa), "viides" no "kysymys" (viidennessä).
+  const NumeralRow* numeral = nullptr;
+  for (const NumeralRow& row : kNumerals)
+    if (lower == row.word) numeral = &row;
+  if (Rule(s, kProc, 239, [&] { return noun && numeral != nullptr; })) {
+    // The first letter stays, with its capital.
+    for (int k = 1; k <= 9; ++k) Ending(c, k) = std::u16string(numeral->forms[k - 1].substr(1));
+    return Finish(c, static_cast<int>(Len(word)) - 1);
+  }
+  if (Rule(s, kProc, 240, [&] { return noun && InWordList(kOrdinals, lower); })) {
+    // The final "s" gives way to the stems "-nne-", "-nsi-" and "-t-".
+    const std::u16string a(1, HarmonyVowel(lower));
+    SetSlots(c, {u"nnen", u"nsien", u"nnet", u"nsi" + a, u"nne", u"nsi", u"tt" + a, u"nteen",
+                 u"nsiin"});
+    return Finish(c, 1);
   }
   if (Rule(s, kProc, 231, [&] { return EndsWith(word, u"uma") && noun; })) {
     SetSlots(c, {u"uman", u"umien", u"umat", u"umia", u"uma", u"umi", u"umaa", u"umaan", u"umiin"});
@@ -227,6 +291,15 @@ bool ShortenedWords(ParadigmCall& c) {
 bool WholeWordLayer(ParadigmCall& c) {
   State& s = c.s;
   std::u16string& word = c.word;
+  // The negation verb "ei": the persons on the stem "e-" ("en", "et",
+  // "emme"), the third persons on "ei-" ("ei", "eivät").
+  if (Rule(s, kProc, 241, [&] { return c.mode == kParadigmVerb && Lower(word) == u"ei"; })) {
+    SetAll(c, u"ei");
+    Ending(c, 1) = u"e";
+    Ending(c, kStrongPresentSlot) = u"ei";
+    Ending(c, kThirdSingularSlot) = u"ei";
+    return Finish(c, 2);
+  }
   if (Rule(s, kProc, 201, [&] { return BeginsWithCapital(word) && EndsWith(word, u"ton"); })) {
     SetAll(c, Right(word, 2));
     Ending(c, 1) = u"onin";

@@ -1,0 +1,76 @@
+// The rows of the small rule tables: each row is one rule (its number in the
+// procedure that reads the table) with the texts and values it works with.
+// A table is read by `RunRuleRows`, which runs each row's test as the rule
+// of that row's own identity, so the trace and the rule counts name the row.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+
+#include "state/rule.h"
+#include "state/state.h"
+
+namespace kelvor {
+
+// A rule that looks for one text (an ending, a word, a list of words).
+struct TextRow {
+  int rule;
+  std::u16string_view looks_for;
+};
+
+// A rule that looks for one text and writes another (the English word for a
+// Finnish one, the possessive a slot's start gives, the part a merge puts in).
+struct TextPairRow {
+  int rule;
+  std::u16string_view looks_for;
+  std::u16string_view writes;
+};
+
+// A rule that looks for a text (an ending, a list of words, a code) with the
+// number it works with: the letters it cuts or reads, the verb form or the
+// word class it gives. The table says which.
+struct TextNumberRow {
+  int rule;
+  std::u16string_view looks_for;
+  long number;
+};
+
+// A rule that looks for one text beside another (the word ahead, the source
+// word, the possessive tracked so far) and writes a third.
+struct TextInContextRow {
+  int rule;
+  std::u16string_view looks_for;
+  std::u16string_view context;
+  std::u16string_view writes;
+};
+
+// A fixed translation: the word looked for, what it becomes and the word
+// class that gives.
+struct TranslationRow {
+  int rule;
+  std::u16string_view looks_for;
+  std::u16string_view writes;
+  int word_class;
+};
+
+// Reads a rule table: each row in order is tried as rule (procedure,
+// row.rule) with `test(row)`, and `act(row)` runs for each row that fires.
+// An `act` that gives nothing lets every row be tried; one that gives a bool
+// stops at the first row for which it gives true. Returns the row it stopped
+// at, nullptr when it read the whole table.
+template <typename Row, std::size_t N, typename Test, typename Act>
+const Row* RunRuleRows(State& s, const char* procedure, const Row (&rows)[N], Test&& test,
+                       Act&& act) {
+  for (const Row& row : rows) {
+    if (!Rule(s, procedure, row.rule, [&] { return test(row); })) continue;
+    if constexpr (std::is_void_v<decltype(act(row))>) {
+      act(row);
+    } else if (act(row)) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace kelvor
