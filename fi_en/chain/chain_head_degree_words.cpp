@@ -28,6 +28,12 @@ bool PartitiveForm(const std::u16string& word) {
          !EndingInList(u" ssa ssä sta stä lla llä lta ltä ", word, 3);
 }
 
+// The noun of a slot, without the article a form read as a nominative
+// opening the sentence was given ("ihmisiä" is a headword of its own).
+std::u16string Thing(const std::u16string& slot) {
+  return StartsWith(slot, u"the ") ? Mid(slot, 5) : slot;
+}
+
 bool AfterDegreeWord(const State& s) { return IsEntryOf(kDegreeWords, Lower(s.PreviousHeadword)); }
 
 // The pending preposition before the previous word and the noun, joined in
@@ -149,13 +155,13 @@ bool PartitiveAndComparisonRules(State& s) {
   if (Rule(s, kProc, 1111, [&] {
         return s.TargetIndex == 5 && Lower(s.TypedWord) == u"paljon" &&
                !Trim(s.token(1)).empty() && IsEntryOf(u" on oli ", Lower(s.token(-2))) &&
-               IsEntryOf(u" is are was were ", s.slot(-2)) && !s.slot(-4).empty() &&
-               !Contains(s.slot(-4), u" ") && PartitiveForm(Lower(s.token(-4)));
+               IsEntryOf(u" is are was were ", s.slot(-2)) && !Thing(s.slot(-4)).empty() &&
+               !Contains(Thing(s.slot(-4)), u" ") && PartitiveForm(Lower(s.token(-4)));
       })) {
     // A plural partitive ("kirjoja", "ihmisiä") counts things: "are".
     const bool many = EndingInList(u" ja jä ia iä ", Lower(s.token(-4)), 2);
     const bool past = Lower(s.token(-2)) == u"oli";
-    std::u16string noun = s.slot(-4);
+    std::u16string noun = Thing(s.slot(-4));
     noun[0] = LowerChar(noun[0]);
     const std::u16string_view verb = past ? (many ? u"were" : u"was") : (many ? u"are" : u"is");
     s.setSlot(-4, u"There " + std::u16string(verb) + u" a lot of " + noun);

@@ -104,6 +104,15 @@ bool ParticipleAndDeterminerRules(State& s) {
   return false;
 }
 
+// The negation slot holds the negation verb alone ("en", "ei", not "ei
+// ole"), and the current word is an active past participle, not a passive
+// one in -tu/-ty: together they are the past of the negation.
+bool PastOfNegation(const State& s, int negation) {
+  const std::u16string source = Lower(s.tokenAt(negation));
+  return !Contains(source, u"ole") && !EndingInList(u" tu ty ", Lower(s.TypedWord), 2) &&
+         !EndingInList(u" teta tetä ", s.TypedWord, 4);
+}
+
 // Auxiliaries, negation and titles; true when a rule stopped.
 bool AuxiliaryAndNegationRules(State& s) {
   if (Rule(s, kProc, 1601, [&] {
@@ -150,6 +159,11 @@ bool AuxiliaryAndNegationRules(State& s) {
       SetCur(s, u"did not " + Cur(s));
       s.setSlotAt(negation - 2, u"");
       AbsorbSlot(s, negation - 2);
+    } else if (PastOfNegation(s, negation)) {
+      // The negation verb alone before an active past participle is the
+      // Finnish past of the negation ("en tullut", "hän ei käynyt"): "did
+      // not" and the plain verb, for every person.
+      SetCur(s, u"did not " + Cur(s));
     } else {
       ConjugateEnglishVerb(s);
       std::u16string auxiliary = s.PreviousPluralFlag == 0 ? u"has not " : u"have not ";

@@ -118,6 +118,8 @@ bool PossessionAndInfinitiveRules(State& s) {
     // "Talolla on katto": "the house has" a roof; "on" is taken here.
     const std::u16string verb = PossessionVerb(s);
     MatchCapitalisationAndPlural(s);
+    if (Rule(s, kProc, 316, [&] { return OpensWithDefiniteNoun(s, Cur(s)); }))
+      SetCur(s, WithOpeningArticle(s, Cur(s)));
     SetCur(s, Cur(s) + u" " + verb);
     s.SourceIndex += 2;
     s.CurrentClass = kClassPhrase;

@@ -327,9 +327,9 @@ void WriteSmallDictionary(LexiconFixture& fx) {
 TEST(TranslatedSentenceLayout, TabsSeparateWordsAndStay) {
   LexiconFixture fx;
   WriteSmallDictionary(fx);
-  EXPECT_EQ(TranslateWith(fx, "talo\tja\tauto.", false), "House\tand\tcar.");
+  EXPECT_EQ(TranslateWith(fx, "talo\tja\tauto.", false), "The house\tand\tcar.");
   EXPECT_EQ(TranslateWith(fx, "Talo\tauto\r\nauto\ttalo", false),
-            "House\tcar\r\nCar\thouse");
+            "The house\tcar\r\nThe car\thouse");
   EXPECT_EQ(TranslateWith(fx, "house\tcar.", true), "Talo\tauto.");
 }
 
@@ -347,9 +347,10 @@ TEST(TranslatedSentenceLayout, CopiedTextIsNotRewritten) {
   for (bool english : {false, true}) {
     const std::string word = english ? "house" : "talo";
     const std::string translated = english ? "talo" : "house";
+    // A Finnish noun that opens the sentence takes "the".
+    const std::string opening = english ? "Talo" : "The house";
     EXPECT_EQ(TranslateWith(fx, word + "... " + word + ".", english),
-              std::string(1, static_cast<char>(std::toupper(translated[0]))) +
-                  translated.substr(1) + "... " + translated + ".");
+              opening + "... " + translated + ".");
     EXPECT_EQ(TranslateWith(fx, "...", english), "...");
   }
 }
@@ -360,7 +361,7 @@ TEST(TranslatedSentenceLayout, LongCompoundIsReadPartByPart) {
   LexiconFixture fx;
   WriteSmallDictionary(fx);
   std::string word;
-  std::string expected = "House";
+  std::string expected = "The house";
   for (int i = 0; i < 300; ++i) word += "talo";
   for (int i = 1; i < 300; ++i) expected += " house";
   EXPECT_EQ(TranslateWith(fx, word + ".", false), expected + ".");

@@ -32,6 +32,17 @@ void MatchCapitalisationAndPlural(State& s);
 // third-person singular present.
 void PluraliseEnglishNoun(State& s);
 
+// Whether `noun`, the English common noun of the current word, opens the
+// sentence as a definite subject or owner and so takes "the": the first slot,
+// a noun of the dictionary (no name), its translation with no determiner or
+// number of its own (and in lower case when the typed word was), and the
+// Finnish word a nominative or an adessive owner.
+bool OpensWithDefiniteNoun(const State& s, std::u16string_view noun);
+
+// `noun` with "the " in front and the capitals the sentence opening gave it
+// taken off; a people's name ("suomalaiset", "the Finns") keeps its capital.
+std::u16string WithOpeningArticle(const State& s, std::u16string_view noun);
+
 // The comparative ("cheaper", "more expensive"), superlative ("cheapest",
 // "most expensive") or adverb ("cheaply", "warmly") of an English adjective.
 // A translation of more than one word takes "more"/"most" before it, and
