@@ -64,6 +64,8 @@ struct RunState {
   // Set once "paavi" has been seen in the run, so that a later "messun" is
   // read as the mass.
   int PopeMentioned = 0;
+  // The auxiliaries and modals, set for the run after it starts.
+  WordList AuxiliaryWords;
 };
 
 // The state of one sentence: set to these values at each sentence head
@@ -78,6 +80,9 @@ struct SentenceState {
   // blanked (SetMarkAt keeps it), so that a pass over every word's mark
   // stops where the blanks begin.
   size_t MarkWrittenEnd = 0;
+  // The output of the sentence: assembled from the slots once its words are
+  // done, then post-edited and stored.
+  std::u16string OutputSentence;
 
   // ----- The previous word (set as each word ends) ---------------------------
   int PreviousClass = 0;
@@ -226,6 +231,11 @@ struct WordState {
   // A copy of the word's state that the chain head gives the empty value;
   // later links of the rule list compare with it.
   std::u16string ChainHeadSnapshot;
+  // A copy of the current source token for the Finnish-to-English rules.
+  std::u16string VerbEndingToken;
+  // The analyser's key as the third batch found it (leading hyphen removed);
+  // later batches start again from it.
+  std::u16string SavedAnalyserKey;
 };
 
 struct State : RunState, SentenceState, WordState {
@@ -257,8 +267,6 @@ struct State : RunState, SentenceState, WordState {
   std::vector<std::u16string> SourceSentences;
   std::vector<std::u16string> TranslatedSentences;
   int SentenceCount = 0;
-  // The output of the sentence the tokeniser last began (it empties it).
-  std::u16string OutputSentence;
 
   // ===== Code positions ======================================================
   // What FindCode last saw of CodeString, and where each two-character code
@@ -285,8 +293,6 @@ struct State : RunState, SentenceState, WordState {
   std::vector<std::u16string> SlotReadings;
 
   // ===== Kept for the whole program run ====================================
-  // Set at each run start.
-  WordList AuxiliaryWords;
   // Set once a word of the military list has been translated; kept for the
   // whole program run, so that a later "strike" is read as an attack.
   int MilitaryWordSeen = 0;
@@ -428,14 +434,11 @@ struct State : RunState, SentenceState, WordState {
   // handled, 1 handled, 2 handled and finished by the handler itself. Cleared
   // by the dispatcher before each handler whose result it tests.
   int RuleFiredFlag = 0;
-  // The source position the compound handlers last handled; the
-  // Finnish-to-English chain head clears it for every word.
+  // The source position the compound handlers last handled, so that they are
+  // not entered again for the same word; the Finnish-to-English chain head
+  // clears it. Not reset at the word start: a word-form analysis entered
+  // without the compound handlers reads the position left by the word before.
   int CompoundGuardPosition = 0;
-  // A copy of the current source token for the Finnish-to-English rules.
-  std::u16string VerbEndingToken;
-  // The analyser's key as the third batch found it (leading hyphen removed);
-  // later batches start again from it.
-  std::u16string SavedAnalyserKey;
 
   // ----- Accessors relative to the current word -----------------------------
   // slot(k): TargetTokens(TargetIndex + k). token(k): SourceTokens(SourceIndex
