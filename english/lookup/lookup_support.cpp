@@ -29,7 +29,10 @@ std::u16string TargetSlotAt(const State& s, int i) {
 std::u16string WithoutLast(std::u16string_view word, long n, std::u16string_view ending) {
   const long keep = static_cast<long>(word.size()) - n;
   if (n < 0 || keep < 1) return std::u16string();
-  return std::u16string(word.substr(0, static_cast<size_t>(keep))) + std::u16string(ending);
+  std::u16string out;
+  out.reserve(static_cast<size_t>(keep) + ending.size());
+  out.append(word.substr(0, static_cast<size_t>(keep))).append(ending);
+  return out;
 }
 
 bool EndsConsonantVowelConsonant(std::u16string_view stem) {
