@@ -212,7 +212,7 @@ Finish TranslateShortForm(State& s) {
     return AnswerHandled(s, token(), kClassName);
   }
   // "is being" / "are being": "being" is dropped, the auxiliary takes its place.
-  if (Rule(s, kProc, 31, [&] { return InWordList(u" is are ", key) && s.token(2) == u"being"; })) {
+  if (Rule(s, kProc, 31, [&] { return s.token(2) == u"being" && InWordList(u" is are ", key); })) {
     s.SourceIndex += 2;
     s.setToken(0, s.token(-2));
     s.LookupKey = Lower(token());
@@ -244,7 +244,7 @@ Finish TranslateShortForm(State& s) {
     return Reported(s);
   }
   if (Rule(s, kProc, 34,
-           [&] { return Contains(u"123456789", CharAt(key, 1)) && EndsWith(token(), u":een"); })) {
+           [&] { return EndsWith(token(), u":een") && Contains(u"123456789", CharAt(key, 1)); })) {
     AnswerHandled(s, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"to";
   }
