@@ -9,6 +9,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -167,14 +168,15 @@ bool HeldVerbAndArticleRules(State& s) {
     int slot;
   };
   static constexpr PerfectRow kPerfects[] = {{322, -2}, {323, -4}};
-  for (const PerfectRow& row : kPerfects) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.TargetIndex > -row.slot && s.CurrentClass == kClassVerb && s.VerbForm == 2;
-        })) {
-      if (s.slot(row.slot) == u"is") s.setSlot(row.slot, u"has");
-      if (s.slot(row.slot) == u"are") s.setSlot(row.slot, u"have");
-    }
-  }
+  RunRuleRows(
+      s, kProc, kPerfects,
+      [&](const PerfectRow& row) {
+        return s.TargetIndex > -row.slot && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      },
+      [&](const PerfectRow& row) {
+        if (s.slot(row.slot) == u"is") s.setSlot(row.slot, u"has");
+        if (s.slot(row.slot) == u"are") s.setSlot(row.slot, u"have");
+      });
   if (Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.PluralFlag == 0;
