@@ -190,7 +190,7 @@ bool PassiveAndHaveRules(State& s) {
                IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                StartsWith(s.slot(-2), u"to have ");
       },
-      [&](const ToHaveRow& row) {
+      [&](const ToHaveRow&) {
         s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to have ", u""));
         s.setGenitive(-2, 1);
         SetMarkRel(s, -2, kMarkGenitive);
@@ -276,7 +276,7 @@ bool ArticleAndCoordinationRules(State& s) {
                    MarksAre(s, -4, row.marks) &&
                    (!row.pending || StartsWith(s.slot(-4), s.PendingWord));
           },
-          [&](const CoordinationRow& row) {
+          [&](const CoordinationRow&) {
             MatchCapitalisationAndPlural(s);
             s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
             s.TargetIndex -= 4;

@@ -99,12 +99,13 @@ bool GenitiveJoinRules(State& s) {
     std::u16string_view have;
   };
   static constexpr HasRow kHas[] = {{708, 2, u"is", u"has"}, {709, 3, u"is not", u"has not"}};
-  for (const HasRow& row : kHas)
-    if (Rule(s, kProc, row.rule, [&] {
-          return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
-                 s.VerbForm == row.verb_form && s.slot(-2) == row.be;
-        }))
-      s.setSlot(-2, row.have);
+  RunRuleRows(
+      s, kProc, kHas,
+      [&](const HasRow& row) {
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == row.verb_form &&
+               s.slot(-2) == row.be;
+      },
+      [&](const HasRow& row) { s.setSlot(-2, row.have); });
   if (Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"92") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
@@ -247,7 +248,7 @@ bool VerbFixRules(State& s) {
                    s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.VerbForm == 0 &&
                    s.PendingWord.empty() && s.PluralFlag == 0;
           },
-          [&](const InfinitiveRow& row) {
+          [&](const InfinitiveRow&) {
             SetCur(s, u"to " + Cur(s));
             AppendCode(s, u"03");
             return Finish::kHandled;

@@ -73,7 +73,7 @@ bool OpeningVerbAndMergeRules(State& s) {
             return s.CurrentClass == kClassVerb && s.VerbForm == row.verb_form &&
                    LastLettersIn(row.endings, s.CurrentToken, row.letters);
           },
-          [&](const ParticipleRow& row) {
+          [&](const ParticipleRow&) {
             ConjugateEnglishVerb(s);
             s.CurrentClass = kClassModifier;
             s.VerbForm = 0;
@@ -189,7 +189,7 @@ bool CapitalAndPhraseRules(State& s) {
                    EndsWith(Cur(s), u"ing") && s.PendingWord.empty() &&
                    (s.genitive(-2) > 0 || !s.PreviousPendingWord.empty());
           },
-          [&](const TextNumberRow& row) {
+          [&](const TextNumberRow&) {
             SetMarkRel(s, 0, kMarkVaParticiple);
             AppendCode(s, u"05");
             return Finish::kHandled;

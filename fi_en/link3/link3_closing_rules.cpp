@@ -9,6 +9,7 @@
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::fien {
 
@@ -81,10 +82,10 @@ bool Link3ClassPossessionRules(State& s) {
       })) {
     if (RunTested(s, BuildAdessivePossession) || WordFinished(s)) return true;
   }
-  for (const ClassListRow& row : kPronounClassRows) {
-    if (Rule(s, kProc, row.rule, [&] { return IsEntryOf(row.list, Cur(s)); }))
-      s.CurrentClass = row.cls;
-  }
+  RunRuleRows(
+      s, kProc, kPronounClassRows,
+      [&](const ClassListRow& row) { return IsEntryOf(row.list, Cur(s)); },
+      [&](const ClassListRow& row) { s.CurrentClass = row.cls; });
   if (Rule(s, kProc, 1214,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));

@@ -241,7 +241,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
                    EndingInList(r.endings, s.CurrentToken, r.length) &&
                    IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
           },
-          [&](const VerbalNounRow& r) {
+          [&](const VerbalNounRow&) {
             FoldIntoPrevious(s, u"for " + Cur(s) + u" the " + s.slot(-2));
             SetCodeRel(s, 0, kCodeAbsorbed);
             return Finish::kHandled;
