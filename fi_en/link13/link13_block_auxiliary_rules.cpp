@@ -98,13 +98,15 @@ bool InfinitiveAndPerfectRules(State& s) {
     bool singular_before;
   };
   static constexpr TonRow kAfterTon[] = {{311, u"01", true}, {312, u"05", false}};
-  for (const TonRow& row : kAfterTon)
-    if (Rule(s, kProc, row.rule, [&] {
-          return CodesEnd(s, row.codes) && (!row.singular_before || s.PreviousPluralFlag == 0) &&
-                 s.CurrentClass == kClassVerb && s.Headword == s.token(0) && s.VerbForm == 0 &&
-                 s.PendingWord.empty() && LastLettersIn(u" ton tön ", s.token(-2), 3);
-        }))
-      return FinishInfinitive(s);
+  if (RunRuleRows(
+          s, kProc, kAfterTon,
+          [&](const TonRow& row) {
+            return CodesEnd(s, row.codes) && (!row.singular_before || s.PreviousPluralFlag == 0) &&
+                   s.CurrentClass == kClassVerb && s.Headword == s.token(0) && s.VerbForm == 0 &&
+                   s.PendingWord.empty() && LastLettersIn(u" ton tön ", s.token(-2), 3);
+          },
+          [](const TonRow&) { return Finish::kHandled; }) != Finish::kGoOn)
+    return FinishInfinitive(s);
   if (Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag == 0 && MarkIs(s, -2, kMarkNumeral) &&
