@@ -20,6 +20,12 @@ struct TextRow {
   std::u16string_view looks_for;
 };
 
+// A rule that works with one number: the slot or the token it reads.
+struct NumberRow {
+  int rule;
+  int number;
+};
+
 // A rule that looks for one text and writes another (the English word for a
 // Finnish one, the possessive a slot's start gives, the part a merge puts in).
 struct TextPairRow {

@@ -165,19 +165,16 @@ bool HeldVerbAndArticleRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u"they have "));
   if (Rule(s, kProc, 321, [&] { return s.PendingWord == u"as" && EndsWith(Cur(s), u" day"); }))
     s.PendingWord = u"on";
-  struct PerfectRow {
-    int rule;
-    int slot;
-  };
-  static constexpr PerfectRow kPerfects[] = {{322, -2}, {323, -4}};
+  // The slots back that may hold the auxiliary.
+  static constexpr NumberRow kPerfects[] = {{322, -2}, {323, -4}};
   RunRuleRows(
       s, kProc, kPerfects,
-      [&](const PerfectRow& row) {
-        return s.TargetIndex > -row.slot && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      [&](const NumberRow& row) {
+        return s.TargetIndex > -row.number && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       },
-      [&](const PerfectRow& row) {
-        if (s.slot(row.slot) == u"is") s.setSlot(row.slot, u"has");
-        if (s.slot(row.slot) == u"are") s.setSlot(row.slot, u"have");
+      [&](const NumberRow& row) {
+        if (s.slot(row.number) == u"is") s.setSlot(row.number, u"has");
+        if (s.slot(row.number) == u"are") s.setSlot(row.number, u"have");
       });
   if (Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -18,13 +18,7 @@ namespace {
 constexpr const char* kProc = kLink3Proc;
 
 // A one-word slot t from the row's list takes the row's class.
-struct ClassListRow {
-  int rule;
-  std::u16string_view list;
-  int cls;
-};
-
-constexpr ClassListRow kPronounClassRows[] = {
+constexpr TextNumberRow kPronounClassRows[] = {
     {1211, kSubjectPronouns, kClassSubjectPronoun},
     {1212, kPossessiveDeterminers, kClassPossessive},
     {1213, u" is are am was were ", kClassAuxiliary},
@@ -84,8 +78,8 @@ bool Link3ClassPossessionRules(State& s) {
   }
   RunRuleRows(
       s, kProc, kPronounClassRows,
-      [&](const ClassListRow& row) { return IsEntryOf(row.list, Cur(s)); },
-      [&](const ClassListRow& row) { s.CurrentClass = row.cls; });
+      [&](const TextNumberRow& row) { return IsEntryOf(row.looks_for, Cur(s)); },
+      [&](const TextNumberRow& row) { s.CurrentClass = static_cast<int>(row.number); });
   if (Rule(s, kProc, 1214,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));

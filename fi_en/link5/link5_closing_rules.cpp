@@ -25,12 +25,8 @@ constexpr TextNumberRow kLinkedNumberWords[] = {
 constexpr std::u16string_view kAccompanyForms[] = {u"accompany", u"accompanies", u"to accompany",
                                                    u"is accompanying"};
 
-// The particle "kiinni" two or three words on.
-struct ArrestParticle {
-  int rule;
-  int offset;
-};
-constexpr ArrestParticle kArrestParticles[] = {{930, 4}, {931, 6}};
+// The particle "kiinni" two or three words on: the token it stands in.
+constexpr NumberRow kArrestParticles[] = {{930, 4}, {931, 6}};
 
 // The code a sentence's first word gets, "" when none.
 std::u16string_view FirstWordCode(const State& s) {
@@ -247,9 +243,9 @@ bool Link5ModalAgreementRules(State& s) {
   }
   RunRuleRows(
       s, kProc, kArrestParticles,
-      [&](const ArrestParticle& a) { return Cur(s) == u"take" && s.token(a.offset) == u"kiinni"; },
-      [&](const ArrestParticle& a) {
-        s.setToken(a.offset, u"");
+      [&](const NumberRow& a) { return Cur(s) == u"take" && s.token(a.number) == u"kiinni"; },
+      [&](const NumberRow& a) {
+        s.setToken(a.number, u"");
         SetCur(s, u"arrest");
       });
   return false;
