@@ -369,6 +369,31 @@ TEST_F(ParadigmFormsSpeller, InflectedWordsTakeNoSecondEnding) {
   }
 }
 
+// A genitive or illative that no row of its own knows ("tavoitteen",
+// "vuoden") stays whole rather than taking a second case from the row of its
+// last letters ("tavoitteenin"); nominatives with like endings still inflect.
+TEST_F(ParadigmFormsSpeller, CaseFormsStayWholeAndNominativesInflect) {
+  State& s = *state;
+  for (const std::u16string word :
+       {u"tavoitteen", u"pukeutumishuoneen", u"vuoden", u"kuuden", u"syyllisyyden", u"eturintaman",
+        u"lasten", u"talojen", u"ihmisen", u"kokouksen", u"maahan", u"tehneet"}) {
+    SCOPED_TRACE(ToUtf8(word));
+    const std::u16string stem = Build(kParadigmNoun, word);
+    EXPECT_EQ(stem + s.ParadigmEndings[1], word);
+    EXPECT_EQ(stem + s.ParadigmEndings[7], word);
+  }
+  struct Case {
+    std::u16string word;
+    std::u16string genitive;
+  };
+  const Case nominatives[] = {{u"jäsen", u"jäsenen"}, {u"nainen", u"naisen"}, {u"puhelin", u"puhelimen"}};
+  for (const Case& c : nominatives) {
+    SCOPED_TRACE(ToUtf8(c.word));
+    const std::u16string stem = Build(kParadigmNoun, c.word);
+    EXPECT_EQ(stem + s.ParadigmEndings[1], c.genitive);
+  }
+}
+
 // A name or code ending in a digit takes its ending after a colon, the
 // partitive and illative as its last digits are read. (A number alone keeps
 // its form here; its case ending is added later.)
