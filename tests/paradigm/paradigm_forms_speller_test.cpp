@@ -394,6 +394,20 @@ TEST_F(ParadigmFormsSpeller, CaseFormsStayWholeAndNominativesInflect) {
   }
 }
 
+// A word with no back vowel takes front endings from a row written for a
+// back-vowel word that ends the same way.
+TEST_F(ParadigmFormsSpeller, NeutralWordsTakeFrontEndings) {
+  State& s = *state;
+  for (const std::u16string word : {u"sivellin", u"sentti", u"kriisi"}) {
+    SCOPED_TRACE(ToUtf8(word));
+    const std::u16string stem = Build(kParadigmNoun, word);
+    const auto e = [&](int k) { return stem + s.ParadigmEndings[static_cast<size_t>(k)]; };
+    const std::vector<std::pair<const char*, std::u16string>> forms = {
+        {"gen", e(1)}, {"part-pl", e(4)}, {"part", e(7)}, {"iness", e(5) + u"ss\u00e4"}};
+    EXPECT_EQ(Rejected(forms), "");
+  }
+}
+
 // A name or code ending in a digit takes its ending after a colon, the
 // partitive and illative as its last digits are read. (A number alone keeps
 // its form here; its case ending is added later.)

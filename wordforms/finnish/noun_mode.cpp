@@ -125,6 +125,20 @@ void NounTableEndings(ParadigmCall& c) {
   c.found = at;
   // A three-letter match drops the first character of every field.
   if (c.found) CopyRow(c, RowAt(s, row), s.CutCount == 3 ? 1 : 0);
+  // A row is shared by the words that end in its key, whatever vowels come
+  // before: a word with no back vowel at all takes front endings
+  // ("siveltimiä", "senttiä", not the row's "-ltimia").
+  if (Rule(s, kProc, 1007, [&] {
+        return c.found != 0 && Lower(word).find_first_of(u"aou") == std::u16string::npos;
+      })) {
+    for (int k = 1; k <= 9; ++k) {
+      for (char16_t& ch : Ending(c, k)) {
+        if (ch == u'a') ch = u'\u00e4';
+        if (ch == u'o') ch = u'\u00f6';
+        if (ch == u'u') ch = u'y';
+      }
+    }
+  }
   // The stems and the nominative plural follow from the genitive singular,
   // the plural stem from the illative plural.
   const std::u16string genitive = Ending(c, 1);
