@@ -192,6 +192,9 @@ def noun_candidates(lemma, infclass, back=None):
         add("stem_pl", W, L, L[:-1] + "ei")
         add("par_sg", L[:-1] + H("ea"), L[:-1] + H("ta"), L + H("a"),
             L[:-2] + H("tta"), L[:-2] + H("ta"))
+        if L.endswith("mi"):
+            # "m" turns "n" before the "t" of the partitive: lunta, lientä.
+            add("par_sg", L[:-2] + "n" + H("ta"))
         add("ill_sg", L[:-1] + "een", L + "in", L[:-2] + "teen")
         add("ill_pl", L + "in", L[:-1] + "eihin")
         if L.endswith("si"):
