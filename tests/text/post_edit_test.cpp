@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"Kun me were nuoria.", "Kun olimme nuoria."},
                       EditCase{"Sinä olivat myöhässä.", "Olit myöhässä."},
                       EditCase{"Hän oli myöhässä.", "Hän oli myöhässä."},
+                      // An emptied last slot leaves no blank before the mark.
+                      EditCase{"Puhutko englantia ?", "Puhutko englantia?"},
                       EditCase{"Hän tuli kkk minä lähdin.", "Hän tuli kun minä lähdin."},
                       EditCase{"Hän tuli Kun minä lähdin.", "Hän tuli minä lähdin."},
                       EditCase{"kxn hän tuli, lähdin.", "Kun hän tuli, lähdin."},
@@ -182,7 +184,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(second, 203), " Tyre  =>  ring ");
 
   const auto finnish = FinnishPhraseTable();
-  ASSERT_EQ(finnish.size(), 273u);
+  ASSERT_EQ(finnish.size(), 274u);
   EXPECT_EQ(row(finnish, 1), " I  =>  minä ");
   EXPECT_EQ(row(finnish, 261), " Oli  =>  oli ");
   EXPECT_EQ(row(finnish, 262), "Minä was  => Olin ");
