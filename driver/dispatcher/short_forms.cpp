@@ -5,6 +5,7 @@
 // normalise the token and let the later rules run; a translating rule writes
 // the word's slot and ends the handler.
 #include "driver/dispatcher/short_forms.h"
+#include "driver/dispatcher/steps.h"
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
@@ -14,6 +15,9 @@
 #include "state/rule.h"
 
 namespace kelvor {
+
+using dispatch::LowerIs;
+using dispatch::UpperOf;
 
 namespace {
 
@@ -32,24 +36,6 @@ constexpr std::u16string_view kName7 = u"Kaikkonen";
 bool BeginsWithDigit(std::u16string_view text) { return !text.empty() && IsDigit(text[0]); }
 
 bool EndsInVat(const State& s) { return EndingInList(u" vat vät ", s.LookupKey, 3); }
-
-// Whether text, lower-cased, is lower (which is in small letters).
-bool LowerIs(std::u16string_view text, std::u16string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (LowerChar(text[i]) != lower[i]) return false;
-  }
-  return true;
-}
-
-// Whether text is upper-cased key.
-bool UpperOf(std::u16string_view text, std::u16string_view key) {
-  if (text.size() != key.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != UpperChar(key[i])) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -190,7 +176,10 @@ Finish TranslateShortForm(State& s) {
     s.setGenitive(0, 1);
     return Reported(s);
   }
-  if (Rule(s, kProc, 25, [&] { return token() == std::u16string(kName4) + u"n"; })) {
+  if (Rule(s, kProc, 25, [&] {
+        const std::u16string& t = token();
+        return t.size() == kName4.size() + 1 && StartsWith(t, kName4) && t.back() == u'n';
+      })) {
     AnswerHandled(s, kName4, kClassName);
     s.setGenitive(0, 1);
     return Reported(s);

@@ -104,10 +104,8 @@ void AppendWord(State& s, std::u16string_view text, int cls) {
   s.CurrentClass = cls;
 }
 
-bool TypedRow(Tagging& t, int number, bool (*when)(const State&), std::u16string_view wanted,
-              int flag, Accept accept, int cut) {
+bool TypedRowLookUp(Tagging& t, std::u16string_view wanted, int flag, Accept accept, int cut) {
   State& s = t.s;
-  if (!Rule(s, kTagProc, number, [&] { return when(s); })) return false;
   if (!LookUpAs(s, wanted, accept, cut)) return false;
   return flag == 0 ? true : t.Flag(flag);
 }

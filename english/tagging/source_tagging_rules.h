@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "state/rule.h"
 #include "state/state.h"
 
 namespace kelvor::entag {
@@ -57,8 +58,15 @@ struct Tagging {
 // A rule whose action is one typed lookup: when its test holds the word is
 // looked up as `wanted`; a kept result ends the word with `flag` (2, or 0 to
 // leave with the flag unchanged). True when the rule ended the word.
-bool TypedRow(Tagging& t, int number, bool (*when)(const State&), std::u16string_view wanted,
-              int flag, Accept accept, int cut);
+// The test is inline, so that a group's row tests are compiled into the
+// group; the lookup and its flag are TypedRowLookUp.
+bool TypedRowLookUp(Tagging& t, std::u16string_view wanted, int flag, Accept accept, int cut);
+inline bool TypedRow(Tagging& t, int number, bool (*when)(const State&),
+                     std::u16string_view wanted, int flag, Accept accept, int cut) {
+  State& s = t.s;
+  if (!Rule(s, kTagProc, number, [&] { return when(s); })) return false;
+  return TypedRowLookUp(t, wanted, flag, accept, cut);
+}
 
 // The word ends in `ending`.
 inline bool WordEnds(const State& s, std::u16string_view ending) {
