@@ -6,6 +6,8 @@
 // call has returned: 0 kGoOn, 1 kHandled, 2 kLeave.
 #pragma once
 
+#include <initializer_list>
+
 #include "core/ustr.h"
 #include "state/state.h"
 
@@ -28,6 +30,20 @@ enum class Finish {
 // kHandled, 0 kGoOn.
 constexpr Finish FinishOfFlag(int flag) {
   return flag == 2 ? Finish::kLeave : flag > 0 ? Finish::kHandled : Finish::kGoOn;
+}
+
+// The answer of a stretch of rules that can only stop its group: kLeave when
+// one of them did.
+constexpr Finish LeaveIf(bool stopped) { return stopped ? Finish::kLeave : Finish::kGoOn; }
+
+// Runs the stretches of a group in order until one ends it (answers other
+// than kGoOn) and gives that answer; kGoOn when none did.
+inline Finish FirstEnding(State& s, std::initializer_list<Finish (*)(State&)> stretches) {
+  for (Finish (*stretch)(State&) : stretches) {
+    const Finish said = stretch(s);
+    if (said != Finish::kGoOn) return said;
+  }
+  return Finish::kGoOn;
 }
 
 // What a handler that reports through the result flag tells its caller.
