@@ -49,6 +49,17 @@ inline Finish FirstEnding(State& s, std::initializer_list<Finish (*)(State&)> st
 // What a handler that reports through the result flag tells its caller.
 inline Finish Reported(const State& s) { return FinishOfFlag(s.RuleFiredFlag); }
 
+// What a group whose stretches answered `said` tells its caller, left in the
+// result flag too for the rules that read the flag after the call: kHandled
+// (the flag 1) when a rule finished the word; otherwise the flag as it
+// stands (the caller cleared it: kGoOn), whether a stretch stopped the group
+// (kLeave) or none ended it, so the caller goes on with its own rules.
+inline Finish ReportHandled(State& s, Finish said) {
+  if (said != Finish::kHandled) return Reported(s);
+  s.RuleFiredFlag = 1;
+  return Finish::kHandled;
+}
+
 // Whether the current word is finished: a code stands for its slot, because
 // a rule or helper appended one for it or folded it into the slot before it
 // (which keeps that slot's code). A word merged into the previous slot that

@@ -14,11 +14,7 @@ Finish RewriteParticipleClause(State& s) {
       FirstEnding(s, {FirstMergesAndGuards, RelativeClauseRules, AuxiliaryGroupRules,
                       OpeningAndLookAheadRules, WhichHasRules, AgreementAndModifierRules,
                       AgentAndIngClauseRules, SentenceOpeningClauseRules});
-  if (said == Finish::kHandled) {
-    s.RuleFiredFlag = 1;
-    return Finish::kHandled;
-  }
-  if (said == Finish::kLeave) return Reported(s);
+  if (said != Finish::kGoOn) return ReportHandled(s, said);
   return RewriteOpeningParticiple(s);
 }
 
