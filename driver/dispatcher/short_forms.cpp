@@ -37,10 +37,9 @@ bool BeginsWithDigit(std::u16string_view text) { return !text.empty() && IsDigit
 
 bool EndsInVat(const State& s) { return EndingInList(u" vat vät ", s.LookupKey, 3); }
 
-}  // namespace
-
-Finish TranslateShortForm(State& s) {
-  s.RuleFiredFlag = 0;
+// The rules in order. `typed_possessive` gets the token as typed when the
+// rule for a plural possessive rewrote it.
+Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
   const std::u16string& key = s.LookupKey;
   // The rules below read the token many times; nothing changes it between a
   // read and its use.
@@ -76,26 +75,11 @@ Finish TranslateShortForm(State& s) {
   if (Rule(s, kProc, 9, [&] { return InWordList(s.FemaleFirstNames, lower_token); })) {
     s.TrackedPossessive = u"her";
   }
-  // The splitter writes the "s'" of a plural possessive as "xx". When no
-  // rule below translates the word, the token is put back as typed, so that
-  // an unknown word is copied and listed as the user typed it.
-  std::u16string typed_possessive;
+  // The splitter writes the "s'" of a plural possessive as "xx".
   if (Rule(s, kProc, 10, [&] { return EndsWith(token(), u"xx"); })) {
     typed_possessive = token();
     s.setToken(0, ReplaceAll(token(), u"xx", u"'s"));
   }
-  struct PutBack {
-    State& s;
-    const std::u16string& typed;
-    const int& flag;
-    const int source_index;
-    ~PutBack() {
-      if (typed.empty() || flag != 0 || s.FoundFlag > 0 || s.SourceIndex != source_index) return;
-      s.setToken(0, typed);
-      s.TypedWord = typed;
-      s.LookupKey = Lower(typed);
-    }
-  } put_back{s, typed_possessive, s.RuleFiredFlag, s.SourceIndex};
   if (Rule(s, kProc, 11, [&] { return true; })) {
     s.LookupKey = typed_possessive.empty() ? lower_token : Lower(token());
     s.TypedWord = token();
@@ -238,6 +222,24 @@ Finish TranslateShortForm(State& s) {
     s.PendingWord = u"to";
   }
   return Reported(s);
+}
+
+}  // namespace
+
+Finish TranslateShortForm(State& s) {
+  s.RuleFiredFlag = 0;
+  const int source_index = s.SourceIndex;
+  std::u16string typed_possessive;
+  const Finish said = ShortFormRules(s, typed_possessive);
+  // A plural possessive no rule translated is put back as typed, so that an
+  // unknown word is copied and listed as the user typed it.
+  if (!typed_possessive.empty() && said == Finish::kGoOn && s.FoundFlag <= 0 &&
+      s.SourceIndex == source_index) {
+    s.setToken(0, typed_possessive);
+    s.TypedWord = typed_possessive;
+    s.LookupKey = Lower(typed_possessive);
+  }
+  return said;
 }
 
 }  // namespace kelvor

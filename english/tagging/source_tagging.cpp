@@ -147,7 +147,7 @@ Finish TagEnglishSourceWord(State& s) {
   for (int k = 0; k < 3; ++k) tokens[k] = s.tokenAt(source_index + k);
   const std::u16string mark = GetMarkAt(s, coming_slot);
   const int genitive = s.genitiveAt(coming_slot);
-  entag::Tagging t{s, s.RuleFiredFlag, 0, {}, 0};
+  entag::Tagging t{s, 0, {}, 0};
   if (!RunGroups(t)) TagEnglishSourceWord2(s);
   if (s.FoundFlag > 0) return Reported(s);
   s.SourceIndex = source_index;

@@ -109,7 +109,7 @@ bool ModalAndPronounRules(Tagging& t) {
   if (Rule(s, kProc, 559, [] { return true; })) {
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
-    t.RuleFiredFlag = 0;
+    t.s.RuleFiredFlag = 0;
   }
   // A plural possessive "boys' ": the coming slot is a genitive.
   if (Rule(s, kProc, 560, [&] { return s.token(1) == u"' "; })) {

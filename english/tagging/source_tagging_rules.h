@@ -38,19 +38,18 @@ enum class Accept {
   kNationality, // class 5 in -lainen/-läinen ("suomalainen")
 };
 
-// One call of the analysis: the flag it reports and its locals.
+// One call of the analysis: the state it works on and its locals.
 struct Tagging {
   State& s;
-  int& RuleFiredFlag;
   // The verb form the irregular-verb lemmatiser found (2 for a participle).
   int IrregularVerbForm = 0;
   // The word before a rewrite that may have to be put back.
   std::u16string SavedKey;
   int HyphenPosition = 0;
 
-  // Ends the word with the flag set.
+  // Ends the word with the result flag set.
   bool Flag(int value) {
-    RuleFiredFlag = value;
+    s.RuleFiredFlag = value;
     return true;
   }
 };
