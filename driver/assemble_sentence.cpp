@@ -13,14 +13,14 @@ using Replacement = std::pair<std::u16string_view, std::u16string_view>;
 
 int FirstFilledSlot(const State& s) {
   for (int i = 1; i <= s.TargetIndex; ++i) {
-    if (!Trim(s.slotAt(i)).empty()) return i;
+    if (!TrimView(s.slotAt(i)).empty()) return i;
   }
   return s.TargetIndex + 1;
 }
 
 // "Are ... ?" and "Is ... ?" in Finnish output open with "Onko".
 void FinnishQuestionOpening(State& s) {
-  const bool question = Trim(s.slotAt(s.TargetIndex)) == u"?";
+  const bool question = TrimView(s.slotAt(s.TargetIndex)) == u"?";
   if (s.slotAt(1) == u"Are" && question) s.setSlotAt(1, u"Onko");
   if (s.slotAt(1) == u"Is" && question) s.setSlotAt(1, u"Onko");
 }
@@ -44,17 +44,22 @@ std::u16string_view OllaFor(std::u16string_view pronoun) {
 // Left-over English words and malformed Finnish words in one slot of
 // English-to-Finnish output.
 void FixFinnishSlot(State& s, int i) {
-  auto lower = [&] { return Lower(s.slotAt(i)); };
-  if (InWordList(u" has have is ", lower())) s.setSlotAt(i, u"on");
-  if (InWordList(u" the of to in at ", lower())) s.setSlotAt(i, u"");
+  // The slot lower-cased, taken again after each change of the slot.
+  std::u16string lower = Lower(s.slotAt(i));
+  const auto set = [&](std::u16string_view text) {
+    s.setSlotAt(i, text);
+    lower = Lower(s.slotAt(i));
+  };
+  if (InWordList(u" has have is ", lower)) set(u"on");
+  if (InWordList(u" the of to in at ", lower)) set(u"");
   static constexpr std::array<Replacement, 3> kWords{
       {{u"nämät", u"näitä"}, {u"näee", u"näkee"}, {u"teee", u"tekee"}}};
   for (const auto& [wrong, right] : kWords) {
-    if (lower() == wrong) s.setSlotAt(i, right);
+    if (lower == wrong) set(right);
   }
-  if (Trim(lower()) == u"tei") s.setSlotAt(i, u"teki");
-  if (Trim(lower()) == u"lukki") s.setSlotAt(i, u"luki");
-  if (InWordList(u" minä sinä me he hän se ", lower()) && s.slotAt(i + 2) == u"olla") {
+  if (TrimView(lower) == u"tei") set(u"teki");
+  if (TrimView(lower) == u"lukki") set(u"luki");
+  if (InWordList(u" minä sinä me he hän se ", lower) && s.slotAt(i + 2) == u"olla") {
     const std::u16string_view form = OllaFor(s.slotAt(i));
     if (!form.empty()) s.setSlotAt(i + 2, form);
   }
@@ -121,7 +126,7 @@ void RepairEnglishPhrases(std::u16string& sentence) {
       {u" , ,", u","},
       {u", ,", u","},
   }};
-  for (const auto& [from, to] : kRepairs) sentence = ReplaceAll(sentence, from, to);
+  for (const auto& [from, to] : kRepairs) ReplaceAllIn(sentence, from, to);
 }
 
 }  // namespace
