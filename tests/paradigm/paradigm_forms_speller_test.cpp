@@ -376,7 +376,7 @@ TEST_F(ParadigmFormsSpeller, CaseFormsStayWholeAndNominativesInflect) {
   State& s = *state;
   for (const std::u16string word :
        {u"tavoitteen", u"pukeutumishuoneen", u"vuoden", u"kuuden", u"syyllisyyden", u"eturintaman",
-        u"lasten", u"talojen", u"ihmisen", u"kokouksen", u"maahan", u"tehneet"}) {
+        u"lasten", u"talojen", u"ihmisen", u"kokouksen", u"maahan", u"tehneet", u"oman"}) {
     SCOPED_TRACE(ToUtf8(word));
     const std::u16string stem = Build(kParadigmNoun, word);
     EXPECT_EQ(stem + s.ParadigmEndings[1], word);
