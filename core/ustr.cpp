@@ -297,12 +297,13 @@ namespace {
 // with their stems.
 constexpr std::u16string_view kNeutralLastParts[] = {
     u"mies", u"mieh", u"peli", u"tie", u"piste", u"vesi", u"vede", u"vete", u"kieli",
-    u"kiele", u"liike", u"liikke", u"tiede", u"tietee", u"henki", u"kirje"};
+    u"kiele", u"liike", u"liikke", u"tiede", u"tietee", u"henki", u"kirje", u"nimi",
+    u"nime", u"lehti", u"lehde", u"lehte", u"pelti"};
 
 // Whether the letters after a word's last back vowel begin a neutral last
 // part of a compound. Simple words that end like one keep their back
-// endings: "kaapeli", "sapeli", "tomppeli" ("-apeli", "-ppeli"), and
-// "portieeri".
+// endings: "kaapeli", "sapeli", "tomppeli" ("-apeli", "-ppeli"),
+// "portieeri", "anime" and "kolehti".
 bool EndsInNeutralLastPart(std::u16string_view word, size_t last_back) {
   const std::u16string_view tail = word.substr(last_back + 1);
   for (const std::u16string_view part : kNeutralLastParts) {
@@ -311,6 +312,8 @@ bool EndsInNeutralLastPart(std::u16string_view word, size_t last_back) {
     const char16_t before = word[last_back + at];
     if (part == u"peli" && (before == u'a' || before == u'p')) continue;
     if (part == u"tie" && tail.substr(at + 3, 1) == u"e") continue;
+    if (part == u"nime" && before == u'a') continue;
+    if (part.substr(0, 3) == u"leh" && before == u'o') continue;
     return true;
   }
   return false;

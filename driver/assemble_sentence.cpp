@@ -90,7 +90,10 @@ std::u16string SourceNameStarts(const State& s) {
 // counts as a name when the source has a capitalised word that begins with
 // the same three letters; a common noun after a name ("Suomi-neito") stays
 // as it is.
-void CapitaliseNamePartsAfterHyphens(State& s, int i, const std::u16string& name_starts) {
+// The sentence's first word gets its capital only after assembly, so there
+// the first part may still be lower-case (`opens`).
+void CapitaliseNamePartsAfterHyphens(State& s, int i, const std::u16string& name_starts,
+                                     bool opens) {
   std::u16string text = s.slotAt(i);
   bool changed = false;
   for (size_t dash = text.find(u'-'); dash != std::u16string::npos;
@@ -100,7 +103,8 @@ void CapitaliseNamePartsAfterHyphens(State& s, int i, const std::u16string& name
       continue;
     const size_t blank = text.find_last_of(u' ', dash);
     const size_t word_start = blank == std::u16string::npos ? 0 : blank + 1;
-    if (!IsLetter(text[word_start]) || UpperChar(text[word_start]) != text[word_start]) continue;
+    const bool capital = UpperChar(text[word_start]) == text[word_start];
+    if (!IsLetter(text[word_start]) || !(capital || (opens && word_start == 0))) continue;
     if (!Contains(name_starts, u" " + Lower(text.substr(dash + 1, 3)) + u" ")) continue;
     text[dash + 1] = UpperChar(text[dash + 1]);
     changed = true;
@@ -140,7 +144,7 @@ void AssembleSentence(State& s) {
     const std::u16string name_starts = SourceNameStarts(s);
     for (int i = first; i <= last; ++i) {
       FixFinnishSlot(s, i);
-      CapitaliseNamePartsAfterHyphens(s, i, name_starts);
+      CapitaliseNamePartsAfterHyphens(s, i, name_starts, i == first);
     }
   }
   for (int i = first; i <= last; ++i) {

@@ -158,6 +158,17 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
                IsNounClass(s.CurrentClass);
       })) {
     const bool owned_plural = s.PluralFlag > 0 && s.genitive(0) == 0 && AfterPossessiveOwner(s);
+    // After a number above one and its adjective the noun takes the
+    // partitive singular, as the adjective did ("kaksi uutta taloa").
+    const std::u16string before = s.slot(-2);
+    const size_t blank = before.find(u' ');
+    if (blank != std::u16string::npos && before.find(u' ', blank + 1) == std::u16string::npos &&
+        s.mark(-2) != kMarkGenitive && IsCardinalAboveOne(before.substr(0, blank)) &&
+        !Contains(Cur(s), u" ")) {
+      FoldIntoPrevious(s, before + u" " + NounForm(s, Cur(s), 7));
+      CodeAtSlot(s, 0, u"01");
+      return true;
+    }
     if (owned_plural)
       NominativePlural(s);
     else

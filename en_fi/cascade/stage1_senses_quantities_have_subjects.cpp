@@ -91,12 +91,14 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
         return s.TargetIndex > 2 && HoldsNumber(s.slot(-2)) && !Contains(s.slot(-2), u" ");
       }))
     MarkAtSlot(s, -2, kMarkNumeral);
-  // A noun or modifier after a number: the partitive plural, in one slot
-  // with the number.
+  // A noun or modifier after a number: the partitive, in one slot with the
+  // number; singular after a number above one ("kaksi isoa", "50 000
+  // kausiluonteista"), plural otherwise.
   if (Rule(s, kProc, 2013, [&] {
         return s.TargetIndex > 2 && NounOrModifier(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
       })) {
-    if (s.FunctionCodeSeen == 0) SetCur(s, NounForm(s, Cur(s), 4));
+    if (s.FunctionCodeSeen == 0)
+      SetCur(s, NounForm(s, Cur(s), IsCardinalAboveOne(s.slot(-2)) ? 7 : 4));
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     CodeAtSlot(s, 0, u"01");
     s.PluralFlag = 1;

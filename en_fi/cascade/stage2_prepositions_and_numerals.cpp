@@ -161,9 +161,12 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
     return FinishWith(s, u"90");
   }
   // A Finnish genitive pronoun stands as the determiner typed, for the
-  // possessive-suffix rules.
-  if (Rule(s, kProc, 526,
-           [&] { return IsEntryOf(u" minun sinun meidän heidän hänen sen ", Cur(s)); })) {
+  // possessive-suffix rules. An object pronoun ("them", "us", "him", "it")
+  // is no determiner: it keeps its Finnish form.
+  if (Rule(s, kProc, 526, [&] {
+        return IsEntryOf(u" minun sinun meidän heidän hänen sen ", Cur(s)) &&
+               !IsEntryOf(u" me us them him it ", Lower(s.TypedWord));
+      })) {
     SetCur(s, Lower(s.TypedWord));
     return FinishWith(s, u"98");
   }

@@ -297,9 +297,15 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     // The noun before the current word ends the phrase and takes the suffix.
     // The suffix goes on the strong singular stem in both numbers
     // ("äitinsä", "kollegansa").
-    ParadigmOfSlot(s, kParadigmNoun, t - 2);
-    ChooseAffix(s, t - 4, s.slotAt(t - 2));
-    s.setSlotAt(t - 2, SlotStem(s, t - 2) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
+    // A slot that holds more words ("vanhan isä", joined by rule 4): the
+    // last one takes the suffix.
+    const std::u16string phrase = s.slotAt(t - 2);
+    const size_t blank = phrase.rfind(u' ');
+    const std::u16string head = blank == std::u16string::npos ? u"" : phrase.substr(0, blank + 1);
+    std::u16string noun = phrase.substr(head.size());
+    BuildFinnishParadigm(s, kParadigmNoun, noun);
+    ChooseAffix(s, t - 4, noun);
+    s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
     SetCodeAt(s, t - 4, u"8888");
     return Reported(s);
   }

@@ -2,6 +2,7 @@
 // conjugated in its slot or for the subject pronoun before it, and the
 // current word joined to the previous slot.
 #include <string_view>
+#include <utility>
 
 #include "core/ustr.h"
 #include "en_fi/cascade/stage3_rules.h"
@@ -35,6 +36,12 @@ constexpr SubjectRow kSubjects[] = {
     {u"it", Person::kThirdSingular, u"", u"se"},   {u"minä", Person::kFixed, u"n", u"minä"},
     {u"sinä", Person::kFixed, u"t", u"sinä"},      {u"me", Person::kFixed, u"mme", u"me"},
     {u"hän", Person::kThirdSingular, u"", u"hän"}, {u"se", Person::kThirdSingular, u"", u"se"},
+};
+
+// The genitive of each Finnish subject pronoun, for "täytyä".
+constexpr std::pair<std::u16string_view, std::u16string_view> kGenitiveSubjects[] = {
+    {u"minä", u"minun"}, {u"sinä", u"sinun"}, {u"me", u"meidän"},
+    {u"he", u"heidän"},  {u"hän", u"hänen"},
 };
 
 }  // namespace
@@ -103,6 +110,15 @@ void ConjugateForSubject(State& s) {
     person = row.person;
     ending = row.person == Person::kThirdPlural ? Harmonised(u"vat", verb)
                                                 : std::u16string(row.ending);
+  }
+  // "täytyä" has only the third person singular; its subject is in the
+  // genitive ("meidän täytyy", "heidän täytyi").
+  if ((Lower(verb) == u"täytyä" || Lower(verb) == u"täytyy") && pronoun != u"se") {
+    for (const auto& [english, genitive] : kGenitiveSubjects) {
+      if (Lower(pronoun) == english) pronoun = std::u16string(genitive);
+    }
+    person = Person::kThirdSingular;
+    ending.clear();
   }
   // The present takes its stem in the grade the person calls for
   // ("käytän", "käyttää", "käyttävät"; "teen", "tekee", "tekevät"); the

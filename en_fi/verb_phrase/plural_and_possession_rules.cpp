@@ -43,6 +43,10 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
     RebuildParadigm(s);
     TwoLetterStemOfNnaVerb(s);
     c.ending = BackByParticiple(s) ? u"vat" : u"vät";
+    // "täytyä" has only the third person singular ("täytyy", not
+    // "täytyyvät").
+    const std::u16string verb = Lower(Cur(s));
+    if (StartsWith(verb, u"täytyy") || StartsWith(verb, u"täytyä")) c.ending.clear();
     BuildFormWithEnding(s, c, s.VerbForm + 1);
     return Finish(s);
   }

@@ -49,8 +49,14 @@ inline bool PastVerb(const State& s) { return s.CurrentClass == kClassVerb && s.
 // Back ("a") or front ("ä") variant of an ending after the verb in slot i.
 inline bool BackVerb(const State& s) { return EndsWith(Cur(s), u"a"); }
 // Back or front variant chosen by the past passive participle (form 3): back
-// when it ends in "u".
-inline bool BackByParticiple(const State& s) { return EndsWith(s.ParadigmEndings[3], u"u"); }
+// when it ends in "u". A verb the generator left whole has none ("voisi
+// tehdä"): the harmony of its first word, which takes the ending, decides.
+inline bool BackByParticiple(const State& s) {
+  const std::u16string& participle = s.ParadigmEndings[3];
+  if (!participle.empty()) return EndsWith(participle, u"u");
+  const std::u16string& verb = Cur(s);
+  return HarmonyVowel(std::u16string_view(verb).substr(0, verb.find(u' '))) == u'a';
+}
 
 // Form (VerbForm + 1): the present stem for a present, the past stem for a
 // past.

@@ -67,13 +67,15 @@ constexpr PartRule kPartRules[] = {
 };
 
 // English prefixes (with their hyphen) and the Finnish prefix each gives.
+// "esi" is written together with its word, as Finnish writes it
+// ("esikausi", not "esi-kausi").
 struct PrefixText {
   const char16_t* english;
   const char16_t* finnish;
 };
 constexpr PrefixText kPrefixTexts[] = {
     {u"ex-", u"entinen-"},
-    {u"pre-", u"esi-"},
+    {u"pre-", u"esi"},
     {u"us-", u"us-"},
 };
 

@@ -806,7 +806,7 @@ INSTANTIATE_TEST_SUITE_P(PassivesPerfectsQuestions, Stage1LateTest,
 
 INSTANTIATE_TEST_SUITE_P(
     SensesAndQuantities, Stage1LateTest,
-    ::testing::Values(GroupCase{.name = "NounAfterANumberIsPartitivePlural",
+    ::testing::Values(GroupCase{.name = "NounAfterANumberIsPartitiveSingular",
                                 .group = SenseQuantityAndHaveSubjectRules,
                                 .source = "3|dogs",
                                 .target = "3|koira",
@@ -815,7 +815,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 .word_class = 1,
                                 .plural = 1,
                                 .ends = true,
-                                .words = "3 koiria",
+                                .words = "3 koiraa",
                                 .codes_after = "01",
                                 .mark_at_word = "pl"},
                       GroupCase{.name = "UntranslatedFirstWord",

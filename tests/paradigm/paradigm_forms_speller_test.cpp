@@ -314,7 +314,7 @@ TEST_F(ParadigmFormsSpeller, PossessiveFormsAreFinnishWords) {
   ASSERT_TRUE(speller->Ready());
   State& s = *state;
   for (const std::u16string noun :
-       {u"talo", u"äiti", u"lupa", u"vauhti", u"kaupunki", u"kauppa", u"käsi", u"käsivarsi",
+       {u"talo", u"äiti", u"isä", u"lupa", u"vauhti", u"kaupunki", u"kauppa", u"käsi", u"käsivarsi",
         u"avain", u"kollega", u"huone", u"maa", u"ihminen", u"kysymys", u"yritys", u"lapsi",
         u"vuosi", u"takki", u"lehti", u"ystävä", u"tie", u"työ", u"sade", u"hammas"}) {
     SCOPED_TRACE(ToUtf8(noun));
@@ -376,7 +376,7 @@ TEST_F(ParadigmFormsSpeller, CaseFormsStayWholeAndNominativesInflect) {
   State& s = *state;
   for (const std::u16string word :
        {u"tavoitteen", u"pukeutumishuoneen", u"vuoden", u"kuuden", u"syyllisyyden", u"eturintaman",
-        u"lasten", u"talojen", u"ihmisen", u"kokouksen", u"maahan", u"tehneet"}) {
+        u"lasten", u"talojen", u"ihmisen", u"kokouksen", u"maahan", u"tehneet", u"oman"}) {
     SCOPED_TRACE(ToUtf8(word));
     const std::u16string stem = Build(kParadigmNoun, word);
     EXPECT_EQ(stem + s.ParadigmEndings[1], word);

@@ -73,7 +73,7 @@ std::pair<std::u16string, std::u16string> NumeralEndings(const std::u16string& n
 }
 
 bool IsInflectedEnding(const std::u16string& word) {
-  if (Len(word) < 5 || BeginsWithCapital(word) || Contains(word, u" ") || Contains(word, u"-"))
+  if (Len(word) < 4 || BeginsWithCapital(word) || Contains(word, u" ") || Contains(word, u"-"))
     return false;
   return EndingInList(u" ksen isen ", word, 4) ||
          EndingInList(u" een aan \u00e4\u00e4n oon uun yyn han h\u00e4n \u00f6\u00f6n den ien jen ten man"

@@ -184,7 +184,8 @@ bool IrregularWords(ParadigmCall& c) {
   const std::u16string lower = Lower(word);
   const bool noun = c.mode == kParadigmNoun;
   if (Rule(s, kProc, 223, [&] { return word == u"uusi" && noun; })) {
-    SetSlots(c, {u"uuden", u"uusien", u"uudet", u"uutta", u"uude", u"uusi", u"uusia", u"uuteen",
+    // The partitive plural "uusia" in slot 4, the singular "uutta" in slot 7.
+    SetSlots(c, {u"uuden", u"uusien", u"uudet", u"uusia", u"uude", u"uusi", u"uutta", u"uuteen",
                  u"uusiin"});
     return Finish(c, 4);
   }
