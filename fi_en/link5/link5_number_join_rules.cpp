@@ -37,7 +37,7 @@ bool Link5NumberMergeRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
   if (Rule(s, kProc, 803, [&] {
         return Link5NoNegation(s) && CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
-               s.PendingWord.empty() && s.VerbForm == 0;
+               s.PendingWord.empty() && s.VerbForm == 0 && !FiniteVerbTranslation(Cur(s));
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
