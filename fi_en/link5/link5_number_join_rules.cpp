@@ -291,7 +291,10 @@ bool Link5PendingPrepositionRules(State& s) {
   if (Rule(s, kProc, 840, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
-    const std::u16string_view joint = Link5Capital(s.TypedWord) ? u" " : u" the ";
+    // A name takes no article, typed with a capital or read as one
+    // ("turkuun": "to Turku").
+    const std::u16string_view joint =
+        Link5Capital(s.TypedWord) || NotLowerStart(Cur(s)) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
     AppendCode(s, u"01");
