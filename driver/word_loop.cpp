@@ -59,8 +59,10 @@ void CleanToken(State& s) {
     SetToken(s, Left(token, Len(token) - 2));
     s.setToken(1, u" >> ");
   }
-  if (Len(Token(s)) > 2) SetToken(s, Trim(Token(s)));
-  if (Lower(s.DirectionCode) == u"kelvor_se" && EndsWith(Token(s), u"'")) {
+  if (Len(Token(s)) > 2 && TrimView(Token(s)).size() != Token(s).size()) {
+    SetToken(s, Trim(Token(s)));
+  }
+  if (EndsWith(Token(s), u"'") && Lower(s.DirectionCode) == u"kelvor_se") {
     SetToken(s, Left(Token(s), Len(Token(s)) - 1));
   }
   token = Token(s);
@@ -175,7 +177,7 @@ void TakePickedWord(State& s) {
 }
 
 bool SkipsWordProcessing(const State& s) {
-  return Trim(s.LookupKey).empty() || Contains(s.LookupKey, u"\\");
+  return TrimView(s.LookupKey).empty() || Contains(s.LookupKey, u"\\");
 }
 
 // Output words stand at odd slots, each code on its word's slot. A step that

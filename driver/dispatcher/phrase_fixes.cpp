@@ -35,7 +35,7 @@ constexpr std::u16string_view kEnglishFirstNames = u" Anna ";
 // Tokens of firm names: the word gets the name class and no translation.
 constexpr std::u16string_view kFirmNameTokens = u" & Oy Oyj Ab Ltd Inc Co ";
 // Participles of "olla" that add nothing to the translation.
-constexpr std::u16string_view kOllaParticiples =
+constexpr char16_t kOllaParticiples[] =
     u" oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista "
     u"olevaa ";
 

@@ -33,12 +33,32 @@ bool BeginsWithDigit(std::u16string_view text) { return !text.empty() && IsDigit
 
 bool EndsInVat(const State& s) { return EndingInList(u" vat vät ", s.LookupKey, 3); }
 
+// Whether text, lower-cased, is lower (which is in small letters).
+bool LowerIs(std::u16string_view text, std::u16string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (LowerChar(text[i]) != lower[i]) return false;
+  }
+  return true;
+}
+
+// Whether text is upper-cased key.
+bool UpperOf(std::u16string_view text, std::u16string_view key) {
+  if (text.size() != key.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != UpperChar(key[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Finish TranslateShortForm(State& s) {
   s.RuleFiredFlag = 0;
   const std::u16string& key = s.LookupKey;
-  auto token = [&] { return s.token(0); };
+  // The rules below read the token many times; nothing changes it between a
+  // read and its use.
+  auto token = [&]() -> const std::u16string& { return s.token(0); };
 
   if (Rule(s, kProc, 1, [&] { return EndsInDigit(token()) && s.token(2) == u"mm"; })) {
     AnswerHandled(s, token() + u" millimetres", kClassPhrase);
@@ -50,23 +70,24 @@ Finish TranslateShortForm(State& s) {
     s.prependToSeparator(u")");
   }
   if (Rule(s, kProc, 3,
-           [&] { return Lower(token()) == u"will" && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
+           [&] { return LowerIs(token(), u"will") && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
     s.QuestionSlot = s.TargetIndex + 1;
   }
   if (Rule(s, kProc, 4,
            [&] { return token() == u"about" && InWordList(u" a an the ", s.token(2)); })) {
     s.setToken(0, u"from");
   }
-  if (Rule(s, kProc, 5, [&] { return Lower(token()) == u"lets"; })) s.setToken(0, u"let's");
-  if (Rule(s, kProc, 6, [&] { return Lower(token()) == u"let's"; })) s.setToken(0, u"we");
-  if (Rule(s, kProc, 7, [&] { return Lower(token()) == u"alettu"; })) {
+  if (Rule(s, kProc, 5, [&] { return LowerIs(token(), u"lets"); })) s.setToken(0, u"let's");
+  if (Rule(s, kProc, 6, [&] { return LowerIs(token(), u"let's"); })) s.setToken(0, u"we");
+  if (Rule(s, kProc, 7, [&] { return LowerIs(token(), u"alettu"); })) {
     s.setToken(0, u"alkaa");
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 8, [&] { return InWordList(s.MaleFirstNames, Lower(token())); })) {
+  const std::u16string lower_token = Lower(token());
+  if (Rule(s, kProc, 8, [&] { return InWordList(s.MaleFirstNames, lower_token); })) {
     s.TrackedPossessive = u"his";
   }
-  if (Rule(s, kProc, 9, [&] { return InWordList(s.FemaleFirstNames, Lower(token())); })) {
+  if (Rule(s, kProc, 9, [&] { return InWordList(s.FemaleFirstNames, lower_token); })) {
     s.TrackedPossessive = u"her";
   }
   // The splitter writes the "s'" of a plural possessive as "xx". When no
@@ -90,7 +111,7 @@ Finish TranslateShortForm(State& s) {
     }
   } put_back{s, typed_possessive, s.RuleFiredFlag, s.SourceIndex};
   if (Rule(s, kProc, 11, [&] { return true; })) {
-    s.LookupKey = Lower(token());
+    s.LookupKey = typed_possessive.empty() ? lower_token : Lower(token());
     s.TypedWord = token();
   }
   if (Rule(s, kProc, 12, [&] {
@@ -187,11 +208,11 @@ Finish TranslateShortForm(State& s) {
     return AnswerHandled(s, u"sähköauto", kClassNoun);
   }
 
-  if (Rule(s, kProc, 30, [&] { return key != u"i" && token() == Upper(key); })) {
+  if (Rule(s, kProc, 30, [&] { return key != u"i" && UpperOf(token(), key); })) {
     return AnswerHandled(s, token(), kClassName);
   }
   // "is being" / "are being": "being" is dropped, the auxiliary takes its place.
-  if (Rule(s, kProc, 31, [&] { return InWordList(u" is are ", key) && s.token(2) == u"being"; })) {
+  if (Rule(s, kProc, 31, [&] { return s.token(2) == u"being" && InWordList(u" is are ", key); })) {
     s.SourceIndex += 2;
     s.setToken(0, s.token(-2));
     s.LookupKey = Lower(token());
@@ -223,7 +244,7 @@ Finish TranslateShortForm(State& s) {
     return Reported(s);
   }
   if (Rule(s, kProc, 34,
-           [&] { return Contains(u"123456789", CharAt(key, 1)) && EndsWith(token(), u":een"); })) {
+           [&] { return EndsWith(token(), u":een") && Contains(u"123456789", CharAt(key, 1)); })) {
     AnswerHandled(s, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"to";
   }

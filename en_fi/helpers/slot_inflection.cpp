@@ -104,9 +104,12 @@ void ConjugateForSubject(State& s) {
   }
   // The present takes its stem in the grade the person calls for
   // ("käytän", "käyttää", "käyttävät"; "teen", "tekee", "tekevät"); the
-  // past adds the ending to the past stem.
+  // past adds the ending to the past stem, in the weak grade for the first
+  // and second persons ("kerroin", "teimme"; "kertoi", "kertoivat").
   std::u16string form;
-  if (s.VerbForm != 0) {
+  if (s.VerbForm == 1) {
+    form = PastWithEnding(s, ending);
+  } else if (s.VerbForm != 0) {
     form = EndingOf(s, s.VerbForm + 1) + ending;
   } else if (person == Person::kThirdSingular) {
     form = PresentThirdSingular(s);

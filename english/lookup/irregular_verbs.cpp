@@ -10,6 +10,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/trial.h"
 
 namespace kelvor {
@@ -177,7 +178,7 @@ void LookUpEnglishVerb(State& s) {
   // The ending rules; a hit whose entry has a verb reading is taken as that
   // verb, any other hit stops them and is given back afterwards.
   struct EndingRule {
-    int number;
+    int rule;
     const char16_t* ending;
     int cut;
     const char16_t* added;
@@ -185,20 +186,19 @@ void LookUpEnglishVerb(State& s) {
   static constexpr EndingRule kEndingRules[] = {
       {111, u"d", 1, u""}, {112, u"ed", 2, u""}, {113, u"ied", 3, u"y"}, {114, u"ed", 3, u""}};
   std::optional<Candidate> kept;
-  for (const EndingRule& rule : kEndingRules) {
-    if (!Rule(s, kVerbProcedure, rule.number,
-              [&] { return s.FoundFlag == 0 && EndsWith(key, rule.ending); })) {
-      continue;
-    }
-    kept.emplace(s);
-    kept->LookUp(rule.cut, rule.added);
-    if (IsVerbHit(s) || HasVerbReading(s)) {
-      s.VerbForm = kPastTenseForm;
-      s.LookupKey = WithoutLast(key, rule.cut, rule.added);
-      if (!IsVerbHit(s)) VerbTail(s);
-      return;
-    }
-  }
+  if (RunRuleRows(
+          s, kVerbProcedure, kEndingRules,
+          [&](const EndingRule& rule) { return s.FoundFlag == 0 && EndsWith(key, rule.ending); },
+          [&](const EndingRule& rule) {
+            kept.emplace(s);
+            kept->LookUp(rule.cut, rule.added);
+            if (!IsVerbHit(s) && !HasVerbReading(s)) return false;
+            s.VerbForm = kPastTenseForm;
+            s.LookupKey = WithoutLast(key, rule.cut, rule.added);
+            if (!IsVerbHit(s)) VerbTail(s);
+            return true;
+          }))
+    return;
   if (kept) kept->UndoUnlessVerb();
 
   // Cut off four letters, then the whole word, then two letters.

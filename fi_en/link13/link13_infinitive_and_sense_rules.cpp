@@ -189,12 +189,12 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
   }
   if (Rule(s, kProc, 321, [&] { return Cur(s) == u"has been made"; }))
     return EndWithCode(s, u"03", kMarkPastParticiple);
-  for (const SenseByNumber& n : kSensesBeforeNumber) {
-    if (Rule(s, kProc, n.rule, [&] {
-          return Cur(s) == n.slot && BeginsWithPositiveNumber(s.token(n.number_at));
-        }))
-      SetCur(s, n.sense);
-  }
+  RunRuleRows(
+      s, kProc, kSensesBeforeNumber,
+      [&](const SenseByNumber& n) {
+        return Cur(s) == n.slot && BeginsWithPositiveNumber(s.token(n.number_at));
+      },
+      [&](const SenseByNumber& n) { SetCur(s, n.sense); });
   return false;
 }
 
