@@ -33,15 +33,17 @@ bool NegatedPastHave(const State& s) {
 // A pronoun owner and "olla" from a "he has" or "they had" headword,
 // negated or not ("hänellä on", "heillä ei ollut").
 bool IsPossessionPhrase(const std::u16string& slot) {
-  for (std::u16string_view olla : {u"on", u"oli", u"ei ole", u"ei ollut"}) {
-    const std::u16string tail = std::u16string(u" ") + std::u16string(olla);
-    if (EndsWith(slot, u"lla" + tail) || EndsWith(slot, u"llä" + tail)) return true;
+  // "-lla"/"-llä", a blank and a form of "olla" end the slot.
+  for (std::u16string_view olla : {u" on", u" oli", u" ei ole", u" ei ollut"}) {
+    if (!EndsWith(slot, olla)) continue;
+    const std::u16string_view owner = std::u16string_view(slot).substr(0, slot.size() - olla.size());
+    if (EndsWith(owner, u"lla") || EndsWith(owner, u"llä")) return true;
   }
   return false;
 }
 
 // Words that only strengthen the adjective after them.
-constexpr std::u16string_view kIntensifiers = u" hyvin todella erittäin melko varsin tosi ";
+constexpr char16_t kIntensifiers[] = u" hyvin todella erittäin melko varsin tosi ";
 
 // An adjective + noun object of "like" translated as "pitää": slot T-4 is
 // the verb, source word -4 "like".
@@ -52,7 +54,7 @@ bool LikedObject(const State& s) {
 }
 
 // Headwords of speech and thought whose "about" is the Finnish elative.
-constexpr std::u16string_view kSpeechNouns =
+constexpr char16_t kSpeechNouns[] =
     u"*information*inform*notify*warn*disagreement*press conference*thought*thoughts*argue*"
     u"dream*explain*ponder*complain*complaint*shock*remind*conversation*publicity*negotiation*"
     u"negotiate*talk*speak*shout*whisper*";
