@@ -32,7 +32,7 @@ bool TitleAndVerbRules(State& s) {
        {std::pair{303, kMarkPreposition}, std::pair{304, kMarkGenitive}}) {
     if (Rule(s, kProc, rule, [&, mark = mark] {
           return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
-                 s.mark(-2) == mark;
+                 s.mark(-2) == mark && !FiniteVerbTranslation(Cur(s));
         })) {
       AbsorbPrevious(s);
       SetCur(s, u"to " + Cur(s));

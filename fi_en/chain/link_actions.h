@@ -21,6 +21,18 @@
 
 namespace kelvor::fien {
 
+// A verb translation that opens with a modal or its own subject or holds
+// its negation ("ei voi": "cannot", "ei saa": "must not", "sataa": "it is
+// raining") is a finite form: no "to" goes in front of it.
+inline bool FiniteVerbTranslation(std::u16string_view text) {
+  static constexpr char16_t kFiniteOpenings[] =
+      u" can cannot could would should must might shall not it there ";
+  const std::u16string first = HasFirstWord(text) ? FirstWord(text) : std::u16string(text);
+  const std::u16string rest = CutFirstWord(text);
+  const std::u16string second = HasFirstWord(rest) ? FirstWord(rest) : rest;
+  return InWordList(kFiniteOpenings, first) || (HasFirstWord(text) && second == u"not");
+}
+
 // The current word leaves no text: its slot is emptied and coded as
 // absorbed, which finishes it.
 inline void DropWord(State& s) {

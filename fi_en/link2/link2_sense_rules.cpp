@@ -123,7 +123,12 @@ void ClassAndFormRules(State& s) {
   if (Rule(s, kProc, 1616,
            [&] { return EndsWith(Cur(s), u" all") && Right(s.TypedWord, 4) == u"koko"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" all", u" size"));
-  if (Rule(s, kProc, 1617, [&] { return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord); }))
+  // A proper-name reading keeps its capital however the word was typed
+  // ("karjalan kieli": "Karelia", "turkuun": "Turku").
+  if (Rule(s, kProc, 1617, [&] {
+        return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord) &&
+               s.CurrentClass != kClassName;
+      }))
     SetCur(s, Lower(Cur(s)));
   if (Rule(s, kProc, 1618, [&] { return Lower(s.token(0)) == u"he"; })) SetCur(s, u"they");
   if (Rule(s, kProc, 1619, [&] { return StartsWith(s.TypedWord, u"K") && Cur(s) == u"month"; }))

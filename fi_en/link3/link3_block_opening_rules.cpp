@@ -154,8 +154,11 @@ bool Link3BlockQuestionOpeningRules(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotUpperStart(s.TypedWord);
       })) {
+    // A name read from a lower-case word takes no article ("karjalan
+    // kieli": "Karelia's language").
+    const bool name = NotLowerStart(Cur(s));
     MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
+    if (!name) SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkGenitive);
     return Finish(s);

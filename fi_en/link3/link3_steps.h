@@ -25,10 +25,11 @@ inline constexpr std::u16string_view kCodeAuxiliary = u"95";
 
 // A verb in its dictionary form after a modifier or a conjunction is an
 // infinitive ("helppo tehdä": "easy to do"), unless its translation carries
-// its own subject: such a form is finite ("sataa": "it rains").
+// its own subject ("sataa": "it rains") or is a modal or a negation
+// ("Tämä ei voi olla": "This cannot be"): such a form is finite.
 inline bool InfinitiveForm(const State& s) {
   return s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
-         !InWordList(kSubjectPronouns, FirstWord(Cur(s)));
+         !InWordList(kSubjectPronouns, FirstWord(Cur(s))) && !FiniteVerbTranslation(Cur(s));
 }
 
 // The last three letters of a Finnish word are the adessive ending.

@@ -38,7 +38,7 @@ bool Link5NumberMergeRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
   if (Rule(s, kProc, 803, [&] {
         return Link5NoNegation(s) && CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
-               s.PendingWord.empty() && s.VerbForm == 0;
+               s.PendingWord.empty() && s.VerbForm == 0 && !FiniteVerbTranslation(Cur(s));
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
@@ -295,7 +295,10 @@ bool Link5PendingPrepositionRules(State& s) {
   if (Rule(s, kProc, 840, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
-    const std::u16string_view joint = Link5Capital(s.TypedWord) ? u" " : u" the ";
+    // A name takes no article, typed with a capital or read as one
+    // ("turkuun": "to Turku").
+    const std::u16string_view joint =
+        Link5Capital(s.TypedWord) || NotLowerStart(Cur(s)) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
     AppendCode(s, u"01");

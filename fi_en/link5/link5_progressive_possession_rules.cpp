@@ -41,7 +41,8 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 502, [&] {
-        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord;
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
+               !FiniteVerbTranslation(Cur(s));
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");

@@ -69,7 +69,7 @@ bool Link6GenitiveJoinRules(State& s) {
   }
   if (Rule(s, kProc, 307, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
-               s.HeldPhraseVerb.empty() && s.HeldVerb.empty();
+               s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && !FiniteVerbTranslation(Cur(s));
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");

@@ -351,7 +351,8 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
   }
   if (Rule(s, kProc, 537, [&] {
         return run.NegationSlot == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               s.Headword == s.CurrentToken && Lower(s.slot(-2)) == u"this";
+               s.Headword == s.CurrentToken && Lower(s.slot(-2)) == u"this" &&
+               !FiniteVerbTranslation(Cur(s));
       })) {
     s.IngFormFlag = 1;
     MakeIngForm(s);

@@ -9,6 +9,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::hyphenated {
 
@@ -107,6 +108,32 @@ constexpr AgeEnding kAgeEndings[] = {
 // The second pass knows one more row, tried between "-vuotias" and
 // "-vuotiaan".
 constexpr AgeEnding kPredicateAge = {u"-vuotiaana", u"-year-old", u"as", 2, false};
+
+// The endings of an adjective in -inen made of a noun ("litrainen" of
+// "litra"), in its cases, longest first where one ends another.
+constexpr const char16_t* kInenEndings[] = {
+    u"isessa", u"isessä", u"isella", u"isellä", u"iselle", u"isesta", u"isestä", u"iseksi",
+    u"isilla", u"isillä", u"isille", u"isissa", u"isissä", u"iseen", u"isiin", u"isina",
+    u"isinä", u"isena", u"isenä", u"inen", u"isen", u"ista", u"istä", u"iset", u"isten",
+    u"isia", u"isiä",
+};
+
+// The noun an -inen adjective is made of, looked up and written in the
+// slot; a word that is no such adjective, or whose stem is no noun, leaves
+// no trace.
+bool NounOfInenAdjective(State& s, const std::u16string& word) {
+  for (const char16_t* ending : kInenEndings) {
+    const std::u16string_view e(ending);
+    if (!EndsWith(word, e) || Len(word) < Len(e) + 2) continue;
+    Trial trial(s);
+    s.LookupKey = Left(word, Len(word) - Len(e));
+    s.FoundFlag = 0;
+    if (LookUp(s) && s.CurrentClass == kClassNoun && !Contains(s.slot(0), u" ")) return true;
+    trial.Undo();
+    return false;
+  }
+  return false;
+}
 
 // Consumes the next source word: the driver goes on after it.
 void ConsumeNextWord(State& s) { s.SourceIndex += 2; }
@@ -227,6 +254,19 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
       })) {
     s.setSlot(0, u"to be " + Left(s.LookupKey, hyphen) + s.slot(0));
     s.CurrentClass = kClassOther;
+    return true;
+  }
+  // A number and an adjective in -inen made of a noun, in any case
+  // ("1,7-litraisella", "150-hevosvoimaisen"): the English compound
+  // adjective, the noun in the singular ("1.7-litre", "150-horsepower").
+  if (Rule(s, kProc, base + 26, [&] {
+        return NumericValue(first) > 0 && NounOfInenAdjective(s, tail);
+      })) {
+    s.setSlot(0, ReplaceAll(first, u",", u".") + u"-" + s.slot(0));
+    s.CurrentClass = kClassModifier;
+    s.PendingWord.clear();
+    s.PluralFlag = 0;
+    s.setGenitive(0, 0);
     return true;
   }
   s.LookupKey = whole_key;

@@ -10,11 +10,13 @@ namespace {
 
 TEST(TakesNoPluralEnding, GerundsAbstractsParticiplesAndFunctionWords) {
   for (const char* word : {"tightening", "marketing", "organizing", "newness", "thinness",
-                           "mannerism", "disabled", "many", "who", "and", "you", "may"}) {
+                           "mannerism", "disabled", "many", "who", "and", "you", "may", "flying",
+                           "voting"}) {
     EXPECT_TRUE(wordforms::TakesNoPluralEnding(FromUtf8(word))) << word;
   }
   for (const char* word : {"building", "meeting", "meaning", "evening", "business", "witness",
-                           "king", "thing", "speed", "hundred", "house", "city", "bed"}) {
+                           "king", "thing", "string", "spring", "siding", "speed", "hundred", "house",
+                           "city", "bed"}) {
     EXPECT_FALSE(wordforms::TakesNoPluralEnding(FromUtf8(word))) << word;
   }
 }

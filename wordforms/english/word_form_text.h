@@ -99,12 +99,12 @@ inline bool IsModalVerb(std::u16string_view w) {
 
 // A noun the plural builder leaves as it is although no table lists it: a
 // function word ("many", "who", "and"), an -ing noun made from a verb
-// ("tightening", "marketing"; a few that are counted, "buildings", are
-// not), an abstract noun in -ness or -ism, or a participle used as a noun
+// ("tightening", "marketing", "flying"; a few that are counted, "buildings",
+// "strings", are not), an abstract noun in -ness or -ism, or a participle used as a noun
 // ("the disabled").
 inline bool TakesNoPluralEnding(std::u16string_view w) {
   if ((IsNoVerbWord(w) && !IsIbleAbleAdjective(w)) || IsModalVerb(w)) return true;
-  if (EndsWith(w, u"ing") && Len(w) >= 7) {
+  if (EndsWith(w, u"ing") && Len(w) >= 6) {
     return !InWordList(
         u" building meeting finding saving earning holding rating feeling painting hearing reading "
         u"ranking listing warning proceeding surrounding belonging offering opening ending happening "
@@ -112,7 +112,7 @@ inline bool TakesNoPluralEnding(std::u16string_view w) {
         u"setting wedding ceiling crossing drawing evening morning beginning being outing gathering "
         u"briefing filing landing posting sitting sibling duckling darling pudding stocking lining "
         u"cutting clipping topping helping serving dwelling railing tiding filling meaning ruling "
-        u"blessing dressing ",
+        u"blessing dressing string spring siding ",
         w);
   }
   if (EndsWith(w, u"ness")) {
