@@ -65,6 +65,49 @@ void FixFinnishSlot(State& s, int i) {
   }
 }
 
+// The first three letters, lower-cased, of every capitalised word or
+// hyphen-part of the source sentence: the names it holds ("Europe", "America", "Packard" of "Hewlett-Packard").
+std::u16string SourceNameStarts(const State& s) {
+  std::u16string starts = u" ";
+  for (int i = 1; i <= s.SourceTokenCount; ++i) {
+    const std::u16string& token = s.tokenRef(i);
+    size_t part = 0;
+    while (part < token.size()) {
+      size_t end = token.find(u'-', part);
+      if (end == std::u16string::npos) end = token.size();
+      if (end - part >= 3 && IsLetter(token[part]) && UpperChar(token[part]) == token[part] &&
+          IsLowerLetter(token[part + 1]))
+        starts += Lower(token.substr(part, 3)) + u" ";
+      part = end + 1;
+    }
+  }
+  return starts;
+}
+
+// A name's part after a hyphen keeps its capital ("Itä-Eurooppa",
+// "Etelä-Amerikassa", "Hewlett-Packardin"): the translation of a name phrase
+// or the inflection of a hyphenated word may have lower-cased it. A part
+// counts as a name when the source has a capitalised word that begins with
+// the same three letters; a common noun after a name ("Suomi-neito") stays
+// as it is.
+void CapitaliseNamePartsAfterHyphens(State& s, int i, const std::u16string& name_starts) {
+  std::u16string text = s.slotAt(i);
+  bool changed = false;
+  for (size_t dash = text.find(u'-'); dash != std::u16string::npos;
+       dash = text.find(u'-', dash + 1)) {
+    if (dash == 0 || dash + 3 >= text.size() || !IsLetter(text[dash - 1]) ||
+        !IsLowerLetter(text[dash + 1]))
+      continue;
+    const size_t blank = text.find_last_of(u' ', dash);
+    const size_t word_start = blank == std::u16string::npos ? 0 : blank + 1;
+    if (!IsLetter(text[word_start]) || UpperChar(text[word_start]) != text[word_start]) continue;
+    if (!Contains(name_starts, u" " + Lower(text.substr(dash + 1, 3)) + u" ")) continue;
+    text[dash + 1] = UpperChar(text[dash + 1]);
+    changed = true;
+  }
+  if (changed) s.setSlotAt(i, text);
+}
+
 void RepairEnglishPhrases(std::u16string& sentence) {
   static constexpr std::array<Replacement, 15> kRepairs{{
       {u" the the ", u" the "},
@@ -94,7 +137,11 @@ void AssembleSentence(State& s) {
   if (s.TargetLetter() == u'S') FinnishQuestionOpening(s);
   const int last = s.TargetIndex;
   if (Mid(s.DirectionCode, 8, 2) == u"ES") {
-    for (int i = first; i <= last; ++i) FixFinnishSlot(s, i);
+    const std::u16string name_starts = SourceNameStarts(s);
+    for (int i = first; i <= last; ++i) {
+      FixFinnishSlot(s, i);
+      CapitaliseNamePartsAfterHyphens(s, i, name_starts);
+    }
   }
   for (int i = first; i <= last; ++i) {
     if (s.slotAt(i) == u"tei" || s.slotAt(i) == u"teivät") s.setSlotAt(i, u"teki");

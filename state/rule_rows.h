@@ -43,6 +43,16 @@ struct TextNumberRow {
   long number;
 };
 
+// A rule that looks for a text and writes another in place of part of it,
+// with the number it works with: the letters it cuts from the end, or the
+// token it reads. The table says which.
+struct ReplacementRow {
+  int rule;
+  std::u16string_view looks_for;
+  long number;
+  std::u16string_view writes;
+};
+
 // A rule that looks for one text beside another (the word ahead, the source
 // word, the possessive tracked so far) and writes a third.
 struct TextInContextRow {
