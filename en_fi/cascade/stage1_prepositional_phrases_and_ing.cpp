@@ -17,6 +17,10 @@ constexpr const char* kProc = kStage1Proc;
 
 // The phrase handed to the prepositional-phrase inflection: the word ends
 // when it rewrote the phrase.
+// Units of time whose count after "for" is a length of time.
+constexpr std::u16string_view kTimeUnits =
+    u" years months weeks days hours minutes seconds decades centuries ";
+
 bool InflectedAsPhrase(State& s) {
   return RunFlagged(s, [&] { InflectPrepositionalPhrase(s); });
 }
@@ -34,6 +38,17 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 1403, [&] { return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass); }) &&
       InflectedAsPhrase(s))
     return true;
+  // "for" + a number above one + a unit of time: the length of time is the
+  // number and the partitive ("for ten years": "kymmenen vuotta"), not the
+  // translative the preposition gives ("kymmeneksi vuosiksi").
+  if (Rule(s, kProc, 14041, [&] {
+        return CodesEndWith(s, u"90") && s.CurrentClass == kClassModifier &&
+               Lower(s.token(-2)) == u"for" && IsCardinalAboveOne(Cur(s)) &&
+               IsEntryOf(kTimeUnits, Lower(s.token(2)));
+      })) {
+    s.setSlot(-2, u"");
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+  }
   if (Rule(s, kProc, 1404, [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassModifier; }) &&
       InflectedAsPhrase(s))
     return true;

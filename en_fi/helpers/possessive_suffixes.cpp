@@ -100,6 +100,15 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kPossessiveDetermi
 
 }  // namespace
 
+// "has" or "had" as the word of possession: not before a participle ("has
+// eaten", "has been") nor a negation.
+bool OwnerBeforeHave(const State& s) {
+  if (!IsEntryOf(u" has had ", Lower(s.token(0)))) return false;
+  const std::u16string next = Lower(s.token(2));
+  return !next.empty() && !EndsWith(next, u"ed") && !IsEntryOf(u" not no never been got ", next) &&
+         s.IrregularVerbList.FindParticiple(next) == 0;
+}
+
 Finish AttachPossessiveSuffix(State& s) {
   s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
@@ -305,7 +314,21 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     std::u16string noun = phrase.substr(head.size());
     BuildFinnishParadigm(s, kParadigmNoun, noun);
     ChooseAffix(s, t - 4, noun);
-    s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
+    // A singular owner before "has"/"had" and a noun is the adessive, on the
+    // weak stem, with the suffix ("My brother has": "Veljelläni on"; the third
+    // person's "-nsa" is "-an" after the ending: "Hänen äidillään on"). The
+    // first and second persons' pronoun goes: the suffix says the owner.
+    if (s.PreviousPluralFlag == 0 && OwnerBeforeHave(s)) {
+      const std::u16string adessive = Harmonised(u"lla", noun);
+      std::u16string suffix = s.AffixText;
+      if (StartsWith(suffix, u"ns")) suffix = Right(adessive, 1) + u"n";
+      const std::u16string& genitive = EndingOf(s, 1);
+      s.setSlotAt(t - 2, head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) + adessive + suffix);
+      if (IsEntryOf(u" my your our minun sinun meidän teidän ", Lower(s.slotAt(t - 4))))
+        s.setSlotAt(t - 4, u"");
+    } else {
+      s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
+    }
     SetCodeAt(s, t - 4, u"8888");
     return Reported(s);
   }

@@ -311,6 +311,15 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(-2, 0);
   }
+  // The reflexive after a verb of the third person plural refers to its
+  // plural subject ("He pesivät itsensä": "themselves"); the later links that
+  // change it by the tracked possessive are not reached by a finished phrase.
+  if (Rule(s, kProc, 5431, [&] {
+        return s.CurrentClass == kClassPhrase && Cur(s) == u"himself" &&
+               IsEntryOf(u" itsensä itseään ", Lower(s.token(0))) &&
+               LastLettersIn(u" vat vät ", Lower(s.token(-2)), 3);
+      }))
+    SetCur(s, u"themselves");
   if (Rule(s, kProc, 543, [&] { return s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;

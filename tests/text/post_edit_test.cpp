@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // person pronoun before it.
                       EditCase{"Minä was väsynyt.", "Olin väsynyt."},
                       EditCase{"Kun me were nuoria.", "Kun olimme nuoria."},
+                      EditCase{"Minä ei was väsynyt.", "En ollut väsynyt."},
                       EditCase{"Sinä olivat myöhässä.", "Olit myöhässä."},
                       EditCase{"Hän oli myöhässä.", "Hän oli myöhässä."},
                       // An emptied last slot leaves no blank before the mark.
@@ -184,11 +185,11 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(second, 203), " Tyre  =>  ring ");
 
   const auto finnish = FinnishPhraseTable();
-  ASSERT_EQ(finnish.size(), 274u);
+  ASSERT_EQ(finnish.size(), 280u);
   EXPECT_EQ(row(finnish, 1), " I  =>  minä ");
   EXPECT_EQ(row(finnish, 261), " Oli  =>  oli ");
-  EXPECT_EQ(row(finnish, 262), "Minä was  => Olin ");
-  EXPECT_EQ(row(finnish, 273), " me olivat  =>  olimme ");
+  EXPECT_EQ(row(finnish, 262), "Minä ei was  => En ollut ");
+  EXPECT_EQ(row(finnish, 279), " me olivat  =>  olimme ");
 }
 
 // Each mask written by one row must be undone by a later one.
