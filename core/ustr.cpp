@@ -470,6 +470,8 @@ namespace {
 // set reads only the list's text, so nothing can enter the table meanwhile.
 class LiteralLists {
  public:
+  explicit LiteralLists(char16_t delimiter) : delimiter_(delimiter) {}
+
   struct List {
     std::u16string_view text;
     EntrySet entries;
@@ -502,7 +504,7 @@ class LiteralLists {
 
   const List& Add(const char16_t* text) {
     const std::u16string_view view(text);
-    List list{view, EntrySet(view, u' ')};
+    List list{view, EntrySet(view, delimiter_)};
 #ifndef NDEBUG
     list.copy = std::u16string(view);
 #endif
@@ -525,6 +527,7 @@ class LiteralLists {
     slots_[i] = Slot{text, list};
   }
 
+  char16_t delimiter_;
   std::deque<List> lists_;  // a deque: the lists stay where they are as it grows
   std::vector<Slot> slots_;
   unsigned bits_ = 4;
@@ -537,11 +540,24 @@ bool InLiteralWordList(const char16_t* list, std::u16string_view word) {
     // No word, or a phrase (which may span entries): the search of the text.
     return InWordList(std::u16string_view(list), word);
   }
-  thread_local LiteralLists known;
+  thread_local LiteralLists known(u' ');
   const LiteralLists::List& found = known.Of(list);
   // A local array passed as a list would change under the same address.
   assert(found.copy == std::u16string_view(list));
   return found.entries.Has(found.text, word, hash);
+}
+
+bool InLiteralStarList(const char16_t* list, std::u16string_view entry) {
+  uint32_t hash = 0;
+  if (entry.empty() || !EntrySet::HashWithout(entry, u'*', hash)) {
+    // No entry, or one with a star (which may span entries): the search.
+    return InStarList(std::u16string_view(list), entry);
+  }
+  // A table of its own: the same literal may also be asked as a word list.
+  thread_local LiteralLists known(u'*');
+  const LiteralLists::List& found = known.Of(list);
+  assert(found.copy == std::u16string_view(list));
+  return found.entries.Has(found.text, entry, hash);
 }
 }  // namespace detail
 

@@ -21,9 +21,9 @@ constexpr std::u16string_view kFiveLetterGivenName = u"Taimi";  // also "seedlin
 constexpr std::u16string_view kSixLetterGivenName = u"Tuisku";  // also "blizzard"
 constexpr std::u16string_view kNameAlsoConjunction = u"Vaan";   // also "but"
 
-constexpr std::u16string_view kParticipleEndings =
+constexpr char16_t kParticipleEndings[] =
     u" dettava dettävä tettava tettävä duttava dyttävä ";
-constexpr std::u16string_view kBeParticipleEndings = u" dettava dettävä tettava tettävä ";
+constexpr char16_t kBeParticipleEndings[] = u" dettava dettävä tettava tettävä ";
 
 // A number as typed, with a digit group after a blank and a following "mm"
 // joined to it.

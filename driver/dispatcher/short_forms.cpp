@@ -5,6 +5,7 @@
 // normalise the token and let the later rules run; a translating rule writes
 // the word's slot and ends the handler.
 #include "driver/dispatcher/short_forms.h"
+#include "driver/dispatcher/steps.h"
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
@@ -14,6 +15,9 @@
 #include "state/rule.h"
 
 namespace kelvor {
+
+using dispatch::LowerIs;
+using dispatch::UpperOf;
 
 namespace {
 
@@ -33,28 +37,9 @@ bool BeginsWithDigit(std::u16string_view text) { return !text.empty() && IsDigit
 
 bool EndsInVat(const State& s) { return EndingInList(u" vat vät ", s.LookupKey, 3); }
 
-// Whether text, lower-cased, is lower (which is in small letters).
-bool LowerIs(std::u16string_view text, std::u16string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (LowerChar(text[i]) != lower[i]) return false;
-  }
-  return true;
-}
-
-// Whether text is upper-cased key.
-bool UpperOf(std::u16string_view text, std::u16string_view key) {
-  if (text.size() != key.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != UpperChar(key[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-Finish TranslateShortForm(State& s) {
-  s.RuleFiredFlag = 0;
+// The rules in order. `typed_possessive` gets the token as typed when the
+// rule for a plural possessive rewrote it.
+Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
   const std::u16string& key = s.LookupKey;
   // The rules below read the token many times; nothing changes it between a
   // read and its use.
@@ -90,26 +75,11 @@ Finish TranslateShortForm(State& s) {
   if (Rule(s, kProc, 9, [&] { return InWordList(s.FemaleFirstNames, lower_token); })) {
     s.TrackedPossessive = u"her";
   }
-  // The splitter writes the "s'" of a plural possessive as "xx". When no
-  // rule below translates the word, the token is put back as typed, so that
-  // an unknown word is copied and listed as the user typed it.
-  std::u16string typed_possessive;
+  // The splitter writes the "s'" of a plural possessive as "xx".
   if (Rule(s, kProc, 10, [&] { return EndsWith(token(), u"xx"); })) {
     typed_possessive = token();
     s.setToken(0, ReplaceAll(token(), u"xx", u"'s"));
   }
-  struct PutBack {
-    State& s;
-    const std::u16string& typed;
-    const int& flag;
-    const int source_index;
-    ~PutBack() {
-      if (typed.empty() || flag != 0 || s.FoundFlag > 0 || s.SourceIndex != source_index) return;
-      s.setToken(0, typed);
-      s.TypedWord = typed;
-      s.LookupKey = Lower(typed);
-    }
-  } put_back{s, typed_possessive, s.RuleFiredFlag, s.SourceIndex};
   if (Rule(s, kProc, 11, [&] { return true; })) {
     s.LookupKey = typed_possessive.empty() ? lower_token : Lower(token());
     s.TypedWord = token();
@@ -190,7 +160,10 @@ Finish TranslateShortForm(State& s) {
     s.setGenitive(0, 1);
     return Reported(s);
   }
-  if (Rule(s, kProc, 25, [&] { return token() == std::u16string(kName4) + u"n"; })) {
+  if (Rule(s, kProc, 25, [&] {
+        const std::u16string& t = token();
+        return t.size() == kName4.size() + 1 && StartsWith(t, kName4) && t.back() == u'n';
+      })) {
     AnswerHandled(s, kName4, kClassName);
     s.setGenitive(0, 1);
     return Reported(s);
@@ -249,6 +222,24 @@ Finish TranslateShortForm(State& s) {
     s.PendingWord = u"to";
   }
   return Reported(s);
+}
+
+}  // namespace
+
+Finish TranslateShortForm(State& s) {
+  s.RuleFiredFlag = 0;
+  const int source_index = s.SourceIndex;
+  std::u16string typed_possessive;
+  const Finish said = ShortFormRules(s, typed_possessive);
+  // A plural possessive no rule translated is put back as typed, so that an
+  // unknown word is copied and listed as the user typed it.
+  if (!typed_possessive.empty() && said == Finish::kGoOn && s.FoundFlag <= 0 &&
+      s.SourceIndex == source_index) {
+    s.setToken(0, typed_possessive);
+    s.TypedWord = typed_possessive;
+    s.LookupKey = Lower(typed_possessive);
+  }
+  return said;
 }
 
 }  // namespace kelvor

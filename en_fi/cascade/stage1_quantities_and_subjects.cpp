@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kProc = kStage1Proc;
 
 // The past forms of "tehdä" that a "did" leaves before a verb.
-constexpr std::u16string_view kPastOfTehda = u" tei teivät teki tekivät ";
+constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
 
 }  // namespace
 

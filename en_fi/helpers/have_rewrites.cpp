@@ -180,8 +180,9 @@ Finish RewriteHaveQuestion(State& s) {
   const int t = s.TargetIndex;
   if (t > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0) {
     std::u16string phrase = s.slotAt(t - 2);
-    for (const Rewrite& row : kPossessionsInPhrase)
-      phrase = ReplaceWholeWords(phrase, row.from, row.to);
+    for (const Rewrite& row : kPossessionsInPhrase) {
+      if (ContainsWholeWords(phrase, row.from)) phrase = ReplaceWholeWords(phrase, row.from, row.to);
+    }
     s.setSlotAt(t - 2, phrase);
   }
   if (Rule(s, kHaveQuestionProc, 1, [&] {
@@ -192,7 +193,7 @@ Finish RewriteHaveQuestion(State& s) {
       if (s.slotAt(t) == row.from) s.setSlotAt(t, row.to);
   }
   if (t <= 2 || s.CurrentClass != kClassVerb) return Reported(s);
-  const std::u16string auxiliary = s.slotAt(t - 2);
+  const std::u16string& auxiliary = s.slotAt(t - 2);
   if (Rule(s, kHaveQuestionProc, 2, [&] {
         return IsEntryOf(u" olen olet olemme ", Lower(auxiliary)) || EndsWith(auxiliary, u" on") ||
                EndsWith(auxiliary, u" ovat");

@@ -54,11 +54,13 @@ bool ObjectOfNegatedVerb(const State& s) {
   // koskaan nähneet lunta".
   for (const int k : {-4, -6}) {
     const std::u16string words = u" " + Lower(s.slot(k)) + u" ";
-    for (std::u16string_view negation : {u" ei ole", u" ei ollut", u" en ole", u" en ollut",
-                                         u" et ole", u" et ollut", u" emme ole", u" emme olleet",
-                                         u" ette ole", u" ette olleet", u" eivät ole",
-                                         u" eivät olleet"})
-      if (Contains(words, std::u16string(negation) + u" ")) return true;
+    // Every negation below opens with " e".
+    if (!Contains(words, u" e")) continue;
+    for (std::u16string_view negation :
+         {u" ei ole ", u" ei ollut ", u" en ole ", u" en ollut ", u" et ole ", u" et ollut ",
+          u" emme ole ", u" emme olleet ", u" ette ole ", u" ette olleet ", u" eivät ole ",
+          u" eivät olleet "})
+      if (Contains(words, negation)) return true;
   }
   return false;
 }

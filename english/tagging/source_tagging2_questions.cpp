@@ -15,11 +15,11 @@ namespace {
 constexpr const char* kProc = kTag2Proc;
 
 // The auxiliaries that open a question, as typed.
-constexpr std::u16string_view kQuestionAuxiliaries = u" Do Does Did Will ";
+constexpr char16_t kQuestionAuxiliaries[] = u" Do Does Did Will ";
 // The words that, opening a sentence, are looked up as they stand.
-constexpr std::u16string_view kQuestionWordsAndModals =
+constexpr char16_t kQuestionWordsAndModals[] =
     u" what where when why how can could would should ";
-constexpr std::u16string_view kModals = u" could would should ";
+constexpr char16_t kModals[] = u" could would should ";
 
 // The class "would" takes as "olisi".
 constexpr int kClassWould = 34;
@@ -112,7 +112,7 @@ bool ModalAndPronounRules(Tagging& t) {
   if (Rule(s, kProc, 559, [] { return true; })) {
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
-    t.RuleFiredFlag = 0;
+    t.s.RuleFiredFlag = 0;
   }
   // A plural possessive "boys' ": the coming slot is a genitive.
   if (Rule(s, kProc, 560, [&] { return s.token(1) == u"' "; })) {
