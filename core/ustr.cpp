@@ -18,7 +18,7 @@
 namespace kelvor {
 
 namespace detail {
-thread_local unsigned long out_of_range_count = 0;
+constinit thread_local unsigned long out_of_range_count = 0;
 }  // namespace detail
 
 std::u16string Mid(std::u16string_view s, long start) {

@@ -14,8 +14,10 @@
 namespace kelvor {
 
 namespace detail {
-// One counter per thread: a translation runs on one thread.
-extern thread_local unsigned long out_of_range_count;
+// One counter per thread: a translation runs on one thread. Constant-
+// initialised, so a read is a plain thread-local load, without the call that
+// checks for a dynamic initialiser first.
+extern thread_local constinit unsigned long out_of_range_count;
 }  // namespace detail
 
 // Reports a read of something that does not exist. Every accessor and

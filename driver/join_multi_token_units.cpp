@@ -58,7 +58,7 @@ void SwapTokens(State& s, int a, int b) {
 bool IsBlank(std::u16string_view text) { return TrimView(text).empty(); }
 
 bool StartsWithBackslashOnly(std::u16string_view token) {
-  const std::u16string t = Trim(token);
+  const std::u16string_view t = TrimView(token);
   return StartsWith(t, u"\\") && !StartsWith(t, u"\\'");
 }
 
@@ -122,7 +122,7 @@ void Passthroughs(State& s) {
   if (Rule(s, kProc, 15, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
   if (Rule(s, kProc, 16, [&] {
         const std::u16string& t = s.token(0);
-        return !IsBlank(t) && Contains(s.PunctuationMarks, std::u16string_view(t).substr(0, 1));
+        return !IsBlank(t) && s.PunctuationMarks.find(t[0]) != std::u16string::npos;
       })) {
     // The marks take an output slot of their own; the key is left as it was.
     // A run of them ("...and") goes whole, so that the word is looked up

@@ -4,6 +4,7 @@
 
 #include "core/ustr.h"
 #include "driver/dispatcher/preprocess_word.h"
+#include "driver/dispatcher/steps.h"
 #include "driver/join_multi_token_units.h"
 #include "en_fi/cascade/cascade.h"
 #include "fi_en/chain/rule_chain.h"
@@ -32,11 +33,7 @@ const std::u16string& Token(const State& s) { return s.token(0); }
 const std::u16string& Separator(const State& s) { return s.token(1); }
 void SetToken(State& s, std::u16string_view text) { s.setToken(0, text); }
 // The key is the token lower-cased, written into the key's own text.
-void RefreshKey(State& s) {
-  const std::u16string& token = Token(s);
-  s.LookupKey.resize(token.size());
-  for (size_t i = 0; i < token.size(); ++i) s.LookupKey[i] = LowerChar(token[i]);
-}
+void RefreshKey(State& s) { dispatch::AssignLower(s.LookupKey, Token(s)); }
 
 bool FinnishTarget(const State& s) { return s.TargetLetter() == u'S'; }
 std::u16string_view DirectionPair(const State& s) {

@@ -33,7 +33,7 @@ std::u16string DropFirstReading(std::u16string_view readings) {
   return p > 0 ? Mid(readings, p + 2) : std::u16string();
 }
 
-bool IsBlank(std::u16string_view text) { return Trim(text).empty(); }
+bool IsBlank(std::u16string_view text) { return TrimView(text).empty(); }
 
 // Source token i and output slot i, or nothing when there is none. The lookup
 // runs inside rule tests too, so it reads the arrays without reporting.
@@ -118,7 +118,7 @@ void NotFound(State& s) {
 // capital and small letters after the first word of the sentence. Such a word
 // that is also a name (Matti, Virta, Lahti) is the name; at the start of a
 // sentence the capital tells nothing.
-bool CapitalisedInsideSentence(const State& s, int strip_count, const std::u16string& ending) {
+bool CapitalisedInsideSentence(const State& s, int strip_count, std::u16string_view ending) {
   if (!s.FinnishSource() || strip_count != 0 || !ending.empty()) return false;
   const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
   if (token.empty() || Lower(token) != s.StemKey) return false;
@@ -134,7 +134,7 @@ bool CapitalisedInsideSentence(const State& s, int strip_count, const std::u16st
 }
 
 // The reading choice of a main-dictionary hit with EntryReadings set.
-void ChooseReading(State& s, int strip_count, const std::u16string& ending) {
+void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
   std::u16string& er = s.EntryReadings;
   // After a possessive, an entry that is a verb or an adjective starts with
   // its adjective reading.
@@ -185,6 +185,13 @@ void ChooseReading(State& s, int strip_count, const std::u16string& ending) {
 // Fixed words that are appended as they are, without a lookup.
 bool LookUpFixedWord(State& s) {
   const std::u16string& key = s.LookupKey;
+  // Every lookup passes here: a key that can be none of the fixed words is
+  // let through at once (the first letters of the surnames and "jr", and
+  // the English case prepositions).
+  if (!s.EnglishSource() && (key.empty() || (key[0] != kBuiltInSurname[0] &&
+                                             key[0] != kVerbSurname[0] && key[0] != u'j'))) {
+    return false;
+  }
   // Each surname list holds one name, so being in it is being that name. The
   // typed token is read only where a name needs it: this runs for every
   // lookup.
@@ -255,7 +262,9 @@ void TakeUserRecord(State& s, long found) {
 
 // Finnish genitive and partitive endings: the key without "in", "n" or "a".
 void TryFinnishCaseEndings(State& s) {
-  auto search = [&](long cut) { return FindIndexLine(s, Left(s.StemKey, Len(s.StemKey) - cut)); };
+  auto search = [&](long cut) {
+    return FindIndexLine(s, std::u16string_view(s.StemKey).substr(0, s.StemKey.size() - cut));
+  };
   long cut = 0;
   bool found_in = false;
   if (EndsWith(s.StemKey, u"in")) {
@@ -277,12 +286,12 @@ void TryFinnishCaseEndings(State& s) {
     s.FoundPosition = search(1);
     cut = 1;
   }
-  if (s.FoundPosition > 0) s.StemKey = Left(s.StemKey, Len(s.StemKey) - cut);
+  if (s.FoundPosition > 0) s.StemKey.resize(s.StemKey.size() - static_cast<size_t>(cut));
 }
 
 }  // namespace
 
-void LookUpWord(State& s, int strip_count, std::u16string ending) {
+void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
   const NestedProcedureReads nested;
   s.PumpEvents();
   NotFound(s);
@@ -290,20 +299,30 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
 
   // The cut may not reach the first blank of a phrase key, nor go beyond
   // the key.
-  const long blank = Find(s.LookupKey, u" ");
+  const size_t blank_at = s.LookupKey.find(u' ');
+  const long blank = blank_at == std::u16string::npos ? 0 : static_cast<long>(blank_at) + 1;
   if (Len(s.LookupKey) - strip_count < blank || strip_count < 0) return;
 
-  if (ending == u"0") ending.clear();
+  if (ending == u"0") ending = {};
   NotFound(s);
   s.EntryRecord.clear();
   s.StemKey = s.LookupKey;
 
   if (strip_count > 0 || !ending.empty()) {
-    if (s.FinnishSource()) {
+    // The key less its cut letters (never fewer than none, by the test
+    // above), then the ending, put together in place.
+    const size_t kept = s.StemKey.size() - static_cast<size_t>(strip_count);
+    s.StemKey.resize(kept);
+    s.StemKey.append(ending);
+    const auto harmonised = [](char16_t c) {
+      return c == u'a' || c == u'o' || c == u'u' || c == u'ä' || c == u'ö' || c == u'y';
+    };
+    if (s.FinnishSource() && std::any_of(ending.begin(), ending.end(), harmonised)) {
       // Vowel harmony: each vowel of the ending becomes its back or front
-      // pair, letter by letter.
-      const bool back = HasBackVowel(s.StemKey);
-      for (char16_t& c : ending) {
+      // pair, letter by letter, as the whole key's vowels ask.
+      const bool back = HasBackVowel(s.LookupKey);
+      for (size_t i = kept; i < s.StemKey.size(); ++i) {
+        char16_t& c = s.StemKey[i];
         if (back) {
           c = c == u'ä' ? u'a' : c == u'ö' ? u'o' : c == u'y' ? u'u' : c;
         } else {
@@ -311,7 +330,6 @@ void LookUpWord(State& s, int strip_count, std::u16string ending) {
         }
       }
     }
-    s.StemKey = Left(s.StemKey, Len(s.StemKey) - strip_count) + ending;
   }
 
   SelectDictionaryBlock(s, s.StemKey);

@@ -14,7 +14,7 @@ namespace kelvor {
 // slot, FoundFlag is 1 (FoundPosition holds where the entry was found) and
 // CurrentClass, StemKey, Headword, EntryHead and EntryRecord are set;
 // otherwise FoundFlag is 0 and TargetIndex is unchanged.
-void LookUpWord(State& s, int strip_count = 0, std::u16string ending = u"");
+void LookUpWord(State& s, int strip_count = 0, std::u16string_view ending = u"");
 
 // Whether a key that begins with stem and a blank can still be found, just
 // after LookUpWord failed on stem (StemKey, so the block of stem is the one

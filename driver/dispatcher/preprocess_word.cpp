@@ -40,7 +40,7 @@ void AppendPlural(State& s, std::u16string_view text, int word_class) {
 
 bool Lookup(State& s, int strip_count, std::u16string_view ending) {
   s.FoundFlag = 0;
-  LookUpWord(s, strip_count, std::u16string(ending));
+  LookUpWord(s, strip_count, ending);
   return s.FoundFlag > 0;
 }
 

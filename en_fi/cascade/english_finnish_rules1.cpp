@@ -25,7 +25,17 @@ void OpenWord(State& s, Stage1Call& call) {
   s.PumpEvents();
   // A word coded as a finished phrase counts as absorbed from the next word on.
   ReplaceCodes(s, kCodePhrase, kCodeAbsorbed);
-  SetCur(s, Lower(Cur(s)));
+  // The word's slot in small letters, lowered in place (SetCur(s, Lower(Cur(s)))).
+  const int slot = s.TargetIndex;
+  if (slot >= 1 && static_cast<size_t>(slot) < s.TargetTokens.size()) {
+    for (char16_t& c : s.TargetTokens[static_cast<size_t>(slot)]) {
+      if (c >= u'A' && c <= u'Z') {
+        c = static_cast<char16_t>(c + 32);
+      } else if (c >= 0xC0) {
+        c = LowerChar(c);
+      }
+    }
+  }
   // The word moves to the slot after the last coded word; the slot it leaves
   // is emptied.
   call.NewSlot = static_cast<int>(Len(s.CodeString)) + 1;
@@ -63,14 +73,15 @@ bool OpeningRules(State& s) {
 }  // namespace
 
 void TakeCodeCensus(State& s, Stage1Call& call, bool first) {
-  const int p61 = static_cast<int>(FindCode(s, u"61"));
-  const int p90 = static_cast<int>(FindCode(s, u"90"));
-  const int p91 = static_cast<int>(FindCode(s, u"91"));
-  const int p95 = static_cast<int>(FindCode(s, u"95"));
+  const FunctionCodes codes = FindFunctionCodes(s);
+  const int p61 = static_cast<int>(codes.p61);
+  const int p90 = static_cast<int>(codes.p90);
+  const int p91 = static_cast<int>(codes.p91);
+  const int p95 = static_cast<int>(codes.p95);
   s.FunctionCodeSeen = p61 + p90 + p91 + p95;
   call.AdpositionCodeSeen = p61 + p90 + p91;
   call.AuxiliaryCodePosition = p95;
-  if (first) call.SubjectPronounCodePosition = static_cast<int>(FindCode(s, u"29"));
+  if (first) call.SubjectPronounCodePosition = static_cast<int>(codes.p29);
 }
 
 bool VerbPhraseBuilt(State& s) {

@@ -151,9 +151,10 @@ void Midpoint(State& s) {
 }  // namespace
 
 void CountFunctionCodes(State& s, Stage2Call& call) {
-  s.FunctionCodeSeen = FunctionCodePositions(s);
-  call.FirstPrepositionSlot = static_cast<int>(FindCode(s, u"90"));
-  call.FirstAuxiliarySlot = static_cast<int>(FindCode(s, u"95"));
+  const FunctionCodes codes = FindFunctionCodes(s);
+  s.FunctionCodeSeen = codes.Sum();
+  call.FirstPrepositionSlot = static_cast<int>(codes.p90);
+  call.FirstAuxiliarySlot = static_cast<int>(codes.p95);
 }
 
 }  // namespace enfi

@@ -33,9 +33,11 @@ bool NegatedPastHave(const State& s) {
 // A pronoun owner and "olla" from a "he has" or "they had" headword,
 // negated or not ("hänellä on", "heillä ei ollut").
 bool IsPossessionPhrase(const std::u16string& slot) {
-  for (std::u16string_view olla : {u"on", u"oli", u"ei ole", u"ei ollut"}) {
-    const std::u16string tail = std::u16string(u" ") + std::u16string(olla);
-    if (EndsWith(slot, u"lla" + tail) || EndsWith(slot, u"llä" + tail)) return true;
+  // "-lla"/"-llä", a blank and a form of "olla" end the slot.
+  for (std::u16string_view olla : {u" on", u" oli", u" ei ole", u" ei ollut"}) {
+    if (!EndsWith(slot, olla)) continue;
+    const std::u16string_view owner = std::u16string_view(slot).substr(0, slot.size() - olla.size());
+    if (EndsWith(owner, u"lla") || EndsWith(owner, u"llä")) return true;
   }
   return false;
 }

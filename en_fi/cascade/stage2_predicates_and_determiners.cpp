@@ -33,8 +33,16 @@ constexpr Determiner kDeterminers[] = {
 // The source word, lower-cased, is the headword the English inflection
 // stripper found followed by ending.
 bool SourceIsStripped(const State& s, std::u16string_view ending) {
-  return !s.StrippedHeadword.empty() &&
-         Lower(s.token(0)) == s.StrippedHeadword + std::u16string(ending);
+  if (s.StrippedHeadword.empty()) return false;
+  // Lower(token) == headword + ending, compared letter by letter.
+  const std::u16string& token = s.token(0);
+  const std::u16string& headword = s.StrippedHeadword;
+  if (token.size() != headword.size() + ending.size()) return false;
+  for (size_t i = 0; i < token.size(); ++i) {
+    const char16_t want = i < headword.size() ? headword[i] : ending[i - headword.size()];
+    if (LowerChar(token[i]) != want) return false;
+  }
+  return true;
 }
 
 }  // namespace

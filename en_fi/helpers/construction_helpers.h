@@ -193,4 +193,19 @@ void TranslateVerbPhrase(State& s);
 // CodeString, looked for at code boundaries; 0 when none occurs.
 int FunctionCodePositions(const State& s);
 
+// The positions of the first "29", "61", "90", "91" and "95" in CodeString
+// (what FindCode gives for each: 0 when none occurs), found in one pass.
+struct FunctionCodes {
+  long p29 = 0;
+  long p61 = 0;
+  long p90 = 0;
+  long p91 = 0;
+  long p95 = 0;
+  int Sum() const {
+    return static_cast<int>(p61) + static_cast<int>(p90) + static_cast<int>(p91) +
+           static_cast<int>(p95);
+  }
+};
+FunctionCodes FindFunctionCodes(const State& s);
+
 }  // namespace kelvor

@@ -69,25 +69,34 @@ bool Claim(State& s) {
 
 }  // namespace verbphrase
 
-int FunctionCodePositions(const State& s) {
-  int sum = 0;
-  for (const char16_t* code : {u"61", u"90", u"91", u"95"})
-    sum += static_cast<int>(FindCode(s, code));
-  return sum;
+FunctionCodes FindFunctionCodes(const State& s) {
+  FunctionCodes found;
+  const std::u16string& codes = s.CodeString;
+  for (size_t at = 0; at + 1 < codes.size(); at += 2) {
+    long* first = nullptr;
+    const char16_t a = codes[at];
+    const char16_t b = codes[at + 1];
+    if (a == u'9') {
+      first = b == u'0' ? &found.p90 : b == u'1' ? &found.p91 : b == u'5' ? &found.p95 : nullptr;
+    } else if (a == u'6' && b == u'1') {
+      first = &found.p61;
+    } else if (a == u'2' && b == u'9') {
+      first = &found.p29;
+    }
+    if (first != nullptr && *first == 0) *first = static_cast<long>(at) + 1;
+  }
+  return found;
 }
+
+int FunctionCodePositions(const State& s) { return FindFunctionCodes(s).Sum(); }
 
 void TranslateVerbPhrase(State& s) {
   using namespace verbphrase;
   VerbCall c;
-  // The function codes' first places, each searched once.
-  const long p61 = FindCode(s, u"61");
-  const long p90 = FindCode(s, u"90");
-  const long p91 = FindCode(s, u"91");
-  const long p95 = FindCode(s, u"95");
-  s.FunctionCodeSeen = static_cast<int>(p61) + static_cast<int>(p90) + static_cast<int>(p91) +
-                       static_cast<int>(p95);
-  c.auxiliary_position = static_cast<int>(p95);
-  c.adposition_sum = static_cast<int>(p61 + p90 + p91);
+  const FunctionCodes codes = FindFunctionCodes(s);
+  s.FunctionCodeSeen = codes.Sum();
+  c.auxiliary_position = static_cast<int>(codes.p95);
+  c.adposition_sum = static_cast<int>(codes.p61 + codes.p90 + codes.p91);
   s.RuleFiredFlag = 0;
   c.saved_word = Cur(s);
   if (const long blank = Find(c.saved_word, u" "); blank > 0) {

@@ -98,7 +98,14 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
                             const std::u16string& BlockEnding) {
   s.PumpEvents();
   const std::u16string W = s.LookupKey;
-  s.StemKey = WithoutLast(W, BlockStripCount, BlockEnding);
+  // WithoutLast(W, BlockStripCount, BlockEnding), written into the key's own text.
+  const long keep = Len(W) - BlockStripCount;
+  if (BlockStripCount < 0 || keep < 1) {
+    s.StemKey.clear();
+  } else {
+    s.StemKey.assign(W, 0, static_cast<size_t>(keep));
+    s.StemKey += BlockEnding;
+  }
   SelectDictionaryBlock(s, s.StemKey);
 
   // What the stem searches set on the way is put back when no reading of the

@@ -275,7 +275,7 @@ void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16stri
   // Fixed stem changes on the key as it entered; a hit returns.
   auto try_lookup = [&](int cut, std::u16string_view ending) {
     s.FoundFlag = 0;
-    LookUpWord(s, cut, std::u16string(ending));
+    LookUpWord(s, cut, ending);
     return s.FoundFlag > 0;
   };
   if (Rule(s, "FindNounBaseForm", 31, [&] { return EndsWith(s.LookupKey, u"voi"); }) &&
@@ -359,7 +359,7 @@ void TryGenitiveBaseForms(State& s) {
   const std::u16string key = s.LookupKey;
   auto miss = [&] { return s.FoundFlag == 0; };
   auto look = [&](int cut, std::u16string_view ending) {
-    LookUpWord(s, cut, std::u16string(ending));
+    LookUpWord(s, cut, ending);
   };
   if (miss() && Rule(s, "TryGenitiveBaseForms", 1, [&] { return EndsWith(key, u"sen"); }))
     look(3, u"nen");

@@ -3,7 +3,9 @@
 // superlative and -sti adverb of an adjective. Both run after every ending
 // rule of the analyser has failed, before the compound splitter.
 #include <array>
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -298,13 +300,63 @@ constexpr const char* kFiniteProc = "FindVerbOfFiniteForm";
 // stem, past and past passive endings.
 enum VerbField : size_t { kInfinitive = 0, kPresent = 1, kPast = 2, kPastPassive = 6, kFieldsRead = 7 };
 
+// The records of a verb table whose ending in one field is not empty, filed
+// by that ending's last letter, each list in the table's order: a stem can
+// only end in the endings filed under its own last letter. Made once per
+// table and field; a table read anew (another text, or another number of
+// records) is filed again.
+struct EndingsByLastLetter {
+  const KeyText* table = nullptr;
+  VerbField field = kInfinitive;
+  const char16_t* text = nullptr;
+  size_t text_size = 0;
+  size_t records = 0;
+  std::unordered_map<char16_t, std::vector<uint32_t>> lists;
+};
+
+const std::vector<uint32_t>& RecordsEndingIn(const KeyText& table, VerbField field,
+                                             const std::vector<std::vector<KeyText::Span>>& records,
+                                             char16_t last) {
+  thread_local std::vector<EndingsByLastLetter> filed;
+  const std::u16string& text = table.Text();
+  EndingsByLastLetter* entry = nullptr;
+  for (EndingsByLastLetter& e : filed) {
+    if (e.table == &table && e.field == field) entry = &e;
+  }
+  if (entry == nullptr) {
+    filed.push_back({});
+    entry = &filed.back();
+    entry->table = &table;
+    entry->field = field;
+  }
+  if (entry->text != text.data() || entry->text_size != text.size() ||
+      entry->records != records.size() || (entry->records == 0 && entry->lists.empty())) {
+    entry->text = text.data();
+    entry->text_size = text.size();
+    entry->records = records.size();
+    entry->lists.clear();
+    for (size_t i = 0; i < records.size(); ++i) {
+      const std::u16string_view ending = table.Piece(records[i][field]);
+      if (!ending.empty()) entry->lists[ending.back()].push_back(static_cast<uint32_t>(i));
+    }
+  }
+  static const std::vector<uint32_t> kNone;
+  const auto found = entry->lists.find(last);
+  return found == entry->lists.end() ? kNone : found->second;
+}
+
 // The infinitive behind stem when the stem ends in the record's stem
 // ending: the stem with that ending replaced by the infinitive's.
 bool VerbBehind(State& s, const std::u16string& stem, const KeyText& table, VerbField field) {
-  for (const auto& record : table.LeadingFields(kFieldsRead)) {
+  if (stem.empty()) return false;
+  const auto& records = table.LeadingFields(kFieldsRead);
+  std::u16string candidate;
+  for (const uint32_t i : RecordsEndingIn(table, field, records, stem.back())) {
+    const auto& record = records[i];
     const std::u16string_view ending = table.Piece(record[field]);
-    if (ending.empty() || Len(stem) <= Len(ending) || !EndsWith(stem, ending)) continue;
-    const std::u16string candidate = Left(stem, Len(stem) - Len(ending)) + std::u16string(table.Piece(record[kInfinitive]));
+    if (Len(stem) <= Len(ending) || !EndsWith(stem, ending)) continue;
+    candidate.assign(stem, 0, stem.size() - ending.size());
+    candidate.append(table.Piece(record[kInfinitive]));
     if (candidate != stem && LookUpAs(s, candidate, kClassVerb)) return true;
   }
   return false;

@@ -1,6 +1,8 @@
 #include "finnish/analyser/suffix_rules.h"
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "core/ustr.h"
 #include "finnish/analyser/base_form_finders.h"
@@ -66,6 +68,30 @@ bool EndsInText(const std::u16string& key, const EndingList& ending_list, Ending
 }
 
 }  // namespace detail
+
+const detail::RowFilter& detail::MakeRowFilter(const SuffixRule* rows, std::size_t count) {
+  thread_local std::unordered_map<const SuffixRule*, std::unique_ptr<RowFilter>> made;
+  std::unique_ptr<RowFilter>& filter = made[rows];
+  if (filter != nullptr) return *filter;
+  filter = std::make_unique<RowFilter>();
+  for (std::size_t i = 0; i < count && i < 64; ++i) {
+    const SuffixRule& row = rows[i];
+    if ((row.flags & kFollowOn) != 0) continue;
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    filter->rules |= bit;
+    const EndingList::Masks masks = row.list.MasksFor(row.ending, row.n);
+    if (masks.letters <= 0) {
+      filter->always |= bit;
+      continue;
+    }
+    (masks.letters == 1 ? filter->one_rows : filter->two_rows) |= bit;
+    for (int b = 0; b < 64; ++b) {
+      if ((masks.one >> b) & 1u) filter->by_one[b] |= bit;
+      if ((masks.two >> b) & 1u) filter->by_two[b] |= bit;
+    }
+  }
+  return *filter;
+}
 
 bool ContextHolds(const State& s, Context context) {
   switch (context) {

@@ -15,6 +15,7 @@
 // were rejected, and it has its own candidates, guard and features.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -135,6 +136,25 @@ class EndingList {
     const bool inside = ending == Ending::kInsideList;
     if (n == 1 || tail.size == 1) return (tail.one & (inside ? any_one_ : blank_one_)) == 0;
     return (tail.two & (inside ? any_two_ : blank_two_)) == 0;
+  }
+
+  // What Refuses reads, for a filter made once per table: the number of
+  // letters the test reads (0 when the masks refuse nothing, whatever the
+  // key), and the one- and two-letter masks it compares the key's with.
+  struct Masks {
+    long letters = 0;
+    std::uint64_t one = 0;
+    std::uint64_t two = 0;
+  };
+  Masks MasksFor(Ending ending, long n) const {
+    if (!filtered_) return {};
+    if (ending != Ending::kIn && ending != Ending::kInsideList && ending != Ending::kBlankAfter) {
+      return {};
+    }
+    if (n == 0) n = first_length_;
+    if (n <= 0) return {};
+    const bool inside = ending == Ending::kInsideList;
+    return {n, inside ? any_one_ : blank_one_, inside ? any_two_ : blank_two_};
   }
 
  private:
@@ -300,6 +320,45 @@ bool LookUpFirst(State& s, std::initializer_list<Look> looks);
 // A new slot written without a lookup.
 void WriteSlot(State& s, std::u16string_view text, int word_class);
 
+namespace detail {
+// The rule rows of a table (not the follow-ons) whose ending test the masks
+// of their lists leave open for a key's last letters: every other row's test
+// is false whatever else it reads. Made once per table, on its first run;
+// rows after the 64th are always open.
+struct RowFilter {
+  std::uint64_t rules = 0;     // every rule row
+  std::uint64_t always = 0;    // rows the masks never refuse
+  std::uint64_t one_rows = 0;  // rows that test one letter
+  std::uint64_t two_rows = 0;  // rows that test two or more
+  std::uint64_t by_one[64] = {};  // rows whose one-letter mask holds bit i
+  std::uint64_t by_two[64] = {};  // rows whose two-letter mask holds bit i
+
+  std::uint64_t Open(const EndingList::KeyTail& tail) const {
+    if (tail.size == 0) return rules;
+    // Each mask of a key's tail has exactly one bit set.
+    const std::uint64_t one = by_one[std::countr_zero(tail.one) & 63];
+    if (tail.size == 1) return always | (one & (one_rows | two_rows));
+    return always | (one & one_rows) | (by_two[std::countr_zero(tail.two) & 63] & two_rows);
+  }
+};
+const RowFilter& MakeRowFilter(const SuffixRule* rows, std::size_t count);
+// The filter of a table, found by the table's address: the tables are run
+// over and over, so the last filter of each address slot is kept at hand.
+inline const RowFilter& RowFilterOf(const SuffixRule* rows, std::size_t count) {
+  struct Recent {
+    const SuffixRule* rows = nullptr;
+    const RowFilter* filter = nullptr;
+  };
+  thread_local Recent recent[512];
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(rows) >> 5) & 511u];
+  if (slot.rows != rows) {
+    slot.filter = &MakeRowFilter(rows, count);
+    slot.rows = rows;
+  }
+  return *slot.filter;
+}
+}  // namespace detail
+
 // Runs the rows in order; true when one of them ended the analysis. The
 // rules are counted under procedure (the batch the rows belong to).
 template <std::size_t N>
@@ -307,11 +366,18 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
   bool held = false;
   // The tests read the key without changing it; only a rule that held (its
   // candidates, or the report of its firing) may change it, so the tail is
-  // read again after one.
+  // read again after one. A row the table's filter leaves closed for the
+  // tail is not tested: its test is false, and a rule that does not fire
+  // leaves nothing.
+  const detail::RowFilter& filter = detail::RowFilterOf(rows, N);
   EndingList::KeyTail tail = EndingList::TailOf(s.LookupKey);
+  std::uint64_t open = filter.Open(tail);
+  std::size_t index = 0;
   for (const SuffixRule& row : rows) {
+    const bool closed = index < 64 && ((open >> index) & 1u) == 0;
+    ++index;
     if ((row.flags & kFollowOn) == 0) {
-      held = Rule(s, procedure, row.rule, [&] {
+      held = !closed && Rule(s, procedure, row.rule, [&] {
         return !row.list.Refuses(tail, row.ending, row.n) &&
                detail::EndsInText(s.LookupKey, row.list, row.ending, row.n) &&
                ContextHolds(s, row.context);
@@ -321,6 +387,7 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
     bool rejected = false;
     if (TryCandidates(s, row, &rejected)) return true;
     tail = EndingList::TailOf(s.LookupKey);
+    open = filter.Open(tail);
     if (rejected && (row.flags & kEndOnReject) != 0) held = false;
   }
   return false;

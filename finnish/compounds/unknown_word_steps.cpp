@@ -86,7 +86,7 @@ bool Unreadable(const Work& w, std::u16string_view key) {
 bool Look(State& s, int cut, std::u16string_view ending) {
   s.FoundFlag = 0;
   if (s.LookupKey.empty()) return false;
-  LookUpWord(s, cut, std::u16string(ending));
+  LookUpWord(s, cut, ending);
   return Found(s);
 }
 

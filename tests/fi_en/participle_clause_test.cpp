@@ -653,7 +653,9 @@ TEST_F(ParticipleClauseTest, SentenceStartKeepsTheCurrentWord) {
   for (const auto& c : cases) {
     Build(c);
     s.RuleFiredFlag = 0;
-    fien::SentenceOpeningClauseRules(s);
+    // The stretch answers; the sub-list's caller leaves that answer in the
+    // result flag, as here.
+    ReportHandled(s, fien::SentenceOpeningClauseRules(s));
     Expect(c, s.RuleFiredFlag);
   }
 }
