@@ -6,6 +6,7 @@
 // modifiers before "years" and capitalised words before capitalised words.
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::fien {
 
@@ -140,16 +141,16 @@ bool Link17TitleAndSenseRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  for (const auto& row : kWordsBeforeComma) {
-    if (Rule(s, kProc, row.rule, [&] {
-          const bool word = row.needs_pending
-                                ? !s.PendingWord.empty() && IsNounClass(s.CurrentClass)
-                                : s.CurrentClass == kClassOther;
-          return word && s.TargetIndex > 2;
-        }) &&
-        s.mark(-2) != kMarkPreposition && s.slot(-1) == u", ")
-      SetCodeRel(s, -2, kCodeAbsorbed);
-  }
+  RunRuleRows(
+      s, kProc, kWordsBeforeComma,
+      [&](const auto& row) {
+        const bool word = row.needs_pending ? !s.PendingWord.empty() && IsNounClass(s.CurrentClass)
+                                            : s.CurrentClass == kClassOther;
+        return word && s.TargetIndex > 2;
+      },
+      [&](const auto&) {
+        if (s.mark(-2) != kMarkPreposition && s.slot(-1) == u", ") SetCodeRel(s, -2, kCodeAbsorbed);
+      });
   if (Rule(s, kProc, 435, [&] {
         return StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") && LastCodeIs(s, u"01");
       })) {

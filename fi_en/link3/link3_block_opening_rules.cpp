@@ -9,6 +9,7 @@
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -96,14 +97,16 @@ bool Link3BlockQuestionOpeningRules(State& s) {
     s.CodeString = u"01";
     return Finish(s);
   }
-  for (const FirstWordRow& row : kFirstWordRows) {
-    if (Rule(s, kProc, row.rule, [&] { return s.TargetIndex == 1 && row.holds(s); })) {
-      if (row.rule == 113) MatchCapitalisationAndPlural(s);
-      s.CodeString = row.code;
-      if (row.rule == 113) SetMarkRel(s, 0, kMarkGenitive);
-      return Finish(s);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kFirstWordRows,
+          [&](const FirstWordRow& row) { return s.TargetIndex == 1 && row.holds(s); },
+          [&](const FirstWordRow& row) {
+            if (row.rule == 113) MatchCapitalisationAndPlural(s);
+            s.CodeString = row.code;
+            if (row.rule == 113) SetMarkRel(s, 0, kMarkGenitive);
+            return true;
+          }))
+    return Finish(s);
   if (Rule(s, kProc, 114, [&] {
         return s.PendingWord == u"from" && CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
                EndingInList(u" misesta misestä ", s.token(0), 7) && s.mark(-2) == kMarkGenitive;

@@ -21,6 +21,27 @@ using proper::StepOn;
 
 constexpr const char* kProc = "TranslateProperName";
 
+// A whole key with its translation, its class and what else the answer
+// sets.
+struct KeyAnswer {
+  int rule;
+  const char16_t* key;
+  const char16_t* answer;
+  int word_class;
+  Extras extras;
+};
+
+// Answers the first row whose key is the lookup key. True when one did.
+template <std::size_t N>
+bool AnswerFirstKey(State& s, const KeyAnswer (&rows)[N]) {
+  return RunRuleRows(
+             s, kProc, rows, [&](const KeyAnswer& k) { return s.LookupKey == k.key; },
+             [&](const KeyAnswer& k) {
+               Answer(s, k.answer, k.word_class, k.extras);
+               return true;
+             }) != nullptr;
+}
+
 std::u16string TitleCase(std::u16string_view word) {
   return Upper(Left(word, 1)) + Lower(Mid(word, 2));
 }
@@ -57,19 +78,12 @@ bool WholeTokenRules(State& s) {
     s.LookupKey = u"tammikuu";
     s.setToken(0, u"tammikuu");
   }
-  struct Fighter {
-    int rule;
-    const char16_t* key;
-    Extras extras;
+  static constexpr KeyAnswer kFighters[] = {
+      {109, u"f-16-hävittäjään", u"F16 fighter plane", kClassNoun, Extras{.pending = u"to"}},
+      {110, u"f-16-hävittäjän", u"F16 fighter plane", kClassNoun, Extras{.genitive = true}},
+      {111, u"f-16-hävittäjä", u"F16 fighter plane", kClassNoun, Extras{}},
   };
-  for (const Fighter& f : {Fighter{109, u"f-16-hävittäjään", Extras{.pending = u"to"}},
-                           Fighter{110, u"f-16-hävittäjän", Extras{.genitive = true}},
-                           Fighter{111, u"f-16-hävittäjä", Extras{}}}) {
-    if (Rule(s, kProc, f.rule, [&] { return s.LookupKey == f.key; })) {
-      Answer(s, u"F16 fighter plane", kClassNoun, f.extras);
-      return true;
-    }
-  }
+  if (AnswerFirstKey(s, kFighters)) return true;
   if (Rule(s, kProc, 112, [&] { return Contains(s.tokenRefRel(0), u":"); })) {
     s.FoundFlag = 0;
     ExpandAbbreviation(s);
@@ -163,23 +177,14 @@ bool FirstGroupRules(State& s) {
 
 // Whole keys answered before the main list.
 bool WholeKeyRules(State& s) {
-  struct Key {
-    int rule;
-    const char16_t* key;
-    const char16_t* answer;
-    int word_class;
-    Extras extras;
+  static constexpr KeyAnswer kKeys[] = {
+      {113, u"cnn", u"CNN", kClassName, {}},
+      {114, u"uhkaa", u"threaten", kClassVerb, Extras{.plural = true}},
+      {115, u"aa-liike", u"alcoholics anonymous association", kClassName, {}},
+      {116, u"tullut", u"come", kClassVerb, Extras{.past_participle = true}},
+      {117, u"sd", u"SD", kClassName, {}},
   };
-  for (const Key& k :
-       {Key{113, u"cnn", u"CNN", 2, {}}, Key{114, u"uhkaa", u"threaten", 3, Extras{.plural = true}},
-        Key{115, u"aa-liike", u"alcoholics anonymous association", 2, {}},
-        Key{116, u"tullut", u"come", 3, Extras{.past_participle = true}},
-        Key{117, u"sd", u"SD", 2, {}}}) {
-    if (Rule(s, kProc, k.rule, [&] { return s.LookupKey == k.key; })) {
-      Answer(s, k.answer, k.word_class, k.extras);
-      return true;
-    }
-  }
+  if (AnswerFirstKey(s, kKeys)) return true;
   return false;
 }
 
