@@ -2,8 +2,8 @@
 // -mia ...), passive conditionals, -ttelemassa forms and the agreement of
 // third-person plural verbs in -vat.
 #include "core/ustr.h"
+#include "finnish/analyser/analyse_word_form_rules.h"
 #include "finnish/analyser/base_form_finders.h"
-#include "finnish/analyser/first_batch.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"

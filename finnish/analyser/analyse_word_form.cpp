@@ -2,7 +2,7 @@
 
 #include "core/nested_reads.h"
 #include "core/ustr.h"
-#include "finnish/analyser/first_batch.h"
+#include "finnish/analyser/analyse_word_form_rules.h"
 #include "state/rule.h"
 
 namespace kelvor {

@@ -2,7 +2,7 @@
 // temporal participles, the whole words "ja" and "alettua", genitives,
 // clitics, possessive suffixes and past tenses in -i-.
 #include "core/ustr.h"
-#include "finnish/analyser/first_batch.h"
+#include "finnish/analyser/analyse_word_form_rules.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"

@@ -3,7 +3,7 @@
 // adessive possession, illatives, allatives, genitives, plural verbs,
 // possessive forms and the first person.
 #include "core/ustr.h"
-#include "finnish/analyser/first_batch.h"
+#include "finnish/analyser/analyse_word_form_rules.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"

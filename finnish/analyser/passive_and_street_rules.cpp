@@ -2,7 +2,7 @@
 // negated passives after a negation word, street and river names, temporal
 // -essa forms, passive participles, verb persons and the perfect infinitive.
 #include "core/ustr.h"
-#include "finnish/analyser/first_batch.h"
+#include "finnish/analyser/analyse_word_form_rules.h"
 #include "finnish/analyser/temporal_construction.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"

@@ -3,7 +3,7 @@
 // -isi, -va forms, the whole words "a-talkissa" and "jääkö", and -ttava
 // participles.
 #include "core/ustr.h"
-#include "finnish/analyser/first_batch.h"
+#include "finnish/analyser/analyse_word_form_rules.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"

@@ -2,7 +2,7 @@
 // partitives, genitives, conditionals, purpose forms, possessive suffixes,
 // -essa forms after a noun, past participles and -lainen derivations.
 #include "core/ustr.h"
-#include "finnish/analyser/first_batch.h"
+#include "finnish/analyser/analyse_word_form_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
 
