@@ -205,8 +205,6 @@ SentenceEnd TranslateSentence(State& s) {
   if (s.SingleWordMode == 0) {
     TokeniseSentence(s);
   } else {
-    s.FinalMarkSupplied = false;
-    s.SentenceTooLong = false;
     s.SourceTokenCount = 1;
     s.setTokenAt(1, s.InputText);
   }

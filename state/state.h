@@ -197,6 +197,15 @@ struct SentenceState {
   // The source position of the last number word link 16 recorded, which
   // pluralises a noun after it.
   int SavedSourcePosition = 0;
+  // The sentence did not end in a mark the user typed: the final mark its
+  // tokens end with (the tokeniser's full stop, or one the driver's token
+  // fix-ups add) is there for the rules' sake only, and the driver keeps it
+  // out of the translation.
+  bool FinalMarkSupplied = false;
+  // The sentence needs more slots than the token arrays hold; its words past
+  // the reserve travel as one token. The driver writes such a sentence back
+  // as it stands instead of translating part of it.
+  bool SentenceTooLong = false;
 };
 
 // The state of one word: set to these values at each word start
@@ -406,15 +415,6 @@ struct State : RunState, SentenceState, WordState {
   // InitWordLists for the source language (the value here is the English
   // source's, so that a state that never saw the word lists still works).
   std::u16string PunctuationMarks = u"?.!:;,/()]\u00BB\u00AB{}\u201D'-<>\"\u201D\u00A0\u201C";
-  // The sentence just tokenised did not end in a mark the user typed: the
-  // final mark its tokens end with (the tokeniser's full stop, or one the
-  // driver's token fix-ups add) is there for the rules' sake only, and the
-  // driver keeps it out of the translation.
-  bool FinalMarkSupplied = false;
-  // The sentence just tokenised needs more slots than the token arrays hold;
-  // its words past the reserve travel as one token. The driver writes such a
-  // sentence back as it stands instead of translating part of it.
-  bool SentenceTooLong = false;
 
   // ===== Paradigm generator ================================================
   // The number of final letters of the word that each ending replaces.

@@ -247,7 +247,6 @@ Finish RewriteIAm(State& s) {
   SetCodeAt(s, s.TargetIndex - 2, u"29");
   s.RuleFiredFlag = 0;
   TranslateVerbPhrase(s);
-  s.RuleFiredFlag = s.RuleFiredFlag;
   return Reported(s);
 }
 

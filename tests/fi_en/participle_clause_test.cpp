@@ -652,11 +652,9 @@ TEST_F(ParticipleClauseTest, SentenceStartKeepsTheCurrentWord) {
   };
   for (const auto& c : cases) {
     Build(c);
-    s.RuleFiredFlag = 0;
-    // The stretch answers; the sub-list's caller leaves that answer in the
-    // result flag, as here.
-    ReportHandled(s, fien::SentenceOpeningClauseRules(s));
-    Expect(c, s.RuleFiredFlag);
+    // The stretch answers; the sub-list writes the result flag only where it
+    // returns to its caller.
+    Expect(c, fien::SentenceOpeningClauseRules(s) == Finish::kHandled ? 1 : 0);
   }
 }
 
