@@ -15,10 +15,10 @@ namespace {
 
 constexpr const char* kProc = "PreprocessWordLateSpecialCases";
 
-constexpr std::u16string_view kArticles = u" a an the ";
+constexpr char16_t kArticles[] = u" a an the ";
 // Name tokens of public persons.
 constexpr std::u16string_view kWomansNameToken = u"Eva";
-constexpr std::u16string_view kPersonsName = u" Alexander Stubb ";
+constexpr char16_t kPersonsName[] = u" Alexander Stubb ";
 
 // A lookup, then the English word-form analysis when it found nothing.
 void LookUpOrAnalyse(State& s, int preference) {

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kProc = "PreprocessWordOpening";
 
 // Person names kept as written; "Tuuli" is also the common noun "wind".
-constexpr std::u16string_view kKeptNames = u" Aino Tuuli Sauli ";
+constexpr char16_t kKeptNames[] = u" Aino Tuuli Sauli ";
 
 // The Finnish partitive of an English object pronoun that ends a clause.
 std::u16string ObjectPronounPartitive(std::u16string_view key) {

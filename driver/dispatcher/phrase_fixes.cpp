@@ -29,13 +29,13 @@ std::u16string NominativeOfSurname(std::u16string_view typed) {
 }
 
 // A Finnish first name that is also a common word ("toivo", hope).
-constexpr std::u16string_view kFirstNames = u" Toivo ";
+constexpr char16_t kFirstNames[] = u" Toivo ";
 // An English first name that is also a Finnish word form ("anna", give).
-constexpr std::u16string_view kEnglishFirstNames = u" Anna ";
+constexpr char16_t kEnglishFirstNames[] = u" Anna ";
 // Tokens of firm names: the word gets the name class and no translation.
-constexpr std::u16string_view kFirmNameTokens = u" & Oy Oyj Ab Ltd Inc Co ";
+constexpr char16_t kFirmNameTokens[] = u" & Oy Oyj Ab Ltd Inc Co ";
 // Participles of "olla" that add nothing to the translation.
-constexpr std::u16string_view kOllaParticiples =
+constexpr char16_t kOllaParticiples[] =
     u" oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista "
     u"olevaa ";
 

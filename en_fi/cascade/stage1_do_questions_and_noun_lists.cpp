@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kProc = kStage1Proc;
 
-constexpr std::u16string_view kArticles = u" a an the ";
+constexpr char16_t kArticles[] = u" a an the ";
 
 // The source word before this one is an owner with "'s", or a plural one
 // with "s'" (its apostrophe stands in the separator).

@@ -29,7 +29,7 @@ constexpr MinenForm kMinenForms[] = {
 };
 
 // Quantity words and adverbs that take no case after a preposition.
-constexpr std::u16string_view kCaselessWords =
+constexpr char16_t kCaselessWords[] =
     u" yhtään yhtä vähän joskus jotain eri paljon monta lähes melkein kohtaa pian liian joskus "
     u"aina ";
 

@@ -13,7 +13,7 @@ namespace kelvor::prepositional_phrase {
 namespace {
 
 // Finnish adverbs that keep their form after a preposition.
-constexpr std::u16string_view kUninflectedAdverbs = u" noin eri yli yll\u00e4 alla eri poikki ";
+constexpr char16_t kUninflectedAdverbs[] = u" noin eri yli yll\u00e4 alla eri poikki ";
 
 void ChangeFirstLetter(std::u16string& ending, std::u16string_view letter) {
   if (!ending.empty()) ending = std::u16string(letter) + Mid(ending, 2);

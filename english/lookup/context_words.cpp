@@ -29,9 +29,9 @@ constexpr Determiner kDeterminers[] = {
 };
 
 // Words after an -ing form that make it a verb, compared as typed.
-constexpr std::u16string_view kSubjectWords = u" I you we they he she it a an the more many much ";
-constexpr std::u16string_view kAuxiliaries = u" is are was were be been has have had ";
-constexpr std::u16string_view kArticles = u" a an the ";
+constexpr char16_t kSubjectWords[] = u" I you we they he she it a an the more many much ";
+constexpr char16_t kAuxiliaries[] = u" is are was were be been has have had ";
+constexpr char16_t kArticles[] = u" a an the ";
 
 // The lookups of one call. A candidate is tried so that a rule can drop it
 // without a trace; a whole-word hit that a rule keeps while the list goes on

@@ -14,9 +14,9 @@ namespace {
 
 constexpr const char* kProc = kTag2Proc;
 
-constexpr std::u16string_view kQuestionWords = u" what where when why how ";
+constexpr char16_t kQuestionWords[] = u" what where when why how ";
 // Subject pronouns and modal verbs before a verb.
-constexpr std::u16string_view kPronounsAndModals =
+constexpr char16_t kPronounsAndModals[] =
     u" I you we they he she it can could would should must cannot ";
 
 // The past forms in -d after a code: the verb found without the "d" gets

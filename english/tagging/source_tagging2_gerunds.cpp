@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kProc = kTag2Proc;
 
 // Determiners after which the word before them is read as a verb.
-constexpr std::u16string_view kDeterminers = u" a an the some any my your our their his her its ";
+constexpr char16_t kDeterminers[] = u" a an the some any my your our their his her its ";
 
 // The "is" of "is being", kept for the participle that follows.
 constexpr int kClassIsBeing = 37;

@@ -20,7 +20,7 @@ constexpr int kClassIngAfterPlural = 44;
 
 // Finnish subject pronouns, negation verbs and forms of "olla" after which
 // the English word is a verb.
-constexpr std::u16string_view kFinnishSubjectWords =
+constexpr char16_t kFinnishSubjectWords[] =
     u" minä sinä me he hän se en et ette emme olen olet olemme ";
 
 // A past form found after a Finnish subject is read as the participle.

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kProc = kTag2Proc;
 
 // Articles and possessive determiners before a noun.
-constexpr std::u16string_view kDeterminers = u" a an the my your our their his her its ";
+constexpr char16_t kDeterminers[] = u" a an the my your our their his her its ";
 
 // English words kept as they stand, with their class, for the later stages.
 struct KeptAuxiliary {

@@ -14,11 +14,11 @@ namespace {
 constexpr const char* kProc = kTag2Proc;
 
 // The auxiliaries that open a question, as typed.
-constexpr std::u16string_view kQuestionAuxiliaries = u" Do Does Did Will ";
+constexpr char16_t kQuestionAuxiliaries[] = u" Do Does Did Will ";
 // The words that, opening a sentence, are looked up as they stand.
-constexpr std::u16string_view kQuestionWordsAndModals =
+constexpr char16_t kQuestionWordsAndModals[] =
     u" what where when why how can could would should ";
-constexpr std::u16string_view kModals = u" could would should ";
+constexpr char16_t kModals[] = u" could would should ";
 
 // The class "would" takes as "olisi".
 constexpr int kClassWould = 34;

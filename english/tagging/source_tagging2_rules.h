@@ -17,7 +17,7 @@ namespace kelvor::entag {
 inline constexpr const char* kTag2Proc = "TagEnglishSourceWord2";
 
 // The articles, as the rules compare them (case as typed).
-inline constexpr std::u16string_view kArticles = u" a an the ";
+inline constexpr char16_t kArticles[] = u" a an the ";
 
 // The -ing word as a verb: without "ing", then without "ing" plus "e", then
 // without a doubled consonant and "ing"; only a verb reading is kept.
