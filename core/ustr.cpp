@@ -251,12 +251,42 @@ std::u16string Spaces(long n) {
   return std::u16string(static_cast<size_t>(n), u' ');
 }
 
+namespace {
+
+// The last parts of compounds that have only the neutral vowels e and i and
+// so take front endings after a first part with back vowels
+// ("ammattimiehiä", "pudotuspelissä", "kiitotiellä", "painopisteensä"),
+// with their stems.
+constexpr std::u16string_view kNeutralLastParts[] = {
+    u"mies", u"mieh", u"peli", u"tie", u"piste", u"vesi", u"vede", u"vete", u"kieli",
+    u"kiele", u"liike", u"liikke", u"tiede", u"tietee", u"henki", u"kirje"};
+
+// Whether the letters after a word's last back vowel begin a neutral last
+// part of a compound. Simple words that end like one keep their back
+// endings: "kaapeli", "sapeli", "tomppeli" ("-apeli", "-ppeli"), and
+// "portieeri".
+bool EndsInNeutralLastPart(std::u16string_view word, size_t last_back) {
+  const std::u16string_view tail = word.substr(last_back + 1);
+  for (const std::u16string_view part : kNeutralLastParts) {
+    const size_t at = tail.find(part);
+    if (at == std::u16string_view::npos) continue;
+    const char16_t before = word[last_back + at];
+    if (part == u"peli" && (before == u'a' || before == u'p')) continue;
+    if (part == u"tie" && tail.substr(at + 3, 1) == u"e") continue;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 char16_t HarmonyVowel(std::u16string_view word) {
   const size_t last = word.find_last_of(u"aouAOU\u00e4\u00f6y\u00c4\u00d6Y");
   if (last == std::u16string_view::npos) return u'\u00e4';
   const char16_t c = word[last];
-  return (c == u'a' || c == u'o' || c == u'u' || c == u'A' || c == u'O' || c == u'U') ? u'a'
-                                                                                      : u'\u00e4';
+  const bool back =
+      c == u'a' || c == u'o' || c == u'u' || c == u'A' || c == u'O' || c == u'U';
+  return back && !EndsInNeutralLastPart(word, last) ? u'a' : u'\u00e4';
 }
 
 bool HasBackVowel(std::u16string_view word) { return HarmonyVowel(word) == u'a'; }
@@ -428,6 +458,8 @@ namespace {
 // set reads only the list's text, so nothing can enter the table meanwhile.
 class LiteralLists {
  public:
+  explicit LiteralLists(char16_t delimiter) : delimiter_(delimiter) {}
+
   struct List {
     std::u16string_view text;
     EntrySet entries;
@@ -460,7 +492,7 @@ class LiteralLists {
 
   const List& Add(const char16_t* text) {
     const std::u16string_view view(text);
-    List list{view, EntrySet(view, u' ')};
+    List list{view, EntrySet(view, delimiter_)};
 #ifndef NDEBUG
     list.copy = std::u16string(view);
 #endif
@@ -483,6 +515,7 @@ class LiteralLists {
     slots_[i] = Slot{text, list};
   }
 
+  char16_t delimiter_;
   std::deque<List> lists_;  // a deque: the lists stay where they are as it grows
   std::vector<Slot> slots_;
   unsigned bits_ = 4;
@@ -505,7 +538,7 @@ thread_local RecentList recent_lists[kRecentLists];
 [[gnu::noinline]] const LiteralLists::List& ListOf(const char16_t* list) {
   RecentList& recent =
       recent_lists[(reinterpret_cast<uintptr_t>(list) >> 1) & (kRecentLists - 1)];
-  thread_local LiteralLists known;
+  thread_local LiteralLists known(u' ');
   recent = RecentList{list, &known.Of(list)};
   return *recent.list;
 }
@@ -535,6 +568,19 @@ bool InLiteralWordList(const char16_t* list, std::u16string_view word) {
   // A local array passed as a list would change under the same address.
   assert(found.copy == std::u16string_view(list));
   return found.entries.Has(found.text, word, hash);
+}
+
+bool InLiteralStarList(const char16_t* list, std::u16string_view entry) {
+  uint32_t hash = 0;
+  if (entry.empty() || !EntrySet::HashWithout(entry, u'*', hash)) {
+    // No entry, or one with a star (which may span entries): the search.
+    return InStarList(std::u16string_view(list), entry);
+  }
+  // A table of its own: the same literal may also be asked as a word list.
+  thread_local LiteralLists known(u'*');
+  const LiteralLists::List& found = known.Of(list);
+  assert(found.copy == std::u16string_view(list));
+  return found.entries.Has(found.text, entry, hash);
 }
 }  // namespace detail
 

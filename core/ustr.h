@@ -214,6 +214,15 @@ inline bool InWordList(const char16_t (&list)[N], std::u16string_view word) {
 }
 // A star list is "*"-delimited; membership is a search for "*" + entry + "*".
 bool InStarList(std::u16string_view list, std::u16string_view entry);
+namespace detail {
+bool InLiteralStarList(const char16_t* list, std::u16string_view entry);
+}  // namespace detail
+// The same for a literal (or constant array) star list, answered from a set
+// gathered the first time, as InWordList does for a literal word list.
+template <size_t N>
+inline bool InStarList(const char16_t (&list)[N], std::u16string_view entry) {
+  return detail::InLiteralStarList(list, entry);
+}
 // Whether the last n characters of word are an entry of the word list.
 bool EndingInList(std::u16string_view list, std::u16string_view word, long n);
 template <size_t N>

@@ -13,14 +13,14 @@ using Replacement = std::pair<std::u16string_view, std::u16string_view>;
 
 int FirstFilledSlot(const State& s) {
   for (int i = 1; i <= s.TargetIndex; ++i) {
-    if (!Trim(s.slotAt(i)).empty()) return i;
+    if (!TrimView(s.slotAt(i)).empty()) return i;
   }
   return s.TargetIndex + 1;
 }
 
 // "Are ... ?" and "Is ... ?" in Finnish output open with "Onko".
 void FinnishQuestionOpening(State& s) {
-  const bool question = Trim(s.slotAt(s.TargetIndex)) == u"?";
+  const bool question = TrimView(s.slotAt(s.TargetIndex)) == u"?";
   if (s.slotAt(1) == u"Are" && question) s.setSlotAt(1, u"Onko");
   if (s.slotAt(1) == u"Is" && question) s.setSlotAt(1, u"Onko");
 }
@@ -44,20 +44,68 @@ std::u16string_view OllaFor(std::u16string_view pronoun) {
 // Left-over English words and malformed Finnish words in one slot of
 // English-to-Finnish output.
 void FixFinnishSlot(State& s, int i) {
-  auto lower = [&] { return Lower(s.slotAt(i)); };
-  if (InWordList(u" has have is ", lower())) s.setSlotAt(i, u"on");
-  if (InWordList(u" the of to in at ", lower())) s.setSlotAt(i, u"");
+  // The slot lower-cased, taken again after each change of the slot.
+  std::u16string lower = Lower(s.slotAt(i));
+  const auto set = [&](std::u16string_view text) {
+    s.setSlotAt(i, text);
+    lower = Lower(s.slotAt(i));
+  };
+  if (InWordList(u" has have is ", lower)) set(u"on");
+  if (InWordList(u" the of to in at ", lower)) set(u"");
   static constexpr std::array<Replacement, 3> kWords{
       {{u"nämät", u"näitä"}, {u"näee", u"näkee"}, {u"teee", u"tekee"}}};
   for (const auto& [wrong, right] : kWords) {
-    if (lower() == wrong) s.setSlotAt(i, right);
+    if (lower == wrong) set(right);
   }
-  if (Trim(lower()) == u"tei") s.setSlotAt(i, u"teki");
-  if (Trim(lower()) == u"lukki") s.setSlotAt(i, u"luki");
-  if (InWordList(u" minä sinä me he hän se ", lower()) && s.slotAt(i + 2) == u"olla") {
+  if (TrimView(lower) == u"tei") set(u"teki");
+  if (TrimView(lower) == u"lukki") set(u"luki");
+  if (InWordList(u" minä sinä me he hän se ", lower) && s.slotAt(i + 2) == u"olla") {
     const std::u16string_view form = OllaFor(s.slotAt(i));
     if (!form.empty()) s.setSlotAt(i + 2, form);
   }
+}
+
+// The first three letters, lower-cased, of every capitalised word or
+// hyphen-part of the source sentence: the names it holds ("Europe", "America", "Packard" of "Hewlett-Packard").
+std::u16string SourceNameStarts(const State& s) {
+  std::u16string starts = u" ";
+  for (int i = 1; i <= s.SourceTokenCount; ++i) {
+    const std::u16string& token = s.tokenRef(i);
+    size_t part = 0;
+    while (part < token.size()) {
+      size_t end = token.find(u'-', part);
+      if (end == std::u16string::npos) end = token.size();
+      if (end - part >= 3 && IsLetter(token[part]) && UpperChar(token[part]) == token[part] &&
+          IsLowerLetter(token[part + 1]))
+        starts += Lower(token.substr(part, 3)) + u" ";
+      part = end + 1;
+    }
+  }
+  return starts;
+}
+
+// A name's part after a hyphen keeps its capital ("Itä-Eurooppa",
+// "Etelä-Amerikassa", "Hewlett-Packardin"): the translation of a name phrase
+// or the inflection of a hyphenated word may have lower-cased it. A part
+// counts as a name when the source has a capitalised word that begins with
+// the same three letters; a common noun after a name ("Suomi-neito") stays
+// as it is.
+void CapitaliseNamePartsAfterHyphens(State& s, int i, const std::u16string& name_starts) {
+  std::u16string text = s.slotAt(i);
+  bool changed = false;
+  for (size_t dash = text.find(u'-'); dash != std::u16string::npos;
+       dash = text.find(u'-', dash + 1)) {
+    if (dash == 0 || dash + 3 >= text.size() || !IsLetter(text[dash - 1]) ||
+        !IsLowerLetter(text[dash + 1]))
+      continue;
+    const size_t blank = text.find_last_of(u' ', dash);
+    const size_t word_start = blank == std::u16string::npos ? 0 : blank + 1;
+    if (!IsLetter(text[word_start]) || UpperChar(text[word_start]) != text[word_start]) continue;
+    if (!Contains(name_starts, u" " + Lower(text.substr(dash + 1, 3)) + u" ")) continue;
+    text[dash + 1] = UpperChar(text[dash + 1]);
+    changed = true;
+  }
+  if (changed) s.setSlotAt(i, text);
 }
 
 void RepairEnglishPhrases(std::u16string& sentence) {
@@ -78,7 +126,7 @@ void RepairEnglishPhrases(std::u16string& sentence) {
       {u" , ,", u","},
       {u", ,", u","},
   }};
-  for (const auto& [from, to] : kRepairs) sentence = ReplaceAll(sentence, from, to);
+  for (const auto& [from, to] : kRepairs) ReplaceAllIn(sentence, from, to);
 }
 
 }  // namespace
@@ -89,7 +137,11 @@ void AssembleSentence(State& s) {
   if (s.TargetLetter() == u'S') FinnishQuestionOpening(s);
   const int last = s.TargetIndex;
   if (Mid(s.DirectionCode, 8, 2) == u"ES") {
-    for (int i = first; i <= last; ++i) FixFinnishSlot(s, i);
+    const std::u16string name_starts = SourceNameStarts(s);
+    for (int i = first; i <= last; ++i) {
+      FixFinnishSlot(s, i);
+      CapitaliseNamePartsAfterHyphens(s, i, name_starts);
+    }
   }
   for (int i = first; i <= last; ++i) {
     if (s.slotAt(i) == u"tei" || s.slotAt(i) == u"teivät") s.setSlotAt(i, u"teki");

@@ -55,7 +55,7 @@ void SwapTokens(State& s, int a, int b) {
   s.setToken(b, first);
 }
 
-bool IsBlank(std::u16string_view text) { return Trim(text).empty(); }
+bool IsBlank(std::u16string_view text) { return TrimView(text).empty(); }
 
 bool StartsWithBackslashOnly(std::u16string_view token) {
   const std::u16string t = Trim(token);
@@ -104,7 +104,8 @@ void Passthroughs(State& s) {
   // A typed "@" reaches the joiner escaped (raw only in single-word mode,
   // which splits no sentences).
   if (Rule(s, kProc, 10, [&] {
-        return Contains(s.LookupKey, u"@") || Contains(s.LookupKey, std::u16string(1, kEscapedAt));
+        return Contains(s.LookupKey, u"@") ||
+               s.LookupKey.find(kEscapedAt) != std::u16string::npos;
       })) {
     CopyAddressAndSeparator(s);
   }
@@ -120,8 +121,8 @@ void Passthroughs(State& s) {
   if (Rule(s, kProc, 14, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
   if (Rule(s, kProc, 15, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
   if (Rule(s, kProc, 16, [&] {
-        const std::u16string t = s.token(0);
-        return !IsBlank(t) && Contains(s.PunctuationMarks, Left(t, 1));
+        const std::u16string& t = s.token(0);
+        return !IsBlank(t) && Contains(s.PunctuationMarks, std::u16string_view(t).substr(0, 1));
       })) {
     // The marks take an output slot of their own; the key is left as it was.
     // A run of them ("...and") goes whole, so that the word is looked up

@@ -1,5 +1,7 @@
 #include "driver/word_loop.h"
 
+#include <algorithm>
+
 #include "core/ustr.h"
 #include "driver/dispatcher/preprocess_word.h"
 #include "driver/join_multi_token_units.h"
@@ -29,10 +31,17 @@ constexpr std::u16string_view kDoubleQuote = u"\"";
 const std::u16string& Token(const State& s) { return s.token(0); }
 const std::u16string& Separator(const State& s) { return s.token(1); }
 void SetToken(State& s, std::u16string_view text) { s.setToken(0, text); }
-void RefreshKey(State& s) { s.LookupKey = Lower(Token(s)); }
+// The key is the token lower-cased, written into the key's own text.
+void RefreshKey(State& s) {
+  const std::u16string& token = Token(s);
+  s.LookupKey.resize(token.size());
+  for (size_t i = 0; i < token.size(); ++i) s.LookupKey[i] = LowerChar(token[i]);
+}
 
 bool FinnishTarget(const State& s) { return s.TargetLetter() == u'S'; }
-std::u16string DirectionPair(const State& s) { return Mid(s.DirectionCode, 8, 2); }
+std::u16string_view DirectionPair(const State& s) {
+  return std::u16string_view(s.DirectionCode).substr(std::min<size_t>(7, s.DirectionCode.size()), 2);
+}
 
 // Moves the last character of the token to the front of its separator.
 void MoveLastCharToSeparator(State& s) {
@@ -59,8 +68,10 @@ void CleanToken(State& s) {
     SetToken(s, Left(token, Len(token) - 2));
     s.setToken(1, u" >> ");
   }
-  if (Len(Token(s)) > 2) SetToken(s, Trim(Token(s)));
-  if (Lower(s.DirectionCode) == u"kelvor_se" && EndsWith(Token(s), u"'")) {
+  if (Len(Token(s)) > 2 && TrimView(Token(s)).size() != Token(s).size()) {
+    SetToken(s, Trim(Token(s)));
+  }
+  if (EndsWith(Token(s), u"'") && Lower(s.DirectionCode) == u"kelvor_se") {
     SetToken(s, Left(Token(s), Len(Token(s)) - 1));
   }
   token = Token(s);
@@ -175,7 +186,7 @@ void TakePickedWord(State& s) {
 }
 
 bool SkipsWordProcessing(const State& s) {
-  return Trim(s.LookupKey).empty() || Contains(s.LookupKey, u"\\");
+  return TrimView(s.LookupKey).empty() || Contains(s.LookupKey, u"\\");
 }
 
 // Output words stand at odd slots, each code on its word's slot. A step that

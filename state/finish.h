@@ -6,6 +6,8 @@
 // call has returned: 0 kGoOn, 1 kHandled, 2 kLeave.
 #pragma once
 
+#include <initializer_list>
+
 #include "core/ustr.h"
 #include "state/state.h"
 
@@ -30,8 +32,33 @@ constexpr Finish FinishOfFlag(int flag) {
   return flag == 2 ? Finish::kLeave : flag > 0 ? Finish::kHandled : Finish::kGoOn;
 }
 
+// The answer of a stretch of rules that can only stop its group: kLeave when
+// one of them did.
+constexpr Finish LeaveIf(bool stopped) { return stopped ? Finish::kLeave : Finish::kGoOn; }
+
+// Runs the stretches of a group in order until one ends it (answers other
+// than kGoOn) and gives that answer; kGoOn when none did.
+inline Finish FirstEnding(State& s, std::initializer_list<Finish (*)(State&)> stretches) {
+  for (Finish (*stretch)(State&) : stretches) {
+    const Finish said = stretch(s);
+    if (said != Finish::kGoOn) return said;
+  }
+  return Finish::kGoOn;
+}
+
 // What a handler that reports through the result flag tells its caller.
 inline Finish Reported(const State& s) { return FinishOfFlag(s.RuleFiredFlag); }
+
+// What a group whose stretches answered `said` tells its caller, left in the
+// result flag too for the rules that read the flag after the call: kHandled
+// (the flag 1) when a rule finished the word; otherwise the flag as it
+// stands (the caller cleared it: kGoOn), whether a stretch stopped the group
+// (kLeave) or none ended it, so the caller goes on with its own rules.
+inline Finish ReportHandled(State& s, Finish said) {
+  if (said != Finish::kHandled) return Reported(s);
+  s.RuleFiredFlag = 1;
+  return Finish::kHandled;
+}
 
 // Whether the current word is finished: a code stands for its slot, because
 // a rule or helper appended one for it or folded it into the slot before it

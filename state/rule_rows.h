@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/state.h"
 
@@ -17,6 +18,12 @@ namespace kelvor {
 struct TextRow {
   int rule;
   std::u16string_view looks_for;
+};
+
+// A rule that works with one number: the slot or the token it reads.
+struct NumberRow {
+  int rule;
+  int number;
 };
 
 // A rule that looks for one text and writes another (the English word for a
@@ -34,6 +41,16 @@ struct TextNumberRow {
   int rule;
   std::u16string_view looks_for;
   long number;
+};
+
+// A rule that looks for a text and writes another in place of part of it,
+// with the number it works with: the letters it cuts from the end, or the
+// token it reads. The table says which.
+struct ReplacementRow {
+  int rule;
+  std::u16string_view looks_for;
+  long number;
+  std::u16string_view writes;
 };
 
 // A rule that looks for one text beside another (the word ahead, the source
@@ -57,20 +74,34 @@ struct TranslationRow {
 // Reads a rule table: each row in order is tried as rule (procedure,
 // row.rule) with `test(row)`, and `act(row)` runs for each row that fires.
 // An `act` that gives nothing lets every row be tried; one that gives a bool
-// stops at the first row for which it gives true. Returns the row it stopped
-// at, nullptr when it read the whole table.
+// stops at the first row for which it gives true, and the loop returns the
+// row it stopped at (nullptr when it read the whole table). An `act` that
+// can finish the word gives a Finish: kGoOn tries the next row, any other
+// answer stops the reading and is the loop's answer (kGoOn when no row
+// finished the word).
+template <typename Row, typename Act>
+using RuleRowsAnswer =
+    std::conditional_t<std::is_same_v<std::invoke_result_t<Act&, const Row&>, Finish>, Finish,
+                       const Row*>;
+
 template <typename Row, std::size_t N, typename Test, typename Act>
-const Row* RunRuleRows(State& s, const char* procedure, const Row (&rows)[N], Test&& test,
-                       Act&& act) {
+RuleRowsAnswer<Row, Act> RunRuleRows(State& s, const char* procedure, const Row (&rows)[N],
+                                     Test&& test, Act&& act) {
   for (const Row& row : rows) {
     if (!Rule(s, procedure, row.rule, [&] { return test(row); })) continue;
     if constexpr (std::is_void_v<decltype(act(row))>) {
       act(row);
+    } else if constexpr (std::is_same_v<decltype(act(row)), Finish>) {
+      if (const Finish said = act(row); said != Finish::kGoOn) return said;
     } else if (act(row)) {
       return &row;
     }
   }
-  return nullptr;
+  if constexpr (std::is_same_v<RuleRowsAnswer<Row, Act>, Finish>) {
+    return Finish::kGoOn;
+  } else {
+    return nullptr;
+  }
 }
 
 }  // namespace kelvor

@@ -46,7 +46,7 @@ Finish HyphenatedWord(State& s) {
   Lookup(s, 0, u"");
   if (s.FoundFlag == 0) TranslateHyphenatedFinnish(s);
   if (s.FoundFlag > 0) return Finish::kLeave;
-  s.LookupKey = Lower(TokenInPlace(s));
+  AssignLower(s.LookupKey, TokenInPlace(s));
   return Finish::kGoOn;
 }
 
@@ -135,7 +135,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   s.VerbEndingToken = TokenInPlace(s);
-  s.LookupKey = Lower(TokenInPlace(s));
+  AssignLower(s.LookupKey, TokenInPlace(s));
   s.TypedWord = TokenInPlace(s);
   const long blank = Find(s.LookupKey, u" ");
   if (Rule(s, kProc, 2, [&] { return s.FinnishSource() && blank > 0; })) {
@@ -151,7 +151,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     s.FoundFlag = 0;
     s.TargetIndex = saved_index;
   }
-  s.LookupKey = Lower(s.TypedWord);
+  AssignLower(s.LookupKey, s.TypedWord);
   if (Rule(s, kProc, 5, [&] { return s.FinnishSource() && SeparatorInPlace(s) == u" "; })) {
     s.RuleFiredFlag = 0;
     if (TranslateSpecialWord(s) != Finish::kGoOn) return Finish::kLeave;

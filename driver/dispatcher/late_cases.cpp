@@ -8,6 +8,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::dispatch {
 
@@ -186,22 +187,18 @@ Finish LateSpecialCases(Word& w) {
   if (Rule(s, kProc, 10, [&] { return StartsWith(key, u"oliva") && blank_follows; })) {
     DropWord(w);
   }
-  struct Fixed {
-    int rule;
-    std::u16string_view key;
-    std::u16string_view text;
-    int word_class;
-  };
-  static constexpr Fixed kFixed[] = {
+  static constexpr TranslationRow kFixed[] = {
       {11, u"ovat", u"are", kClassAuxiliary},
       {12, u"tue", u"support", kClassVerb},
   };
-  for (const Fixed& f : kFixed) {
-    if (Rule(s, kProc, f.rule, [&] { return key == f.key; })) {
-      Put(s, f.text, f.word_class);
-      return Finish::kHandled;
-    }
-  }
+  if (const Finish said = RunRuleRows(
+          s, kProc, kFixed, [&](const TranslationRow& row) { return key == row.looks_for; },
+          [&](const TranslationRow& row) {
+            Put(s, row.writes, row.word_class);
+            return Finish::kHandled;
+          });
+      said != Finish::kGoOn)
+    return said;
   if (Rule(s, kProc, 13, [&] { return key == u"icon-alusta"; })) {
     Put(s, u"icon vessel", kClassNoun);
     s.PluralFlag = 1;

@@ -4,6 +4,7 @@
 #include "driver/dispatcher/late_steps.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::dispatch {
@@ -20,9 +21,9 @@ constexpr std::u16string_view kFiveLetterGivenName = u"Taimi";  // also "seedlin
 constexpr std::u16string_view kSixLetterGivenName = u"Tuisku";  // also "blizzard"
 constexpr std::u16string_view kNameAlsoConjunction = u"Vaan";   // also "but"
 
-constexpr std::u16string_view kParticipleEndings =
+constexpr char16_t kParticipleEndings[] =
     u" dettava dettävä tettava tettävä duttava dyttävä ";
-constexpr std::u16string_view kBeParticipleEndings = u" dettava dettävä tettava tettävä ";
+constexpr char16_t kBeParticipleEndings[] = u" dettava dettävä tettava tettävä ";
 
 // A number as typed, with a digit group after a blank and a following "mm"
 // joined to it.
@@ -74,26 +75,10 @@ Finish ObligationAfterBe(State& s) {
   return Finish::kGoOn;
 }
 
-// A fixed key with its translation.
-struct Fixed {
-  int rule;
-  std::u16string_view key;
-  std::u16string_view text;
-  int word_class;
-  Finish exit;
-};
-
-// The first entry of the table whose key the word has gets the word's slot.
-template <size_t N>
-bool PutFixed(State& s, const Fixed (&table)[N], Finish& exit) {
-  for (const Fixed& f : table) {
-    if (Rule(s, kProc, f.rule, [&] { return s.LookupKey == f.key; })) {
-      Put(s, f.text, f.word_class);
-      exit = f.exit;
-      return true;
-    }
-  }
-  return false;
+// Puts the fixed translation of the row whose key the word has.
+Finish PutFixed(State& s, const TranslationRow& row, Finish exit) {
+  Put(s, row.writes, row.word_class);
+  return exit;
 }
 
 }  // namespace
@@ -136,24 +121,33 @@ Finish NumbersAndObligation(Word& w) {
     PutGenitive(s, Left(key, Len(key) - 1), kClassName);
     return Finish::kLeave;
   }
-  Finish exit = Finish::kGoOn;
-  static constexpr Fixed kFixed[] = {
-      {6, u"el", u"el", kClassName, Finish::kLeave},
-      {7, u"hoipu", u"teeter", kClassVerb, Finish::kLeave},
-      {8, u"y-tunnusta", u"business registration", kClassNoun, Finish::kLeave},
-      {9, u"ppp", u"PPP", kClassName, Finish::kLeave},
+  const auto has_key = [&](const TranslationRow& row) { return key == row.looks_for; };
+  static constexpr TranslationRow kFixed[] = {
+      {6, u"el", u"el", kClassName},
+      {7, u"hoipu", u"teeter", kClassVerb},
+      {8, u"y-tunnusta", u"business registration", kClassNoun},
+      {9, u"ppp", u"PPP", kClassName},
   };
-  if (PutFixed(s, kFixed, exit)) return exit;
+  if (const Finish said = RunRuleRows(
+          s, kProc, kFixed, has_key,
+          [&](const TranslationRow& row) { return PutFixed(s, row, Finish::kLeave); });
+      said != Finish::kGoOn)
+    return said;
   if (Rule(s, kProc, 10, [&] { return key == u"hirveä" && s.PreviousClass == kClassModifier; })) {
     Put(s, u"elk", kClassNoun);
     return Finish::kLeave;
   }
-  static constexpr Fixed kFixedThenClosing[] = {
-      {1102, u"maksaa", u"pay", kClassVerb, Finish::kHandled},
-      {1202, u"vajaa", u"less than", kClassPhrase, Finish::kHandled},
-      {13, u"saavat", u"get", kClassVerb, Finish::kHandled},
+  // These leave the closing steps of the dispatcher to run.
+  static constexpr TranslationRow kFixedThenClosing[] = {
+      {1102, u"maksaa", u"pay", kClassVerb},
+      {1202, u"vajaa", u"less than", kClassPhrase},
+      {13, u"saavat", u"get", kClassVerb},
   };
-  if (PutFixed(s, kFixedThenClosing, exit)) return exit;
+  if (const Finish said = RunRuleRows(
+          s, kProc, kFixedThenClosing, has_key,
+          [&](const TranslationRow& row) { return PutFixed(s, row, Finish::kHandled); });
+      said != Finish::kGoOn)
+    return said;
   if (Rule(s, kProc, 14, [&] { return key == kSurnameGenitive; })) {
     PutGenitive(s, kSurname, kClassName);
     return Finish::kLeave;

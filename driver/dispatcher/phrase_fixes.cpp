@@ -7,6 +7,7 @@
 #include "driver/dispatcher/steps.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::dispatch {
 
@@ -42,7 +43,7 @@ constexpr char16_t kOllaParticiples[] =
 // A fixed word: its translation, class and form, and whether the next word
 // must be a given one.
 struct FixedWord {
-  int number;
+  int rule;
   std::u16string_view key;   // compared with LookupKey
   std::u16string_view next;  // "" when any next word will do
   std::u16string_view text;
@@ -84,14 +85,15 @@ void AppendFixed(State& s, const FixedWord& f) {
 // word match; appended. False when none does.
 template <size_t N>
 bool AppendFirstFixed(State& s, const FixedWord (&table)[N], const std::u16string& word) {
-  for (const FixedWord& f : table) {
-    if (Rule(s, kProc, f.number,
-             [&] { return word == f.key && (f.next.empty() || NextWord(s) == f.next); })) {
-      AppendFixed(s, f);
-      return true;
-    }
-  }
-  return false;
+  return RunRuleRows(
+             s, kProc, table,
+             [&](const FixedWord& f) {
+               return word == f.key && (f.next.empty() || NextWord(s) == f.next);
+             },
+             [&](const FixedWord& f) {
+               AppendFixed(s, f);
+               return true;
+             }) != nullptr;
 }
 
 }  // namespace
@@ -139,7 +141,10 @@ Finish FixedWordsAndPhraseFixes(Word& w) {
   if (Rule(s, kProc, 10, [&] { return InWordList(s.NumberWords, key) && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from ");
   }
-  if (Rule(s, kProc, 11, [&] { return InWordList(u" a an the ", Lower(Token(s))); })) {
+  if (Rule(s, kProc, 11, [&] {
+        const std::u16string& t = Token(s);
+        return LowerIs(t, u"a") || LowerIs(t, u"an") || LowerIs(t, u"the");
+      })) {
     SkipCurrentWord(w);
   }
   if (Rule(s, kProc, 12, [&] { return InWordList(kOllaParticiples, Lower(Token(s))); })) {

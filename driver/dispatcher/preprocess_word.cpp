@@ -67,7 +67,7 @@ void ConsumeNextWord(State& s) {
 
 void Reset(Word& w) {
   State& s = w.s;
-  s.LookupKey = Lower(TokenInPlace(s));
+  AssignLower(s.LookupKey, TokenInPlace(s));
   w.SavedKey = s.LookupKey;
   s.CapitalisedToken = 0;
   s.RuleFiredFlag = 0;
@@ -107,7 +107,7 @@ void Preamble(Word& w) {
   if (InRange([&] { return EndsWith(s.slot(0), u"\"") && QuotesInOutputAreEven(s); })) {
     s.setSlot(0, s.slot(0) + u" ");
   }
-  s.LookupKey = Lower(TokenInPlace(s));
+  AssignLower(s.LookupKey, TokenInPlace(s));
   if (InWordList(s.MaleFirstNames, s.LookupKey)) s.TrackedPossessive = u"his";
   if (InWordList(s.FemaleFirstNames, s.LookupKey)) s.TrackedPossessive = u"her";
   s.TypedWord = TokenInPlace(s);

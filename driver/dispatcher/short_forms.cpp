@@ -5,6 +5,7 @@
 // normalise the token and let the later rules run; a translating rule writes
 // the word's slot and ends the handler.
 #include "driver/dispatcher/short_forms.h"
+#include "driver/dispatcher/steps.h"
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
@@ -14,6 +15,9 @@
 #include "state/rule.h"
 
 namespace kelvor {
+
+using dispatch::LowerIs;
+using dispatch::UpperOf;
 
 namespace {
 
@@ -33,12 +37,13 @@ bool BeginsWithDigit(std::u16string_view text) { return !text.empty() && IsDigit
 
 bool EndsInVat(const State& s) { return EndingInList(u" vat vät ", s.LookupKey, 3); }
 
-}  // namespace
-
-Finish TranslateShortForm(State& s) {
-  s.RuleFiredFlag = 0;
+// The rules in order. `typed_possessive` gets the token as typed when the
+// rule for a plural possessive rewrote it.
+Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
   const std::u16string& key = s.LookupKey;
-  auto token = [&] { return s.token(0); };
+  // The rules below read the token many times; nothing changes it between a
+  // read and its use.
+  auto token = [&]() -> const std::u16string& { return s.token(0); };
 
   if (Rule(s, kProc, 1, [&] { return EndsInDigit(token()) && s.token(2) == u"mm"; })) {
     AnswerHandled(s, token() + u" millimetres", kClassPhrase);
@@ -50,47 +55,33 @@ Finish TranslateShortForm(State& s) {
     s.prependToSeparator(u")");
   }
   if (Rule(s, kProc, 3,
-           [&] { return Lower(token()) == u"will" && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
+           [&] { return LowerIs(token(), u"will") && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
     s.QuestionSlot = s.TargetIndex + 1;
   }
   if (Rule(s, kProc, 4,
            [&] { return token() == u"about" && InWordList(u" a an the ", s.token(2)); })) {
     s.setToken(0, u"from");
   }
-  if (Rule(s, kProc, 5, [&] { return Lower(token()) == u"lets"; })) s.setToken(0, u"let's");
-  if (Rule(s, kProc, 6, [&] { return Lower(token()) == u"let's"; })) s.setToken(0, u"we");
-  if (Rule(s, kProc, 7, [&] { return Lower(token()) == u"alettu"; })) {
+  if (Rule(s, kProc, 5, [&] { return LowerIs(token(), u"lets"); })) s.setToken(0, u"let's");
+  if (Rule(s, kProc, 6, [&] { return LowerIs(token(), u"let's"); })) s.setToken(0, u"we");
+  if (Rule(s, kProc, 7, [&] { return LowerIs(token(), u"alettu"); })) {
     s.setToken(0, u"alkaa");
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 8, [&] { return InWordList(s.MaleFirstNames, Lower(token())); })) {
+  const std::u16string lower_token = Lower(token());
+  if (Rule(s, kProc, 8, [&] { return InWordList(s.MaleFirstNames, lower_token); })) {
     s.TrackedPossessive = u"his";
   }
-  if (Rule(s, kProc, 9, [&] { return InWordList(s.FemaleFirstNames, Lower(token())); })) {
+  if (Rule(s, kProc, 9, [&] { return InWordList(s.FemaleFirstNames, lower_token); })) {
     s.TrackedPossessive = u"her";
   }
-  // The splitter writes the "s'" of a plural possessive as "xx". When no
-  // rule below translates the word, the token is put back as typed, so that
-  // an unknown word is copied and listed as the user typed it.
-  std::u16string typed_possessive;
+  // The splitter writes the "s'" of a plural possessive as "xx".
   if (Rule(s, kProc, 10, [&] { return EndsWith(token(), u"xx"); })) {
     typed_possessive = token();
     s.setToken(0, ReplaceAll(token(), u"xx", u"'s"));
   }
-  struct PutBack {
-    State& s;
-    const std::u16string& typed;
-    const int& flag;
-    const int source_index;
-    ~PutBack() {
-      if (typed.empty() || flag != 0 || s.FoundFlag > 0 || s.SourceIndex != source_index) return;
-      s.setToken(0, typed);
-      s.TypedWord = typed;
-      s.LookupKey = Lower(typed);
-    }
-  } put_back{s, typed_possessive, s.RuleFiredFlag, s.SourceIndex};
   if (Rule(s, kProc, 11, [&] { return true; })) {
-    s.LookupKey = Lower(token());
+    s.LookupKey = typed_possessive.empty() ? lower_token : Lower(token());
     s.TypedWord = token();
   }
   if (Rule(s, kProc, 12, [&] {
@@ -169,7 +160,10 @@ Finish TranslateShortForm(State& s) {
     s.setGenitive(0, 1);
     return Reported(s);
   }
-  if (Rule(s, kProc, 25, [&] { return token() == std::u16string(kName4) + u"n"; })) {
+  if (Rule(s, kProc, 25, [&] {
+        const std::u16string& t = token();
+        return t.size() == kName4.size() + 1 && StartsWith(t, kName4) && t.back() == u'n';
+      })) {
     AnswerHandled(s, kName4, kClassName);
     s.setGenitive(0, 1);
     return Reported(s);
@@ -187,11 +181,11 @@ Finish TranslateShortForm(State& s) {
     return AnswerHandled(s, u"sähköauto", kClassNoun);
   }
 
-  if (Rule(s, kProc, 30, [&] { return key != u"i" && token() == Upper(key); })) {
+  if (Rule(s, kProc, 30, [&] { return key != u"i" && UpperOf(token(), key); })) {
     return AnswerHandled(s, token(), kClassName);
   }
   // "is being" / "are being": "being" is dropped, the auxiliary takes its place.
-  if (Rule(s, kProc, 31, [&] { return InWordList(u" is are ", key) && s.token(2) == u"being"; })) {
+  if (Rule(s, kProc, 31, [&] { return s.token(2) == u"being" && InWordList(u" is are ", key); })) {
     s.SourceIndex += 2;
     s.setToken(0, s.token(-2));
     s.LookupKey = Lower(token());
@@ -223,11 +217,29 @@ Finish TranslateShortForm(State& s) {
     return Reported(s);
   }
   if (Rule(s, kProc, 34,
-           [&] { return Contains(u"123456789", CharAt(key, 1)) && EndsWith(token(), u":een"); })) {
+           [&] { return EndsWith(token(), u":een") && Contains(u"123456789", CharAt(key, 1)); })) {
     AnswerHandled(s, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"to";
   }
   return Reported(s);
+}
+
+}  // namespace
+
+Finish TranslateShortForm(State& s) {
+  s.RuleFiredFlag = 0;
+  const int source_index = s.SourceIndex;
+  std::u16string typed_possessive;
+  const Finish said = ShortFormRules(s, typed_possessive);
+  // A plural possessive no rule translated is put back as typed, so that an
+  // unknown word is copied and listed as the user typed it.
+  if (!typed_possessive.empty() && said == Finish::kGoOn && s.FoundFlag <= 0 &&
+      s.SourceIndex == source_index) {
+    s.setToken(0, typed_possessive);
+    s.TypedWord = typed_possessive;
+    s.LookupKey = Lower(typed_possessive);
+  }
+  return said;
 }
 
 }  // namespace kelvor

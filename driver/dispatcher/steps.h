@@ -42,8 +42,38 @@ inline const std::u16string& TokenInPlace(const State& s) { return s.tokenRefRel
 inline const std::u16string& SeparatorInPlace(const State& s) { return s.tokenRefRel(1); }
 // The code of the previous output word (the last two characters of CodeString).
 std::u16string LastCode(const State& s);
+// Whether text, lower-cased, is lower (which is in small letters), without
+// a lower-cased copy.
+inline bool LowerIs(std::u16string_view text, std::u16string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (LowerChar(text[i]) != lower[i]) return false;
+  }
+  return true;
+}
+// target = text lower-cased, written into target's own text (text must not
+// be target).
+inline void AssignLower(std::u16string& target, std::u16string_view text) {
+  target.resize(text.size());
+  for (size_t i = 0; i < text.size(); ++i) target[i] = LowerChar(text[i]);
+}
+// Whether text is key upper-cased, without an upper-cased copy.
+inline bool UpperOf(std::u16string_view text, std::u16string_view key) {
+  if (text.size() != key.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != UpperChar(key[i])) return false;
+  }
+  return true;
+}
 // " " + the last n letters of LookupKey + " " occurs in list.
 bool EndingIn(const State& s, std::u16string_view list, long n);
+// The same for a literal list, answered from its set.
+template <size_t N>
+bool EndingIn(const State& s, const char16_t (&list)[N], long n) {
+  if (n < 0) return EndingIn(s, std::u16string_view(list), n);
+  return Len(s.LookupKey) >= n &&
+         InWordList(list, std::u16string_view(s.LookupKey).substr(s.LookupKey.size() - n));
+}
 
 // Whether the word may be a name whose genitive ending a fallback cuts off:
 // it begins with a letter and its key has no colon ("EU:n" and "100-metrinen"

@@ -41,7 +41,7 @@ bool IsPossessionPhrase(const std::u16string& slot) {
 }
 
 // Words that only strengthen the adjective after them.
-constexpr std::u16string_view kIntensifiers = u" hyvin todella erittäin melko varsin tosi ";
+constexpr char16_t kIntensifiers[] = u" hyvin todella erittäin melko varsin tosi ";
 
 // An adjective + noun object of "like" translated as "pitää": slot T-4 is
 // the verb, source word -4 "like".
@@ -52,7 +52,7 @@ bool LikedObject(const State& s) {
 }
 
 // Headwords of speech and thought whose "about" is the Finnish elative.
-constexpr std::u16string_view kSpeechNouns =
+constexpr char16_t kSpeechNouns[] =
     u"*information*inform*notify*warn*disagreement*press conference*thought*thoughts*argue*"
     u"dream*explain*ponder*complain*complaint*shock*remind*conversation*publicity*negotiation*"
     u"negotiate*talk*speak*shout*whisper*";

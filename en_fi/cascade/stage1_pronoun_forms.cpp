@@ -77,8 +77,11 @@ bool PronounFormRules(State& s, Stage1Call& call) {
                !TableWord(kNegatedPossessions, Lower(s.slot(-2))).empty();
       }))
     s.setSlot(-2, TableWord(kNegatedPossessions, Lower(s.slot(-2))));
+  // The pronoun after "do"/"does"/"did" opening a question is its subject,
+  // not an object ("Do you speak ...?").
   if (Rule(s, kProc, 708, [&] {
-        return CodesEndWith(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty();
+        return CodesEndWith(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty() &&
+               !OpensDoQuestion(s);
       }))
     SetCur(s, TableWord(kObjectPronounGenitives, Lower(Cur(s))));
   if (Rule(s, kProc, 709, [&] {

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kProc = kStage1Proc;
 
 // The past forms of "tehdä" that a "did" leaves before a verb.
-constexpr std::u16string_view kPastOfTehda = u" tei teivät teki tekivät ";
+constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
 
 }  // namespace
 
@@ -96,7 +96,13 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-2, u"from");
     CodeAtSlot(s, -2, u"90");
   }
-  if (Rule(s, kProc, 515, [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  // The verb of a question that opens with "do", "does" or "did" and a
+  // subject is left to the do-question builder, which gives it the subject's
+  // person and the question clitic.
+  if (Rule(s, kProc, 515, [&] {
+        return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb &&
+               !(s.TargetIndex == 5 && OpensDoQuestion(s));
+      })) {
     if (RunFlagged(s, [&] { ConjugateForSubject(s); })) return true;
   }
   if (Rule(s, kProc, 516, [&] { return CodesEndWith(s, u"0161"); })) {
@@ -112,7 +118,8 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   }
   // A verb opening a question.
   if (Rule(s, kProc, 518, [&] {
-        return GetFirstCodes(s, 1) == u"03" && IsQuestion(s) && s.CurrentClass == kClassVerb;
+        return GetFirstCodes(s, 1) == u"03" && IsQuestion(s) && s.CurrentClass == kClassVerb &&
+               !(s.TargetIndex == 5 && OpensDoQuestion(s));
       })) {
     s.VerbForm = IsEntryOf(kPastOfTehda, s.slotAt(1)) ? 1 : 0;
     SetCodeAt(s, 1, kCodeQuestion);

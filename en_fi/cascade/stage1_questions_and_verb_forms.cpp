@@ -138,17 +138,19 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-2, form->second);
     CodeAtSlot(s, -2, form->third);
   }
-  for (const TextNumberRow& perfect : kPerfectsAfterQuestion) {
-    if (Rule(s, kProc, perfect.rule, [&] {
-          return FindCode(s, perfect.looks_for) > 0 && s.CurrentClass == kClassVerb &&
-                 s.VerbForm > 0;
-        })) {
-      s.VerbForm = static_cast<int>(perfect.number);
-      BuildPerfectParticiple(s);
-      AppendCode(s, u"03");
-      return true;
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kPerfectsAfterQuestion,
+          [&](const TextNumberRow& perfect) {
+            return FindCode(s, perfect.looks_for) > 0 && s.CurrentClass == kClassVerb &&
+                   s.VerbForm > 0;
+          },
+          [&](const TextNumberRow& perfect) {
+            s.VerbForm = static_cast<int>(perfect.number);
+            BuildPerfectParticiple(s);
+            AppendCode(s, u"03");
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return true;
   // A verb after a function word: "was going to", "toinen", "että", "menossa".
   if (Rule(s, kProc, 216, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
     if (s.PreviousHeadword == u"was going to") {

@@ -68,6 +68,10 @@ inline void SwapSlots(State& s, int k) { SwapSlotsRel(s, -k, -2); }
 inline bool LowerIn(std::u16string_view list, std::u16string_view word) {
   return IsEntryOf(list, Lower(word));
 }
+template <size_t N>
+inline bool LowerIn(const char16_t (&list)[N], std::u16string_view word) {
+  return IsEntryOf(list, Lower(word));
+}
 
 // Runs a procedure whose RuleFiredFlag result the caller tests: the flag is
 // cleared first, so a value left by an earlier call never decides. The word

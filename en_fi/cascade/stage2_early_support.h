@@ -26,7 +26,7 @@ inline bool NumberAbove0(std::u16string_view text) { return NumericValue(text) >
 // The article before a noun.
 inline bool ArticleWord(std::u16string_view word) { return InWordList(u" a an the ", word); }
 // The English subject pronouns, lower case.
-inline constexpr std::u16string_view kEnglishSubjectPronouns = u" i you we they he she it ";
+inline constexpr char16_t kEnglishSubjectPronouns[] = u" i you we they he she it ";
 // The sentence is no question; a sentence with no tokens is neither.
 inline bool SentenceIsNoQuestion(const State& s) {
   return s.SourceTokenCount >= 1 && !IsQuestion(s);

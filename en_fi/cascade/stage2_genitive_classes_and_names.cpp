@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kProc = kStage2Proc;
 
 // Finnish possession phrases that act as an auxiliary before a participle.
-constexpr std::u16string_view kPossessionPhrases =
+constexpr char16_t kPossessionPhrases[] =
     u"*minulla on*sinulla on*meillä on*heillä on*hänellä on*sillä on*";
 
 // Upper-cases the first character of the word and the first character after

@@ -40,7 +40,7 @@ constexpr SubjectObject kSubjectObjects[] = {
     {u"he ovat", u"heitä"}, {u"hän on", u"häntä"}, {u"se on", u"sitä"},
 };
 
-constexpr std::u16string_view kPerfectAuxiliaries =
+constexpr char16_t kPerfectAuxiliaries[] =
     u"*olen*olet*olemme*he ovat*hän on*se on*has*have*had*";
 
 }  // namespace

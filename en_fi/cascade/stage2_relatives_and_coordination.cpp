@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kProc = kStage2Proc;
 
 // Titles that join the name after them.
-constexpr std::u16string_view kTitles = u" Mr Mrs Lord herra Herra Rouva ";
+constexpr char16_t kTitles[] = u" Mr Mrs Lord herra Herra Rouva ";
 
 }  // namespace
 

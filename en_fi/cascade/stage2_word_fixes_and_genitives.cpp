@@ -18,9 +18,9 @@ namespace {
 constexpr const char* kProc = kStage2Proc;
 
 // Nouns of telling and speaking: "about" or "of" after them is read as "from".
-constexpr std::u16string_view kTellingWords =
+constexpr char16_t kTellingWords[] =
     u" tarina kertomus stories puhe puhua valitus valittaa tarina kirjoitus kahina huhu ";
-constexpr std::u16string_view kSpeakingWords =
+constexpr char16_t kSpeakingWords[] =
     u" puhe puhua valitus valittaa tarina kirjoitus kahina huhu ";
 
 // Slots T-4 and T-2 change places.

@@ -21,12 +21,12 @@ using namespace enfi;
 constexpr const char* kProc = kWordSenseProc;
 
 // English headwords after which "strike" is read as an attack.
-constexpr std::u16string_view kMilitaryWords =
+constexpr char16_t kMilitaryWords[] =
     u" military army soldier plane war weapon bomb rocket drone ";
 
 // Words of worry or concern, as typed; "over" or "about" after them is read
 // as "from".
-constexpr std::u16string_view kConcernWords =
+constexpr char16_t kConcernWords[] =
     u" concern concerns concerned concerning worry worries worried worrying ";
 
 // Translations that fix the word's class.

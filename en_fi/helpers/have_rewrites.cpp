@@ -27,43 +27,47 @@ struct Rewrite {
   std::u16string_view to;
 };
 
-// A possession phrase before the verb of a perfect becomes the finite form
-// of "olla"; a plural owner makes the participle plural.
+// A possession phrase, present or past, affirmative or negated, and the
+// finite form of "olla" it becomes before the verb of a perfect (any tense)
+// or before another verb (the present ones); a plural owner makes the
+// participle plural.
 struct PossessionRow {
   std::u16string_view phrase;
   std::u16string_view olla;
   bool plural;
+  bool past;
 };
-constexpr PossessionRow kPossessionPerfects[] = {
-    {u"minulla on", u"olen", false},     {u"sinulla on", u"olet", false},
-    {u"meillä on", u"olemme", true},     {u"heillä on", u"he ovat", true},
-    {u"hänellä on", u"hän on", false},   {u"sillä on", u"se on", false},
-    {u"minulla oli", u"olin", false},    {u"sinulla oli", u"olit", false},
-    {u"meillä oli", u"olimme", true},    {u"heillä oli", u"he olivat", true},
-    {u"hänellä oli", u"hän oli", false}, {u"sillä oli", u"se oli", false},
-    {u"minulla ei ole", u"en ole", false},     {u"sinulla ei ole", u"et ole", false},
-    {u"meillä ei ole", u"emme ole", true},     {u"heillä ei ole", u"he eivät ole", true},
-    {u"hänellä ei ole", u"hän ei ole", false}, {u"sillä ei ole", u"se ei ole", false},
-    {u"minulla ei ollut", u"en ollut", false},     {u"sinulla ei ollut", u"et ollut", false},
-    {u"meillä ei ollut", u"emme olleet", true},    {u"heillä ei ollut", u"he eivät olleet", true},
-    {u"hänellä ei ollut", u"hän ei ollut", false}, {u"sillä ei ollut", u"se ei ollut", false},
+constexpr PossessionRow kPossessions[] = {
+    {u"minulla on", u"olen", false, false},
+    {u"sinulla on", u"olet", false, false},
+    {u"meillä on", u"olemme", true, false},
+    {u"heillä on", u"he ovat", true, false},
+    {u"hänellä on", u"hän on", false, false},
+    {u"sillä on", u"se on", false, false},
+    {u"minulla oli", u"olin", false, true},
+    {u"sinulla oli", u"olit", false, true},
+    {u"meillä oli", u"olimme", true, true},
+    {u"heillä oli", u"he olivat", true, true},
+    {u"hänellä oli", u"hän oli", false, true},
+    {u"sillä oli", u"se oli", false, true},
+    {u"minulla ei ole", u"en ole", false, false},
+    {u"sinulla ei ole", u"et ole", false, false},
+    {u"meillä ei ole", u"emme ole", true, false},
+    {u"heillä ei ole", u"he eivät ole", true, false},
+    {u"hänellä ei ole", u"hän ei ole", false, false},
+    {u"sillä ei ole", u"se ei ole", false, false},
+    {u"minulla ei ollut", u"en ollut", false, true},
+    {u"sinulla ei ollut", u"et ollut", false, true},
+    {u"meillä ei ollut", u"emme olleet", true, true},
+    {u"heillä ei ollut", u"he eivät olleet", true, true},
+    {u"hänellä ei ollut", u"hän ei ollut", false, true},
+    {u"sillä ei ollut", u"se ei ollut", false, true},
 };
 
 // A perfect of "olla" before an -ing verb: the progressive's present.
 constexpr Rewrite kPerfectsOfOlla[] = {
     {u"olen ollut", u"olen"},         {u"olet ollut", u"olet"},     {u"olemme ollut", u"olemme"},
     {u"niiden on ollut", u"he ovat"}, {u"hän on ollut", u"hän on"}, {u"se on ollut", u"se on"},
-};
-
-// A possession phrase before another verb: the present of "olla", negated
-// or not.
-constexpr Rewrite kPossessionsBeforeVerb[] = {
-    {u"minulla on", u"olen"},           {u"sinulla on", u"olet"},
-    {u"meillä on", u"olemme"},          {u"heillä on", u"he ovat"},
-    {u"hänellä on", u"hän on"},         {u"sillä on", u"se on"},
-    {u"minulla ei ole", u"en ole"},     {u"sinulla ei ole", u"et ole"},
-    {u"meillä ei ole", u"emme ole"},    {u"heillä ei ole", u"he eivät ole"},
-    {u"hänellä ei ole", u"hän ei ole"}, {u"sillä ei ole", u"se ei ole"},
 };
 
 // A possession phrase after another word in the slot before a participle.
@@ -156,7 +160,7 @@ Finish RewriteHavePossession(State& s, int mode) {
   // Mode 35: an adverb stands between the phrase and the verb ("on jo syönyt").
   const int a = mode == 35 ? t - 4 : t - 2;
   std::u16string phrase = Lower(s.slotAt(a));
-  for (const PossessionRow& row : kPossessionPerfects) {
+  for (const PossessionRow& row : kPossessions) {
     if (phrase != row.phrase) continue;
     phrase = std::u16string(row.olla);
     if (row.plural) s.PluralFlag = 1;
@@ -176,8 +180,9 @@ Finish RewriteHaveQuestion(State& s) {
   const int t = s.TargetIndex;
   if (t > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0) {
     std::u16string phrase = s.slotAt(t - 2);
-    for (const Rewrite& row : kPossessionsInPhrase)
-      phrase = ReplaceWholeWords(phrase, row.from, row.to);
+    for (const Rewrite& row : kPossessionsInPhrase) {
+      if (ContainsWholeWords(phrase, row.from)) phrase = ReplaceWholeWords(phrase, row.from, row.to);
+    }
     s.setSlotAt(t - 2, phrase);
   }
   if (Rule(s, kHaveQuestionProc, 1, [&] {
@@ -188,7 +193,7 @@ Finish RewriteHaveQuestion(State& s) {
       if (s.slotAt(t) == row.from) s.setSlotAt(t, row.to);
   }
   if (t <= 2 || s.CurrentClass != kClassVerb) return Reported(s);
-  const std::u16string auxiliary = s.slotAt(t - 2);
+  const std::u16string& auxiliary = s.slotAt(t - 2);
   if (Rule(s, kHaveQuestionProc, 2, [&] {
         return IsEntryOf(u" olen olet olemme ", Lower(auxiliary)) || EndsWith(auxiliary, u" on") ||
                EndsWith(auxiliary, u" ovat");
@@ -203,18 +208,18 @@ Finish RewriteHaveQuestion(State& s) {
 void RewritePerfectProgressive(State& s) {
   const int t = s.TargetIndex;
   const std::u16string before = Lower(s.slotAt(t - 2));
-  const auto apply = [&](const auto& table) {
-    for (const Rewrite& row : table) {
-      if (before != row.from) continue;
-      s.setSlotAt(t - 2, row.to);
-      s.VerbForm = 2;
-      return;
-    }
-  };
-  if (EndsWith(s.TypedWord, u"ing"))
-    apply(kPerfectsOfOlla);
-  else
-    apply(kPossessionsBeforeVerb);
+  std::u16string_view olla;
+  if (EndsWith(s.TypedWord, u"ing")) {
+    for (const Rewrite& row : kPerfectsOfOlla)
+      if (before == row.from) olla = row.to;
+  } else {
+    // A possession phrase in the present before another verb.
+    for (const PossessionRow& row : kPossessions)
+      if (!row.past && before == row.phrase) olla = row.olla;
+  }
+  if (olla.empty()) return;
+  s.setSlotAt(t - 2, olla);
+  s.VerbForm = 2;
 }
 
 void RewriteHadHasSubject(State& s) {

@@ -57,7 +57,8 @@ void BuildDoQuestion(State& s) {
   ParadigmOfSlot(s, kParadigmVerb, t);
   const std::u16string clitic = Harmonised(u"ko", verb);
   if (s.VerbForm > 0 || Lower(s.tokenAt(1)) == u"did") s.VerbForm = 1;
-  s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, s.VerbForm + 1));
+  const std::u16string stem = SlotStem(s, t);
+  s.setSlotAt(t, stem + EndingOf(s, s.VerbForm + 1));
   // A Finnish subject pronoun, or an English one still coded as a subject
   // (the Finnish "he" is "they", so the Finnish rows come first).
   const std::u16string subject = s.slotAt(3);
@@ -68,7 +69,11 @@ void BuildDoQuestion(State& s) {
     for (const SubjectRow& row : kQuestionSubjects)
       if (row.english && Lower(subject) == row.subject) found = &row;
   }
-  const bool emptied = found != nullptr;
+  // A third person singular subject ("Does he live here?") stays after the
+  // verb, which takes its present form ("Asuuko hän täällä?").
+  const bool third_singular = found != nullptr && found->person == Person::kNone;
+  if (third_singular && s.VerbForm == 0) s.setSlotAt(t, stem + PresentThirdSingular(s));
+  const bool emptied = found != nullptr && !third_singular;
   std::u16string person;
   if (found != nullptr) {
     switch (found->person) {

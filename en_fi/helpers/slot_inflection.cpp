@@ -54,11 +54,13 @@ bool ObjectOfNegatedVerb(const State& s) {
   // koskaan nähneet lunta".
   for (const int k : {-4, -6}) {
     const std::u16string words = u" " + Lower(s.slot(k)) + u" ";
-    for (std::u16string_view negation : {u" ei ole", u" ei ollut", u" en ole", u" en ollut",
-                                         u" et ole", u" et ollut", u" emme ole", u" emme olleet",
-                                         u" ette ole", u" ette olleet", u" eivät ole",
-                                         u" eivät olleet"})
-      if (Contains(words, std::u16string(negation) + u" ")) return true;
+    // Every negation below opens with " e".
+    if (!Contains(words, u" e")) continue;
+    for (std::u16string_view negation :
+         {u" ei ole ", u" ei ollut ", u" en ole ", u" en ollut ", u" et ole ", u" et ollut ",
+          u" emme ole ", u" emme olleet ", u" ette ole ", u" ette olleet ", u" eivät ole ",
+          u" eivät olleet "})
+      if (Contains(words, negation)) return true;
   }
   return false;
 }
@@ -104,9 +106,12 @@ void ConjugateForSubject(State& s) {
   }
   // The present takes its stem in the grade the person calls for
   // ("käytän", "käyttää", "käyttävät"; "teen", "tekee", "tekevät"); the
-  // past adds the ending to the past stem.
+  // past adds the ending to the past stem, in the weak grade for the first
+  // and second persons ("kerroin", "teimme"; "kertoi", "kertoivat").
   std::u16string form;
-  if (s.VerbForm != 0) {
+  if (s.VerbForm == 1) {
+    form = PastWithEnding(s, ending);
+  } else if (s.VerbForm != 0) {
     form = EndingOf(s, s.VerbForm + 1) + ending;
   } else if (person == Person::kThirdSingular) {
     form = PresentThirdSingular(s);

@@ -13,7 +13,7 @@ namespace kelvor::verbphrase {
 
 namespace {
 
-constexpr std::u16string_view kPresentPassiveAuxiliaries = u"*will be*is being*is*am*are*";
+constexpr char16_t kPresentPassiveAuxiliaries[] = u"*will be*is being*is*am*are*";
 
 }  // namespace
 

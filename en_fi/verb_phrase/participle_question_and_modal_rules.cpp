@@ -27,7 +27,7 @@ constexpr MustVerb kMustVerbs[] = {
 
 // English verbs whose Finnish translation takes the first infinitive, in
 // the forms they come in before "to".
-constexpr std::u16string_view kFirstInfinitiveVerbs =
+constexpr char16_t kFirstInfinitiveVerbs[] =
     u" want wants wanted wanting try tries tried trying hope hopes hoped hoping decide decides"
     u" decided deciding plan plans planned planning need needs needed forget forgets forgot"
     u" like likes liked love loves loved prefer prefers preferred intend intends intended wish"
@@ -35,7 +35,7 @@ constexpr std::u16string_view kFirstInfinitiveVerbs =
     u" dare dares dared ";
 
 // Forms of "aikoa" that a "be going" phrase became before "to".
-constexpr std::u16string_view kAikoaForms =
+constexpr char16_t kAikoaForms[] =
     u" aion aiot aikoo aiomme aiotte aikovat aioin aioit aikoi aioimme aioitte aikoivat aikoa ";
 
 // The English word before "to" (slot i-2), lower-cased. A verb found as a

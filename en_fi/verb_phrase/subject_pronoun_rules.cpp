@@ -12,7 +12,7 @@ namespace kelvor::verbphrase {
 
 namespace {
 
-constexpr std::u16string_view kPastBe = u" was were oli olivat ";
+constexpr char16_t kPastBe[] = u" was were oli olivat ";
 
 // A subject pronoun, English or Finnish, its Finnish subject word (empty for
 // the first and second persons, whose ending says it) and person ending. The

@@ -79,9 +79,15 @@ int FunctionCodePositions(const State& s) {
 void TranslateVerbPhrase(State& s) {
   using namespace verbphrase;
   VerbCall c;
-  s.FunctionCodeSeen = FunctionCodePositions(s);
-  c.auxiliary_position = static_cast<int>(FindCode(s, u"95"));
-  c.adposition_sum = static_cast<int>(FindCode(s, u"61") + FindCode(s, u"90") + FindCode(s, u"91"));
+  // The function codes' first places, each searched once.
+  const long p61 = FindCode(s, u"61");
+  const long p90 = FindCode(s, u"90");
+  const long p91 = FindCode(s, u"91");
+  const long p95 = FindCode(s, u"95");
+  s.FunctionCodeSeen = static_cast<int>(p61) + static_cast<int>(p90) + static_cast<int>(p91) +
+                       static_cast<int>(p95);
+  c.auxiliary_position = static_cast<int>(p95);
+  c.adposition_sum = static_cast<int>(p61 + p90 + p91);
   s.RuleFiredFlag = 0;
   c.saved_word = Cur(s);
   if (const long blank = Find(c.saved_word, u" "); blank > 0) {

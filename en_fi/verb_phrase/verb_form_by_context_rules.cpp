@@ -26,7 +26,7 @@ constexpr PerfectPossession kPerfectPossessions[] = {
     {u"heillä on", u"he ovat", 2}, {u"hänellä on", u"hän on", 1}, {u"sillä on", u"se on", 1},
 };
 
-constexpr std::u16string_view kHaveForms = u" has have had ";
+constexpr char16_t kHaveForms[] = u" has have had ";
 
 }  // namespace
 

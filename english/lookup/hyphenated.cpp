@@ -12,6 +12,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/trial.h"
 
 namespace kelvor {
@@ -146,23 +147,28 @@ Finish WholeWordAndPrefixes(Work& w) {
     }
   }
 
-  for (const PartRule& r : kPartRules) {
-    if (!Rule(s, kProcedure, r.rule, [&] { return PartRuleTest(w, r); })) continue;
-    s.LookupKey = r.part == Part::kBefore ? PartBefore(w.entry_key, w.hyphen)
-                                          : PartAfter(w.entry_key, w.hyphen);
-    if (r.analyser_fallback) {
-      LookUpWithAnalyser(s);
-    } else {
-      LookUpWord(s, 0, u"");
-    }
-    if (Found(s)) {
-      const std::u16string finnish = r.test == Test::kFinnishPrefix ? w.finnish_prefix : r.finnish;
-      s.setSlot(0, r.dress == Dress::kAppend ? s.slot(0) + finnish : finnish + s.slot(0));
-      if (r.word_class != 0) s.CurrentClass = r.word_class;
-      return Finish::kLeave;
-    }
-    s.LookupKey = w.entry_key;
-  }
+  if (const Finish said = RunRuleRows(
+          s, kProcedure, kPartRules, [&](const PartRule& r) { return PartRuleTest(w, r); },
+          [&](const PartRule& r) {
+            s.LookupKey = r.part == Part::kBefore ? PartBefore(w.entry_key, w.hyphen)
+                                                  : PartAfter(w.entry_key, w.hyphen);
+            if (r.analyser_fallback) {
+              LookUpWithAnalyser(s);
+            } else {
+              LookUpWord(s, 0, u"");
+            }
+            if (Found(s)) {
+              const std::u16string finnish =
+                  r.test == Test::kFinnishPrefix ? w.finnish_prefix : r.finnish;
+              s.setSlot(0, r.dress == Dress::kAppend ? s.slot(0) + finnish : finnish + s.slot(0));
+              if (r.word_class != 0) s.CurrentClass = r.word_class;
+              return Finish::kLeave;
+            }
+            s.LookupKey = w.entry_key;
+            return Finish::kGoOn;
+          });
+      said != Finish::kGoOn)
+    return said;
 
   // Both parts, joined with a blank.
   s.LookupKey = PartBefore(w.entry_key, w.hyphen);
@@ -203,16 +209,21 @@ Finish WholeWordAndPrefixes(Work& w) {
 Finish FixedAffixes(Work& w) {
   State& s = w.s;
   s.LookupKey = w.entry_key;
-  for (const SuffixRule& r : kSuffixRules) {
-    if (!Rule(s, kProcedure, r.rule, [&] { return EndsWith(s.LookupKey, r.english); })) continue;
-    LookUpWord(s, Len(r.english), u"");
-    if (Found(s)) {
-      s.setSlot(0, s.slot(0) + r.finnish);
-      if (r.word_class != 0) s.CurrentClass = r.word_class;
-      if (r.rule_fired != 0) s.RuleFiredFlag = r.rule_fired;
-      return Finish::kLeave;
-    }
-  }
+  if (const Finish said = RunRuleRows(
+          s, kProcedure, kSuffixRules,
+          [&](const SuffixRule& r) { return EndsWith(s.LookupKey, r.english); },
+          [&](const SuffixRule& r) {
+            LookUpWord(s, Len(r.english), u"");
+            if (Found(s)) {
+              s.setSlot(0, s.slot(0) + r.finnish);
+              if (r.word_class != 0) s.CurrentClass = r.word_class;
+              if (r.rule_fired != 0) s.RuleFiredFlag = r.rule_fired;
+              return Finish::kLeave;
+            }
+            return Finish::kGoOn;
+          });
+      said != Finish::kGoOn)
+    return said;
 
   s.LookupKey = w.entry_key;
   if (s.TargetLetter() == u'S') {

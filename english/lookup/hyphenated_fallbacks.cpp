@@ -78,22 +78,28 @@ Finish SecondPrefixPassAndSplit(Work& w) {
   State& s = w.s;
   if (s.TargetLetter() != u'S') return Finish::kGoOn;
 
-  for (const PrefixRule& r : kPrefixRules) {
-    if (!Rule(s, kProcedure, r.rule, [&] { return StartsWith(s.LookupKey, r.english); })) continue;
-    if (r.whole_key_first) {
-      LookUpWord(s, 0, u"");
-      if (Found(s)) return Finish::kLeave;
-    }
-    s.LookupKey = Mid(s.LookupKey, Len(r.english) + 1);
-    if (r.possessive_before) s.PossessiveBeforeFlag = 1;
-    LookUpWord(s, 0, u"");
-    s.PossessiveBeforeFlag = 0;
-    if (Found(s)) {
-      s.setSlot(0, r.dress == Dress::kAppend ? s.slot(0) + r.finnish : r.finnish + s.slot(0));
-      return Finish::kLeave;
-    }
-    s.LookupKey = Lower(TypedWord(s));
-  }
+  if (const Finish said = RunRuleRows(
+          s, kProcedure, kPrefixRules,
+          [&](const PrefixRule& r) { return StartsWith(s.LookupKey, r.english); },
+          [&](const PrefixRule& r) {
+            if (r.whole_key_first) {
+              LookUpWord(s, 0, u"");
+              if (Found(s)) return Finish::kLeave;
+            }
+            s.LookupKey = Mid(s.LookupKey, Len(r.english) + 1);
+            if (r.possessive_before) s.PossessiveBeforeFlag = 1;
+            LookUpWord(s, 0, u"");
+            s.PossessiveBeforeFlag = 0;
+            if (Found(s)) {
+              s.setSlot(0,
+                        r.dress == Dress::kAppend ? s.slot(0) + r.finnish : r.finnish + s.slot(0));
+              return Finish::kLeave;
+            }
+            s.LookupKey = Lower(TypedWord(s));
+            return Finish::kGoOn;
+          });
+      said != Finish::kGoOn)
+    return said;
 
   if (RunRuleRows(
           s, kProcedure, kSuffixRules,

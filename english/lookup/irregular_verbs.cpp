@@ -10,6 +10,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/trial.h"
 
 namespace kelvor {
@@ -176,29 +177,25 @@ void LookUpEnglishVerb(State& s) {
 
   // The ending rules; a hit whose entry has a verb reading is taken as that
   // verb, any other hit stops them and is given back afterwards.
-  struct EndingRule {
-    int number;
-    const char16_t* ending;
-    int cut;
-    const char16_t* added;
-  };
-  static constexpr EndingRule kEndingRules[] = {
+  // The past ending, the letters cut and the letters put back.
+  static constexpr ReplacementRow kEndingRules[] = {
       {111, u"d", 1, u""}, {112, u"ed", 2, u""}, {113, u"ied", 3, u"y"}, {114, u"ed", 3, u""}};
   std::optional<Candidate> kept;
-  for (const EndingRule& rule : kEndingRules) {
-    if (!Rule(s, kVerbProcedure, rule.number,
-              [&] { return s.FoundFlag == 0 && EndsWith(key, rule.ending); })) {
-      continue;
-    }
-    kept.emplace(s);
-    kept->LookUp(rule.cut, rule.added);
-    if (IsVerbHit(s) || HasVerbReading(s)) {
-      s.VerbForm = kPastTenseForm;
-      s.LookupKey = WithoutLast(key, rule.cut, rule.added);
-      if (!IsVerbHit(s)) VerbTail(s);
-      return;
-    }
-  }
+  if (RunRuleRows(
+          s, kVerbProcedure, kEndingRules,
+          [&](const ReplacementRow& row) {
+            return s.FoundFlag == 0 && EndsWith(key, row.looks_for);
+          },
+          [&](const ReplacementRow& row) {
+            kept.emplace(s);
+            kept->LookUp(static_cast<int>(row.number), std::u16string(row.writes));
+            if (!IsVerbHit(s) && !HasVerbReading(s)) return false;
+            s.VerbForm = kPastTenseForm;
+            s.LookupKey = WithoutLast(key, row.number, row.writes);
+            if (!IsVerbHit(s)) VerbTail(s);
+            return true;
+          }))
+    return;
   if (kept) kept->UndoUnlessVerb();
 
   // Cut off four letters, then the whole word, then two letters.

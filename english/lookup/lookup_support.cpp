@@ -16,20 +16,27 @@ bool HasSourceWord(const State& s, int i) {
   return i >= 1 && i <= s.SourceTokenCount && i < static_cast<int>(s.SourceTokens.size());
 }
 
-std::u16string SourceWordAt(const State& s, int i) {
-  return HasSourceWord(s, i) ? s.SourceTokens[static_cast<size_t>(i)] : std::u16string();
+namespace {
+const std::u16string kNoText;
+}  // namespace
+
+const std::u16string& SourceWordAt(const State& s, int i) {
+  return HasSourceWord(s, i) ? s.SourceTokens[static_cast<size_t>(i)] : kNoText;
 }
 
-std::u16string TargetSlotAt(const State& s, int i) {
+const std::u16string& TargetSlotAt(const State& s, int i) {
   return i >= 1 && i < static_cast<int>(s.TargetTokens.size())
              ? s.TargetTokens[static_cast<size_t>(i)]
-             : std::u16string();
+             : kNoText;
 }
 
 std::u16string WithoutLast(std::u16string_view word, long n, std::u16string_view ending) {
   const long keep = static_cast<long>(word.size()) - n;
   if (n < 0 || keep < 1) return std::u16string();
-  return std::u16string(word.substr(0, static_cast<size_t>(keep))) + std::u16string(ending);
+  std::u16string out;
+  out.reserve(static_cast<size_t>(keep) + ending.size());
+  out.append(word.substr(0, static_cast<size_t>(keep))).append(ending);
+  return out;
 }
 
 bool EndsConsonantVowelConsonant(std::u16string_view stem) {
@@ -45,7 +52,9 @@ bool EndsConsonantVowelConsonant(std::u16string_view stem) {
          std::u16string_view(u"wxy").find(last) == std::u16string_view::npos;
 }
 
-bool IsArticle(std::u16string_view typed) { return InWordList(u" a an the ", typed); }
+bool IsArticle(std::u16string_view typed) {
+  return typed == u"a" || typed == u"an" || typed == u"the";
+}
 
 std::optional<std::u16string> FirstReadingTranslation(const State& s,
                                                       std::u16string_view readings) {

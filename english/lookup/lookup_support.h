@@ -13,10 +13,12 @@
 
 namespace kelvor {
 
-// Source token i of the current sentence, "" when there is none.
-std::u16string SourceWordAt(const State& s, int i);
-// Output slot i, "" when there is none.
-std::u16string TargetSlotAt(const State& s, int i);
+// Source token i of the current sentence, "" when there is none; read in
+// place, valid until the token is next written.
+const std::u16string& SourceWordAt(const State& s, int i);
+// Output slot i, "" when there is none; read in place, valid until the
+// slot is next written.
+const std::u16string& TargetSlotAt(const State& s, int i);
 // Whether source token i exists in the current sentence.
 bool HasSourceWord(const State& s, int i);
 // word without its last n letters, then ending; "" when the cut would take

@@ -117,9 +117,16 @@ Finish PreprocessEnglishWord(State& s) {
       token.pop_back();
       s.setTokenAt(position, token);
     }
-    s.LookupKey =
-        Trim(phrase_key) + u" " + (IsArticle(token) ? std::u16string(u"#") : Lower(token));
-    phrase_key = s.LookupKey;
+    // The key so far, a blank and the word lower-cased ("#" for an article).
+    std::u16string next_key(TrimView(phrase_key));
+    next_key += u' ';
+    if (IsArticle(token)) {
+      next_key += u'#';
+    } else {
+      for (const char16_t c : token) next_key += LowerChar(c);
+    }
+    s.LookupKey = next_key;
+    phrase_key = std::move(next_key);
     if (EndsWith(s.LookupKey, u"'")) {
       // A word that ended in two apostrophes ends the phrase: a comma
       // stands after it.

@@ -1,6 +1,7 @@
 // The English inflection stripper: an English word the dictionary lacks in
 // that form is found through the headword of its stem.
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/ustr.h"
@@ -53,7 +54,7 @@ HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
 // nouns and past forms as verbs.
 bool HasReading(const std::u16string& line, const std::u16string& wanted) {
   std::u16string readings = Mid(line, Find(line, u";") + 1);
-  readings = ReplaceAll(readings, u":2", u":1");
+  ReplaceAllIn(readings, u":2", u":1");
   int verb_form = 0;
   RewriteEnglishFormReadings(readings, verb_form);
   return Contains(readings, wanted);
@@ -77,14 +78,17 @@ HeadwordHit FindFirstHeadword(State& s, const std::u16string& wanted,
 
 // The readings from the first one that is acceptable on: the wanted reading,
 // or one of class 8 or 9 that stands before it. "" when none is.
-std::u16string AcceptedReadings(State& s, std::u16string readings, const std::u16string& wanted) {
+std::u16string AcceptedReadings(State& s, std::u16string_view readings,
+                                const std::u16string& wanted) {
   for (;;) {
     s.PumpEvents();
-    const long colon = Find(readings, u":");
-    if (colon == 0) return std::u16string();
-    if (Mid(readings, colon, 2) == wanted) return readings;
-    if (Mid(readings, colon + 1, 1) > u"5") return readings;
-    readings = Mid(readings, colon + 2);
+    const size_t colon = readings.find(u':');
+    if (colon == std::u16string_view::npos) return std::u16string();
+    if (readings.substr(colon, 2) == wanted) return std::u16string(readings);
+    if (colon + 1 < readings.size() && readings[colon + 1] > u'5') {
+      return std::u16string(readings);
+    }
+    readings.remove_prefix(std::min(colon + 2, readings.size()));
   }
 }
 
@@ -167,7 +171,7 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
   if (!earlier_hit && !hit) return reject();
 
   // The index line: headword, ";" and the readings.
-  const std::u16string line = earlier_hit ? s.SavedEntryLine : hit.line;
+  const std::u16string line = earlier_hit ? s.SavedEntryLine : std::move(hit.line);
   const long semicolon = Find(line, u";");
   if (semicolon == 0) return reject();
   s.SavedEntryLine = line;
@@ -175,7 +179,7 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
   s.EntryLineCopy = Mid(line, semicolon + 1);
 
   // Names count as nouns; the past forms are verbs of their form.
-  s.EntryLineCopy = ReplaceAll(s.EntryLineCopy, u":2", u":1");
+  ReplaceAllIn(s.EntryLineCopy, u":2", u":1");
   RewriteEnglishFormReadings(s.EntryLineCopy, s.VerbForm);
 
   s.EntryLineCopy = AcceptedReadings(s, s.EntryLineCopy, WantedReading);

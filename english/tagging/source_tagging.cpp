@@ -104,10 +104,8 @@ void AppendWord(State& s, std::u16string_view text, int cls) {
   s.CurrentClass = cls;
 }
 
-bool TypedRow(Tagging& t, int number, bool (*when)(const State&), std::u16string_view wanted,
-              int flag, Accept accept, int cut) {
+bool TypedRowLookUp(Tagging& t, std::u16string_view wanted, int flag, Accept accept, int cut) {
   State& s = t.s;
-  if (!Rule(s, kTagProc, number, [&] { return when(s); })) return false;
   if (!LookUpAs(s, wanted, accept, cut)) return false;
   return flag == 0 ? true : t.Flag(flag);
 }
@@ -149,7 +147,7 @@ Finish TagEnglishSourceWord(State& s) {
   for (int k = 0; k < 3; ++k) tokens[k] = s.tokenAt(source_index + k);
   const std::u16string mark = GetMarkAt(s, coming_slot);
   const int genitive = s.genitiveAt(coming_slot);
-  entag::Tagging t{s, s.RuleFiredFlag, 0, {}, 0};
+  entag::Tagging t{s, 0, {}, 0};
   if (!RunGroups(t)) TagEnglishSourceWord2(s);
   if (s.FoundFlag > 0) return Reported(s);
   s.SourceIndex = source_index;

@@ -26,7 +26,7 @@ void VerbReplacesPrevious(State& s) {
 
 Finish TagEnglishSourceWord2(State& s) {
   using namespace entag;
-  Tagging t{s, s.RuleFiredFlag, 0, s.LookupKey, 0};
+  Tagging t{s, 0, s.LookupKey, 0};
   (void)(WordEndingRules(t) || AfterPossessiveRules(t) || ProgressiveAndWhenRules(t) ||
          QuestionOpeningRules(t) || ModalAndPronounRules(t) || GerundRules(t) ||
          PreviousWordReadingRules(t) || PrepositionAndDeterminerRules(t) ||

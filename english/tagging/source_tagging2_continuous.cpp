@@ -75,7 +75,7 @@ bool WhoAndContinuousRules(Tagging& t) {
       // as a verb when its word is finished.
       VerbReplacesPrevious(s);
       SetMarkAt(s, s.TargetIndex, present ? kMarkPlural : kMarkPastContinuous);
-      t.RuleFiredFlag = 2;
+      t.s.RuleFiredFlag = 2;
       s.FoundFlag = kFoundContinuous;
       return true;
     }
@@ -94,7 +94,7 @@ bool WhoAndContinuousRules(Tagging& t) {
       } else {
         s.VerbForm = 1;
       }
-      t.RuleFiredFlag = 2;
+      t.s.RuleFiredFlag = 2;
       s.SourceIndex += 2;
       s.FoundFlag = kFoundContinuous;
       return true;

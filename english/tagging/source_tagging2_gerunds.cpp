@@ -78,7 +78,7 @@ bool GerundRules(Tagging& t) {
             s, [](const State& st) { return EndingInList(u" aminen äminen ", st.slot(0), 6); })) {
       s.setSlot(0, ReplaceAll(s.slot(0), u"minen", u"en"));
       s.CurrentClass = kClassFinnishPostposition;
-      t.RuleFiredFlag = 2;
+      t.s.RuleFiredFlag = 2;
       s.SourceIndex += 2;
       return true;
     }
@@ -113,7 +113,7 @@ bool GerundRules(Tagging& t) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
-    t.RuleFiredFlag = 0;
+    t.s.RuleFiredFlag = 0;
   }
   if (Rule(s, kProc, 606, [&] { return CodesEndWith(s, u"0301"); })) {
     s.PossessiveBeforeFlag = 1;

@@ -6,6 +6,7 @@
 #include "english/tagging/source_tagging2_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::entag {
 
@@ -84,13 +85,16 @@ bool ParticipleReadingRules(Tagging& t) {
         (WordEnds(s, u"s") && LookUpAs(s, kAsNoun, Accept::kNoun, 1)))
       return t.Flag(1);
   }
-  for (const NounRow& row : kNounRows) {
-    if (!Rule(s, kProc, row.rule, [&] { return row.when(s); })) continue;
-    if (LookUpAs(s, kAsNoun, Accept::kNoun, row.cut)) {
-      if (row.plural) s.PluralFlag = 1;
-      return t.Flag(1);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kNounRows, [&](const NounRow& row) { return row.when(s); },
+          [&](const NounRow& row) {
+            if (LookUpAs(s, kAsNoun, Accept::kNoun, row.cut)) {
+              if (row.plural) s.PluralFlag = 1;
+              return t.Flag(1);
+            }
+            return false;
+          }))
+    return true;
   if (Rule(s, kProc, 908, [&] {
         return CodesEndWith(s, u"03") && WordEnds(s, u"d") && s.PreviousPluralFlag > 0;
       })) {

@@ -5,6 +5,7 @@
 #include "english/tagging/source_tagging2_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::entag {
 
@@ -74,22 +75,27 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
     AppendWord(s, s.LookupKey, kClassPendingPreposition);
     return t.Flag(2);
   }
-  for (const KeptAuxiliary& kept : kAuxiliaries) {
-    if (Rule(s, kProc, kept.rule, [&] {
-          return InWordList(kept.words, s.LookupKey) && (!kept.question_only || IsQuestion(s));
-        })) {
-      AppendWord(s, s.LookupKey, kClassAuxiliary);
-      return t.Flag(2);
-    }
-  }
-  for (const ContextRow& row : kContextRows) {
-    if (!Rule(s, kProc, row.rule, [&] { return row.when(s); })) continue;
-    if (row.possessive_before >= 0) s.PossessiveBeforeFlag = row.possessive_before;
-    if (LookUpPlain(s, row.accept, row.cut)) {
-      if (row.plural) s.PluralFlag = 1;
-      return t.Flag(2);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kAuxiliaries,
+          [&](const KeptAuxiliary& kept) {
+            return InWordList(kept.words, s.LookupKey) && (!kept.question_only || IsQuestion(s));
+          },
+          [&](const KeptAuxiliary&) {
+            AppendWord(s, s.LookupKey, kClassAuxiliary);
+            return t.Flag(2);
+          }))
+    return true;
+  if (RunRuleRows(
+          s, kProc, kContextRows, [&](const ContextRow& row) { return row.when(s); },
+          [&](const ContextRow& row) {
+            if (row.possessive_before >= 0) s.PossessiveBeforeFlag = row.possessive_before;
+            if (LookUpPlain(s, row.accept, row.cut)) {
+              if (row.plural) s.PluralFlag = 1;
+              return t.Flag(2);
+            }
+            return false;
+          }))
+    return true;
   // After "on ollut" ("has been") a verb is the passive participle.
   if (Rule(s, kProc, 812, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on ollut"; })) {
     s.PossessiveBeforeFlag = 0;

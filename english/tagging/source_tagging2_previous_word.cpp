@@ -5,6 +5,7 @@
 #include "english/tagging/source_tagging2_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::entag {
 
@@ -60,12 +61,15 @@ bool SecondStep(Tagging& t, int rule) {
 
 bool PreviousWordReadingRules(Tagging& t) {
   State& s = t.s;
-  for (const PreviousWordRow& row : kPreviousWordRows) {
-    if (!Rule(s, kProc, row.rule, [&] { return row.when(s); })) continue;
-    s.PossessiveBeforeFlag = row.possessive_before;
-    if (LookUpPlain(s, row.accept)) return t.Flag(row.flag);
-    if (SecondStep(t, row.rule)) return true;
-  }
+  if (RunRuleRows(
+          s, kProc, kPreviousWordRows, [&](const PreviousWordRow& row) { return row.when(s); },
+          [&](const PreviousWordRow& row) {
+            s.PossessiveBeforeFlag = row.possessive_before;
+            if (LookUpPlain(s, row.accept)) return t.Flag(row.flag);
+            if (SecondStep(t, row.rule)) return true;
+            return false;
+          }))
+    return true;
   if (Rule(s, kProc, 707,
            [&] { return CodesEndWith(s, u"08") && EndingInList(u" massa mässä ", s.slot(-1), 5); }))
     SetCodeAt(s, s.TargetIndex - 1, u"03");

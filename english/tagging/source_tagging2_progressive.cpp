@@ -16,8 +16,11 @@ constexpr const char* kProc = kTag2Proc;
 // The slot of the first "when"/"while"/"as" word whose next two words carry
 // no mark, 0 when there is none.
 int WhenWordSlot(const State& s) {
-  for (long p = Find(s.MarkString, u"ww    "); p > 0; p = Find(s.MarkString, u"ww    ", p + 1)) {
-    if (p % 2 == 1) return static_cast<int>(p);
+  // Only a match at an odd place (1-based) counts: the first such place.
+  const std::u16string_view marks = s.MarkString;
+  constexpr std::u16string_view kWhenFree = u"ww    ";
+  for (size_t i = 0; i + kWhenFree.size() <= marks.size(); i += 2) {
+    if (marks.substr(i, kWhenFree.size()) == kWhenFree) return static_cast<int>(i + 1);
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "english/tagging/source_tagging2_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::entag {
 
@@ -79,14 +80,16 @@ bool ModalAndPronounRules(Tagging& t) {
   if (Rule(s, kProc, 551, [&] { return InWordList(kModals, s.LookupKey); })) {
     if (LookUpPlain(s)) return t.Flag(2);
   }
-  for (const KeptWord& kept : kKeptWords) {
-    if (Rule(s, kProc, kept.rule, [&] {
-          return InWordList(kept.words, s.LookupKey) && (!kept.question_only || IsQuestion(s));
-        })) {
-      AppendWord(s, s.LookupKey, kept.word_class);
-      return t.Flag(kept.flag);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kKeptWords,
+          [&](const KeptWord& kept) {
+            return InWordList(kept.words, s.LookupKey) && (!kept.question_only || IsQuestion(s));
+          },
+          [&](const KeptWord& kept) {
+            AppendWord(s, s.LookupKey, kept.word_class);
+            return t.Flag(kept.flag);
+          }))
+    return true;
   if (GetMarkAt(s, 1) == u"??") {
     for (const QuestionPronoun& pronoun : kQuestionPronouns) {
       if (Rule(s, kProc, 555, [&] { return s.LookupKey == pronoun.english; })) {
@@ -109,7 +112,7 @@ bool ModalAndPronounRules(Tagging& t) {
   if (Rule(s, kProc, 559, [] { return true; })) {
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
-    t.RuleFiredFlag = 0;
+    t.s.RuleFiredFlag = 0;
   }
   // A plural possessive "boys' ": the coming slot is a genitive.
   if (Rule(s, kProc, 560, [&] { return s.token(1) == u"' "; })) {

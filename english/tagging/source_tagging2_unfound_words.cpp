@@ -7,6 +7,7 @@
 #include "english/tagging/source_tagging2_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::entag {
 
@@ -62,14 +63,17 @@ constexpr SubjectRow kSubjectRows[] = {
 
 bool VerbNumberRules(Tagging& t) {
   State& s = t.s;
-  for (const SubjectRow& row : kSubjectRows) {
-    if (!Rule(s, kProc, row.rule, [&] { return row.when(s); })) continue;
-    s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb, 1)) {
-      s.PluralFlag = 1;
-      return t.Flag(1);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kSubjectRows, [&](const SubjectRow& row) { return row.when(s); },
+          [&](const SubjectRow&) {
+            s.PossessiveBeforeFlag = 0;
+            if (LookUpPlain(s, Accept::kVerb, 1)) {
+              s.PluralFlag = 1;
+              return t.Flag(1);
+            }
+            return false;
+          }))
+    return true;
   if (Rule(s, kProc, 1304, [&] { return InWordList(u" anyone everyone ", s.token(-2)); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);

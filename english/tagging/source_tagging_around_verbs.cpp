@@ -40,7 +40,7 @@ bool AfterVerb(State& s) {
 
 bool FirstSeriesRules(Tagging& t) {
   State& s = t.s;
-  t.RuleFiredFlag = 0;
+  t.s.RuleFiredFlag = 0;
   s.TypedWord = s.token(0);
   t.SavedKey = s.LookupKey;
   if (TypedRow(

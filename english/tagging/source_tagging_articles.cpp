@@ -13,8 +13,13 @@ namespace {
 
 constexpr const char* kProc = kTagProc;
 
-bool Before(const State& s, std::u16string_view list) { return InWordList(list, s.token(2)); }
-bool After(const State& s, std::u16string_view list) {
+// The lists are literals, answered from their sets.
+template <size_t N>
+bool Before(const State& s, const char16_t (&list)[N]) {
+  return InWordList(list, s.token(2));
+}
+template <size_t N>
+bool After(const State& s, const char16_t (&list)[N]) {
   return s.SourceIndex > 2 && InWordList(list, s.token(-2));
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "state/rule.h"
 #include "state/state.h"
 
 namespace kelvor::entag {
@@ -37,19 +38,18 @@ enum class Accept {
   kNationality, // class 5 in -lainen/-läinen ("suomalainen")
 };
 
-// One call of the analysis: the flag it reports and its locals.
+// One call of the analysis: the state it works on and its locals.
 struct Tagging {
   State& s;
-  int& RuleFiredFlag;
   // The verb form the irregular-verb lemmatiser found (2 for a participle).
   int IrregularVerbForm = 0;
   // The word before a rewrite that may have to be put back.
   std::u16string SavedKey;
   int HyphenPosition = 0;
 
-  // Ends the word with the flag set.
+  // Ends the word with the result flag set.
   bool Flag(int value) {
-    RuleFiredFlag = value;
+    s.RuleFiredFlag = value;
     return true;
   }
 };
@@ -57,8 +57,15 @@ struct Tagging {
 // A rule whose action is one typed lookup: when its test holds the word is
 // looked up as `wanted`; a kept result ends the word with `flag` (2, or 0 to
 // leave with the flag unchanged). True when the rule ended the word.
-bool TypedRow(Tagging& t, int number, bool (*when)(const State&), std::u16string_view wanted,
-              int flag, Accept accept, int cut);
+// The test is inline, so that a group's row tests are compiled into the
+// group; the lookup and its flag are TypedRowLookUp.
+bool TypedRowLookUp(Tagging& t, std::u16string_view wanted, int flag, Accept accept, int cut);
+inline bool TypedRow(Tagging& t, int number, bool (*when)(const State&),
+                     std::u16string_view wanted, int flag, Accept accept, int cut) {
+  State& s = t.s;
+  if (!Rule(s, kTagProc, number, [&] { return when(s); })) return false;
+  return TypedRowLookUp(t, wanted, flag, accept, cut);
+}
 
 // The word ends in `ending`.
 inline bool WordEnds(const State& s, std::u16string_view ending) {

@@ -23,12 +23,16 @@ constexpr char16_t kAdessiveEndings[] = u" lla llä ";
 constexpr char16_t kOrdinals[] =
     u" first second third fourth fifth sixth seventh eighth ninth tenth ";
 
+// A helper run as a stretch's last step: the stretch ends the procedure
+// whatever the helper answered, having finished the word (kHandled) or not
+// (kLeave).
+Finish StopsGroup(Finish said) { return said == Finish::kHandled ? said : Finish::kLeave; }
+
 // The word finishes as a noun with a preposition in front.
 Finish FinishAsNoun(State& s) {
   AppendCode(s, u"01");
   SetMarkRel(s, 0, kMarkPreposition);
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 // The current slot joined into the previous one as `joined`; the merged slot
@@ -52,8 +56,10 @@ void TakeFirstWordAsPending(State& s) {
   if (HasFirstWord(Cur(s))) s.PendingWord = FirstWord(Cur(s));
 }
 
-// Opening rules; true when the procedure is over.
-bool OpeningRules(State& s) {
+// Opening rules. Each stretch answers kHandled when a rule finished the
+// word, kLeave when the procedure is over without finishing it, kGoOn to go
+// on.
+Finish OpeningRules(State& s) {
   if (Rule(s, kProc, 1,
            [&] { return s.TargetIndex > 2 && IsEntryOf(kDegreeWords, Lower(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"05");
@@ -65,7 +71,7 @@ bool OpeningRules(State& s) {
     for (std::u16string_view w : {u"as a ", u"as an ", u"as the ", u"as "})
       t = ReplaceWholeWords(t, w, u"");
     SetCur(s, t);
-    return true;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 3, [&] { return PreviousCode(s) == u"05"; })) {
     // A clock time, a number and a genitive before the word.
@@ -84,8 +90,7 @@ bool OpeningRules(State& s) {
     if (!Contains(s.slot(-2), u" ")) s.setSlot(-2, u"the " + s.slot(-2));
   }
   if (Rule(s, kProc, 5, [&] { return PreviousCode(s) == u"01" && s.mark(-2) == kNoMark; })) {
-    FinishAsNoun(s);
-    return true;
+    return FinishAsNoun(s);
   }
   if (Rule(s, kProc, 6, [&] {
         return PreviousCode(s) == u"01" && s.mark(-2) == kMarkGenitive && s.slot(-1) == u", ";
@@ -103,8 +108,7 @@ bool OpeningRules(State& s) {
         return s.PreviousPendingWord == u"as" && !StartsWith(Cur(s), u"an ") &&
                s.CurrentClass == kClassOther;
       })) {
-    FinishAsNoun(s);
-    return true;
+    return FinishAsNoun(s);
   }
   if (Rule(s, kProc, 10, [&] { return StartsWith(Cur(s), u"to be "); })) {
     std::u16string t = Cur(s);
@@ -113,22 +117,22 @@ bool OpeningRules(State& s) {
     }
     SetCur(s, t);
     s.PendingWord = u"to be";
-    return true;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 11, [&] {
         return StartsWith(Cur(s), u"by ") && LastLettersIn(u" malla mällä ", s.token(0), 5);
       })) {
-    return true;
+    return Finish::kLeave;
   }
-  return Rule(s, kProc, 12, [&] { return StartsWith(Cur(s), u"to have "); });
+  return LeaveIf(Rule(s, kProc, 12, [&] { return StartsWith(Cur(s), u"to have "); }));
 }
 
 // "with X" opening a sentence before "on", "oli" or "ei ole": "X has".
-bool OpeningAdessive(State& s) {
+Finish OpeningAdessive(State& s) {
   SetCur(s, CutFirstWord(Cur(s)));
   StripLeadingArticle(s, s.TargetIndex);
   const std::u16string held = HeldPossessionForm(s);
-  if (held.empty()) return false;
+  if (held.empty()) return Finish::kGoOn;
   s.SourceIndex += 2;
   s.PendingWord.clear();
   SetCur(s, Cur(s) + u" " + held);
@@ -136,8 +140,7 @@ bool OpeningAdessive(State& s) {
   s.CodeString.assign(s.CodeString.size(), u'8');
   AppendCode(s, kCodeAbsorbed);
   SetMarkRel(s, 0, kNoMark);
-  s.RuleFiredFlag = 1;
-  return true;
+  return Finish::kHandled;
 }
 
 // A word after a modifier that carries the same preposition joins it.
@@ -162,13 +165,11 @@ Finish JoinSamePreposition(State& s) {
   if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
   MergeInto(s, s.slot(-2) + s.slot(-1) + Cur(s));
   SetCodeRel(s, 0, u"01");
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
-// Rules after the opening ones, up to the hand-over to the noun placement;
-// true when the procedure is over.
-bool JoiningRules(State& s) {
+// Rules after the opening ones, up to the hand-over to the noun placement.
+Finish JoiningRules(State& s) {
   TakeFirstWordAsPending(s);
   if (Rule(s, kProc, 13, [&] {
         return PreviousCode(s) == u"88" && s.mark(-2) == u"xx" && HasFirstWord(Cur(s)) &&
@@ -178,7 +179,7 @@ bool JoiningRules(State& s) {
     SetMarkRel(s, -2, kMarkPreposition);
   }
   if (Rule(s, kProc, 14, [&] { return s.SourceIndex == 1 && Lower(s.PendingWord) == u"with"; })) {
-    if (OpeningAdessive(s)) return true;
+    if (OpeningAdessive(s) == Finish::kHandled) return Finish::kHandled;
   }
   if (Rule(s, kProc, 15,
            [&] { return s.TargetIndex > 2 && IsEntryOf(u" over under almost ", s.slot(-2)); })) {
@@ -192,22 +193,19 @@ bool JoiningRules(State& s) {
     MergeInto(s, s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   TakeFirstWordAsPending(s);
   if (Rule(s, kProc, 17, [&] { return PreviousCode(s) == u"03"; })) {
     s.CurrentClass = kClassNoun;
-    FinishAsNoun(s);
-    return true;
+    return FinishAsNoun(s);
   }
   if (Rule(s, kProc, 18, [&] {
         return PreviousCode(s) == u"05" && !s.PreviousPendingWord.empty() &&
                s.CurrentClass == kClassOther && s.mark(-2) == kMarkPreposition &&
                StartsWith(Cur(s), s.PreviousPendingWord + u" ");
       })) {
-    JoinSamePreposition(s);
-    return true;
+    return JoinSamePreposition(s);
   }
   TakeFirstWordAsPending(s);
   if (Rule(s, kProc, 19, [&] { return PreviousCode(s) == u"05" && s.mark(-2) == kMarkNumeral; })) {
@@ -217,24 +215,21 @@ bool JoiningRules(State& s) {
     MergeInto(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 20, [&] {
         return (PreviousCode(s) == u"88" || PreviousCode(s) == u"09") && !s.PendingWord.empty() &&
                !LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
                StartsWith(Cur(s), s.PendingWord + u" ");
       })) {
-    PlaceNounModifier(s);
-    return true;
+    return StopsGroup(PlaceNounModifier(s));
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // A slot that opens with a case preposition (or is one word): the preposition
-// goes to PendingWord and the word may join the previous one. True when the
-// procedure is over.
-bool PrepositionBlock(State& s) {
+// goes to PendingWord and the word may join the previous one.
+Finish PrepositionBlock(State& s) {
   if (Rule(s, kProc, 101, [&] { return s.TargetIndex > 2; })) {
     if (s.slot(-2) == u"is considered") s.setSlot(-2, u"is being held");
     if (s.slot(-2) == u"are considered") s.setSlot(-2, u"are being held");
@@ -252,8 +247,7 @@ bool PrepositionBlock(State& s) {
       SetCur(s, Cur(s) + u" " + held);
       SetMarkRel(s, 0, kNoMark);
       AppendCode(s, kCodeAbsorbed);
-      s.RuleFiredFlag = 1;
-      return true;
+      return Finish::kHandled;
     }
   }
   if (Rule(s, kProc, 104, [&] {
@@ -265,8 +259,7 @@ bool PrepositionBlock(State& s) {
     MergeInto(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 105, [&] { return IsEntryOf(kOrdinals, Cur(s)) && s.TargetIndex > 2; })) {
     if (s.PendingWord == u"on") s.PendingWord = u"with";
@@ -284,8 +277,7 @@ bool PrepositionBlock(State& s) {
     SetCur(s, Cur(s) + (s.token(2) == u"on" ? u" has" : u" had"));
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 107, [&] {
         return LastCodes(s, 2) == u"0388" && s.PreviousClass < kClassVerb && s.genitive(-2) > 0;
@@ -293,16 +285,14 @@ bool PrepositionBlock(State& s) {
     MatchCapitalisationAndPlural(s);
     MergeInto(s, s.PendingWord + u" the " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 108, [&] {
         return NumericValue(PreviousCode(s)) > 5 && !IsEntryOf(s.NumberWords, Cur(s));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    FinishAsNoun(s);
-    return true;
+    return FinishAsNoun(s);
   }
   if (Rule(s, kProc, 109,
            [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
@@ -310,7 +300,7 @@ bool PrepositionBlock(State& s) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
   s.CurrentClass = IsEntryOf(s.NumberWords, Cur(s)) ? kClassModifier : kClassName;
-  return false;
+  return Finish::kGoOn;
 }
 
 // After a genitive noun, the word and its preposition join the noun.
@@ -318,13 +308,25 @@ Finish ClosingRule(State& s) {
   if (!Rule(s, kProc, 200, [&] {
         return PreviousCode(s) == u"01" && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
-    return Reported(s);
+    return Finish::kGoOn;
   }
   const std::u16string joint = s.PreviousPluralFlag == 0 ? u" the " : u" ";
   MergeInto(s, s.PendingWord + joint + s.slot(-2) + u" " + Cur(s));
   SetMarkRel(s, 0, kMarkPreposition);
-  s.RuleFiredFlag = 2;
-  return Reported(s);
+  return Finish::kLeave;
+}
+
+// The stretches before the closing rule, in order.
+Finish LinkRules(State& s) {
+  const Finish said = FirstEnding(s, {OpeningRules, JoiningRules});
+  if (said != Finish::kGoOn) return said;
+  if (Rule(s, kProc, 100, [&] {
+        return IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) ||
+               (StartsWith(Cur(s), u"with ") && LastLettersIn(kAdessiveEndings, s.token(0), 3));
+      })) {
+    return PrepositionBlock(s);
+  }
+  return Finish::kGoOn;
 }
 
 }  // namespace
@@ -332,15 +334,9 @@ Finish ClosingRule(State& s) {
 Finish LinkToPreviousWord(State& s) {
   s.RuleFiredFlag = 0;
   SetCur(s, LowerFirst(Cur(s)));
-  if (OpeningRules(s)) return Reported(s);
-  if (JoiningRules(s)) return Reported(s);
-  if (Rule(s, kProc, 100, [&] {
-        return IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) ||
-               (StartsWith(Cur(s), u"with ") && LastLettersIn(kAdessiveEndings, s.token(0), 3));
-      })) {
-    if (PrepositionBlock(s)) return Reported(s);
-  }
-  ClosingRule(s);
+  const Finish said = LinkRules(s);
+  if (said != Finish::kGoOn) return ReportHandled(s, said);
+  if (ClosingRule(s) == Finish::kLeave) s.RuleFiredFlag = 2;
   return Reported(s);
 }
 

@@ -9,6 +9,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -97,13 +98,15 @@ bool InfinitiveAndPerfectRules(State& s) {
     bool singular_before;
   };
   static constexpr TonRow kAfterTon[] = {{311, u"01", true}, {312, u"05", false}};
-  for (const TonRow& row : kAfterTon)
-    if (Rule(s, kProc, row.rule, [&] {
-          return CodesEnd(s, row.codes) && (!row.singular_before || s.PreviousPluralFlag == 0) &&
-                 s.CurrentClass == kClassVerb && s.Headword == s.token(0) && s.VerbForm == 0 &&
-                 s.PendingWord.empty() && LastLettersIn(u" ton tön ", s.token(-2), 3);
-        }))
-      return FinishInfinitive(s);
+  if (RunRuleRows(
+          s, kProc, kAfterTon,
+          [&](const TonRow& row) {
+            return CodesEnd(s, row.codes) && (!row.singular_before || s.PreviousPluralFlag == 0) &&
+                   s.CurrentClass == kClassVerb && s.Headword == s.token(0) && s.VerbForm == 0 &&
+                   s.PendingWord.empty() && LastLettersIn(u" ton tön ", s.token(-2), 3);
+          },
+          [](const TonRow&) { return Finish::kHandled; }) != Finish::kGoOn)
+    return FinishInfinitive(s);
   if (Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag == 0 && MarkIs(s, -2, kMarkNumeral) &&
@@ -162,19 +165,17 @@ bool HeldVerbAndArticleRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u"they have "));
   if (Rule(s, kProc, 321, [&] { return s.PendingWord == u"as" && EndsWith(Cur(s), u" day"); }))
     s.PendingWord = u"on";
-  struct PerfectRow {
-    int rule;
-    int slot;
-  };
-  static constexpr PerfectRow kPerfects[] = {{322, -2}, {323, -4}};
-  for (const PerfectRow& row : kPerfects) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.TargetIndex > -row.slot && s.CurrentClass == kClassVerb && s.VerbForm == 2;
-        })) {
-      if (s.slot(row.slot) == u"is") s.setSlot(row.slot, u"has");
-      if (s.slot(row.slot) == u"are") s.setSlot(row.slot, u"have");
-    }
-  }
+  // The slots back that may hold the auxiliary.
+  static constexpr NumberRow kPerfects[] = {{322, -2}, {323, -4}};
+  RunRuleRows(
+      s, kProc, kPerfects,
+      [&](const NumberRow& row) {
+        return s.TargetIndex > -row.number && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+      },
+      [&](const NumberRow& row) {
+        if (s.slot(row.number) == u"is") s.setSlot(row.number, u"has");
+        if (s.slot(row.number) == u"are") s.setSlot(row.number, u"have");
+      });
   if (Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.PluralFlag == 0;

@@ -11,6 +11,7 @@
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -66,21 +67,23 @@ bool PerfectAndNameRules(State& s) {
     bool tracked;
   };
   static constexpr PossessiveRow kPossessives[] = {{805, true}, {806, false}};
-  for (const PossessiveRow& row : kPossessives) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
-                 (row.tracked ? s.PendingWord == s.TrackedPossessive
-                              : IsEntryOf(u" my your our ", s.PendingWord)) &&
-                 s.genitive(-2) > 0;
-        })) {
-      MatchCapitalisationAndPlural(s);
-      const std::u16string possessive = row.tracked ? s.TrackedPossessive : s.PendingWord;
-      FoldIntoPrevious(s, possessive + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-      SetCodeRel(s, 0, kCodeAbsorbed);
-      SetMarkRel(s, 0, kNoMark);
-      return Fire(s);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kPossessives,
+          [&](const PossessiveRow& row) {
+            return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
+                   (row.tracked ? s.PendingWord == s.TrackedPossessive
+                                : IsEntryOf(u" my your our ", s.PendingWord)) &&
+                   s.genitive(-2) > 0;
+          },
+          [&](const PossessiveRow& row) {
+            MatchCapitalisationAndPlural(s);
+            const std::u16string possessive = row.tracked ? s.TrackedPossessive : s.PendingWord;
+            FoldIntoPrevious(s, possessive + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+            SetCodeRel(s, 0, kCodeAbsorbed);
+            SetMarkRel(s, 0, kNoMark);
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return Fire(s);
   if (Rule(s, kProc, 807, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() &&

@@ -11,6 +11,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -182,18 +183,19 @@ bool PassiveAndHaveRules(State& s) {
     bool pending;
   };
   static constexpr ToHaveRow kToHave[] = {{619, true}, {620, false}};
-  for (const ToHaveRow& row : kToHave) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return (row.pending ? !s.PendingWord.empty() : s.genitive(0) > 0) &&
-                 IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
-                 StartsWith(s.slot(-2), u"to have ");
-        })) {
-      s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to have ", u""));
-      s.setGenitive(-2, 1);
-      SetMarkRel(s, -2, kMarkGenitive);
-      SetCodeRel(s, -2, u"05");
-    }
-  }
+  RunRuleRows(
+      s, kProc, kToHave,
+      [&](const ToHaveRow& row) {
+        return (row.pending ? !s.PendingWord.empty() : s.genitive(0) > 0) &&
+               IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               StartsWith(s.slot(-2), u"to have ");
+      },
+      [&](const ToHaveRow&) {
+        s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to have ", u""));
+        s.setGenitive(-2, 1);
+        SetMarkRel(s, -2, kMarkGenitive);
+        SetCodeRel(s, -2, u"05");
+      });
   if (Rule(s, kProc, 621, [&] {
         return StartsWith(Cur(s), u"to have ") && s.PreviousClass == kClassVerb &&
                s.PreviousVerbForm == 0;
@@ -266,20 +268,22 @@ bool ArticleAndCoordinationRules(State& s) {
   };
   static constexpr CoordinationRow kCoordinations[] = {{627, true, u"pr  "},
                                                        {628, false, u"    "}};
-  for (const CoordinationRow& row : kCoordinations) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-                 s.PendingWord.empty() != row.pending && IsEntryOf(u" and or ", s.slot(-2)) &&
-                 MarksAre(s, -4, row.marks) &&
-                 (!row.pending || StartsWith(s.slot(-4), s.PendingWord));
-        })) {
-      MatchCapitalisationAndPlural(s);
-      s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-      s.TargetIndex -= 4;
-      DropLastCode(s);
-      return Fire(s);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kCoordinations,
+          [&](const CoordinationRow& row) {
+            return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+                   s.PendingWord.empty() != row.pending && IsEntryOf(u" and or ", s.slot(-2)) &&
+                   MarksAre(s, -4, row.marks) &&
+                   (!row.pending || StartsWith(s.slot(-4), s.PendingWord));
+          },
+          [&](const CoordinationRow&) {
+            MatchCapitalisationAndPlural(s);
+            s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+            s.TargetIndex -= 4;
+            DropLastCode(s);
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return Fire(s);
   if (Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.CurrentToken, u"i") && s.CurrentClass == kClassPhrase;

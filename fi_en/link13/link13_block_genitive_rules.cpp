@@ -10,6 +10,7 @@
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -98,12 +99,13 @@ bool GenitiveJoinRules(State& s) {
     std::u16string_view have;
   };
   static constexpr HasRow kHas[] = {{708, 2, u"is", u"has"}, {709, 3, u"is not", u"has not"}};
-  for (const HasRow& row : kHas)
-    if (Rule(s, kProc, row.rule, [&] {
-          return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
-                 s.VerbForm == row.verb_form && s.slot(-2) == row.be;
-        }))
-      s.setSlot(-2, row.have);
+  RunRuleRows(
+      s, kProc, kHas,
+      [&](const HasRow& row) {
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == row.verb_form &&
+               s.slot(-2) == row.be;
+      },
+      [&](const HasRow& row) { s.setSlot(-2, row.have); });
   if (Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"92") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
@@ -238,18 +240,20 @@ bool VerbFixRules(State& s) {
     bool after_verb;
   };
   static constexpr InfinitiveRow kInfinitives[] = {{726, true}, {727, false}};
-  for (const InfinitiveRow& row : kInfinitives) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return (row.after_verb ? CodesEnd(s, u"03")
-                                 : s.TargetIndex > 2 && EndsWith(s.slot(-2), u" like")) &&
-                 s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.VerbForm == 0 &&
-                 s.PendingWord.empty() && s.PluralFlag == 0;
-        })) {
-      SetCur(s, u"to " + Cur(s));
-      AppendCode(s, u"03");
-      return Fire(s);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kInfinitives,
+          [&](const InfinitiveRow& row) {
+            return (row.after_verb ? CodesEnd(s, u"03")
+                                   : s.TargetIndex > 2 && EndsWith(s.slot(-2), u" like")) &&
+                   s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.VerbForm == 0 &&
+                   s.PendingWord.empty() && s.PluralFlag == 0;
+          },
+          [&](const InfinitiveRow&) {
+            SetCur(s, u"to " + Cur(s));
+            AppendCode(s, u"03");
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return Fire(s);
   if (Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -2, kMarkPreposition);

@@ -67,18 +67,20 @@ bool OpeningVerbAndMergeRules(State& s) {
       {107, 2, u" tta ttä ", 3},
       {108, 3, u" mista mistä ", 5},
   };
-  for (const ParticipleRow& row : kParticiples) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.CurrentClass == kClassVerb && s.VerbForm == row.verb_form &&
-                 LastLettersIn(row.endings, s.CurrentToken, row.letters);
-        })) {
-      ConjugateEnglishVerb(s);
-      s.CurrentClass = kClassModifier;
-      s.VerbForm = 0;
-      AppendCode(s, u"05");
-      return Fire(s);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kParticiples,
+          [&](const ParticipleRow& row) {
+            return s.CurrentClass == kClassVerb && s.VerbForm == row.verb_form &&
+                   LastLettersIn(row.endings, s.CurrentToken, row.letters);
+          },
+          [&](const ParticipleRow&) {
+            ConjugateEnglishVerb(s);
+            s.CurrentClass = kClassModifier;
+            s.VerbForm = 0;
+            AppendCode(s, u"05");
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return Fire(s);
   if (Rule(s, kProc, 109, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && MarkIs(s, -2, kMarkGenitive);
@@ -179,18 +181,20 @@ bool CapitalAndPhraseRules(State& s) {
   }
   // The endings and the letters read.
   static constexpr TextNumberRow kVaParticiples[] = {{124, u" va vä ", 2}, {125, u" vaa vää ", 3}};
-  for (const TextNumberRow& row : kVaParticiples) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return CodesEnd(s, u"01") && s.genitive(0) == 0 && s.CurrentClass == kClassModifier &&
-                 LastLettersIn(row.looks_for, s.token(0), row.number) && EndsWith(Cur(s), u"ing") &&
-                 s.PendingWord.empty() &&
-                 (s.genitive(-2) > 0 || !s.PreviousPendingWord.empty());
-        })) {
-      SetMarkRel(s, 0, kMarkVaParticiple);
-      AppendCode(s, u"05");
-      return Fire(s);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kVaParticiples,
+          [&](const TextNumberRow& row) {
+            return CodesEnd(s, u"01") && s.genitive(0) == 0 && s.CurrentClass == kClassModifier &&
+                   LastLettersIn(row.looks_for, s.token(0), row.number) &&
+                   EndsWith(Cur(s), u"ing") && s.PendingWord.empty() &&
+                   (s.genitive(-2) > 0 || !s.PreviousPendingWord.empty());
+          },
+          [&](const TextNumberRow&) {
+            SetMarkRel(s, 0, kMarkVaParticiple);
+            AppendCode(s, u"05");
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return Fire(s);
   if (Rule(s, kProc, 126, [&] {
         return CodesEnd(s, u"0192") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -4, kMarkPreposition);
@@ -227,25 +231,27 @@ bool ContinuousAndInfinitiveRules(State& s) {
   // Rules 130 and 131: "is"/"are" and the -ing form; a time particle found ahead
   // goes between the auxiliary and the -ing form.
   static constexpr TextRow kContinuous[] = {{130, u"01"}, {131, u"88"}};
-  for (const TextRow& row : kContinuous) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return CodesEnd(s, row.looks_for) && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
-                 s.PendingWord.empty() && s.VerbForm == 0;
-        })) {
-      const std::u16string_view auxiliary = s.PreviousPluralFlag > 0 ? u"are" : u"is";
-      s.PendingWord = auxiliary;
-      s.IngFormFlag = 1;
-      MakeIngForm(s);
-      AttachTimeParticle(s);
-      if (WordFinished(s)) return Fire(s);
-      AppendCode(s, u"03");
-      SetCur(s, s.PendingWord + u" " + Cur(s));
-      // After a merged word the auxiliary is the rule's own: only the
-      // particle's word stays pending.
-      if (row.rule == 131) s.PendingWord = Mid(s.PendingWord, Len(auxiliary) + 1);
-      return Fire(s);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kContinuous,
+          [&](const TextRow& row) {
+            return CodesEnd(s, row.looks_for) && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
+                   s.PendingWord.empty() && s.VerbForm == 0;
+          },
+          [&](const TextRow& row) {
+            const std::u16string_view auxiliary = s.PreviousPluralFlag > 0 ? u"are" : u"is";
+            s.PendingWord = auxiliary;
+            s.IngFormFlag = 1;
+            MakeIngForm(s);
+            AttachTimeParticle(s);
+            if (WordFinished(s)) return Finish::kHandled;
+            AppendCode(s, u"03");
+            SetCur(s, s.PendingWord + u" " + Cur(s));
+            // After a merged word the auxiliary is the rule's own: only the
+            // particle's word stays pending.
+            if (row.rule == 131) s.PendingWord = Mid(s.PendingWord, Len(auxiliary) + 1);
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return Fire(s);
   if (Rule(s, kProc, 132, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.PluralFlag == 0 && Contains(s.slot(-2), u"'s");

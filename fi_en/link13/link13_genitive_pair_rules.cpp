@@ -7,6 +7,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -136,15 +137,16 @@ bool Link13GenitivePairAndSenseRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  for (const SenseFix& f : kSenseFixes) {
-    if (Rule(s, kProc, f.rule, [&] {
-          return Cur(s) == f.slot && (f.token.empty() || s.CurrentToken == f.token);
-        })) {
-      if (!f.sense.empty()) SetCur(s, f.sense);
-      s.CurrentClass = f.word_class;
-      if (f.verb_form >= 0) s.VerbForm = f.verb_form;
-    }
-  }
+  RunRuleRows(
+      s, kProc, kSenseFixes,
+      [&](const SenseFix& f) {
+        return Cur(s) == f.slot && (f.token.empty() || s.CurrentToken == f.token);
+      },
+      [&](const SenseFix& f) {
+        if (!f.sense.empty()) SetCur(s, f.sense);
+        s.CurrentClass = f.word_class;
+        if (f.verb_form >= 0) s.VerbForm = f.verb_form;
+      });
   if (Rule(s, kProc, 743, [&] { return s.code(-2) == u"03" && Cur(s) == u"its"; })) {
     SetCur(s, u"it");
     s.CurrentClass = kClassSubjectPronoun;

@@ -40,14 +40,9 @@ void PutPhraseWithWordAhead(State& s, const TextInContextRow (&rows)[N]) {
       });
 }
 
-// A word sense chosen by a number next to the word.
-struct SenseByNumber {
-  int rule;
-  std::u16string_view slot;
-  int number_at;  // the source token that begins with the number
-  std::u16string_view sense;
-};
-constexpr SenseByNumber kSensesBeforeNumber[] = {
+// A word sense chosen by a number next to the word: the word, the source
+// token that begins with the number and the sense.
+constexpr ReplacementRow kSensesBeforeNumber[] = {
     {322, u"wait", 2, u"expect"},
     {323, u"calculated", 2, u"fell"},
     {324, u"calculated", 4, u"fell"},
@@ -189,12 +184,13 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
   }
   if (Rule(s, kProc, 321, [&] { return Cur(s) == u"has been made"; }))
     return EndWithCode(s, u"03", kMarkPastParticiple);
-  for (const SenseByNumber& n : kSensesBeforeNumber) {
-    if (Rule(s, kProc, n.rule, [&] {
-          return Cur(s) == n.slot && BeginsWithPositiveNumber(s.token(n.number_at));
-        }))
-      SetCur(s, n.sense);
-  }
+  RunRuleRows(
+      s, kProc, kSensesBeforeNumber,
+      [&](const ReplacementRow& n) {
+        return Cur(s) == n.looks_for &&
+               BeginsWithPositiveNumber(s.token(static_cast<int>(n.number)));
+      },
+      [&](const ReplacementRow& n) { SetCur(s, n.writes); });
   return false;
 }
 

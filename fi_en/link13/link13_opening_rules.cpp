@@ -278,12 +278,14 @@ bool Link13GenitivePhraseRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.IngFormFlag == 0;
       })) {
-    for (const DoToHave& d : kDoToHave) {
-      if (Rule(s, kProc, d.rule, [&] {
-            return d.inside ? Contains(s.slot(-2), d.from) : s.slot(-2) == d.from;
-          }))
-        s.setSlot(-2, d.inside ? ReplaceAll(s.slot(-2), d.from, d.to) : std::u16string(d.to));
-    }
+    RunRuleRows(
+        s, kProc, kDoToHave,
+        [&](const DoToHave& d) {
+          return d.inside ? Contains(s.slot(-2), d.from) : s.slot(-2) == d.from;
+        },
+        [&](const DoToHave& d) {
+          s.setSlot(-2, d.inside ? ReplaceAll(s.slot(-2), d.from, d.to) : std::u16string(d.to));
+        });
   }
   if (Rule(s, kProc, 136, [&] {
         return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty();

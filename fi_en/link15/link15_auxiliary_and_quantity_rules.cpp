@@ -7,6 +7,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -114,20 +115,23 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
                Trim(s.token(-1)) == u"-";
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  for (const AgentParticipleRow& row : kAgentParticiples) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return CodesEnd(s, u"01") && s.PendingWord == u"to" &&
-                 LastLettersIn(row.verb_endings, s.CurrentToken, 3) &&
-                 s.CurrentClass == kClassVerb && s.genitive(-2) > 0 &&
-                 LastLettersIn(row.next_endings, s.token(2), 3);
-        })) {
-      s.VerbForm = 2;
-      ConjugateEnglishVerb(s);
-      SetCur(s, Cur(s) + u" by");
-      SetMarkRel(s, 0, kMarkPastParticiple);
-      return EndWith(s, u"03");
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kAgentParticiples,
+          [&](const AgentParticipleRow& row) {
+            return CodesEnd(s, u"01") && s.PendingWord == u"to" &&
+                   LastLettersIn(row.verb_endings, s.CurrentToken, 3) &&
+                   s.CurrentClass == kClassVerb && s.genitive(-2) > 0 &&
+                   LastLettersIn(row.next_endings, s.token(2), 3);
+          },
+          [&](const AgentParticipleRow&) {
+            s.VerbForm = 2;
+            ConjugateEnglishVerb(s);
+            SetCur(s, Cur(s) + u" by");
+            SetMarkRel(s, 0, kMarkPastParticiple);
+            AppendCode(s, u"03");
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return true;
   if (Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {

@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -185,15 +186,17 @@ bool Link15GenitivePhraseRules(State& s) {
   if (Rule(s, kProc, 220,
            [&] { return StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  for (const WordRepairRow& row : kWordRepairs) {
-    if (Rule(s, kProc, row.rule,
-             [&] { return Cur(s) == row.word && RepairContextHolds(s, row.context); })) {
-      SetCur(s, row.becomes);
-      if (row.plural >= 0) s.PluralFlag = row.plural;
-      if (row.word_class >= 0) s.CurrentClass = row.word_class;
-      if (row.verb_form >= 0) s.VerbForm = row.verb_form;
-    }
-  }
+  RunRuleRows(
+      s, kProc, kWordRepairs,
+      [&](const WordRepairRow& row) {
+        return Cur(s) == row.word && RepairContextHolds(s, row.context);
+      },
+      [&](const WordRepairRow& row) {
+        SetCur(s, row.becomes);
+        if (row.plural >= 0) s.PluralFlag = row.plural;
+        if (row.word_class >= 0) s.CurrentClass = row.word_class;
+        if (row.verb_form >= 0) s.VerbForm = row.verb_form;
+      });
   if (Rule(s, kProc, 225, [&] {
         return FirstCodeSlot(s, u"95") > 0 && s.token(1) == u", ";
       }))

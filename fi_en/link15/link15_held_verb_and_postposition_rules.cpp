@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -221,17 +222,19 @@ bool Link15PostpositionAndPhraseRules(State& s) {
         return Contains(Cur(s), u" her ") && s.TrackedPossessive == u"his";
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" her ", u" his "));
-  for (const FixedPhraseRow& row : kFixedPhrases) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return Cur(s) == row.output &&
-                 (!row.needs_kiinni_muiden ||
-                  (s.token(0) == u"kiinni" && s.token(2) == u"muiden"));
-        })) {
-      if (!row.becomes.empty()) SetCur(s, row.becomes);
-      if (!row.mark.empty()) SetMarkRel(s, 0, row.mark);
-      return EndWith(s, row.code);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kFixedPhrases,
+          [&](const FixedPhraseRow& row) {
+            return Cur(s) == row.output && (!row.needs_kiinni_muiden ||
+                                            (s.token(0) == u"kiinni" && s.token(2) == u"muiden"));
+          },
+          [&](const FixedPhraseRow& row) {
+            if (!row.becomes.empty()) SetCur(s, row.becomes);
+            if (!row.mark.empty()) SetMarkRel(s, 0, row.mark);
+            AppendCode(s, row.code);
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return true;
   if (Rule(s, kProc, 829, [&] {
         return CodesEnd(s, u"8801") && StartsWith(Cur(s), u"to have ") && s.genitive(-2) > 0;
       }))

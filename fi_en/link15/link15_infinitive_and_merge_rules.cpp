@@ -98,19 +98,20 @@ bool EndAsQuantity(State& s) {
 }  // namespace
 
 bool Link15InfinitiveAndGenitiveRules(State& s) {
-  for (const TranslationFixRow& row : kTranslationFixes) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return (row.output.empty() || Cur(s) == row.output) &&
-                 (row.source.empty() || s.tokenRefRel(0) == row.source) &&
-                 FixContextHolds(s, row.context);
-        })) {
-      SetCur(s, row.becomes);
-      if (row.word_class >= 0) s.CurrentClass = row.word_class;
-      if (row.plural >= 0) s.PluralFlag = row.plural;
-      // The particle is part of the verb now and gives no word of its own.
-      if (row.context == FixContext::kFinalPois) s.setTokenAt(s.SourceTokenCount - 1, u"");
-    }
-  }
+  RunRuleRows(
+      s, kProc, kTranslationFixes,
+      [&](const TranslationFixRow& row) {
+        return (row.output.empty() || Cur(s) == row.output) &&
+               (row.source.empty() || s.tokenRefRel(0) == row.source) &&
+               FixContextHolds(s, row.context);
+      },
+      [&](const TranslationFixRow& row) {
+        SetCur(s, row.becomes);
+        if (row.word_class >= 0) s.CurrentClass = row.word_class;
+        if (row.plural >= 0) s.PluralFlag = row.plural;
+        // The particle is part of the verb now and gives no word of its own.
+        if (row.context == FixContext::kFinalPois) s.setTokenAt(s.SourceTokenCount - 1, u"");
+      });
   if (Rule(s, kProc, 306, [&] {
         const std::u16string word = Cur(s);
         return EndsWith(word, u"s") && !word.empty() && IsDigit(word.front());
@@ -346,16 +347,18 @@ bool Link15QuantityAndPhraseRules(State& s) {
     SetCur(s, s.token(0));
     CompleteNounPhrase(s);
   }
-  for (const FirstWordRow& row : kFirstWords) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.TargetIndex == 1 && s.PendingWord.empty() && FirstWordKindHolds(s, row.kind);
-        })) {
-      MatchCapitalisationAndPlural(s);
-      s.CodeString = std::u16string(row.code);
-      if (row.kind == FirstWordKind::kGenitiveNoun) SetMarkAt(s, 1, kMarkGenitive);
-      return true;
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kFirstWords,
+          [&](const FirstWordRow& row) {
+            return s.TargetIndex == 1 && s.PendingWord.empty() && FirstWordKindHolds(s, row.kind);
+          },
+          [&](const FirstWordRow& row) {
+            MatchCapitalisationAndPlural(s);
+            s.CodeString = std::u16string(row.code);
+            if (row.kind == FirstWordKind::kGenitiveNoun) SetMarkAt(s, 1, kMarkGenitive);
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return true;
   if (Rule(s, kProc, 342, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {

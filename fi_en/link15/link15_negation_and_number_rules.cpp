@@ -7,6 +7,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -272,17 +273,24 @@ bool Link15NumberAndSenseRules(State& s) {
         return Cur(s) == u"oligarch" && s.token(1) == u" " && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  for (const FixedSenseRow& row : kFixedSenses) {
-    if (Rule(s, kProc, row.rule,
-             [&] { return Cur(s) == row.output && SenseContextHolds(s, row.context); })) {
-      if (!row.becomes.empty()) SetCur(s, row.becomes);
-      if (row.word_class >= 0) s.CurrentClass = row.word_class;
-      if (!row.held.empty()) s.HeldVerb = row.held;
-      // The emptied slot still takes its code, so that the codes of the
-      // words after it stay in step with their slots.
-      if (row.ends_word) return EndWith(s, kCodeAbsorbed);
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kFixedSenses,
+          [&](const FixedSenseRow& row) {
+            return Cur(s) == row.output && SenseContextHolds(s, row.context);
+          },
+          [&](const FixedSenseRow& row) {
+            if (!row.becomes.empty()) SetCur(s, row.becomes);
+            if (row.word_class >= 0) s.CurrentClass = row.word_class;
+            if (!row.held.empty()) s.HeldVerb = row.held;
+            // The emptied slot still takes its code, so that the codes of the
+            // words after it stay in step with their slots.
+            if (row.ends_word) {
+              AppendCode(s, kCodeAbsorbed);
+              return Finish::kHandled;
+            }
+            return Finish::kGoOn;
+          }) != Finish::kGoOn)
+    return true;
   if (Rule(s, kProc, 732, [&] {
         return s.CurrentClass == kClassModifier && Contains(Cur(s), u" ") && s.genitive(0) == 0 &&
                s.PendingWord.empty();

@@ -210,17 +210,18 @@ bool Link15PhraseOrderRules(State& s) {
 }
 
 bool Link15AgreementAndWordFixRules(State& s) {
-  for (const AgreementRow& row : kAgreements) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return IsNounClass(s.PreviousClass) && (s.PreviousPluralFlag > 0) == row.plural_before &&
-                 (row.in_pending_word ? s.PendingWord == row.from : StartsWith(Cur(s), row.from));
-        })) {
-      if (row.in_pending_word)
-        s.PendingWord = row.to;
-      else
-        SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to));
-    }
-  }
+  RunRuleRows(
+      s, kProc, kAgreements,
+      [&](const AgreementRow& row) {
+        return IsNounClass(s.PreviousClass) && (s.PreviousPluralFlag > 0) == row.plural_before &&
+               (row.in_pending_word ? s.PendingWord == row.from : StartsWith(Cur(s), row.from));
+      },
+      [&](const AgreementRow& row) {
+        if (row.in_pending_word)
+          s.PendingWord = row.to;
+        else
+          SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to));
+      });
   if (Rule(s, kProc, 622, [&] {
         return s.TargetIndex > 2 && NotLowerStart(s.token(0)) && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.token(-2) == u"Lännen";

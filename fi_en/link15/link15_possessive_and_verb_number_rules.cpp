@@ -7,6 +7,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -103,18 +104,18 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       }))
     return EndWith(s, kCodeAbsorbed);
-  for (const SourceReadingRow& row : kSourceReadings) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.tokenRefRel(0) == row.source &&
-                 (row.output.empty() || Cur(s) == row.output) &&
-                 (row.context == ReadingContext::kAny || s.token(1) != u" ");
-        })) {
-      if (!row.becomes.empty()) SetCur(s, row.becomes);
-      if (row.word_class >= 0) s.CurrentClass = row.word_class;
-      if (row.plural >= 0) s.PluralFlag = row.plural;
-      if (!row.tracked.empty()) s.TrackedPossessive = row.tracked;
-    }
-  }
+  RunRuleRows(
+      s, kProc, kSourceReadings,
+      [&](const SourceReadingRow& row) {
+        return s.tokenRefRel(0) == row.source && (row.output.empty() || Cur(s) == row.output) &&
+               (row.context == ReadingContext::kAny || s.token(1) != u" ");
+      },
+      [&](const SourceReadingRow& row) {
+        if (!row.becomes.empty()) SetCur(s, row.becomes);
+        if (row.word_class >= 0) s.CurrentClass = row.word_class;
+        if (row.plural >= 0) s.PluralFlag = row.plural;
+        if (!row.tracked.empty()) s.TrackedPossessive = row.tracked;
+      });
   if (Rule(s, kProc, 507, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && SentenceAsksAQuestion(s) &&
@@ -244,18 +245,19 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
 }
 
 bool Link15TrackedPossessiveAndFixRules(State& s) {
-  for (const PossessiveSwapRow& row : kPossessiveSwaps) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.TrackedPossessive == row.tracked &&
-                 (row.in_pending_word ? EndsWith(s.PendingWord, row.from)
-                                      : Contains(Cur(s), row.from));
-        })) {
-      if (row.in_pending_word)
-        s.PendingWord = ReplaceWholeWords(s.PendingWord, row.from, row.to);
-      else
-        SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to));
-    }
-  }
+  RunRuleRows(
+      s, kProc, kPossessiveSwaps,
+      [&](const PossessiveSwapRow& row) {
+        return s.TrackedPossessive == row.tracked &&
+               (row.in_pending_word ? EndsWith(s.PendingWord, row.from)
+                                    : Contains(Cur(s), row.from));
+      },
+      [&](const PossessiveSwapRow& row) {
+        if (row.in_pending_word)
+          s.PendingWord = ReplaceWholeWords(s.PendingWord, row.from, row.to);
+        else
+          SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to));
+      });
   if (Rule(s, kProc, 527, [&] {
         return s.CurrentClass == kClassOther && s.TargetIndex > 2 && StartsWith(Cur(s), u"in ") &&
                StartsWith(s.slot(-2), u"on ") && LastLettersIn(u" na nä ", s.token(-2), 2);
@@ -289,17 +291,17 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
         return EndsWith(s.PendingWord, u" its") && s.TrackedPossessive != u"its";
       }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" its", u" " + s.TrackedPossessive);
-  for (const CorrectionRow& row : kCorrections) {
-    if (Rule(s, kProc, row.rule, [&] { return CorrectionHolds(s, row); })) {
-      if (row.context == CorrectionContext::kInside)
-        SetCur(s, ReplaceAll(Cur(s), row.output, row.becomes));
-      else
-        SetCur(s, row.becomes);
-      if (row.word_class >= 0) s.CurrentClass = row.word_class;
-      if (row.plural >= 0) s.PluralFlag = row.plural;
-      if (row.verb_form >= 0) s.VerbForm = row.verb_form;
-    }
-  }
+  RunRuleRows(
+      s, kProc, kCorrections, [&](const CorrectionRow& row) { return CorrectionHolds(s, row); },
+      [&](const CorrectionRow& row) {
+        if (row.context == CorrectionContext::kInside)
+          SetCur(s, ReplaceAll(Cur(s), row.output, row.becomes));
+        else
+          SetCur(s, row.becomes);
+        if (row.word_class >= 0) s.CurrentClass = row.word_class;
+        if (row.plural >= 0) s.PluralFlag = row.plural;
+        if (row.verb_form >= 0) s.VerbForm = row.verb_form;
+      });
   if (Rule(s, kProc, 538, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == s.TrackedPossessive &&
                NotLowerStart(s.token(0)) && !s.PendingWord.empty();

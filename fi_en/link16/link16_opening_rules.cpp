@@ -218,14 +218,13 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
   }
   if (Rule(s, kProc, 126, [&] { return StartsWith(Cur(s), u"Eu "); })) SetCur(s, Lower(Cur(s)));
-  for (const auto& row : kPluralReflexives) {
-    if (Rule(s, kProc, row.rule, [&] {
-          return s.TrackedPossessive == u"their" &&
-                 (row.at_end ? EndsWith(Cur(s), row.from) : StartsWith(Cur(s), row.from));
-        })) {
-      SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to));
-    }
-  }
+  RunRuleRows(
+      s, kProc, kPluralReflexives,
+      [&](const auto& row) {
+        return s.TrackedPossessive == u"their" &&
+               (row.at_end ? EndsWith(Cur(s), row.from) : StartsWith(Cur(s), row.from));
+      },
+      [&](const auto& row) { SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to)); });
   const bool negated_perfect = InRange([&] {
     return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
            s.PendingWord.empty() && s.genitive(0) == 0;

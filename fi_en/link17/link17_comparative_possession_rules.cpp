@@ -5,6 +5,7 @@
 #include "fi_en/link17/link17_rules.h"
 #include "lexicon/lookup.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/trial.h"
 #include "wordforms/english/word_forms.h"
 
@@ -118,17 +119,19 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     AppendCode(s, u"95");
     return true;
   }
-  for (const auto& row : kCodesAfterFunctionWord) {
-    if (!Rule(s, kProc, row.rule, [&] {
-          return NumericValue(LastCodes(s, 1)) > 5 && s.PendingWord.empty() &&
-                 s.CurrentClass == row.word_class && (s.genitive(0) > 0) == row.genitive;
-        }))
-      continue;
-    if (row.word_class == kClassNoun && s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
-    AppendCode(s, row.code);
-    if (row.genitive) SetMarkRel(s, 0, kMarkGenitive);
+  if (RunRuleRows(
+          s, kProc, kCodesAfterFunctionWord,
+          [&](const auto& row) {
+            return NumericValue(LastCodes(s, 1)) > 5 && s.PendingWord.empty() &&
+                   s.CurrentClass == row.word_class && (s.genitive(0) > 0) == row.genitive;
+          },
+          [&](const auto& row) {
+            if (row.word_class == kClassNoun && s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
+            AppendCode(s, row.code);
+            if (row.genitive) SetMarkRel(s, 0, kMarkGenitive);
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
     return true;
-  }
   if (Rule(s, kProc, 213, [&] {
         return StartsWith(Cur(s), u"with ") && IsQuestion(s) && s.TargetIndex > 2;
       }) &&

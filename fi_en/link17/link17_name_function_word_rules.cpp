@@ -5,6 +5,7 @@
 // postpositions after a prepositional phrase, "nobody" and modifier merges.
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -85,11 +86,10 @@ bool Link17NameAndFunctionWordRules(State& s) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  for (const auto& row : kNamesReadAsNouns) {
-    if (Rule(s, kProc, row.rule,
-             [&] { return InitialIs(s, row.initial) && Cur(s) == row.translation; }))
-      SetCur(s, row.name);
-  }
+  RunRuleRows(
+      s, kProc, kNamesReadAsNouns,
+      [&](const auto& row) { return InitialIs(s, row.initial) && Cur(s) == row.translation; },
+      [&](const auto& row) { SetCur(s, row.name); });
   if (Rule(s, kProc, 505, [&] {
         return s.token(0) == u"vanhemmasta" && Cur(s) == u"older" && s.TargetIndex > 2;
       }) &&

@@ -9,6 +9,7 @@
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 
 namespace kelvor::fien {
 
@@ -17,13 +18,7 @@ namespace {
 constexpr const char* kProc = kLink3Proc;
 
 // A one-word slot t from the row's list takes the row's class.
-struct ClassListRow {
-  int rule;
-  std::u16string_view list;
-  int cls;
-};
-
-constexpr ClassListRow kPronounClassRows[] = {
+constexpr TextNumberRow kPronounClassRows[] = {
     {1211, kSubjectPronouns, kClassSubjectPronoun},
     {1212, kPossessiveDeterminers, kClassPossessive},
     {1213, u" is are am was were ", kClassAuxiliary},
@@ -81,10 +76,10 @@ bool Link3ClassPossessionRules(State& s) {
       })) {
     if (RunTested(s, BuildAdessivePossession) || WordFinished(s)) return true;
   }
-  for (const ClassListRow& row : kPronounClassRows) {
-    if (Rule(s, kProc, row.rule, [&] { return IsEntryOf(row.list, Cur(s)); }))
-      s.CurrentClass = row.cls;
-  }
+  RunRuleRows(
+      s, kProc, kPronounClassRows,
+      [&](const TextNumberRow& row) { return IsEntryOf(row.looks_for, Cur(s)); },
+      [&](const TextNumberRow& row) { s.CurrentClass = static_cast<int>(row.number); });
   if (Rule(s, kProc, 1214,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));

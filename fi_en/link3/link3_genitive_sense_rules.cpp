@@ -9,6 +9,7 @@
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -161,13 +162,13 @@ bool Link3SenseYearRules(State& s) {
   if (Rule(s, kProc, 918,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u"himself"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"himself", u"herself"));
-  for (const SenseRow& row : kSenseRows) {
-    if (Rule(s, kProc, row.rule, [&] { return SenseHolds(s, row); })) {
-      if (!row.becomes.empty()) SetCur(s, row.becomes);
-      if (row.cls != kKeepClass) s.CurrentClass = row.cls;
-      if (row.rule == 919) s.VerbForm = 2;
-    }
-  }
+  RunRuleRows(
+      s, kProc, kSenseRows, [&](const SenseRow& row) { return SenseHolds(s, row); },
+      [&](const SenseRow& row) {
+        if (!row.becomes.empty()) SetCur(s, row.becomes);
+        if (row.cls != kKeepClass) s.CurrentClass = row.cls;
+        if (row.rule == 919) s.VerbForm = 2;
+      });
   if (Rule(s, kProc, 925, [&] { return Cur(s) == u"is located"; })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);

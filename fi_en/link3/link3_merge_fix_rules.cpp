@@ -8,6 +8,7 @@
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -107,9 +108,9 @@ bool Link3MergeWordFixRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  for (const FixedWordRow& row : kFixedWordRows) {
-    if (Rule(s, kProc, row.rule, [&] { return FixedWordHolds(s, row); })) ApplyFixedWordRow(s, row);
-  }
+  RunRuleRows(
+      s, kProc, kFixedWordRows, [&](const FixedWordRow& row) { return FixedWordHolds(s, row); },
+      [&](const FixedWordRow& row) { ApplyFixedWordRow(s, row); });
   if (Rule(s, kProc, 517,
            [&] { return s.CurrentClass == kClassName || s.CurrentClass == kClassModifier; })) {
     s.PluralRequestFlag = 1;
@@ -117,9 +118,9 @@ bool Link3MergeWordFixRules(State& s) {
   }
   if (Rule(s, kProc, 518, [&] { return EndsInCapitalOrCaseless(s.TypedWord); }))
     SetCur(s, Upper(Cur(s)));
-  for (const FixedWordRow& row : kPronounNameRows) {
-    if (Rule(s, kProc, row.rule, [&] { return FixedWordHolds(s, row); })) ApplyFixedWordRow(s, row);
-  }
+  RunRuleRows(
+      s, kProc, kPronounNameRows, [&](const FixedWordRow& row) { return FixedWordHolds(s, row); },
+      [&](const FixedWordRow& row) { ApplyFixedWordRow(s, row); });
   if (Rule(s, kProc, 521, [&] { return s.CurrentClass == kClassFinnishPostposition; }))
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 522, [&] { return s.CurrentClass == kClassFormReading6; })) {
@@ -127,9 +128,9 @@ bool Link3MergeWordFixRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  for (const FixedWordRow& row : kPhraseRows) {
-    if (Rule(s, kProc, row.rule, [&] { return FixedWordHolds(s, row); })) ApplyFixedWordRow(s, row);
-  }
+  RunRuleRows(
+      s, kProc, kPhraseRows, [&](const FixedWordRow& row) { return FixedWordHolds(s, row); },
+      [&](const FixedWordRow& row) { ApplyFixedWordRow(s, row); });
   // A sentence of one word reads as a heading: the mark the program put
   // after it becomes a colon; a final mark the user typed is never
   // overwritten.

@@ -37,9 +37,14 @@ bool Link3GenitiveSubjectRules(State& s) {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) &&
                IsCasePreposition(s, s.PendingWord);
       })) {
-    SetCur(s, Lower(Cur(s)));
+    // A name keeps its capital ("In Kokkola"; an abbreviation keeps its
+    // article: "In the EU"); the capital of any other noun was only the
+    // sentence's.
+    const bool name = s.CurrentClass == kClassName;
+    const bool article = !name || HasNoLowerCase(Cur(s));
+    if (!name) SetCur(s, Lower(Cur(s)));
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
+    SetCur(s, s.PendingWord + (article ? u" the " : u" ") + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
     return true;

@@ -2,9 +2,10 @@
 // postpositions, modal verbs ("should", "could"), negated perfects, a word at
 // an even slot, dropped words and word senses.
 #include "fi_en/link5/link5_rules.h"
-#include "state/rule.h"
-#include "wordforms/english/word_forms.h"
 #include "state/name_case.h"
+#include "state/rule.h"
+#include "state/rule_rows.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
 
@@ -207,18 +208,21 @@ bool Link5ModalPerfectRules(State& s) {
                s.slot(-2) == u"was";
       }))
     s.setSlot(-2, u"had");
-  for (const NegatedPerfect& n : kNegatedPerfects)
-    if (Rule(s, kProc, n.rule, [&] {
-          return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == n.verb_form &&
-                 s.PendingWord.empty();
-        })) {
-      // The negation word becomes the auxiliary of the perfect.
-      s.setSlot(-2, n.auxiliary);
-      ConjugateEnglishVerb(s);
-      AbsorbPrevious(s);
-      AppendCode(s, u"03");
-      return true;
-    }
+  if (RunRuleRows(
+          s, kProc, kNegatedPerfects,
+          [&](const NegatedPerfect& n) {
+            return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb &&
+                   s.VerbForm == n.verb_form && s.PendingWord.empty();
+          },
+          [&](const NegatedPerfect& n) {
+            // The negation word becomes the auxiliary of the perfect.
+            s.setSlot(-2, n.auxiliary);
+            ConjugateEnglishVerb(s);
+            AbsorbPrevious(s);
+            AppendCode(s, u"03");
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return true;
   if (Rule(s, kProc, 624, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"wood" && NumericValue(s.slot(-2)) > 0;
       })) {

@@ -25,12 +25,8 @@ constexpr TextNumberRow kLinkedNumberWords[] = {
 constexpr std::u16string_view kAccompanyForms[] = {u"accompany", u"accompanies", u"to accompany",
                                                    u"is accompanying"};
 
-// The particle "kiinni" two or three words on.
-struct ArrestParticle {
-  int rule;
-  int offset;
-};
-constexpr ArrestParticle kArrestParticles[] = {{930, 4}, {931, 6}};
+// The particle "kiinni" two or three words on: the token it stands in.
+constexpr NumberRow kArrestParticles[] = {{930, 4}, {931, 6}};
 
 // The code a sentence's first word gets, "" when none.
 std::u16string_view FirstWordCode(const State& s) {
@@ -113,13 +109,17 @@ bool Link5FirstWordNumberRules(State& s) {
     s.CodeString = u"88";
     return true;
   }
-  for (const TextNumberRow& n : kLinkedNumberWords)
-    if (Rule(s, kProc, n.rule, [&] {
-          return CodesEnd(s, u"05") && IsEntryOf(n.looks_for, Right(Cur(s), n.number)) &&
-                 s.mark(0) == kMarkNumeral;
-        })) {
-      if (Link5LinkFinished(s)) return true;
-    }
+  if (RunRuleRows(
+          s, kProc, kLinkedNumberWords,
+          [&](const TextNumberRow& n) {
+            return CodesEnd(s, u"05") && IsEntryOf(n.looks_for, Right(Cur(s), n.number)) &&
+                   s.mark(0) == kMarkNumeral;
+          },
+          [&](const TextNumberRow&) {
+            if (Link5LinkFinished(s)) return Finish::kHandled;
+            return Finish::kGoOn;
+          }) != Finish::kGoOn)
+    return true;
   if (Rule(s, kProc, 913, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Link5Capital(s.TypedWord) && s.mark(-2) == kMarkGenitive && Link5Small(s.token(0));
@@ -241,12 +241,13 @@ bool Link5ModalAgreementRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  for (const ArrestParticle& a : kArrestParticles)
-    if (Rule(s, kProc, a.rule,
-             [&] { return Cur(s) == u"take" && s.token(a.offset) == u"kiinni"; })) {
-      s.setToken(a.offset, u"");
-      SetCur(s, u"arrest");
-    }
+  RunRuleRows(
+      s, kProc, kArrestParticles,
+      [&](const NumberRow& a) { return Cur(s) == u"take" && s.token(a.number) == u"kiinni"; },
+      [&](const NumberRow& a) {
+        s.setToken(a.number, u"");
+        SetCur(s, u"arrest");
+      });
   return false;
 }
 

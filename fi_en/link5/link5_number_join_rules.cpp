@@ -4,6 +4,7 @@
 // open with the same word as the slot before.
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -160,18 +161,21 @@ bool Link5GenitiveAndRules(State& s) {
                Link5Capital(s.TypedWord) && Link5Small(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  for (const GenitivePair& g : kGenitivePairs)
-    if (Rule(s, kProc, g.rule, [&] {
-          return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-                 CapitalAs(s.TypedWord, g.capital) && s.slot(-2) == u"and" &&
-                 CapitalAs(s.slot(-4), g.capital) && s.mark(-4) == kMarkGenitive;
-        })) {
-      MatchCapitalisationAndPlural(s);
-      s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-      s.TargetIndex -= 4;
-      DropLastCode(s);
-      return true;
-    }
+  if (RunRuleRows(
+          s, kProc, kGenitivePairs,
+          [&](const GenitivePair& g) {
+            return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+                   CapitalAs(s.TypedWord, g.capital) && s.slot(-2) == u"and" &&
+                   CapitalAs(s.slot(-4), g.capital) && s.mark(-4) == kMarkGenitive;
+          },
+          [&](const GenitivePair&) {
+            MatchCapitalisationAndPlural(s);
+            s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
+            s.TargetIndex -= 4;
+            DropLastCode(s);
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return true;
   if (Rule(s, kProc, 825, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && EndsWith(s.slot(-2), u"is not");

@@ -9,6 +9,7 @@
 #include "fi_en/link6/link6_actions.h"
 #include "fi_en/link6/link6_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -227,13 +228,15 @@ bool Link6SenseCoordinationRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.setGenitive(0, 1);
   }
-  for (const Link6AheadSense& sense : kLink6AheadSenses) {
-    if (Rule(s, kProc, sense.rule,
-             [&] { return Cur(s) == sense.english && s.token(sense.ahead) == sense.finnish; })) {
-      SetCur(s, sense.sense);
-      if (sense.consume) s.setToken(sense.ahead, u"");
-    }
-  }
+  RunRuleRows(
+      s, kProc, kLink6AheadSenses,
+      [&](const Link6AheadSense& sense) {
+        return Cur(s) == sense.english && s.token(sense.ahead) == sense.finnish;
+      },
+      [&](const Link6AheadSense& sense) {
+        SetCur(s, sense.sense);
+        if (sense.consume) s.setToken(sense.ahead, u"");
+      });
   if (Rule(s, kProc, 831,
            [&] { return s.CodeString == u"05" && IsEntryOf(s.NumberWords, Lower(s.slot(-2))); }))
     SetMarkAt(s, 1, kMarkNumeral);

@@ -11,6 +11,7 @@
 #include "fi_en/link6/link6_actions.h"
 #include "fi_en/link6/link6_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 #include "state/name_case.h"
 
@@ -136,15 +137,16 @@ constexpr Link6Particle kLink6Particles[] = {
 // Particles, negation, coordination and fixed senses; true when a rule
 // ended the word.
 bool Link6ParticleNegationRules(State& s) {
-  for (const Link6Particle& p : kLink6Particles) {
-    if (Rule(s, kProc, p.rule, [&] {
-          const bool word = p.ends_with ? EndsWith(Cur(s), p.word) : Cur(s) == p.word;
-          return word && s.token(p.ahead) == p.particle;
-        })) {
-      SetCur(s, p.ends_with ? ReplaceAll(Cur(s), u"taken", u"detained") : u"shoot down");
-      s.setToken(p.ahead, u"");
-    }
-  }
+  RunRuleRows(
+      s, kProc, kLink6Particles,
+      [&](const Link6Particle& p) {
+        const bool word = p.ends_with ? EndsWith(Cur(s), p.word) : Cur(s) == p.word;
+        return word && s.token(p.ahead) == p.particle;
+      },
+      [&](const Link6Particle& p) {
+        SetCur(s, p.ends_with ? ReplaceAll(Cur(s), u"taken", u"detained") : u"shoot down");
+        s.setToken(p.ahead, u"");
+      });
   if (Rule(s, kProc, 119, [&] { return Cur(s) == u"no"; })) {
     AppendCode(s, kCodeNegation);
     return true;

@@ -10,6 +10,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
 
@@ -232,17 +233,20 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  for (const VerbalNounRow& r : kVerbalNounRows) {
-    if (Rule(s, kProc, r.rule, [&] {
-          return CodesEnd(s, u"01") && EndsWith(s.Headword, u"minen") &&
-                 s.PendingWord == r.pending && EndingInList(r.endings, s.CurrentToken, r.length) &&
-                 IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
-        })) {
-      FoldIntoPrevious(s, u"for " + Cur(s) + u" the " + s.slot(-2));
-      SetCodeRel(s, 0, kCodeAbsorbed);
-      return true;
-    }
-  }
+  if (RunRuleRows(
+          s, kProc, kVerbalNounRows,
+          [&](const VerbalNounRow& r) {
+            return CodesEnd(s, u"01") && EndsWith(s.Headword, u"minen") &&
+                   s.PendingWord == r.pending &&
+                   EndingInList(r.endings, s.CurrentToken, r.length) &&
+                   IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
+          },
+          [&](const VerbalNounRow&) {
+            FoldIntoPrevious(s, u"for " + Cur(s) + u" the " + s.slot(-2));
+            SetCodeRel(s, 0, kCodeAbsorbed);
+            return Finish::kHandled;
+          }) != Finish::kGoOn)
+    return true;
   if (Rule(s, kProc, 432, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral && EndsWith(s.token(-2), u"nen");

@@ -37,24 +37,23 @@ void TakePrepositionAsPending(State& s, long first_blank) {
   if (first_blank > 0) s.PendingWord = Left(Cur(s), first_blank - 1);
 }
 
-// The steps up to the gate on the first output word. Returns true when the
-// procedure is done with the word (finished or given back unfinished).
-bool FixPrepositionalPhraseHead(State& s) {
+// The steps up to the gate on the first output word. Answers kHandled when
+// a rule finished the word, kLeave when the procedure gives it back
+// unfinished, kGoOn to go on with the middle steps.
+Finish FixPrepositionalPhraseHead(State& s) {
   if (Rule(s, kProc, 1, [&] {
         return s.PreviousPendingWord == u"to" && !LastLettersIn(u" nsa nsä ", s.CurrentToken, 3) &&
                s.SourceIndex > 2 && Right(s.token(-2), 1) != Right(s.token(0), 1);
       })) {
     CodePrepositionalNoun(s);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 2, [&] {
         return StartsWith(Cur(s), u"to ") && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"from ");
       })) {
     // "from Helsinki" + "to Turku": one slot with the code of the first.
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   // Only a slot that opens with a preposition, or a single word, is a
   // prepositional phrase to repair.
@@ -63,7 +62,7 @@ bool FixPrepositionalPhraseHead(State& s) {
         return p == 0 || IsCasePreposition(s, FirstWord(Cur(s))) || StartsWith(Cur(s), u"with ") ||
                StartsWith(Cur(s), u"as ");
       }))
-    return true;
+    return Finish::kLeave;
   if (Rule(s, kProc, 4, [&] {
         return StartsWith(Cur(s), u"with ") && s.token(1) == u" " &&
                IsEntryOf(u" on oli ", s.token(2));
@@ -72,7 +71,7 @@ bool FixPrepositionalPhraseHead(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"with ", u""));
     s.PendingWord = u"on";
     s.CurrentClass = kClassNoun;
-    return true;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 5, [&] {
         return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && StartsWith(Cur(s), u"at ") &&
@@ -97,8 +96,7 @@ bool FixPrepositionalPhraseHead(State& s) {
   }
   if (Rule(s, kProc, 9, [&] { return NumericValue(LastCodes(s, 1)) > 5 && !CodesEnd(s, u"98"); })) {
     CodePrepositionalNoun(s);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 10, [&] { return CodesEnd(s, u"03") && s.PreviousPendingWord.empty(); })) {
     CodePrepositionalNoun(s);
@@ -107,8 +105,7 @@ bool FixPrepositionalPhraseHead(State& s) {
           return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.token(-2) == u"vaikuttaa";
         }))
       s.PendingWord.clear();
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 11, [&] {
         return CodesEnd(s, u"0188") && IsEntryOf(u" and or ", s.slot(-2)) &&
@@ -117,23 +114,18 @@ bool FixPrepositionalPhraseHead(State& s) {
       })) {
     // "in Turku and in Tampere": the repeated preposition goes.
     SetCur(s, Mid(Cur(s), p + 1));
-    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) {
-      s.RuleFiredFlag = 1;
-      return true;
-    }
+    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return Finish::kHandled;
     s.setSlotAt(s.TargetIndex - 4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
     s.TargetIndex -= 4;
     DropLastCode(s);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 12, [&] {
         return s.SourceIndex > 2 && LastLettersIn(u" ssa ssä ", s.token(-2), 3) &&
                LastLettersIn(u" lla llä ", s.token(0), 3);
       })) {
     CodePrepositionalNoun(s);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 13, [&] {
         return CodesEnd(s, u"01") && NotUpperStart(s.token(0)) && s.mark(-2) == kNoMark &&
@@ -141,23 +133,20 @@ bool FixPrepositionalPhraseHead(State& s) {
       })) {
     CodePrepositionalNoun(s);
     TakePrepositionAsPending(s, p);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 14, [&] { return CodesEnd(s, u"03"); })) {
     CodePrepositionalNoun(s);
     s.CurrentClass = kClassNoun;
     SetCur(s, Link9WithPending(s, Cur(s)));
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // The placement of the noun with its modifiers, and the joins of numbers,
-// genitives and modifiers after it. Returns true when the procedure is done
-// with the word.
-bool FixPrepositionalPhraseMiddle(State& s) {
+// genitives and modifiers after it. Answers as the head steps do.
+Finish FixPrepositionalPhraseMiddle(State& s) {
   if (Rule(s, kProc, 15, [&] { return Contains(Cur(s), u" The "); }))
     SetCur(s, ReplaceAll(Cur(s), u" The ", u" "));
   if (Rule(s, kProc, 16, [&] {
@@ -176,16 +165,12 @@ bool FixPrepositionalPhraseMiddle(State& s) {
     CodePrepositionalNoun(s);
     s.CurrentClass = kClassNoun;
     SetCur(s, Link9WithPending(s, Cur(s)));
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   // The noun placed with its modifiers; should that finish it, nothing
   // after may code or join it again.
   Rule(s, kProc, 20, [] { return true; });
-  if (RunTested(s, PlaceNounModifier) || WordFinished(s)) {
-    s.RuleFiredFlag = 1;
-    return true;
-  }
+  if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return Finish::kHandled;
   if (Rule(s, kProc, 21, [&] {
         return s.SourceIndex > 4 && EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- ";
       }))
@@ -198,8 +183,7 @@ bool FixPrepositionalPhraseMiddle(State& s) {
     // "5 kilometers": the numeral keeps its code for the phrase.
     FoldIntoPrevious(s, Link9WithPending(s, s.slot(-2) + u" " + Cur(s)));
     SetMarkRel(s, 0, kMarkPreposition);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 24, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord == u"from" &&
@@ -215,10 +199,9 @@ bool FixPrepositionalPhraseMiddle(State& s) {
     if (s.PendingWord.empty()) joined = u"the " + s.slot(-2) + u" " + Cur(s);
     FoldIntoPrevious(s, joined);
     SetMarkRel(s, 0, kMarkPreposition);
-    s.RuleFiredFlag = 1;
-    return true;
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // Capitals, modifier phrases, the same pending word twice, numbers with
@@ -233,8 +216,7 @@ Finish FixPrepositionalPhraseTail(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     s.PendingWord.clear();
     SetCodeRel(s, 0, u"01");
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 28, [&] {
         return !EndsWith(s.CodeString, u"05") && s.SourceIndex > 2 &&
@@ -244,10 +226,9 @@ Finish FixPrepositionalPhraseTail(State& s) {
     SetCur(s, Link9WithPending(s, Cur(s)));
     CodePrepositionalNoun(s);
     s.PendingWord.clear();
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
-  if (!Rule(s, kProc, 29, [&] { return s.TargetIndex > 2; })) return Reported(s);
+  if (!Rule(s, kProc, 29, [&] { return s.TargetIndex > 2; })) return Finish::kGoOn;
   if (Rule(s, kProc, 30, [&] { return s.PendingWord == u"at" && StartsWith(s.slot(-2), u"by "); }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"by ", u"at "));
   if (Rule(s, kProc, 31,
@@ -257,8 +238,7 @@ Finish FixPrepositionalPhraseTail(State& s) {
     SetMarkRel(s, 0, mark);
     SetCodeRel(s, 0, u"01");
     s.PendingWord.clear();
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 32, [&] { return NumericValue(s.slot(-2)) > 0 && CodesEnd(s, u"05"); })) {
     s.PluralFlag = 1;
@@ -266,8 +246,7 @@ Finish FixPrepositionalPhraseTail(State& s) {
     FoldIntoPrevious(s, Link9WithPending(s, s.slot(-2) + s.slot(-1) + Cur(s)));
     SetMarkRel(s, 0, kMarkPreposition);
     SetCodeRel(s, 0, u"01");
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 33, [&] { return NotLowerStart(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
   if (Rule(s, kProc, 34, [&] { return s.mark(-2) == kMarkGenitive; })) s.setGenitive(-2, 1);
@@ -276,24 +255,22 @@ Finish FixPrepositionalPhraseTail(State& s) {
     FoldIntoPrevious(s, Link9WithPending(s, Cur(s) + u" the " + s.slot(-2)));
     SetMarkRel(s, 0, kMarkPreposition);
     s.setGenitive(0, 0);
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 36, [&] { return CodesEnd(s, kCodeNegation) || CodesEnd(s, u"88"); })) {
     SetCur(s, Link9WithPending(s, Cur(s)));
     CodePrepositionalNoun(s);
-    s.RuleFiredFlag = 1;
+    return Finish::kHandled;
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
 Finish FixPrepositionalPhrase(State& s) {
-  if (FixPrepositionalPhraseHead(s)) return Reported(s);
-  if (FixPrepositionalPhraseMiddle(s)) return Reported(s);
-  FixPrepositionalPhraseTail(s);
-  return Reported(s);
+  return ReportHandled(
+      s, FirstEnding(s, {FixPrepositionalPhraseHead, FixPrepositionalPhraseMiddle,
+                         FixPrepositionalPhraseTail}));
 }
 
 }  // namespace kelvor

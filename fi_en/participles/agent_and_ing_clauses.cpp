@@ -21,7 +21,7 @@ void RemoveLeading(State& s, int k, std::u16string_view word) {
   if (StartsWith(s.slot(k), word)) s.setSlot(k, ReplaceWholeWords(s.slot(k), word, u""));
 }
 
-bool Rules601To611(State& s) {
+Finish Rules601To611(State& s) {
   if (Rule(s, P, 601, [&] { return CodesAre(s, u"0103") && s.PendingWord == u"as"; })) {
     s.PendingWord.clear();
   }
@@ -36,7 +36,7 @@ bool Rules601To611(State& s) {
                s.mark(-4, 4) == u"  pp" &&
                (StartsWith(previous, u"has ") || StartsWith(previous, u"have "));
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 607,
            [&] { return CodesEnd(s, u"019503") && PlainNoun(s) && s.mark(-6, 6) == u"pr  pp"; })) {
@@ -45,12 +45,12 @@ bool Rules601To611(State& s) {
     s.setSlot(-6, Cur(s) + u" which " + s.slot(-4) + u" " + s.slot(-2) + u" " + s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 608,
            [&] { return CodesEnd(s, u"0103") && s.genitive(0) > 0 && s.genitive(-4) > 0; })) {
     RemoveLeading(s, -2, u"has ");
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 609,
            [&] {
@@ -60,12 +60,12 @@ bool Rules601To611(State& s) {
       Rule(s, P, 611, [&] {
         return s.TargetIndex > 6 && CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt";
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Rules612To620(State& s) {
+Finish Rules612To620(State& s) {
   if (Rule(s, P, 612, [&] { return StartsWith(s.slot(-2), u"to have "); })) {
     ReplaceInSlot(s, -2, u"to have ", u"");
   }
@@ -74,12 +74,12 @@ bool Rules612To620(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, u"the " + Cur(s) + u" " + s.slot(-2) + u"  " + s.slot(-4));
     FoldBack(s, 2, 0);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 614, [&] { return !Trim(s.slot(-1)).empty(); }) ||
       Rule(s, P, 615, [&] { return !Trim(s.slot(-3)).empty(); }) ||
       Rule(s, P, 616, [&] { return s.CurrentClass == kClassModifier; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 617, [&] { return EndsWith(s.slot(-2), u" by"); })) {
     RemoveLeading(s, -2, u"has ");
@@ -91,7 +91,7 @@ bool Rules612To620(State& s) {
   if (Rule(s, P, 619, [&] {
         return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"  pp  " && HoldsBlank(s.slot(-4));
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 620, [&] {
         return CodesEnd(s, u"010305") && s.mark(-2) == kMarkNumeral &&
@@ -99,7 +99,7 @@ bool Rules612To620(State& s) {
       })) {
     ReplaceInSlot(s, -4, u"was ", u"were ");
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // The next source word joins the current noun when the dictionary gives it
@@ -127,14 +127,14 @@ void JoinFollowingNoun(State& s) {
 
 // A modifier and a noun after a verb phrase: the noun phrase with its own
 // article first, then the verb phrase and the first noun.
-bool NounPhraseBeforeVerbPhrase(State& s) {
+Finish NounPhraseBeforeVerbPhrase(State& s) {
   const bool agent = Rule(s, P, 622, [&] {
     return CodesEnd(s, u"010305") && PlainNoun(s) && EndsWith(s.slot(-4), u" by");
   });
   if (!agent && !Rule(s, P, 623, [&] {
         return CodesEnd(s, u"010305") && PlainNoun(s) && !EndsWith(s.slot(-4), u" by");
       })) {
-    return false;
+    return Finish::kGoOn;
   }
   std::u16string article;
   ChooseArticleForPhrase(s, s.slot(-2), article);
@@ -148,10 +148,10 @@ bool NounPhraseBeforeVerbPhrase(State& s) {
   s.setSlot(-6, article + u" " + s.slot(-2) + s.slot(-1) + Cur(s) + std::u16string(joint) +
                     s.slot(-4) + u" " + s.slot(-6));
   FoldBack(s, 3, agent ? 0 : 6);
-  return Fire(s.RuleFiredFlag);
+  return Finish::kHandled;
 }
 
-bool Rules624To625(State& s) {
+Finish Rules624To625(State& s) {
   if (Rule(s, P, 624, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"g1pp" && PlainNoun(s) &&
                s.PreviousVerbForm == 2;
@@ -160,7 +160,7 @@ bool Rules624To625(State& s) {
     s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" the " + s.slot(-4));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 625, [&] {
         return CodesEnd(s, u"0103") &&
@@ -170,17 +170,18 @@ bool Rules624To625(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool AgentAndIngClauseRules(State& s) {
-  if (Rules601To611(s) || Rules612To620(s)) return true;
+Finish AgentAndIngClauseRules(State& s) {
+  const Finish said = FirstEnding(s, {Rules601To611, Rules612To620});
+  if (said != Finish::kGoOn) return said;
   JoinFollowingNoun(s);
-  return NounPhraseBeforeVerbPhrase(s) || Rules624To625(s);
+  return FirstEnding(s, {NounPhraseBeforeVerbPhrase, Rules624To625});
 }
 
 }  // namespace kelvor::fien

@@ -15,33 +15,33 @@ bool TwoCapitalisedWords(const State& s) {
   return CapitalStart(s.token(0)) && StartsWith(s.token(1), u" ") && CapitalStart(s.token(2));
 }
 
-bool Rules501To511(State& s) {
+Finish Rules501To511(State& s) {
   if (Rule(s, P, 501, [&] { return CodesEnd(s, u"0103") && TwoCapitalisedWords(s); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 502, [&] { return CodesEnd(s, u"019503") && TwoCapitalisedWords(s); })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 503,
            [&] { return StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing"); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 504,
            [&] { return StartsWith(s.slot(-2), u"are ") && EndsWith(s.slot(-2), u"ing"); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 505, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is "); })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
   }
   if (Rule(s, P, 506, [&] { return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"to "); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 507, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                StartsWith(s.slot(-2), u"become ");
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 508, [&] { return CodesEnd(s, u"0103") && s.mark(-4) == kMarkNumeral; })) {
     SetMarkRel(s, -4, kNoMark);
@@ -49,21 +49,21 @@ bool Rules501To511(State& s) {
   if (Rule(s, P, 509, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" && !EndsWith(s.slot(-2), u" by");
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 510, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pt"; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 511, [&] {
         return s.TargetIndex > 6 && CodesEnd(s, u"010305") && s.mark(-6, 4) == u"  pp" &&
                !EndsWith(s.slot(-4), u" by");
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Rules512To515(State& s) {
+Finish Rules512To515(State& s) {
   if (Rule(s, P, 512, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && EndsWith(s.slot(-4), u" by");
       })) {
@@ -85,27 +85,27 @@ bool Rules512To515(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Rules516To525(State& s) {
+Finish Rules516To525(State& s) {
   if (Rule(s, P, 516, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4) == kMarkVaParticiple && s.code(-4) == u"01";
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 517, [&] { return CodesEnd(s, u"0103") && EndsWith(s.token(-2), u"iin"); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 518, [&] { return CodesEnd(s, u"0103") && IsEntryOf(u" ja tai ", s.token(2)); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 519, [&] { return CodesEnd(s, u"0103") && s.token(-1) != u" "; }) ||
       Rule(s, P, 520, [&] { return CodesEnd(s, u"0103") && s.token(-3) != u" "; })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 521, [&] {
         return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"has ") && s.PluralFlag > 0;
@@ -120,22 +120,22 @@ bool Rules516To525(State& s) {
       Rule(s, P, 523, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" && s.token(0) == s.Headword + u"tä";
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 524, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"  pt"; }) ||
       Rule(s, P, 52402, [&] { return CodesEnd(s, u"010305") && s.mark(-4) == kNoMark; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 525, [&] {
         return CodesEnd(s, u"0103") && LastLettersIn(u" massa mässä ", s.token(-2), 5);
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
-    return kStop;
+    return Finish::kLeave;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Rules526To532(State& s) {
+Finish Rules526To532(State& s) {
   if (Rule(s, P, 526, [&] { return StartsWith(s.slot(-2), u"to "); })) {
     s.setSlot(-2, Mid(s.slot(-2), 4));
   }
@@ -147,7 +147,7 @@ bool Rules526To532(State& s) {
   }
   if (Rule(s, P, 529,
            [&] { return Contains(s.slot(-2), u" being ") && s.mark(-4) != kMarkPreposition; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 530,
            [&] { return s.slot(-2) == u"has become ill" && s.mark(-4) == kMarkGenitive; }) ||
@@ -156,15 +156,15 @@ bool Rules526To532(State& s) {
     s.setSlot(-2, s.slot(-2) + u" with");
   }
   if (Rule(s, P, 532, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"      "; })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool AgreementAndModifierRules(State& s) {
-  return Rules501To511(s) || Rules512To515(s) || Rules516To525(s) || Rules526To532(s);
+Finish AgreementAndModifierRules(State& s) {
+  return FirstEnding(s, {Rules501To511, Rules512To515, Rules516To525, Rules526To532});
 }
 
 }  // namespace kelvor::fien

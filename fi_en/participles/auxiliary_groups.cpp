@@ -11,64 +11,64 @@ namespace {
 
 constexpr const char* P = kClauseProc;
 
-bool OpeningGuards(State& s) {
-  if (Rule(s, P, 201, [&] { return s.token(1) == u"- "; })) return kStop;
-  if (Rule(s, P, 20102, [&] { return Cur(s) == u"and"; })) return kStop;
-  if (Rule(s, P, 20103, [&] { return CodesEnd(s, u"0103") && s.CurrentClass > kClassName; })) return kStop;
+Finish OpeningGuards(State& s) {
+  if (Rule(s, P, 201, [&] { return s.token(1) == u"- "; })) return Finish::kLeave;
+  if (Rule(s, P, 20102, [&] { return Cur(s) == u"and"; })) return Finish::kLeave;
+  if (Rule(s, P, 20103, [&] { return CodesEnd(s, u"0103") && s.CurrentClass > kClassName; })) return Finish::kLeave;
   if (Rule(s, P, 20104, [&] { return CodesEnd(s, u"010301") && !s.PreviousPendingWord.empty(); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20105, [&] { return CodesEnd(s, u"01950301") && s.mark(-2) == kMarkGenitive; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20106, [&] { return CodesEnd(s, u"019503") && s.genitive(0) > 0; })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20107, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kNoMark; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20108, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kNoMark; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20109, [&] { return CodesEnd(s, u"01950301") && s.genitive(0) > 0; })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20110, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"was "); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20111, [&] { return CodesEnd(s, u"0103") && s.mark(-4) == kMarkGenitive; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20112, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"were "); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20113, [&] { return CodesEnd(s, u"010301") && s.mark(-4) == kNoMark; })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // A noun and a verb: separators other than blanks or a possessive end the
 // sub-list; a verb ending in "by" takes the noun behind it as its agent.
-bool AgentAfterVerb(State& s) {
+Finish AgentAfterVerb(State& s) {
   if (Rule(s, P, 202,
            [&] { return CodesEnd(s, u"0103") && (s.slot(-3) != u" " || s.slot(-1) != u" "); }) ||
       Rule(s, P, 20202, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s "); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20203, [&] { return CodesEnd(s, u"0103") && EndsWith(s.slot(-2), u" by"); })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool AuxiliaryGuards(State& s) {
-  return Rule(s, P, 203, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kMarkGenitive; }) ||
+Finish AuxiliaryGuards(State& s) {
+  return LeaveIf(Rule(s, P, 203, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kMarkGenitive; }) ||
          Rule(s, P, 20302, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kMarkGenitive; }) ||
          Rule(s, P, 20303,
               [&] {
@@ -78,10 +78,10 @@ bool AuxiliaryGuards(State& s) {
          Rule(s, P, 20304, [&] {
            return CodesEnd(s, u"019503") && EndsWith(s.slot(-4), u" been") &&
                   s.mark(-6) != kMarkPreposition;
-         });
+         }));
 }
 
-bool Rebuilds204To208(State& s) {
+Finish Rebuilds204To208(State& s) {
   if (Rule(s, P, 204, [&] {
         return CodesEnd(s, u"0103") && s.PluralFlag == 0 && StartsWith(s.slot(-2), u"are ");
       })) {
@@ -93,7 +93,7 @@ bool Rebuilds204To208(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 206, [&] { return CodesEnd(s, u"01950301"); })) {
     // The four words before the current one become a "which" clause; the
@@ -107,7 +107,7 @@ bool Rebuilds204To208(State& s) {
     AppendCode(s, kCodeAbsorbed);
     BlankMarks(s, s.TargetIndex, 6);
     s.setSlot(-1, u", ");
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 207, [&] { return CodesEnd(s, u"010301"); })) {
     MatchCapitalisationAndPlural(s);
@@ -119,7 +119,7 @@ bool Rebuilds204To208(State& s) {
     AppendCode(s, kCodeAbsorbed);
     BlankMarks(s, s.TargetIndex, 6);
     s.setSlot(-1, u", ");
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 208, [&] { return CodesEnd(s, u"019503") && PlainNoun(s); })) {
     MatchCapitalisationAndPlural(s);
@@ -131,24 +131,24 @@ bool Rebuilds204To208(State& s) {
     s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2) + u" the " + s.slot(-6));
     FoldBack(s, 3, 6);
     CommaInSeparator(s);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Rebuilds209To214(State& s) {
+Finish Rebuilds209To214(State& s) {
   if (Rule(s, P, 209, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 6);
     CommaInSeparator(s);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 210, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 211, [&] {
         return CodesEnd(s, u"030188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -161,7 +161,7 @@ bool Rebuilds209To214(State& s) {
     s.setSlot(-4, Cur(s) + std::u16string(joint) + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 4);
     CommaInSeparator(s);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 212, [&] {
         return CodesEnd(s, u"01950305") && PlainNoun(s) && !EndsWith(s.token(-2), u"sti");
@@ -171,7 +171,7 @@ bool Rebuilds209To214(State& s) {
         -8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-6) + u" " + s.slot(-4) + u" " + s.slot(-8));
     FoldBack(s, 4, 8);
     CommaInSeparator(s);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 213, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpt"; })) {
     MatchCapitalisationAndPlural(s);
@@ -179,7 +179,7 @@ bool Rebuilds209To214(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex, article);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 214,
            [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"  pp"; })) {
@@ -187,16 +187,15 @@ bool Rebuilds209To214(State& s) {
     const std::u16string_view joint = StartsWith(s.slot(-2), u"is ") ? u" " : u" which ";
     s.setSlot(-4, Cur(s) + std::u16string(joint) + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool AuxiliaryGroupRules(State& s) {
-  return OpeningGuards(s) || AgentAfterVerb(s) || AuxiliaryGuards(s) ||
-         Rebuilds204To208(s) || Rebuilds209To214(s);
+Finish AuxiliaryGroupRules(State& s) {
+  return FirstEnding(s, {OpeningGuards, AgentAfterVerb, AuxiliaryGuards, Rebuilds204To208, Rebuilds209To214});
 }
 
 }  // namespace kelvor::fien

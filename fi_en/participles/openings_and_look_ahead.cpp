@@ -12,23 +12,23 @@ namespace {
 
 constexpr const char* P = kClauseProc;
 
-bool Guards301To312(State& s) {
+Finish Guards301To312(State& s) {
   if (Rule(s, P, 301, [&] {
         const std::u16string previous = s.slot(-2);
         return CodesEnd(s, u"0103") && s.mark(-4) != kMarkPreposition &&
                (StartsWith(previous, u"has ") || StartsWith(previous, u"have "));
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  if (Rule(s, P, 302, [&] { return s.slot(-1) != u" "; })) return kStop;
-  if (Rule(s, P, 303, [&] { return s.slot(-3) != u" "; })) return kStop;
+  if (Rule(s, P, 302, [&] { return s.slot(-1) != u" "; })) return Finish::kLeave;
+  if (Rule(s, P, 303, [&] { return s.slot(-3) != u" "; })) return Finish::kLeave;
   if (Rule(s, P, 304,
            [&] { return s.CurrentClass == kClassModifier && !s.PreviousPendingWord.empty(); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 305, [&] { return CodesEnd(s, u"0301") && s.mark(-4, 4) == u"ppg1"; })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 306, [&] {
         const std::u16string previous = s.slot(-2);
@@ -40,7 +40,7 @@ bool Guards301To312(State& s) {
         }
         return false;
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 307, [&] {
         return CodesEnd(s, u"0103") && s.PluralFlag > 0 && s.mark(-4, 4) == u"  pp" &&
@@ -49,7 +49,7 @@ bool Guards301To312(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 308, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -60,45 +60,45 @@ bool Guards301To312(State& s) {
     ReplaceInSlot(s, -2, u"to be ", u"");
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  if (Rule(s, P, 309, [&] { return EndsWith(s.slot(-2), u"ing"); })) return kStop;
+  if (Rule(s, P, 309, [&] { return EndsWith(s.slot(-2), u"ing"); })) return Finish::kLeave;
   if (Rule(s, P, 310, [&] {
         return CodesEnd(s, u"010305") && (s.mark(-6, 4) == u"    " || s.mark(-6, 4) == u"  g1");
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 311, [&] { return CodesEnd(s, u"010305") && EndsWith(s.slot(-4), u"ing"); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 312, [&] {
         return CodesEnd(s, u"0103") && CapitalStart(s.token(0)) && s.token(1) == u" " &&
                CapitalStart(s.token(2));
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Openings313To317(State& s) {
+Finish Openings313To317(State& s) {
   if (Rule(s, P, 313, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"prpt  "; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 314, [&] {
         return CodesAre(s, u"019503") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                GetMarkAt(s, 1) == kNoMark;
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 315, [&] { return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"pr  pp"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2) + u" " + s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 316, [&] { return CodesAre(s, u"010305") && s.mark(-6, 6) == u"  pp  "; })) {
     MatchCapitalisationAndPlural(s);
@@ -106,15 +106,15 @@ bool Openings313To317(State& s) {
                       s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 317, [&] { return CodesAre(s, u"010305") && s.mark(-6, 4) == u"prpt"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // A number and the noun after it: the next source word joins the slot when
@@ -141,7 +141,7 @@ void JoinNounAfterNumber(State& s) {
   s.SourceIndex += 2;
 }
 
-bool Rules318To326(State& s) {
+Finish Rules318To326(State& s) {
   JoinNounAfterNumber(s);
   if (Rule(s, P, 319, [&] {
         return CodesAre(s, u"0103") && s.mark(-4, 4) == u"prpr" &&
@@ -151,7 +151,7 @@ bool Rules318To326(State& s) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 4);
     CommaInSeparator(s);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 320, [&] {
         const std::u16string previous = s.slot(-2);
@@ -163,14 +163,14 @@ bool Rules318To326(State& s) {
   if (Rule(s, P, 321, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && !s.PendingWord.empty();
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 322,
            [&] { return CodesEnd(s, u"0103") && (s.token(-1) != u" " || s.token(-3) != u" "); })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  if (Rule(s, P, 323, [&] { return StartsWith(s.slot(-2), u"would "); })) return kStop;
-  if (Rule(s, P, 324, [&] { return s.genitive(0) > 0 && s.token(1) == u" "; })) return kStop;
+  if (Rule(s, P, 323, [&] { return StartsWith(s.slot(-2), u"would "); })) return Finish::kLeave;
+  if (Rule(s, P, 324, [&] { return s.genitive(0) > 0 && s.token(1) == u" "; })) return Finish::kLeave;
   if (Rule(s, P, 325, [&] { return s.slot(-2) == u"is waited"; })) {
     s.setSlot(-2, u"is expected");
     if (s.PluralFlag > 0) ReplaceInSlot(s, -2, u"is ", u"are ");
@@ -178,7 +178,7 @@ bool Rules318To326(State& s) {
   if (Rule(s, P, 326, [&] { return s.slot(-2) == u"are waited"; })) {
     s.setSlot(-2, u"are expected");
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // The second word of a name: a capitalised word carried over untranslated
@@ -207,12 +207,11 @@ void JoinSecondNameWord(State& s) {
 
 }  // namespace
 
-bool OpeningAndLookAheadRules(State& s) {
-  if (Guards301To312(s) || Openings313To317(s) || Rules318To326(s)) {
-    return true;
-  }
+Finish OpeningAndLookAheadRules(State& s) {
+  const Finish said = FirstEnding(s, {Guards301To312, Openings313To317, Rules318To326});
+  if (said != Finish::kGoOn) return said;
   JoinSecondNameWord(s);
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::fien

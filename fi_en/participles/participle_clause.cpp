@@ -10,16 +10,12 @@ namespace kelvor {
 using namespace fien;
 
 Finish RewriteParticipleClause(State& s) {
-  if (FirstMergesAndGuards(s)) return Reported(s);
-  if (RelativeClauseRules(s)) return Reported(s);
-  if (AuxiliaryGroupRules(s)) return Reported(s);
-  if (OpeningAndLookAheadRules(s)) return Reported(s);
-  if (WhichHasRules(s)) return Reported(s);
-  if (AgreementAndModifierRules(s)) return Reported(s);
-  if (AgentAndIngClauseRules(s)) return Reported(s);
-  if (SentenceOpeningClauseRules(s)) return Reported(s);
-  RewriteOpeningParticiple(s);
-  return Reported(s);
+  const Finish said =
+      FirstEnding(s, {FirstMergesAndGuards, RelativeClauseRules, AuxiliaryGroupRules,
+                      OpeningAndLookAheadRules, WhichHasRules, AgreementAndModifierRules,
+                      AgentAndIngClauseRules, SentenceOpeningClauseRules});
+  if (said != Finish::kGoOn) return ReportHandled(s, said);
+  return RewriteOpeningParticiple(s);
 }
 
 }  // namespace kelvor

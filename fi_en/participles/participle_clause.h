@@ -8,11 +8,12 @@
 // slot texts, and rebuilds it in English order as one noun phrase with a
 // participle or a "which" clause ("tree grown in the garden").
 //
-// Flag protocol: the sub-list only ever writes 1 into RuleFiredFlag, when a
-// rule has finished the word (it merged the group into one slot and coded
-// it). A rule that ends the sub-list without finishing the word leaves the
-// flag alone, so the calling link goes on with its own next rule. Call sites
-// clear the flag before the call and end the word when it is above 0 after.
+// The sub-list answers kHandled when a rule has finished the word (it merged
+// the group into one slot and coded it), and leaves 1 in RuleFiredFlag for
+// the rules that read the flag after the call. A rule that ends the sub-list
+// without finishing the word leaves the flag alone and the answer is the
+// flag's (call sites clear it first, so kGoOn): the calling link goes on
+// with its own next rule.
 #pragma once
 
 #include "state/finish.h"

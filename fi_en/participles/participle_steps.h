@@ -6,6 +6,7 @@
 
 #include "core/ustr.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
 #include "state/state.h"
@@ -14,32 +15,25 @@ namespace kelvor::fien {
 
 inline constexpr const char* kClauseProc = "RewriteParticipleClause";
 
-// Each stretch returns true when one of its rules ended the sub-list: it
-// either finished the word (the flag is then 1) or stopped (the flag is as
-// it was). False lets the next stretch run.
+// Each stretch answers kHandled when one of its rules finished the word,
+// kLeave when one stopped the sub-list without finishing it (the calling
+// link goes on with its own next rule), kGoOn to let the next stretch run.
 // Rules numbered 1 to 42 in the trace.
-bool FirstMergesAndGuards(State& s);
+Finish FirstMergesAndGuards(State& s);
 // Rules 101 to 111.
-bool RelativeClauseRules(State& s);
+Finish RelativeClauseRules(State& s);
 // Rules 201 to 214.
-bool AuxiliaryGroupRules(State& s);
+Finish AuxiliaryGroupRules(State& s);
 // Rules 301 to 327.
-bool OpeningAndLookAheadRules(State& s);
+Finish OpeningAndLookAheadRules(State& s);
 // Rules 401 to 411.
-bool WhichHasRules(State& s);
+Finish WhichHasRules(State& s);
 // Rules 501 to 532.
-bool AgreementAndModifierRules(State& s);
+Finish AgreementAndModifierRules(State& s);
 // Rules 601 to 625.
-bool AgentAndIngClauseRules(State& s);
+Finish AgentAndIngClauseRules(State& s);
 // Rules 701 to 720.
-bool SentenceOpeningClauseRules(State& s);
-
-// The outcomes of a rule that ends the sub-list.
-inline bool Fire(int& flag) {
-  flag = 1;
-  return true;
-}
-inline constexpr bool kStop = true;
+Finish SentenceOpeningClauseRules(State& s);
 
 // CodeString is exactly the sequence.
 inline bool CodesAre(const State& s, std::u16string_view codes) { return s.CodeString == codes; }

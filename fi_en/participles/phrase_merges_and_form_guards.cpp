@@ -29,10 +29,10 @@ bool LookUpNextWord(State& s) {
   return found;
 }
 
-bool Rules1To16(State& s) {
+Finish Rules1To16(State& s) {
   if (Rule(s, P, 1,
            [&] { return CodesEnd(s, u"010301") && PlainNoun(s) && s.mark(-6, 6) == u"  pp  "; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 2, [&] {
         return CodesEnd(s, u"010301") && s.PreviousPluralFlag > 0 &&
@@ -47,7 +47,7 @@ bool Rules1To16(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + LowerFirstKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 0);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 4, [&] {
         return CodesEnd(s, u"0103") && PlainNoun(s) && s.token(2) == u"ja" &&
@@ -56,7 +56,7 @@ bool Rules1To16(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 0);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 5,
            [&] { return CodesEnd(s, u"010301") && PlainNoun(s) && s.mark(-6, 6) == u"prpp  "; })) {
@@ -64,7 +64,7 @@ bool Rules1To16(State& s) {
     ReplaceInSlot(s, -4, u" by", u"");
     s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 0);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 6, [&] {
         return CodesAre(s, u"010301") && s.CurrentClass > kClassName && s.mark(-6) == kMarkPreposition;
@@ -75,30 +75,30 @@ bool Rules1To16(State& s) {
     s.setSlot(-2, first);
     s.setSlot(-1, u", ");
     SetCodeRel(s, -6, u"888888");
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 7, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" && StartsWith(s.slot(-2), u"has ");
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 8, [&] {
         return (CodesEnd(s, u"0103") || CodesEnd(s, u"9503")) && IsEntryOf(u" ja tai ", s.token(2));
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 802, [&] {
         return (CodesEnd(s, u"0103") || CodesEnd(s, u"9503")) && s.mark(-4, 4) == u"prpt" &&
                LastLettersIn(u" vat vät ", s.token(-2), 3);
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 9,
            [&] { return CodesEnd(s, u"010305") && StartsWith(s.slot(-4), u"is being "); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 10, [&] { return CodesAre(s, u"01950305") && s.slot(-6) == u"has"; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 11, [&] {
         return CodesEnd(s, u"010301") && s.CurrentClass == kClassAdposition &&
@@ -107,18 +107,18 @@ bool Rules1To16(State& s) {
     if (StartsWith(s.slot(-4), u"to have ")) ReplaceInSlot(s, -4, u"to have ", u"which ");
     s.setSlot(-6, Cur(s) + u" the " + s.slot(-2) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  if (Rule(s, P, 12, [&] { return NumericValue(Cur(s)) > 0; })) return kStop;
+  if (Rule(s, P, 12, [&] { return NumericValue(Cur(s)) > 0; })) return Finish::kLeave;
   if (Rule(s, P, 13, [&] {
         const std::u16string previous = s.slot(-2);
         return StartsWith(previous, u"is ") && EndsWith(previous, u"ing");
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  if (Rule(s, P, 14, [&] { return EndsWith(Cur(s), u" and"); })) return kStop;
+  if (Rule(s, P, 14, [&] { return EndsWith(Cur(s), u" and"); })) return Finish::kLeave;
   if (Rule(s, P, 15, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s"); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 16, [&] { return CodesAre(s, u"010301") && s.mark(-6, 6) == u"prpp  "; })) {
     MatchCapitalisationAndPlural(s);
@@ -128,21 +128,21 @@ bool Rules1To16(State& s) {
     s.setSlot(-6, u"");
     if (InRange([&] { return s.token(1) == u" "; }) && !SeparatorEndsSentence(s)) {
       s.setToken(1, u", ");
-      return kStop;
+      return Finish::kLeave;
     }
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Rules17To26(State& s) {
+Finish Rules17To26(State& s) {
   if (Rule(s, P, 17, [&] { return CodesEnd(s, u"01950305") && Contains(s.slot(-8), u"'s "); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 18, [&] { return CodesEnd(s, u"019503") && s.slot(-4) == u"is not"; })) {
     s.setSlot(-4, u"has not");
   }
   if (Rule(s, P, 19, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is "); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 20, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-2) == kMarkPastParticiple &&
@@ -151,7 +151,7 @@ bool Rules17To26(State& s) {
     s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" " + s.slot(-4));
     s.TargetIndex -= 4;
     DropCodes(s, 1);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 21, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && CapitalStart(s.TypedWord) &&
@@ -164,7 +164,7 @@ bool Rules17To26(State& s) {
   }
   if (Rule(s, P, 22,
            [&] { return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) > 0; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 23, [&] {
         return CodesEnd(s, u"018801") && StartsWith(s.slot(-4), u"to have ") &&
@@ -175,10 +175,10 @@ bool Rules17To26(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     s.setSlot(-4, u"");
     s.setSlot(-2, u"");
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 24, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"g1pp"; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 25, [&] {
         return CodesEnd(s, u"010305") && s.PluralFlag > 0 && StartsWith(s.slot(-4), u"is ");
@@ -192,13 +192,13 @@ bool Rules17To26(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, u"the " + Cur(s) + u" which has " + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)) + u",");
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // Sentence-start merges of a prepositional phrase and a participle.
-bool Rules27To29(State& s) {
+Finish Rules27To29(State& s) {
   if (Rule(s, P, 27, [&] {
         return CodesEnd(s, u"0103") && s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is ");
       })) {
@@ -210,7 +210,7 @@ bool Rules27To29(State& s) {
     s.setSlot(-4, Cur(s) + s.slot(-1) + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 29, [&] {
         return CodesAre(s, u"0103") && PlainNoun(s) && s.mark(-2) == kMarkPastParticiple &&
@@ -220,9 +220,9 @@ bool Rules27To29(State& s) {
     s.setSlot(-4, Cur(s) + u" which " + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // The guard rows of the progressive, passive and past-tense forms, each
@@ -252,30 +252,30 @@ bool ProgressiveOrPassiveBefore(const State& s, char which) {
   }
 }
 
-bool Rules30To38(State& s) {
+Finish Rules30To38(State& s) {
   if (Rule(s, P, 30, [&] {
         const std::u16string previous = s.slot(-2);
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
                (StartsWith(previous, u"have ") || StartsWith(previous, u"has "));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 3002, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
                LastLettersIn(u" ut yt ", s.token(-2), 2) && s.PluralFlag > 0;
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 31, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && CapitalStart(s.token(0)) &&
                CapitalStart(s.token(2));
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 32, [&] { return CodesEnd(s, u"01950301") && s.mark(-8, 8) == u"    pp  "; }) ||
       Rule(s, P, 3202, [&] { return CodesEnd(s, u"01950301") && EndsWith(s.slot(-6), u" been"); })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 33, [&] {
         return s.CurrentClass < kClassName && s.genitive(0) > 0 && s.token(1) == u" " &&
@@ -296,7 +296,7 @@ bool Rules30To38(State& s) {
   for (char row : {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}) {
     if (Rule(s, P, 34,
              [&] { return CodesEnd(s, u"0103") && ProgressiveOrPassiveBefore(s, row); })) {
-      return kStop;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, P, 35, [&] {
@@ -317,27 +317,26 @@ bool Rules30To38(State& s) {
                     Contains(s.slot(-4), u"ing ");
            }) ||
       Rule(s, P, 3604, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt"; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 37, [&] {
         const std::u16string two_back = s.slot(-4);
         return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pp" && StartsWith(two_back, u"is ") &&
                EndsWith(two_back, u"ing");
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 38, [&] {
         return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"    pp" && s.CurrentClass < kClassVerb;
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  (void)s.RuleFiredFlag;
-  return false;
+  return Finish::kGoOn;
 }
 
 // A participle with "to have " before a genitive, a genitive after a "by"
 // phrase, a five-word perfect and a sentence start with two genitives.
-bool Rules39To42(State& s) {
+Finish Rules39To42(State& s) {
   if (Rule(s, P, 39, [&] {
         return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"to have ") &&
                s.mark(-6, 6) == u"prppg1";
@@ -346,7 +345,7 @@ bool Rules39To42(State& s) {
     s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 40, [&] {
         return CodesEnd(s, u"010301") && PlainNoun(s) && s.mark(-2) == kMarkGenitive &&
@@ -361,7 +360,7 @@ bool Rules39To42(State& s) {
     s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" the " + s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 41, [&] {
         return CodesEnd(s, u"01950305") && PlainNoun(s) && s.mark(-8, 6) == u"    pp" &&
@@ -372,7 +371,7 @@ bool Rules39To42(State& s) {
     s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" which " + s.slot(-6) + u" " + s.slot(-4) + u" " +
                       s.slot(-8));
     FoldBack(s, 4, 8);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 42, [&] {
         return CodesAre(s, u"01950301") && PlainNoun(s) && GetMarkAt(s, 1, 8) == u"g1  ppg1";
@@ -381,16 +380,15 @@ bool Rules39To42(State& s) {
     s.setSlot(-8, Cur(s) + u" of " + s.slot(-2) + u" " + s.slot(-6) + u" " + s.slot(-4) + u" the " +
                       s.slot(-8));
     FoldBack(s, 4, 8);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool FirstMergesAndGuards(State& s) {
-  return Rules1To16(s) || Rules17To26(s) || Rules27To29(s) ||
-         Rules30To38(s) || Rules39To42(s);
+Finish FirstMergesAndGuards(State& s) {
+  return FirstEnding(s, {Rules1To16, Rules17To26, Rules27To29, Rules30To38, Rules39To42});
 }
 
 }  // namespace kelvor::fien

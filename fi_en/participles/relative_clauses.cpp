@@ -20,11 +20,11 @@ bool EndsNegatedWithoutHave(std::u16string_view text) {
   return !StartsWith(text, u"ha") && EndsWith(text, u" not");
 }
 
-bool Rebuilds101To106(State& s) {
+Finish Rebuilds101To106(State& s) {
   if (Rule(s, P, 101,
            [&] { return CodesEnd(s, u"0103") && LastLettersIn(u" nsa nsä ", s.TypedWord, 3); })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 102, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"g1  " && EndsWith(s.slot(-2), u" by");
@@ -38,7 +38,7 @@ bool Rebuilds101To106(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" which had " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 104, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"g1pp" &&
@@ -48,7 +48,7 @@ bool Rebuilds101To106(State& s) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     CommaAfterPhrase(s);
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 105, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"g1pp";
@@ -59,7 +59,7 @@ bool Rebuilds101To106(State& s) {
         StartsWith(verb, u"has ") || StartsWith(verb, u"have ") ? u" which " : u" which has ";
     s.setSlot(-4, u"the " + Cur(s) + std::u16string(joint) + verb + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 106, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"  pp" &&
@@ -68,12 +68,12 @@ bool Rebuilds101To106(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Guards107To108(State& s) {
+Finish Guards107To108(State& s) {
   if (Rule(s, P, 107, [&] { return CodesEnd(s, u"880103") && s.mark(-6) == kMarkNumeral; })) {
     SetCodeRel(s, -6, u"05");
   }
@@ -96,10 +96,10 @@ bool Guards107To108(State& s) {
       Rule(s, P, 10808, [&] { return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"to "); }) ||
       Rule(s, P, 10809, [&] { return CodesEnd(s, u"010301") && s.mark(-2) != kNoMark; }) ||
       Rule(s, P, 10810, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"to "); });
-  return stop;
+  return LeaveIf(stop);
 }
 
-bool Rebuilds109To111(State& s) {
+Finish Rebuilds109To111(State& s) {
   if (Rule(s, P, 109, [&] {
         return CodesEnd(s, u"050103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp";
       })) {
@@ -108,7 +108,7 @@ bool Rebuilds109To111(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"the ", u""));
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 110, [&] { return CodesEnd(s, u"01950301") && s.mark(-4, 4) == u"pp  "; })) {
     if (s.PreviousPluralFlag > 0 && s.slot(-6) == u"has") s.setSlot(-6, u"have");
@@ -118,22 +118,22 @@ bool Rebuilds109To111(State& s) {
     s.setSlot(-8, s.slot(-2) + s.slot(-1) + Cur(s) + u" which " + s.slot(-6) + u" " +
                       s.slot(-4) + u" the " + LowerKeepingNames(s, s.slot(-8)));
     FoldBack(s, 4, 8);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 111,
            [&] { return CodesAre(s, u"010301") && PlainNoun(s) && s.mark(-6, 4) == u"pr  "; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" the " + LowerKeepingNames(s, s.slot(-6)));
     FoldBack(s, 3, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool RelativeClauseRules(State& s) {
-  return Rebuilds101To106(s) || Guards107To108(s) || Rebuilds109To111(s);
+Finish RelativeClauseRules(State& s) {
+  return FirstEnding(s, {Rebuilds101To106, Guards107To108, Rebuilds109To111});
 }
 
 }  // namespace kelvor::fien

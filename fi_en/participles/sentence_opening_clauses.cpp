@@ -19,7 +19,7 @@ void FoldSentenceStart(State& s) {
   s.CodeString = std::u16string(kCodeAbsorbed);
 }
 
-bool Rules701To706(State& s) {
+Finish Rules701To706(State& s) {
   if (Rule(s, P, 701, [&] { return CodesAre(s, u"010301") && s.mark(-6, 6) == u"prpp  "; })) {
     if (StartsWith(s.slot(-4), u"be ") && s.PreviousPluralFlag == 0) {
       ReplaceInSlot(s, -4, u"be ", u"which has been ");
@@ -31,7 +31,7 @@ bool Rules701To706(State& s) {
     SetCodeRel(s, -6, u"888888");
     s.setSlot(-2, u"");
     s.setSlot(-4, u"");
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 702, [&] { return CodesAre(s, u"0103") && GetMarkAt(s, 1, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
@@ -43,14 +43,14 @@ bool Rules701To706(State& s) {
     s.setSlotAt(1, Cur(s) + u" " + s.slotAt(3) + u" " + s.slotAt(1));
     FoldSentenceStart(s);
     BlankMarks(s, 1, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 703,
            [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"g1pp"; })) {
     for (std::u16string_view word : {u"be ", u"been ", u"has ", u"have "}) {
       if (StartsWith(s.slot(-2), word)) ReplaceInSlot(s, -2, word, u"");
     }
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 704, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && !s.PendingWord.empty() &&
@@ -66,23 +66,23 @@ bool Rules701To706(State& s) {
     FoldBack(s, 2, 4);
     // The preposition stands at the head of the phrase: the word is
     // finished, as for the same construction in the which-has rules.
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 705, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && !s.PendingWord.empty();
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 706, [&] {
         return CodesEnd(s, u"0103") &&
                (EndsWith(s.slot(-4), u" which") || EndsWith(s.slot(-4), u" this"));
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Rules707To711(State& s) {
+Finish Rules707To711(State& s) {
   if (Rule(s, P, 707, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is "); })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
     s.PluralSubjectFlag = 1;
@@ -102,14 +102,14 @@ bool Rules707To711(State& s) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4, u"01");
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 709, [&] { return CodesAre(s, u"010305") && GetMarkAt(s, 1, 6) == u"prpt  "; })) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     s.setSlotAt(1, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldSentenceStart(s);
     BlankMarks(s, 1, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 710, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -119,7 +119,7 @@ bool Rules707To711(State& s) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 0, u"01");
     SetMarkAt(s, s.TargetIndex, u"g1  ");
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 711, [&] {
         return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"prpp" &&
@@ -128,9 +128,9 @@ bool Rules707To711(State& s) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // A "which" clause of the three words before the current one, closed by a
@@ -145,21 +145,21 @@ void ClauseBeforeCurrentWord(State& s, const std::u16string& clause) {
   BlankMarks(s, first, 6);
 }
 
-bool Rules712To714(State& s) {
+Finish Rules712To714(State& s) {
   if (Rule(s, P, 712, [&] {
         return CodesEnd(s, u"010301") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" ja tai vai ", s.token(2)) && s.mark(-6, 6) == u"  pp  ";
       })) {
     ClauseBeforeCurrentWord(
         s, u"the " + s.slot(-2) + u" which " + s.slot(-4) + u" the " + s.slot(-6) + u",");
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 713, [&] {
         return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"prpp  " &&
                StartsWith(s.slot(-6), u"as ");
       })) {
     ClauseBeforeCurrentWord(s, s.slot(-2) + u" which " + s.slot(-4) + u" " + s.slot(-6) + u",");
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 714,
            [&] { return CodesAre(s, u"010301") && PlainNoun(s) && s.slot(-1) == u" "; })) {
@@ -181,19 +181,19 @@ bool Rules712To714(State& s) {
     CommaAfterPhrase(s);
     FoldSentenceStart(s);
     BlankMarks(s, 1, 6);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Rules715To720(State& s) {
+Finish Rules715To720(State& s) {
   if (Rule(s, P, 715,
            [&] { return CodesEnd(s, u"0103") && s.genitive(0) > 0 && s.mark(-4, 4) == u"prpp"; }) ||
       Rule(s, P, 716, [&] {
         return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"are ") &&
                EndsWith(s.slot(-2), u"ing");
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 717, [&] {
         return CodesEnd(s, u"0103") && s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is ");
@@ -206,7 +206,7 @@ bool Rules715To720(State& s) {
              return CodesAre(s, u"0103") && mark != kMarkPastParticiple && mark != kMarkPastTense;
            }) ||
       Rule(s, P, 719, [&] { return CodesAre(s, u"010301") && GetMarkAt(s, 1, 4) != u"prpp"; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 720, [&] {
         return CodesAre(s, u"010301") && GetMarkAt(s, 1, 4) == u"prpp" && PlainNoun(s) &&
@@ -217,16 +217,15 @@ bool Rules715To720(State& s) {
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-4) + u" " + s.slot(-6));
     CommaInSeparator(s);
     FoldSentenceStart(s);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool SentenceOpeningClauseRules(State& s) {
-  return Rules701To706(s) || Rules707To711(s) || Rules712To714(s) ||
-         Rules715To720(s);
+Finish SentenceOpeningClauseRules(State& s) {
+  return FirstEnding(s, {Rules701To706, Rules707To711, Rules712To714, Rules715To720});
 }
 
 }  // namespace kelvor::fien

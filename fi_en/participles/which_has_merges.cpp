@@ -10,12 +10,12 @@ namespace {
 
 constexpr const char* P = kClauseProc;
 
-bool Rules401To407(State& s) {
+Finish Rules401To407(State& s) {
   if (Rule(s, P, 401, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkPastTense;
       })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 402, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
@@ -27,28 +27,28 @@ bool Rules401To407(State& s) {
     BlankMarks(s, s.TargetIndex - 4, 4);
     FoldBack(s, 2, 0);
     CommaInSeparator(s);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 403, [&] { return CodesEnd(s, u"0103") && s.PendingWord == u"as"; })) {
-    return kStop;
+    return Finish::kLeave;
   }
   if (Rule(s, P, 404, [&] {
         return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"  pp  " && s.CurrentClass < kClassVerb;
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
-    return kStop;
+    return Finish::kLeave;
   }
-  if (Rule(s, P, 405, [&] { return s.mark(-2) == u"vt"; })) return kStop;
+  if (Rule(s, P, 405, [&] { return s.mark(-2) == u"vt"; })) return Finish::kLeave;
   if (Rule(s, P, 406, [&] { return EndsWith(s.slot(-2), u" by"); })) {
     SetMarkRel(s, -2, kMarkPastParticiple);
   }
   if (Rule(s, P, 407, [&] { return CodesEnd(s, u"0103") && Left(s.mark(-2), 1) != u"p"; })) {
-    return kStop;
+    return Finish::kLeave;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
-bool Rules408To411(State& s) {
+Finish Rules408To411(State& s) {
   if (Rule(s, P, 408, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && s.CurrentClass < kClassVerb &&
                !s.PendingWord.empty() && s.PendingWord == s.PreviousPendingWord;
@@ -58,7 +58,7 @@ bool Rules408To411(State& s) {
     FoldBack(s, 2, 4);
     s.setGenitive(0, 0);
     CommaInSeparator(s);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 409, [&] {
         return CodesEnd(s, u"0103") && s.genitive(0) > 0 &&
@@ -71,7 +71,7 @@ bool Rules408To411(State& s) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 0, u"01");
     s.setGenitive(0, 1);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 410, [&] {
         return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"pr  pp" &&
@@ -83,7 +83,7 @@ bool Rules408To411(State& s) {
     FoldBack(s, 3, 6);
     s.setGenitive(0, 0);
     CommaInSeparator(s);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
   if (Rule(s, P, 411, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && s.CurrentClass < kClassVerb &&
@@ -94,13 +94,13 @@ bool Rules408To411(State& s) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 4);
     s.setGenitive(0, 0);
-    return Fire(s.RuleFiredFlag);
+    return Finish::kHandled;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool WhichHasRules(State& s) { return Rules401To407(s) || Rules408To411(s); }
+Finish WhichHasRules(State& s) { return FirstEnding(s, {Rules401To407, Rules408To411}); }
 
 }  // namespace kelvor::fien

@@ -254,12 +254,9 @@ void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16stri
     found = WalkEntries(row, index, CandidateKey, n, [&](const std::u16string& replacement) {
       s.PumpEvents();
       s.LookupKey = Left(CandidateKey, Len(CandidateKey) - n) + replacement;
-      Trial trial(s);
-      s.FoundFlag = 0;
-      LookUpIfPresent(s);
-      if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) trial.Undo();
+      const bool kept = LookUpUnlessRefused(s, [&] { return s.CurrentClass != kClassVerb; });
       s.LookupKey = CandidateKey;
-      return s.FoundFlag > 0;
+      return kept;
     });
   }
   if (found) AddVerbFeatures(s, VerbType);
@@ -341,14 +338,11 @@ void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16stri
     found = WalkEntries(row, index, CandidateKey, n, [&](const std::u16string& replacement) {
       const long length = Len(s.LookupKey);
       s.LookupKey = (n < length ? Left(s.LookupKey, length - n) : s.LookupKey) + replacement;
-      Trial trial(s);
-      s.FoundFlag = 0;
-      LookUpIfPresent(s);
-      if (s.FoundFlag > 0 && (s.CurrentClass == kClassVerb ||
-                              (s.CurrentClass == kClassModifier && s.TargetIndex > 2 && capitalised_source))) {
-        trial.Undo();
-      }
-      if (s.FoundFlag > 0) return true;
+      if (LookUpUnlessRefused(s, [&] {
+            return s.CurrentClass == kClassVerb ||
+                   (s.CurrentClass == kClassModifier && s.TargetIndex > 2 && capitalised_source);
+          }))
+        return true;
       s.LookupKey = CandidateKey;
       return false;
     });

@@ -11,12 +11,27 @@
 #include <string>
 
 #include "state/state.h"
+#include "state/trial.h"
 
 namespace kelvor {
 
 // LookUpWord on LookupKey, but only when the key stands in the user database
 // or in its dictionary block, so that a guessed candidate costs a search.
 void LookUpIfPresent(State& s);
+
+// Tries LookupKey as a guessed candidate (LookUpIfPresent): a reading that
+// `refused` rejects is undone as if never looked up. True when a reading
+// stays. A miss keeps what the lookup left (the cleared entry record, the
+// stem key tried).
+template <typename Refused>
+bool LookUpUnlessRefused(State& s, Refused&& refused) {
+  Trial trial(s);
+  s.FoundFlag = 0;
+  LookUpIfPresent(s);
+  if (s.FoundFlag > 0 && refused()) trial.Undo();
+  return s.FoundFlag > 0;
+}
+
 void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16string& Ending);
 void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16string& Ending);
 // Base forms behind the common genitive shapes (-sen, -jen, -ksen, -s, -in).

@@ -25,13 +25,12 @@ constexpr const char* kPresentStemProc = "FindVerbOfPresentStem";
 constexpr const char* kDegreeProc = "AnalyseDegreeForm";
 constexpr const char* kCaseStemProc = "FindWordOfCaseStem";
 
-// Looks candidate up; keeps the reading only when it has the class wanted.
+// Looks candidate up; keeps the reading only when it has the class wanted,
+// and leaves no trace otherwise, a miss included.
 bool LookUpAs(State& s, const std::u16string& candidate, int word_class) {
   Trial trial(s);
   s.LookupKey = candidate;
-  s.FoundFlag = 0;
-  LookUpIfPresent(s);
-  if (s.FoundFlag > 0 && s.CurrentClass == word_class) return true;
+  if (LookUpUnlessRefused(s, [&] { return s.CurrentClass != word_class; })) return true;
   trial.Undo();
   return false;
 }

@@ -94,7 +94,7 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
   // to the abbreviation handler, as the compound splitter leaves it.
   if (!Rule(s, kProc8, 102, [&] {
         return BeginsWithCapital(s.TypedWord) && !Contains(s.TypedWord, u"-") &&
-               !Contains(s.LookupKey, u":");
+               !Contains(s.LookupKey, u":") && s.SourceIndex > 1;
       })) {
     return false;
   }

@@ -7,6 +7,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/trial.h"
 
 namespace kelvor::unknown {
@@ -148,15 +149,17 @@ bool NounPairLoop(State& s, Work& w) {
     if (Found(s) && !noun()) TakeBack(first);
     if (!Found(s)) continue;
     s.LookupKey = Right(w.saved_word, length - k);
-    for (const Street& street : kStreets) {
-      if (Rule(s, kUnknownWordProc, street.rule, [&] { return s.LookupKey == street.rest; })) {
-        if (street.genitive) s.setGenitive(0, 1);
-        if (street.pending != nullptr) s.PendingWord = street.pending;
-        Head(s, u" road");
-        s.CurrentClass = street.word_class;
-        return true;
-      }
-    }
+    if (RunRuleRows(
+            s, kUnknownWordProc, kStreets,
+            [&](const Street& street) { return s.LookupKey == street.rest; },
+            [&](const Street& street) {
+              if (street.genitive) s.setGenitive(0, 1);
+              if (street.pending != nullptr) s.PendingWord = street.pending;
+              Head(s, u" road");
+              s.CurrentClass = street.word_class;
+              return Finish::kHandled;
+            }) != Finish::kGoOn)
+      return true;
     if (Unreadable(w, s.LookupKey)) {
       TakeBack(first);
       continue;

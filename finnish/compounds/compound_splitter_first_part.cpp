@@ -6,6 +6,7 @@
 #include "finnish/compounds/unknown_word_phases.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/trial.h"
 
 namespace kelvor::unknown {
@@ -18,17 +19,12 @@ constexpr char16_t kPossessives[] = u" my your our their his her its ";
 // while nothing is found, on the first k letters of the word.
 void RepairFirstPart(State& s, const std::u16string& part) {
   const long k = Len(part);
-  struct Repair {
-    int rule;
-    std::u16string_view ending;
-    long keep;  // letters of the part kept
-    std::u16string_view add;
-  };
-  const Repair repairs[] = {
-      {1402, u"nnan", k - 3, u"ta"},
-      {1403, u"sten", k - 4, u"nen"},
-      {1404, u"don", k - 3, u"to"},
-      {1405, u"mis", k - 1, u"nen"},
+  // The ending, the letters cut and the letters put back.
+  static constexpr ReplacementRow kRepairs[] = {
+      {1402, u"nnan", 3, u"ta"},
+      {1403, u"sten", 4, u"nen"},
+      {1404, u"don", 3, u"to"},
+      {1405, u"mis", 1, u"nen"},
   };
   // A genitive with a weak grade: the consonant before the last vowel doubled
   // and the "n" dropped ("tytön" is "tyttö").
@@ -38,14 +34,16 @@ void RepairFirstPart(State& s, const std::u16string& part) {
     Look(s);
     s.LookupKey = part;
   }
-  for (const Repair& repair : repairs) {
-    if (Found(s)) return;
-    if (Rule(s, kUnknownWordProc, repair.rule, [&] { return EndsWith(part, repair.ending); })) {
-      s.LookupKey = Left(part, repair.keep) + std::u16string(repair.add);
-      Look(s);
-      s.LookupKey = part;
-    }
-  }
+  if (Found(s)) return;
+  RunRuleRows(
+      s, kUnknownWordProc, kRepairs,
+      [&](const ReplacementRow& repair) { return EndsWith(part, repair.looks_for); },
+      [&](const ReplacementRow& repair) {
+        s.LookupKey = Left(part, k - repair.number) + std::u16string(repair.writes);
+        Look(s);
+        s.LookupKey = part;
+        return Found(s);
+      });
 }
 
 // A rest whose translation begins with function words: a possessive or a

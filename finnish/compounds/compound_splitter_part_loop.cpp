@@ -146,11 +146,11 @@ Finish Candidate(State& s, Work& w, long i, long word_length) {
   return Finish::kGoOn;
 }
 
-enum class Next { kPass, kTranslated, kNotFound, kClosing };
-
 // After a pass that accepted a part: its English joins the compound and the
-// rest is tried whole.
-Next AfterAcceptedPart(State& s, Work& w) {
+// rest is tried whole. kHandled when the compound is translated, kLeave when
+// the word is given up, kGoOn when the splitter goes on (with another pass,
+// or, once the compound is done, with the closing rules).
+Finish AfterAcceptedPart(State& s, Work& w) {
   s.FoundFlag = 1;
   if (w.part_english == u"dad") w.part_english = u" ";
   if (w.part_english == u"i drive") w.part_english = u"time";
@@ -162,7 +162,7 @@ Next AfterAcceptedPart(State& s, Work& w) {
     s.appendSlot(Words({w.compound_english, u"year"}));
     s.setGenitive(0, 1);
     s.CurrentClass = kClassNoun;
-    return Next::kTranslated;
+    return Finish::kHandled;
   }
   // A capitalised name in -la in the genitive.
   if (Rule(s, kUnknownWordProc, 1306,
@@ -172,7 +172,7 @@ Next AfterAcceptedPart(State& s, Work& w) {
     s.appendSlot(Left(typed, Len(typed) - 1));
     s.setGenitive(0, 1);
     s.CurrentClass = kClassName;
-    return Next::kTranslated;
+    return Finish::kHandled;
   }
   Trial rest(s);
   LookRest(s, w);
@@ -207,13 +207,14 @@ Next AfterAcceptedPart(State& s, Work& w) {
   } else {
     TakeBack(rest);
   }
-  if (Len(s.LookupKey) < 3) return Found(s) ? Next::kTranslated : Next::kNotFound;
-  return w.compound_done ? Next::kClosing : Next::kPass;
+  if (Len(s.LookupKey) < 3) return Found(s) ? Finish::kHandled : Finish::kLeave;
+  return Finish::kGoOn;
 }
 
 // After a later pass that accepted nothing: the remaining word without a
 // linking "n" or "in", then the remaining word whole (once per word).
-Next AfterEmptyPass(State& s, Work& w) {
+// Answers as AfterAcceptedPart; its kGoOn leads to the closing rules.
+Finish AfterEmptyPass(State& s, Work& w) {
   if (!w.saved_word.empty()) s.LookupKey = w.saved_word;
   w.split_bound = 0;
   if (StartsWith(s.LookupKey, u"n") && !Found(s)) w.split_bound = 1;
@@ -228,24 +229,24 @@ Next AfterEmptyPass(State& s, Work& w) {
     if (!Found(s)) Analyse(s);
     if (Found(s)) {
       s.setSlot(0, Words({w.compound_english, s.slot(0)}));
-      return Next::kTranslated;
+      return Finish::kHandled;
     }
   }
-  if (w.compound_done) return Next::kClosing;
+  if (w.compound_done) return Finish::kGoOn;
   if (Rule(s, kUnknownWordProc, 1302, [&] { return w.remaining_word == u"lan"; })) {
     s.PendingWord.clear();
     s.FoundFlag = 0;
-    return Next::kNotFound;
+    return Finish::kLeave;
   }
   s.LookupKey = w.remaining_word;
   Trial whole(s);
   Look(s);
   if (!Found(s)) Analyse(s);
-  if (!Found(s)) return Next::kClosing;
+  if (!Found(s)) return Finish::kGoOn;
   if (Rule(s, kUnknownWordProc, 1303, [&] { return s.CurrentClass == kClassVerb; })) {
     TakeBack(whole);
     s.PendingWord.clear();
-    return Next::kNotFound;
+    return Finish::kLeave;
   }
   Rule(s, kUnknownWordProc, 1304, [] { return true; });
   w.part_english = s.slot(0);
@@ -286,14 +287,13 @@ bool PartLoop(State& s, Work& w) {
       if (pass == Finish::kHandled) return true;
       if (pass == Finish::kLeave) return true;
     }
-    Next next = Next::kClosing;
     if (!w.part_english.empty()) {
-      next = AfterAcceptedPart(s, w);
-    } else if (!w.compound_english.empty()) {
-      next = AfterEmptyPass(s, w);
+      if (AfterAcceptedPart(s, w) != Finish::kGoOn) return true;
+      // The rest goes through another pass until the compound is done.
+      if (!w.compound_done) continue;
+      return false;
     }
-    if (next == Next::kTranslated || next == Next::kNotFound) return true;
-    if (next == Next::kClosing) return false;
+    return !w.compound_english.empty() && AfterEmptyPass(s, w) != Finish::kGoOn;
   }
 }
 

@@ -177,7 +177,9 @@ void ClosingRules(State& s) {
     if (EndsWith(s.LookupKey, u"i")) s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
     s.FoundFlag = 1;
     s.CurrentClass = kClassName;
-    s.appendSlot(s.LookupKey);
+    // The name is written as typed: a capital keeps its place even where
+    // the preposition goes in front ("Kokkolassa": "In Kokkola").
+    s.appendSlot(Left(Typed(s), Len(s.LookupKey)));
     return;
   }
   // The word as typed, a name, and listed as unknown.

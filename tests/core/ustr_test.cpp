@@ -294,6 +294,20 @@ TEST(VowelHarmony, TheLastHarmonyVowelOfTheWordDecides) {
       {u"kaupunkimäki", u'\u00e4'},
       {u"", u'\u00e4'},
       {u"OULU", u'a'},
+      // a compound whose last part has only e and i takes front endings
+      {u"pudotuspeli", u'\u00e4'},
+      {u"ammattimies", u'\u00e4'},
+      {u"ammattimiehi", u'\u00e4'},
+      {u"kiitotie", u'\u00e4'},
+      {u"painopiste", u'\u00e4'},
+      {u"juomavesi", u'\u00e4'},
+      // simple words that end like one keep back endings
+      {u"kaapeli", u'a'},
+      {u"tomppeli", u'a'},
+      {u"portieeri", u'a'},
+      {u"paperi", u'a'},
+      {u"todiste", u'a'},
+      {u"kurki", u'a'},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(kelvor::HarmonyVowel(c.word), c.vowel) << kelvor::ToUtf8(c.word);

@@ -94,6 +94,32 @@ TEST(WordList, LiteralListAnswersAsTheTextSearch) {
   ExpectLiteralSameAsText(u" lo alo talo sisään rinnalle ");
 }
 
+// The same for a star list written as a literal.
+template <size_t N>
+void ExpectLiteralStarsSameAsText(const char16_t (&list)[N]) {
+  const char16_t* const probes[] = {u"",     u"*",     u"talo",  u"tal",      u"talous",
+                                    u"loppuun mennessä", u"a*b", u"koira*kissa", u"kissa",
+                                    u"in relation to", u"x",  u" "};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const char16_t* probe : probes) {
+      EXPECT_EQ(InStarList(list, probe), InStarList(std::u16string_view(list), probe))
+          << '"' << ToUtf8(list) << "\" with \"" << ToUtf8(probe) << '"';
+    }
+  }
+}
+
+TEST(StarList, LiteralListAnswersAsTheTextSearch) {
+  ExpectLiteralStarsSameAsText(u"*talo*loppuun mennessä*koira*kissa*in relation to*");
+  ExpectLiteralStarsSameAsText(u"talo*talous");
+  ExpectLiteralStarsSameAsText(u"**x**");
+  ExpectLiteralStarsSameAsText(u"");
+  ExpectLiteralStarsSameAsText(u"*");
+  ExpectLiteralStarsSameAsText(u"* *a*b*");
+  // A text asked both as a word list and as a star list keeps two sets.
+  ExpectLiteralStarsSameAsText(u" talo*talous* ");
+  ExpectLiteralSameAsText(u" talo*talous* ");
+}
+
 TEST(WordList, ExtendedListAnswersForItsNewAndJoinedEntries) {
   WordList list;
   list = std::u16string(u" takana ");

@@ -351,6 +351,59 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(rd.block_key("a;41:9"), "a; ")
 
 
+class CommonTranslationTest(unittest.TestCase):
+    """With an English word list, a translation made of listed words goes
+    before a rare one, in a Finnish entry and among the English headwords
+    that give a Finnish word; without the list the order is the source's."""
+
+    FI = [("kynnys", "kynnys <n>\n1. doorsill, doorstep\novi\n2. threshold\nraja\n"),
+          ("mukainen", "mukainen <adj>\naccordant, compatible\nsopiva\n"),
+          ("vita", "vita <n>\npondweed\nkasvi\n")]
+    EN = [("plenum", "plenum <n>\nyleiskokous\nmeeting\n"),
+          ("general assembly", "general assembly <n>\nyleiskokous\nmeeting\n")]
+    WORDS = "doorstep\nthreshold\ncompatible\ngeneral\nassembly\n"
+
+    def build(self, with_list):
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        freedict, core, out = (os.path.join(tmp.name, d) for d in ("freedict", "core", "out"))
+        for d in (freedict, core):
+            os.makedirs(d)
+        write_dictd(freedict, "freedict-fin-eng", self.FI)
+        write_dictd(freedict, "freedict-eng-fin", self.EN)
+        for name in ("fi-en.txt", "en-fi.txt", "en-british-spellings.txt", "en-irregular-verbs.txt"):
+            open(os.path.join(core, name), "w", encoding="utf-8").close()
+        base_forms = os.path.join(tmp.name, "base-forms.txt")
+        with open(base_forms, "w", encoding="utf-8") as f:
+            f.write("yleiskokous\n")
+        words = os.path.join(tmp.name, "words")
+        with open(words, "w", encoding="utf-8") as f:
+            f.write(self.WORDS)
+        bd.build(freedict, core, os.path.join(tmp.name, "no-wordnet"), out, base_forms=base_forms,
+                 english_word_lists=[words] if with_list else [])
+        return rd.open_pair(out, "fi")
+
+    def test_order(self):
+        for with_list, expected in [
+            (True, {"kynnys": "doorstep", "mukainen": "compatible",
+                    "yleiskokous": "general assembly", "vita": "pondweed"}),
+            (False, {"kynnys": "doorsill", "mukainen": "accordant",
+                     "yleiskokous": "plenum", "vita": "pondweed"}),
+        ]:
+            fi = self.build(with_list)
+            for key, first in expected.items():
+                with self.subTest(with_list=with_list, key=key):
+                    self.assertEqual(fi.translate(key)[0], first)
+
+    def test_common_english(self):
+        words = {"general", "assembly", "child"}
+        for text, common in [("general assembly", True), ("plenum", False),
+                             ("child's", True), ("general plenum", False), ("3-general", True)]:
+            with self.subTest(text=text):
+                self.assertEqual(bd.common_english(text, words), common)
+        self.assertTrue(bd.common_english("plenum", set()))  # no list: no judgement
+
+
 class FailureTest(unittest.TestCase):
     def test_core_lexicon_rejects_bad_lines(self):
         cases = [("fi-en.txt", "talo{1}house\nőrült{5}mad\n", r"fi-en.txt:2: not a Windows-1252"),

@@ -200,7 +200,7 @@ const Case kFinnishForms[] = {
      "in"},
     {"NameBeforeNumberIsNotTaken",
      {"SE", "asun| |Kesäkuussa| |2024|. ", 3, "live| ", "03"},
-     "kesäkuu",
+     "Kesäkuu",
      2,
      0,
      "in"},
@@ -239,7 +239,10 @@ const Case kOrdinaryLookups[] = {
      8,
      5},
     // "Kallen" is read as a name in the genitive by the analyser's last resort.
-    {"CapitalisedGenitiveAtSentenceStart", {"SE", "Kallen| |auto", 1, "", ""}, "kall", 2, 0, "", 1},
+    // The capital of the sentence's first word says nothing of a name: the
+    // word is read as a lower-case one ("Kallen": the name "Kalle" in the
+    // genitive, not "Kall").
+    {"CapitalisedGenitiveAtSentenceStart", {"SE", "Kallen| |auto", 1, "", ""}, "kalle", 2, 0, "", 1},
     {"EnglishPlainWord", {"ES", "house| |is", 1, "", ""}, "talo", 1},
 };
 INSTANTIATE_TEST_SUITE_P(OrdinaryLookups, RunTable, ::testing::ValuesIn(kOrdinaryLookups),
@@ -258,7 +261,8 @@ const Case kPlainLookup[] = {
      "",
      1},
     // A long capitalised word goes to the compound analysis first: its case
-    // ending gives the preposition, the stem stays in lower case.
+    // ending gives the preposition; the stem left as a name keeps the
+    // capital as typed.
     {"NameWithPluralStemCase",
      {"SE", "asun| |Bergenissä|. ", 3, "live| ", "03"},
      "bergen",
@@ -267,7 +271,7 @@ const Case kPlainLookup[] = {
      "in"},
     {"PluralStemCaseCutToANonWord",
      {"SE", "asun| |Helsingissä|. ", 3, "live| ", "03"},
-     "helsing",
+     "Helsing",
      2,
      0,
      "in"},

@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Names, FinnishNameTest,
 
 TEST_F(WordLoopTest, NameAtSentenceStartKeepsItsStemAndPreposition) {
   Run("SE", {u"Bergenissä", u" ", u"asun", u". "});
-  EXPECT_EQ(ToUtf8(s.slotAt(1)), "in the bergen");
+  // The name keeps its capital and takes no article.
+  EXPECT_EQ(ToUtf8(s.slotAt(1)), "in Bergen");
   EXPECT_EQ(s.GenitiveFlags[1], 0);
 }
 

@@ -485,9 +485,15 @@ TEST_F(Construction, PerfectProgressiveRewrites) {
     int verb_form;
   };
   const Case cases[] = {
-      {"olen ollut", "running", "olen", 2},       {"niiden on ollut", "running", "he ovat", 2},
-      {"minulla on", "running", "minulla on", 0}, {"Minulla on", "run", "olen", 2},
-      {"sillä ei ole", "run", "se ei ole", 2},    {"heillä ei ole", "run", "he eivät ole", 2},
+      {"olen ollut", "running", "olen", 2},
+      {"niiden on ollut", "running", "he ovat", 2},
+      {"minulla on", "running", "minulla on", 0},
+      {"Minulla on", "run", "olen", 2},
+      {"sillä ei ole", "run", "se ei ole", 2},
+      {"heillä ei ole", "run", "he eivät ole", 2},
+      // Only a possession in the present stands for "olla" before a verb.
+      {"minulla oli", "run", "minulla oli", 0},
+      {"heillä ei ollut", "run", "heillä ei ollut", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);

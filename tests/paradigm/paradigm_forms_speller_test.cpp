@@ -125,7 +125,12 @@ TEST_F(ParadigmFormsSpeller, VerbFormsAreFinnishWords) {
       {u"voittaa", ""},
       {u"ottaa", ""},
       // the "-ttaa" record's past is that of ottaa (otti); auttaa has auttoi
-      {u"auttaa", " past=autti"},
+      {u"auttaa", ""},
+      {u"saattaa", ""},
+      {u"kertoa", ""},
+      {u"leipoa", ""},
+      {u"valittaa", ""},
+      {u"erehtyä", ""},
       {u"lähettää", ""},
       {u"pitää", ""},
       {u"tietää", ""},
@@ -185,6 +190,10 @@ TEST_F(ParadigmFormsSpeller, VerbFormsAreFinnishWords) {
         {"inf3-ine", present(u"m" + a + u"ss" + a)},
         {"pres-passive", stem + PresentPassive(s)},
         {"past", e(2)},
+        {"past-1sg", stem + PastWithEnding(s, u"n")},
+        {"past-2sg", stem + PastWithEnding(s, u"t")},
+        {"past-1pl", stem + PastWithEnding(s, u"mme")},
+        {"past-3pl", stem + PastWithEnding(s, u"v" + a + u"t")},
         {"past-passive-participle", e(3)},
         {"past-participle", e(4)},
         {"past-participle-pl", e(5)},
@@ -357,6 +366,45 @@ TEST_F(ParadigmFormsSpeller, InflectedWordsTakeNoSecondEnding) {
     // A possessive suffix in the place of the final "t" or "n".
     EXPECT_TRUE(speller->Accepts(stem + s.ParadigmEndings[kStrongSingularSlot] + u"ns" +
                                  HarmonyVowel(c.word)));
+  }
+}
+
+// A genitive or illative that no row of its own knows ("tavoitteen",
+// "vuoden") stays whole rather than taking a second case from the row of its
+// last letters ("tavoitteenin"); nominatives with like endings still inflect.
+TEST_F(ParadigmFormsSpeller, CaseFormsStayWholeAndNominativesInflect) {
+  State& s = *state;
+  for (const std::u16string word :
+       {u"tavoitteen", u"pukeutumishuoneen", u"vuoden", u"kuuden", u"syyllisyyden", u"eturintaman",
+        u"lasten", u"talojen", u"ihmisen", u"kokouksen", u"maahan", u"tehneet"}) {
+    SCOPED_TRACE(ToUtf8(word));
+    const std::u16string stem = Build(kParadigmNoun, word);
+    EXPECT_EQ(stem + s.ParadigmEndings[1], word);
+    EXPECT_EQ(stem + s.ParadigmEndings[7], word);
+  }
+  struct Case {
+    std::u16string word;
+    std::u16string genitive;
+  };
+  const Case nominatives[] = {{u"jäsen", u"jäsenen"}, {u"nainen", u"naisen"}, {u"puhelin", u"puhelimen"}};
+  for (const Case& c : nominatives) {
+    SCOPED_TRACE(ToUtf8(c.word));
+    const std::u16string stem = Build(kParadigmNoun, c.word);
+    EXPECT_EQ(stem + s.ParadigmEndings[1], c.genitive);
+  }
+}
+
+// A word with no back vowel takes front endings from a row written for a
+// back-vowel word that ends the same way.
+TEST_F(ParadigmFormsSpeller, NeutralWordsTakeFrontEndings) {
+  State& s = *state;
+  for (const std::u16string word : {u"sivellin", u"sentti", u"kriisi"}) {
+    SCOPED_TRACE(ToUtf8(word));
+    const std::u16string stem = Build(kParadigmNoun, word);
+    const auto e = [&](int k) { return stem + s.ParadigmEndings[static_cast<size_t>(k)]; };
+    const std::vector<std::pair<const char*, std::u16string>> forms = {
+        {"gen", e(1)}, {"part-pl", e(4)}, {"part", e(7)}, {"iness", e(5) + u"ss\u00e4"}};
+    EXPECT_EQ(Rejected(forms), "");
   }
 }
 

@@ -24,6 +24,7 @@ void Link(State& s) {
   if (Rule(s, kProc, 4, [&] { return In(u" among nowhere ", Cur(s)); })) return;
   if (Rule(s, kProc, 5, [&] { return Lower(s.slot(-2)) == u"is \\"so\\""; })) return;
   if (Rule(s, kProc, 6, [&] { return s.PreviousHeadword != u"koira"; })) return;
+  if (Rule(s, kProc, 10, [&] { return In(u" held wolves older flown ", Cur(s)); })) return;
 }
 """,
     "en_fi/stage/rules.cpp": """
@@ -35,7 +36,7 @@ void Stage(State& s) {
 """,
 }
 REGISTRY = [("Link", n, "fi_en/link/rules.cpp", line) for n, line in
-            ((1, 3), (2, 4), (3, 6), (4, 10), (5, 11), (6, 12))] + \
+            ((1, 3), (2, 4), (3, 6), (4, 10), (5, 11), (6, 12), (10, 13))] + \
            [("Stage", n, "en_fi/stage/rules.cpp", line) for n, line in ((7, 3), (8, 4), (9, 5))]
 
 
@@ -57,6 +58,13 @@ class CheckLiteralsTest(unittest.TestCase):
         for name, text in SOURCES.items():
             (cls.root / name).parent.mkdir(parents=True, exist_ok=True)
             (cls.root / name).write_text(text, encoding="utf-8")
+        # The English irregular forms the word-form builders make.
+        (cls.root / "data/resource").mkdir(parents=True)
+        (cls.root / "data/resource/irregular-verbs.txt").write_text(
+            "# records\n*hold#held,held%\n*fly#flew,flown%\n", encoding="utf-8")
+        (cls.root / "data/word-forms").mkdir(parents=True)
+        (cls.root / "data/word-forms/noun-plurals.txt").write_text(
+            "# plurals\nwolf wolves\n", encoding="utf-8")
         cls.registry = root / "registry.tsv"
         cls.registry.write_text("".join(f"{p}\t{n}\t{f}:{ln}\n" for p, n, f, ln in REGISTRY),
                                 encoding="utf-8")
@@ -64,7 +72,7 @@ class CheckLiteralsTest(unittest.TestCase):
         data.mkdir()
         write_index(data / "Finnish.db", ["koira", "talo"])
         write_index(data / "English.db", ["house", "i am"])
-        write_words(data / "English.wds", ["house", "walk", "between"])
+        write_words(data / "English.wds", ["house", "walk", "between", "hold", "wolf", "old"])
         write_words(data / "finnish.wds", ["olen", "talo"])
         cls.data = cl.Data(str(data))
 
@@ -96,13 +104,15 @@ class CheckLiteralsTest(unittest.TestCase):
             'Link#2 fi_en/link/rules.cpp:4 headword "välinen"',  # no such headword
             'Link#4 fi_en/link/rules.cpp:10 slot "nowhere"',
             'Link#5 fi_en/link/rules.cpp:11 slot "is "so""',  # no translation, no rule writes it
+            'Link#10 fi_en/link/rules.cpp:13 slot "flown"',  # "fly" is no translation
             'Stage#9 en_fi/stage/rules.cpp:5 slot "xyzzy"',
         ])
         # Reachable: headwords talo, koira, i am; slot texts "between" and
         # "olen" (translations), "houses", "walked" (inflected translations),
         # "talossa" (a Finnish ending on a translation), "among" (a rule writes
-        # it, while "nowhere" of the same list stays unreachable).
-        self.assertEqual((checked, unreachable), (13, 4))
+        # it, while "nowhere" of the same list stays unreachable), "held" and
+        # "wolves" (irregular forms of translations), "older" (a comparative).
+        self.assertEqual((checked, unreachable), (17, 5))
 
 
 if __name__ == "__main__":

@@ -113,6 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
     Sentences, FinnishPostEditTest,
     ::testing::Values(EditCase{"  talo on iso  ", "Talo on iso"},
                       EditCase{"Talo on iso ja I on pieni.", "Talo on iso ja minä on pieni."},
+                      // The past of "olla" takes the person of a first or second
+                      // person pronoun before it.
+                      EditCase{"Minä was väsynyt.", "Olin väsynyt."},
+                      EditCase{"Kun me were nuoria.", "Kun olimme nuoria."},
+                      EditCase{"Sinä olivat myöhässä.", "Olit myöhässä."},
+                      EditCase{"Hän oli myöhässä.", "Hän oli myöhässä."},
+                      // An emptied last slot leaves no blank before the mark.
+                      EditCase{"Puhutko englantia ?", "Puhutko englantia?"},
                       EditCase{"Hän tuli kkk minä lähdin.", "Hän tuli kun minä lähdin."},
                       EditCase{"Hän tuli Kun minä lähdin.", "Hän tuli minä lähdin."},
                       EditCase{"kxn hän tuli, lähdin.", "Kun hän tuli, lähdin."},
@@ -176,9 +184,11 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(second, 203), " Tyre  =>  ring ");
 
   const auto finnish = FinnishPhraseTable();
-  ASSERT_EQ(finnish.size(), 261u);
+  ASSERT_EQ(finnish.size(), 274u);
   EXPECT_EQ(row(finnish, 1), " I  =>  minä ");
   EXPECT_EQ(row(finnish, 261), " Oli  =>  oli ");
+  EXPECT_EQ(row(finnish, 262), "Minä was  => Olin ");
+  EXPECT_EQ(row(finnish, 273), " me olivat  =>  olimme ");
 }
 
 // Each mask written by one row must be undone by a later one.

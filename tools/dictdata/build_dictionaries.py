@@ -5,8 +5,10 @@ Sources: the FreeDict Finnish-English and English-Finnish dictionaries (dictd
 format, as installed by the Debian packages dict-freedict-fin-eng and
 dict-freedict-eng-fin), the hand-kept core lexicon of data/core-lexicon/, which
 always wins over the bulk source, and WordNet's index files (package
-wordnet-base, optional) for the order of an English word's readings, and
-data/fi-genitives.txt, the genitives of Finnish nouns checked with Voikko.
+wordnet-base, optional) for the order of an English word's readings, Debian's
+English word lists (packages wamerican, wbritish, optional) to put a common
+translation before a rare one, and data/fi-genitives.txt, the genitives of
+Finnish nouns checked with Voikko.
 
 Output, Windows-1252 with CR LF line ends:
   Finnish.db   Finnish headwords, readings pointing into English.wds
@@ -324,14 +326,17 @@ def name_before_demonym(key: str, order: list[int], by_cls: dict[int, list[str]]
 
 def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
                           forward: TranslationMap,
-                          name_words: dict[str, str] | None = None) -> Lexicon:
+                          name_words: dict[str, str] | None = None,
+                          common=lambda t: True) -> Lexicon:
     """Finnish headwords: translations in Wiktionary's sense order (first
     sense first); the readings ordered by how often the English-Finnish
     dictionary gives the word in that class, then by their number of senses,
     then in Wiktionary's order. A proper-name reading goes after the others,
     except behind a demonym or language (name_before_demonym). A word that is
     also a Finnish name (`name_words`: word -> the name as written) gets the
-    name as a last, proper-name reading."""
+    name as a last, proper-name reading. Within a reading other than a
+    name, the translations that `common` accepts (common_english) go before
+    the rare ones (mukainen: compatible, not accordant)."""
     name_words = name_words or {}
     lex: dict[str, dict[int, list[str]]] = {}
     senses: dict[str, dict[int, int]] = {}
@@ -358,7 +363,8 @@ def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
         if name_before_demonym(key, order, by_cls, forward):
             order.remove(NAME)
             order.insert(0, NAME)
-        readings = [Reading(c, by_cls[c]) for c in order if by_cls[c]]
+        readings = [Reading(c, by_cls[c] if c == NAME else common_first(by_cls[c], common))
+                    for c in order if by_cls[c]]
         name = name_words.get(key)
         if name and NAME not in by_cls:
             readings.append(Reading(NAME, [name]))
@@ -708,11 +714,14 @@ QUESTION_MIN_WORDS = 3
 
 def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                           frequencies: ClassCounts, base_forms: set[str],
-                          forms: set[str] = frozenset()) -> int:
+                          forms: set[str] = frozenset(),
+                          common=None) -> int:
     """Adds the Finnish words that the English-Finnish dictionary gives as
     translations but the Finnish-English one lacks as headwords. Each gets,
-    per class, the English headwords that give it, best first: one-word
-    headwords before phrases (auki: open, not "up in the air"), then those
+    per class, the English headwords that give it, best first: those that
+    `common` accepts (common_english) before rare ones
+    (yleiskokous: general assembly, not plenum), one-word headwords before
+    phrases (auki: open, not "up in the air"), then those
     that give it as an earlier translation, then the more frequent English
     words (sense frequencies). A one-word headword must be one of `base_forms`
     (the words Voikko reads only as their own base form); inflected forms
@@ -745,7 +754,7 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                     continue
                 best = found.setdefault(key, {}).setdefault(cls, {})
                 old = best.get(english)
-                score = (" " in english, rank, -weight)
+                score = (common is not None and not common(english), " " in english, rank, -weight)
                 if old is None or score < old:
                     best[english] = score
     for key, by_cls in found.items():
@@ -900,6 +909,44 @@ def read_word_list(path: str) -> set[str]:
     return {line for _, line in data_lines(path)}
 
 
+# Debian's English word lists (packages wamerican, wbritish): the words an
+# English reader knows. A translation outside them ("plenum", "doorsill") is a
+# rare word, put behind a common one the entry also gives.
+ENGLISH_WORD_LISTS = ("/usr/share/dict/american-english", "/usr/share/dict/british-english")
+_ENGLISH_PART_RE = re.compile(r"[^\s/-]+")
+
+
+def read_english_words(paths) -> set[str]:
+    """The lower-case words of the given word lists; the lists that are not
+    installed are skipped (then no translation is put behind another)."""
+    words: set[str] = set()
+    for path in paths:
+        if os.path.isfile(path):
+            with open(path, encoding="utf-8", errors="ignore") as f:
+                words.update(line.strip().lower() for line in f)
+    return words
+
+
+def common_english(text: str, words: set[str]) -> bool:
+    """Whether every word of an English text is in the word lists (a
+    possessive "'s" aside); true for any text when there are no lists."""
+    if not words:
+        return True
+    for part in _ENGLISH_PART_RE.findall(text.lower()):
+        part = part.strip(".,;:!?\"()")
+        if part and not part[0].isalpha():
+            continue
+        if part and part not in words and part.split("'")[0] not in words:
+            return False
+    return True
+
+
+def common_first(translations: list[str], common) -> list[str]:
+    """The translations that `common` accepts first, each group in its
+    order."""
+    return sorted(translations, key=lambda t: not common(t))
+
+
 def read_name_words(path: str) -> dict[str, str]:
     """Reads the list of Finnish words that are also names, one name a line
     as written (tools/dictdata/make_name_words.py): lower-case word -> name."""
@@ -1024,7 +1071,7 @@ def dropped_phrase_table(dropped: list[tuple[str, str, str]]) -> bytes:
 
 def build(freedict: str, core_dir: str, wordnet: str, out: str,
           genitives: str = "", name_words: str = "", base_forms: str = "",
-          dropped_table: str = "") -> dict[str, int]:
+          dropped_table: str = "", english_word_lists=()) -> dict[str, int]:
     fi_entries = read_dictd(freedict, "freedict-fin-eng")
     en_entries = read_dictd(freedict, "freedict-eng-fin")
     closed_fi: set[str] = set()
@@ -1033,13 +1080,18 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
     core_en = read_core_lexicon(os.path.join(core_dir, "en-fi.txt"), True, closed_en)
     verbs = read_irregular_verbs(os.path.join(core_dir, "en-irregular-verbs.txt"))
     frequencies = read_sense_frequencies(wordnet)
+    word_list = read_english_words(english_word_lists)
+
+    def common(text: str) -> bool:
+        return common_english(text, word_list)
 
     bulk_fi = build_finnish_lexicon(fi_entries, class_uses(en_entries, finnish_key),
                                     translation_map(en_entries, english_key),
-                                    read_name_words(name_words))
+                                    read_name_words(name_words), common)
     checked = read_genitives(genitives)
     added = add_reverse_headwords(bulk_fi, en_entries, frequencies, read_word_list(base_forms),
-                                  {f for pair in checked.values() for f in pair if f})
+                                  {f for pair in checked.values() for f in pair if f},
+                                  common if word_list else None)
     dropped = os.path.join(core_dir, "fi-dropped.txt")
     dropped_keys = {finnish_key(key) for key in
                     read_word_list(dropped if os.path.isfile(dropped) else "")}
@@ -1083,13 +1135,16 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--genitives", default=os.path.join(source, "data", "fi-genitives.txt"))
     parser.add_argument("--name-words", default=os.path.join(source, "data", "fi-name-words.txt"))
     parser.add_argument("--base-forms", default=os.path.join(source, "data", "fi-base-forms.txt"))
+    parser.add_argument("--english-words", nargs="*", default=list(ENGLISH_WORD_LISTS),
+                        help="English word lists: common translations go first")
     parser.add_argument("--out", required=True, help="the program's folder")
     parser.add_argument("--dropped-phrases", default="",
                         help="write the table of the bulk phrases the filter drops here")
     args = parser.parse_args(argv)
     try:
         figures = build(args.freedict, args.core, args.wordnet, args.out, args.genitives,
-                        args.name_words, args.base_forms, args.dropped_phrases)
+                        args.name_words, args.base_forms, args.dropped_phrases,
+                        args.english_words)
     except BuildError as e:
         print(f"build_dictionaries: error: {e}", file=sys.stderr)
         return 1

@@ -184,6 +184,18 @@ def noun_candidates(lemma, infclass, back=None):
         if base == "lapsi":
             # "lasten" is the genitive plural in use; "lapsien" is rare.
             add("gen_pl", L[:-3] + "sten")
+        if base == "veli":
+            # The stem takes a "j" before its endings: veljen, veljeä.
+            j = L[:-1] + "j"
+            add("gen_sg", j + "en")
+            add("gen_pl", j + "ien")
+            add("nom_pl", j + "et")
+            add("par_pl", j + H("iä"))
+            add("stem_sg", j + "e")
+            add("stem_pl", j + "i")
+            add("par_sg", j + H("eä"))
+            add("ill_sg", j + "een")
+            add("ill_pl", j + "iin")
         add("gen_sg", _cat(core, "en"), _cat(W, "n"))
         add("gen_pl", L + "en", L[:-1] + "ten", L[:-1] + "ien")
         add("nom_pl", _cat(core, "et"), _cat(W, "t"))
@@ -192,6 +204,9 @@ def noun_candidates(lemma, infclass, back=None):
         add("stem_pl", W, L, L[:-1] + "ei")
         add("par_sg", L[:-1] + H("ea"), L[:-1] + H("ta"), L + H("a"),
             L[:-2] + H("tta"), L[:-2] + H("ta"))
+        if L.endswith("mi"):
+            # "m" turns "n" before the "t" of the partitive: lunta, lientä.
+            add("par_sg", L[:-2] + "n" + H("ta"))
         add("ill_sg", L[:-1] + "een", L + "in", L[:-2] + "teen")
         add("ill_pl", L + "in", L[:-1] + "eihin")
         if L.endswith("si"):

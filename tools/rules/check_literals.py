@@ -18,9 +18,12 @@ each one:
   English-to-Finnish ones, either for the shared ones);
 - a slot literal: a translation line of the word file of the direction
   (English.wds, finnish.wds), one of those with a regular inflection
-  (English -s, -es, -ed, -d, -ing; a Finnish ending of at most four letters),
-  or a text that the engine's sources write themselves (a string literal that
-  stands in no comparison: rules and word-form builders write slots too).
+  (English -s, -es, -ed, -d, -ing, -er, -est; a Finnish ending of at most four
+  letters), an English irregular form of a translation that the word-form
+  builders make from the project's tables (past forms and participles of the
+  irregular verb lists, irregular plurals: "held", "wolves"), or a text that
+  the engine's sources write themselves (a string literal that stands in no
+  comparison: rules and word-form builders write slots too).
 
 Usage: check_literals.py SOURCE_ROOT REGISTRY_TSV DATA_DIR [--all]
 Prints the unreachable literals by procedure (`P#N file:line kind "literal"`)
@@ -106,6 +109,8 @@ class Data:
         # Translations into English serve the Finnish source, and back.
         self.translations = {"fi": self._lines(folder, "English.wds"),
                              "en": self._lines(folder, "finnish.wds")}
+        # English irregular form -> its base forms (see english_forms).
+        self.english_forms: dict[str, set[str]] = {}
 
     @staticmethod
     def _read(folder: str, name: str) -> list[str]:
@@ -126,14 +131,49 @@ def source_languages(path: str) -> tuple[str, ...]:
     return ("fi", "en")
 
 
-def inflected_from(literal: str, translations: set[str], language: str) -> bool:
-    """True when the literal is a translation with a regular ending."""
+def english_forms(root: pathlib.Path) -> dict[str, set[str]]:
+    """The irregular English forms the word-form builders make, each with its
+    base forms: the past forms and participles of the irregular verb records
+    ("*hold#held,held%") and of the hand-kept verb list ("hold held held"),
+    and the irregular plurals ("wolf wolves")."""
+    forms: dict[str, set[str]] = {}
+
+    def add(form: str, base: str) -> None:
+        for f in form.split("/"):
+            if f and f != base:
+                forms.setdefault(f.lower(), set()).add(base.lower())
+
+    def lines(relative: str) -> list[str]:
+        path = root / relative
+        if not path.is_file():
+            return []
+        return [x for x in path.read_text(encoding="utf-8").splitlines()
+                if x.strip() and not x.startswith("#")]
+
+    for line in lines("data/resource/irregular-verbs.txt"):
+        m = re.match(r"\*([^#]+)#([^,]+),([^%]+)%", line.strip())
+        if m:
+            add(m.group(2), m.group(1))
+            add(m.group(3), m.group(1))
+    for relative in ("data/core-lexicon/en-irregular-verbs.txt", "data/word-forms/noun-plurals.txt"):
+        for line in lines(relative):
+            words = line.split()
+            for form in words[1:]:
+                add(form, words[0])
+    return forms
+
+
+def inflected_from(literal: str, translations: set[str], language: str,
+                   irregular: dict[str, set[str]] | None = None) -> bool:
+    """True when the literal is a translation with a regular ending, or an
+    English irregular form of one."""
     if language == "fi":  # English output: regular inflections
         for ending, base_end in (("s", ""), ("es", ""), ("ed", ""), ("d", ""), ("ing", ""),
-                                 ("ing", "e"), ("ies", "y"), ("ied", "y")):
+                                 ("ing", "e"), ("ies", "y"), ("ied", "y"), ("er", ""),
+                                 ("r", ""), ("est", ""), ("st", ""), ("ier", "y")):
             if literal.endswith(ending) and literal[: -len(ending)] + base_end in translations:
                 return True
-        return False
+        return any(base in translations for base in (irregular or {}).get(literal, ()))
     for cut in range(1, 5):  # Finnish output: a case or person ending
         if len(literal) - cut >= 3 and literal[:-cut] in translations:
             return True
@@ -148,7 +188,8 @@ def reachable(kind: str, literal: str, languages: tuple[str, ...], data: Data,
             if text in data.headwords[lang]:
                 return True
             continue
-        if text in data.translations[lang] or inflected_from(text, data.translations[lang], lang):
+        if text in data.translations[lang] or inflected_from(text, data.translations[lang], lang,
+                                                             data.english_forms):
             return True
     return kind == "slot" and text in written
 
@@ -176,6 +217,8 @@ def check(root: pathlib.Path, registry: str, data: Data, show_all: bool = False,
     """Prints the findings; returns (literals checked, unreachable)."""
     sources: dict[str, str] = {}
     written = written_texts(root, ["driver", "english", "finnish", "fi_en", "en_fi", "text"])
+    if not data.english_forms:
+        data.english_forms = english_forms(root)
     rows = []
     with open(registry, encoding="utf-8") as f:
         for line in f:

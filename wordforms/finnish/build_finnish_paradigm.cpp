@@ -130,6 +130,24 @@ std::u16string PresentThirdSingular(const State& s) {
   return s.ParadigmEndings[1] + Right(s.ParadigmEndings[1], 1);
 }
 
+std::u16string PastWithEnding(const State& s, std::u16string_view ending) {
+  const std::u16string& past = s.ParadigmEndings[2];
+  const bool weak_person = ending == u"n" || ending == u"t" || ending == u"mme" ||
+                           ending == u"tte";
+  const std::u16string& strong = s.ParadigmEndings[kStrongPresentSlot];
+  const std::u16string& weak = s.ParadigmEndings[1];
+  if (!weak_person || strong.empty() || weak.empty() || strong == weak)
+    return past + std::u16string(ending);
+  // The two present stems without their last vowel give the consonants that
+  // alternate ("kert-"/"kerr-", "tek-"/"te-"); a past built on the strong
+  // ones takes the weak ones in their place.
+  const std::u16string strong_part = Left(strong, Len(strong) - 1);
+  const std::u16string weak_part = Left(weak, Len(weak) - 1);
+  if (!StartsWith(past, strong_part) || Len(past) <= Len(strong_part))
+    return past + std::u16string(ending);
+  return weak_part + past.substr(strong_part.size()) + std::u16string(ending);
+}
+
 std::u16string PresentPassive(const State& s) {
   const std::u16string& passive = s.ParadigmEndings[kPresentPassiveSlot];
   if (!passive.empty()) return passive;

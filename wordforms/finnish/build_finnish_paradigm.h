@@ -48,5 +48,10 @@ std::u16string PresentWithEnding(const State& s, std::u16string_view ending);
 std::u16string PresentThirdSingular(const State& s);
 // After a verb paradigm: the present passive (under s.CutCount).
 std::u16string PresentPassive(const State& s);
+// After a verb paradigm: the past stem (under s.CutCount) in the grade
+// `ending` takes, then `ending`. Slot 2 is the third person's past, in the
+// strong grade ("kertoi", "otti", "teki"); the first and second persons take
+// the weak grade of the first person's present ("kerroin", "otit", "teimme").
+std::u16string PastWithEnding(const State& s, std::u16string_view ending);
 
 }  // namespace kelvor

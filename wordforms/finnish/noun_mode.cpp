@@ -72,6 +72,14 @@ std::pair<std::u16string, std::u16string> NumeralEndings(const std::u16string& n
   return {u"tä", u"een"};
 }
 
+bool IsInflectedEnding(const std::u16string& word) {
+  if (Len(word) < 5 || BeginsWithCapital(word) || Contains(word, u" ") || Contains(word, u"-"))
+    return false;
+  return EndingInList(u" ksen isen ", word, 4) ||
+         EndingInList(u" een aan \u00e4\u00e4n oon uun yyn han h\u00e4n \u00f6\u00f6n den ien jen ten man"
+                      u" m\u00e4n eet eat ", word, 3);
+}
+
 }  // namespace
 
 void NounTableEndings(ParadigmCall& c) {
@@ -95,6 +103,11 @@ void NounTableEndings(ParadigmCall& c) {
     c.found = 0;
     return;
   }
+  // A lower-case word that ends like a genitive or illative ("tavoitteen",
+  // "vuoden", "oman", "lasten") or a nominative plural ("useat",
+  // "tehneet") is a form already inflected, for no Finnish nominative ends so: a row keyed on its last letters would put a second
+  // case on it ("tavoitteenin"), so it stays whole.
+  if (Rule(s, kProc, 1006, [&] { return IsInflectedEnding(word); })) return;
   if (Rule(s, kProc, 103, [&] { return Len(word) == 3 && search(s.NounParadigmKeys, 3); })) {
     s.CutCount = 3;
     row = (at - 1) / 5 + 1;
@@ -112,6 +125,20 @@ void NounTableEndings(ParadigmCall& c) {
   c.found = at;
   // A three-letter match drops the first character of every field.
   if (c.found) CopyRow(c, RowAt(s, row), s.CutCount == 3 ? 1 : 0);
+  // A row is shared by the words that end in its key, whatever vowels come
+  // before: a word with no back vowel at all takes front endings
+  // ("siveltimiä", "senttiä", not the row's "-ltimia").
+  if (Rule(s, kProc, 1007, [&] {
+        return c.found != 0 && Lower(word).find_first_of(u"aou") == std::u16string::npos;
+      })) {
+    for (int k = 1; k <= 9; ++k) {
+      for (char16_t& ch : Ending(c, k)) {
+        if (ch == u'a') ch = u'\u00e4';
+        if (ch == u'o') ch = u'\u00f6';
+        if (ch == u'u') ch = u'y';
+      }
+    }
+  }
   // The stems and the nominative plural follow from the genitive singular,
   // the plural stem from the illative plural.
   const std::u16string genitive = Ending(c, 1);

@@ -72,6 +72,11 @@ constexpr VerbRule kVerbRules[] = {
      {u"retse", u"resi", u"retty", u"rennyt", u"renneet", u"rettiin", u"retisi"}},
     {1113, kEnds, u"entää", u"", 0, {u"nnä"}},
     {1114, kEnds, u"aittaa", u"", 0, {u"", u"ttoi"}},
+    // The "-ttaa" record's past is that of "ottaa" (otti); the two-syllable
+    // verbs with "a" in the first syllable take "-oi" (auttoi, saattoi), the
+    // longer ones keep "-i" (napsautti).
+    {111402, kLowerWordIs, u"auttaa", u"", 0, {u"", u"ttoi"}},
+    {111403, kLowerWordIs, u"saattaa", u"", 0, {u"", u"ttoi"}},
     {1115, kWordIs, u"täytyä", u"", 0, {u"yty", u"ytyi"}},
     {1116, kLowerWordIs, u"tietää", u"", 0, {u"", u"iesi"}},
     {1117, kPastPassiveIs, u"tuttiin", u"", 0, {u"", u"", u"", u"", u"", u"tettiin"}},
