@@ -26,8 +26,7 @@ void EntrySet::Assign(std::u16string_view text, const std::vector<Piece>& pieces
   shift_ = 32 - bits;
   for (const Piece& piece : pieces) {
     const std::u16string_view word = text.substr(piece.start, piece.length);
-    uint32_t hash = kHashSeed;
-    for (const char16_t c : word) hash = HashStep(hash, c);
+    const uint32_t hash = HashOf(word);
     size_t i = Home(hash);
     bool present = false;
     for (; slots_[i].length != 0; i = (i + 1) & mask_) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -34,14 +35,36 @@ class EntrySet {
 
   // The hash a word is looked up by, and whether the word is free of the
   // delimiter (only such a word can be answered from the set), in one pass.
+  // Four characters are read at a time: the words asked about run to a few
+  // dozen letters at most, and every rule test asks.
   static bool HashWithout(std::u16string_view word, char16_t delimiter, uint32_t& hash) {
-    uint32_t h = kHashSeed;
-    for (const char16_t c : word) {
-      if (c == delimiter) return false;
-      h = HashStep(h, c);
+    const char16_t* p = word.data();
+    size_t n = word.size();
+    const uint64_t delimiters = kLanes * delimiter;
+    uint64_t h = kHashSeed ^ n;
+    for (; n >= 4; n -= 4, p += 4) {
+      const uint64_t chunk = Load4(p);
+      if (HasZeroLane(chunk ^ delimiters)) return false;
+      h = Mix(h, chunk);
     }
-    hash = h;
+    if (n > 0) {
+      const uint64_t chunk = LoadTail(p, n);
+      // The lanes past the word are zero: mark them so they never match.
+      const uint64_t unused = ~uint64_t{0} << (16 * n);
+      if (HasZeroLane((chunk ^ delimiters) | unused)) return false;
+      h = Mix(h, chunk);
+    }
+    hash = Finish(h);
     return true;
+  }
+  // The hash of a word known to hold no delimiter (the same as HashWithout's).
+  static uint32_t HashOf(std::u16string_view word) {
+    const char16_t* p = word.data();
+    size_t n = word.size();
+    uint64_t h = kHashSeed ^ n;
+    for (; n >= 4; n -= 4, p += 4) h = Mix(h, Load4(p));
+    if (n > 0) h = Mix(h, LoadTail(p, n));
+    return Finish(h);
   }
 
   // Where in text the piece equal to word starts (0-based), npos when no
@@ -52,7 +75,7 @@ class EntrySet {
       const Slot& slot = slots_[i];
       if (slot.length == 0) return std::u16string_view::npos;
       if (slot.hash == hash && slot.length == word.size() &&
-          text.substr(slot.start, slot.length) == word) {
+          SameText(text.data() + slot.start, word.data(), word.size())) {
         return slot.start;
       }
     }
@@ -63,10 +86,35 @@ class EntrySet {
   }
 
  private:
-  // FNV-1a over the characters: a few instructions a character, and words
-  // are short.
-  static constexpr uint32_t kHashSeed = 2166136261u;
-  static uint32_t HashStep(uint32_t hash, char16_t c) { return (hash ^ c) * 16777619u; }
+  // A multiply-and-fold over four characters at a time: a few instructions
+  // a word, and words are short.
+  static constexpr uint64_t kHashSeed = 0x243F6A8885A308D3ull;
+  static constexpr uint64_t kLanes = 0x0001000100010001ull;
+  static uint64_t Load4(const char16_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+  // The last n (1 to 3) characters, in the low lanes; the rest zero.
+  static uint64_t LoadTail(const char16_t* p, size_t n) {
+    const uint64_t two = n >= 2 ? static_cast<uint64_t>(p[1]) << 16 : 0;
+    const uint64_t three = n >= 3 ? static_cast<uint64_t>(p[2]) << 32 : 0;
+    return p[0] | two | three;
+  }
+  // Whether one of the four 16-bit lanes of v is zero.
+  static bool HasZeroLane(uint64_t v) { return ((v - kLanes) & ~v & (kLanes << 15)) != 0; }
+  static uint64_t Mix(uint64_t h, uint64_t chunk) {
+    h = (h ^ chunk) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+  }
+  static uint32_t Finish(uint64_t h) { return static_cast<uint32_t>(h ^ (h >> 32)); }
+  // Whether the n characters at a and b are the same.
+  static bool SameText(const char16_t* a, const char16_t* b, size_t n) {
+    for (; n >= 4; n -= 4, a += 4, b += 4) {
+      if (Load4(a) != Load4(b)) return false;
+    }
+    return n == 0 || LoadTail(a, n) == LoadTail(b, n);
+  }
 
   struct Slot {
     uint32_t start = 0;

@@ -103,35 +103,42 @@ size_t ScanPairs(const char16_t* text, size_t from, size_t last, char16_t a, siz
 }
 }  // namespace
 
+namespace {
+// FindText over a long stretch: first and last characters are tested
+// together, eight places at a time; the rest only where both hold.
+[[gnu::noinline]] size_t FindInLongText(std::u16string_view s, std::u16string_view what, size_t from) {
+  const size_t n = what.size();
+  const char16_t* const text = s.data();
+  const char16_t* const want = what.data();
+  return ScanPairs(text, from, s.size() - n, want[0], n - 1, want[n - 1],
+                   [&](size_t p) { return n <= 2 || SameChars(text + p + 1, want + 1, n - 2); });
+}
+}  // namespace
+
 size_t FindText(std::u16string_view s, std::u16string_view what, size_t from) {
   const size_t n = what.size();
   if (n == 0) return from <= s.size() ? from : std::u16string_view::npos;
   if (from > s.size() || s.size() - from < n) return std::u16string_view::npos;
+  const size_t last = s.size() - n;
+  // Most searches are in one word or a short list: a plain loop, without
+  // the set-up of the search eight places at a time.
+  if (last - from >= 24) return FindInLongText(s, what, from);
   const char16_t* const text = s.data();
   const char16_t* const want = what.data();
-  // First and last characters are tested together; the rest only where both hold.
-  return ScanPairs(text, from, s.size() - n, want[0], n - 1, want[n - 1],
-                   [&](size_t p) { return n <= 2 || SameChars(text + p + 1, want + 1, n - 2); });
-}
-
-long Find(std::u16string_view s, std::u16string_view what, long start) {
-  if (start < 1) {
-    NoteOutOfRange();
-    return 0;
+  const char16_t first = want[0];
+  for (size_t p = from; p <= last; ++p) {
+    if (text[p] != first) continue;
+    size_t k = 1;
+    while (k < n && text[p + k] == want[k]) ++k;
+    if (k == n) return p;
   }
-  if (what.empty() || start > Len(s)) return 0;
-  size_t p = FindText(s, what, static_cast<size_t>(start - 1));
-  return p == std::u16string_view::npos ? 0 : static_cast<long>(p) + 1;
+  return std::u16string_view::npos;
 }
 
 long FindLast(std::u16string_view s, std::u16string_view what) {
   if (what.empty()) return 0;
   size_t p = s.rfind(what);
   return p == std::u16string_view::npos ? 0 : static_cast<long>(p) + 1;
-}
-
-bool Contains(std::u16string_view s, std::u16string_view what) {
-  return !what.empty() && FindText(s, what) != std::u16string_view::npos;
 }
 
 std::u16string ReplaceAll(std::u16string_view s, std::u16string_view from, std::u16string_view to) {
@@ -244,51 +251,6 @@ std::u16string Spaces(long n) {
   return std::u16string(static_cast<size_t>(n), u' ');
 }
 
-// Windows-1252 letters outside ASCII: Latin-1 letters (except × and ÷, and
-// ß and ÿ which have no single upper-case partner in the page except Ÿ), plus
-// Š š Œ œ Ž ž Ÿ.
-char16_t UpperChar(char16_t c) {
-  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 32);
-  switch (c) {
-    case 0xFF:
-      return 0x178;  // ÿ -> Ÿ
-    case 0x161:
-      return 0x160;  // š -> Š
-    case 0x153:
-      return 0x152;  // œ -> Œ
-    case 0x17E:
-      return 0x17D;  // ž -> Ž
-    default:
-      return c;
-  }
-}
-
-char16_t LowerChar(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32);
-  switch (c) {
-    case 0x178:
-      return 0xFF;
-    case 0x160:
-      return 0x161;
-    case 0x152:
-      return 0x153;
-    case 0x17D:
-      return 0x17E;
-    default:
-      return c;
-  }
-}
-
-bool IsLetter(char16_t c) {
-  return UpperChar(c) != c || LowerChar(c) != c || c == 0xDF || c == 0xAA || c == 0xBA;
-}
-
-bool IsLowerLetter(char16_t c) { return UpperChar(c) != c || c == 0xDF; }
-
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 namespace {
 
 // The last parts of compounds that have only the neutral vowels e and i and
@@ -332,32 +294,53 @@ char16_t HarmonyVowel(std::u16string_view word) {
 
 bool HasBackVowel(std::u16string_view word) { return HarmonyVowel(word) == u'a'; }
 
-// Below these two characters only the ASCII letters change case, so the
-// common characters are done in place and the rest go to the full mapping.
-constexpr char16_t kFirstNonAsciiLower = 0xE0;
-constexpr char16_t kFirstNonAsciiUpper = 0xC0;
+namespace {
+// Maps every character of text in place through one of the case tables. Eight
+// characters at a time where the processor allows: below 0xC0 only the ASCII
+// letters from first to first + 25 change, by delta; a block that holds a
+// character from 0xC0 on goes through the table one character at a time.
+template <bool kToUpper>
+void MapCase(std::u16string& text) {
+  const char16_t(&table)[256] = kToUpper ? detail::kCaseTable.upper : detail::kCaseTable.lower;
+  constexpr char16_t first = kToUpper ? u'a' : u'A';
+  constexpr short delta = kToUpper ? -32 : 32;
+  constexpr auto rare = kToUpper ? detail::UpperOf : detail::LowerOf;
+  char16_t* p = text.data();
+  const size_t n = text.size();
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i below = _mm_set1_epi16(static_cast<short>(first - 1));
+  const __m128i above = _mm_set1_epi16(static_cast<short>(first + 26));
+  const __m128i shift = _mm_set1_epi16(delta);
+  const __m128i latin = _mm_set1_epi16(static_cast<short>(0xBF));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 8 <= n; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    // Zero in every lane below 0xC0.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(v, latin), zero)) != 0xFFFF) {
+      for (size_t k = i; k < i + 8; ++k) p[k] = p[k] < 256 ? table[p[k]] : rare(p[k]);
+      continue;
+    }
+    const __m128i letter = _mm_and_si128(_mm_cmpgt_epi16(v, below), _mm_cmpgt_epi16(above, v));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_add_epi16(v, _mm_and_si128(letter, shift)));
+  }
+#endif
+  for (; i < n; ++i) {
+    const char16_t c = p[i];
+    p[i] = c < 256 ? table[c] : rare(c);
+  }
+}
+}  // namespace
 
 std::u16string Upper(std::u16string_view s) {
   std::u16string out(s);
-  for (auto& c : out) {
-    if (c >= u'a' && c <= u'z') {
-      c = static_cast<char16_t>(c - 32);
-    } else if (c >= kFirstNonAsciiLower) {
-      c = UpperChar(c);
-    }
-  }
+  MapCase<true>(out);
   return out;
 }
 
 std::u16string Lower(std::u16string_view s) {
   std::u16string out(s);
-  for (auto& c : out) {
-    if (c >= u'A' && c <= u'Z') {
-      c = static_cast<char16_t>(c + 32);
-    } else if (c >= kFirstNonAsciiUpper) {
-      c = LowerChar(c);
-    }
-  }
+  MapCase<false>(out);
   return out;
 }
 
@@ -369,7 +352,12 @@ bool BeginsWithCapital(std::u16string_view s) {
   return UpperChar(s[0]) == s[0];
 }
 
-bool HasNoLowerCase(std::u16string_view s) { return Upper(s) == s; }
+bool HasNoLowerCase(std::u16string_view s) {
+  for (const char16_t c : s) {
+    if (UpperChar(c) != c) return false;
+  }
+  return true;
+}
 
 namespace {
 // Length of the number at the start of s (after blanks), 0 when none.
@@ -487,7 +475,7 @@ class LiteralLists {
     if (!slots_.empty()) {
       for (size_t i = Home(text);; i = (i + 1) & (slots_.size() - 1)) {
         const Slot& slot = slots_[i];
-        if (slot.key == text) return lists_[slot.list];
+        if (slot.key == text) return *slot.list;
         if (slot.key == nullptr) break;
       }
     }
@@ -497,7 +485,7 @@ class LiteralLists {
  private:
   struct Slot {
     const char16_t* key = nullptr;
-    size_t list = 0;
+    const List* list = nullptr;  // an element of lists_, which never moves
   };
 
   size_t Home(const char16_t* text) const {
@@ -517,14 +505,14 @@ class LiteralLists {
       ++bits_;
       while ((size_t{1} << bits_) < 2 * lists_.size()) ++bits_;
       slots_.assign(size_t{1} << bits_, Slot{});
-      for (size_t n = 0; n < lists_.size(); ++n) Place(lists_[n].text.data(), n);
+      for (const List& known : lists_) Place(known.text.data(), &known);
     } else {
-      Place(text, lists_.size() - 1);
+      Place(text, &lists_.back());
     }
     return lists_.back();
   }
 
-  void Place(const char16_t* text, size_t list) {
+  void Place(const char16_t* text, const List* list) {
     size_t i = Home(text);
     while (slots_[i].key != nullptr) i = (i + 1) & (slots_.size() - 1);
     slots_[i] = Slot{text, list};
@@ -537,14 +525,49 @@ class LiteralLists {
 };
 }  // namespace
 
+namespace {
+// The lists asked last, by a few bits of their address: a plain array of
+// pointers, which a thread gets zeroed without any set-up, so that the
+// common question (a list asked before) costs a load and a comparison.
+struct RecentList {
+  const char16_t* key;
+  const LiteralLists::List* list;
+};
+constexpr size_t kRecentLists = 256;
+thread_local RecentList recent_lists[kRecentLists];
+}  // namespace
+
+// The set of a list, found by the list's address.
+[[gnu::noinline]] const LiteralLists::List& ListOf(const char16_t* list) {
+  RecentList& recent =
+      recent_lists[(reinterpret_cast<uintptr_t>(list) >> 1) & (kRecentLists - 1)];
+  thread_local LiteralLists known(u' ');
+  recent = RecentList{list, &known.Of(list)};
+  return *recent.list;
+}
+
+// A word with a blank in it (a phrase, which may span entries) or no word at
+// all: the search of the list's text. Where the text holds " " + phrase + " ",
+// the phrase's first word stands between two blanks there, so it is an
+// entry; without it the search is spared.
+[[gnu::noinline]] bool InLiteralListText(const char16_t* list, std::u16string_view word) {
+  const size_t blank = word.find(u' ');
+  if (word.empty() || blank == 0) return InWordList(std::u16string_view(list), word);
+  const LiteralLists::List& found = ListOf(list);
+  uint32_t hash = 0;
+  EntrySet::HashWithout(word.substr(0, blank), u' ', hash);
+  if (!found.entries.Has(found.text, word.substr(0, blank), hash)) return false;
+  return InWordList(found.text, word);
+}
+
 bool InLiteralWordList(const char16_t* list, std::u16string_view word) {
   uint32_t hash = 0;
-  if (word.empty() || !EntrySet::HashWithout(word, u' ', hash)) {
-    // No word, or a phrase (which may span entries): the search of the text.
-    return InWordList(std::u16string_view(list), word);
+  if (word.empty() || !EntrySet::HashWithout(word, u' ', hash)) [[unlikely]] {
+    return InLiteralListText(list, word);
   }
-  thread_local LiteralLists known(u' ');
-  const LiteralLists::List& found = known.Of(list);
+  const RecentList& recent =
+      recent_lists[(reinterpret_cast<uintptr_t>(list) >> 1) & (kRecentLists - 1)];
+  const LiteralLists::List& found = recent.key == list ? *recent.list : ListOf(list);
   // A local array passed as a list would change under the same address.
   assert(found.copy == std::u16string_view(list));
   return found.entries.Has(found.text, word, hash);

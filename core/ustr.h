@@ -42,14 +42,27 @@ inline long Len(std::u16string_view s) { return static_cast<long>(s.size()); }
 // --- Searching --------------------------------------------------------------
 // 1-based position of the first occurrence of what in s at or after start,
 // 0 when there is none. An empty what is never found.
-long Find(std::u16string_view s, std::u16string_view what, long start = 1);
+inline long Find(std::u16string_view s, std::u16string_view what, long start = 1);
 // 1-based position of the last occurrence, 0 when there is none.
 long FindLast(std::u16string_view s, std::u16string_view what);
-bool Contains(std::u16string_view s, std::u16string_view what);
+inline bool Contains(std::u16string_view s, std::u16string_view what);
 // The answer of s.find(what, from) (0-based, npos when absent), found without
-// reading s one character at a time: the search under Find, Contains and the
-// lists, for callers that work with 0-based positions.
+// reading a long text one character at a time: the search under Find,
+// Contains and the lists, for callers that work with 0-based positions.
 size_t FindText(std::u16string_view s, std::u16string_view what, size_t from = 0);
+// Find and Contains are inline: they are asked several times for every word.
+inline long Find(std::u16string_view s, std::u16string_view what, long start) {
+  if (start < 1) {
+    NoteOutOfRange();
+    return 0;
+  }
+  if (what.empty() || start > Len(s)) return 0;
+  const size_t p = FindText(s, what, static_cast<size_t>(start - 1));
+  return p == std::u16string_view::npos ? 0 : static_cast<long>(p) + 1;
+}
+inline bool Contains(std::u16string_view s, std::u16string_view what) {
+  return !what.empty() && FindText(s, what) != std::u16string_view::npos;
+}
 inline bool StartsWith(std::u16string_view s, std::u16string_view prefix) {
   if (s.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
@@ -97,10 +110,65 @@ std::u16string TrimRight(std::u16string_view s);
 std::u16string Spaces(long n);
 
 // --- Case over all of Windows-1252 -----------------------------------------
-char16_t UpperChar(char16_t c);
-char16_t LowerChar(char16_t c);
-bool IsLetter(char16_t c);
-bool IsDigit(char16_t c);
+// Windows-1252 letters outside ASCII: Latin-1 letters (except the signs x and
+// / of multiplication and division, and sharp s and y with diaeresis, which
+// have no single upper-case partner in the page but Y with diaeresis), plus
+// S, O-E and Z with caron or ligature. Characters below 256 are answered
+// from a table: rules ask for every letter of every word.
+namespace detail {
+constexpr char16_t UpperOf(char16_t c) {
+  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 32);
+  switch (c) {
+    case 0xFF:
+      return 0x178;
+    case 0x161:
+      return 0x160;
+    case 0x153:
+      return 0x152;
+    case 0x17E:
+      return 0x17D;
+    default:
+      return c;
+  }
+}
+constexpr char16_t LowerOf(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32);
+  switch (c) {
+    case 0x178:
+      return 0xFF;
+    case 0x160:
+      return 0x161;
+    case 0x152:
+      return 0x153;
+    case 0x17D:
+      return 0x17E;
+    default:
+      return c;
+  }
+}
+struct CaseTable {
+  char16_t upper[256];
+  char16_t lower[256];
+};
+constexpr CaseTable MakeCaseTable() {
+  CaseTable table{};
+  for (unsigned c = 0; c < 256; ++c) {
+    table.upper[c] = UpperOf(static_cast<char16_t>(c));
+    table.lower[c] = LowerOf(static_cast<char16_t>(c));
+  }
+  return table;
+}
+inline constexpr CaseTable kCaseTable = MakeCaseTable();
+}  // namespace detail
+
+inline char16_t UpperChar(char16_t c) { return c < 256 ? detail::kCaseTable.upper[c] : detail::UpperOf(c); }
+inline char16_t LowerChar(char16_t c) { return c < 256 ? detail::kCaseTable.lower[c] : detail::LowerOf(c); }
+inline bool IsLetter(char16_t c) {
+  return UpperChar(c) != c || LowerChar(c) != c || c == 0xDF || c == 0xAA || c == 0xBA;
+}
+inline bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // Whether a Finnish word takes back-vowel endings, by the rule of
 // HarmonyVowel below: the last of a, o, u, ä, ö, y decides (either case).
 bool HasBackVowel(std::u16string_view word);
@@ -108,7 +176,7 @@ bool HasBackVowel(std::u16string_view word);
 // last of a, o, u, ä, ö, y in the word decides (so a compound follows its
 // last part); a word with none of them (only e and i) takes "ä".
 char16_t HarmonyVowel(std::u16string_view word);
-bool IsLowerLetter(char16_t c);
+inline bool IsLowerLetter(char16_t c) { return UpperChar(c) != c || c == 0xDF; }
 std::u16string Upper(std::u16string_view s);
 std::u16string Lower(std::u16string_view s);
 // First character equals its upper-case form (so a leading digit or mark

@@ -12,7 +12,7 @@ namespace kelvor::fien {
 namespace {
 
 constexpr const char* kProc = kHeadProc;
-constexpr std::u16string_view kDegreeWords =
+constexpr char16_t kDegreeWords[] =
     u" viime koko melkein lähes yli eri ensi jo yhä myös taas nyt jälleen ";
 // The mark of a slot in which a title was joined with the name after it.
 constexpr std::u16string_view kMarkTitledName = u"zz";

@@ -15,7 +15,7 @@ namespace kelvor::fien {
 namespace {
 
 constexpr const char* kProc = kHeadProc;
-constexpr std::u16string_view kDeterminers = u" my your our their his her its ";
+constexpr char16_t kDeterminers[] = u" my your our their his her its ";
 
 // Participles, determiners and infinitives; true when a rule stopped.
 bool ParticipleAndDeterminerRules(State& s) {

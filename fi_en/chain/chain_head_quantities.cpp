@@ -12,7 +12,7 @@ namespace kelvor::fien {
 namespace {
 
 constexpr const char* kProc = kHeadProc;
-constexpr std::u16string_view kQuantityNouns =
+constexpr char16_t kQuantityNouns[] =
     u" dozens series couple millions hundreds thousands amount rest bunch remainder part some"
     u" heap majority piece group handful cupful full ";
 

@@ -14,7 +14,7 @@ namespace kelvor::fien {
 namespace {
 
 constexpr const char* kProc = kHeadProc;
-constexpr std::u16string_view kVerbalNounEndings = u" minen mista mistä misen ";
+constexpr char16_t kVerbalNounEndings[] = u" minen mista mistä misen ";
 
 // "show", "shows", "showed" before an infinitive: the matching form of "seem".
 void ShowBecomesSeem(State& s) { s.setSlot(-2, ReplaceAll(s.slot(-2), u"show", u"seem")); }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kProc = "FinishUnmatchedWord";
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 // The decimal number at the start of the text (blanks before it skipped) is
 // above 0.

@@ -10,9 +10,9 @@ namespace kelvor::fien {
 namespace {
 
 constexpr const char* kProc = "FixWhQuestionAuxiliary";
-constexpr std::u16string_view kQuestionWords = u" what where when why how ";
+constexpr char16_t kQuestionWords[] = u" what where when why how ";
 // Tested as they stand: a capitalised "Is" opens no question here.
-constexpr std::u16string_view kAuxiliaries = u" can could would should must is are was were ";
+constexpr char16_t kAuxiliaries[] = u" can could would should must is are was were ";
 
 bool QuestionSentence(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 

@@ -28,7 +28,7 @@ constexpr std::u16string_view kAnWords = u" honorary honest hour ";
 constexpr std::u16string_view kParticipleEndings = u" ttu tty ltu lty ";
 constexpr std::u16string_view kAbstractEndings = u" uus yys ";
 constexpr std::u16string_view kConjunctions = u" ja tai ";
-constexpr std::u16string_view kDeterminers = u" this that these those about over some any ";
+constexpr char16_t kDeterminers[] = u" this that these those about over some any ";
 
 // "an" before a vowel sound (an apple, an hour), "a" before any other (a
 // unit, a European).

@@ -15,12 +15,12 @@ namespace {
 
 constexpr const char* kProc = "LinkToPreviousWord";
 
-constexpr std::u16string_view kDegreeWords =
+constexpr char16_t kDegreeWords[] =
     u" under below over almost different whole all last next still yet much many ";
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 constexpr std::u16string_view kThirdPersonPossessives = u" their his her its ";
-constexpr std::u16string_view kAdessiveEndings = u" lla llä ";
-constexpr std::u16string_view kOrdinals =
+constexpr char16_t kAdessiveEndings[] = u" lla llä ";
+constexpr char16_t kOrdinals[] =
     u" first second third fourth fifth sixth seventh eighth ninth tenth ";
 
 // A helper run as a stretch's last step: the stretch ends the procedure

@@ -13,7 +13,7 @@ namespace kelvor::fien {
 
 namespace {
 
-constexpr std::u16string_view kDegreeWords =
+constexpr char16_t kDegreeWords[] =
     u" under below over almost different whole all last next still yet much many ";
 
 // Whether the previous slot can take the current slot's preposition: its

@@ -14,9 +14,9 @@ namespace kelvor::fien {
 // finished (the flag becomes 1), or the procedure ends with the word not
 // finished.
 inline constexpr const char* kPlaceProc = "PlaceNounModifier";
-inline constexpr std::u16string_view kPossessives = u" my your our their his her its ";
-inline constexpr std::u16string_view kArticles = u" a an the ";
-inline constexpr std::u16string_view kAdessiveEndings = u" lla llä ";
+inline constexpr char16_t kPossessives[] = u" my your our their his her its ";
+inline constexpr char16_t kArticles[] = u" a an the ";
+inline constexpr char16_t kAdessiveEndings[] = u" lla llä ";
 
 // Rules numbered 1 to 6, 101 to 122 and 201 to 225 in the trace.
 Finish PlaceNounOpeningRules(State& s);

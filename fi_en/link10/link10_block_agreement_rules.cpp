@@ -18,7 +18,7 @@ constexpr const char* kProc = kLink10BlockProc;
 // The lower-case surname of a man whose words take "his".
 constexpr std::u16string_view kManSurnameList = u" virtanen ";
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 // Senses, classes, perfects; true when a rule left the block.
 bool Link10BlockPerfectSenseRules(State& s) {

@@ -276,7 +276,7 @@ bool Link11NameGenitiveRules(State& s) {
 }
 
 // The quantity nouns that take "of" before their noun.
-constexpr std::u16string_view kQuantityNouns =
+constexpr char16_t kQuantityNouns[] =
     u" bit dozens series couple millions hundreds thousands amount rest remainder part some"
     u" majority piece group handful cupful tankful full ";
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kProc = kLink11Proc;
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 // Joins the current noun to the coordination two and four slots back: slot
 // t-4 + " " + the conjunction + the separator + the noun, the conjunction's

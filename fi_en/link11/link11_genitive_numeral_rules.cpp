@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kProc = kLink11Proc;
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 // Genitive phrases, participle clauses, possessives and word senses; true
 // when a rule ended the word.

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kProc = kLink12Proc;
 
 constexpr std::u16string_view kPlacedAdverbs = u" now also often still really sometimes however ";
-constexpr std::u16string_view kModals = u" can could would should must ";
+constexpr char16_t kModals[] = u" can could would should must ";
 
 }  // namespace
 

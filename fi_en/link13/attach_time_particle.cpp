@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kProc = "AttachTimeParticle";
 
-constexpr std::u16string_view kParticles = u" jo yhä myös taas nyt jälleen ";
+constexpr char16_t kParticles[] = u" jo yhä myös taas nyt jälleen ";
 
 struct ParticleRow {
   std::u16string_view particle;

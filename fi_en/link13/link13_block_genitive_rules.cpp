@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kProc = kLink13BlockProc;
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 // The merged slot two back is the current word again; its code, mark and
 // genitive flag say it absorbed the noun.

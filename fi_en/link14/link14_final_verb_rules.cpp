@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kProc = kLink14Proc;
 
-constexpr std::u16string_view kQuestionWords = u" what where when why how ";
-constexpr std::u16string_view kSubjectPronouns = u" i you we they he she it ";
+constexpr char16_t kQuestionWords[] = u" what where when why how ";
+constexpr char16_t kSubjectPronouns[] = u" i you we they he she it ";
 
 // A one-word verb that ends the sentence, with nothing pending.
 bool SentenceFinalVerb(const State& s, const Link14Locals& l) {

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kProc = kLink14Proc;
 
 // The units of time that "sitten" turns into a span ago.
-constexpr std::u16string_view kRomanNumerals = u" i ii iii iv v vi vii viii ix x ";
+constexpr char16_t kRomanNumerals[] = u" i ii iii iv v vi vii viii ix x ";
 
 // Slot -4, slot -2 and the current word joined into slot -4, which becomes
 // the current word and still needs its code (the two codes go).

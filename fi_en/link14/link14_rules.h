@@ -114,6 +114,6 @@ inline bool PlainNoun(const State& s) {
 }
 
 // The possessive determiners.
-inline constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+inline constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 }  // namespace kelvor::fien

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kProc = kLink16Proc;
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 // A word sense chosen from the slot, the Finnish word ("" when the rule reads
 // the context instead) and the context.

@@ -17,9 +17,9 @@ namespace {
 
 constexpr const char* kProc = kLink16Proc;
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 constexpr std::u16string_view kModalVerbs = u" can will could would should must ";
-constexpr std::u16string_view kDegreeWords = u" too under over about almost nearly different ";
+constexpr char16_t kDegreeWords[] = u" too under over about almost nearly different ";
 
 // Numerals spelt as a phrase ("two hundred") get the numeral mark.
 constexpr TextRow kNumeralEndings[] = {

@@ -31,7 +31,7 @@ void DropIndefiniteArticles(State& s) {
   if (StartsWith(s.slot(-2), u"an ")) s.setSlot(-2, Mid(s.slot(-2), 4));
 }
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kProc = kLink2Proc;
 
 // Nouns of quantity that take " of" before the noun they count.
-constexpr std::u16string_view kQuantityNouns =
+constexpr char16_t kQuantityNouns[] =
     u" heap plenty portion group groups amount amounts dozen dozens tens hundreds thousands"
     u" millions billions ";
 

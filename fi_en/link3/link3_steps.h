@@ -15,10 +15,10 @@
 namespace kelvor::fien {
 
 inline constexpr std::u16string_view kPossessiveDeterminers = u" my your our their his her its ";
-inline constexpr std::u16string_view kSubjectPronouns = u" i you we they he she it ";
-inline constexpr std::u16string_view kModals = u" could would should must can ";
-inline constexpr std::u16string_view kAdessiveEndings = u" lla llä ";
-inline constexpr std::u16string_view kPossessiveSuffixes = u" nsa nsä ";
+inline constexpr char16_t kSubjectPronouns[] = u" i you we they he she it ";
+inline constexpr char16_t kModals[] = u" could would should must can ";
+inline constexpr char16_t kAdessiveEndings[] = u" lla llä ";
+inline constexpr char16_t kPossessiveSuffixes[] = u" nsa nsä ";
 inline constexpr std::u16string_view kConjunctions = u" and or ";
 // The code of an auxiliary ("is", "were"), class 95.
 inline constexpr std::u16string_view kCodeAuxiliary = u"95";

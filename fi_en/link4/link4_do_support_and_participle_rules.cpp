@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kProc = kLink4Proc;
 
-constexpr std::u16string_view kQuantityWords =
+constexpr char16_t kQuantityWords[] =
     u" bit dozens series couple millions hundreds thousands amount rest remainder part some "
     u"majority piece group handful cupful tankful full ";
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kProc = kLink5Proc;
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 // A negated perfect or a perfect question: the subject and "have" before the
 // participle.

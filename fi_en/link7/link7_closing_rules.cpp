@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* kProc = kLink7Proc;
 
-constexpr std::u16string_view kModals = u" can could would should ";
-constexpr std::u16string_view kQuantityNouns =
+constexpr char16_t kModals[] = u" can could would should ";
+constexpr char16_t kQuantityNouns[] =
     u" bit dozens series couple millions hundreds thousands amount rest remainder part some "
     u"majority piece group handful cupful tankful full ";
 

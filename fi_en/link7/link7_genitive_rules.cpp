@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kProc = kLink7Proc;
 
-constexpr std::u16string_view kDegreeWords = u" under over about almost nearly ";
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kDegreeWords[] = u" under over about almost nearly ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 // A verbal noun after its genitive: the pending word, the -ing noun and the
 // genitive form one absorbed slot.

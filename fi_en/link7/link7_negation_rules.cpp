@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kProc = kLink7Proc;
 
-constexpr std::u16string_view kDegreeWords = u" under over about almost nearly ";
+constexpr char16_t kDegreeWords[] = u" under over about almost nearly ";
 
 // The degree word before the current word takes it in ("about 5",
 // "over 5-year-old"); the joined phrase is the current word and still needs

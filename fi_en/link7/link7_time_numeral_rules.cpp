@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kProc = kLink7Proc;
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 bool IsPossessiveSuffixedToken(std::u16string_view word) {
   return EndingInList(u" nsa nsä ", word, 3);

@@ -18,7 +18,7 @@ namespace {
 
 using G = Guard;
 
-constexpr std::u16string_view kIllativeEndings = u" hin hön een iin aan oon uun yyn ään öön ";
+constexpr char16_t kIllativeEndings[] = u" hin hön een iin aan oon uun yyn ään öön ";
 
 constexpr SuffixRule kKaan[] = {
     {.rule = 806, .list = u" kaan kään ", .looks = {{4, u""}}},

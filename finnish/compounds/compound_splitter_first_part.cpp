@@ -13,7 +13,7 @@ namespace kelvor::unknown {
 
 namespace {
 
-constexpr std::u16string_view kPossessives = u" my your our their his her its ";
+constexpr char16_t kPossessives[] = u" my your our their his her its ";
 
 // Repairs of inflection that a first part often carries, each tried only
 // while nothing is found, on the first k letters of the word.

@@ -27,7 +27,7 @@ using stems::NounTable;
 using stems::TryFirst;
 using stems::VerbTable;
 
-constexpr std::u16string_view kVaEndings = u" iva ivä ova övä eva evä uva yvä ava ävä ";
+constexpr char16_t kVaEndings[] = u" iva ivä ova övä eva evä uva yvä ava ävä ";
 
 constexpr SuffixRule kComparativePartitiveAndTranslative[] = {
     {.rule = 102, .list = u" paa pää ", .looks = {{2, u"i"}, {4, u""}, {4, u"a"}, {6, u"nen"}}},

@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kProc = "TranslateSpecialWord";
 
 // Surnames, some of them also common Finnish words, kept as typed.
-constexpr std::u16string_view kSurnames = u" Sipilä Soini Kulmuni Lintilä Saarikko ";
-constexpr std::u16string_view kRomanNumerals = u" i ii iii iv v vi vii viii ix x ";
+constexpr char16_t kSurnames[] = u" Sipilä Soini Kulmuni Lintilä Saarikko ";
+constexpr char16_t kRomanNumerals[] = u" i ii iii iv v vi vii viii ix x ";
 
 bool AfterNoun(const State& s) { return GetLastCodes(s, 1) == u"01"; }
 

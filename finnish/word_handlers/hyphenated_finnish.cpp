@@ -18,7 +18,7 @@ namespace {
 // Abbreviations written as the first part, with the expansion put in front
 // of the rest's translation. The expansion is chosen by the key's first two
 // characters, or its first three for the three-letter rows.
-constexpr const char16_t* kAbbreviationPrefixes = u" em yk eu me se mm sm gps yle ";
+constexpr char16_t kAbbreviationPrefixes[] = u" em yk eu me se mm sm gps yle ";
 struct Expansion {
   const char16_t* prefix;
   const char16_t* text;

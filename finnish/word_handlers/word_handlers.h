@@ -16,7 +16,7 @@ namespace kelvor {
 
 // Given names that are also Finnish words ("joy", "hailstone"), kept as
 // names when typed with their capital.
-inline constexpr std::u16string_view kThreeLetterNames = u" Ilo Rae ";
+inline constexpr char16_t kThreeLetterNames[] = u" Ilo Rae ";
 
 // A Finnish abbreviation (possibly with a colon case ending): its English
 // expansion or the abbreviation in capitals; otherwise nothing.

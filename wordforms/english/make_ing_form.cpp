@@ -24,9 +24,9 @@ bool IsIrregularPastOnly(const State& s, const std::u16string& word) {
 constexpr const char* kProc = "MakeIngForm";
 
 constexpr std::u16string_view kLongVowels = u" aa ee ii oo uu yy ää öö ";
-constexpr std::u16string_view kHyphenJoinWords =
+constexpr char16_t kHyphenJoinWords[] =
     u" extremely all almost over next already still also again after yet under above ";
-constexpr std::u16string_view kUnchangedWords =
+constexpr char16_t kUnchangedWords[] =
     u" have has had be was been is are am can cannot can't could couldn't would wouldn't"
     u" should shouldn't will won't must ";
 

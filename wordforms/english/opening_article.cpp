@@ -15,14 +15,14 @@ namespace kelvor {
 namespace {
 
 // Words after which a noun phrase needs no article of its own.
-constexpr std::u16string_view kDeterminers =
+constexpr char16_t kDeterminers[] =
     u" the a an this that these those some any my your his her its our their no every each"
     u" all such one another other both either neither several many much few most ";
 
 // Nouns whose sentence-opening use takes no article: "people" in general,
 // "part" of a quantity ("Osa ihmisistä"), "clock" telling the time ("Kello
 // on kymmenen", which becomes "It is ten").
-constexpr std::u16string_view kNoArticleNouns = u" people part clock ";
+constexpr char16_t kNoArticleNouns[] = u" people part clock ";
 
 // The Finnish form of the word: a nominative singular (the typed word ends in
 // its headword, so a compound read by its last part counts), a nominative

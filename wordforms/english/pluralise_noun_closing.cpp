@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kProc = kPluralise;
 
-constexpr std::u16string_view kAuxiliaryForms =
+constexpr char16_t kAuxiliaryForms[] =
     u" have has had be was been is are am can cannot can't could couldn't would wouldn't should"
     u" shouldn't will won't must ";
 
@@ -240,7 +240,7 @@ bool TablePluralForms(State& s, const std::u16string& word, const std::u16string
 }
 
 // Nouns in -man and -lf that take a plain "s" (humans, gulfs).
-constexpr std::u16string_view kPlainPluralNouns =
+constexpr char16_t kPlainPluralNouns[] =
     u" human humans german roman shaman talisman caiman cayman ottoman walkman gulf golf ";
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 // Verbs of more than one syllable whose last syllable is stressed, so that
 // English doubles their final consonant (beginning, admitted).
-constexpr std::u16string_view kStressedFinalVerbs =
+constexpr char16_t kStressedFinalVerbs[] =
     u" begin occur prefer refer admit commit permit regret control forget omit equip"
     u" upset submit transfer patrol compel expel propel repel rebel deter incur infer"
     u" confer defer recur emit transmit remit acquit forbid outwit abhor allot embed"

@@ -16,7 +16,7 @@ namespace paradigm {
 
 namespace {
 
-constexpr std::u16string_view kUninflectedWords =
+constexpr char16_t kUninflectedWords[] =
     u" kuka joka kunnon ainoa ja tai yli että kovin hyvin noin suurin yhtään yhtä vähän joskus"
     u" jotain eri paljon monta lähes melkein kohtaa pian liian joskus aina ";
 
@@ -24,7 +24,7 @@ constexpr std::u16string_view kUninflectedWords =
 // a local case ("siellä", "alhaalla", "kotona") and the indeclinable ones
 // ("myös", "pois", "takaisin", "ulos"). A noun rule that would give them a genitive
 // or a partitive leaves them as they are.
-constexpr std::u16string_view kAdverbs =
+constexpr char16_t kAdverbs[] =
     u" siellä täällä tuolla sieltä täältä sinne tänne alhaalla ylhäällä ulkona sisällä kotona"
     u" edessä takana muualla kaukana lähellä ylös alas pois myös takaisin jo vielä enää taas"
     u" edelleen uudestaan eniten enemmän kokonaan ikinä koskaan edes nyt heti juuri vain"

@@ -174,7 +174,7 @@ constexpr NumeralRow kNumerals[] = {
 };
 
 // The ordinals in "-s" from "kolmas" on: "viides", "viidennen", "viidettä".
-constexpr std::u16string_view kOrdinals =
+constexpr char16_t kOrdinals[] =
     u" kolmas neljäs viides kuudes seitsemäs kahdeksas yhdeksäs kymmenes sadas tuhannes ";
 
 // Adjectives, numbers, verbs in "-oida" and place names that end the call.
