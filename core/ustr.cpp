@@ -300,13 +300,11 @@ namespace {
 // letters from first to first + 25 change, by delta; a block that holds a
 // character from 0xC0 on goes through the table one character at a time.
 template <bool kToUpper>
-void MapCase(std::u16string& text) {
+void MapCase(char16_t* p, size_t n) {
   const char16_t(&table)[256] = kToUpper ? detail::kCaseTable.upper : detail::kCaseTable.lower;
   constexpr char16_t first = kToUpper ? u'a' : u'A';
   constexpr short delta = kToUpper ? -32 : 32;
   constexpr auto rare = kToUpper ? detail::UpperOf : detail::LowerOf;
-  char16_t* p = text.data();
-  const size_t n = text.size();
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i below = _mm_set1_epi16(static_cast<short>(first - 1));
@@ -330,6 +328,10 @@ void MapCase(std::u16string& text) {
     p[i] = c < 256 ? table[c] : rare(c);
   }
 }
+template <bool kToUpper>
+void MapCase(std::u16string& text) {
+  MapCase<kToUpper>(text.data(), text.size());
+}
 }  // namespace
 
 std::u16string Upper(std::u16string_view s) {
@@ -342,6 +344,19 @@ std::u16string Lower(std::u16string_view s) {
   std::u16string out(s);
   MapCase<false>(out);
   return out;
+}
+
+void LowerInPlace(std::u16string& text) { MapCase<false>(text); }
+
+void AssignLower(std::u16string& target, std::u16string_view text) {
+  target.assign(text);
+  MapCase<false>(target);
+}
+
+void AppendLower(std::u16string& target, std::u16string_view text) {
+  const size_t at = target.size();
+  target.append(text);
+  MapCase<false>(target.data() + at, text.size());
 }
 
 bool BeginsWithCapital(std::u16string_view s) {

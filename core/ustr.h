@@ -179,6 +179,27 @@ char16_t HarmonyVowel(std::u16string_view word);
 inline bool IsLowerLetter(char16_t c) { return UpperChar(c) != c || c == 0xDF; }
 std::u16string Upper(std::u16string_view s);
 std::u16string Lower(std::u16string_view s);
+// Lower without a new text: the text itself lower-cased; target made text
+// lower-cased in its own storage; text appended to target lower-cased.
+void LowerInPlace(std::u16string& text);
+void AssignLower(std::u16string& target, std::u16string_view text);
+void AppendLower(std::u16string& target, std::u16string_view text);
+// Whether text lower-cased is lower (already in small letters), and whether
+// text is key upper-cased, without building the changed copy.
+inline bool LowerIs(std::u16string_view text, std::u16string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (LowerChar(text[i]) != lower[i]) return false;
+  }
+  return true;
+}
+inline bool UpperIs(std::u16string_view text, std::u16string_view key) {
+  if (text.size() != key.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != UpperChar(key[i])) return false;
+  }
+  return true;
+}
 // First character equals its upper-case form (so a leading digit or mark
 // counts). The empty text does not begin with a capital.
 bool BeginsWithCapital(std::u16string_view s);

@@ -33,7 +33,7 @@ const std::u16string& Token(const State& s) { return s.token(0); }
 const std::u16string& Separator(const State& s) { return s.token(1); }
 void SetToken(State& s, std::u16string_view text) { s.setToken(0, text); }
 // The key is the token lower-cased, written into the key's own text.
-void RefreshKey(State& s) { dispatch::AssignLower(s.LookupKey, Token(s)); }
+void RefreshKey(State& s) { AssignLower(s.LookupKey, Token(s)); }
 
 bool FinnishTarget(const State& s) { return s.TargetLetter() == u'S'; }
 std::u16string_view DirectionPair(const State& s) {

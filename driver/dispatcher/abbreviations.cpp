@@ -105,7 +105,7 @@ Finish FinnishAbbreviationsAndShortForms(Word& w) {
       })) {
     if (Lookup(s, 0, u"")) return Finish::kLeave;
   }
-  if (Rule(s, kSharedProc, 3, [&] { return !UpperOf(s.TypedWord, s.LookupKey); })) {
+  if (Rule(s, kSharedProc, 3, [&] { return !UpperIs(s.TypedWord, s.LookupKey); })) {
     s.RuleFiredFlag = 0;
     if (TranslateShortForm(s) != Finish::kGoOn) return Finish::kLeave;
   }

@@ -16,9 +16,6 @@
 
 namespace kelvor {
 
-using dispatch::LowerIs;
-using dispatch::UpperOf;
-
 namespace {
 
 constexpr const char* kProc = "TranslateShortForm";
@@ -181,7 +178,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     return AnswerHandled(s, u"sähköauto", kClassNoun);
   }
 
-  if (Rule(s, kProc, 30, [&] { return key != u"i" && UpperOf(token(), key); })) {
+  if (Rule(s, kProc, 30, [&] { return key != u"i" && UpperIs(token(), key); })) {
     return AnswerHandled(s, token(), kClassName);
   }
   // "is being" / "are being": "being" is dropped, the auxiliary takes its place.

@@ -42,34 +42,6 @@ inline const std::u16string& TokenInPlace(const State& s) { return s.tokenRefRel
 inline const std::u16string& SeparatorInPlace(const State& s) { return s.tokenRefRel(1); }
 // The code of the previous output word (the last two characters of CodeString).
 std::u16string LastCode(const State& s);
-// LowerChar with the test for a capital A to Z in line (what Lower does).
-inline char16_t LowerLetter(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 32);
-  return c < 0xC0 ? c : LowerChar(c);
-}
-// Whether text, lower-cased, is lower (which is in small letters), without
-// a lower-cased copy.
-inline bool LowerIs(std::u16string_view text, std::u16string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (LowerLetter(text[i]) != lower[i]) return false;
-  }
-  return true;
-}
-// target = text lower-cased, written into target's own text (text must not
-// be target).
-inline void AssignLower(std::u16string& target, std::u16string_view text) {
-  target.resize(text.size());
-  for (size_t i = 0; i < text.size(); ++i) target[i] = LowerLetter(text[i]);
-}
-// Whether text is key upper-cased, without an upper-cased copy.
-inline bool UpperOf(std::u16string_view text, std::u16string_view key) {
-  if (text.size() != key.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != UpperChar(key[i])) return false;
-  }
-  return true;
-}
 // " " + the last n letters of LookupKey + " " occurs in list.
 bool EndingIn(const State& s, std::u16string_view list, long n);
 // The same for a literal list, answered from its set.

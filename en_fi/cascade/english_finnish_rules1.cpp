@@ -28,13 +28,7 @@ void OpenWord(State& s, Stage1Call& call) {
   // The word's slot in small letters, lowered in place (SetCur(s, Lower(Cur(s)))).
   const int slot = s.TargetIndex;
   if (slot >= 1 && static_cast<size_t>(slot) < s.TargetTokens.size()) {
-    for (char16_t& c : s.TargetTokens[static_cast<size_t>(slot)]) {
-      if (c >= u'A' && c <= u'Z') {
-        c = static_cast<char16_t>(c + 32);
-      } else if (c >= 0xC0) {
-        c = LowerChar(c);
-      }
-    }
+    LowerInPlace(s.TargetTokens[static_cast<size_t>(slot)]);
   }
   // The word moves to the slot after the last coded word; the slot it leaves
   // is emptied.

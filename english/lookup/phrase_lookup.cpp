@@ -36,20 +36,6 @@ bool HasNonEmptyWord(const State& s, int i) {
   return HasSourceWord(s, i) && !s.SourceTokens[static_cast<size_t>(i)].empty();
 }
 
-// Appends word in small letters.
-void AppendLower(std::u16string& key, std::u16string_view word) {
-  const size_t at = key.size();
-  key.append(word);
-  for (size_t i = at; i < key.size(); ++i) {
-    char16_t& c = key[i];
-    if (c >= u'A' && c <= u'Z') {
-      c = static_cast<char16_t>(c + 32);
-    } else if (c >= 0x80) {
-      c = LowerChar(c);
-    }
-  }
-}
-
 }  // namespace
 
 Finish LookUpLongestPhrase(State& s) {

@@ -123,11 +123,7 @@ Finish PreprocessEnglishWord(State& s) {
     if (IsArticle(token)) {
       next_key += u'#';
     } else {
-      for (const char16_t c : token) {
-        next_key += c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32)
-                    : c < 0xC0             ? c
-                                           : LowerChar(c);
-      }
+      AppendLower(next_key, token);
     }
     s.LookupKey = next_key;
     phrase_key = std::move(next_key);

@@ -61,7 +61,6 @@ void PlacePreviousWithPending(State& s, std::u16string pending) {
   const std::u16string previous_code = PreviousCode(s);
   s.TargetIndex -= 2;
   DropLastCode(s);
-  int flag = 0;
   PlaceNounModifier(s);
   if (!WordFinished(s)) AppendCode(s, previous_code);
   s.setSlot(0, pending + u" " + s.slot(0) + u" " + current);

@@ -52,7 +52,6 @@ void Link9PlaceParticiple(State& s) {
   const std::u16string before = s.slot(-4), participle = s.slot(-2), current = s.slot(0);
   const int source_index = s.SourceIndex;
   s.TargetIndex -= 2;
-  int flag = 0;
   PlaceNounModifier(s);
   if (s.TargetIndex != index - 2 || s.CodeString != codes) {
     s.TargetIndex = index;

@@ -275,6 +275,35 @@ TEST(Lists, AnEmptyWordIsInNoList) {
   EXPECT_EQ(cases.Lookup(u""), u"");
 }
 
+// The lower-casing forms that write no new text agree with Lower and Upper,
+// letters of Windows-1252 beyond ASCII and texts longer than eight
+// characters included.
+TEST(Case, InPlaceFormsAgreeWithLowerAndUpper) {
+  const std::u16string texts[] = {u"",          u"A",
+                                  u"Äiti",      u"HELSINKI ON ISO KAUPUNKI",
+                                  u"ŠŽŒŸ ÀÉÖ",  u"already lower",
+                                  u"12:30 ÄÄ",  u"MiXeD cAsE ÅÖÄ WORDS here"};
+  for (const std::u16string& text : texts) {
+    const std::u16string lower = Lower(text);
+    std::u16string in_place = text;
+    LowerInPlace(in_place);
+    EXPECT_EQ(in_place, lower) << ToUtf8(text);
+    std::u16string assigned = u"left over from before";
+    AssignLower(assigned, text);
+    EXPECT_EQ(assigned, lower) << ToUtf8(text);
+    std::u16string appended = u"Key ";
+    AppendLower(appended, text);
+    EXPECT_EQ(appended, u"Key " + lower) << ToUtf8(text);
+    EXPECT_TRUE(LowerIs(text, lower)) << ToUtf8(text);
+    EXPECT_TRUE(UpperIs(Upper(text), text)) << ToUtf8(text);
+    EXPECT_FALSE(LowerIs(text, lower + u"x")) << ToUtf8(text);
+  }
+  EXPECT_FALSE(LowerIs(u"Talo", u"talot"));
+  EXPECT_FALSE(LowerIs(u"Talo", u"Talo"));
+  EXPECT_FALSE(UpperIs(u"Talo", u"talo"));
+  EXPECT_TRUE(UpperIs(u"TALO", u"talo"));
+}
+
 }  // namespace
 }  // namespace kelvor
 
