@@ -145,4 +145,17 @@ inline bool OpensWithCasePreposition(const State& s, std::u16string_view text) {
 // The article given to the slot k (relative to the current word).
 void PrependArticleAt(State& s, int k);
 
+// The inner block's rule ended the word: the result flag says it was handled
+// (1), and the block stops.
+inline bool EndBlockHandled(State& s) {
+  s.RuleFiredFlag = 1;
+  return true;
+}
+// The inner block's rule ended the word and finished it itself: the result
+// flag says so (2), and the block stops.
+inline bool EndBlockLeaving(State& s) {
+  s.RuleFiredFlag = 2;
+  return true;
+}
+
 }  // namespace kelvor::fien
