@@ -92,20 +92,17 @@ bool GenitiveJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return Fire(s);
   }
-  struct HasRow {
-    int rule;
-    int verb_form;
-    std::u16string_view be;
-    std::u16string_view have;
-  };
-  static constexpr HasRow kHas[] = {{708, 2, u"is", u"has"}, {709, 3, u"is not", u"has not"}};
+  // The auxiliary two back, the verb form of the participle after it, and
+  // the auxiliary of the perfect it becomes.
+  static constexpr ReplacementRow kHas[] = {{708, u"is", 2, u"has"},
+                                            {709, u"is not", 3, u"has not"}};
   RunRuleRows(
       s, kProc, kHas,
-      [&](const HasRow& row) {
-        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == row.verb_form &&
-               s.slot(-2) == row.be;
+      [&](const ReplacementRow& row) {
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == row.number &&
+               s.slot(-2) == row.looks_for;
       },
-      [&](const HasRow& row) { s.setSlot(-2, row.have); });
+      [&](const ReplacementRow& row) { s.setSlot(-2, row.writes); });
   if (Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"92") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
