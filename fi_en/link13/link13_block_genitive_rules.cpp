@@ -232,25 +232,20 @@ bool VerbFixRules(State& s) {
     AppendCode(s, u"05");
     return Fire(s);
   }
-  struct InfinitiveRow {
-    int rule;
-    bool after_verb;
+  // A verb in its dictionary form, after a verb or after "like": "to" goes
+  // in front.
+  const auto plain_verb = [&] {
+    return s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.VerbForm == 0 &&
+           s.PendingWord.empty() && s.PluralFlag == 0;
   };
-  static constexpr InfinitiveRow kInfinitives[] = {{726, true}, {727, false}};
-  if (RunRuleRows(
-          s, kProc, kInfinitives,
-          [&](const InfinitiveRow& row) {
-            return (row.after_verb ? CodesEnd(s, u"03")
-                                   : s.TargetIndex > 2 && EndsWith(s.slot(-2), u" like")) &&
-                   s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.VerbForm == 0 &&
-                   s.PendingWord.empty() && s.PluralFlag == 0;
-          },
-          [&](const InfinitiveRow&) {
-            SetCur(s, u"to " + Cur(s));
-            AppendCode(s, u"03");
-            return Finish::kHandled;
-          }) != Finish::kGoOn)
+  if (Rule(s, kProc, 726, [&] { return CodesEnd(s, u"03") && plain_verb(); }) ||
+      Rule(s, kProc, 727, [&] {
+        return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" like") && plain_verb();
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
     return Fire(s);
+  }
   if (Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -2, kMarkPreposition);
