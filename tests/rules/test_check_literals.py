@@ -34,10 +34,25 @@ void Stage(State& s) {
   if (Rule(s, kProc, 9, [&] { return Cur(s) == u"xyzzy"; })) return;
 }
 """,
+    # Rules that build a slot from pieces, and rules that test what they build.
+    "fi_en/build/rules.cpp": """
+constexpr Row kRows[] = {{.rule = 1, .pending = u"I"}};
+void Build(State& s) {
+  if (Rule(s, kProc, 1, [&] { return Cur(s) == u"walk"; })) SetCur(s, u"is " + Cur(s));
+  if (Rule(s, kProc, 2, [&] { return Cur(s) == u"week"; })) SetCur(s, Cur(s) + u" ago");
+  if (Rule(s, kProc, 3, [&] { return true; })) FoldIntoPrevious(s, s.slot(-2) + u" of the " + Cur(s));
+  if (Rule(s, kProc, 4, [&] { return true; })) FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+  if (Rule(s, kProc, 5, [&] { return Cur(s) == u"is walking" || Cur(s) == u"i walked" ||
+                                     Cur(s) == u"house ago" || Cur(s) == u"house of the wolves"; })) return;
+  if (Rule(s, kProc, 6, [&] { return Cur(s) == u"house walk" || Cur(s) == u"ago house" ||
+                                     Cur(s) == u"house of the" || Cur(s) == u"is is nowhere"; })) return;
+}
+""",
 }
 REGISTRY = [("Link", n, "fi_en/link/rules.cpp", line) for n, line in
             ((1, 3), (2, 4), (3, 6), (4, 10), (5, 11), (6, 12), (10, 13))] + \
-           [("Stage", n, "en_fi/stage/rules.cpp", line) for n, line in ((7, 3), (8, 4), (9, 5))]
+           [("Stage", n, "en_fi/stage/rules.cpp", line) for n, line in ((7, 3), (8, 4), (9, 5))] + \
+           [("Build", n, "fi_en/build/rules.cpp", line) for n, line in ((5, 8), (6, 10))]
 
 
 def write_index(path, keys):
@@ -101,6 +116,11 @@ class CheckLiteralsTest(unittest.TestCase):
         checked, unreachable = cl.check(self.root, str(self.registry), self.data, out=out)
         lines = out.getvalue().splitlines()
         self.assertEqual(lines[:-1], [
+            # Two slots joined by a bare blank, or pieces in the wrong place.
+            'Build#6 fi_en/build/rules.cpp:10 slot "ago house"',
+            'Build#6 fi_en/build/rules.cpp:10 slot "house of the"',
+            'Build#6 fi_en/build/rules.cpp:10 slot "house walk"',
+            'Build#6 fi_en/build/rules.cpp:10 slot "is is nowhere"',
             'Link#2 fi_en/link/rules.cpp:4 headword "välinen"',  # no such headword
             'Link#4 fi_en/link/rules.cpp:10 slot "nowhere"',
             'Link#5 fi_en/link/rules.cpp:11 slot "is "so""',  # no translation, no rule writes it
@@ -111,8 +131,11 @@ class CheckLiteralsTest(unittest.TestCase):
         # "olen" (translations), "houses", "walked" (inflected translations),
         # "talossa" (a Finnish ending on a translation), "among" (a rule writes
         # it, while "nowhere" of the same list stays unreachable), "held" and
-        # "wolves" (irregular forms of translations), "older" (a comparative).
-        self.assertEqual((checked, unreachable), (17, 5))
+        # "wolves" (irregular forms of translations), "older" (a comparative);
+        # slots built from pieces the sources join to a slot's text: "is
+        # walking" (a prefix), "i walked" (a pending word), "house ago" (a
+        # suffix), "house of the wolves" (a joint between two slots).
+        self.assertEqual((checked, unreachable), (25, 9))
 
 
 if __name__ == "__main__":
