@@ -26,8 +26,9 @@ each one:
   comparison: rules and word-form builders write slots too).
 
 Usage: check_literals.py SOURCE_ROOT REGISTRY_TSV DATA_DIR [--all]
-Prints the unreachable literals by procedure (`P#N file:line kind "literal"`)
-and a last line with the counts; --all prints the reachable ones too.
+Prints the unreachable literals by procedure (`P#N file:line kind "literal"
+(reason)`), how many stay unreachable for each reason, and a last line with
+the counts; --all prints the reachable ones too.
 """
 from __future__ import annotations
 
@@ -245,6 +246,22 @@ def slot_reachable(text: str, languages: tuple[str, ...], data: Data, written: s
     return False
 
 
+def why_unreachable(kind: str, literal: str, languages: tuple[str, ...], data: Data,
+                    written: set[str], pieces: Pieces) -> str:
+    """The likely reason a literal the data cannot give stays so."""
+    text = literal.strip().lower()
+    if kind == "headword":
+        return "an ending the rule joins to the word" if len(text) <= 2 else "no such headword"
+    words = text.split()
+    if len(words) > 1:
+        if all(slot_reachable(w, languages, data, written, pieces, 0) for w in words):
+            return "words of two slots that only a blank joins"
+        return "a phrase no translation gives"
+    if any(text in data.headwords[lang] for lang in languages):
+        return "a source word left untranslated, which the data translates"
+    return "a word no translation gives"
+
+
 def written_texts(root: pathlib.Path, folders: list[str],
                   pieces: Pieces | None = None) -> set[str]:
     """The string literals of the sources that stand in no comparison: texts
@@ -294,6 +311,7 @@ def check(root: pathlib.Path, registry: str, data: Data, show_all: bool = False,
                 rows.append((procedure, int(number), place, kind, literal, ok))
     seen = set()
     checked = unreachable = 0
+    reasons: dict[str, int] = {}
     for procedure, number, place, kind, literal, ok in sorted(rows):
         key = (procedure, number, kind, literal)
         if key in seen:
@@ -301,9 +319,16 @@ def check(root: pathlib.Path, registry: str, data: Data, show_all: bool = False,
         seen.add(key)
         checked += 1
         unreachable += not ok
+        why = ""
+        if not ok:
+            why = why_unreachable(kind, literal, source_languages(place), data, written, pieces)
+            reasons[why] = reasons.get(why, 0) + 1
         if show_all or not ok:
             state = "" if not show_all else ("reachable " if ok else "unreachable ")
-            print(f'{state}{procedure}#{number} {place} {kind} "{literal}"', file=out)
+            print(f'{state}{procedure}#{number} {place} {kind} "{literal}"' +
+                  (f" ({why})" if why else ""), file=out)
+    for why, count in sorted(reasons.items(), key=lambda x: (-x[1], x[0])):
+        print(f"{count:5d} {why}", file=out)
     print(f"{checked} literals checked, {unreachable} the data cannot give", file=out)
     return checked, unreachable
 
