@@ -21,7 +21,7 @@ void Link(State& s) {
         return Cur(s) == u"houses" || u"walked" == s.slot(-2);
       }))
     return;
-  if (Rule(s, kProc, 4, [&] { return In(u" among nowhere ", Cur(s)); })) return;
+  if (Rule(s, kProc, 4, [&] { return In(u" among nowhere 2 ", Cur(s)); })) return;
   if (Rule(s, kProc, 5, [&] { return Lower(s.slot(-2)) == u"is \\"so\\""; })) return;
   if (Rule(s, kProc, 6, [&] { return s.PreviousHeadword != u"koira"; })) return;
   if (Rule(s, kProc, 10, [&] { return In(u" held wolves older flown ", Cur(s)); })) return;
@@ -145,12 +145,13 @@ class CheckLiteralsTest(unittest.TestCase):
         # Reachable: headwords talo, koira, i am; slot texts "between" and
         # "olen" (translations), "houses", "walked" (inflected translations),
         # "talossa" (a Finnish ending on a translation), "among" (a rule writes
-        # it, while "nowhere" of the same list stays unreachable), "held" and
+        # it, while "nowhere" of the same list stays unreachable), "2" (a
+        # number is copied from the source), "held" and
         # "wolves" (irregular forms of translations), "older" (a comparative);
         # slots built from pieces the sources join to a slot's text: "is
         # walking" (a prefix), "i walked" (a pending word), "house ago" (a
         # suffix), "house of the wolves" (a joint between two slots).
-        self.assertEqual((checked, unreachable), (27, 11))
+        self.assertEqual((checked, unreachable), (28, 11))
 
 
 if __name__ == "__main__":

@@ -225,7 +225,7 @@ def slot_reachable(text: str, languages: tuple[str, ...], data: Data, written: s
         if text in data.translations[lang] or inflected_from(text, data.translations[lang], lang,
                                                              data.english_forms):
             return True
-    if text in written:
+    if text in written or text.isdigit():  # a number is copied from the source
         return True
     if depth == 0 or " " not in text:
         return False
