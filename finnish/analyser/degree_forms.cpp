@@ -551,9 +551,50 @@ std::vector<std::u16string> SingularStemsOf(const std::u16string& word) {
 
 }  // namespace
 
+namespace {
+
+// The forms of a -minen noun after its "mi-", with the prepositions of their
+// cases, back-vowel forms; the front-vowel ones are made from them.
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 18> kMinenForms = {{
+    {u"nen", u""},     {u"sen", u""},      {u"sta", u""},      {u"set", u""},       {u"sia", u""},
+    {u"seen", u"to"},  {u"siin", u"to"},   {u"sessa", u"in"},   {u"sissa", u"in"},
+    {u"sesta", u"from"}, {u"sista", u"from"}, {u"sella", u"by"}, {u"silla", u"by"},
+    {u"selle", u"to"}, {u"sille", u"to"},  {u"sena", u"as"},    {u"sesti", u""},
+    {u"seksi", u""},
+}};
+
+// A -minen noun in any of its forms ("kuunteleminen", "viemistä",
+// "viivästymisiä"): the verb whose present stem stands before "mi-", found
+// through the verb table (kuuntele- kuunnella, vie- viedä, halpene- halveta),
+// written as its -ing form.
+bool VerbOfMinenNoun(State& s, const std::u16string& word, std::u16string_view& preposition) {
+  for (const auto& [back, case_preposition] : kMinenForms) {
+    for (const std::u16string& tail : {u"mi" + std::u16string(back), u"mi" + Front(back)}) {
+      if (!EndsWith(word, tail) || Len(word) < Len(tail) + 2) continue;
+      if (!VerbOfPresentStem(s, Left(word, Len(word) - Len(tail)), s.VerbParadigms[2])) return false;
+      preposition = case_preposition;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool FindWordOfInflectedForm(State& s) {
   const std::u16string word = Lower(s.LookupKey);
   if (Len(word) < 5 || Contains(word, u" ") || Contains(word, u"-")) return false;
+  std::u16string_view minen_preposition;
+  const bool minen = VerbOfMinenNoun(s, word, minen_preposition);
+  if (Rule(s, kInflectedProc, 2, [&] { return minen; })) {
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    s.IngFormFlag = 0;
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 0;
+    s.PendingWord = minen_preposition;
+    return true;
+  }
   std::vector<std::u16string> tried;
   std::optional<FormReading> reading;
   const auto try_candidate = [&](const std::u16string& candidate) {
