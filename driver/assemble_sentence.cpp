@@ -41,6 +41,57 @@ std::u16string_view OllaFor(std::u16string_view pronoun) {
   return {};
 }
 
+// A pronoun with a clitic takes its case ending before the clitic:
+// "joissakin", "mistään", "useiden". The paradigm generator knows only
+// endings after a stem, so these words come out of it with the ending after
+// the clitic ("jotkutissa", "mikäästä", "useatin"). A slot holding one such
+// word, in lower case, gives its right form; any other text gives nothing.
+struct CliticCase {
+  std::u16string_view wrong;
+  std::u16string_view right;
+};
+constexpr CliticCase kCliticCases[] = {
+    {u"jotkutien", u"joidenkin"},  {u"jotkutin", u"joidenkin"},   {u"jotkutiin", u"joihinkin"},
+    {u"jotkutia", u"joitakin"},    {u"jotkutissa", u"joissakin"}, {u"jotkutista", u"joistakin"},
+    {u"jotkutilla", u"joillakin"}, {u"jotkutilta", u"joiltakin"}, {u"jotkutille", u"joillekin"},
+    {u"jotkutina", u"joinakin"},   {u"jotkutiksi", u"joiksikin"}, {u"mikäästä", u"mistään"},
+    {u"mikäässä", u"missään"},     {u"mikäällä", u"millään"},     {u"mikäältä", u"miltään"},
+    {u"mikäälle", u"millekään"},   {u"mikääksi", u"miksikään"},   {u"mikääseen", u"mihinkään"},
+    {u"mikäähän", u"mihinkään"},   {u"mikäänä", u"minään"},       {u"useatin", u"useiden"},
+    {u"useatien", u"useiden"},     {u"useatiin", u"useisiin"},    {u"useatissa", u"useissa"},
+    {u"useatista", u"useista"},    {u"useatilla", u"useilla"},    {u"useatille", u"useille"},
+    {u"useatilta", u"useilta"},    {u"useatiksi", u"useiksi"},    {u"useatina", u"useina"},
+};
+
+std::u16string_view CliticPronounForm(std::u16string_view word) {
+  for (const CliticCase& row : kCliticCases) {
+    if (word == row.wrong) return row.right;
+  }
+  return {};
+}
+
+// Every blank-separated word of `text` that is such a pronoun form is
+// replaced by its right form, keeping a capital. True when one was replaced.
+bool MendCliticPronouns(std::u16string& text) {
+  bool changed = false;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(u' ', start);
+    if (end == std::u16string::npos) end = text.size();
+    const std::u16string word = text.substr(start, end - start);
+    const std::u16string_view form = CliticPronounForm(Lower(word));
+    if (!form.empty()) {
+      std::u16string right(form);
+      if (BeginsWithCapital(word)) right[0] = UpperChar(right[0]);
+      text.replace(start, end - start, right);
+      end = start + right.size();
+      changed = true;
+    }
+    start = end + 1;
+  }
+  return changed;
+}
+
 // Left-over English words and malformed Finnish words in one slot of
 // English-to-Finnish output.
 void FixFinnishSlot(State& s, int i) {
@@ -58,6 +109,7 @@ void FixFinnishSlot(State& s, int i) {
     if (lower == wrong) set(right);
   }
   if (TrimView(lower) == u"tei") set(u"teki");
+  if (std::u16string text = s.slotAt(i); MendCliticPronouns(text)) set(text);
   if (TrimView(lower) == u"lukki") set(u"luki");
   if (InWordList(u" minä sinä me he hän se ", lower) && s.slotAt(i + 2) == u"olla") {
     const std::u16string_view form = OllaFor(s.slotAt(i));
@@ -66,7 +118,8 @@ void FixFinnishSlot(State& s, int i) {
 }
 
 // The first three letters, lower-cased, of every capitalised word or
-// hyphen-part of the source sentence: the names it holds ("Europe", "America", "Packard" of "Hewlett-Packard").
+// hyphen-part of the source sentence: the names it holds ("Europe", "America", "Packard" of
+// "Hewlett-Packard").
 std::u16string SourceNameStarts(const State& s) {
   std::u16string starts = u" ";
   for (int i = 1; i <= s.SourceTokenCount; ++i) {
