@@ -165,6 +165,77 @@ void CapitaliseNamePartsAfterHyphens(State& s, int i, const std::u16string& name
   if (changed) s.setSlotAt(i, text);
 }
 
+// The names the source sentence holds, lower-cased and blank-padded: its
+// capitalised words of three letters or more that it does not also hold in
+// small letters. The sentence's first word has
+// its capital from its place, so it counts only as the first of a name of
+// several words ("Martin McKee", "Jeffrey Lacker").
+std::u16string SourceNames(const State& s) {
+  const auto capitalised = [](const std::u16string& token) {
+    return token.size() >= 3 && IsLetter(token[0]) && !IsLowerLetter(token[0]);
+  };
+  std::u16string names = u" ";
+  std::u16string common = u" ";
+  for (int i = 1; i <= s.SourceTokenCount; ++i) {
+    const std::u16string& token = s.tokenRef(i);
+    if (!capitalised(token)) {
+      common += token + u" ";
+      continue;
+    }
+    if (i == 1 && !(s.tokenRef(2) == u" " && capitalised(s.tokenRef(3)))) continue;
+    names += Lower(token) + u" ";
+  }
+  // A word the sentence also has in small letters is no name there
+  // ("Racing Victoria" and "quit racing").
+  std::u16string kept = u" ";
+  for (size_t start = 1; start < names.size();) {
+    const size_t end = names.find(u' ', start);
+    const std::u16string name = names.substr(start, end - start);
+    if (!Contains(common, u" " + name + u" ")) kept += name + u" ";
+    start = end + 1;
+  }
+  return kept;
+}
+
+// Whether `rest` is a case ending a copied name takes ("York" + "issa",
+// "Screwfix" + "in"), with the joining "i" after a consonant.
+bool NameCaseEnding(std::u16string_view rest) {
+  if (!rest.empty() && rest[0] == u'i' && rest.size() > 1) rest.remove_prefix(1);
+  return InWordList(u" n in ssa ssä sta stä lla llä lta ltä lle ksi na nä a ä ta tä iin hin ",
+                    rest);
+}
+
+// A name copied from the source keeps its capital in the Finnish sentence:
+// the rules lower-case a word that may have had its capital only as the
+// first of the sentence, and a name moved from there or joined to the word
+// before ("New york", "Los angelesissa") came out in small letters.
+void CapitaliseCopiedNames(State& s, int i, const std::u16string& names) {
+  std::u16string text = s.slotAt(i);
+  bool changed = false;
+  size_t start = 0;
+  while (start < text.size()) {
+    if (!IsLetter(text[start])) {
+      ++start;
+      continue;
+    }
+    size_t end = start;
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    const std::u16string word = text.substr(start, end - start);
+    if (word.size() >= 3 && IsLowerLetter(word[0])) {
+      for (size_t cut = word.size(); cut >= 3; --cut) {
+        if (!Contains(names, u" " + word.substr(0, cut) + u" ")) continue;
+        if (cut == word.size() || NameCaseEnding(std::u16string_view(word).substr(cut))) {
+          text[start] = UpperChar(text[start]);
+          changed = true;
+        }
+        break;
+      }
+    }
+    start = end;
+  }
+  if (changed) s.setSlotAt(i, text);
+}
+
 void RepairEnglishPhrases(std::u16string& sentence) {
   static constexpr std::array<Replacement, 15> kRepairs{{
       {u" the the ", u" the "},
@@ -195,9 +266,11 @@ void AssembleSentence(State& s) {
   const int last = s.TargetIndex;
   if (Mid(s.DirectionCode, 8, 2) == u"ES") {
     const std::u16string name_starts = SourceNameStarts(s);
+    const std::u16string names = SourceNames(s);
     for (int i = first; i <= last; ++i) {
       FixFinnishSlot(s, i);
       CapitaliseNamePartsAfterHyphens(s, i, name_starts, i == first);
+      CapitaliseCopiedNames(s, i, names);
     }
   }
   for (int i = first; i <= last; ++i) {
