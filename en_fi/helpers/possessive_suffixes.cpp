@@ -318,7 +318,8 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     // weak stem, with the suffix ("My brother has": "Veljelläni on"; the third
     // person's "-nsa" is "-an" after the ending: "Hänen äidillään on"). The
     // first and second persons' pronoun goes: the suffix says the owner.
-    if (s.PreviousPluralFlag == 0 && OwnerBeforeHave(s)) {
+    const bool owner = s.PreviousPluralFlag == 0 && OwnerBeforeHave(s);
+    if (owner) {
       const std::u16string adessive = Harmonised(u"lla", noun);
       std::u16string suffix = s.AffixText;
       if (StartsWith(suffix, u"ns")) suffix = Right(adessive, 1) + u"n";
@@ -329,7 +330,11 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     } else {
       s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
     }
-    SetCodeAt(s, t - 4, u"8888");
+    // Both slots are absorbed; a singular noun before a verb of its own
+    // stays a noun, so that the verb agrees with it ("My father sleeps":
+    // "Isäni nukkuu", not "nuku").
+    const bool subject_of_verb = !owner && s.PreviousPluralFlag == 0 && s.CurrentClass == kClassVerb;
+    SetCodeAt(s, t - 4, subject_of_verb ? u"8801" : u"8888");
     return Reported(s);
   }
   if (Rule(s, kSuffixToNounProc, 4, [&] {
