@@ -579,6 +579,33 @@ bool VerbOfMinenNoun(State& s, const std::u16string& word, std::u16string_view& 
   return false;
 }
 
+// The forms of a present participle after its "-v-", with the prepositions
+// of their cases, back-vowel forms; the front-vowel ones are made from them.
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 20> kParticipleForms = {{
+    {u"a", u""},       {u"an", u""},      {u"aa", u""},      {u"at", u""},
+    {u"ia", u""},      {u"ien", u""},     {u"iin", u"to"},   {u"aan", u"to"},
+    {u"assa", u"in"},  {u"issa", u"in"},  {u"asta", u"from"}, {u"ista", u"from"},
+    {u"alla", u"on"},  {u"illa", u"on"},  {u"alle", u"to"},  {u"ille", u"to"},
+    {u"alta", u"from"}, {u"ilta", u"from"}, {u"ana", u"as"},  {u"ina", u"as"},
+}};
+
+// A present participle in any of its forms ("osallistuvasta", "pyrkivien",
+// "kattaviin"): the verb whose present stem stands before "-v-", found
+// through the verb table in either grade, written as its -ing form.
+bool VerbOfParticiple(State& s, const std::u16string& word, std::u16string_view& preposition) {
+  for (const auto& [back, case_preposition] : kParticipleForms) {
+    for (const std::u16string& tail : {u"v" + std::u16string(back), u"v" + Front(back)}) {
+      if (!EndsWith(word, tail) || Len(word) < Len(tail) + 3) continue;
+      const std::u16string stem = Left(word, Len(word) - Len(tail));
+      if (!IsFinnishVowel(stem.back())) continue;
+      if (!VerbOfPresentStem(s, stem, s.VerbParadigms[2])) return false;
+      preposition = case_preposition;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool FindWordOfInflectedForm(State& s) {
@@ -593,6 +620,17 @@ bool FindWordOfInflectedForm(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 0;
     s.PendingWord = minen_preposition;
+    return true;
+  }
+  std::u16string_view participle_preposition;
+  const bool participle = VerbOfParticiple(s, word, participle_preposition);
+  if (Rule(s, kInflectedProc, 3, [&] { return participle; })) {
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    s.IngFormFlag = 0;
+    s.CurrentClass = kClassModifier;
+    s.PluralFlag = 0;
+    s.PendingWord = participle_preposition;
     return true;
   }
   std::vector<std::u16string> tried;
