@@ -369,11 +369,18 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
   // read again after one. A row the table's filter leaves closed for the
   // tail is not tested: its test is false, and a rule that does not fire
   // leaves nothing.
+  // While no rule holds, a row of the first 64 is passed on its bit alone:
+  // a closed rule row, or a follow-on of a rule that did not hold.
   const detail::RowFilter& filter = detail::RowFilterOf(rows, N);
   EndingList::KeyTail tail = EndingList::TailOf(s.LookupKey);
   std::uint64_t open = filter.Open(tail);
+  std::uint64_t visit = open & filter.rules;
   std::size_t index = 0;
   for (const SuffixRule& row : rows) {
+    if (!held && index < 64 && ((visit >> index) & 1u) == 0) {
+      ++index;
+      continue;
+    }
     const bool closed = index < 64 && ((open >> index) & 1u) == 0;
     ++index;
     if ((row.flags & kFollowOn) == 0) {
@@ -388,6 +395,7 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
     if (TryCandidates(s, row, &rejected)) return true;
     tail = EndingList::TailOf(s.LookupKey);
     open = filter.Open(tail);
+    visit = open & filter.rules;
     if (rejected && (row.flags & kEndOnReject) != 0) held = false;
   }
   return false;
