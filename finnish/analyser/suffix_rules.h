@@ -344,13 +344,18 @@ struct RowFilter {
 const RowFilter& MakeRowFilter(const SuffixRule* rows, std::size_t count);
 // The filter of a table, found by the table's address: the tables are run
 // over and over, so the last filter of each address slot is kept at hand.
+// The slot is a hash of the whole address: the tables lie a row size or
+// more apart, and the plain low bits of their addresses would crowd them
+// into a few slots.
 inline const RowFilter& RowFilterOf(const SuffixRule* rows, std::size_t count) {
   struct Recent {
     const SuffixRule* rows = nullptr;
     const RowFilter* filter = nullptr;
   };
-  thread_local Recent recent[512];
-  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(rows) >> 5) & 511u];
+  constexpr unsigned kSlotBits = 12;
+  thread_local Recent recent[std::size_t{1} << kSlotBits];
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(rows);
+  Recent& slot = recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
   if (slot.rows != rows) {
     slot.filter = &MakeRowFilter(rows, count);
     slot.rows = rows;
