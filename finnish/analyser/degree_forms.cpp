@@ -94,6 +94,8 @@ std::vector<std::u16string> NominativeShapes(const std::u16string& genitive) {
   }
   if (EndsWith(stem, u"ma") || EndsWith(stem, u"m\u00E4")) cut(2, u"n");
   if (last == u'e' && !doubled) cut(1, u"i");
+  // A loanword ending in a consonant takes -in ("lookin" look).
+  if (last == u'i' && !doubled && n > 3 && !IsFinnishVowel(stem[n - 2])) cut(1, u"");
   return out;
 }
 
@@ -471,7 +473,8 @@ struct FormReading {
 // The reading of word when it is one of the forms the paradigm generator
 // gives candidate: the nominative and partitive plural, the partitive
 // singular, both illatives and the local cases on either stem.
-std::optional<FormReading> ReadAsFormOf(State& s, const std::u16string& candidate, const std::u16string& word) {
+std::optional<FormReading> ReadAsFormOf(State& s, const std::u16string& candidate, const std::u16string& word,
+                                        bool before_possessive) {
   const int cut_count = s.CutCount;
   const auto endings = s.ParadigmEndings;
   std::u16string copy = candidate;
@@ -481,6 +484,8 @@ std::optional<FormReading> ReadAsFormOf(State& s, const std::u16string& candidat
   std::optional<FormReading> out;
   if (ParadigmLeftWhole(s)) {
     // a word that takes no ending has no forms to read
+  } else if (before_possessive && word == form(kStrongSingularSlot)) {
+    out = FormReading{false, u""};
   } else if (word == form(3) || word == form(4) || word == form(9)) {
     out = FormReading{true, word == form(9) ? u"to" : u""};
   } else if (word == form(7)) {
@@ -579,11 +584,42 @@ bool VerbOfMinenNoun(State& s, const std::u16string& word, std::u16string_view& 
   return false;
 }
 
+// The forms of a present participle after its "-v-", with the prepositions
+// of their cases, back-vowel forms; the front-vowel ones are made from them.
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 20> kParticipleForms = {{
+    {u"a", u""},       {u"an", u""},      {u"aa", u""},      {u"at", u""},
+    {u"ia", u""},      {u"ien", u""},     {u"iin", u"to"},   {u"aan", u"to"},
+    {u"assa", u"in"},  {u"issa", u"in"},  {u"asta", u"from"}, {u"ista", u"from"},
+    {u"alla", u"on"},  {u"illa", u"on"},  {u"alle", u"to"},  {u"ille", u"to"},
+    {u"alta", u"from"}, {u"ilta", u"from"}, {u"ana", u"as"},  {u"ina", u"as"},
+}};
+
+// A present participle in any of its forms ("osallistuvasta", "pyrkivien",
+// "kattaviin"): the verb whose present stem stands before "-v-", found
+// through the verb table in either grade, written as its -ing form.
+bool VerbOfParticiple(State& s, const std::u16string& word, std::u16string_view& preposition) {
+  for (const auto& [back, case_preposition] : kParticipleForms) {
+    for (const std::u16string& tail : {u"v" + std::u16string(back), u"v" + Front(back)}) {
+      if (!EndsWith(word, tail) || Len(word) < Len(tail) + 3) continue;
+      const std::u16string stem = Left(word, Len(word) - Len(tail));
+      if (!IsFinnishVowel(stem.back())) continue;
+      if (!VerbOfPresentStem(s, stem, s.VerbParadigms[2])) return false;
+      preposition = case_preposition;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-bool FindWordOfInflectedForm(State& s) {
-  const std::u16string word = Lower(s.LookupKey);
-  if (Len(word) < 5 || Contains(word, u" ") || Contains(word, u"-")) return false;
+namespace {
+
+// The readers of FindWordOfInflectedForm on word; before_possessive when a
+// possessive suffix was cut from it, so that the strong singular stem the
+// suffix goes on is a form too ("mallisto-nsa", "itse-si").
+bool ReadInflected(State& s, const std::u16string& word, bool before_possessive) {
+  if (Len(word) < 3) return false;
   std::u16string_view minen_preposition;
   const bool minen = VerbOfMinenNoun(s, word, minen_preposition);
   if (Rule(s, kInflectedProc, 2, [&] { return minen; })) {
@@ -595,6 +631,17 @@ bool FindWordOfInflectedForm(State& s) {
     s.PendingWord = minen_preposition;
     return true;
   }
+  std::u16string_view participle_preposition;
+  const bool participle = VerbOfParticiple(s, word, participle_preposition);
+  if (Rule(s, kInflectedProc, 3, [&] { return participle; })) {
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    s.IngFormFlag = 0;
+    s.CurrentClass = kClassModifier;
+    s.PluralFlag = 0;
+    s.PendingWord = participle_preposition;
+    return true;
+  }
   std::vector<std::u16string> tried;
   std::optional<FormReading> reading;
   const auto try_candidate = [&](const std::u16string& candidate) {
@@ -602,13 +649,15 @@ bool FindWordOfInflectedForm(State& s) {
     tried.push_back(candidate);
     Trial trial(s);
     const bool found = LookUpAs(s, candidate, kClassNoun) || LookUpAs(s, candidate, kClassModifier);
-    if (found) reading = ReadAsFormOf(s, candidate, word);
+    if (found) reading = ReadAsFormOf(s, candidate, word, before_possessive);
     if (found && reading) return true;
     trial.Undo();
     return false;
   };
+  std::vector<std::u16string> stems = SingularStemsOf(word);
+  if (before_possessive) stems.insert(stems.begin(), word);
   const auto find = [&] {
-    for (const std::u16string& stem : SingularStemsOf(word)) {
+    for (const std::u16string& stem : stems) {
       if (Len(stem) < 2) continue;
       if (try_candidate(stem)) return true;
       for (const std::u16string& shape : NominativeShapes(stem + u"n")) {
@@ -627,6 +676,31 @@ bool FindWordOfInflectedForm(State& s) {
   if (reading->plural && s.CurrentClass == kClassNoun) PluraliseEnglishNoun(s);
   s.PendingWord = reading->preposition;
   return true;
+}
+
+// The possessive suffixes: the persons' own, and the third person's
+// lengthened vowel + n after a case ending ("lookista-an", "miehiä-än").
+constexpr std::array<std::u16string_view, 8> kPossessiveSuffixes = {
+    u"nsa", u"ns\u00E4", u"mme", u"nne", u"ni", u"si", u"an", u"\u00E4n",
+};
+
+}  // namespace
+
+bool FindWordOfInflectedForm(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (Len(word) < 5 || Contains(word, u" ") || Contains(word, u"-")) return false;
+  if (ReadInflected(s, word, false)) return true;
+  // A possessive suffix on a form the readers give ("mallistonsa",
+  // "itseäsi", "lookistaan", "tekevänsä"); the owner is left to the context.
+  for (std::u16string_view suffix : kPossessiveSuffixes) {
+    if (!EndsWith(word, suffix) || Len(word) < Len(suffix) + 4) continue;
+    const std::u16string rest = Left(word, Len(word) - Len(suffix));
+    const bool lengthened = suffix.size() == 2 && suffix[1] == u'n';
+    if (lengthened && rest.back() != suffix[0]) continue;
+    const bool read = ReadInflected(s, rest, true);
+    if (Rule(s, kInflectedProc, 4, [&] { return read; })) return true;
+  }
+  return false;
 }
 
 }  // namespace kelvor

@@ -138,8 +138,9 @@ bool SurnameRules(State& s) {
   auto after_capitalised = [&] {
     return s.TargetIndex > 2 && BeginsWithCapital(s.token(-2)) && NumericValue(s.slot(-1)) == 0;
   };
+  // A surname is typed with a capital: "Nintendon vieminen" holds none.
   if (Rule(s, kProc8, 175, [&] {
-        return !s.CompoundInProgress && after_capitalised() &&
+        return !s.CompoundInProgress && after_capitalised() && BeginsWithCapital(s.token(0)) &&
                (EndsWith(s.LookupKey, u"mäki") || EndsWith(s.LookupKey, u"nen"));
       })) {
     WriteSlot(s, EndsWith(s.LookupKey, u"mäki") ? s.token(0) : s.LookupKey, kClassName);
