@@ -164,25 +164,41 @@ void CapitaliseNamePartsAfterHyphens(State& s, int i, const std::u16string& name
   if (changed) s.setSlotAt(i, text);
 }
 
-// The names the source sentence holds, lower-cased and blank-padded: its
-// capitalised words of three letters or more that it does not also hold in
-// small letters. The sentence's first word has
+// The names the source sentence holds, lower-cased and blank-padded: the
+// names in its capitalised words that it does not also hold in small
+// letters. The sentence's first word has
 // its capital from its place, so it counts only as the first of a name of
 // several words ("Martin McKee", "Jeffrey Lacker").
 std::u16string SourceNames(const State& s) {
-  const auto capitalised = [](const std::u16string& token) {
-    return token.size() >= 3 && IsLetter(token[0]) && !IsLowerLetter(token[0]);
+  const auto capitalised = [](std::u16string_view word) {
+    return word.size() >= 3 && IsLetter(word[0]) && !IsLowerLetter(word[0]);
+  };
+  // The letter runs of a token that are names: capitalised and of three
+  // letters or more, or two capitals ("TRP" of "TRP-4", "UK").
+  const auto add_runs = [](std::u16string_view token, std::u16string& to) {
+    for (size_t start = 0; start < token.size();) {
+      if (!IsLetter(token[start])) {
+        ++start;
+        continue;
+      }
+      size_t end = start;
+      while (end < token.size() && IsLetter(token[end])) ++end;
+      const std::u16string_view run = token.substr(start, end - start);
+      const bool capitals = run.size() == 2 && !IsLowerLetter(run[0]) && !IsLowerLetter(run[1]);
+      if ((run.size() >= 3 && !IsLowerLetter(run[0])) || capitals) to += Lower(run) + u" ";
+      start = end;
+    }
   };
   std::u16string names = u" ";
   std::u16string common = u" ";
   for (int i = 1; i <= s.SourceTokenCount; ++i) {
     const std::u16string& token = s.tokenRef(i);
-    if (!capitalised(token)) {
+    if (!IsLetter(token.empty() ? u' ' : token[0]) || IsLowerLetter(token[0])) {
       common += token + u" ";
       continue;
     }
     if (i == 1 && !(s.tokenRef(2) == u" " && capitalised(s.tokenRef(3)))) continue;
-    names += Lower(token) + u" ";
+    add_runs(token, names);
   }
   // A word the sentence also has in small letters is no name there
   // ("Racing Victoria" and "quit racing").

@@ -286,6 +286,10 @@ void TranslatePossessiveDeterminer(State& s) {
   }
 }
 
+bool IsPastParticiple(std::u16string_view word) {
+  return EndingInList(u" ttu tty nut nyt ", word, 3);
+}
+
 Finish AttachPossessiveSuffixToNoun(State& s) {
   s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
@@ -300,8 +304,13 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     return Reported(s);
   }
   if (Rule(s, kSuffixToNounProc, 3, [&] {
+        const std::u16string& phrase = s.slotAt(t - 2);
+        const size_t blank = phrase.rfind(u' ');
+        const std::u16string_view last =
+            std::u16string_view(phrase).substr(blank == std::u16string::npos ? 0 : blank + 1);
         return CodesEndWith(s, u"9801") &&
-               (s.CurrentClass > kClassName || BeginsWithCapital(s.TypedWord));
+               (s.CurrentClass > kClassName || BeginsWithCapital(s.TypedWord)) &&
+               !IsPastParticiple(last);
       })) {
     // The noun before the current word ends the phrase and takes the suffix.
     // The suffix goes on the strong singular stem in both numbers
@@ -324,7 +333,8 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       std::u16string suffix = s.AffixText;
       if (StartsWith(suffix, u"ns")) suffix = Right(adessive, 1) + u"n";
       const std::u16string& genitive = EndingOf(s, 1);
-      s.setSlotAt(t - 2, head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) + adessive + suffix);
+      s.setSlotAt(t - 2,
+                  head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) + adessive + suffix);
       if (IsEntryOf(u" my your our minun sinun meidän teidän ", Lower(s.slotAt(t - 4))))
         s.setSlotAt(t - 4, u"");
     } else {

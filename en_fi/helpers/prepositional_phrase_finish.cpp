@@ -178,14 +178,17 @@ bool WordShapeRules(State& s, Phrase& p) {
 void FinishRules(State& s, Phrase& p) {
   const int ps = p.preposition_slot;
   const size_t illative = p.k == 6 ? 9 : 8;
-  // "to school in ...": the illative when a further preposition follows.
+  // "to school in ...": the illative when a further preposition follows;
+  // a word already made its own illative ("poliisiin") keeps it.
   if (Rule(s, kProc, 401, [&] {
         return s.slot(-2) == u"to" && s.token(1) == u" " && CodesEndWith(s, u"90") &&
                InWordList(s.CasePrepositions, s.token(2));
       })) {
-    if (s.CutCount == 0 && p.saved_cut > 0) s.CutCount = p.saved_cut;
-    const std::u16string word = s.slot(0);
-    s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[illative]);
+    if (!p.illative_made) {
+      if (s.CutCount == 0 && p.saved_cut > 0) s.CutCount = p.saved_cut;
+      const std::u16string word = s.slot(0);
+      s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[illative]);
+    }
     SetCodeAt(s, ps, kCodeAbsorbed);
     s.setSlotAt(ps, u"");
     s.CurrentClass = kClassPhrase;

@@ -19,6 +19,12 @@ void TranslateNumberExpression(State& s);
 // FoundFlag 1), an "at" before it dropped and a separate "am" or "pm"
 // passed over. False, with nothing changed, for any other word.
 bool TranslateEnglishClockTime(State& s);
+// An amount with "bn", "billion", "million", "m" or "k" joined to it, with a
+// currency sign or without ("$50bn", "£22million", "$200k") is answered in
+// one new slot in Finnish words ("50 miljardia dollaria", FoundFlag 1);
+// "m" counts only after a currency sign. False, with nothing changed, for
+// any other word.
+bool TranslateEnglishAmount(State& s);
 // Pronouns and context lookups for an English word no earlier rule found.
 // Does not clear its flag: 2 when the word is complete, 1 when the caller's
 // closing part is still to run, unchanged when nothing applies.

@@ -127,6 +127,64 @@ bool TranslateEnglishClockTime(State& s) {
   return true;
 }
 
+bool TranslateEnglishAmount(State& s) {
+  constexpr const char* kAmountProcedure = "TranslateEnglishAmount";
+  struct Unit {
+    std::u16string_view english;
+    std::u16string_view one;
+    std::u16string_view many;
+  };
+  static constexpr Unit kUnits[] = {
+      {u"bn", u"miljardi", u"miljardia"},
+      {u"billion", u"miljardi", u"miljardia"},
+      {u"million", u"miljoona", u"miljoonaa"},
+      {u"m", u"miljoona", u"miljoonaa"},
+      {u"k", u"tuhat", u"tuhatta"},
+  };
+  struct Currency {
+    char16_t sign;
+    std::u16string_view name;
+  };
+  static constexpr Currency kCurrencies[] = {
+      {u'$', u"dollaria"}, {u'\u00a3', u"puntaa"}, {u'\u20ac', u"euroa"}};
+  const std::u16string key = Lower(SourceWordAt(s, s.SourceIndex));
+  std::u16string text;
+  if (!Rule(s, kAmountProcedure, 1, [&] {
+        std::u16string_view rest(key);
+        std::u16string_view currency;
+        for (const Currency& c : kCurrencies) {
+          if (!rest.empty() && rest.front() == c.sign) {
+            currency = c.name;
+            rest.remove_prefix(1);
+          }
+        }
+        size_t digits = 0;
+        while (digits < rest.size() &&
+               (IsDigit(rest[digits]) ||
+                (digits > 0 && (rest[digits] == kNumberPoint || rest[digits] == u'.') &&
+                 digits + 1 < rest.size() && IsDigit(rest[digits + 1]))))
+          ++digits;
+        if (digits == 0) return false;
+        const std::u16string_view number = rest.substr(0, digits);
+        for (const Unit& unit : kUnits) {
+          if (rest.substr(digits) != unit.english) continue;
+          // A bare "5m" is metres, not millions, unless money is meant.
+          if (unit.english == u"m" && currency.empty()) return false;
+          text =
+              std::u16string(number) + u" " + std::u16string(number == u"1" ? unit.one : unit.many);
+          if (!currency.empty()) text += u" " + std::u16string(currency);
+          return true;
+        }
+        return false;
+      }))
+    return false;
+  s.setToken(0, text);
+  s.appendSlot(text);
+  s.CurrentClass = kClassName;
+  s.FoundFlag = 1;
+  return true;
+}
+
 void TranslateNumberExpression(State& s) {
   const std::u16string trimmed = Trim(s.LookupKey);
   if (Rule(s, kProcedure, 1, [&] {

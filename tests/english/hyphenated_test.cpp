@@ -334,6 +334,39 @@ TEST_F(HyphenatedTest, ClockTimesOnTheTwentyFourHourClock) {
   }
 }
 
+TEST_F(HyphenatedTest, AmountsInFinnishWords) {
+  const struct {
+    const char16_t* word;
+    const char* slot;  // "" when the word is no amount
+  } cases[] = {
+      {u"$50bn", "50 miljardia dollaria"},
+      {u"\u00a32bn", "2 miljardia puntaa"},
+      {u"\u00a322million", "22 miljoonaa puntaa"},
+      {u"\u20ac1billion", "1 miljardi euroa"},
+      {u"$2\uE0107bn", "2\uE0107 miljardia dollaria"},
+      {u"$200k", "200 tuhatta dollaria"},
+      {u"$5m", "5 miljoonaa dollaria"},
+      {u"30bn", "30 miljardia"},
+      {u"5m", ""},
+      {u"$5", ""},
+      {u"bn", ""},
+      {u"$bn", ""},
+      {u"5.bn", ""},
+      {u"50bns", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.word));
+    Sentence({c.word}, 1);
+    const bool amount = TranslateEnglishAmount(s);
+    EXPECT_EQ(amount, *c.slot != 0);
+    EXPECT_EQ(s.TargetIndex, amount ? 1 : 0);
+    if (amount) {
+      EXPECT_EQ(s.TargetTokens[1], U(c.slot));
+      EXPECT_EQ(s.FoundFlag, 1);
+    }
+  }
+}
+
 TEST_F(HyphenatedTest, WordsInContext) {
   struct ContextCase {
     std::vector<std::u16string> words;
