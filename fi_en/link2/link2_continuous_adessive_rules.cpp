@@ -156,6 +156,19 @@ bool PossessionAndInfinitiveRules(State& s) {
     s.SourceIndex += 2;
     owner_verb_taken = true;
   }
+  if (Rule(s, kProc, 31301, [&] {
+        return CodesEnd(s, u"98") && s.slot(-2) == u"its" && s.CurrentClass == kClassOther &&
+               HasFirstWord(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) &&
+               IsEntryOf(u" me you him her it us them ", CutFirstWord(Cur(s)));
+      })) {
+    // "sen minulle": a personal pronoun takes no possessor, so "sen" before
+    // it is the object "it", and "to me" stays whole after it.
+    s.setSlot(-2, u"it");
+    SetMarkRel(s, -2, kNoMark);
+    SetCodeRel(s, -2, kCodeOther);
+    AppendCode(s, kCodeOther);
+    return true;
+  }
   if (Rule(s, kProc, 313,
            [&] { return s.CurrentClass == kClassOther && Contains(Cur(s), u" "); })) {
     const bool finished = RunTested(s, PlaceNounModifier);

@@ -89,8 +89,10 @@ bool Link3BlockJoinPrepositionRules(State& s) {
     return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 209, [&] {
+        // A past form kept as its own headword ("vei" took) already asks
+        // for the simple past; the third-person -s is for present forms.
         return CodesEnd(s, u"29") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
-               IsEntryOf(u" hän se ", LowerToken(s, -2));
+               s.VerbForm != 1 && IsEntryOf(u" hän se ", LowerToken(s, -2));
       })) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);

@@ -124,8 +124,10 @@ bool Link3BlockTitleSpeechRules(State& s) {
     s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 313, [&] {
+        // A past form kept as its own headword is finite, not an infinitive.
         return s.PreviousClass > kClassName && s.CurrentClass == kClassVerb &&
-               s.PendingWord.empty() && s.Headword == s.token(0) && s.token(1) != u" ";
+               s.PendingWord.empty() && s.Headword == s.token(0) && s.token(1) != u" " &&
+               s.VerbForm != 1;
       }))
     s.PendingWord = u"to";
   if (Rule(s, kProc, 314, [&] {
