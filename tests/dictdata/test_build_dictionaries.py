@@ -480,6 +480,10 @@ class PhraseFilterTest(unittest.TestCase):
         ("what's up", "what's up\nmikä on?\ngreeting\n"),
         ("how much does it cost?", "how much does it cost?\npaljonko se maksaa?\nprice\n"),
         ("take a walk", "take a walk\nkävellä\nto go for a walk\n"),
+        ("hire", "hire <v>\nmennä töihin, palkkautua\nto take a job\n"),
+        ("go to work", "go to work <v>\nmennä töihin\nto leave for one's job\n"),
+        ("up in the air", "up in the air <adj>\nauki\nundecided\n"),
+        ("open", "open <adj>\nauki\nnot closed\n"),
     ]
 
     @classmethod
@@ -498,7 +502,7 @@ class PhraseFilterTest(unittest.TestCase):
                 f.write(text)
         base_forms = os.path.join(root, "fi-base-forms.txt")
         with open(base_forms, "w", encoding="utf-8") as f:
-            f.write("mennä\ntahdon\n")
+            f.write("mennä\ntahdon\nauki\n")
         genitives = os.path.join(root, "fi-genitives.txt")
         with open(genitives, "w", encoding="utf-8") as f:
             f.write("tuli tulen tulien\nkuu kuun kuiden\n")
@@ -542,6 +546,12 @@ class PhraseFilterTest(unittest.TestCase):
         self.assertEqual(translations(self.fi, "puhutko suomea"), [])  # auxiliary first
         self.assertEqual(translations(self.fi, "mikä on"), [])  # too short a question
         self.assertEqual(translations(self.fi, "paljonko se maksaa"), ["how much does it cost"])
+
+    def test_reverse_headwords_match_phrase_with_phrase(self):
+        # A Finnish phrase reads first as the English phrase that gives it,
+        # a Finnish word as the English word, whichever entry came first.
+        self.assertEqual(translations(self.fi, "mennä töihin"), ["go to work", "hire"])
+        self.assertEqual(translations(self.fi, "auki"), ["open", "up in the air"])
 
     def test_dropped_finnish_headword(self):
         self.assertEqual(translations(self.fi, "näkki"), [])

@@ -722,7 +722,9 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
     `common` accepts (common_english) before rare ones
     (yleiskokous: general assembly, not plenum), one-word headwords before
     phrases (auki: open, not "up in the air"), then those
-    that give it as an earlier translation, then the more frequent English
+    that give it as an earlier translation (of those, for a Finnish phrase,
+    English phrases before words: mennä töihin is go to work, not hire),
+    then the more frequent English
     words (sense frequencies). A one-word headword must be one of `base_forms`
     (the words Voikko reads only as their own base form); inflected forms
     (`forms`, the checked genitives, and inflected_form) are left to the
@@ -754,12 +756,19 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                     continue
                 best = found.setdefault(key, {}).setdefault(cls, {})
                 old = best.get(english)
-                score = (common is not None and not common(english), " " in english, rank, -weight)
+                # A Finnish word reads first as an English word; a Finnish
+                # phrase, among English headwords that give it as early, as
+                # an English phrase ("mennä töihin": go to work, not hire).
+                mismatch = (" " in english) != (" " in key)
+                score = (common is not None and not common(english),
+                         mismatch and " " not in key, rank, mismatch, -weight, " " in english)
                 if old is None or score < old:
                     best[english] = score
     for key, by_cls in found.items():
         def score(c):
-            return min(best for best in by_cls[c].values())
+            # The phrase-for-a-phrase preference orders the headwords of a
+            # class, not the classes ("kun taas" stays "while" first).
+            return min((best[0], best[5], best[2], best[4]) for best in by_cls[c].values())
         readings = []
         for cls in sorted(by_cls, key=score):
             ranked = sorted(by_cls[cls], key=lambda e: (by_cls[cls][e], e))
