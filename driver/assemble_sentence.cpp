@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "core/ustr.h"
+#include "text/replacements.h"
 
 namespace kelvor {
 
 namespace {
-
-using Replacement = std::pair<std::u16string_view, std::u16string_view>;
 
 int FirstFilledSlot(const State& s) {
   for (int i = 1; i <= s.TargetIndex; ++i) {
@@ -270,7 +269,7 @@ void RepairEnglishPhrases(std::u16string& sentence) {
       {u" , ,", u","},
       {u", ,", u","},
   }};
-  for (const auto& [from, to] : kRepairs) ReplaceAllIn(sentence, from, to);
+  ApplyAll(sentence, kRepairs);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <mutex>
@@ -262,11 +263,16 @@ class JoinGate {
  public:
   template <typename Body>
   void Run(Tokeniser& t, Body&& body) {
-    std::call_once(learnt_, [&] {
-      t.learning = this;
-      body();
-      t.learning = nullptr;
-    });
+    // Once learnt, a load tells so: call_once would take its slow path's
+    // bookkeeping at every run of every word.
+    if (!learnt_done_.load(std::memory_order_acquire)) [[unlikely]] {
+      std::call_once(learnt_, [&] {
+        t.learning = this;
+        body();
+        t.learning = nullptr;
+      });
+      learnt_done_.store(true, std::memory_order_release);
+    }
     if (Opens(t)) body();
   }
 
@@ -306,16 +312,18 @@ class JoinGate {
     if (always_) return true;
     const Tokeniser::WordKey& key = t.CurrentWordKey();
     if (key.blank && opens_on_blank_) return true;
-    if (MayHold(key.hash) &&
-        std::find(words_.begin(), words_.end(), t.LowerT(t.n)) != words_.end())
+    if (prefixes_.empty() && !MayHold(key.hash)) return false;
+    const std::u16string& word = t.LowerT(t.n);
+    if (MayHold(key.hash) && std::find(words_.begin(), words_.end(), word) != words_.end())
       return true;
     for (const std::u16string& prefix : prefixes_) {
-      if (StartsWith(t.LowerT(t.n), prefix)) return true;
+      if (StartsWith(word, prefix)) return true;
     }
     return false;
   }
 
   std::once_flag learnt_;
+  std::atomic<bool> learnt_done_{false};
   bool always_ = false;
   bool opens_on_blank_ = false;
   uint64_t filter_[4] = {};

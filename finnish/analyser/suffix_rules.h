@@ -344,13 +344,18 @@ struct RowFilter {
 const RowFilter& MakeRowFilter(const SuffixRule* rows, std::size_t count);
 // The filter of a table, found by the table's address: the tables are run
 // over and over, so the last filter of each address slot is kept at hand.
+// The slot is a hash of the whole address: the tables lie a row size or
+// more apart, and the plain low bits of their addresses would crowd them
+// into a few slots.
 inline const RowFilter& RowFilterOf(const SuffixRule* rows, std::size_t count) {
   struct Recent {
     const SuffixRule* rows = nullptr;
     const RowFilter* filter = nullptr;
   };
-  thread_local Recent recent[512];
-  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(rows) >> 5) & 511u];
+  constexpr unsigned kSlotBits = 12;
+  thread_local Recent recent[std::size_t{1} << kSlotBits];
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(rows);
+  Recent& slot = recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
   if (slot.rows != rows) {
     slot.filter = &MakeRowFilter(rows, count);
     slot.rows = rows;
@@ -369,11 +374,18 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
   // read again after one. A row the table's filter leaves closed for the
   // tail is not tested: its test is false, and a rule that does not fire
   // leaves nothing.
+  // While no rule holds, a row of the first 64 is passed on its bit alone:
+  // a closed rule row, or a follow-on of a rule that did not hold.
   const detail::RowFilter& filter = detail::RowFilterOf(rows, N);
   EndingList::KeyTail tail = EndingList::TailOf(s.LookupKey);
   std::uint64_t open = filter.Open(tail);
+  std::uint64_t visit = open & filter.rules;
   std::size_t index = 0;
   for (const SuffixRule& row : rows) {
+    if (!held && index < 64 && ((visit >> index) & 1u) == 0) {
+      ++index;
+      continue;
+    }
     const bool closed = index < 64 && ((open >> index) & 1u) == 0;
     ++index;
     if ((row.flags & kFollowOn) == 0) {
@@ -388,6 +400,7 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
     if (TryCandidates(s, row, &rejected)) return true;
     tail = EndingList::TailOf(s.LookupKey);
     open = filter.Open(tail);
+    visit = open & filter.rules;
     if (rejected && (row.flags & kEndOnReject) != 0) held = false;
   }
   return false;

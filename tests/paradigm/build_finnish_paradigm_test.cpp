@@ -337,6 +337,34 @@ TEST_F(ParadigmShipped, ReusedBuildsLeaveWhatAFreshBuildLeaves) {
   EXPECT_NE(fresh[6], fresh[7]);
 }
 
+TEST_F(ParadigmShipped, ReuseOfALongRunStaysRight) {
+  State& s = *state;
+  // More words than are kept at once, with common words among them, so that
+  // the kept builds are thinned and emptied on the way.
+  std::vector<ReuseCall> calls;
+  const std::u16string common[] = {u"talo", u"vaatteet", u"mennä"};
+  for (int i = 0; i < 5000; ++i) {
+    std::u16string word = u"kat";
+    for (int n = i; n > 0; n /= 20) word += static_cast<char16_t>(u'a' + n % 20);
+    word += u"o";
+    calls.push_back({word, i % 3 == 0 ? kParadigmVerb : kParadigmNoun, i % 2 == 0, 0, 1});
+    if (i % 7 == 0) calls.push_back({common[i % 3], kParadigmNoun, i % 2 == 1, 0, 1});
+  }
+  const std::vector<std::string> fresh = RunCalls(s, calls);
+  std::vector<std::string> reused;
+  {
+    const ParadigmReuse reuse(s);
+    reused = RunCalls(s, calls);
+  }
+  ASSERT_EQ(reused.size(), fresh.size());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    if (reused[i] == fresh[i]) continue;
+    ADD_FAILURE() << "call " << i << " " << ToUtf8(calls[i].word) << ": " << reused[i]
+                  << " against " << fresh[i];
+    break;
+  }
+}
+
 TEST_F(ParadigmShipped, ReuseStaysWithItsState) {
   State& s = *state;
   // Another state, without the shipped tables, builds other endings.

@@ -122,6 +122,8 @@ struct Built {
   std::array<unsigned char, 13> ends{};
   bool word_is_current = false;
   bool rewritten = false;
+  // Reused since the kept builds were last thinned.
+  bool reused = false;
   int cut_count = 0;
   unsigned long out_of_range = 0;
   std::vector<std::pair<const char*, int>> fired;
@@ -132,9 +134,10 @@ struct Built {
 };
 
 // The builds kept, keyed by the mode and the state they read (one
-// character) followed by the word. Emptied when it reaches kMaxKept, which
-// bounds the memory of a long run.
-constexpr size_t kMaxKept = 4096;
+// character) followed by the word. At kMaxKept they are thinned to those
+// reused since the last thinning (the common words of the text), or emptied
+// when those are still too many; this bounds the memory of a long run.
+constexpr size_t kMaxKept = 2048;
 
 struct Reuse {
   const State* state = nullptr;
@@ -190,8 +193,13 @@ void BuildAndKeep(Reuse& r, State& s, int mode, std::u16string& word, bool word_
   size_t length = rewritten ? word.size() : 0;
   for (const std::u16string& ending : s.ParadigmEndings) length += ending.size();
   if (length > kMaxKeptLength) return;
-  if (r.kept.size() >= kMaxKept) r.kept.clear();
+  if (r.kept.size() >= kMaxKept) {
+    std::erase_if(r.kept, [](const auto& kept) { return !kept.second.reused; });
+    if (r.kept.size() >= kMaxKept / 2) r.kept.clear();
+    for (auto& [key, kept] : r.kept) kept.reused = false;
+  }
   Built& b = r.kept[r.key];
+  b.reused = false;
   b.texts.clear();
   for (size_t k = 0; k < s.ParadigmEndings.size(); ++k) {
     b.texts += s.ParadigmEndings[k];
@@ -248,6 +256,7 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
       for (size_t k = 0; k < s.ParadigmEndings.size(); ++k) s.ParadigmEndings[k].assign(b.Text(k));
       s.CutCount = b.cut_count;
       if (b.rewritten) word.assign(b.Text(11));
+      found->second.reused = true;
       return;
     }
   }
