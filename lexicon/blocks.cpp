@@ -47,7 +47,8 @@ void NormaliseBlockKey(std::u16string& key) {
 
 void SelectDictionaryBlock(State& s, std::u16string& key) {
   s.PumpEvents();
-  NormaliseBlockKey(key);
+  // Most keys are a plain word, which the normalising leaves as it is.
+  if (key.empty() || key.front() <= u' ' || key.back() == u' ') NormaliseBlockKey(key);
 
   // The block key, put together without building a text: it is compared
   // with the selected one for every lookup and rarely differs.
