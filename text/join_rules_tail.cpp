@@ -2,6 +2,7 @@
 // pairs, further negation joins, English contractions, and the trailing and
 // leading punctuation of a word, which moves into the separators.
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,24 +35,21 @@ constexpr std::u16string_view kLeadingMarks = u".,:;?!({['";
 
 namespace {
 
-// The pairs sorted by verb and particle, and the verbs and the particles
-// sorted apart, so that each question is a binary search.
+// The pairs sorted by verb and particle, so that a pair is found by a binary
+// search, and the verbs and the particles apart in sets: those two questions
+// are asked of every word.
 struct SortedPairs {
   std::vector<VerbParticle> pairs;
-  std::vector<std::u16string_view> verbs;
-  std::vector<std::u16string_view> particles;
+  std::unordered_set<std::u16string_view> verbs;
+  std::unordered_set<std::u16string_view> particles;
 
   SortedPairs() : pairs(std::begin(kVerbParticlePairs), std::end(kVerbParticlePairs)) {
     auto key = [](const VerbParticle& p) { return std::pair(p.verb, p.particle); };
     std::sort(pairs.begin(), pairs.end(),
               [&](const VerbParticle& a, const VerbParticle& b) { return key(a) < key(b); });
     for (const VerbParticle& p : pairs) {
-      verbs.push_back(p.verb);
-      particles.push_back(p.particle);
-    }
-    for (auto* list : {&verbs, &particles}) {
-      std::sort(list->begin(), list->end());
-      list->erase(std::unique(list->begin(), list->end()), list->end());
+      verbs.insert(p.verb);
+      particles.insert(p.particle);
     }
   }
 };
@@ -64,11 +62,11 @@ const SortedPairs& Pairs() {
 }  // namespace
 
 bool IsPairVerb(std::u16string_view verb) {
-  return !verb.empty() && std::binary_search(Pairs().verbs.begin(), Pairs().verbs.end(), verb);
+  return !verb.empty() && Pairs().verbs.contains(verb);
 }
 
 bool IsPairParticle(std::u16string_view particle) {
-  return std::binary_search(Pairs().particles.begin(), Pairs().particles.end(), particle);
+  return Pairs().particles.contains(particle);
 }
 
 bool IsVerbParticlePair(std::u16string_view verb, std::u16string_view particle) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <mutex>
@@ -262,11 +263,16 @@ class JoinGate {
  public:
   template <typename Body>
   void Run(Tokeniser& t, Body&& body) {
-    std::call_once(learnt_, [&] {
-      t.learning = this;
-      body();
-      t.learning = nullptr;
-    });
+    // Once learnt, a load tells so: call_once would take its slow path's
+    // bookkeeping at every run of every word.
+    if (!learnt_done_.load(std::memory_order_acquire)) [[unlikely]] {
+      std::call_once(learnt_, [&] {
+        t.learning = this;
+        body();
+        t.learning = nullptr;
+      });
+      learnt_done_.store(true, std::memory_order_release);
+    }
     if (Opens(t)) body();
   }
 
@@ -306,16 +312,18 @@ class JoinGate {
     if (always_) return true;
     const Tokeniser::WordKey& key = t.CurrentWordKey();
     if (key.blank && opens_on_blank_) return true;
-    if (MayHold(key.hash) &&
-        std::find(words_.begin(), words_.end(), t.LowerT(t.n)) != words_.end())
+    if (prefixes_.empty() && !MayHold(key.hash)) return false;
+    const std::u16string& word = t.LowerT(t.n);
+    if (MayHold(key.hash) && std::find(words_.begin(), words_.end(), word) != words_.end())
       return true;
     for (const std::u16string& prefix : prefixes_) {
-      if (StartsWith(t.LowerT(t.n), prefix)) return true;
+      if (StartsWith(word, prefix)) return true;
     }
     return false;
   }
 
   std::once_flag learnt_;
+  std::atomic<bool> learnt_done_{false};
   bool always_ = false;
   bool opens_on_blank_ = false;
   uint64_t filter_[4] = {};
@@ -419,6 +427,29 @@ inline bool JoinOnPrefix(Tokeniser& t, const char* procedure, int number,
     return false;
   }
   return Rule(t.s, procedure, number, [&] { return StartsWith(t.TV(t.n), prefix); });
+}
+
+// A trigger word whose position is saved for a later join: rule `rule`
+// fires on the word (as typed, lower-cased, or as the word's beginning) and
+// saves the word's position in `position`.
+enum class Match { kExact, kLower, kPrefix };
+struct Trigger {
+  int rule;
+  Match match;
+  std::u16string_view word;
+  int SavedPositions::*position;
+};
+inline void MarkTriggers(Tokeniser& t, const char* procedure,
+                         std::initializer_list<Trigger> triggers) {
+  for (const Trigger& trigger : triggers) {
+    bool fired = false;
+    switch (trigger.match) {
+      case Match::kExact: fired = JoinOn(t, procedure, trigger.rule, trigger.word); break;
+      case Match::kLower: fired = JoinOnLower(t, procedure, trigger.rule, trigger.word); break;
+      case Match::kPrefix: fired = JoinOnPrefix(t, procedure, trigger.rule, trigger.word); break;
+    }
+    if (fired) t.p.*trigger.position = t.n;
+  }
 }
 
 // The blocks of join rules, in the order in which they run for each word.

@@ -116,8 +116,11 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   // A noun after a possessive determiner (or a determiner and one word):
   // the noun's stem takes the determiner's suffix and the determiner becomes
   // the Finnish genitive pronoun.
+  // A past participle or "eniten" between them is no noun: the suffix waits
+  // for the noun after it ("hänen pudotettu saaliinsa", not "pudotettunsa").
+  const bool participle = IsPastParticiple(Cur(s)) || Cur(s) == u"eniten";
   int distance = 99;
-  if (CodesEndWith(s, u"98") && IsNounClass(s.CurrentClass)) distance = 2;
+  if (!participle && CodesEndWith(s, u"98") && IsNounClass(s.CurrentClass)) distance = 2;
   if (CodesEndWith(s, u"9801") && IsNounClass(s.CurrentClass)) distance = 4;
   if (Rule(s, kProc, 1215, [&] { return distance != 99; })) {
     const std::u16string determiner = s.slot(-distance);

@@ -120,6 +120,10 @@ Finish RewriteIAm(State& s);
 // end of its phrase, then takes the possessive suffix (in AffixText). The
 // flag is 1 when the word is finished.
 Finish AttachPossessiveSuffixToNoun(State& s);
+// Whether a Finnish word is a past participle ("avattu", "pidetty",
+// "tehnyt"), which takes no possessive suffix where it stands before its
+// noun: the suffix goes on the noun ("hänen pudotetun saaliinsa").
+bool IsPastParticiple(std::u16string_view word);
 // The word in `slot` in the genitive; mark "pl" or "g1". An adverb in "-sti"
 // is left alone.
 void InflectNounGenitive(State& s, int slot);

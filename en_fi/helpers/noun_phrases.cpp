@@ -224,9 +224,24 @@ void InflectNounGenitive(State& s, int slot) {
 }
 
 bool IsCardinalAboveOne(std::u16string_view text) {
+  // An amount in words counts as its number: "22 miljoonaa puntaa".
+  const size_t first_blank = text.find(u' ');
+  if (first_blank != std::u16string_view::npos && first_blank > 0 && IsDigit(text.front()) &&
+      IsDigit(text[first_blank - 1])) {
+    bool partitives = true;
+    for (size_t start = first_blank + 1; start <= text.size();) {
+      size_t end = text.find(u' ', start);
+      if (end == std::u16string_view::npos) end = text.size();
+      const std::u16string_view word = text.substr(start, end - start);
+      partitives = partitives && EndingInList(u" a \u00e4 ", word, 1);
+      start = end + 1;
+    }
+    if (partitives) return true;
+  }
   // The last word counts: "noin 55,000", "yli kaksi".
   const size_t blank = text.rfind(u' ');
-  const std::u16string_view word = blank == std::u16string_view::npos ? text : text.substr(blank + 1);
+  const std::u16string_view word =
+      blank == std::u16string_view::npos ? text : text.substr(blank + 1);
   // Digits, with the group and decimal marks between them ("55,000", "2.5").
   bool digits = !word.empty() && IsDigit(word.front()) && IsDigit(word.back());
   for (const char16_t ch : word) digits = digits && (IsDigit(ch) || ch == u',' || ch == u'.');

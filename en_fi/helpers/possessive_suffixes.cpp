@@ -286,6 +286,10 @@ void TranslatePossessiveDeterminer(State& s) {
   }
 }
 
+bool IsPastParticiple(std::u16string_view word) {
+  return EndingInList(u" ttu tty nut nyt ", word, 3);
+}
+
 Finish AttachPossessiveSuffixToNoun(State& s) {
   s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
@@ -300,8 +304,13 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     return Reported(s);
   }
   if (Rule(s, kSuffixToNounProc, 3, [&] {
+        const std::u16string& phrase = s.slotAt(t - 2);
+        const size_t blank = phrase.rfind(u' ');
+        const std::u16string_view last =
+            std::u16string_view(phrase).substr(blank == std::u16string::npos ? 0 : blank + 1);
         return CodesEndWith(s, u"9801") &&
-               (s.CurrentClass > kClassName || BeginsWithCapital(s.TypedWord));
+               (s.CurrentClass > kClassName || BeginsWithCapital(s.TypedWord)) &&
+               !IsPastParticiple(last);
       })) {
     // The noun before the current word ends the phrase and takes the suffix.
     // The suffix goes on the strong singular stem in both numbers
@@ -318,18 +327,24 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     // weak stem, with the suffix ("My brother has": "Veljelläni on"; the third
     // person's "-nsa" is "-an" after the ending: "Hänen äidillään on"). The
     // first and second persons' pronoun goes: the suffix says the owner.
-    if (s.PreviousPluralFlag == 0 && OwnerBeforeHave(s)) {
+    const bool owner = s.PreviousPluralFlag == 0 && OwnerBeforeHave(s);
+    if (owner) {
       const std::u16string adessive = Harmonised(u"lla", noun);
       std::u16string suffix = s.AffixText;
       if (StartsWith(suffix, u"ns")) suffix = Right(adessive, 1) + u"n";
       const std::u16string& genitive = EndingOf(s, 1);
-      s.setSlotAt(t - 2, head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) + adessive + suffix);
+      s.setSlotAt(t - 2,
+                  head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) + adessive + suffix);
       if (IsEntryOf(u" my your our minun sinun meidän teidän ", Lower(s.slotAt(t - 4))))
         s.setSlotAt(t - 4, u"");
     } else {
       s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
     }
-    SetCodeAt(s, t - 4, u"8888");
+    // Both slots are absorbed; a singular noun before a verb of its own
+    // stays a noun, so that the verb agrees with it ("My father sleeps":
+    // "Isäni nukkuu", not "nuku").
+    const bool subject_of_verb = !owner && s.PreviousPluralFlag == 0 && s.CurrentClass == kClassVerb;
+    SetCodeAt(s, t - 4, subject_of_verb ? u"8801" : u"8888");
     return Reported(s);
   }
   if (Rule(s, kSuffixToNounProc, 4, [&] {

@@ -134,7 +134,12 @@ bool EntryRules(State& s) {
 
 bool CaseEndingRules(State& s, Phrase& p) {
   RunParadigm(s);
-  if (Rule(s, kProc, 201, [&] { return CodesEndWith(s, u"9590"); })) {
+  // After an auxiliary a preposition that becomes a postposition takes the
+  // genitive ("is behind the house": "on talon takana"); a case preposition
+  // gives its case ("is in the kitchen": "on keittiössä").
+  if (Rule(s, kProc, 201, [&] {
+        return CodesEndWith(s, u"9590") && !InWordList(s.CasePrepositions, Lower(s.slot(-2)));
+      })) {
     const std::u16string word = s.slot(0);
     s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[1]);
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);

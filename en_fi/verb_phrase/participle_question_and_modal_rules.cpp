@@ -9,6 +9,7 @@
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/verb_phrase/verb_phrase_rules.h"
 #include "state/rule.h"
+#include "state/slot_words.h"
 
 namespace kelvor::verbphrase {
 
@@ -124,6 +125,16 @@ bool FirstRules(State& s, VerbCall& c) {
       })) {
     s.setSlot(0, u"");
     return Finish(s, kCodeAbsorbed);
+  }
+  // A possession phrase ("you have": "sinulla on") asks with "onko" before
+  // the owner: "Do you have a car?" is "Onko sinulla auto?".
+  if (Rule(s, kProc, 1042, [&] {
+        return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first &&
+               c.remainder == u" on" && fien::LastLettersIn(u" lla llä ", Cur(s), 3);
+      })) {
+    s.setSlotAt(1, u"onko " + Cur(s));
+    s.TargetIndex -= 2;
+    return Claim(s);
   }
   if (Rule(s, kProc, 104,
            [&] { return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first; })) {

@@ -1,6 +1,7 @@
 #include "core/ustr.h"
 #include "english/analysis/candidate_lookup.h"
 #include "english/analysis/word_form_analysers.h"
+#include "english/lookup/lookup_support.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -38,8 +39,12 @@ void AnalyseComparative(State& s) {
 void AnalyseIngForm(State& s) {
   if (!Rule(s, kIngProc, 1, [&] { return EndsWith(s.LookupKey, u"ing"); })) return;
   s.IngFormFlag = 1;
-  // making: make; going: go; running: run.
-  (void)(LookUpVerb(s, 3, u"e") || LookUpVerb(s, 3) || LookUpVerb(s, 4));
+  // making: make; going: go; running: run; putting: put before putt.
+  if (EndsInDoubledConsonant(WithoutLast(s.LookupKey, 3))) {
+    (void)(LookUpVerb(s, 3, u"e") || LookUpVerb(s, 4) || LookUpVerb(s, 3));
+  } else {
+    (void)(LookUpVerb(s, 3, u"e") || LookUpVerb(s, 3) || LookUpVerb(s, 4));
+  }
   if (s.FoundFlag == 0) s.IngFormFlag = 0;
 }
 

@@ -172,6 +172,20 @@ Finish WholeWordAndPrefixes(Work& w) {
       said != Finish::kGoOn)
     return said;
 
+  // A preposition before the hyphen ("in-house", "in-goal") is no word of
+  // its own in Finnish: the second part alone is the translation, so that
+  // the English "in" is not left on the word before.
+  if (Rule(s, kProcedure, 52,
+           [&] { return InWordList(s.CasePrepositions, PartBefore(w.entry_key, w.hyphen)); })) {
+    Trial second_only(s);
+    s.LookupKey = PartAfter(w.entry_key, w.hyphen);
+    s.FoundFlag = 0;
+    LookUpWord(s, 0, u"");
+    if (Found(s) && !Trim(s.slot(0)).empty()) return Finish::kLeave;
+    second_only.Undo();
+    s.LookupKey = w.entry_key;
+  }
+
   // Both parts, joined with a blank.
   s.LookupKey = PartBefore(w.entry_key, w.hyphen);
   s.FoundFlag = 0;

@@ -39,6 +39,13 @@ std::u16string WithoutLast(std::u16string_view word, long n, std::u16string_view
   return out;
 }
 
+bool EndsInDoubledConsonant(std::u16string_view stem) {
+  if (stem.size() < 3) return false;
+  const char16_t last = stem[stem.size() - 1];
+  return last == stem[stem.size() - 2] && last >= u'a' && last <= u'z' &&
+         std::u16string_view(u"aeiouy").find(last) == std::u16string_view::npos;
+}
+
 bool EndsConsonantVowelConsonant(std::u16string_view stem) {
   if (stem.size() < 3) return false;
   const auto letter = [](char16_t c) { return c >= u'a' && c <= u'z'; };

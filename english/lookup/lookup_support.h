@@ -29,6 +29,11 @@ std::u16string WithoutLast(std::u16string_view word, long n, std::u16string_view
 // with "e" is tried before the bare stem. A final "w", "x" or "y" does not
 // count ("showing" is "show").
 bool EndsConsonantVowelConsonant(std::u16string_view stem);
+// The stem of an -ing form ends in a doubled consonant ("putt" of "putting"):
+// it most often doubled it for the ending, so the stem without the doubled
+// letter ("put") is tried before the stem as it stands ("roll" is still
+// found when "rol" is no word).
+bool EndsInDoubledConsonant(std::u16string_view stem);
 // The word exactly as typed is "a", "an" or "the".
 bool IsArticle(std::u16string_view typed);
 // The line of the target word file that the first offset of the first

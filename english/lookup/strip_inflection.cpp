@@ -140,9 +140,13 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     const std::u16string stem = WithoutLast(W, 3);
     const std::u16string stem_e = WithoutLast(W, 3, u"e");
     const bool e_first = EndsConsonantVowelConsonant(stem);
-    hit = FindFirstHeadword(s, WantedReading,
-                            {e_first ? stem_e : stem, e_first ? stem : stem_e,
-                             WithoutLast(W, 3, u"y"), WithoutLast(W, 4)});
+    if (EndsInDoubledConsonant(stem)) {
+      hit = FindFirstHeadword(s, WantedReading, {WithoutLast(W, 4), stem, stem_e});
+    } else {
+      hit = FindFirstHeadword(s, WantedReading,
+                              {e_first ? stem_e : stem, e_first ? stem : stem_e,
+                               WithoutLast(W, 3, u"y"), WithoutLast(W, 4)});
+    }
     if (hit) s.IngFormFlag = 1;
   }
 

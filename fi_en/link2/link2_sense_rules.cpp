@@ -124,10 +124,14 @@ void ClassAndFormRules(State& s) {
            [&] { return EndsWith(Cur(s), u" all") && Right(s.TypedWord, 4) == u"koko"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" all", u" size"));
   // A proper-name reading keeps its capital however the word was typed
-  // ("karjalan kieli": "Karelia", "turkuun": "Turku").
+  // ("karjalan kieli": "Karelia", "turkuun": "Turku"); a word typed with a
+  // capital inside ("al-Assadin") keeps its capitals, and so does an
+  // abbreviation the dictionary gives ("kansanedustajia": MPs).
   if (Rule(s, kProc, 1617, [&] {
+        const std::u16string head = Left(Cur(s), 2);
+        const bool abbreviation = Len(head) == 2 && Upper(head) == head && Lower(head) != head;
         return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord) &&
-               s.CurrentClass != kClassName;
+               Lower(s.TypedWord) == s.TypedWord && !abbreviation && s.CurrentClass != kClassName;
       }))
     SetCur(s, Lower(Cur(s)));
   if (Rule(s, kProc, 1618, [&] { return Lower(s.token(0)) == u"he"; })) SetCur(s, u"they");

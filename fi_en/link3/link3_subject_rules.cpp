@@ -171,11 +171,14 @@ bool Link3WithBracketRules(State& s) {
                s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), u"as ");
       }))
     SetMarkRel(s, -2, kNoMark);
+  // A word in parentheses after a noun: an abbreviation copied as typed is
+  // written in capitals, a translation ("kesk": Centre) as it stands.
   if (Rule(s, kProc, 1122, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Trim(s.token(-1)) == u"(" &&
                Trim(s.token(1)) == u")";
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" (" + Upper(Cur(s)) + u")");
+    const bool copied = Lower(Cur(s)) == Lower(Trim(s.token(0)));
+    FoldIntoPrevious(s, s.slot(-2) + u" (" + (copied ? Upper(Cur(s)) : Cur(s)) + u")");
     s.setToken(1, u" ");
     return true;
   }

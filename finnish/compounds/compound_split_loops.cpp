@@ -114,7 +114,10 @@ bool TwoPartLoop(State& s, Work& w) {
       s.setSlot(0, StripArticles(s.slot(0)));
     }
     if (!Found(s)) Analyse(s);
-    if (Rule(s, kUnknownWordProc, 302, [&] { return Found(s); })) {
+    // A capitalised word is not a common word followed by a name
+    // ("Vuorensolan" is no "vuo" + "Rensola").
+    const bool word_and_name = Found(s) && s.CurrentClass == kClassName && BeginsWithCapital(Typed(s));
+    if (Rule(s, kUnknownWordProc, 302, [&] { return Found(s) && !word_and_name; })) {
       Join(s);
       return true;
     }

@@ -138,6 +138,12 @@ constexpr Abbreviation kAbbreviations[] = {
     {u"gp", u"GP"},
     {u"gps", u"GPS"},
     {u"hvk", u"National emergency supply agency"},
+    // Party abbreviations, typed in lower case in parentheses after a
+    // member's name ("Juha Sipilä (kesk)").
+    {u"kesk", u"Centre"},
+    {u"kok", u"National Coalition"},
+    {u"vihr", u"Greens"},
+    {u"vas", u"Left Alliance"},
     {u"hus", u"Helsinki and Uudenmaa hospital"},
     {u"ry", u"Registered Association"},
     {u"rkp", u"Swedish People's Party of Finland"},

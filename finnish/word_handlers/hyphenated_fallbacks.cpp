@@ -33,6 +33,14 @@ bool HasLowerLetter(std::u16string_view text) {
   return false;
 }
 
+// Whether name ends in ending after a consonant, with at least three
+// letters before it ("Assadin", not "Putin" read as "Put" + "in").
+bool NameEndingAfterConsonant(std::u16string_view name, std::u16string_view ending) {
+  if (Len(name) < Len(ending) + 4 || !EndsWith(name, ending)) return false;
+  const char16_t before = name[name.size() - ending.size() - 1];
+  return IsLowerLetter(before) && std::u16string_view(u"aeiouy\u00E4\u00F6").find(before) == std::u16string_view::npos;
+}
+
 // Drops one leading "the " (and, where asked, "a " and "an ") from text.
 std::u16string DropLeadingArticles(std::u16string text, bool indefinite) {
   if (indefinite && StartsWith(text, u"a ")) text = Mid(text, 3);
@@ -64,7 +72,13 @@ bool TypedCapitalRules(State& s, const std::u16string& whole) {
           return !IsLowerLetter(CharAt(s.TypedWord, p + 1).c_str()[0]) && s.FoundFlag == 0;
         })) {
       s.FoundFlag = 1;
-      s.appendSlot(Mid(s.TypedWord, p + 1));
+      std::u16string name = Mid(s.TypedWord, p + 1);
+      // A name ending in a consonant takes its genitive and partitive with
+      // -i- ("al-Assadin", "al-Assadia"): the name is written without them.
+      const bool genitive = NameEndingAfterConsonant(name, u"in");
+      if (genitive || NameEndingAfterConsonant(name, u"ia")) name = Left(name, Len(name) - 2);
+      s.appendSlot(name);
+      if (genitive) s.setGenitive(0, 1);
     }
     if (s.FoundFlag == 0) Analyse(s);
     if (Rule(s, kProc, 709, [&] { return s.FoundFlag > 0; })) {

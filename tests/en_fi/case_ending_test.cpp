@@ -108,6 +108,37 @@ TEST(VowelHarmonyOfCaseEndings, LastHarmonyVowelDecidesSinceAUnlessAFrontVowelOc
   }
 }
 
+// After an auxiliary, a preposition that becomes a postposition leaves its
+// noun in the genitive ("is behind the house": "on talon takana"); a case
+// preposition gives the noun its case ("is in the kitchen": "on
+// keittiössä").
+TEST(InflectPrepositionalPhrase, NounAfterAnAuxiliaryAndAPreposition) {
+  struct Case {
+    const char* preposition;
+    const char16_t* noun;
+    const char16_t* inflected;
+    bool genitive;
+  } cases[] = {
+      {"behind", u"talo", u"talon", true},
+      {"in", u"keittiö", u"keittiössä", false},
+      {"at", u"asema", u"asemalla", false},
+  };
+  for (const Case& c : cases) {
+    State s;
+    EnglishCaseTable(s);
+    SentenceBuilder(s)
+        .Source({"is", c.preposition, "x"})
+        .Target({"on", c.preposition})
+        .Codes("9590")
+        .At(5)
+        .Class(kClassNoun);
+    s.setSlotAt(5, c.noun);
+    InflectPrepositionalPhrase(s);
+    EXPECT_EQ(ToUtf8(s.slot(0)), ToUtf8(c.inflected)) << c.preposition;
+    EXPECT_EQ(s.mark(0) == kMarkGenitive, c.genitive) << c.preposition;
+  }
+}
+
 // "to" and a capitalised word in -i at the end of the sentence: the
 // illative by doubling, and no further "i" for a consonant-final name; the
 // preposition goes.

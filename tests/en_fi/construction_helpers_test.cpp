@@ -347,6 +347,7 @@ TEST_F(Construction, AttachPossessiveSuffixToNounAcrossThePhrase) {
   const Case cases[] = {
       {"noun waits", {"my", "talo"}, "98", 3, 1, "house", " ", "my|talo", "9801", 1},
       {"noun before punctuation", {"my", "talo"}, "98", 3, 1, "house", ".", "my|talo", "98", 0},
+      // The noun keeps its code before its verb, which then agrees with it.
       {"verb ends the phrase",
        {"my", "talo", "olla"},
        "9801",
@@ -355,7 +356,7 @@ TEST_F(Construction, AttachPossessiveSuffixToNounAcrossThePhrase) {
        "is",
        " ",
        "my|taloni|olla",
-       "8888",
+       "8801",
        0},
       {"front vowel",
        {"her", "kynä", "olla"},
@@ -365,7 +366,7 @@ TEST_F(Construction, AttachPossessiveSuffixToNounAcrossThePhrase) {
        "is",
        " ",
        "her|kynänsä|olla",
-       "8888",
+       "8801",
        0},
       {"second noun, more to come",
        {"our", "talo", "ovi"},

@@ -167,6 +167,8 @@ TEST_F(VerbPhraseTest, FirstRules) {
        "|mies|lauloi", "950103", 1},
       {"\"hän on\" before an -ing form is the subject again, merged with the verb", "he|is|singing",
        "hän on|laulaa", "95", [](State& s) { s.TypedWord = u"singing"; }, "hän laulaa", "03", 1},
+      {"a question of possession asks with \"onko\" before the owner", "do|you|have|?",
+       "tehdä|sinulla on", "87", nullptr, "onko sinulla", "87", 1, 5},
   };
   for (const VerbCase& c : cases) Check(c);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/encoding.h"
+#include "text/replacements.h"
 #include "text/tokeniser.h"
 #include "text_test_support.h"
 
@@ -491,6 +492,42 @@ TEST(JoinGate, OpensOnlyForTheWordsItsRulesName) {
     });
     EXPECT_EQ(gated_runs, c.opens ? 1 : 0) << ToUtf8(c.word);
     EXPECT_EQ(open_runs, 1) << ToUtf8(c.word);
+  }
+}
+
+// The ordered tables: each row sees the text as the rows before it left it,
+// so a key that only an earlier row's replacement brings in is still found,
+// and one that an earlier row took out is not.
+TEST(ApplyAllTest, EachRowSeesWhatTheRowsBeforeItMade) {
+  struct Row {
+    const char* text;
+    const char* want;
+  };
+  const Row rows[] = {
+      // "*" becomes a blank, and the double blank it makes is closed.
+      {"a* b", "a b"},
+      // "[" becomes "(", then "( " loses its blank.
+      {"[ x]", "(x)"},
+      // "won't" is taken whole before "n't" is tried.
+      {"I won't go", "I will not go"},
+      {"I can't go", "I cannot go"},
+      // No row applies: the text is left as it is.
+      {"plain words", "plain words"},
+      // A character above 63 whose low bits match a character of a key.
+      {"\u0161\u0160", "s\u0160"},
+  };
+  for (const Row& row : rows) {
+    std::u16string text = FromUtf8(row.text);
+    ApplyAll(text, {{u"\u0161", u"s"},
+                    {u"*", u" "},
+                    {u"  ", u" "},
+                    {u"[", u"("},
+                    {u"]", u")"},
+                    {u"( ", u"("},
+                    {u"won't", u"will not"},
+                    {u"can't", u"cannot"},
+                    {u"n't", u" not"}});
+    EXPECT_EQ(ToUtf8(text), std::string(row.want)) << row.text;
   }
 }
 
