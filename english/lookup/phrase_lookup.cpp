@@ -39,7 +39,6 @@ bool HasNonEmptyWord(const State& s, int i) {
 }  // namespace
 
 Finish LookUpLongestPhrase(State& s) {
-  s.RuleFiredFlag = 0;
   // The current word with the next four, three, two and one words.
   for (int advance : {8, 6, 4, 2}) {
     const int first = s.SourceIndex;
@@ -53,16 +52,15 @@ Finish LookUpLongestPhrase(State& s) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) {
       s.SourceIndex += advance;
-      s.RuleFiredFlag = 2;
-      return Reported(s);
+      return Finish::kLeave;
     }
     s.LookupKey = Lower(SourceWordAt(s, first));
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 Finish LookUpPhraseByFirstWord(State& s) {
-  if (s.LookupKey.empty() || !BufferHoldsBeforeBlank(s, s.LookupKey)) return Reported(s);
+  if (s.LookupKey.empty() || !BufferHoldsBeforeBlank(s, s.LookupKey)) return Finish::kGoOn;
 
   s.LookupKey = s.Headword;
   int position = s.SourceIndex;
@@ -114,7 +112,6 @@ Finish LookUpPhraseByFirstWord(State& s) {
     NormaliseBlockKey(s.StemKey);
   }
 
-  s.RuleFiredFlag = 1;
   if (best.end > 0) {
     s.FoundFlag = best.found_flag;
     s.SourceIndex = best.end;
@@ -126,7 +123,7 @@ Finish LookUpPhraseByFirstWord(State& s) {
     s.setSlotAt(s.TargetIndex, single_word);
     s.FoundFlag = 1;
   }
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 }  // namespace kelvor
