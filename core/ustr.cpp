@@ -548,14 +548,21 @@ struct RecentList {
   const char16_t* key;
   const LiteralLists::List* list;
 };
-constexpr size_t kRecentLists = 256;
-thread_local RecentList recent_lists[kRecentLists];
+// Some hundreds of lists are asked by the rules of one word: a table of
+// this size, indexed by a hash of the address, keeps nearly all of them.
+constexpr unsigned kRecentBits = 12;
+thread_local RecentList recent_lists[size_t{1} << kRecentBits];
+
+RecentList& RecentSlot(const char16_t* list) {
+  const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(list));
+  return recent_lists[(address * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+}
 }  // namespace
 
 // The set of a list, found by the list's address.
 [[gnu::noinline]] const LiteralLists::List& ListOf(const char16_t* list) {
-  RecentList& recent =
-      recent_lists[(reinterpret_cast<uintptr_t>(list) >> 1) & (kRecentLists - 1)];
+  RecentList& recent = RecentSlot(list);
+  if (recent.key == list) return *recent.list;
   thread_local LiteralLists known(u' ');
   recent = RecentList{list, &known.Of(list)};
   return *recent.list;
@@ -580,8 +587,7 @@ bool InLiteralWordList(const char16_t* list, std::u16string_view word) {
   if (word.empty() || !EntrySet::HashWithout(word, u' ', hash)) [[unlikely]] {
     return InLiteralListText(list, word);
   }
-  const RecentList& recent =
-      recent_lists[(reinterpret_cast<uintptr_t>(list) >> 1) & (kRecentLists - 1)];
+  const RecentList& recent = RecentSlot(list);
   const LiteralLists::List& found = recent.key == list ? *recent.list : ListOf(list);
   // A local array passed as a list would change under the same address.
   assert(found.copy == std::u16string_view(list));

@@ -41,6 +41,57 @@ std::u16string_view OllaFor(std::u16string_view pronoun) {
   return {};
 }
 
+// A pronoun with a clitic takes its case ending before the clitic:
+// "joissakin", "mistään", "useiden". The paradigm generator knows only
+// endings after a stem, so these words come out of it with the ending after
+// the clitic ("jotkutissa", "mikäästä", "useatin"). A slot holding one such
+// word, in lower case, gives its right form; any other text gives nothing.
+struct CliticCase {
+  std::u16string_view wrong;
+  std::u16string_view right;
+};
+constexpr CliticCase kCliticCases[] = {
+    {u"jotkutien", u"joidenkin"},  {u"jotkutin", u"joidenkin"},   {u"jotkutiin", u"joihinkin"},
+    {u"jotkutia", u"joitakin"},    {u"jotkutissa", u"joissakin"}, {u"jotkutista", u"joistakin"},
+    {u"jotkutilla", u"joillakin"}, {u"jotkutilta", u"joiltakin"}, {u"jotkutille", u"joillekin"},
+    {u"jotkutina", u"joinakin"},   {u"jotkutiksi", u"joiksikin"}, {u"mikäästä", u"mistään"},
+    {u"mikäässä", u"missään"},     {u"mikäällä", u"millään"},     {u"mikäältä", u"miltään"},
+    {u"mikäälle", u"millekään"},   {u"mikääksi", u"miksikään"},   {u"mikääseen", u"mihinkään"},
+    {u"mikäähän", u"mihinkään"},   {u"mikäänä", u"minään"},       {u"useatin", u"useiden"},
+    {u"useatien", u"useiden"},     {u"useatiin", u"useisiin"},    {u"useatissa", u"useissa"},
+    {u"useatista", u"useista"},    {u"useatilla", u"useilla"},    {u"useatille", u"useille"},
+    {u"useatilta", u"useilta"},    {u"useatiksi", u"useiksi"},    {u"useatina", u"useina"},
+};
+
+std::u16string_view CliticPronounForm(std::u16string_view word) {
+  for (const CliticCase& row : kCliticCases) {
+    if (word == row.wrong) return row.right;
+  }
+  return {};
+}
+
+// Every blank-separated word of `text` that is such a pronoun form is
+// replaced by its right form, keeping a capital. True when one was replaced.
+bool MendCliticPronouns(std::u16string& text) {
+  bool changed = false;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(u' ', start);
+    if (end == std::u16string::npos) end = text.size();
+    const std::u16string word = text.substr(start, end - start);
+    const std::u16string_view form = CliticPronounForm(Lower(word));
+    if (!form.empty()) {
+      std::u16string right(form);
+      if (BeginsWithCapital(word)) right[0] = UpperChar(right[0]);
+      text.replace(start, end - start, right);
+      end = start + right.size();
+      changed = true;
+    }
+    start = end + 1;
+  }
+  return changed;
+}
+
 // Left-over English words and malformed Finnish words in one slot of
 // English-to-Finnish output.
 void FixFinnishSlot(State& s, int i) {
@@ -58,6 +109,7 @@ void FixFinnishSlot(State& s, int i) {
     if (lower == wrong) set(right);
   }
   if (TrimView(lower) == u"tei") set(u"teki");
+  if (std::u16string text = s.slotAt(i); MendCliticPronouns(text)) set(text);
   if (TrimView(lower) == u"lukki") set(u"luki");
   if (InWordList(u" minä sinä me he hän se ", lower) && s.slotAt(i + 2) == u"olla") {
     const std::u16string_view form = OllaFor(s.slotAt(i));
@@ -66,7 +118,8 @@ void FixFinnishSlot(State& s, int i) {
 }
 
 // The first three letters, lower-cased, of every capitalised word or
-// hyphen-part of the source sentence: the names it holds ("Europe", "America", "Packard" of "Hewlett-Packard").
+// hyphen-part of the source sentence: the names it holds ("Europe", "America", "Packard" of
+// "Hewlett-Packard").
 std::u16string SourceNameStarts(const State& s) {
   std::u16string starts = u" ";
   for (int i = 1; i <= s.SourceTokenCount; ++i) {
@@ -112,6 +165,77 @@ void CapitaliseNamePartsAfterHyphens(State& s, int i, const std::u16string& name
   if (changed) s.setSlotAt(i, text);
 }
 
+// The names the source sentence holds, lower-cased and blank-padded: its
+// capitalised words of three letters or more that it does not also hold in
+// small letters. The sentence's first word has
+// its capital from its place, so it counts only as the first of a name of
+// several words ("Martin McKee", "Jeffrey Lacker").
+std::u16string SourceNames(const State& s) {
+  const auto capitalised = [](const std::u16string& token) {
+    return token.size() >= 3 && IsLetter(token[0]) && !IsLowerLetter(token[0]);
+  };
+  std::u16string names = u" ";
+  std::u16string common = u" ";
+  for (int i = 1; i <= s.SourceTokenCount; ++i) {
+    const std::u16string& token = s.tokenRef(i);
+    if (!capitalised(token)) {
+      common += token + u" ";
+      continue;
+    }
+    if (i == 1 && !(s.tokenRef(2) == u" " && capitalised(s.tokenRef(3)))) continue;
+    names += Lower(token) + u" ";
+  }
+  // A word the sentence also has in small letters is no name there
+  // ("Racing Victoria" and "quit racing").
+  std::u16string kept = u" ";
+  for (size_t start = 1; start < names.size();) {
+    const size_t end = names.find(u' ', start);
+    const std::u16string name = names.substr(start, end - start);
+    if (!Contains(common, u" " + name + u" ")) kept += name + u" ";
+    start = end + 1;
+  }
+  return kept;
+}
+
+// Whether `rest` is a case ending a copied name takes ("York" + "issa",
+// "Screwfix" + "in"), with the joining "i" after a consonant.
+bool NameCaseEnding(std::u16string_view rest) {
+  if (!rest.empty() && rest[0] == u'i' && rest.size() > 1) rest.remove_prefix(1);
+  return InWordList(u" n in ssa ssä sta stä lla llä lta ltä lle ksi na nä a ä ta tä iin hin ",
+                    rest);
+}
+
+// A name copied from the source keeps its capital in the Finnish sentence:
+// the rules lower-case a word that may have had its capital only as the
+// first of the sentence, and a name moved from there or joined to the word
+// before ("New york", "Los angelesissa") came out in small letters.
+void CapitaliseCopiedNames(State& s, int i, const std::u16string& names) {
+  std::u16string text = s.slotAt(i);
+  bool changed = false;
+  size_t start = 0;
+  while (start < text.size()) {
+    if (!IsLetter(text[start])) {
+      ++start;
+      continue;
+    }
+    size_t end = start;
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    const std::u16string word = text.substr(start, end - start);
+    if (word.size() >= 3 && IsLowerLetter(word[0])) {
+      for (size_t cut = word.size(); cut >= 3; --cut) {
+        if (!Contains(names, u" " + word.substr(0, cut) + u" ")) continue;
+        if (cut == word.size() || NameCaseEnding(std::u16string_view(word).substr(cut))) {
+          text[start] = UpperChar(text[start]);
+          changed = true;
+        }
+        break;
+      }
+    }
+    start = end;
+  }
+  if (changed) s.setSlotAt(i, text);
+}
+
 void RepairEnglishPhrases(std::u16string& sentence) {
   static constexpr std::array<Replacement, 15> kRepairs{{
       {u" the the ", u" the "},
@@ -142,9 +266,11 @@ void AssembleSentence(State& s) {
   const int last = s.TargetIndex;
   if (Mid(s.DirectionCode, 8, 2) == u"ES") {
     const std::u16string name_starts = SourceNameStarts(s);
+    const std::u16string names = SourceNames(s);
     for (int i = first; i <= last; ++i) {
       FixFinnishSlot(s, i);
       CapitaliseNamePartsAfterHyphens(s, i, name_starts, i == first);
+      CapitaliseCopiedNames(s, i, names);
     }
   }
   for (int i = first; i <= last; ++i) {

@@ -14,6 +14,7 @@
 #include "text/post_edit.h"
 #include "text/split_sentences.h"
 #include "text/tokenise.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 
@@ -247,7 +248,12 @@ void TranslateText(State& s) {
   // single-word run is the one exception.
   if (s.RunActive && s.SingleWordMode == 0) return;
   ActiveRun active(s);
+  // A run asks for the paradigms of the same words many times over (a noun
+  // after a preposition two or three times in one word's rules, "sanoa" in
+  // every other sentence); each is built once and then reused. The paradigm
+  // tables are loaded by the set-up and do not change until the run ends.
   SetUpRun(s);
+  const ParadigmReuse paradigm_reuse(s);
   for (;;) {
     const SentenceEnd end = TranslateSentence(s);
     if (end == SentenceEnd::kReturnFromRun) return;

@@ -1,7 +1,9 @@
 #include "lexicon/blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -145,10 +147,51 @@ bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
 }
 
 namespace {
+// The bit of a headword's length and last three letters in a block's
+// endings filter (4,096 bits). A key whose bit is clear is no headword of
+// the block.
+unsigned EndingBit(std::u16string_view word) {
+  const size_t n = word.size();
+  uint32_t h = static_cast<uint32_t>(std::min<size_t>(n, 63));
+  for (size_t i = n > 3 ? n - 3 : 0; i < n; ++i) h = h * 0x9E3779B1u + word[i];
+  return (h ^ (h >> 15)) & 4095u;
+}
+
+// The ending bits of a block's headwords, kept beside its index entry (by
+// the entry's address) and made whenever the entry's index is made, so an
+// entry made afresh, at whatever address, never reads an older one's bits.
+struct EndingBits {
+  std::array<uint64_t, 64> bits{};
+  bool Has(unsigned bit) const { return (bits[bit / 64] >> (bit % 64)) & 1u; }
+  void Set(unsigned bit) { bits[bit / 64] |= uint64_t{1} << (bit % 64); }
+};
+
+EndingBits& EndingBitsOf(const State::BlockLines& lines) {
+  thread_local std::unordered_map<const State::BlockLines*, EndingBits> made;
+  thread_local const State::BlockLines* last = nullptr;
+  thread_local EndingBits* last_bits = nullptr;
+  if (last != &lines) {
+    last_bits = &made[&lines];
+    last = &lines;
+  }
+  return *last_bits;
+}
+
+// Whether text holds a character that keeps it from being answered from a
+// block's index (";", CR or LF). Letters, the common case, are all above
+// ";", so one comparison passes each of them.
+bool HoldsLineOrEntryBreak(std::u16string_view text) {
+  for (const char16_t c : text) {
+    if (c <= u';' && (c == u';' || c == u'\r' || c == u'\n')) return true;
+  }
+  return false;
+}
+
 // The headword of every index line of a block: after a line feed, the text
 // up to the first ";", when no CR or LF comes first. Of a headword that
-// heads several lines, the first line is the one a search finds.
-void IndexHeadwords(std::u16string_view text, EntrySet& headwords) {
+// heads several lines, the first line is the one a search finds. Each
+// headword's ending bit is set in endings.
+void IndexHeadwords(std::u16string_view text, EntrySet& headwords, EndingBits& endings) {
   std::vector<EntrySet::Piece> pieces;
   const size_t size = text.size();
   size_t at = 0;
@@ -159,7 +202,10 @@ void IndexHeadwords(std::u16string_view text, EntrySet& headwords) {
     while (end < size && text[end] != u';' && text[end] != u'\r' && text[end] != u'\n') {
       ++end;
     }
-    if (end < size && text[end] == u';' && end > lf + 1) pieces.push_back({lf + 1, end - lf - 1});
+    if (end < size && text[end] == u';' && end > lf + 1) {
+      pieces.push_back({lf + 1, end - lf - 1});
+      endings.Set(EndingBit(text.substr(lf + 1, end - lf - 1)));
+    }
     at = end;
     while (at < size && text[at] != u'\n') ++at;
   }
@@ -168,30 +214,25 @@ void IndexHeadwords(std::u16string_view text, EntrySet& headwords) {
 }  // namespace
 
 long FindIndexLine(State& s, std::u16string_view headword) {
-  const std::u16string& buffer = SearchBufferText(s);
-  uint32_t hash = 0;
   // A headword with none of ";", CR, LF (and not empty) is answered from
-  // the block's index; anything else is searched for as before. One plain
-  // loop: this runs for every lookup.
-  bool plain = !headword.empty();
-  for (const char16_t c : headword) {
-    if (c == u';' || c == u'\r' || c == u'\n') {
-      plain = false;
-      break;
-    }
-  }
+  // the block's index; anything else is searched for as before.
   const std::u16string* block = SelectedBlock(s);
-  if (!plain || block == nullptr) {
-    return Find(buffer, u"\n" + std::u16string(headword) + u";");
+  if (headword.empty() || block == nullptr || HoldsLineOrEntryBreak(headword)) {
+    return Find(SearchBufferText(s), u"\n" + std::u16string(headword) + u";");
   }
   State::BlockLines& lines = LinesOf(s, block);
+  EndingBits& endings = EndingBitsOf(lines);
   if (!lines.built) {
     // The headwords are pieces of the block, which stays where it is.
-    IndexHeadwords(buffer, lines.headwords);
+    endings = EndingBits{};
+    IndexHeadwords(*block, lines.headwords, endings);
     lines.built = true;
   }
+  // Most keys are no headword: their length and last letters say so.
+  if (!endings.Has(EndingBit(headword))) return 0;
+  uint32_t hash = 0;
   EntrySet::HashWithout(headword, u';', hash);
-  const size_t start = lines.headwords.Locate(buffer, headword, hash);
+  const size_t start = lines.headwords.Locate(*block, headword, hash);
   // The piece starts just after its line feed: its 0-based start is the
   // 1-based position of that line feed.
   return start == std::u16string_view::npos ? 0 : static_cast<long>(start);

@@ -289,6 +289,20 @@ void TryFinnishCaseEndings(State& s) {
   if (s.FoundPosition > 0) s.StemKey.resize(s.StemKey.size() - static_cast<size_t>(cut));
 }
 
+// Whether the key takes back-vowel endings. The analyser looks one key up
+// with ending after ending, so the last key's answer is kept.
+bool KeyHasBackVowel(const std::u16string& key) {
+  thread_local std::u16string last_key;
+  thread_local bool known = false;
+  thread_local bool back = false;
+  if (!known || key != last_key) {
+    back = HasBackVowel(key);
+    last_key = key;
+    known = true;
+  }
+  return back;
+}
+
 }  // namespace
 
 void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
@@ -320,7 +334,7 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     if (s.FinnishSource() && std::any_of(ending.begin(), ending.end(), harmonised)) {
       // Vowel harmony: each vowel of the ending becomes its back or front
       // pair, letter by letter, as the whole key's vowels ask.
-      const bool back = HasBackVowel(s.LookupKey);
+      const bool back = KeyHasBackVowel(s.LookupKey);
       for (size_t i = kept; i < s.StemKey.size(); ++i) {
         char16_t& c = s.StemKey[i];
         if (back) {

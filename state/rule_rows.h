@@ -43,9 +43,9 @@ struct TextNumberRow {
   long number;
 };
 
-// A rule that looks for a text and writes another in place of part of it,
-// with the number it works with: the letters it cuts from the end, or the
-// token it reads. The table says which.
+// A rule that looks for a text and writes another in its place or in place
+// of part of it, with the number it works with: the letters it cuts from the
+// end, the token it reads or the verb form it needs. The table says which.
 struct ReplacementRow {
   int rule;
   std::u16string_view looks_for;
@@ -60,6 +60,18 @@ struct TextInContextRow {
   std::u16string_view looks_for;
   std::u16string_view context;
   std::u16string_view writes;
+};
+
+// A word given another sense: the output word looked for, beside the source
+// word ("" for any), becomes `writes` ("" keeps the word), with the word
+// class and the verb form that gives (-1 keeps the verb form).
+struct WordSenseRow {
+  int rule;
+  std::u16string_view looks_for;
+  std::u16string_view source;
+  std::u16string_view writes;
+  int word_class;
+  int verb_form;
 };
 
 // A fixed translation: the word looked for, what it becomes and the word

@@ -11,28 +11,6 @@ constexpr const char* kProc = "TokeniseSentence";
 constexpr char16_t kOptionalHyphen = u'\u00AD';
 constexpr char16_t kEmDash = u'\u2014';
 
-enum class Match { kExact, kLower, kPrefix };
-
-// A trigger word whose slot is saved for a later join.
-struct Trigger {
-  int rule;
-  Match match;
-  std::u16string_view word;
-  int SavedPositions::*position;
-};
-
-void MarkTriggers(Tokeniser& t, std::initializer_list<Trigger> triggers) {
-  for (const Trigger& trigger : triggers) {
-    bool fired = false;
-    switch (trigger.match) {
-      case Match::kExact: fired = JoinOn(t, kProc, trigger.rule, trigger.word); break;
-      case Match::kLower: fired = JoinOnLower(t, kProc, trigger.rule, trigger.word); break;
-      case Match::kPrefix: fired = JoinOnPrefix(t, kProc, trigger.rule, trigger.word); break;
-    }
-    if (fired) t.p.*trigger.position = t.n;
-  }
-}
-
 void ReplaceFirstOptionalHyphen(Tokeniser& t) {
   std::u16string token = t.T(t.n);
   const size_t at = token.find(kOptionalHyphen);
@@ -92,7 +70,7 @@ void TriggersAndRewrites(Tokeniser& t) {
   SavedPositions& p = t.p;
   auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
 
-  MarkTriggers(t, {{127, Match::kPrefix, u"kutsu", &SavedPositions::KutsuPosition}});
+  MarkTriggers(t, kProc, {{127, Match::kPrefix, u"kutsu", &SavedPositions::KutsuPosition}});
   if (rule(128, [&] { return StartsWith(t.TV(n), u"\"") && n > 1; })) {
     t.Set(n, ReplaceAll(t.T(n), u"\"", u""));
     t.Set(n - 1, u" \"");
@@ -105,18 +83,18 @@ void TriggersAndRewrites(Tokeniser& t) {
       p.NegationPosition = 0;
       p.EiOlePosition = 0;
     }
-    MarkTriggers(t, {
+    MarkTriggers(t, kProc, {
         {130, Match::kPrefix, u"kutsu", &SavedPositions::KutsuPosition},
         {131, Match::kPrefix, u"hy\u00F6k\u00E4", &SavedPositions::HyokataPosition},
         {132, Match::kLower, u"p\u00E4\u00E4stiin", &SavedPositions::PaastiinPosition},
         {133, Match::kLower, u"is", &SavedPositions::IsPosition},
     });
     if (JoinOnLowerListed(t, kProc, 134, u" olen olet olemme ")) p.OlenPosition = n;
-    MarkTriggers(t, {{135, Match::kPrefix, u"kirjata", &SavedPositions::KirjataPosition}});
+    MarkTriggers(t, kProc, {{135, Match::kPrefix, u"kirjata", &SavedPositions::KirjataPosition}});
     if (JoinOn(t, kProc, 136, u"Ei")) t.Set(n, u"ei");
     if (JoinOn(t, kProc, 137, u"En")) t.Set(n, u"en");
     if (JoinOn(t, kProc, 138, u"Et")) t.Set(n, u"et");
-    MarkTriggers(t, {
+    MarkTriggers(t, kProc, {
         {139, Match::kExact, u"pelastaa", &SavedPositions::PelastaaPosition},
         {140, Match::kExact, u"j\u00E4tt\u00E4\u00E4", &SavedPositions::JattaaPosition},
         {141, Match::kExact, u"p\u00E4\u00E4st\u00E4", &SavedPositions::PaastaPosition},
@@ -127,7 +105,7 @@ void TriggersAndRewrites(Tokeniser& t) {
       p.OtaPosition = n;
       t.Set(n, u"ottaa");
     }
-    MarkTriggers(t, {
+    MarkTriggers(t, kProc, {
         {145, Match::kExact, u"tehd\u00E4", &SavedPositions::TehdaPosition},
         {146, Match::kExact, u"eiv\u00E4t", &SavedPositions::EivatPosition2},
         {147, Match::kExact, u"ja", &SavedPositions::JaPosition},
@@ -138,7 +116,7 @@ void TriggersAndRewrites(Tokeniser& t) {
     });
     if (JoinOn(t, kProc, 152, u"eKr")) t.Set(n, u"BC");
     if (JoinOn(t, kProc, 153, u"eik\u00E4")) s.JoinPosition2 = n;
-    MarkTriggers(t, {
+    MarkTriggers(t, kProc, {
         {154, Match::kExact, u"mihin", &SavedPositions::MihinPosition},
         {155, Match::kExact, u"pyyt\u00E4m\u00E4\u00E4n", &SavedPositions::PyytamaanPosition},
         {156, Match::kExact, u"l\u00E4hell\u00E4", &SavedPositions::LahellaPosition},
@@ -146,7 +124,7 @@ void TriggersAndRewrites(Tokeniser& t) {
     });
     if (JoinOn(t, kProc, 158, u"olevissa")) t.Drop();
     if (JoinOn(t, kProc, 159, u"eik\u00E4")) s.JoinPosition2 = n;
-    MarkTriggers(t, {
+    MarkTriggers(t, kProc, {
         {160, Match::kExact, u"ottamaan", &SavedPositions::OtaPosition},
         {161, Match::kExact, u"eiv\u00E4t", &SavedPositions::EivatPosition},
         {162, Match::kExact, u"p\u00E4\u00E4si", &SavedPositions::PaasiPosition},

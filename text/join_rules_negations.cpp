@@ -17,13 +17,6 @@ constexpr Contraction kWouldContractions[] = {
     {u"they'd", u"they"}, {u"he'd", u"he"}, {u"she'd", u"she"},
 };
 
-// Words that a position is saved for: the lower-cased token, the position.
-struct Trigger {
-  int rule;
-  std::u16string_view word;
-  int SavedPositions::*position;
-};
-
 }  // namespace
 
 void JoinNegationsAndParticles(Tokeniser& t) {
@@ -105,19 +98,16 @@ void JoinNegationsAndParticles(Tokeniser& t) {
     if (JoinOn(t, kProc, 25, u"sytytt\u00E4neet")) p.SytyttaaPosition = n;
     if (JoinOnLowerListed(t, kProc, 26, u" peri perittiin peri\u00E4 ")) p.PeriaPosition = n;
     if (JoinOnLower(t, kProc, 27, u"kiinni")) s.ParticlePosition = n;
-    static const Trigger kTriggers[] = {
-        {28, u"hy\u00F6kk\u00E4\u00E4", &SavedPositions::HyokataPosition},
-        {29, u"k\u00E4viv\u00E4t", &SavedPositions::KavivatPosition},
-        {30, u"j\u00E4tt\u00E4\u00E4", &SavedPositions::JattaaPosition2},
-        {31, u"laittaa", &SavedPositions::LaittaaPosition},
-        {32, u"laittoi", &SavedPositions::LaittaaPosition},
-        {33, u"on", &SavedPositions::OnPosition},
-        {34, u"astuu", &SavedPositions::AstuuPosition},
-        {35, u"ei", &SavedPositions::NegationPosition},
-    };
-    for (const Trigger& trigger : kTriggers) {
-      if (JoinOnLower(t, kProc, trigger.rule, trigger.word)) p.*trigger.position = n;
-    }
+    MarkTriggers(t, kProc, {
+        {28, Match::kLower, u"hy\u00F6kk\u00E4\u00E4", &SavedPositions::HyokataPosition},
+        {29, Match::kLower, u"k\u00E4viv\u00E4t", &SavedPositions::KavivatPosition},
+        {30, Match::kLower, u"j\u00E4tt\u00E4\u00E4", &SavedPositions::JattaaPosition2},
+        {31, Match::kLower, u"laittaa", &SavedPositions::LaittaaPosition},
+        {32, Match::kLower, u"laittoi", &SavedPositions::LaittaaPosition},
+        {33, Match::kLower, u"on", &SavedPositions::OnPosition},
+        {34, Match::kLower, u"astuu", &SavedPositions::AstuuPosition},
+        {35, Match::kLower, u"ei", &SavedPositions::NegationPosition},
+    });
   });
   if (t.WordEnded) return;
 
@@ -180,17 +170,14 @@ void JoinNegationsAndParticles(Tokeniser& t) {
     }
     if (JoinOnLower(t, kProc, 49, u"reckon")) t.Set(n, u"believe");
 
-    static const Trigger kMoreTriggers[] = {
-        {50, u"piti", &SavedPositions::PitiPosition},
-        {51, u"pit\u00E4\u00E4", &SavedPositions::PitaaPosition},
-        {52, u"ota", &SavedPositions::OtaPosition},
-        {53, u"olisi", &SavedPositions::OlisiPosition},
-        {54, u"ettei", &SavedPositions::EtteiPosition},
-        {55, u"sytyttiv\u00E4t", &SavedPositions::SytyttaaPosition},
-    };
-    for (const Trigger& trigger : kMoreTriggers) {
-      if (JoinOnLower(t, kProc, trigger.rule, trigger.word)) p.*trigger.position = n;
-    }
+    MarkTriggers(t, kProc, {
+        {50, Match::kLower, u"piti", &SavedPositions::PitiPosition},
+        {51, Match::kLower, u"pit\u00E4\u00E4", &SavedPositions::PitaaPosition},
+        {52, Match::kLower, u"ota", &SavedPositions::OtaPosition},
+        {53, Match::kLower, u"olisi", &SavedPositions::OlisiPosition},
+        {54, Match::kLower, u"ettei", &SavedPositions::EtteiPosition},
+        {55, Match::kLower, u"sytyttiv\u00E4t", &SavedPositions::SytyttaaPosition},
+    });
 
     if (JoinOn(t, kProc, 56, u"ollut", [&] { return n > 2 && t.TV(n - 2) == u"ei ole"; })) {
       t.Set(n - 2, u"ei ole ollut");

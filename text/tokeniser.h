@@ -421,6 +421,29 @@ inline bool JoinOnPrefix(Tokeniser& t, const char* procedure, int number,
   return Rule(t.s, procedure, number, [&] { return StartsWith(t.TV(t.n), prefix); });
 }
 
+// A trigger word whose position is saved for a later join: rule `rule`
+// fires on the word (as typed, lower-cased, or as the word's beginning) and
+// saves the word's position in `position`.
+enum class Match { kExact, kLower, kPrefix };
+struct Trigger {
+  int rule;
+  Match match;
+  std::u16string_view word;
+  int SavedPositions::*position;
+};
+inline void MarkTriggers(Tokeniser& t, const char* procedure,
+                         std::initializer_list<Trigger> triggers) {
+  for (const Trigger& trigger : triggers) {
+    bool fired = false;
+    switch (trigger.match) {
+      case Match::kExact: fired = JoinOn(t, procedure, trigger.rule, trigger.word); break;
+      case Match::kLower: fired = JoinOnLower(t, procedure, trigger.rule, trigger.word); break;
+      case Match::kPrefix: fired = JoinOnPrefix(t, procedure, trigger.rule, trigger.word); break;
+    }
+    if (fired) t.p.*trigger.position = t.n;
+  }
+}
+
 // The blocks of join rules, in the order in which they run for each word.
 void JoinNegationsAndParticles(Tokeniser& t);    // rules 1 to 67
 void JoinNumbersQuotesAndPhrases(Tokeniser& t);  // rules 68 to 121

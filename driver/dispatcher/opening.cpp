@@ -2,6 +2,7 @@
 // pronouns at a clause end, fixed words and names, words ending in a digit,
 // plural verbs after a noun subject and clock phrases.
 #include "driver/dispatcher/steps.h"
+#include "english/lookup/hyphenated.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -52,8 +53,7 @@ void ClockPhrase(State& s) {
   bool led = false;
   // "asti" is "saakka" in other words (the clock-time handler takes both).
   for (const Lead& lead : {Lead{u"saakka", u"until "}, Lead{u"asti", u"until "},
-                           Lead{u"jälkeen", u"after "},
-                           Lead{u"alkaen", u"starting at "}}) {
+                           Lead{u"jälkeen", u"after "}, Lead{u"alkaen", u"starting at "}}) {
     if (InRange([&] { return NextWord(s) == lead.word; })) {
       time = std::u16string(lead.english) + time;
       ConsumeNextWord(s);
@@ -85,6 +85,8 @@ Finish PluralVerbAfterNoun(State& s) {
 Finish OpeningRules(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
+  if (s.EnglishSource() && s.TargetLetter() == u'S' && TranslateEnglishClockTime(s))
+    return Finish::kLeave;
   if (Rule(s, kProc, 1, [&] {
         return s.FinnishSource() && LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2)) &&
                s.mark(-1) == u"g1";

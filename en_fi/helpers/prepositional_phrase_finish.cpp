@@ -19,6 +19,23 @@ void ChangeFirstLetter(std::u16string& ending, std::u16string_view letter) {
   if (!ending.empty()) ending = std::u16string(letter) + Mid(ending, 2);
 }
 
+// The stem an illative ending was put on: "valintaan" and "maahan" give
+// "valinta" and "maa", "huoneeseen" gives "huonee", "taloihin" and
+// "kysymyksiin" give "taloi" and "kysymyksi". Empty when the text is no
+// illative.
+std::u16string StrongStemOfIllative(std::u16string_view illative, bool plural) {
+  const auto IsVowel = [](char16_t c) {
+    return std::u16string_view(u"aeiouy\u00e4\u00f6").find(c) != std::u16string_view::npos;
+  };
+  const size_t n = illative.size();
+  if (n < 3 || illative[n - 1] != u'n' || !IsVowel(illative[n - 2])) return {};
+  if (illative[n - 3] == u'h') return std::u16string(illative.substr(0, n - 3));
+  if (!plural && n >= 5 && illative.substr(n - 4) == u"seen" && IsVowel(illative[n - 5]))
+    return std::u16string(illative.substr(0, n - 4));
+  if (illative[n - 3] != illative[n - 2]) return {};
+  return std::u16string(illative.substr(0, n - 2));
+}
+
 void EndingAdjustments(State& s, Phrase& p) {
   const std::u16string word = s.slot(0);
   std::u16string& stem = s.ParadigmEndings[p.k];
@@ -59,6 +76,16 @@ void EndingAdjustments(State& s, Phrase& p) {
     }
   }
   if (Rule(s, kProc, 309, [&] { return !s.slot(0).empty(); })) stem = Harmonised(s, stem);
+  // The stem holds the case ending. The essive is built on the strong stem
+  // of the illative, not on the weak stem of the other local cases:
+  // "valintana", "reittinä", "valintoina" (it gave valinnana, reitinä).
+  std::u16string strong;
+  if (Rule(s, kProc, 317, [&] {
+        strong = StrongStemOfIllative(s.ParadigmEndings[p.k == 6 ? 9 : 8], p.k == 6);
+        return InWordList(u" na n\u00e4 ", p.ending) && !strong.empty() &&
+               Len(stem) > Len(p.ending) && EndsWith(stem, p.ending);
+      }))
+    stem = strong + p.ending;
   // An elative before the noun: the phrase takes the elative as well.
   if (Rule(s, kProc, 310, [&] {
         return EndingInList(u" sta st\u00e4 ", s.slot(-2), 3) &&

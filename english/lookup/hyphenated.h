@@ -14,6 +14,11 @@ void TranslateHyphenatedEnglish(State& s);
 // written whole, with its separator and code, and the next source word is
 // handed on in SourceIndex and LookupKey (FoundFlag unchanged).
 void TranslateNumberExpression(State& s);
+// A clock time in English ("5pm", "5.30pm", "10 am", "6 p.m.") is answered
+// in one new slot on the Finnish 24-hour clock ("kello 17", "kello 17.30",
+// FoundFlag 1), an "at" before it dropped and a separate "am" or "pm"
+// passed over. False, with nothing changed, for any other word.
+bool TranslateEnglishClockTime(State& s);
 // Pronouns and context lookups for an English word no earlier rule found.
 // Does not clear its flag: 2 when the word is complete, 1 when the caller's
 // closing part is still to run, unchanged when nothing applies.

@@ -8,6 +8,7 @@
 #include "english/lookup/lookup_support.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "text/number_points.h"
 
 namespace kelvor {
 
@@ -48,7 +49,83 @@ void HandOn(State& s, int steps) {
   s.LookupKey = Lower(SourceWordAt(s, s.SourceIndex));
 }
 
+// The hour and minutes of a time typed "5", "5.30", "5:30" or, once the
+// tokeniser has taken out its point, "530" before "am" or "pm", as Finnish
+// writes them on the 24-hour clock ("17.30"); empty when the text is no such
+// time.
+std::u16string TwentyFourHourTime(std::u16string_view time, bool pm) {
+  std::u16string digits;
+  for (char16_t ch : time) {
+    if (IsDigit(ch)) {
+      digits += ch;
+    } else if ((ch != u'.' && ch != u':' && ch != kNumberPoint) || digits.empty() ||
+               digits.size() > 2) {
+      return {};
+    }
+  }
+  const bool marked = digits.size() != Len(time);
+  if (digits.empty() || digits.size() > 4 || (marked && digits.size() < 3)) return {};
+  const size_t hour_digits = digits.size() > 2 ? digits.size() - 2 : digits.size();
+  int hour = 0;
+  for (size_t i = 0; i < hour_digits; ++i) hour = hour * 10 + (digits[i] - u'0');
+  const std::u16string minutes = digits.substr(hour_digits);
+  if (hour < 1 || hour > 12 || (!minutes.empty() && minutes[0] > u'5')) return {};
+  if (pm && hour < 12) hour += 12;
+  if (!pm && hour == 12) hour = 0;
+  std::u16string text = NumberText(hour);
+  if (!minutes.empty()) text += kNumberPoint + minutes;
+  return text;
+}
+
+// A time with "am" or "pm" joined to it ("5pm", "5.30pm"); empty for any
+// other word.
+std::u16string MarkedTime(std::u16string_view word) {
+  if (EndsWith(word, u"am")) return TwentyFourHourTime(word.substr(0, word.size() - 2), false);
+  if (EndsWith(word, u"pm")) return TwentyFourHourTime(word.substr(0, word.size() - 2), true);
+  return {};
+}
+
 }  // namespace
+
+bool TranslateEnglishClockTime(State& s) {
+  constexpr const char* kClockProcedure = "TranslateEnglishClockTime";
+  const std::u16string key = Lower(SourceWordAt(s, s.SourceIndex));
+  std::u16string time;
+  int words = 1;
+  const size_t dash = key.find(u'-');
+  const bool joined = Rule(s, kClockProcedure, 1,
+                           [&] {
+                             time = MarkedTime(key);
+                             return !time.empty();
+                           }) ||
+                      Rule(s, kClockProcedure, 2, [&] {
+                        // A span of two times ("6pm-6am"): "kello 18-6".
+                        if (dash == std::u16string::npos) return false;
+                        const std::u16string from = MarkedTime(key.substr(0, dash));
+                        const std::u16string to = MarkedTime(key.substr(dash + 1));
+                        if (!from.empty() && !to.empty()) time = from + u"-" + to;
+                        return !time.empty();
+                      });
+  // The time and "am" or "pm" as two words ("10 am", "6 p.m.").
+  if (!joined && SourceWordAt(s, s.SourceIndex + 1) == u" ") {
+    const std::u16string next = ReplaceAll(Lower(SourceWordAt(s, s.SourceIndex + 2)), u".", u"");
+    if (Rule(s, kClockProcedure, 3, [&] {
+          if (InWordList(u" am pm ", next)) time = TwentyFourHourTime(key, next == u"pm");
+          return !time.empty();
+        }))
+      words = 2;
+  }
+  if (time.empty()) return false;
+  DropAtBeforeTime(s);
+  // The source word is read as what it now says, so that no later rule takes
+  // its leading digit for a capital.
+  s.setToken(0, u"kello " + time);
+  s.appendSlot(u"kello " + time);
+  s.CurrentClass = kClassPhrase;
+  s.FoundFlag = 1;
+  s.SourceIndex += 2 * (words - 1);
+  return true;
+}
 
 void TranslateNumberExpression(State& s) {
   const std::u16string trimmed = Trim(s.LookupKey);

@@ -3,6 +3,8 @@
 // Words stand at the odd source slots, each followed by its separator token;
 // a phrase joins words only across separators that are a single blank.
 
+#include <tuple>
+
 #include "core/ustr.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/lookup/lookup_support.h"
@@ -34,6 +36,35 @@ bool IsSingleBlank(const State& s, int i) {
 
 bool HasNonEmptyWord(const State& s, int i) {
   return HasSourceWord(s, i) && !s.SourceTokens[static_cast<size_t>(i)].empty();
+}
+
+// Whether the word at last and the word after it are a fixed phrase of the
+// dictionary ("on sunday"): a verb phrase ending in that word gives it up to
+// the fixed phrase, so "came on Sunday" is "came" + "on Sunday", not "come
+// on" + "Sunday". Nothing of the probe stays.
+bool EndsBeforeFixedPhrase(State& s, int last) {
+  if (!IsSingleBlank(s, last + 1) || !HasNonEmptyWord(s, last + 2)) return false;
+  const std::u16string& next = s.SourceTokens[static_cast<size_t>(last + 2)];
+  // The results of the last lookup stay those of the phrase search.
+  auto results = [&s] {
+    return std::tie(s.StemKey, s.EntryHead, s.EntryReadings, s.EntryLine, s.EntryLineCopy, s.SavedEntryLine,
+                    s.FullReadings, s.FullReadingsCopy, s.TranslationLine, s.WantedClass, s.LastLookupClass,
+                    s.FoundPosition);
+  };
+  const auto kept = std::apply([](const auto&... field) { return std::make_tuple(field...); }, results());
+  Trial probe(s);
+  s.LookupKey = Lower(SourceWordAt(s, last));
+  s.LookupKey += u' ';
+  if (IsArticle(next)) {
+    s.LookupKey += u'#';
+  } else {
+    AppendLower(s.LookupKey, next);
+  }
+  LookUpWord(s, 0, u"");
+  const bool fixed = s.FoundFlag > 0 && s.CurrentClass == 8;
+  probe.Undo();
+  results() = kept;
+  return fixed;
 }
 
 }  // namespace
@@ -75,7 +106,7 @@ Finish LookUpPhraseByFirstWord(State& s) {
     int word_class = 0;
     std::u16string headword;
     std::u16string entry_record;
-  } best;
+  } best, shorter;
 
   // Once no headword and no user record begins with the key looked up and a
   // blank, every longer key would fail as that one did: the key still grows
@@ -98,6 +129,7 @@ Finish LookUpPhraseByFirstWord(State& s) {
     Trial phrase(s);
     LookUpWord(s, 0, u"");
     if (Rule(s, "LookUpPhraseByFirstWord", 6, [&] { return s.FoundFlag > 0; })) {
+      shorter = best;
       best = {position,     TargetSlotAt(s, s.TargetIndex), s.FoundFlag, s.CurrentClass, s.Headword,
               s.EntryRecord};
       phrase.Undo();
@@ -110,6 +142,12 @@ Finish LookUpPhraseByFirstWord(State& s) {
   if (beyond_longest) {
     s.StemKey = s.LookupKey;
     NormaliseBlockKey(s.StemKey);
+  }
+
+  if (Rule(s, "LookUpPhraseByFirstWord", 7, [&] {
+        return best.end > 0 && best.word_class == 3 && EndsBeforeFixedPhrase(s, best.end);
+      })) {
+    best = shorter;
   }
 
   if (best.end > 0) {

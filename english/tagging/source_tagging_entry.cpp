@@ -42,6 +42,15 @@ bool HyphenatedForms(State& s) {
   return false;
 }
 
+// The words before the current one are a modal, "to" or a form of "do",
+// perhaps with "not" or "never" between.
+bool AfterModal(const State& s) {
+  constexpr char16_t kModals[] = u" will would shall should can could may might must to do does did ";
+  int k = -2;
+  if (InWordList(u" not never ", Lower(s.token(k)))) k -= 2;
+  return InWordList(kModals, Lower(s.token(k)));
+}
+
 }  // namespace
 
 bool EntryRules(Tagging& t) {
@@ -118,7 +127,13 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   const IrregularVerbTable& verbs = s.IrregularVerbList;
   if (Rule(s, kProc, 209, [&] { return verbs.FindPastForm(s.LookupKey) > 0; }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
-  if (Rule(s, kProc, 210, [&] { return verbs.FindParticiple(s.LookupKey) > 0; }))
+  // A participle that is also the verb's base form ("come", "run") is the
+  // base form after a modal, "to" or "do" ("will come"), the participle after
+  // "have" ("had become").
+  if (Rule(s, kProc, 210, [&] {
+        return verbs.FindParticiple(s.LookupKey) > 0 &&
+               !(verbs.FindBaseForm(s.LookupKey) > 0 && AfterModal(s));
+      }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
   if (Rule(s, kProc, 211, [&] { return t.IrregularVerbForm > 0; })) {
     if (LookUpAs(s, kAsVerb)) {

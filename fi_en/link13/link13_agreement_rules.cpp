@@ -6,6 +6,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -14,17 +15,9 @@ namespace {
 
 constexpr const char* kProc = kLink13Proc;
 
-// A word sense fixed by its Finnish word: the slot, the source word, the new
-// sense and the class and verb form it takes.
-struct SenseBySourceWord {
-  int rule;
-  std::u16string_view slot;
-  std::u16string_view source;
-  std::u16string_view sense;
-  int word_class;
-  int verb_form;
-};
-constexpr SenseBySourceWord kVerbSenses[] = {
+// A word sense fixed by its Finnish word: the output word, the source word,
+// the new sense and the class and verb form it takes.
+constexpr WordSenseRow kVerbSenses[] = {
     {419, u"rose", u"nousi", u"rise", kClassVerb, 1},
     {434, u"left", u"jättivät", u"leave", kClassVerb, 1},
 };
@@ -32,11 +25,11 @@ constexpr SenseBySourceWord kVerbSenses[] = {
 // The row of the table with the given rule number, tried at its place in
 // the list.
 bool ApplyVerbSense(State& s, int number) {
-  for (const SenseBySourceWord& v : kVerbSenses) {
+  for (const WordSenseRow& v : kVerbSenses) {
     if (v.rule != number) continue;
-    if (!Rule(s, kProc, v.rule, [&] { return Cur(s) == v.slot && s.token(0) == v.source; }))
+    if (!Rule(s, kProc, v.rule, [&] { return Cur(s) == v.looks_for && s.token(0) == v.source; }))
       return false;
-    SetCur(s, v.sense);
+    SetCur(s, v.writes);
     s.CurrentClass = v.word_class;
     s.VerbForm = v.verb_form;
     return true;

@@ -92,20 +92,14 @@ bool InfinitiveAndPerfectRules(State& s) {
                s.PluralFlag == 0;
       }))
     return FinishInfinitive(s);
-  struct TonRow {
-    int rule;
-    std::u16string_view codes;
-    bool singular_before;
+  const auto plain_verb_after_ton = [&] {
+    return s.CurrentClass == kClassVerb && s.Headword == s.token(0) && s.VerbForm == 0 &&
+           s.PendingWord.empty() && LastLettersIn(u" ton tön ", s.token(-2), 3);
   };
-  static constexpr TonRow kAfterTon[] = {{311, u"01", true}, {312, u"05", false}};
-  if (RunRuleRows(
-          s, kProc, kAfterTon,
-          [&](const TonRow& row) {
-            return CodesEnd(s, row.codes) && (!row.singular_before || s.PreviousPluralFlag == 0) &&
-                   s.CurrentClass == kClassVerb && s.Headword == s.token(0) && s.VerbForm == 0 &&
-                   s.PendingWord.empty() && LastLettersIn(u" ton tön ", s.token(-2), 3);
-          },
-          [](const TonRow&) { return Finish::kHandled; }) != Finish::kGoOn)
+  if (Rule(s, kProc, 311, [&] {
+        return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && plain_verb_after_ton();
+      }) ||
+      Rule(s, kProc, 312, [&] { return CodesEnd(s, u"05") && plain_verb_after_ton(); }))
     return FinishInfinitive(s);
   if (Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

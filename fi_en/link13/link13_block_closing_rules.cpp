@@ -11,7 +11,6 @@
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
-#include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -62,28 +61,26 @@ bool PerfectAndNameRules(State& s) {
     return Fire(s);
   }
   // Rules 805 and 806: the possessive before the whole phrase.
-  struct PossessiveRow {
-    int rule;
-    bool tracked;
+  // A pending possessive (the tracked one, or a first- or second-person
+  // one) goes in front of the modifier and the noun.
+  const auto before_genitive_modifier = [&] {
+    return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass);
   };
-  static constexpr PossessiveRow kPossessives[] = {{805, true}, {806, false}};
-  if (RunRuleRows(
-          s, kProc, kPossessives,
-          [&](const PossessiveRow& row) {
-            return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
-                   (row.tracked ? s.PendingWord == s.TrackedPossessive
-                                : IsEntryOf(u" my your our ", s.PendingWord)) &&
-                   s.genitive(-2) > 0;
-          },
-          [&](const PossessiveRow& row) {
-            MatchCapitalisationAndPlural(s);
-            const std::u16string possessive = row.tracked ? s.TrackedPossessive : s.PendingWord;
-            FoldIntoPrevious(s, possessive + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-            SetCodeRel(s, 0, kCodeAbsorbed);
-            SetMarkRel(s, 0, kNoMark);
-            return Finish::kHandled;
-          }) != Finish::kGoOn)
+  if (Rule(s, kProc, 805, [&] {
+        return before_genitive_modifier() && s.PendingWord == s.TrackedPossessive &&
+               s.genitive(-2) > 0;
+      }) ||
+      Rule(s, kProc, 806, [&] {
+        return before_genitive_modifier() && IsEntryOf(u" my your our ", s.PendingWord) &&
+               s.genitive(-2) > 0;
+      })) {
+    const std::u16string possessive = s.PendingWord;
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, possessive + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, kNoMark);
     return Fire(s);
+  }
   if (Rule(s, kProc, 807, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() &&

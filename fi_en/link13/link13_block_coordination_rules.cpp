@@ -178,24 +178,21 @@ bool PassiveAndHaveRules(State& s) {
     return Fire(s);
   }
   // Rules 619 and 620: a "to have" slot before a noun becomes a genitive modifier.
-  struct ToHaveRow {
-    int rule;
-    bool pending;
+  // A noun with a pending word or a genitive after "to have ...": the
+  // slot two back loses "to have " and becomes a genitive modifier.
+  const auto noun_after_to_have = [&] {
+    return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to have ");
   };
-  static constexpr ToHaveRow kToHave[] = {{619, true}, {620, false}};
-  RunRuleRows(
-      s, kProc, kToHave,
-      [&](const ToHaveRow& row) {
-        return (row.pending ? !s.PendingWord.empty() : s.genitive(0) > 0) &&
-               IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
-               StartsWith(s.slot(-2), u"to have ");
-      },
-      [&](const ToHaveRow&) {
-        s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to have ", u""));
-        s.setGenitive(-2, 1);
-        SetMarkRel(s, -2, kMarkGenitive);
-        SetCodeRel(s, -2, u"05");
-      });
+  const auto drop_to_have = [&] {
+    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to have ", u""));
+    s.setGenitive(-2, 1);
+    SetMarkRel(s, -2, kMarkGenitive);
+    SetCodeRel(s, -2, u"05");
+  };
+  if (Rule(s, kProc, 619, [&] { return !s.PendingWord.empty() && noun_after_to_have(); }))
+    drop_to_have();
+  if (Rule(s, kProc, 620, [&] { return s.genitive(0) > 0 && noun_after_to_have(); }))
+    drop_to_have();
   if (Rule(s, kProc, 621, [&] {
         return StartsWith(Cur(s), u"to have ") && s.PreviousClass == kClassVerb &&
                s.PreviousVerbForm == 0;

@@ -92,20 +92,17 @@ bool GenitiveJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return Fire(s);
   }
-  struct HasRow {
-    int rule;
-    int verb_form;
-    std::u16string_view be;
-    std::u16string_view have;
-  };
-  static constexpr HasRow kHas[] = {{708, 2, u"is", u"has"}, {709, 3, u"is not", u"has not"}};
+  // The auxiliary two back, the verb form of the participle after it, and
+  // the auxiliary of the perfect it becomes.
+  static constexpr ReplacementRow kHas[] = {{708, u"is", 2, u"has"},
+                                            {709, u"is not", 3, u"has not"}};
   RunRuleRows(
       s, kProc, kHas,
-      [&](const HasRow& row) {
-        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == row.verb_form &&
-               s.slot(-2) == row.be;
+      [&](const ReplacementRow& row) {
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == row.number &&
+               s.slot(-2) == row.looks_for;
       },
-      [&](const HasRow& row) { s.setSlot(-2, row.have); });
+      [&](const ReplacementRow& row) { s.setSlot(-2, row.writes); });
   if (Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"92") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
@@ -235,25 +232,20 @@ bool VerbFixRules(State& s) {
     AppendCode(s, u"05");
     return Fire(s);
   }
-  struct InfinitiveRow {
-    int rule;
-    bool after_verb;
+  // A verb in its dictionary form, after a verb or after "like": "to" goes
+  // in front.
+  const auto plain_verb = [&] {
+    return s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.VerbForm == 0 &&
+           s.PendingWord.empty() && s.PluralFlag == 0;
   };
-  static constexpr InfinitiveRow kInfinitives[] = {{726, true}, {727, false}};
-  if (RunRuleRows(
-          s, kProc, kInfinitives,
-          [&](const InfinitiveRow& row) {
-            return (row.after_verb ? CodesEnd(s, u"03")
-                                   : s.TargetIndex > 2 && EndsWith(s.slot(-2), u" like")) &&
-                   s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.VerbForm == 0 &&
-                   s.PendingWord.empty() && s.PluralFlag == 0;
-          },
-          [&](const InfinitiveRow&) {
-            SetCur(s, u"to " + Cur(s));
-            AppendCode(s, u"03");
-            return Finish::kHandled;
-          }) != Finish::kGoOn)
+  if (Rule(s, kProc, 726, [&] { return CodesEnd(s, u"03") && plain_verb(); }) ||
+      Rule(s, kProc, 727, [&] {
+        return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" like") && plain_verb();
+      })) {
+    SetCur(s, u"to " + Cur(s));
+    AppendCode(s, u"03");
     return Fire(s);
+  }
   if (Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -2, kMarkPreposition);

@@ -18,15 +18,7 @@ constexpr const char* kProc = kLink13Proc;
 
 // A translation whose sense is fixed by itself or its Finnish word: the new
 // text ("" keeps it), class and verb form (-1 keeps them).
-struct SenseFix {
-  int rule;
-  std::u16string_view slot;
-  std::u16string_view token;  // CurrentToken; "" for any
-  std::u16string_view sense;
-  int word_class;
-  int verb_form;
-};
-constexpr SenseFix kSenseFixes[] = {
+constexpr WordSenseRow kSenseFixes[] = {
     {739, u"progress", u"suju", u"", kClassVerb, -1},
     {740, u"own", u"omineet", u"", kClassVerb, 2},
     {741, u"in the background", u"", u"", kClassPhrase, -1},
@@ -139,11 +131,11 @@ bool Link13GenitivePairAndSenseRules(State& s) {
   }
   RunRuleRows(
       s, kProc, kSenseFixes,
-      [&](const SenseFix& f) {
-        return Cur(s) == f.slot && (f.token.empty() || s.CurrentToken == f.token);
+      [&](const WordSenseRow& f) {
+        return Cur(s) == f.looks_for && (f.source.empty() || s.CurrentToken == f.source);
       },
-      [&](const SenseFix& f) {
-        if (!f.sense.empty()) SetCur(s, f.sense);
+      [&](const WordSenseRow& f) {
+        if (!f.writes.empty()) SetCur(s, f.writes);
         s.CurrentClass = f.word_class;
         if (f.verb_form >= 0) s.VerbForm = f.verb_form;
       });

@@ -25,19 +25,19 @@ constexpr TextPairRow kGenitivePhrases[] = {
     {128, u"to the middle of", u" the "},
 };
 
-// "do" forms in the slot before a past participle and their "have" forms,
-// tried one after the other on what the steps before left.
-struct DoToHave {
-  int rule;
-  std::u16string_view from;
-  std::u16string_view to;
-  bool inside;  // every occurrence inside the slot, else the whole slot
+// "do" forms in the slot before a past participle and their "have" forms:
+// inside the slot (each between blanks), and as the whole slot. A slot that
+// one table changed matches no row of the other.
+constexpr TextPairRow kDoInside[] = {
+    {135, u" do ", u" have "},
+    {167, u" does ", u" has "},
+    {168, u" did ", u" had "},
 };
-constexpr DoToHave kDoToHave[] = {
-    {135, u" do ", u" have ", true},        {163, u"don't", u"have not", false},
-    {164, u"do not", u"have not", false},   {165, u"doesn't", u"has not", false},
-    {166, u"does not", u"has not", false},  {167, u" does ", u" has ", true},
-    {168, u" did ", u" had ", true},
+constexpr TextPairRow kDoWhole[] = {
+    {163, u"don't", u"have not"},
+    {164, u"do not", u"have not"},
+    {165, u"doesn't", u"has not"},
+    {166, u"does not", u"has not"},
 };
 
 // A genitive noun taken into a phrase: no longer a genitive, no mark.
@@ -279,13 +279,12 @@ bool Link13GenitivePhraseRules(State& s) {
                s.PendingWord.empty() && s.IngFormFlag == 0;
       })) {
     RunRuleRows(
-        s, kProc, kDoToHave,
-        [&](const DoToHave& d) {
-          return d.inside ? Contains(s.slot(-2), d.from) : s.slot(-2) == d.from;
-        },
-        [&](const DoToHave& d) {
-          s.setSlot(-2, d.inside ? ReplaceAll(s.slot(-2), d.from, d.to) : std::u16string(d.to));
-        });
+        s, kProc, kDoInside,
+        [&](const TextPairRow& d) { return Contains(s.slot(-2), d.looks_for); },
+        [&](const TextPairRow& d) { s.setSlot(-2, ReplaceAll(s.slot(-2), d.looks_for, d.writes)); });
+    RunRuleRows(
+        s, kProc, kDoWhole, [&](const TextPairRow& d) { return s.slot(-2) == d.looks_for; },
+        [&](const TextPairRow& d) { s.setSlot(-2, d.writes); });
   }
   if (Rule(s, kProc, 136, [&] {
         return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty();

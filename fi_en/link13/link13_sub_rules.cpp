@@ -7,6 +7,7 @@
 #include "state/codes.h"
 #include "state/finish.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
 
@@ -15,16 +16,16 @@ namespace kelvor {
 namespace {
 
 // The auxiliaries of the simple tenses and what they become in a perfect.
-struct PerfectAuxiliary {
-  int rule;
-  std::u16string_view simple;
-  std::u16string_view perfect;
-  // Rewritten also in a slot that a merge absorbed ("88").
-  bool in_absorbed_slot;
+constexpr TextPairRow kDoAuxiliaries[] = {
+    {1, u" do ", u" have "},
+    {2, u" does ", u" has "},
+    {3, u" did ", u" had "},
 };
-constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
-    {1, u" do ", u" have ", true}, {2, u" does ", u" has ", true},  {3, u" did ", u" had ", true},
-    {4, u" is ", u" has ", false}, {5, u" are ", u" have ", false},
+// Rewritten in the slot right before the verb, and further back only in a
+// slot that no merge absorbed ("88").
+constexpr TextPairRow kBeAuxiliaries[] = {
+    {4, u" is ", u" has "},
+    {5, u" are ", u" have "},
 };
 
 }  // namespace
@@ -47,11 +48,13 @@ void MakeAuxiliaryPerfect(State& s) {
   if (s.CurrentClass != kClassVerb || s.VerbForm != 2) return;
   for (int k = 2; k <= 6; k += 2) {
     if (s.TargetIndex <= k) break;
-    for (const PerfectAuxiliary& a : kPerfectAuxiliaries) {
-      if (!a.in_absorbed_slot && k > 2 && s.code(-k) == kCodeAbsorbed) break;
-      if (Rule(s, "MakeAuxiliaryPerfect", a.rule, [&] { return Contains(s.slot(-k), a.simple); }))
-        s.setSlot(-k, ReplaceAll(s.slot(-k), a.simple, a.perfect));
-    }
+    const auto holds = [&](const TextPairRow& a) { return Contains(s.slot(-k), a.looks_for); };
+    const auto make_perfect = [&](const TextPairRow& a) {
+      s.setSlot(-k, ReplaceAll(s.slot(-k), a.looks_for, a.writes));
+    };
+    RunRuleRows(s, "MakeAuxiliaryPerfect", kDoAuxiliaries, holds, make_perfect);
+    if (k == 2 || s.code(-k) != kCodeAbsorbed)
+      RunRuleRows(s, "MakeAuxiliaryPerfect", kBeAuxiliaries, holds, make_perfect);
   }
 }
 

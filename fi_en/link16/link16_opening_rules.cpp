@@ -19,18 +19,15 @@ constexpr const char* kProc = kLink16Proc;
 // lower-cased slot).
 constexpr std::u16string_view kTrackedMaleName = u"pekka";
 
-// Reflexives and possessives made plural for a plural antecedent.
-struct PluralReflexiveRow {
-  int rule;
-  bool at_end;  // the slot ends with `from`; otherwise it begins with it
-  std::u16string_view from;
-  std::u16string_view to;
+// Made plural for a plural antecedent: a reflexive at the end of the slot
+// and a possessive at its start.
+constexpr TextPairRow kPluralReflexives[] = {
+    {127, u"itself", u"themselves"},
+    {161, u"himself", u"themselves"},
 };
-constexpr PluralReflexiveRow kPluralReflexives[] = {
-    {127, true, u"itself", u"themselves"},
-    {161, true, u"himself", u"themselves"},
-    {162, false, u"its ", u"their "},
-    {163, false, u"his ", u"their "},
+constexpr TextPairRow kPluralPossessives[] = {
+    {162, u"its ", u"their "},
+    {163, u"his ", u"their "},
 };
 
 // A negation before a past participle becomes the perfect's negation.
@@ -218,13 +215,21 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
   }
   if (Rule(s, kProc, 126, [&] { return StartsWith(Cur(s), u"Eu "); })) SetCur(s, Lower(Cur(s)));
+  const auto make_plural = [&](const TextPairRow& row) {
+    SetCur(s, ReplaceWholeWords(Cur(s), row.looks_for, row.writes));
+  };
   RunRuleRows(
       s, kProc, kPluralReflexives,
-      [&](const auto& row) {
-        return s.TrackedPossessive == u"their" &&
-               (row.at_end ? EndsWith(Cur(s), row.from) : StartsWith(Cur(s), row.from));
+      [&](const TextPairRow& row) {
+        return s.TrackedPossessive == u"their" && EndsWith(Cur(s), row.looks_for);
       },
-      [&](const auto& row) { SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to)); });
+      make_plural);
+  RunRuleRows(
+      s, kProc, kPluralPossessives,
+      [&](const TextPairRow& row) {
+        return s.TrackedPossessive == u"their" && StartsWith(Cur(s), row.looks_for);
+      },
+      make_plural);
   const bool negated_perfect = InRange([&] {
     return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
            s.PendingWord.empty() && s.genitive(0) == 0;

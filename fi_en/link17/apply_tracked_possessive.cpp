@@ -3,6 +3,8 @@
 // the slot is replaced everywhere by the tracked one.
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
+#include "state/slot_actions.h"
 
 namespace kelvor {
 
@@ -10,30 +12,26 @@ namespace {
 
 constexpr const char* kProc = "ApplyTrackedPossessive";
 
-// One possessive found in the slot and the tracked possessives that replace
-// it.
-struct PossessiveSwap {
-  int rule;
-  std::u16string_view found;
-  std::u16string_view tracked[3];
-};
-constexpr PossessiveSwap kPossessiveSwaps[] = {
-    {1, u" their ", {u"his", u"her", u"its"}},
-    {2, u" his ", {u"their", u"her", u"its"}},
-    {3, u" her ", {u"his", u"their", u"its"}},
-    {4, u" its ", {u"his", u"their", u"her"}},
+// The possessives that agree with a tracked antecedent, each looked for
+// with a blank on either side.
+constexpr std::u16string_view kTrackedPossessives = u" their his her its ";
+constexpr TextRow kPossessiveSwaps[] = {
+    {1, u" their "},
+    {2, u" his "},
+    {3, u" her "},
+    {4, u" its "},
 };
 
 }  // namespace
 
 void ApplyTrackedPossessive(State& s) {
-  for (const auto& swap : kPossessiveSwaps) {
-    if (!InRange([&] { return Contains(s.slot(0), swap.found); })) continue;
-    for (const auto tracked : swap.tracked) {
-      if (s.TrackedPossessive != tracked) continue;
-      if (Rule(s, kProc, swap.rule, [] { return true; }))
-        s.setSlot(0, ReplaceAll(s.slot(0), swap.found, u" " + std::u16string(tracked) + u" "));
-    }
+  for (const TextRow& swap : kPossessiveSwaps) {
+    if (!InRange([&] { return Contains(s.slot(0), swap.looks_for); })) continue;
+    const std::u16string tracked = u" " + s.TrackedPossessive + u" ";
+    if (Rule(s, kProc, swap.rule, [&] {
+          return IsEntryOf(kTrackedPossessives, s.TrackedPossessive) && tracked != swap.looks_for;
+        }))
+      s.setSlot(0, ReplaceAll(s.slot(0), swap.looks_for, tracked));
     return;
   }
 }

@@ -6,24 +6,12 @@
 // modifiers before "years" and capitalised words before capitalised words.
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
-#include "state/rule_rows.h"
 
 namespace kelvor::fien {
 
 namespace {
 
 constexpr const char* kProc = kLink17Proc;
-
-// A word before a comma: the previous word, unless it carries a preposition,
-// is absorbed.
-struct WordBeforeComma {
-  int rule;
-  bool needs_pending;  // a noun with a pending word; otherwise a class-9 word
-};
-constexpr WordBeforeComma kWordsBeforeComma[] = {
-    {434, true},
-    {462, false},
-};
 
 // A title before a capitalised name: the noun phrase is completed, and when
 // that changed the slot, the pending word goes in front.
@@ -141,16 +129,14 @@ bool Link17TitleAndSenseRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  RunRuleRows(
-      s, kProc, kWordsBeforeComma,
-      [&](const auto& row) {
-        const bool word = row.needs_pending ? !s.PendingWord.empty() && IsNounClass(s.CurrentClass)
-                                            : s.CurrentClass == kClassOther;
-        return word && s.TargetIndex > 2;
-      },
-      [&](const auto&) {
-        if (s.mark(-2) != kMarkPreposition && s.slot(-1) == u", ") SetCodeRel(s, -2, kCodeAbsorbed);
-      });
+  // A noun with a pending word, or a word of class 9, before a comma: the
+  // previous word, unless it carries a preposition, is absorbed.
+  if (Rule(s, kProc, 434, [&] {
+        return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2;
+      }) ||
+      Rule(s, kProc, 462, [&] { return s.CurrentClass == kClassOther && s.TargetIndex > 2; })) {
+    if (s.mark(-2) != kMarkPreposition && s.slot(-1) == u", ") SetCodeRel(s, -2, kCodeAbsorbed);
+  }
   if (Rule(s, kProc, 435, [&] {
         return StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") && LastCodeIs(s, u"01");
       })) {

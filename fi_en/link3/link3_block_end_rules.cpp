@@ -17,11 +17,6 @@ namespace {
 
 constexpr const char* kProc = kLink3BlockProc;
 
-bool Finish(State& s) {
-  s.RuleFiredFlag = 1;
-  return true;
-}
-
 // The article of a noun after a preposition or a verb: "a"/"an" by its
 // first letter, "the" for a plural, a name or a Finnish abstract noun in
 // -uus/-yys, none for a capitalised source word. The current slot gets its
@@ -55,7 +50,7 @@ bool Link3BlockClauseArticleRules(State& s) {
                NotLowerStart(s.TypedWord) && NotUpperStart(s.token(-2));
       })) {
     FoldWithBlank(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 402, [&] { return CodesEnd(s, u"01") && StartsWith(s.slot(-2), u"to be "); }))
     AbsorbPrevious(s);
@@ -95,7 +90,7 @@ bool Link3BlockClauseArticleRules(State& s) {
     const std::u16string article = ChooseObjectArticle(s);
     FoldIntoPrevious(s, article + u" " + Cur(s) + u" " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 408, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -105,7 +100,7 @@ bool Link3BlockClauseArticleRules(State& s) {
     if (Contains(Cur(s), u" ")) article.clear();
     SetCur(s, article + u" " + Cur(s));
     AppendCode(s, u"01");
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 409, [&] { return CodesEnd(s, u"0305") && s.CurrentClass == kClassName; }))
     StripArticlesTwoBack(s, false);
@@ -128,12 +123,12 @@ bool Link3BlockJoinAdpositionRules(State& s) {
   if (Rule(s, kProc, 411, [&] { return PlainNounAfterNoun(s) && EndsWith(s.slot(-2), u" and"); })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 412, [&] { return PlainNounAfterNoun(s) && s.token(-1) == u" -"; })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
@@ -142,7 +137,7 @@ bool Link3BlockJoinAdpositionRules(State& s) {
     s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
     s.TargetIndex -= 4;
     DropLastCode(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u" and") &&
@@ -151,7 +146,7 @@ bool Link3BlockJoinAdpositionRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetMarkRel(s, -2, kMarkGenitive);
     FoldWithBlank(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.genitive(-2) == 0 &&
@@ -163,7 +158,7 @@ bool Link3BlockJoinAdpositionRules(State& s) {
         !s.slot(-2).empty() && Contains(u"aeiou", Left(s.slot(-2), 1)) ? u" an " : u" a ";
     FoldIntoPrevious(s, Cur(s) + article + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 416, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.genitive(-2) > 0;
@@ -197,7 +192,7 @@ bool Link3BlockJoinAdpositionRules(State& s) {
     // ends with exactly one code.
     FoldIntoPrevious(s, u"as the " + s.slot(-2) + u" " + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   return false;
 }

@@ -18,12 +18,6 @@ namespace {
 
 constexpr const char* kProc = kLink3BlockProc;
 
-// Ends the block with the word finished.
-bool Finish(State& s, int flag = 1) {
-  s.RuleFiredFlag = flag;
-  return true;
-}
-
 // "i have" -> "have I" and its kin, in a question.
 std::u16string InvertHave(std::u16string text) {
   text = ReplaceWholeWords(text, u"i have", u"have I");
@@ -67,7 +61,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
     }
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, kCodePhrase);
-    return Finish(s, 2);
+    return EndBlockLeaving(s);
   }
   if (Rule(s, kProc, 104, [&] { return Cur(s) == u"until the end of"; }))
     s.CurrentClass = kClassAdposition;
@@ -76,7 +70,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
                s.slot(-2) == u"year";
       })) {
     FoldWithBlank(s);
-    return Finish(s, 2);
+    return EndBlockLeaving(s);
   }
   if (Rule(s, kProc, 106, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
     s.CurrentClass = kClassNoun;
@@ -95,7 +89,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     SetCur(s, WithOpeningArticle(s, Cur(s)));
     s.CodeString = u"01";
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (RunRuleRows(
           s, kProc, kFirstWordRows,
@@ -106,7 +100,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
             if (row.rule == 113) SetMarkRel(s, 0, kMarkGenitive);
             return true;
           }))
-    return Finish(s);
+    return EndBlockHandled(s);
   if (Rule(s, kProc, 114, [&] {
         return s.PendingWord == u"from" && CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
                EndingInList(u" misesta misestä ", s.token(0), 7) && s.mark(-2) == kMarkGenitive;
@@ -114,7 +108,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
     FoldIntoPrevious(s, u" for " + Cur(s) + u" the " + s.slot(-2));
     SetMarkRel(s, 0, kMarkPreposition);
     s.setGenitive(0, 0);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"01") && !s.HeldVerb.empty() && s.CurrentClass > kClassName;
@@ -135,7 +129,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 118, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && LowerSlot(s, -2) == u"such";
@@ -151,7 +145,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 121, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -164,7 +158,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
     if (!name) SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkGenitive);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   return false;
 }
@@ -207,7 +201,7 @@ bool Link3BlockNameRules(State& s) {
       MatchCapitalisationAndPlural(s);
       FoldWithBlank(s);
     }
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 126, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -223,7 +217,7 @@ bool Link3BlockNameRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
@@ -242,7 +236,7 @@ bool Link3BlockNameRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
     AppendCode(s, u"03");
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 131, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
@@ -251,7 +245,7 @@ bool Link3BlockNameRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
@@ -261,7 +255,7 @@ bool Link3BlockNameRules(State& s) {
     MatchCapitalisationAndPlural(s);
     if (s.genitive(0) > 0) SetMarkRel(s, -2, kMarkGenitive);
     FoldWithBlank(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   return false;
 }

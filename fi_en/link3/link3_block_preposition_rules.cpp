@@ -18,11 +18,6 @@ namespace {
 
 constexpr const char* kProc = kLink3BlockProc;
 
-bool Finish(State& s) {
-  s.RuleFiredFlag = 1;
-  return true;
-}
-
 // The pending case preposition and "the" put before the genitive noun two
 // back, the current word after it.
 void PlaceCasePrepositionBeforeGenitive(State& s) {
@@ -50,7 +45,7 @@ bool Link3BlockJoinPrepositionRules(State& s) {
     s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
     s.TargetIndex -= 4;
     DropLastCode(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"950301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -58,7 +53,7 @@ bool Link3BlockJoinPrepositionRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"01") && IsCasePreposition(s, s.PendingWord) &&
@@ -67,14 +62,14 @@ bool Link3BlockJoinPrepositionRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     PlaceCasePrepositionBeforeGenitive(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 206, [&] {
         return s.CodeString == u"05" && IsCasePreposition(s, s.PendingWord) &&
                IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
       })) {
     PlaceCasePrepositionBeforeGenitive(s);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
@@ -91,7 +86,7 @@ bool Link3BlockJoinPrepositionRules(State& s) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"29") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
@@ -100,7 +95,7 @@ bool Link3BlockJoinPrepositionRules(State& s) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"01") && Contains(s.PendingWord, u" ") && IsNounClass(s.CurrentClass) &&
@@ -110,7 +105,7 @@ bool Link3BlockJoinPrepositionRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   // A noun that still carries its pending word is left to the link's rules.
   if (Rule(s, kProc, 211, [&] { return !s.PendingWord.empty() && IsNounClass(s.CurrentClass); }))
@@ -129,7 +124,7 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
     FoldIntoPrevious(s, auxiliary + u" " + Cur(s) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 213, [&] {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb;
@@ -139,7 +134,7 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
       s.setSlot(-2, u"should");
     if (IsEntryOf(u" could would should can must will cannot ", LowerSlot(s, -2))) {
       AppendCode(s, u"03");
-      return Finish(s);
+      return EndBlockHandled(s);
     }
   }
   if (Rule(s, kProc, 214, [&] {
@@ -151,7 +146,7 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
     MakeIngForm(s);
     SetCur(s, auxiliary + u" " + Cur(s));
     AppendCode(s, u"03");
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"05") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
@@ -186,7 +181,7 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
     MatchCapitalisationAndPlural(s);
     FoldFourBack(s, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
     s.setSeparator(u", ");
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
@@ -210,7 +205,7 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
     PrependArticleAt(s, -2);
     s.setSlot(-2, u"when " + s.slot(-2));
     AppendCode(s, kCodeAbsorbed);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 222, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(kConjunctions, Cur(s)) && s.token(-1) != u" ";

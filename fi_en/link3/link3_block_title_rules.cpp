@@ -21,11 +21,6 @@ namespace {
 
 constexpr const char* kProc = kLink3BlockProc;
 
-bool Finish(State& s) {
-  s.RuleFiredFlag = 1;
-  return true;
-}
-
 // The speaker and its reporting verb, which closed the sentence after a
 // comma, open it as "according to ...": the two last slots are taken into
 // slot 1.
@@ -70,7 +65,7 @@ bool Link3BlockTitleSpeechRules(State& s) {
     ConjugateEnglishVerb(s);
     FoldIntoPrevious(s, u"when " + s.slot(-2) + u" " + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 305, [&] {
         return s.TargetIndex > 2 && s.token(1) == u" " && IsNounClass(s.CurrentClass);
@@ -101,7 +96,7 @@ bool Link3BlockTitleSpeechRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     OpenWithAccordingTo(s, Cur(s));
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 309, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(u" tells tell say ", Cur(s)) &&
@@ -109,7 +104,7 @@ bool Link3BlockTitleSpeechRules(State& s) {
       })) {
     const std::u16string article = NotUpperStart(s.slot(-2)) ? u"the " : u"";
     OpenWithAccordingTo(s, article + s.slot(-2));
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 310, [&] { return NumericValue(Cur(s)) > 0 && s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassModifier;
@@ -139,7 +134,7 @@ bool Link3BlockTitleSpeechRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     s.CodeString = u"01";
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   return false;
 }
@@ -177,7 +172,7 @@ bool Link3BlockInversionArticleRules(State& s) {
     FoldWithBlank(s);
     SetMarkRel(s, 0, kMarkGenitive);
     SetCodeRel(s, -2, kCodeAbsorbed);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 322, [&] {
         return s.CodeString == u"010305" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -187,7 +182,7 @@ bool Link3BlockInversionArticleRules(State& s) {
     s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     s.TargetIndex -= 6;
     s.CodeString = kCodeAbsorbed;
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 323, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -212,7 +207,7 @@ bool Link3BlockInversionArticleRules(State& s) {
       })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 326, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
@@ -221,12 +216,12 @@ bool Link3BlockInversionArticleRules(State& s) {
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastTense);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 327, [&] { return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"05"); })) {
     FoldWithBlank(s);
     SetMarkRel(s, 0, kMarkNumeral);
-    return Finish(s);
+    return EndBlockHandled(s);
   }
   return false;
 }

@@ -17,18 +17,9 @@ namespace kelvor::fien {
 namespace {
 
 constexpr const char* kProc = kLink3Proc;
-constexpr int kKeepClass = -1;
 
-// A word sense settled by slot t and one more test.
-struct SenseRow {
-  int rule;
-  std::u16string_view text;
-  bool (*further)(const State&);
-  std::u16string_view becomes;
-  int cls;
-};
-
-constexpr SenseRow kSenseRows[] = {
+// Word senses settled by slot t and one more test.
+constexpr FixedWordRow kSenseRows[] = {
     {919, u"grip", [](const State& s) { return s.TypedWord == u"oteta"; }, u"take", kClassVerb},
     {920, u"one", [](const State&) { return true; }, u"", kClassModifier},
     {921, u"fill", [](const State& s) { return s.token(4) == u"vuotta"; }, u"becomes",
@@ -38,10 +29,6 @@ constexpr SenseRow kSenseRows[] = {
     {924, u"in the beginning", [](const State&) { return true; }, u"in the beginning of",
      kClassAdposition},
 };
-
-bool SenseHolds(const State& s, const SenseRow& row) {
-  return Cur(s) == row.text && row.further(s);
-}
 
 // The joined genitive: slot t joined across its separator, marked "g1".
 void JoinGenitive(State& s) {
@@ -163,8 +150,8 @@ bool Link3SenseYearRules(State& s) {
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u"himself"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"himself", u"herself"));
   RunRuleRows(
-      s, kProc, kSenseRows, [&](const SenseRow& row) { return SenseHolds(s, row); },
-      [&](const SenseRow& row) {
+      s, kProc, kSenseRows, [&](const FixedWordRow& row) { return FixedWordHolds(s, row); },
+      [&](const FixedWordRow& row) {
         if (!row.becomes.empty()) SetCur(s, row.becomes);
         if (row.cls != kKeepClass) s.CurrentClass = row.cls;
         if (row.rule == 919) s.VerbForm = 2;

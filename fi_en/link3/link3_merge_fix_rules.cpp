@@ -16,18 +16,6 @@ namespace kelvor::fien {
 namespace {
 
 constexpr const char* kProc = kLink3Proc;
-constexpr int kKeepClass = -1;
-
-// A translation corrected by its context: when slot t is `text` and the
-// further test holds, slot t becomes `becomes` ("" keeps it) and the class
-// `cls` (kKeepClass keeps it).
-struct FixedWordRow {
-  int rule;
-  std::u16string_view text;
-  bool (*further)(const State&);
-  std::u16string_view becomes;
-  int cls;
-};
 
 constexpr FixedWordRow kFixedWordRows[] = {
     {506, u"Bay", [](const State& s) { return s.TargetIndex > 2; }, u"Lahti", kKeepClass},
@@ -65,11 +53,6 @@ void ApplyFixedWordRow(State& s, const FixedWordRow& row) {
   if (row.rule == 508) s.setGenitive(0, 1);
   if (row.rule == 520) SetCur(s, s.TypedWord);
   if (row.rule == 524) s.PluralFlag = 1;
-}
-
-// Whether slot t is the row's text and its further test holds.
-bool FixedWordHolds(const State& s, const FixedWordRow& row) {
-  return Cur(s) == row.text && row.further(s);
 }
 
 // Rules 1 to 28: true when one ended the word.

@@ -24,9 +24,11 @@ constexpr TextRow kNegatedAuxiliaries[] = {
 
 // The rules that need no slot two back: true when one ended the word.
 bool Link3EntryRules(State& s) {
+  // "without" stays on an abessive ("rahatta": without money); a noun read
+  // as the partitive of an -us/-ys noun ("rakkautta": love) drops it.
   if (Rule(s, kProc, 101, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord == u"without" &&
-               EndingInList(u" tta ttä ", s.TypedWord, 3);
+               EndingInList(u" utta yttä ", s.TypedWord, 4) && EndingInList(u" us ys ", Lower(s.Headword), 2);
       }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 102, [&] {

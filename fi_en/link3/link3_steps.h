@@ -145,4 +145,33 @@ inline bool OpensWithCasePreposition(const State& s, std::u16string_view text) {
 // The article given to the slot k (relative to the current word).
 void PrependArticleAt(State& s, int k);
 
+// A translation corrected by its context: when slot t is `text` and the
+// further test holds, slot t becomes `becomes` ("" keeps it) and the class
+// `cls` (kKeepClass keeps it).
+inline constexpr int kKeepClass = -1;
+struct FixedWordRow {
+  int rule;
+  std::u16string_view text;
+  bool (*further)(const State&);
+  std::u16string_view becomes;
+  int cls;
+};
+// Whether slot t is the row's text and its further test holds.
+inline bool FixedWordHolds(const State& s, const FixedWordRow& row) {
+  return Cur(s) == row.text && row.further(s);
+}
+
+// The inner block's rule ended the word: the result flag says it was handled
+// (1), and the block stops.
+inline bool EndBlockHandled(State& s) {
+  s.RuleFiredFlag = 1;
+  return true;
+}
+// The inner block's rule ended the word and finished it itself: the result
+// flag says so (2), and the block stops.
+inline bool EndBlockLeaving(State& s) {
+  s.RuleFiredFlag = 2;
+  return true;
+}
+
 }  // namespace kelvor::fien

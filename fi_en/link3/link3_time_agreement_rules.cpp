@@ -185,8 +185,12 @@ bool Link3HeldPhraseRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 622,
-           [&] { return s.PendingWord == u"without" && s.CurrentClass != kClassModifier; }))
+  // A pending "without" is kept by a modifier and by a noun in the abessive
+  // ("rahatta": without money).
+  if (Rule(s, kProc, 622, [&] {
+        return s.PendingWord == u"without" && s.CurrentClass != kClassModifier &&
+               !(IsNounClass(s.CurrentClass) && EndingInList(u" tta ttä ", s.TypedWord, 3));
+      }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 623, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.slot(-2), u" and");

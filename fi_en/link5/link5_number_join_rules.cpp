@@ -296,9 +296,10 @@ bool Link5PendingPrepositionRules(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     // A name takes no article, typed with a capital or read as one
-    // ("turkuun": "to Turku").
+    // ("turkuun": "to Turku"), nor does an abessive ("rahatta": "without
+    // money").
     const std::u16string_view joint =
-        Link5Capital(s.TypedWord) || NotLowerStart(Cur(s)) ? u" " : u" the ";
+        Link5Capital(s.TypedWord) || NotLowerStart(Cur(s)) || s.PendingWord == u"without" ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
     AppendCode(s, u"01");

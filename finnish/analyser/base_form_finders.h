@@ -57,5 +57,11 @@ bool AnalyseDegreeForm(State& s);
 // genitive is the stem + "n", kept when the paradigm generator gives it that
 // genitive, with the case's preposition. True when found.
 bool FindWordOfCaseStem(State& s);
+// A noun or adjective in a plural or singular form no ending rule read
+// ("tehtaista", "hirveää", "valmiit", "hyödykkeisiin"): the candidate base
+// forms behind the stems its possible endings leave, kept when the dictionary
+// has the word as a noun or modifier and the paradigm generator gives it that
+// very form; the English plural and the case's preposition follow the form.
+bool FindWordOfInflectedForm(State& s);
 
 }  // namespace kelvor

@@ -97,7 +97,21 @@ constexpr SuffixRule kAfterRestore[] = {
      .looks = {{5, u""}, {4, u"a"}},
      .flags = kPlural,
      .pending = kTracked},
-    {.rule = 229, .list = u" tta ttä ", .looks = {{3, u""}, {3, u"s"}}, .guard = G::kBelow3},
+    // -tta after "e" or "u"/"y" is a partitive: of an -e noun ("puhetta":
+    // speech), of an -us/-ys noun ("rakkautta": love) or of a long-vowel -si
+    // word ("kuutta": six).
+    {.rule = 2290,
+     .list = u" etta että utta yttä ",
+     .looks = {{3, u""}, {3, u"s"}},
+     .guard = G::kBelow3},
+    // Otherwise a noun found whole before the ending is its abessive
+    // ("rahatta": without money).
+    {.rule = 229,
+     .list = u" tta ttä ",
+     .looks = {{3, u""}},
+     .guard = G::kBelow3,
+     .pending = u"without"},
+    {.rule = 229, .looks = {{3, u"s"}}, .guard = G::kBelow3, .flags = kFollowOn},
     {.rule = 230, .list = u" sessa sessä ", .looks = {{5, u"nen"}}, .pending = u"in"},
     {.rule = 231, .list = u" neensa neensä ", .looks = {{2, u""}}},
     {.rule = 231,

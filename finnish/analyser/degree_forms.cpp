@@ -2,7 +2,9 @@
 // stem of a verb (the connegative and the imperative), and the comparative,
 // superlative and -sti adverb of an adjective. Both run after every ending
 // rule of the analyser has failed, before the compound splitter.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -447,6 +449,184 @@ bool FindWordOfCaseStem(State& s) {
     return true;
   }
   return false;
+}
+
+
+namespace {
+
+constexpr const char* kInflectedProc = "FindWordOfInflectedForm";
+
+// The local cases and the English prepositions they are read as, back-vowel
+// forms; the front-vowel ones are made from them.
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 5> kLocalCases = {{
+    {u"ssa", u"in"}, {u"sta", u"from"}, {u"lla", u"on"}, {u"lta", u"from"}, {u"lle", u"to"},
+}};
+
+// What a form of the paradigm says: its number and the preposition of its case.
+struct FormReading {
+  bool plural = false;
+  std::u16string_view preposition;
+};
+
+// The reading of word when it is one of the forms the paradigm generator
+// gives candidate: the nominative and partitive plural, the partitive
+// singular, both illatives and the local cases on either stem.
+std::optional<FormReading> ReadAsFormOf(State& s, const std::u16string& candidate, const std::u16string& word) {
+  const int cut_count = s.CutCount;
+  const auto endings = s.ParadigmEndings;
+  std::u16string copy = candidate;
+  BuildFinnishParadigm(s, kParadigmNoun, copy);
+  const std::u16string stem = Lower(Left(copy, Len(copy) - s.CutCount));
+  const auto form = [&](int slot) { return stem + Lower(s.ParadigmEndings[slot]); };
+  std::optional<FormReading> out;
+  if (ParadigmLeftWhole(s)) {
+    // a word that takes no ending has no forms to read
+  } else if (word == form(3) || word == form(4) || word == form(9)) {
+    out = FormReading{true, word == form(9) ? u"to" : u""};
+  } else if (word == form(7)) {
+    out = FormReading{false, u""};
+  } else if (word == form(8)) {
+    out = FormReading{false, u"to"};
+  } else {
+    for (const auto& [back, preposition] : kLocalCases) {
+      for (const std::u16string& ending : {std::u16string(back), Front(back)}) {
+        if (word == form(5) + ending) out = FormReading{false, preposition};
+        if (word == form(6) + ending) out = FormReading{true, preposition};
+      }
+    }
+  }
+  s.CutCount = cut_count;
+  s.ParadigmEndings = endings;
+  return out;
+}
+
+// The singular stems a plural stem in -i may come from: "taloi" talo,
+// "kissoi" kissa, "koiri" koira, "kivi" kive, "tehtai" tehtaa.
+std::vector<std::u16string> SingularStemsOfPlural(const std::u16string& plural_stem) {
+  std::vector<std::u16string> out;
+  if (Len(plural_stem) < 3 || !EndsWith(plural_stem, u"i")) return out;
+  const std::u16string base = Left(plural_stem, Len(plural_stem) - 1);
+  const char16_t last = base.back();
+  out.push_back(base);
+  for (std::u16string_view vowel : {u"a", u"\u00E4", u"e"}) out.push_back(base + std::u16string(vowel));
+  if (IsFinnishVowel(last)) out.push_back(base + last);
+  if (last == u'o') out.push_back(Left(base, Len(base) - 1) + u"a");
+  if (last == u'\u00F6') out.push_back(Left(base, Len(base) - 1) + u"\u00E4");
+  return out;
+}
+
+// The singular stems (the genitive singular without its -n) that word's
+// endings leave, each ending cut as it may stand.
+std::vector<std::u16string> SingularStemsOf(const std::u16string& word) {
+  std::vector<std::u16string> stems;
+  const auto cut = [&](std::u16string_view ending) { return Left(word, Len(word) - Len(ending)); };
+  const auto plural = [&](const std::u16string& plural_stem) {
+    for (std::u16string& stem : SingularStemsOfPlural(plural_stem)) stems.push_back(std::move(stem));
+  };
+  for (const auto& [back, preposition] : kLocalCases) {
+    for (const std::u16string& ending : {std::u16string(back), Front(back)}) {
+      if (!EndsWith(word, ending)) continue;
+      stems.push_back(cut(ending));
+      plural(cut(ending));
+    }
+  }
+  for (std::u16string_view ending : {u"a", u"\u00E4", u"ta", u"t\u00E4"}) {
+    if (!EndsWith(word, ending)) continue;
+    stems.push_back(cut(ending));
+    plural(cut(ending));
+  }
+  for (std::u16string_view ending : {u"ja", u"j\u00E4"}) {
+    if (EndsWith(word, ending)) plural(cut(ending) + u"i");
+  }
+  for (std::u16string_view ending : {u"hin", u"in", u"siin", u"seen"}) {
+    if (EndsWith(word, ending)) plural(cut(ending));
+  }
+  if (EndsWith(word, u"t")) stems.push_back(cut(u"t"));
+  const long n = Len(word);
+  if (n > 3 && word[n - 1] == u'n' && IsFinnishVowel(word[n - 2]) && word[n - 2] == word[n - 3]) {
+    stems.push_back(cut(u"n"));
+  }
+  return stems;
+}
+
+}  // namespace
+
+namespace {
+
+// The forms of a -minen noun after its "mi-", with the prepositions of their
+// cases, back-vowel forms; the front-vowel ones are made from them.
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 18> kMinenForms = {{
+    {u"nen", u""},     {u"sen", u""},      {u"sta", u""},      {u"set", u""},       {u"sia", u""},
+    {u"seen", u"to"},  {u"siin", u"to"},   {u"sessa", u"in"},   {u"sissa", u"in"},
+    {u"sesta", u"from"}, {u"sista", u"from"}, {u"sella", u"by"}, {u"silla", u"by"},
+    {u"selle", u"to"}, {u"sille", u"to"},  {u"sena", u"as"},    {u"sesti", u""},
+    {u"seksi", u""},
+}};
+
+// A -minen noun in any of its forms ("kuunteleminen", "viemistä",
+// "viivästymisiä"): the verb whose present stem stands before "mi-", found
+// through the verb table (kuuntele- kuunnella, vie- viedä, halpene- halveta),
+// written as its -ing form.
+bool VerbOfMinenNoun(State& s, const std::u16string& word, std::u16string_view& preposition) {
+  for (const auto& [back, case_preposition] : kMinenForms) {
+    for (const std::u16string& tail : {u"mi" + std::u16string(back), u"mi" + Front(back)}) {
+      if (!EndsWith(word, tail) || Len(word) < Len(tail) + 2) continue;
+      if (!VerbOfPresentStem(s, Left(word, Len(word) - Len(tail)), s.VerbParadigms[2])) return false;
+      preposition = case_preposition;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FindWordOfInflectedForm(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (Len(word) < 5 || Contains(word, u" ") || Contains(word, u"-")) return false;
+  std::u16string_view minen_preposition;
+  const bool minen = VerbOfMinenNoun(s, word, minen_preposition);
+  if (Rule(s, kInflectedProc, 2, [&] { return minen; })) {
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    s.IngFormFlag = 0;
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 0;
+    s.PendingWord = minen_preposition;
+    return true;
+  }
+  std::vector<std::u16string> tried;
+  std::optional<FormReading> reading;
+  const auto try_candidate = [&](const std::u16string& candidate) {
+    if (std::find(tried.begin(), tried.end(), candidate) != tried.end()) return false;
+    tried.push_back(candidate);
+    Trial trial(s);
+    const bool found = LookUpAs(s, candidate, kClassNoun) || LookUpAs(s, candidate, kClassModifier);
+    if (found) reading = ReadAsFormOf(s, candidate, word);
+    if (found && reading) return true;
+    trial.Undo();
+    return false;
+  };
+  const auto find = [&] {
+    for (const std::u16string& stem : SingularStemsOf(word)) {
+      if (Len(stem) < 2) continue;
+      if (try_candidate(stem)) return true;
+      for (const std::u16string& shape : NominativeShapes(stem + u"n")) {
+        if (try_candidate(shape)) return true;
+        for (const std::u16string& graded : Graded(shape)) {
+          if (try_candidate(graded)) return true;
+        }
+      }
+    }
+    return false;
+  };
+  const bool found = find();
+  if (!Rule(s, kInflectedProc, 1, [&] { return found; })) return false;
+  s.setGenitive(0, 0);
+  s.PluralFlag = reading->plural ? 1 : 0;
+  if (reading->plural && s.CurrentClass == kClassNoun) PluraliseEnglishNoun(s);
+  s.PendingWord = reading->preposition;
+  return true;
 }
 
 }  // namespace kelvor

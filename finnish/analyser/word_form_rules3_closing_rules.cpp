@@ -153,7 +153,6 @@ constexpr SuffixRule kPastInfinitivesAndClitics[] = {
 constexpr SuffixRule kCliticsAndPossessives[] = {
     {.rule = 546, .list = u" tkaan tkään ", .looks = {{5, u""}}, .flags = kPlural},
     {.rule = 547, .list = u" kaan kään ", .looks = {{4, u""}}},
-    {.rule = 548, .list = u" sesti ", .looks = {{5, u"nen"}}},
     {.rule = 549, .list = u" paankin päänkin ", .looks = {{6, u"i"}}, .pending = u"to also"},
     {.rule = 550,
      .list = u" neina neinä ",
@@ -288,6 +287,15 @@ bool CliticAndPossessiveRules(State& s) {
   if (RunSuffixRules(s, kPastInfinitivesAndClitics, kProc3)) return true;
   if (Rule(s, kProc3, 545, [&] { return EndsInVat(s) && Len(s.LookupKey) < 7; }) &&
       TryCandidates(s, {.looks = {{1, u""}}, .guard = G::kBelow3, .flags = kPlural})) {
+    return true;
+  }
+  // An -sesti adverb of a -nen adjective: the adjective's English adverb
+  // ("näennäisesti" apparently, not "apparent").
+  if (Rule(s, kProc3, 548, [&] { return EndsIn(s.LookupKey, u" sesti "); }) &&
+      TryCandidates(s, {.looks = {{5, u"nen"}}})) {
+    if (s.CurrentClass == kClassModifier && !Contains(s.slot(0), u" ")) {
+      s.setSlot(0, EnglishDegreeForm(s.slot(0), Degree::kAdverb));
+    }
     return true;
   }
   return RunSuffixRules(s, kCliticsAndPossessives, kProc3);

@@ -100,11 +100,13 @@ std::u16string CutTyped(const State& s, long n) { return CutKey(s.token(0), n); 
 // name) do not fire while a compound is taken apart: the part analysed is
 // then not the word typed ("Hämeentie" gave "Häme Hämei Street").
 
-// A place name in a local case with an English head noun.
+// A place name in a local case with an English head noun. A word typed in
+// lower case is no place name ("pääkaupunkiseudulla" is left to the compound
+// splitter).
 bool PlaceInLocalCase(State& s, LastBatch& b) {
   if (!Rule(s, kProc8, 173, [&] {
         return !s.CompoundInProgress && s.FinnishSource() && !Contains(s.LookupKey, u"-") &&
-               s.TargetIndex > 1 && NumericValue(s.LookupKey) == 0;
+               s.TargetIndex > 1 && NumericValue(s.LookupKey) == 0 && Lower(s.token(0)) != s.token(0);
       })) {
     return false;
   }

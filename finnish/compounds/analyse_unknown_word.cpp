@@ -1,6 +1,7 @@
 #include "finnish/compounds/analyse_unknown_word.h"
 
 #include "core/ustr.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/unknown_word_phases.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -21,6 +22,25 @@ void AnalyseFinnishUnknownWord(State& s) {
   s.FoundFlag = 0;
   // A short word is a name: a final "in" or "n" is its genitive.
   if (Rule(s, kUnknownWordProc, 101, [&] { return Len(s.LookupKey) < 8; })) {
+    // A common word (lower case, the whole token) may be a plural or case
+    // form no ending rule read; when the analyser cut an ending and nothing
+    // reads the word, it is no name: it is copied as typed, with no
+    // preposition from the ending it keeps.
+    const std::u16string& typed = unknown::Typed(s);
+    const std::u16string key = s.LookupKey;
+    const bool common = Lower(typed) == typed && !s.CompoundInProgress && StartsWith(typed, key) &&
+                        !Contains(typed, u"-") && !Contains(typed, u":");
+    s.LookupKey = typed;
+    const bool read = common && FindWordOfInflectedForm(s);
+    s.LookupKey = key;
+    if (Rule(s, kUnknownWordProc, 109, [&] { return read; })) return;
+    if (Rule(s, kUnknownWordProc, 108, [&] { return common && Len(typed) > Len(key); })) {
+      s.FoundFlag = 1;
+      s.PendingWord.clear();
+      s.appendSlot(typed);
+      s.CurrentClass = kClassName;
+      return;
+    }
     s.FoundFlag = 1;
     s.appendSlot(s.LookupKey);
     s.CurrentClass = kClassName;

@@ -4,6 +4,7 @@
 
 #include "core/ustr.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/unknown_word_phases.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
@@ -169,9 +170,17 @@ std::optional<std::u16string> CaseEndingPreposition(const State& s, std::u16stri
 
 void ClosingRules(State& s) {
   s.LookupKey = Lower(Typed(s));
+  // A common word (lower case, or opening the sentence) may still be a
+  // plural or case form of a dictionary word that no ending rule read.
+  const bool common = s.TargetIndex <= 1 || Lower(Typed(s)) == Typed(s);
+  const bool read = common && FindWordOfInflectedForm(s);
+  if (Rule(s, kUnknownWordProc, 1503, [&] { return read; })) return;
+  s.LookupKey = Lower(Typed(s));
   const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
-  // The stem as a name, its case ending given as an English preposition.
-  if (Rule(s, kUnknownWordProc, 1501, [&] { return preposition.has_value(); })) {
+  // The stem of a word with a capital as a name, its case ending given as
+  // an English preposition. A word in lower case is no name: it is copied
+  // whole, as typed, and listed, not cut to a stem nobody wrote.
+  if (Rule(s, kUnknownWordProc, 1501, [&] { return preposition.has_value() && Lower(Typed(s)) != Typed(s); })) {
     s.PendingWord = *preposition;
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     if (EndsWith(s.LookupKey, u"i")) s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);

@@ -245,7 +245,7 @@ const Case kLateSpecialCases[] = {
     {"SeparationAfterGenitive", {"SE", "EU:n| |eroa|. ", 3, "EU| ", "02", "", 1}, {"eroa", 2}},
     {"PossibleAfterAVerb",
      {"SE", "on| |mahdollista|. ", 3, "is| ", "95", "", 0, 3},
-     {"mahdoll", 2, 0, "from"}},
+     {"mahdollista", 2, 0, ""}},
 };
 INSTANTIATE_TEST_SUITE_P(LateSpecialCases, LateRunTable, ::testing::ValuesIn(kLateSpecialCases),
                          CaseName);

@@ -36,6 +36,12 @@ std::vector<AssemblyCase> Cases() {
        "ES",
        {"nämät", " ", "Näee", " ", " tei ", " ", "lukki", "."},
        "näitä näkee teki luki."},
+      {"CliticPronounsTakeTheCaseBeforeTheClitic",
+       "ES",
+       {"Jotkutilla", " ", "vaiheella", " ", "mikäästä", " ", "useatin talojen", " ", "jotkut", " ",
+        "mikään", " ", "useat", "."},
+       "Joillakin vaiheella mistään useiden talojen jotkut mikään useat."},
+      {"CliticPronounsOnlyInFinnishOutput", "SE", {"jotkutissa", "."}, "jotkutissa."},
       {"TeivatInBothDirections", "SE", {"he", " ", "teivät", "."}, "he teki."},
       {"QuestionOpening", "ES", {"Are", " ", "you", " ", "?"}, "Onko you ?"},
       {"NoQuestionOpeningForEnglishTarget", "SE", {"Are", " ", "you", "?"}, "Are you?"},
@@ -65,6 +71,40 @@ TEST_P(AssembleSentenceTest, JoinsAndRepairs) {
 
 INSTANTIATE_TEST_SUITE_P(Slots, AssembleSentenceTest, ::testing::ValuesIn(Cases()),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
+
+// A name copied from the source sentence gets its capital back in Finnish
+// output, with a case ending too; a word the sentence also has in small
+// letters, a sentence's first word alone and a longer word are left alone.
+TEST(AssembleSentenceNames, CopiedNamesKeepTheirCapital) {
+  struct NameCase {
+    std::vector<const char*> source;
+    std::vector<const char*> slots;
+    const char* sentence;
+  } cases[] = {
+      {{"Martin", " ", "McKee", " ", "lives", " ", "in", " ", "New", " ", "York", "."},
+       {"Hän", " ", "martin mckee", " ", "New yorkissa", "."},
+       "Hän Martin Mckee New Yorkissa."},
+      {{"He", " ", "quit", " ", "racing", " ", "at", " ", "Racing", " ", "Victoria", "."},
+       {"racingin", " ", "victorian", "."},
+       "racingin Victorian."},
+      {{"Kevin", " ", "said", " ", "it", " ", "to", " ", "Yorke", "."},
+       {"sen", " ", "kevin", " ", "yorkessa", " ", "yorkeri", " ", "yor", "."},
+       "sen kevin Yorkessa yorkeri yor."},
+      {{"It", " ", "is", " ", "in", " ", "Los", " ", "Angeles", "."},
+       {"se", " ", "Los angelesissa,", " ", "angelesta-", "."},
+       "se Los Angelesissa, Angelesta-."},
+  };
+  for (const NameCase& c : cases) {
+    State s;
+    s.DirectionCode = u"KELVOR_ES";
+    s.SourceTokens.assign(1, u"");
+    for (const char* token : c.source) s.SourceTokens.push_back(U(token));
+    s.SourceTokenCount = static_cast<int>(c.source.size());
+    for (const char* slot : c.slots) s.appendSlot(U(slot));
+    AssembleSentence(s);
+    EXPECT_EQ(ToUtf8(s.OutputSentence), c.sentence) << c.slots[0];
+  }
+}
 
 }  // namespace
 }  // namespace kelvor

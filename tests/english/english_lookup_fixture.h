@@ -79,6 +79,11 @@ class EnglishLookupTest : public ::testing::Test {
     fx.AddEnglish(u"red", {{u"punainen", 5}});
     fx.AddEnglish(u"red car", {{u"punainen auto", 1}});
     fx.AddEnglish(u"a lot", {{u"paljon", 5}});
+    fx.AddEnglish(u"come", {{u"tulla", 3}});
+    fx.AddEnglish(u"come on", {{u"edetä", 3}});
+    fx.AddEnglish(u"on sunday", {{u"sunnuntaina", 8}});
+    fx.AddEnglish(u"on time", {{u"ajallaan", 5}});
+    fx.AddEnglish(u"stop on", {{u"pysäkki", 1}});
     fx.Write();
     s.DirectionCode = u"KELVOR_ES";
     fx.Load(s);

@@ -283,6 +283,57 @@ TEST_F(HyphenatedTest, NumberExpressions) {
   }
 }
 
+TEST_F(HyphenatedTest, ClockTimesOnTheTwentyFourHourClock) {
+  struct ClockCase {
+    std::vector<std::u16string> words;
+    bool after_at;     // an "at" waits in the slot before
+    const char* slot;  // the time's slot; "" when the word is no clock time
+    int source_index;
+  } cases[] = {
+      {{u"5pm"}, false, "kello 17", 1},
+      {{u"3AM"}, false, "kello 3", 1},
+      {{u"12pm"}, false, "kello 12", 1},
+      {{u"12am"}, false, "kello 0", 1},
+      // The point of the minutes is the run's number point: "." when written.
+      {{u"5.30pm"}, false, "kello 17\uE01030", 1},
+      {{u"5:30pm"}, false, "kello 17\uE01030", 1},
+      {{u"5\uE01030pm"}, false, "kello 17\uE01030", 1},
+      {{u"6pm-6am"}, false, "kello 18-6", 1},
+      {{u"10", u"am", u"today"}, true, "kello 10", 3},
+      {{u"6", u"p.m."}, false, "kello 18", 3},
+      {{u"13pm"}, false, "", 1},
+      {{u"5.3pm"}, false, "", 1},
+      {{u"5.75pm"}, false, "", 1},
+      {{u"spam"}, false, "", 1},
+      {{u"pm"}, false, "", 1},
+      {{u"10", u"apples"}, false, "", 1},
+      {{u"6pm-late"}, false, "", 1},
+  };
+  for (const ClockCase& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.words[0]));
+    Sentence(c.words, 1, c.after_at ? 2 : 0);
+    if (c.after_at) {
+      s.TargetTokens[1] = u"at";
+      s.TargetTokens[2] = u" ";
+      s.CodeString = u"90";
+    }
+    const int before = s.TargetIndex;
+    const bool clock = TranslateEnglishClockTime(s);
+    EXPECT_EQ(clock, *c.slot != 0);
+    EXPECT_EQ(s.SourceIndex, c.source_index);
+    if (!clock) {
+      EXPECT_EQ(s.TargetIndex, before);
+      continue;
+    }
+    EXPECT_EQ(s.FoundFlag, 1);
+    EXPECT_EQ(s.TargetTokens[s.TargetIndex], U(c.slot));
+    if (c.after_at) {
+      EXPECT_EQ(s.TargetTokens[1], u"");
+      EXPECT_EQ(s.CodeString, u"99");
+    }
+  }
+}
+
 TEST_F(HyphenatedTest, WordsInContext) {
   struct ContextCase {
     std::vector<std::u16string> words;

@@ -118,6 +118,47 @@ TEST_F(PhraseByFirstWordTest, AWordThatBeginsNoPhraseChangesNothing) {
   EXPECT_EQ(s.LookupKey, u"walk");
 }
 
+TEST_F(PhraseByFirstWordTest, AVerbPhraseGivesItsLastWordToAFixedPhraseAfterIt) {
+  struct Case {
+    std::vector<std::u16string> words;
+    const char* slot;
+    int source_index;
+  } cases[] = {
+      // "on Sunday" is a fixed phrase: "come" stays a word of its own.
+      {{u"come", u"on", u"Sunday"}, "tulla", 1},
+      // The phrase does not give "on" up to a reading of another class, nor
+      // across punctuation, nor when nothing follows.
+      {{u"come", u"on", u"time"}, "edetä", 3},
+      {{u"come", u"on"}, "edetä", 3},
+      {{u"come", u"on", u"sunday", u"or"}, "tulla", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    Sentence(c.words, 1);
+    FindVerb(s);
+    s.RuleFiredFlag = 0;
+    testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+    EXPECT_EQ(s.RuleFiredFlag, 1);
+    EXPECT_GT(s.FoundFlag, 0);
+    EXPECT_EQ(s.TargetTokens[1], U(c.slot));
+    EXPECT_EQ(s.TargetTokens[2], u"");
+    EXPECT_EQ(s.SourceIndex, c.source_index);
+    EXPECT_EQ(s.CurrentClass, 3);
+  }
+  // A comma between the phrase and the weekday keeps the phrase.
+  Sentence({u"come", u"on", u"Sunday"}, 1, {u" ", u", "});
+  FindVerb(s);
+  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+  EXPECT_EQ(s.TargetTokens[1], u"edetä");
+  EXPECT_EQ(s.SourceIndex, 3);
+  // A phrase that is no verb keeps its last word.
+  Sentence({u"stop", u"on", u"Sunday"}, 1);
+  FindVerb(s);
+  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+  EXPECT_EQ(s.TargetTokens[1], u"pysäkki");
+  EXPECT_EQ(s.SourceIndex, 3);
+}
+
 TEST_F(PhraseByFirstWordTest, TheSlotsBeforeTheWordStayAsTheyWere) {
   // The separator before the previous word keeps its punctuation.
   Sentence({u"we", u"take", u"a", u"look"}, 2);

@@ -192,6 +192,31 @@ TEST_F(SourceTaggingTest, FixedWordsAndForms) {
       });
 }
 
+// "run" is both the base form and the participle: after "have" it is the
+// participle, after "will" the base form.
+TEST_F(SourceTaggingTest, BaseFormThatIsAlsoTheParticiple) {
+  s.IrregularVerbList = u"*go#went,gone%*run#ran,run%";
+  struct Case {
+    std::vector<std::u16string> before;
+    int verb_form;
+  } cases[] = {
+      {{u"they", u"had"}, 2},
+      {{u"they", u"have", u"not"}, 2},
+      {{u"they", u"will"}, 0},
+      {{u"we", u"will"}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::u16string> words = c.before;
+    words.push_back(u"run");
+    SCOPED_TRACE(ToUtf8(words[words.size() - 2]));
+    Sentence(words, static_cast<int>(words.size()), {}, u"");
+    s.VerbForm = 0;
+    TagEnglishSourceWord(s);
+    ASSERT_GT(s.FoundFlag, 0);
+    EXPECT_EQ(s.VerbForm, c.verb_form);
+  }
+}
+
 TEST_F(SourceTaggingTest, ReadingsChosenByContext) {
   CheckCases(
       *this, s,

@@ -123,6 +123,13 @@ TEST_F(CapitalisationTest, CopiedNamesKeepTheirCapitalWhenMoved) {
   EXPECT_EQ(ToUtf8(fien::NameCapitalBack(s, u"yle")), "Yle");
   EXPECT_EQ(ToUtf8(fien::NameCapitalBack(s, u"house")), "house");
   EXPECT_EQ(ToUtf8(fien::LowerFirstKeepingNames(s, u"Sipilä")), "Sipilä");
+  // A -nen name inflects on -s-: "Koivusen" gives "Koivunen" as a name, and
+  // no other -nen word is taken for one.
+  b.Source({"Koivusen", "mukaan", "nainen", "Ikonen"});
+  EXPECT_EQ(ToUtf8(fien::LowerKeepingNames(s, u"Koivunen")), "Koivunen");
+  EXPECT_EQ(ToUtf8(fien::LowerKeepingNames(s, u"Nainen")), "nainen");
+  EXPECT_EQ(ToUtf8(fien::LowerKeepingNames(s, u"Koivuinen")), "koivuinen");
+  EXPECT_EQ(ToUtf8(fien::LowerKeepingNames(s, u"Ikonen")), "Ikonen");
   EXPECT_EQ(ToUtf8(fien::LowerFirstKeepingNames(s, u"House Of")), "house Of");
 }
 

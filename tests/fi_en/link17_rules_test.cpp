@@ -150,6 +150,11 @@ TEST_F(Link17Test, TrackedPossessiveGroups) {
       {u"to her car", u"", u"to her car"},
       {u"in his and her car", u"its", u"in its and her car"},
       {u"with their and his dog", u"her", u"with her and his dog"},
+      // Only the first possessive found is looked at: the tracked one
+      // already stands there, so "his" is left alone.
+      {u"with their and his dog", u"their", u"with their and his dog"},
+      // A tracked word that is no third-person possessive replaces nothing.
+      {u"to his car", u"my", u"to his car"},
   };
   for (const auto& swap : swaps) {
     testing::SentenceBuilder(s).Source({"auto"}).Target({"x"}).At(1);

@@ -92,6 +92,31 @@ TEST_F(Link3RulesTest, OpeningJoinsNumbersAndClockHours) {
       fien::Link3OpeningRules);
 }
 
+// A pending "without" stays on an abessive noun and on a modifier, and is
+// dropped from the partitive of an -us noun and from a verb.
+TEST_F(Link3RulesTest, WithoutStaysOnAnAbessive) {
+  const auto without = [](std::string_view what, std::string_view typed, std::string_view headword,
+                          int cls, std::string_view pending_out) {
+    return Link3Case{{{.what = what,
+                       .source = {"hän", "lähti", typed},
+                       .target = {"he", "left", "money"},
+                       .codes = "2903",
+                       .at = 5,
+                       .cls = cls,
+                       .pending_out = pending_out},
+                      {.pending = "without", .headword = headword}}};
+  };
+  for (auto group : {fien::Link3OpeningRules, fien::Link3TimeAgreementRules}) {
+    RunAll({without("an abessive noun", "rahatta", "raha", 1, "without"),
+            without("an abessive name", "Liisatta", "Liisa", 2, "without"),
+            without("an abessive modifier", "ehdoitta", "ehdoton", 5, "without")},
+           group);
+  }
+  RunAll({without("the partitive of an -us noun", "rakkautta", "rakkaus", 1, "")},
+         fien::Link3OpeningRules);
+  RunAll({without("a verb", "syömättä", "syödä", 3, "")}, fien::Link3TimeAgreementRules);
+}
+
 TEST_F(Link3RulesTest, NumbersPronounsAndPairs) {
   RunAll(
       {

@@ -31,6 +31,9 @@ class AnalyseWordFormTest : public ::testing::Test {
     fx_.AddFinnish(u"pelaaminen", {{u"play", 1}});
     fx_.AddFinnish(u"kalastaminen", {{u"fishing", 1}});
     fx_.AddFinnish(u"ruonen", {{u"reed", 1}});
+    fx_.AddFinnish(u"raha", {{u"money", 1}});
+    fx_.AddFinnish(u"rakkaus", {{u"love", 1}});
+    fx_.AddFinnish(u"puhe", {{u"speech", 1}});
     fx_.Write();
     s_.DirectionCode = u"KELVOR_SE";
     fx_.Load(s_);
@@ -113,6 +116,11 @@ const Found kFound[] = {
     {"kokoin", "29", "cook", 3, "i", 0, 1, 0},
     {"kokoit", "29", "cook", 3, "you", 0, 1, 0},
     {"kalastamiseen", "29", "fishing", 1, "to", 0, 0, 0},
+    // -tta: the abessive of a noun found whole, the partitive of an -us
+    // noun and of an -e noun.
+    {"rahatta", "29", "money", 1, "without", 0, 0, 0},
+    {"rakkautta", "29", "love", 1, "", 0, 0, 0},
+    {"puhetta", "29", "speech", 1, "", 0, 0, 0},
 };
 
 TEST_F(AnalyseWordFormTest, EndingsFindTheBaseFormAndRecordTheirFeatures) {

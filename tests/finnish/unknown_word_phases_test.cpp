@@ -140,10 +140,16 @@ TEST_F(UnknownWordTest, NounPairLoopReadsStreetNames) {
 
 TEST_F(UnknownWordTest, ClosingRules) {
   const UnknownCase cases[] = {
-      // A case ending: the stem, its preposition waiting.
-      {"blorbikassa", "blorbika", 2, 0, 0, "in"},
+      // A case ending on a word with a capital: the stem is a name, its
+      // preposition waiting.
+      {"Blorbikassa", "Blorbika", 2, 0, 0, "in"},
       // A final "i" before the ending goes too.
-      {"blorbingistä", "blorbing", 2, 0, 0, "from"},
+      {"Blorbingistä", "Blorbing", 2, 0, 0, "from"},
+      {"iBlorbista", "iBlorb", 2, 0, 0, "from"},
+      // A word in lower case is no name: it is copied whole, as typed,
+      // with no preposition.
+      {"blorbikassa", "blorbikassa", 2, 0, 0, ""},
+      {"blorbingistä", "blorbingistä", 2, 0, 0, ""},
   };
   for (const UnknownCase& c : cases) Check(c);
 }

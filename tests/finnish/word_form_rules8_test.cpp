@@ -79,9 +79,8 @@ const Case kFound[] = {
     {"sanoisit", "say", 3, "you would", 0},
     // First person plural of a verb.
     {"laulamme", "sing", 3, "we", 0},
-    // Place names in a local case, also with the clitic.
+    // Place names in a local case.
     {"Kotijärvellä", "Koti lake", 2, "on", 0},
-    {"kotijärvelläkin", "koti lake", 2, "also on", 0},
     {"Mäkikylässä", "Mäki village", 2, "in", 0},
     {"Kotiseudulla", "Koti region", 2, "on", 0},
     // Street names.
@@ -99,6 +98,17 @@ const Case kFound[] = {
     {"kauppakujan", "kauppa lane", 2, "", 1},
     {"myllykoskella", "myllykoski", 2, "in", 0},
 };
+
+// A word typed in lower case is no place name: its head is not made an
+// English one ("pääkaupunkiseudulla" is a compound for the splitter).
+TEST_F(LastBatchTest, WordInLowerCaseIsNoPlaceName) {
+  for (const char* typed : {"kotijärvellä", "kotijärvelläkin", "mäkikylässä"}) {
+    SCOPED_TRACE(typed);
+    Word(typed);
+    WordFormRules8(s_);
+    EXPECT_FALSE(Contains(s_.slotAt(3), u" lake") || Contains(s_.slotAt(3), u" village"));
+  }
+}
 
 TEST_F(LastBatchTest, WordsTheLastBatchCompletes) {
   for (const Case& c : kFound) {

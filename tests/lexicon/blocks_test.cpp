@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "lexicon/data_files.h"
@@ -121,6 +124,68 @@ TEST(BlockLoading, LinesOfOneKeyThatAreNotAdjacentStayReachable) {
   EXPECT_TRUE(Contains(SearchBufferText(s), u"\ntalo;"));
   EXPECT_TRUE(Contains(SearchBufferText(s), u"\ntalous;"));
   EXPECT_EQ(s.FinnishBlockIndex, u"*tal*koi*");
+}
+
+// A block of a few thousand headwords: more than the per-block filter on
+// length and last letters can tell apart, so keys pass it by chance. Every
+// headword is found where a search of the block finds it, and every key one
+// letter off a headword (cut, lengthened, last letter changed) is answered
+// as the search answers it.
+TEST(BlockIndex, LargeBlockAnswersAsTheSearch) {
+  const std::u16string letters = u"abdeghijklmnoprstuvyäö";
+  LexiconFixture fx;
+  const std::u16string offset = fx.EnglishOffset(u"word");
+  std::vector<std::u16string> headwords;
+  for (char16_t a : letters) {
+    for (char16_t b : letters) {
+      for (const char16_t* tail : {u"", u"nen", u"ssa"}) {
+        headwords.push_back(std::u16string(u"kal") + a + b + tail);
+      }
+    }
+  }
+  for (const std::u16string& word : headwords) fx.AddFinnishLine(word + u";" + offset + u":1");
+  fx.Write();
+  State s;
+  fx.Load(s);
+  std::u16string key = u"kal";
+  SelectDictionaryBlock(s, key);
+  const std::u16string block = SearchBufferText(s);
+  ASSERT_GT(block.size(), 10000U);
+  for (const std::u16string& word : headwords) {
+    for (const std::u16string& probe : {word, word.substr(0, word.size() - 1), word + u"a",
+                                        word.substr(0, word.size() - 1) + u"c"}) {
+      EXPECT_EQ(FindIndexLine(s, probe), Find(block, u"\n" + probe + u";")) << ToUtf8(probe);
+    }
+    EXPECT_GT(FindIndexLine(s, word), 0) << ToUtf8(word);
+  }
+}
+
+// Loading the dictionaries again drops the indexes of the blocks: a block of
+// the same key with other headwords is searched afresh.
+TEST(BlockIndex, ReloadedDictionaryIsSearchedAfresh) {
+  State s;
+  {
+    LexiconFixture first;
+    first.AddFinnish(u"talo", {{u"house", 1}});
+    first.AddFinnish(u"talous", {{u"economy", 1}});
+    first.Write();
+    first.Load(s);
+    std::u16string key = u"tal";
+    SelectDictionaryBlock(s, key);
+    EXPECT_GT(FindIndexLine(s, u"talo"), 0);
+    EXPECT_EQ(FindIndexLine(s, u"talvi"), 0);
+  }
+  LexiconFixture second;
+  second.AddFinnish(u"talvi", {{u"winter", 1}});
+  second.AddFinnish(u"tala", {{u"tala", 1}});
+  second.Write();
+  second.Load(s);
+  std::u16string key = u"tal";
+  SelectDictionaryBlock(s, key);
+  EXPECT_EQ(FindIndexLine(s, u"talvi"), Find(SearchBufferText(s), u"\ntalvi;"));
+  EXPECT_GT(FindIndexLine(s, u"talvi"), 0);
+  EXPECT_GT(FindIndexLine(s, u"tala"), 0);
+  EXPECT_EQ(FindIndexLine(s, u"talo"), 0);
 }
 
 TEST(BlockLoading, MoreThanFiftyThousandBlocksLoseNoLine) {

@@ -11,6 +11,7 @@
 #include "core/ustr.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
+#include "state/codes.h"
 #include "state/state.h"
 #include "tests/support/shipped_morphology.h"
 
@@ -250,6 +251,117 @@ TEST_F(ParadigmShipped, AnotherSlotKeepsItsRewrittenWord) {
   EXPECT_EQ(s.TargetTokens[2], u"vaate");
   EXPECT_EQ(s.TargetTokens[1], u"talo");
   EXPECT_EQ(Forms(s, s.TargetTokens[2], 1), "vaatteen");
+}
+
+// ----- Reuse within a run ----------------------------------------------------
+
+// One call as a rule makes it: the word, where it stands and what the state
+// says of the current word.
+struct ReuseCall {
+  std::u16string word;
+  int mode;
+  bool in_current_slot;
+  int plural_flag;
+  int current_class;
+};
+
+// Everything a call leaves that a caller can see: the endings, the cut, the
+// word and the first three slots, and the rules the trace was given.
+std::vector<std::string> RunCalls(State& s, const std::vector<ReuseCall>& calls) {
+  std::vector<std::string> seen;
+  std::string fired;
+  s.RuleTrace = [&](const RuleFiring& f) {
+    fired += std::string(f.procedure) + "#" + std::to_string(f.rule) + " ";
+  };
+  for (const ReuseCall& c : calls) {
+    s.TargetIndex = 1;
+    s.TargetTokens[1] = c.in_current_slot ? c.word : u"joka";
+    s.TargetTokens[2] = c.word;
+    s.TargetTokens[3] = u"joka";
+    s.PluralFlag = c.plural_flag;
+    s.CurrentClass = c.current_class;
+    fired.clear();
+    std::u16string& word = s.TargetTokens[c.in_current_slot ? 1 : 2];
+    BuildFinnishParadigm(s, c.mode, word);
+    std::u16string out = u"cut " + FromUtf8(std::to_string(s.CutCount)) + u":";
+    for (int k = 1; k <= 10; ++k) out += u" " + s.ParadigmEndings[static_cast<size_t>(k)];
+    for (int i = 1; i <= 3; ++i) out += u" |" + s.TargetTokens[static_cast<size_t>(i)];
+    seen.push_back(ToUtf8(out) + " fired " + fired);
+  }
+  s.RuleTrace = nullptr;
+  return seen;
+}
+
+TEST_F(ParadigmShipped, ReusedBuildsLeaveWhatAFreshBuildLeaves) {
+  State& s = *state;
+  const std::vector<ReuseCall> calls = {
+      {u"talo", kParadigmNoun, false, 0, 1},
+      {u"talo", kParadigmNoun, true, 0, 1},
+      // A word the build rewrites: another slot keeps the rewritten word, the
+      // current slot is put back with the forms moved onto it.
+      {u"vaatteet", kParadigmNoun, false, 0, 1},
+      {u"vaatteet", kParadigmNoun, true, 0, 1},
+      {u"talo\"", kParadigmNoun, true, 0, 1},
+      {u"talo\"", kParadigmNoun, false, 0, 1},
+      // The class and number of the current word, for it alone.
+      {u"oman", kParadigmNoun, true, 0, kClassModifier},
+      {u"oman", kParadigmNoun, true, 1, kClassModifier},
+      {u"oman", kParadigmNoun, false, 0, kClassModifier},
+      {u"oman", kParadigmNoun, true, 0, 1},
+      // A verb rule for a plural subject.
+      {u"antaa", kParadigmVerb, false, 1, 1},
+      {u"antaa", kParadigmVerb, false, 0, 1},
+      {u"antaa", kParadigmNoun, false, 0, 1},
+      // "joka" rewrites the earlier slots that hold it, every time.
+      {u"joka\"", kParadigmNoun, false, 0, 1},
+      {u"mennä", kParadigmVerb, true, 0, 1},
+      {u"mennä", kParadigmVerb, false, 0, 1},
+  };
+  std::vector<ReuseCall> twice = calls;
+  twice.insert(twice.end(), calls.rbegin(), calls.rend());
+  twice.insert(twice.end(), calls.begin(), calls.end());
+
+  const std::vector<std::string> fresh = RunCalls(s, twice);
+  std::vector<std::string> reused;
+  {
+    const ParadigmReuse reuse(s);
+    reused = RunCalls(s, twice);
+  }
+  ASSERT_EQ(reused.size(), fresh.size());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    SCOPED_TRACE("call " + std::to_string(i) + " " + ToUtf8(twice[i].word));
+    EXPECT_EQ(reused[i], fresh[i]);
+  }
+  // The calls differ where they should: the plural verb rule, the kept "-n".
+  EXPECT_NE(fresh[10], fresh[11]);
+  EXPECT_NE(fresh[6], fresh[7]);
+}
+
+TEST_F(ParadigmShipped, ReuseStaysWithItsState) {
+  State& s = *state;
+  // Another state, without the shipped tables, builds other endings.
+  State other;
+  other.DimensionTokenArrays();
+  BuildInOtherSlot(other, kParadigmNoun, u"talo");
+  const std::u16string own_ending = other.ParadigmEndings[7];
+  const int own_cut = other.CutCount;
+  ASSERT_NE(own_ending, u"aloa");
+  {
+    const ParadigmReuse reuse(s);
+    BuildInOtherSlot(s, kParadigmNoun, u"talo");
+    EXPECT_EQ(s.ParadigmEndings[7], u"aloa");
+    BuildInOtherSlot(other, kParadigmNoun, u"talo");
+    EXPECT_EQ(other.ParadigmEndings[7], own_ending);
+    EXPECT_EQ(other.CutCount, own_cut);
+    {
+      // A scope opened inside it on the other state keeps nothing of the first.
+      const ParadigmReuse inner(other);
+      BuildInOtherSlot(other, kParadigmNoun, u"talo");
+      EXPECT_EQ(other.ParadigmEndings[7], own_ending);
+    }
+    BuildInOtherSlot(s, kParadigmNoun, u"talo");
+    EXPECT_EQ(s.ParadigmEndings[7], u"aloa");
+  }
 }
 
 }  // namespace

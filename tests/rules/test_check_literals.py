@@ -21,10 +21,12 @@ void Link(State& s) {
         return Cur(s) == u"houses" || u"walked" == s.slot(-2);
       }))
     return;
-  if (Rule(s, kProc, 4, [&] { return In(u" among nowhere ", Cur(s)); })) return;
+  if (Rule(s, kProc, 4, [&] { return In(u" among nowhere 2 ", Cur(s)); })) return;
   if (Rule(s, kProc, 5, [&] { return Lower(s.slot(-2)) == u"is \\"so\\""; })) return;
   if (Rule(s, kProc, 6, [&] { return s.PreviousHeadword != u"koira"; })) return;
   if (Rule(s, kProc, 10, [&] { return In(u" held wolves older flown ", Cur(s)); })) return;
+  if (Rule(s, kProc, 11, [&] { return Cur(s) == u"koira" || s.TypedWord + u"da" == s.Headword; }))
+    return;
 }
 """,
     "en_fi/stage/rules.cpp": """
@@ -34,10 +36,25 @@ void Stage(State& s) {
   if (Rule(s, kProc, 9, [&] { return Cur(s) == u"xyzzy"; })) return;
 }
 """,
+    # Rules that build a slot from pieces, and rules that test what they build.
+    "fi_en/build/rules.cpp": """
+constexpr Row kRows[] = {{.rule = 1, .pending = u"I"}};
+void Build(State& s) {
+  if (Rule(s, kProc, 1, [&] { return Cur(s) == u"walk"; })) SetCur(s, u"is " + Cur(s));
+  if (Rule(s, kProc, 2, [&] { return Cur(s) == u"week"; })) SetCur(s, Cur(s) + u" ago");
+  if (Rule(s, kProc, 3, [&] { return true; })) FoldIntoPrevious(s, s.slot(-2) + u" of the " + Cur(s));
+  if (Rule(s, kProc, 4, [&] { return true; })) FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+  if (Rule(s, kProc, 5, [&] { return Cur(s) == u"is walking" || Cur(s) == u"i walked" ||
+                                     Cur(s) == u"house ago" || Cur(s) == u"house of the wolves"; })) return;
+  if (Rule(s, kProc, 6, [&] { return Cur(s) == u"house walk" || Cur(s) == u"ago house" ||
+                                     Cur(s) == u"house of the" || Cur(s) == u"is is nowhere"; })) return;
+}
+""",
 }
 REGISTRY = [("Link", n, "fi_en/link/rules.cpp", line) for n, line in
-            ((1, 3), (2, 4), (3, 6), (4, 10), (5, 11), (6, 12), (10, 13))] + \
-           [("Stage", n, "en_fi/stage/rules.cpp", line) for n, line in ((7, 3), (8, 4), (9, 5))]
+            ((1, 3), (2, 4), (3, 6), (4, 10), (5, 11), (6, 12), (10, 13), (11, 14))] + \
+           [("Stage", n, "en_fi/stage/rules.cpp", line) for n, line in ((7, 3), (8, 4), (9, 5))] + \
+           [("Build", n, "fi_en/build/rules.cpp", line) for n, line in ((5, 8), (6, 10))]
 
 
 def write_index(path, keys):
@@ -100,19 +117,41 @@ class CheckLiteralsTest(unittest.TestCase):
         out = io.StringIO()
         checked, unreachable = cl.check(self.root, str(self.registry), self.data, out=out)
         lines = out.getvalue().splitlines()
-        self.assertEqual(lines[:-1], [
-            'Link#2 fi_en/link/rules.cpp:4 headword "välinen"',  # no such headword
-            'Link#4 fi_en/link/rules.cpp:10 slot "nowhere"',
-            'Link#5 fi_en/link/rules.cpp:11 slot "is "so""',  # no translation, no rule writes it
-            'Link#10 fi_en/link/rules.cpp:13 slot "flown"',  # "fly" is no translation
-            'Stage#9 en_fi/stage/rules.cpp:5 slot "xyzzy"',
+        self.assertEqual(lines[:-7], [
+            # Two slots joined by a bare blank, or pieces in the wrong place.
+            'Build#6 fi_en/build/rules.cpp:10 slot "ago house" (words of two slots that only a blank joins)',
+            'Build#6 fi_en/build/rules.cpp:10 slot "house of the" (a phrase no translation gives)',
+            'Build#6 fi_en/build/rules.cpp:10 slot "house walk" (words of two slots that only a blank joins)',
+            'Build#6 fi_en/build/rules.cpp:10 slot "is is nowhere" (a phrase no translation gives)',
+            'Link#2 fi_en/link/rules.cpp:4 headword "välinen" (no such headword)',
+            'Link#4 fi_en/link/rules.cpp:10 slot "nowhere" (a word no translation gives)',
+            # No translation, and no rule writes it.
+            'Link#5 fi_en/link/rules.cpp:11 slot "is "so"" (a phrase no translation gives)',
+            # "fly" is no translation.
+            'Link#10 fi_en/link/rules.cpp:13 slot "flown" (a word no translation gives)',
+            # A Finnish headword in an English slot: the rule expects the word
+            # left untranslated, which it never is; a headword literal that
+            # is only the ending joined to the word.
+            'Link#11 fi_en/link/rules.cpp:14 headword "da" (an ending the rule joins to the word)',
+            'Link#11 fi_en/link/rules.cpp:14 slot "koira" '
+            '(a source word left untranslated, which the data translates)',
+            'Stage#9 en_fi/stage/rules.cpp:5 slot "xyzzy" (a word no translation gives)',
         ])
+        self.assertEqual([x.split(None, 1) for x in lines[-7:-1]], [
+            ["3", "a phrase no translation gives"], ["3", "a word no translation gives"],
+            ["2", "words of two slots that only a blank joins"],
+            ["1", "a source word left untranslated, which the data translates"],
+            ["1", "an ending the rule joins to the word"], ["1", "no such headword"]])
         # Reachable: headwords talo, koira, i am; slot texts "between" and
         # "olen" (translations), "houses", "walked" (inflected translations),
         # "talossa" (a Finnish ending on a translation), "among" (a rule writes
-        # it, while "nowhere" of the same list stays unreachable), "held" and
-        # "wolves" (irregular forms of translations), "older" (a comparative).
-        self.assertEqual((checked, unreachable), (17, 5))
+        # it, while "nowhere" of the same list stays unreachable), "2" (a
+        # number is copied from the source), "held" and
+        # "wolves" (irregular forms of translations), "older" (a comparative);
+        # slots built from pieces the sources join to a slot's text: "is
+        # walking" (a prefix), "i walked" (a pending word), "house ago" (a
+        # suffix), "house of the wolves" (a joint between two slots).
+        self.assertEqual((checked, unreachable), (28, 11))
 
 
 if __name__ == "__main__":

@@ -165,7 +165,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
     return ToUtf8(std::u16string(r.find)) + " => " + ToUtf8(std::u16string(r.replace));
   };
   const auto english = EnglishPhraseTable();
-  ASSERT_EQ(english.size(), 1416u);
+  ASSERT_EQ(english.size(), 1418u);
   EXPECT_EQ(row(english, 1), " large part of  =>  large part ff ");
   EXPECT_EQ(row(english, 9), "\u00DB => -");
   EXPECT_EQ(row(english, 14), " if  =>  if ");
@@ -178,6 +178,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(english, 1377), "\u00FB => -");
   EXPECT_EQ(row(english, 1415), " participating to  =>  participating in ");
   EXPECT_EQ(row(english, 1416), " have is  =>  have ");
+  EXPECT_EQ(row(english, 1418), "We we  => We ");
 
   const auto second = SecondEnglishPhraseTable();
   ASSERT_EQ(second.size(), 203u);

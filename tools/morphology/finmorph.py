@@ -248,10 +248,15 @@ def noun_candidates(lemma, infclass, back=None):
                 add("stem_pl", _cat(wcore, "i"))
                 add("ill_pl", core + "iin")
         if base == "poika":
-            add("gen_pl", "poikien")
-            add("par_pl", "poikia")
-            add("stem_pl", "pojissa"[:-3])
-            add("ill_pl", "poikiin")
+            # "ik" grades to "j": poika -> pojan, talonpoika -> talonpojan.
+            weak_stem = L[:-3] + "j" + L[-1]
+            add("gen_sg", weak_stem + "n")
+            add("nom_pl", weak_stem + "t")
+            add("stem_sg", weak_stem)
+            add("gen_pl", L[:-1] + "ien")
+            add("par_pl", L[:-1] + H("ia"))
+            add("stem_pl", L[:-3] + "ji")
+            add("ill_pl", L[:-1] + "iin")
     if base in ("hame", "kamee", "askel", "nalle"):
         Sx = S if base in ("hame", "askel") else [L]
         if base == "askel":

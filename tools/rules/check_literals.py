@@ -26,8 +26,9 @@ each one:
   comparison: rules and word-form builders write slots too).
 
 Usage: check_literals.py SOURCE_ROOT REGISTRY_TSV DATA_DIR [--all]
-Prints the unreachable literals by procedure (`P#N file:line kind "literal"`)
-and a last line with the counts; --all prints the reachable ones too.
+Prints the unreachable literals by procedure (`P#N file:line kind "literal"
+(reason)`), how many stay unreachable for each reason, and a last line with
+the counts; --all prints the reachable ones too.
 """
 from __future__ import annotations
 
@@ -49,6 +50,8 @@ _COMPARE = re.compile(
 _LIST = re.compile(
     rf'(?:In|InWordList|IsEntryOf)\(\s*{_STRING}\s*,\s*(?P<what>{_SLOT}|{_HEAD})\s*\)')
 _ANY_STRING = re.compile(_STRING)
+# A word the analyser holds to write before the word's own text ("to", "I").
+_PENDING = re.compile(r'(?:PendingWord\s*=|\.pending\s*=)\s*$')
 
 
 def unescape(text: str) -> str:
@@ -180,23 +183,90 @@ def inflected_from(literal: str, translations: set[str], language: str,
     return False
 
 
+class Pieces:
+    """The texts the engine's sources join to a slot's text: a prefix written
+    before it (u"is " + Cur(s), or a pending word such as "to" or the "I" of
+    a person ending), a suffix written after it (Cur(s) + u" ago") and a
+    joint written between two slots' texts (s.slot(-2) + u" of the " +
+    Cur(s)). A bare blank is no piece: it joins any two words, so it tells
+    nothing about which slot a rule builds."""
+
+    def __init__(self) -> None:
+        self.prefixes: set[str] = set()
+        self.suffixes: set[str] = set()
+        self.joints: set[str] = set()
+
+    def add(self, text: str, before_plus: bool, after_plus: bool) -> None:
+        text = text.lower()
+        if not text.strip():
+            return
+        if before_plus and text.endswith(" ") and not text.startswith(" "):
+            self.prefixes.add(text)
+        if after_plus and text.startswith(" ") and not text.endswith(" "):
+            self.suffixes.add(text)
+        if text.startswith(" ") and text.endswith(" ") and (before_plus or after_plus):
+            self.joints.add(text)
+
+
 def reachable(kind: str, literal: str, languages: tuple[str, ...], data: Data,
-              written: set[str]) -> bool:
+              written: set[str], pieces: Pieces | None = None) -> bool:
     text = literal.strip().lower()
+    if kind == "headword":
+        return any(text in data.headwords[lang] for lang in languages)
+    return slot_reachable(text, languages, data, written, pieces or Pieces(), 3)
+
+
+def slot_reachable(text: str, languages: tuple[str, ...], data: Data, written: set[str],
+                   pieces: Pieces, depth: int) -> bool:
+    """A slot text is a translation (or a regular or irregular form of one), a
+    text the engine writes whole, or one built from such texts with the
+    pieces the sources join to a slot."""
     for lang in languages:
-        if kind == "headword":
-            if text in data.headwords[lang]:
-                return True
-            continue
         if text in data.translations[lang] or inflected_from(text, data.translations[lang], lang,
                                                              data.english_forms):
             return True
-    return kind == "slot" and text in written
+    if text in written or text.isdigit():  # a number is copied from the source
+        return True
+    if depth == 0 or " " not in text:
+        return False
+
+    def part(rest: str) -> bool:
+        return bool(rest) and slot_reachable(rest, languages, data, written, pieces, depth - 1)
+
+    if any(text.startswith(p) and part(text[len(p):]) for p in pieces.prefixes):
+        return True
+    if any(text.endswith(q) and part(text[:-len(q)]) for q in pieces.suffixes):
+        return True
+    for j in pieces.joints:
+        at = text.find(j)
+        while at > 0:
+            if part(text[:at]) and part(text[at + len(j):]):
+                return True
+            at = text.find(j, at + 1)
+    return False
 
 
-def written_texts(root: pathlib.Path, folders: list[str]) -> set[str]:
+def why_unreachable(kind: str, literal: str, languages: tuple[str, ...], data: Data,
+                    written: set[str], pieces: Pieces) -> str:
+    """The likely reason a literal the data cannot give stays so."""
+    text = literal.strip().lower()
+    if kind == "headword":
+        return "an ending the rule joins to the word" if len(text) <= 2 else "no such headword"
+    words = text.split()
+    if len(words) > 1:
+        if all(slot_reachable(w, languages, data, written, pieces, 0) for w in words):
+            return "words of two slots that only a blank joins"
+        return "a phrase no translation gives"
+    if any(text in data.headwords[lang] for lang in languages):
+        return "a source word left untranslated, which the data translates"
+    return "a word no translation gives"
+
+
+def written_texts(root: pathlib.Path, folders: list[str],
+                  pieces: Pieces | None = None) -> set[str]:
     """The string literals of the sources that stand in no comparison: texts
-    the engine writes into slots itself."""
+    the engine writes into slots itself. With `pieces`, also collects the
+    literals joined to other text with "+"."""
     texts: set[str] = set()
     for folder in folders:
         for path in sorted((root / folder).rglob("*.cpp")) + sorted((root / folder).rglob("*.inc")):
@@ -206,7 +276,13 @@ def written_texts(root: pathlib.Path, folders: list[str]) -> set[str]:
                 before = source[max(0, m.start() - 4):m.start()]
                 if any(p in compared for p in range(m.start() - 4, m.start())) or "==" in before:
                     continue
-                for part in (unescape(m.group(1)).strip().lower(),):
+                text = unescape(m.group(1))
+                if pieces is not None and _PENDING.search(source[max(0, m.start() - 24):m.start()]):
+                    pieces.add(text + " ", True, False)  # written before the word's text
+                elif pieces is not None:
+                    pieces.add(text, bool(re.match(r"\s*\+(?![+=])", source[m.end():])),
+                               bool(re.search(r"\+=?\s*$", source[max(0, m.start() - 8):m.start()])))
+                for part in (text.strip().lower(),):
                     if part:
                         texts.add(part)
     return texts
@@ -216,7 +292,9 @@ def check(root: pathlib.Path, registry: str, data: Data, show_all: bool = False,
           out=sys.stdout) -> tuple[int, int]:
     """Prints the findings; returns (literals checked, unreachable)."""
     sources: dict[str, str] = {}
-    written = written_texts(root, ["driver", "english", "finnish", "fi_en", "en_fi", "text"])
+    pieces = Pieces()
+    written = written_texts(root, ["driver", "english", "finnish", "fi_en", "en_fi", "text"],
+                            pieces)
     if not data.english_forms:
         data.english_forms = english_forms(root)
     rows = []
@@ -229,10 +307,11 @@ def check(root: pathlib.Path, registry: str, data: Data, show_all: bool = False,
                 sources[path] = file.read_text(encoding="utf-8") if file.is_file() else ""
             test = rule_test(sources[path], int(at))
             for kind, literal in literals_of(test):
-                ok = reachable(kind, literal, source_languages(path), data, written)
+                ok = reachable(kind, literal, source_languages(path), data, written, pieces)
                 rows.append((procedure, int(number), place, kind, literal, ok))
     seen = set()
     checked = unreachable = 0
+    reasons: dict[str, int] = {}
     for procedure, number, place, kind, literal, ok in sorted(rows):
         key = (procedure, number, kind, literal)
         if key in seen:
@@ -240,9 +319,16 @@ def check(root: pathlib.Path, registry: str, data: Data, show_all: bool = False,
         seen.add(key)
         checked += 1
         unreachable += not ok
+        why = ""
+        if not ok:
+            why = why_unreachable(kind, literal, source_languages(place), data, written, pieces)
+            reasons[why] = reasons.get(why, 0) + 1
         if show_all or not ok:
             state = "" if not show_all else ("reachable " if ok else "unreachable ")
-            print(f'{state}{procedure}#{number} {place} {kind} "{literal}"', file=out)
+            print(f'{state}{procedure}#{number} {place} {kind} "{literal}"' +
+                  (f" ({why})" if why else ""), file=out)
+    for why, count in sorted(reasons.items(), key=lambda x: (-x[1], x[0])):
+        print(f"{count:5d} {why}", file=out)
     print(f"{checked} literals checked, {unreachable} the data cannot give", file=out)
     return checked, unreachable
 

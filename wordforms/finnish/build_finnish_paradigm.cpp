@@ -4,6 +4,9 @@
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/ustr.h"
 #include "state/codes.h"
@@ -66,11 +69,9 @@ void PutBack(ParadigmCall& c) {
   c.word = restored;
 }
 
-}  // namespace paradigm
+namespace {
 
-void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
-  using namespace paradigm;
-  s.PumpEvents();
+void BuildAfresh(State& s, int mode, std::u16string& word) {
   s.ParadigmEndings = {};
   s.CutCount = 0;
   ParadigmCall c{s, mode, word, CurrentSlotText(s), IsCurrentSlot(s, word)};
@@ -107,6 +108,154 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
     return;
   }
   VerbMode(c);
+}
+
+// A paradigm built while a ParadigmReuse lives: what it left, and the rules
+// that fired on the way (recorded only while rules are traced or counted).
+// The endings, and after them the word where the build rewrote it, are kept
+// one after another in one text; a build whose texts are longer than
+// kMaxKeptLength altogether is not kept.
+constexpr size_t kMaxKeptLength = 255;
+
+struct Built {
+  std::u16string texts;
+  std::array<unsigned char, 13> ends{};
+  bool word_is_current = false;
+  bool rewritten = false;
+  int cut_count = 0;
+  unsigned long out_of_range = 0;
+  std::vector<std::pair<const char*, int>> fired;
+
+  std::u16string_view Text(size_t k) const {
+    return std::u16string_view(texts).substr(ends[k], ends[k + 1] - ends[k]);
+  }
+};
+
+// The builds kept, keyed by the mode and the state they read (one
+// character) followed by the word. Emptied when it reaches kMaxKept, which
+// bounds the memory of a long run.
+constexpr size_t kMaxKept = 4096;
+
+struct Reuse {
+  const State* state = nullptr;
+  int depth = 0;
+  std::unordered_map<std::u16string, Built> kept;
+  std::u16string key;
+};
+
+thread_local Reuse reuse;
+
+// What a build reads of the state besides the word and the mode: whether
+// there is a current output slot (the put-back writes it), the class and
+// number test of the "-n" adjectives (only for the current slot's own word
+// in noun mode) and the plural test of the verb rules. Whether the word is
+// the current slot itself matters to the put-back alone: it is kept with
+// the build.
+char16_t ReadState(const State& s, int mode, bool word_is_current) {
+  const bool in_range =
+      s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.TargetTokens.size());
+  const bool singular_modifier = mode == kParadigmNoun && word_is_current &&
+                                 s.PluralFlag == 0 && s.CurrentClass == kClassModifier;
+  const bool plural_verb = mode == kParadigmVerb && s.PluralFlag > 0;
+  return static_cast<char16_t>(mode | (in_range ? 8 : 0) | (singular_modifier ? 16 : 0) |
+                               (plural_verb ? 32 : 0));
+}
+
+// The "joka" rule rewrites every earlier slot that holds the word, which
+// the state read above does not cover: such words are always built afresh.
+bool MayRewriteOtherSlots(std::u16string_view word) {
+  return Contains(Lower(word), u"joka");
+}
+
+// Builds and keeps what the build left under r.key.
+void BuildAndKeep(Reuse& r, State& s, int mode, std::u16string& word, bool word_is_current) {
+  const std::u16string slot = CurrentSlotText(s);
+  std::vector<std::pair<const char*, int>> fired;
+  const unsigned long out_of_range_before = OutOfRangeCount();
+  if (s.RuleTrace || RuleCountingOn()) {
+    auto trace = std::move(s.RuleTrace);
+    s.RuleTrace = [&](const RuleFiring& f) {
+      fired.emplace_back(f.procedure, f.rule);
+      if (trace) trace(f);
+    };
+    BuildAfresh(s, mode, word);
+    s.RuleTrace = std::move(trace);
+  } else {
+    BuildAfresh(s, mode, word);
+  }
+  // A build that left the current slot other than it found it, when that
+  // slot is not the word itself, is not kept.
+  if (!word_is_current && CurrentSlotText(s) != slot) return;
+  const bool rewritten = word != std::u16string_view(r.key).substr(1);
+  size_t length = rewritten ? word.size() : 0;
+  for (const std::u16string& ending : s.ParadigmEndings) length += ending.size();
+  if (length > kMaxKeptLength) return;
+  if (r.kept.size() >= kMaxKept) r.kept.clear();
+  Built& b = r.kept[r.key];
+  b.texts.clear();
+  for (size_t k = 0; k < s.ParadigmEndings.size(); ++k) {
+    b.texts += s.ParadigmEndings[k];
+    b.ends[k + 1] = static_cast<unsigned char>(b.texts.size());
+  }
+  if (rewritten) b.texts += word;
+  b.ends[12] = static_cast<unsigned char>(b.texts.size());
+  b.cut_count = s.CutCount;
+  b.word_is_current = word_is_current;
+  b.rewritten = rewritten;
+  b.fired = std::move(fired);
+  b.out_of_range = OutOfRangeCount() - out_of_range_before;
+}
+
+}  // namespace
+
+}  // namespace paradigm
+
+ParadigmReuse::ParadigmReuse(State& s) : s_(s) {
+  paradigm::Reuse& r = paradigm::reuse;
+  if (r.depth++ == 0 || r.state != &s) {
+    r.state = &s;
+    r.kept.clear();
+  }
+}
+
+ParadigmReuse::~ParadigmReuse() {
+  paradigm::Reuse& r = paradigm::reuse;
+  if (--r.depth == 0 || r.state != &s_) r.kept.clear();
+}
+
+void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
+  using namespace paradigm;
+  s.PumpEvents();
+  Reuse& r = reuse;
+  if (r.depth == 0 || r.state != &s) {
+    BuildAfresh(s, mode, word);
+    return;
+  }
+  const bool word_is_current = IsCurrentSlot(s, word);
+  r.key.assign(1, ReadState(s, mode, word_is_current));
+  r.key += word;
+  const auto found = r.kept.find(r.key);
+  if (found != r.kept.end()) {
+    const Built& b = found->second;
+    // A build of another slot's word that did not rewrite it is the build
+    // of the current slot's too: the put-back then has nothing to move. The
+    // rewrites only shorten the word ("joka" aside), so a word that came
+    // out as it went in was not rewritten. A build of the current slot's
+    // word says nothing of that: the put-back gave the slot its text back.
+    if (b.word_is_current == word_is_current || (!b.word_is_current && !b.rewritten)) {
+      for (const auto& [procedure, number] : b.fired) NoteFiredRule(s, procedure, number);
+      for (unsigned long k = 0; k < b.out_of_range; ++k) NoteOutOfRange();
+      for (size_t k = 0; k < s.ParadigmEndings.size(); ++k) s.ParadigmEndings[k].assign(b.Text(k));
+      s.CutCount = b.cut_count;
+      if (b.rewritten) word.assign(b.Text(11));
+      return;
+    }
+  }
+  if (MayRewriteOtherSlots(word)) {
+    BuildAfresh(s, mode, word);
+    return;
+  }
+  BuildAndKeep(r, s, mode, word, word_is_current);
 }
 
 bool ParadigmLeftWhole(const State& s) {

@@ -33,6 +33,26 @@ inline constexpr int kStrongSingularSlot = 10;
 // slots itself; the generator may rewrite it (a normalised form).
 void BuildFinnishParadigm(State& s, int mode, std::u16string& word);
 
+// While one lives, a paradigm asked for again for the same word and mode in
+// the same state (what the build reads of it: whether there is a current
+// output slot and whether the word is that slot, the "-n" adjective test of
+// the current word, the plural test of the verb rules) is not built again:
+// the endings, the cut count and the word as the build left them are given
+// back, and the rules that fired while it was built are reported again, so
+// that a trace and the rule counts read as if it had been built. Meant for
+// the span of a run, over which the paradigm tables do not change. A word
+// with "joka" in it is always built (its rule rewrites other slots).
+class ParadigmReuse {
+ public:
+  explicit ParadigmReuse(State& s);
+  ~ParadigmReuse();
+  ParadigmReuse(const ParadigmReuse&) = delete;
+  ParadigmReuse& operator=(const ParadigmReuse&) = delete;
+
+ private:
+  State& s_;
+};
+
 // After a noun paradigm: true when the generator left the word whole, as it
 // does for the words that take no case ending ("vain", "nyt", "takaisin").
 bool ParadigmLeftWhole(const State& s);
