@@ -230,7 +230,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
         return CodesEndWith(s, u"61") || (CodesEndWith(s, u"6101") && FindCode(s, u"610191") == 0);
       })) {
     s.RuleFiredFlag = 0;
-    const Finish said = AttachPossessiveSuffix(s);
+    const kelvor::Finish said = AttachPossessiveSuffix(s);
     if (s.token(2) == u"of") {
       // The word is coded before the "of" slot follows it.
       if (!WordFinished(s)) AppendCode(s, ClassCodeOf(s.CurrentClass));
@@ -238,7 +238,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
       s.RuleFiredFlag = 1;
       return true;
     }
-    if (said != Finish::kGoOn) return true;
+    if (said != kelvor::Finish::kGoOn) return true;
   }
   return false;
 }

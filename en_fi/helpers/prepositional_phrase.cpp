@@ -56,8 +56,6 @@ bool PassesLowerCaseTest(std::u16string_view text) {
   return text.empty() || LowerChar(text[0]) == text[0];
 }
 
-// The phrase's answer, kept for the caller and left in the result flag too
-// for the rules that still read it.
 void Leave(State& s, Phrase& p, Finish said) {
   p.said = said;
   s.RuleFiredFlag = said == Finish::kLeave ? 2 : 1;

@@ -136,9 +136,7 @@ TEST_F(PhraseByFirstWordTest, AVerbPhraseGivesItsLastWordToAFixedPhraseAfterIt) 
     SCOPED_TRACE(c.slot);
     Sentence(c.words, 1);
     FindVerb(s);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
-    EXPECT_EQ(s.RuleFiredFlag, 1);
+    EXPECT_EQ(LookUpPhraseByFirstWord(s), Finish::kHandled);
     EXPECT_GT(s.FoundFlag, 0);
     EXPECT_EQ(s.TargetTokens[1], U(c.slot));
     EXPECT_EQ(s.TargetTokens[2], u"");
@@ -148,13 +146,13 @@ TEST_F(PhraseByFirstWordTest, AVerbPhraseGivesItsLastWordToAFixedPhraseAfterIt) 
   // A comma between the phrase and the weekday keeps the phrase.
   Sentence({u"come", u"on", u"Sunday"}, 1, {u" ", u", "});
   FindVerb(s);
-  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+  EXPECT_EQ(LookUpPhraseByFirstWord(s), Finish::kHandled);
   EXPECT_EQ(s.TargetTokens[1], u"edetä");
   EXPECT_EQ(s.SourceIndex, 3);
   // A phrase that is no verb keeps its last word.
   Sentence({u"stop", u"on", u"Sunday"}, 1);
   FindVerb(s);
-  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+  EXPECT_EQ(LookUpPhraseByFirstWord(s), Finish::kHandled);
   EXPECT_EQ(s.TargetTokens[1], u"pysäkki");
   EXPECT_EQ(s.SourceIndex, 3);
 }
