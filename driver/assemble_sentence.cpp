@@ -164,6 +164,21 @@ void CapitaliseNamePartsAfterHyphens(State& s, int i, const std::u16string& name
   if (changed) s.setSlotAt(i, text);
 }
 
+// Calls `each(start, end)` for every run of letters in `text`.
+template <class Each>
+void ForEachLetterRun(std::u16string_view text, Each each) {
+  for (size_t start = 0; start < text.size();) {
+    if (!IsLetter(text[start])) {
+      ++start;
+      continue;
+    }
+    size_t end = start;
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    each(start, end);
+    start = end;
+  }
+}
+
 // The names the source sentence holds, lower-cased and blank-padded: the
 // names in its capitalised words that it does not also hold in small
 // letters. The sentence's first word has
@@ -176,18 +191,11 @@ std::u16string SourceNames(const State& s) {
   // The letter runs of a token that are names: capitalised and of three
   // letters or more, or two capitals ("TRP" of "TRP-4", "UK").
   const auto add_runs = [](std::u16string_view token, std::u16string& to) {
-    for (size_t start = 0; start < token.size();) {
-      if (!IsLetter(token[start])) {
-        ++start;
-        continue;
-      }
-      size_t end = start;
-      while (end < token.size() && IsLetter(token[end])) ++end;
+    ForEachLetterRun(token, [&](size_t start, size_t end) {
       const std::u16string_view run = token.substr(start, end - start);
       const bool capitals = run.size() == 2 && !IsLowerLetter(run[0]) && !IsLowerLetter(run[1]);
       if ((run.size() >= 3 && !IsLowerLetter(run[0])) || capitals) to += Lower(run) + u" ";
-      start = end;
-    }
+    });
   };
   std::u16string names = u" ";
   std::u16string common = u" ";
@@ -227,27 +235,18 @@ bool NameCaseEnding(std::u16string_view rest) {
 void CapitaliseCopiedNames(State& s, int i, const std::u16string& names) {
   std::u16string text = s.slotAt(i);
   bool changed = false;
-  size_t start = 0;
-  while (start < text.size()) {
-    if (!IsLetter(text[start])) {
-      ++start;
-      continue;
-    }
-    size_t end = start;
-    while (end < text.size() && IsLetter(text[end])) ++end;
+  ForEachLetterRun(s.slotAt(i), [&](size_t start, size_t end) {
     const std::u16string word = text.substr(start, end - start);
-    if (word.size() >= 3 && IsLowerLetter(word[0])) {
-      for (size_t cut = word.size(); cut >= 3; --cut) {
-        if (!Contains(names, u" " + word.substr(0, cut) + u" ")) continue;
-        if (cut == word.size() || NameCaseEnding(std::u16string_view(word).substr(cut))) {
-          text[start] = UpperChar(text[start]);
-          changed = true;
-        }
-        break;
+    if (word.size() < 3 || !IsLowerLetter(word[0])) return;
+    for (size_t cut = word.size(); cut >= 3; --cut) {
+      if (!Contains(names, u" " + word.substr(0, cut) + u" ")) continue;
+      if (cut == word.size() || NameCaseEnding(std::u16string_view(word).substr(cut))) {
+        text[start] = UpperChar(text[start]);
+        changed = true;
       }
+      return;
     }
-    start = end;
-  }
+  });
   if (changed) s.setSlotAt(i, text);
 }
 

@@ -47,8 +47,6 @@ void SetUpRun(State& s) {
   InitWordLists(s);
   ExtendFinnishPostpositions(s);
   OpenWordFile(s);
-  s.AuxiliaryWords =
-      u" have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
   TextToSplit(s) += u"@@";
   ReplaceAllIn(TextToSplit(s), u" \u2013 ", u": ");
   ReplaceAllIn(TextToSplit(s), u"\u2013 ", u"");

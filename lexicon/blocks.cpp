@@ -1,9 +1,7 @@
 #include "lexicon/blocks.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,7 +45,8 @@ void NormaliseBlockKey(std::u16string& key) {
 
 void SelectDictionaryBlock(State& s, std::u16string& key) {
   s.PumpEvents();
-  NormaliseBlockKey(key);
+  // Most keys are a plain word, which the normalising leaves as it is.
+  if (key.empty() || key.front() <= u' ' || key.back() == u' ') NormaliseBlockKey(key);
 
   // The block key, put together without building a text: it is compared
   // with the selected one for every lookup and rarely differs.
@@ -147,36 +146,6 @@ bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
 }
 
 namespace {
-// The bit of a headword's length and last three letters in a block's
-// endings filter (4,096 bits). A key whose bit is clear is no headword of
-// the block.
-unsigned EndingBit(std::u16string_view word) {
-  const size_t n = word.size();
-  uint32_t h = static_cast<uint32_t>(std::min<size_t>(n, 63));
-  for (size_t i = n > 3 ? n - 3 : 0; i < n; ++i) h = h * 0x9E3779B1u + word[i];
-  return (h ^ (h >> 15)) & 4095u;
-}
-
-// The ending bits of a block's headwords, kept beside its index entry (by
-// the entry's address) and made whenever the entry's index is made, so an
-// entry made afresh, at whatever address, never reads an older one's bits.
-struct EndingBits {
-  std::array<uint64_t, 64> bits{};
-  bool Has(unsigned bit) const { return (bits[bit / 64] >> (bit % 64)) & 1u; }
-  void Set(unsigned bit) { bits[bit / 64] |= uint64_t{1} << (bit % 64); }
-};
-
-EndingBits& EndingBitsOf(const State::BlockLines& lines) {
-  thread_local std::unordered_map<const State::BlockLines*, EndingBits> made;
-  thread_local const State::BlockLines* last = nullptr;
-  thread_local EndingBits* last_bits = nullptr;
-  if (last != &lines) {
-    last_bits = &made[&lines];
-    last = &lines;
-  }
-  return *last_bits;
-}
-
 // Whether text holds a character that keeps it from being answered from a
 // block's index (";", CR or LF). Letters, the common case, are all above
 // ";", so one comparison passes each of them.
@@ -189,9 +158,8 @@ bool HoldsLineOrEntryBreak(std::u16string_view text) {
 
 // The headword of every index line of a block: after a line feed, the text
 // up to the first ";", when no CR or LF comes first. Of a headword that
-// heads several lines, the first line is the one a search finds. Each
-// headword's ending bit is set in endings.
-void IndexHeadwords(std::u16string_view text, EntrySet& headwords, EndingBits& endings) {
+// heads several lines, the first line is the one a search finds.
+void IndexHeadwords(std::u16string_view text, EntrySet& headwords) {
   std::vector<EntrySet::Piece> pieces;
   const size_t size = text.size();
   size_t at = 0;
@@ -202,10 +170,7 @@ void IndexHeadwords(std::u16string_view text, EntrySet& headwords, EndingBits& e
     while (end < size && text[end] != u';' && text[end] != u'\r' && text[end] != u'\n') {
       ++end;
     }
-    if (end < size && text[end] == u';' && end > lf + 1) {
-      pieces.push_back({lf + 1, end - lf - 1});
-      endings.Set(EndingBit(text.substr(lf + 1, end - lf - 1)));
-    }
+    if (end < size && text[end] == u';' && end > lf + 1) pieces.push_back({lf + 1, end - lf - 1});
     at = end;
     while (at < size && text[at] != u'\n') ++at;
   }
@@ -221,15 +186,11 @@ long FindIndexLine(State& s, std::u16string_view headword) {
     return Find(SearchBufferText(s), u"\n" + std::u16string(headword) + u";");
   }
   State::BlockLines& lines = LinesOf(s, block);
-  EndingBits& endings = EndingBitsOf(lines);
   if (!lines.built) {
     // The headwords are pieces of the block, which stays where it is.
-    endings = EndingBits{};
-    IndexHeadwords(*block, lines.headwords, endings);
+    IndexHeadwords(*block, lines.headwords);
     lines.built = true;
   }
-  // Most keys are no headword: their length and last letters say so.
-  if (!endings.Has(EndingBit(headword))) return 0;
   uint32_t hash = 0;
   EntrySet::HashWithout(headword, u';', hash);
   const size_t start = lines.headwords.Locate(*block, headword, hash);

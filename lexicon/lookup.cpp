@@ -317,7 +317,7 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
   const long blank = blank_at == std::u16string::npos ? 0 : static_cast<long>(blank_at) + 1;
   if (Len(s.LookupKey) - strip_count < blank || strip_count < 0) return;
 
-  if (ending == u"0") ending = {};
+  if (ending.size() == 1 && ending[0] == u'0') ending = {};
   NotFound(s);
   s.EntryRecord.clear();
   s.StemKey = s.LookupKey;
@@ -359,7 +359,8 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     }
   }
 
-  if (s.FinnishSource()) {
+  // Two three-letter keys answered without the dictionary.
+  if (s.StemKey.size() == 3 && s.FinnishSource()) {
     if (s.StemKey == u"mui") {
       s.FoundFlag = 1;
       Append(s, u"other", kClassModifier);

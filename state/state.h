@@ -64,8 +64,9 @@ struct RunState {
   // Set once "paavi" has been seen in the run, so that a later "messun" is
   // read as the mass.
   int PopeMentioned = 0;
-  // The auxiliaries and modals, set for the run after it starts.
-  WordList AuxiliaryWords;
+  // The auxiliaries and modals.
+  WordList AuxiliaryWords = WordList(
+      u" have has had must can could would should shall will can't couldn't shouldn't wouldn't ");
 };
 
 // The state of one sentence: set to these values at each sentence head

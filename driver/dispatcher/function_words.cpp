@@ -66,11 +66,13 @@ Finish TagEnglishWord(State& s) {
   return s.FoundFlag > 0 ? Finish::kLeave : Finish::kGoOn;
 }
 
-// A -vat/-vät word after a form of "be", or opening the sentence.
-Finish FinnishPluralVerb(Word& w) {
+// A -vat/-vät word after a form of "be", or opening the sentence. `special`
+// is what the special-word handler answered for this word (kGoOn when it did
+// not run); rule 141 asks that it reported the word.
+Finish FinnishPluralVerb(Word& w, Finish special) {
   State& s = w.s;
   if (Rule(s, kProc, 141, [&] {
-        return InWordList(u" is are was were be been ", s.slot(0)) && s.RuleFiredFlag > 0;
+        return InWordList(u" is are was were be been ", s.slot(0)) && special != Finish::kGoOn;
       })) {
     s.CurrentClass = kClassAuxiliary;
     return Finish::kLeave;
@@ -142,8 +144,6 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     JoinedVerbAndParticle(s, blank);
   }
   const int saved_index = s.TargetIndex;
-  // From here on the flag holds only what this word's handlers report.
-  s.RuleFiredFlag = 0;
   if (Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {
     s.FoundFlag = 0;
     PreprocessEnglishWord(s);
@@ -152,9 +152,13 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     s.TargetIndex = saved_index;
   }
   AssignLower(s.LookupKey, s.TypedWord);
+  // The special-word handler's answer; a word it reported has left here, so
+  // the later rules that ask for it see kGoOn.
+  Finish special = Finish::kGoOn;
   if (Rule(s, kProc, 5, [&] { return s.FinnishSource() && SeparatorInPlace(s) == u" "; })) {
     s.RuleFiredFlag = 0;
-    if (TranslateSpecialWord(s) != Finish::kGoOn) return Finish::kLeave;
+    special = TranslateSpecialWord(s);
+    if (special != Finish::kGoOn) return Finish::kLeave;
   }
   // English function words get the class the cascade reads; they leave at
   // the next test of FoundFlag.
@@ -216,7 +220,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   }
   if (Rule(s, kProc, 14,
            [&] { return s.FinnishSource() && key != u"eivät" && s.FoundFlag == 0; })) {
-    if (FinnishPluralVerb(w) == Finish::kLeave) return Finish::kLeave;
+    if (FinnishPluralVerb(w, special) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 15, [&] {
         return Contains(u"aaää", Right(key, 2)) && s.FoundFlag == 0 &&

@@ -110,10 +110,8 @@ Finish LateFallbacks(Word& w) {
   if (Rule(s, kProc, 45, [&] { return NecessiveTest(s); })) {
     if (TranslateNecessive(s)) return Finish::kLeave;
   }
-  s.RuleFiredFlag = 0;
   s.FoundFlag = 0;
-  LookUpLongestPhrase(s);
-  if (s.FoundFlag > 0 && s.RuleFiredFlag > 0) return Finish::kLeave;
+  if (LookUpLongestPhrase(s) != Finish::kGoOn && s.FoundFlag > 0) return Finish::kLeave;
   if (Rule(s, kProc, 47, [&] { return s.FinnishSource() && EndsWith(key, u"'n"); })) {
     AppendGenitive(s, Left(Token(s), Len(Token(s)) - 2), kClassName);
     return Finish::kLeave;

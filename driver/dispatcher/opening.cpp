@@ -86,7 +86,8 @@ Finish OpeningRules(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (s.EnglishSource() && s.TargetLetter() == u'S' &&
-      (TranslateEnglishClockTime(s) || TranslateEnglishAmount(s)))
+      (TranslateEnglishClockTime(s) || TranslateEnglishAmount(s) ||
+       TranslateEnglishOrdinalOrDecade(s)))
     return Finish::kLeave;
   if (Rule(s, kProc, 1, [&] {
         return s.FinnishSource() && LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2)) &&

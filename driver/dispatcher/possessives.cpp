@@ -23,7 +23,6 @@ constexpr std::u16string_view kFourLetterGivenName = u"Usva";      // also "mist
 // A Finnish word followed by punctuation: looked up, else analysed; a verb
 // found under another form is offered to the multi-word entries.
 Finish WordBeforePunctuation(State& s) {
-  s.RuleFiredFlag = 0;
   Take(s, 0, u"");
   if (s.FoundFlag == 0) AnalyseWordForm(s);
   if (Rule(s, kProc, 71, [&] {
@@ -31,9 +30,9 @@ Finish WordBeforePunctuation(State& s) {
       })) {
     s.LookupKey = s.Headword;
     LookUpPhraseByFirstWord(s);
-    s.RuleFiredFlag = 1;
+    return Finish::kLeave;
   }
-  return s.FoundFlag > 0 || s.RuleFiredFlag > 0 ? Finish::kLeave : Finish::kGoOn;
+  return s.FoundFlag > 0 ? Finish::kLeave : Finish::kGoOn;
 }
 
 // "will be" is "tule"; otherwise "will" after anything but a determiner is

@@ -80,10 +80,7 @@ void SkipCurrentWord(Word& w) {
   Reset(w);
 }
 
-void LookUpPhraseOfVerb(State& s) {
-  s.RuleFiredFlag = 0;
-  LookUpPhraseByFirstWord(s);
-}
+Finish LookUpPhraseOfVerb(State& s) { return LookUpPhraseByFirstWord(s); }
 
 // ----- Preamble -------------------------------------------------------------------
 
@@ -123,13 +120,11 @@ void ClosingPart(Word& w) {
   const std::u16string saved_slot = s.slot(0);
   if (Rule(s, "PreprocessWordClosing", 3,
            [&] { return s.TypedWord != s.Headword && s.CurrentClass == kClassVerb; })) {
-    LookUpPhraseOfVerb(s);
-    if (s.RuleFiredFlag > 0) return;
+    if (LookUpPhraseOfVerb(s) != Finish::kGoOn) return;
   }
   if (Rule(s, "PreprocessWordClosing", 4, [&] { return StartsWith(s.slot(0), u"to have "); })) {
     s.TypedWord = s.Headword;
-    LookUpPhraseOfVerb(s);
-    if (s.RuleFiredFlag > 0) return;
+    if (LookUpPhraseOfVerb(s) != Finish::kGoOn) return;
   }
   s.setSlot(0, saved_slot);
 }

@@ -108,7 +108,7 @@ void Reset(Word& w);
 void SkipCurrentWord(Word& w);
 // The found verb's slot is offered to the multi-word entries that begin
 // with its headword.
-void LookUpPhraseOfVerb(State& s);
+Finish LookUpPhraseOfVerb(State& s);
 
 // "on" before a -ttava/-ttävä participle: the participle's verb with "must "
 // in front, the participle consumed. False (LookupKey "on" again) when the

@@ -79,7 +79,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   if (Rule(s, kProc, 907,
            [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {
-    if (RunFlagged(s, [&] { InflectPrepositionalPhrase(s); })) return true;
+    if (RunFlagged(s, [&] { return InflectPrepositionalPhrase(s); })) return true;
   }
   if (Rule(s, kProc, 908,
            [&] { return CodesEndWith(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {
@@ -182,7 +182,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 921,
            [&] { return CodesEndWith(s, u"6101") && IsNounClass(s.CurrentClass); })) {
-    if (RunFlagged(s, [&] { AttachPossessiveSuffix(s); })) return true;
+    if (RunFlagged(s, [&] { return AttachPossessiveSuffix(s); })) return true;
   }
   // A word typed in its dictionary form is no plural.
   if (Rule(s, kProc, 922, [&] {

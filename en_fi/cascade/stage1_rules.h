@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/ustr.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "state/codes.h"
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor::enfi {
@@ -73,15 +75,21 @@ inline bool LowerIn(const char16_t (&list)[N], std::u16string_view word) {
   return IsEntryOf(list, Lower(word));
 }
 
-// Runs a procedure whose RuleFiredFlag result the caller tests: the flag is
-// cleared first, so a value left by an earlier call never decides. The word
-// ends when the procedure reports it handled the word, or when it finished
-// the word (a code in place for it) without saying so.
+// Runs a procedure whose answer the caller tests. The word ends when the
+// procedure reports it handled the word, or when it finished the word (a
+// code in place for it) without saying so. A procedure that returns a Finish
+// answers with it; one that returns nothing answers through the result flag,
+// which is cleared first so that a value left by an earlier call never
+// decides.
 template <typename Procedure>
 bool RunFlagged(State& s, Procedure&& procedure) {
   s.RuleFiredFlag = 0;
-  procedure();
-  return HelperEndedWord(s);
+  if constexpr (std::is_void_v<decltype(procedure())>) {
+    procedure();
+    return HelperEndedWord(s);
+  } else {
+    return WordEnded(s, procedure());
+  }
 }
 // The verb-phrase rules built the current verb (and finished the word).
 bool VerbPhraseBuilt(State& s);

@@ -183,7 +183,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
         return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" and or ", s.token(0));
       })) {
-    if (RunFlagged(s, [&] { InflectCoordinatedNouns(s); })) return true;
+    if (RunFlagged(s, [&] { return InflectCoordinatedNouns(s); })) return true;
   }
   // A plural noun before "of" after a postposition.
   if (Rule(s, kProc, 315, [&] {
@@ -212,7 +212,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 319, [&] {
         return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && VerbalNoun(s.TypedWord);
       })) {
-    const bool inflected = RunFlagged(s, [&] { InflectPrepositionalPhrase(s); });
+    const bool inflected = RunFlagged(s, [&] { return InflectPrepositionalPhrase(s); });
     s.CurrentClass = kClassFinnishPostposition;
     if (inflected) return true;
   }

@@ -230,14 +230,15 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
         return CodesEndWith(s, u"61") || (CodesEndWith(s, u"6101") && FindCode(s, u"610191") == 0);
       })) {
     s.RuleFiredFlag = 0;
-    AttachPossessiveSuffix(s);
+    const kelvor::Finish said = AttachPossessiveSuffix(s);
     if (s.token(2) == u"of") {
       // The word is coded before the "of" slot follows it.
       if (!WordFinished(s)) AppendCode(s, ClassCodeOf(s.CurrentClass));
       InsertOf(s);
       s.RuleFiredFlag = 1;
+      return true;
     }
-    if (s.RuleFiredFlag > 0) return true;
+    if (said != kelvor::Finish::kGoOn) return true;
   }
   return false;
 }

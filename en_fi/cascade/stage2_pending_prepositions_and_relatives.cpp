@@ -190,8 +190,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
         return CodesEndWith(s, u"6101") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     s.RuleFiredFlag = 0;
-    AttachPossessiveSuffix(s);
-    if (HelperEndedWord(s)) return true;
+    if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   }
   // A Finnish form of "be" with its subject before a participle: the
   // present passive with the object pronoun.

@@ -80,11 +80,11 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     CapitaliseAsTyped(s);
     s.RuleFiredFlag = 0;
     const std::u16string kept = Cur(s);
-    InflectPrepositionalPhrase(s);
+    const Finish said = InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
     const std::u16string_view code =
         InRange([&] { return s.token(1) == u", "; }) ? kCodeAbsorbed : u"01";
-    if (Cur(s) != kept || s.RuleFiredFlag > 0) return FinishWith(s, code);
+    if (Cur(s) != kept || said != Finish::kGoOn) return FinishWith(s, code);
   }
   if (Rule(s, kProc, 707, [&] {
         return CodesEndWith(s, u"91") && IsNounClass(s.CurrentClass) &&
@@ -134,8 +134,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   if (Rule(s, kProc, 717, [&] { return s.CurrentClass == kClassVerb; })) {
     const std::u16string kept = Cur(s);
     s.RuleFiredFlag = 0;
-    BuildPerfectParticiple(s);
-    if (HelperEndedWord(s)) return true;
+    if (WordEnded(s, BuildPerfectParticiple(s))) return true;
     SetCur(s, kept);
     return FinishWith(s, u"03");
   }
@@ -201,7 +200,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   if (Rule(s, kProc, 729,
            [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {
     s.RuleFiredFlag = 0;
-    InflectPrepositionalPhrase(s);
+    const Finish said = InflectPrepositionalPhrase(s);
     if (InRange([&] { return NumberAbove0(s.token(2)); })) {
       RecodeBack(s, 4, u"8888");
       s.setSeparator(u", ");
@@ -214,7 +213,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
       SetCur(s, Cur(s) + u" tai");
       s.SourceIndex += 2;
     }
-    if (HelperEndedWord(s) || InRange([&] { return s.token(1) != u" "; })) return true;
+    if (WordEnded(s, said) || InRange([&] { return s.token(1) != u" "; })) return true;
     if (InRange([&] { return InWordList(s.CasePrepositions, s.token(2)); })) return true;
   }
   // Two words that stand as typed (a name of two words) share one slot.

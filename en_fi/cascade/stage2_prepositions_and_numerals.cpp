@@ -16,13 +16,12 @@ namespace {
 
 constexpr const char* kProc = kStage2Proc;
 
-// A construction helper that reports through RuleFiredFlag, cleared first;
-// true when it handled the word.
+// A construction helper, run with the result flag cleared first; true when
+// it handled the word.
 template <typename Helper>
 bool HelperHandled(State& s, Helper&& helper) {
   s.RuleFiredFlag = 0;
-  helper(s);
-  return HelperEndedWord(s);
+  return WordEnded(s, helper(s));
 }
 
 }  // namespace
@@ -61,12 +60,12 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
   }
   if (Rule(s, kProc, 506, [&] { return CodesEndWith(s, u"9001") && NumberAbove0(Cur(s)); })) {
     s.RuleFiredFlag = 0;
-    InflectPrepositionalPhrase(s);
+    const Finish said = InflectPrepositionalPhrase(s);
     if (InRange([&] { return s.token(1) != u" "; })) {
       s.setSlot(-2, u"");
       RecodeBack(s, 4, u"8888");
     }
-    if (HelperEndedWord(s)) return true;
+    if (WordEnded(s, said)) return true;
   }
   if (Rule(s, kProc, 507, [&] {
         return CodesEndWith(s, u"0301") && s.CurrentClass == kClassModifier &&

@@ -43,8 +43,7 @@ void TakeCapitalisedNextWord(State& s) {
 // the word.
 bool CoordinatedNounsHandled(State& s) {
   s.RuleFiredFlag = 0;
-  InflectCoordinatedNouns(s);
-  return HelperEndedWord(s);
+  return WordEnded(s, InflectCoordinatedNouns(s));
 }
 
 }  // namespace

@@ -109,10 +109,7 @@ void ModalAndQuestionRules(State& s) {
     s.setSlot(-2, u" ");
   if (Rule(s, kProc, 1204,
            [&] { return s.CurrentClass == kClassVerb && !Contains(Cur(s), u" "); })) {
-    // Only the looked-up phrase counts here: the result flag is kept.
-    const int kept = s.RuleFiredFlag;
     LookUpPhraseByFirstWord(s);
-    s.RuleFiredFlag = kept;
   }
   if (Rule(s, kProc, 1205, [&] { return Cur(s) == u"alusta lähtien"; }))
     s.CurrentClass = kClassFinnishPostposition;

@@ -165,8 +165,9 @@ void BuildPastPassive(State& s);
 void BuildPassiveParticiple(State& s);
 // "has"/"have"/"had" + verb: "on"/"oli" + the past active participle.
 void BuildPerfectTense(State& s);
-// A Finnish modal in slot T takes the clitic ("voiko"); coded "03", flag 1.
-void BuildModalQuestion(State& s);
+// A Finnish modal in slot T takes the clitic ("voiko"), coded "03": kHandled;
+// kGoOn for any other word.
+Finish BuildModalQuestion(State& s);
 // A plural noun in slot T in the partitive plural; the typed capital kept.
 void InflectNounPartitivePlural(State& s);
 // The noun in slot T in the genitive, joined to a verbal noun before it.
@@ -180,7 +181,7 @@ void RewriteHadHasSubject(State& s);
 // The Finnish case a waiting English preposition (code "90") calls for, put
 // on the noun phrase that ends in the current slot; class 8 afterwards means
 // the phrase is finished.
-void InflectPrepositionalPhrase(State& s);
+Finish InflectPrepositionalPhrase(State& s);
 // "a" or "ä" for the word in slot T, by the Finnish vowel harmony.
 void ChooseHarmonyVowel(State& s, std::u16string& vowel);
 // The case ending that the English preposition in slot `prepositionSlot`

@@ -215,9 +215,12 @@ void InflectCommaList(State& s) {
 }
 
 void InflectNounGenitive(State& s, int slot) {
-  // An adverb in "-sti" is no noun.
-  if (Rule(s, kGenitiveProc, 1,
-           [&] { return EndsWith(s.slotAt(slot), u"sti") && s.CurrentClass == kClassModifier; }))
+  // An adverb in "-sti" is no noun, nor one in "-matta" ("epäilemättä").
+  if (Rule(s, kGenitiveProc, 1, [&] {
+        const std::u16string& word = s.slotAt(slot);
+        return (EndsWith(word, u"sti") || EndingInList(u" matta m\u00e4tt\u00e4 ", word, 5)) &&
+               s.CurrentClass == kClassModifier;
+      }))
     return;
   Genitive(s, slot);
   SetMarkAt(s, slot, s.PluralFlag > 0 ? kMarkPlural : kMarkGenitive);

@@ -56,9 +56,12 @@ bool PassesLowerCaseTest(std::u16string_view text) {
   return text.empty() || LowerChar(text[0]) == text[0];
 }
 
-void Leave(State& s, int flag) { s.RuleFiredFlag = flag; }
+void Leave(State& s, Phrase& p, Finish said) {
+  p.said = said;
+  s.RuleFiredFlag = said == Finish::kLeave ? 2 : 1;
+}
 
-bool EntryRules(State& s) {
+bool EntryRules(State& s, Phrase& p) {
   const std::u16string word = s.slot(0);
   if (Rule(s, kProc, 101, [&] { return CodesEndWith(s, u"90") && EndsWith(word, u"minen"); })) {
     const std::u16string preposition = s.slot(-2);
@@ -73,7 +76,7 @@ bool EntryRules(State& s) {
     s.TargetIndex -= 2;
     s.CurrentClass = kClassFinnishPostposition;
     SetCodeAt(s, s.TargetIndex, u"61");
-    Leave(s, 1);
+    Leave(s, p, Finish::kHandled);
     return true;
   }
   const bool name_continues = InRange([&] {
@@ -83,13 +86,13 @@ bool EntryRules(State& s) {
   if (Rule(s, kProc, 102, [&] { return CodesEndWith(s, u"9001") && name_continues; })) {
     CapitaliseCurrent(s);
     FoldWithBlank(s);
-    Leave(s, 2);
+    Leave(s, p, Finish::kLeave);
     return true;
   }
   if (Rule(s, kProc, 103, [&] { return CodesEndWith(s, u"90") && name_continues; })) {
     CapitaliseCurrent(s);
     AppendCode(s, u"01");
-    Leave(s, 2);
+    Leave(s, p, Finish::kLeave);
     return true;
   }
   // "ihmisiä" (people) is inflected as the plural of "ihminen".
@@ -107,12 +110,12 @@ bool EntryRules(State& s) {
   if (Rule(s, kProc, 107, [&] { return s.slot(-2) == u"for" && s.slot(0) == u"sadat"; })) {
     s.setSlot(0, u"satoihin");
     AppendCode(s, u"01");
-    Leave(s, 1);
+    Leave(s, p, Finish::kHandled);
     return true;
   }
   if (Rule(s, kProc, 108, [&] { return InWordList(kCaselessWords, s.slot(0)); })) {
     AppendCode(s, u"05");
-    Leave(s, 1);
+    Leave(s, p, Finish::kHandled);
     return true;
   }
   if (Rule(s, kProc, 109,
@@ -177,7 +180,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   if (Rule(s, kProc, 207, [&] { return EndsInDigit(s.slot(0)); })) {
     s.setSlot(0, s.slot(0) + u":");
     AppendCode(s, u"05");
-    Leave(s, 2);
+    Leave(s, p, Finish::kLeave);
     return true;
   }
   // Adjectives in -inen take the genitive stem of the noun they go with.
@@ -190,7 +193,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
           std::pair{u"linen", u"lisen"}}) {
       if (EndsWith(s.slot(0), from)) {
         s.setSlot(0, ReplaceAll(s.slot(0), from, to));
-        s.RuleFiredFlag = 2;
+        Leave(s, p, Finish::kLeave);
         changed = true;
       }
     }
@@ -211,7 +214,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
       })) {
     s.setSlot(0, s.slot(0) + Right(s.slot(0), 1) + u"n");
     FoldWithBlank(s);
-    Leave(s, 1);
+    Leave(s, p, Finish::kHandled);
     return true;
   }
   if (Rule(s, kProc, 210, [&] { return s.slot(-2) == u"to" && EndsWith(s.slot(0), u"ne"); })) {
@@ -257,14 +260,15 @@ bool CaseEndingRules(State& s, Phrase& p) {
 
 }  // namespace prepositional_phrase
 
-void InflectPrepositionalPhrase(State& s) {
+Finish InflectPrepositionalPhrase(State& s) {
   using namespace prepositional_phrase;
   s.PumpEvents();
-  if (EntryRules(s)) return;
   Phrase p;
-  if (CaseEndingRules(s, p)) return;
-  if (WordShapeRules(s, p)) return;
+  if (EntryRules(s, p)) return p.said;
+  if (CaseEndingRules(s, p)) return p.said;
+  if (WordShapeRules(s, p)) return p.said;
   FinishRules(s, p);
+  return p.said;
 }
 
 }  // namespace kelvor

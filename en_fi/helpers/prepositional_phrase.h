@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "state/finish.h"
 #include "state/slot_actions.h"
 #include "state/state.h"
 
@@ -24,6 +25,9 @@ struct Phrase {
   // ParadigmEndings slot of the stem the case ending goes on: 5 singular,
   // 6 plural.
   size_t k = 5;
+  // What the phrase tells its caller: kHandled or kLeave when a rule
+  // finished the word, else kGoOn.
+  Finish said = Finish::kGoOn;
   // The noun became its own illative ("Helsinkiin").
   bool illative_made = false;
 };
@@ -47,6 +51,8 @@ std::u16string Harmonised(const State& s, std::u16string_view ending);
 // The first character unchanged by lower-casing (a digit, a sign, an empty
 // text pass).
 bool PassesLowerCaseTest(std::u16string_view text);
-void Leave(State& s, int flag);
+// Ends the phrase with an answer for the caller (also left in the result
+// flag: 1 kHandled, 2 kLeave).
+void Leave(State& s, Phrase& p, Finish said);
 
 }  // namespace kelvor::prepositional_phrase

@@ -103,15 +103,16 @@ void BuildDoQuestion(State& s) {
   s.RuleFiredFlag = 1;
 }
 
-void BuildModalQuestion(State& s) {
-  s.RuleFiredFlag = 0;
+Finish BuildModalQuestion(State& s) {
+  bool rewritten = false;
   for (const Rewrite& row : kModalQuestions) {
     if (s.slot(0) == row.from) {
       s.setSlot(0, row.to);
-      s.RuleFiredFlag = 1;
+      rewritten = true;
     }
   }
-  if (Rule(s, kModalQuestionProc, 1, [&] { return s.RuleFiredFlag > 0; })) AppendCode(s, u"03");
+  if (Rule(s, kModalQuestionProc, 1, [&] { return rewritten; })) AppendCode(s, u"03");
+  return rewritten ? Finish::kHandled : Finish::kGoOn;
 }
 
 }  // namespace kelvor

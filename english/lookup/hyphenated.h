@@ -25,6 +25,10 @@ bool TranslateEnglishClockTime(State& s);
 // "m" counts only after a currency sign. False, with nothing changed, for
 // any other word.
 bool TranslateEnglishAmount(State& s);
+// An ordinal in digits ("27th") is answered in one new slot as Finnish
+// writes it ("27."), a decade ("1990s") as "1990-luku", a noun (FoundFlag
+// 1). False, with nothing changed, for any other word.
+bool TranslateEnglishOrdinalOrDecade(State& s);
 // Pronouns and context lookups for an English word no earlier rule found.
 // Does not clear its flag: 2 when the word is complete, 1 when the caller's
 // closing part is still to run, unchanged when nothing applies.

@@ -42,15 +42,15 @@ void LemmatiseIrregularVerb(State& s, int& ResultVerbForm);
 // when the verb's translation stands in a new slot.
 void LookUpEnglishVerb(State& s);
 // The current word with the next four, three, two or one words, longest
-// first, joined only across single-blank separators; RuleFiredFlag 2 when a
-// phrase was found (SourceIndex then on its last word).
+// first, joined only across single-blank separators; kLeave when a phrase
+// was found (SourceIndex then on its last word), else kGoOn.
 Finish LookUpLongestPhrase(State& s);
 // Ever longer phrases beginning with the found word's headword; the longest
 // the dictionary holds replaces the word's translation in its slot.
-// RuleFiredFlag 1 once past its guard.
+// kHandled once past its guard, else kGoOn.
 Finish LookUpPhraseByFirstWord(State& s);
 // Fixed repairs and the phrase search before the ordinary lookup; FoundFlag
-// above 0 when the word is done, RuleFiredFlag 2 when a phrase was found.
+// above 0 when the word is done; kLeave when a phrase was found, else kGoOn.
 Finish PreprocessEnglishWord(State& s);
 
 }  // namespace kelvor

@@ -185,6 +185,34 @@ bool TranslateEnglishAmount(State& s) {
   return true;
 }
 
+bool TranslateEnglishOrdinalOrDecade(State& s) {
+  constexpr const char* kOrdinalProcedure = "TranslateEnglishOrdinalOrDecade";
+  const std::u16string key = Lower(SourceWordAt(s, s.SourceIndex));
+  size_t digits = 0;
+  while (digits < key.size() && IsDigit(key[digits])) ++digits;
+  if (digits == 0) return false;
+  const std::u16string_view rest = std::u16string_view(key).substr(digits);
+  const std::u16string number = key.substr(0, digits);
+  // "27th", "2nd": "27.", "2." as Finnish writes an ordinal in digits.
+  if (Rule(s, kOrdinalProcedure, 1, [&] { return InWordList(u" st nd rd th ", rest); })) {
+    s.setToken(0, number + u".");
+    s.appendSlot(number + u".");
+    s.CurrentClass = kClassModifier;
+    s.FoundFlag = 1;
+    return true;
+  }
+  // "1990s": "1990-luku", inflected as "luku" ("1990-luvulla").
+  if (Rule(s, kOrdinalProcedure, 2,
+           [&] { return rest == u"s" && digits == 4 && key[digits - 1] == u'0'; })) {
+    s.setToken(0, number + u"-luku");
+    s.appendSlot(number + u"-luku");
+    s.CurrentClass = kClassNoun;
+    s.FoundFlag = 1;
+    return true;
+  }
+  return false;
+}
+
 void TranslateNumberExpression(State& s) {
   const std::u16string trimmed = Trim(s.LookupKey);
   if (Rule(s, kProcedure, 1, [&] {

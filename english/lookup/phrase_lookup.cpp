@@ -70,7 +70,6 @@ bool EndsBeforeFixedPhrase(State& s, int last) {
 }  // namespace
 
 Finish LookUpLongestPhrase(State& s) {
-  s.RuleFiredFlag = 0;
   // The current word with the next four, three, two and one words.
   for (int advance : {8, 6, 4, 2}) {
     const int first = s.SourceIndex;
@@ -84,16 +83,15 @@ Finish LookUpLongestPhrase(State& s) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) {
       s.SourceIndex += advance;
-      s.RuleFiredFlag = 2;
-      return Reported(s);
+      return Finish::kLeave;
     }
     s.LookupKey = Lower(SourceWordAt(s, first));
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 Finish LookUpPhraseByFirstWord(State& s) {
-  if (s.LookupKey.empty() || !BufferHoldsBeforeBlank(s, s.LookupKey)) return Reported(s);
+  if (s.LookupKey.empty() || !BufferHoldsBeforeBlank(s, s.LookupKey)) return Finish::kGoOn;
 
   s.LookupKey = s.Headword;
   int position = s.SourceIndex;
@@ -152,7 +150,6 @@ Finish LookUpPhraseByFirstWord(State& s) {
     best = shorter;
   }
 
-  s.RuleFiredFlag = 1;
   if (best.end > 0) {
     s.FoundFlag = best.found_flag;
     s.SourceIndex = best.end;
@@ -164,7 +161,7 @@ Finish LookUpPhraseByFirstWord(State& s) {
     s.setSlotAt(s.TargetIndex, single_word);
     s.FoundFlag = 1;
   }
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 }  // namespace kelvor

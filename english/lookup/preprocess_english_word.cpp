@@ -67,7 +67,6 @@ void LookUpPhraseKey(State& s, const std::u16string& token, bool plural_possessi
 
 Finish PreprocessEnglishWord(State& s) {
   s.FoundFlag = 0;
-  s.RuleFiredFlag = 0;
   int position = s.SourceIndex;
   const std::u16string typed = SourceWordAt(s, s.SourceIndex);
   s.LookupKey = Lower(typed);
@@ -80,7 +79,7 @@ Finish PreprocessEnglishWord(State& s) {
     s.CurrentClass = kClassNoun;
     if (EndsWith(s.LookupKey, u"s")) s.PluralFlag = 1;
     s.TypedWord = s.LookupKey;
-    return Reported(s);
+    return Finish::kGoOn;
   }
 
   // An output word between an article and the noun after it is absorbed.
@@ -91,7 +90,7 @@ Finish PreprocessEnglishWord(State& s) {
     s.setSlotAt(s.TargetIndex - 3, u"");
   }
 
-  if (SourceWordAt(s, s.SourceIndex + 1) != u" ") return Reported(s);
+  if (SourceWordAt(s, s.SourceIndex + 1) != u" ") return Finish::kGoOn;
 
   // "cost from" is read as "cost of".
   if (Rule(s, kProcedure, 5, [&] {
@@ -171,7 +170,7 @@ Finish PreprocessEnglishWord(State& s) {
   if (best.end == 0) {
     s.LookupKey = Lower(s.TypedWord);
     s.FoundFlag = 0;
-    return Reported(s);
+    return Finish::kGoOn;
   }
   // A phrase that ran over an emptied word inside the sentence (the
   // tokeniser leaves one where it moved a word away: "Mitä| |on| || |tämä")
@@ -189,8 +188,7 @@ Finish PreprocessEnglishWord(State& s) {
   s.EntryRecord = best.entry_record;
   s.PluralFlag = best.plural;
   s.setGenitiveAt(s.TargetIndex, best.genitive);
-  s.RuleFiredFlag = 2;
-  return Reported(s);
+  return Finish::kLeave;
 }
 
 }  // namespace kelvor

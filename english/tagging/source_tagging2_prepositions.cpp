@@ -16,16 +16,10 @@ constexpr const char* kProc = kTag2Proc;
 // Articles and possessive determiners before a noun.
 constexpr char16_t kDeterminers[] = u" a an the my your our their his her its ";
 
-// English words kept as they stand, with their class, for the later stages.
-struct KeptAuxiliary {
-  int rule;
-  std::u16string_view words;
-  bool question_only;
-};
-constexpr KeptAuxiliary kAuxiliaries[] = {
-    {803, u" do does did have has had am is are was were ", true},
-    {804, u" has have had is am are ", false},
-};
+// Auxiliaries kept as they stand for the later stages: these in a question,
+constexpr char16_t kQuestionAuxiliaries[] = u" do does did have has had am is are was were ";
+// and these anywhere.
+constexpr char16_t kKeptAuxiliaries[] = u" has have had is am are ";
 
 // One plain lookup by the context: the row's test, its possessive setting
 // (-1: left as it is), the letters cut, the class kept, and whether a kept
@@ -75,16 +69,12 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
     AppendWord(s, s.LookupKey, kClassPendingPreposition);
     return t.Flag(2);
   }
-  if (RunRuleRows(
-          s, kProc, kAuxiliaries,
-          [&](const KeptAuxiliary& kept) {
-            return InWordList(kept.words, s.LookupKey) && (!kept.question_only || IsQuestion(s));
-          },
-          [&](const KeptAuxiliary&) {
-            AppendWord(s, s.LookupKey, kClassAuxiliary);
-            return t.Flag(2);
-          }))
-    return true;
+  if (Rule(s, kProc, 803,
+           [&] { return InWordList(kQuestionAuxiliaries, s.LookupKey) && IsQuestion(s); }) ||
+      Rule(s, kProc, 804, [&] { return InWordList(kKeptAuxiliaries, s.LookupKey); })) {
+    AppendWord(s, s.LookupKey, kClassAuxiliary);
+    return t.Flag(2);
+  }
   if (RunRuleRows(
           s, kProc, kContextRows, [&](const ContextRow& row) { return row.when(s); },
           [&](const ContextRow& row) {

@@ -38,7 +38,7 @@ void RuleLink17(State& s);
 // The inner blocks that links 3, 10 and 13 run in the middle of their rules.
 void RuleLink3Block(State& s);
 void RuleLink10Block(State& s);
-void RuleLink13Block(State& s);
+Finish RuleLink13Block(State& s);
 
 // The sub-rules that more than one link calls. Those taking the flag set it
 // to 1 when they finished the word; the caller clears it first.

@@ -1,8 +1,7 @@
 // The inner block of link 13, in its stretches of ordered rules, and the
 // sub-rules only the block calls. Each stretch returns true when the block
-// is to return to link 13: a rule of it finished the word (RuleFiredFlag is
-// then 1), or a sub-rule it called raised the flag. Link 13 ends the word
-// when the flag is above 0 after the block.
+// is to return to link 13: a rule of it finished the word, or a sub-rule it
+// called reported that it did. Link 13 then ends the word.
 #pragma once
 
 #include <string_view>
@@ -63,16 +62,12 @@ bool CapitalFirst(std::u16string_view t);
 // The first character of the text equals its lower-case form; false for an
 // empty text.
 bool LowerFirstChar(std::u16string_view t);
-// Runs a sub-rule whose flag the block tests, with the flag cleared first so
-// that a value an earlier call left cannot decide; true when it raised the
-// flag. When it did not, the flag gets back the value it had.
+// Runs a sub-rule of the block, with the result flag cleared first; true when
+// it reported that it finished the word.
 template <typename SubRule>
-bool RaisesFlag(State& s, SubRule&& sub_rule) {
-  const int before = s.RuleFiredFlag;
+bool SubRuleEnded(State& s, SubRule&& sub_rule) {
   s.RuleFiredFlag = 0;
-  if (sub_rule(s) != Finish::kGoOn) return true;
-  s.RuleFiredFlag = before;
-  return false;
+  return sub_rule(s) != Finish::kGoOn;
 }
 // The mark (2 wide) or the marks (4 or 6 wide) from the slot k away on.
 inline bool MarkIs(const State& s, int k, std::u16string_view mark) { return s.mark(k) == mark; }

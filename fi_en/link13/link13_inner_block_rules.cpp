@@ -76,8 +76,8 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
   PrepareForInnerBlock(s);
   if (Rule(s, kProc, 606, [&] { return true; })) {
     s.RuleFiredFlag = 0;
-    RuleLink13Block(s);
-    if (s.RuleFiredFlag > 0) return true;
+    const Finish said = RuleLink13Block(s);
+    if (said != Finish::kGoOn) return true;
   }
   AfterInnerBlock(s);
   if (Rule(s, kProc, 610, [&] {

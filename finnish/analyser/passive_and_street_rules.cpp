@@ -301,7 +301,6 @@ bool StreetRiverAndTemporalRules(State& s, Batch& b) {
   }
   if (Rule(s, kProc, 612,
            [&] { return Contains(s.LookupKey, u"aes") || Contains(s.LookupKey, u"äes"); })) {
-    s.RuleFiredFlag = 0;
     if (TranslateTemporalConstruction(s) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 613, [&] { return EndsWith(s.LookupKey, u"joella"); })) {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "state/rule.h"
 #include "state/slot_actions.h"
@@ -352,15 +353,19 @@ inline const RowFilter& RowFilterOf(const SuffixRule* rows, std::size_t count) {
     const SuffixRule* rows = nullptr;
     const RowFilter* filter = nullptr;
   };
+  // Two places per hash, so that two tables run in turn that share one
+  // keep their filters; a new one takes the place of the older.
   constexpr unsigned kSlotBits = 12;
-  thread_local Recent recent[std::size_t{1} << kSlotBits];
+  thread_local Recent recent[(std::size_t{1} << kSlotBits) + 1];
   const std::uint64_t address = reinterpret_cast<std::uintptr_t>(rows);
-  Recent& slot = recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
-  if (slot.rows != rows) {
-    slot.filter = &MakeRowFilter(rows, count);
-    slot.rows = rows;
+  Recent* slot = &recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
+  if (slot[0].rows == rows) return *slot[0].filter;
+  if (slot[1].rows != rows) {
+    slot[1].filter = &MakeRowFilter(rows, count);
+    slot[1].rows = rows;
   }
-  return *slot.filter;
+  std::swap(slot[0], slot[1]);
+  return *slot[0].filter;
 }
 }  // namespace detail
 

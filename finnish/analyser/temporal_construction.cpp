@@ -43,7 +43,6 @@ void FindVerb(State& s, std::initializer_list<Candidate> candidates) {
 }  // namespace
 
 Finish TranslateTemporalConstruction(State& s) {
-  s.RuleFiredFlag = 0;
   const std::u16string EntryKey = s.LookupKey;
 
   long cut = 0;
@@ -72,7 +71,7 @@ Finish TranslateTemporalConstruction(State& s) {
   if (Rule(s, kProc, 401, [&] { return s.FoundFlag == 0; })) {
     s.LookupKey = EntryKey;
     s.PendingWord.clear();
-    return Reported(s);
+    return Finish::kGoOn;
   }
   s.VerbForm = 1;
   s.IngFormFlag = 0;
@@ -84,8 +83,7 @@ Finish TranslateTemporalConstruction(State& s) {
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();
   }
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 }  // namespace kelvor

@@ -8,9 +8,9 @@
 
 namespace kelvor {
 
-// Sets RuleFiredFlag above 0 when it has analysed the word (the verb in a new
-// slot, "when" and the verb form recorded); otherwise leaves it at 0,
-// LookupKey as it was and PendingWord empty.
+// kHandled when it has analysed the word (the verb in a new slot, "when" and
+// the verb form recorded); otherwise kGoOn, with LookupKey as it was and
+// PendingWord empty.
 Finish TranslateTemporalConstruction(State& s);
 
 }  // namespace kelvor

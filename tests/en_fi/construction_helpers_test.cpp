@@ -791,11 +791,9 @@ TEST_F(Construction, ModalQuestion) {
   for (const Case& c : cases) {
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({"x", c.word}).Codes("01").At(3);
-    s.RuleFiredFlag = 1;
-    BuildModalQuestion(s);
+    EXPECT_EQ(BuildModalQuestion(s), c.flag == 1 ? Finish::kHandled : Finish::kGoOn);
     EXPECT_EQ(Utf8(s.slot(0)), c.result);
     EXPECT_EQ(CodesOf(s), c.codes);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 

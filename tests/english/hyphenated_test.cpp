@@ -367,6 +367,25 @@ TEST_F(HyphenatedTest, AmountsInFinnishWords) {
   }
 }
 
+TEST_F(HyphenatedTest, OrdinalsAndDecadesInDigits) {
+  const struct {
+    const char16_t* word;
+    const char* slot;  // "" when the word is neither
+  } cases[] = {
+      {u"27th", "27."}, {u"2nd", "2."}, {u"1ST", "1."}, {u"1990s", "1990-luku"},
+      {u"th", ""},      {u"27thx", ""}, {u"1995s", ""}, {u"90s", ""},
+      {u"27", ""},      {u"12pm", ""},  {u"x27th", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.word));
+    Sentence({c.word}, 1);
+    const bool read = TranslateEnglishOrdinalOrDecade(s);
+    EXPECT_EQ(read, *c.slot != 0);
+    EXPECT_EQ(s.TargetIndex, read ? 1 : 0);
+    if (read) EXPECT_EQ(s.TargetTokens[1], U(c.slot));
+  }
+}
+
 TEST_F(HyphenatedTest, WordsInContext) {
   struct ContextCase {
     std::vector<std::u16string> words;

@@ -4,7 +4,6 @@
 #include "english/lookup/lookup_helpers.h"
 #include "lexicon/lookup.h"
 #include "tests/english/english_lookup_fixture.h"
-#include "tests/support/finish_check.h"
 #include "tests/support/text_case.h"
 
 namespace kelvor::testing {
@@ -28,9 +27,7 @@ TEST_F(LongestPhraseTest, TheLongestPhraseWins) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slot);
     Sentence(c.words, 1);
-    s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, LookUpLongestPhrase(s));
-    EXPECT_EQ(s.RuleFiredFlag, 2);
+    EXPECT_EQ(LookUpLongestPhrase(s), Finish::kLeave);
     EXPECT_GT(s.FoundFlag, 0);
     EXPECT_EQ(s.TargetIndex, 1);
     EXPECT_EQ(s.TargetTokens[1], U(c.slot));
@@ -46,9 +43,7 @@ TEST_F(LongestPhraseTest, NoPhraseRunsAcrossPunctuation) {
     std::vector<std::u16string> separators(5, u" ");
     separators[comma] = u", ";
     Sentence({u"as", u"a", u"matter", u"of", u"fact"}, 1, separators);
-    s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, LookUpLongestPhrase(s));
-    EXPECT_EQ(s.RuleFiredFlag, 0);
+    EXPECT_EQ(LookUpLongestPhrase(s), Finish::kGoOn);
     EXPECT_EQ(s.FoundFlag, 0);
     EXPECT_EQ(s.TargetIndex, 0);
     EXPECT_EQ(s.SourceIndex, 1);
@@ -56,18 +51,14 @@ TEST_F(LongestPhraseTest, NoPhraseRunsAcrossPunctuation) {
   }
   // A comma after "front": only the two words remain.
   Sentence({u"in", u"front", u"of", u"it"}, 1, {u" ", u", "});
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, LookUpLongestPhrase(s));
-  EXPECT_EQ(s.RuleFiredFlag, 2);
+  EXPECT_EQ(LookUpLongestPhrase(s), Finish::kLeave);
   EXPECT_EQ(s.TargetTokens[1], u"edessä");
   EXPECT_EQ(s.SourceIndex, 3);
 }
 
 TEST_F(LongestPhraseTest, NoPhraseGoesBeyondTheSentence) {
   Sentence({u"in"}, 1);
-  s.RuleFiredFlag = 7;
-  testing::ExpectReported(s, LookUpLongestPhrase(s));
-  EXPECT_EQ(s.RuleFiredFlag, 0);
+  EXPECT_EQ(LookUpLongestPhrase(s), Finish::kGoOn);
   EXPECT_EQ(s.TargetIndex, 0);
   EXPECT_EQ(s.LookupKey, u"in");
 }
@@ -98,9 +89,7 @@ TEST_F(PhraseByFirstWordTest, TheLongestPhraseOverAnArticleReplacesTheWord) {
     SCOPED_TRACE(c.key);
     Sentence(c.words, 1);
     FindVerb(s);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
-    EXPECT_EQ(s.RuleFiredFlag, 1);
+    EXPECT_EQ(LookUpPhraseByFirstWord(s), Finish::kHandled);
     EXPECT_GT(s.FoundFlag, 0);
     EXPECT_EQ(s.TargetIndex, 1);
     EXPECT_EQ(s.TargetTokens[1], U(c.slot));
@@ -113,9 +102,7 @@ TEST_F(PhraseByFirstWordTest, TheLongestPhraseOverAnArticleReplacesTheWord) {
 TEST_F(PhraseByFirstWordTest, PunctuationAfterTheWordKeepsTheWord) {
   Sentence({u"take", u"a", u"look"}, 1, {u", "});
   FindVerb(s);
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
-  EXPECT_EQ(s.RuleFiredFlag, 1);
+  EXPECT_EQ(LookUpPhraseByFirstWord(s), Finish::kHandled);
   EXPECT_EQ(s.FoundFlag, 1);
   EXPECT_EQ(s.TargetTokens[1], u"ottaa");
   EXPECT_EQ(s.SourceIndex, 1);
@@ -125,9 +112,7 @@ TEST_F(PhraseByFirstWordTest, AWordThatBeginsNoPhraseChangesNothing) {
   Sentence({u"walk", u"a", u"mile"}, 1);
   FindVerb(s);
   s.FoundFlag = 5;
-  s.RuleFiredFlag = 9;
-  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
-  EXPECT_EQ(s.RuleFiredFlag, 9);
+  EXPECT_EQ(LookUpPhraseByFirstWord(s), Finish::kGoOn);
   EXPECT_EQ(s.FoundFlag, 5);
   EXPECT_EQ(s.TargetTokens[1], u"kävellä");
   EXPECT_EQ(s.LookupKey, u"walk");
@@ -151,9 +136,7 @@ TEST_F(PhraseByFirstWordTest, AVerbPhraseGivesItsLastWordToAFixedPhraseAfterIt) 
     SCOPED_TRACE(c.slot);
     Sentence(c.words, 1);
     FindVerb(s);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
-    EXPECT_EQ(s.RuleFiredFlag, 1);
+    EXPECT_EQ(LookUpPhraseByFirstWord(s), Finish::kHandled);
     EXPECT_GT(s.FoundFlag, 0);
     EXPECT_EQ(s.TargetTokens[1], U(c.slot));
     EXPECT_EQ(s.TargetTokens[2], u"");
@@ -163,13 +146,13 @@ TEST_F(PhraseByFirstWordTest, AVerbPhraseGivesItsLastWordToAFixedPhraseAfterIt) 
   // A comma between the phrase and the weekday keeps the phrase.
   Sentence({u"come", u"on", u"Sunday"}, 1, {u" ", u", "});
   FindVerb(s);
-  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+  EXPECT_EQ(LookUpPhraseByFirstWord(s), Finish::kHandled);
   EXPECT_EQ(s.TargetTokens[1], u"edetä");
   EXPECT_EQ(s.SourceIndex, 3);
   // A phrase that is no verb keeps its last word.
   Sentence({u"stop", u"on", u"Sunday"}, 1);
   FindVerb(s);
-  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+  EXPECT_EQ(LookUpPhraseByFirstWord(s), Finish::kHandled);
   EXPECT_EQ(s.TargetTokens[1], u"pysäkki");
   EXPECT_EQ(s.SourceIndex, 3);
 }
@@ -184,8 +167,7 @@ TEST_F(PhraseByFirstWordTest, TheSlotsBeforeTheWordStayAsTheyWere) {
   s.TargetIndex = 4;
   FindVerb(s);
   ASSERT_EQ(s.TargetIndex, 5);
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, LookUpPhraseByFirstWord(s));
+  EXPECT_EQ(LookUpPhraseByFirstWord(s), Finish::kHandled);
   EXPECT_EQ(s.TargetTokens[5], u"vilkaista");
   EXPECT_EQ(s.TargetTokens[1], u"me");
   EXPECT_EQ(s.TargetTokens[2], u", ");

@@ -4,7 +4,6 @@
 #include "core/ustr.h"
 #include "english/lookup/lookup_helpers.h"
 #include "tests/english/english_lookup_fixture.h"
-#include "tests/support/finish_check.h"
 #include "tests/support/text_case.h"
 
 namespace kelvor::testing {
@@ -24,9 +23,7 @@ TEST_F(PreprocessTest, OnlyEvAndEvsTypedInCapitalsAreTheElectricCar) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Sentence({U(c.typed), u"charges"}, 1);
-    s.RuleFiredFlag = 5;
-    testing::ExpectReported(s, PreprocessEnglishWord(s));
-    EXPECT_EQ(s.RuleFiredFlag, 0);
+    EXPECT_EQ(PreprocessEnglishWord(s), Finish::kGoOn);
     EXPECT_EQ(s.FoundFlag, c.car ? 1 : 0);
     EXPECT_EQ(s.TargetIndex, c.car ? 1 : 0);
     EXPECT_EQ(s.TargetTokens[1], c.car ? u"sähköauto" : u"");
@@ -57,9 +54,7 @@ TEST_F(PreprocessTest, APhraseFromTheCurrentWordReplacesItsWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slot);
     Sentence(c.words, 1);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, PreprocessEnglishWord(s));
-    EXPECT_EQ(s.RuleFiredFlag, 2);
+    EXPECT_EQ(PreprocessEnglishWord(s), Finish::kLeave);
     EXPECT_GT(s.FoundFlag, 0);
     EXPECT_EQ(s.TargetIndex, 1);
     EXPECT_EQ(s.TargetTokens[1], U(c.slot));
@@ -71,8 +66,7 @@ TEST_F(PreprocessTest, APhraseFromTheCurrentWordReplacesItsWords) {
 
 TEST_F(PreprocessTest, CostFromIsReadAsCostOf) {
   Sentence({u"cost", u"from", u"it"}, 1);
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, PreprocessEnglishWord(s));
+  EXPECT_EQ(PreprocessEnglishWord(s), Finish::kLeave);
   EXPECT_EQ(s.SourceTokens[3], u"of");
   EXPECT_EQ(s.TargetTokens[1], u"kustannus");
   EXPECT_EQ(s.SourceIndex, 3);
@@ -98,9 +92,7 @@ TEST_F(PreprocessTest, NoPhraseFoundLeavesNoTrace) {
     Sentence(c.words, 1, c.separators);
     s.CurrentClass = 7;
     s.Headword = u"before";
-    s.RuleFiredFlag = 5;
-    testing::ExpectReported(s, PreprocessEnglishWord(s));
-    EXPECT_EQ(s.RuleFiredFlag, 0);
+    EXPECT_EQ(PreprocessEnglishWord(s), Finish::kGoOn);
     EXPECT_EQ(s.FoundFlag, 0);
     EXPECT_EQ(s.TargetIndex, 0);
     EXPECT_EQ(s.SourceIndex, 1);
@@ -122,8 +114,7 @@ TEST_F(PreprocessTest, AWordAbsorbedAfterAnArticleIsEmptied) {
   s.TargetTokens[3] = u"talo";
   s.TargetIndex = 4;
   s.CodeString = u"9001";
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, PreprocessEnglishWord(s));
+  EXPECT_EQ(PreprocessEnglishWord(s), Finish::kGoOn);
   EXPECT_EQ(s.CodeString, u"8801");
   EXPECT_EQ(s.TargetTokens[1], u"");
   EXPECT_EQ(s.TargetTokens[3], u"talo");
@@ -133,15 +124,14 @@ TEST_F(PreprocessTest, AWordAbsorbedAfterAnArticleIsEmptied) {
   s.TargetTokens[1] = u"in";
   s.TargetIndex = 4;
   s.CodeString = u"9001";
-  testing::ExpectReported(s, PreprocessEnglishWord(s));
+  EXPECT_EQ(PreprocessEnglishWord(s), Finish::kGoOn);
   EXPECT_EQ(s.CodeString, u"9001");
   EXPECT_EQ(s.TargetTokens[1], u"in");
 }
 
 TEST_F(PreprocessTest, AnApostropheClosingAWordKeepsThePunctuationAfterIt) {
   Sentence({u"red", u"cars'"}, 1, {u" ", u"!"});
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, PreprocessEnglishWord(s));
+  EXPECT_EQ(PreprocessEnglishWord(s), Finish::kLeave);
   EXPECT_EQ(s.SourceTokens[3], u"cars");
   EXPECT_EQ(s.SourceTokens[4], u"!");
   EXPECT_EQ(s.TargetTokens[1], u"punainen auto");

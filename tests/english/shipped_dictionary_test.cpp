@@ -12,7 +12,6 @@
 #include "lexicon/lookup.h"
 #include "state/state.h"
 #include "tests/english/english_sentence.h"
-#include "tests/support/finish_check.h"
 #include "tests/support/text_case.h"
 
 namespace kelvor::testing {
@@ -86,15 +85,12 @@ TEST_F(ShippedDictionary, MultiWordEntriesAreFoundLongestFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.headword);
     Sentence(c.words);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, LookUpLongestPhrase(s));
-    EXPECT_EQ(s.RuleFiredFlag, 2);
+    EXPECT_EQ(LookUpLongestPhrase(s), Finish::kLeave);
     EXPECT_EQ(s.Headword, U(c.headword));
     EXPECT_EQ(s.SourceIndex, c.source_index);
 
     Sentence(c.words);
-    testing::ExpectReported(s, PreprocessEnglishWord(s));
-    EXPECT_EQ(s.RuleFiredFlag, 2);
+    EXPECT_EQ(PreprocessEnglishWord(s), Finish::kLeave);
     EXPECT_EQ(s.Headword, U(c.headword));
     EXPECT_EQ(s.SourceIndex, c.source_index);
   }

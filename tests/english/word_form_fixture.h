@@ -16,8 +16,6 @@ namespace kelvor::testing {
 class WordFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    s.AuxiliaryWords =
-        u" have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
     s.IrregularVerbList = u"*wet#wet,wet%*go#went,gone%*begin#began,begun%*eat#ate,eaten%";
     s.NumberWords = u" two three four five ten twenty hundred thousand million ";
   }

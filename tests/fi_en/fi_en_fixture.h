@@ -19,8 +19,6 @@ namespace kelvor::testing {
 
 inline void SetFinnishSourceLists(State& s) {
   s.DirectionCode = u"KELVOR_SE";
-  s.AuxiliaryWords =
-      u" have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
   s.IrregularVerbList = u"*go#went,gone%*have#had,had%";
   s.NumberWords =
       u" two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen"

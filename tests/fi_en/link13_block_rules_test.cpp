@@ -40,14 +40,13 @@ class Link13BlockRulesTest : public testing::FiEnHelperTest {
     s.RuleTrace = [&](const RuleFiring& f) {
       if (std::string_view(f.procedure) == "RuleLink13Block") fired.push_back(f.rule);
     };
-    s.RuleFiredFlag = 0;
-    RuleLink13Block(s);
+    const Finish said = RuleLink13Block(s);
     s.RuleTrace = nullptr;
     const bool has = std::find(fired.begin(), fired.end(), std::abs(m.rule)) != fired.end();
     std::string fired_list;
     for (int r : fired) fired_list += " " + std::to_string(r);
     EXPECT_EQ(has, m.rule > 0) << c.what << ": rule " << std::abs(m.rule) << "; fired:" << fired_list;
-    testing::ExpectCase(s, c, s.RuleFiredFlag);
+    testing::ExpectCase(s, c, said != Finish::kGoOn ? 1 : 0);
     if (::testing::Test::HasFailure()) ADD_FAILURE() << LiveWords(s) << " / " << testing::CodesOf(s) << " fired:" << fired_list;
     if (m.c.class_out >= 0) {
       EXPECT_EQ(s.CurrentClass, m.c.class_out) << c.what;

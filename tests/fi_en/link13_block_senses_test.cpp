@@ -17,9 +17,7 @@ using Case = testing::LinkRuleCase;
 
 bool RunBlockClosing(State& s) {
   fien::Link13BlockCall call;
-  s.RuleFiredFlag = 0;
-  fien::Link13BlockClosingRules(s, call);
-  return s.RuleFiredFlag > 0;
+  return fien::Link13BlockClosingRules(s, call);
 }
 
 class Link13BlockSensesTest : public testing::FiEnHelperTest {

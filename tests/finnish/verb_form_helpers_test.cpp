@@ -107,7 +107,6 @@ struct Untouched {
 TEST_F(VerbFormHelpers, TemporalFormAtTheSentenceHeadTakesWhenIntoItsSlot) {
   Sentence({"Ostaessani", "kirjan"}, 0);
   EXPECT_EQ(TranslateTemporalConstruction(s_), Finish::kHandled);
-  EXPECT_EQ(s_.RuleFiredFlag, 1);
   EXPECT_GT(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 1);
   EXPECT_EQ(Slot(), "when buy");
@@ -146,9 +145,7 @@ TEST_F(VerbFormHelpers, TemporalFormOfAnUnknownVerbLeavesNothingBehind) {
   Sentence({"Hän", "kasvaessaan"}, 1, {"he"}, "29");
   s_.PendingWord = u"to";
   const Untouched before(s_);
-  s_.RuleFiredFlag = 1;
   EXPECT_EQ(TranslateTemporalConstruction(s_), Finish::kGoOn);
-  EXPECT_EQ(s_.RuleFiredFlag, 0) << "a flag left by an earlier word";
   before.Check(s_);
   EXPECT_EQ(ToUtf8(s_.PendingWord), "");
 }
