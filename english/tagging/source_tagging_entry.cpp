@@ -42,15 +42,6 @@ bool HyphenatedForms(State& s) {
   return false;
 }
 
-// The words before the current one are a modal, "to" or a form of "do",
-// perhaps with "not" or "never" between.
-bool AfterModal(const State& s) {
-  constexpr char16_t kModals[] = u" will would shall should can could may might must to do does did ";
-  int k = -2;
-  if (InWordList(u" not never ", Lower(s.token(k)))) k -= 2;
-  return InWordList(kModals, Lower(s.token(k)));
-}
-
 }  // namespace
 
 bool EntryRules(Tagging& t) {

@@ -135,7 +135,9 @@ bool PreviousWordRules(Tagging& t) {
   if (Rule(s, kProc, 1002, [&] { return s.TargetIndex > 1 && EndsWith(s.slot(-1), u" on"); })) {
     if (LookUpAs(s, kAsNoun)) return true;
   }
-  LemmatiseIrregularVerb(s, t.IrregularVerbForm);
+  // As at the start of the tagging: "come" after "can" is the base form.
+  if (!(s.IrregularVerbList.FindBaseForm(s.LookupKey) > 0 && AfterModal(s)))
+    LemmatiseIrregularVerb(s, t.IrregularVerbForm);
   if (Rule(s, kProc, 1003, [&] { return t.IrregularVerbForm > 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }

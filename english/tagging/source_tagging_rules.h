@@ -103,6 +103,10 @@ inline const std::u16string& NextToken(const State& s) { return s.token(2); }
 void RelativeClause(State& s);
 // The last source token of the sentence is "?".
 bool IsQuestion(const State& s);
+// The words before the current one are a modal, "to" or a form of "do",
+// perhaps with "not" or "never" between, or (in a question) a modal or "do"
+// with a subject pronoun between: "will come", "can you come".
+bool AfterModal(const State& s);
 
 // Entry: line feeds out of the previous headword, hyphenated words, -ie's and
 // -ies plurals, an auxiliary "olla", "-aged" numbers, "up into", "including".

@@ -208,7 +208,8 @@ constexpr SuffixRule kPossessives[] = {
     {.rule = 412, .list = u" ien ", .looks = {{2, u""}}, .flags = kPlural | kGenitive},
     {.rule = 413, .list = u" detta dettä ", .looks = {{4, u""}}},
     {.rule = 414, .list = u" nivat nivät ", .looks = {{4, u"taa"}}, .verb_form = 1},
-    {.rule = 414, .looks = {{4, u"na"}}, .flags = kFollowOn},
+    // "menivät" read on "mennä" is the past as much as on a -taa verb.
+    {.rule = 414, .looks = {{4, u"na"}}, .flags = kFollowOn, .verb_form = 1},
     {.rule = 415, .list = u" vat vät ", .looks = {{3, u"a"}}},
     {.rule = 416, .list = u" koa köä ", .looks = {{1, u""}}},
     {.rule = 417, .list = u" kottu kötty ", .looks = {{4, u"koa"}}, .verb_form = 3},

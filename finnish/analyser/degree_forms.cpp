@@ -390,6 +390,17 @@ bool FindVerbOfPresentStem(State& s) {
   return true;
 }
 
+namespace {
+
+// The subject a plural person ending carries ("näemme": we see), as the
+// ending rules give it; the singular endings are left to them.
+void PluralPersonOf(State& s, std::u16string_view ending) {
+  if (ending == u"mme") s.PendingWord = u"we";
+  if (ending == u"tte") s.PendingWord = u"you";
+}
+
+}  // namespace
+
 bool FindVerbOfFiniteForm(State& s) {
   const std::u16string word = Lower(s.LookupKey);
   if (Len(word) < 3 || Contains(word, u" ") || Contains(word, u"-")) return false;
@@ -402,6 +413,7 @@ bool FindVerbOfFiniteForm(State& s) {
     if (!EndsWith(stem, u"i")) continue;
     if (Rule(s, kFiniteProc, 1, [&] { return VerbBehind(s, stem, table, kPast); })) {
       s.VerbForm = 1;
+      PluralPersonOf(s, ending);
       return true;
     }
   }
@@ -428,6 +440,7 @@ bool FindVerbOfFiniteForm(State& s) {
     if (!EndsWith(word, ending) || n <= Len(ending) + 2) continue;
     if (Rule(s, kFiniteProc, 4, [&] { return VerbOfPresentStem(s, cut(Len(ending)), table); })) {
       s.VerbForm = 0;
+      PluralPersonOf(s, ending);
       return true;
     }
   }

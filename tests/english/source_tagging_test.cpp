@@ -193,7 +193,8 @@ TEST_F(SourceTaggingTest, FixedWordsAndForms) {
 }
 
 // "run" is both the base form and the participle: after "have" it is the
-// participle, after "will" the base form.
+// participle, after a modal (with the subject between in a question) the base
+// form.
 TEST_F(SourceTaggingTest, BaseFormThatIsAlsoTheParticiple) {
   s.IrregularVerbList = u"*go#went,gone%*run#ran,run%";
   struct Case {
@@ -204,6 +205,11 @@ TEST_F(SourceTaggingTest, BaseFormThatIsAlsoTheParticiple) {
       {{u"they", u"have", u"not"}, 2},
       {{u"they", u"will"}, 0},
       {{u"we", u"will"}, 0},
+      {{u"i", u"can"}, 0},
+      {{u"you", u"cannot"}, 0},
+      {{u"can", u"you"}, 0},
+      {{u"will", u"they", u"not"}, 0},
+      {{u"have", u"you"}, 2},
   };
   for (const Case& c : cases) {
     std::vector<std::u16string> words = c.before;

@@ -26,6 +26,8 @@ class AnalyseWordFormTest : public ::testing::Test {
     fx_.AddFinnish(u"kysyä", {{u"ask", 3}});
     fx_.AddFinnish(u"pystyä", {{u"be able", 3}});
     fx_.AddFinnish(u"kokata", {{u"cook", 3}});
+    fx_.AddFinnish(u"mennä", {{u"go", 3}});
+    fx_.AddFinnish(u"pantaa", {{u"brew", 3}});
     fx_.AddFinnish(u"laula", {{u"sing", 3}});
     fx_.AddFinnish(u"kaunis", {{u"beautiful", 5}});
     fx_.AddFinnish(u"pelaaminen", {{u"play", 1}});
@@ -115,6 +117,9 @@ const Found kFound[] = {
     // Past tenses of -ata verbs with a person ending.
     {"kokoin", "29", "cook", 3, "i", 0, 1, 0},
     {"kokoit", "29", "cook", 3, "you", 0, 1, 0},
+    // The plural past in -nivät on a -taa verb and on a -nnä verb.
+    {"panivat", "29", "brew", 3, "", 0, 1, 0},
+    {"menivät", "29", "go", 3, "", 0, 1, 0},
     {"kalastamiseen", "29", "fishing", 1, "to", 0, 0, 0},
     // -tta: the abessive of a noun found whole, the partitive of an -us
     // noun and of an -e noun.

@@ -5,6 +5,7 @@
 #include "core/encoding.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
+#include "tests/support/shipped_morphology.h"
 
 namespace kelvor {
 namespace {
@@ -299,6 +300,29 @@ TEST(TryGenitiveBaseForms, CommonGenitiveShapes) {
       EXPECT_GT(s.FoundFlag, 0) << ToUtf8(c.key);
       EXPECT_EQ(s.slotAt(1), c.translation);
     }
+  }
+}
+
+// A present or past with a plural person ending read through the verb's
+// paradigm carries its subject; a singular ending leaves the subject alone.
+TEST_F(BaseFormFinders, FiniteFormCarriesThePluralPerson) {
+  static const std::unique_ptr<State> shipped = NewStateWithShippedMorphology();
+  s_.VerbParadigms = shipped->VerbParadigms;
+  struct Case {
+    const char* typed;
+    int verb_form;
+    const char* pending;
+  } cases[] = {
+      {"sanomme", 0, "we"}, {"sanotte", 0, "you"}, {"sanoimme", 1, "we"},
+      {"sanoitte", 1, "you"}, {"sanon", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Word(c.typed, U(c.typed));
+    s_.PendingWord.clear();
+    ASSERT_TRUE(FindVerbOfFiniteForm(s_));
+    EXPECT_EQ(s_.VerbForm, c.verb_form);
+    EXPECT_EQ(ToUtf8(s_.PendingWord), c.pending);
   }
 }
 
