@@ -63,7 +63,7 @@ bool StartsWithBackslashOnly(std::u16string_view token) {
 }
 
 void QuotesAndMarks(State& s) {
-  if (Rule(s, kProc, 1, [&] { return s.LookupKey == u"oy" && Lower(s.tokenRefRel(4)) == u"ab"; })) {
+  if (Rule(s, kProc, 1, [&] { return s.LookupKey == u"oy" && LowerIs(s.tokenRefRel(4), u"ab"); })) {
     s.setToken(4, s.token(0) + u" " + s.token(2) + u" " + s.token(4));
     s.SourceIndex += 4;
     RefreshKey(s);
@@ -147,7 +147,7 @@ void FinnishJoins(State& s) {
   }
   if (Rule(s, kProc, 19, [&] { return s.tokenRefRel(0) == u"oy"; })) {
     for (int k : {4, 6, 8}) {
-      if (InRange([&] { return Lower(Left(s.tokenRefRel(k), 2)) == u"ab"; })) s.SourceIndex += 2;
+      if (InRange([&] { return LowerIs(Left(s.tokenRefRel(k), 2), u"ab"); })) s.SourceIndex += 2;
     }
   }
   if (Rule(s, kProc, 20, [&] {
@@ -162,9 +162,9 @@ void FinnishJoins(State& s) {
     s.SourceIndex += 2;
     s.setToken(0, u"siitä");
   }
-  if (Rule(s, kProc, 22, [&] { return Lower(s.tokenRefRel(0)) == u"oy"; })) {
-    if (InRange([&] { return Lower(s.tokenRefRel(4)) == u"ab"; }) ||
-        InRange([&] { return Lower(s.tokenRefRel(6)) == u"ab"; })) {
+  if (Rule(s, kProc, 22, [&] { return LowerIs(s.tokenRefRel(0), u"oy"); })) {
+    if (InRange([&] { return LowerIs(s.tokenRefRel(4), u"ab"); }) ||
+        InRange([&] { return LowerIs(s.tokenRefRel(6), u"ab"); })) {
       s.SourceIndex += 2;
     }
     if (InRange([&] { return s.SourceIndex > 2 && Lower(s.tokenRefRel(-2)) == s.tokenRefRel(-2); })) {

@@ -155,7 +155,7 @@ void FinishSentence(State& s) {
     out.erase(0, 1);
   }
   out = Trim(out);
-  if (Lower(Left(out, 8)) == u"the the ") out.erase(0, 4);
+  if (LowerIs(Left(out, 8), u"the the ")) out.erase(0, 4);
   if (StartsWith(work, u"\"")) {
     work.EraseFront(1);
     out += u"\"";

@@ -68,7 +68,7 @@ void CleanToken(State& s) {
   if (Len(Token(s)) > 2 && TrimView(Token(s)).size() != Token(s).size()) {
     SetToken(s, Trim(Token(s)));
   }
-  if (EndsWith(Token(s), u"'") && Lower(s.DirectionCode) == u"kelvor_se") {
+  if (EndsWith(Token(s), u"'") && LowerIs(s.DirectionCode, u"kelvor_se")) {
     SetToken(s, Left(Token(s), Len(Token(s)) - 1));
   }
   token = Token(s);

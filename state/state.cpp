@@ -69,14 +69,6 @@ void State::setGenitiveAt(int i, int value) {
   if (InArray(GenitiveFlags, i)) GenitiveFlags[static_cast<size_t>(i)] = value;
 }
 
-char16_t State::SourceLetter() const {
-  return DirectionCode.size() >= 8 ? UpperChar(DirectionCode[7]) : u'S';
-}
-
-char16_t State::TargetLetter() const {
-  return DirectionCode.size() >= 9 ? UpperChar(DirectionCode[8]) : u'E';
-}
-
 void State::DimensionTokenArrays(int upper) {
   SourceTokens.assign(static_cast<size_t>(upper) + 1, std::u16string());
   TargetTokens.assign(static_cast<size_t>(upper) + 1, std::u16string());

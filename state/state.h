@@ -480,9 +480,14 @@ struct State : RunState, SentenceState, WordState {
   void setGenitive(int k, int value) { setGenitiveAt(TargetIndex + k, value); }
   void setGenitiveAt(int i, int value);
 
-  // Source and target letters of DirectionCode (characters 8 and 9).
-  char16_t SourceLetter() const;
-  char16_t TargetLetter() const;
+  // Source and target letters of DirectionCode (characters 8 and 9). Inline:
+  // rules ask for them at every word.
+  char16_t SourceLetter() const {
+    return DirectionCode.size() >= 8 ? UpperChar(DirectionCode[7]) : u'S';
+  }
+  char16_t TargetLetter() const {
+    return DirectionCode.size() >= 9 ? UpperChar(DirectionCode[8]) : u'E';
+  }
   bool FinnishSource() const { return SourceLetter() == u'S'; }
   bool EnglishSource() const { return SourceLetter() == u'E'; }
 

@@ -34,8 +34,8 @@ Finish PluralVerb(Word& w, bool& plural_subject) {
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
   if (Rule(s, kProc, 23, [&] { return EndsWith(s.token(-2), u"t"); })) plural_subject = true;
-  if (Rule(s, kProc, 24, [&] { return Lower(s.token(-2)) == u"jotka"; })) plural_subject = true;
-  if (Rule(s, kProc, 25, [&] { return Lower(s.slot(-2)) == u"they"; })) plural_subject = true;
+  if (Rule(s, kProc, 24, [&] { return LowerIs(s.token(-2), u"jotka"); })) plural_subject = true;
+  if (Rule(s, kProc, 25, [&] { return LowerIs(s.slot(-2), u"they"); })) plural_subject = true;
   if (Rule(s, kProc, 26, [&] { return InWordList(u" he ne ", Lower(s.token(-2))); })) {
     plural_subject = true;
   }

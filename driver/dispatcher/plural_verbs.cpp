@@ -74,7 +74,7 @@ Finish ThirdPersonPluralVerb(Word& w) {
   if (Rule(s, kProc, 113, [&] { return after_plural_noun; })) {
     if (Take(s, 4, u"la")) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 114, [&] { return Lower(s.token(-2)) == u"ihmiset"; })) {
+  if (Rule(s, kProc, 114, [&] { return LowerIs(s.token(-2), u"ihmiset"); })) {
     if (Take(s, 4, u"ta")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 115, [&] { return s.mark(-2) == kMarkGenitive; })) {

@@ -19,7 +19,7 @@ constexpr const char* kProc = kStage1Proc;
 
 bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
   if (Rule(s, kProc, 1601,
-           [&] { return CodesEndWith(s, u"88") && Lower(s.token(-2)) == u"about"; }))
+           [&] { return CodesEndWith(s, u"88") && LowerIs(s.token(-2), u"about"); }))
     CodeAtSlot(s, -2, u"05");
   // A compass word before a name ("in North America").
   if (Rule(s, kProc, 1602, [&] {
@@ -59,7 +59,7 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
   }
   if (Rule(s, kProc, 1607, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
-               Lower(s.slot(-2)) == u"vähän";
+               LowerIs(s.slot(-2), u"vähän");
       }))
     s.setSlot(-2, u"muutamia");
   // A verbal noun, a possessive determiner, then a noun: the noun's genitive

@@ -78,7 +78,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 1010, [&] {
-        return CodesEndWith(s, u"90") && s.CurrentClass > kClassName && Lower(s.slot(-2)) == u"as";
+        return CodesEndWith(s, u"90") && s.CurrentClass > kClassName && LowerIs(s.slot(-2), u"as");
       })) {
     s.setSlot(-2, u"kun");
     CodeAtSlot(s, -2, kCodeAbsorbed);

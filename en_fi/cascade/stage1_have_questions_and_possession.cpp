@@ -19,7 +19,7 @@ constexpr const char* kProc = kStage1Proc;
 // took both; its own source word may read "did" again).
 bool AfterDidNot(const State& s) {
   const std::u16string before = Lower(s.token(-2));
-  return before == u"did" || (before == u"not" && Lower(s.token(-4)) == u"did");
+  return before == u"did" || (before == u"not" && LowerIs(s.token(-4), u"did"));
 }
 
 // The possessor of "X has Y" in the adessive: the stem for the number of
@@ -36,7 +36,7 @@ std::u16string AdessiveOf(State& s, std::u16string word) {
 
 bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 801, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && Lower(s.slot(-2)) == u"että";
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"että");
       }))
     s.setSlot(-2, u"tuo");
   // A verb after the negation verb, in whatever person, takes its negative

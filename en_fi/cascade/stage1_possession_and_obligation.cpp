@@ -21,11 +21,11 @@ constexpr const char* kProc = kStage1Proc;
 // "have" (its source word may read "did" again after the negation verb took
 // both).
 bool NegatedPastHave(const State& s) {
-  if (Lower(s.slot(-2)) == u"had") return true;
+  if (LowerIs(s.slot(-2), u"had")) return true;
   for (int k = 2; k <= 6; k += 2) {
     if (!IsEntryOf(u" has have had ", Lower(s.token(-k)))) continue;
     const std::u16string before = Lower(s.token(-k - 2));
-    return before == u"did" || (before == u"not" && Lower(s.token(-k - 4)) == u"did");
+    return before == u"did" || (before == u"not" && LowerIs(s.token(-k - 4), u"did"));
   }
   return false;
 }
@@ -74,7 +74,7 @@ std::u16string WithLastWordInflected(State& s, const std::u16string& text, int k
   const std::size_t blank = text.rfind(u' ');
   const std::size_t start = blank == std::u16string::npos ? 0 : blank + 1;
   const std::u16string word = text.substr(start);
-  if (EndsWith(word, u"t") || Lower(word) == u"kaikki") return text;
+  if (EndsWith(word, u"t") || LowerIs(word, u"kaikki")) return text;
   return text.substr(0, start) + NounForm(s, word, k);
 }
 

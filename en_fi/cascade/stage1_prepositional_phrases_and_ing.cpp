@@ -43,7 +43,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // translative the preposition gives ("kymmeneksi vuosiksi").
   if (Rule(s, kProc, 14041, [&] {
         return CodesEndWith(s, u"90") && s.CurrentClass == kClassModifier &&
-               Lower(s.token(-2)) == u"for" && IsCardinalAboveOne(Cur(s)) &&
+               LowerIs(s.token(-2), u"for") && IsCardinalAboveOne(Cur(s)) &&
                IsEntryOf(kTimeUnits, Lower(s.token(2)));
       })) {
     s.setSlot(-2, u"");

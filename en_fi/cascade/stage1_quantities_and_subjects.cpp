@@ -111,7 +111,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   }
   // "Did" opening a question.
   if (Rule(s, kProc, 517,
-           [&] { return s.TargetIndex == 1 && IsQuestion(s) && Lower(s.TypedWord) == u"did"; })) {
+           [&] { return s.TargetIndex == 1 && IsQuestion(s) && LowerIs(s.TypedWord, u"did"); })) {
     SetCur(s, u"tehdä");
     s.CodeString = kCodeQuestion;
     return true;

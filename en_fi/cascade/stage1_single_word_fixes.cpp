@@ -64,9 +64,9 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
       }))
     SetCur(s, u"kun");
   if (Rule(s, kProc, 1211,
-           [&] { return Cur(s) == u"lakkoilla" && Lower(s.TypedWord) == u"struck"; }))
+           [&] { return Cur(s) == u"lakkoilla" && LowerIs(s.TypedWord, u"struck"); }))
     SetCur(s, u"iskeä");
-  if (Rule(s, kProc, 1212, [&] { return Cur(s) == u"he" && Lower(s.TypedWord) == u"they"; })) {
+  if (Rule(s, kProc, 1212, [&] { return Cur(s) == u"he" && LowerIs(s.TypedWord, u"they"); })) {
     SetCur(s, u"they");
     AppendCode(s, u"29");
     return true;

@@ -62,7 +62,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
            [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(0) == u"is"; }))
     s.PluralFlag = 0;
   if (Rule(s, kProc, 1707, [&] {
-        return s.SourceIndex > 2 && Cur(s) == u"luja" && Lower(s.token(-2)) == u"the";
+        return s.SourceIndex > 2 && Cur(s) == u"luja" && LowerIs(s.token(-2), u"the");
       })) {
     SetCur(s, u"yhtiö");
     s.CurrentClass = kClassNoun;

@@ -85,7 +85,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   }
   if (Rule(s, kProc, 1210, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               Lower(s.slot(-2)) == u"kun";
+               LowerIs(s.slot(-2), u"kun");
       }))
     s.VerbForm = 3;
   if (Rule(s, kProc, 1211, [&] {

@@ -158,7 +158,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     s.CurrentClass = kClassFinnishPostposition;
   }
   if (Rule(s, kProc, 721, [&] { return Cur(s) == u"of"; })) return FinishWith(s, u"91");
-  if (Rule(s, kProc, 722, [&] { return Cur(s) == u"is" && Lower(s.token(0)) == u"on"; })) {
+  if (Rule(s, kProc, 722, [&] { return Cur(s) == u"is" && LowerIs(s.token(0), u"on"); })) {
     SetCur(s, u"on");
     s.CurrentClass = kClassPendingPreposition;
   }

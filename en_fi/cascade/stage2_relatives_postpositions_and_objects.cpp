@@ -161,26 +161,26 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // The opening "salli" ("allow") before a noun is "anna" ("let").
   if (Rule(s, kProc, 1118, [&] {
         return s.CodeString == u"03" && IsNounClass(s.CurrentClass) &&
-               Lower(s.slot(-2)) == u"salli";
+               LowerIs(s.slot(-2), u"salli");
       }))
     s.setSlot(-2, u"anna");
   // Before a verb it is the auxiliary, for the verb-phrase rules.
   if (Rule(s, kProc, 1119, [&] {
         return s.CodeString == u"03" && s.CurrentClass == kClassVerb &&
-               Lower(s.slot(-2)) == u"salli";
+               LowerIs(s.slot(-2), u"salli");
       })) {
     s.setSlot(-2, u"is");
     s.CodeString = u"95";
   }
   if (Rule(s, kProc, 1120, [&] {
         return CodesEndWith(s, u"29av") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               Lower(s.slot(-2)) == u"olisi";
+               LowerIs(s.slot(-2), u"olisi");
       })) {
     s.setSlot(-2, u"is");
     SetCodeAt(s, s.TargetIndex - 2, u"95");
   }
   if (Rule(s, kProc, 1121,
-           [&] { return CodesEndWith(s, u"610191") && Lower(s.slot(-6)) == u"jälkeen"; })) {
+           [&] { return CodesEndWith(s, u"610191") && LowerIs(s.slot(-6), u"jälkeen"); })) {
     s.setSlot(-6, u"kun");
     SetCodeAt(s, s.TargetIndex - 6, kCodeAbsorbed);
   }

@@ -240,7 +240,7 @@ bool GenitiveMergeRules(State& s) {
     }
   }
   if (Rule(s, kProc, 1810, [&] {
-        return s.TargetIndex == 3 && s.CurrentClass == kClassVerb && Lower(s.slotAt(1)) == u"että";
+        return s.TargetIndex == 3 && s.CurrentClass == kClassVerb && LowerIs(s.slotAt(1), u"että");
       }))
     s.setSlotAt(1, u"sitä");
   if (Rule(s, kProc, 1811, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {

@@ -143,10 +143,10 @@ void ClosingRules(State& s) {
     s.CurrentClass = kClassPendingPreposition;
   if (Rule(s, kProc, 1921, [&] {
         return s.SourceIndex > 2 && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
-               (Lower(s.slot(-2)) == u"menossa" ||
+               (LowerIs(s.slot(-2), u"menossa") ||
                 IsEntryOf(u" leave leaves leaving left ", s.token(-2)));
       })) {
-    if (Lower(s.slot(-2)) == u"menossa") {
+    if (LowerIs(s.slot(-2), u"menossa")) {
       InsertAfter(s, u"to");
       AppendCode(s, kCodeAbsorbed);
       s.CurrentClass = kClassPendingPreposition;

@@ -93,7 +93,7 @@ bool HeadwordAndMergeRules(State& s) {
   if (Rule(s, kProc, 207, [&] { return PastVerbAfterNoun(s); })) PastStemAfterNoun(s);
   if (Rule(s, kProc, 208, [&] {
         return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.token(2) == u"and" &&
-               Lower(s.slot(-2)) == u"molempi";
+               LowerIs(s.slot(-2), u"molempi");
       }))
     s.setSlot(-2, u"sekä");
   if (Rule(s, kProc, 209, [&] {
@@ -152,10 +152,10 @@ bool SenseAndPronounRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 305, [&] { return Cur(s) == u"mennä" && Lower(s.TypedWord) == u"went"; }))
+  if (Rule(s, kProc, 305, [&] { return Cur(s) == u"mennä" && LowerIs(s.TypedWord, u"went"); }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 306,
-           [&] { return Cur(s) == u"ihminen" && Lower(s.TypedWord) == u"people"; })) {
+           [&] { return Cur(s) == u"ihminen" && LowerIs(s.TypedWord, u"people"); })) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
@@ -240,7 +240,7 @@ bool SenseAndPronounRules(State& s) {
   }
   if (Rule(s, kProc, 323, [&] {
         return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
-               Lower(s.slot(-2)) == u"kaihdin";
+               LowerIs(s.slot(-2), u"kaihdin");
       }))
     s.setSlot(-2, u"sokea");
   return false;

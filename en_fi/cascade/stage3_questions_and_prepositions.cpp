@@ -210,7 +210,7 @@ bool CodeRepairAndOfRules(State& s) {
   }
   if (Rule(s, kProc, 1403, [&] {
         return CodesEndWith(s, u"2903") && s.CurrentClass == kClassVerb &&
-               Lower(s.slot(-2)) == u"tehdä" && s.token(-2) == u"do";
+               LowerIs(s.slot(-2), u"tehdä") && s.token(-2) == u"do";
       })) {
     FoldIntoPrevious(s, Cur(s));
     return true;

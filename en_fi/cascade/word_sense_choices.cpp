@@ -89,7 +89,7 @@ bool ChooseSenses(State& s) {
         return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 114, [&] { return Lower(Cur(s)) == u"he" && Lower(s.token(0)) == u"he"; }))
+  if (Rule(s, kProc, 114, [&] { return LowerIs(Cur(s), u"he") && LowerIs(s.token(0), u"he"); }))
     SetCur(s, u"hän");
   // A capitalised name ending in "in" typed as it stands: its genitive.
   if (Rule(s, kProc, 115, [&] {
@@ -244,7 +244,7 @@ void MarkAndLateChoices(State& s) {
     SetCur(s, u"on");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 223, [&] { return Lower(s.TypedWord) == u"it's" && Cur(s) == u"se"; })) {
+  if (Rule(s, kProc, 223, [&] { return LowerIs(s.TypedWord, u"it's") && Cur(s) == u"se"; })) {
     SetCur(s, u"se on");
     s.CurrentClass = kClassPhrase;
   }

@@ -56,7 +56,7 @@ void BuildDoQuestion(State& s) {
   const std::u16string verb = s.slotAt(t);
   ParadigmOfSlot(s, kParadigmVerb, t);
   const std::u16string clitic = Harmonised(u"ko", verb);
-  if (s.VerbForm > 0 || Lower(s.tokenAt(1)) == u"did") s.VerbForm = 1;
+  if (s.VerbForm > 0 || LowerIs(s.tokenAt(1), u"did")) s.VerbForm = 1;
   const std::u16string stem = SlotStem(s, t);
   s.setSlotAt(t, stem + EndingOf(s, s.VerbForm + 1));
   // A Finnish subject pronoun, or an English one still coded as a subject

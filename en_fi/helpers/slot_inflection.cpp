@@ -113,7 +113,7 @@ void ConjugateForSubject(State& s) {
   }
   // "täytyä" has only the third person singular; its subject is in the
   // genitive ("meidän täytyy", "heidän täytyi").
-  if ((Lower(verb) == u"täytyä" || Lower(verb) == u"täytyy") && pronoun != u"se") {
+  if ((LowerIs(verb, u"täytyä") || LowerIs(verb, u"täytyy")) && pronoun != u"se") {
     for (const auto& [english, genitive] : kGenitiveSubjects) {
       if (Lower(pronoun) == english) pronoun = std::u16string(genitive);
     }

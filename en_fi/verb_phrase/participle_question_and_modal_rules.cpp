@@ -236,7 +236,7 @@ bool FirstRules(State& s, VerbCall& c) {
     return Finish(s);
   }
   if (Rule(s, kProc, 117, [&] {
-        return s.TargetIndex > 2 && Lower(s.slot(-2)) == u"sillä on" && s.VerbForm > 0;
+        return s.TargetIndex > 2 && LowerIs(s.slot(-2), u"sillä on") && s.VerbForm > 0;
       })) {
     s.setSlot(-2, u"se on");
     s.VerbForm = 2;

@@ -137,7 +137,7 @@ bool InflectionRules(State& s) {
   if (Rule(s, kProc, 3, [&] {
         const std::u16string before(GetLastCodes(s, 2));
         return (before == u"0501" || before == u"0901") && Len(s.CodeString) >= 4 &&
-               EndsWith(key, u"s") && Lower(s.slotAt(t - 3)) == u"t\u00e4m\u00e4";
+               EndsWith(key, u"s") && LowerIs(s.slotAt(t - 3), u"t\u00e4m\u00e4");
       })) {
     if (LookUpVerb(s, 1)) {
       s.PluralFlag = 1;

@@ -103,7 +103,7 @@ bool LeaveAfterOutputWordRules(Tagging& t) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun))
       return true;
   }
-  if (Rule(s, kProc, 100903, [&] { return Lower(s.slot(-1)) == u"kuka"; })) {
+  if (Rule(s, kProc, 100903, [&] { return LowerIs(s.slot(-1), u"kuka"); })) {
     if (LookUpAs(s, kAsVerb)) return true;
   }
   return false;

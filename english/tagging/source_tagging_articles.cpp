@@ -209,7 +209,7 @@ bool ModalAndBeRules(Tagging& t) {
   if ((TypedRow(
            t, 408,
            [](const State& st) {
-             return WordEnds(st, u"s") && st.SourceIndex > 2 && Lower(st.token(-2)) == u"this";
+             return WordEnds(st, u"s") && st.SourceIndex > 2 && LowerIs(st.token(-2), u"this");
            },
            kAsVerb, 2, Accept::kAny, 0) ||
        TypedRow(
@@ -271,7 +271,7 @@ bool ModalAndBeRules(Tagging& t) {
        TypedRow(
            t, 419,
            [](const State& st) {
-             return CodesEndWith(st, u"01") && IsQuestion(st) && Lower(st.slotAt(1)) == u"tehdä";
+             return CodesEndWith(st, u"01") && IsQuestion(st) && LowerIs(st.slotAt(1), u"tehdä");
            },
            kAsVerb, 2, Accept::kAny, 0) ||
        TypedRow(

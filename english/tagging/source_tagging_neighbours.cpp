@@ -27,7 +27,7 @@ bool AfterSubjectPronoun(const State& s) {
            const std::u16string tail = Lower(Right(s.slot(-1), 5));
            return tail == u" minä" || tail == u" sinä";
          }) ||
-         holds([&] { return Lower(Right(s.slot(-1), 3)) == u" me"; });
+         holds([&] { return LowerIs(Right(s.slot(-1), 3), u" me"); });
 }
 
 // A "pro-" word: the rest of the word as a modifier or noun, "-mielinen".

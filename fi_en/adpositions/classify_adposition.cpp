@@ -144,7 +144,7 @@ bool SinceTheBeginning(State& s) {
 
 bool ToThoseTravelling(State& s) {
   if (Rule(s, kProc, 61, [&] {
-        return s.token(0) == u"matkaaville" && Lower(Left(s.slot(-2), 5)) == u"from ";
+        return s.token(0) == u"matkaaville" && LowerIs(Left(s.slot(-2), 5), u"from ");
       })) {
     SetCur(s, u"to those travelling");
     s.CurrentClass = kClassAdposition;

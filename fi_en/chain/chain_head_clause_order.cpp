@@ -31,7 +31,7 @@ bool ClauseOrderRules(State& s) {
   }
   if (Rule(s, kProc, 2003, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
-               IsEntryOf(u" good well ", Lower(s.slot(-2))) && Lower(s.token(-2)) == u"hyvin";
+               IsEntryOf(u" good well ", Lower(s.slot(-2))) && LowerIs(s.token(-2), u"hyvin");
       }))
     s.setSlot(-2, u"really");
   if (Rule(s, kProc, 2004, [&] { return Cur(s) == u"but not"; })) {

@@ -20,7 +20,7 @@ bool RewriteRules(State& s) {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                IsEntryOf(u" meidät kannattaa ", Lower(s.token(-2)));
       })) {
-    if (Lower(s.token(-2)) == u"meidät") {
+    if (LowerIs(s.token(-2), u"meidät")) {
       s.setSlot(-2, u"we");
       if (s.PendingWord == u"was") {
         s.PendingWord = u"were";

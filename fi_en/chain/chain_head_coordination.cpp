@@ -20,7 +20,7 @@ constexpr const char* kProc = kHeadProc;
 bool CoordinationRules(State& s) {
   if (Rule(s, kProc, 1701, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               StartsWith(s.PendingWord, u"with ") && Lower(Left(s.slot(-2), 3)) == u"on ";
+               StartsWith(s.PendingWord, u"with ") && LowerIs(Left(s.slot(-2), 3), u"on ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"on ", u"with "));
   if (Rule(s, kProc, 1702,

@@ -153,14 +153,14 @@ bool PartitiveAndComparisonRules(State& s) {
   // being and "paljon" at its end tell that there are many of the thing,
   // "There are a lot of books". The three slots become one.
   if (Rule(s, kProc, 1111, [&] {
-        return s.TargetIndex == 5 && Lower(s.TypedWord) == u"paljon" &&
+        return s.TargetIndex == 5 && LowerIs(s.TypedWord, u"paljon") &&
                !Trim(s.token(1)).empty() && IsEntryOf(u" on oli ", Lower(s.token(-2))) &&
                IsEntryOf(u" is are was were ", s.slot(-2)) && !Thing(s.slot(-4)).empty() &&
                !Contains(Thing(s.slot(-4)), u" ") && PartitiveForm(Lower(s.token(-4)));
       })) {
     // A plural partitive ("kirjoja", "ihmisiä") counts things: "are".
     const bool many = EndingInList(u" ja jä ia iä ", Lower(s.token(-4)), 2);
-    const bool past = Lower(s.token(-2)) == u"oli";
+    const bool past = LowerIs(s.token(-2), u"oli");
     std::u16string noun = Thing(s.slot(-4));
     noun[0] = LowerChar(noun[0]);
     const std::u16string_view verb = past ? (many ? u"were" : u"was") : (many ? u"are" : u"is");

@@ -58,14 +58,14 @@ void FixedWordSenses(State& s) {
       s.setGenitive(0, 1);
     }
   }
-  if (Rule(s, kProc, 712, [&] { return Cur(s) == u"raise" && Lower(s.TypedWord) == u"noustua"; })) {
+  if (Rule(s, kProc, 712, [&] { return Cur(s) == u"raise" && LowerIs(s.TypedWord, u"noustua"); })) {
     SetCur(s, u"rise");
     s.PendingWord = u"when";
   }
-  if (Rule(s, kProc, 713, [&] { return Cur(s) == u"transport" && Lower(s.token(0)) == u"kulje"; }))
+  if (Rule(s, kProc, 713, [&] { return Cur(s) == u"transport" && LowerIs(s.token(0), u"kulje"); }))
     s.CurrentClass = kClassVerb;
   if (Rule(s, kProc, 714,
-           [&] { return Cur(s) == u"under control" && Lower(s.token(0)) == u"hallinnassa"; })) {
+           [&] { return Cur(s) == u"under control" && LowerIs(s.token(0), u"hallinnassa"); })) {
     s.CurrentClass = kClassAdposition;
     SetCur(s, u"under control of");
   }
@@ -73,7 +73,7 @@ void FixedWordSenses(State& s) {
 
 // Fixed words and phrases further on; true when a rule stopped.
 bool FixedPhraseRules(State& s) {
-  if (Rule(s, kProc, 715, [&] { return Cur(s) == u"towards" && Lower(s.token(0)) == u"kohti"; })) {
+  if (Rule(s, kProc, 715, [&] { return Cur(s) == u"towards" && LowerIs(s.token(0), u"kohti"); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }

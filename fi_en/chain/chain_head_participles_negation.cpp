@@ -127,7 +127,7 @@ bool AuxiliaryAndNegationRules(State& s) {
   }
   if (Rule(s, kProc, 1602, [&] {
         return NotLowerStart(s.TypedWord) && s.TargetIndex > 2 &&
-               Lower(s.slot(-2)) == u"president of the republic";
+               LowerIs(s.slot(-2), u"president of the republic");
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
     MatchCapitalisationAndPlural(s);

@@ -61,14 +61,14 @@ bool SenseAndTenseRules(State& s) {
       }))
     SetCur(s, s.TypedWord);
   if (Rule(s, kProc, 2109, [&] {
-        return Lower(Left(s.TypedWord, 5)) == u"jätti" && StartsWith(Cur(s), u"left ") &&
+        return LowerIs(Left(s.TypedWord, 5), u"jätti") && StartsWith(Cur(s), u"left ") &&
                IsNounClass(s.CurrentClass);
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"left ", u"giant "));
   if (Rule(s, kProc, 2110, [&] { return s.TypedWord == u"lähelle"; }))
     s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 2111, [&] {
-        return !Contains(Cur(s), u" ") && s.TargetIndex == 1 && Lower(s.token(0)) == u"seuraa";
+        return !Contains(Cur(s), u" ") && s.TargetIndex == 1 && LowerIs(s.token(0), u"seuraa");
       })) {
     SetCur(s, u"follow");
     s.CurrentClass = kClassVerb;
@@ -163,12 +163,12 @@ void ClassAndFlagSettings(State& s) {
 
 // The copula, obligation and perfect tenses; true when a rule stopped.
 bool PerfectTenseRules(State& s) {
-  if (Rule(s, kProc, 2201, [&] { return Cur(s) == u"on" && Lower(s.token(0)) == u"on"; })) {
+  if (Rule(s, kProc, 2201, [&] { return Cur(s) == u"on" && LowerIs(s.token(0), u"on"); })) {
     SetCur(s, u"is");
     s.CurrentClass = kClassAuxiliary;
   }
   if (Rule(s, kProc, 2202,
-           [&] { return Cur(s) == u"does not consider" && Lower(s.token(4)) == u"pois"; })) {
+           [&] { return Cur(s) == u"does not consider" && LowerIs(s.token(4), u"pois"); })) {
     SetCur(s, u"does not stay away");
     s.setToken(4, u"");
     if (InRange([&] { return s.token(6) == u"mikään"; })) s.setToken(6, u"");
@@ -208,7 +208,7 @@ bool PerfectTenseRules(State& s) {
   }
   if (Rule(s, kProc, 2207, [&] {
         return s.CurrentClass == kClassModifier && s.TargetIndex > 2 && s.PendingWord.empty() &&
-               EndsWith(s.slot(-2), u"time") && Lower(s.token(-2)) == u"aika";
+               EndsWith(s.slot(-2), u"time") && LowerIs(s.token(-2), u"aika");
       })) {
     s.setSlot(-2, u"quite");
     SetCodeRel(s, -2, u"05");

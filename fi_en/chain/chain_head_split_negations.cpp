@@ -285,7 +285,7 @@ bool ReorderAndModalRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1921, [&] {
         return s.CurrentClass == kClassModifier && s.TargetIndex > 2 &&
-               IsEntryOf(u" good well ", Lower(s.slot(-2))) && Lower(s.token(-2)) == u"hyvin";
+               IsEntryOf(u" good well ", Lower(s.slot(-2))) && LowerIs(s.token(-2), u"hyvin");
       }))
     s.setSlot(-2, u"really");
   if (Rule(s, kProc, 1922, [&] {

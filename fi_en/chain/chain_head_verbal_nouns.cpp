@@ -108,7 +108,7 @@ bool PerceptionAndVerbalNounRules(State& s) {
   }
   if (Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-               Lower(s.slot(-2)) == u"add";
+               LowerIs(s.slot(-2), u"add");
       })) {
     s.setSlot(-2, u"more");
     SetCodeRel(s, -2, u"05");
@@ -126,11 +126,11 @@ bool QuantityAndAgreementRules(State& s) {
   if (Rule(s, kProc, 409, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    if (Lower(s.slot(-2)) == u"part") {
+    if (LowerIs(s.slot(-2), u"part")) {
       s.setSlot(-2, u"some of");
       AbsorbPrevious(s);
     }
-    if (Lower(s.slot(-2)) == u"an a part") {
+    if (LowerIs(s.slot(-2), u"an a part")) {
       s.setSlot(-2, u"some of the");
       AbsorbPrevious(s);
     }
@@ -172,7 +172,7 @@ bool QuantityAndAgreementRules(State& s) {
   // "left" is "giant" only where it came from a "jätti-" compound; a verb
   // that ends in "left" ("has left") keeps it.
   if (Rule(s, kProc, 415,
-           [&] { return EndsWith(Cur(s), u" left") && Lower(Left(s.TypedWord, 5)) == u"jätti"; }))
+           [&] { return EndsWith(Cur(s), u" left") && LowerIs(Left(s.TypedWord, 5), u"jätti"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" left", u" giant"));
   if (Rule(s, kProc, 416,
            [&] { return CodesEnd(s, u"88") && Cur(s) == u"amount" && s.TypedWord == u"määrä"; })) {

@@ -114,7 +114,7 @@ bool EarlyRules(State& s) {
 // Rules that adjust the word or the one before it, and the last two that
 // finish it; true when the word is finished.
 bool LateRules(State& s) {
-  if (Rule(s, kProc, 12, [&] { return Lower(Cur(s)) == u"he" && s.TrackedPossessive == u"her"; })) {
+  if (Rule(s, kProc, 12, [&] { return LowerIs(Cur(s), u"he") && s.TrackedPossessive == u"her"; })) {
     SetCur(s, u"she");
   }
   if (Rule(s, kProc, 13, [&] {

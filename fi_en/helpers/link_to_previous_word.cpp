@@ -178,7 +178,7 @@ Finish JoiningRules(State& s) {
     SetCodeRel(s, -2, u"01");
     SetMarkRel(s, -2, kMarkPreposition);
   }
-  if (Rule(s, kProc, 14, [&] { return s.SourceIndex == 1 && Lower(s.PendingWord) == u"with"; })) {
+  if (Rule(s, kProc, 14, [&] { return s.SourceIndex == 1 && LowerIs(s.PendingWord, u"with"); })) {
     if (OpeningAdessive(s) == Finish::kHandled) return Finish::kHandled;
   }
   if (Rule(s, kProc, 15,
@@ -263,7 +263,7 @@ Finish PrepositionBlock(State& s) {
   }
   if (Rule(s, kProc, 105, [&] { return IsEntryOf(kOrdinals, Cur(s)) && s.TargetIndex > 2; })) {
     if (s.PendingWord == u"on") s.PendingWord = u"with";
-    if (Lower(s.slot(-2)) == u"which") {
+    if (LowerIs(s.slot(-2), u"which")) {
       MergeInto(s, u"every " + Cur(s));
       DropLastCode(s);
     }

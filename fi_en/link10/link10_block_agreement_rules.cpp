@@ -137,9 +137,9 @@ bool Link10BlockPossessiveMergeRules(State& s) {
 bool Link10BlockPronounAgreementRules(State& s) {
   if (Rule(s, kProc, 518, [&] { return s.CurrentClass == kClassOther && !s.PendingWord.empty(); }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 519, [&] { return Lower(Cur(s)) == u"too" && s.token(0) == u"liian"; }))
+  if (Rule(s, kProc, 519, [&] { return LowerIs(Cur(s), u"too") && s.token(0) == u"liian"; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 520, [&] { return Lower(Cur(s)) == u"get" && s.token(0) == u"hae"; })) {
+  if (Rule(s, kProc, 520, [&] { return LowerIs(Cur(s), u"get") && s.token(0) == u"hae"; })) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
     s.CurrentClass = kClassPhrase;

@@ -175,7 +175,7 @@ bool Link10BlockParticleRules(State& s) {
       }))
     s.CurrentClass = kClassName;
   if (Rule(s, kProc, 634,
-           [&] { return Cur(s) == u"american" && Lower(s.CurrentToken) == u"yhdysvaltain"; }))
+           [&] { return Cur(s) == u"american" && LowerIs(s.CurrentToken, u"yhdysvaltain"); }))
     s.setGenitive(0, 1);
   if (Rule(s, kProc, 635,
            [&] { return Cur(s) == u"it" && s.token(0) == u"sitä" && s.token(2) == u"että"; })) {

@@ -41,7 +41,7 @@ bool Link10BlockAuxiliaryRules(State& s) {
   }
   if (Rule(s, kProc, 203, [&] {
         return GetCodeAt(s, 1) == u"95" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
-               Lower(s.slotAt(1)) == u"is";
+               LowerIs(s.slotAt(1), u"is");
       }))
     s.setSlotAt(1, u"has");
   if (Rule(s, kProc, 204, [&] { return CodesEnd(s, u"88"); })) {

@@ -111,7 +111,7 @@ void Link10BlockNumberRules(State& s) {
   // Two rules of one number: the headword with either vowel ending.
   for (const char16_t* ending : {u"a", u"ä"}) {
     if (Rule(s, kProc, 324,
-             [&] { return Lower(s.token(-2)) == u"sataa" && s.token(0) == s.Headword + ending; })) {
+             [&] { return LowerIs(s.token(-2), u"sataa") && s.token(0) == s.Headword + ending; })) {
       s.setSlot(-2, u"hundred");
       SetCodeRel(s, -2, u"05");
       SetMarkRel(s, -2, kMarkNumeral);

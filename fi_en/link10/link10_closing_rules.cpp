@@ -32,7 +32,7 @@ bool Link10NeighbourSenseRules(State& s) {
     s.PluralFlag = 1;
   if (Rule(s, kProc, 703, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
-               Lower(s.slotAt(1)) == u"do";
+               LowerIs(s.slotAt(1), u"do");
       }))
     s.setSlot(-2, u"does");
   if (Rule(s, kProc, 704, [&] {
@@ -362,7 +362,7 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
   }
   if (Rule(s, kProc, 749, [&] {
         return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
-               s.PluralFlag > 0 && Lower(s.slot(-2)) == u"does";
+               s.PluralFlag > 0 && LowerIs(s.slot(-2), u"does");
       }))
     s.setSlot(-2, u"do");
   if (Rule(s, kProc, 750, [&] {

@@ -259,7 +259,7 @@ bool Link10CoordinationRules(State& s) {
   if (Rule(s, kProc, 234,
            [&] { return Contains(Cur(s), u" His ") && EndsWith(s.CurrentToken, u"n"); }))
     SetCur(s, ReplaceAll(Cur(s), u" His ", u" the "));
-  if (Rule(s, kProc, 235, [&] { return Lower(s.token(0)) == u"tapaako" && s.HeldVerb == u"kill"; }))
+  if (Rule(s, kProc, 235, [&] { return LowerIs(s.token(0), u"tapaako") && s.HeldVerb == u"kill"; }))
     s.HeldVerb = u"meet";
   if (Rule(s, kProc, 236, [&] { return !s.HeldVerb.empty() && PrevCodeIs(s, u"29"); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);

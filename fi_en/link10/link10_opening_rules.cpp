@@ -79,7 +79,7 @@ bool Link10TranslativeAndWordRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 111,
-           [&] { return Cur(s) == u"foreign" && Lower(s.CurrentToken) == u"ulkomaan"; }))
+           [&] { return Cur(s) == u"foreign" && LowerIs(s.CurrentToken, u"ulkomaan"); }))
     s.CurrentClass = kClassModifier;
   if (Rule(s, kProc, 112, [&] { return !Contains(s.CurrentToken, u" "); }))
     s.setToken(0, s.CurrentToken);

@@ -87,7 +87,7 @@ bool ResolveVerbAndNameSenses(State& s) {
   if (Rule(s, kProc, 810, [&] { return Cur(s) == u"bring" && s.CurrentToken == u"tuovat"; }))
     s.CurrentClass = kClassVerb;
   if (Rule(s, kProc, 811,
-           [&] { return Lower(Cur(s)) == u"which" && s.CurrentToken == kRelativeGivenName; })) {
+           [&] { return LowerIs(Cur(s), u"which") && s.CurrentToken == kRelativeGivenName; })) {
     s.CurrentClass = kClassName;
     SetCur(s, s.CurrentToken);
   }
@@ -321,7 +321,7 @@ bool ResolveNumberAndLastSenses(State& s) {
     SetCur(s, u"starting");
     s.PendingWord.clear();
     s.CurrentClass = kClassAdposition;
-    if (InRange([&] { return Lower(Left(s.slot(-2), 3)) == u"at "; })) {
+    if (InRange([&] { return LowerIs(Left(s.slot(-2), 3), u"at "); })) {
       FoldIntoPrevious(s, u"starting " + s.slot(-2));
       return true;
     }

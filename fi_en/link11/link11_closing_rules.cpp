@@ -161,7 +161,7 @@ bool Link11PronounCodeRules(State& s) {
   }
   if (Rule(s, kProc, 924, [&] { return IsEntryOf(kLink11BeForms, Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 925, [&] { return Cur(s) == u"he" && Lower(s.token(0)) == u"he"; }))
+  if (Rule(s, kProc, 925, [&] { return Cur(s) == u"he" && LowerIs(s.token(0), u"he"); }))
     // Finnish "he" is "they".
     SetCur(s, u"they");
   if (Rule(s, kProc, 926, [&] { return Cur(s) == u"march" && StartsWith(s.token(0), u"maalis"); }))
@@ -438,7 +438,7 @@ bool Link11ClashClosingRules(State& s) {
   }
   if (Rule(s, kProc, 1020, [&] {
         return IsEntryOf(s.NumberWords, Cur(s)) && s.TargetIndex > 2 &&
-               Lower(s.slot(-2)) == u"about";
+               LowerIs(s.slot(-2), u"about");
       })) {
     // "about" and the number are one word, coded later.
     const int t = s.TargetIndex;

@@ -366,7 +366,7 @@ bool Link11AgentPossessiveRules(State& s) {
   }
   if (Rule(s, kProc, 815, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) &&
-               Lower(s.token(-2)) == u"seuraa" && Lower(s.slot(-2)) == u"company";
+               LowerIs(s.token(-2), u"seuraa") && LowerIs(s.slot(-2), u"company");
       })) {
     // "Seuraa" opening the sentence is the verb "follow".
     s.setSlot(-2, u"follow");
@@ -458,8 +458,8 @@ bool Link11AuxiliaryBracketRules(State& s) {
     s.setGenitive(-2, 1);
   if (Rule(s, kProc, 832, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && Lower(s.slot(-2)) == u"pole" &&
-               Lower(s.token(-2)) == u"puolalainen";
+               s.PendingWord.empty() && LowerIs(s.slot(-2), u"pole") &&
+               LowerIs(s.token(-2), u"puolalainen");
       }))
     s.setSlot(-2, u"Polish");
   if (Rule(s, kProc, 833, [&] {

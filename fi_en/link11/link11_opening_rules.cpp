@@ -61,7 +61,7 @@ bool Link11CommaAndToBeRules(State& s) {
   }
   if (Rule(s, kProc, 105, [&] {
         return s.token(0) == s.Headword && s.CurrentClass == kClassVerb && t > 2 &&
-               Lower(s.slot(-2)) == u"which";
+               LowerIs(s.slot(-2), u"which");
       })) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
@@ -206,11 +206,11 @@ bool Link11GenitiveChainRules(State& s) {
                (EndsWith(s.slot(-2), u" part") || EndsWith(s.slot(-2), u" parts"));
       }))
     s.setSlot(-2, s.slot(-2) + u" of");
-  if (Rule(s, kProc, 123, [&] { return Lower(Cur(s)) == u"their"; }))
+  if (Rule(s, kProc, 123, [&] { return LowerIs(Cur(s), u"their"); }))
     s.TrackedPossessive = u"their";
   if (Rule(s, kProc, 124, [&] {
         return EndsWith(s.Headword, u"mpi") && s.CurrentClass == kClassModifier &&
-               s.TargetIndex > 2 && Lower(s.slot(-2)) == u"it" && s.token(-2) == u"sitä";
+               s.TargetIndex > 2 && LowerIs(s.slot(-2), u"it") && s.token(-2) == u"sitä";
       })) {
     // "sitä suurempi": "the bigger".
     s.setSlot(-2, u"the");

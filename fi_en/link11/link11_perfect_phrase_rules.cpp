@@ -333,8 +333,8 @@ bool Link11AbsorbedAgreementRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    if (Lower(s.slot(-2)) == u"do" && s.PluralFlag == 0) s.setSlot(-2, u"does");
-    if (Lower(s.slot(-2)) == u"does" && s.PluralFlag > 0) s.setSlot(-2, u"do");
+    if (LowerIs(s.slot(-2), u"do") && s.PluralFlag == 0) s.setSlot(-2, u"does");
+    if (LowerIs(s.slot(-2), u"does") && s.PluralFlag > 0) s.setSlot(-2, u"do");
   }
   if (Rule(s, kProc, 411, [&] { return Cur(s) == u"returned" && s.token(4) == u"kotiin"; })) {
     SetCur(s, u"returned home");
@@ -434,8 +434,8 @@ bool Link11ModifierInfinitiveRules(State& s) {
     s.setSlot(-2, ReplaceClosing(s.slot(-2), u" people", u""));
   if (Rule(s, kProc, 423, [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier; })) {
     // "hyvin" before an adjective is "really".
-    if (Lower(s.slot(-2)) == u"well") s.setSlot(-2, u"really");
-    if (Lower(s.token(-2)) == u"hyvin") s.setSlot(-2, u"really");
+    if (LowerIs(s.slot(-2), u"well")) s.setSlot(-2, u"really");
+    if (LowerIs(s.token(-2), u"hyvin")) s.setSlot(-2, u"really");
   }
   if (Rule(s, kProc, 424, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&

@@ -126,7 +126,7 @@ bool Link12AdverbAndNameRules(State& s) {
   if (Rule(s, kProc, 1115, [&] { return InWordList(s.NumberWords, Cur(s)); }))
     s.CurrentClass = kClassModifier;
   if (Rule(s, kProc, 1116, [&] {
-        return Lower(Cur(s)) == u"impact on" && Lower(s.token(0)) == u"vaikuttaa" &&
+        return LowerIs(Cur(s), u"impact on") && LowerIs(s.token(0), u"vaikuttaa") &&
                s.token(1) != u" ";
       })) {
     SetCur(s, u"seem");
@@ -165,8 +165,8 @@ bool Link12QuantityWordRules(State& s) {
   if (Rule(s, kProc, 1201, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    if (Lower(s.slot(-2)) == u"some") s.setSlot(-2, u"some of");
-    if (Lower(s.slot(-2)) == u"part") s.setSlot(-2, u"part of");
+    if (LowerIs(s.slot(-2), u"some")) s.setSlot(-2, u"some of");
+    if (LowerIs(s.slot(-2), u"part")) s.setSlot(-2, u"part of");
   }
   if (Rule(s, kProc, 1202, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.genitive(0) == 0 &&

@@ -278,7 +278,7 @@ bool Link12VerbAfterVerbRules(State& s) {
     s.SourceIndex += 2;
   }
   if (Rule(s, kProc, 1420, [&] {
-        return Lower(Cur(s)) == u"finnish person" && s.token(1) == u" " &&
+        return LowerIs(Cur(s), u"finnish person") && s.token(1) == u" " &&
                BeginsWithCapital(s.token(2));
       })) {
     SetCur(s, u"finnish");

@@ -111,7 +111,7 @@ bool Link12QuestionArticleRules(State& s) {
     s.CurrentClass = kClassModifier;
   }
   if (Rule(s, kProc, 413,
-           [&] { return s.TargetIndex == 1 && Lower(Left(Cur(s), 8)) == u"to have "; })) {
+           [&] { return s.TargetIndex == 1 && LowerIs(Left(Cur(s), 8), u"to have "); })) {
     SetCur(s, Mid(Cur(s), 9));
     s.CodeString = u"05";
     SetMarkRel(s, 0, kMarkGenitive);

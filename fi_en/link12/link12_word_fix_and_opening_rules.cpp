@@ -241,7 +241,7 @@ bool Link12SentenceOpeningRules(State& s) {
     s.CodeString = u"05";
     return true;
   }
-  if (Rule(s, kProc, 1014, [&] { return Lower(s.CurrentToken) == u"hänen"; }))
+  if (Rule(s, kProc, 1014, [&] { return LowerIs(s.CurrentToken, u"hänen"); }))
     s.TrackedPossessive = u"his";
   if (Rule(s, kProc, 1015,
            [&] { return s.PendingWord == u"from" && LastLettersIn(u" as äs ", s.Headword, 2); }))

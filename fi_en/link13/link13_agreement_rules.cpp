@@ -320,7 +320,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 444,
-           [&] { return s.TargetIndex == 1 && Lower(Cur(s)) == u"in addition to"; })) {
+           [&] { return s.TargetIndex == 1 && LowerIs(Cur(s), u"in addition to"); })) {
     SetCur(s, u"in addition");
     s.CurrentClass = kClassPhrase;
   }

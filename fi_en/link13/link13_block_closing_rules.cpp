@@ -29,7 +29,7 @@ void MergeAsNoun(State& s) {
 // Perfects, "would", possessive phrases, names left as typed, relatives.
 bool PerfectAndNameRules(State& s) {
   if (Rule(s, kProc, 801, [&] {
-        return Cur(s) == u"working" && s.token(0) == u"toimeen" && Lower(s.slotAt(1)) == u"come";
+        return Cur(s) == u"working" && s.token(0) == u"toimeen" && LowerIs(s.slotAt(1), u"come");
       })) {
     s.setSlotAt(1, u"manage");
     s.TargetIndex -= 2;
@@ -183,7 +183,7 @@ bool SenseStateRules(State& s) {
     AppendCode(s, kCodeNegation);
     return Fire(s);
   }
-  if (Rule(s, kProc, 826, [&] { return Cur(s) == u"he" && Lower(s.token(0)) == u"he"; }))
+  if (Rule(s, kProc, 826, [&] { return Cur(s) == u"he" && LowerIs(s.token(0), u"he"); }))
     SetCur(s, u"they");
   if (Rule(s, kProc, 827, [&] { return Cur(s) == u"threat" && s.PendingWord == u"from"; }))
     s.PendingWord = u"of";

@@ -301,7 +301,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
   }
   if (Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"9588") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && s.slot(-2) == u"perhaps" && Lower(s.slot(-4)) == u"is";
+               s.PendingWord.empty() && s.slot(-2) == u"perhaps" && LowerIs(s.slot(-4), u"is");
       })) {
     s.setSlot(-4, u"perhaps the " + Cur(s) + u" is");
     s.setSlot(-2, u"");

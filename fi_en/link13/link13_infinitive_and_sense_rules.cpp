@@ -171,7 +171,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
       }))
     MergeAndGoOn(s, u"a lot of " + Cur(s));
   if (Rule(s, kProc, 319, [&] {
-        return s.TargetIndex == 1 && Cur(s) == u"part" && Lower(s.token(0)) == u"osa";
+        return s.TargetIndex == 1 && Cur(s) == u"part" && LowerIs(s.token(0), u"osa");
       })) {
     SetCur(s, u"some");
     s.CodeString = u"05";

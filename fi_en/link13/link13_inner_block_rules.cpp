@@ -135,7 +135,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag == 1;
       })) {
-    if (Rule(s, kProc, 617, [&] { return Lower(s.slot(-2)) == u"one"; })) {
+    if (Rule(s, kProc, 617, [&] { return LowerIs(s.slot(-2), u"one"); })) {
       s.setSlot(-2, s.slot(-2) + u" of the");
       s.PendingWord.clear();
     }

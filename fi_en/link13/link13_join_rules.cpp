@@ -110,7 +110,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
   }
   if (Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               Lower(s.slot(-2)) == u"action" && s.token(-2) == u"toimi";
+               LowerIs(s.slot(-2), u"action") && s.token(-2) == u"toimi";
       })) {
     s.setSlot(-2, u"acted");
     SetCodeRel(s, -2, u"03");

@@ -93,7 +93,7 @@ bool Link13OpeningRules(State& s) {
       }))
     s.setSlot(-2, u"does not get");
   if (Rule(s, kProc, 106,
-           [&] { return Lower(Cur(s)) == u"a bit" && s.token(4) == u"jälkeen"; })) {
+           [&] { return LowerIs(Cur(s), u"a bit") && s.token(4) == u"jälkeen"; })) {
     SetCur(s, u"little after");
     s.CurrentClass = kClassModifier;
     s.setToken(4, u"");

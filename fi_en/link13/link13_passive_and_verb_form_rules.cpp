@@ -329,7 +329,7 @@ bool Link13VerbFormRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 544, [&] {
-        return Lower(Left(Cur(s), 4)) == u"did " && Find(Cur(s), u" ", 5) == 0;
+        return LowerIs(Left(Cur(s), 4), u"did ") && Find(Cur(s), u" ", 5) == 0;
       })) {
     s.HeldVerb = Mid(Cur(s), 5);
     SetCur(s, u"did");

@@ -36,7 +36,7 @@ bool ToBeAfterGenitive(State& s, int number, std::u16string_view codes) {
 bool WordFixGroup(State& s, int well, int first_fix, void (*between)(State&)) {
   if (Rule(s, kProc, well, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
-               (Lower(s.slot(-2)) == u"well" || Lower(s.slot(-2)) == u"the well");
+               (LowerIs(s.slot(-2), u"well") || LowerIs(s.slot(-2), u"the well"));
       })) {
     FoldIntoPrevious(s, u"really " + Cur(s));
     s.RuleFiredFlag = 1;
@@ -70,7 +70,7 @@ bool WordFixGroup(State& s, int well, int first_fix, void (*between)(State&)) {
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, first_fix + 6,
-           [&] { return s.TargetIndex == 1 && Lower(s.token(0)) == u"kannattaa"; })) {
+           [&] { return s.TargetIndex == 1 && LowerIs(s.token(0), u"kannattaa"); })) {
     SetCur(s, u"worth");
     AppendCode(s, kCodeAbsorbed);
     return true;

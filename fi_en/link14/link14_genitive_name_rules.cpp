@@ -52,7 +52,7 @@ bool NameAndPendingWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 503, [&] {
-        return s.TargetIndex == 3 && s.genitive(0) > 0 && Lower(s.slot(-2)) == u"in this";
+        return s.TargetIndex == 3 && s.genitive(0) > 0 && LowerIs(s.slot(-2), u"in this");
       }))
     s.setSlot(-2, u"here is the");
   if (Rule(s, kProc, 504, [&] {
@@ -219,7 +219,7 @@ bool VerbAndWordRules(State& s) {
       [&](const TextPairRow& g) { s.TrackedPossessive = std::u16string(g.writes); });
   // "Joka" written with a capital is the given name, not "which".
   if (Rule(s, kProc, 530, [&] {
-        return Lower(Cur(s)) == u"which" && s.token(0) == kRelativeGivenName;
+        return LowerIs(Cur(s), u"which") && s.token(0) == kRelativeGivenName;
       })) {
     SetCur(s, s.token(0));
     s.CurrentClass = kClassName;

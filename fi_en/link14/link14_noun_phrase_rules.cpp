@@ -136,7 +136,7 @@ bool CoordinationRule(State& s) {
 bool GenitiveMarkRules(State& s) {
   if (Rule(s, kProc, 613, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               s.PluralFlag == 0 && s.PendingWord.empty() && Lower(s.slot(-2)) == u"must not";
+               s.PluralFlag == 0 && s.PendingWord.empty() && LowerIs(s.slot(-2), u"must not");
       })) {
     AppendCode(s, u"03");
     return true;

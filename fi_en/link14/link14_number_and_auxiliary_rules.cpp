@@ -105,7 +105,7 @@ bool AuxiliaryAndArticleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 434,
-           [&] { return s.TargetIndex > 2 && s.PluralFlag == 0 && Lower(s.slot(-2)) == u"do"; }))
+           [&] { return s.TargetIndex > 2 && s.PluralFlag == 0 && LowerIs(s.slot(-2), u"do"); }))
     s.setSlot(-2, u"does");
   if (Rule(s, kProc, 435, [&] { return s.TargetIndex == 1 && Cur(s) == u"as the reason"; })) {
     SetCur(s, u"the reason is");

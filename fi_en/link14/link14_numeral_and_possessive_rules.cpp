@@ -122,7 +122,7 @@ bool Link14NumeralAndPossessiveRules(State& s, Link14Locals& l) {
     s.PendingWord = u"she";
   if (Rule(s, kProc, 220, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she");
-  if (Rule(s, kProc, 221, [&] { return Lower(s.TypedWord) == u"he"; })) SetCur(s, u"they");
+  if (Rule(s, kProc, 221, [&] { return LowerIs(s.TypedWord, u"he"); })) SetCur(s, u"they");
   if (Rule(s, kProc, 222, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassNoun && s.PendingWord.empty() &&
                s.genitive(0) == 0 && Lower(s.TypedWord) == s.Headword;

@@ -71,7 +71,7 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
   }
   const auto do_question = [&] {
     return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && !s.HeldVerb.empty() &&
-           s.PendingWord.empty() && Lower(s.slotAt(1)) == u"does";
+           s.PendingWord.empty() && LowerIs(s.slotAt(1), u"does");
   };
   if (Rule(s, kProc, 106, [&] { return do_question() && s.PluralFlag == 0; })) {
     JoinIntoDoQuestion(s, u"does");

@@ -173,7 +173,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
   }
   if (Rule(s, kProc, 241, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"at" &&
-               Lower(Left(s.slot(-2), 5)) == u"with ";
+               LowerIs(Left(s.slot(-2), 5), u"with ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"with ", u"at "));
   if (Rule(s, kProc, 242, [&] {
@@ -184,7 +184,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
     return true;
   }
   if (Rule(s, kProc, 243, [&] {
-        return CodesEnd(s, u"01") && Lower(Left(Cur(s), 6)) == u"to be " &&
+        return CodesEnd(s, u"01") && LowerIs(Left(Cur(s), 6), u"to be ") &&
                EndsWith(s.CurrentToken, u"ksi") && s.mark(-2) == kMarkGenitive;
       })) {
     // The translative noun takes the genitive's slot, whose code becomes

@@ -173,7 +173,7 @@ bool ProgressiveAndPrepositionRules(State& s) {
                s.genitive(0) == 0 && s.PendingWord.empty() && s.HeldVerb.empty() && s.VerbForm == 0;
       })) {
     if (s.TrackedPossessive != u"her") s.TrackedPossessive = u"his";
-    if (Lower(s.slot(-2)) == u"people") s.PreviousPluralFlag = 1;
+    if (LowerIs(s.slot(-2), u"people")) s.PreviousPluralFlag = 1;
     if (Contains(u"aaää", Right(s.token(0), 2)) && Len(s.token(0)) >= 2) s.PluralFlag = 1;
     const std::u16string auxiliary = ProgressiveAuxiliary(s);
     if (s.PreviousPluralFlag > 0 || s.PluralFlag > 0) {

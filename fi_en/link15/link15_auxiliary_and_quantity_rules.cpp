@@ -147,7 +147,7 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"he ", u"she "));
   if (Rule(s, kProc, 417, [&] {
         return SourceWordIsHeadword(s) && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               Lower(s.slot(-2)) == u"which";
+               LowerIs(s.slot(-2), u"which");
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 418,

@@ -310,7 +310,7 @@ bool Link15PrepositionAndNameRules(State& s) {
   }
   if (Rule(s, kProc, 243, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
-               Lower(s.slot(-2)) == u"right";
+               LowerIs(s.slot(-2), u"right");
       }))
     s.setSlot(-2, u"court");
   if (Rule(s, kProc, 244, [&] {

@@ -188,7 +188,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
 }
 
 bool Link15PostpositionAndPhraseRules(State& s) {
-  if (Rule(s, kProc, 821, [&] { return Cur(s) == u"can" && Lower(s.token(0)) == u"saako"; }))
+  if (Rule(s, kProc, 821, [&] { return Cur(s) == u"can" && LowerIs(s.token(0), u"saako"); }))
     s.HeldVerb = u"get";
   if (Rule(s, kProc, 822, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

@@ -237,7 +237,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
       [&](const TextPairRow& row) { s.setSlot(-2, row.writes); });
   if (Rule(s, kProc, 322, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               s.PendingWord.empty() && Lower(s.slot(-2)) == u"which";
+               s.PendingWord.empty() && LowerIs(s.slot(-2), u"which");
       }))
     return EndWith(s, u"03");
   return false;

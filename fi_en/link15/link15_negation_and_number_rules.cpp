@@ -42,9 +42,9 @@ bool SenseContextHolds(const State& s, SenseContext context) {
     case SenseContext::kNoPendingWord:
       return s.PendingWord.empty();
     case SenseContext::kSourceHe:
-      return Lower(s.token(0)) == u"he";
+      return LowerIs(s.token(0), u"he");
     case SenseContext::kSourceInto:
-      return Lower(s.token(0)) == u"into";
+      return LowerIs(s.token(0), u"into");
   }
   return false;
 }
@@ -364,7 +364,7 @@ bool Link15NumberAndSenseRules(State& s) {
   }
   if (Rule(s, kProc, 746, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
-               Lower(s.slot(-2)) == u"do";
+               LowerIs(s.slot(-2), u"do");
       }))
     s.setSlot(-2, u"does");
   if (Rule(s, kProc, 747, [&] {

@@ -330,7 +330,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
       })) {
     if (InRange([&] {
           return s.TargetIndex > 2 && IsEntryOf(u" his her its ", Cur(s)) &&
-                 Lower(s.slot(-2)) == u"do";
+                 LowerIs(s.slot(-2), u"do");
         }))
       s.setSlot(-2, u"does");
     return EndWith(s, u"98");

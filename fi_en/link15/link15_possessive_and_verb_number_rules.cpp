@@ -130,7 +130,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
         const std::u16string word = s.token(0);
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                word == s.Headword && Len(word) >= 2 && Contains(u"aaää", Right(word, 2)) &&
-               Lower(s.slot(-2)) == u"which";
+               LowerIs(s.slot(-2), u"which");
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 509, [&] {

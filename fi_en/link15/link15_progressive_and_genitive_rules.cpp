@@ -144,7 +144,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
         s.setGenitive(0, 1);
       });
   if (Rule(s, kProc, 120,
-           [&] { return s.TargetIndex == 1 && Lower(s.token(0)) == u"kannattaa"; })) {
+           [&] { return s.TargetIndex == 1 && LowerIs(s.token(0), u"kannattaa"); })) {
     SetCur(s, u"worth");
     return EndWith(s, kCodeAbsorbed);
   }

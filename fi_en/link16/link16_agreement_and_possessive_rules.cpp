@@ -198,7 +198,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
   }
   if (Rule(s, kProc, 728, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"was" &&
-               Lower(s.slot(-2)) == u"them";
+               LowerIs(s.slot(-2), u"them");
       })) {
     s.setSlot(-2, u"they");
     s.PendingWord = u"were";

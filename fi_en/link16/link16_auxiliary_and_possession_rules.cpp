@@ -102,7 +102,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 609, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && Lower(s.slot(-2)) == u"young";
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"young");
       })) {
     SetCodeRel(s, -2, u"01");
   }
@@ -233,7 +233,7 @@ bool Link16MonthAndPossessionRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 627, [&] {
-        return s.TargetIndex > 2 && s.PluralFlag > 0 && Lower(s.slotAt(1)) == u"does";
+        return s.TargetIndex > 2 && s.PluralFlag > 0 && LowerIs(s.slotAt(1), u"does");
       })) {
     s.setSlotAt(1, u"do");
   }

@@ -151,7 +151,7 @@ bool Link16GenitiveJoinRules(State& s) {
   }
   if (Rule(s, kProc, 1016, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               Lower(s.slot(-2)) == u"in this";
+               LowerIs(s.slot(-2), u"in this");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
@@ -251,7 +251,7 @@ bool Link16ClosingVerbRules(State& s) {
         return CodesEnd(s, u"03") && !s.HeldVerb.empty() && s.PendingWord.empty() &&
                IsEntryOf(u" do does did ", Lower(s.slot(-2)));
       })) {
-    if (s.PluralFlag == 0 && Lower(s.slot(-2)) == u"do") s.setSlot(-2, u"does");
+    if (s.PluralFlag == 0 && LowerIs(s.slot(-2), u"do")) s.setSlot(-2, u"does");
     MatchCapitalisationAndPlural(s);
     const std::u16string joint = UpperStart(s.slot(-2)) ? u" " : u" the ";
     FoldIntoPrevious(s, s.slot(-2) + joint + Cur(s) + u" " + s.HeldVerb);

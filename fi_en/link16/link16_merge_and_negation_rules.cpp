@@ -231,7 +231,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
         return IsNounClass(s.CurrentClass) && !s.HeldVerb.empty() &&
                Lower(s.token(0)) == s.Headword;
       })) {
-    if (Lower(s.slot(-2)) == u"do") s.setSlot(-2, u"does");
+    if (LowerIs(s.slot(-2), u"do")) s.setSlot(-2, u"does");
     MatchCapitalisationAndPlural(s);
     std::u16string article = IsEntryOf(u" do does did ", Lower(s.slot(-2))) ? u"the " : u"";
     if (UpperStart(Cur(s))) article.clear();

@@ -313,7 +313,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
     const std::u16string before = s.slot(-2);
     const bool after_have = EndsWith(before, u" has") || EndsWith(before, u" have") ||
                             before == u"have" || before == u"has";
-    if (Lower(before) == u"people") s.PreviousPluralFlag = 1;
+    if (LowerIs(before, u"people")) s.PreviousPluralFlag = 1;
     if (after_have) {
       s.VerbForm = 2;
       ConjugateEnglishVerb(s);

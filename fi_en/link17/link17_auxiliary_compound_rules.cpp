@@ -123,7 +123,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
         return LastCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       }) &&
-      InRange([&] { return Lower(s.slot(-2)) == u"couple"; })) {
+      InRange([&] { return LowerIs(s.slot(-2), u"couple"); })) {
     s.setSlot(-2, u"couple of");
     s.PluralFlag = 1;
   }

@@ -22,8 +22,8 @@ void NounBeforePrepositionalPhrase(State& s) {
     AppendCode(s, u"01");
     return;
   }
-  if (Lower(s.slotAt(1)) == u"is" && article == u"the") s.setSlotAt(1, u"are");
-  if (Lower(s.slotAt(1)) == u"are" && article != u"the") s.setSlotAt(1, u"is");
+  if (LowerIs(s.slotAt(1), u"is") && article == u"the") s.setSlotAt(1, u"are");
+  if (LowerIs(s.slotAt(1), u"are") && article != u"the") s.setSlotAt(1, u"is");
   FoldIntoPrevious(s, article + u" " + Cur(s) + u" " + s.slot(-2));
 }
 

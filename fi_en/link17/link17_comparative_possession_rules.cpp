@@ -111,7 +111,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
   if (Rule(s, kProc, 207, [&] {
         return StartsWith(Cur(s), u"on ") && IsQuestion(s) && s.TargetIndex > 2;
       }) &&
-      InRange([&] { return Lower(s.slot(-2)) == u"is"; })) {
+      InRange([&] { return LowerIs(s.slot(-2), u"is"); })) {
     PossessionQuestion(s, u"on ");
     return true;
   }
@@ -135,7 +135,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
   if (Rule(s, kProc, 213, [&] {
         return StartsWith(Cur(s), u"with ") && IsQuestion(s) && s.TargetIndex > 2;
       }) &&
-      InRange([&] { return Lower(s.slot(-2)) == u"is"; })) {
+      InRange([&] { return LowerIs(s.slot(-2), u"is"); })) {
     PossessionQuestion(s, u"with ");
     return true;
   }
@@ -303,7 +303,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 236, found_as_typed) &&
-      InRange([&] { return Lower(s.slot(-2)) == u"is accompanied"; })) {
+      InRange([&] { return LowerIs(s.slot(-2), u"is accompanied"); })) {
     s.setSlot(-2, u"could be");
     s.VerbForm = 2;
   }

@@ -181,7 +181,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
   if (Rule(s, kProc, 821, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       }) &&
-      Lower(s.slot(-2)) == u"is")
+      LowerIs(s.slot(-2), u"is"))
     s.setSlot(-2, u"are");
   return false;
 }

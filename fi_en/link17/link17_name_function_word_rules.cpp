@@ -52,7 +52,7 @@ bool InitialIs(const State& s, char16_t initial) {
 void ProgressiveFromThirdInfinitive(State& s) {
   MakeIngForm(s);
   std::u16string_view auxiliary = s.PreviousPluralFlag == 0 ? u"is " : u"are ";
-  if (Lower(s.slot(-2)) == u"women") auxiliary = u"are ";
+  if (LowerIs(s.slot(-2), u"women")) auxiliary = u"are ";
   SetCur(s, std::u16string(auxiliary) + Cur(s));
   AppendCode(s, kCodeAbsorbed);
 }

@@ -41,7 +41,7 @@ bool Link17QuantityAndOpeningRules(State& s) {
         return s.TargetIndex > 2 &&
                (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
       }) &&
-      InRange([&] { return Lower(s.token(-2)) == u"maksan" && Lower(s.slot(-2)) == u"liver"; })) {
+      InRange([&] { return LowerIs(s.token(-2), u"maksan") && LowerIs(s.slot(-2), u"liver"); })) {
     s.setSlot(-2, u"i pay");
     SetCodeRel(s, -2, u"03");
   }

@@ -75,7 +75,7 @@ bool Link17TitleAndSenseRules(State& s) {
         return s.PendingWord.empty() && s.genitive(0) == 0 && IsNounClass(s.CurrentClass) &&
                s.TargetIndex > 2;
       }) &&
-      Lower(s.slot(-2)) == u"without")
+      LowerIs(s.slot(-2), u"without"))
     SetCodeRel(s, -2, u"05");
   if (Rule(s, kProc, 426, [&] { return s.genitive(0) > 0 && LastCodeIs(s, u"01"); })) {
     if (Contains(s.slot(-2), u"' ")) SetCodeRel(s, -2, kCodeAbsorbed);

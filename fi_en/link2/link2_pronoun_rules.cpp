@@ -179,7 +179,7 @@ bool PronounAndCapitalRules(State& s) {
     s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 1124, [&] {
         return Right(s.TypedWord, 3) == u"mpi" && s.TargetIndex > 2 &&
-               s.CurrentClass == kClassModifier && Lower(s.slot(-2)) == u"what";
+               s.CurrentClass == kClassModifier && LowerIs(s.slot(-2), u"what");
       }))
     s.setSlot(-2, u"the");
   if (Rule(s, kProc, 1125, [&] {

@@ -134,7 +134,7 @@ void ClassAndFormRules(State& s) {
                Lower(s.TypedWord) == s.TypedWord && !abbreviation && s.CurrentClass != kClassName;
       }))
     SetCur(s, Lower(Cur(s)));
-  if (Rule(s, kProc, 1618, [&] { return Lower(s.token(0)) == u"he"; })) SetCur(s, u"they");
+  if (Rule(s, kProc, 1618, [&] { return LowerIs(s.token(0), u"he"); })) SetCur(s, u"they");
   if (Rule(s, kProc, 1619, [&] { return StartsWith(s.TypedWord, u"K") && Cur(s) == u"month"; }))
     SetCur(s, u"moon");
   if (Rule(s, kProc, 1620,

@@ -37,7 +37,7 @@ constexpr FixedWordRow kFixedWordRows[] = {
 
 // "Kai" is both the particle "probably" and a man's name.
 constexpr FixedWordRow kPronounNameRows[] = {
-    {519, u"he", [](const State& s) { return Lower(s.TypedWord) == u"he"; }, u"they",
+    {519, u"he", [](const State& s) { return LowerIs(s.TypedWord, u"he"); }, u"they",
      kClassSubjectPronoun},
     {520, u"probably", [](const State& s) { return s.TypedWord == u"Kai"; }, u"", kClassName},
 };

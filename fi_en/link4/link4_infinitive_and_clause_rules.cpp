@@ -129,7 +129,7 @@ bool Link4InfinitiveRules(State& s) {
   }
   if (Rule(s, kProc, 1212, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
-               Lower(s.token(-2)) == u"mahdollisuus";
+               LowerIs(s.token(-2), u"mahdollisuus");
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1213, [&] {

@@ -218,7 +218,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     if (EndsWith(before, u" am") || EndsWith(before, u" be"))
       before = Left(before, Len(before) - 2) + u"have";
     if (EndsWith(before, u" are")) before = Left(before, Len(before) - 3) + u"have";
-    if (Lower(before) == u"is") before = u"has";
+    if (LowerIs(before, u"is")) before = u"has";
     s.setSlot(-2, before);
   }
   if (Rule(s, kProc, 1104,

@@ -128,14 +128,14 @@ bool Link4SeparatorAndDateRules(State& s) {
   }
   if (Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass < kClassVerb && s.TypedWord == s.Headword &&
-               Lower(s.slot(-2)) == u"it";
+               LowerIs(s.slot(-2), u"it");
       })) {
     s.setSlot(-2, u"the");
     AbsorbPrevious(s);
   }
   if (Rule(s, kProc, 118, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
-               Lower(s.token(-2)) == u"viime";
+               LowerIs(s.token(-2), u"viime");
       })) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
@@ -188,7 +188,7 @@ bool Link4SeparatorAndDateRules(State& s) {
 bool Link4NegationAndNumberRules(State& s) {
   if (Rule(s, kProc, 201, [&] {
         return s.TargetIndex > 2 && s.CurrentClass != kClassVerb && !s.PendingWord.empty() &&
-               Lower(s.token(-2)) == u"liian";
+               LowerIs(s.token(-2), u"liian");
       })) {
     // "liian" + "big" with "in": "in too big", one prepositional phrase.
     FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));

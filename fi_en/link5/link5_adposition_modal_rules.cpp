@@ -284,8 +284,8 @@ bool Link5PunctuationReorderRules(State& s) {
                s.tokenAt(s.SourceTokenCount) != u"?";
       })) {
     // "mitä nopeammin": "the faster".
-    if (Lower(s.token(-2)) == u"mit\u00e4") s.setSlot(-2, u"the");
-    if (Lower(s.token(-2)) == u"sit\u00e4") s.setSlot(-2, u"the");
+    if (LowerIs(s.token(-2), u"mit\u00e4")) s.setSlot(-2, u"the");
+    if (LowerIs(s.token(-2), u"sit\u00e4")) s.setSlot(-2, u"the");
   }
   if (Rule(s, kProc, 633, [&] {
         return s.TargetIndex > 3 && IsNounClass(s.CurrentClass) && !s.token(1).empty() &&

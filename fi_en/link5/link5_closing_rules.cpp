@@ -61,7 +61,7 @@ bool Link5FirstWordNumberRules(State& s) {
   if (Rule(s, kProc, 903, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       })) {
-    if (Lower(s.slot(-2)) == u"anything") s.setSlot(-2, u"any");
+    if (LowerIs(s.slot(-2), u"anything")) s.setSlot(-2, u"any");
     if (s.slot(-2) == u"the anything") s.setSlot(-2, u"any");
   }
   if (Rule(s, kProc, 904, [&] {

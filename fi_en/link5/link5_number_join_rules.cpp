@@ -53,7 +53,7 @@ bool Link5NumberMergeRules(State& s) {
     return true;
   if (Rule(s, kProc, 805, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.PendingWord == u"on" &&
-               s.slot(-2) == u"and" && Lower(Left(s.slot(-4), 5)) == u"with ";
+               s.slot(-2) == u"and" && LowerIs(Left(s.slot(-4), 5), u"with ");
       })) {
     s.PendingWord = u"with";
     MergeAndGoOn(s, u"and " + Cur(s));
@@ -87,7 +87,7 @@ bool Link5NumberMergeRules(State& s) {
            [&] { return EndsWith(Cur(s), u"person") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
   if (Rule(s, kProc, 812, [&] {
-        return Lower(Cur(s)) == u"fair" && Lower(Left(s.TypedWord, 5)) == u"reilu" &&
+        return LowerIs(Cur(s), u"fair") && LowerIs(Left(s.TypedWord, 5), u"reilu") &&
                NumericValue(s.token(2)) > 0 && EndsInDigit(s.token(2));
       })) {
     SetCur(s, u"well over " + s.token(2));

@@ -279,7 +279,7 @@ bool Link5WhilePossessionRules(State& s) {
   if (Rule(s, kProc, 533, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && s.VerbForm == 0 &&
-               s.IngFormFlag == 0 && Lower(s.slot(-2)) == u"which";
+               s.IngFormFlag == 0 && LowerIs(s.slot(-2), u"which");
       })) {
     SetCur(s, u"will " + Cur(s));
     AppendCode(s, u"03");

@@ -47,7 +47,7 @@ bool Link5ParticiplePhraseRules(State& s) {
            [&] { return IsNounClass(s.CurrentClass) && Lower(s.TypedWord) == Lower(Cur(s)); }))
     s.PluralFlag = 0;
   if (Rule(s, kProc, 105, [&] {
-        return CodesEnd(s, u"01") && EndsInDigit(s.TypedWord) && Lower(s.slot(-2)) == u"year";
+        return CodesEnd(s, u"01") && EndsInDigit(s.TypedWord) && LowerIs(s.slot(-2), u"year");
       })) {
     FoldWithBlank(s);
     return true;

@@ -219,7 +219,7 @@ bool Link6VerbPairSenseRules(State& s) {
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"have ", u"are "));
   if (Rule(s, kProc, 328, [&] { return s.TargetIndex == 3; })) {
-    if (Lower(s.slot(-2)) == u"such") s.setSlot(-2, u"This is how");
+    if (LowerIs(s.slot(-2), u"such")) s.setSlot(-2, u"This is how");
     if (StartsWith(s.slotAt(1), u"As ")) SetCodeAt(s, 1, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 329, [&] {

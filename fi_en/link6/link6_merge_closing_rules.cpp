@@ -211,7 +211,7 @@ bool Link6ClosingSenseRules(State& s) {
   }
   if (Rule(s, kProc, 925, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               Lower(s.slot(-2)) == u"them";
+               LowerIs(s.slot(-2), u"them");
       }))
     s.setSlot(-2, u"these");
   if (Rule(s, kProc, 926, [&] {

@@ -158,7 +158,7 @@ bool Link6NameComparativeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 719,
-           [&] { return IsNounClass(s.CurrentClass) && Lower(s.token(2)) == u"von"; })) {
+           [&] { return IsNounClass(s.CurrentClass) && LowerIs(s.token(2), u"von"); })) {
     SetCur(s, Cur(s) + u" von");
     s.SourceIndex += 2;
   }
@@ -170,8 +170,8 @@ bool Link6NameComparativeRules(State& s) {
 bool Link6DateArticleRules(State& s) {
   if (Rule(s, kProc, 720,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
-    if (Lower(s.slotAt(1)) == u"is") s.setSlotAt(1, u"has");
-    if (Lower(s.slotAt(1)) == u"are") s.setSlotAt(1, u"have");
+    if (LowerIs(s.slotAt(1), u"is")) s.setSlotAt(1, u"has");
+    if (LowerIs(s.slotAt(1), u"are")) s.setSlotAt(1, u"have");
   }
   if (Rule(s, kProc, 721, [&] { return CodesEnd(s, u"05") && Cur(s) == u"westerner"; })) {
     SetCur(s, u"western");

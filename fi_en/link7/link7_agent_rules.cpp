@@ -172,7 +172,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
     s.SourceIndex += 2;
   }
   if (Rule(s, kProc, 721,
-           [&] { return Lower(Cur(s)) == u"to the country" && s.token(0) == u"Maahan"; })) {
+           [&] { return LowerIs(Cur(s), u"to the country") && s.token(0) == u"Maahan"; })) {
     SetCur(s, u"to Earth");
     s.CurrentClass = kClassPhrase;
   }
@@ -207,7 +207,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
   }
   if (Rule(s, kProc, 726, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && Lower(s.slot(-2)) == u"foreigners";
+               s.PendingWord.empty() && LowerIs(s.slot(-2), u"foreigners");
       }))
     s.setSlot(-2, u"foreign");
   if (Rule(s, kProc, 727, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; })) {

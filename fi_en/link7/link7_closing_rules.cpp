@@ -193,8 +193,8 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
       }))
     s.setSlot(-2, s.slot(-2) + u" of");
   if (Rule(s, kProc, 820, [&] { return s.TargetIndex > 2 && InWordList(s.NumberWords, Cur(s)); })) {
-    if (Lower(s.slot(-2)) == u"ample") s.setSlot(-2, u"well over");
-    if (Lower(s.token(-2)) == u"runsaan") SetMarkRel(s, -2, kMarkGenitive);
+    if (LowerIs(s.slot(-2), u"ample")) s.setSlot(-2, u"well over");
+    if (LowerIs(s.token(-2), u"runsaan")) SetMarkRel(s, -2, kMarkGenitive);
   }
   if (Rule(s, kProc, 821, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&

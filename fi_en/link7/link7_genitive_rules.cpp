@@ -329,7 +329,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     return true;
   }
   if (Rule(s, kProc, 444, [&] {
-        return CodesEnd(s, u"01") && Lower(Cur(s)) == u"in finland" && s.mark(-2) == kMarkGenitive;
+        return CodesEnd(s, u"01") && LowerIs(Cur(s), u"in finland") && s.mark(-2) == kMarkGenitive;
       }))
     SetMarkRel(s, -2, kNoMark);
   if (Rule(s, kProc, 445, [&] {

@@ -105,7 +105,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 509, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm == 0 &&
-               s.PendingWord.empty() && Lower(s.token(-2)) == u"kannattaa";
+               s.PendingWord.empty() && LowerIs(s.token(-2), u"kannattaa");
       })) {
     // "kannattaa odottaa": "is worth waiting".
     std::u16string joint = u" to";
@@ -351,7 +351,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
   }
   if (Rule(s, kProc, 537, [&] {
         return run.NegationSlot == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               s.Headword == s.CurrentToken && Lower(s.slot(-2)) == u"this" &&
+               s.Headword == s.CurrentToken && LowerIs(s.slot(-2), u"this") &&
                !FiniteVerbTranslation(Cur(s));
       })) {
     s.IngFormFlag = 1;

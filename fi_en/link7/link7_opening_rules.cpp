@@ -172,7 +172,7 @@ bool Link7OpeningSenseRules(State& s) {
     s.PendingWord.clear();
   }
   if (Rule(s, kProc, 116,
-           [&] { return Lower(Cur(s)) == u"coil" && StartsWith(s.TypedWord, u"K"); }))
+           [&] { return LowerIs(Cur(s), u"coil") && StartsWith(s.TypedWord, u"K"); }))
     SetCur(s, u"Department of Work and Pensions");
   if (Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"points" && s.CurrentToken == u"kohteita" &&
@@ -336,7 +336,7 @@ bool Link7OpeningPhraseRules(State& s) {
         return CodesEnd(s, u"01") && s.PendingWord == u"as" && IsPossessiveSuffixed(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 141, [&] { return Lower(Cur(s)) == u"oak" && s.token(1) == u"- "; })) {
+  if (Rule(s, kProc, 141, [&] { return LowerIs(Cur(s), u"oak") && s.token(1) == u"- "; })) {
     // "tammi- ja helmikuu": the first half of a month name.
     SetCur(s, u"january");
     if (s.token(2) == u"ja") {

@@ -128,7 +128,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
   }
   if (Rule(s, kProc, 611, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               Lower(s.slot(-2)) == u"such" && Lower(s.token(-2)) == u"näin";
+               LowerIs(s.slot(-2), u"such") && LowerIs(s.token(-2), u"näin");
       }))
     s.setSlot(-2, u"i saw");
   if (Rule(s, kProc, 612, [&] {
@@ -208,7 +208,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
 bool Link7PossessionPhraseRules(State& s, Link7Run&) {
   if (Rule(s, kProc, 620, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"by ") &&
-               Lower(Left(s.slot(-2), 5)) == u"with ";
+               LowerIs(Left(s.slot(-2), 5), u"with ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"by ", u"with "));
   if (Rule(s, kProc, 621, [&] {

@@ -227,7 +227,7 @@ bool Link9ClosingWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 536, [&] {
-        return Cur(s) == u"year" && Lower(s.token(0)) == u"vuoden" && EndsInDigit(s.token(2));
+        return Cur(s) == u"year" && LowerIs(s.token(0), u"vuoden") && EndsInDigit(s.token(2));
       })) {
     if (s.TargetIndex > 2 && !s.PreviousPendingWord.empty()) AbsorbPrevious(s);
     SetCur(s, Cur(s) + u" " + s.token(2));

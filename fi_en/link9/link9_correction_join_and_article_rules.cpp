@@ -86,7 +86,7 @@ bool Link9FourthWordRules(State& s) {
   }
   if (Rule(s, kProc, 410, [&] {
         return s.TargetIndex == 3 && s.CurrentClass != kClassModifier &&
-               Lower(s.token(-2)) == u"näin" && Lower(s.slot(-2)) == u"such";
+               LowerIs(s.token(-2), u"näin") && LowerIs(s.slot(-2), u"such");
       }))
     s.setSlot(-2, u"This way");
   if (Rule(s, kProc, 411, [&] {

@@ -100,7 +100,7 @@ bool Link9PhraseJoinRules(State& s) {
   }
   if (s.TargetIndex > 2) {
     if (Rule(s, kProc, 209, [&] {
-          return s.CurrentClass == kClassVerb && Lower(s.token(-2)) == u"jotka" &&
+          return s.CurrentClass == kClassVerb && LowerIs(s.token(-2), u"jotka") &&
                  s.PendingWord == u"was";
         }))
       s.PendingWord = u"were";

@@ -127,13 +127,13 @@ bool Link9ParticipleAndFormRules(State& s) {
   if (Rule(s, kProc, 109, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0);
       })) {
-    if (Lower(s.slot(-2)) == u"this") {
+    if (LowerIs(s.slot(-2), u"this")) {
       s.PluralFlag = 1;
       SetCodeRel(s, -2, u"01");
     }
     const std::u16string before = Lower(s.slot(-2));
     if (before == u"possibility" || before == u"possibilities" ||
-        InRange([&] { return Lower(s.token(-2)) == u"mahdollisuuksia"; })) {
+        InRange([&] { return LowerIs(s.token(-2), u"mahdollisuuksia"); })) {
       SetCur(s, u"to " + Cur(s));
       AppendCode(s, u"03");
       return true;

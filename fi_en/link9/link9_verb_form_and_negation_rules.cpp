@@ -66,7 +66,7 @@ bool Link9ThirdInnerRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 308, [&] {
-        return s.CurrentToken == s.Headword && Lower(s.slot(-2)) == u"from others" &&
+        return s.CurrentToken == s.Headword && LowerIs(s.slot(-2), u"from others") &&
                s.CurrentClass == kClassVerb;
       }))
     s.setSlot(-2, u"remember");

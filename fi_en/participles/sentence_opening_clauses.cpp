@@ -123,7 +123,7 @@ Finish Rules707To711(State& s) {
   }
   if (Rule(s, P, 711, [&] {
         return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"prpp" &&
-               Lower(Left(s.slot(-4), 6)) == u"to be ";
+               LowerIs(Left(s.slot(-4), 6), u"to be ");
       })) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));

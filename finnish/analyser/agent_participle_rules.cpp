@@ -103,7 +103,7 @@ bool PluralVerb(State& s) {
   if (s.SourceIndex > 2) {
     if (EndsWith(s.token(2), u"t") && !s.PreviousPendingWord.empty()) plural = true;
     if (EndsWith(s.token(-2), u"t") && s.PreviousClass < kClassVerb) previous_plural = 1;
-    if (Lower(s.token(-2)) == u"jotka") previous_plural = 1;
+    if (LowerIs(s.token(-2), u"jotka")) previous_plural = 1;
   }
   Trial candidate(s);
   if (previous_plural > 0 && s.PreviousClass < kClassVerb) {

@@ -308,12 +308,12 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
   if (RunSuffixRules(s, kPersonAndCaseForms, kProc3)) return true;
   // Plural verbs after a plural subject pronoun, or in a hyphenated word.
   if (Rule(s, kProc3, 153,
-           [&] { return EndsInVat(s) && s.SourceIndex > 2 && Lower(s.token(-2)) == u"he"; }) &&
+           [&] { return EndsInVat(s) && s.SourceIndex > 2 && LowerIs(s.token(-2), u"he"); }) &&
       TryCandidates(s, kPluralVerbAfterHe)) {
     return true;
   }
   if (Rule(s, kProc3, 154,
-           [&] { return EndsInVat(s) && s.SourceIndex > 4 && Lower(s.token(-4)) == u"he"; }) &&
+           [&] { return EndsInVat(s) && s.SourceIndex > 4 && LowerIs(s.token(-4), u"he"); }) &&
       TryCandidates(s, kPluralVerbAfterHe)) {
     return true;
   }

@@ -390,7 +390,7 @@ bool ParticipleBeforePluralAndComparativeRules(State& s, std::u16string& batch_k
   if (Rule(s, kProc3, 272,
            [&] {
              return EndsInVat(s) && s.SourceIndex > 2 &&
-                    (Lower(s.token(-2)) == u"jotka" || s.PreviousPluralFlag > 0);
+                    (LowerIs(s.token(-2), u"jotka") || s.PreviousPluralFlag > 0);
            }) &&
       TryCandidates(s, {.looks = {{3, u"a"}, {4, u"ta"}, {4, u"da"}}, .guard = G::kVerb})) {
     return true;

@@ -300,7 +300,7 @@ bool PossessiveAndPluralVerbRules(State& s) {
   }
   // After "heitä": the previous word is "they".
   if (Rule(s, kProc3, 449,
-           [&] { return EndsInVat(s) && s.SourceIndex > 4 && Lower(s.token(-4)) == u"heitä"; }) &&
+           [&] { return EndsInVat(s) && s.SourceIndex > 4 && LowerIs(s.token(-4), u"heitä"); }) &&
       TryCandidates(s, kPluralVerbAfterTheyLooks)) {
     s.setSlot(-2, u"they");
     return true;

@@ -274,9 +274,9 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
         return KeyEnds(s, u" iva ivä ova övä eva evä uva yvä ava ävä  ", 3) && s.TargetIndex > 2;
       })) {
     int is_slot = 0;
-    if (InRange([&] { return Lower(s.slot(-3)) == u"is"; })) {
+    if (InRange([&] { return LowerIs(s.slot(-3), u"is"); })) {
       is_slot = s.TargetIndex - 3;
-    } else if (Lower(s.slot(-1)) == u"is") {
+    } else if (LowerIs(s.slot(-1), u"is")) {
       is_slot = s.TargetIndex - 1;
     }
     if (is_slot > 0 && Keep(s, {{2, u"a"}})) {

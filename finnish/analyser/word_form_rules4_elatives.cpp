@@ -61,7 +61,7 @@ constexpr SuffixRule kFirstWordPlurals[] = {
 bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
   // An elative after a word that begins "from ": the case analyser reads it.
   if (Rule(s, kProc4, 1101, [&] { return KeyEnds(s, kElative) && s.TargetIndex > 1; })) {
-    if (Lower(Left(s.slot(-1), 5)) == u"from " && CaseForm(s)) return true;
+    if (LowerIs(Left(s.slot(-1), 5), u"from ") && CaseForm(s)) return true;
     b.RestoreKey(s);
   }
   if (Rule(s, kProc4, 1102, [&] {
@@ -73,7 +73,7 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
   if (Rule(s, kProc4, 1103, [&] {
         return KeyEnds(s, kElative) && s.PreviousPendingWord.empty() && s.TargetIndex > 1;
       })) {
-    if (Lower(s.slot(-1)) == u"do not" && Keep(s, {{0, u"a"}})) return true;
+    if (LowerIs(s.slot(-1), u"do not") && Keep(s, {{0, u"a"}})) return true;
     if (Keep(s, {{2, u""}})) return true;
     if (InRange([&] { return EndingInList(u" tta ttä ", s.token(2), 3); }) &&
         Keep(s, {{3, u"nen"}})) {

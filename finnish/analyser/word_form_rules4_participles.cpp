@@ -113,7 +113,7 @@ bool NegatedParticiples(State& s) {
   if (Rule(s, kProc4, 117, [&] {
         return KeyEnds(s, kNegatedParticiples) && s.TargetIndex > 3 &&
                (EndsWith(s.slot(-1), u" are not") || s.HeldVerb == u"not" || s.slot(-1) == u"no" ||
-                Lower(s.slot(-3)) == u"no" || Lower(s.slot(-3)) == u"and not");
+                LowerIs(s.slot(-3), u"no") || LowerIs(s.slot(-3), u"and not"));
       })) {
     if (Keep(s, {{3, u"taa"}, {3, u"aa"}, {3, u"a"}, {2, u"a"}}, G::kVerb)) {
       s.VerbForm = 2;
@@ -122,7 +122,7 @@ bool NegatedParticiples(State& s) {
       if (EndsWith(s.slot(-2), u" are not")) s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 8));
       if (s.slot(-2) == u"no") s.setSlot(-2, u" ");
       if (s.slot(-4) == u"no") s.setSlot(-4, u" ");
-      if (Lower(s.slot(-4)) == u"and not") s.setSlot(-4, u"and");
+      if (LowerIs(s.slot(-4), u"and not")) s.setSlot(-4, u"and");
       s.setSlot(0, u"is not " + s.slot(0));
       s.CurrentClass = kClassOther;
       s.HeldVerb.clear();

@@ -201,7 +201,7 @@ bool ThirdPersonPlural(State& s) {
   if (InRange([&] { return s.PreviousClass < kClassVerb && EndsWith(s.token(-2), u"t"); })) {
     s.PreviousPluralFlag = 1;
   }
-  if (InRange([&] { return CodesEndWith(s, u"29") && Lower(s.token(-2)) == u"he"; })) m = 2;
+  if (InRange([&] { return CodesEndWith(s, u"29") && LowerIs(s.token(-2), u"he"); })) m = 2;
   if (m == 1 && s.PreviousPluralFlag == 0 && s.PreviousPendingWord.empty() &&
       InRange([&] { return !EndsWith(s.token(2), u"t"); })) {
     if (Keep(s, {{1, u""}}, G::kVerb)) {
@@ -209,7 +209,7 @@ bool ThirdPersonPlural(State& s) {
       return true;
     }
   }
-  if (InRange([&] { return Lower(s.slot(-1)) == u"they"; })) m = 2;
+  if (InRange([&] { return LowerIs(s.slot(-1), u"they"); })) m = 2;
   if (m == 2 || InRange([&] {
         return s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0 &&
                EndsWith(s.token(-2), u"t");
@@ -220,9 +220,9 @@ bool ThirdPersonPlural(State& s) {
     }
   }
   const auto plural_subject = [&] {
-    return s.PreviousPluralFlag > 0 || Lower(s.token(-2)) == u"jotka" ||
+    return s.PreviousPluralFlag > 0 || LowerIs(s.token(-2), u"jotka") ||
            s.PluralNounMarker == s.TargetIndex - 1 || Contains(Lower(s.slot(-1)), u" and ") ||
-           Lower(s.slot(-1)) == u"they" || s.token(2) == u"he" || Lower(s.token(-2)) == u"he";
+           LowerIs(s.slot(-1), u"they") || s.token(2) == u"he" || LowerIs(s.token(-2), u"he");
   };
   if (plural_subject()) {
     if (KeyEndsInside(s, u" ivat ivät ", 4)) {

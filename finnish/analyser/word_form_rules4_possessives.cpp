@@ -240,7 +240,7 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
     }
   }
   if (Rule(s, kProc4, 724, [&] {
-        return KeyEnds(s, u" levat levät ") && s.SourceIndex > 2 && Lower(s.token(-2)) == u"jotka";
+        return KeyEnds(s, u" levat levät ") && s.SourceIndex > 2 && LowerIs(s.token(-2), u"jotka");
       })) {
     if (Keep(s, {{4, u"la"}})) return true;
   }

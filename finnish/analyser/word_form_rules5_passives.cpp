@@ -628,7 +628,7 @@ bool PassiveWithAuxiliary(State& s, bool held, const SuffixRule& row) {
 bool PluralVerbsAndFinalT(State& s) {
   if (Rule(s, kProc5, 1211, [&] {
         return KeyEnds(s, u" vat vät ", E::kInsideList) && s.SourceIndex > 2 &&
-               Lower(s.token(-2)) == u"jotka";
+               LowerIs(s.token(-2), u"jotka");
       })) {
     if (TryCandidates(s, {.looks = {{3, u"a"}, {3, u"ta"}, {4, u"ta"}}, .guard = G::kVerb})) {
       return true;

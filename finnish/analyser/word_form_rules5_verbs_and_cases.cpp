@@ -141,7 +141,7 @@ bool CliticAndPresentPassive(State& s, Batch& b) {
   }
   if (Rule(s, kProc5, 122, [&] {
         return KeyEnds(s, u" eta etä ", E::kBlankAfter) && s.TargetIndex > 3 &&
-               Lower(s.slot(-3)) == u"that not";
+               LowerIs(s.slot(-3), u"that not");
       })) {
     s.setSlot(-3, u"that");
     s.HeldVerb = u"not";
@@ -178,7 +178,7 @@ bool CliticAndPresentPassive(State& s, Batch& b) {
 bool ElativesInContext(State& s) {
   if (Rule(s, kProc5, 128, [&] {
         return CodesEndWith(s, u"0109") && KeyEnds(s, u" sta stä ") && s.slot(-1) == u"and" &&
-               Lower(Left(s.slot(-3), 5)) == u"from ";
+               LowerIs(Left(s.slot(-3), 5), u"from ");
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) return true;
   }

@@ -174,7 +174,7 @@ bool TemporalWithPerson(State& s) {
   Trial trial(s);
   if (!Keep(s, trial, LookUpFirst(s, {{7, u"taa"}, {7, u"a"}}) && IsVerb(s))) return false;
   Conjugate(s, 1);
-  const bool second_person = Lower(Right(s.token(0), 2)) == u"si";
+  const bool second_person = LowerIs(Right(s.token(0), 2), u"si");
   s.setSlot(0, (second_person ? u"when you " : u"when i ") + s.slot(0));
   s.CurrentClass = kClassAdposition;
   return true;

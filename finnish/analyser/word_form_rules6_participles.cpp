@@ -199,7 +199,7 @@ bool PastParticipleNut(State& s) {
   if (!Found(s) && EndsWith(s.LookupKey, u"kaissut")) LookUp(s, 7, u"gaistaa");
   if (!Found(s)) return false;
   if (s.TargetIndex > 2) {
-    if (InRange([&] { return Lower(s.token(-2)) == u"onko"; })) s.setSlot(-2, u"have you");
+    if (InRange([&] { return LowerIs(s.token(-2), u"onko"); })) s.setSlot(-2, u"have you");
     const std::u16string previous = s.slot(-2);
     if (previous == u"no" || previous == u"not") {
       s.setSlot(-2, s.PluralSubjectFlag == 0 ? u"has not" : u"have not");

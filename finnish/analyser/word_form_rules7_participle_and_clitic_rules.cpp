@@ -140,7 +140,7 @@ bool VatWithoutPluralSubject(State& s) {
   }
   if (InRange([&] {
         return ((s.PreviousPluralFlag == 0 && s.PluralSubjectFlag == 0) || s.SourceIndex == 1) &&
-               s.TrackedPossessive != u"their" && s.TargetIndex > 1 && Lower(s.slot(-1)) != u"they";
+               s.TrackedPossessive != u"their" && s.TargetIndex > 1 && !LowerIs(s.slot(-1), u"they");
       }) &&
       FirstKept(s, {{1, u""}})) {
     s.PluralFlag = 1;

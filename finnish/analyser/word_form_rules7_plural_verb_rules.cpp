@@ -86,7 +86,7 @@ int PluralSubjectHint(State& s) {
       })) {
     hint = 0;
   }
-  if (InRange([&] { return s.SourceIndex > 4 && Lower(s.token(-4)) == u"ja"; })) hint = 1;
+  if (InRange([&] { return s.SourceIndex > 4 && LowerIs(s.token(-4), u"ja"); })) hint = 1;
   if (s.SourceIndex < 3) hint = 0;
   if (s.TargetIndex > 1) {
     if (InWordList(u" these those they ", Lower(s.slot(-1)))) hint = 2;
@@ -175,7 +175,7 @@ bool PluralVerbs(State& s, SeventhBatch& b, int hint) {
           [&] { return s.TargetIndex > 2 && InWordList(u" neet leet ", Right(s.token(-2), 4)); })) {
     hint = 2;
   }
-  if (s.TargetIndex > 1 && Lower(s.slot(-1)) == u"many") {
+  if (s.TargetIndex > 1 && LowerIs(s.slot(-1), u"many")) {
     hint = 2;
     s.PluralSubjectFlag = 1;
   }

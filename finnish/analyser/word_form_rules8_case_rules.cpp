@@ -227,7 +227,7 @@ int NegationDistance(State& s) {
   int distance = 0;
   const std::u16string_view negations = u" ei en et emme eivät ettei ellei etteivät ";
   if (s.SourceIndex > 2 && (InWordList(negations, Lower(s.token(-2))) ||
-                            InRange([&] { return Lower(s.slot(-1)) == u"no longer"; }))) {
+                            InRange([&] { return LowerIs(s.slot(-1), u"no longer"); }))) {
     distance = 2;
   }
   const std::u16string_view with_nor = u" ei en et emme eivät eikä ettei ellei etteivät ";

@@ -302,7 +302,7 @@ bool PluralPastParticiple(State& s) {
   }
   if (s.TargetIndex > 2) {
     if (s.slot(-2) == u"were") s.setSlot(-2, u"had");
-    if (Lower(s.slot(-2)) == u"are not") s.setSlot(-2, u"have not");
+    if (LowerIs(s.slot(-2), u"are not")) s.setSlot(-2, u"have not");
   }
   return true;
 }

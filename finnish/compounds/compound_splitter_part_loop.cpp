@@ -119,14 +119,14 @@ Finish Candidate(State& s, Work& w, long i, long word_length) {
     // "ajan" read as "(I) drive" is the genitive of "aika" (time); "ajat" as
     // "(you) drive" its plural.
     if (Rule(s, kUnknownWordProc, 1208,
-             [&] { return Found(s) && s.slot(0) == u"drive" && Lower(s.PendingWord) == u"i"; })) {
+             [&] { return Found(s) && s.slot(0) == u"drive" && LowerIs(s.PendingWord, u"i"); })) {
       s.setSlot(0, u"time");
       s.CurrentClass = kClassNoun;
       s.PendingWord.clear();
       s.setGenitive(0, 1);
     }
     if (Rule(s, kUnknownWordProc, 1209,
-             [&] { return Found(s) && s.slot(0) == u"drive" && Lower(s.PendingWord) == u"you"; })) {
+             [&] { return Found(s) && s.slot(0) == u"drive" && LowerIs(s.PendingWord, u"you"); })) {
       s.setSlot(0, u"time");
       s.CurrentClass = kClassNoun;
       s.PendingWord.clear();

@@ -99,7 +99,7 @@ bool ParticipleAfterAuxiliary(State& s) {
       })) {
     return false;
   }
-  if (Rule(s, kProc, 141, [&] { return Lower(s.token(-2)) == u"on"; }) && ParticipleTries(s)) {
+  if (Rule(s, kProc, 141, [&] { return LowerIs(s.token(-2), u"on"); }) && ParticipleTries(s)) {
     s.IngFormFlag = 0;
     s.PendingWord.clear();
     s.setSlot(-2, u"must");
@@ -108,7 +108,7 @@ bool ParticipleAfterAuxiliary(State& s) {
     }
     return true;
   }
-  if (Rule(s, kProc, 142, [&] { return Lower(s.token(-2)) == u"olisi"; }) && ParticipleTries(s)) {
+  if (Rule(s, kProc, 142, [&] { return LowerIs(s.token(-2), u"olisi"); }) && ParticipleTries(s)) {
     s.VerbForm = 2;
     s.PendingWord.clear();
     s.setSlot(-2, u"should be");
@@ -116,7 +116,7 @@ bool ParticipleAfterAuxiliary(State& s) {
   }
   if (Rule(s, kProc, 143,
            [&] {
-             return s.SourceIndex > 4 && Lower(s.token(-4)) == u"on" && s.slot(-3) == u"is";
+             return s.SourceIndex > 4 && LowerIs(s.token(-4), u"on") && s.slot(-3) == u"is";
            }) &&
       ParticipleTries(s)) {
     s.CurrentClass = kClassOther;

@@ -115,7 +115,7 @@ void PassiveInSentence(State& s) {
       s.setSlot(-4, u"that");
       s.setSlot(-2, s.slot(-2) + not_auxiliary);
     }
-    if (Rule(s, kProc, 133, [&] { return Lower(s.slot(-4)) == u"and not"; })) {
+    if (Rule(s, kProc, 133, [&] { return LowerIs(s.slot(-4), u"and not"); })) {
       s.setSlot(-4, u"and");
       s.setSlot(-2, s.slot(-2) + not_auxiliary);
     }

@@ -51,7 +51,7 @@ void KeepPersonName(State& s) {
     return Answer(s, token, kClassName);
   }
   if (Rule(s, kProc, 110, [&] { return token == u"öksi"; })) return Answer(s, u"for the night", kClassOther);
-  if (Rule(s, kProc, 111, [&] { return Lower(token) == u"us's"; })) {
+  if (Rule(s, kProc, 111, [&] { return LowerIs(token, u"us's"); })) {
     return Answer(s, u"united states", kClassNoun, true);
   }
   if (Rule(s, kProc, 112, [&] { return token == u"Ankaran"; })) {

@@ -140,7 +140,7 @@ void PastOfBe(State& s) {
     SetS(s, u"been" + rest);
   } else if (InRange([&] {
                return s.TargetIndex > 2 &&
-                      (Lower(s.slot(-2)) == u"we" || Contains(s.slot(-2), u" and "));
+                      (LowerIs(s.slot(-2), u"we") || Contains(s.slot(-2), u" and "));
              })) {
     SetS(s, u"were" + rest);
   } else {
@@ -159,7 +159,7 @@ bool GroupBOpening(State& s) {
   if (Rule(s, kProc, 204, [&] { return !HasBlank(S(s)) && EndsInDigit(S(s)); })) return true;
   if (Rule(s, kProc, 205,
            [&] { return LastLettersIn(u" tty ttu ", s.token(0), 3) && s.TargetIndex > 2; })) {
-    if (Lower(s.slot(-2)) == u"it has" && !HasBlank(S(s))) s.setSlot(-2, u"it has been");
+    if (LowerIs(s.slot(-2), u"it has") && !HasBlank(S(s))) s.setSlot(-2, u"it has been");
   }
   if (Rule(s, kProc, 206, [&] { return StartsWith(s.PendingWord, u"when "); })) {
     s.PendingWord += u" had";

@@ -173,7 +173,7 @@ bool BlockAGuards(State& s) {
 }
 
 bool BlockAEndings(State& s) {
-  if (Rule(s, kProc, 226, [&] { return Lower(Right(S(s), 7)) == u"country"; })) {
+  if (Rule(s, kProc, 226, [&] { return LowerIs(Right(S(s), 7), u"country"); })) {
     SetS(s, ReplaceWholeWords(Lower(S(s)), u"country", u"countries"));
     return true;
   }
@@ -252,12 +252,12 @@ bool BlockAVerbContexts(State& s) {
     SetS(s, S(s) + u"s");
     return true;
   }
-  if (Rule(s, kProc, 243, [&] { return Lower(S(s)) == u"oligarch"; })) {
+  if (Rule(s, kProc, 243, [&] { return LowerIs(S(s), u"oligarch"); })) {
     SetS(s, u"oligarchs");
     return true;
   }
   if (Rule(s, kProc, 244,
-           [&] { return s.TargetIndex > 2 && Lower(Right(s.slot(-2), 8)) == u"year old"; })) {
+           [&] { return s.TargetIndex > 2 && LowerIs(Right(s.slot(-2), 8), u"year old"); })) {
     return true;
   }
   if (Rule(s, kProc, 245, [&] { return StartsWith(S(s), u"Nato "); })) {
@@ -312,7 +312,7 @@ bool BlockAPhrases(State& s) {
 }
 
 bool BlockAFinalGuards(State& s) {
-  if (Rule(s, kProc, 256, [&] { return Lower(Right(S(s), 7)) == u" states"; })) return true;
+  if (Rule(s, kProc, 256, [&] { return LowerIs(Right(S(s), 7), u" states"); })) return true;
   if (Rule(s, kProc, 257,
            [&] { return InWordList(u" ota koronakriisiä takaisin ", s.token(0)); })) {
     return true;

@@ -106,11 +106,11 @@ bool ClosingIrregularForms(State& s) {
     SetS(s, DropLast(S(s), 5) + u"children");
     return true;
   }
-  if (Rule(s, kProc, 41702, [&] { return Lower(S(s)) == u"child"; })) {
+  if (Rule(s, kProc, 41702, [&] { return LowerIs(S(s), u"child"); })) {
     SetS(s, u"children");
     return true;
   }
-  if (Rule(s, kProc, 41703, [&] { return Lower(S(s)) == u"grandchild"; })) {
+  if (Rule(s, kProc, 41703, [&] { return LowerIs(S(s), u"grandchild"); })) {
     SetS(s, u"grandchildren");
     return true;
   }

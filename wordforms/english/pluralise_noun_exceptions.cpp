@@ -83,7 +83,7 @@ bool G_OpeningContexts(State& s) {
     SetMarkAt(s, s.TargetIndex - 2, kMarkNumeral);
   }
   if (Rule(s, kProc, 303, [&] {
-        return s.TargetIndex > 2 && Lower(s.slot(-2)) == u"children" &&
+        return s.TargetIndex > 2 && LowerIs(s.slot(-2), u"children") &&
                s.CurrentClass == kClassVerb;
       })) {
     return true;
@@ -216,7 +216,7 @@ bool G_AlreadyPlural(State& s) {
     const std::u16string t = S(s);
     const bool verb = s.CurrentClass == kClassVerb;
     return (verb && Contains(t, u" and ")) || (verb && Contains(t, u" or ")) ||
-           Lower(t) == u"majority" || InWordList(s.NumberWords, Lower(t)) ||
+           LowerIs(t, u"majority") || InWordList(s.NumberWords, Lower(t)) ||
            InWordList(u" rice some crisps norms dollars young glasses companies streets ", t);
   });
 }

@@ -74,7 +74,7 @@ bool LateFixedWords(State& s) {
   if (Rule(s, kProc, 353, [&] {
         const std::u16string t = S(s);
         return IsAnyOf(t, {u"votes", u"sold", u"year ago", u"does", u"next"}) ||
-               EndsWith(t, u" next") || Lower(t) == u"one";
+               EndsWith(t, u" next") || LowerIs(t, u"one");
       })) {
     return true;
   }

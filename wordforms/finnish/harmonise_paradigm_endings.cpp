@@ -83,7 +83,7 @@ void HarmoniseParadigmEndings(State& s, int slot, std::u16string& affix, int mod
   if (Rule(s, kProc, 5, [&] {
         const std::u16string tail = Right(w, 4);
         return noun && EndsWith(pe4, u"\u00e4") &&
-               (HasBackVowelLetter(tail) || Lower(w) == u"kongressi");
+               (HasBackVowelLetter(tail) || LowerIs(w, u"kongressi"));
       }))
     SetHarmonyLetter(s, u"a");
   if (Rule(s, kProc, 6, [&] { return EndsWith(pe4, u"mpia") && !HasBackVowelLetter(w); }))

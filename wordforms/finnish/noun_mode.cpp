@@ -250,7 +250,7 @@ void CloseNounMode(ParadigmCall& c) {
   }
   // A cut of five is a rule's own: the long keys' rows were taken as four
   // letters at the row copy.
-  if (Rule(s, kProc, 1002, [&] { return Lower(word) == u"housut"; })) s.CutCount = 5;
+  if (Rule(s, kProc, 1002, [&] { return LowerIs(word, u"housut"); })) s.CutCount = 5;
   PutBack(c);
 }
 

@@ -294,7 +294,7 @@ bool WholeWordLayer(ParadigmCall& c) {
   std::u16string& word = c.word;
   // The negation verb "ei": the persons on the stem "e-" ("en", "et",
   // "emme"), the third persons on "ei-" ("ei", "eivät").
-  if (Rule(s, kProc, 241, [&] { return c.mode == kParadigmVerb && Lower(word) == u"ei"; })) {
+  if (Rule(s, kProc, 241, [&] { return c.mode == kParadigmVerb && LowerIs(word, u"ei"); })) {
     SetAll(c, u"ei");
     Ending(c, 1) = u"e";
     Ending(c, kStrongPresentSlot) = u"ei";
@@ -315,12 +315,12 @@ bool WholeWordLayer(ParadigmCall& c) {
     SetAll(c, Right(word, 2));
     return Finish(c, 2);
   }
-  if (Rule(s, kProc, 203, [&] { return Lower(word) == u"täytyä"; })) {
+  if (Rule(s, kProc, 203, [&] { return LowerIs(word, u"täytyä"); })) {
     Ending(c, 1) = u"yty";
     Ending(c, 2) = u"ytyi";
   }
-  if (Rule(s, kProc, 204, [&] { return Lower(word) == u"joka"; })) word = u"jokainen";
-  if (Rule(s, kProc, 205, [&] { return Lower(word) == u"vaatteet"; })) word = u"vaate";
+  if (Rule(s, kProc, 204, [&] { return LowerIs(word, u"joka"); })) word = u"jokainen";
+  if (Rule(s, kProc, 205, [&] { return LowerIs(word, u"vaatteet"); })) word = u"vaate";
   if (Rule(s, kProc, 206, [&] { return EndsWith(word, u" lisää"); })) word.pop_back();
   return PronounsAndNames(c) || IrregularWords(c) || ShortenedWords(c);
 }
