@@ -75,6 +75,16 @@ constexpr FixedWord kLateFixedTokens[] = {
     {43, u"PM's", u"", u"Pääministeri", kClassNoun, false, true},
 };
 
+// "teillä" before a form of "olla" (or the joined "ei ole", "ei ollut") is
+// the owner of a possession ("Teillä on koti.": you have a home), not the
+// adessive of the roads; the dictionary reading gives it.
+bool OwnerBeforeOlla(const State& s, std::u16string_view key) {
+  // A "teillä" that ends the sentence has no next word to read.
+  if (key != u"teillä" || s.SourceIndex + 2 > s.SourceTokenCount) return false;
+  const std::u16string& next = NextWord(s);
+  return InWordList(u" on oli ", next) || StartsWith(next, u"ei ");
+}
+
 void AppendFixed(State& s, const FixedWord& f) {
   Append(s, f.text, f.word_class);
   if (f.plural) s.PluralFlag = 1;
@@ -88,7 +98,8 @@ bool AppendFirstFixed(State& s, const FixedWord (&table)[N], const std::u16strin
   return RunRuleRows(
              s, kProc, table,
              [&](const FixedWord& f) {
-               return word == f.key && (f.next.empty() || NextWord(s) == f.next);
+               return word == f.key && (f.next.empty() || NextWord(s) == f.next) &&
+                      !OwnerBeforeOlla(s, f.key);
              },
              [&](const FixedWord& f) {
                AppendFixed(s, f);

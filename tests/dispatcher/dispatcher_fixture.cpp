@@ -32,6 +32,7 @@ void DispatcherTest::SetUpTestSuite() {
   fx.AddFinnish(u"he", {{u"they", 9}});
   fx.AddFinnish(u"on", {{u"is", 3}});
   fx.AddFinnish(u"olla", {{u"be", 3}});
+  fx.AddFinnish(u"teillä", {{u"you have", 9}});
   fx.AddFinnish(u"puhua", {{u"speak", 3}});
   fx.AddFinnish(u"ostaa", {{u"buy", 3}});
   fx.AddFinnish(u"kirjoittaa", {{u"write", 3}});

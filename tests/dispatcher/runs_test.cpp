@@ -135,7 +135,13 @@ const Case kPhraseFixes[] = {
     {"EnglishNameAlsoFinnishForm", {"SE", "Anna| |tuli", 1, "", ""}, "Anna", 2},
     {"ProCompound", {"SE", "eu-myönteinen| |puolue", 1, "", ""}, "pro-eu", 2},
     {"TeeIsMake", {"SE", "tee| |se", 1, "", ""}, "make", 3},
-    {"OnTheRoads", {"SE", "teillä| |on", 1, "", ""}, "on the roads", 9},
+    {"OnTheRoads", {"SE", "teillä| |nopeasti", 1, "", ""}, "on the roads", 9},
+    // Before "olla" the word owns a possession and takes its dictionary
+    // reading; at the sentence end there is no next word to test.
+    {"OwnerBeforeOn", {"SE", "teillä| |on| |koti", 1, "", ""}, "you have", 9},
+    {"OwnerBeforeOli", {"SE", "teillä| |oli| |koti", 1, "", ""}, "you have", 9},
+    {"OwnerBeforeJoinedNegation", {"SE", "teillä| |ei ole| |koti", 1, "", ""}, "you have", 9},
+    {"OnTheRoadsEndingSentence", {"SE", "teillä|. ", 1, "", ""}, "on the roads", 9},
     {"HeadOf", {"ES", "head| |of| |state", 1, "", ""}, "johtaja", 1},
     {"Officials", {"ES", "officials| |said", 1, "", ""}, "viranomainen", 1},
     {"StrikeOn", {"ES", "strike| |on| |Iran", 1, "", ""}, "isku", 1},
