@@ -126,7 +126,7 @@ bool AfterModal(const State& s) {
   if (!InWordList(u" i you he she it we they ", Lower(s.token(k)))) return false;
   k -= 2;
   if (InWordList(u" not never ", Lower(s.token(k)))) return false;
-  return Lower(s.token(k)) != u"to" && InWordList(kModals, Lower(s.token(k)));
+  return !LowerIs(s.token(k), u"to") && InWordList(kModals, Lower(s.token(k)));
 }
 
 }  // namespace entag
