@@ -92,7 +92,7 @@ TEST_F(Link7SubRuleTest, NegativeAuxiliaryByNumberTenseAndWaitingWord) {
        {.verb_form = 3}},
   };
   for (const TailCase& c : cases) {
-    RunFlagged(c, BuildNegativeAuxiliary);
+    testing::RunAnsweringSubRuleCase(s, c, BuildNegativeAuxiliary);
   }
 }
 
