@@ -1190,10 +1190,11 @@ class PlaceNegationTest : public testing::FiEnHelperTest {
  protected:
   int Run(const TailCase& c) {
     testing::BuildTailCase(s, c);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, fien::PlaceNegation(s));
-    testing::ExpectCase(s, c.sentence, s.RuleFiredFlag);
-    return s.RuleFiredFlag;
+    // A flag left raised by an earlier rule does not leak into the answer.
+    s.RuleFiredFlag = 1;
+    const int said = testing::FlagFor(fien::PlaceNegation(s));
+    testing::ExpectCase(s, c.sentence, said);
+    return said;
   }
 };
 
@@ -1249,9 +1250,7 @@ TEST_F(PlaceNegationTest, BuildsTheNegationAroundTheVerb) {
 TEST_F(PlaceNegationTest, EachStepByItsRule) {
   const testing::LinkRuleRun run = {.procedure = "PlaceNegation",
                                     .rules = [](State& st) {
-                                      st.RuleFiredFlag = 0;
-                                      testing::ExpectReported(st, fien::PlaceNegation(st));
-                                      return st.RuleFiredFlag > 0;
+                                      return fien::PlaceNegation(st) != Finish::kGoOn;
                                     }};
   const testing::LinkRuleCase cases[] = {
       {{{.what = "'ei vaikuta': the negated verb is 'affect'",
