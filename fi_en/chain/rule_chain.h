@@ -45,7 +45,8 @@ Finish RuleLink13Block(State& s);
 // Repairs a current slot that begins with an English preposition.
 Finish FixPrepositionalPhrase(State& s);
 // Attaches a Finnish time particle ("jo", "yhä" ...) a few words ahead to
-// the current verb.
+// the current verb; kHandled when it put "still" into the verb before, which
+// finishes the word.
 Finish AttachTimeParticle(State& s);
 // A possessive determiner before a form of "be" becomes the subject pronoun
 // with the agreeing verb ("my" + "is" gives "i am").
