@@ -702,9 +702,9 @@ TEST_F(Link4RulesTest, AgreeDoAuxiliary) {
       s.SourceTokenCount = 4;
       s.setTokenAt(4, u"?");
     }
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, AgreeDoAuxiliary(s));
-    testing::ExpectCase(s, k.c.sentence, s.RuleFiredFlag);
+    // A flag left raised by an earlier rule does not leak into the answer.
+    s.RuleFiredFlag = 1;
+    testing::ExpectCase(s, k.c.sentence, testing::FlagFor(AgreeDoAuxiliary(s)));
     EXPECT_EQ(ToUtf8(s.HeldPhraseVerb), k.held_out) << k.c.sentence.what;
   }
 }
