@@ -29,13 +29,9 @@ constexpr TextPairRow kPossessionVerbs[] = {
 
 }  // namespace
 
-Finish BuildAdessivePossession(State& s) {
-  BuildAdessivePossessionAt(s, 2);
-  return Reported(s);
-}
+Finish BuildAdessivePossession(State& s) { return BuildAdessivePossessionAt(s, 2); }
 
 Finish BuildAdessivePossessionAt(State& s, int VerbOffset) {
-  s.RuleFiredFlag = 0;
   const std::u16string slot = Cur(s);
   // With nothing pending the preposition is still the first word of the
   // slot, and the owner is what follows it.
@@ -60,9 +56,9 @@ Finish BuildAdessivePossessionAt(State& s, int VerbOffset) {
       });
   if (Rule(s, kProc, 6, [&] { return s.PendingWord.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
+    return Finish::kHandled;
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

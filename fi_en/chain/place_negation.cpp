@@ -22,7 +22,6 @@ void RetireNegation(State& s, int negation, std::u16string_view text) {
 }  // namespace
 
 Finish PlaceNegation(State& s) {
-  s.RuleFiredFlag = 0;
   int negation = FirstCodeSlot(s, kCodeNegation);
   // Two verbs whose sense the negation changes.
   for (const auto& [rule, typed, sense] :
@@ -61,30 +60,27 @@ Finish PlaceNegation(State& s) {
     SetCur(s, before + Cur(s));
     RetireNegation(s, negation, u"");
     AppendCode(s, u"03");
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 5, [&] { return plain_verb(); })) {
     // A pending word waits for the verb: the negation keeps its own slot.
     RetireNegation(s, negation, s.PreviousPluralFlag == 0 ? u"does not" : u"do not ");
     AppendCode(s, u"03");
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 6,
            [&] { return s.VerbForm == 2 && s.CurrentClass == kClassVerb && negation > 0; })) {
     RetireNegation(s, negation, u"has not");
     AppendCode(s, u"03");
     ConjugateEnglishVerb(s);
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 7, [&] {
         return s.VerbForm > 1 && s.CurrentClass == kClassVerb && negation > 0 &&
                s.slotAt(negation) == u"is not";
       }))
     RetireNegation(s, negation, u"has not ");
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::fien

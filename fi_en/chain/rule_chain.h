@@ -40,12 +40,13 @@ void RuleLink3Block(State& s);
 void RuleLink10Block(State& s);
 Finish RuleLink13Block(State& s);
 
-// The sub-rules that more than one link calls. Those taking the flag set it
-// to 1 when they finished the word; the caller clears it first.
+// The sub-rules that more than one link calls. Those that answer a Finish
+// answer kHandled when they finished the word.
 // Repairs a current slot that begins with an English preposition.
 Finish FixPrepositionalPhrase(State& s);
 // Attaches a Finnish time particle ("jo", "yhä" ...) a few words ahead to
-// the current verb.
+// the current verb; kHandled when it put "still" into the verb before, which
+// finishes the word.
 Finish AttachTimeParticle(State& s);
 // A possessive determiner before a form of "be" becomes the subject pronoun
 // with the agreeing verb ("my" + "is" gives "i am").
@@ -54,7 +55,7 @@ void TurnPossessiveIntoSubject(State& s);
 void MergeNegatedVerb(State& s);
 // An adessive owner ("at the house", "with the car") before the Finnish
 // verb of being becomes the subject of "has": "the car has", "the house does
-// not have". Sets the flag and codes the word when the verb was consumed.
+// not have". Codes the word and answers kHandled when the verb was consumed.
 Finish BuildAdessivePossession(State& s);
 // The same with the Finnish verb VerbOffset source tokens on (4: one word
 // stands between the owner and the verb); every word up to the verb is

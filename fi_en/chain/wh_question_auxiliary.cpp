@@ -28,14 +28,12 @@ std::u16string PerfectAuxiliary(std::u16string_view auxiliary) {
 }  // namespace
 
 Finish FixWhQuestionAuxiliary(State& s) {
-  s.RuleFiredFlag = 0;
   if (Rule(s, kProc, 2, [&] {
         return CodesEnd(s, u"8801") && QuestionSentence(s) && IsEntryOf(kAuxiliaries, Cur(s)) &&
                IsEntryOf(kQuestionWords, Lower(s.slot(-4)));
       })) {
     AppendCode(s, u"95");
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 6, [&] {
         return CodesEnd(s, u"880195") && QuestionSentence(s) &&
@@ -54,7 +52,7 @@ Finish FixWhQuestionAuxiliary(State& s) {
     s.setSlot(-2, u"");
     SetCodeRel(s, -2, u"03");
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::fien

@@ -16,8 +16,8 @@
 
 namespace kelvor {
 
-// Gives an ambiguous word its sense from the words around it; sets the flag
-// to 1 when it finished the word.
+// Gives an ambiguous word its sense from the words around it; kHandled when
+// it finished the word.
 Finish ResolveAmbiguousWord(State& s);
 
 namespace fien {

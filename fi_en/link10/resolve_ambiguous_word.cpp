@@ -337,10 +337,9 @@ bool ResolveNumberAndLastSenses(State& s) {
 }  // namespace
 
 Finish ResolveAmbiguousWord(State& s) {
-  if (ResolveVerbAndNameSenses(s) || ResolvePossessiveSenses(s) || ResolveFixedSenses(s) ||
-      ResolveNumberAndLastSenses(s))
-    s.RuleFiredFlag = 1;
-  return Reported(s);
+  const bool resolved = ResolveVerbAndNameSenses(s) || ResolvePossessiveSenses(s) ||
+                        ResolveFixedSenses(s) || ResolveNumberAndLastSenses(s);
+  return resolved ? Finish::kHandled : Finish::kGoOn;
 }
 
 }  // namespace kelvor

@@ -553,7 +553,7 @@ Finish MoveSubjectBeforeIsAre(State& s) {
   const std::u16string phrase = s.slot(-2);
   const bool singular = StartsWith(phrase, u"is ");
   const bool plural = StartsWith(phrase, u"are ");
-  if (!singular && !plural) return Reported(s);
+  if (!singular && !plural) return Finish::kGoOn;
   // The verb agrees with the noun; only the opening verb is changed.
   if (plural && s.PluralFlag == 0) s.setSlot(-2, ReplaceOpening(phrase, u"are ", u"is "));
   if (singular && s.PluralFlag > 0) s.setSlot(-2, ReplaceOpening(phrase, u"is ", u"are "));
@@ -563,8 +563,7 @@ Finish MoveSubjectBeforeIsAre(State& s) {
   SetCodeAt(s, t - 2, kCodeAbsorbed);
   SetMarkAt(s, t - 2, kNoMark);
   CommaBefore(s, t - 3);
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 bool Link11GenitivePhraseRules(State& s) {

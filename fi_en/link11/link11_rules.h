@@ -58,7 +58,7 @@ bool Link11ClosingRules(State& s);
 
 // A noun subject moved in front of the "is ..."/"are ..." phrase in the slot
 // before it, the verb agreeing with the noun's number ("dogs are running").
-// Sets the flag to 1 when it moved the noun; otherwise changes nothing.
+// kHandled when it moved the noun; otherwise it changes nothing.
 Finish MoveSubjectBeforeIsAre(State& s);
 
 // ----- Small text edits of the link --------------------------------------

@@ -73,18 +73,18 @@ Finish AttachTimeParticle(State& s) {
   if (Rule(s, kProc, 4, [&] { return CodesEnd(s, u"03") && Cur(s) == u"still"; })) {
     if (PutStillInto(s, -2)) {
       s.TargetIndex -= 2;
-      s.RuleFiredFlag = 1;
+      return Finish::kHandled;
     }
-    return Reported(s);
+    return Finish::kGoOn;
   }
   if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"still"; })) {
     // The noun between the verb and "still" is the current slot again.
     if (PutStillInto(s, -4)) {
       s.TargetIndex -= 2;
-      s.RuleFiredFlag = 1;
+      return Finish::kHandled;
     }
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

@@ -36,12 +36,11 @@ Finish MergeRepeatedPossessive(State& s) {
   const std::u16string head = Left(s.PendingWord, n);
   if (!Rule(s, "MergeRepeatedPossessive", 1,
             [&] { return IsEntryOf(u" their his her its ", tail) && Left(s.slot(-2), n) == head; }))
-    return Reported(s);
+    return Finish::kGoOn;
   MatchCapitalisationAndPlural(s);
   s.setSlot(-2, s.slot(-2) + s.slot(-1) + Cur(s));
   s.TargetIndex -= 2;
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 void MakeAuxiliaryPerfect(State& s) {
@@ -60,7 +59,7 @@ void MakeAuxiliaryPerfect(State& s) {
 
 Finish CompleteNegatedVerb(State& s) {
   const int negation = fien::FirstCodeSlot(s, kCodeNegation);
-  if (negation == 0) return Reported(s);
+  if (negation == 0) return Finish::kGoOn;
   const char* proc = "CompleteNegatedVerb";
   const bool one = s.PreviousPluralFlag == 0;
   if (Rule(s, proc, 1, [&] { return s.VerbForm == 0 && !s.PendingWord.empty(); })) {
@@ -72,13 +71,12 @@ Finish CompleteNegatedVerb(State& s) {
     ConjugateEnglishVerb(s);
     s.PendingWord = one ? u"has" : u"have";
   } else {
-    return Reported(s);
+    return Finish::kGoOn;
   }
   s.setSlotAt(negation, s.PendingWord + u" not");
   SetCodeAt(s, negation, kCodeAbsorbed);
   AppendCode(s, u"03");
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 Finish RestructureGenitiveOpening(State& s) {
@@ -87,7 +85,7 @@ Finish RestructureGenitiveOpening(State& s) {
   const bool form_a = Rule(s, proc, 1, [&] { return s.CodeString == u"8801" && opening_marks; });
   const bool form_b =
       !form_a && Rule(s, proc, 2, [&] { return s.CodeString == u"880105" && opening_marks; });
-  if (!form_a && !form_b) return Reported(s);
+  if (!form_a && !form_b) return Finish::kGoOn;
   MatchCapitalisationAndPlural(s);
   const std::u16string joiner = s.PluralFlag > 0 ? u" of " : u" of the ";
   if (form_b) s.setSlotAt(5, s.slotAt(5) + u" " + s.slotAt(7));
@@ -97,8 +95,7 @@ Finish RestructureGenitiveOpening(State& s) {
   s.TargetIndex = 1;
   s.CodeString = u"88";
   SetMarkAt(s, 1, u"    ");
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 Finish PlaceAdverbAfterAuxiliary(State& s) {
@@ -107,22 +104,21 @@ Finish PlaceAdverbAfterAuxiliary(State& s) {
         return s.CurrentClass == kClassModifier && fien::CodesEnd(s, u"03") &&
                EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly");
       }))
-    return Reported(s);
+    return Finish::kGoOn;
   const std::u16string verb = s.slot(-2);
   const long n = Find(verb, u" ");
   if (n > 0) {
     if (!Rule(s, proc, 2, [&] {
           return IsEntryOf(u" is are am are was were has be been should ", Left(verb, n - 1));
         }))
-      return Reported(s);
+      return Finish::kGoOn;
     s.setSlot(-2, Left(verb, n) + Cur(s) + u" " + Mid(verb, n + 1));
   } else {
-    if (!Rule(s, proc, 3, [&] { return s.token(-2) != s.PreviousHeadword; })) return Reported(s);
+    if (!Rule(s, proc, 3, [&] { return s.token(-2) != s.PreviousHeadword; })) return Finish::kGoOn;
     s.setSlot(-2, Cur(s) + u" " + verb);
   }
   s.TargetIndex -= 2;
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 }  // namespace kelvor

@@ -55,8 +55,8 @@ void FoldGenitiveJoin(State& s, std::u16string_view joined) {
   SetCodeRel(s, 0, kCodeAbsorbed);
 }
 
-// A being-phrase merge called with a cleared flag: whether it consumed the
-// current word.
+// A being-phrase merge, with the result flag cleared first as the other
+// sub-rules are run: whether it consumed the current word.
 bool BeingPhraseMerged(State& s) {
   s.RuleFiredFlag = 0;
   return MergeBeingPhrase(s) != Finish::kGoOn;
@@ -385,8 +385,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
     FoldIntoPrevious(s, Cur(s) + joint + s.slot(-2));
     return true;
   }
-  // The being-phrase merges. The flag is cleared before each call, so that a
-  // value an earlier helper left in it never ends the word here.
+  // The being-phrase merges.
   if (Rule(s, kProc, 248, [&] { return CodesEnd(s, u"018801") && s.CurrentClass > kClassName; })) {
     if (BeingPhraseMerged(s)) return true;
   }
@@ -396,10 +395,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
   if (Rule(s, kProc, 249, [&] { return noun_without_pending(u"018805"); }) ||
       Rule(s, kProc, 250, [&] { return noun_without_pending(u"018801"); }) ||
       Rule(s, kProc, 251, [&] { return noun_without_pending(u"0188"); })) {
-    if (BeingPhraseMerged(s)) {
-      s.RuleFiredFlag = 0;
-      return true;
-    }
+    if (BeingPhraseMerged(s)) return true;
   }
   return false;
 }

@@ -32,8 +32,7 @@ Finish MoveHeadInFront(State& s) {
   s.setSlot(-2, u"");
   SetCodeRel(s, -4, u"8888");
   if (!WordFinished(s)) AppendCode(s, kCodeAbsorbed);
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 // The current noun joins the head in slot -2; the joined slot is the current
@@ -49,8 +48,7 @@ void JoinHead(State& s) {
 Finish MergeBeingPhrase(State& s) {
   if (Rule(s, kProc, 1,
            [&] { return CodesEnd(s, u"0188") && s.token(1) != u" " && BeingAfterPhrase(s, 4); })) {
-    MoveHeadInFront(s);
-    return Reported(s);
+    return MoveHeadInFront(s);
   }
   const auto noun_after_being = [&](std::u16string_view codes) {
     return CodesEnd(s, codes) && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -58,18 +56,12 @@ Finish MergeBeingPhrase(State& s) {
   };
   if (Rule(s, kProc, 2, [&] { return noun_after_being(u"018801"); })) {
     JoinHead(s);
-    if (s.token(1) == u" ") {
-      s.RuleFiredFlag = 1;
-      return Reported(s);
-    }
+    if (s.token(1) == u" ") return Finish::kHandled;
   }
   if (Rule(s, kProc, 3, [&] { return noun_after_being(u"018805"); })) {
     JoinHead(s);
     SetCodeRel(s, 0, u"01");
-    if (s.token(1) == u" ") {
-      s.RuleFiredFlag = 1;
-      return Reported(s);
-    }
+    if (s.token(1) == u" ") return Finish::kHandled;
   }
   if (Rule(s, kProc, 4, [&] {
         return CodesEnd(s, u"018801") && s.CurrentClass > kClassName && BeingAfterPhrase(s, 6);
@@ -78,11 +70,11 @@ Finish MergeBeingPhrase(State& s) {
     s.setSlot(-2, u"");
     s.setSlot(-4, u"");
     SetCodeRel(s, -6, u"888888");
-    return Reported(s);
+    return Finish::kGoOn;
   }
   if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"018801") && BeingAfterPhrase(s, 4); }))
-    MoveHeadInFront(s);
-  return Reported(s);
+    return MoveHeadInFront(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor::fien

@@ -31,8 +31,7 @@ Finish WhichHasClause(State& s) {
   DropLastCode(s);
   AppendCode(s, kCodeAbsorbed);
   ClearMarks(s, s.TargetIndex - 4, 2);
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 // A noun moved in front of the prepositional phrase before it; the current
@@ -60,20 +59,18 @@ Finish PossessiveBeforeModifier(State& s) {
   s.setGenitive(0, 0);
   fien::SetCodeRel(s, 0, u"01");
   fien::SetMarkRel(s, 0, kMarkPreposition);
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 }  // namespace
 
 Finish BuildWhichHasClause(State& s) {
-  if (s.TargetIndex < 5) return Reported(s);
+  if (s.TargetIndex < 5) return Finish::kGoOn;
   if (Rule(s, kProc, 2, [&] {
         return fien::CodesEnd(s, u"030101") && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
-    WhichHasClause(s);
-    return Reported(s);
+    return WhichHasClause(s);
   }
   if (Rule(s, kProc, 3, [&] {
         return s.slot(-1) != u" " && fien::CodesEnd(s, u"0101") && s.mark(-4, 4) == u"pr  ";
@@ -83,20 +80,21 @@ Finish BuildWhichHasClause(State& s) {
     s.setSlot(-2, first);
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
     ClearMarks(s, s.TargetIndex - 4, 2);
-    return Reported(s);
+    return Finish::kGoOn;
   }
-  if (s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0) return Reported(s);
+  if (s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0)
+    return Finish::kGoOn;
   if (Rule(s, kProc, 5,
            [&] { return fien::CodesEnd(s, u"0101") && s.mark(-4, 4) == u"pr  "; })) {
     NounBeforePhrase(s);
-    return Reported(s);
+    return Finish::kGoOn;
   }
   if (Rule(s, kProc, 6, [&] {
         return !s.PendingWord.empty() && s.CurrentClass == kClassModifier &&
                s.genitive(-2) > 0;
       }))
-    PossessiveBeforeModifier(s);
-  return Reported(s);
+    return PossessiveBeforeModifier(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

@@ -26,8 +26,8 @@ namespace kelvor {
 // with the antecedent being tracked ("to her car" becomes "to their car").
 void ApplyTrackedPossessive(State& s);
 // Rebuilds a "to have" phrase after two nouns as a "which has" clause, or
-// moves a noun in front of a prepositional phrase; sets the flag when it
-// finished the word.
+// moves a noun in front of a prepositional phrase; kHandled when it finished
+// the word.
 Finish BuildWhichHasClause(State& s);
 
 namespace fien {

@@ -31,7 +31,6 @@ void PlaceHeldVerbAfterPrevious(State& s) {
 }  // namespace
 
 Finish AgreeDoAuxiliary(State& s) {
-  s.RuleFiredFlag = 0;
   if (Rule(s, kProc, 1, [&] {
         return !s.HeldPhraseVerb.empty() && s.CurrentClass < kClassVerb &&
                InWordList(u" do does did ", s.slot(-2));
@@ -49,28 +48,26 @@ Finish AgreeDoAuxiliary(State& s) {
       SetCur(s, article + Cur(s));
     }
     AppendCode(s, u"01");
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 2, [&] {
         return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 && s.CurrentClass > kClassName;
       })) {
     PlaceHeldVerbAfterPrevious(s);
     SetCodeRel(s, -2, kCodeAbsorbed);
-    return Reported(s);
+    return Finish::kGoOn;
   }
   if (!InRange([&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass < kClassVerb;
       }))
-    return Reported(s);
+    return Finish::kGoOn;
   if (Rule(s, kProc, 3, [&] { return s.slot(-1) == u" "; })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 4, [&] { return s.slot(-1) != u" "; })) PlaceHeldVerbAfterPrevious(s);
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

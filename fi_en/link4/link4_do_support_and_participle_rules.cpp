@@ -64,7 +64,7 @@ bool Link4DoSupportRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (AgreeDoAuxiliary(s) != Finish::kGoOn) return true;
+  if (RunTested(s, AgreeDoAuxiliary)) return true;
   if (Rule(s, kProc, 1606, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                StartsWith(s.slot(-2), u"to be ") && EndsWith(s.slot(-2), u"ing");

@@ -70,7 +70,7 @@ void Link4MergeBack(State& s, int back, std::u16string_view joined);
 // slot; sets the flag to 1 when it finished the word.
 Finish TranslateVerbalNoun(State& s);
 // "do"/"does"/"did" held before the verb made to agree with the subject;
-// the flag is 0 on entry and 1 when it finished the word.
+// kHandled when it finished the word.
 Finish AgreeDoAuxiliary(State& s);
 
 }  // namespace kelvor

@@ -26,8 +26,7 @@ using fien::SetMarkRel;
 // The joined phrase in the slot before, which becomes the current slot.
 Finish Handled(State& s, std::u16string_view joined) {
   FoldIntoPrevious(s, joined);
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 }  // namespace
@@ -39,8 +38,7 @@ Finish TranslateVerbalNoun(State& s) {
                InWordList(u" nsa nsä ", Right(s.token(-2), 3));
       })) {
     // "lapsensa" + "kasvattamisesta": "for raising his child".
-    Handled(s, u"for " + Cur(s) + u" " + s.slot(-2));
-    return Reported(s);
+    return Handled(s, u"for " + Cur(s) + u" " + s.slot(-2));
   }
   for (const auto& [number, ending] : {std::pair{2, u"miseksi"}, std::pair{3, u"miselle"}}) {
     if (Rule(s, kProc, number, [&, ending = ending] {
@@ -52,7 +50,7 @@ Finish TranslateVerbalNoun(State& s) {
       s.PendingWord.clear();
       Handled(s, joined);
       SetCodeRel(s, 0, kCodeAbsorbed);
-      return Reported(s);
+      return Finish::kHandled;
     }
   }
   if (Rule(s, kProc, 4, [&] {
@@ -64,7 +62,7 @@ Finish TranslateVerbalNoun(State& s) {
       s.PendingWord.clear();
       Handled(s, u"for " + Cur(s) + u" " + s.slot(-2));
       SetCodeRel(s, 0, kCodeAbsorbed);
-      return Reported(s);
+      return Finish::kHandled;
     }
   }
   if (Rule(s, kProc, 5, [&] {
@@ -78,7 +76,7 @@ Finish TranslateVerbalNoun(State& s) {
       })) {
     Handled(s, Cur(s) + u" " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 7, [&] { return s.mark(-2) == kMarkGenitive && !s.PendingWord.empty(); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
@@ -93,8 +91,9 @@ Finish TranslateVerbalNoun(State& s) {
     s.setGenitive(0, 0);
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, first ? kMarkPreposition : kNoMark);
+    return Finish::kHandled;
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

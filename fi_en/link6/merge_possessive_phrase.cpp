@@ -27,9 +27,9 @@ Finish MergePossessivePhrase(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), repeated, u""));
   // A slot of one word, or one that opens with no possessive determiner,
   // stays as it is now.
-  if (Rule(s, kProc, 2, [&] { return !HasFirstWord(Cur(s)); })) return Reported(s);
+  if (Rule(s, kProc, 2, [&] { return !HasFirstWord(Cur(s)); })) return Finish::kGoOn;
   if (Rule(s, kProc, 3, [&] { return !IsEntryOf(u" his her their its ", FirstWord(Cur(s))); }))
-    return Reported(s);
+    return Finish::kGoOn;
   s.PendingWord = s.PreviousPendingWord + u" " + FirstWord(Cur(s));
   SetCur(s, CutFirstWord(Cur(s)));
   MatchCapitalisationAndPlural(s);
@@ -37,8 +37,7 @@ Finish MergePossessivePhrase(State& s) {
   if (!s.PreviousPendingWord.empty()) previous = ReplaceWholeWords(previous, repeated, u"");
   FoldIntoPrevious(s, s.PendingWord + u" " + previous + u" " + Cur(s));
   SetCodeRel(s, 0, u"01");
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 }  // namespace kelvor

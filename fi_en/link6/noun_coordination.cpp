@@ -29,8 +29,7 @@ Finish Link6TakeConjunction(State& s, std::u16string_view conjunction) {
   SetCur(s, Cur(s) + std::u16string(conjunction));
   s.SourceIndex += 2;
   AppendCode(s, u"01");
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 }  // namespace
@@ -45,12 +44,10 @@ Finish TranslateNounCoordination(State& s) {
     s.PluralFlag = 0;
   }
   if (Rule(s, kProc, 2, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"ja"; })) {
-    Link6TakeConjunction(s, u" and");
-    return Reported(s);
+    return Link6TakeConjunction(s, u" and");
   }
   if (Rule(s, kProc, 3, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"tai"; })) {
-    Link6TakeConjunction(s, u" or");
-    return Reported(s);
+    return Link6TakeConjunction(s, u" or");
   }
   if (Rule(s, kProc, 4, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -70,23 +67,20 @@ Finish TranslateNounCoordination(State& s) {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther &&
                IsEntryOf(u" and or ", s.slot(-2)) && OpensWithCasePreposition(s, Cur(s));
       }))
-    return Reported(s);
+    return Finish::kGoOn;
   const std::u16string phrase = Cur(s);
   const std::u16string opening = FirstWordWithBlank(phrase);
   s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2));
   s.TargetIndex -= 2;
   DropLastCode(s);
   SetCur(s, phrase);
-  if (!StartsWith(s.slot(-2), opening)) return Reported(s);
+  if (!StartsWith(s.slot(-2), opening)) return Finish::kGoOn;
+  // The join's own answer does not matter: the word is finished either way.
   LinkToPreviousWord(s);
-  if (WordFinished(s)) {
-    s.RuleFiredFlag = 1;
-    return Reported(s);
-  }
+  if (WordFinished(s)) return Finish::kHandled;
   MatchCapitalisationAndPlural(s);
   FoldWithBlank(s);
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 }  // namespace kelvor

@@ -34,8 +34,7 @@ Finish BuildNegativeAuxiliary(State& s) {
     SetCur(s, std::u16string(DoSupport(s.PluralFlag > 0, s.VerbForm)) + u" " + Cur(s));
     EmptyNegationSlot(s, negation);
     AppendCode(s, u"03");
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 2,
            [&] { return s.VerbForm < 3 && InWordList(u" i you we they he she it ", pending); })) {
@@ -44,8 +43,7 @@ Finish BuildNegativeAuxiliary(State& s) {
     SetCur(s, s.PendingWord + u" " + std::u16string(DoSupport(plural, s.VerbForm)) + u" " + Cur(s));
     EmptyNegationSlot(s, negation);
     AppendCode(s, u"03");
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 3,
            [&] { return s.VerbForm == 2 && InWordList(u" was were has have had ", pending); })) {
@@ -54,9 +52,9 @@ Finish BuildNegativeAuxiliary(State& s) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"03");
-    s.RuleFiredFlag = 1;
+    return Finish::kHandled;
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

@@ -268,9 +268,11 @@ Finish FixPrepositionalPhraseTail(State& s) {
 }  // namespace
 
 Finish FixPrepositionalPhrase(State& s) {
-  return ReportHandled(
-      s, FirstEnding(s, {FixPrepositionalPhraseHead, FixPrepositionalPhraseMiddle,
-                         FixPrepositionalPhraseTail}));
+  const Finish said = FirstEnding(
+      s, {FixPrepositionalPhraseHead, FixPrepositionalPhraseMiddle, FixPrepositionalPhraseTail});
+  // A stretch that stops the repairs without finishing the word leaves the
+  // calling link to go on with its own next rule.
+  return said == Finish::kHandled ? Finish::kHandled : Finish::kGoOn;
 }
 
 }  // namespace kelvor

@@ -244,7 +244,6 @@ bool Link9PrepositionRules(State& s) {
       s.PendingWord = FirstWord(Cur(s));
       return true;
     }
-    s.RuleFiredFlag = 0;
     if (WordEnded(s, FixPrepositionalPhrase(s))) return true;
     if (!s.PendingWord.empty() && s.PendingWord == s.PreviousPendingWord &&
         InRange([&] { return s.TargetIndex > 2; })) {

@@ -61,14 +61,13 @@ Finish RewriteOpeningParticiple(State& s) {
     CommaInSeparator(s);
     s.TargetIndex -= 4;
     s.CodeString = std::u16string(kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   JoinSecondWordOfName(s);
   if (Rule(s, P, 3, [&] { return NounAfterOpeningParticiple(s); })) {
     if (!HoldsBlank(s.slot(-2))) s.setSlot(-2, u"has " + s.slot(-2));
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

@@ -14,7 +14,10 @@ Finish RewriteParticipleClause(State& s) {
       FirstEnding(s, {FirstMergesAndGuards, RelativeClauseRules, AuxiliaryGroupRules,
                       OpeningAndLookAheadRules, WhichHasRules, AgreementAndModifierRules,
                       AgentAndIngClauseRules, SentenceOpeningClauseRules});
-  if (said != Finish::kGoOn) return ReportHandled(s, said);
+  // A stretch that stopped the sub-list without finishing the word leaves
+  // the calling link to go on with its own next rule.
+  if (said == Finish::kLeave) return Finish::kGoOn;
+  if (said == Finish::kHandled) return Finish::kHandled;
   return RewriteOpeningParticiple(s);
 }
 

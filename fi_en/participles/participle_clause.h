@@ -9,11 +9,9 @@
 // participle or a "which" clause ("tree grown in the garden").
 //
 // The sub-list answers kHandled when a rule has finished the word (it merged
-// the group into one slot and coded it), and leaves 1 in RuleFiredFlag for
-// the rules that read the flag after the call. A rule that ends the sub-list
-// without finishing the word leaves the flag alone and the answer is the
-// flag's (call sites clear it first, so kGoOn): the calling link goes on
-// with its own next rule.
+// the group into one slot and coded it). A rule that ends the sub-list
+// without finishing the word answers kGoOn: the calling link goes on with its
+// own next rule.
 #pragma once
 
 #include "state/finish.h"

@@ -45,11 +45,12 @@ TEST_F(AdessivePossessionTest, OwnerBecomesTheSubjectOfHave) {
     s.setSlot(0, FromUtf8(c.slot));
     s.PendingWord = FromUtf8(c.pending);
     s.CurrentClass = c.word_class;
+    // A flag left by an earlier rule does not leak into the answer.
     s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, BuildAdessivePossession(s));
+    const Finish said = BuildAdessivePossession(s);
     EXPECT_EQ(s.slot(0), FromUtf8(c.slot_out));
     EXPECT_EQ(s.PendingWord, FromUtf8(c.pending_out));
-    EXPECT_EQ(s.RuleFiredFlag, c.flag_out);
+    EXPECT_EQ(testing::FlagFor(said), c.flag_out);
     EXPECT_EQ(s.SourceIndex, c.flag_out ? 3 : 1);
     EXPECT_EQ(s.CodeString, c.flag_out ? u"88" : u"");
   }

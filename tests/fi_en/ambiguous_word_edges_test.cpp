@@ -16,11 +16,7 @@ namespace {
 
 using Case = testing::LinkRuleCase;
 
-bool Resolve(State& s) {
-  s.RuleFiredFlag = 0;
-  ResolveAmbiguousWord(s);
-  return s.RuleFiredFlag > 0;
-}
+bool Resolve(State& s) { return ResolveAmbiguousWord(s) != Finish::kGoOn; }
 
 class AmbiguousWordEdgesTest : public testing::FiEnHelperTest {
  protected:

@@ -357,14 +357,12 @@ TEST_F(ChainHeadTest, VerbalNounRules) {
 }
 
 TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
-  s.RuleFiredFlag = 0;
   testing::SentenceBuilder(s)
       .Source({"mitä", "koira", "voi", "?"})
       .Target({"what", "dog", "can"})
       .Codes("8801")
       .At(5);
-  testing::ExpectReported(s, fien::FixWhQuestionAuxiliary(s));
-  EXPECT_EQ(s.RuleFiredFlag, 1);
+  EXPECT_EQ(fien::FixWhQuestionAuxiliary(s), Finish::kHandled);
   EXPECT_EQ(testing::CodesOf(s), "880195");
 
   testing::SentenceBuilder(s)
@@ -373,8 +371,7 @@ TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
       .Codes("880195")
       .At(7)
       .Class(3);
-  testing::ExpectReported(s, fien::FixWhQuestionAuxiliary(s));
-  EXPECT_EQ(s.RuleFiredFlag, 0);
+  EXPECT_EQ(fien::FixWhQuestionAuxiliary(s), Finish::kGoOn);
   EXPECT_EQ(testing::LiveWords(s), "what has the|dog||eat");
   EXPECT_EQ(testing::CodesOf(s), "880103");
   EXPECT_EQ(s.VerbForm, 2);
@@ -387,8 +384,7 @@ TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
       .At(7)
       .Class(3);
   s.VerbForm = 0;
-  testing::ExpectReported(s, fien::FixWhQuestionAuxiliary(s));
-  EXPECT_EQ(s.RuleFiredFlag, 0);
+  EXPECT_EQ(fien::FixWhQuestionAuxiliary(s), Finish::kGoOn);
   EXPECT_EQ(testing::LiveWords(s), "what can the|boy||eat");
   EXPECT_EQ(s.VerbForm, 0) << "FixWhQuestionAuxiliary#6: no past participle after a modal";
 
@@ -397,8 +393,9 @@ TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
       .Target({"what", "dog", "can"})
       .Codes("8801")
       .At(5);
-  testing::ExpectReported(s, fien::FixWhQuestionAuxiliary(s));
-  EXPECT_EQ(s.RuleFiredFlag, 0) << "no closing '?'";
+  // A flag left raised by an earlier rule does not leak into the answer.
+  s.RuleFiredFlag = 1;
+  EXPECT_EQ(fien::FixWhQuestionAuxiliary(s), Finish::kGoOn) << "no closing '?'";
   EXPECT_EQ(testing::CodesOf(s), "8801");
 }
 
@@ -1193,10 +1190,11 @@ class PlaceNegationTest : public testing::FiEnHelperTest {
  protected:
   int Run(const TailCase& c) {
     testing::BuildTailCase(s, c);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, fien::PlaceNegation(s));
-    testing::ExpectCase(s, c.sentence, s.RuleFiredFlag);
-    return s.RuleFiredFlag;
+    // A flag left raised by an earlier rule does not leak into the answer.
+    s.RuleFiredFlag = 1;
+    const int said = testing::FlagFor(fien::PlaceNegation(s));
+    testing::ExpectCase(s, c.sentence, said);
+    return said;
   }
 };
 
@@ -1252,9 +1250,7 @@ TEST_F(PlaceNegationTest, BuildsTheNegationAroundTheVerb) {
 TEST_F(PlaceNegationTest, EachStepByItsRule) {
   const testing::LinkRuleRun run = {.procedure = "PlaceNegation",
                                     .rules = [](State& st) {
-                                      st.RuleFiredFlag = 0;
-                                      testing::ExpectReported(st, fien::PlaceNegation(st));
-                                      return st.RuleFiredFlag > 0;
+                                      return fien::PlaceNegation(st) != Finish::kGoOn;
                                     }};
   const testing::LinkRuleCase cases[] = {
       {{{.what = "'ei vaikuta': the negated verb is 'affect'",

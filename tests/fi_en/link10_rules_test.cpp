@@ -38,11 +38,11 @@ class Link10RulesTest : public testing::FiEnHelperTest {
            fien::Link10GatedOpeningRules(s, v) || fien::Link10NegationAndSenseRules(s, v) ||
            fien::Link10PerfectAndPronounRules(s, v) || fien::Link10NounPhraseRules(s, v);
   }
-  // The sense rules, called as the link calls them: the flag cleared first.
+  // The sense rules: whether they finished the word. A flag left raised by
+  // an earlier rule does not leak into the answer.
   static bool Resolve(State& s) {
-    s.RuleFiredFlag = 0;
-    ResolveAmbiguousWord(s);
-    return s.RuleFiredFlag > 0;
+    s.RuleFiredFlag = 1;
+    return ResolveAmbiguousWord(s) != Finish::kGoOn;
   }
   template <bool (*G)(State&, fien::Link10Locals&)>
   static bool One(State& s) {

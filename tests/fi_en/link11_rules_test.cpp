@@ -277,7 +277,6 @@ TEST_F(Link11RulesTest, GenitivePhrasesAndSubjects) {
        [](State& st) { st.PreviousVerbForm = 2; },
        [](const State& st) {
          EXPECT_EQ(ToUtf8(st.slotAt(2)), ", ");
-         EXPECT_EQ(st.RuleFiredFlag, 1);
        }},
       {{{.what = "a previous slot that opens with neither 'is ' nor 'are ' is left alone",
          .source = {"nyt", "hyppii", "koirat"},

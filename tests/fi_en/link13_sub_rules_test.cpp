@@ -16,7 +16,7 @@ class Link13SubRulesTest : public testing::FiEnHelperTest {
  protected:
   // Runs a sub-rule on a case and checks it through the case's expectations.
   void Run(const TailCase& c, Finish (*sub_rule)(State&)) {
-    testing::RunSubRuleCase(s, c, sub_rule);
+    testing::RunAnsweringSubRuleCase(s, c, sub_rule);
   }
 };
 

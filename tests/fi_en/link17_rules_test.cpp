@@ -530,8 +530,7 @@ TEST_F(Link17Test, WhichHasClauseAndPossessiveBeforeModifier) {
       .Genitive(7)
       .Class(1)
       .At(7);
-  BuildWhichHasClause(s);
-  EXPECT_EQ(s.RuleFiredFlag, 1);
+  EXPECT_EQ(BuildWhichHasClause(s), Finish::kHandled);
   EXPECT_EQ(s.TargetIndex, 3);
   EXPECT_EQ(s.CodeString, u"0388");
   EXPECT_TRUE(EndsWith(s.slotAt(3), u"garden which has roof house")) << ToUtf8(s.slotAt(3));
@@ -544,9 +543,7 @@ TEST_F(Link17Test, WhichHasClauseAndPossessiveBeforeModifier) {
       .Class(5)
       .At(5);
   s.PendingWord = u"from";
-  s.RuleFiredFlag = 0;
-  BuildWhichHasClause(s);
-  EXPECT_EQ(s.RuleFiredFlag, 1);
+  EXPECT_EQ(BuildWhichHasClause(s), Finish::kHandled);
   EXPECT_EQ(s.slotAt(3), u"from the house's big");
   EXPECT_EQ(s.CodeString, u"0101");
   EXPECT_EQ(GetMarkAt(s, 3), u"pr");

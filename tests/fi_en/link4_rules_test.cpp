@@ -638,12 +638,13 @@ TEST_F(Link4RulesTest, TranslateVerbalNoun) {
     testing::BuildTailCase(s, k.c);
     std::vector<int> fired;
     s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, TranslateVerbalNoun(s));
+    // A flag left raised by an earlier rule does not leak into the answer.
+    s.RuleFiredFlag = 1;
+    const Finish said = TranslateVerbalNoun(s);
     s.RuleTrace = nullptr;
     const bool has = std::find(fired.begin(), fired.end(), std::abs(k.branch)) != fired.end();
     EXPECT_EQ(has, k.branch > 0) << k.c.sentence.what;
-    testing::ExpectCase(s, k.c.sentence, s.RuleFiredFlag);
+    testing::ExpectCase(s, k.c.sentence, testing::FlagFor(said));
   }
 }
 
@@ -701,9 +702,9 @@ TEST_F(Link4RulesTest, AgreeDoAuxiliary) {
       s.SourceTokenCount = 4;
       s.setTokenAt(4, u"?");
     }
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, AgreeDoAuxiliary(s));
-    testing::ExpectCase(s, k.c.sentence, s.RuleFiredFlag);
+    // A flag left raised by an earlier rule does not leak into the answer.
+    s.RuleFiredFlag = 1;
+    testing::ExpectCase(s, k.c.sentence, testing::FlagFor(AgreeDoAuxiliary(s)));
     EXPECT_EQ(ToUtf8(s.HeldPhraseVerb), k.held_out) << k.c.sentence.what;
   }
 }

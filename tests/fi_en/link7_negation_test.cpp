@@ -11,13 +11,7 @@ namespace {
 
 using testing::TailCase;
 
-class Link7SubRuleTest : public testing::FiEnHelperTest {
- protected:
-  // Runs a sub-rule that reports through the flag; the flag starts at 0.
-  void RunFlagged(const TailCase& c, Finish (*sub_rule)(State&)) {
-    testing::RunSubRuleCase(s, c, sub_rule);
-  }
-};
+class Link7SubRuleTest : public testing::FiEnHelperTest {};
 
 TEST_F(Link7SubRuleTest, NegativeAuxiliaryByNumberTenseAndWaitingWord) {
   const TailCase cases[] = {
@@ -92,7 +86,7 @@ TEST_F(Link7SubRuleTest, NegativeAuxiliaryByNumberTenseAndWaitingWord) {
        {.verb_form = 3}},
   };
   for (const TailCase& c : cases) {
-    RunFlagged(c, BuildNegativeAuxiliary);
+    testing::RunAnsweringSubRuleCase(s, c, BuildNegativeAuxiliary);
   }
 }
 
@@ -198,7 +192,7 @@ TEST_F(Link7SubRuleTest, TimeParticleJoinsTheVerbAndLeavesTheSource) {
         .codes_out = "2903"}},
   };
   for (const TailCase& c : cases) {
-    RunFlagged(c, AttachTimeParticle);
+    testing::RunAnsweringSubRuleCase(s, c, AttachTimeParticle);
   }
 }
 

@@ -28,14 +28,13 @@ class Link9RulesTest : public testing::FiEnHelperTest {
       Check(c, group(s));
     }
   }
-  // The prepositional-phrase repairs, called as the links call them: the
-  // flag cleared first, the word finished when it is set.
+  // The prepositional-phrase repairs: the word is finished when they answer
+  // so. A flag left raised by an earlier rule does not leak into the answer.
   void RunRepairs(std::initializer_list<Link9Case> cases) {
     for (const auto& c : cases) {
       Build(c);
-      s.RuleFiredFlag = 0;
-      FixPrepositionalPhrase(s);
-      Check(c, s.RuleFiredFlag > 0);
+      s.RuleFiredFlag = 1;
+      Check(c, FixPrepositionalPhrase(s) != Finish::kGoOn);
     }
   }
 };
@@ -103,9 +102,7 @@ TEST_F(Link9RulesTest, PrepositionalPhraseRepairs) {
 TEST_F(Link9RulesTest, PrepositionalPhraseRepairsByRule) {
   const testing::LinkRuleRun run = {.procedure = "FixPrepositionalPhrase",
                                     .rules = [](State& st) {
-                                      st.RuleFiredFlag = 0;
-                                      FixPrepositionalPhrase(st);
-                                      return st.RuleFiredFlag > 0;
+                                      return FixPrepositionalPhrase(st) != Finish::kGoOn;
                                     }};
   const testing::LinkRuleCase cases[] = {
       {{{.what = "after a pending 'to' the word is coded as the noun of its preposition",

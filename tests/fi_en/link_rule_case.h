@@ -14,6 +14,7 @@
 #include "fi_en/chain/rule_chain.h"
 #include "state/state.h"
 #include "tests/fi_en/word_state_case.h"
+#include "tests/support/finish_check.h"
 
 namespace kelvor::testing {
 
@@ -83,6 +84,15 @@ inline void RunSubRuleCase(State& s, const TailCase& c, Finish (*sub_rule)(State
   const Finish finish = sub_rule(s);
   EXPECT_EQ(finish, FinishOfFlag(s.RuleFiredFlag)) << c.sentence.what;
   ExpectCase(s, c.sentence, s.RuleFiredFlag);
+}
+
+// The same for a sub-rule that only answers (it leaves no result flag): the
+// answer is checked against the case. A flag left raised before the call
+// must not leak into it.
+inline void RunAnsweringSubRuleCase(State& s, const TailCase& c, Finish (*sub_rule)(State&)) {
+  BuildTailCase(s, c);
+  s.RuleFiredFlag = 1;
+  ExpectCase(s, c.sentence, FlagFor(sub_rule(s)));
 }
 
 // A word for a run of rules that is only to end it or not: the sentence and

@@ -115,9 +115,9 @@ class ParticipleClauseTest : public testing::FiEnHelperTest {
 
   void Run(const ClauseCase& c) {
     Build(c);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, RewriteParticipleClause(s));
-    Expect(c, s.RuleFiredFlag);
+    // A flag left raised by an earlier rule does not leak into the answer.
+    s.RuleFiredFlag = 1;
+    Expect(c, testing::FlagFor(RewriteParticipleClause(s)));
   }
 };
 
@@ -580,12 +580,11 @@ TEST_F(ParticipleClauseTest, GenitiveBeforeAPostposition) {
          .genitives = {3}});
   s.FinnishPostpositions = u" takia ";
   s.UserDatabaseText() = u"\r\ntakia{9}because of\r\n";
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, RewriteParticipleClause(s));
+  s.RuleFiredFlag = 1;
+  EXPECT_EQ(RewriteParticipleClause(s), Finish::kGoOn);
   EXPECT_EQ(testing::LiveWords(s), "I saw|because of the house");
   EXPECT_EQ(s.SourceIndex, 5) << "the postposition is consumed";
   EXPECT_EQ(s.genitive(0), 0);
-  EXPECT_EQ(s.RuleFiredFlag, 0);
   EXPECT_NE(std::find(fired_.begin(), fired_.end(), "RewriteParticipleClause 33"), fired_.end());
 }
 
@@ -681,9 +680,8 @@ TEST_F(ParticipleClauseTest, LookAheadAfterANumber) {
                            .pending = "of"};
     Build(in);
     s.UserDatabaseText() = U(c.entry);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, RewriteParticipleClause(s));
-    EXPECT_EQ(s.RuleFiredFlag, 0) << c.what;
+    s.RuleFiredFlag = 1;
+    EXPECT_EQ(RewriteParticipleClause(s), Finish::kGoOn) << c.what;
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(s.SourceIndex, c.source_index_out) << c.what;
     EXPECT_EQ(s.CurrentClass, kClassNoun) << c.what;
@@ -712,9 +710,8 @@ TEST_F(ParticipleClauseTest, SecondWordOfAName) {
                            .pending = c.pending};
     Build(in);
     s.UserDatabaseText() = u"\r\nvirtanen{2}virtanen\r\n";
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, RewriteOpeningParticiple(s));
-    EXPECT_EQ(s.RuleFiredFlag, 0) << c.what;
+    s.RuleFiredFlag = 1;
+    EXPECT_EQ(RewriteOpeningParticiple(s), Finish::kGoOn) << c.what;
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(s.SourceIndex, c.source_index_out) << c.what;
     EXPECT_EQ(ToUtf8(s.PendingWord), c.pending) << c.what;
@@ -742,9 +739,8 @@ TEST_F(ParticipleClauseTest, OpeningParticipleOnItsOwn) {
                            .closing = c.closing};
     Build(in);
     if (c.closing == " ") s.SourceTokenCount = 8;
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, RewriteOpeningParticiple(s));
-    EXPECT_EQ(s.RuleFiredFlag, 1) << c.what;
+    s.RuleFiredFlag = 1;
+    EXPECT_EQ(RewriteOpeningParticiple(s), Finish::kHandled) << c.what;
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(ToUtf8(s.CodeString), "88") << c.what;
     EXPECT_EQ(ToUtf8(s.tokenAt(6)), c.separator_out) << c.what;
@@ -773,9 +769,8 @@ TEST_F(ParticipleClauseTest, OpeningParticipleLeavesOtherWordsAlone) {
   };
   for (const auto& c : cases) {
     Build(c);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, RewriteOpeningParticiple(s));
-    EXPECT_EQ(s.RuleFiredFlag, 0) << c.what;
+    s.RuleFiredFlag = 1;
+    EXPECT_EQ(RewriteOpeningParticiple(s), Finish::kGoOn) << c.what;
     EXPECT_EQ(ToUtf8(s.CodeString), std::string(c.codes)) << c.what;
     EXPECT_EQ(ToUtf8(s.slot(0)), std::string(c.target.back())) << c.what;
   }
@@ -868,9 +863,9 @@ TEST_F(ParticipleClauseTest, EveryOutcomeKeepsOneCodePerWord) {
     s.Headword = next(2) == 0 ? u"tal" : u"";
     s.TrackedPossessive = next(2) == 0 ? u"his" : u"her";
     s.PreviousPendingWord = next(3) == 0 ? u"in" : u"";
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, RewriteParticipleClause(s));
-    const long expected = s.RuleFiredFlag > 0 ? s.TargetIndex + 1 : s.TargetIndex - 1;
+    s.RuleFiredFlag = 1;
+    const bool finished = RewriteParticipleClause(s) != Finish::kGoOn;
+    const long expected = finished ? s.TargetIndex + 1 : s.TargetIndex - 1;
     ASSERT_EQ(static_cast<long>(s.CodeString.size()), expected)
         << "round " << round << ", codes " << ToUtf8(code_string) << ", last rule " << last;
     ASSERT_TRUE(s.TargetIndex >= 1 && s.TargetIndex % 2 == 1) << "round " << round;

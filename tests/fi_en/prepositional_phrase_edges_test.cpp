@@ -26,9 +26,7 @@ class PrepositionalPhraseEdgesTest : public testing::FiEnHelperTest {
   void Check(const Case& m) {
     const testing::LinkRuleRun run = {.procedure = "FixPrepositionalPhrase",
                                       .rules = [](State& st) {
-                                        st.RuleFiredFlag = 0;
-                                        FixPrepositionalPhrase(st);
-                                        return st.RuleFiredFlag > 0;
+                                        return FixPrepositionalPhrase(st) != Finish::kGoOn;
                                       }};
     testing::RunLinkRuleCase(s, m, run);
   }
