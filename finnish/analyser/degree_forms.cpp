@@ -633,28 +633,24 @@ namespace {
 // suffix goes on is a form too ("mallisto-nsa", "itse-si").
 bool ReadInflected(State& s, const std::u16string& word, bool before_possessive) {
   if (Len(word) < 3) return false;
+  // The verb found is written as its -ing form, a noun or a modifier, with
+  // the preposition its case ending gives.
+  const auto write_ing_form = [&](int word_class, std::u16string_view preposition) {
+    s.IngFormFlag = 1;
+    MakeIngForm(s);
+    s.IngFormFlag = 0;
+    s.CurrentClass = word_class;
+    s.PluralFlag = 0;
+    s.PendingWord = preposition;
+    return true;
+  };
   std::u16string_view minen_preposition;
   const bool minen = VerbOfMinenNoun(s, word, minen_preposition);
-  if (Rule(s, kInflectedProc, 2, [&] { return minen; })) {
-    s.IngFormFlag = 1;
-    MakeIngForm(s);
-    s.IngFormFlag = 0;
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 0;
-    s.PendingWord = minen_preposition;
-    return true;
-  }
+  if (Rule(s, kInflectedProc, 2, [&] { return minen; })) return write_ing_form(kClassNoun, minen_preposition);
   std::u16string_view participle_preposition;
   const bool participle = VerbOfParticiple(s, word, participle_preposition);
-  if (Rule(s, kInflectedProc, 3, [&] { return participle; })) {
-    s.IngFormFlag = 1;
-    MakeIngForm(s);
-    s.IngFormFlag = 0;
-    s.CurrentClass = kClassModifier;
-    s.PluralFlag = 0;
-    s.PendingWord = participle_preposition;
-    return true;
-  }
+  if (Rule(s, kInflectedProc, 3, [&] { return participle; }))
+    return write_ing_form(kClassModifier, participle_preposition);
   std::vector<std::u16string> tried;
   std::optional<FormReading> reading;
   const auto try_candidate = [&](const std::u16string& candidate) {
