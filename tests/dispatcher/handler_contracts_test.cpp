@@ -22,8 +22,9 @@
 namespace kelvor::testing {
 namespace {
 
-// Whether a handler clears the result flag on its own or leaves it alone.
-enum class Flag { kCleared, kUntouched };
+// Whether a handler clears the result flag on its own or leaves it alone;
+// kAnswers: it neither reads nor writes the flag and only returns its answer.
+enum class Flag { kCleared, kUntouched, kAnswers };
 
 struct HandlerCase {
   const char* name;
@@ -58,7 +59,8 @@ TEST_P(HandlerContract, UnknownWordIsNotHandled) {
   }
   EXPECT_EQ(s_.SourceIndex, 3);
   EXPECT_EQ(s_.RuleFiredFlag, c.flag == Flag::kCleared ? 0 : 7);
-  if (answer) EXPECT_EQ(*answer, Reported(s_)) << "the answer is the flag it leaves";
+  if (answer && c.flag == Flag::kAnswers) EXPECT_EQ(*answer, Finish::kGoOn);
+  if (answer && c.flag != Flag::kAnswers) EXPECT_EQ(*answer, Reported(s_)) << "the answer is the flag it leaves";
 }
 
 TEST_P(HandlerContract, UnknownWordAfterTheFlagIsClearedGoesOn) {
@@ -120,13 +122,10 @@ const HandlerCase kHandlers[] = {
      }, Flag::kUntouched, true},
     {"TagEnglishSourceWord", "ES", [](State& s) -> std::optional<Finish> { return TagEnglishSourceWord(s); },
      Flag::kCleared},
-    {"TranslateHyphenatedEnglish", "ES", [](State& s) -> std::optional<Finish> {
-       TranslateHyphenatedEnglish(s);
-       return std::nullopt;
-     },
-     Flag::kUntouched},
+    {"TranslateHyphenatedEnglish", "ES",
+     [](State& s) -> std::optional<Finish> { return TranslateHyphenatedEnglish(s); }, Flag::kAnswers},
     {"TranslateEnglishPronoun", "ES", [](State& s) -> std::optional<Finish> { return TranslateEnglishPronoun(s); },
-     Flag::kUntouched},
+     Flag::kAnswers},
     {"AnalyseEnglishWordForm", "ES", [](State& s) -> std::optional<Finish> {
        AnalyseEnglishWordForm(s);
        return std::nullopt;
