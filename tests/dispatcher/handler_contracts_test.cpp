@@ -121,7 +121,7 @@ const HandlerCase kHandlers[] = {
        return std::nullopt;
      }, Flag::kUntouched, true},
     {"TagEnglishSourceWord", "ES", [](State& s) -> std::optional<Finish> { return TagEnglishSourceWord(s); },
-     Flag::kCleared},
+     Flag::kAnswers},
     {"TranslateHyphenatedEnglish", "ES",
      [](State& s) -> std::optional<Finish> { return TranslateHyphenatedEnglish(s); }, Flag::kAnswers},
     {"TranslateEnglishPronoun", "ES", [](State& s) -> std::optional<Finish> { return TranslateEnglishPronoun(s); },
