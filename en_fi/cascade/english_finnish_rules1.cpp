@@ -79,7 +79,7 @@ void TakeCodeCensus(State& s, Stage1Call& call, bool first) {
 }
 
 bool VerbPhraseBuilt(State& s) {
-  return RunFlagged(s, [&] { TranslateVerbPhrase(s); });
+  return WordEnded(s, TranslateVerbPhrase(s));
 }
 
 }  // namespace enfi

@@ -113,13 +113,13 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassFinnishPostposition;
   }
   if (Rule(s, kProc, 1809, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; }) &&
-      RunFlagged(s, [&] { TranslateVerbPhrase(s); }))
+      WordEnded(s, TranslateVerbPhrase(s)))
     return true;
   if (Rule(s, kProc, 1810,
            [&] {
              return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
            }) &&
-      RunFlagged(s, [&] { TranslateVerbPhrase(s); }))
+      WordEnded(s, TranslateVerbPhrase(s)))
     return true;
   if (Rule(s, kProc, 1811, [&] {
         return CodesEndWith(s, u"03") && s.CurrentClass == kClassPendingPreposition &&

@@ -177,9 +177,7 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
     s.VerbForm = 3;
   }
   if (Rule(s, kProc, 528, [&] { return CodesEndWith(s, u"95") && s.VerbForm == 2; })) {
-    s.RuleFiredFlag = 0;
-    TranslateVerbPhrase(s);
-    if (HelperEndedWord(s)) return true;
+    if (WordEnded(s, TranslateVerbPhrase(s))) return true;
   }
   if (Rule(s, kProc, 529, [&] {
         return CodesEndWith(s, u"9001") && s.CurrentClass == kClassVerb &&

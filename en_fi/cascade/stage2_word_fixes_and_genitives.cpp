@@ -129,9 +129,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // A verb after a subject pronoun: any past form is the simple past.
   if (Rule(s, kProc, 415, [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
     if (s.VerbForm > 0) s.VerbForm = 1;
-    s.RuleFiredFlag = 0;
-    TranslateVerbPhrase(s);
-    if (HelperEndedWord(s)) return true;
+    if (WordEnded(s, TranslateVerbPhrase(s))) return true;
   }
   if (Rule(s, kProc, 416,
            [&] { return IsEntryOf(kTellingWords, Cur(s)) && s.token(2) == u"about"; }))

@@ -114,7 +114,8 @@ Finish InflectCoordinatedNouns(State& s);
 // "olen", "... on" or "... ovat" is a past participle. The flag becomes 0.
 Finish RewriteHaveQuestion(State& s);
 // "i am", "you are", "we are" as the previous headword: the subject pronoun
-// back in slot T-2, then the verb phrase; the flag is the verb phrase's.
+// back in slot T-2, then the verb phrase, whose answer it gives; kGoOn for
+// any other headword.
 Finish RewriteIAm(State& s);
 // A possessive determiner (code "98") before the noun: the noun waits for the
 // end of its phrase, then takes the possessive suffix (in AffixText). The
@@ -191,8 +192,9 @@ void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& case
 
 // ----- Verb phrases -------------------------------------------------------------
 
-// The Finnish finite form of the verb phrase that ends in the current slot.
-void TranslateVerbPhrase(State& s);
+// The Finnish finite form of the verb phrase that ends in the current slot:
+// kHandled when a rule built it and claimed the word, kGoOn otherwise.
+Finish TranslateVerbPhrase(State& s);
 
 // The sum of the positions of the first "61", "90", "91" and "95" in
 // CodeString, looked for at code boundaries; 0 when none occurs.

@@ -238,16 +238,13 @@ void RewriteHadHasSubject(State& s) {
 }
 
 Finish RewriteIAm(State& s) {
-  s.RuleFiredFlag = 0;
   std::u16string_view pronoun;
   for (const Rewrite& row : kSubjectsOfBe)
     if (s.PreviousHeadword == row.from) pronoun = row.to;
-  if (pronoun.empty()) return Reported(s);
+  if (pronoun.empty()) return Finish::kGoOn;
   s.setSlot(-2, pronoun);
   SetCodeAt(s, s.TargetIndex - 2, u"29");
-  s.RuleFiredFlag = 0;
-  TranslateVerbPhrase(s);
-  return Reported(s);
+  return TranslateVerbPhrase(s);
 }
 
 Finish RestoreSubjectPronoun(State& s) {

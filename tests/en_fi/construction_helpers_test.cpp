@@ -581,13 +581,9 @@ TEST_F(Construction, IAmPutsTheEnglishSubjectBack) {
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({"olen", "juosta"}).Codes("95").At(3);
     s.PreviousHeadword = U(c.headword);
-    s.RuleFiredFlag = 1;
-    s.RuleFiredFlag = 3;
-    testing::ExpectReported(s, RewriteIAm(s));
+    EXPECT_EQ(testing::FlagFor(RewriteIAm(s)), c.flag);
     EXPECT_EQ(Utf8(s.slotAt(1)), c.slot);
     EXPECT_EQ(CodesOf(s), c.codes);
-    // A stale s.RuleFiredFlag from before never counts as the verb phrase's result.
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
