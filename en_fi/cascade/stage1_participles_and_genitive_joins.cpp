@@ -53,7 +53,7 @@ void JoinToPossessor(State& s) {
 }  // namespace
 
 bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
-  // The builder's flag is not read here: the later rules run for the verb.
+  // The builder's answer is not read here: the later rules run for the verb.
   if (Rule(s, kProc, 1801, [&] {
         return s.SourceIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" a an the ", s.token(-2));

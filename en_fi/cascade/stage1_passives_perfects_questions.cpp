@@ -57,9 +57,10 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
            [&] {
              return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                     IsEntryOf(u" is are ", s.slot(-2));
-           }) &&
-      RunFlagged(s, [&] { BuildPresentPassive(s); }))
+          })) {
+    BuildPresentPassive(s);
     return true;
+  }
   if (Rule(s, kProc, 1903, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }))
     s.setSlot(-1, s.token(-1));
   // A past form after a sign (not a plain blank) is a simple past.
@@ -180,9 +181,10 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 1920,
            [&] {
              return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.PluralFlag == 1;
-           }) &&
-      RunFlagged(s, [&] { BuildThirdPersonPresent(s); }))
+           })) {
+    BuildThirdPersonPresent(s);
     return true;
+  }
   return false;
 }
 

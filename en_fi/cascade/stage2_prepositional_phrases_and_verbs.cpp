@@ -133,7 +133,6 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   // Every verb: its perfect participle, or the verb as it stands.
   if (Rule(s, kProc, 717, [&] { return s.CurrentClass == kClassVerb; })) {
     const std::u16string kept = Cur(s);
-    s.RuleFiredFlag = 0;
     if (WordEnded(s, BuildPerfectParticiple(s))) return true;
     SetCur(s, kept);
     return FinishWith(s, u"03");

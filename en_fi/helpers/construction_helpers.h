@@ -93,8 +93,8 @@ void BuildPastPassiveWithObject(State& s);
 // "olen", "he ovat" ... + verb: the partitive pronoun and the present passive.
 void BuildPresentPassiveWithObject(State& s);
 // The verb in slot T as the past tense, the active or the passive participle
-// by VerbForm (1, 2, 3), CurrentClass and the codes before it; the flag is 1
-// when a past tense was built and coded.
+// by VerbForm (1, 2, 3), CurrentClass and the codes before it: kHandled when
+// a past tense was built and coded, kGoOn otherwise.
 Finish BuildPerfectParticiple(State& s);
 
 // ----- Of-phrases, questions, passives, have rewrites and nationality words --
@@ -102,7 +102,8 @@ Finish BuildPerfectParticiple(State& s);
 // A preposition at slot T-4 + a verbal noun in "-minen" at slot T-2: the
 // verbal noun takes the case and the preposition goes.
 void InflectGerundAfterEarlierPreposition(State& s);
-// The verb in slot T in the third person singular present; coded "03", flag 1.
+// The verb in slot T in the third person singular present, coded "03": the
+// word is finished.
 void BuildThirdPersonPresent(State& s);
 // Postposition, noun, "of", noun (slots T-8 to T-2) before a word that is no
 // noun: one slot "B-genitive A postposition,". The flag is not written.

@@ -659,13 +659,11 @@ TEST_F(Construction, PerfectParticipleByVerbForm) {
     s.TargetTokens[static_cast<size_t>(s.TargetIndex - 1)] = U(c.separator);
     s.CurrentClass = c.word_class;
     s.VerbForm = c.verb_form;
-    s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, BuildPerfectParticiple(s));
+    EXPECT_EQ(testing::FlagFor(BuildPerfectParticiple(s)), c.flag);
     const std::string expected = std::string(c.verb) + (c.verb_form == 0 ? "" : " pois");
     EXPECT_EQ(Utf8(s.slot(0)), expected);
     EXPECT_EQ(CodesOf(s), c.codes_after);
     EXPECT_EQ(s.CurrentClass, c.class_after);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
@@ -677,18 +675,17 @@ TEST_F(Construction, PassiveAndPerfectForms) {
     const char* verb;
     const char* words;
     const char* codes;
-    int flag;
   };
   const Case cases[] = {
       // "ii" of the past passive turned into "aa"/"ää".
-      {"present passive", BuildPresentPassive, "is", "juoda", "juodaan", "9503", 1},
-      {"present passive, front vowel", BuildPresentPassive, "are", "syödä", "syödään", "9503", 1},
-      {"past passive", BuildPastPassive, "was", "nähdä kaikki", "nähtiin kaikki", "9503", 0},
-      {"passive participle", BuildPassiveParticiple, "olevan", "kutsua", "kutsuvan", "9588", 1},
-      {"perfect after has", BuildPerfectTense, "has", "mennä", "on|mennyt", "958803", 1},
-      {"perfect after had", BuildPerfectTense, "had", "mennä", "oli|mennyt", "958803", 1},
-      {"perfect after have", BuildPerfectTense, "have", "mennä", "on|menneet", "958803", 1},
-      {"third person", BuildThirdPersonPresent, "x", "mennä pois", "x|menee pois", "950103", 1},
+      {"present passive", BuildPresentPassive, "is", "juoda", "juodaan", "9503"},
+      {"present passive, front vowel", BuildPresentPassive, "are", "syödä", "syödään", "9503"},
+      {"past passive", BuildPastPassive, "was", "nähdä kaikki", "nähtiin kaikki", "9503"},
+      {"passive participle", BuildPassiveParticiple, "olevan", "kutsua", "kutsuvan", "9588"},
+      {"perfect after has", BuildPerfectTense, "has", "mennä", "on|mennyt", "958803"},
+      {"perfect after had", BuildPerfectTense, "had", "mennä", "oli|mennyt", "958803"},
+      {"perfect after have", BuildPerfectTense, "have", "mennä", "on|menneet", "958803"},
+      {"third person", BuildThirdPersonPresent, "x", "mennä pois", "x|menee pois", "950103"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -698,13 +695,11 @@ TEST_F(Construction, PassiveAndPerfectForms) {
         .Target({"x", c.auxiliary, c.verb})
         .Codes("9501")
         .At(5);
-    s.RuleFiredFlag = 0;
     c.build(s);
     std::string words = LiveWords(s);
     words = words.substr(words.find('|') + 1);
     EXPECT_EQ(words, c.words);
     EXPECT_EQ(CodesOf(s), c.codes);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
