@@ -64,18 +64,17 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   // An adjective after a preposition and a genitive: one phrase, then its
   // case. The joined slot keeps its code, so the word is finished whatever
-  // the case ending did; the flag of the noun's own inflection survives the
-  // case-ending call.
+  // the case ending did; the answer of the noun's own inflection stands when
+  // the case-ending call gives none.
   if (Rule(s, kProc, 906, [&] {
         return CodesEndWith(s, u"9001") && s.CurrentClass == kClassModifier &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    s.RuleFiredFlag = 0;
-    InflectNounNumber(s, s.TargetIndex);
+    const Finish number = InflectNounNumber(s, s.TargetIndex);
     FoldWithBlank(s);
     SetMarkAt(s, s.TargetIndex, kNoMark);
-    InflectPrepositionalPhrase(s);
-    if (HelperEndedWord(s)) return true;
+    const Finish said = InflectPrepositionalPhrase(s);
+    if (WordEnded(s, said != Finish::kGoOn ? said : number)) return true;
   }
   if (Rule(s, kProc, 907,
            [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {

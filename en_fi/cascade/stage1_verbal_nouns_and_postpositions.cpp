@@ -177,13 +177,14 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   }
   if (Rule(s, kProc, 313,
            [&] { return CodesEndWith(s, u"61019101") && s.CurrentClass > kClassName; })) {
-    if (RunFlagged(s, [&] { InflectCommaList(s); })) return true;
+    InflectCommaList(s);
+    if (WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 314, [&] {
         return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" and or ", s.token(0));
       })) {
-    if (RunFlagged(s, [&] { return InflectCoordinatedNouns(s); })) return true;
+    if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
   }
   // A plural noun before "of" after a postposition.
   if (Rule(s, kProc, 315, [&] {

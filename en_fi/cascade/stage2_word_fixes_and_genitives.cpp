@@ -42,7 +42,6 @@ void TakeCapitalisedNextWord(State& s) {
 // InflectCoordinatedNouns for a noun phrase with "of"; true when it handled
 // the word.
 bool CoordinatedNounsHandled(State& s) {
-  s.RuleFiredFlag = 0;
   return WordEnded(s, InflectCoordinatedNouns(s));
 }
 

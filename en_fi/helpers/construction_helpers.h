@@ -106,10 +106,10 @@ void InflectGerundAfterEarlierPreposition(State& s);
 // word is finished.
 void BuildThirdPersonPresent(State& s);
 // Postposition, noun, "of", noun (slots T-8 to T-2) before a word that is no
-// noun: one slot "B-genitive A postposition,". The flag is not written.
+// noun: one slot "B-genitive A postposition,".
 void InflectCommaList(State& s);
 // "A of B" phrases before a noun, a determiner, "and"/"or", a postposition or
-// a verb: B in the genitive before A. The flag is 1 when the word is finished.
+// a verb: B in the genitive before A; kHandled when the word is finished.
 Finish InflectCoordinatedNouns(State& s);
 // Around a verb: possession phrases become forms of "olla", and a verb after
 // "olen", "... on" or "... ovat" is a past participle. The flag becomes 0.
@@ -135,8 +135,8 @@ void InflectNounGenitive(State& s, int slot);
 // word of the text decides ("noin 55,000").
 bool IsCardinalAboveOne(std::u16string_view text);
 // A genitive (by GenitiveFlags) or a plural noun in `slot` gets its genitive
-// or partitive plural and the flag 1; otherwise only the capital.
-void InflectNounNumber(State& s, int slot);
+// or partitive plural (kHandled); otherwise only the capital (kGoOn).
+Finish InflectNounNumber(State& s, int slot);
 // "olen", "olet", "olemme", "he ..", "hän ..", "se .." before a verb give the
 // English subject pronoun back, coded "29". The flag becomes 0 for a verb.
 Finish RestoreSubjectPronoun(State& s);
@@ -153,8 +153,8 @@ void TranslatePossessiveDeterminer(State& s);
 // clitic "-ko"/"-kö" in slot 1 ("menetkö"); the flag is 1 when built.
 void BuildDoQuestion(State& s);
 // Postposition, noun, "of", current noun: the noun in the genitive; before
-// punctuation the phrase is closed into one slot. The flag is set, never
-// cleared.
+// punctuation the phrase is closed into one slot. kHandled when either
+// happened, kGoOn otherwise.
 Finish InflectNounList(State& s);
 // A possession or perfect phrase in slot T-2 before a verb becomes the
 // present of "olla" ("minulla on" -> "olen"), the verb a past participle.

@@ -885,11 +885,9 @@ TEST_F(Construction, CoordinatedNounsOfPhrases) {
     s.SourceTokenCount = c.at + 2;
     s.CurrentClass = c.word_class;
     s.TypedWord = u"word";
-    s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, InflectCoordinatedNouns(s));
+    EXPECT_EQ(testing::FlagFor(InflectCoordinatedNouns(s)), c.flag);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
     EXPECT_EQ(s.LastLookupClass, c.word_class);
   }
 }
@@ -906,11 +904,9 @@ TEST_F(Construction, CoordinatedNounsBeforeAVerb) {
         .Mark(1, "pl")
         .At(7);
     s.CurrentClass = kClassVerb;
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, InflectCoordinatedNouns(s));
+    EXPECT_EQ(InflectCoordinatedNouns(s), Finish::kHandled);
     EXPECT_EQ(LiveWords(s), "talo||ovet|juoksivat");
     EXPECT_EQ(CodesOf(s), "88888803");
-    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   {
     // A "ja" stuck to the noun is taken back as the current word and the
@@ -923,12 +919,10 @@ TEST_F(Construction, CoordinatedNounsBeforeAVerb) {
         .Mark(1, "pl")
         .At(7);
     s.CurrentClass = kClassVerb;
-    s.RuleFiredFlag = 1;
-    testing::ExpectReported(s, InflectCoordinatedNouns(s));
+    EXPECT_EQ(InflectCoordinatedNouns(s), Finish::kGoOn);
     EXPECT_EQ(LiveWords(s), "talo||ovet|ja");
     EXPECT_EQ(s.SourceIndex, 3);
     EXPECT_EQ(CodesOf(s), "888888");
-    EXPECT_EQ(s.RuleFiredFlag, 0);
   }
 }
 
@@ -942,11 +936,9 @@ TEST_F(Construction, NounListAndCommaList) {
         .SourceAt(8, " ")
         .At(7);
     s.CurrentClass = kClassNoun;
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, InflectNounList(s));
+    EXPECT_EQ(InflectNounList(s), Finish::kHandled);
     EXPECT_EQ(LiveWords(s), "kanssa|ovi|of|talon");
     EXPECT_EQ(CodesOf(s), "61019101");
-    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   {
     State& s = Fresh();
@@ -958,19 +950,17 @@ TEST_F(Construction, NounListAndCommaList) {
         .SourceAt(8, ".")
         .At(7);
     s.CurrentClass = kClassNoun;
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, InflectNounList(s));
+    EXPECT_EQ(InflectNounList(s), Finish::kHandled);
     EXPECT_EQ(LiveWords(s), "talon ovien kanssa,");
     EXPECT_EQ(CodesOf(s), "88");
-    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   {
-    // Neither case: the flag is not cleared.
+    // Neither case: the word goes on, untouched.
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({"x", "talo"}).Codes("01").At(3);
-    s.RuleFiredFlag = 1;
-    testing::ExpectReported(s, InflectNounList(s));
-    EXPECT_EQ(s.RuleFiredFlag, 1);
+    EXPECT_EQ(InflectNounList(s), Finish::kGoOn);
+    EXPECT_EQ(LiveWords(s), "x|talo");
+    EXPECT_EQ(CodesOf(s), "01");
   }
   {
     State& s = Fresh();
@@ -979,11 +969,9 @@ TEST_F(Construction, NounListAndCommaList) {
         .Target({"kanssa", "ovi", "of", "talo", "mennä"})
         .Codes("61019101")
         .At(9);
-    s.RuleFiredFlag = 4;
     InflectCommaList(s);
     EXPECT_EQ(LiveWords(s), "oven talo kanssa,||||mennä");
     EXPECT_EQ(CodesOf(s), "61888888");
-    EXPECT_EQ(s.RuleFiredFlag, 4);
   }
 }
 
@@ -995,7 +983,7 @@ TEST_F(Construction, NounGenitiveNumberAndPartitive) {
     int genitive;
     const char* typed;
     const char* genitive_form;  // InflectNounGenitive and its mark
-    const char* number_form;    // InflectNounNumber, its mark and flag
+    const char* number_form;    // InflectNounNumber, its mark and answer
   };
   const Case cases[] = {
       {"talo", 1, 0, 0, "house", "talon g1", "talo    0"},
@@ -1018,9 +1006,9 @@ TEST_F(Construction, NounGenitiveNumberAndPartitive) {
     EXPECT_EQ(Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1)), c.genitive_form);
     s.setSlotAt(1, U(c.word));
     SetMarkAt(s, 1, u"  ");
-    s.RuleFiredFlag = 0;
-    InflectNounNumber(s, 1);
-    EXPECT_EQ(Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1) + u" ") + std::to_string(s.RuleFiredFlag),
+    const Finish said = InflectNounNumber(s, 1);
+    EXPECT_EQ(Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1) + u" ") +
+                  std::to_string(testing::FlagFor(said)),
               c.number_form);
   }
   State& s = Fresh();
