@@ -181,7 +181,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 921,
            [&] { return CodesEndWith(s, u"6101") && IsNounClass(s.CurrentClass); })) {
-    if (RunFlagged(s, [&] { return AttachPossessiveSuffix(s); })) return true;
+    if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   }
   // A word typed in its dictionary form is no plural.
   if (Rule(s, kProc, 922, [&] {

@@ -68,7 +68,7 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     if (RunFlagged(s, [&] { return RewriteIAm(s); })) return true;
   }
   if (Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {
-    if (RunFlagged(s, [&] { return AttachPossessiveSuffixToNoun(s); })) return true;
+    if (WordEnded(s, AttachPossessiveSuffixToNoun(s))) return true;
   }
   if (Rule(s, kProc, 412,
            [&] { return CodesEndWith(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))

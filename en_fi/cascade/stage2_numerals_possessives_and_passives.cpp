@@ -76,11 +76,9 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     return FinishMarked(s, u"01", kNoMark);
   }
   if (Rule(s, kProc, 1006, [&] { return CodesEndWith(s, u"619805"); })) {
-    s.RuleFiredFlag = 0;
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 1007, [&] { return CodesEndWith(s, u"619801"); })) {
-    s.RuleFiredFlag = 0;
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   // A modifier after a possessive determiner takes the genitive.

@@ -101,7 +101,6 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1213, [&] { return CodesEndWith(s, u"6198"); })) {
-    s.RuleFiredFlag = 0;
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   // A noun or modifier after a preposition and a possessive determiner.

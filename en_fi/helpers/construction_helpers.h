@@ -63,8 +63,9 @@ void JoinWithPrevious(State& s);
 
 // The noun in slot T after a postposition (code "61") or a possessive
 // determiner ("98"): the genitive before the postposition, or the possessive
-// suffix; the slots rebuilt. The flag is 0, or 1 or 2 when the word is
-// finished (0 when only the noun and the postposition changed places).
+// suffix; the slots rebuilt. kHandled or kLeave when the word is finished,
+// kGoOn otherwise (also when only the noun and the postposition changed
+// places).
 Finish AttachPossessiveSuffix(State& s);
 // A noun after a preposition and a possessive determiner: the case ending
 // and the suffix on the noun, the genitive pronoun before it ("minun
@@ -119,8 +120,8 @@ Finish RewriteHaveQuestion(State& s);
 // any other headword.
 Finish RewriteIAm(State& s);
 // A possessive determiner (code "98") before the noun: the noun waits for the
-// end of its phrase, then takes the possessive suffix (in AffixText). The
-// flag is 1 when the word is finished.
+// end of its phrase, then takes the possessive suffix (in AffixText).
+// kHandled when the word is finished, kGoOn otherwise.
 Finish AttachPossessiveSuffixToNoun(State& s);
 // Whether a Finnish word is a past participle ("avattu", "pidetty",
 // "tehnyt"), which takes no possessive suffix where it stands before its

@@ -260,28 +260,23 @@ TEST_F(Construction, AttachPossessiveSuffixRules) {
     if (std::string(c.name) == "modifier after genitive") SetMarkAt(s, 3, u"g1");
     if (std::string(c.name) != "genitive before the article")
       s.SourceTokens[static_cast<size_t>(c.at + 2)] = u"x";
-    s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, AttachPossessiveSuffix(s));
+    EXPECT_EQ(testing::FlagFor(AttachPossessiveSuffix(s)), c.flag);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
 TEST_F(Construction, PossessiveSuffixCapitalisesATypedCapital) {
   State& s = Fresh();
   SentenceBuilder(s).Source({"a", "Helsinki"}).Target({"x", "helsinki"}).Codes("09").At(3);
-  s.RuleFiredFlag = 1;
-  testing::ExpectReported(s, AttachPossessiveSuffix(s));
+  EXPECT_EQ(AttachPossessiveSuffix(s), Finish::kGoOn);
   EXPECT_EQ(Utf8(s.slotAt(3)), "Helsinki");
-  EXPECT_EQ(s.RuleFiredFlag, 0);
 }
 
 TEST_F(Construction, PossessedNounInTheCaseOfThePreposition) {
   State& s = Fresh();
   SentenceBuilder(s).Source({"in", "my", "house"}).Target({"in", "my", "talo"}).Codes("9098").At(5);
   s.CurrentClass = kClassNoun;
-  s.RuleFiredFlag = 0;
   InflectPossessedNoun(s);
   // The case ending comes from the preposition lookup, which is not built
   // here; the genitive pronoun, the suffix and the slots are.
@@ -300,7 +295,6 @@ TEST_F(Construction, PossessedNounTypedWithApostrophe) {
     SentenceBuilder(s).Source({"a", "b"}).Target({"x", "koira"}).Codes("01").At(3);
     s.CurrentClass = kClassNoun;
     s.TypedWord = U(c.typed);
-    s.RuleFiredFlag = 0;
     InflectPossessedNoun(s);
     EXPECT_EQ(Utf8(s.slotAt(3)), c.result);
     EXPECT_EQ(CodesOf(s), "0101");
@@ -398,11 +392,9 @@ TEST_F(Construction, AttachPossessiveSuffixToNounAcrossThePhrase) {
     s.SourceTokenCount = c.at + 1;
     s.CurrentClass = c.word_class;
     s.TypedWord = U(c.typed);
-    s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, AttachPossessiveSuffixToNoun(s));
+    EXPECT_EQ(testing::FlagFor(AttachPossessiveSuffixToNoun(s)), c.flag);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
