@@ -65,7 +65,7 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     // The -ing form after "i am" is the progressive, a present: not the
     // past participle that the "have" rewrite chose after "olen".
     s.VerbForm = 0;
-    if (RunFlagged(s, [&] { return RewriteIAm(s); })) return true;
+    if (WordEnded(s, RewriteIAm(s))) return true;
   }
   if (Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {
     if (WordEnded(s, AttachPossessiveSuffixToNoun(s))) return true;

@@ -80,7 +80,6 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.TargetIndex - 4 == call.FirstAuxiliarySlot;
       })) {
-    s.RuleFiredFlag = 0;
     if (RewriteHavePossession(s, 33) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 1210, [&] {

@@ -79,9 +79,9 @@ void TurnPronounIntoGenitive(State& s, int slot);
 // the class becomes 61.
 void InflectGerundAfterPreposition(State& s);
 // Mode 44: noun + "has"/"have"/"had" + the current word become the owner in
-// the adessive + "on"/"oli" (flag 0). Mode 33: "minulla on" and its kin in
+// the adessive + "on"/"oli" (kGoOn). Mode 33: "minulla on" and its kin in
 // slot T-2 before a perfect's verb become "olen" ... + the past participle
-// (flag 1).
+// (kHandled).
 Finish RewriteHavePossession(State& s, int mode);
 // Owner (slot T-6), a negation verb (T-4), "have" (T-2) and the owned noun
 // (T): the owner in the adessive, "ei", "ole" ("ollut" in the past) and the
@@ -113,8 +113,9 @@ void InflectCommaList(State& s);
 // a verb: B in the genitive before A; kHandled when the word is finished.
 Finish InflectCoordinatedNouns(State& s);
 // Around a verb: possession phrases become forms of "olla", and a verb after
-// "olen", "... on" or "... ovat" is a past participle. The flag becomes 0.
-Finish RewriteHaveQuestion(State& s);
+// "olen", "... on" or "... ovat" is a past participle. Never finishes the
+// word.
+void RewriteHaveQuestion(State& s);
 // "i am", "you are", "we are" as the previous headword: the subject pronoun
 // back in slot T-2, then the verb phrase, whose answer it gives; kGoOn for
 // any other headword.
@@ -139,8 +140,8 @@ bool IsCardinalAboveOne(std::u16string_view text);
 // or partitive plural (kHandled); otherwise only the capital (kGoOn).
 Finish InflectNounNumber(State& s, int slot);
 // "olen", "olet", "olemme", "he ..", "hän ..", "se .." before a verb give the
-// English subject pronoun back, coded "29". The flag becomes 0 for a verb.
-Finish RestoreSubjectPronoun(State& s);
+// English subject pronoun back, coded "29". Never finishes the word.
+void RestoreSubjectPronoun(State& s);
 // A nationality word with a case ending in slot T-2 ("-laisissa") and the
 // noun after it become one compound ("englantilaistalo").
 void RepairNationalityWord(State& s);
@@ -176,7 +177,7 @@ void InflectNounPartitivePlural(State& s);
 // The noun in slot T in the genitive, joined to a verbal noun before it.
 void JoinNounNoun(State& s);
 // Noun + "has"/"have"/"had" + object: the owner in the adessive, "on"/"oli",
-// a plural object in the partitive.
+// a plural object in the partitive; the object coded, the word finished.
 void RewriteHadHasSubject(State& s);
 
 // ----- Case endings ------------------------------------------------------------

@@ -418,12 +418,10 @@ TEST_F(Construction, HavePossessionPerfect) {
     SCOPED_TRACE(c.phrase);
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({c.phrase, "mennä"}).Codes("95").At(3);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, RewriteHavePossession(s, 33));
+    EXPECT_EQ(RewriteHavePossession(s, 33), Finish::kHandled);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), "8803");
     EXPECT_EQ(s.PluralFlag, c.plural);
-    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
 }
 
@@ -448,11 +446,9 @@ TEST_F(Construction, HavePossessionOwnerInTheAdessive) {
         .Codes("0195")
         .Mark(1, c.mark)
         .At(5);
-    s.RuleFiredFlag = 1;
-    testing::ExpectReported(s, RewriteHavePossession(s, 44));
+    EXPECT_EQ(RewriteHavePossession(s, 44), Finish::kGoOn);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), "8888");
-    EXPECT_EQ(s.RuleFiredFlag, 0);
   }
 }
 
@@ -467,7 +463,6 @@ TEST_F(Construction, HadHasSubject) {
   RewriteHadHasSubject(s);
   EXPECT_EQ(LiveWords(s), "|talolla|oli|ovia");
   EXPECT_EQ(CodesOf(s), "88018888");
-  EXPECT_EQ(s.RuleFiredFlag, 1);
 }
 
 TEST_F(Construction, PerfectProgressiveRewrites) {
@@ -523,12 +518,10 @@ TEST_F(Construction, HaveQuestionRewrites) {
     SentenceBuilder(s).Source({"a", "b"}).Target({c.before, c.word}).Codes("01").At(3);
     s.CurrentClass = c.word_class;
     s.VerbForm = c.verb_form;
-    s.RuleFiredFlag = 1;
-    testing::ExpectReported(s, RewriteHaveQuestion(s));
+    RewriteHaveQuestion(s);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes);
     EXPECT_EQ(s.VerbForm, c.verb_form_after);
-    EXPECT_EQ(s.RuleFiredFlag, 0);
   }
 }
 
@@ -538,24 +531,21 @@ TEST_F(Construction, SubjectPronounRestored) {
     int word_class;
     const char* after;
     const char* codes;
-    int flag;
   };
   const Case cases[] = {
-      {"Olen", 3, "I", "29", 0},        {"Hän on", 3, "he", "29", 0},
-      {"he ovat", 3, "they", "29", 0},  {"se on", 3, "it", "29", 0},
-      {"Heillä", 3, "heillä", "95", 0}, {"Iso talo", 3, "iso talo", "95", 0},
-      {"Olen", 1, "Olen", "95", 5},
+      {"Olen", 3, "I", "29"},        {"Hän on", 3, "he", "29"},
+      {"he ovat", 3, "they", "29"},  {"se on", 3, "it", "29"},
+      {"Heillä", 3, "heillä", "95"}, {"Iso talo", 3, "iso talo", "95"},
+      {"Olen", 1, "Olen", "95"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({c.before, "juosta"}).Codes("95").At(3);
     s.CurrentClass = c.word_class;
-    s.RuleFiredFlag = 5;
-    testing::ExpectReported(s, RestoreSubjectPronoun(s));
+    RestoreSubjectPronoun(s);
     EXPECT_EQ(Utf8(s.slotAt(1)), c.after);
     EXPECT_EQ(CodesOf(s), c.codes);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
