@@ -38,7 +38,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && IsQuestion(s) &&
                LowerIn(u" do does did ", s.tokenAt(1));
       })) {
-    if (RunFlagged(s, [&] { BuildDoQuestion(s); })) return true;
+    if (WordEnded(s, BuildDoQuestion(s))) return true;
   }
   if (Rule(s, kProc, 902, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"for"; }))
     SetCur(s, u"of");

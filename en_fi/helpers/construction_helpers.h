@@ -53,7 +53,8 @@ bool ObjectOfNegatedVerb(const State& s);
 // ("lihaa", "elokuvia"). Writes no code, mark or flag.
 void InflectPartitiveObject(State& s);
 // A subject pronoun in slot T-2 and the verb in slot T become a Finnish
-// pronoun and the verb with its person ending.
+// pronoun and the verb with its person ending; the verb is coded, the word
+// finished.
 void ConjugateForSubject(State& s);
 // Slot T-2 + " " + slot T; the previous word's code is dropped and T moves
 // back by 2 (the caller codes the merged word).
@@ -152,8 +153,9 @@ void RewriteLastTime(State& s);
 // An English possessive determiner in slot T becomes the genitive pronoun.
 void TranslatePossessiveDeterminer(State& s);
 // "do"/"does"/"did", subject, verb: the verb with its person ending and the
-// clitic "-ko"/"-kö" in slot 1 ("menetkö"); the flag is 1 when built.
-void BuildDoQuestion(State& s);
+// clitic "-ko"/"-kö" in slot 1 ("menetkö"): kHandled when built, kGoOn
+// otherwise.
+Finish BuildDoQuestion(State& s);
 // Postposition, noun, "of", current noun: the noun in the genitive; before
 // punctuation the phrase is closed into one slot. kHandled when either
 // happened, kGoOn otherwise.

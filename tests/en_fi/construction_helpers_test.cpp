@@ -84,7 +84,6 @@ TEST_F(Construction, ConjugateForSubjectGivesPronounAndPersonEnding) {
     ConjugateForSubject(s);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), "8803");
-    EXPECT_EQ(s.RuleFiredFlag, 1);
     EXPECT_EQ(s.VerbForm, c.verb_form_after);
   }
 }
@@ -730,11 +729,10 @@ TEST_F(Construction, DoQuestionVerbFirstWithClitic) {
     s.CodeString = u"95" + U(c.subject_code);
     s.CurrentClass = kClassVerb;
     s.VerbForm = c.verb_form;
-    BuildDoQuestion(s);
+    EXPECT_EQ(BuildDoQuestion(s), Finish::kHandled);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes);
     EXPECT_EQ(s.TargetIndex, 3);
-    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   State& s = Fresh();
   SentenceBuilder(s)
@@ -742,9 +740,7 @@ TEST_F(Construction, DoQuestionVerbFirstWithClitic) {
       .Target({"miksi", "do", "sinä", "mennä"})
       .Codes("879529")
       .At(7);
-  s.RuleFiredFlag = 1;
-  BuildDoQuestion(s);
-  EXPECT_EQ(s.RuleFiredFlag, 0);
+  EXPECT_EQ(BuildDoQuestion(s), Finish::kGoOn);
   EXPECT_EQ(LiveWords(s), "miksi|do|sinä|mennä");
 }
 
