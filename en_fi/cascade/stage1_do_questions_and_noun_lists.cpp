@@ -78,7 +78,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   if (Rule(s, kProc, 907,
            [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {
-    if (RunFlagged(s, [&] { return InflectPrepositionalPhrase(s); })) return true;
+    if (WordEnded(s, InflectPrepositionalPhrase(s))) return true;
   }
   if (Rule(s, kProc, 908,
            [&] { return CodesEndWith(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {

@@ -89,7 +89,7 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 415, [&] {
         return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
-    if (RunFlagged(s, [&] { return InflectPrepositionalPhrase(s); })) return true;
+    if (WordEnded(s, InflectPrepositionalPhrase(s))) return true;
   }
   // A postposition, its noun and an adjective or verb: the noun goes first.
   if (Rule(s, kProc, 416, [&] {

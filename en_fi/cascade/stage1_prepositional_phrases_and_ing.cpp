@@ -22,7 +22,7 @@ constexpr std::u16string_view kTimeUnits =
     u" years months weeks days hours minutes seconds decades centuries ";
 
 bool InflectedAsPhrase(State& s) {
-  return RunFlagged(s, [&] { return InflectPrepositionalPhrase(s); });
+  return WordEnded(s, InflectPrepositionalPhrase(s));
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 319, [&] {
         return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && VerbalNoun(s.TypedWord);
       })) {
-    const bool inflected = RunFlagged(s, [&] { return InflectPrepositionalPhrase(s); });
+    const bool inflected = WordEnded(s, InflectPrepositionalPhrase(s));
     s.CurrentClass = kClassFinnishPostposition;
     if (inflected) return true;
   }

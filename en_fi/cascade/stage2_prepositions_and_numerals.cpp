@@ -59,7 +59,6 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
     return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 506, [&] { return CodesEndWith(s, u"9001") && NumberAbove0(Cur(s)); })) {
-    s.RuleFiredFlag = 0;
     const Finish said = InflectPrepositionalPhrase(s);
     if (InRange([&] { return s.token(1) != u" "; })) {
       s.setSlot(-2, u"");
