@@ -69,13 +69,13 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
                s.slot(-1) != u" ";
       })) {
     s.VerbForm = 1;
-    if (RunFlagged(s, [&] { return BuildPerfectParticiple(s); })) return true;
+    if (WordEnded(s, BuildPerfectParticiple(s))) return true;
   }
   if (Rule(s, kProc, 1905,
            [&] {
              return IsQuestion(s) && IsEntryOf(u" voi pitäisi voisi olisi täytyä ", Cur(s));
            }) &&
-      RunFlagged(s, [&] { return BuildModalQuestion(s); }))
+      WordEnded(s, BuildModalQuestion(s)))
     return true;
   if (Rule(s, kProc, 1906, [&] {
         return IsQuestion(s) && IsEntryOf(u" do does did ", Lower(s.tokenAt(1))) &&
@@ -124,7 +124,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
              return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                     EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" was were ", s.slot(-2));
            }) &&
-      RunFlagged(s, [&] { return BuildPerfectParticiple(s); })) {
+      WordEnded(s, BuildPerfectParticiple(s))) {
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
     return true;

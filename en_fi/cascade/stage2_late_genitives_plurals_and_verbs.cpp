@@ -234,7 +234,6 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
       // The word is coded before the "of" slot follows it.
       if (!WordFinished(s)) AppendCode(s, ClassCodeOf(s.CurrentClass));
       InsertOf(s);
-      s.RuleFiredFlag = 1;
       return true;
     }
     if (said != kelvor::Finish::kGoOn) return true;

@@ -117,7 +117,6 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
       s.setSlot(-2, NounForm(s, s.slot(-2), 1));
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    s.RuleFiredFlag = 1;
     return true;
   }
   // A singular noun after an article.

@@ -96,7 +96,6 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   }
   if (Rule(s, kProc, 1212, [&] { return s.CurrentClass == kClassPossessive; })) {
     AppendCode(s, u"98");
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 1213, [&] { return CodesEndWith(s, u"6198"); })) {

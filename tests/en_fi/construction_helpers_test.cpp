@@ -40,7 +40,6 @@ class Construction : public ::testing::Test {
     s.DirectionCode = u"Kelvor_ES";
     s.PreviousPluralFlag = 0;
     s.PreviousHeadword.clear();
-    s.RuleFiredFlag = 0;
     s.AffixText.clear();
     s.MarkString = std::u16string(kMarkLength, u' ');
     return s;
