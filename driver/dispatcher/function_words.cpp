@@ -156,7 +156,6 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // the later rules that ask for it see kGoOn.
   Finish special = Finish::kGoOn;
   if (Rule(s, kProc, 5, [&] { return s.FinnishSource() && SeparatorInPlace(s) == u" "; })) {
-    s.RuleFiredFlag = 0;
     special = TranslateSpecialWord(s);
     if (special != Finish::kGoOn) return Finish::kLeave;
   }

@@ -28,7 +28,7 @@ void TranslateHyphenatedFinnish(State& s);
 // Never touches RuleFiredFlag.
 void KeepPersonName(State& s);
 // Special Finnish words (Roman numerals, fixed verb phrases and others);
-// RuleFiredFlag 1 when it translated the word, else unchanged.
+// kHandled when it translated the word, else kGoOn.
 Finish TranslateSpecialWord(State& s);
 // Finnish words the lookup and the analyser missed: names that are also
 // common words, abbreviations and colon case endings, month halves, clock

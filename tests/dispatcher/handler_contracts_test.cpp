@@ -1,9 +1,10 @@
 // What the dispatcher relies on from the handlers of other subsystems when
 // they do not recognise the word: nothing appended, and "not handled"
-// reported. A handler that reports returns a Finish, the one the result flag
-// it leaves stands for: kGoOn for an unknown word once the flag is cleared.
-// Some clear the flag themselves; the others answer from whatever value it
-// had, which is why the dispatcher clears it before each call it tests.
+// reported. A handler that reports returns a Finish. Most answer on their
+// own, whatever value the result flag holds; the rest still answer with the
+// flag they leave (kGoOn for an unknown word once the flag is cleared), and
+// of those some clear it themselves and the others answer from whatever
+// value it had, which is why the dispatcher clears it before such a call.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,8 +23,9 @@
 namespace kelvor::testing {
 namespace {
 
-// Whether a handler clears the result flag on its own or leaves it alone.
-enum class Flag { kCleared, kUntouched };
+// Whether a handler clears the result flag on its own, leaves it alone (and
+// answers from it), or neither reads nor writes it and answers on its own.
+enum class Flag { kCleared, kUntouched, kNotUsed };
 
 struct HandlerCase {
   const char* name;
@@ -58,7 +60,11 @@ TEST_P(HandlerContract, UnknownWordIsNotHandled) {
   }
   EXPECT_EQ(s_.SourceIndex, 3);
   EXPECT_EQ(s_.RuleFiredFlag, c.flag == Flag::kCleared ? 0 : 7);
-  if (answer) EXPECT_EQ(*answer, Reported(s_)) << "the answer is the flag it leaves";
+  if (answer && c.flag == Flag::kNotUsed) {
+    EXPECT_EQ(*answer, Finish::kGoOn) << "a stale flag is not passed on as the answer";
+  } else if (answer) {
+    EXPECT_EQ(*answer, Reported(s_)) << "the answer is the flag it leaves";
+  }
 }
 
 TEST_P(HandlerContract, UnknownWordAfterTheFlagIsClearedGoesOn) {
@@ -70,7 +76,9 @@ TEST_P(HandlerContract, UnknownWordAfterTheFlagIsClearedGoesOn) {
   s_.FoundFlag = 0;
   s_.RuleFiredFlag = 0;
   const std::optional<Finish> answer = c.call(s_);
-  if (answer) EXPECT_EQ(*answer, Finish::kGoOn);
+  if (answer) {
+    EXPECT_EQ(*answer, Finish::kGoOn);
+  }
   EXPECT_EQ(s_.RuleFiredFlag, 0);
 }
 
@@ -91,7 +99,7 @@ const HandlerCase kHandlers[] = {
     {"TranslateShortForm", "SE", [](State& s) -> std::optional<Finish> { return TranslateShortForm(s); },
      Flag::kCleared},
     {"TranslateSpecialWord", "SE", [](State& s) -> std::optional<Finish> { return TranslateSpecialWord(s); },
-     Flag::kUntouched},
+     Flag::kNotUsed},
     {"TranslateProperName", "SE", [](State& s) -> std::optional<Finish> {
        TranslateProperName(s);
        return std::nullopt;

@@ -133,36 +133,36 @@ TEST_F(SpecialWords, AbbreviationLosesItsEndingAndParenthesis) {
   EXPECT_EQ(s_.PluralFlag, 1);
 }
 
-struct FlagCase {
+struct AnswerCase {
   std::vector<std::string_view> source;
   size_t word;
   const char16_t* slot;
   int word_class;
-  int flag;
+  Finish answer;
   int next_source;  // SourceIndex afterwards
 };
 
 TEST_F(SpecialWords, ShortFormsAndFixedTokens) {
-  const FlagCase cases[] = {
-      {{"Se", "on", "5", "mm", "pitkä"}, 2, u"5 millimetres", 8, 1, 7},
-      {{"Hän", "on", "Orpon", "ystävä"}, 2, u"Orpo", 2, 1, 5},
-      {{"Purra", "tuli"}, 0, u"Purra", 2, 1, 1},
-      {{"Se", "on", "5:een", "asti"}, 2, u"5", 5, 1, 5},
-      {{"Se", "on", "0:een", "asti"}, 2, u"", 0, 0, 5},
-      {{"Se", "alkaa", "kello", "5"}, 2, u"at 05:00", 8, 1, 7},
-      {{"Se", "alkaa", "kello", "12"}, 2, u"at 12:00", 8, 1, 7},
-      {{"Se", "alkaa", "kello", "1215"}, 2, u"at 1215", 8, 1, 7},
-      {{"Se", "alkaa", "kello", "5:een"}, 2, u"to 05:00", 8, 1, 7},
-      {{"Se", "alkaa", "kello", "soi"}, 2, u"", 0, 0, 5},
-      {{"Hän", "on", "Talo"}, 2, u"", 0, 0, 5},
+  const AnswerCase cases[] = {
+      {{"Se", "on", "5", "mm", "pitkä"}, 2, u"5 millimetres", 8, Finish::kHandled, 7},
+      {{"Hän", "on", "Orpon", "ystävä"}, 2, u"Orpo", 2, Finish::kHandled, 5},
+      {{"Purra", "tuli"}, 0, u"Purra", 2, Finish::kHandled, 1},
+      {{"Se", "on", "5:een", "asti"}, 2, u"5", 5, Finish::kHandled, 5},
+      {{"Se", "on", "0:een", "asti"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"Se", "alkaa", "kello", "5"}, 2, u"at 05:00", 8, Finish::kHandled, 7},
+      {{"Se", "alkaa", "kello", "12"}, 2, u"at 12:00", 8, Finish::kHandled, 7},
+      {{"Se", "alkaa", "kello", "1215"}, 2, u"at 1215", 8, Finish::kHandled, 7},
+      {{"Se", "alkaa", "kello", "5:een"}, 2, u"to 05:00", 8, Finish::kHandled, 7},
+      {{"Se", "alkaa", "kello", "soi"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"Hän", "on", "Talo"}, 2, u"", 0, Finish::kGoOn, 5},
   };
-  for (const FlagCase& c : cases) {
+  for (const AnswerCase& c : cases) {
     Sentence(c.source, c.word, {"it", "is"}, "2903");
     s_.RuleFiredFlag = 7;
-    TranslateShortForm(s_);
+    const Finish said = TranslateShortForm(s_);
     const std::string word(c.source[c.word]);
     EXPECT_EQ(NewSlot(), c.slot) << word;
-    EXPECT_EQ(s_.RuleFiredFlag, c.flag) << word;
+    EXPECT_EQ(said, c.answer) << word;
     EXPECT_EQ(s_.SourceIndex, c.next_source) << word;
     if (*c.slot) {
       EXPECT_EQ(s_.CurrentClass, c.word_class) << word;
@@ -191,30 +191,30 @@ TEST_F(SpecialWords, ShortFormStateRules) {
 }
 
 TEST_F(SpecialWords, SpecialFinnishWords) {
-  const FlagCase cases[] = {
-      {{"Hän", "on", "VIII"}, 2, u"VIII", 2, 1, 5},
-      {{"Hän", "on", "XV"}, 2, u"", 0, 0, 5},
-      {{"se", "oli", "1990-luvun", "alussa"}, 2, u"1990's", 2, 1, 5},
-      {{"Se", "tuli", "vuoden", "2010", "jälkeen", "tänne"}, 2, u"since the year 2010", 8, 1, 9},
-      {{"Se", "oli", "vuoden", "alussa"}, 2, u"", 0, 0, 5},
-      {{"Hän", "täyttää", "tänään", "50"}, 1, u"today becomes", 8, 1, 5},
-      {{"Se", "nousi", "2010:aan"}, 2, u"2010", 1, 1, 5},
-      {{"Se", "nousi", "ab:aan"}, 2, u"", 0, 0, 5},
-      {{"He", "ovat", "SDP:laisten"}, 2, u"SDP people", 2, 1, 5},
-      {{"He", "ovat", "Sdp:laisten"}, 2, u"", 0, 0, 5},
-      {{"Hän", "on", "ex-presidentti"}, 2, u"former president", 1, 1, 5},
-      {{"He", "olivat", "Kolarissa"}, 2, u"Kolari", 2, 1, 5},
-      {{"Hän", "on", "B12"}, 2, u"b12", 5, 1, 5},
+  const AnswerCase cases[] = {
+      {{"Hän", "on", "VIII"}, 2, u"VIII", 2, Finish::kHandled, 5},
+      {{"Hän", "on", "XV"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"se", "oli", "1990-luvun", "alussa"}, 2, u"1990's", 2, Finish::kHandled, 5},
+      {{"Se", "tuli", "vuoden", "2010", "jälkeen", "tänne"}, 2, u"since the year 2010", 8, Finish::kHandled, 9},
+      {{"Se", "oli", "vuoden", "alussa"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"Hän", "täyttää", "tänään", "50"}, 1, u"today becomes", 8, Finish::kHandled, 5},
+      {{"Se", "nousi", "2010:aan"}, 2, u"2010", 1, Finish::kHandled, 5},
+      {{"Se", "nousi", "ab:aan"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"He", "ovat", "SDP:laisten"}, 2, u"SDP people", 2, Finish::kHandled, 5},
+      {{"He", "ovat", "Sdp:laisten"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"Hän", "on", "ex-presidentti"}, 2, u"former president", 1, Finish::kHandled, 5},
+      {{"He", "olivat", "Kolarissa"}, 2, u"Kolari", 2, Finish::kHandled, 5},
+      {{"Hän", "on", "B12"}, 2, u"b12", 5, Finish::kHandled, 5},
       // The Finnish words that once stood for these are no longer written.
-      {{"Se", "on", "US"}, 2, u"", 0, 0, 5},
-      {{"Se", "on", "PM"}, 2, u"", 0, 0, 5},
+      {{"Se", "on", "US"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"Se", "on", "PM"}, 2, u"", 0, Finish::kGoOn, 5},
   };
-  for (const FlagCase& c : cases) {
+  for (const AnswerCase& c : cases) {
     Sentence(c.source, c.word, {"it", "is"}, "2903");
-    TranslateSpecialWord(s_);
+    const Finish said = TranslateSpecialWord(s_);
     const std::string word(c.source[c.word]);
     EXPECT_EQ(NewSlot(), c.slot) << word;
-    EXPECT_EQ(s_.RuleFiredFlag, c.flag) << word;
+    EXPECT_EQ(said, c.answer) << word;
     EXPECT_EQ(s_.SourceIndex, c.next_source) << word;
     if (*c.slot) {
       EXPECT_EQ(s_.CurrentClass, c.word_class) << word;
