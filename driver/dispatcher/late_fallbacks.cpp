@@ -69,7 +69,6 @@ Finish LateFallbacks(Word& w) {
     }
   }
   if (Rule(s, kProc, 35, [&] { return EndingIn(s, u" tta ttä ", 3); })) {
-    s.RuleFiredFlag = 0;
     if (TranslateAbessive(s) != Finish::kGoOn) return Finish::kLeave;
     s.LookupKey = w.SavedKey;
   }

@@ -35,9 +35,10 @@ Finish TranslateSpecialWord(State& s);
 // phrases and fixed tokens. May step over words (SourceIndex moved on) and
 // rewrite source tokens even when it writes no slot.
 void TranslateProperName(State& s);
-// -tta/-ttä forms: the noun with "without" waiting, RuleFiredFlag 1 (also
-// for a word the dictionary holds whole). When everything fails, LookupKey
-// is TypedWord in lower case again.
+// -tta/-ttä forms: the noun with "without" waiting, kHandled (also for a
+// word the dictionary holds whole). When everything fails, kGoOn and
+// LookupKey is TypedWord in lower case again; an -utta/-yttä word is left
+// as it is (kGoOn).
 Finish TranslateAbessive(State& s);
 // Numbers, a few idioms and context readings; RuleFiredFlag 1 (with
 // FoundFlag 1) when it translated the word, else unchanged.

@@ -148,21 +148,18 @@ TEST_F(DispatcherTest, AbessiveHandlerWhenItFindsNothing) {
   struct Case {
     const char* source;
     const char16_t* key;
-    int flag_after;
     const char16_t* key_after;
   };
   const Case cases[] = {
       // Every attempt failed: the typed word is the key again.
-      {"talo| |Zyxwttä", u"zyxw", 0, u"zyxwttä"},
+      {"talo| |Zyxwttä", u"zyxw", u"zyxwttä"},
       // -utta/-yttä forms are not abessives: nothing changes.
-      {"talo| |vapautta", u"vapautta", 7, u"vapautta"},
+      {"talo| |vapautta", u"vapautta", u"vapautta"},
   };
   for (const Case& c : cases) {
     Dispatch({"SE", c.source, 3, "house| ", "01"});
     s_.LookupKey = c.key;
-    s_.RuleFiredFlag = 7;
-    EXPECT_EQ(TranslateAbessive(s_), FinishOfFlag(c.flag_after)) << c.source;
-    EXPECT_EQ(s_.RuleFiredFlag, c.flag_after) << c.source;
+    EXPECT_EQ(TranslateAbessive(s_), Finish::kGoOn) << c.source;
     EXPECT_EQ(s_.LookupKey, c.key_after) << c.source;
     // The whole dispatch has already given the word its slot, as a name.
     EXPECT_EQ(s_.TargetIndex, 3) << c.source;

@@ -230,19 +230,19 @@ TEST_F(SpecialWords, AbessiveFindsTheNounWithWithout) {
   };
   for (const Expected& c : cases) {
     Sentence({"Hän", "lähti", c.input}, 2, {"he", "left"}, "2903");
-    TranslateAbessive(s_);
+    EXPECT_EQ(TranslateAbessive(s_), Finish::kHandled) << c.input;
     EXPECT_EQ(NewSlot(), c.slot) << c.input;
     EXPECT_EQ(s_.PendingWord, c.pending) << c.input;
-    EXPECT_EQ(s_.RuleFiredFlag, 1) << c.input;
   }
   Sentence({"Hän", "lähti", "taloitta"}, 2, {"he", "left"}, "2903");
   TranslateAbessive(s_);
   EXPECT_EQ(s_.PluralFlag, 1);
+  // An -utta/-yttä word is no abessive: nothing is written and the
+  // dispatcher goes on with it.
   Sentence({"Se", "tuli", "kautta"}, 2, {"it", "came"}, "2903");
-  s_.RuleFiredFlag = 7;
-  TranslateAbessive(s_);
-  EXPECT_EQ(s_.RuleFiredFlag, 7);
+  EXPECT_EQ(TranslateAbessive(s_), Finish::kGoOn);
   EXPECT_EQ(NewSlot(), u"");
+  EXPECT_EQ(s_.LookupKey, u"kautta");
 }
 
 TEST_F(SpecialWords, FixedTokens) {
