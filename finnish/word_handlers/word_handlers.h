@@ -40,8 +40,8 @@ void TranslateProperName(State& s);
 // LookupKey is TypedWord in lower case again; an -utta/-yttä word is left
 // as it is (kGoOn).
 Finish TranslateAbessive(State& s);
-// Numbers, a few idioms and context readings; RuleFiredFlag 1 (with
-// FoundFlag 1) when it translated the word, else unchanged.
+// Numbers, a few idioms and context readings; kHandled (with FoundFlag 1)
+// when it translated the word, else kGoOn.
 Finish TranslateIdiom(State& s);
 // A fixed table of tokens (case-sensitive) and web addresses, each with its
 // own class; never touches RuleFiredFlag.

@@ -105,7 +105,7 @@ const HandlerCase kHandlers[] = {
        return std::nullopt;
      }, Flag::kUntouched},
     {"TranslateIdiom", "SE", [](State& s) -> std::optional<Finish> { return TranslateIdiom(s); },
-     Flag::kUntouched},
+     Flag::kNotUsed},
     {"TranslateFixedToken", "SE", [](State& s) -> std::optional<Finish> {
        TranslateFixedToken(s);
        return std::nullopt;

@@ -287,11 +287,10 @@ TEST_F(SpecialWords, IdiomsAndContextReadings) {
   for (const Case& c : cases) {
     Sentence(c.source, c.word, {"it", "was"}, "2903");
     s_.PreviousClass = c.previous_class;
-    s_.RuleFiredFlag = 0;
-    TranslateIdiom(s_);
+    const Finish said = TranslateIdiom(s_);
     const std::string word(c.source[c.word]);
     EXPECT_EQ(NewSlot(), c.slot) << word;
-    EXPECT_EQ(s_.RuleFiredFlag, *c.slot ? 1 : 0) << word;
+    EXPECT_EQ(said, *c.slot ? Finish::kHandled : Finish::kGoOn) << word;
     EXPECT_EQ(s_.SourceIndex, c.next_source) << word;
     if (*c.slot) {
       EXPECT_EQ(s_.CurrentClass, c.word_class) << word;
@@ -301,6 +300,11 @@ TEST_F(SpecialWords, IdiomsAndContextReadings) {
   Sentence({"He", "lähtivät", "taas", "kaduille"}, 1);
   TranslateIdiom(s_);
   EXPECT_EQ(s_.tokenAt(7), u"taas");
+  // A number an earlier step already translated is left to it.
+  Sentence({"Se", "on", "2010"}, 2, {"it", "was"}, "2903");
+  s_.FoundFlag = 1;
+  EXPECT_EQ(TranslateIdiom(s_), Finish::kGoOn);
+  EXPECT_EQ(NewSlot(), u"");
 }
 
 TEST_F(SpecialWords, LeadingPrepositionGoesToThePendingWord) {
