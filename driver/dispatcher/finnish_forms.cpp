@@ -41,7 +41,6 @@ Finish NameBeforeName(State& s) {
 }
 
 bool ParticipleRewritten(State& s) {
-  s.RuleFiredFlag = 0;
   return RewriteParticipleAsHaveTo(s) != Finish::kGoOn;
 }
 

@@ -49,10 +49,11 @@ void TranslateFixedToken(State& s);
 // "kello"/"klo" time phrases; FoundFlag unchanged when nothing is recognised.
 void TranslateClockTime(State& s);
 // A -va/-vä participle after "is"/"are"/"was" or "has"/"had"/"have" as
-// "have to" + verb; RuleFiredFlag 1 when it did, else unchanged.
+// "have to" + verb; kHandled when it did, else kGoOn (also for a noun it
+// found as it stands and keeps).
 Finish RewriteParticipleAsHaveTo(State& s);
-// A modal participle as "must" + verb; RuleFiredFlag 1 when it did, else
-// unchanged.
+// A modal participle as "must" + verb; kHandled when it did (or found the
+// participle as it stands at the sentence's end), else kGoOn.
 Finish RewriteParticipleAsMust(State& s);
 // A translation in the current slot that begins with an English preposition:
 // the preposition goes to PendingWord, the articles after it are dropped and

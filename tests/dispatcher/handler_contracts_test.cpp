@@ -115,9 +115,9 @@ const HandlerCase kHandlers[] = {
        return std::nullopt;
      }, Flag::kUntouched},
     {"RewriteParticipleAsHaveTo", "SE",
-     [](State& s) -> std::optional<Finish> { return RewriteParticipleAsHaveTo(s); }, Flag::kUntouched},
+     [](State& s) -> std::optional<Finish> { return RewriteParticipleAsHaveTo(s); }, Flag::kNotUsed},
     {"RewriteParticipleAsMust", "SE", [](State& s) -> std::optional<Finish> { return RewriteParticipleAsMust(s); },
-     Flag::kUntouched},
+     Flag::kNotUsed},
     {"AnalyseWordForm", "SE", [](State& s) -> std::optional<Finish> {
        AnalyseWordForm(s);
        return std::nullopt;

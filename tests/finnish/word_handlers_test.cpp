@@ -335,17 +335,16 @@ TEST_F(SpecialWords, LeadingPrepositionGoesToThePendingWord) {
 TEST_F(SpecialWords, ObligationParticiples) {
   // "must": the first "is" of the sentence is emptied.
   Sentence({"Työ", "on", "hoidettava"}, 2, {"work", "is"}, "0195");
-  RewriteParticipleAsMust(s_);
+  EXPECT_EQ(RewriteParticipleAsMust(s_), Finish::kHandled);
   EXPECT_EQ(NewSlot(), u"must look after");
   EXPECT_EQ(s_.slotAt(3), u"");
   EXPECT_EQ(GetCodeAt(s_, 3), u"88");
-  EXPECT_EQ(s_.RuleFiredFlag, 1);
   // A genitive before the participle stops it.
   Sentence({"Työ", "on", "hoidettava"}, 2, {"work", "is"}, "0195");
   s_.setGenitiveAt(3, 1);
-  s_.RuleFiredFlag = 0;
-  RewriteParticipleAsMust(s_);
+  EXPECT_EQ(RewriteParticipleAsMust(s_), Finish::kGoOn);
   EXPECT_EQ(s_.slotAt(3), u"is");
+  EXPECT_EQ(NewSlot(), u"");
 
   struct Case {
     const char* participle;
@@ -353,22 +352,22 @@ TEST_F(SpecialWords, ObligationParticiples) {
     const char* codes;
     const char16_t* verb_slot;
     const char16_t* auxiliary;
-    int flag;
+    Finish answer;
   };
   const Case cases[] = {
-      {"tehtävä", {"it", "was"}, "2995", u"do", u"had to", 1},
-      {"tehtävä", {"they", "are"}, "2995", u"do", u"have to", 1},
-      {"sanottava", {"so", "I have"}, "0903", u"to say", u"I have", 1},
-      {"sanottava", {"so", "have"}, "0903", u"", u"have", 0},
+      {"tehtävä", {"it", "was"}, "2995", u"do", u"had to", Finish::kHandled},
+      {"tehtävä", {"they", "are"}, "2995", u"do", u"have to", Finish::kHandled},
+      {"sanottava", {"so", "I have"}, "0903", u"to say", u"I have", Finish::kHandled},
+      {"sanottava", {"so", "have"}, "0903", u"", u"have", Finish::kGoOn},
       // Found as it stands, an adjective: no rewrite, and nothing is left.
-      {"hyvä", {"so", "I have"}, "0903", u"", u"I have", 0},
+      {"hyvä", {"so", "I have"}, "0903", u"", u"I have", Finish::kGoOn},
   };
   for (const Case& c : cases) {
     Sentence({"A", "b", c.participle}, 2, c.target, c.codes);
-    RewriteParticipleAsHaveTo(s_);
+    const Finish said = RewriteParticipleAsHaveTo(s_);
     EXPECT_EQ(NewSlot(), c.verb_slot) << c.participle;
     EXPECT_EQ(s_.slotAt(3), c.auxiliary) << c.participle;
-    EXPECT_EQ(s_.RuleFiredFlag, c.flag) << c.participle;
+    EXPECT_EQ(said, c.answer) << c.participle;
   }
 }
 
