@@ -4,7 +4,7 @@
 // Each works on the shared word state (LookupKey, TypedWord, the source
 // tokens around SourceIndex, TargetIndex). A translation is always appended
 // as one new output slot (TargetIndex + 1) with FoundFlag 1 and CurrentClass
-// set. The handlers that take RuleFiredFlag report through it as stated.
+// set. The handlers that return a Finish answer with it as stated.
 #pragma once
 
 #include <string_view>
@@ -25,7 +25,6 @@ void ExpandAbbreviation(State& s);
 // same key was already handled at the same position.
 void TranslateHyphenatedFinnish(State& s);
 // Capitalised names that are also common words, kept as names (class 2).
-// Never touches RuleFiredFlag.
 void KeepPersonName(State& s);
 // Special Finnish words (Roman numerals, fixed verb phrases and others);
 // kHandled when it translated the word, else kGoOn.
@@ -44,7 +43,7 @@ Finish TranslateAbessive(State& s);
 // when it translated the word, else kGoOn.
 Finish TranslateIdiom(State& s);
 // A fixed table of tokens (case-sensitive) and web addresses, each with its
-// own class; never touches RuleFiredFlag.
+// own class.
 void TranslateFixedToken(State& s);
 // "kello"/"klo" time phrases; FoundFlag unchanged when nothing is recognised.
 void TranslateClockTime(State& s);

@@ -97,7 +97,7 @@ const HandlerCase kHandlers[] = {
        return std::nullopt;
      }, Flag::kUntouched},
     {"TranslateShortForm", "SE", [](State& s) -> std::optional<Finish> { return TranslateShortForm(s); },
-     Flag::kCleared},
+     Flag::kNotUsed},
     {"TranslateSpecialWord", "SE", [](State& s) -> std::optional<Finish> { return TranslateSpecialWord(s); },
      Flag::kNotUsed},
     {"TranslateProperName", "SE", [](State& s) -> std::optional<Finish> {
@@ -164,6 +164,23 @@ TEST_F(DispatcherTest, AbessiveHandlerWhenItFindsNothing) {
     // The whole dispatch has already given the word its slot, as a name.
     EXPECT_EQ(s_.TargetIndex, 3) << c.source;
   }
+}
+
+TEST_F(DispatcherTest, PluralPossessiveIsFinishedByTheShortFormHandler) {
+  // "houses' ": the noun as a plural genitive. The handler finishes the word
+  // itself (kLeave), so the dispatcher leaves without its closing part.
+  Dispatch({"ES", "the| |houses|' |roof|. ", 3, "the| ", "09"});
+  EXPECT_EQ(s_.slot(0), u"talo");
+  s_.setTokenAt(4, u"' ");
+  s_.TargetIndex = target_before_;
+  s_.ResetWordStart();
+  s_.LookupKey = u"houses";
+  EXPECT_EQ(TranslateShortForm(s_), Finish::kLeave);
+  EXPECT_EQ(s_.TargetIndex, target_before_ + 1);
+  EXPECT_EQ(s_.slot(0), u"talo");
+  EXPECT_EQ(s_.genitive(0), 1);
+  EXPECT_EQ(s_.PluralFlag, 1);
+  EXPECT_EQ(s_.token(1), u" ");
 }
 
 TEST_F(DispatcherTest, WordFormAnalyserTakesThePluralMarkerAndLowersTheKey) {

@@ -64,7 +64,6 @@ class SpecialWords : public ::testing::Test {
     s_.CurrentToken = s_.token(0);
     s_.LookupKey = Lower(s_.token(0));
     s_.FoundFlag = 0;
-    s_.RuleFiredFlag = 0;
     before_ = s_.TargetIndex;
   }
   // The slot the handler appended, "" when it appended none.
@@ -158,7 +157,6 @@ TEST_F(SpecialWords, ShortFormsAndFixedTokens) {
   };
   for (const AnswerCase& c : cases) {
     Sentence(c.source, c.word, {"it", "is"}, "2903");
-    s_.RuleFiredFlag = 7;
     const Finish said = TranslateShortForm(s_);
     const std::string word(c.source[c.word]);
     EXPECT_EQ(NewSlot(), c.slot) << word;
