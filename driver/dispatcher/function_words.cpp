@@ -53,7 +53,6 @@ Finish HyphenatedWord(State& s) {
 // The English source-word analysis; a verb it found is offered to the
 // multi-word entries that begin with it.
 Finish TagEnglishWord(State& s) {
-  s.RuleFiredFlag = 0;
   TagEnglishSourceWord(s);
   if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
     const int verb_form = s.VerbForm;
