@@ -67,7 +67,9 @@ Finish TagEnglishWord(State& s) {
 
 // A -vat/-vät word after a form of "be", or opening the sentence. `special`
 // is what the special-word handler answered for this word (kGoOn when it did
-// not run); rule 141 asks that it reported the word.
+// not run); rule 141 asks that it reported the word. A word it reported has
+// already left the run, so as the steps stand the rule does not fire; a
+// result some earlier word left behind never stands in for that answer.
 Finish FinnishPluralVerb(Word& w, Finish special) {
   State& s = w.s;
   if (Rule(s, kProc, 141, [&] {
