@@ -53,11 +53,10 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     SwapSlotsRel(s, -4, -2);
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 1902,
-           [&] {
-             return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-                    IsEntryOf(u" is are ", s.slot(-2));
-          })) {
+  if (Rule(s, kProc, 1902, [&] {
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               IsEntryOf(u" is are ", s.slot(-2));
+      })) {
     BuildPresentPassive(s);
     return true;
   }
@@ -178,10 +177,9 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     BuildPresentPassive(s);
     return true;
   }
-  if (Rule(s, kProc, 1920,
-           [&] {
-             return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.PluralFlag == 1;
-           })) {
+  if (Rule(s, kProc, 1920, [&] {
+        return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.PluralFlag == 1;
+      })) {
     BuildThirdPersonPresent(s);
     return true;
   }

@@ -133,7 +133,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
              return IsNounClass(s.CurrentClass) &&
                     ((CodesEndWith(s, u"0195") && IsEntryOf(u" has have had ", s.slot(-2))) ||
                      (CodesEndWith(s, u"019505") && IsEntryOf(u" has have had ", s.slot(-4))));
-          })) {
+           })) {
     // The object is coded: the word is finished.
     RewriteHadHasSubject(s);
     return true;

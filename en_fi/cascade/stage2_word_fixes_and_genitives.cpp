@@ -41,9 +41,7 @@ void TakeCapitalisedNextWord(State& s) {
 
 // InflectCoordinatedNouns for a noun phrase with "of"; true when it handled
 // the word.
-bool CoordinatedNounsHandled(State& s) {
-  return WordEnded(s, InflectCoordinatedNouns(s));
-}
+bool CoordinatedNounsHandled(State& s) { return WordEnded(s, InflectCoordinatedNouns(s)); }
 
 }  // namespace
 

@@ -188,9 +188,8 @@ Finish InflectNounList(State& s) {
     return Finish::kHandled;
   }
   if (Rule(s, kNounListProc, 2, [&] {
-               return CodesEndWith(s, u"610191") && s.token(1) != u" " &&
-                      s.CurrentClass < kClassVerb;
-             })) {
+        return CodesEndWith(s, u"610191") && s.token(1) != u" " && s.CurrentClass < kClassVerb;
+      })) {
     // The phrase ends here: both nouns in the genitive before the postposition.
     Genitive(s, i);
     if (s.mark(-4) == kMarkPlural) s.PluralFlag = 1;

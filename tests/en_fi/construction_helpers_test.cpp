@@ -531,9 +531,8 @@ TEST_F(Construction, SubjectPronounRestored) {
     const char* codes;
   };
   const Case cases[] = {
-      {"Olen", 3, "I", "29"},        {"Hän on", 3, "he", "29"},
-      {"he ovat", 3, "they", "29"},  {"se on", 3, "it", "29"},
-      {"Heillä", 3, "heillä", "95"}, {"Iso talo", 3, "iso talo", "95"},
+      {"Olen", 3, "I", "29"},    {"Hän on", 3, "he", "29"},     {"he ovat", 3, "they", "29"},
+      {"se on", 3, "it", "29"},  {"Heillä", 3, "heillä", "95"}, {"Iso talo", 3, "iso talo", "95"},
       {"Olen", 1, "Olen", "95"},
   };
   for (const Case& c : cases) {
@@ -984,9 +983,9 @@ TEST_F(Construction, NounGenitiveNumberAndPartitive) {
     s.setSlotAt(1, U(c.word));
     SetMarkAt(s, 1, u"  ");
     const Finish said = InflectNounNumber(s, 1);
-    EXPECT_EQ(Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1) + u" ") +
-                  std::to_string(testing::FlagFor(said)),
-              c.number_form);
+    EXPECT_EQ(
+        Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1) + u" ") + std::to_string(testing::FlagFor(said)),
+        c.number_form);
   }
   State& s = Fresh();
   SentenceBuilder(s).Source({"Dogs"}).Target({"koira"}).At(1);

@@ -169,12 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                          kClassModifier, 0, 0, false},
         HelperAnswerCase{"SubjectConjugation", enfi::QuantityTimeAndSubjectRules, "0129",
                          kClassVerb, 0, 0, true},
-        HelperAnswerCase{"NounNumber", enfi::PossessionObligationAndNumberRules, "0188",
-                         kClassNoun, 1, 3, true},
+        HelperAnswerCase{"NounNumber", enfi::PossessionObligationAndNumberRules, "0188", kClassNoun,
+                         1, 3, true},
         HelperAnswerCase{"PrepositionalPhrase", enfi::DoQuestionAndGenitiveRules, "019001",
                          kClassNoun, 0, 3, true},
-        HelperAnswerCase{"NounList", enfi::GenitiveOfAndPostpositionListRules, "610191",
-                         kClassNoun, 1, 3, true}));
+        HelperAnswerCase{"NounList", enfi::GenitiveOfAndPostpositionListRules, "610191", kClassNoun,
+                         1, 3, true}));
 
 // ----- Slot rewrites ------------------------------------------------------------
 

@@ -34,7 +34,7 @@ struct VerbCase {
   std::function<void(State&)> setup;  // class, verb form and the like
   std::string_view words;             // LiveWords afterwards
   std::string_view codes_after;
-  int fired;  // 1: the procedure answers that it handled the word
+  int fired;        // 1: the procedure answers that it handled the word
   int verb_at = 0;  // the verb's source slot, when it is not the last word
 };
 
