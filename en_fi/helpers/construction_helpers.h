@@ -71,7 +71,7 @@ Finish AttachPossessiveSuffix(State& s);
 // A noun after a preposition and a possessive determiner: the case ending
 // and the suffix on the noun, the genitive pronoun before it ("minun
 // talossani"); a word typed with "'s" or "s'" takes the genitive. The word is
-// always finished; the flag is not written.
+// always finished.
 void InflectPossessedNoun(State& s);
 // An English subject pronoun in `slot` becomes the Finnish genitive pronoun.
 void TurnPronounIntoGenitive(State& s, int slot);

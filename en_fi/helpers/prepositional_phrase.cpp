@@ -181,8 +181,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
     return true;
   }
   // Adjectives in -inen take the genitive stem of the noun they go with.
-  // Only this rule's own change decides: a result flag an earlier handler
-  // left for the word does not finish a modifier here.
+  // Only this rule's own change decides whether the modifier is finished.
   if (Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassModifier; })) {
     bool changed = false;
     for (const auto& [from, to] :
