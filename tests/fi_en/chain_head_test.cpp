@@ -388,8 +388,6 @@ TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
       .Target({"what", "dog", "can"})
       .Codes("8801")
       .At(5);
-  // A flag left raised by an earlier rule does not leak into the answer.
-  s.RuleFiredFlag = 1;
   EXPECT_EQ(fien::FixWhQuestionAuxiliary(s), Finish::kGoOn) << "no closing '?'";
   EXPECT_EQ(testing::CodesOf(s), "8801");
 }
@@ -1185,8 +1183,6 @@ class PlaceNegationTest : public testing::FiEnHelperTest {
  protected:
   int Run(const TailCase& c) {
     testing::BuildTailCase(s, c);
-    // A flag left raised by an earlier rule does not leak into the answer.
-    s.RuleFiredFlag = 1;
     const int said = testing::FlagFor(fien::PlaceNegation(s));
     testing::ExpectCase(s, c.sentence, said);
     return said;

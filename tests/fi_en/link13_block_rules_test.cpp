@@ -30,8 +30,8 @@ struct BlockCase {
 
 class Link13BlockRulesTest : public testing::FiEnHelperTest {
  protected:
-  // Runs the block on the case as link 13 does: the flag cleared first. A
-  // word the block finished has one code more than the slots before it.
+  // Runs the block on the case as link 13 does. A word the block finished
+  // has one code more than the slots before it.
   void Run(const BlockCase& m) {
     const auto& c = m.c.sentence;
     testing::BuildTailCase(s, m.c);

@@ -24,7 +24,6 @@ class Link3RulesTest : public testing::FiEnHelperTest {
     testing::BuildTailCase(s, c.tail);
     s.TypedWordBackup = s.TypedWord;
     s.PreviousHeadword.clear();
-    s.RuleFiredFlag = 0;
     if (c.extra) c.extra(s);
     testing::ExpectLinkEnds(s, c, group(s));
   }
@@ -247,8 +246,8 @@ TEST_F(Link3RulesTest, YearNumberBeforeUntilIsLeftForTheLaterRules) {
       fien::Link3GenitiveSenseRules);
 }
 
-TEST_F(Link3RulesTest, ParticipleClauseCallIgnoresAStaleFlag) {
-  Run({{{.what = "a flag left by an earlier step does not end the word",
+TEST_F(Link3RulesTest, DeclinedParticipleClauseDoesNotEndTheWord) {
+  Run({{{.what = "a participle pattern the sub-list declines does not end the word",
          .source = {"mies", "näki", "koiran", "kissan"},
          .target = {"man", "saw", "a dog", "cat"},
          .codes = "010301",
@@ -256,7 +255,7 @@ TEST_F(Link3RulesTest, ParticipleClauseCallIgnoresAStaleFlag) {
          .words_out = "man|saw|dog|cat",
          .codes_out = "010301"}},
        false,
-       [](State& s) { s.RuleFiredFlag = 1; }},
+       nullptr},
       fien::Link3NounJoinRules);
 }
 
