@@ -63,12 +63,6 @@ bool CapitalFirst(std::u16string_view t);
 // The first character of the text equals its lower-case form; false for an
 // empty text.
 bool LowerFirstChar(std::u16string_view t);
-// Runs a sub-rule of the block; true when it answered that it finished the
-// word.
-template <typename SubRule>
-bool SubRuleEnded(State& s, SubRule&& sub_rule) {
-  return sub_rule(s) != Finish::kGoOn;
-}
 // The mark (2 wide) or the marks (4 or 6 wide) from the slot k away on.
 inline bool MarkIs(const State& s, int k, std::u16string_view mark) { return s.mark(k) == mark; }
 inline bool MarksAre(const State& s, int k, std::u16string_view marks) {

@@ -39,9 +39,7 @@ class Link10RulesTest : public testing::FiEnHelperTest {
            fien::Link10PerfectAndPronounRules(s, v) || fien::Link10NounPhraseRules(s, v);
   }
   // The sense rules: whether they finished the word.
-  static bool Resolve(State& s) {
-    return ResolveAmbiguousWord(s) != Finish::kGoOn;
-  }
+  static bool Resolve(State& s) { return ResolveAmbiguousWord(s) != Finish::kGoOn; }
   template <bool (*G)(State&, fien::Link10Locals&)>
   static bool One(State& s) {
     fien::Link10Locals v;
