@@ -47,7 +47,10 @@ std::u16string LineAt(const State& s, long position) {
 // ("using" and "use"), so each candidate selects its block first.
 HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
   if (candidate.empty()) return {};
-  std::u16string block_key = candidate;
+  // The selection trims its key in place: it is given a copy, kept between
+  // calls so that its text has room.
+  thread_local std::u16string block_key;
+  block_key.assign(candidate);
   SelectDictionaryBlock(s, block_key);
   const long position = FindIndexLine(s, candidate);
   if (position == 0) return {};
