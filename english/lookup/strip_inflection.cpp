@@ -111,6 +111,8 @@ struct LineReading {
   bool taken = false;
   std::u16string translation;
   int word_class = 0;
+  // Given again since the kept readings were last thinned.
+  bool reused = false;
 };
 
 // A line is known by where it stands (the block and the position of its
@@ -133,9 +135,11 @@ struct LineKeyHash {
   }
 };
 
-// The line readings kept while an EnglishStemReuse lives, emptied at
-// kMaxKept (the lines of a text's common words come back soon).
-constexpr size_t kMaxKept = 4096;
+// The line readings kept while an EnglishStemReuse lives. At kMaxKept they
+// are thinned to those given again since the last thinning (the lines of a
+// text's common words), or emptied when those are still too many; this
+// bounds the memory of a long run.
+constexpr size_t kMaxKept = 2048;
 
 struct Reuse {
   const State* state = nullptr;
@@ -174,8 +178,15 @@ const LineReading& KeptReading(State& s, const HeadwordHit& hit, const std::u16s
   }
   const LineKey key{hit.block, hit.position, {wanted[0], wanted[1]}};
   const auto found = r.kept.find(key);
-  if (found != r.kept.end()) return found->second;
-  if (r.kept.size() >= kMaxKept) r.kept.clear();
+  if (found != r.kept.end()) {
+    found->second.reused = true;
+    return found->second;
+  }
+  if (r.kept.size() >= kMaxKept) {
+    std::erase_if(r.kept, [](const auto& kept) { return !kept.second.reused; });
+    if (r.kept.size() >= kMaxKept / 2) r.kept.clear();
+    for (auto& [line, kept] : r.kept) kept.reused = false;
+  }
   return r.kept.emplace(key, ReadLine(s, hit.line, wanted)).first->second;
 }
 
