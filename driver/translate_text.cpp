@@ -253,8 +253,8 @@ void TranslateText(State& s) {
   // tables are loaded by the set-up and do not change until the run ends.
   SetUpRun(s);
   const ParadigmReuse paradigm_reuse(s);
-  // The same holds for the stems of English words the dictionary lacks in
-  // their form.
+  // Likewise the index lines that the English stem search finds are read
+  // once for each wanted reading.
   const EnglishStemReuse stem_reuse(s);
   for (;;) {
     const SentenceEnd end = TranslateSentence(s);
