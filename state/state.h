@@ -431,10 +431,6 @@ struct State : RunState, SentenceState, WordState {
   std::function<void(const RuleFiring&)> RuleTrace;
 
   // ===== Kept until their owner sets them again =============================
-  // The result flag of the special-word handlers and sub-rules: 0 not
-  // handled, 1 handled, 2 handled and finished by the handler itself. Cleared
-  // by the dispatcher before each handler whose result it tests.
-  int RuleFiredFlag = 0;
   // The source position the compound handlers last handled, so that they are
   // not entered again for the same word; the Finnish-to-English chain head
   // clears it. Not reset at the word start: a word-form analysis entered

@@ -81,7 +81,6 @@ Finish AnalyserRetryAndPronouns(Word& w) {
   if (Rule(s, kProc, 15, [&] { return s.EnglishSource(); })) {
     // The handler's answer is the dispatcher's: kLeave, it finished the word
     // itself; kHandled, the closing part ends it.
-    s.RuleFiredFlag = 0;
     const Finish pronoun = TranslateEnglishPronoun(s);
     if (pronoun != Finish::kGoOn) return pronoun;
   }

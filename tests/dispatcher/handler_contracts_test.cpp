@@ -1,10 +1,6 @@
 // What the dispatcher relies on from the handlers of other subsystems when
 // they do not recognise the word: nothing appended, and "not handled"
-// reported. A handler that reports returns a Finish. Most answer on their
-// own, whatever value the result flag holds; the rest still answer with the
-// flag they leave (kGoOn for an unknown word once the flag is cleared), and
-// of those some clear it themselves and the others answer from whatever
-// value it had, which is why the dispatcher clears it before such a call.
+// answered (kGoOn) by a handler that answers.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,16 +19,11 @@
 namespace kelvor::testing {
 namespace {
 
-// Whether a handler clears the result flag on its own, leaves it alone (and
-// answers from it), or neither reads nor writes it and answers on its own.
-enum class Flag { kCleared, kUntouched, kNotUsed };
-
 struct HandlerCase {
   const char* name;
   const char* direction;
   // The handler's answer; none for a handler that does not report.
   std::function<std::optional<Finish>(State&)> call;
-  Flag flag;
   // The word-form analyser's last resort reads any unknown word as a name.
   bool takes_unknown = false;
 };
@@ -47,7 +38,6 @@ TEST_P(HandlerContract, UnknownWordIsNotHandled) {
   s_.LookupKey = u"zyxwv";
   s_.TypedWord = u"zyxwv";
   s_.FoundFlag = 0;
-  s_.RuleFiredFlag = 7;
   const int target = s_.TargetIndex;
   const std::optional<Finish> answer = c.call(s_);
   if (c.takes_unknown) {
@@ -59,83 +49,58 @@ TEST_P(HandlerContract, UnknownWordIsNotHandled) {
     EXPECT_EQ(s_.TargetIndex, target);
   }
   EXPECT_EQ(s_.SourceIndex, 3);
-  EXPECT_EQ(s_.RuleFiredFlag, c.flag == Flag::kCleared ? 0 : 7);
-  if (answer && c.flag == Flag::kNotUsed) {
-    EXPECT_EQ(*answer, Finish::kGoOn) << "a stale flag is not passed on as the answer";
-  } else if (answer) {
-    EXPECT_EQ(*answer, Reported(s_)) << "the answer is the flag it leaves";
-  }
-}
-
-TEST_P(HandlerContract, UnknownWordAfterTheFlagIsClearedGoesOn) {
-  const HandlerCase& c = GetParam();
-  if (c.takes_unknown) GTEST_SKIP() << "reads any unknown word as a name";
-  Dispatch({c.direction, "talo| |zyxwv|, ", 3, "house| ", "01"});
-  s_.LookupKey = u"zyxwv";
-  s_.TypedWord = u"zyxwv";
-  s_.FoundFlag = 0;
-  s_.RuleFiredFlag = 0;
-  const std::optional<Finish> answer = c.call(s_);
   if (answer) {
     EXPECT_EQ(*answer, Finish::kGoOn);
   }
-  EXPECT_EQ(s_.RuleFiredFlag, 0);
 }
 
 const HandlerCase kHandlers[] = {
     {"ExpandAbbreviation", "SE", [](State& s) -> std::optional<Finish> {
        ExpandAbbreviation(s);
        return std::nullopt;
-     }, Flag::kUntouched},
+     }},
     {"TranslateHyphenatedFinnish", "SE", [](State& s) -> std::optional<Finish> {
        TranslateHyphenatedFinnish(s);
        return std::nullopt;
-     },
-     Flag::kUntouched},
+     }},
     {"KeepPersonName", "SE", [](State& s) -> std::optional<Finish> {
        KeepPersonName(s);
        return std::nullopt;
-     }, Flag::kUntouched},
-    {"TranslateShortForm", "SE", [](State& s) -> std::optional<Finish> { return TranslateShortForm(s); },
-     Flag::kNotUsed},
-    {"TranslateSpecialWord", "SE", [](State& s) -> std::optional<Finish> { return TranslateSpecialWord(s); },
-     Flag::kNotUsed},
+     }},
+    {"TranslateShortForm", "SE", [](State& s) -> std::optional<Finish> { return TranslateShortForm(s); }},
+    {"TranslateSpecialWord", "SE", [](State& s) -> std::optional<Finish> { return TranslateSpecialWord(s); }},
     {"TranslateProperName", "SE", [](State& s) -> std::optional<Finish> {
        TranslateProperName(s);
        return std::nullopt;
-     }, Flag::kUntouched},
-    {"TranslateIdiom", "SE", [](State& s) -> std::optional<Finish> { return TranslateIdiom(s); },
-     Flag::kNotUsed},
+     }},
+    {"TranslateIdiom", "SE", [](State& s) -> std::optional<Finish> { return TranslateIdiom(s); }},
     {"TranslateFixedToken", "SE", [](State& s) -> std::optional<Finish> {
        TranslateFixedToken(s);
        return std::nullopt;
-     }, Flag::kUntouched},
+     }},
     {"TranslateClockTime", "SE", [](State& s) -> std::optional<Finish> {
        TranslateClockTime(s);
        return std::nullopt;
-     }, Flag::kUntouched},
+     }},
     {"RewriteParticipleAsHaveTo", "SE",
-     [](State& s) -> std::optional<Finish> { return RewriteParticipleAsHaveTo(s); }, Flag::kNotUsed},
-    {"RewriteParticipleAsMust", "SE", [](State& s) -> std::optional<Finish> { return RewriteParticipleAsMust(s); },
-     Flag::kNotUsed},
+     [](State& s) -> std::optional<Finish> { return RewriteParticipleAsHaveTo(s); }},
+    {"RewriteParticipleAsMust", "SE", [](State& s) -> std::optional<Finish> { return RewriteParticipleAsMust(s); }},
     {"AnalyseWordForm", "SE", [](State& s) -> std::optional<Finish> {
        AnalyseWordForm(s);
        return std::nullopt;
-     }, Flag::kUntouched, true},
+     }, true},
     {"WordFormRules2", "SE", [](State& s) -> std::optional<Finish> {
        WordFormRules2(s);
        return std::nullopt;
-     }, Flag::kUntouched, true},
-    {"TagEnglishSourceWord", "ES", [](State& s) -> std::optional<Finish> { return TagEnglishSourceWord(s); },
-     Flag::kNotUsed},
+     }, true},
+    {"TagEnglishSourceWord", "ES", [](State& s) -> std::optional<Finish> { return TagEnglishSourceWord(s); }},
     {"TranslateHyphenatedEnglish", "ES",
-     [](State& s) -> std::optional<Finish> { return TranslateHyphenatedEnglish(s); }, Flag::kNotUsed},
-    {"TranslateEnglishPronoun", "ES", [](State& s) -> std::optional<Finish> { return TranslateEnglishPronoun(s); },
-     Flag::kNotUsed},
+     [](State& s) -> std::optional<Finish> { return TranslateHyphenatedEnglish(s); }},
+    {"TranslateEnglishPronoun", "ES", [](State& s) -> std::optional<Finish> { return TranslateEnglishPronoun(s); }},
     {"AnalyseEnglishWordForm", "ES", [](State& s) -> std::optional<Finish> {
        AnalyseEnglishWordForm(s);
        return std::nullopt;
-     }, Flag::kUntouched},
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Handlers, HandlerContract, ::testing::ValuesIn(kHandlers),

@@ -436,7 +436,7 @@ TEST(InflectPrepositionalPhrase, EntryRules) {
     EXPECT_EQ(s.TargetIndex, c.target_index) << c.name;
     if (c.word) EXPECT_EQ(ToUtf8(s.slot(0)), c.word) << c.name;
     if (c.codes_after) EXPECT_EQ(ToUtf8(s.CodeString), c.codes_after) << c.name;
-    if (c.word) EXPECT_EQ(testing::FlagFor(said), c.flag) << c.name;
+    if (c.word) EXPECT_EQ(testing::AnswerNumber(said), c.flag) << c.name;
     EXPECT_EQ(s.PluralFlag, c.plural) << c.name;
   }
 }

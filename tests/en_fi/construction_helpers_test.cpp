@@ -258,7 +258,7 @@ TEST_F(Construction, AttachPossessiveSuffixRules) {
     if (std::string(c.name) == "modifier after genitive") SetMarkAt(s, 3, u"g1");
     if (std::string(c.name) != "genitive before the article")
       s.SourceTokens[static_cast<size_t>(c.at + 2)] = u"x";
-    EXPECT_EQ(testing::FlagFor(AttachPossessiveSuffix(s)), c.flag);
+    EXPECT_EQ(testing::AnswerNumber(AttachPossessiveSuffix(s)), c.flag);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
   }
@@ -390,7 +390,7 @@ TEST_F(Construction, AttachPossessiveSuffixToNounAcrossThePhrase) {
     s.SourceTokenCount = c.at + 1;
     s.CurrentClass = c.word_class;
     s.TypedWord = U(c.typed);
-    EXPECT_EQ(testing::FlagFor(AttachPossessiveSuffixToNoun(s)), c.flag);
+    EXPECT_EQ(testing::AnswerNumber(AttachPossessiveSuffixToNoun(s)), c.flag);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
   }
@@ -560,7 +560,7 @@ TEST_F(Construction, IAmPutsTheEnglishSubjectBack) {
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({"olen", "juosta"}).Codes("95").At(3);
     s.PreviousHeadword = U(c.headword);
-    EXPECT_EQ(testing::FlagFor(RewriteIAm(s)), c.flag);
+    EXPECT_EQ(testing::AnswerNumber(RewriteIAm(s)), c.flag);
     EXPECT_EQ(Utf8(s.slotAt(1)), c.slot);
     EXPECT_EQ(CodesOf(s), c.codes);
   }
@@ -638,7 +638,7 @@ TEST_F(Construction, PerfectParticipleByVerbForm) {
     s.TargetTokens[static_cast<size_t>(s.TargetIndex - 1)] = U(c.separator);
     s.CurrentClass = c.word_class;
     s.VerbForm = c.verb_form;
-    EXPECT_EQ(testing::FlagFor(BuildPerfectParticiple(s)), c.flag);
+    EXPECT_EQ(testing::AnswerNumber(BuildPerfectParticiple(s)), c.flag);
     const std::string expected = std::string(c.verb) + (c.verb_form == 0 ? "" : " pois");
     EXPECT_EQ(Utf8(s.slot(0)), expected);
     EXPECT_EQ(CodesOf(s), c.codes_after);
@@ -861,7 +861,7 @@ TEST_F(Construction, CoordinatedNounsOfPhrases) {
     s.SourceTokenCount = c.at + 2;
     s.CurrentClass = c.word_class;
     s.TypedWord = u"word";
-    EXPECT_EQ(testing::FlagFor(InflectCoordinatedNouns(s)), c.flag);
+    EXPECT_EQ(testing::AnswerNumber(InflectCoordinatedNouns(s)), c.flag);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
     EXPECT_EQ(s.LastLookupClass, c.word_class);
@@ -984,7 +984,7 @@ TEST_F(Construction, NounGenitiveNumberAndPartitive) {
     SetMarkAt(s, 1, u"  ");
     const Finish said = InflectNounNumber(s, 1);
     EXPECT_EQ(
-        Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1) + u" ") + std::to_string(testing::FlagFor(said)),
+        Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1) + u" ") + std::to_string(testing::AnswerNumber(said)),
         c.number_form);
   }
   State& s = Fresh();

@@ -1,5 +1,5 @@
 // The first English-to-Finnish stage on small sentence fixtures: its
-// opening steps, the code census, result flags left by earlier calls, and
+// opening steps, the code census, what helpers answer, and
 // the rules whose tables and slot rewrites only a fixture reaches (the
 // construction procedures they call are stand-ins here).
 #include <gtest/gtest.h>

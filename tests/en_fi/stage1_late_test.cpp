@@ -1,7 +1,7 @@
 // The later rule groups of the first English-to-Finnish stage on small
 // sentence fixtures, with the shipped paradigm tables: what each rule makes
 // of the slots, codes and marks, whether it ends the word, and the faults
-// they must not repeat (a result flag left by an earlier call, code
+// they must not repeat (an answer taken from an earlier call, code
 // searches that straddle two codes, a look-ahead that leaves a trace).
 #include <gtest/gtest.h>
 

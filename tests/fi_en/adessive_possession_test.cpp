@@ -48,7 +48,7 @@ TEST_F(AdessivePossessionTest, OwnerBecomesTheSubjectOfHave) {
     const Finish said = BuildAdessivePossession(s);
     EXPECT_EQ(s.slot(0), FromUtf8(c.slot_out));
     EXPECT_EQ(s.PendingWord, FromUtf8(c.pending_out));
-    EXPECT_EQ(testing::FlagFor(said), c.flag_out);
+    EXPECT_EQ(testing::AnswerNumber(said), c.flag_out);
     EXPECT_EQ(s.SourceIndex, c.flag_out ? 3 : 1);
     EXPECT_EQ(s.CodeString, c.flag_out ? u"88" : u"");
   }

@@ -1183,7 +1183,7 @@ class PlaceNegationTest : public testing::FiEnHelperTest {
  protected:
   int Run(const TailCase& c) {
     testing::BuildTailCase(s, c);
-    const int said = testing::FlagFor(fien::PlaceNegation(s));
+    const int said = testing::AnswerNumber(fien::PlaceNegation(s));
     testing::ExpectCase(s, c.sentence, said);
     return said;
   }

@@ -289,7 +289,7 @@ class Link3BlockTest : public Link3RulesTest {
     if (c.extra) c.extra(s);
     const Finish said = RuleLink3Block(s);
     const auto& what = c.tail.sentence.what;
-    testing::ExpectCase(s, c.tail.sentence, testing::FlagFor(said));
+    testing::ExpectCase(s, c.tail.sentence, testing::AnswerNumber(said));
     if (c.tail.class_out >= 0) {
       EXPECT_EQ(s.CurrentClass, c.tail.class_out) << what;
     }

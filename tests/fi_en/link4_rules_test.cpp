@@ -642,7 +642,7 @@ TEST_F(Link4RulesTest, TranslateVerbalNoun) {
     s.RuleTrace = nullptr;
     const bool has = std::find(fired.begin(), fired.end(), std::abs(k.branch)) != fired.end();
     EXPECT_EQ(has, k.branch > 0) << k.c.sentence.what;
-    testing::ExpectCase(s, k.c.sentence, testing::FlagFor(said));
+    testing::ExpectCase(s, k.c.sentence, testing::AnswerNumber(said));
   }
 }
 
@@ -700,7 +700,7 @@ TEST_F(Link4RulesTest, AgreeDoAuxiliary) {
       s.SourceTokenCount = 4;
       s.setTokenAt(4, u"?");
     }
-    testing::ExpectCase(s, k.c.sentence, testing::FlagFor(AgreeDoAuxiliary(s)));
+    testing::ExpectCase(s, k.c.sentence, testing::AnswerNumber(AgreeDoAuxiliary(s)));
     EXPECT_EQ(ToUtf8(s.HeldPhraseVerb), k.held_out) << k.c.sentence.what;
   }
 }

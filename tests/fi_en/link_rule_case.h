@@ -79,7 +79,7 @@ inline void RunLinkRuleCase(State& s, const LinkRuleCase& m, const LinkRuleRun& 
 // answer are checked against the case.
 inline void RunAnsweringSubRuleCase(State& s, const TailCase& c, Finish (*sub_rule)(State&)) {
   BuildTailCase(s, c);
-  ExpectCase(s, c.sentence, FlagFor(sub_rule(s)));
+  ExpectCase(s, c.sentence, AnswerNumber(sub_rule(s)));
 }
 
 // A word for a run of rules that is only to end it or not: the sentence and

@@ -11,7 +11,7 @@ class LinkToPreviousWordTest : public testing::FiEnHelperTest {
  protected:
   void Run(const SlotStateCase& c) {
     testing::BuildCase(s, c);
-    testing::ExpectCase(s, c, testing::FlagFor(LinkToPreviousWord(s)));
+    testing::ExpectCase(s, c, testing::AnswerNumber(LinkToPreviousWord(s)));
   }
 };
 
@@ -308,7 +308,7 @@ TEST_F(LinkToPreviousWordTest, PluralIsDueAfterTheSlotOfANumberWord) {
   testing::BuildCase(s, c);
   s.PendingPluralSlot = 1;
   s.Headword = u"talo";
-  testing::ExpectCase(s, c, testing::FlagFor(LinkToPreviousWord(s)));
+  testing::ExpectCase(s, c, testing::AnswerNumber(LinkToPreviousWord(s)));
   EXPECT_EQ(s.PendingPluralSlot, 0);
 
   s.PendingPluralSlot = 7;

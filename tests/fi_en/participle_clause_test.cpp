@@ -115,7 +115,7 @@ class ParticipleClauseTest : public testing::FiEnHelperTest {
 
   void Run(const ClauseCase& c) {
     Build(c);
-    Expect(c, testing::FlagFor(RewriteParticipleClause(s)));
+    Expect(c, testing::AnswerNumber(RewriteParticipleClause(s)));
   }
 };
 

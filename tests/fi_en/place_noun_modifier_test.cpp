@@ -13,7 +13,7 @@ class PlaceNounModifierTest : public testing::FiEnHelperTest {
     testing::BuildCase(s, c);
     s.Headword = u"sana";
     s.PreviousHeadword = u"edellinen";
-    testing::ExpectCase(s, c, testing::FlagFor(PlaceNounModifier(s)));
+    testing::ExpectCase(s, c, testing::AnswerNumber(PlaceNounModifier(s)));
   }
 };
 
