@@ -385,8 +385,9 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     return;
   }
 
+  // The block of StemKey is still the one selected above: nothing since
+  // has changed the key or the selection.
   s.PumpEvents();
-  SelectDictionaryBlock(s, s.StemKey);
   const std::u16string& buffer = SearchBufferText(s);
   s.FoundPosition = FindIndexLine(s, s.StemKey);
   if (s.FoundPosition > 0) s.Headword = s.StemKey;

@@ -202,12 +202,16 @@ void AppendFixed(State& s, std::u16string_view text, int word_class) {
 // block (a line LF + key + ";" in the block just selected), so that a table
 // candidate costs a search, not a lookup. The block's line is found through
 // the block's headword index, which answers as the search of the buffer would.
-void LookUpIfPresent(State& s) {
+bool KeyIsPresent(State& s) {
   SelectDictionaryBlock(s, s.LookupKey);
   const std::u16string& user_text = s.UserDatabaseText();
   const bool in_user =
       !user_text.empty() && Contains(user_text, u"\n" + s.LookupKey + u"{");
-  if (in_user || FindIndexLine(s, s.LookupKey) > 0) LookUpWord(s, 0, u"");
+  return in_user || FindIndexLine(s, s.LookupKey) > 0;
+}
+
+void LookUpIfPresent(State& s) {
+  if (KeyIsPresent(s)) LookUpWord(s, 0, u"");
 }
 
 void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16string& Ending) {
