@@ -63,7 +63,10 @@ void SelectDictionaryBlock(State& s, std::u16string& key) {
 
   if (s.SingleWordMode > 0) s.CurrentBlockKey = u"xxx";
   const char16_t language = s.FinnishSource() ? u'S' : u'E';
-  if (TrimView(part).empty()) return;
+  if (TrimView(part).empty()) {
+    ++LookupActivity().other_work;
+    return;
+  }
   // Compared letter by letter: the block rarely changes between lookups.
   const std::u16string& current = s.CurrentBlockKey;
   if (language == s.CurrentBlockLanguage && current.size() == size &&

@@ -307,8 +307,13 @@ bool KeyHasBackVowel(const std::u16string& key) {
 
 void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
   const NestedProcedureReads nested;
+  // Counted as other work until it ends as a plain miss.
+  LookupTally& tally = LookupActivity();
+  ++tally.other_work;
   s.PumpEvents();
   NotFound(s);
+  const bool may_be_plain = s.FinnishSource() && s.UserDatabaseText().empty() &&
+                            s.LookupKey != kVerbSurname && s.LookupKey != u"jr";
   if (LookUpFixedWord(s)) return;
 
   // The cut may not reach the first blank of a phrase key, nor go beyond
@@ -400,7 +405,14 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     s.FoundPosition = FindIndexLine(s, Left(s.StemKey, Len(s.StemKey) - 2) + u"ze");
   }
   s.PumpEvents();
-  if (s.FoundPosition == 0) return NotFound(s);
+  if (s.FoundPosition == 0) {
+    NotFound(s);
+    if (may_be_plain) {
+      --tally.other_work;
+      ++tally.plain_misses;
+    }
+    return;
+  }
 
   // The index line runs from after the line feed to the next CR.
   const long line_start = s.FoundPosition + 1;

@@ -50,6 +50,27 @@ bool LookUpUnlessRefused(State& s, Refused&& refused) {
 
 void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16string& Ending);
 void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16string& Ending);
+
+// While one lives (the word-form analyser opens one for each word it
+// analyses), a base-form search asked again with the same key, form type,
+// cut and ending, at the same source word and output slot, that found
+// nothing the first time having made only plain misses (see LookupTally)
+// is not made again: what it left (no find, the last stem key tried, the
+// block last selected) is given back, and the rules that fired on the way
+// are reported again, so that a trace and the rule counts read as if it had
+// been made. Such a search read nothing but its key and the dictionary,
+// which do not change while the word is analysed. Not used with a user
+// database, nor for English keys.
+class BaseFormMisses {
+ public:
+  explicit BaseFormMisses(State& s);
+  ~BaseFormMisses();
+  BaseFormMisses(const BaseFormMisses&) = delete;
+  BaseFormMisses& operator=(const BaseFormMisses&) = delete;
+
+ private:
+  State& s_;
+};
 // Base forms behind the common genitive shapes (-sen, -jen, -ksen, -s, -in).
 void TryGenitiveBaseForms(State& s);
 
