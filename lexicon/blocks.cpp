@@ -117,27 +117,40 @@ const std::u16string& SearchBufferText(const State& s) {
   return s.SearchBuffer.size() > 1 ? s.SearchBuffer[1] : kNone;
 }
 
+namespace {
+// The two characters before a blank as the blank index files them: one
+// 16-bit value, the same for no two pairs of Windows-1252 characters.
+char16_t PairBefore(char16_t second_last, char16_t last) {
+  return static_cast<char16_t>((second_last << 8) ^ last);
+}
+}  // namespace
+
 bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
   const std::u16string& buffer = SearchBufferText(s);
   const std::u16string* block = SelectedBlock(s);
-  if (block == nullptr || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
+  // A text of one character is searched for as it stands, as is a text in
+  // a buffer that is not a selected block.
+  if (block == nullptr || text.size() < 2 || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
     return Contains(buffer, std::u16string(text) + u" ");
   }
   State::BlockLines& lines = LinesOf(s, block);
   if (!lines.before_blanks_built) {
-    // Every blank of the block, filed under the character before it.
-    for (size_t i = 1; i < buffer.size(); ++i) {
-      if (buffer[i] == u' ') lines.blanks.emplace_back(buffer[i - 1], static_cast<uint32_t>(i));
+    // Every blank of the block with two characters before it, filed under
+    // those two characters.
+    for (size_t i = 2; i < buffer.size(); ++i) {
+      if (buffer[i] == u' ') {
+        lines.blanks.emplace_back(PairBefore(buffer[i - 2], buffer[i - 1]), static_cast<uint32_t>(i));
+      }
     }
-    std::stable_sort(lines.blanks.begin(), lines.blanks.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(lines.blanks.begin(), lines.blanks.end());
     lines.before_blanks_built = true;
   }
   // Text + " " stands in the block where text ends just before one of its
-  // blanks; only the blanks after the text's last character are compared.
-  if (text.empty()) return !lines.blanks.empty();
+  // blanks; only the blanks after the text's last two characters are
+  // compared.
+  const char16_t pair = PairBefore(text[text.size() - 2], text.back());
   const auto [first, last] = std::equal_range(
-      lines.blanks.begin(), lines.blanks.end(), std::pair<char16_t, uint32_t>{text.back(), 0},
+      lines.blanks.begin(), lines.blanks.end(), std::pair<char16_t, uint32_t>{pair, 0},
       [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto it = first; it != last; ++it) {
     const size_t blank = it->second;
