@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -130,18 +131,34 @@ bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
   const std::u16string* block = SelectedBlock(s);
   // A text of one character is searched for as it stands, as is a text in
   // a buffer that is not a selected block.
-  if (block == nullptr || text.size() < 2 || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
+  if (block == nullptr || text.size() < 2 ||
+      text.find_first_of(u"\r\n") != std::u16string_view::npos) {
     return Contains(buffer, std::u16string(text) + u" ");
   }
   State::BlockLines& lines = LinesOf(s, block);
   if (!lines.before_blanks_built) {
     // Every blank of the block with two characters before it, filed under
-    // those two characters.
-    for (size_t i = 2; i < buffer.size(); ++i) {
-      if (buffer[i] == u' ') {
-        lines.blanks.emplace_back(PairBefore(buffer[i - 2], buffer[i - 1]), static_cast<uint32_t>(i));
+    // those two characters. Four characters are tested at a time: most of
+    // a block is letters.
+    const size_t size = buffer.size();
+    const char16_t* text_of_block = buffer.data();
+    const auto file_if_blank = [&](size_t k) {
+      if (text_of_block[k] == u' ') {
+        lines.blanks.emplace_back(PairBefore(text_of_block[k - 2], text_of_block[k - 1]),
+                                  static_cast<uint32_t>(k));
       }
+    };
+    constexpr uint64_t kLanes = 0x0001000100010001ull;
+    constexpr uint64_t kBlanks = kLanes * u' ';
+    size_t i = 2;
+    for (; i + 4 <= size; i += 4) {
+      uint64_t chunk;
+      std::memcpy(&chunk, text_of_block + i, sizeof chunk);
+      const uint64_t v = chunk ^ kBlanks;
+      if (((v - kLanes) & ~v & (kLanes << 15)) == 0) continue;  // no blank among the four
+      for (size_t k = i; k < i + 4; ++k) file_if_blank(k);
     }
+    for (; i < size; ++i) file_if_blank(i);
     std::sort(lines.blanks.begin(), lines.blanks.end());
     lines.before_blanks_built = true;
   }

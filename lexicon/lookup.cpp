@@ -313,10 +313,9 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
   s.PumpEvents();
   NotFound(s);
   const std::u16string& key = s.LookupKey;
-  const bool reads_typed_word = (key.size() == 5 && key == kVerbSurname) ||
-                                (key.size() == 2 && key == u"jr");
-  const bool may_be_plain =
-      s.FinnishSource() && s.UserDatabaseText().empty() && !reads_typed_word;
+  const bool reads_typed_word =
+      (key.size() == 5 && key == kVerbSurname) || (key.size() == 2 && key == u"jr");
+  const bool may_be_plain = s.FinnishSource() && s.UserDatabaseText().empty() && !reads_typed_word;
   if (LookUpFixedWord(s)) return;
 
   // The cut may not reach the first blank of a phrase key, nor go beyond

@@ -241,8 +241,8 @@ struct Miss {
   bool Reads(unsigned now, int kind_, int type_, int strip_count_, const State& s,
              const std::u16string& ending_) const {
     return generation == now && kind == kind_ && type == type_ && strip_count == strip_count_ &&
-           source_index == s.SourceIndex && target_index == s.TargetIndex &&
-           key == s.LookupKey && ending == ending_;
+           source_index == s.SourceIndex && target_index == s.TargetIndex && key == s.LookupKey &&
+           ending == ending_;
   }
 };
 
@@ -265,8 +265,8 @@ thread_local Misses misses;
 // Runs search (the search of `kind` with these arguments on LookupKey) or
 // gives back what it left when it made only plain misses before.
 template <typename Search>
-void SearchOrReplayMiss(State& s, int kind, int type, int strip_count,
-                        const std::u16string& ending, Search&& search) {
+void SearchOrReplayMiss(State& s, int kind, int type, int strip_count, const std::u16string& ending,
+                        Search&& search) {
   Misses& m = misses;
   if (m.depth == 0 || m.state != &s || !s.FinnishSource() || !s.UserDatabaseText().empty()) {
     search();

@@ -357,8 +357,8 @@ TEST_F(BaseFormFinders, RepeatedMissIsGivenBackWithItsRules) {
     fired.clear();
     s_.FoundFlag = 0;
     FindNounBaseForm(s_, type, strip, ending);
-    return SearchTrace{s_.FoundFlag,      s_.FoundPosition,  s_.StemKey, s_.EntryRecord,
-                       s_.LookupKey,      s_.CurrentBlockKey, s_.SearchBufferBlock, fired};
+    return SearchTrace{s_.FoundFlag, s_.FoundPosition,   s_.StemKey,           s_.EntryRecord,
+                       s_.LookupKey, s_.CurrentBlockKey, s_.SearchBufferBlock, fired};
   };
   // Other work between the searches: a miss in another block, with state
   // the search sets again.
@@ -396,8 +396,8 @@ TEST_F(BaseFormFinders, RepeatedMissIsGivenBackWithItsRules) {
     std::u16string key;
   };
   const Change changes[] = {
-      {"type", 4, 0, u"", 3, 2, u"taldi"},  {"cut", 5, 1, u"", 3, 2, u"taldi"},
-      {"ending", 5, 0, u"a", 3, 2, u"taldi"}, {"source word", 5, 0, u"", 2, 2, u"taldi"},
+      {"type", 4, 0, u"", 3, 2, u"taldi"},        {"cut", 5, 1, u"", 3, 2, u"taldi"},
+      {"ending", 5, 0, u"a", 3, 2, u"taldi"},     {"source word", 5, 0, u"", 2, 2, u"taldi"},
       {"output slot", 5, 0, u"", 3, 1, u"taldi"}, {"key", 5, 0, u"", 3, 2, u"tuldi"},
   };
   for (const Change& c : changes) {
