@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -63,7 +64,10 @@ void SelectDictionaryBlock(State& s, std::u16string& key) {
 
   if (s.SingleWordMode > 0) s.CurrentBlockKey = u"xxx";
   const char16_t language = s.FinnishSource() ? u'S' : u'E';
-  if (TrimView(part).empty()) return;
+  if (TrimView(part).empty()) {
+    ++LookupActivity().other_work;
+    return;
+  }
   // Compared letter by letter: the block rarely changes between lookups.
   const std::u16string& current = s.CurrentBlockKey;
   if (language == s.CurrentBlockLanguage && current.size() == size &&
@@ -114,27 +118,56 @@ const std::u16string& SearchBufferText(const State& s) {
   return s.SearchBuffer.size() > 1 ? s.SearchBuffer[1] : kNone;
 }
 
+namespace {
+// The two characters before a blank as the blank index files them: one
+// 16-bit value, the same for no two pairs of Windows-1252 characters.
+char16_t PairBefore(char16_t second_last, char16_t last) {
+  return static_cast<char16_t>((second_last << 8) ^ last);
+}
+}  // namespace
+
 bool BufferHoldsBeforeBlank(State& s, std::u16string_view text) {
   const std::u16string& buffer = SearchBufferText(s);
   const std::u16string* block = SelectedBlock(s);
-  if (block == nullptr || text.find_first_of(u"\r\n") != std::u16string_view::npos) {
+  // A text of one character is searched for as it stands, as is a text in
+  // a buffer that is not a selected block.
+  if (block == nullptr || text.size() < 2 ||
+      text.find_first_of(u"\r\n") != std::u16string_view::npos) {
     return Contains(buffer, std::u16string(text) + u" ");
   }
   State::BlockLines& lines = LinesOf(s, block);
   if (!lines.before_blanks_built) {
-    // Every blank of the block, filed under the character before it.
-    for (size_t i = 1; i < buffer.size(); ++i) {
-      if (buffer[i] == u' ') lines.blanks.emplace_back(buffer[i - 1], static_cast<uint32_t>(i));
+    // Every blank of the block with two characters before it, filed under
+    // those two characters. Four characters are tested at a time: most of
+    // a block is letters.
+    const size_t size = buffer.size();
+    const char16_t* text_of_block = buffer.data();
+    const auto file_if_blank = [&](size_t k) {
+      if (text_of_block[k] == u' ') {
+        lines.blanks.emplace_back(PairBefore(text_of_block[k - 2], text_of_block[k - 1]),
+                                  static_cast<uint32_t>(k));
+      }
+    };
+    constexpr uint64_t kLanes = 0x0001000100010001ull;
+    constexpr uint64_t kBlanks = kLanes * u' ';
+    size_t i = 2;
+    for (; i + 4 <= size; i += 4) {
+      uint64_t chunk;
+      std::memcpy(&chunk, text_of_block + i, sizeof chunk);
+      const uint64_t v = chunk ^ kBlanks;
+      if (((v - kLanes) & ~v & (kLanes << 15)) == 0) continue;  // no blank among the four
+      for (size_t k = i; k < i + 4; ++k) file_if_blank(k);
     }
-    std::stable_sort(lines.blanks.begin(), lines.blanks.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (; i < size; ++i) file_if_blank(i);
+    std::sort(lines.blanks.begin(), lines.blanks.end());
     lines.before_blanks_built = true;
   }
   // Text + " " stands in the block where text ends just before one of its
-  // blanks; only the blanks after the text's last character are compared.
-  if (text.empty()) return !lines.blanks.empty();
+  // blanks; only the blanks after the text's last two characters are
+  // compared.
+  const char16_t pair = PairBefore(text[text.size() - 2], text.back());
   const auto [first, last] = std::equal_range(
-      lines.blanks.begin(), lines.blanks.end(), std::pair<char16_t, uint32_t>{text.back(), 0},
+      lines.blanks.begin(), lines.blanks.end(), std::pair<char16_t, uint32_t>{pair, 0},
       [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto it = first; it != last; ++it) {
     const size_t blank = it->second;

@@ -15,6 +15,22 @@ std::u16string BlockKeyOfLine(std::u16string_view line, bool english_index);
 // is (npos when there is none).
 std::u16string BlockKeyOfLine(std::u16string_view line, size_t semicolon, bool english_index);
 
+// Counts of the dictionary work done on this thread; they only grow. A
+// lookup that found nothing having read nothing but its key (a Finnish key,
+// no user database, no key the fixed words test against the typed word)
+// counts as a plain miss; every other lookup, and a block selection asked
+// for a blank key, counts as other work. A caller that sees only plain
+// misses over a span knows that the span found nothing and that what it
+// left behind came from the keys alone.
+struct LookupTally {
+  unsigned long plain_misses = 0;
+  unsigned long other_work = 0;
+};
+namespace detail {
+inline thread_local LookupTally lookup_tally;
+}  // namespace detail
+inline LookupTally& LookupActivity() { return detail::lookup_tally; }
+
 // Selects the block that the first three characters of key name: the search
 // buffer's text (SearchBufferText) becomes that block, framed LF, block, CR,
 // LF, read in place without a copy ("xxx" when there is none). The caller's

@@ -307,8 +307,15 @@ bool KeyHasBackVowel(const std::u16string& key) {
 
 void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
   const NestedProcedureReads nested;
+  // Counted as other work until it ends as a plain miss.
+  LookupTally& tally = LookupActivity();
+  ++tally.other_work;
   s.PumpEvents();
   NotFound(s);
+  const std::u16string& key = s.LookupKey;
+  const bool reads_typed_word =
+      (key.size() == 5 && key == kVerbSurname) || (key.size() == 2 && key == u"jr");
+  const bool may_be_plain = s.FinnishSource() && s.UserDatabaseText().empty() && !reads_typed_word;
   if (LookUpFixedWord(s)) return;
 
   // The cut may not reach the first blank of a phrase key, nor go beyond
@@ -385,8 +392,9 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     return;
   }
 
+  // The block of StemKey is still the one selected above: nothing since
+  // has changed the key or the selection.
   s.PumpEvents();
-  SelectDictionaryBlock(s, s.StemKey);
   const std::u16string& buffer = SearchBufferText(s);
   s.FoundPosition = FindIndexLine(s, s.StemKey);
   if (s.FoundPosition > 0) s.Headword = s.StemKey;
@@ -399,7 +407,14 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     s.FoundPosition = FindIndexLine(s, Left(s.StemKey, Len(s.StemKey) - 2) + u"ze");
   }
   s.PumpEvents();
-  if (s.FoundPosition == 0) return NotFound(s);
+  if (s.FoundPosition == 0) {
+    NotFound(s);
+    if (may_be_plain) {
+      --tally.other_work;
+      ++tally.plain_misses;
+    }
+    return;
+  }
 
   // The index line runs from after the line feed to the next CR.
   const long line_start = s.FoundPosition + 1;

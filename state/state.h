@@ -339,8 +339,9 @@ struct State : RunState, SentenceState, WordState {
     // piece starts just after its line feed, so its start is the 1-based
     // position of that line feed.
     EntrySet headwords;
-    // Every blank of the framed block with the character before it, ordered
-    // by that character. Built the first time it is asked.
+    // Every blank of the framed block after its second character, filed and
+    // ordered under the two characters before it (as BufferHoldsBeforeBlank
+    // packs them). Built the first time it is asked.
     bool before_blanks_built = false;
     std::vector<std::pair<char16_t, uint32_t>> blanks;
   };

@@ -2,6 +2,7 @@
 
 #include "core/nested_reads.h"
 #include "core/ustr.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/analyse_word_form_rules.h"
 #include "state/rule.h"
 
@@ -44,6 +45,7 @@ bool RunFirstBatch(State& s, Batch& b) {
 
 void AnalyseWordForm(State& s) {
   const NestedProcedureReads nested;
+  const BaseFormMisses base_form_misses(s);
   s.FoundFlag = 0;
   s.PreviousPluralFlag = s.PluralNounMarker;
   s.LookupKey = Lower(s.LookupKey);

@@ -1,6 +1,7 @@
 #include "finnish/analyser/base_form_finders.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -202,15 +203,168 @@ void AppendFixed(State& s, std::u16string_view text, int word_class) {
 // block (a line LF + key + ";" in the block just selected), so that a table
 // candidate costs a search, not a lookup. The block's line is found through
 // the block's headword index, which answers as the search of the buffer would.
-void LookUpIfPresent(State& s) {
+bool KeyIsPresent(State& s) {
   SelectDictionaryBlock(s, s.LookupKey);
   const std::u16string& user_text = s.UserDatabaseText();
   const bool in_user =
       !user_text.empty() && Contains(user_text, u"\n" + s.LookupKey + u"{");
-  if (in_user || FindIndexLine(s, s.LookupKey) > 0) LookUpWord(s, 0, u"");
+  return in_user || FindIndexLine(s, s.LookupKey) > 0;
+}
+
+void LookUpIfPresent(State& s) {
+  if (KeyIsPresent(s)) LookUpWord(s, 0, u"");
+}
+
+namespace {
+
+// A base-form search that found nothing through plain misses alone: what it
+// read (its arguments, the key, the source word and output slot), what it
+// left besides no find, and the rules that fired on the way (recorded only
+// while rules are traced or counted).
+struct Miss {
+  unsigned generation = 0;
+  int kind = 0;
+  int type = 0;
+  int strip_count = 0;
+  int source_index = 0;
+  int target_index = 0;
+  std::u16string ending;
+  std::u16string key;
+  std::u16string stem_key;
+  std::u16string block_key;
+  char16_t block_language = 0;
+  std::u16string buffer;
+  const std::u16string* block = nullptr;
+  unsigned long out_of_range = 0;
+  std::vector<std::pair<const char*, int>> fired;
+
+  bool Reads(unsigned now, int kind_, int type_, int strip_count_, const State& s,
+             const std::u16string& ending_) const {
+    return generation == now && kind == kind_ && type == type_ && strip_count == strip_count_ &&
+           source_index == s.SourceIndex && target_index == s.TargetIndex && key == s.LookupKey &&
+           ending == ending_;
+  }
+};
+
+// The last misses of the word being analysed, in a ring: a search is asked
+// again soon after, by a later rule of the same word. Each word begins a
+// new generation, which leaves the misses of the last one unread; their
+// texts keep their room for the next.
+constexpr size_t kKeptMisses = 16;
+
+struct Misses {
+  const State* state = nullptr;
+  int depth = 0;
+  unsigned generation = 1;
+  size_t next = 0;
+  std::array<Miss, kKeptMisses> kept;
+};
+
+thread_local Misses misses;
+
+// Runs search (the search of `kind` with these arguments on LookupKey) or
+// gives back what it left when it made only plain misses before.
+template <typename Search>
+void SearchOrReplayMiss(State& s, int kind, int type, int strip_count, const std::u16string& ending,
+                        Search&& search) {
+  Misses& m = misses;
+  if (m.depth == 0 || m.state != &s || !s.FinnishSource() || !s.UserDatabaseText().empty()) {
+    search();
+    return;
+  }
+  for (const Miss& miss : m.kept) {
+    if (!miss.Reads(m.generation, kind, type, strip_count, s, ending)) continue;
+    for (const auto& [procedure, number] : miss.fired) NoteFiredRule(s, procedure, number);
+    for (unsigned long k = 0; k < miss.out_of_range; ++k) NoteOutOfRange();
+    s.FoundFlag = 0;
+    s.FoundPosition = 0;
+    s.EntryRecord.clear();
+    s.StemKey = miss.stem_key;
+    s.CurrentBlockKey = miss.block_key;
+    s.CurrentBlockLanguage = miss.block_language;
+    s.SearchBuffer[1] = miss.buffer;
+    s.SearchBufferBlock = miss.block;
+    return;
+  }
+  const int source_index = s.SourceIndex;
+  const int target_index = s.TargetIndex;
+  const unsigned generation = m.generation;
+  const LookupTally before = LookupActivity();
+  const unsigned long out_of_range_before = OutOfRangeCount();
+  Miss& miss = m.kept[m.next];
+  // Taken for this search: a search made inside it cannot take it too.
+  miss.generation = 0;
+  m.next = (m.next + 1) % kKeptMisses;
+  miss.key = s.LookupKey;
+  miss.fired.clear();
+  if (s.RuleTrace || RuleCountingOn()) {
+    auto trace = std::move(s.RuleTrace);
+    s.RuleTrace = [&](const RuleFiring& f) {
+      miss.fired.emplace_back(f.procedure, f.rule);
+      if (trace) trace(f);
+    };
+    search();
+    s.RuleTrace = std::move(trace);
+  } else {
+    search();
+  }
+  const LookupTally& after = LookupActivity();
+  if (s.FoundFlag != 0 || after.other_work != before.other_work ||
+      after.plain_misses == before.plain_misses || s.LookupKey != miss.key ||
+      s.SearchBuffer.size() < 2 || m.generation != generation) {
+    return;
+  }
+  miss.generation = generation;
+  miss.kind = kind;
+  miss.type = type;
+  miss.strip_count = strip_count;
+  miss.source_index = source_index;
+  miss.target_index = target_index;
+  miss.ending = ending;
+  miss.stem_key = s.StemKey;
+  miss.block_key = s.CurrentBlockKey;
+  miss.block_language = s.CurrentBlockLanguage;
+  miss.buffer = s.SearchBuffer[1];
+  miss.block = s.SearchBufferBlock;
+  miss.out_of_range = OutOfRangeCount() - out_of_range_before;
+}
+
+// A new generation leaves every kept miss unread; 0 is never one.
+void NewGeneration(Misses& m) {
+  if (++m.generation == 0) m.generation = 1;
+}
+
+void FindVerbBaseFormAfresh(State& s, int VerbType, int StripCount, const std::u16string& Ending);
+void FindNounBaseFormAfresh(State& s, int NounType, int StripCount, const std::u16string& Ending);
+
+}  // namespace
+
+BaseFormMisses::BaseFormMisses(State& s) : s_(s) {
+  Misses& m = misses;
+  if (m.depth++ == 0 || m.state != &s) {
+    m.state = &s;
+    NewGeneration(m);
+  }
+}
+
+BaseFormMisses::~BaseFormMisses() {
+  Misses& m = misses;
+  if (--m.depth == 0 || m.state != &s_) NewGeneration(m);
 }
 
 void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16string& Ending) {
+  SearchOrReplayMiss(s, 'v', VerbType, StripCount, Ending,
+                     [&] { FindVerbBaseFormAfresh(s, VerbType, StripCount, Ending); });
+}
+
+void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16string& Ending) {
+  SearchOrReplayMiss(s, 'n', NounType, StripCount, Ending,
+                     [&] { FindNounBaseFormAfresh(s, NounType, StripCount, Ending); });
+}
+
+namespace {
+
+void FindVerbBaseFormAfresh(State& s, int VerbType, int StripCount, const std::u16string& Ending) {
   if (Len(s.LookupKey) < 2) return;
   int upper = VerbLengths(VerbType).second;
   const std::u16string EntryKey = s.LookupKey;
@@ -263,7 +417,7 @@ void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16stri
   s.LookupKey = EntryKey;
 }
 
-void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16string& Ending) {
+void FindNounBaseFormAfresh(State& s, int NounType, int StripCount, const std::u16string& Ending) {
   if (Len(s.LookupKey) < 2) return;
   const std::u16string EntryKey = s.LookupKey;
   if (Rule(s, "FindNounBaseForm", 2, [&] { return s.LookupKey == u"asui"; })) {
@@ -354,6 +508,8 @@ void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16stri
   if (s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0) s.TrackedPossessive = u"their";
   AddNounFeatures(s, NounType);
 }
+
+}  // namespace
 
 void TryGenitiveBaseForms(State& s) {
   const std::u16string key = s.LookupKey;

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "lexicon/lookup.h"
 #include "state/state.h"
 #include "state/trial.h"
 
@@ -18,6 +19,10 @@ namespace kelvor {
 // LookUpWord on LookupKey, but only when the key stands in the user database
 // or in its dictionary block, so that a guessed candidate costs a search.
 void LookUpIfPresent(State& s);
+// The test LookUpIfPresent makes before it looks up: selects the key's
+// block (the key loses what the block selection trims off it) and tells
+// whether the key stands in the user database or in that block.
+bool KeyIsPresent(State& s);
 
 // Tries LookupKey as a guessed candidate (LookUpIfPresent): a reading that
 // `refused` rejects is undone as if never looked up. True when a reading
@@ -25,15 +30,47 @@ void LookUpIfPresent(State& s);
 // stem key tried).
 template <typename Refused>
 bool LookUpUnlessRefused(State& s, Refused&& refused) {
-  Trial trial(s);
   s.FoundFlag = 0;
-  LookUpIfPresent(s);
+  const std::u16string& key = s.LookupKey;
+  if (key.empty() || key.front() <= u' ' || key.back() == u' ') {
+    // The block selection may trim the key: the trial keeps it as it was.
+    Trial trial(s);
+    LookUpIfPresent(s);
+    if (s.FoundFlag > 0 && refused()) trial.Undo();
+    return s.FoundFlag > 0;
+  }
+  // Most candidates are not in the dictionary; for a plain key the presence
+  // test changes nothing the trial keeps, so the trial begins after it.
+  if (!KeyIsPresent(s)) return false;
+  Trial trial(s);
+  LookUpWord(s, 0, u"");
   if (s.FoundFlag > 0 && refused()) trial.Undo();
   return s.FoundFlag > 0;
 }
 
 void FindVerbBaseForm(State& s, int VerbType, int StripCount, const std::u16string& Ending);
 void FindNounBaseForm(State& s, int NounType, int StripCount, const std::u16string& Ending);
+
+// While one lives (the word-form analyser opens one for each word it
+// analyses), a base-form search asked again with the same key, form type,
+// cut and ending, at the same source word and output slot, that found
+// nothing the first time having made only plain misses (see LookupTally)
+// is not made again: what it left (no find, the last stem key tried, the
+// block last selected) is given back, and the rules that fired on the way
+// are reported again, so that a trace and the rule counts read as if it had
+// been made. Such a search read nothing but its key and the dictionary,
+// which do not change while the word is analysed. Not used with a user
+// database, nor for English keys.
+class BaseFormMisses {
+ public:
+  explicit BaseFormMisses(State& s);
+  ~BaseFormMisses();
+  BaseFormMisses(const BaseFormMisses&) = delete;
+  BaseFormMisses& operator=(const BaseFormMisses&) = delete;
+
+ private:
+  State& s_;
+};
 // Base forms behind the common genitive shapes (-sen, -jen, -ksen, -s, -in).
 void TryGenitiveBaseForms(State& s);
 

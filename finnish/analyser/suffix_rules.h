@@ -380,19 +380,22 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
   // tail is not tested: its test is false, and a rule that does not fire
   // leaves nothing.
   // While no rule holds, a row of the first 64 is passed on its bit alone:
-  // a closed rule row, or a follow-on of a rule that did not hold.
+  // a closed rule row, or a follow-on of a rule that did not hold. When no
+  // row is left to visit, the run is over (the tables run for every analysed
+  // word, and for most words every row is closed).
   const detail::RowFilter& filter = detail::RowFilterOf(rows, N);
   EndingList::KeyTail tail = EndingList::TailOf(s.LookupKey);
   std::uint64_t open = filter.Open(tail);
   std::uint64_t visit = open & filter.rules;
-  std::size_t index = 0;
+  std::size_t next = 0;
   for (const SuffixRule& row : rows) {
-    if (!held && index < 64 && ((visit >> index) & 1u) == 0) {
-      ++index;
-      continue;
+    const std::size_t index = next++;
+    if (!held && index < 64) {
+      const std::uint64_t rest = visit >> index;
+      if (rest == 0 && N <= 64) break;
+      if ((rest & 1u) == 0) continue;
     }
     const bool closed = index < 64 && ((open >> index) & 1u) == 0;
-    ++index;
     if ((row.flags & kFollowOn) == 0) {
       held = !closed && Rule(s, procedure, row.rule, [&] {
         return !row.list.Refuses(tail, row.ending, row.n) &&

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/encoding.h"
+#include "lexicon/blocks.h"
+#include "lexicon/lookup.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/sentence_builder.h"
 #include "tests/support/shipped_morphology.h"
@@ -324,6 +329,109 @@ TEST_F(BaseFormFinders, FiniteFormCarriesThePluralPerson) {
     EXPECT_EQ(s_.VerbForm, c.verb_form);
     EXPECT_EQ(ToUtf8(s_.PendingWord), c.pending);
   }
+}
+
+// What a base-form search that found nothing leaves, and the rules it fired.
+struct SearchTrace {
+  int found = 0;
+  long found_position = 0;
+  std::u16string stem_key;
+  std::u16string entry_record;
+  std::u16string lookup_key;
+  std::u16string block_key;
+  const std::u16string* block = nullptr;
+  std::vector<int> fired;
+
+  bool operator==(const SearchTrace&) const = default;
+};
+
+// A search asked again while the analyser keeps its misses gives back what
+// the first one left, with its rules, without looking anything up; any
+// difference in what it reads makes it search again.
+TEST_F(BaseFormFinders, RepeatedMissIsGivenBackWithItsRules) {
+  s_.NounSuffixTables[5] = u"/di#ti/i#/";
+  std::vector<int> fired;
+  s_.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
+  // "-di" fires rules 33 and 62; no candidate is in the dictionary.
+  const auto search = [&](int type, int strip, const std::u16string& ending) {
+    fired.clear();
+    s_.FoundFlag = 0;
+    FindNounBaseForm(s_, type, strip, ending);
+    return SearchTrace{s_.FoundFlag, s_.FoundPosition,   s_.StemKey,           s_.EntryRecord,
+                       s_.LookupKey, s_.CurrentBlockKey, s_.SearchBufferBlock, fired};
+  };
+  // Other work between the searches: a miss in another block, with state
+  // the search sets again.
+  const auto other_lookup = [&] {
+    const std::u16string key = s_.LookupKey;
+    s_.LookupKey = u"sanoxx";
+    s_.EntryRecord = u"left over";
+    LookUpWord(s_, 0, u"");
+    s_.FoundPosition = 7;
+    s_.LookupKey = key;
+  };
+
+  Word("taldi", u"taldi");
+  const SearchTrace fresh = search(5, 0, u"");
+  ASSERT_EQ(fresh.found, 0);
+  ASSERT_EQ(fresh.fired, (std::vector<int>{33, 62}));
+
+  const BaseFormMisses misses(s_);
+  Word("taldi", u"taldi");
+  EXPECT_EQ(search(5, 0, u""), fresh);
+  other_lookup();
+  const unsigned long plain_misses = LookupActivity().plain_misses;
+  EXPECT_EQ(search(5, 0, u""), fresh);
+  EXPECT_EQ(LookupActivity().plain_misses, plain_misses) << "the miss was not given back";
+
+  // Another form type, cut, ending, source word or output slot, or key
+  // searches again.
+  struct Change {
+    const char* what;
+    int type;
+    int strip;
+    std::u16string ending;
+    int source_index;
+    int target_index;
+    std::u16string key;
+  };
+  const Change changes[] = {
+      {"type", 4, 0, u"", 3, 2, u"taldi"},        {"cut", 5, 1, u"", 3, 2, u"taldi"},
+      {"ending", 5, 0, u"a", 3, 2, u"taldi"},     {"source word", 5, 0, u"", 2, 2, u"taldi"},
+      {"output slot", 5, 0, u"", 3, 1, u"taldi"}, {"key", 5, 0, u"", 3, 2, u"tuldi"},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    Word("taldi", c.key);
+    s_.SourceIndex = c.source_index;
+    s_.TargetIndex = c.target_index;
+    other_lookup();
+    const unsigned long before = LookupActivity().plain_misses;
+    search(c.type, c.strip, c.ending);
+    EXPECT_GT(LookupActivity().plain_misses, before);
+  }
+}
+
+// A search that found something, or that read more than its key, is made
+// every time.
+TEST_F(BaseFormFinders, SearchThatFoundOrReadMoreIsMadeAgain) {
+  const BaseFormMisses misses(s_);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Word("talo", u"talo");
+    FindNounBaseForm(s_, 5, 0, u"");
+    EXPECT_EQ(s_.slotAt(3), u"house");
+  }
+  // With a user database the misses are not kept: a record added between
+  // two searches is found by the second.
+  s_.UserDatabaseText() = u"\nother{1}thing\r\n";
+  Word("taldi", u"taldi");
+  FindNounBaseForm(s_, 5, 0, u"");
+  EXPECT_EQ(s_.FoundFlag, 0);
+  s_.UserDatabaseText() += u"taldi{1}dale\r\n";
+  Word("taldi", u"taldi");
+  FindNounBaseForm(s_, 5, 0, u"");
+  EXPECT_EQ(s_.slotAt(3), u"dale");
 }
 
 }  // namespace
