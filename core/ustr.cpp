@@ -348,6 +348,18 @@ std::u16string Lower(std::u16string_view s) {
 
 void LowerInPlace(std::u16string& text) { MapCase<false>(text); }
 
+LowerCased::LowerCased(std::u16string_view text) {
+  if (text.size() <= kInPlace) {
+    std::char_traits<char16_t>::copy(in_place_, text.data(), text.size());
+    MapCase<false>(in_place_, text.size());
+    view_ = std::u16string_view(in_place_, text.size());
+  } else {
+    long_.assign(text);
+    MapCase<false>(long_);
+    view_ = long_;
+  }
+}
+
 void AssignLower(std::u16string& target, std::u16string_view text) {
   target.assign(text);
   MapCase<false>(target);

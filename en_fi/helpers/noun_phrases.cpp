@@ -251,7 +251,7 @@ bool IsCardinalAboveOne(std::u16string_view text) {
   if (digits) return word != u"1" && word != u"0";
   return InWordList(
       u" kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen sata tuhat ",
-      Lower(word));
+      LowerCased(word));
 }
 
 void InflectNounNumber(State& s, int slot) {

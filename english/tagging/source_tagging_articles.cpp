@@ -194,7 +194,7 @@ bool ModalAndBeRules(Tagging& t) {
   if (s.TargetIndex > 1 &&
       (TypedRow(
            t, 404,
-           [](const State& st) { return InWordList(u" täytyä täytyy pakko ", Lower(st.slot(-1))); },
+           [](const State& st) { return InWordList(u" täytyä täytyy pakko ", LowerCased(st.slot(-1))); },
            kAsVerb, 2, Accept::kAny, 0) ||
        TypedRow(
            t, 405, [](const State& st) { return EndsWith(st.slot(-1), u" täytyä"); }, kAsVerb, 2,

@@ -44,7 +44,7 @@ bool SharedPrepositionRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1002, [&] {
-        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && Cur(s) == Lower(s.TypedWord) &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && LowerIs(s.TypedWord, Cur(s)) &&
                NotLowerStart(s.TypedWord);
       })) {
     MatchCapitalisationAndPlural(s);

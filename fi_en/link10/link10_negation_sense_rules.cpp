@@ -143,7 +143,7 @@ bool Link10GenitivePhraseRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 218, [&] {
         return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               Lower(s.slot(-2)) == Lower(s.token(-2));
+               SameLower(s.slot(-2), s.token(-2));
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   if (Rule(s, kProc, 219, [&] {

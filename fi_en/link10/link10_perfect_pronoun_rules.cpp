@@ -238,7 +238,7 @@ bool Link10WordClassRules(State& s) {
        {std::tuple{328, u" is are am was were ", kClassAuxiliary},
         std::tuple{329, u" i you we they he she it ", kClassSubjectPronoun},
         std::tuple{330, u" my your our their his her its ", kClassPossessive}}) {
-    if (Rule(s, kProc, number, [&, list = list] { return IsEntryOf(list, Lower(Cur(s))); }))
+    if (Rule(s, kProc, number, [&, list = list] { return IsEntryOf(list, LowerCased(Cur(s))); }))
       s.CurrentClass = word_class;
   }
   if (Rule(s, kProc, 331, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))

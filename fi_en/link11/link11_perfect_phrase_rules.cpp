@@ -20,7 +20,7 @@ constexpr const char* kProc = kLink11Proc;
 // The first n characters of a slot, in lower case, are the pending word and
 // a blank, n being the length of the pending word plus 1.
 bool OpensWithPending(const State& s, int k) {
-  return Lower(Left(s.slot(k), Len(s.PendingWord) + 1)) == s.PendingWord + u" ";
+  return LowerIs(Left(s.slot(k), Len(s.PendingWord) + 1), s.PendingWord + u" ");
 }
 
 // Verb forms, auxiliaries, genitives, modifiers and numbers; true when a

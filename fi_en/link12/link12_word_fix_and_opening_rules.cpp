@@ -222,7 +222,7 @@ bool Link12SentenceOpeningRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1010, [&] {
-        return InWordList(s.FinnishPostpositions, Lower(s.CurrentToken)) &&
+        return InWordList(s.FinnishPostpositions, LowerCased(s.CurrentToken)) &&
                s.CurrentClass != kClassVerb;
       }))
     s.CurrentClass = kClassAdposition;

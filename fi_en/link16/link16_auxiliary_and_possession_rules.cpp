@@ -57,7 +57,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
     if (ArticleAfterBe(s)) PlaceArticle(s);
   }
   if (Rule(s, kProc, 602, [&] {
-        return !s.PendingWord.empty() && s.TargetIndex > 2 && Lower(s.slot(-2)) == s.PendingWord;
+        return !s.PendingWord.empty() && s.TargetIndex > 2 && LowerIs(s.slot(-2), s.PendingWord);
       })) {
     s.PendingWord.clear();
   }

@@ -177,7 +177,7 @@ bool Link3WithBracketRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Trim(s.token(-1)) == u"(" &&
                Trim(s.token(1)) == u")";
       })) {
-    const bool copied = Lower(Cur(s)) == Lower(Trim(s.token(0)));
+    const bool copied = SameLower(Cur(s), Trim(s.token(0)));
     FoldIntoPrevious(s, s.slot(-2) + u" (" + (copied ? Upper(Cur(s)) : Cur(s)) + u")");
     s.setToken(1, u" ");
     return true;

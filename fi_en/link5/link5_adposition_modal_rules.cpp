@@ -190,14 +190,14 @@ bool Link5ModalPerfectRules(State& s) {
   }
   if (Rule(s, kProc, 619, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
-               IsEntryOf(u" could would should ", Lower(s.slot(-2)));
+               IsEntryOf(u" could would should ", LowerCased(s.slot(-2)));
       })) {
     AppendCode(s, u"03");
     return true;
   }
   if (Rule(s, kProc, 620, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
-               IsEntryOf(u" could would should ", Lower(s.slot(-4)));
+               IsEntryOf(u" could would should ", LowerCased(s.slot(-4)));
       })) {
     AppendCode(s, u"03");
     return true;

@@ -267,7 +267,7 @@ bool Link5InfinitiveAgreementRules(State& s) {
   if (Rule(s, kProc, 933, [&] {
         return Link5NoNegation(s) && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() &&
-               Lower(s.token(-2)) == s.PreviousHeadword && s.mark(-2) == kNoMark &&
+               LowerIs(s.token(-2), s.PreviousHeadword) && s.mark(-2) == kNoMark &&
                s.PreviousPluralFlag == 0;
       })) {
     // The verb's third person singular, made by the plural former.

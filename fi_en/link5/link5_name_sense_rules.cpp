@@ -43,7 +43,7 @@ bool Link5PastNameRules(State& s) {
   }
   if (Rule(s, kProc, 702, [&] {
         return s.TargetIndex > 0 && !s.TypedWord.empty() && Link5Capital(s.TypedWord) &&
-               Lower(s.TypedWord) == Lower(Cur(s));
+               SameLower(s.TypedWord, Cur(s));
       })) {
     if (InRange([&] { return !s.token(2).empty() && Link5Capital(s.token(2)); }))
       CompleteNounPhrase(s);

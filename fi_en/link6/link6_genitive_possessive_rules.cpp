@@ -204,12 +204,12 @@ bool Link6VerbPairSenseRules(State& s) {
     if (s.slotAt(auxiliary) == u"are not") s.setSlotAt(auxiliary, u"have not");
   }
   if (Rule(s, kProc, 324, [&] { return IsNounClass(s.CurrentClass); })) {
-    if (IsEntryOf(s.MaleFirstNames, Lower(Cur(s)))) s.TrackedPossessive = u"his";
-    if (IsEntryOf(s.FemaleFirstNames, Lower(Cur(s)))) s.TrackedPossessive = u"her";
+    if (IsEntryOf(s.MaleFirstNames, LowerCased(Cur(s)))) s.TrackedPossessive = u"his";
+    if (IsEntryOf(s.FemaleFirstNames, LowerCased(Cur(s)))) s.TrackedPossessive = u"her";
   }
   if (Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"05") && StartsWith(Cur(s), u"was ") &&
-               IsEntryOf(s.NumberWords, Lower(s.slot(-2)));
+               IsEntryOf(s.NumberWords, LowerCased(s.slot(-2)));
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
   if (Rule(s, kProc, 326, [&] { return true; })) FixPerceptionVerb(s);

@@ -138,7 +138,7 @@ Finish NounPhraseBeforeVerbPhrase(State& s) {
   }
   std::u16string article;
   ChooseArticleForPhrase(s, s.slot(-2), article);
-  if (agent && Lower(s.token(0)) != s.Headword) article = u"the";
+  if (agent && !LowerIs(s.token(0), s.Headword)) article = u"the";
   if (s.PluralFlag > 0 && StartsWith(s.slot(-4), u"is ")) {
     ReplaceInSlot(s, -4, u"is ", u"are ");
     article = u"the";

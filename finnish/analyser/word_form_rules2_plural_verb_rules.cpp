@@ -156,7 +156,7 @@ bool ContextualPluralRules(State& s) {
   if (RowRule(s, kProc2, 170,
               [&] {
                 return s.SourceIndex > 2 && IsVatVerb(s) &&
-                       (InWordList(u" ihmiset jotka he ", Lower(s.token(-2))) ||
+                       (InWordList(u" ihmiset jotka he ", LowerCased(s.token(-2))) ||
                         (s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0));
               },
               {.looks = {{4, u"ta"}, {3, u"a"}}, .guard = G::kVerb, .flags = kEach})) {

@@ -136,7 +136,7 @@ bool WholeWordRules(State& s, Call& c) {
   // opens with "from".
   if (Rule(s, kNounCase, 211, [&] {
         return Last(s, u" sta stä ") && s.TargetIndex > 1 &&
-               (StartsWith(Lower(s.slot(-1)), u"from ") || CodesEndWith(s, u"01"));
+               (StartsWith(LowerCased(s.slot(-1)), u"from ") || CodesEndWith(s, u"01"));
       })) {
     if (LookUp(s, {{3, u""}})) {
       s.PendingWord = u"from";
