@@ -5,6 +5,7 @@
 #include "driver/assemble_sentence.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
+#include "english/lookup/lookup_helpers.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "lexicon/word_lists.h"
@@ -252,6 +253,9 @@ void TranslateText(State& s) {
   // tables are loaded by the set-up and do not change until the run ends.
   SetUpRun(s);
   const ParadigmReuse paradigm_reuse(s);
+  // Likewise the index lines that the English stem search finds are read
+  // once for each wanted reading.
+  const EnglishStemReuse stem_reuse(s);
   for (;;) {
     const SentenceEnd end = TranslateSentence(s);
     if (end == SentenceEnd::kReturnFromRun) return;

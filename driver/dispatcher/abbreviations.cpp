@@ -115,7 +115,6 @@ Finish FinnishAbbreviationsAndShortForms(Word& w) {
     if (Lookup(s, 0, u"")) return Finish::kLeave;
   }
   if (Rule(s, kSharedProc, 3, [&] { return !UpperIs(s.TypedWord, s.LookupKey); })) {
-    s.RuleFiredFlag = 0;
     if (TranslateShortForm(s) != Finish::kGoOn) return Finish::kLeave;
   }
   return Finish::kGoOn;

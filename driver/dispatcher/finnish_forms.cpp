@@ -40,10 +40,7 @@ Finish NameBeforeName(State& s) {
   return Finish::kLeave;
 }
 
-bool ParticipleRewritten(State& s) {
-  s.RuleFiredFlag = 0;
-  return RewriteParticipleAsHaveTo(s) != Finish::kGoOn;
-}
+bool ParticipleRewritten(State& s) { return RewriteParticipleAsHaveTo(s) != Finish::kGoOn; }
 
 // A -vat/-vät form after a plural subject: its verb through the stems.
 Finish PluralVerb(State& s) {

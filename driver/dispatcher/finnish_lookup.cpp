@@ -139,10 +139,7 @@ Finish OrdinaryFinnishLookup(Word& w) {
         return s.FoundFlag == 0 && s.SourceIndex > 2 &&
                InWordList(u" will not could would should must ", s.token(-2));
       })) {
-    if (TryStemCandidate(s, u":3", 0, u"", [&] { return IsVerb(s); })) {
-      s.RuleFiredFlag = 2;
-      return Finish::kLeave;
-    }
+    if (TryStemCandidate(s, u":3", 0, u"", [&] { return IsVerb(s); })) return Finish::kLeave;
   }
   w.SavedKey = s.LookupKey;
   if (Rule(s, kProc, 10,

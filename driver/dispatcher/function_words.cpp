@@ -53,7 +53,6 @@ Finish HyphenatedWord(State& s) {
 // The English source-word analysis; a verb it found is offered to the
 // multi-word entries that begin with it.
 Finish TagEnglishWord(State& s) {
-  s.RuleFiredFlag = 0;
   TagEnglishSourceWord(s);
   if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
     const int verb_form = s.VerbForm;
@@ -68,7 +67,9 @@ Finish TagEnglishWord(State& s) {
 
 // A -vat/-vät word after a form of "be", or opening the sentence. `special`
 // is what the special-word handler answered for this word (kGoOn when it did
-// not run); rule 141 asks that it reported the word.
+// not run); rule 141 asks that it reported the word. A word it reported has
+// already left the run, so as the steps stand the rule does not fire; a
+// result some earlier word left behind never stands in for that answer.
 Finish FinnishPluralVerb(Word& w, Finish special) {
   State& s = w.s;
   if (Rule(s, kProc, 141, [&] {
@@ -156,7 +157,6 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // the later rules that ask for it see kGoOn.
   Finish special = Finish::kGoOn;
   if (Rule(s, kProc, 5, [&] { return s.FinnishSource() && SeparatorInPlace(s) == u" "; })) {
-    s.RuleFiredFlag = 0;
     special = TranslateSpecialWord(s);
     if (special != Finish::kGoOn) return Finish::kLeave;
   }

@@ -98,7 +98,6 @@ Finish FinnishUnfound(Word& w) {
   if (Rule(s, kProc, 201,
            [&] { return key == u"eroa" && s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
     Put(s, u"separation", kClassNoun);
-    s.RuleFiredFlag = 1;
     return Finish::kLeave;
   }
   if (Rule(s, kProc, 202, [&] { return key == u"mahdollista" && s.PreviousClass == kClassVerb; })) {

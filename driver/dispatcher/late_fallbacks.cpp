@@ -63,13 +63,9 @@ Finish LateFallbacks(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 34, [&] { return EndingIn(s, u" matta mättä ", 5); })) {
-    if (Lookup(s, 2, u"on")) {
-      s.RuleFiredFlag = 2;
-      return Finish::kLeave;
-    }
+    if (Lookup(s, 2, u"on")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 35, [&] { return EndingIn(s, u" tta ttä ", 3); })) {
-    s.RuleFiredFlag = 0;
     if (TranslateAbessive(s) != Finish::kGoOn) return Finish::kLeave;
     s.LookupKey = w.SavedKey;
   }

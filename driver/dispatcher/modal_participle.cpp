@@ -176,7 +176,6 @@ Finish NamesNumbersAndModalParticiple(Word& w) {
     Put(s, s.LookupKey, kClassModifier);
     return Finish::kLeave;
   }
-  s.RuleFiredFlag = 0;
   if (TranslateIdiom(s) != Finish::kGoOn) return Finish::kLeave;
   return Finish::kGoOn;
 }

@@ -69,7 +69,6 @@ Finish ObligationAfterBe(State& s) {
     s.setSlotAt(static_cast<int>(p), auxiliary);
     SetCodeAt(s, static_cast<int>(p), kCodeAbsorbed);
     s.CurrentClass = kClassPhrase;
-    s.RuleFiredFlag = 1;
     return Finish::kLeave;
   }
   return Finish::kGoOn;

@@ -19,7 +19,6 @@ constexpr const char* kProc = "PreprocessWordPlainLookup";
 // A function word is written unchanged with the class the cascade reads.
 Finish AppendFunctionWord(State& s, int word_class) {
   Append(s, s.LookupKey, word_class);
-  s.RuleFiredFlag = 2;
   return Finish::kLeave;
 }
 
@@ -37,7 +36,6 @@ Finish NounAfterQuantity(State& s) {
     kept = TryCandidate(
         s, [&] { AnalyseEnglishWordForm(s); }, noun);
   if (!kept) return Finish::kGoOn;
-  s.RuleFiredFlag = 2;
   return Finish::kLeave;
 }
 
@@ -48,7 +46,6 @@ Finish VerbStem(State& s, int strip_count, std::u16string_view ending) {
           [&] { return s.CurrentClass == kClassVerb; })) {
     return Finish::kGoOn;
   }
-  s.RuleFiredFlag = 2;
   return Finish::kLeave;
 }
 
@@ -113,13 +110,9 @@ Finish PlainLookup(Word& w) {
     s.setGenitive(0, 1);
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 26, [&] { return s.FoundFlag > 0; })) {
-    s.RuleFiredFlag = 1;
-    return Finish::kLeave;
-  }
+  if (Rule(s, kProc, 26, [&] { return s.FoundFlag > 0; })) return Finish::kLeave;
   if (Rule(s, kProc, 27, [&] { return EndsWith(key, u":n"); })) {
     AppendGenitive(s, Left(s.TypedWord, Len(s.TypedWord) - 2), kClassName);
-    s.RuleFiredFlag = 1;
     return Finish::kLeave;
   }
   if (s.FinnishSource()) {

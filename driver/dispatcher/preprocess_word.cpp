@@ -70,7 +70,6 @@ void Reset(Word& w) {
   AssignLower(s.LookupKey, TokenInPlace(s));
   w.SavedKey = s.LookupKey;
   s.CapitalisedToken = 0;
-  s.RuleFiredFlag = 0;
   s.TypedWord = TokenInPlace(s);
 }
 

@@ -45,7 +45,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
   if (Rule(s, kProc, 1, [&] { return EndsInDigit(token()) && s.token(2) == u"mm"; })) {
     AnswerHandled(s, token() + u" millimetres", kClassPhrase);
     s.SourceIndex += 2;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 2, [&] { return EndsWith(token(), u")"); })) {
     s.setToken(0, ReplaceAll(token(), u")", u""));
@@ -87,10 +87,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
       })) {
     s.LookupKey = Left(key, Len(key) - 1);
     LookUpWord(s, 0, u"");
-    if (s.FoundFlag > 0) {
-      s.RuleFiredFlag = 1;
-      return Reported(s);
-    }
+    if (s.FoundFlag > 0) return Finish::kHandled;
     s.LookupKey = Lower(token());
   }
   if (Rule(s, kProc, 13, [&] {
@@ -99,10 +96,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
       })) {
     LookUpWord(s, 3, u"a");
     if (s.FoundFlag == 0) LookUpWord(s, 3, u"da");
-    if (s.FoundFlag > 0) {
-      s.RuleFiredFlag = 1;
-      return Reported(s);
-    }
+    if (s.FoundFlag > 0) return Finish::kHandled;
     s.LookupKey = Lower(token());
   }
   if (Rule(s, kProc, 14, [&] { return EndsWith(token(), u"s") && s.token(1) == u"' "; })) {
@@ -112,8 +106,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     if (s.FoundFlag > 0) {
       s.setGenitive(0, 1);
       s.PluralFlag = 1;
-      s.RuleFiredFlag = 2;
-      return Reported(s);
+      return Finish::kLeave;
     }
   }
   // A word after an opening quote: the word before the quote is left alone.
@@ -130,7 +123,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
   if (Rule(s, kProc, 17, [&] { return key == u"t-paidassa"; })) {
     AnswerHandled(s, u"T-shirt", kClassNoun);
     s.PendingWord = u"in";
-    return Reported(s);
+    return Finish::kHandled;
   }
 
   // Fixed tokens, compared as typed.
@@ -155,7 +148,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
   if (Rule(s, kProc, 24, [&] { return token() == u"patient's"; })) {
     AnswerHandled(s, u"potilas", kClassNoun);
     s.setGenitive(0, 1);
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 25, [&] {
         const std::u16string& t = token();
@@ -163,7 +156,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
       })) {
     AnswerHandled(s, kName4, kClassName);
     s.setGenitive(0, 1);
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 26, [&] { return token() == kName5; })) {
     return AnswerHandled(s, token(), kClassName);
@@ -211,20 +204,20 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     // The time is written: the dispatcher is told so, and does not go on to
     // write the number again.
     AnswerHandled(s, s.PendingWord + u" " + key, kClassPhrase);
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 34,
            [&] { return EndsWith(token(), u":een") && Contains(u"123456789", CharAt(key, 1)); })) {
     AnswerHandled(s, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"to";
+    return Finish::kHandled;
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
 Finish TranslateShortForm(State& s) {
-  s.RuleFiredFlag = 0;
   const int source_index = s.SourceIndex;
   std::u16string typed_possessive;
   const Finish said = ShortFormRules(s, typed_possessive);

@@ -7,8 +7,9 @@
 
 namespace kelvor {
 
-// Units, short forms, fixed tokens and "kello" times. Clears RuleFiredFlag
-// first, raises it to 1 or 2 when it translated the word.
+// Units, short forms, fixed tokens and "kello" times: kHandled when it
+// translated the word, kLeave when it finished a plural possessive itself,
+// else kGoOn.
 Finish TranslateShortForm(State& s);
 
 }  // namespace kelvor

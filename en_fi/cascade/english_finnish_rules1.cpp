@@ -78,9 +78,7 @@ void TakeCodeCensus(State& s, Stage1Call& call, bool first) {
   if (first) call.SubjectPronounCodePosition = static_cast<int>(codes.p29);
 }
 
-bool VerbPhraseBuilt(State& s) {
-  return RunFlagged(s, [&] { TranslateVerbPhrase(s); });
-}
+bool VerbPhraseBuilt(State& s) { return WordEnded(s, TranslateVerbPhrase(s)); }
 
 }  // namespace enfi
 

@@ -45,7 +45,6 @@ bool OpeningRules(State& s, Stage2Call& call) {
     s.CurrentClass = kClassNoun;
   // A verb form of its own reading goes to the verb-phrase rules and no further.
   if (Rule(s, kProc, 107, [&] { return s.CurrentClass == kClassFormReading7; })) {
-    s.RuleFiredFlag = 0;
     TranslateVerbPhrase(s);
     return true;
   }
@@ -96,9 +95,7 @@ bool OpeningRules(State& s, Stage2Call& call) {
         return CodesEndWith(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti");
       })) {
     s.VerbForm = 2;
-    s.RuleFiredFlag = 0;
-    TranslateVerbPhrase(s);
-    if (HelperEndedWord(s)) return true;
+    if (WordEnded(s, TranslateVerbPhrase(s))) return true;
   }
   if (Rule(s, kProc, 117, [&] { return NumberAbove0(Cur(s)) && CodesEndWith(s, u"91"); })) {
     MarkCurrent(s, kMarkNumeral);
@@ -122,9 +119,7 @@ bool OpeningRules(State& s, Stage2Call& call) {
     return FinishWith(s, u"88");
   }
   if (Rule(s, kProc, 121, [&] { return s.CurrentClass == kClassVerb; })) {
-    s.RuleFiredFlag = 0;
-    TranslateVerbPhrase(s);
-    if (HelperEndedWord(s)) return true;
+    if (WordEnded(s, TranslateVerbPhrase(s))) return true;
   }
   if (Rule(s, kProc, 122, [&] { return true; })) CountFunctionCodes(s, call);
   // A plural noun after a modifier ending in "va": the modifier's plural stem.

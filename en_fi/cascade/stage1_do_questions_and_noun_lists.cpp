@@ -38,7 +38,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && IsQuestion(s) &&
                LowerIn(u" do does did ", s.tokenAt(1));
       })) {
-    if (RunFlagged(s, [&] { BuildDoQuestion(s); })) return true;
+    if (WordEnded(s, BuildDoQuestion(s))) return true;
   }
   if (Rule(s, kProc, 902, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"for"; }))
     SetCur(s, u"of");
@@ -64,22 +64,21 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   // An adjective after a preposition and a genitive: one phrase, then its
   // case. The joined slot keeps its code, so the word is finished whatever
-  // the case ending did; the flag of the noun's own inflection survives the
-  // case-ending call.
+  // the case ending did; the answer of the noun's own inflection stands when
+  // the case-ending call gives none.
   if (Rule(s, kProc, 906, [&] {
         return CodesEndWith(s, u"9001") && s.CurrentClass == kClassModifier &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    s.RuleFiredFlag = 0;
-    InflectNounNumber(s, s.TargetIndex);
+    const Finish number = InflectNounNumber(s, s.TargetIndex);
     FoldWithBlank(s);
     SetMarkAt(s, s.TargetIndex, kNoMark);
-    InflectPrepositionalPhrase(s);
-    if (HelperEndedWord(s)) return true;
+    const Finish said = InflectPrepositionalPhrase(s);
+    if (WordEnded(s, said != Finish::kGoOn ? said : number)) return true;
   }
   if (Rule(s, kProc, 907,
            [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {
-    if (RunFlagged(s, [&] { return InflectPrepositionalPhrase(s); })) return true;
+    if (WordEnded(s, InflectPrepositionalPhrase(s))) return true;
   }
   if (Rule(s, kProc, 908,
            [&] { return CodesEndWith(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {
@@ -182,7 +181,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 921,
            [&] { return CodesEndWith(s, u"6101") && IsNounClass(s.CurrentClass); })) {
-    if (RunFlagged(s, [&] { return AttachPossessiveSuffix(s); })) return true;
+    if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   }
   // A word typed in its dictionary form is no plural.
   if (Rule(s, kProc, 922, [&] {

@@ -58,7 +58,7 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 1107, [&] { return CodesEndWith(s, u"610191"); })) {
-    if (RunFlagged(s, [&] { return InflectNounList(s); })) return true;
+    if (WordEnded(s, InflectNounList(s))) return true;
   }
   // "noun of noun" closing a phrase: the genitive phrase before the first
   // noun, all in the first noun's slot.

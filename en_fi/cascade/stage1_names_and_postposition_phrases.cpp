@@ -65,10 +65,10 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     // The -ing form after "i am" is the progressive, a present: not the
     // past participle that the "have" rewrite chose after "olen".
     s.VerbForm = 0;
-    if (RunFlagged(s, [&] { return RewriteIAm(s); })) return true;
+    if (WordEnded(s, RewriteIAm(s))) return true;
   }
   if (Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {
-    if (RunFlagged(s, [&] { return AttachPossessiveSuffixToNoun(s); })) return true;
+    if (WordEnded(s, AttachPossessiveSuffixToNoun(s))) return true;
   }
   if (Rule(s, kProc, 412,
            [&] { return CodesEndWith(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))
@@ -89,7 +89,7 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 415, [&] {
         return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
-    if (RunFlagged(s, [&] { return InflectPrepositionalPhrase(s); })) return true;
+    if (WordEnded(s, InflectPrepositionalPhrase(s))) return true;
   }
   // A postposition, its noun and an adjective or verb: the noun goes first.
   if (Rule(s, kProc, 416, [&] {

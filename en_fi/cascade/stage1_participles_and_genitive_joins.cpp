@@ -53,7 +53,7 @@ void JoinToPossessor(State& s) {
 }  // namespace
 
 bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
-  // The builder's flag is not read here: the later rules run for the verb.
+  // The builder's answer is not read here: the later rules run for the verb.
   if (Rule(s, kProc, 1801, [&] {
         return s.SourceIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" a an the ", s.token(-2));
@@ -113,13 +113,13 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassFinnishPostposition;
   }
   if (Rule(s, kProc, 1809, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; }) &&
-      RunFlagged(s, [&] { TranslateVerbPhrase(s); }))
+      WordEnded(s, TranslateVerbPhrase(s)))
     return true;
   if (Rule(s, kProc, 1810,
            [&] {
              return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
            }) &&
-      RunFlagged(s, [&] { TranslateVerbPhrase(s); }))
+      WordEnded(s, TranslateVerbPhrase(s)))
     return true;
   if (Rule(s, kProc, 1811, [&] {
         return CodesEndWith(s, u"03") && s.CurrentClass == kClassPendingPreposition &&

@@ -53,13 +53,13 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     SwapSlotsRel(s, -4, -2);
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 1902,
-           [&] {
-             return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-                    IsEntryOf(u" is are ", s.slot(-2));
-           }) &&
-      RunFlagged(s, [&] { BuildPresentPassive(s); }))
+  if (Rule(s, kProc, 1902, [&] {
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               IsEntryOf(u" is are ", s.slot(-2));
+      })) {
+    BuildPresentPassive(s);
     return true;
+  }
   if (Rule(s, kProc, 1903, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }))
     s.setSlot(-1, s.token(-1));
   // A past form after a sign (not a plain blank) is a simple past.
@@ -68,13 +68,13 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
                s.slot(-1) != u" ";
       })) {
     s.VerbForm = 1;
-    if (RunFlagged(s, [&] { return BuildPerfectParticiple(s); })) return true;
+    if (WordEnded(s, BuildPerfectParticiple(s))) return true;
   }
   if (Rule(s, kProc, 1905,
            [&] {
              return IsQuestion(s) && IsEntryOf(u" voi pitäisi voisi olisi täytyä ", Cur(s));
            }) &&
-      RunFlagged(s, [&] { return BuildModalQuestion(s); }))
+      WordEnded(s, BuildModalQuestion(s)))
     return true;
   if (Rule(s, kProc, 1906, [&] {
         return IsQuestion(s) && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) &&
@@ -123,7 +123,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
              return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                     EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" was were ", s.slot(-2));
            }) &&
-      RunFlagged(s, [&] { return BuildPerfectParticiple(s); })) {
+      WordEnded(s, BuildPerfectParticiple(s))) {
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
     return true;
@@ -177,12 +177,12 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     BuildPresentPassive(s);
     return true;
   }
-  if (Rule(s, kProc, 1920,
-           [&] {
-             return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.PluralFlag == 1;
-           }) &&
-      RunFlagged(s, [&] { BuildThirdPersonPresent(s); }))
+  if (Rule(s, kProc, 1920, [&] {
+        return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.PluralFlag == 1;
+      })) {
+    BuildThirdPersonPresent(s);
     return true;
+  }
   return false;
 }
 

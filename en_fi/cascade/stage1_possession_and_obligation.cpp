@@ -114,7 +114,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsPossessionPhrase(s.slot(-2));
       })) {
-    if (RunFlagged(s, [&] { return RewriteHavePossession(s, 33); })) return true;
+    if (WordEnded(s, RewriteHavePossession(s, 33))) return true;
   }
   // The same with an adverb between: "hänellä on jo" + "eaten" gives "hän on
   // jo syönyt", "heillä ei ollut koskaan" + "seen" "he eivät olleet koskaan
@@ -123,7 +123,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                CodesEndWith(s, u"9505") && IsPossessionPhrase(s.slot(-4));
       })) {
-    if (RunFlagged(s, [&] { return RewriteHavePossession(s, 35); })) return true;
+    if (WordEnded(s, RewriteHavePossession(s, 35))) return true;
   }
   // "has", "have" or "had" after a noun is an auxiliary.
   if (Rule(s, kProc, 606,
@@ -170,18 +170,18 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" and or ", s.token(2));
       })) {
-    if (RunFlagged(s, [&] { return InflectCoordinatedNouns(s); })) return true;
+    if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
   }
   if (Rule(s, kProc, 612, [&] {
         return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
       })) {
-    if (RunFlagged(s, [&] { return InflectCoordinatedNouns(s); })) return true;
+    if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
   }
   if (Rule(s, kProc, 613, [&] {
         return CodesEndWith(s, kCodeAbsorbed) && call.AdpositionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(1) != u" ";
       })) {
-    if (RunFlagged(s, [&] { InflectNounNumber(s, s.TargetIndex); })) return true;
+    if (WordEnded(s, InflectNounNumber(s, s.TargetIndex))) return true;
   }
   if (Rule(s, kProc, 614, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&

@@ -21,9 +21,7 @@ constexpr const char* kProc = kStage1Proc;
 constexpr std::u16string_view kTimeUnits =
     u" years months weeks days hours minutes seconds decades centuries ";
 
-bool InflectedAsPhrase(State& s) {
-  return RunFlagged(s, [&] { return InflectPrepositionalPhrase(s); });
-}
+bool InflectedAsPhrase(State& s) { return WordEnded(s, InflectPrepositionalPhrase(s)); }
 
 }  // namespace
 

@@ -103,7 +103,8 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
         return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb &&
                !(s.TargetIndex == 5 && OpensDoQuestion(s));
       })) {
-    if (RunFlagged(s, [&] { ConjugateForSubject(s); })) return true;
+    ConjugateForSubject(s);
+    return true;
   }
   if (Rule(s, kProc, 516, [&] { return CodesEndWith(s, u"0161"); })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);

@@ -141,8 +141,8 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   if (RunRuleRows(
           s, kProc, kPerfectsAfterQuestion,
           [&](const TextNumberRow& perfect) {
-            return FindCode(s, perfect.looks_for) > 0 && s.CurrentClass == kClassVerb &&
-                   s.VerbForm > 0;
+            return s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+                   FindCode(s, perfect.looks_for) > 0;
           },
           [&](const TextNumberRow& perfect) {
             s.VerbForm = static_cast<int>(perfect.number);

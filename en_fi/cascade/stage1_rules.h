@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "core/ustr.h"
@@ -75,22 +74,6 @@ inline bool LowerIn(const char16_t (&list)[N], std::u16string_view word) {
   return IsEntryOf(list, LowerCased(word));
 }
 
-// Runs a procedure whose answer the caller tests. The word ends when the
-// procedure reports it handled the word, or when it finished the word (a
-// code in place for it) without saying so. A procedure that returns a Finish
-// answers with it; one that returns nothing answers through the result flag,
-// which is cleared first so that a value left by an earlier call never
-// decides.
-template <typename Procedure>
-bool RunFlagged(State& s, Procedure&& procedure) {
-  s.RuleFiredFlag = 0;
-  if constexpr (std::is_void_v<decltype(procedure())>) {
-    procedure();
-    return HelperEndedWord(s);
-  } else {
-    return WordEnded(s, procedure());
-  }
-}
 // The verb-phrase rules built the current verb (and finished the word).
 bool VerbPhraseBuilt(State& s);
 

@@ -133,9 +133,11 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
              return IsNounClass(s.CurrentClass) &&
                     ((CodesEndWith(s, u"0195") && IsEntryOf(u" has have had ", s.slot(-2))) ||
                      (CodesEndWith(s, u"019505") && IsEntryOf(u" has have had ", s.slot(-4))));
-           }) &&
-      RunFlagged(s, [&] { RewriteHadHasSubject(s); }))
+           })) {
+    // The object is coded: the word is finished.
+    RewriteHadHasSubject(s);
     return true;
+  }
   if (Rule(s, kProc, 2018, [&] { return CodesEndWith(s, u"8891"); })) {
     CodeAtSlot(s, -2, u"90");
     s.setSlot(-2, u"from");

@@ -177,13 +177,14 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   }
   if (Rule(s, kProc, 313,
            [&] { return CodesEndWith(s, u"61019101") && s.CurrentClass > kClassName; })) {
-    if (RunFlagged(s, [&] { InflectCommaList(s); })) return true;
+    InflectCommaList(s);
+    if (WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 314, [&] {
         return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" and or ", s.token(0));
       })) {
-    if (RunFlagged(s, [&] { return InflectCoordinatedNouns(s); })) return true;
+    if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
   }
   // A plural noun before "of" after a postposition.
   if (Rule(s, kProc, 315, [&] {
@@ -212,7 +213,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 319, [&] {
         return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && VerbalNoun(s.TypedWord);
       })) {
-    const bool inflected = RunFlagged(s, [&] { return InflectPrepositionalPhrase(s); });
+    const bool inflected = WordEnded(s, InflectPrepositionalPhrase(s));
     s.CurrentClass = kClassFinnishPostposition;
     if (inflected) return true;
   }

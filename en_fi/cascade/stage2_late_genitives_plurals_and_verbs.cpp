@@ -229,13 +229,11 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   if (Rule(s, kProc, 1525, [&] {
         return CodesEndWith(s, u"61") || (CodesEndWith(s, u"6101") && FindCode(s, u"610191") == 0);
       })) {
-    s.RuleFiredFlag = 0;
     const kelvor::Finish said = AttachPossessiveSuffix(s);
     if (s.token(2) == u"of") {
       // The word is coded before the "of" slot follows it.
       if (!WordFinished(s)) AppendCode(s, ClassCodeOf(s.CurrentClass));
       InsertOf(s);
-      s.RuleFiredFlag = 1;
       return true;
     }
     if (said != kelvor::Finish::kGoOn) return true;

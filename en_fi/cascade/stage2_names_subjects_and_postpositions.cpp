@@ -80,7 +80,6 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
   if (Rule(s, kProc, 1410, [&] {
         return CodesEndWith(s, u"61") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
-    s.RuleFiredFlag = 0;
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 1411, [&] {

@@ -76,11 +76,9 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     return FinishMarked(s, u"01", kNoMark);
   }
   if (Rule(s, kProc, 1006, [&] { return CodesEndWith(s, u"619805"); })) {
-    s.RuleFiredFlag = 0;
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 1007, [&] { return CodesEndWith(s, u"619801"); })) {
-    s.RuleFiredFlag = 0;
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   // A modifier after a possessive determiner takes the genitive.
@@ -119,7 +117,6 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
       s.setSlot(-2, NounForm(s, s.slot(-2), 1));
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    s.RuleFiredFlag = 1;
     return true;
   }
   // A singular noun after an article.

@@ -189,7 +189,6 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   if (Rule(s, kProc, 820, [&] {
         return CodesEndWith(s, u"6101") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
-    s.RuleFiredFlag = 0;
     if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   }
   // A Finnish form of "be" with its subject before a participle: the

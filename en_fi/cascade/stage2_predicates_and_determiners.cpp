@@ -80,7 +80,6 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.TargetIndex - 4 == call.FirstAuxiliarySlot;
       })) {
-    s.RuleFiredFlag = 0;
     if (RewriteHavePossession(s, 33) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 1210, [&] {
@@ -97,11 +96,9 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   }
   if (Rule(s, kProc, 1212, [&] { return s.CurrentClass == kClassPossessive; })) {
     AppendCode(s, u"98");
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 1213, [&] { return CodesEndWith(s, u"6198"); })) {
-    s.RuleFiredFlag = 0;
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   // A noun or modifier after a preposition and a possessive determiner.

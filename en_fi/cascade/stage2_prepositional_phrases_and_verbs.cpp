@@ -78,7 +78,6 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   // A noun after a preposition takes its case; a comma after it closes it.
   if (Rule(s, kProc, 706, [&] { return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass); })) {
     CapitaliseAsTyped(s);
-    s.RuleFiredFlag = 0;
     const std::u16string kept = Cur(s);
     const Finish said = InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
@@ -133,7 +132,6 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   // Every verb: its perfect participle, or the verb as it stands.
   if (Rule(s, kProc, 717, [&] { return s.CurrentClass == kClassVerb; })) {
     const std::u16string kept = Cur(s);
-    s.RuleFiredFlag = 0;
     if (WordEnded(s, BuildPerfectParticiple(s))) return true;
     SetCur(s, kept);
     return FinishWith(s, u"03");
@@ -199,7 +197,6 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   // following "and" or "or" joins it.
   if (Rule(s, kProc, 729,
            [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {
-    s.RuleFiredFlag = 0;
     const Finish said = InflectPrepositionalPhrase(s);
     if (InRange([&] { return NumberAbove0(s.token(2)); })) {
       RecodeBack(s, 4, u"8888");

@@ -16,14 +16,6 @@ namespace {
 
 constexpr const char* kProc = kStage2Proc;
 
-// A construction helper, run with the result flag cleared first; true when
-// it handled the word.
-template <typename Helper>
-bool HelperHandled(State& s, Helper&& helper) {
-  s.RuleFiredFlag = 0;
-  return WordEnded(s, helper(s));
-}
-
 }  // namespace
 
 bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
@@ -59,7 +51,6 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
     return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 506, [&] { return CodesEndWith(s, u"9001") && NumberAbove0(Cur(s)); })) {
-    s.RuleFiredFlag = 0;
     const Finish said = InflectPrepositionalPhrase(s);
     if (InRange([&] { return s.token(1) != u" "; })) {
       s.setSlot(-2, u"");
@@ -102,7 +93,6 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
            [&] { return CodesEndWith(s, u"9005") && s.CurrentClass == kClassModifier; })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 514, [&] {
@@ -120,7 +110,7 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
   }
   if (Rule(s, kProc, 516,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.token(1) != u" "; }))
-    if (HelperHandled(s, BuildPerfectParticiple)) return true;
+    if (WordEnded(s, BuildPerfectParticiple(s))) return true;
   if (Rule(s, kProc, 517, [&] {
         return CodesEndWith(s, u"9801") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.token(-2), u"'s");
@@ -151,9 +141,9 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
       }))
     s.CurrentClass = kClassNoun;
   if (Rule(s, kProc, 523, [&] { return CodesEndWith(s, u"61"); }))
-    if (HelperHandled(s, AttachPossessiveSuffix)) return true;
+    if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   if (Rule(s, kProc, 524, [&] { return CodesEndWith(s, u"6101"); }))
-    if (HelperHandled(s, AttachPossessiveSuffix)) return true;
+    if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   if (Rule(s, kProc, 525,
            [&] { return Cur(s) == u"is" && s.TypedWord == u"on" && s.FunctionCodeSeen == 0; })) {
     SetCur(s, u"on");
@@ -177,9 +167,7 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
     s.VerbForm = 3;
   }
   if (Rule(s, kProc, 528, [&] { return CodesEndWith(s, u"95") && s.VerbForm == 2; })) {
-    s.RuleFiredFlag = 0;
-    TranslateVerbPhrase(s);
-    if (HelperEndedWord(s)) return true;
+    if (WordEnded(s, TranslateVerbPhrase(s))) return true;
   }
   if (Rule(s, kProc, 529, [&] {
         return CodesEndWith(s, u"9001") && s.CurrentClass == kClassVerb &&

@@ -41,10 +41,7 @@ void TakeCapitalisedNextWord(State& s) {
 
 // InflectCoordinatedNouns for a noun phrase with "of"; true when it handled
 // the word.
-bool CoordinatedNounsHandled(State& s) {
-  s.RuleFiredFlag = 0;
-  return WordEnded(s, InflectCoordinatedNouns(s));
-}
+bool CoordinatedNounsHandled(State& s) { return WordEnded(s, InflectCoordinatedNouns(s)); }
 
 }  // namespace
 
@@ -129,9 +126,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // A verb after a subject pronoun: any past form is the simple past.
   if (Rule(s, kProc, 415, [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
     if (s.VerbForm > 0) s.VerbForm = 1;
-    s.RuleFiredFlag = 0;
-    TranslateVerbPhrase(s);
-    if (HelperEndedWord(s)) return true;
+    if (WordEnded(s, TranslateVerbPhrase(s))) return true;
   }
   if (Rule(s, kProc, 416,
            [&] { return IsEntryOf(kTellingWords, Cur(s)) && s.token(2) == u"about"; }))

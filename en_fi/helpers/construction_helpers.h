@@ -53,7 +53,8 @@ bool ObjectOfNegatedVerb(const State& s);
 // ("lihaa", "elokuvia"). Writes no code, mark or flag.
 void InflectPartitiveObject(State& s);
 // A subject pronoun in slot T-2 and the verb in slot T become a Finnish
-// pronoun and the verb with its person ending.
+// pronoun and the verb with its person ending; the verb is coded, the word
+// finished.
 void ConjugateForSubject(State& s);
 // Slot T-2 + " " + slot T; the previous word's code is dropped and T moves
 // back by 2 (the caller codes the merged word).
@@ -63,13 +64,14 @@ void JoinWithPrevious(State& s);
 
 // The noun in slot T after a postposition (code "61") or a possessive
 // determiner ("98"): the genitive before the postposition, or the possessive
-// suffix; the slots rebuilt. The flag is 0, or 1 or 2 when the word is
-// finished (0 when only the noun and the postposition changed places).
+// suffix; the slots rebuilt. kHandled or kLeave when the word is finished,
+// kGoOn otherwise (also when only the noun and the postposition changed
+// places).
 Finish AttachPossessiveSuffix(State& s);
 // A noun after a preposition and a possessive determiner: the case ending
 // and the suffix on the noun, the genitive pronoun before it ("minun
 // talossani"); a word typed with "'s" or "s'" takes the genitive. The word is
-// always finished; the flag is not written.
+// always finished.
 void InflectPossessedNoun(State& s);
 // An English subject pronoun in `slot` becomes the Finnish genitive pronoun.
 void TurnPronounIntoGenitive(State& s, int slot);
@@ -78,9 +80,9 @@ void TurnPronounIntoGenitive(State& s, int slot);
 // the class becomes 61.
 void InflectGerundAfterPreposition(State& s);
 // Mode 44: noun + "has"/"have"/"had" + the current word become the owner in
-// the adessive + "on"/"oli" (flag 0). Mode 33: "minulla on" and its kin in
+// the adessive + "on"/"oli" (kGoOn). Mode 33: "minulla on" and its kin in
 // slot T-2 before a perfect's verb become "olen" ... + the past participle
-// (flag 1).
+// (kHandled).
 Finish RewriteHavePossession(State& s, int mode);
 // Owner (slot T-6), a negation verb (T-4), "have" (T-2) and the owned noun
 // (T): the owner in the adessive, "ei", "ole" ("ollut" in the past) and the
@@ -93,8 +95,8 @@ void BuildPastPassiveWithObject(State& s);
 // "olen", "he ovat" ... + verb: the partitive pronoun and the present passive.
 void BuildPresentPassiveWithObject(State& s);
 // The verb in slot T as the past tense, the active or the passive participle
-// by VerbForm (1, 2, 3), CurrentClass and the codes before it; the flag is 1
-// when a past tense was built and coded.
+// by VerbForm (1, 2, 3), CurrentClass and the codes before it: kHandled when
+// a past tense was built and coded, kGoOn otherwise.
 Finish BuildPerfectParticiple(State& s);
 
 // ----- Of-phrases, questions, passives, have rewrites and nationality words --
@@ -102,23 +104,26 @@ Finish BuildPerfectParticiple(State& s);
 // A preposition at slot T-4 + a verbal noun in "-minen" at slot T-2: the
 // verbal noun takes the case and the preposition goes.
 void InflectGerundAfterEarlierPreposition(State& s);
-// The verb in slot T in the third person singular present; coded "03", flag 1.
+// The verb in slot T in the third person singular present, coded "03": the
+// word is finished.
 void BuildThirdPersonPresent(State& s);
 // Postposition, noun, "of", noun (slots T-8 to T-2) before a word that is no
-// noun: one slot "B-genitive A postposition,". The flag is not written.
+// noun: one slot "B-genitive A postposition,".
 void InflectCommaList(State& s);
 // "A of B" phrases before a noun, a determiner, "and"/"or", a postposition or
-// a verb: B in the genitive before A. The flag is 1 when the word is finished.
+// a verb: B in the genitive before A; kHandled when the word is finished.
 Finish InflectCoordinatedNouns(State& s);
 // Around a verb: possession phrases become forms of "olla", and a verb after
-// "olen", "... on" or "... ovat" is a past participle. The flag becomes 0.
-Finish RewriteHaveQuestion(State& s);
+// "olen", "... on" or "... ovat" is a past participle. Never finishes the
+// word.
+void RewriteHaveQuestion(State& s);
 // "i am", "you are", "we are" as the previous headword: the subject pronoun
-// back in slot T-2, then the verb phrase; the flag is the verb phrase's.
+// back in slot T-2, then the verb phrase, whose answer it gives; kGoOn for
+// any other headword.
 Finish RewriteIAm(State& s);
 // A possessive determiner (code "98") before the noun: the noun waits for the
-// end of its phrase, then takes the possessive suffix (in AffixText). The
-// flag is 1 when the word is finished.
+// end of its phrase, then takes the possessive suffix (in AffixText).
+// kHandled when the word is finished, kGoOn otherwise.
 Finish AttachPossessiveSuffixToNoun(State& s);
 // Whether a Finnish word is a past participle ("avattu", "pidetty",
 // "tehnyt"), which takes no possessive suffix where it stands before its
@@ -133,11 +138,11 @@ void InflectNounGenitive(State& s, int slot);
 // word of the text decides ("noin 55,000").
 bool IsCardinalAboveOne(std::u16string_view text);
 // A genitive (by GenitiveFlags) or a plural noun in `slot` gets its genitive
-// or partitive plural and the flag 1; otherwise only the capital.
-void InflectNounNumber(State& s, int slot);
+// or partitive plural (kHandled); otherwise only the capital (kGoOn).
+Finish InflectNounNumber(State& s, int slot);
 // "olen", "olet", "olemme", "he ..", "hän ..", "se .." before a verb give the
-// English subject pronoun back, coded "29". The flag becomes 0 for a verb.
-Finish RestoreSubjectPronoun(State& s);
+// English subject pronoun back, coded "29". Never finishes the word.
+void RestoreSubjectPronoun(State& s);
 // A nationality word with a case ending in slot T-2 ("-laisissa") and the
 // noun after it become one compound ("englantilaistalo").
 void RepairNationalityWord(State& s);
@@ -148,11 +153,12 @@ void RewriteLastTime(State& s);
 // An English possessive determiner in slot T becomes the genitive pronoun.
 void TranslatePossessiveDeterminer(State& s);
 // "do"/"does"/"did", subject, verb: the verb with its person ending and the
-// clitic "-ko"/"-kö" in slot 1 ("menetkö"); the flag is 1 when built.
-void BuildDoQuestion(State& s);
+// clitic "-ko"/"-kö" in slot 1 ("menetkö"): kHandled when built, kGoOn
+// otherwise.
+Finish BuildDoQuestion(State& s);
 // Postposition, noun, "of", current noun: the noun in the genitive; before
-// punctuation the phrase is closed into one slot. The flag is set, never
-// cleared.
+// punctuation the phrase is closed into one slot. kHandled when either
+// happened, kGoOn otherwise.
 Finish InflectNounList(State& s);
 // A possession or perfect phrase in slot T-2 before a verb becomes the
 // present of "olla" ("minulla on" -> "olen"), the verb a past participle.
@@ -173,7 +179,7 @@ void InflectNounPartitivePlural(State& s);
 // The noun in slot T in the genitive, joined to a verbal noun before it.
 void JoinNounNoun(State& s);
 // Noun + "has"/"have"/"had" + object: the owner in the adessive, "on"/"oli",
-// a plural object in the partitive.
+// a plural object in the partitive; the object coded, the word finished.
 void RewriteHadHasSubject(State& s);
 
 // ----- Case endings ------------------------------------------------------------
@@ -191,8 +197,9 @@ void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& case
 
 // ----- Verb phrases -------------------------------------------------------------
 
-// The Finnish finite form of the verb phrase that ends in the current slot.
-void TranslateVerbPhrase(State& s);
+// The Finnish finite form of the verb phrase that ends in the current slot:
+// kHandled when a rule built it and claimed the word, kGoOn otherwise.
+Finish TranslateVerbPhrase(State& s);
 
 // The sum of the positions of the first "61", "90", "91" and "95" in
 // CodeString, looked for at code boundaries; 0 when none occurs.

@@ -141,7 +141,6 @@ void RewriteNegatedPossession(State& s, bool past) {
 }
 
 Finish RewriteHavePossession(State& s, int mode) {
-  s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
   if (mode == 44) {
     // The owner in slot T-4 takes the adessive, the English verb becomes
@@ -154,9 +153,9 @@ Finish RewriteHavePossession(State& s, int mode) {
     if (built) s.setSlotAt(t - 4, SlotStem(s, t - 4) + AdessiveOf(s, stem_slot, owner));
     s.setSlotAt(t - 2, OnOrOli(s.slotAt(t - 2)));
     SetCodeAt(s, t - 4, u"8888");
-    return Reported(s);
+    return Finish::kGoOn;
   }
-  if (mode != 33 && mode != 35) return Reported(s);
+  if (mode != 33 && mode != 35) return Finish::kGoOn;
   // Mode 35: an adverb stands between the phrase and the verb ("on jo syönyt").
   const int a = mode == 35 ? t - 4 : t - 2;
   std::u16string phrase = Lower(s.slotAt(a));
@@ -171,12 +170,10 @@ Finish RewriteHavePossession(State& s, int mode) {
   const std::u16string rest = KeepFirstWord(s, t);
   SetSlotForm(s, kParadigmVerb, t, s.PluralFlag + 4, rest);
   AppendCode(s, u"03");
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
-Finish RewriteHaveQuestion(State& s) {
-  s.RuleFiredFlag = 0;
+void RewriteHaveQuestion(State& s) {
   const int t = s.TargetIndex;
   if (t > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0) {
     std::u16string phrase = s.slotAt(t - 2);
@@ -192,7 +189,7 @@ Finish RewriteHaveQuestion(State& s) {
     for (const Rewrite& row : kPossessionQuestions)
       if (s.slotAt(t) == row.from) s.setSlotAt(t, row.to);
   }
-  if (t <= 2 || s.CurrentClass != kClassVerb) return Reported(s);
+  if (t <= 2 || s.CurrentClass != kClassVerb) return;
   const std::u16string& auxiliary = s.slotAt(t - 2);
   if (Rule(s, kHaveQuestionProc, 2, [&] {
         return IsEntryOf(u" olen olet olemme ", LowerCased(auxiliary)) || EndsWith(auxiliary, u" on") ||
@@ -202,7 +199,6 @@ Finish RewriteHaveQuestion(State& s) {
     s.VerbForm = 2;
     SetCodeAt(s, t - 2, u"95");
   }
-  return Reported(s);
 }
 
 void RewritePerfectProgressive(State& s) {
@@ -223,7 +219,6 @@ void RewritePerfectProgressive(State& s) {
 }
 
 void RewriteHadHasSubject(State& s) {
-  s.RuleFiredFlag = 0;
   const int p = static_cast<int>(FindCode(s, u"95"));
   if (p > 0) s.setSlotAt(p, OnOrOli(s.slotAt(p)));
   // The subject noun before the auxiliary takes the adessive.
@@ -234,39 +229,33 @@ void RewriteHadHasSubject(State& s) {
   if (s.PluralFlag > 0) SetSlotForm(s, kParadigmNoun, s.TargetIndex, 4);
   SetCodeAt(s, p, kCodeAbsorbed);
   AppendCode(s, kCodeAbsorbed);
-  s.RuleFiredFlag = 1;
 }
 
 Finish RewriteIAm(State& s) {
-  s.RuleFiredFlag = 0;
   std::u16string_view pronoun;
   for (const Rewrite& row : kSubjectsOfBe)
     if (s.PreviousHeadword == row.from) pronoun = row.to;
-  if (pronoun.empty()) return Reported(s);
+  if (pronoun.empty()) return Finish::kGoOn;
   s.setSlot(-2, pronoun);
   SetCodeAt(s, s.TargetIndex - 2, u"29");
-  s.RuleFiredFlag = 0;
-  TranslateVerbPhrase(s);
-  return Reported(s);
+  return TranslateVerbPhrase(s);
 }
 
-Finish RestoreSubjectPronoun(State& s) {
-  if (s.CurrentClass != kClassVerb) return Reported(s);
-  s.RuleFiredFlag = 0;
+void RestoreSubjectPronoun(State& s) {
+  if (s.CurrentClass != kClassVerb) return;
   const int t = s.TargetIndex;
   const std::u16string before = Lower(s.slotAt(t - 2));
   s.setSlotAt(t - 2, before);
   std::u16string_view pronoun;
   for (const Rewrite& row : kSubjectsOfOlla)
     if (before == row.from) pronoun = row.to;
-  if (pronoun.empty() && Find(before, u" ") == 0) return Reported(s);
+  if (pronoun.empty() && Find(before, u" ") == 0) return;
   for (const Rewrite& row : kSubjectsBeforeOlla)
     if (StartsWith(before, row.from)) pronoun = row.to;
   if (Rule(s, kRestoreProc, 1, [&] { return !pronoun.empty(); })) {
     s.setSlotAt(t - 2, pronoun);
     SetCodeAt(s, t - 2, u"29");
   }
-  return Reported(s);
 }
 
 }  // namespace kelvor

@@ -66,7 +66,6 @@ constexpr GerundRow kGerundEndings[] = {
 }  // namespace
 
 Finish InflectCoordinatedNouns(State& s) {
-  s.RuleFiredFlag = 0;
   s.LastLookupClass = s.CurrentClass;
   const int i = s.TargetIndex;
   const bool noun = s.CurrentClass < kClassVerb;
@@ -85,18 +84,17 @@ Finish InflectCoordinatedNouns(State& s) {
       s.setSlotAt(i - 8, u"");
       SetCodeAt(s, i - 8, kCodeAbsorbed);
     }
-    s.RuleFiredFlag = 1;
   };
   if (Rule(s, kCoordinatedProc, 1, [&] {
         return CodesEndWith(s, u"019101") && IsEntryOf(u" and or ", s.token(2)) && noun;
       })) {
     merge_of_phrase();
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kCoordinatedProc, 2,
            [&] { return CodesEndWith(s, u"019198") && noun && s.genitive(0) == 0; })) {
     merge_of_phrase();
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kCoordinatedProc, 3,
            [&] { return CodesEndWith(s, u"61019101") && s.token(1) != u" " && noun; })) {
@@ -106,8 +104,7 @@ Finish InflectCoordinatedNouns(State& s) {
     s.setSlotAt(i - 8, s.slotAt(i - 2) + u" " + s.slotAt(i - 6) + u" " + s.slotAt(i - 8));
     s.TargetIndex = i - 8;
     ReplaceLastCodes(s, 8, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kCoordinatedProc, 4,
            [&] { return CodesEndWith(s, u"61019101") && s.CurrentClass > kClassName; })) {
@@ -117,7 +114,7 @@ Finish InflectCoordinatedNouns(State& s) {
     s.setSlotAt(i - 6, s.slotAt(i));
     s.TargetIndex = i - 6;
     ReplaceLastCodes(s, 8, kCodeAbsorbed);
-    return Reported(s);
+    return Finish::kGoOn;
   }
   if (Rule(s, kCoordinatedProc, 5,
            [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
@@ -138,7 +135,7 @@ Finish InflectCoordinatedNouns(State& s) {
     s.setSlotAt(i - 4, u"");
     SetCodeAt(s, i - 6, u"888888");
     // The current slot now holds the conjunction, which is no verb.
-    if (conjunction_taken) return Reported(s);
+    if (conjunction_taken) return Finish::kGoOn;
     if (Rule(s, kCoordinatedProc, 501, [&] {
           return s.mark(-6) == kMarkPlural && EndsWith(s.slotAt(i - 2), u"t") &&
                  s.CurrentClass == kClassVerb;
@@ -148,12 +145,13 @@ Finish InflectCoordinatedNouns(State& s) {
       const std::u16string verb = SplitFirstWord(s.slotAt(i)).word;
       s.setSlotAt(i, SlotStem(s, i) + EndingOf(s, 2) + Harmonised(u"vat", verb));
       AppendCode(s, u"03");
-      s.RuleFiredFlag = 1;
-    } else if (s.CurrentClass == kClassVerb && s.VerbForm == 0) {
-      AppendCode(s, u"03");
-      s.RuleFiredFlag = 1;
+      return Finish::kHandled;
     }
-    return Reported(s);
+    if (s.CurrentClass == kClassVerb && s.VerbForm == 0) {
+      AppendCode(s, u"03");
+      return Finish::kHandled;
+    }
+    return Finish::kGoOn;
   }
   if (Rule(s, kCoordinatedProc, 6, [&] { return CodesEndWith(s, u"0191") && noun; })) {
     Genitive(s, i);
@@ -164,8 +162,7 @@ Finish InflectCoordinatedNouns(State& s) {
       s.setSlotAt(i - 2, u"");
       SetCodeAt(s, i - 4, u"8888");
     }
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kCoordinatedProc, 7, [&] { return CodesEndWith(s, u"019101") && noun; })) {
     Genitive(s, i);
@@ -176,9 +173,9 @@ Finish InflectCoordinatedNouns(State& s) {
       s.setSlotAt(i - 4, u"");
       SetCodeAt(s, i - 6, u"8888");
     }
-    s.RuleFiredFlag = 1;
+    return Finish::kHandled;
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 Finish InflectNounList(State& s) {
@@ -188,11 +185,11 @@ Finish InflectNounList(State& s) {
       })) {
     Genitive(s, i);
     AppendCode(s, u"01");
-    s.RuleFiredFlag = 1;
-  } else if (Rule(s, kNounListProc, 2, [&] {
-               return CodesEndWith(s, u"610191") && s.token(1) != u" " &&
-                      s.CurrentClass < kClassVerb;
-             })) {
+    return Finish::kHandled;
+  }
+  if (Rule(s, kNounListProc, 2, [&] {
+        return CodesEndWith(s, u"610191") && s.token(1) != u" " && s.CurrentClass < kClassVerb;
+      })) {
     // The phrase ends here: both nouns in the genitive before the postposition.
     Genitive(s, i);
     if (s.mark(-4) == kMarkPlural) s.PluralFlag = 1;
@@ -200,9 +197,9 @@ Finish InflectNounList(State& s) {
     s.setSlotAt(i - 6, s.slotAt(i) + u" " + s.slotAt(i - 4) + u" " + s.slotAt(i - 6) + u",");
     s.TargetIndex = i - 6;
     ReplaceLastCodes(s, 6, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
+    return Finish::kHandled;
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 void InflectCommaList(State& s) {
@@ -254,21 +251,20 @@ bool IsCardinalAboveOne(std::u16string_view text) {
       LowerCased(word));
 }
 
-void InflectNounNumber(State& s, int slot) {
+Finish InflectNounNumber(State& s, int slot) {
   if (Rule(s, kNumberProc, 1, [&] { return s.genitiveAt(slot) > 0; })) {
     Genitive(s, slot);
     SetMarkAt(s, slot, kMarkGenitive);
     CapitaliseLikeTyped(s);
-    s.RuleFiredFlag = 1;
-    return;
+    return Finish::kHandled;
   }
   if (Rule(s, kNumberProc, 2, [&] { return s.PluralFlag > 0; })) {
     SetSlotForm(s, kParadigmNoun, slot, 4);
     SetMarkAt(s, slot, kMarkPlural);
-    s.RuleFiredFlag = 1;
-    return;
+    return Finish::kHandled;
   }
   CapitaliseLikeTyped(s);
+  return Finish::kGoOn;
 }
 
 void InflectNounPartitivePlural(State& s) {

@@ -94,40 +94,38 @@ void BuildPresentPassiveWithObject(State& s) {
 }
 
 Finish BuildPerfectParticiple(State& s) {
-  s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
   const std::u16string rest = PrepareVerb(s);
   const bool verb = s.CurrentClass == kClassVerb;
+  // A past tense built and coded finishes the word.
   const auto past_tense = [&] {
     s.setSlotAt(t, FormOfVerb(s, 2, rest));
     AppendCode(s, u"03");
-    s.RuleFiredFlag = 1;
+    return Finish::kHandled;
   };
   if (Rule(s, kParticipleProc, 201, [&] { return verb && s.VerbForm == 2; })) {
     s.setSlotAt(t, FormOfVerb(s, 4, rest));
-    return Reported(s);
+    return Finish::kGoOn;
   }
   if (Rule(s, kParticipleProc, 202,
            [&] { return FindCode(s, u"49") > 0 && verb && s.VerbForm == 3; })) {
     s.setSlotAt(t, FormOfVerb(s, 5, rest));
-    return Reported(s);
+    return Finish::kGoOn;
   }
   if (Rule(s, kParticipleProc, 203, [&] { return verb && s.VerbForm == 3; })) {
     // A passive participle used as an adjective.
     s.setSlotAt(t, FormOfVerb(s, 4, rest));
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
-    return Reported(s);
+    return Finish::kGoOn;
   }
   if (Rule(s, kParticipleProc, 204,
            [&] { return s.VerbForm == 1 && t > 2 && s.slot(-1) != u" "; })) {
-    past_tense();
-    return Reported(s);
+    return past_tense();
   }
   if (Rule(s, kParticipleProc, 205,
            [&] { return CodesEndWith(s, u"88") && verb && s.VerbForm == 1; })) {
-    past_tense();
-    return Reported(s);
+    return past_tense();
   }
   const auto passive_participle = [&] {
     s.setSlotAt(t, FormOfVerb(s, 3, rest));
@@ -142,15 +140,14 @@ Finish BuildPerfectParticiple(State& s) {
         return CodesEndWith(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
       }))
     passive_participle();
-  if (Rule(s, kParticipleProc, 303, [&] { return s.VerbForm == 1; })) past_tense();
-  return Reported(s);
+  if (Rule(s, kParticipleProc, 303, [&] { return s.VerbForm == 1; })) return past_tense();
+  return Finish::kGoOn;
 }
 
 void BuildPresentPassive(State& s) {
   const std::u16string rest = PrepareVerb(s);
   s.ParadigmEndings[6] = PresentPassive(s);
   IntoAuxiliarySlot(s, FormOfVerb(s, 6, rest), u"03");
-  s.RuleFiredFlag = 1;
 }
 
 void BuildPastPassive(State& s) {
@@ -165,7 +162,6 @@ void BuildPassiveParticiple(State& s) {
   ReplaceAllIn(s.ParadigmEndings[3], u"ttu", ending);
   ReplaceAllIn(s.ParadigmEndings[3], u"tty", ending);
   const std::u16string form = FormOfVerb(s, 3, rest);
-  s.RuleFiredFlag = 1;
   IntoAuxiliarySlot(s, form, kCodeAbsorbed);
 }
 
@@ -175,7 +171,6 @@ void BuildPerfectTense(State& s) {
   s.setSlot(0, FormOfVerb(s, auxiliary == u"have" ? 5 : 4, rest));
   s.setSlot(-2, OnOrOli(auxiliary));
   SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-  s.RuleFiredFlag = 1;
   AppendCode(s, u"03");
 }
 
@@ -183,7 +178,6 @@ void BuildThirdPersonPresent(State& s) {
   const std::u16string rest = PrepareVerb(s);
   s.ParadigmEndings[1] = PresentThirdSingular(s);
   s.setSlot(0, FormOfVerb(s, 1, rest));
-  s.RuleFiredFlag = 1;
   AppendCode(s, u"03");
 }
 

@@ -110,7 +110,6 @@ bool OwnerBeforeHave(const State& s) {
 }
 
 Finish AttachPossessiveSuffix(State& s) {
-  s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
   CapitaliseLikeTyped(s);
   // Only the endings are wanted: the slot keeps its text.
@@ -139,12 +138,13 @@ Finish AttachPossessiveSuffix(State& s) {
                                                                          : 0;
   const int postposition = (CodesEndWith(s, u"619805") || CodesEndWith(s, u"619801")) ? t - 6 : 0;
 
+  Finish said = Finish::kGoOn;
   if (Rule(s, kSuffixProc, 1,
            [&] { return CodesEndWith(s, u"6101") && IsEntryOf(u" a an the ", s.token(2)); })) {
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + genitive + u" " + s.slotAt(t - 4));
     s.TargetIndex = t - 4;
     ReplaceLastCodes(s, 4, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
+    said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 2,
                   [&] { return CodesEndWith(s, u"6101") && s.token(1) != u" "; })) {
     const std::u16string postposition_word = s.slotAt(t - 4);
@@ -153,7 +153,7 @@ Finish AttachPossessiveSuffix(State& s) {
     s.setSlotAt(t - 2, postposition_word);
     s.TargetIndex = t - 2;
     SetCodeAt(s, t - 4, u"8888");
-    s.RuleFiredFlag = 2;
+    said = Finish::kLeave;
   } else if (Rule(s, kSuffixProc, 3,
                   [&] { return CodesEndWith(s, u"6198") && s.CurrentClass < kClassVerb; })) {
     if (const std::u16string suffix = suffix_of(t - 2); !suffix.empty())
@@ -161,7 +161,7 @@ Finish AttachPossessiveSuffix(State& s) {
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + s.slotAt(t) + u" " + s.slotAt(t - 4));
     s.TargetIndex = t - 4;
     ReplaceLastCodes(s, 4, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
+    said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 4, [&] { return d > 0; })) {
     if (const std::u16string suffix = suffix_of(t - d); !suffix.empty())
       s.setSlotAt(t, possessive(suffix, postposition > 0));
@@ -171,7 +171,7 @@ Finish AttachPossessiveSuffix(State& s) {
       s.setSlotAt(postposition, u"");
       SetCodeAt(s, postposition, kCodeAbsorbed);
     }
-    s.RuleFiredFlag = 1;
+    said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 5, [&] {
                return CodesEndWith(s, u"6101") && s.CurrentClass == kClassModifier &&
                       StartsWith(s.mark(-2), u"g");
@@ -179,14 +179,14 @@ Finish AttachPossessiveSuffix(State& s) {
     s.setSlotAt(t, genitive);
     s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
     s.TargetIndex = t - 2;
-    s.RuleFiredFlag = 1;
+    said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 6,
                   [&] { return CodesEndWith(s, u"6105") && s.CurrentClass == kClassModifier; })) {
     // Joined through the separator slot, which keeps a comma between them.
     s.setSlotAt(t, genitive);
     s.setSlotAt(t - 2, s.slotAt(t - 2) + s.slotAt(t - 1) + genitive);
     s.TargetIndex = t - 2;
-    s.RuleFiredFlag = 1;
+    said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 7, [&] {
                return CodesEndWith(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) != u" ";
              })) {
@@ -195,20 +195,20 @@ Finish AttachPossessiveSuffix(State& s) {
     s.setSlotAt(t - 2, genitive);
     SetCodeAt(s, t - 2, kCodeAbsorbed);
     AppendCode(s, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
+    said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 8, [&] {
                return CodesEndWith(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
              })) {
     s.setSlotAt(t, genitive);
     AppendCode(s, u"01");
     SetMarkAt(s, t, kMarkGenitive);
-    s.RuleFiredFlag = 1;
+    said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 9, [&] {
                return CodesEndWith(s, u"6101") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
              })) {
     s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
     s.TargetIndex = t - 2;
-    s.RuleFiredFlag = 2;
+    said = Finish::kLeave;
   } else if (Rule(s, kSuffixProc, 10,
                   [&] { return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName; })) {
     // The noun goes before the postposition; the word goes on through the
@@ -216,7 +216,7 @@ Finish AttachPossessiveSuffix(State& s) {
     SwapSlots(s, t - 4, t - 2);
     SetCodeAt(s, t - 4, u"8888");
   }
-  return Reported(s);
+  return said;
 }
 
 void InflectPossessedNoun(State& s) {
@@ -291,17 +291,15 @@ bool IsPastParticiple(std::u16string_view word) {
 }
 
 Finish AttachPossessiveSuffixToNoun(State& s) {
-  s.RuleFiredFlag = 0;
   const int t = s.TargetIndex;
-  if (Rule(s, kSuffixToNounProc, 1, [&] { return CodesEndWith(s, u"9098"); })) return Reported(s);
+  if (Rule(s, kSuffixToNounProc, 1, [&] { return CodesEndWith(s, u"9098"); })) return Finish::kGoOn;
   if (Rule(s, kSuffixToNounProc, 2, [&] {
         return CodesEndWith(s, u"98") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
       })) {
     // More words follow: the noun waits for the end of its phrase.
     if (s.PluralFlag > 0) SetMarkAt(s, t, kMarkPlural);
     AppendCode(s, u"01");
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kSuffixToNounProc, 3, [&] {
         const std::u16string& phrase = s.slotAt(t - 2);
@@ -345,7 +343,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     // "Isäni nukkuu", not "nuku").
     const bool subject_of_verb = !owner && s.PreviousPluralFlag == 0 && s.CurrentClass == kClassVerb;
     SetCodeAt(s, t - 4, subject_of_verb ? u"8801" : u"8888");
-    return Reported(s);
+    return Finish::kGoOn;
   }
   if (Rule(s, kSuffixToNounProc, 4, [&] {
         return CodesEndWith(s, u"9801") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
@@ -360,8 +358,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     }
     s.setSlotAt(t - 2, first + u" " + s.slotAt(t));
     s.TargetIndex = t - 2;
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kSuffixToNounProc, 5,
            [&] { return CodesEndWith(s, u"9801") && s.CurrentClass < kClassVerb; })) {
@@ -375,9 +372,9 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     ChooseAffix(s, t - 4, s.slotAt(t));
     s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
     AppendCode(s, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
+    return Finish::kHandled;
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

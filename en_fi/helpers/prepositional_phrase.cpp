@@ -56,10 +56,7 @@ bool PassesLowerCaseTest(std::u16string_view text) {
   return text.empty() || LowerChar(text[0]) == text[0];
 }
 
-void Leave(State& s, Phrase& p, Finish said) {
-  p.said = said;
-  s.RuleFiredFlag = said == Finish::kLeave ? 2 : 1;
-}
+void Leave(Phrase& p, Finish said) { p.said = said; }
 
 bool EntryRules(State& s, Phrase& p) {
   const std::u16string word = s.slot(0);
@@ -76,7 +73,7 @@ bool EntryRules(State& s, Phrase& p) {
     s.TargetIndex -= 2;
     s.CurrentClass = kClassFinnishPostposition;
     SetCodeAt(s, s.TargetIndex, u"61");
-    Leave(s, p, Finish::kHandled);
+    Leave(p, Finish::kHandled);
     return true;
   }
   const bool name_continues = InRange([&] {
@@ -86,13 +83,13 @@ bool EntryRules(State& s, Phrase& p) {
   if (Rule(s, kProc, 102, [&] { return CodesEndWith(s, u"9001") && name_continues; })) {
     CapitaliseCurrent(s);
     FoldWithBlank(s);
-    Leave(s, p, Finish::kLeave);
+    Leave(p, Finish::kLeave);
     return true;
   }
   if (Rule(s, kProc, 103, [&] { return CodesEndWith(s, u"90") && name_continues; })) {
     CapitaliseCurrent(s);
     AppendCode(s, u"01");
-    Leave(s, p, Finish::kLeave);
+    Leave(p, Finish::kLeave);
     return true;
   }
   // "ihmisiä" (people) is inflected as the plural of "ihminen".
@@ -110,12 +107,12 @@ bool EntryRules(State& s, Phrase& p) {
   if (Rule(s, kProc, 107, [&] { return s.slot(-2) == u"for" && s.slot(0) == u"sadat"; })) {
     s.setSlot(0, u"satoihin");
     AppendCode(s, u"01");
-    Leave(s, p, Finish::kHandled);
+    Leave(p, Finish::kHandled);
     return true;
   }
   if (Rule(s, kProc, 108, [&] { return InWordList(kCaselessWords, s.slot(0)); })) {
     AppendCode(s, u"05");
-    Leave(s, p, Finish::kHandled);
+    Leave(p, Finish::kHandled);
     return true;
   }
   if (Rule(s, kProc, 109,
@@ -180,12 +177,11 @@ bool CaseEndingRules(State& s, Phrase& p) {
   if (Rule(s, kProc, 207, [&] { return EndsInDigit(s.slot(0)); })) {
     s.setSlot(0, s.slot(0) + u":");
     AppendCode(s, u"05");
-    Leave(s, p, Finish::kLeave);
+    Leave(p, Finish::kLeave);
     return true;
   }
   // Adjectives in -inen take the genitive stem of the noun they go with.
-  // Only this rule's own change decides: a result flag an earlier handler
-  // left for the word does not finish a modifier here.
+  // Only this rule's own change decides whether the modifier is finished.
   if (Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassModifier; })) {
     bool changed = false;
     for (const auto& [from, to] :
@@ -193,7 +189,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
           std::pair{u"linen", u"lisen"}}) {
       if (EndsWith(s.slot(0), from)) {
         s.setSlot(0, ReplaceAll(s.slot(0), from, to));
-        Leave(s, p, Finish::kLeave);
+        Leave(p, Finish::kLeave);
         changed = true;
       }
     }
@@ -214,7 +210,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
       })) {
     s.setSlot(0, s.slot(0) + Right(s.slot(0), 1) + u"n");
     FoldWithBlank(s);
-    Leave(s, p, Finish::kHandled);
+    Leave(p, Finish::kHandled);
     return true;
   }
   if (Rule(s, kProc, 210, [&] { return s.slot(-2) == u"to" && EndsWith(s.slot(0), u"ne"); })) {

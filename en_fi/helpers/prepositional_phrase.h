@@ -51,8 +51,7 @@ std::u16string Harmonised(const State& s, std::u16string_view ending);
 // The first character unchanged by lower-casing (a digit, a sign, an empty
 // text pass).
 bool PassesLowerCaseTest(std::u16string_view text);
-// Ends the phrase with an answer for the caller (also left in the result
-// flag: 1 kHandled, 2 kLeave).
-void Leave(State& s, Phrase& p, Finish said);
+// Ends the phrase with an answer for the caller.
+void Leave(Phrase& p, Finish said);
 
 }  // namespace kelvor::prepositional_phrase

@@ -115,14 +115,14 @@ bool WordShapeRules(State& s, Phrase& p) {
     } else {
       FoldWithBlank(s);
     }
-    Leave(s, p, Finish::kLeave);
+    Leave(p, Finish::kLeave);
     return true;
   }
   // room 12b: "huone 12b:ssa".
   if (Rule(s, kProc, 313, [&] { return NumericValue(s.slot(0)) > 0 && CodesEndWith(s, u"01"); })) {
     s.setSlot(0, Trim(s.slot(0)) + u":" + p.ending);
     FoldWithBlank(s);
-    Leave(s, p, Finish::kHandled);
+    Leave(p, Finish::kHandled);
     return true;
   }
   // A foreign name ending in a consonant: Boston, Bostonissa. Not for a word
@@ -135,7 +135,7 @@ bool WordShapeRules(State& s, Phrase& p) {
     if (s.SourceIndex + 2 >= s.SourceTokenCount) s.setSlotAt(ps, u"");
     s.setSlot(0, s.slot(0) + u"i" + p.ending);
     AppendCode(s, u"01");
-    Leave(s, p, Finish::kHandled);
+    Leave(p, Finish::kHandled);
     return true;
   }
   // A second noun after a preposition and a noun joins the first.
@@ -152,7 +152,7 @@ bool WordShapeRules(State& s, Phrase& p) {
     }
     if (s.SourceIndex + 2 >= s.SourceTokenCount) s.setSlotAt(ps, u"");
     FoldWithBlank(s);
-    Leave(s, p, Finish::kHandled);
+    Leave(p, Finish::kHandled);
     return true;
   }
   // An acronym takes the bare ending: EUssa.
@@ -230,7 +230,7 @@ void FinishRules(State& s, Phrase& p) {
     } else {
       AppendCode(s, u"01");
     }
-    Leave(s, p, Finish::kLeave);
+    Leave(p, Finish::kLeave);
     return;
   }
 
@@ -254,7 +254,7 @@ void FinishRules(State& s, Phrase& p) {
     s.setSlot(-2, s.slot(-2) + s.slot(-1) + s.slot(0));
     s.TargetIndex -= 2;
     SetMarkAt(s, s.TargetIndex, kMarkPreposition);
-    Leave(s, p, Finish::kHandled);
+    Leave(p, Finish::kHandled);
     return;
   }
   if (Rule(s, kProc, 410, [] { return true; })) {

@@ -47,10 +47,9 @@ constexpr Rewrite kModalQuestions[] = {
 
 }  // namespace
 
-void BuildDoQuestion(State& s) {
-  s.RuleFiredFlag = 0;
+Finish BuildDoQuestion(State& s) {
   // "do", the subject and the verb: slots 1, 3 and 5.
-  if (!Rule(s, kDoQuestionProc, 1, [&] { return s.TargetIndex == 5; })) return;
+  if (!Rule(s, kDoQuestionProc, 1, [&] { return s.TargetIndex == 5; })) return Finish::kGoOn;
   const int t = s.TargetIndex;
   const std::u16string rest = KeepFirstWord(s, t);
   const std::u16string verb = s.slotAt(t);
@@ -100,7 +99,7 @@ void BuildDoQuestion(State& s) {
   s.TargetIndex = 3;
   SetCodeAt(s, 1, u"03");
   if (emptied) SetCodeAt(s, 3, kCodeAbsorbed);
-  s.RuleFiredFlag = 1;
+  return Finish::kHandled;
 }
 
 Finish BuildModalQuestion(State& s) {

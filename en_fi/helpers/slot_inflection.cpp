@@ -138,7 +138,6 @@ void ConjugateForSubject(State& s) {
   s.setSlotAt(t - 2, pronoun);
   SetCodeAt(s, t - 2, kCodeAbsorbed);
   AppendCode(s, u"03");
-  s.RuleFiredFlag = 1;
 }
 
 void JoinWithPrevious(State& s) {

@@ -52,7 +52,7 @@ bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
     Conjugate(s, c, participle);
     AppendCode(s, u"03");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (s.TargetIndex > 2) c.ending = u"v" + LastChar(Cur(s)) + u"t";
   if (Rule(s, kProc, 806, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"jotka"; })) {
@@ -78,17 +78,17 @@ bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
     s.setSlot(-2, Cur(s));
     s.TargetIndex -= 2;
     SetCodeAt(s, s.TargetIndex, u"03");
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 809,
            [&] { return s.TargetIndex > 2 && s.VerbForm > 0 && s.slot(-2) == u"myös"; })) {
     Conjugate(s, c, 2);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 810,
            [&] { return s.TargetIndex > 2 && s.VerbForm == 3 && s.slot(-2) == u"olla"; })) {
     Conjugate(s, c, 3);
-    return Finish(s);
+    return Finish(s, c);
   }
   return false;
 }

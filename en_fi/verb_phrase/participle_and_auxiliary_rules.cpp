@@ -22,7 +22,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
         return CodesEndWith(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti");
       })) {
     BuildForm(s, c, 4);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 503, [&] { return CodesEndWith(s, u"90") && s.VerbForm > 0; })) {
     BuildForm(s, c, 3);
@@ -51,7 +51,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
       })) {
     BuildForm(s, c, participle);
     Absorb(s, -distance);
-    return Finish(s);
+    return Finish(s, c);
   }
   int passive_case = 0;
   if (Rule(s, kProc, 506, [&] {
@@ -68,7 +68,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
       })) {
     RebuildParadigm(s);
     BuildForm(s, c, 3);
-    if (passive_case < 3) return Finish(s);
+    if (passive_case < 3) return Finish(s, c);
     // A participle coordinated with the next one ("the painted and polished
     // door") takes the conjunction along.
     if (InRange([&] { return s.token(2) == u"and"; })) {
@@ -79,7 +79,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
       SetCur(s, Cur(s) + u" tai");
       s.SourceIndex += 2;
     }
-    Finish(s);
+    Finish(s, c);
     s.VerbForm = 3;
     return true;
   }
@@ -91,7 +91,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     // The verb keeps the words of its translation after the first.
     SetCur(s, Cur(s) + c.remainder);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 508, [&] {
         return CodesEndWith(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1 &&
@@ -99,7 +99,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
       })) {
     RebuildParadigm(s);
     BuildForm(s, c, 2);
-    return Finish(s);
+    return Finish(s, c);
   }
   return false;
 }

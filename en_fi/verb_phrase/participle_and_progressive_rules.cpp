@@ -39,29 +39,29 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     BuildForm(s, c, 4 + plural);
     AppendCode(s, u"03");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 702,
            [&] { return CodesEndWith(s, u"05") && PastVerb(s) && EndsWith(s.slot(-2), u"sti"); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 4);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 703,
            [&] { return CodesEndWith(s, u"01") && PastVerb(s) && s.PreviousPluralFlag == 0; })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 2);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 704, [&] { return CodesEndWith(s, kCodeAbsorbed) && PastVerb(s); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
-    return Finish(s, u"05");
+    return Finish(s, c, u"05");
   }
   if (Rule(s, kProc, 705, [&] { return s.TargetIndex == 1 && PastVerb(s); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
-    return Finish(s, u"05");
+    return Finish(s, c, u"05");
   }
   if (Rule(s, kProc, 706, [&] {
         return s.TargetIndex > 2 && PastVerb(s) &&
@@ -71,7 +71,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     BuildForm(s, c, 3);
     AppendCode(s, u"03");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 707, [&] { return CodesEndWith(s, u"61") && PastVerb(s); })) {
     ResplitAndRebuild(s);
@@ -82,7 +82,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     const std::u16string word = Cur(s);
     const std::u16string stem = s.CutCount > Len(word) ? word : Left(word, Len(word) - s.CutCount);
     SetCur(s, stem + s.ParadigmEndings[1] + c.remainder);
-    return Finish(s, u"05");
+    return Finish(s, c, u"05");
   }
   if (Rule(s, kProc, 708, [&] { return CodesEndWith(s, u"91") && PastVerb(s); })) {
     ResplitAndRebuild(s);
@@ -96,7 +96,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
       })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
-    return Finish(s, u"05");
+    return Finish(s, c, u"05");
   }
   if (Rule(s, kProc, 710,
            [&] { return s.TargetIndex > 2 && PastVerb(s) && s.token(-2) == u"not"; })) {
@@ -104,7 +104,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     c.ending = LastChar(Cur(s));
     BuildForm(s, c, 1);
     SetCur(s, ReplaceAll(Cur(s), u"iin", c.ending));
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 711,
            [&] { return s.TargetIndex > 2 && PastVerb(s) && EndsWith(s.slot(-2), u"olla"); })) {
@@ -117,7 +117,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
       })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 713, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"pitäisi olla";
@@ -140,13 +140,13 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     ResplitAndRebuild(s);
     c.ending = BackVerb(s) ? u"massa" : u"mässä";
     BuildFormWithEnding(s, c, 1);
-    return Finish(s, kCodeAbsorbed);
+    return Finish(s, c, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 717,
            [&] { return CodesEndWith(s, u"95") && PastVerb(s) && s.slot(-2) == u"eivät"; })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 5);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 718,
            [&] { return CodesEndWith(s, u"95") && PastVerb(s) && s.slot(-2) == u"olisi"; })) {
@@ -158,7 +158,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     AppendCode(s, u"03");
     s.setSlot(-2, u"");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 719, [&] {
         return CodesEndWith(s, u"95") && s.VerbForm > 0 && EndsWith(s.slot(-2), u" ollut");
@@ -167,7 +167,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" ollut", u""));
     Absorb(s, -2);
     s.VerbForm = 0;
-    return Claim(s);
+    return Claim(c);
   }
   return false;
 }

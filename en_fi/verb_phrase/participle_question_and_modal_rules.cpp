@@ -112,7 +112,7 @@ bool FirstRules(State& s, VerbCall& c) {
     BuildForm(s, c, 2);
     AppendCode(s, u"03");
     SetMarkAt(s, s.TargetIndex, kMarkPastTense);
-    return Claim(s);
+    return Claim(c);
   }
   // The verb with "-ko" takes slot 1 only where an auxiliary opened the
   // question. A question word there ("Missä") stays, the question needs no
@@ -124,7 +124,7 @@ bool FirstRules(State& s, VerbCall& c) {
                s.TargetIndex == 3 && IsEntryOf(u" do does ", LowerCased(s.token(0)));
       })) {
     s.setSlot(0, u"");
-    return Finish(s, kCodeAbsorbed);
+    return Finish(s, c, kCodeAbsorbed);
   }
   // A possession phrase ("you have": "sinulla on") asks with "onko" before
   // the owner: "Do you have a car?" is "Onko sinulla auto?".
@@ -134,14 +134,14 @@ bool FirstRules(State& s, VerbCall& c) {
       })) {
     s.setSlotAt(1, u"onko " + Cur(s));
     s.TargetIndex -= 2;
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 104,
            [&] { return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first; })) {
     c.ending = BackVerb(s) ? u"ko" : u"kö";
     s.setSlotAt(1, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
     s.TargetIndex -= 2;
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 105, [&] {
         return Cur(s) == u"sanoa" && s.TargetIndex > 2 && s.VerbForm > 1 && s.token(-1) != u" ";
@@ -163,14 +163,14 @@ bool FirstRules(State& s, VerbCall& c) {
     }
     s.setSlot(-2, u"");
     Absorb(s, -2);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 107, [&] {
         return CodesEndWith(s, kCodeAbsorbed) && s.PreviousClass < kClassVerb &&
                s.PreviousPluralFlag == 0 && s.VerbForm > 0;
       })) {
     BuildForm(s, c, 2);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 108, [&] { return CodesEndWith(s, u"9505"); })) {
     c.ending = s.slot(-2);
@@ -186,13 +186,13 @@ bool FirstRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 110,
            [&] { return CodesEndWith(s, u"95") && IsEntryOf(u" is are am ", s.slot(-2)); })) {
     BuildPresentPassive(s);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 111, [&] {
         return s.TargetIndex > 2 && s.VerbForm > 0 && EndsWith(s.PreviousHeadword, u" can");
       })) {
     SetCur(s, Cur(s) + c.remainder);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 112, [&] {
         return s.PluralFlag == 0 && s.VerbForm > 1 && IsEntryOf(u" a an the ", s.token(2));
@@ -217,7 +217,7 @@ bool FirstRules(State& s, VerbCall& c) {
     c.ending = BackVerb(s) ? u"ava" : u"ävä";
     const std::u16string passive = Stem(s) + s.ParadigmEndings[6];
     SetCur(s, Left(passive, Len(passive) - 3) + c.ending + c.remainder);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 115, [&] {
         return s.TargetIndex > 2 && IsEntryOf(u" kuka että mitä mikä ", LowerCased(s.slot(-2)));
@@ -228,12 +228,12 @@ bool FirstRules(State& s, VerbCall& c) {
     } else {
       SetCur(s, Stem(s) + PresentThirdSingular(s) + c.remainder);
     }
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 116,
            [&] { return c.auxiliary_position > 0 && s.slotAt(c.auxiliary_position) == u"onko"; })) {
     BuildForm(s, c, 4);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 117, [&] {
         return s.TargetIndex > 2 && LowerIs(s.slot(-2), u"sillä on") && s.VerbForm > 0;
@@ -248,7 +248,7 @@ bool FirstRules(State& s, VerbCall& c) {
     BuildFormWithEnding(s, c, 1);
     AppendCode(s, u"61");
     s.SourceIndex += 2;
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 120, [&] { return CodesEndWith(s, u"05") && s.VerbForm == 3; })) {
     std::u16string& participle = s.ParadigmEndings[3];
@@ -258,34 +258,34 @@ bool FirstRules(State& s, VerbCall& c) {
       participle = ReplaceAll(participle, u"ty", u"tynä");
     }
     BuildForm(s, c, 3);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 121, [&] { return CodesEndWith(s, u"29") && s.VerbForm > 0; })) {
     BuildForm(s, c, 2);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 122,
            [&] { return CodesEndWith(s, u"01") && s.PreviousPluralFlag == 0 && s.VerbForm > 0; })) {
     BuildForm(s, c, 2);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 123,
            [&] { return CodesEndWith(s, u"0105") && s.VerbForm > 0 && s.mark(-4) == kNoMark; })) {
     BuildForm(s, c, 2);
-    return Finish(s);
+    return Finish(s, c);
   }
   // The past active participle; plural after a plural negation verb
   // ("emme tulleet").
   if (Rule(s, kProc, 124, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 2; })) {
     BuildForm(s, c, IsEntryOf(u" emme ette eivät ", LowerCased(s.slot(-2))) ? 5 : 4);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 125, [&] { return CodesEndWith(s, u"01") && s.VerbForm == 1; })) {
     c.ending.clear();
     if (InRange([&] { return EndsWith(s.slot(-2), u"t") && s.mark(-2) == kMarkPlural; }))
       c.ending = BackByParticiple(s) ? u"vat" : u"vät";
     BuildFormWithEnding(s, c, 2);
-    return Finish(s);
+    return Finish(s, c);
   }
   for (const bool past : {true, false}) {
     std::u16string pronoun;

@@ -25,10 +25,10 @@ constexpr OllaBefore kOllaForms[] = {
 };
 
 // The past stem "eni" for a verb in "-nna"; then the past.
-bool BarePast(State& s, const VerbCall& c) {
+bool BarePast(State& s, VerbCall& c) {
   if (EndsWith(Cur(s), u"nna")) s.ParadigmEndings[2] = u"eni";
   BuildForm(s, c, 2);
-  return Finish(s);
+  return Finish(s, c);
 }
 
 }  // namespace
@@ -50,13 +50,13 @@ bool PerfectAndImperativeRules(State& s, VerbCall& c) {
       })) {
     if (!have_as_saada) {
       BuildForm(s, c, perfect_form);
-      return Finish(s);
+      return Finish(s, c);
     }
     s.ParadigmEndings[5] = ReplaceAll(s.ParadigmEndings[5], u"eet", u"een");
     BuildForm(s, c, 5);
     AppendCode(s, u"03");
     s.setSlot(-2, u"");
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 402, [&] {
         return CodesEndWith(s, u"0188") && s.FunctionCodeSeen == 0 && c.adposition_sum == 0 &&
@@ -70,7 +70,7 @@ bool PerfectAndImperativeRules(State& s, VerbCall& c) {
     return BarePast(s, c);
   if (Rule(s, kProc, 405, [&] { return s.TargetIndex == 1 && s.VerbForm == 0; })) {
     BuildForm(s, c, 1);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 406, [&] { return !c.remainder.empty() && s.IngFormFlag > 0; })) {
     BuildForm(s, c, 1);
@@ -84,7 +84,7 @@ bool PerfectAndImperativeRules(State& s, VerbCall& c) {
     BuildForm(s, c, 4);
     s.setSlot(-2, u"on");
     Absorb(s, -2);
-    return Finish(s);
+    return Finish(s, c);
   }
   return false;
 }

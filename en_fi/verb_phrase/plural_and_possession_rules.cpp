@@ -48,20 +48,20 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
     const std::u16string verb = Lower(Cur(s));
     if (StartsWith(verb, u"täytyy") || StartsWith(verb, u"täytyä")) c.ending.clear();
     BuildFormWithEnding(s, c, s.VerbForm + 1);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 302, [&] {
         return CodesEndWith(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1;
       })) {
     BuildForm(s, c, 4);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 303, [&] {
         return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && s.VerbForm == 1 &&
                s.mark(-2) == kMarkPlural;
       })) {
     BuildForm(s, c, 2);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 304, [&] {
         return s.TargetIndex > 4 && s.VerbForm == 1 &&
@@ -70,7 +70,7 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
     const std::u16string phrase = s.slot(-4);
     s.setSlot(-4, Left(phrase, Len(phrase) - 7));
     BuildForm(s, c, 4);
-    return Claim(s);
+    return Claim(c);
   }
   const PerfectAuxiliary* auxiliary = nullptr;
   if (Rule(s, kProc, 305, [&] {
@@ -84,7 +84,7 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
       })) {
     if (auxiliary != nullptr) s.setSlot(-4, auxiliary->auxiliary);
     BuildForm(s, c, 4);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 306, [&] {
         return c.auxiliary_position > 0 && s.VerbForm == 3 &&
@@ -106,7 +106,7 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
         return CodesEndWith(s, u"8805") && s.VerbForm > 0 && IsEntryOf(u" was were ", s.slot(-4));
       })) {
     BuildForm(s, c, 4);
-    return Finish(s);
+    return Finish(s, c);
   }
   return false;
 }

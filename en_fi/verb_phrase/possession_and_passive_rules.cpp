@@ -38,7 +38,7 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
       })) {
     RebuildParadigm(s);
     BuildForm(s, c, 2);
-    return Finish(s);
+    return Finish(s, c);
   }
   // The phrase two words back, then four: a match further back wins.
   const PossessionAuxiliary* auxiliary = nullptr;
@@ -62,7 +62,7 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     BuildForm(s, c, auxiliary->participle);
     AppendCode(s, u"03");
     SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 603, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 6 && s.VerbForm > 0 &&
@@ -77,13 +77,13 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
       })) {
     // The verb as the lookup gave it, all its words.
     SetCur(s, Cur(s) + c.remainder);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 605, [&] { return CodesEndWith(s, kCodeAbsorbed) && s.IngFormFlag == 1; })) {
     RebuildParadigm(s);
     c.ending = BackVerb(s) ? u"massa" : u"mässä";
     BuildFormWithEnding(s, c, 1);
-    return Finish(s, kCodeAbsorbed);
+    return Finish(s, c, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 606, [&] {
         return s.TargetIndex > 2 && s.VerbForm > 0 &&
@@ -97,14 +97,14 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     BuildForm(s, c, 6);
     s.setSlot(-2, u"");
     Absorb(s, -2);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 607, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"voisi";
       })) {
     s.setSlot(-2, u"voi");
     SetCur(s, Cur(s) + c.remainder);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 608, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm > 0 &&
@@ -114,7 +114,7 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     BuildForm(s, c, 3);
     AppendCode(s, u"05");
     SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 609, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -127,7 +127,7 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     if (s.slot(-2) == u"joka") verb = Stem(s) + PresentThirdSingular(s);
     if (s.slot(-2) == u"jotka") verb = Stem(s) + PresentWithEnding(s, c.ending);
     SetCur(s, verb + c.remainder);
-    return Finish(s);
+    return Finish(s, c);
   }
   return false;
 }

@@ -102,7 +102,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
                       TenseForm(s, s.AffixText, ThirdSingular(s.slot(-2))) + c.remainder);
     s.TargetIndex -= 2;
     SetCodeAt(s, s.TargetIndex, u"03");
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 202, [&] {
         return s.TargetIndex > 4 && !CodesEndWith(s, u"29") && s.VerbForm > 0 &&
@@ -111,7 +111,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     s.VerbForm = 3;
     BuildForm(s, c, 3);
     Absorb(s, -4);
-    return Finish(s, kCodeAbsorbed);
+    return Finish(s, c, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 203, [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
     RebuildParadigm(s);
@@ -123,7 +123,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
       SetCur(s, Stem(s) + PresentThirdSingular(s) + c.remainder);
     else
       BuildFormWithEnding(s, c, s.VerbForm + 1);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 204, [&] {
         return CodesEndWith(s, u"299588") && s.VerbForm > 0 && IsEntryOf(kPastBe, s.slot(-4));
@@ -132,7 +132,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     ApplyPartitiveObject(s, -6);
     s.setSlot(-4, u"");
     SetCodeAt(s, s.TargetIndex - 6, u"888888");
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 205, [&] {
         return CodesEndWith(s, u"2995") && s.VerbForm > 0 && IsEntryOf(kPastBe, s.slot(-2));
@@ -142,7 +142,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     ApplyPartitiveObject(s, -4);
     s.TargetIndex -= 2;
     SetCodeAt(s, s.TargetIndex, u"03");
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 206, [&] {
         return CodesEndWith(s, u"2995") && s.CurrentClass == kClassVerb &&
@@ -170,7 +170,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
     s.VerbForm = 0;
     s.CurrentClass = kClassVerb;
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 207, [&] {
         return CodesEndWith(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
@@ -194,7 +194,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
     s.VerbForm = 0;
     s.CurrentClass = kClassVerb;
-    return Claim(s);
+    return Claim(c);
   }
   return false;
 }

@@ -56,14 +56,13 @@ void Conjugate(State& s, const VerbCall& c, int k) {
 
 void Absorb(State& s, int k) { SetCodeAt(s, s.TargetIndex + k, kCodeAbsorbed); }
 
-bool Finish(State& s, std::u16string_view code) {
+bool Finish(State& s, VerbCall& c, std::u16string_view code) {
   AppendCode(s, code);
-  s.RuleFiredFlag = 1;
-  return true;
+  return Claim(c);
 }
 
-bool Claim(State& s) {
-  s.RuleFiredFlag = 1;
+bool Claim(VerbCall& c) {
+  c.claimed = true;
   return true;
 }
 
@@ -90,14 +89,13 @@ FunctionCodes FindFunctionCodes(const State& s) {
 
 int FunctionCodePositions(const State& s) { return FindFunctionCodes(s).Sum(); }
 
-void TranslateVerbPhrase(State& s) {
+Finish TranslateVerbPhrase(State& s) {
   using namespace verbphrase;
   VerbCall c;
   const FunctionCodes codes = FindFunctionCodes(s);
   s.FunctionCodeSeen = codes.Sum();
   c.auxiliary_position = static_cast<int>(codes.p95);
   c.adposition_sum = static_cast<int>(codes.p61 + codes.p90 + codes.p91);
-  s.RuleFiredFlag = 0;
   c.saved_word = Cur(s);
   if (const long blank = Find(c.saved_word, u" "); blank > 0) {
     c.remainder = Mid(c.saved_word, blank);
@@ -109,16 +107,14 @@ void TranslateVerbPhrase(State& s) {
     s.setToken(0, u"xx");
   RebuildParadigm(s);
 
-  if (FirstRules(s, c)) return;
-  if (SubjectPronounRules(s, c)) return;
-  if (PluralAndPossessionRules(s, c)) return;
-  if (PerfectAndImperativeRules(s, c)) return;
-  if (ParticipleAndAuxiliaryRules(s, c)) return;
-  if (PossessionAndPassiveRules(s, c)) return;
-  if (ParticipleAndProgressiveRules(s, c)) return;
-  if (FormAdjustmentAndMergeRules(s, c)) return;
-  if (LastFormRules(s, c)) return;
+  for (bool (*group)(State&, VerbCall&) :
+       {FirstRules, SubjectPronounRules, PluralAndPossessionRules, PerfectAndImperativeRules,
+        ParticipleAndAuxiliaryRules, PossessionAndPassiveRules, ParticipleAndProgressiveRules,
+        FormAdjustmentAndMergeRules, LastFormRules}) {
+    if (group(s, c)) return c.claimed ? Finish::kHandled : Finish::kGoOn;
+  }
   SetCur(s, c.saved_word);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

@@ -42,18 +42,18 @@ bool LastFormRules(State& s, VerbCall& c) {
       if (mark == kMarkPlural || mark == kMarkPreposition) form = 3;
     }
     Conjugate(s, c, form);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 902, [&] {
         return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                !HasCode(s, u"95") && s.mark(-2) == kMarkPreposition;
       })) {
     Conjugate(s, c, 3);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 903, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; })) {
     Conjugate(s, c, 1);
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 904, [&] {
         return CodesEndWith(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
@@ -63,27 +63,27 @@ bool LastFormRules(State& s, VerbCall& c) {
     BuildFormWithEnding(s, c, 1);
     AppendCode(s, u"03");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 905, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"olisi"; })) {
     Conjugate(s, c, 7);
     s.setSlot(-2, u"");
     AppendCode(s, u"03");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 906, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" olisi"); })) {
     Conjugate(s, c, 7);
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" olisi", u""));
     Absorb(s, -2);
     s.CurrentClass = kClassVerb;
-    return Finish(s);
+    return Finish(s, c);
   }
   if (Rule(s, kProc, 907, [&] { return s.TargetIndex > 2 && s.token(-2) == u"been"; })) {
     Conjugate(s, c, 3);
     AppendCode(s, u"03");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 908, [&] {
         return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
@@ -91,7 +91,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     Conjugate(s, c, s.PreviousPluralFlag > 0 ? 5 : 4);
     AppendCode(s, u"03");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 909, [&] {
         return s.TargetIndex > 2 &&
@@ -110,7 +110,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     AppendCode(s, u"03");
     Absorb(s, -2);
     s.setSlot(-2, u"");
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 911, [&] { return CodesEndWith(s, u"95") && s.VerbForm > 0; })) {
     s.VerbForm = 2;
@@ -122,7 +122,7 @@ bool LastFormRules(State& s, VerbCall& c) {
       BuildForm(s, c, 3 + row.count);
       AppendCode(s, u"03");
       Absorb(s, -2);
-      return Claim(s);
+      return Claim(c);
     }
   }
   if (Rule(s, kProc, 912, [&] {
@@ -136,7 +136,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     s.setSlot(-2, u"");
     AppendCode(s, u"03");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 913, [&] {
         return s.TargetIndex > 4 && CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
@@ -148,7 +148,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     s.setSlot(-2, c.ending);
     AppendCode(s, u"03");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 914,
            [&] { return s.TargetIndex > 2 && EndsWith(s.PreviousHeadword, u" been"); })) {
@@ -157,13 +157,13 @@ bool LastFormRules(State& s, VerbCall& c) {
     s.setSlot(-2, u"on");
     AppendCode(s, u"03");
     Absorb(s, -2);
-    return Claim(s);
+    return Claim(c);
   }
   if (Rule(s, kProc, 915, [&] {
         return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
     Conjugate(s, c, 3);
-    return Finish(s);
+    return Finish(s, c);
   }
   return false;
 }

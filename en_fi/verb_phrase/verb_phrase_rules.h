@@ -7,7 +7,8 @@
 // paradigm; a rule builds a form as the stem (the word without its last
 // CutCount letters), a paradigm ending (form k), maybe a further ending, and
 // the remainder. A rule group returns true when one of its rules left the
-// procedure; then nothing after it runs. When no rule leaves, the closing
+// procedure; then nothing after it runs. The procedure answers kHandled when
+// the rule that left claimed the word, kGoOn otherwise. When no rule leaves, the closing
 // step gives slot i back the text it held on entry.
 #pragma once
 
@@ -39,6 +40,8 @@ struct VerbCall {
   int adposition_sum = 0;
   // The text of slot i on entry, put back when no rule leaves.
   std::u16string saved_word;
+  // A rule claimed the word: the procedure answers that it handled it.
+  bool claimed = false;
 };
 
 // ----- Shared tests and actions ----------------------------------------------
@@ -87,9 +90,9 @@ void Resplit(State& s);
 // The code of slot TargetIndex + k becomes "88" (its text stays).
 void Absorb(State& s, int k);
 // Appends code, claims the word; the caller leaves.
-bool Finish(State& s, std::u16string_view code = u"03");
+bool Finish(State& s, VerbCall& c, std::u16string_view code = u"03");
 // Claims the word without a code; the caller leaves.
-bool Claim(State& s);
+bool Claim(VerbCall& c);
 
 // ----- The rule groups, in order ----------------------------------------------
 

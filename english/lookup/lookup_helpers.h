@@ -33,6 +33,23 @@ PossessorStem IrregularPluralPossessor(std::u16string_view key);
 // again for the wanted reading.
 void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockStripCount,
                             const std::u16string& BlockEnding);
+// While one lives, StripEnglishInflection reads the readings of an index
+// line for a wanted reading once and gives the same again when that line is
+// found for that reading again: what the reading of a line gives depends on
+// the line and the wanted reading alone, and no rule fires in it. At most
+// 2,048 line readings are kept. Meant for the span of a run, over which the
+// dictionary does not change.
+class EnglishStemReuse {
+ public:
+  explicit EnglishStemReuse(State& s);
+  ~EnglishStemReuse();
+  EnglishStemReuse(const EnglishStemReuse&) = delete;
+  EnglishStemReuse& operator=(const EnglishStemReuse&) = delete;
+
+ private:
+  State& s_;
+};
+
 // Replaces an irregular past form in LookupKey by its base form; the verb form
 // found goes to ResultVerbForm and VerbForm, and IrregularFormKind says which
 // form it was (all untouched when the key is in no record).

@@ -1,6 +1,7 @@
 // English words that begin with a number: plain numbers, clock times with
 // "am" or "pm", ordinal days and ages.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -85,10 +86,18 @@ std::u16string MarkedTime(std::u16string_view word) {
   return {};
 }
 
+// Whether the source word holds a digit: clock times, amounts, ordinals
+// and decades all do, so a word without one is none of them.
+bool CurrentWordHasDigit(const State& s) {
+  const std::u16string& word = SourceWordAt(s, s.SourceIndex);
+  return std::any_of(word.begin(), word.end(), IsDigit);
+}
+
 }  // namespace
 
 bool TranslateEnglishClockTime(State& s) {
   constexpr const char* kClockProcedure = "TranslateEnglishClockTime";
+  if (!CurrentWordHasDigit(s)) return false;
   const std::u16string key = Lower(SourceWordAt(s, s.SourceIndex));
   std::u16string time;
   int words = 1;
@@ -129,6 +138,7 @@ bool TranslateEnglishClockTime(State& s) {
 
 bool TranslateEnglishAmount(State& s) {
   constexpr const char* kAmountProcedure = "TranslateEnglishAmount";
+  if (!CurrentWordHasDigit(s)) return false;
   struct Unit {
     std::u16string_view english;
     std::u16string_view one;
@@ -187,6 +197,7 @@ bool TranslateEnglishAmount(State& s) {
 
 bool TranslateEnglishOrdinalOrDecade(State& s) {
   constexpr const char* kOrdinalProcedure = "TranslateEnglishOrdinalOrDecade";
+  if (!CurrentWordHasDigit(s)) return false;
   const std::u16string key = Lower(SourceWordAt(s, s.SourceIndex));
   size_t digits = 0;
   while (digits < key.size() && IsDigit(key[digits])) ++digits;

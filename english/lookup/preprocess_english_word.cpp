@@ -69,7 +69,7 @@ Finish PreprocessEnglishWord(State& s) {
   s.FoundFlag = 0;
   int position = s.SourceIndex;
   const std::u16string typed = SourceWordAt(s, s.SourceIndex);
-  s.LookupKey = Lower(typed);
+  AssignLower(s.LookupKey, typed);
 
   // The abbreviation of an electric car, typed in capitals.
   if (Rule(s, kProcedure, 2,
@@ -168,7 +168,7 @@ Finish PreprocessEnglishWord(State& s) {
   }
 
   if (best.end == 0) {
-    s.LookupKey = Lower(s.TypedWord);
+    AssignLower(s.LookupKey, s.TypedWord);
     s.FoundFlag = 0;
     return Finish::kGoOn;
   }

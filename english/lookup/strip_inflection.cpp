@@ -2,7 +2,9 @@
 // that form is found through the headword of its stem.
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <unordered_map>
 
 #include "core/ustr.h"
 #include "english/lookup/lookup_helpers.h"
@@ -24,6 +26,8 @@ constexpr const char* kProcedure = "StripEnglishInflection";
 // selected block (0 = none), the headword searched for and its index line.
 struct HeadwordHit {
   long position = 0;
+  // The text searched: the selected block.
+  const std::u16string* block = nullptr;
   std::u16string headword;
   std::u16string line;
   explicit operator bool() const { return position > 0; }
@@ -43,11 +47,14 @@ std::u16string LineAt(const State& s, long position) {
 // ("using" and "use"), so each candidate selects its block first.
 HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
   if (candidate.empty()) return {};
-  std::u16string block_key = candidate;
+  // The selection trims its key in place: it is given a copy, kept between
+  // calls so that its text has room.
+  thread_local std::u16string block_key;
+  block_key.assign(candidate);
   SelectDictionaryBlock(s, block_key);
   const long position = FindIndexLine(s, candidate);
   if (position == 0) return {};
-  return {position, candidate, LineAt(s, position)};
+  return {position, &SearchBufferText(s), candidate, LineAt(s, position)};
 }
 
 // Whether the index line has a reading of the wanted class, names read as
@@ -92,7 +99,111 @@ std::u16string AcceptedReadings(State& s, std::u16string_view readings,
   }
 }
 
+// What the readings of an index line give for a wanted reading: the same
+// for the same line and wanted reading, so within a run each is read once.
+struct LineReading {
+  long semicolon = 0;
+  // The readings as the line left them (what EntryLineCopy becomes).
+  std::u16string readings;
+  // The verb form a form reading gave, -1 when none did.
+  int form_verb_form = -1;
+  // A reading was taken, with its translation and class.
+  bool taken = false;
+  std::u16string translation;
+  int word_class = 0;
+  // Given again since the kept readings were last thinned.
+  bool reused = false;
+};
+
+// A line is known by where it stands (the block and the position of its
+// line feed) and the wanted reading by its two characters.
+struct LineKey {
+  const std::u16string* block = nullptr;
+  long position = 0;
+  char16_t wanted[2] = {};
+  bool operator==(const LineKey& other) const {
+    return block == other.block && position == other.position &&
+           wanted[0] == other.wanted[0] && wanted[1] == other.wanted[1];
+  }
+};
+
+struct LineKeyHash {
+  size_t operator()(const LineKey& key) const {
+    size_t hash = reinterpret_cast<uintptr_t>(key.block) ^ (static_cast<size_t>(key.position) << 7);
+    hash = hash * 0x9E3779B97F4A7C15ULL + (static_cast<size_t>(key.wanted[0]) << 16 | key.wanted[1]);
+    return hash ^ (hash >> 29);
+  }
+};
+
+// The line readings kept while an EnglishStemReuse lives. At kMaxKept they
+// are thinned to those given again since the last thinning (the lines of a
+// text's common words), or emptied when those are still too many; this
+// bounds the memory of a long run.
+constexpr size_t kMaxKept = 2048;
+
+struct Reuse {
+  const State* state = nullptr;
+  int depth = 0;
+  std::unordered_map<LineKey, LineReading, LineKeyHash> kept;
+};
+
+thread_local Reuse reuse;
+
+// Reads line (headword, ";", readings) for the wanted reading.
+LineReading ReadLine(State& s, const std::u16string& line, const std::u16string& wanted) {
+  LineReading r;
+  r.semicolon = Find(line, u";");
+  if (r.semicolon == 0) return r;
+  r.readings = Mid(line, r.semicolon + 1);
+  // Names count as nouns; the past forms are verbs of their form.
+  ReplaceAllIn(r.readings, u":2", u":1");
+  RewriteEnglishFormReadings(r.readings, r.form_verb_form);
+  r.readings = AcceptedReadings(s, r.readings, wanted);
+  if (r.readings.empty()) return r;
+  auto translation = FirstReadingTranslation(s, r.readings);
+  if (!translation) return r;
+  r.taken = true;
+  r.translation = std::move(*translation);
+  r.word_class = static_cast<int>(NumericValue(Mid(r.readings, Find(r.readings, u":") + 1, 1)));
+  return r;
+}
+
+// The reading of a line found in a block: kept, or read and kept.
+const LineReading& KeptReading(State& s, const HeadwordHit& hit, const std::u16string& wanted,
+                               LineReading& unkept) {
+  Reuse& r = reuse;
+  if (r.depth == 0 || r.state != &s || wanted.size() != 2) {
+    unkept = ReadLine(s, hit.line, wanted);
+    return unkept;
+  }
+  const LineKey key{hit.block, hit.position, {wanted[0], wanted[1]}};
+  const auto found = r.kept.find(key);
+  if (found != r.kept.end()) {
+    found->second.reused = true;
+    return found->second;
+  }
+  if (r.kept.size() >= kMaxKept) {
+    std::erase_if(r.kept, [](const auto& kept) { return !kept.second.reused; });
+    if (r.kept.size() >= kMaxKept / 2) r.kept.clear();
+    for (auto& [line, kept] : r.kept) kept.reused = false;
+  }
+  return r.kept.emplace(key, ReadLine(s, hit.line, wanted)).first->second;
+}
+
 }  // namespace
+
+EnglishStemReuse::EnglishStemReuse(State& s) : s_(s) {
+  Reuse& r = reuse;
+  if (r.depth++ == 0 || r.state != &s) {
+    r.state = &s;
+    r.kept.clear();
+  }
+}
+
+EnglishStemReuse::~EnglishStemReuse() {
+  Reuse& r = reuse;
+  if (--r.depth == 0 || r.state != &s_) r.kept.clear();
+}
 
 void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockStripCount,
                             const std::u16string& BlockEnding) {
@@ -182,26 +293,19 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
   if (!earlier_hit && !hit) return reject();
 
   // The index line: headword, ";" and the readings.
-  const std::u16string line = earlier_hit ? s.SavedEntryLine : std::move(hit.line);
-  const long semicolon = Find(line, u";");
-  if (semicolon == 0) return reject();
-  s.SavedEntryLine = line;
-  s.StrippedHeadword = s.Headword = Left(line, semicolon - 1);
-  s.EntryLineCopy = Mid(line, semicolon + 1);
-
-  // Names count as nouns; the past forms are verbs of their form.
-  ReplaceAllIn(s.EntryLineCopy, u":2", u":1");
-  RewriteEnglishFormReadings(s.EntryLineCopy, s.VerbForm);
-
-  s.EntryLineCopy = AcceptedReadings(s, s.EntryLineCopy, WantedReading);
-  if (s.EntryLineCopy.empty()) return reject();
-
-  const auto translation = FirstReadingTranslation(s, s.EntryLineCopy);
-  if (!translation) return reject();
-  s.CurrentClass =
-      static_cast<int>(NumericValue(Mid(s.EntryLineCopy, Find(s.EntryLineCopy, u":") + 1, 1)));
+  LineReading unkept;
+  const LineReading& reading = earlier_hit ? (unkept = ReadLine(s, s.SavedEntryLine, WantedReading))
+                                           : KeptReading(s, hit, WantedReading, unkept);
+  if (reading.semicolon == 0) return reject();
+  if (!earlier_hit) s.SavedEntryLine = std::move(hit.line);
+  s.Headword.assign(s.SavedEntryLine, 0, static_cast<size_t>(reading.semicolon - 1));
+  s.StrippedHeadword = s.Headword;
+  if (reading.form_verb_form >= 0) s.VerbForm = reading.form_verb_form;
+  s.EntryLineCopy = reading.readings;
+  if (!reading.taken) return reject();
+  s.CurrentClass = reading.word_class;
   s.LookupKey = s.Headword;
-  s.appendSlot(*translation);
+  s.appendSlot(reading.translation);
   s.FoundFlag = 1;
 }
 

@@ -60,6 +60,12 @@ bool TriedIf(State& s, Keeps&& keeps, LookUp&& look_up) {
 
 template <typename LookUp>
 bool Tried(State& s, Accept accept, LookUp&& look_up) {
+  // Any hit is kept: there is nothing a trial would ever undo.
+  if (accept == Accept::kAny) {
+    s.FoundFlag = 0;
+    look_up();
+    return s.FoundFlag > 0;
+  }
   return TriedIf(
       s, [accept](const State& st) { return Accepted(st, accept); }, look_up);
 }

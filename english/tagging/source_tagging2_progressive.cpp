@@ -132,11 +132,13 @@ bool ProgressiveAndWhenRules(Tagging& t) {
   if (Rule(s, kProc, 445, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
   }
-  const int when_slot = WhenWordSlot(s);
+  // The mark string is searched only for an -ing word.
+  int when_slot = 0;
   if (Rule(s, kProc, 446, [&] {
+        if (!WordEnds(s, u"ing")) return false;
+        when_slot = WhenWordSlot(s);
         return when_slot > 0 &&
-               GetCodeAt(s, when_slot + 2) + GetCodeAt(s, when_slot + 4) == u"0195" &&
-               WordEnds(s, u"ing");
+               GetCodeAt(s, when_slot + 2) + GetCodeAt(s, when_slot + 4) == u"0195";
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb, 3)) {

@@ -46,7 +46,9 @@ bool HyphenatedForms(State& s) {
 
 bool EntryRules(Tagging& t) {
   State& s = t.s;
-  s.PreviousHeadword = ReplaceAll(s.PreviousHeadword, u"\n", u"");
+  if (s.PreviousHeadword.find(u'\n') != std::u16string::npos) {
+    s.PreviousHeadword = ReplaceAll(s.PreviousHeadword, u"\n", u"");
+  }
   if (HyphenatedForms(s)) return true;
   if (Rule(s, kProc, 104, [&] { return EndsWith(s.LookupKey, u"ie's"); })) {
     if (LookUpPlain(s, Accept::kAny, 4, u"y")) {
@@ -98,7 +100,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
     s.LookupKey = Lower(s.token(0));
   }
   s.TypedWord = s.token(0);
-  s.LookupKey = Lower(s.TypedWord);
+  AssignLower(s.LookupKey, s.TypedWord);
   s.IrregularFormKind = 0;
   if (Rule(s, kProc, 204, [&] { return Contains(s.LookupKey, u"-"); })) {
     s.FoundFlag = 0;

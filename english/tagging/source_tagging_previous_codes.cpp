@@ -55,7 +55,9 @@ bool RelativeAndMarkRules(Tagging& t) {
           t, 502, [](const State& st) { return Ends01(st) && st.PreviousPluralFlag > 0; }, kAsVerb,
           2, Accept::kAny, 0))
     return true;
-  s.PreviousHeadword = ReplaceAll(s.PreviousHeadword, u"\n", u"");
+  if (s.PreviousHeadword.find(u'\n') != std::u16string::npos) {
+    s.PreviousHeadword = ReplaceAll(s.PreviousHeadword, u"\n", u"");
+  }
   if (s.SourceIndex > 2) {
     // The previous noun stood in its base form.
     if (Rule(s, kProc, 504, [&] { return Ends01(s) && s.token(-2) == s.PreviousHeadword; }))

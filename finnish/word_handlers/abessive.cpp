@@ -17,13 +17,11 @@ constexpr const char* kProc = "TranslateAbessive";
 
 Finish TranslateAbessive(State& s) {
   // -utta/-yttä words ("kautta", "uutta", "hyvyyttä") are no abessives.
-  if (Rule(s, kProc, 1, [&] { return EndingInList(u" utta yttä ", s.LookupKey, 4); })) return Reported(s);
-  LookUpWord(s, 0, u"");
-  if (Rule(s, kProc, 2, [&] { return s.FoundFlag > 0; })) {
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+  if (Rule(s, kProc, 1, [&] { return EndingInList(u" utta yttä ", s.LookupKey, 4); })) {
+    return Finish::kGoOn;
   }
-  s.RuleFiredFlag = 0;
+  LookUpWord(s, 0, u"");
+  if (Rule(s, kProc, 2, [&] { return s.FoundFlag > 0; })) return Finish::kHandled;
   const std::u16string stem = Left(s.LookupKey, Len(s.LookupKey) - 3);
   const bool plural_stem = EndsWith(stem, u"i");
   // The doubled consonant of the base form: "panki" -> "pankki" / "-kka".
@@ -62,11 +60,10 @@ Finish TranslateAbessive(State& s) {
   // Whatever stem was found, the word is its noun with "without".
   if (Rule(s, kProc, 10, [&] { return s.FoundFlag > 0; })) {
     s.PendingWord = u"without";
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   s.LookupKey = Lower(s.TypedWord);
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

@@ -15,10 +15,9 @@ inline void AnswerWord(State& s, std::u16string_view text, int word_class) {
   s.FoundFlag = 1;
 }
 
-// The same for a handler that reports its result: handled (result flag 1).
+// The same for a handler that reports its result: kHandled.
 inline Finish AnswerHandled(State& s, std::u16string_view text, int word_class) {
   AnswerWord(s, text, word_class);
-  s.RuleFiredFlag = 1;
   return Finish::kHandled;
 }
 

@@ -46,7 +46,7 @@ Finish TranslateSpecialWord(State& s) {
   if (Rule(s, kProc, 8, [&] { return key == u"täyttää" && s.token(2) == u"tänään"; })) {
     AnswerHandled(s, u"today becomes", kClassPhrase);
     s.SourceIndex += 2;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 9,
            [&] { return key == u"vastaa" && AfterNoun(s) && !s.PreviousPendingWord.empty(); })) {
@@ -65,7 +65,7 @@ Finish TranslateSpecialWord(State& s) {
   if (Rule(s, kProc, 13, [&] { return key == u"lsd:llä"; })) {
     AnswerHandled(s, u"LSD", kClassName);
     s.PendingWord = u"with";
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 14, [&] { return key == u"olivat"; })) {
     return AnswerHandled(s, u"was", kClassAuxiliary);
@@ -73,14 +73,14 @@ Finish TranslateSpecialWord(State& s) {
   if (Rule(s, kProc, 15, [&] { return EndsWith(key, u"-luvun"); })) {
     AnswerHandled(s, Left(key, Len(key) - 6) + u"'s", kClassName);
     s.setGenitive(0, 1);
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 16, [&] {
         return key == u"vuoden" && NumericValue(s.token(2)) > 0 && s.token(4) == u"jälkeen";
       })) {
     AnswerHandled(s, u"since the year " + s.token(2), kClassPhrase);
     s.SourceIndex += 4;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 17, [&] { return key == u"virtaa" && AfterNoun(s); })) {
     return AnswerHandled(s, u"flow", kClassVerb);
@@ -96,8 +96,7 @@ Finish TranslateSpecialWord(State& s) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) {
       s.SourceIndex += 2;
-      s.RuleFiredFlag = 1;
-      return Reported(s);
+      return Finish::kHandled;
     }
     s.LookupKey = entry_key;
   }
@@ -106,40 +105,40 @@ Finish TranslateSpecialWord(State& s) {
     s.LookupKey = number;
     AnswerHandled(s, number, kClassNoun);
     s.PendingWord = u"to";
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 21, [&] { return NumericValue(key) > 0 && EndsWith(key, u":lla"); })) {
     const std::u16string number = Left(key, Len(key) - 4);
     s.LookupKey = number;
     AnswerHandled(s, number, kClassNoun);
     s.PendingWord = u"by";
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 22, [&] { return key == u"a-studion"; })) {
     AnswerHandled(s, u"a-studio", kClassNoun);
     s.setGenitive(0, 1);
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 23, [&] { return key == u"a-studiossa"; })) {
     AnswerHandled(s, u"a-studio", kClassNoun);
     s.PendingWord = u"in";
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 24, [&] { return token() == u"X:ssä"; })) {
     AnswerHandled(s, u"X", kClassName);
     s.PendingWord = u"in";
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 25, [&] { return token() == u"kolarissa"; })) {
     AnswerHandled(s, u"collision", kClassNoun);
     s.PendingWord = u"in";
-    return Reported(s);
+    return Finish::kHandled;
   }
   // The place name, not the common noun.
   if (Rule(s, kProc, 26, [&] { return token() == u"Kolarissa"; })) {
     AnswerHandled(s, u"Kolari", kClassName);
     s.PendingWord = u"in";
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 27, [&] { return StartsWith(key, u"ex-"); })) {
     s.LookupKey = Mid(key, 4);
@@ -147,8 +146,7 @@ Finish TranslateSpecialWord(State& s) {
     if (s.FoundFlag == 0) AnalyseWordForm(s);
     if (s.FoundFlag > 0) {
       s.setSlot(0, u"former " + s.slot(0));
-      s.RuleFiredFlag = 1;
-      return Reported(s);
+      return Finish::kHandled;
     }
     s.LookupKey = Lower(token());
   }
@@ -157,7 +155,7 @@ Finish TranslateSpecialWord(State& s) {
   if (Rule(s, kProc, 28, [&] { return people > 1 && HasNoLowerCase(Left(token(), people - 1)); })) {
     AnswerHandled(s, Left(token(), people - 1) + u" people", kClassName);
     s.setGenitive(0, 1);
-    return Reported(s);
+    return Finish::kHandled;
   }
   // A short word in a long vowel that the dictionary holds as it stands
   // ("sää", "maa") is left to the ordinary lookup.
@@ -165,9 +163,9 @@ Finish TranslateSpecialWord(State& s) {
         return Len(key) < 5 && EndingInList(u" aa ää ", key, 2) && !KnownWordOrName(s, key);
       })) {
     LookUpWord(s, 1, u"");
-    if (s.FoundFlag > 0) s.RuleFiredFlag = 1;
+    if (s.FoundFlag > 0) return Finish::kHandled;
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

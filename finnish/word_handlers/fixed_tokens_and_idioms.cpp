@@ -63,7 +63,9 @@ Finish TranslateIdiom(State& s) {
   auto fire = [&](std::u16string_view text, int word_class) {
     return AnswerHandled(s, text, word_class);
   };
-  if (Rule(s, kIdiomProc, 1, [&] { return s.FoundFlag > 0 && EndsInDigit(key); })) return Reported(s);
+  if (Rule(s, kIdiomProc, 1, [&] { return s.FoundFlag > 0 && EndsInDigit(key); })) {
+    return Finish::kGoOn;
+  }
   if (Rule(s, kIdiomProc, 2, [&] { return EndsInDigit(key); })) return fire(key, kClassModifier);
   if (Rule(s, kIdiomProc, 3,
            [&] { return key == u"valtaa" && s.PreviousClass == kClassModifier; })) {
@@ -72,7 +74,7 @@ Finish TranslateIdiom(State& s) {
   if (Rule(s, kIdiomProc, 4, [&] { return key == u"kartan" && s.PreviousClass == kClassVerb; })) {
     fire(u"map", kClassNoun);
     s.setGenitive(0, 1);
-    return Reported(s);
+    return Finish::kHandled;
   }
   // "lähteä X kaduille": the verb phrase, then X in the place of "kaduille".
   auto to_the_streets = [&](std::u16string_view text, int word_class) {
@@ -88,9 +90,9 @@ Finish TranslateIdiom(State& s) {
     return to_the_streets(u"took to the streets", kClassPhrase);
   }
   if (Rule(s, kIdiomProc, 7, [&] { return InWordList(kThreeLetterNames, s.token(0)); })) {
-    fire(s.token(0), kClassName);
+    return fire(s.token(0), kClassName);
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

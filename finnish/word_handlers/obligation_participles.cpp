@@ -58,22 +58,18 @@ Finish RewriteParticipleAsMust(State& s) {
       s.setSlot(0, u"must " + s.slot(0));
       s.CurrentClass = kClassPhrase;
       SetCodeAt(s, auxiliary, kCodeAbsorbed);
-      s.RuleFiredFlag = 1;
-      return Reported(s);
+      return Finish::kHandled;
     }
   }
   if (Rule(s, kMustProc, 3, [&] { return s.TargetIndex > 1 && EndsWith(s.slot(-1), u" must"); })) {
-    if (FindVerb(s, {{2, u"a"}})) {
-      s.RuleFiredFlag = 1;
-      return Reported(s);
-    }
+    if (FindVerb(s, {{2, u"a"}})) return Finish::kHandled;
   }
   if (Rule(s, kMustProc, 4,
            [&] { return EndsInVa(s) && s.SourceIndex + 2 >= s.SourceTokenCount; })) {
     LookUpWord(s, 0, u"");
-    if (s.FoundFlag > 0) s.RuleFiredFlag = 1;
+    if (s.FoundFlag > 0) return Finish::kHandled;
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 Finish RewriteParticipleAsHaveTo(State& s) {
@@ -101,8 +97,7 @@ Finish RewriteParticipleAsHaveTo(State& s) {
       s.setSlot(-2, phrase);
       s.CurrentClass = kClassPhrase;
       SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-      s.RuleFiredFlag = 1;
-      return Reported(s);
+      return Finish::kHandled;
     }
   }
   // After a slot ending in "has", "had" or "have": "to" before the verb.
@@ -114,15 +109,16 @@ Finish RewriteParticipleAsHaveTo(State& s) {
       })) {
     Trial trial(s);
     LookUpWord(s, 0, u"");
-    if (s.FoundFlag > 0 && IsNounClass(s.CurrentClass)) return Reported(s);
+    // A noun as it stands: kept, and no obligation.
+    if (s.FoundFlag > 0 && IsNounClass(s.CurrentClass)) return Finish::kGoOn;
     if (s.FoundFlag > 0) trial.Undo();
     if (FindVerb(s, {{2, u"a"}, {5, u"a"}, {2, u""}, {4, u"da"}, {6, u"aa"}, {6, u"taa"}})) {
       s.setSlot(0, u"to " + s.slot(0));
       s.CurrentClass = kClassPhrase;
-      s.RuleFiredFlag = 1;
+      return Finish::kHandled;
     }
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

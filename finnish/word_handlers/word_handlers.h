@@ -4,7 +4,7 @@
 // Each works on the shared word state (LookupKey, TypedWord, the source
 // tokens around SourceIndex, TargetIndex). A translation is always appended
 // as one new output slot (TargetIndex + 1) with FoundFlag 1 and CurrentClass
-// set. The handlers that take RuleFiredFlag report through it as stated.
+// set. The handlers that return a Finish answer with it as stated.
 #pragma once
 
 #include <string_view>
@@ -25,33 +25,34 @@ void ExpandAbbreviation(State& s);
 // same key was already handled at the same position.
 void TranslateHyphenatedFinnish(State& s);
 // Capitalised names that are also common words, kept as names (class 2).
-// Never touches RuleFiredFlag.
 void KeepPersonName(State& s);
 // Special Finnish words (Roman numerals, fixed verb phrases and others);
-// RuleFiredFlag 1 when it translated the word, else unchanged.
+// kHandled when it translated the word, else kGoOn.
 Finish TranslateSpecialWord(State& s);
 // Finnish words the lookup and the analyser missed: names that are also
 // common words, abbreviations and colon case endings, month halves, clock
 // phrases and fixed tokens. May step over words (SourceIndex moved on) and
 // rewrite source tokens even when it writes no slot.
 void TranslateProperName(State& s);
-// -tta/-ttä forms: the noun with "without" waiting, RuleFiredFlag 1 (also
-// for a word the dictionary holds whole). When everything fails, LookupKey
-// is TypedWord in lower case again.
+// -tta/-ttä forms: the noun with "without" waiting, kHandled (also for a
+// word the dictionary holds whole). When everything fails, kGoOn and
+// LookupKey is TypedWord in lower case again; an -utta/-yttä word is left
+// as it is (kGoOn).
 Finish TranslateAbessive(State& s);
-// Numbers, a few idioms and context readings; RuleFiredFlag 1 (with
-// FoundFlag 1) when it translated the word, else unchanged.
+// Numbers, a few idioms and context readings; kHandled (with FoundFlag 1)
+// when it translated the word, else kGoOn.
 Finish TranslateIdiom(State& s);
 // A fixed table of tokens (case-sensitive) and web addresses, each with its
-// own class; never touches RuleFiredFlag.
+// own class.
 void TranslateFixedToken(State& s);
 // "kello"/"klo" time phrases; FoundFlag unchanged when nothing is recognised.
 void TranslateClockTime(State& s);
 // A -va/-vä participle after "is"/"are"/"was" or "has"/"had"/"have" as
-// "have to" + verb; RuleFiredFlag 1 when it did, else unchanged.
+// "have to" + verb; kHandled when it did, else kGoOn (also for a noun it
+// found as it stands and keeps).
 Finish RewriteParticipleAsHaveTo(State& s);
-// A modal participle as "must" + verb; RuleFiredFlag 1 when it did, else
-// unchanged.
+// A modal participle as "must" + verb; kHandled when it did (or found the
+// participle as it stands at the sentence's end), else kGoOn.
 Finish RewriteParticipleAsMust(State& s);
 // A translation in the current slot that begins with an English preposition:
 // the preposition goes to PendingWord, the articles after it are dropped and

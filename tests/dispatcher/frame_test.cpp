@@ -76,11 +76,10 @@ TEST_F(FrameTest, FoundWordReachingTheClosingPartKeysOnTheTypedToken) {
   EXPECT_EQ(s_.LookupKey, u"jos");
 }
 
-TEST_F(FrameTest, HandlerFlagLeftByAnEarlierWordDecidesNothing) {
-  // A flag raised while the word before was processed must not turn a word
-  // after "is" into an auxiliary (a word in capitals meets no handler that
-  // clears the flag before that rule).
-  s_.RuleFiredFlag = 1;
+TEST_F(FrameTest, WordInCapitalsAfterIsIsNoAuxiliary) {
+  // A word in capitals before a comma after "is" meets no special-word
+  // handler for itself: whatever an earlier word left behind must not turn
+  // it into an auxiliary.
   Dispatch({"SE", "se| |on| |PUHUVAT|, ", 5, "it| |is", "2995"});
   EXPECT_NE(s_.CurrentClass, 95);
 }

@@ -1,9 +1,10 @@
 // What the dispatcher relies on from the handlers of other subsystems when
 // they do not recognise the word: nothing appended, and "not handled"
-// reported. A handler that reports returns a Finish, the one the result flag
-// it leaves stands for: kGoOn for an unknown word once the flag is cleared.
-// Some clear the flag themselves; the others answer from whatever value it
-// had, which is why the dispatcher clears it before each call it tests.
+// reported. A handler that reports returns a Finish. Most answer on their
+// own, whatever value the result flag holds; the rest still answer with the
+// flag they leave (kGoOn for an unknown word once the flag is cleared), and
+// of those some clear it themselves and the others answer from whatever
+// value it had, which is why the dispatcher clears it before such a call.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,8 +23,9 @@
 namespace kelvor::testing {
 namespace {
 
-// Whether a handler clears the result flag on its own or leaves it alone.
-enum class Flag { kCleared, kUntouched };
+// Whether a handler clears the result flag on its own, leaves it alone (and
+// answers from it), or neither reads nor writes it and answers on its own.
+enum class Flag { kCleared, kUntouched, kNotUsed };
 
 struct HandlerCase {
   const char* name;
@@ -58,7 +60,11 @@ TEST_P(HandlerContract, UnknownWordIsNotHandled) {
   }
   EXPECT_EQ(s_.SourceIndex, 3);
   EXPECT_EQ(s_.RuleFiredFlag, c.flag == Flag::kCleared ? 0 : 7);
-  if (answer) EXPECT_EQ(*answer, Reported(s_)) << "the answer is the flag it leaves";
+  if (answer && c.flag == Flag::kNotUsed) {
+    EXPECT_EQ(*answer, Finish::kGoOn) << "a stale flag is not passed on as the answer";
+  } else if (answer) {
+    EXPECT_EQ(*answer, Reported(s_)) << "the answer is the flag it leaves";
+  }
 }
 
 TEST_P(HandlerContract, UnknownWordAfterTheFlagIsClearedGoesOn) {
@@ -70,7 +76,9 @@ TEST_P(HandlerContract, UnknownWordAfterTheFlagIsClearedGoesOn) {
   s_.FoundFlag = 0;
   s_.RuleFiredFlag = 0;
   const std::optional<Finish> answer = c.call(s_);
-  if (answer) EXPECT_EQ(*answer, Finish::kGoOn);
+  if (answer) {
+    EXPECT_EQ(*answer, Finish::kGoOn);
+  }
   EXPECT_EQ(s_.RuleFiredFlag, 0);
 }
 
@@ -89,15 +97,15 @@ const HandlerCase kHandlers[] = {
        return std::nullopt;
      }, Flag::kUntouched},
     {"TranslateShortForm", "SE", [](State& s) -> std::optional<Finish> { return TranslateShortForm(s); },
-     Flag::kCleared},
+     Flag::kNotUsed},
     {"TranslateSpecialWord", "SE", [](State& s) -> std::optional<Finish> { return TranslateSpecialWord(s); },
-     Flag::kUntouched},
+     Flag::kNotUsed},
     {"TranslateProperName", "SE", [](State& s) -> std::optional<Finish> {
        TranslateProperName(s);
        return std::nullopt;
      }, Flag::kUntouched},
     {"TranslateIdiom", "SE", [](State& s) -> std::optional<Finish> { return TranslateIdiom(s); },
-     Flag::kUntouched},
+     Flag::kNotUsed},
     {"TranslateFixedToken", "SE", [](State& s) -> std::optional<Finish> {
        TranslateFixedToken(s);
        return std::nullopt;
@@ -107,9 +115,9 @@ const HandlerCase kHandlers[] = {
        return std::nullopt;
      }, Flag::kUntouched},
     {"RewriteParticipleAsHaveTo", "SE",
-     [](State& s) -> std::optional<Finish> { return RewriteParticipleAsHaveTo(s); }, Flag::kUntouched},
+     [](State& s) -> std::optional<Finish> { return RewriteParticipleAsHaveTo(s); }, Flag::kNotUsed},
     {"RewriteParticipleAsMust", "SE", [](State& s) -> std::optional<Finish> { return RewriteParticipleAsMust(s); },
-     Flag::kUntouched},
+     Flag::kNotUsed},
     {"AnalyseWordForm", "SE", [](State& s) -> std::optional<Finish> {
        AnalyseWordForm(s);
        return std::nullopt;
@@ -140,25 +148,39 @@ TEST_F(DispatcherTest, AbessiveHandlerWhenItFindsNothing) {
   struct Case {
     const char* source;
     const char16_t* key;
-    int flag_after;
     const char16_t* key_after;
   };
   const Case cases[] = {
       // Every attempt failed: the typed word is the key again.
-      {"talo| |Zyxwttä", u"zyxw", 0, u"zyxwttä"},
+      {"talo| |Zyxwttä", u"zyxw", u"zyxwttä"},
       // -utta/-yttä forms are not abessives: nothing changes.
-      {"talo| |vapautta", u"vapautta", 7, u"vapautta"},
+      {"talo| |vapautta", u"vapautta", u"vapautta"},
   };
   for (const Case& c : cases) {
     Dispatch({"SE", c.source, 3, "house| ", "01"});
     s_.LookupKey = c.key;
-    s_.RuleFiredFlag = 7;
-    EXPECT_EQ(TranslateAbessive(s_), FinishOfFlag(c.flag_after)) << c.source;
-    EXPECT_EQ(s_.RuleFiredFlag, c.flag_after) << c.source;
+    EXPECT_EQ(TranslateAbessive(s_), Finish::kGoOn) << c.source;
     EXPECT_EQ(s_.LookupKey, c.key_after) << c.source;
     // The whole dispatch has already given the word its slot, as a name.
     EXPECT_EQ(s_.TargetIndex, 3) << c.source;
   }
+}
+
+TEST_F(DispatcherTest, PluralPossessiveIsFinishedByTheShortFormHandler) {
+  // "houses' ": the noun as a plural genitive. The handler finishes the word
+  // itself (kLeave), so the dispatcher leaves without its closing part.
+  Dispatch({"ES", "the| |houses|' |roof|. ", 3, "the| ", "09"});
+  EXPECT_EQ(s_.slot(0), u"talo");
+  s_.setTokenAt(4, u"' ");
+  s_.TargetIndex = target_before_;
+  s_.ResetWordStart();
+  s_.LookupKey = u"houses";
+  EXPECT_EQ(TranslateShortForm(s_), Finish::kLeave);
+  EXPECT_EQ(s_.TargetIndex, target_before_ + 1);
+  EXPECT_EQ(s_.slot(0), u"talo");
+  EXPECT_EQ(s_.genitive(0), 1);
+  EXPECT_EQ(s_.PluralFlag, 1);
+  EXPECT_EQ(s_.token(1), u" ");
 }
 
 TEST_F(DispatcherTest, WordFormAnalyserTakesThePluralMarkerAndLowersTheKey) {

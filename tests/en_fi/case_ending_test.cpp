@@ -13,6 +13,7 @@
 #include "core/ustr.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/codes.h"
+#include "tests/support/finish_check.h"
 #include "tests/support/sentence_builder.h"
 
 namespace kelvor {
@@ -153,11 +154,10 @@ TEST(InflectPrepositionalPhrase, IllativeOfAPlaceName) {
       .At(3)
       .Class(kClassName)
       .Typed("Helsinki");
-  InflectPrepositionalPhrase(s);
+  EXPECT_EQ(InflectPrepositionalPhrase(s), Finish::kLeave);
   EXPECT_EQ(s.slot(0), u"Helsinkiin");
   EXPECT_EQ(ToUtf8(s.CodeString), "8888");
   EXPECT_EQ(s.slotAt(1), u"");
-  EXPECT_EQ(s.RuleFiredFlag, 2);
 }
 
 // A foreign name ending in a consonant closing the sentence: the
@@ -172,11 +172,10 @@ TEST(InflectPrepositionalPhrase, ConsonantFinalName) {
       .At(3)
       .Class(kClassName)
       .Typed("Boston");
-  InflectPrepositionalPhrase(s);
+  EXPECT_EQ(InflectPrepositionalPhrase(s), Finish::kHandled);
   EXPECT_EQ(s.slot(0), u"Bostonissa");
   EXPECT_EQ(s.slotAt(1), u"");
   EXPECT_EQ(ToUtf8(s.CodeString), "9001");
-  EXPECT_EQ(s.RuleFiredFlag, 1);
 }
 
 // The preposition is looked for at code boundaries only: "0901" holds no
@@ -190,7 +189,6 @@ TEST(InflectPrepositionalPhrase, PrepositionCodeNeverStraddlesTwoCodes) {
       .Codes("0901")
       .At(5)
       .Class(kClassNoun);
-  s.RuleFiredFlag = 0;
   s.setSlotAt(2, u"");
   InflectPrepositionalPhrase(s);
   EXPECT_EQ(s.slotAt(1), u"se");
@@ -203,16 +201,14 @@ TEST(InflectPrepositionalPhrase, MinenNounAfterAPreposition) {
   State s;
   EnglishCaseTable(s);
   SentenceBuilder(s).Source({"with", "x"}).Target({"with", "tekeminen"}).Codes("90").At(3);
-  InflectPrepositionalPhrase(s);
+  EXPECT_EQ(InflectPrepositionalPhrase(s), Finish::kHandled);
   EXPECT_EQ(s.TargetIndex, 1);
   EXPECT_EQ(s.slot(0), u"tekeminen");
   EXPECT_EQ(ToUtf8(s.CodeString), "61");
-  EXPECT_EQ(s.RuleFiredFlag, 1);
 }
 
 // An adjective in -inen takes the genitive stem and the modifier code; one
-// of another shape goes on to the case ending, whatever result flag an
-// earlier handler left.
+// of another shape goes on to the case ending.
 TEST(InflectPrepositionalPhrase, ModifierAfterAPreposition) {
   const std::pair<const char16_t*, const char*> cases[] = {{u"suomalainen", "9005"},
                                                            {u"nopea", "9001"}};
@@ -226,7 +222,6 @@ TEST(InflectPrepositionalPhrase, ModifierAfterAPreposition) {
         .At(3)
         .Class(kClassModifier);
     s.setSlotAt(3, modifier);
-    s.RuleFiredFlag = 1;
     InflectPrepositionalPhrase(s);
     EXPECT_EQ(ToUtf8(s.CodeString), codes) << ToUtf8(modifier);
   }
@@ -235,7 +230,7 @@ TEST(InflectPrepositionalPhrase, ModifierAfterAPreposition) {
 // The entry rules of the prepositional phrase: -minen nouns, names of
 // several words, "ihmisiä", quantity words and adverbs, a modifier after a
 // modifier, a slot already seen and superlatives. Each case names the rule
-// that must fire and looks at the word, the codes and the result flag.
+// that must fire and looks at the word, the codes and the answer.
 TEST(InflectPrepositionalPhrase, EntryRules) {
   struct Case {
     const char* name;
@@ -248,7 +243,7 @@ TEST(InflectPrepositionalPhrase, EntryRules) {
     int target_index;
     const char* word;  // slot TargetIndex afterwards
     const char* codes_after;
-    int flag;
+    int flag;  // the answer: 0 go on, 1 handled, 2 leave
     int plural;
   };
   const auto comma_after_3 = [](State& s) { s.setTokenAt(4, u", "); };
@@ -402,10 +397,7 @@ TEST(InflectPrepositionalPhrase, EntryRules) {
        {"in", "iso", "talossa"},
        "9005",
        kClassNoun,
-       [](State& s) {
-         s.EntryHead = u"talossa";
-         s.RuleFiredFlag = 0;
-       },
+       [](State& s) { s.EntryHead = u"talossa"; },
        110,
        5,
        "talossa",
@@ -417,7 +409,7 @@ TEST(InflectPrepositionalPhrase, EntryRules) {
        {"in", "talo", "suurin"},
        "9001",
        kClassModifier,
-       [](State& s) { s.RuleFiredFlag = 0; },
+       nullptr,
        111,
        5,
        "suurin",
@@ -431,13 +423,12 @@ TEST(InflectPrepositionalPhrase, EntryRules) {
     SentenceBuilder builder(s);
     builder.Source(c.source).Target(c.target).Codes(c.codes);
     builder.At(static_cast<int>(c.target.size()) * 2 - 1).Class(c.word_class);
-    s.RuleFiredFlag = 0;
     if (c.setup) c.setup(s);
     std::vector<int> fired;
     s.RuleTrace = [&](const RuleFiring& f) {
       if (std::string_view(f.procedure) == "InflectPrepositionalPhrase") fired.push_back(f.rule);
     };
-    InflectPrepositionalPhrase(s);
+    const Finish said = InflectPrepositionalPhrase(s);
     s.RuleTrace = nullptr;
     const int rule = c.rule > 0 ? c.rule : -c.rule;
     EXPECT_EQ(std::find(fired.begin(), fired.end(), rule) != fired.end(), c.rule > 0) << c.name;
@@ -445,7 +436,7 @@ TEST(InflectPrepositionalPhrase, EntryRules) {
     EXPECT_EQ(s.TargetIndex, c.target_index) << c.name;
     if (c.word) EXPECT_EQ(ToUtf8(s.slot(0)), c.word) << c.name;
     if (c.codes_after) EXPECT_EQ(ToUtf8(s.CodeString), c.codes_after) << c.name;
-    if (c.word) EXPECT_EQ(s.RuleFiredFlag, c.flag) << c.name;
+    if (c.word) EXPECT_EQ(testing::FlagFor(said), c.flag) << c.name;
     EXPECT_EQ(s.PluralFlag, c.plural) << c.name;
   }
 }

@@ -40,7 +40,6 @@ class Construction : public ::testing::Test {
     s.DirectionCode = u"Kelvor_ES";
     s.PreviousPluralFlag = 0;
     s.PreviousHeadword.clear();
-    s.RuleFiredFlag = 0;
     s.AffixText.clear();
     s.MarkString = std::u16string(kMarkLength, u' ');
     return s;
@@ -84,7 +83,6 @@ TEST_F(Construction, ConjugateForSubjectGivesPronounAndPersonEnding) {
     ConjugateForSubject(s);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), "8803");
-    EXPECT_EQ(s.RuleFiredFlag, 1);
     EXPECT_EQ(s.VerbForm, c.verb_form_after);
   }
 }
@@ -260,28 +258,23 @@ TEST_F(Construction, AttachPossessiveSuffixRules) {
     if (std::string(c.name) == "modifier after genitive") SetMarkAt(s, 3, u"g1");
     if (std::string(c.name) != "genitive before the article")
       s.SourceTokens[static_cast<size_t>(c.at + 2)] = u"x";
-    s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, AttachPossessiveSuffix(s));
+    EXPECT_EQ(testing::FlagFor(AttachPossessiveSuffix(s)), c.flag);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
 TEST_F(Construction, PossessiveSuffixCapitalisesATypedCapital) {
   State& s = Fresh();
   SentenceBuilder(s).Source({"a", "Helsinki"}).Target({"x", "helsinki"}).Codes("09").At(3);
-  s.RuleFiredFlag = 1;
-  testing::ExpectReported(s, AttachPossessiveSuffix(s));
+  EXPECT_EQ(AttachPossessiveSuffix(s), Finish::kGoOn);
   EXPECT_EQ(Utf8(s.slotAt(3)), "Helsinki");
-  EXPECT_EQ(s.RuleFiredFlag, 0);
 }
 
 TEST_F(Construction, PossessedNounInTheCaseOfThePreposition) {
   State& s = Fresh();
   SentenceBuilder(s).Source({"in", "my", "house"}).Target({"in", "my", "talo"}).Codes("9098").At(5);
   s.CurrentClass = kClassNoun;
-  s.RuleFiredFlag = 0;
   InflectPossessedNoun(s);
   // The case ending comes from the preposition lookup, which is not built
   // here; the genitive pronoun, the suffix and the slots are.
@@ -300,7 +293,6 @@ TEST_F(Construction, PossessedNounTypedWithApostrophe) {
     SentenceBuilder(s).Source({"a", "b"}).Target({"x", "koira"}).Codes("01").At(3);
     s.CurrentClass = kClassNoun;
     s.TypedWord = U(c.typed);
-    s.RuleFiredFlag = 0;
     InflectPossessedNoun(s);
     EXPECT_EQ(Utf8(s.slotAt(3)), c.result);
     EXPECT_EQ(CodesOf(s), "0101");
@@ -398,11 +390,9 @@ TEST_F(Construction, AttachPossessiveSuffixToNounAcrossThePhrase) {
     s.SourceTokenCount = c.at + 1;
     s.CurrentClass = c.word_class;
     s.TypedWord = U(c.typed);
-    s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, AttachPossessiveSuffixToNoun(s));
+    EXPECT_EQ(testing::FlagFor(AttachPossessiveSuffixToNoun(s)), c.flag);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
@@ -426,12 +416,10 @@ TEST_F(Construction, HavePossessionPerfect) {
     SCOPED_TRACE(c.phrase);
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({c.phrase, "mennä"}).Codes("95").At(3);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, RewriteHavePossession(s, 33));
+    EXPECT_EQ(RewriteHavePossession(s, 33), Finish::kHandled);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), "8803");
     EXPECT_EQ(s.PluralFlag, c.plural);
-    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
 }
 
@@ -456,11 +444,9 @@ TEST_F(Construction, HavePossessionOwnerInTheAdessive) {
         .Codes("0195")
         .Mark(1, c.mark)
         .At(5);
-    s.RuleFiredFlag = 1;
-    testing::ExpectReported(s, RewriteHavePossession(s, 44));
+    EXPECT_EQ(RewriteHavePossession(s, 44), Finish::kGoOn);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), "8888");
-    EXPECT_EQ(s.RuleFiredFlag, 0);
   }
 }
 
@@ -475,7 +461,6 @@ TEST_F(Construction, HadHasSubject) {
   RewriteHadHasSubject(s);
   EXPECT_EQ(LiveWords(s), "|talolla|oli|ovia");
   EXPECT_EQ(CodesOf(s), "88018888");
-  EXPECT_EQ(s.RuleFiredFlag, 1);
 }
 
 TEST_F(Construction, PerfectProgressiveRewrites) {
@@ -531,12 +516,10 @@ TEST_F(Construction, HaveQuestionRewrites) {
     SentenceBuilder(s).Source({"a", "b"}).Target({c.before, c.word}).Codes("01").At(3);
     s.CurrentClass = c.word_class;
     s.VerbForm = c.verb_form;
-    s.RuleFiredFlag = 1;
-    testing::ExpectReported(s, RewriteHaveQuestion(s));
+    RewriteHaveQuestion(s);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes);
     EXPECT_EQ(s.VerbForm, c.verb_form_after);
-    EXPECT_EQ(s.RuleFiredFlag, 0);
   }
 }
 
@@ -546,24 +529,20 @@ TEST_F(Construction, SubjectPronounRestored) {
     int word_class;
     const char* after;
     const char* codes;
-    int flag;
   };
   const Case cases[] = {
-      {"Olen", 3, "I", "29", 0},        {"Hän on", 3, "he", "29", 0},
-      {"he ovat", 3, "they", "29", 0},  {"se on", 3, "it", "29", 0},
-      {"Heillä", 3, "heillä", "95", 0}, {"Iso talo", 3, "iso talo", "95", 0},
-      {"Olen", 1, "Olen", "95", 5},
+      {"Olen", 3, "I", "29"},    {"Hän on", 3, "he", "29"},     {"he ovat", 3, "they", "29"},
+      {"se on", 3, "it", "29"},  {"Heillä", 3, "heillä", "95"}, {"Iso talo", 3, "iso talo", "95"},
+      {"Olen", 1, "Olen", "95"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({c.before, "juosta"}).Codes("95").At(3);
     s.CurrentClass = c.word_class;
-    s.RuleFiredFlag = 5;
-    testing::ExpectReported(s, RestoreSubjectPronoun(s));
+    RestoreSubjectPronoun(s);
     EXPECT_EQ(Utf8(s.slotAt(1)), c.after);
     EXPECT_EQ(CodesOf(s), c.codes);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
@@ -581,13 +560,9 @@ TEST_F(Construction, IAmPutsTheEnglishSubjectBack) {
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({"olen", "juosta"}).Codes("95").At(3);
     s.PreviousHeadword = U(c.headword);
-    s.RuleFiredFlag = 1;
-    s.RuleFiredFlag = 3;
-    testing::ExpectReported(s, RewriteIAm(s));
+    EXPECT_EQ(testing::FlagFor(RewriteIAm(s)), c.flag);
     EXPECT_EQ(Utf8(s.slotAt(1)), c.slot);
     EXPECT_EQ(CodesOf(s), c.codes);
-    // A stale s.RuleFiredFlag from before never counts as the verb phrase's result.
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
@@ -663,13 +638,11 @@ TEST_F(Construction, PerfectParticipleByVerbForm) {
     s.TargetTokens[static_cast<size_t>(s.TargetIndex - 1)] = U(c.separator);
     s.CurrentClass = c.word_class;
     s.VerbForm = c.verb_form;
-    s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, BuildPerfectParticiple(s));
+    EXPECT_EQ(testing::FlagFor(BuildPerfectParticiple(s)), c.flag);
     const std::string expected = std::string(c.verb) + (c.verb_form == 0 ? "" : " pois");
     EXPECT_EQ(Utf8(s.slot(0)), expected);
     EXPECT_EQ(CodesOf(s), c.codes_after);
     EXPECT_EQ(s.CurrentClass, c.class_after);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
@@ -681,18 +654,17 @@ TEST_F(Construction, PassiveAndPerfectForms) {
     const char* verb;
     const char* words;
     const char* codes;
-    int flag;
   };
   const Case cases[] = {
       // "ii" of the past passive turned into "aa"/"ää".
-      {"present passive", BuildPresentPassive, "is", "juoda", "juodaan", "9503", 1},
-      {"present passive, front vowel", BuildPresentPassive, "are", "syödä", "syödään", "9503", 1},
-      {"past passive", BuildPastPassive, "was", "nähdä kaikki", "nähtiin kaikki", "9503", 0},
-      {"passive participle", BuildPassiveParticiple, "olevan", "kutsua", "kutsuvan", "9588", 1},
-      {"perfect after has", BuildPerfectTense, "has", "mennä", "on|mennyt", "958803", 1},
-      {"perfect after had", BuildPerfectTense, "had", "mennä", "oli|mennyt", "958803", 1},
-      {"perfect after have", BuildPerfectTense, "have", "mennä", "on|menneet", "958803", 1},
-      {"third person", BuildThirdPersonPresent, "x", "mennä pois", "x|menee pois", "950103", 1},
+      {"present passive", BuildPresentPassive, "is", "juoda", "juodaan", "9503"},
+      {"present passive, front vowel", BuildPresentPassive, "are", "syödä", "syödään", "9503"},
+      {"past passive", BuildPastPassive, "was", "nähdä kaikki", "nähtiin kaikki", "9503"},
+      {"passive participle", BuildPassiveParticiple, "olevan", "kutsua", "kutsuvan", "9588"},
+      {"perfect after has", BuildPerfectTense, "has", "mennä", "on|mennyt", "958803"},
+      {"perfect after had", BuildPerfectTense, "had", "mennä", "oli|mennyt", "958803"},
+      {"perfect after have", BuildPerfectTense, "have", "mennä", "on|menneet", "958803"},
+      {"third person", BuildThirdPersonPresent, "x", "mennä pois", "x|menee pois", "950103"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -702,13 +674,11 @@ TEST_F(Construction, PassiveAndPerfectForms) {
         .Target({"x", c.auxiliary, c.verb})
         .Codes("9501")
         .At(5);
-    s.RuleFiredFlag = 0;
     c.build(s);
     std::string words = LiveWords(s);
     words = words.substr(words.find('|') + 1);
     EXPECT_EQ(words, c.words);
     EXPECT_EQ(CodesOf(s), c.codes);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
   }
 }
 
@@ -757,11 +727,10 @@ TEST_F(Construction, DoQuestionVerbFirstWithClitic) {
     s.CodeString = u"95" + U(c.subject_code);
     s.CurrentClass = kClassVerb;
     s.VerbForm = c.verb_form;
-    BuildDoQuestion(s);
+    EXPECT_EQ(BuildDoQuestion(s), Finish::kHandled);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes);
     EXPECT_EQ(s.TargetIndex, 3);
-    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   State& s = Fresh();
   SentenceBuilder(s)
@@ -769,9 +738,7 @@ TEST_F(Construction, DoQuestionVerbFirstWithClitic) {
       .Target({"miksi", "do", "sinä", "mennä"})
       .Codes("879529")
       .At(7);
-  s.RuleFiredFlag = 1;
-  BuildDoQuestion(s);
-  EXPECT_EQ(s.RuleFiredFlag, 0);
+  EXPECT_EQ(BuildDoQuestion(s), Finish::kGoOn);
   EXPECT_EQ(LiveWords(s), "miksi|do|sinä|mennä");
 }
 
@@ -894,11 +861,9 @@ TEST_F(Construction, CoordinatedNounsOfPhrases) {
     s.SourceTokenCount = c.at + 2;
     s.CurrentClass = c.word_class;
     s.TypedWord = u"word";
-    s.RuleFiredFlag = 7;
-    testing::ExpectReported(s, InflectCoordinatedNouns(s));
+    EXPECT_EQ(testing::FlagFor(InflectCoordinatedNouns(s)), c.flag);
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes_after);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
     EXPECT_EQ(s.LastLookupClass, c.word_class);
   }
 }
@@ -915,11 +880,9 @@ TEST_F(Construction, CoordinatedNounsBeforeAVerb) {
         .Mark(1, "pl")
         .At(7);
     s.CurrentClass = kClassVerb;
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, InflectCoordinatedNouns(s));
+    EXPECT_EQ(InflectCoordinatedNouns(s), Finish::kHandled);
     EXPECT_EQ(LiveWords(s), "talo||ovet|juoksivat");
     EXPECT_EQ(CodesOf(s), "88888803");
-    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   {
     // A "ja" stuck to the noun is taken back as the current word and the
@@ -932,12 +895,10 @@ TEST_F(Construction, CoordinatedNounsBeforeAVerb) {
         .Mark(1, "pl")
         .At(7);
     s.CurrentClass = kClassVerb;
-    s.RuleFiredFlag = 1;
-    testing::ExpectReported(s, InflectCoordinatedNouns(s));
+    EXPECT_EQ(InflectCoordinatedNouns(s), Finish::kGoOn);
     EXPECT_EQ(LiveWords(s), "talo||ovet|ja");
     EXPECT_EQ(s.SourceIndex, 3);
     EXPECT_EQ(CodesOf(s), "888888");
-    EXPECT_EQ(s.RuleFiredFlag, 0);
   }
 }
 
@@ -951,11 +912,9 @@ TEST_F(Construction, NounListAndCommaList) {
         .SourceAt(8, " ")
         .At(7);
     s.CurrentClass = kClassNoun;
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, InflectNounList(s));
+    EXPECT_EQ(InflectNounList(s), Finish::kHandled);
     EXPECT_EQ(LiveWords(s), "kanssa|ovi|of|talon");
     EXPECT_EQ(CodesOf(s), "61019101");
-    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   {
     State& s = Fresh();
@@ -967,19 +926,17 @@ TEST_F(Construction, NounListAndCommaList) {
         .SourceAt(8, ".")
         .At(7);
     s.CurrentClass = kClassNoun;
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, InflectNounList(s));
+    EXPECT_EQ(InflectNounList(s), Finish::kHandled);
     EXPECT_EQ(LiveWords(s), "talon ovien kanssa,");
     EXPECT_EQ(CodesOf(s), "88");
-    EXPECT_EQ(s.RuleFiredFlag, 1);
   }
   {
-    // Neither case: the flag is not cleared.
+    // Neither case: the word goes on, untouched.
     State& s = Fresh();
     SentenceBuilder(s).Source({"a", "b"}).Target({"x", "talo"}).Codes("01").At(3);
-    s.RuleFiredFlag = 1;
-    testing::ExpectReported(s, InflectNounList(s));
-    EXPECT_EQ(s.RuleFiredFlag, 1);
+    EXPECT_EQ(InflectNounList(s), Finish::kGoOn);
+    EXPECT_EQ(LiveWords(s), "x|talo");
+    EXPECT_EQ(CodesOf(s), "01");
   }
   {
     State& s = Fresh();
@@ -988,11 +945,9 @@ TEST_F(Construction, NounListAndCommaList) {
         .Target({"kanssa", "ovi", "of", "talo", "mennä"})
         .Codes("61019101")
         .At(9);
-    s.RuleFiredFlag = 4;
     InflectCommaList(s);
     EXPECT_EQ(LiveWords(s), "oven talo kanssa,||||mennä");
     EXPECT_EQ(CodesOf(s), "61888888");
-    EXPECT_EQ(s.RuleFiredFlag, 4);
   }
 }
 
@@ -1004,7 +959,7 @@ TEST_F(Construction, NounGenitiveNumberAndPartitive) {
     int genitive;
     const char* typed;
     const char* genitive_form;  // InflectNounGenitive and its mark
-    const char* number_form;    // InflectNounNumber, its mark and flag
+    const char* number_form;    // InflectNounNumber, its mark and answer
   };
   const Case cases[] = {
       {"talo", 1, 0, 0, "house", "talon g1", "talo    0"},
@@ -1027,10 +982,10 @@ TEST_F(Construction, NounGenitiveNumberAndPartitive) {
     EXPECT_EQ(Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1)), c.genitive_form);
     s.setSlotAt(1, U(c.word));
     SetMarkAt(s, 1, u"  ");
-    s.RuleFiredFlag = 0;
-    InflectNounNumber(s, 1);
-    EXPECT_EQ(Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1) + u" ") + std::to_string(s.RuleFiredFlag),
-              c.number_form);
+    const Finish said = InflectNounNumber(s, 1);
+    EXPECT_EQ(
+        Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1) + u" ") + std::to_string(testing::FlagFor(said)),
+        c.number_form);
   }
   State& s = Fresh();
   SentenceBuilder(s).Source({"Dogs"}).Target({"koira"}).At(1);

@@ -355,7 +355,6 @@ TEST_P(StageThreeGroupTest, RuleFiresAndLeavesTheSentence) {
   s.SourceTokenCount = source_end;
   s.PreviousHeadword.clear();
   s.PreviousVerbForm = 0;
-  s.RuleFiredFlag = 0;
   if (c.setup) c.setup(s);
   // As the stage's entry computes it.
   s.FunctionCodeSeen = FunctionCodePositions(s);

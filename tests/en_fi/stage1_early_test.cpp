@@ -124,68 +124,57 @@ TEST(Stage1Census, SecondCensusKeepsTheSubjectPronounPosition) {
   EXPECT_EQ(call.SubjectPronounCodePosition, 3);
 }
 
-// ----- Result flags left by earlier calls ----------------------------------------
+// ----- Helper answers -------------------------------------------------------------
 
-// A rule that tests the result flag of a procedure clears it first: a flag of
-// 1 left by an earlier word does not end the word when the procedure handled
-// nothing.
-struct StaleFlagCase {
+// A rule that hands the word to a helper ends the word exactly when the
+// helper answers that it handled the word, or finished it without saying so;
+// a helper that handled nothing lets the group go on.
+struct HelperAnswerCase {
   const char* name;
   bool (*group)(State& s, Stage1Call& call);
   const char* codes;
   int word_class;
   int plural;
   int function_codes;
+  bool ends;
 };
 
-void PrintTo(const StaleFlagCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HelperAnswerCase& c, std::ostream* os) { *os << c.name; }
 
-class StaleFlagTest : public ::testing::TestWithParam<StaleFlagCase> {};
+class HelperAnswerTest : public ::testing::TestWithParam<HelperAnswerCase> {};
 
-TEST_P(StaleFlagTest, WordDoesNotEnd) {
-  const StaleFlagCase& c = GetParam();
-  // The same word with a flag of 1 left by an earlier word and with a clear
-  // flag: the group decides the same way, so the stale value never counts.
-  const auto run = [&](int stale_flag, std::string* slots, std::string* codes) {
-    State s;
-    const int word_slot = static_cast<int>(std::string(c.codes).size()) + 1;
-    // A comma after the word: no rule reads it as a phrase going on.
-    SentenceBuilder(s)
-        .Source({"a", "b", "c", "d", "e"})
-        .Target({"a", "b", "c", "d", "e"})
-        .SourceAt(word_slot + 1, ", ")
-        .Codes(c.codes)
-        .At(word_slot)
-        .Class(c.word_class);
-    s.PluralFlag = c.plural;
-    s.FunctionCodeSeen = c.function_codes;
-    s.RuleFiredFlag = stale_flag;
-    Stage1Call call;
-    const bool ended = c.group(s, call);
-    *slots = LiveWords(s);
-    *codes = ToUtf8(s.CodeString);
-    return ended;
-  };
-  std::string stale_slots, stale_codes, clear_slots, clear_codes;
-  const bool stale_ended = run(1, &stale_slots, &stale_codes);
-  const bool clear_ended = run(0, &clear_slots, &clear_codes);
-  EXPECT_EQ(stale_ended, clear_ended);
-  EXPECT_EQ(stale_slots, clear_slots);
-  EXPECT_EQ(stale_codes, clear_codes);
+TEST_P(HelperAnswerTest, GroupEndsTheWordAsTheHelperAnswers) {
+  const HelperAnswerCase& c = GetParam();
+  State s;
+  const int word_slot = static_cast<int>(std::string(c.codes).size()) + 1;
+  // A comma after the word: no rule reads it as a phrase going on.
+  SentenceBuilder(s)
+      .Source({"a", "b", "c", "d", "e"})
+      .Target({"a", "b", "c", "d", "e"})
+      .SourceAt(word_slot + 1, ", ")
+      .Codes(c.codes)
+      .At(word_slot)
+      .Class(c.word_class);
+  s.PluralFlag = c.plural;
+  s.FunctionCodeSeen = c.function_codes;
+  Stage1Call call;
+  EXPECT_EQ(c.group(s, call), c.ends) << LiveWords(s) << " " << ToUtf8(s.CodeString);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Stage1, StaleFlagTest,
-    ::testing::Values(StaleFlagCase{"CommaList", enfi::VerbalNounPostpositionAndNounPhraseRules,
-                                    "61019101", kClassModifier, 0, 0},
-                      StaleFlagCase{"SubjectConjugation", enfi::QuantityTimeAndSubjectRules, "0129",
-                                    kClassVerb, 0, 0},
-                      StaleFlagCase{"NounNumber", enfi::PossessionObligationAndNumberRules, "0188",
-                                    kClassNoun, 1, 3},
-                      StaleFlagCase{"PrepositionalPhrase", enfi::DoQuestionAndGenitiveRules,
-                                    "019001", kClassNoun, 0, 3},
-                      StaleFlagCase{"NounList", enfi::GenitiveOfAndPostpositionListRules, "610191",
-                                    kClassNoun, 1, 3}));
+    Stage1, HelperAnswerTest,
+    ::testing::Values(
+        // The comma list folds its slots and codes nothing for the word.
+        HelperAnswerCase{"CommaList", enfi::VerbalNounPostpositionAndNounPhraseRules, "61019101",
+                         kClassModifier, 0, 0, false},
+        HelperAnswerCase{"SubjectConjugation", enfi::QuantityTimeAndSubjectRules, "0129",
+                         kClassVerb, 0, 0, true},
+        HelperAnswerCase{"NounNumber", enfi::PossessionObligationAndNumberRules, "0188", kClassNoun,
+                         1, 3, true},
+        HelperAnswerCase{"PrepositionalPhrase", enfi::DoQuestionAndGenitiveRules, "019001",
+                         kClassNoun, 0, 3, true},
+        HelperAnswerCase{"NounList", enfi::GenitiveOfAndPostpositionListRules, "610191", kClassNoun,
+                         1, 3, true}));
 
 // ----- Slot rewrites ------------------------------------------------------------
 
@@ -222,7 +211,6 @@ TEST_P(SlotRewriteTest, GroupRewritesTheSlots) {
   builder.Mark(word_slot - 2, c.mark_before);
   s.PluralFlag = c.plural;
   s.MonthWords = u" april may june ";
-  s.RuleFiredFlag = 1;
   Stage1Call call;
   EXPECT_EQ(c.group(s, call), c.ends);
   EXPECT_EQ(LiveWords(s), c.live_words);

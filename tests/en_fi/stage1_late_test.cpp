@@ -45,7 +45,6 @@ struct GroupCase {
   int ing = 0;
   int function_codes = 0;  // FunctionCodeSeen
   int adposition_codes = 0;
-  int stale_flag = 0;  // RuleFiredFlag left by an earlier call
   int question_slot = 0;
   int genitive = 0;                 // GenitiveFlags of the current slot
   const char* marks = "";           // MarkString from slot 1 on
@@ -122,7 +121,6 @@ TEST_P(Stage1LateTest, RuleOutcome) {
   s.Headword = U(c.headword);
   s.IngFormFlag = c.ing;
   s.FunctionCodeSeen = c.function_codes;
-  s.RuleFiredFlag = c.stale_flag;
   s.QuestionSlot = c.question_slot;
   s.setGenitive(0, c.genitive);
   s.RememberedSubjectNoun = U(c.remembered_subject);
@@ -392,7 +390,6 @@ INSTANTIATE_TEST_SUITE_P(PrepositionalPhrasesAndIng, Stage1LateTest,
                                        .word_class = 1,
                                        .function_codes = 1,
                                        .adposition_codes = 1,
-                                       .stale_flag = 1,
                                        .ends = true,
                                        .words = "in|talo",
                                        .codes_after = "9001"},
@@ -677,8 +674,7 @@ INSTANTIATE_TEST_SUITE_P(ParticiplesAndGenitiveJoins, Stage1LateTest,
                                                      .words = "koira|pelastamalla",
                                                      .codes_after = "01",
                                                      .source_after = 5},
-                                           // The verb-phrase rules, not the stale flag of 1 from an
-                                           // earlier call, finish the verb.
+                                           // The verb-phrase rules finish the verb.
                                            GroupCase{.name = "VerbPhraseRulesFinishAPluralVerb",
                                                      .group = ParticipleWillBeAndGenitiveJoinRules,
                                                      .source = "in|dogs|run",
@@ -688,7 +684,6 @@ INSTANTIATE_TEST_SUITE_P(ParticiplesAndGenitiveJoins, Stage1LateTest,
                                                      .word_class = 3,
                                                      .plural = 1,
                                                      .function_codes = 1,
-                                                     .stale_flag = 1,
                                                      .ends = true,
                                                      .words = "in|koira|juokse",
                                                      .codes_after = "900103"},
@@ -731,9 +726,9 @@ INSTANTIATE_TEST_SUITE_P(ParticiplesAndGenitiveJoins, Stage1LateTest,
 
 INSTANTIATE_TEST_SUITE_P(PassivesPerfectsQuestions, Stage1LateTest,
                          ::testing::Values(
-                             // Without "was" or "were" nothing is built: a flag of 1 left by an
-                             // earlier call does not empty the slot before the verb.
-                             GroupCase{.name = "StaleFlagWithoutWasDoesNothing",
+                             // Without "was" or "were" nothing is built: the slot before the
+                             // verb is not emptied.
+                             GroupCase{.name = "IngWithoutWasDoesNothing",
                                        .group = PassivePerfectAndQuestionRules,
                                        .source = "I|am|painting",
                                        .target = "minä|olen|maalata",
@@ -742,7 +737,6 @@ INSTANTIATE_TEST_SUITE_P(PassivesPerfectsQuestions, Stage1LateTest,
                                        .word_class = 3,
                                        .verb_form = 1,
                                        .function_codes = 3,
-                                       .stale_flag = 1,
                                        .ends = false,
                                        .words = "minä|olen|maalata",
                                        .codes_after = "2995"},

@@ -259,8 +259,8 @@ INSTANTIATE_TEST_SUITE_P(Harmony, IngAfterAuxiliaryTest,
                                            HarmonyCase{"syöminen", "syömässä"}));
 
 // A number after a preposition and a noun, before punctuation, empties the
-// noun's slot; a result flag left by an earlier call does not end the word.
-TEST_F(SecondStageTest, NumberAfterPrepositionIgnoresAStaleResultFlag) {
+// noun's slot.
+TEST_F(SecondStageTest, NumberAfterPrepositionEmptiesTheNounsSlot) {
   SentenceBuilder(s)
       .Source({"in", "year", "5", "it"})
       .SourceAt(6, ", ")
@@ -268,7 +268,6 @@ TEST_F(SecondStageTest, NumberAfterPrepositionIgnoresAStaleResultFlag) {
       .Codes("9001")
       .At(5)
       .Class(kClassModifier);
-  s.RuleFiredFlag = 1;
   EnglishFinnishRules2(s);
   EXPECT_EQ(s.slotAt(3), u"");
   EXPECT_TRUE(StartsWith(s.CodeString, u"8888"));

@@ -92,7 +92,6 @@ Stage2Call Build(State& s, const GroupCase& c) {
   s.PreviousHeadword.clear();
   s.StrippedHeadword.clear();
   s.PreviousClass = 0;
-  s.RuleFiredFlag = 0;
   if (c.setup) c.setup(s);
   s.FunctionCodeSeen = FunctionCodePositions(s);
   Stage2Call call;
@@ -360,7 +359,7 @@ const FiringCase kPredicateCases[] = {
     {{"DeterminerIsCodedAsOne", PredicateAdjectiveAndDeterminerRules, "my", "minun", "", 1,
       kClassPossessive, 0, 0, nullptr, true, "minun", "98"},
      1212,
-     [](const State& s) { EXPECT_EQ(s.RuleFiredFlag, 1); }},
+     nullptr},
     {{"NounAfterAPostpositionAndADeterminer", PredicateAdjectiveAndDeterminerRules,
       "with|my|friend", "kanssa|minun|ystävä", "6198", 5, kClassNoun, 0, 0, nullptr, true,
       "minun ystäväni kanssa", "88"},

@@ -34,7 +34,7 @@ struct VerbCase {
   std::function<void(State&)> setup;  // class, verb form and the like
   std::string_view words;             // LiveWords afterwards
   std::string_view codes_after;
-  int fired;
+  int fired;        // 1: the procedure answers that it handled the word
   int verb_at = 0;  // the verb's source slot, when it is not the last word
 };
 
@@ -87,10 +87,10 @@ class VerbPhraseTest : public ::testing::Test {
   static void Check(const VerbCase& c) {
     State& s = *state;
     Build(s, c);
-    TranslateVerbPhrase(s);
+    const Finish said = TranslateVerbPhrase(s);
     EXPECT_EQ(LiveWords(s), c.words) << c.name;
     EXPECT_EQ(ToUtf8(s.CodeString), c.codes_after) << c.name;
-    EXPECT_EQ(s.RuleFiredFlag, c.fired) << c.name;
+    EXPECT_EQ(said, c.fired == 1 ? Finish::kHandled : Finish::kGoOn) << c.name;
   }
 
   // One rule group run alone on the state the procedure's entry prepares
@@ -101,7 +101,6 @@ class VerbPhraseTest : public ::testing::Test {
     State& s = *state;
     Build(s, f.c);
     s.FunctionCodeSeen = FunctionCodePositions(s);
-    s.RuleFiredFlag = 0;
     verbphrase::VerbCall call;
     call.saved_word = s.slot(0);
     if (const long blank = Find(call.saved_word, u" "); blank > 0) {
@@ -118,7 +117,7 @@ class VerbPhraseTest : public ::testing::Test {
     EXPECT_EQ(left, f.left) << f.c.name;
     EXPECT_EQ(LiveWords(s), f.c.words) << f.c.name;
     EXPECT_EQ(ToUtf8(s.CodeString), f.c.codes_after) << f.c.name;
-    EXPECT_EQ(s.RuleFiredFlag, f.c.fired) << f.c.name;
+    EXPECT_EQ(call.claimed, f.c.fired == 1) << f.c.name;
     if (f.check) f.check(s);
   }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/ustr.h"
 #include "english/lookup/lookup_helpers.h"
 #include "lexicon/lookup.h"
@@ -222,6 +225,61 @@ TEST_F(StripTest, AnEarlierHitNotYetTakenIsReadAgain) {
   EXPECT_EQ(s.TargetIndex, 2);
   EXPECT_EQ(s.TargetTokens[2], u"tarve");
   EXPECT_EQ(s.CurrentClass, 1);
+}
+
+
+// What a stem search leaves in the state.
+struct StripOutcome {
+  int found, target_index, word_class, plural, ing, verb_form;
+  std::u16string slot, key, headword, stripped, saved_line, readings, wanted;
+  bool operator==(const StripOutcome&) const = default;
+};
+
+TEST_F(StripTest, AKeptLineReadingLeavesWhatReadingTheLineLeaves) {
+  struct Case {
+    const char* word;
+    const char* wanted;
+    const char* codes;
+    int verb_form_before;
+  } cases[] = {
+      {"walking", ":3", "", 0},
+      {"need", ":3", "", 0},
+      // The same line for another reading, and a reading it lacks.
+      {"need", ":1", "", 0},
+      {"need", ":5", "", 0},
+      {"apples", ":3", "03", 0},
+      {"studied", ":3", "", 0},
+      // Form readings set the verb form; the others leave it as it was.
+      {"sunk", ":3", "", 0},
+      {"sank", ":3", "", 2},
+      {"walk", ":3", "", 2},
+      // Line found, wanted reading missing: given back.
+      {"green", ":3", "", 1},
+      {"fines", ":1", "", 0},
+      {"london", ":1", "", 0},
+      {"xyzzy", ":1", "", 0},
+  };
+  const auto run = [&](const Case& c) {
+    Sentence({U(c.word)}, 1);
+    s.CodeString = U(c.codes);
+    s.VerbForm = c.verb_form_before;
+    std::u16string wanted = U(c.wanted);
+    StripEnglishInflection(s, wanted, 0, u"");
+    return StripOutcome{s.FoundFlag,      s.TargetIndex,   s.CurrentClass, s.PluralFlag,
+                        s.IngFormFlag,    s.VerbForm,      s.TargetTokens[1], s.LookupKey,
+                        s.Headword,       s.StrippedHeadword, s.SavedEntryLine,
+                        s.EntryLineCopy,  wanted};
+  };
+  std::vector<StripOutcome> read;
+  for (const Case& c : cases) read.push_back(run(c));
+  const EnglishStemReuse reuse(s);
+  // Twice over: the second round is answered from the kept readings.
+  for (int round = 0; round < 2; ++round) {
+    for (size_t k = 0; k < std::size(cases); ++k) {
+      SCOPED_TRACE(std::string(cases[k].word) + cases[k].wanted + " round " + std::to_string(round));
+      EXPECT_TRUE(run(cases[k]) == read[k]);
+    }
+  }
 }
 
 }  // namespace

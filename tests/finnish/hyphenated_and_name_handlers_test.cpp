@@ -440,7 +440,6 @@ TEST_F(WordHandlerTest, ParticipleAfterIsBecomesMust) {
   EXPECT_EQ(s_.CurrentClass, 8);
   EXPECT_EQ(ToUtf8(s_.slotAt(1)), "");
   EXPECT_EQ(ToUtf8(s_.CodeString), "88");
-  EXPECT_EQ(s_.RuleFiredFlag, 1);
   // As the first word of the sentence it is not handed on.
   Place("hoidettava", "talo", 1);
   TranslateProperName(s_);

@@ -64,7 +64,6 @@ class SpecialWords : public ::testing::Test {
     s_.CurrentToken = s_.token(0);
     s_.LookupKey = Lower(s_.token(0));
     s_.FoundFlag = 0;
-    s_.RuleFiredFlag = 0;
     before_ = s_.TargetIndex;
   }
   // The slot the handler appended, "" when it appended none.
@@ -133,36 +132,35 @@ TEST_F(SpecialWords, AbbreviationLosesItsEndingAndParenthesis) {
   EXPECT_EQ(s_.PluralFlag, 1);
 }
 
-struct FlagCase {
+struct AnswerCase {
   std::vector<std::string_view> source;
   size_t word;
   const char16_t* slot;
   int word_class;
-  int flag;
+  Finish answer;
   int next_source;  // SourceIndex afterwards
 };
 
 TEST_F(SpecialWords, ShortFormsAndFixedTokens) {
-  const FlagCase cases[] = {
-      {{"Se", "on", "5", "mm", "pitkä"}, 2, u"5 millimetres", 8, 1, 7},
-      {{"Hän", "on", "Orpon", "ystävä"}, 2, u"Orpo", 2, 1, 5},
-      {{"Purra", "tuli"}, 0, u"Purra", 2, 1, 1},
-      {{"Se", "on", "5:een", "asti"}, 2, u"5", 5, 1, 5},
-      {{"Se", "on", "0:een", "asti"}, 2, u"", 0, 0, 5},
-      {{"Se", "alkaa", "kello", "5"}, 2, u"at 05:00", 8, 1, 7},
-      {{"Se", "alkaa", "kello", "12"}, 2, u"at 12:00", 8, 1, 7},
-      {{"Se", "alkaa", "kello", "1215"}, 2, u"at 1215", 8, 1, 7},
-      {{"Se", "alkaa", "kello", "5:een"}, 2, u"to 05:00", 8, 1, 7},
-      {{"Se", "alkaa", "kello", "soi"}, 2, u"", 0, 0, 5},
-      {{"Hän", "on", "Talo"}, 2, u"", 0, 0, 5},
+  const AnswerCase cases[] = {
+      {{"Se", "on", "5", "mm", "pitkä"}, 2, u"5 millimetres", 8, Finish::kHandled, 7},
+      {{"Hän", "on", "Orpon", "ystävä"}, 2, u"Orpo", 2, Finish::kHandled, 5},
+      {{"Purra", "tuli"}, 0, u"Purra", 2, Finish::kHandled, 1},
+      {{"Se", "on", "5:een", "asti"}, 2, u"5", 5, Finish::kHandled, 5},
+      {{"Se", "on", "0:een", "asti"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"Se", "alkaa", "kello", "5"}, 2, u"at 05:00", 8, Finish::kHandled, 7},
+      {{"Se", "alkaa", "kello", "12"}, 2, u"at 12:00", 8, Finish::kHandled, 7},
+      {{"Se", "alkaa", "kello", "1215"}, 2, u"at 1215", 8, Finish::kHandled, 7},
+      {{"Se", "alkaa", "kello", "5:een"}, 2, u"to 05:00", 8, Finish::kHandled, 7},
+      {{"Se", "alkaa", "kello", "soi"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"Hän", "on", "Talo"}, 2, u"", 0, Finish::kGoOn, 5},
   };
-  for (const FlagCase& c : cases) {
+  for (const AnswerCase& c : cases) {
     Sentence(c.source, c.word, {"it", "is"}, "2903");
-    s_.RuleFiredFlag = 7;
-    TranslateShortForm(s_);
+    const Finish said = TranslateShortForm(s_);
     const std::string word(c.source[c.word]);
     EXPECT_EQ(NewSlot(), c.slot) << word;
-    EXPECT_EQ(s_.RuleFiredFlag, c.flag) << word;
+    EXPECT_EQ(said, c.answer) << word;
     EXPECT_EQ(s_.SourceIndex, c.next_source) << word;
     if (*c.slot) {
       EXPECT_EQ(s_.CurrentClass, c.word_class) << word;
@@ -191,30 +189,30 @@ TEST_F(SpecialWords, ShortFormStateRules) {
 }
 
 TEST_F(SpecialWords, SpecialFinnishWords) {
-  const FlagCase cases[] = {
-      {{"Hän", "on", "VIII"}, 2, u"VIII", 2, 1, 5},
-      {{"Hän", "on", "XV"}, 2, u"", 0, 0, 5},
-      {{"se", "oli", "1990-luvun", "alussa"}, 2, u"1990's", 2, 1, 5},
-      {{"Se", "tuli", "vuoden", "2010", "jälkeen", "tänne"}, 2, u"since the year 2010", 8, 1, 9},
-      {{"Se", "oli", "vuoden", "alussa"}, 2, u"", 0, 0, 5},
-      {{"Hän", "täyttää", "tänään", "50"}, 1, u"today becomes", 8, 1, 5},
-      {{"Se", "nousi", "2010:aan"}, 2, u"2010", 1, 1, 5},
-      {{"Se", "nousi", "ab:aan"}, 2, u"", 0, 0, 5},
-      {{"He", "ovat", "SDP:laisten"}, 2, u"SDP people", 2, 1, 5},
-      {{"He", "ovat", "Sdp:laisten"}, 2, u"", 0, 0, 5},
-      {{"Hän", "on", "ex-presidentti"}, 2, u"former president", 1, 1, 5},
-      {{"He", "olivat", "Kolarissa"}, 2, u"Kolari", 2, 1, 5},
-      {{"Hän", "on", "B12"}, 2, u"b12", 5, 1, 5},
+  const AnswerCase cases[] = {
+      {{"Hän", "on", "VIII"}, 2, u"VIII", 2, Finish::kHandled, 5},
+      {{"Hän", "on", "XV"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"se", "oli", "1990-luvun", "alussa"}, 2, u"1990's", 2, Finish::kHandled, 5},
+      {{"Se", "tuli", "vuoden", "2010", "jälkeen", "tänne"}, 2, u"since the year 2010", 8, Finish::kHandled, 9},
+      {{"Se", "oli", "vuoden", "alussa"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"Hän", "täyttää", "tänään", "50"}, 1, u"today becomes", 8, Finish::kHandled, 5},
+      {{"Se", "nousi", "2010:aan"}, 2, u"2010", 1, Finish::kHandled, 5},
+      {{"Se", "nousi", "ab:aan"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"He", "ovat", "SDP:laisten"}, 2, u"SDP people", 2, Finish::kHandled, 5},
+      {{"He", "ovat", "Sdp:laisten"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"Hän", "on", "ex-presidentti"}, 2, u"former president", 1, Finish::kHandled, 5},
+      {{"He", "olivat", "Kolarissa"}, 2, u"Kolari", 2, Finish::kHandled, 5},
+      {{"Hän", "on", "B12"}, 2, u"b12", 5, Finish::kHandled, 5},
       // The Finnish words that once stood for these are no longer written.
-      {{"Se", "on", "US"}, 2, u"", 0, 0, 5},
-      {{"Se", "on", "PM"}, 2, u"", 0, 0, 5},
+      {{"Se", "on", "US"}, 2, u"", 0, Finish::kGoOn, 5},
+      {{"Se", "on", "PM"}, 2, u"", 0, Finish::kGoOn, 5},
   };
-  for (const FlagCase& c : cases) {
+  for (const AnswerCase& c : cases) {
     Sentence(c.source, c.word, {"it", "is"}, "2903");
-    TranslateSpecialWord(s_);
+    const Finish said = TranslateSpecialWord(s_);
     const std::string word(c.source[c.word]);
     EXPECT_EQ(NewSlot(), c.slot) << word;
-    EXPECT_EQ(s_.RuleFiredFlag, c.flag) << word;
+    EXPECT_EQ(said, c.answer) << word;
     EXPECT_EQ(s_.SourceIndex, c.next_source) << word;
     if (*c.slot) {
       EXPECT_EQ(s_.CurrentClass, c.word_class) << word;
@@ -230,19 +228,19 @@ TEST_F(SpecialWords, AbessiveFindsTheNounWithWithout) {
   };
   for (const Expected& c : cases) {
     Sentence({"Hän", "lähti", c.input}, 2, {"he", "left"}, "2903");
-    TranslateAbessive(s_);
+    EXPECT_EQ(TranslateAbessive(s_), Finish::kHandled) << c.input;
     EXPECT_EQ(NewSlot(), c.slot) << c.input;
     EXPECT_EQ(s_.PendingWord, c.pending) << c.input;
-    EXPECT_EQ(s_.RuleFiredFlag, 1) << c.input;
   }
   Sentence({"Hän", "lähti", "taloitta"}, 2, {"he", "left"}, "2903");
   TranslateAbessive(s_);
   EXPECT_EQ(s_.PluralFlag, 1);
+  // An -utta/-yttä word is no abessive: nothing is written and the
+  // dispatcher goes on with it.
   Sentence({"Se", "tuli", "kautta"}, 2, {"it", "came"}, "2903");
-  s_.RuleFiredFlag = 7;
-  TranslateAbessive(s_);
-  EXPECT_EQ(s_.RuleFiredFlag, 7);
+  EXPECT_EQ(TranslateAbessive(s_), Finish::kGoOn);
   EXPECT_EQ(NewSlot(), u"");
+  EXPECT_EQ(s_.LookupKey, u"kautta");
 }
 
 TEST_F(SpecialWords, FixedTokens) {
@@ -287,11 +285,10 @@ TEST_F(SpecialWords, IdiomsAndContextReadings) {
   for (const Case& c : cases) {
     Sentence(c.source, c.word, {"it", "was"}, "2903");
     s_.PreviousClass = c.previous_class;
-    s_.RuleFiredFlag = 0;
-    TranslateIdiom(s_);
+    const Finish said = TranslateIdiom(s_);
     const std::string word(c.source[c.word]);
     EXPECT_EQ(NewSlot(), c.slot) << word;
-    EXPECT_EQ(s_.RuleFiredFlag, *c.slot ? 1 : 0) << word;
+    EXPECT_EQ(said, *c.slot ? Finish::kHandled : Finish::kGoOn) << word;
     EXPECT_EQ(s_.SourceIndex, c.next_source) << word;
     if (*c.slot) {
       EXPECT_EQ(s_.CurrentClass, c.word_class) << word;
@@ -301,6 +298,11 @@ TEST_F(SpecialWords, IdiomsAndContextReadings) {
   Sentence({"He", "lähtivät", "taas", "kaduille"}, 1);
   TranslateIdiom(s_);
   EXPECT_EQ(s_.tokenAt(7), u"taas");
+  // A number an earlier step already translated is left to it.
+  Sentence({"Se", "on", "2010"}, 2, {"it", "was"}, "2903");
+  s_.FoundFlag = 1;
+  EXPECT_EQ(TranslateIdiom(s_), Finish::kGoOn);
+  EXPECT_EQ(NewSlot(), u"");
 }
 
 TEST_F(SpecialWords, LeadingPrepositionGoesToThePendingWord) {
@@ -331,17 +333,16 @@ TEST_F(SpecialWords, LeadingPrepositionGoesToThePendingWord) {
 TEST_F(SpecialWords, ObligationParticiples) {
   // "must": the first "is" of the sentence is emptied.
   Sentence({"Työ", "on", "hoidettava"}, 2, {"work", "is"}, "0195");
-  RewriteParticipleAsMust(s_);
+  EXPECT_EQ(RewriteParticipleAsMust(s_), Finish::kHandled);
   EXPECT_EQ(NewSlot(), u"must look after");
   EXPECT_EQ(s_.slotAt(3), u"");
   EXPECT_EQ(GetCodeAt(s_, 3), u"88");
-  EXPECT_EQ(s_.RuleFiredFlag, 1);
   // A genitive before the participle stops it.
   Sentence({"Työ", "on", "hoidettava"}, 2, {"work", "is"}, "0195");
   s_.setGenitiveAt(3, 1);
-  s_.RuleFiredFlag = 0;
-  RewriteParticipleAsMust(s_);
+  EXPECT_EQ(RewriteParticipleAsMust(s_), Finish::kGoOn);
   EXPECT_EQ(s_.slotAt(3), u"is");
+  EXPECT_EQ(NewSlot(), u"");
 
   struct Case {
     const char* participle;
@@ -349,22 +350,22 @@ TEST_F(SpecialWords, ObligationParticiples) {
     const char* codes;
     const char16_t* verb_slot;
     const char16_t* auxiliary;
-    int flag;
+    Finish answer;
   };
   const Case cases[] = {
-      {"tehtävä", {"it", "was"}, "2995", u"do", u"had to", 1},
-      {"tehtävä", {"they", "are"}, "2995", u"do", u"have to", 1},
-      {"sanottava", {"so", "I have"}, "0903", u"to say", u"I have", 1},
-      {"sanottava", {"so", "have"}, "0903", u"", u"have", 0},
+      {"tehtävä", {"it", "was"}, "2995", u"do", u"had to", Finish::kHandled},
+      {"tehtävä", {"they", "are"}, "2995", u"do", u"have to", Finish::kHandled},
+      {"sanottava", {"so", "I have"}, "0903", u"to say", u"I have", Finish::kHandled},
+      {"sanottava", {"so", "have"}, "0903", u"", u"have", Finish::kGoOn},
       // Found as it stands, an adjective: no rewrite, and nothing is left.
-      {"hyvä", {"so", "I have"}, "0903", u"", u"I have", 0},
+      {"hyvä", {"so", "I have"}, "0903", u"", u"I have", Finish::kGoOn},
   };
   for (const Case& c : cases) {
     Sentence({"A", "b", c.participle}, 2, c.target, c.codes);
-    RewriteParticipleAsHaveTo(s_);
+    const Finish said = RewriteParticipleAsHaveTo(s_);
     EXPECT_EQ(NewSlot(), c.verb_slot) << c.participle;
     EXPECT_EQ(s_.slotAt(3), c.auxiliary) << c.participle;
-    EXPECT_EQ(s_.RuleFiredFlag, c.flag) << c.participle;
+    EXPECT_EQ(said, c.answer) << c.participle;
   }
 }
 
