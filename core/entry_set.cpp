@@ -16,6 +16,8 @@ void EntrySet::Build(std::u16string_view text, char16_t delimiter) {
 
 void EntrySet::Assign(std::u16string_view text, const std::vector<Piece>& pieces) {
   slots_.clear();
+  lengths_ = 0;
+  firsts_ = 0;
   if (pieces.empty()) return;
   // At most half the slots are used, so a probe for a word that is not there
   // meets a free slot after a step or two.
@@ -26,6 +28,8 @@ void EntrySet::Assign(std::u16string_view text, const std::vector<Piece>& pieces
   shift_ = 32 - bits;
   for (const Piece& piece : pieces) {
     const std::u16string_view word = text.substr(piece.start, piece.length);
+    lengths_ |= uint64_t{1} << (word.size() < 63 ? word.size() : 63);
+    firsts_ |= uint64_t{1} << (word[0] & 63u);
     const uint32_t hash = HashOf(word);
     size_t i = Home(hash);
     bool present = false;

@@ -157,7 +157,7 @@ void FinnishJoins(State& s) {
     s.SourceIndex += 2;
   }
   if (Rule(s, kProc, 21, [&] {
-        return s.tokenRefRel(0) == u"siitä" && Trim(s.tokenRefRel(1)) == u"," && s.tokenRefRel(2) == u"että";
+        return s.tokenRefRel(0) == u"siitä" && TrimView(s.tokenRefRel(1)) == u"," && s.tokenRefRel(2) == u"että";
       })) {
     s.SourceIndex += 2;
     s.setToken(0, u"siitä");

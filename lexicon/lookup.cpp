@@ -240,7 +240,7 @@ long FindUserRecord(State& s, std::u16string_view key) {
        p = Find(s.UserDatabaseText(), probe, p + 1)) {
     const std::u16string record = UserRecordAt(s, p);
     const long b = Find(record, u"}");
-    if (b == 0 || !Trim(Mid(record, b + 1)).empty()) return p;
+    if (b == 0 || !TrimView(Mid(record, b + 1)).empty()) return p;
   }
   return 0;
 }

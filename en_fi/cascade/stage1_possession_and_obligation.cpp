@@ -63,7 +63,7 @@ constexpr char16_t kSpeechNouns[] =
 // none: the word there opens the sentence.
 bool OpensTheSentence(const State& s, int slot) {
   for (int k = 1; k < slot; k += 2) {
-    if (!Trim(s.slotAt(k)).empty()) return false;
+    if (!TrimView(s.slotAt(k)).empty()) return false;
   }
   return true;
 }

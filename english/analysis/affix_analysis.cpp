@@ -209,7 +209,7 @@ bool EndingRules(State& s, Rewrites& rewrites) {
     if (!LookUp(s, 1) && !LookUp(s, 2)) AnalysePluralNoun(s);
     if (s.FoundFlag > 0) {
       // After an opening quote the apostrophe closes the quote.
-      if (!InRange([&] { return s.TargetIndex > 3 && Trim(s.slot(-3)) == u"'"; })) {
+      if (!InRange([&] { return s.TargetIndex > 3 && TrimView(s.slot(-3)) == u"'"; })) {
         s.setGenitive(0, 1);
         s.CurrentClass = kClassEnglishGenitive;
       }

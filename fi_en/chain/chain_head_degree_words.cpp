@@ -154,7 +154,7 @@ bool PartitiveAndComparisonRules(State& s) {
   // "There are a lot of books". The three slots become one.
   if (Rule(s, kProc, 1111, [&] {
         return s.TargetIndex == 5 && LowerIs(s.TypedWord, u"paljon") &&
-               !Trim(s.token(1)).empty() && IsEntryOf(u" on oli ", LowerCased(s.token(-2))) &&
+               !TrimView(s.token(1)).empty() && IsEntryOf(u" on oli ", LowerCased(s.token(-2))) &&
                IsEntryOf(u" is are was were ", s.slot(-2)) && !Thing(s.slot(-4)).empty() &&
                !Contains(Thing(s.slot(-4)), u" ") && PartitiveForm(Lower(s.token(-4)));
       })) {

@@ -168,7 +168,7 @@ Finish JoiningRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 219, [&] {
-        return !s.PendingWord.empty() && s.TargetIndex > 2 && Trim(s.slot(-2)).empty() &&
+        return !s.PendingWord.empty() && s.TargetIndex > 2 && TrimView(s.slot(-2)).empty() &&
                !Contains(s.TypedWord, u"-");
       })) {
     // The word moves into the empty slot before it, whose code it takes over:

@@ -147,7 +147,7 @@ bool Link10GenitivePhraseRules(State& s) {
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   if (Rule(s, kProc, 219, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && Trim(s.token(1)) == u")" &&
+        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && TrimView(s.token(1)) == u")" &&
                s.PendingWord.empty() && MarkIs(s, -2, kMarkGenitive);
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));

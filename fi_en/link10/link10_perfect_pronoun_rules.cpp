@@ -319,7 +319,7 @@ bool Link10FixedPhraseRules(State& s) {
   }
   if (Rule(s, kProc, 352, [&] { return Cur(s) == u"for instance"; })) {
     s.CurrentClass = kClassPhrase;
-    if (InRange([&] { return Trim(s.token(1)) == u"."; })) s.setSeparator(u" ");
+    if (InRange([&] { return TrimView(s.token(1)) == u"."; })) s.setSeparator(u" ");
   }
   if (Rule(s, kProc, 353, [&] { return Cur(s) == u"from abroad"; })) s.CurrentClass = kClassOther;
   if (Rule(s, kProc, 354, [&] { return EndsWith(Cur(s), u":lle"); })) {

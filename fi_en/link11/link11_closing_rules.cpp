@@ -236,7 +236,7 @@ bool Link11NameGenitiveRules(State& s) {
   if (Rule(s, kProc, 943, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.CurrentToken == s.Headword && s.token(1) == u" " && NotLowerStart(s.token(2)) &&
-               !Trim(s.token(2)).empty();
+               !TrimView(s.token(2)).empty();
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 944, [&] {

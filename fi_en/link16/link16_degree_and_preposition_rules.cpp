@@ -176,7 +176,7 @@ bool Link16DegreeWordRules(State& s) {
       })) {
     std::u16string article;
     ChooseArticleForPhrase(s, Cur(s), article);
-    if (!Trim(article).empty()) SetCur(s, article + u" " + Cur(s));
+    if (!TrimView(article).empty()) SetCur(s, article + u" " + Cur(s));
     AppendCode(s, u"01");
     s.setSeparator(u", ");
     return true;
@@ -305,7 +305,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     s.PluralFlag = 1;
   if (Rule(s, kProc, 839, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && !Trim(s.token(-1)).empty();
+               s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && !TrimView(s.token(-1)).empty();
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }

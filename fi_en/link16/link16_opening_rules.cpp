@@ -280,7 +280,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
   }
   if (Rule(s, kProc, 136, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
-               !s.PreviousPendingWord.empty() && !Trim(s.slot(-1)).empty();
+               !s.PreviousPendingWord.empty() && !TrimView(s.slot(-1)).empty();
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);

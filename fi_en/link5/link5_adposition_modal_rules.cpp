@@ -291,7 +291,7 @@ bool Link5PunctuationReorderRules(State& s) {
         return s.TargetIndex > 3 && IsNounClass(s.CurrentClass) && !s.token(1).empty() &&
                s.PreviousClass == kClassVerb && s.genitive(0) == 0 && s.PendingWord.empty() &&
                StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing") &&
-               !Trim(s.slot(-3)).empty();
+               !TrimView(s.slot(-3)).empty();
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));

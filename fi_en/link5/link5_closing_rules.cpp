@@ -199,7 +199,7 @@ bool Link5ModalAgreementRules(State& s) {
     // A sentence of one word ends with a full stop, unless it has its own
     // mark; the token after it is emptied, so nothing of an earlier sentence
     // is read there.
-    if (Trim(s.tokenAt(2)).empty()) s.setTokenAt(2, u".");
+    if (TrimView(s.tokenAt(2)).empty()) s.setTokenAt(2, u".");
     s.setTokenAt(3, u"");
     s.SourceTokenCount = 3;
   }

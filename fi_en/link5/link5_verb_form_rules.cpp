@@ -236,7 +236,7 @@ bool Link5HeldVerbRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 133, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && Trim(s.token(1)) == u")" && Trim(s.token(-1)) == u"(";
+               s.genitive(0) == 0 && TrimView(s.token(1)) == u")" && TrimView(s.token(-1)) == u"(";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" (" + Cur(s) + u")");
     return true;

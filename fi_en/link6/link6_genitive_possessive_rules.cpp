@@ -274,7 +274,7 @@ bool Link6VerbPairSenseRules(State& s) {
     s.CurrentClass = kClassVerb;
   }
   if (Rule(s, kProc, 337, [&] {
-        return CodesEnd(s, u"01") && Trim(s.token(1)) == u")" && Trim(s.token(-1)) == u"(";
+        return CodesEnd(s, u"01") && TrimView(s.token(1)) == u")" && TrimView(s.token(-1)) == u"(";
       })) {
     // "the World Health Organisation (WHO)".
     FoldIntoPrevious(s, s.slot(-2) + u" (" + Upper(Cur(s)) + u")");

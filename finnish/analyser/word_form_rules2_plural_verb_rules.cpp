@@ -138,7 +138,7 @@ bool InfinitiveAfterHave(State& s) {
                  [&] {
                    if (!(s.TargetIndex > 1 && EndsIn(s.LookupKey, u" vaa vää "))) return false;
                    const std::u16string before = s.slot(-1);
-                   return InWordList(u" something anything nothing is are ", Trim(before)) ||
+                   return InWordList(u" something anything nothing is are ", TrimView(before)) ||
                           EndsWith(before, u" has") || EndsWith(before, u" have") ||
                           EndsWith(before, u" had");
                  },

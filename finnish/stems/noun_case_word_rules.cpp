@@ -161,7 +161,7 @@ bool WholeWordRules(State& s, Call& c) {
   if (Rule(s, kNounCase, 21402, [&] {
         return c.CaseEndingLength == 0 &&
                Find(s.CaseEndings, u" " + Right(s.LookupKey, 3) + u" ") > 0 &&
-               !Trim(Right(s.LookupKey, 3)).empty();
+               !TrimView(Right(s.LookupKey, 3)).empty();
       })) {
     c.CaseEndingLength = 3;
   }

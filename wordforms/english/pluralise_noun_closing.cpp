@@ -194,7 +194,7 @@ bool ClosingUnchangedWords(State& s) {
            [&] { return s.CurrentClass == kClassName || s.CurrentClass == kClassModifier; })) {
     return true;
   }
-  if (Rule(s, kProc, 436, [&] { return Len(t) > 4 && EndsWith(Trim(t), u"\\cf0"); })) return true;
+  if (Rule(s, kProc, 436, [&] { return Len(t) > 4 && EndsWith(TrimView(t), u"\\cf0"); })) return true;
   if (Rule(s, kProc, 437, [&] { return StartsWith(t, u"0"); })) return true;
   if (Rule(s, kProc, 438, [&] { return !HasBlank(t) && NumericValue(t) > 0; })) return true;
   if (Rule(s, kProc, 439, [&] {
