@@ -86,11 +86,11 @@ class EntrySet {
   }
   // Whether some entry has the length and the first character of word (not
   // empty): false answers most words that are no entry before any hash is
-  // taken. Lengths from 63 up share one mark, as do characters equal in their
-  // low six bits.
+  // taken. Lengths from 31 up share one mark, as do characters equal in their
+  // low five bits.
   bool MayHold(std::u16string_view word) const {
-    const size_t length = word.size() < 63 ? word.size() : 63;
-    return ((lengths_ >> length) & (firsts_ >> (word[0] & 63u)) & 1u) != 0;
+    const size_t length = word.size() < 31 ? word.size() : 31;
+    return ((lengths_ >> length) & (firsts_ >> (word[0] & 31u)) & 1u) != 0;
   }
   // Whether word holds the delimiter, four characters at a time.
   static bool HoldsDelimiter(std::u16string_view word, char16_t delimiter) {
@@ -148,10 +148,12 @@ class EntrySet {
   size_t Home(uint32_t hash) const { return (hash * 2654435769u) >> shift_; }
 
   std::vector<Slot> slots_;
-  size_t mask_ = 0;
-  unsigned shift_ = 32;
-  uint64_t lengths_ = 0;  // bit n: an entry of n characters (63: 63 or more)
-  uint64_t firsts_ = 0;   // bit c & 63: an entry beginning with c
+  // 32-bit fields: a set is kept for every dictionary block searched, so it
+  // stays as small as it was before the two filters.
+  uint32_t mask_ = 0;
+  uint32_t shift_ = 32;
+  uint32_t lengths_ = 0;  // bit n: an entry of n characters (31: 31 or more)
+  uint32_t firsts_ = 0;   // bit c & 31: an entry beginning with c
 };
 
 }  // namespace kelvor

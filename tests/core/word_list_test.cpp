@@ -96,7 +96,7 @@ TEST(WordList, LiteralListAnswersAsTheTextSearch) {
 
 // Most words asked are answered before any hash by the lengths and first
 // letters of the entries: a word that only shares its length, or a first
-// letter equal in its low bits ("d" and "ä"), with an entry, words of 63
+// letter equal in its low bits ("d" and "ä"), with an entry, words of 31
 // characters and more (which share one length mark), and phrases whose
 // length no entry has all answer as the search of the text.
 constexpr char16_t kLongEntries[] =
@@ -117,6 +117,8 @@ TEST(WordList, WordsNoEntryCanMatchAnswerAsTheTextSearch) {
                                    u"ab xy",
                                    u"ab dalo " + long_entry,
                                    long_entry,
+                                   long_entry.substr(0, 31),
+                                   long_entry.substr(0, 32),
                                    long_entry.substr(0, 63),
                                    long_entry.substr(0, 64),
                                    long_entry + u"a",
