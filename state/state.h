@@ -53,6 +53,9 @@ struct RunState {
   // The working texts while the text is split: (1) the working text while it
   // is split into sentences, (2) the user database text, (4) the layout copy.
   std::vector<std::u16string> WorkTexts = std::vector<std::u16string>(7);
+  // The working text once it is split: the sentence loop takes marks from
+  // its front and puts marks there, and finds each sentence in it.
+  FrontText WorkingText;
   // The sentence the sentence loop is at (-1 before the first).
   int SentenceIndex = -1;
   std::u16string MentionedNouns = u" ";  // blank-framed list of nouns
@@ -268,9 +271,6 @@ struct State : RunState, SentenceState, WordState {
   int TranslationRunning = 0;
 
   // ===== Whole text ==========================================================
-  // The working text once it is split: the sentence loop takes marks from
-  // its front and puts marks there, and finds each sentence in it.
-  FrontText WorkingText;
   std::u16string& UserDatabaseText() { return WorkTexts[2]; }
   std::u16string UserDatabaseName = u"Finnish.oma";
   // The sentences of the run (filled by the splitter) and their translations.

@@ -80,9 +80,7 @@ Finish AnalyserRetryAndPronouns(Word& w) {
   if (s.FinnishSource() && s.FoundFlag > 0) return Finish::kHandled;
   if (Rule(s, kProc, 15, [&] { return s.EnglishSource(); })) {
     // The handler's answer is the dispatcher's: kLeave, it finished the word
-    // itself; kHandled, the closing part ends it. Where none of its rules
-    // fires it answers with the result flag as it found it, so the flag is
-    // cleared first.
+    // itself; kHandled, the closing part ends it.
     s.RuleFiredFlag = 0;
     const Finish pronoun = TranslateEnglishPronoun(s);
     if (pronoun != Finish::kGoOn) return pronoun;

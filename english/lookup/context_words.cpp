@@ -66,20 +66,17 @@ bool PluralPossessive(std::u16string_view key) {
   return EndsWith(key, u"s'") || EndsWith(key, u"xx");
 }
 
-// Only a noun reading of the word is kept, or the plural of a noun.
+// Only a noun reading of the word is kept (the caller's closing part ends
+// it), or the plural of a noun (complete).
 Finish NounStep(State& s, Candidates& c) {
   s.PossessiveBeforeFlag = 1;
   c.LookUp(0);
   if (c.Found() && s.CurrentClass > kClassName) c.Drop();
-  if (c.Found()) {
-    s.RuleFiredFlag = 1;
-    return Finish::kLeave;
-  }
+  if (c.Found()) return Finish::kHandled;
   if (EndsWith(s.LookupKey, u"s")) {
     c.LookUp(1);
     if (c.Found()) {
       s.PluralFlag = 1;
-      s.RuleFiredFlag = 2;
       return Finish::kLeave;
     }
   }
@@ -93,8 +90,7 @@ Finish IngVerb(State& s, Candidates& c) {
   c.KeepOnlyVerb();
   if (!c.Found()) return Finish::kGoOn;
   s.PluralFlag = 1;
-  s.RuleFiredFlag = 1;
-  return Finish::kLeave;
+  return Finish::kHandled;
 }
 
 }  // namespace
@@ -106,7 +102,8 @@ Finish TranslateEnglishPronoun(State& s) {
            [&] { return s.CodeString == u"0301" && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
     s.PossessiveBeforeFlag = 0;
     c.LookUp(0);
-    if (c.VerbHit()) return Reported(s);
+    // A verb reading is kept, and the caller's own rules go on with it.
+    if (c.VerbHit()) return Finish::kGoOn;
     c.Drop();
   }
 
@@ -125,16 +122,14 @@ Finish TranslateEnglishPronoun(State& s) {
     s.FoundFlag = 1;
     s.appendSlot(d.finnish);
     s.CurrentClass = kClassPossessiveDeterminer;
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
 
   if (Rule(s, kProcedure, 4, [&] { return LastCode(s) == u"01" && s.PreviousPluralFlag == 0; })) {
     s.PossessiveBeforeFlag = 1;
     c.LookUp(0);
     if (c.Found()) {
-      s.RuleFiredFlag = 1;
-      return Reported(s);
+      return Finish::kHandled;
     }
   }
 
@@ -145,19 +140,18 @@ Finish TranslateEnglishPronoun(State& s) {
       if (EndsWith(typed, u"xx")) typed = WithoutLast(typed, 2, u"s'");
       s.appendSlot(typed);
       SetMarkAt(s, s.TargetIndex, kMarkGenitive);
-      s.RuleFiredFlag = 2;
-      return Reported(s);
+      return Finish::kLeave;
     }
   }
 
   if (Rule(s, kProcedure, 6,
            [&] { return EndsWith(s.LookupKey, u"ing") && LastCode(s) == u"03"; })) {
-    if (IngVerb(s, c) == Finish::kLeave) return Reported(s);
+    if (const Finish said = IngVerb(s, c); said != Finish::kGoOn) return said;
   }
   if (Rule(s, kProcedure, 7, [&] {
         return EndsWith(s.LookupKey, u"ing") && InWordList(kSubjectWords, s.token(2));
       })) {
-    if (IngVerb(s, c) == Finish::kLeave) return Reported(s);
+    if (const Finish said = IngVerb(s, c); said != Finish::kGoOn) return said;
   }
 
   const std::u16string typed = SourceWordAt(s, s.SourceIndex);
@@ -171,8 +165,7 @@ Finish TranslateEnglishPronoun(State& s) {
       s.appendSlot(typed);
       s.CurrentClass = kClassName;
     }
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
 
   if (Rule(s, kProcedure, 9, [&] { return InWordList(kAuxiliaries, s.token(2)); })) {
@@ -182,8 +175,7 @@ Finish TranslateEnglishPronoun(State& s) {
       c.LookUp(1);
       if (c.Found()) {
         s.PluralFlag = 1;
-        s.RuleFiredFlag = 2;
-        return Reported(s);
+        return Finish::kLeave;
       }
     }
   }
@@ -195,8 +187,7 @@ Finish TranslateEnglishPronoun(State& s) {
       c.KeepOnlyVerb();
     }
     if (c.Found()) {
-      s.RuleFiredFlag = 1;
-      return Reported(s);
+      return Finish::kHandled;
     }
   }
 
@@ -205,8 +196,7 @@ Finish TranslateEnglishPronoun(State& s) {
     c.LookUp(0);
     c.KeepOnlyVerb();
     if (c.Found()) {
-      s.RuleFiredFlag = 1;
-      return Reported(s);
+      return Finish::kHandled;
     }
   }
 
@@ -222,33 +212,31 @@ Finish TranslateEnglishPronoun(State& s) {
     c.LookUp(0);
     c.KeepOnlyVerb();
     if (c.Found()) {
-      s.RuleFiredFlag = 1;
-      return Reported(s);
+      return Finish::kHandled;
     }
   }
 
   if (Rule(s, kProcedure, 13,
            [&] { return EndsWith(s.CodeString, u"6101") && s.token(1) != u" "; })) {
-    if (NounStep(s, c) == Finish::kLeave) return Reported(s);
+    if (const Finish said = NounStep(s, c); said != Finish::kGoOn) return said;
   }
   if (Rule(s, kProcedure, 14, [&] { return LastCode(s) == u"98"; })) {
-    if (NounStep(s, c) == Finish::kLeave) return Reported(s);
+    if (const Finish said = NounStep(s, c); said != Finish::kGoOn) return said;
   }
   if (Rule(s, kProcedure, 15, [&] { return LastCode(s) == u"05"; })) {
-    if (NounStep(s, c) == Finish::kLeave) return Reported(s);
+    if (const Finish said = NounStep(s, c); said != Finish::kGoOn) return said;
   }
 
-  if (LastCode(s) != u"90") return Reported(s);
+  if (LastCode(s) != u"90") return Finish::kGoOn;
   if (Rule(s, kProcedure, 16, [&] { return s.token(-2) == u"to"; })) {
     s.PossessiveBeforeFlag = 0;
     c.LookUp(0);
     if (c.VerbHit()) {
-      s.RuleFiredFlag = 1;
-      return Reported(s);
+      return Finish::kHandled;
     }
     c.Drop();
   }
-  return Reported(s);
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

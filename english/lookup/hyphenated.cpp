@@ -85,13 +85,13 @@ struct SuffixRule {
   const char16_t* english;
   const char16_t* finnish;
   int word_class;  // 0: as found
-  int rule_fired;  // 0: unchanged
+  Finish answer;   // kGoOn: none
 };
 constexpr SuffixRule kSuffixRules[] = {
-    {10, u"-based", u"-pohjainen", 0, 0},
-    {11, u"-registered", u"-rekisteröity", 5, 0},
-    {12, u"-founded", u"-perustettu", 5, 2},
-    {13, u"-backed", u"-tuettu", 5, 2},
+    {10, u"-based", u"-pohjainen", 0, Finish::kGoOn},
+    {11, u"-registered", u"-rekisteröity", 5, Finish::kGoOn},
+    {12, u"-founded", u"-perustettu", 5, Finish::kLeave},
+    {13, u"-backed", u"-tuettu", 5, Finish::kLeave},
 };
 
 // Numeric compounds written without a lookup: the ending and its Finnish word.
@@ -125,7 +125,7 @@ Finish WholeWordAndPrefixes(Work& w) {
   w.entry_key = s.LookupKey;
   LookUpWord(s, 0, u"");
   if (Rule(s, kProcedure, 1, [&] { return Found(s); })) {
-    s.RuleFiredFlag = 1;
+    w.answer = Finish::kHandled;
     return Finish::kLeave;
   }
   // The dictionary splits "e-mail" into the letter "e" and "mail", so the
@@ -213,7 +213,7 @@ Finish WholeWordAndPrefixes(Work& w) {
     } else {
       JoinToPrevious(s, u" ");
     }
-    s.RuleFiredFlag = 1;
+    w.answer = Finish::kHandled;
     return Finish::kLeave;
   }
   first_part.Undo();
@@ -233,7 +233,7 @@ Finish FixedAffixes(Work& w) {
             if (Found(s)) {
               s.setSlot(0, s.slot(0) + r.finnish);
               if (r.word_class != 0) s.CurrentClass = r.word_class;
-              if (r.rule_fired != 0) s.RuleFiredFlag = r.rule_fired;
+              if (r.answer != Finish::kGoOn) w.answer = r.answer;
               return Finish::kLeave;
             }
             return Finish::kGoOn;
@@ -370,15 +370,16 @@ Finish PhrasesAndCompounds(Work& w) {
 
 }  // namespace hyphenated
 
-void TranslateHyphenatedEnglish(State& s) {
+Finish TranslateHyphenatedEnglish(State& s) {
   using namespace hyphenated;
   Work w{s, {}, {}, {}, {}, 0};
   for (Finish (*rules)(Work&) :
        {WholeWordAndPrefixes, FixedAffixes, PhrasesAndCompounds, SecondPrefixPassAndSplit,
         ShortPrefixesAndTwoParts, NumbersAndPartByPart, LookAheadAndFallbacks}) {
-    if (rules(w) == Finish::kLeave) return;
+    if (rules(w) == Finish::kLeave) return w.answer;
   }
   LastResort(w);
+  return w.answer;
 }
 
 }  // namespace kelvor

@@ -7,8 +7,10 @@
 namespace kelvor {
 
 // A hyphenated English key: the whole key, then its parts; on success one new
-// output slot and FoundFlag above 0.
-void TranslateHyphenatedEnglish(State& s);
+// output slot and FoundFlag above 0. Answers kHandled when the whole word or
+// its two parts were found, kLeave for a "-founded"/"-backed" word, and
+// kGoOn otherwise (found or not).
+Finish TranslateHyphenatedEnglish(State& s);
 // An English word that begins with a number: a plain number or an age is
 // answered in one new slot (FoundFlag 1); a clock time or an ordinal day is
 // written whole, with its separator and code, and the next source word is
@@ -30,8 +32,9 @@ bool TranslateEnglishAmount(State& s);
 // 1). False, with nothing changed, for any other word.
 bool TranslateEnglishOrdinalOrDecade(State& s);
 // Pronouns and context lookups for an English word no earlier rule found.
-// Does not clear its flag: 2 when the word is complete, 1 when the caller's
-// closing part is still to run, unchanged when nothing applies.
+// kLeave when the word is complete, kHandled when the caller's closing part
+// is still to run, kGoOn when nothing applies (or a verb reading was kept
+// for the caller's own rules).
 Finish TranslateEnglishPronoun(State& s);
 
 }  // namespace kelvor

@@ -24,6 +24,9 @@ struct Work {
   std::u16string finnish_prefix;
   // 1-based position of the first hyphen of the key in use, 0 when none.
   long hyphen = 0;
+  // What the handler answers its caller: kHandled when a rule so reports
+  // the word, kLeave when the word is complete; kGoOn otherwise.
+  Finish answer = Finish::kGoOn;
 };
 
 // The text before the hyphen at position hyphen, and the text after it.

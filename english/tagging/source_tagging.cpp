@@ -110,10 +110,10 @@ void AppendWord(State& s, std::u16string_view text, int cls) {
   s.CurrentClass = cls;
 }
 
-bool TypedRowLookUp(Tagging& t, std::u16string_view wanted, int flag, Accept accept, int cut) {
+bool TypedRowLookUp(Tagging& t, std::u16string_view wanted, Finish said, Accept accept, int cut) {
   State& s = t.s;
   if (!LookUpAs(s, wanted, accept, cut)) return false;
-  return flag == 0 ? true : t.Flag(flag);
+  return said == Finish::kGoOn ? true : t.End(said);
 }
 
 void RelativeClause(State& s) {
@@ -166,8 +166,8 @@ Finish TagEnglishSourceWord(State& s) {
   const std::u16string mark = GetMarkAt(s, coming_slot);
   const int genitive = s.genitiveAt(coming_slot);
   entag::Tagging t{s, 0, {}, 0};
-  if (!RunGroups(t)) TagEnglishSourceWord2(s);
-  if (s.FoundFlag > 0) return Reported(s);
+  const Finish answer = RunGroups(t) ? t.answer : TagEnglishSourceWord2(s);
+  if (s.FoundFlag > 0) return answer;
   s.SourceIndex = source_index;
   for (int k = 0; k < 3; ++k) s.setTokenAt(source_index + k, tokens[k]);
   if (s.TargetIndex + 1 == coming_slot) {
@@ -176,7 +176,7 @@ Finish TagEnglishSourceWord(State& s) {
   }
   s.LookupKey = key;
   s.TypedWord = typed;
-  return Reported(s);
+  return answer;
 }
 
 }  // namespace kelvor

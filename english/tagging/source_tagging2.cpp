@@ -32,7 +32,7 @@ Finish TagEnglishSourceWord2(State& s) {
          PreviousWordReadingRules(t) || PrepositionAndDeterminerRules(t) ||
          ParticipleReadingRules(t) || NameAndPhraseRules(t) || WhoAndContinuousRules(t) ||
          SubjectVerbAndPlainLookupRules(t) || LastReadingRules(t));
-  return Reported(s);
+  return t.answer;
 }
 
 }  // namespace kelvor

@@ -36,14 +36,14 @@ bool PossessiveRules(Tagging& t) {
         return (s.LookupKey == u"children's" || s.LookupKey == u"childrens'") && s.FoundFlag == 0;
       })) {
     AppendWord(s, u"lasten", kClassPhrase);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (!Rule(s, kProc, 33002, [&] { return WordEnds(s, u"'s") || WordEnds(s, u"s'"); })) return false;
   s.PossessiveBeforeFlag = 1;
-  if (LookUpPlain(s, Accept::kNoun, 2)) return t.Flag(2);
+  if (LookUpPlain(s, Accept::kNoun, 2)) return t.End(Finish::kLeave);
   if (LookUpByForm(s, Accept::kNoun)) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 2);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   s.LookupKey = t.SavedKey;
   return false;
@@ -55,7 +55,8 @@ bool AfterPossessiveRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && EndsWith(s.token(-2), u"'s"); })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s, Accept::kNoun, 1) || LookUpByForm(s, Accept::kNoun)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kNoun, 1) || LookUpByForm(s, Accept::kNoun))
+      return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 319, [&] {
         return s.SourceIndex > 2 && WordEnds(s, u"s") &&
@@ -64,19 +65,19 @@ bool AfterPossessiveRules(Tagging& t) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun, 1) || LookUpByForm(s, Accept::kNoun)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 320, [&] { return CodesEndWith(s, u"61"); })) {
     s.PossessiveBeforeFlag = 1;
     if (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
-    if (LookUpPlain(s, Accept::kNoun)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kNoun)) return t.End(Finish::kLeave);
     if (LookUpByForm(s, Accept::kNoun)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 321, [&] {
@@ -84,7 +85,7 @@ bool AfterPossessiveRules(Tagging& t) {
                InWordList(u" has have had was were be been am are is ", s.token(-2));
       })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb, 1)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kVerb, 1)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 322, [&] { return CodesEndWith(s, u"05"); })) {
     s.PossessiveBeforeFlag = 1;
@@ -105,7 +106,7 @@ bool AfterPossessiveRules(Tagging& t) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (RunRuleRows(
@@ -118,7 +119,7 @@ bool AfterPossessiveRules(Tagging& t) {
             s.VerbForm = static_cast<int>(row.number);
             return true;
           }))
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   // "What will you do": "will" gives no output and the next word is taken.
   if (Rule(s, kProc, 328, [&] {
         return s.LookupKey == u"will" && s.SourceIndex > 2 &&
@@ -129,12 +130,12 @@ bool AfterPossessiveRules(Tagging& t) {
     t.SavedKey = s.LookupKey;
   }
   if (Rule(s, kProc, 329, [&] { return CodesEndWith(s, kCodeAbsorbed); })) {
-    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(2);
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   if (PossessiveRules(t)) return true;
   if (Rule(s, kProc, 331,
            [&] { return s.SourceIndex > 2 && InWordList(kPronounsAndModals, s.token(-2)); })) {
-    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(2);
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 332, [&] {
         return s.SourceIndex > 2 && WordEnds(s, u"s") && Right(s.slot(-1), 5) == u"ollut";
@@ -142,7 +143,7 @@ bool AfterPossessiveRules(Tagging& t) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 333, [&] {
@@ -150,7 +151,7 @@ bool AfterPossessiveRules(Tagging& t) {
                EndsWith(s.token(-2), u"ly");
       })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   return false;
 }

@@ -30,7 +30,7 @@ bool NounAfterPossessive(Tagging& t) {
     s.LookupKey = t.SavedKey;
     if (found) {
       s.setGenitive(0, 1);
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   return false;
@@ -52,16 +52,16 @@ bool WhoAndContinuousRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 1101, [&] { return s.TypedWord == u"who"; })) {
     AppendWord(s, u"kuka", kClassPhrase);
-    return t.Flag(1);
+    return t.End(Finish::kHandled);
   }
   if (NounAfterPossessive(t)) return true;
   if (Rule(s, kProc, 1103, [&] {
         return CodesEndWith(s, u"01") && InWordList(kArticles, s.token(4)) && WordEnds(s, u"s");
       })) {
-    if (LookUpAs(s, kAsNoun)) return t.Flag(1);
+    if (LookUpAs(s, kAsNoun)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1104, [&] { return CodesEndWith(s, u"98"); })) {
-    if (LookUpAs(s, kAsNoun)) return t.Flag(1);
+    if (LookUpAs(s, kAsNoun)) return t.End(Finish::kHandled);
   }
   // "is" or "was" already in the output: the verb takes its slot.
   if (Rule(s, kProc, 1105, [&] {
@@ -75,7 +75,7 @@ bool WhoAndContinuousRules(Tagging& t) {
       // as a verb when its word is finished.
       VerbReplacesPrevious(s);
       SetMarkAt(s, s.TargetIndex, present ? kMarkPlural : kMarkPastContinuous);
-      t.s.RuleFiredFlag = 2;
+      t.answer = Finish::kLeave;
       s.FoundFlag = kFoundContinuous;
       return true;
     }
@@ -94,7 +94,7 @@ bool WhoAndContinuousRules(Tagging& t) {
       } else {
         s.VerbForm = 1;
       }
-      t.s.RuleFiredFlag = 2;
+      t.answer = Finish::kLeave;
       s.SourceIndex += 2;
       s.FoundFlag = kFoundContinuous;
       return true;

@@ -63,7 +63,7 @@ bool GerundAfterPreposition(Tagging& t) {
   s.setSlot(-2, u"");
   SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   s.CurrentClass = kClassFinnishPostposition;
-  return t.Flag(2);
+  return t.End(Finish::kLeave);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ bool GerundRules(Tagging& t) {
             s, [](const State& st) { return EndingInList(u" aminen äminen ", st.slot(0), 6); })) {
       s.setSlot(0, ReplaceAll(s.slot(0), u"minen", u"en"));
       s.CurrentClass = kClassFinnishPostposition;
-      t.s.RuleFiredFlag = 2;
+      t.answer = Finish::kLeave;
       s.SourceIndex += 2;
       return true;
     }
@@ -87,23 +87,23 @@ bool GerundRules(Tagging& t) {
   if (Rule(s, kProc, 602,
            [&] { return s.token(1) == u" " && InWordList(kDeterminers, s.token(2)); })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 603, [&] { return s.SourceIndex > 2 && Right(s.token(-2), 2) == u"'s"; })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlainIf(s, [](const State& st) {
           return st.CurrentClass < kClassVerb || st.CurrentClass == kClassModifier;
         }))
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 60302, [&] { return s.SourceIndex > 2 && s.slot(-1) == u"saadakseen"; })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 604,
            [&] { return InWordList(u" am is are ", s.LookupKey) && s.token(2) == u"being"; })) {
     AppendWord(s, u"is", kClassIsBeing);
-    return t.Flag(1);
+    return t.End(Finish::kHandled);
   }
   // "being" after that "is" gives no output: the participle after it is the
   // word.
@@ -113,13 +113,13 @@ bool GerundRules(Tagging& t) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
-    t.s.RuleFiredFlag = 0;
+    t.answer = Finish::kGoOn;
   }
   if (Rule(s, kProc, 606, [&] { return CodesEndWith(s, u"0301"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun) || (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1))) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   return GerundAfterPreposition(t);

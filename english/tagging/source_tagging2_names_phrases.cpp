@@ -34,12 +34,13 @@ bool VerbAfterFinnishSubject(Tagging& t) {
   State& s = t.s;
   if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
     PastAsParticiple(s);
-    return t.Flag(1);
+    return t.End(Finish::kHandled);
   }
   const int verb_form = s.VerbForm;
   const int kind = s.IrregularFormKind;
   LemmatiseIrregularVerb(s, t.IrregularVerbForm);
-  if (t.IrregularVerbForm > 0 && LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
+  if (t.IrregularVerbForm > 0 && LookUpAs(s, kAsVerb, Accept::kVerb))
+    return t.End(Finish::kHandled);
   s.LookupKey = t.SavedKey;
   s.VerbForm = verb_form;
   s.IrregularFormKind = kind;
@@ -67,7 +68,7 @@ bool ThreeWordPhrase(Tagging& t) {
   s.LookupKey = t.SavedKey + u" " + middle + u" " + Lower(s.token(4));
   if (LookUpPlain(s)) {
     s.SourceIndex += 4;
-    return t.Flag(1);
+    return t.End(Finish::kHandled);
   }
   s.LookupKey = t.SavedKey;
   return false;
@@ -77,17 +78,18 @@ bool ThreeWordPhrase(Tagging& t) {
 bool AfterOutputWordRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 1005, [&] { return InWordList(kArticles, s.token(-2)); })) {
-    if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpPlain(s, Accept::kModifier)) return t.Flag(1);
+    if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpPlain(s, Accept::kModifier))
+      return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 100502, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 2)) {
       s.PluralFlag = 1;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 100503, [&] { return s.LookupKey == u"stop" && s.token(-2) == u"and"; })) {
     AppendWord(s, u"pysähtyä", kClassVerb);
-    return t.Flag(1);
+    return t.End(Finish::kHandled);
   }
   return false;
 }
@@ -121,7 +123,7 @@ bool NameAndPhraseRules(Tagging& t) {
   if (ThreeWordPhrase(t)) return true;
   if (Rule(s, kProc, 1004,
            [&] { return s.SourceIndex > 4 && InWordList(u" do does ", s.token(-4)); })) {
-    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   if (s.TargetIndex > 1 && AfterOutputWordRules(t)) return true;
   if (Rule(s, kProc, 1006, [&] {
@@ -129,20 +131,20 @@ bool NameAndPhraseRules(Tagging& t) {
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
       s.CurrentClass = kClassIngAfterPlural;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 1007, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
-    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
     s.LookupKey = t.SavedKey;
   }
   if (Rule(s, kProc, 1008, [&] {
         return CodesEndWith(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
       })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
     s.LookupKey = t.SavedKey;
   }
   if (s.TargetIndex > 1 && LeaveAfterOutputWordRules(t)) return true;
@@ -161,20 +163,20 @@ bool NameAndPhraseRules(Tagging& t) {
   if (Rule(s, kProc, 101102, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on oltava olla"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
       PastAsParticiple(s);
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 1012, [&] { return CodesEndWith(s, u"03") && s.PreviousPluralFlag > 0; })) {
-    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.Flag(1);
+    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kHandled);
   }
   // The last resorts: the first verb reading while the sentence so far has
   // no postposition, preposition, "of" or auxiliary; then the first noun
   // reading.
   if (Rule(s, kProc, 1013, [&] { return s.FunctionCodeSeen == 0; })) {
-    if (LookUpAs(s, kAsVerb)) return t.Flag(1);
+    if (LookUpAs(s, kAsVerb)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1014, [] { return true; })) {
-    if (LookUpAs(s, kAsNoun)) return t.Flag(1);
+    if (LookUpAs(s, kAsNoun)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1015,
            [&] { return s.token(1) == u" " && InWordList(kArticles, s.token(2)); })) {
@@ -185,7 +187,7 @@ bool NameAndPhraseRules(Tagging& t) {
                s.PreviousClass != kClassPossessive;
       })) {
     AppendWord(s, u"ohi", kClassPhrase);
-    return t.Flag(1);
+    return t.End(Finish::kHandled);
   }
   return false;
 }

@@ -41,12 +41,12 @@ bool ParticipleAfterIsBeing(Tagging& t) {
     if (LookUpPlain(s, Accept::kVerb, cut)) {
       SetCodeAt(s, s.TargetIndex - 2, kCodeIsBeing);
       s.VerbForm = 2;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (!LookUpAs(s, kAsVerb, Accept::kVerb)) return false;
   SetCodeAt(s, s.TargetIndex - 2, kCodeIsBeing);
-  return t.Flag(1);
+  return t.End(Finish::kHandled);
 }
 
 // The verb of an -ing word after "would be"; that slot keeps its first word.
@@ -60,7 +60,7 @@ bool VerbAfterWouldBe(Tagging& t) {
   const long blank = Find(s.slot(-2), u" ");
   if (blank > 0) s.setSlot(-2, Left(s.slot(-2), blank - 1));
   s.VerbForm = 2;
-  return t.Flag(1);
+  return t.End(Finish::kHandled);
 }
 
 }  // namespace
@@ -70,27 +70,28 @@ bool ParticipleReadingRules(Tagging& t) {
   if (Rule(s, kProc, 901, [&] { return CodesEndWith(s, u"90"); })) {
     if (InRange([&] { return s.token(-2) != u"to"; })) {
       s.PossessiveBeforeFlag = 1;
-      if (LookUpPlain(s, Accept::kNotVerb) || LookUpByForm(s, Accept::kNotVerb)) return t.Flag(2);
+      if (LookUpPlain(s, Accept::kNotVerb) || LookUpByForm(s, Accept::kNotVerb))
+        return t.End(Finish::kLeave);
     }
     s.LookupKey = t.SavedKey;
   }
   if (Rule(s, kProc, 902, [&] { return CodesEndWith(s, u"0590"); })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
     s.LookupKey = t.SavedKey;
   }
   // The last word of the sentence.
   if (Rule(s, kProc, 903, [&] { return s.SourceIndex + 2 > s.SourceTokenCount; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun) ||
         (WordEnds(s, u"s") && LookUpAs(s, kAsNoun, Accept::kNoun, 1)))
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
   }
   if (RunRuleRows(
           s, kProc, kNounRows, [&](const NounRow& row) { return row.when(s); },
           [&](const NounRow& row) {
             if (LookUpAs(s, kAsNoun, Accept::kNoun, row.cut)) {
               if (row.plural) s.PluralFlag = 1;
-              return t.Flag(1);
+              return t.End(Finish::kHandled);
             }
             return false;
           }))
@@ -101,13 +102,13 @@ bool ParticipleReadingRules(Tagging& t) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb, 1)) {
       s.VerbForm = 1;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 909, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 910, [&] { return CodesEndWith(s, kCodeIsBeing); })) {

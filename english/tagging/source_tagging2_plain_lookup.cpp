@@ -59,7 +59,7 @@ bool IrregularVerb(Tagging& t) {
   s.PossessiveBeforeFlag = 0;
   Trial trial(s);
   if (!LookUpPlain(s)) return false;
-  if (s.CurrentClass == kClassVerb) return t.Flag(2);
+  if (s.CurrentClass == kClassVerb) return t.End(Finish::kLeave);
   // The base form found with another reading: it gives up the verb form too.
   trial.Undo();
   s.VerbForm = 0;
@@ -77,7 +77,7 @@ bool PluralBeforeHave(Tagging& t) {
   if (LookUpPlain(s, Accept::kNoun, 1) || LookUpPlain(s, Accept::kNoun, 2) ||
       (WordEnds(s, u"ies") && LookUpPlain(s, Accept::kNoun, 3, u"y"))) {
     s.PluralFlag = 1;
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   return false;
 }
@@ -93,19 +93,19 @@ bool SubjectVerbAndPlainLookupRules(Tagging& t) {
     if (LookUpIngVerb(s)) {
       VerbReplacesPrevious(s);
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 1204,
            [&] { return CodesEndWith(s, u"0501") && InWordList(kArticles, s.token(2)); })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s)) return t.Flag(1);
+    if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
   if (PluralBeforeHave(t)) return true;
   for (const HaveForm& have : kHaveForms) {
     if (Rule(s, kProc, 1206, [&] { return s.LookupKey == have.english; })) {
       AppendWord(s, have.finnish, kClassAuxiliary);
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   // A word after a capitalised word that is no number.
@@ -114,14 +114,15 @@ bool SubjectVerbAndPlainLookupRules(Tagging& t) {
                BeginsWithCapital(s.slot(-1));
       })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s)) return t.Flag(1);
+    if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1208, [] { return true; })) {
-    if (s.FoundFlag > 0 || LookUpPlain(s)) return t.Flag(1);
+    if (s.FoundFlag > 0 || LookUpPlain(s)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1209, [&] { return s.token(2) == u"to" && s.token(4) == u"be"; })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb) || LookUpPlain(s, Accept::kVerb, 1)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kVerb) || LookUpPlain(s, Accept::kVerb, 1))
+      return t.End(Finish::kLeave);
   }
   return false;
 }

@@ -61,19 +61,19 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
     s.LookupKey = s.LookupKey + u" " + Lower(s.token(4));
     if (LookUpPlain(s)) {
       s.SourceIndex += 4;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
     s.LookupKey = t.SavedKey;
   }
   if (Rule(s, kProc, 802, [&] { return InWordList(s.CasePrepositions, s.LookupKey); })) {
     AppendWord(s, s.LookupKey, kClassPendingPreposition);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 803,
            [&] { return InWordList(kQuestionAuxiliaries, s.LookupKey) && IsQuestion(s); }) ||
       Rule(s, kProc, 804, [&] { return InWordList(kKeptAuxiliaries, s.LookupKey); })) {
     AppendWord(s, s.LookupKey, kClassAuxiliary);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (RunRuleRows(
           s, kProc, kContextRows, [&](const ContextRow& row) { return row.when(s); },
@@ -81,7 +81,7 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
             if (row.possessive_before >= 0) s.PossessiveBeforeFlag = row.possessive_before;
             if (LookUpPlain(s, row.accept, row.cut)) {
               if (row.plural) s.PluralFlag = 1;
-              return t.Flag(2);
+              return t.End(Finish::kLeave);
             }
             return false;
           }))
@@ -91,9 +91,9 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) {
       s.VerbForm = 3;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
-    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 813, [&] {
         return CodesEndWith(s, u"01") && s.token(1) != u" " && WordEnds(s, u"s") &&
@@ -102,7 +102,7 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun, 1) || LookUpPlain(s, Accept::kNoun, 2)) {
       s.PluralFlag = 1;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   return false;

@@ -15,43 +15,43 @@ constexpr const char* kProc = kTag2Proc;
 
 // One plain lookup by the previous word: when the row's test holds the word
 // is looked up with the row's possessive setting and kept with the row's
-// flag when its class is accepted.
+// answer when its class is accepted.
 struct PreviousWordRow {
   int rule;
   bool (*when)(const State&);
   int possessive_before;
   Accept accept;
-  int flag;
+  Finish answer;
 };
 constexpr PreviousWordRow kPreviousWordRows[] = {
     {701,
      [](const State& s) {
        return InWordList(u" has have had is are am was were be been ", s.token(2));
      },
-     1, Accept::kNoun, 2},
-    {702, [](const State& s) { return CodesEndWith(s, u"05"); }, 1, Accept::kNoun, 2},
+     1, Accept::kNoun, Finish::kLeave},
+    {702, [](const State& s) { return CodesEndWith(s, u"05"); }, 1, Accept::kNoun, Finish::kLeave},
     {703, [](const State& s) { return CodesEndWith(s, u"01") && s.PreviousPluralFlag > 0; }, 0,
-     Accept::kVerb, 1},
+     Accept::kVerb, Finish::kHandled},
     {704,
      [](const State& s) {
        return CodesEndWith(s, u"0108") && InWordList(u" and or ", s.token(-2));
      },
-     1, Accept::kNoun, 1},
+     1, Accept::kNoun, Finish::kHandled},
     {705, [](const State& s) { return CodesEndWith(s, u"01") && EndsWith(s.slot(-1), u"minen"); },
-     1, Accept::kNoun, 1},
+     1, Accept::kNoun, Finish::kHandled},
     {706, [](const State& s) { return CodesEndWith(s, u"01") && Right(s.token(-2), 2) == u"'s"; },
-     1, Accept::kNoun, 1},
+     1, Accept::kNoun, Finish::kHandled},
 };
 
 // The second step of a row whose plain lookup was refused.
 bool SecondStep(Tagging& t, int rule) {
   State& s = t.s;
-  if (rule == 701) return LookUpByForm(s, Accept::kNoun) && t.Flag(2);
+  if (rule == 701) return LookUpByForm(s, Accept::kNoun) && t.End(Finish::kLeave);
   if (rule == 706 && WordEnds(s, u"s")) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   return false;
@@ -65,7 +65,7 @@ bool PreviousWordReadingRules(Tagging& t) {
           s, kProc, kPreviousWordRows, [&](const PreviousWordRow& row) { return row.when(s); },
           [&](const PreviousWordRow& row) {
             s.PossessiveBeforeFlag = row.possessive_before;
-            if (LookUpPlain(s, row.accept)) return t.Flag(row.flag);
+            if (LookUpPlain(s, row.accept)) return t.End(row.answer);
             if (SecondStep(t, row.rule)) return true;
             return false;
           }))

@@ -61,41 +61,41 @@ bool ProgressiveAndWhenRules(Tagging& t) {
         s.VerbForm = 1;
       }
       AbsorbPrevious(s);
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 435, [&] { return CodesEndWith(s, u"95"); })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s, Accept::kModifier)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kModifier)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 436, [&] {
         return CodesEndWith(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
       })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 437, [&] { return s.LookupKey == u"part" && s.token(2) == u"from"; })) {
     AppendWord(s, u"osa", kClassNoun);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 438,
            [&] { return s.SourceIndex > 2 && InWordList(kArticles, LowerCased(s.token(-2))); })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s, Accept::kNotVerb)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kNotVerb)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 439, [&] { return s.token(2) == u"of"; })) {
-    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.Flag(2);
+    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 440,
            [&] { return s.TargetIndex > 1 && s.LastFinishedClass == kClassModifier; })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s, Accept::kNoun)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kNoun)) return t.End(Finish::kLeave);
     // The analyser's past form after a modifier is a participle.
     if (LookUpByFormIf(s, [](const State& st) {
           return st.CurrentClass < kClassVerb ||
                  (st.CurrentClass == kClassVerb && st.VerbForm == 1);
         })) {
-      if (s.CurrentClass < kClassVerb) return t.Flag(2);
+      if (s.CurrentClass < kClassVerb) return t.End(Finish::kLeave);
       s.VerbForm = 2;
       return true;
     }
@@ -107,7 +107,7 @@ bool ProgressiveAndWhenRules(Tagging& t) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpIngVerb(s)) {
       SetCodeAt(s, s.TargetIndex - 2, u"ww");
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 442,
@@ -122,15 +122,15 @@ bool ProgressiveAndWhenRules(Tagging& t) {
     if (LookUpIngVerb(s)) {
       AbsorbPrevious(s);
       s.PendingWord = u"van";
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 444, [&] { return CodesEndWith(s, u"0195"); })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 445, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
-    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(1);
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   // The mark string is searched only for an -ing word.
   int when_slot = 0;
@@ -147,13 +147,13 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       s.setSlotAt(when_slot + 4, u"");
       SetMarkAt(s, when_slot + 2, kMarkGenitive);
       s.CurrentClass = kClassPhrase;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 447,
            [&] { return s.SourceIndex > 4 && InWordList(u" has have had ", s.token(-4)); })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   return false;
 }

@@ -42,12 +42,12 @@ struct KeptWord {
   std::u16string_view words;
   bool question_only;
   int word_class;
-  int flag;
+  Finish answer;
 };
 constexpr KeptWord kKeptWords[] = {
-    {552, u" was were ", false, kClassAuxiliary, 1},
-    {553, u" i you we they he she it ", true, kClassSubjectPronoun, 1},
-    {554, u" my your our their his her its ", false, kClassPossessive, 1},
+    {552, u" was were ", false, kClassAuxiliary, Finish::kHandled},
+    {553, u" i you we they he she it ", true, kClassSubjectPronoun, Finish::kHandled},
+    {554, u" my your our their his her its ", false, kClassPossessive, Finish::kHandled},
 };
 
 }  // namespace
@@ -61,12 +61,12 @@ bool QuestionOpeningRules(Tagging& t) {
     s.TargetIndex = 1;
     s.setSlot(0, s.token(0));
     s.CurrentClass = kClassPhrase;
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 549, [&] {
         return s.SourceIndex == 1 && InWordList(kQuestionWordsAndModals, s.LookupKey);
       })) {
-    if (LookUpPlain(s)) return t.Flag(1);
+    if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
   return false;
 }
@@ -75,10 +75,10 @@ bool ModalAndPronounRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 550, [&] { return s.LookupKey == u"would"; })) {
     AppendWord(s, u"olisi", kClassWould);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 551, [&] { return InWordList(kModals, s.LookupKey); })) {
-    if (LookUpPlain(s)) return t.Flag(2);
+    if (LookUpPlain(s)) return t.End(Finish::kLeave);
   }
   if (RunRuleRows(
           s, kProc, kKeptWords,
@@ -87,14 +87,14 @@ bool ModalAndPronounRules(Tagging& t) {
           },
           [&](const KeptWord& kept) {
             AppendWord(s, s.LookupKey, kept.word_class);
-            return t.Flag(kept.flag);
+            return t.End(kept.answer);
           }))
     return true;
   if (GetMarkAt(s, 1) == u"??") {
     for (const QuestionPronoun& pronoun : kQuestionPronouns) {
       if (Rule(s, kProc, 555, [&] { return s.LookupKey == pronoun.english; })) {
         AppendWord(s, pronoun.finnish, kClassPossessive);
-        return t.Flag(2);
+        return t.End(Finish::kLeave);
       }
     }
   }
@@ -103,16 +103,16 @@ bool ModalAndPronounRules(Tagging& t) {
   if (Rule(s, kProc, 557, [&] { return s.token(0) == u"MPs"; })) {
     AppendWord(s, u"kansanedustaja", kClassNoun);
     s.PluralFlag = 1;
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 558, [&] { return s.token(0) == u"inflicted" && s.token(2) == u"on"; }))
     s.setToken(2, u"to");
   // From here on the rules read the word as typed, whatever the rules before
-  // made of the key, and start with the flag cleared.
+  // made of the key, and start with the answer cleared.
   if (Rule(s, kProc, 559, [] { return true; })) {
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
-    t.s.RuleFiredFlag = 0;
+    t.answer = Finish::kGoOn;
   }
   // A plural possessive "boys' ": the coming slot is a genitive.
   if (Rule(s, kProc, 560, [&] { return s.token(1) == u"' "; })) {

@@ -25,14 +25,14 @@ bool AfterArticleRules(Tagging& t) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kAny, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 1211, [&] { return after_article() && WordEnds(s, u"d"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kAny, 1)) {
       s.VerbForm = 1;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   return false;
@@ -69,17 +69,17 @@ bool VerbNumberRules(Tagging& t) {
             s.PossessiveBeforeFlag = 0;
             if (LookUpPlain(s, Accept::kVerb, 1)) {
               s.PluralFlag = 1;
-              return t.Flag(1);
+              return t.End(Finish::kHandled);
             }
             return false;
           }))
     return true;
   if (Rule(s, kProc, 1304, [&] { return InWordList(u" anyone everyone ", s.token(-2)); })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
     if (LookUpPlain(s, Accept::kVerb, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 1305, [&] {
@@ -87,23 +87,23 @@ bool VerbNumberRules(Tagging& t) {
                ((EndsWith(s.token(-2), u"s") && Len(s.token(-2)) > 5) || s.PreviousPluralFlag > 0);
       })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s)) return t.Flag(1);
+    if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1306, [&] { return EndsWith(s.token(0), u"ing") && s.token(-1) != u" "; })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s)) return t.Flag(1);
+    if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1307, [&] { return InWordList(kArticles, LowerCased(s.token(-2))); })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s)) return t.Flag(1);
+    if (LookUpPlain(s)) return t.End(Finish::kHandled);
     if (WordEnds(s, u"s") && LookUpPlain(s, Accept::kAny, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 1308, [&] { return s.token(-1) == u", " && WordEnds(s, u"ing"); })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpIngVerb(s)) return t.Flag(2);
+    if (LookUpIngVerb(s)) return t.End(Finish::kLeave);
   }
   return false;
 }
@@ -116,13 +116,14 @@ bool NeighbourReadingRules(Tagging& t) {
     s.PossessiveBeforeFlag = 1;
     if (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
-    if (LookUpPlain(s, Accept::kNoun)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kNoun)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 1402, [&] { return CodesEndWith(s, u"2905"); })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb) || LookUpPlain(s, Accept::kVerb, 1)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kVerb) || LookUpPlain(s, Accept::kVerb, 1))
+      return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1403, [&] {
         return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag > 0;
@@ -131,7 +132,7 @@ bool NeighbourReadingRules(Tagging& t) {
     if (LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
       s.VerbForm = 0;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 1404, [&] {
@@ -139,28 +140,28 @@ bool NeighbourReadingRules(Tagging& t) {
                s.FoundFlag == 0;
       })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s, Accept::kNoun)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kNoun)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1405, [&] { return s.token(2) == u"of" && s.FoundFlag == 0; })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s, Accept::kNotVerb)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kNotVerb)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1406,
            [&] { return WordEnds(s, u"ing") && s.token(2) == u"to" && s.FoundFlag == 0; })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpIngVerb(s)) return t.Flag(2);
+    if (LookUpIngVerb(s)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 1407, [&] {
         return s.SourceIndex > 2 && (EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'"));
       })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1408, [&] {
         return s.TargetIndex > 1 && EndsWith(s.slot(-1), u"pakko") && s.FoundFlag == 0;
       })) {
     s.PossessiveBeforeFlag = 0;
-    if (LookUpPlain(s, Accept::kVerb)) return t.Flag(1);
+    if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   // An -ing verb after an auxiliary; after an English "is"/"are" or
   // "was"/"were" the verb takes that slot.
@@ -173,7 +174,7 @@ bool NeighbourReadingRules(Tagging& t) {
       const bool past = InWordList(u" was were ", before);
       if (past || InWordList(u" am is are ", before)) VerbReplacesPrevious(s);
       if (past) s.VerbForm = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   // A plural noun that opens the sentence, found without its "s".
@@ -181,7 +182,7 @@ bool NeighbourReadingRules(Tagging& t) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   return true;

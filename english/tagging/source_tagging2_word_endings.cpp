@@ -25,22 +25,22 @@ bool AfterGenitiveModifierOrNumber(const State& s) {
 bool WordEndingRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 201, [&] { return s.SourceIndex == 1 && WordEnds(s, u"s"); })) {
-    if (LookUpAs(s, kAsModifier, Accept::kModifier)) return t.Flag(2);
+    if (LookUpAs(s, kAsModifier, Accept::kModifier)) return t.End(Finish::kLeave);
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 202, [&] { return WordEnds(s, u"ren"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 3)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 203, [&] {
         return NumericValue(s.token(2)) > 0 && CodesEndWith(s, u"01") && WordEnds(s, u"s");
       })) {
-    if (LookUpAs(s, kAsVerb, Accept::kNoun)) return t.Flag(2);
+    if (LookUpAs(s, kAsVerb, Accept::kNoun)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 204, [&] {
         return s.TargetIndex > 1 && WordEnds(s, u"s") && InWordList(u" että joka ", s.slot(-1));
@@ -53,76 +53,76 @@ bool WordEndingRules(Tagging& t) {
       } else {
         s.PluralFlag = 1;
       }
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 205, [&] {
         return s.SourceIndex > 4 && CodesEndWith(s, u"01") && WordEnds(s, u"s") &&
                InWordList(kArticles, LowerCased(s.token(-4)));
       })) {
-    if (LookUpAs(s, kAsVerb, Accept::kNoun)) return t.Flag(2);
+    if (LookUpAs(s, kAsVerb, Accept::kNoun)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 206, [&] { return CodesEndWith(s, u"01") && s.PreviousPluralFlag == 0; })) {
-    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.Flag(2);
+    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 207, [&] {
         return s.SourceIndex > 2 &&
                InWordList(u" to can will must could would should might ", s.token(-2));
       })) {
-    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(2);
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 208, [&] { return CodesEndWith(s, u"90") && WordEnds(s, u"s"); })) {
     if (InRange([&] { return InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to"; }) &&
         LookUpAs(s, kAsVerb, Accept::kVerb))
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     // A noun reading ends the word as it stands; any other reading the noun
     // lookup gives, or a noun found without the "s", is taken as a plural.
     if (LookUpAs(s, kAsNoun)) {
-      if (s.CurrentClass < kClassVerb) return t.Flag(2);
+      if (s.CurrentClass < kClassVerb) return t.End(Finish::kLeave);
       s.LookupKey = t.SavedKey;
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
     const bool found = LookUpAs(s, kAsNoun, Accept::kNoun, 1);
     s.LookupKey = t.SavedKey;
     if (found) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 209, [&] { return CodesEndWith(s, u"95") && s.token(2) == u"by"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kNoun)) {
       s.VerbForm = 0;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 210, [&] { return WordEnds(s, u"ed"); })) {
     if (LookUpPlain(s, Accept::kVerb, 2)) {
       s.VerbForm = 3;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 211, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
-    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.Flag(2);
+    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 212, [&] { return CodesEndWith(s, u"030190") && s.slot(-1) == u"to"; })) {
-    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(2);
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 213, [&] { return CodesEndWith(s, u"0191"); })) {
-    if (LookUpAs(s, kAsModifier, Accept::kModifier)) return t.Flag(2);
+    if (LookUpAs(s, kAsModifier, Accept::kModifier)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 214, [&] {
         return s.SourceIndex > 2 &&
                (InWordList(u" one no ", s.token(-2)) || Right(s.token(-2), 3) == u" no");
       })) {
-    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.Flag(2);
+    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 215, [&] {
         return s.SourceIndex > 2 && WordEnds(s, u"s") && AfterGenitiveModifierOrNumber(s);
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 216, [&] {
@@ -131,14 +131,15 @@ bool WordEndingRules(Tagging& t) {
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 2) || LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
       s.VerbForm = 3;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   s.CurrentClass = 0;
   if (Rule(s, kProc, 217,
            [&] { return s.SourceIndex > 2 && InWordList(u" that a an the ", s.token(-2)); })) {
     s.PossessiveBeforeFlag = 1;
-    if (LookUpPlain(s, Accept::kNoun) || LookUpByForm(s, Accept::kNoun)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kNoun) || LookUpByForm(s, Accept::kNoun))
+      return t.End(Finish::kLeave);
   }
   return false;
 }

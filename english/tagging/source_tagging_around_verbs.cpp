@@ -40,11 +40,11 @@ bool AfterVerb(State& s) {
 
 bool FirstSeriesRules(Tagging& t) {
   State& s = t.s;
-  t.s.RuleFiredFlag = 0;
+  t.answer = Finish::kGoOn;
   s.TypedWord = s.token(0);
   t.SavedKey = s.LookupKey;
   if (TypedRow(
-          t, 1202, [](const State& st) { return CodesEndWith(st, u"03"); }, kAsNoun, 0,
+          t, 1202, [](const State& st) { return CodesEndWith(st, u"03"); }, kAsNoun, Finish::kGoOn,
           Accept::kNoun, 0))
     return true;
   if ((Rule(s, kProc, 1203,
@@ -60,23 +60,23 @@ bool FirstSeriesRules(Tagging& t) {
       PluralNoun(s, 1))
     return true;
   if (TypedRow(
-          t, 1207, [](const State& st) { return st.token(2) == u"will"; }, kAsNoun, 0,
+          t, 1207, [](const State& st) { return st.token(2) == u"will"; }, kAsNoun, Finish::kGoOn,
           Accept::kNoun, 0) ||
       TypedRow(
           t, 1208,
           [](const State& st) { return BeginsWithCapital(st.TypedWord) && st.SourceIndex > 2; },
-          kAsNoun, 0, Accept::kNoun, 0) ||
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0) ||
       TypedRow(
           t, 1209,
           [](const State& st) {
             return st.SourceIndex > 2 &&
                    InWordList(u" my your our their his her its ", st.token(-2));
           },
-          kAsNoun, 0, Accept::kNoun, 0) ||
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0) ||
       TypedRow(
           t, 1210,
           [](const State& st) { return InWordList(u" me you us them him her it ", st.token(2)); },
-          kAsVerb, 0, Accept::kVerb, 0))
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1211, [&] {
         return InWordList(u" is are am was were must could would should has have had ",
@@ -90,7 +90,7 @@ bool FirstSeriesRules(Tagging& t) {
           [](const State& st) {
             return st.SourceIndex > 4 && InWordList(u" must can could would should ", st.token(-4));
           },
-          kAsVerb, 0, Accept::kVerb, 0))
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1213, [&] { return CodesEndWith(s, u"03"); })) {
     if (AfterVerb(s)) return true;
@@ -98,14 +98,14 @@ bool FirstSeriesRules(Tagging& t) {
   if (TypedRow(
           t, 1214,
           [](const State& st) { return CodesEndWith(st, u"0390") && st.token(-2) == u"to"; },
-          kAsVerb, 0, Accept::kAny, 0) ||
+          kAsVerb, Finish::kGoOn, Accept::kAny, 0) ||
       TypedRow(
-          t, 1215, [](const State& st) { return CodesEndWith(st, u"05"); }, kAsNoun, 0,
+          t, 1215, [](const State& st) { return CodesEndWith(st, u"05"); }, kAsNoun, Finish::kGoOn,
           Accept::kNoun, 0) ||
       TypedRow(
           t, 1216,
           [](const State& st) { return CodesEndWith(st, u"95") || CodesEndWith(st, u"9588"); },
-          kAsModifier, 0, Accept::kModifier, 0))
+          kAsModifier, Finish::kGoOn, Accept::kModifier, 0))
     return true;
   if (Rule(s, kProc, 1217, [&] { return WordEnds(s, u"ies"); })) {
     if (PluralNoun(s, 3, u"y")) return true;
@@ -116,7 +116,7 @@ bool FirstSeriesRules(Tagging& t) {
             return CodesEndWith(st, u"9001") && !st.TypedWord.empty() &&
                    LowerChar(st.TypedWord[0]) == st.TypedWord[0] && BeginsWithCapital(st.token(-2));
           },
-          kAsVerb, 0, Accept::kVerb, 0))
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1219, [&] { return CodesEndWith(s, u"6101") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
@@ -127,27 +127,27 @@ bool FirstSeriesRules(Tagging& t) {
   if (TypedRow(
           t, 1220,
           [](const State& st) { return CodesEndWith(st, u"0590") && st.slot(-1) == u"to"; },
-          kAsVerb, 0, Accept::kVerb, 0) ||
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
       TypedRow(
           t, 1221,
           [](const State& st) {
             return CodesEndWith(st, u"88") && InWordList(u" a an the ", st.token(2)) &&
                    st.token(-2) == u"that";
           },
-          kAsVerb, 0, Accept::kVerb, 0) ||
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
       TypedRow(
           t, 1222, [](const State& st) { return CodesEndWith(st, u"90") && WordEnds(st, u"ing"); },
-          kAsNoun, 0, Accept::kNoun, 0) ||
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0) ||
       TypedRow(
           t, 1223,
           [](const State& st) { return CodesEndWith(st, u"01") && st.mark(-1) == kMarkGenitive; },
-          kAsNoun, 0, Accept::kNoun, 0) ||
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0) ||
       TypedRow(
           t, 1224,
           [](const State& st) {
             return CodesEndWith(st, u"01") && !WordEnds(st, u"d") && st.token(-2) == u"and";
           },
-          kAsNoun, 0, Accept::kNoun, 0))
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1225, [&] { return WordEnds(s, u"d"); })) {
     if (LookUpAs(s, kAsVerb)) {
@@ -161,7 +161,7 @@ bool FirstSeriesRules(Tagging& t) {
             return CodesEndWith(st, u"01") && st.PreviousPluralFlag == 0 && !WordEnds(st, u"s") &&
                    !WordEnds(st, u"d") && st.token(-2) == st.PreviousHeadword;
           },
-          kAsNoun, 0, Accept::kNoun, 0))
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1227, [&] {
         return CodesEndWith(s, u"88") && s.PreviousClass == kClassModifier && WordEnds(s, u"s");
@@ -174,14 +174,14 @@ bool FirstSeriesRules(Tagging& t) {
                return CodesEndWith(st, u"9001") && st.slot(-3) == u"to" &&
                       EndsWith(st.token(-2), u"ly");
              },
-             kAsVerb, 0, Accept::kVerb, 0) ||
+             kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
          TypedRow(
              t, 1229,
              [](const State& st) {
                return st.SourceIndex > 4 && st.token(-4) == u"will" &&
                       EndsWith(st.token(-2), u"ly");
              },
-             kAsVerb, 0, Accept::kVerb, 0);
+             kAsVerb, Finish::kGoOn, Accept::kVerb, 0);
 }
 
 }  // namespace kelvor::entag

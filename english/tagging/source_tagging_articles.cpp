@@ -35,7 +35,7 @@ bool ContinuousForm(Tagging& t) {
     DropLastCode(s);
     s.VerbForm = 1;
     s.IngFormFlag = 0;
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   // A subject and "am", "is" or "are" found as one headword ("he is") ends
   // in the auxiliary too.
@@ -46,7 +46,7 @@ bool ContinuousForm(Tagging& t) {
   if ((InWordList(u" am is are ", s.token(-2)) || after_subject_be) &&
       LookUpAs(s, kAsVerb, Accept::kAny, 3)) {
     s.IngFormFlag = 0;
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   return false;
 }
@@ -56,7 +56,8 @@ bool ModifierOrIngStem(Tagging& t) {
   State& s = t.s;
   if (LookUpAs(s, kAsModifier)) return true;
   if (!WordEnds(s, u"ing")) return false;
-  if (LookUpPlain(s, Accept::kVerb, 3) || LookUpPlain(s, Accept::kVerb, 3, u"e")) return t.Flag(2);
+  if (LookUpPlain(s, Accept::kVerb, 3) || LookUpPlain(s, Accept::kVerb, 3, u"e"))
+    return t.End(Finish::kLeave);
   return false;
 }
 
@@ -65,8 +66,8 @@ bool ModifierOrIngStem(Tagging& t) {
 bool ArticleAndAuxiliaryRules(Tagging& t) {
   State& s = t.s;
   if (TypedRow(
-          t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb, 2,
-          Accept::kAny, 0))
+          t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb,
+          Finish::kLeave, Accept::kAny, 0))
     return true;
   if (Rule(s, kProc, 302, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 3)) {
@@ -77,23 +78,23 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   if ((TypedRow(
            t, 303,
            [](const State& st) { return st.TargetIndex > 1 && Contains(st.slot(-1), u" ja "); },
-           kAsVerb, 0, Accept::kAny, 0) ||
+           kAsVerb, Finish::kGoOn, Accept::kAny, 0) ||
        TypedRow(
            t, 304,
            [](const State& st) { return EndsWith(st.TypedWord, u"ing") && After(st, u" is are "); },
-           kAsVerb, 0, Accept::kAny, 3) ||
+           kAsVerb, Finish::kGoOn, Accept::kAny, 3) ||
        TypedRow(
            t, 305, [](const State& st) { return st.SourceIndex > 2 && st.token(-2) == u"to be"; },
-           kAsNoun, 0, Accept::kAny, 0) ||
+           kAsNoun, Finish::kGoOn, Accept::kAny, 0) ||
        TypedRow(
            t, 306,
            [](const State& st) {
              return EndsWith(st.TypedWord, u"ing") && After(st, u" a an the some any ");
            },
-           kAsModifier, 0, Accept::kAny, 0) ||
+           kAsModifier, Finish::kGoOn, Accept::kAny, 0) ||
        TypedRow(
-           t, 307, [](const State& st) { return After(st, u" who "); }, kAsVerb, 0, Accept::kAny,
-           0)))
+           t, 307, [](const State& st) { return After(st, u" who "); }, kAsVerb, Finish::kGoOn,
+           Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 308, [&] { return After(s, u" who "); })) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 1)) {
@@ -153,20 +154,20 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
                            u"have had do does did and or of in on at to ",
                            s.token(2));
       })) {
-    if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.Flag(2);
+    if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
-    if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return t.Flag(1);
+    if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 319,
            [&] { return CodesEndWith(s, u"95") || Before(s, u" a an the some any "); })) {
     if (ModifierOrIngStem(t)) return true;
   }
   if ((TypedRow(
-           t, 320, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, 2, Accept::kAny,
-           0) ||
+           t, 320, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, Finish::kLeave,
+           Accept::kAny, 0) ||
        TypedRow(
-           t, 321, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, 2,
+           t, 321, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, Finish::kLeave,
            Accept::kAny, 0)))
     return true;
   // "base" after a modifier is the military base.
@@ -183,67 +184,67 @@ bool ModalAndBeRules(Tagging& t) {
   State& s = t.s;
   if ((TypedRow(
            t, 401, [](const State& st) { return st.SourceIndex > 2 && st.token(-2) == u"of"; },
-           kAsNoun, 2, Accept::kAny, 0) ||
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 403, [](const State& st) { return st.SourceIndex > 2 && st.token(-2) == u"will"; },
-           kAsVerb, 2, Accept::kAny, 0)))
+           kAsVerb, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 402, [&] { return s.SourceIndex > 2 && s.token(-2) == u"is"; })) {
-    if (LookUpPlain(s)) return t.Flag(2);
+    if (LookUpPlain(s)) return t.End(Finish::kLeave);
   }
   if (s.TargetIndex > 1 &&
       (TypedRow(
            t, 404,
            [](const State& st) { return InWordList(u" täytyä täytyy pakko ", LowerCased(st.slot(-1))); },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 405, [](const State& st) { return EndsWith(st.slot(-1), u" täytyä"); }, kAsVerb, 2,
-           Accept::kAny, 0) ||
+           t, 405, [](const State& st) { return EndsWith(st.slot(-1), u" täytyä"); }, kAsVerb,
+           Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 406, [](const State& st) { return EndsWith(st.slot(-1), u" täytyy"); }, kAsVerb, 2,
-           Accept::kAny, 0) ||
+           t, 406, [](const State& st) { return EndsWith(st.slot(-1), u" täytyy"); }, kAsVerb,
+           Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 407, [](const State& st) { return EndsWith(st.slot(-1), u" pakko"); }, kAsVerb, 2,
-           Accept::kAny, 0)))
+           t, 407, [](const State& st) { return EndsWith(st.slot(-1), u" pakko"); }, kAsVerb,
+           Finish::kLeave, Accept::kAny, 0)))
     return true;
   if ((TypedRow(
            t, 408,
            [](const State& st) {
              return WordEnds(st, u"s") && st.SourceIndex > 2 && LowerIs(st.token(-2), u"this");
            },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 409,
            [](const State& st) { return WordEnds(st, u"ing") && After(st, u" is am are "); },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 410, [](const State& st) { return WordEnds(st, u"ing") && After(st, u" becoming "); },
-           kAsModifier, 2, Accept::kAny, 0) ||
+           kAsModifier, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 411,
            [](const State& st) { return st.TargetIndex > 1 && BeginsWithCapital(st.TypedWord); },
-           kAsNoun, 2, Accept::kAny, 0) ||
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 412,
            [](const State& st) { return st.TargetIndex > 1 && EndsWith(st.slot(-1), u"voisi"); },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 413,
            [](const State& st) { return st.TargetIndex > 1 && EndsWith(st.slot(-1), u"on pakko"); },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 414,
            [](const State& st) {
              return WordEnds(st, u"ing") && st.TargetIndex > 1 && st.slot(-1) == u"ei ole";
            },
-           kAsVerb, 2, Accept::kAny, 0)))
+           kAsVerb, Finish::kLeave, Accept::kAny, 0)))
     return true;
   // The word after an object pronoun is settled here, found or not.
   if (Rule(s, kProc, 415, [&] {
         return CodesEndWith(s, u"0388") && InWordList(u" me us them him ", s.token(-2));
       })) {
     LookUpAs(s, kAsNoun);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   const bool after_olla = CodesEndWith(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla";
   // The -ing verb takes the place of "olla".
@@ -259,7 +260,7 @@ bool ModalAndBeRules(Tagging& t) {
     if (LookUpAs(s, kAsVerb)) {
       s.setSlot(-2, u"on");
       s.VerbForm = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if ((TypedRow(
@@ -267,45 +268,45 @@ bool ModalAndBeRules(Tagging& t) {
            [](const State& st) {
              return st.TargetIndex > 1 && InWordList(u" is are am was were be been ", st.token(-2));
            },
-           kAsModifier, 2, Accept::kAny, 0) ||
+           kAsModifier, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 419,
            [](const State& st) {
              return CodesEndWith(st, u"01") && IsQuestion(st) && LowerIs(st.slotAt(1), u"tehdä");
            },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 420,
            [](const State& st) {
              return CodesEndWith(st, u"01") && !WordEnds(st, u"s") && !IsQuestion(st) &&
                     st.PreviousPluralFlag == 0;
            },
-           kAsNoun, 2, Accept::kAny, 0)))
+           kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 421,
            [&] { return CodesEndWith(s, u"90") && InWordList(u" a an the ", s.token(-2)); })) {
-    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.Flag(2);
+    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   if (s.TargetIndex <= 1) return false;
   if (Rule(s, kProc, 423, [&] { return InWordList(u" as ", s.token(-2)); })) {
-    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.Flag(2);
+    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   return (TypedRow(
-              t, 425, [](const State& st) { return EndsWith(st.token(-2), u"'s"); }, kAsNoun, 2,
-              Accept::kAny, 0) ||
+              t, 425, [](const State& st) { return EndsWith(st.token(-2), u"'s"); }, kAsNoun,
+              Finish::kLeave, Accept::kAny, 0) ||
           TypedRow(
-              t, 426, [](const State& st) { return EndsWith(st.token(-2), u"s'"); }, kAsNoun, 2,
-              Accept::kAny, 0) ||
+              t, 426, [](const State& st) { return EndsWith(st.token(-2), u"s'"); }, kAsNoun,
+              Finish::kLeave, Accept::kAny, 0) ||
           TypedRow(
               t, 427,
               [](const State& st) {
                 return !WordEnds(st, u"s") && st.PreviousPluralFlag == 0 &&
                        IsNounClass(st.PreviousClass);
               },
-              kAsNoun, 2, Accept::kAny, 0) ||
+              kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
           TypedRow(
               t, 428, [](const State& st) { return st.PreviousClass == kClassModifier; }, kAsNoun,
-              2, Accept::kAny, 0));
+              Finish::kLeave, Accept::kAny, 0));
 }
 
 }  // namespace kelvor::entag

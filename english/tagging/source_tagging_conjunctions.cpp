@@ -97,16 +97,16 @@ bool AdverbAndNumberRules(Tagging& t) {
              return st.SourceIndex > 2 && st.PreviousClass == kClassModifier &&
                     EndsWith(st.token(-2), u"ly");
            },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 802,
            [](const State& st) {
              return CodesEndWith(st, u"05") && EndsWith(st.slot(-1), u"sesti");
            },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 803, [](const State& st) { return CodesEndWith(st, u"01") && !WordEnds(st, u"s"); },
-           kAsNoun, 2, Accept::kAny, 0)))
+           kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(
           s, kProc, 804,
@@ -114,7 +114,7 @@ bool AdverbAndNumberRules(Tagging& t) {
       Rule(s, kProc, 805, [&] {
         return (CodesEndWith(s, u"90") || CodesEndWith(s, u"91")) && s.slot(-1) != u"to";
       })) {
-    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.Flag(2);
+    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   // A participle after "will be": the previous slot becomes the auxiliary.
   if (Rule(s, kProc, 806, [&] { return s.SourceIndex > 2 && s.token(-2) == u"will be"; })) {
@@ -124,42 +124,42 @@ bool AdverbAndNumberRules(Tagging& t) {
         SetCodeAt(s, s.TargetIndex - 2, u"95");
         s.setSlot(-2, u"on");
       }
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   return (
       TypedRow(
-          t, 807, [](const State& st) { return CodesEndWith(st, u"11"); }, kAsNoun, 2, Accept::kAny,
-          0) ||
+          t, 807, [](const State& st) { return CodesEndWith(st, u"11"); }, kAsNoun, Finish::kLeave,
+          Accept::kAny, 0) ||
       TypedRow(
           t, 808,
           [](const State& st) {
             return CodesEndWith(st, u"01") &&
                    (Contains(st.slot(-1), u" ja ") || Contains(st.slot(-1), u" tai "));
           },
-          kAsVerb, 2, Accept::kVerb, 0) ||
+          kAsVerb, Finish::kLeave, Accept::kVerb, 0) ||
       TypedRow(
           t, 809, [](const State& st) { return CodesEndWith(st, u"90") && st.slot(-1) == u"as"; },
-          kAsNoun, 2, Accept::kNoun, 0) ||
+          kAsNoun, Finish::kLeave, Accept::kNoun, 0) ||
       TypedRow(
           t, 810,
           [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
-          kAsVerb, 2, Accept::kVerb, 0) ||
+          kAsVerb, Finish::kLeave, Accept::kVerb, 0) ||
       TypedRow(
           t, 811, [](const State& st) { return CodesEndWith(st, u"01") && st.token(1) != u" "; },
-          kAsNoun, 2, Accept::kNoun, 0) ||
+          kAsNoun, Finish::kLeave, Accept::kNoun, 0) ||
       TypedRow(
-          t, 812, [](const State& st) { return CodesEndWith(st, u"03"); }, kAsNoun, 2,
+          t, 812, [](const State& st) { return CodesEndWith(st, u"03"); }, kAsNoun, Finish::kLeave,
           Accept::kNoun, 0) ||
       TypedRow(
-          t, 813, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, 2,
+          t, 813, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, Finish::kLeave,
           Accept::kNoun, 0) ||
       TypedRow(
           t, 814,
           [](const State& st) {
             return st.TargetIndex > 1 && InWordList(u" voi voisi pitäisi ", st.slot(-1));
           },
-          kAsVerb, 0, Accept::kAny, 0));
+          kAsVerb, Finish::kGoOn, Accept::kAny, 0));
 }
 
 }  // namespace kelvor::entag

@@ -104,7 +104,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   s.IrregularFormKind = 0;
   if (Rule(s, kProc, 204, [&] { return Contains(s.LookupKey, u"-"); })) {
     s.FoundFlag = 0;
-    TranslateHyphenatedEnglish(s);
+    if (const Finish said = TranslateHyphenatedEnglish(s); said != Finish::kGoOn) t.answer = said;
     if (s.FoundFlag > 0) return true;
   }
   // A name's code counts as a noun's for the context rules.
@@ -131,7 +131,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   if (Rule(s, kProc, 211, [&] { return t.IrregularVerbForm > 0; })) {
     if (LookUpAs(s, kAsVerb)) {
       s.VerbForm = t.IrregularVerbForm;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   return false;

@@ -47,7 +47,7 @@ bool FixedWords(Tagging& t) {
     AppendWord(s, u"iskeä", kClassVerb);
     s.VerbForm = 1;
     s.Headword = s.token(0);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 111003, [&] { return s.LookupKey == u"scared"; })) {
     AppendWord(s, u"peloissaan", kClassPhrase);

@@ -144,13 +144,13 @@ bool PreviousWordRules(Tagging& t) {
   s.LookupKey = Lower(s.token(0));
   if ((TypedRow(
            t, 1004, [](const State& st) { return CodesEndWith(st, u"01") && !WordEnds(st, u"s"); },
-           kAsNoun, 0, Accept::kNoun, 0) ||
+           kAsNoun, Finish::kGoOn, Accept::kNoun, 0) ||
        TypedRow(
            t, 1005, [](const State& st) { return CodesEndWith(st, u"01") && WordEnds(st, u"ing"); },
-           kAsVerb, 0, Accept::kVerb, 0) ||
+           kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
        TypedRow(
            t, 1006, [](const State& st) { return CodesEndWith(st, u"08") && WordEnds(st, u"ing"); },
-           kAsVerb, 0, Accept::kVerb, 0)))
+           kAsVerb, Finish::kGoOn, Accept::kVerb, 0)))
     return true;
   const auto after_ly_adverb = [](const State& st) {
     return EndsWith(st.token(-2), u"ly") && EndsWith(st.slot(-1), u"sti");
@@ -168,27 +168,27 @@ bool PreviousWordRules(Tagging& t) {
                 return st.TargetIndex > 1 && EndsWith(st.token(-2), u"ly") &&
                        EndsWith(st.slot(-1), u"sti");
               },
-              kAsModifier, 0, Accept::kAny, 0) ||
+              kAsModifier, Finish::kGoOn, Accept::kAny, 0) ||
           TypedRow(
               t, 1009,
               [](const State& st) { return st.TargetIndex > 1 && st.slot(-1) == u"vielä"; },
-              kAsModifier, 0, Accept::kModifier, 0) ||
+              kAsModifier, Finish::kGoOn, Accept::kModifier, 0) ||
           TypedRow(
               t, 1010,
               [](const State& st) { return CodesEndWith(st, u"01") && st.token(-2) == u"will"; },
-              kAsVerb, 0, Accept::kVerb, 0) ||
+              kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
           TypedRow(
               t, 1011,
               [](const State& st) {
                 return CodesEndWith(st, u"0188") && InWordList(u" joka jotka ", st.slot(-1));
               },
-              kAsVerb, 0, Accept::kVerb, 0) ||
+              kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
           TypedRow(
               t, 1012,
               [](const State& st) {
                 return CodesEndWith(st, u"9001") && st.token(-1) == u" " && WordEnds(st, u"s");
               },
-              kAsNoun, 0, Accept::kAny, 1));
+              kAsNoun, Finish::kGoOn, Accept::kAny, 1));
 }
 
 }  // namespace kelvor::entag

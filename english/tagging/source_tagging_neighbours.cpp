@@ -36,14 +36,14 @@ bool ProWord(Tagging& t) {
   s.LookupKey = Mid(s.LookupKey, 5);
   if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun)) {
     s.setSlot(0, s.slot(0) + u"-mielinen");
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   return false;
 }
 
 bool FlagTwoPlural(Tagging& t) {
   t.s.PluralFlag = 1;
-  return t.Flag(2);
+  return t.End(Finish::kLeave);
 }
 
 }  // namespace
@@ -51,23 +51,23 @@ bool FlagTwoPlural(Tagging& t) {
 bool NeighbourRules(Tagging& t) {
   State& s = t.s;
   if (TypedRow(
-          t, 1701, [](const State& st) { return st.token(2) == u"will"; }, kAsNoun, 2,
+          t, 1701, [](const State& st) { return st.token(2) == u"will"; }, kAsNoun, Finish::kLeave,
           Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1702,
            [&] { return s.SourceIndex > 2 && InWordList(u" a an the ", LowerCased(s.token(-2))); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpAs(s, kAsModifier, Accept::kModifier))
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 1703, [&] { return StartsWith(s.LookupKey, u"pro-"); })) {
     if (ProWord(t)) return true;
   }
   if (TypedRow(
-          t, 1704, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, 2, Accept::kNoun,
-          0))
+          t, 1704, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, Finish::kLeave,
+          Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1705, [&] { return s.SourceIndex > 2 && AfterSubjectPronoun(s); })) {
-    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(2);
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   if (TypedRow(
           t, 1706,
@@ -75,15 +75,15 @@ bool NeighbourRules(Tagging& t) {
             return WordEnds(st, u"s") && st.token(1) == u" " &&
                    InWordList(st.NumberWords, st.token(2));
           },
-          kAsVerb, 2, Accept::kVerb, 0))
+          kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1707,
            [&] { return CodesEndWith(s, u"0108") && InWordList(u" that which ", s.token(-2)); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return FlagTwoPlural(t);
   }
   if (TypedRow(
-          t, 1708, [](const State& st) { return CodesEndWith(st, u"0101"); }, kAsVerb, 2,
-          Accept::kVerb, 0))
+          t, 1708, [](const State& st) { return CodesEndWith(st, u"0101"); }, kAsVerb,
+          Finish::kLeave, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1709, [&] {
         return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
@@ -94,7 +94,7 @@ bool NeighbourRules(Tagging& t) {
   if (TypedRow(
           t, 1710,
           [](const State& st) { return CodesEndWith(st, u"950590") && st.slot(-1) == u"to"; },
-          kAsVerb, 2, Accept::kVerb, 0))
+          kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1711, [&] {
         return CodesEndWith(s, u"0501") && WordEnds(s, u"s") && s.mark(-3) == kMarkNumeral;
@@ -121,7 +121,7 @@ bool NeighbourRules(Tagging& t) {
           [](const State& st) {
             return CodesEndWith(st, u"9801") && EndsWith(st.token(-2), u"ing");
           },
-          kAsNoun, 0, Accept::kNoun, 0))
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1716, [&] { return CodesEndWith(s, u"01") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) return FlagTwoPlural(t);
@@ -130,7 +130,7 @@ bool NeighbourRules(Tagging& t) {
   if (TypedRow(
           t, 1717,
           [](const State& st) { return CodesEndWith(st, u"0590") && st.slot(-1) == u"to"; },
-          kAsVerb, 2, Accept::kVerb, 0))
+          kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
   // "Bill" in a text about laws is a legislative proposal.
   if (Rule(s, kProc, 1718, [&] { return s.token(0) == kBill; })) {

@@ -40,10 +40,10 @@ bool PluralFormRules(Tagging& t) {
   if (CodesEndWith(s, u"01")) s.LookupKey = t.SavedKey;
   if (TypedRow(
           t, 1402, [](const State& st) { return CodesEndWith(st, u"03") && WordEnds(st, u"d"); },
-          kAsModifier, 0, Accept::kModifier, 0) ||
+          kAsModifier, Finish::kGoOn, Accept::kModifier, 0) ||
       TypedRow(
           t, 1403, [](const State& st) { return CodesEndWith(st, u"03") && WordEnds(st, u"d"); },
-          kAsNoun, 0, Accept::kNoun, 0))
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1404, [&] { return CodesEndWith(s, u"07") && WordEnds(s, u"d"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
@@ -53,21 +53,21 @@ bool PluralFormRules(Tagging& t) {
   }
   if (TypedRow(
           t, 1405, [](const State& st) { return CodesEndWith(st, u"05") && WordEnds(st, u"ing"); },
-          kAsNoun, 0, Accept::kNoun, 0) ||
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0) ||
       TypedRow(
           t, 1406,
           [](const State& st) {
             return InWordList(u" and or ", st.token(2)) && WordEnds(st, u"d");
           },
-          kAsNoun, 0, Accept::kNoun, 1) ||
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 1) ||
       TypedRow(
           t, 1407,
           [](const State& st) { return CodesEndWith(st, u"3390") && st.slot(-1) == u"to"; },
-          kAsVerb, 0, Accept::kVerb, 0) ||
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
       TypedRow(
           t, 1408,
           [](const State& st) { return CodesEndWith(st, u"8890") && st.slot(-1) == u"to"; },
-          kAsVerb, 0, Accept::kVerb, 0))
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   if ((Rule(s, kProc, 1409, [&] { return CodesEndWith(s, u"0191"); }) ||
        Rule(s, kProc, 1410, [&] { return CodesEndWith(s, u"90"); }) ||
@@ -114,26 +114,26 @@ bool PluralFormRules(Tagging& t) {
           [](const State& st) {
             return CodesEndWith(st, u"01") && WordEnds(st, u"s") && !st.token(1).empty();
           },
-          kAsNoun, 0, Accept::kNoun, 1))
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 1))
     return true;
   s.PumpEvents();
   if (TypedRow(
-          t, 1422, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, 2,
+          t, 1422, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, Finish::kLeave,
           Accept::kNoun, 0) ||
       TypedRow(
           t, 1423,
           [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
-          kAsVerb, 2, Accept::kVerb, 0))
+          kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1424, [&] {
         return CodesEndWith(s, u"05") && WordEnds(s, u"s") && s.mark(-1) == kMarkNumeral;
       })) {
-    if (Plural(s, kAsNoun, Accept::kNoun, 1)) return t.Flag(2);
+    if (Plural(s, kAsNoun, Accept::kNoun, 1)) return t.End(Finish::kLeave);
   }
   if ((Rule(s, kProc, 1425, [&] { return CodesEndWith(s, u"9001") && WordEnds(s, u"s"); }) ||
        Rule(s, kProc, 1426, [&] { return CodesEndWith(s, u"27") && WordEnds(s, u"s"); })) &&
       Plural(s, kAsNoun, Accept::kNoun, 1))
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   return false;
 }
 

@@ -30,7 +30,7 @@ bool SecondSeriesRules(Tagging& t) {
   if (TypedRow(
           t, 1301,
           [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
-          kAsVerb, 0, Accept::kVerb, 0))
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1302,
            [&] { return CodesEndWith(s, u"90") && WordEnds(s, u"s") && s.token(-1) != u" "; })) {
@@ -53,7 +53,7 @@ bool SecondSeriesRules(Tagging& t) {
             return CodesEndWith(st, u"01") && st.PreviousClass == kClassModifier &&
                    WordEnds(st, u"s");
           },
-          kAsNoun, 0, Accept::kNoun, 0))
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1305, [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) {
@@ -69,7 +69,7 @@ bool SecondSeriesRules(Tagging& t) {
   }
   if (TypedRow(
           t, 1308, [](const State& st) { return st.token(2) == u"of" && WordEnds(st, u"ing"); },
-          kAsNoun, 0, Accept::kNoun, 0))
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1309, [&] {
         return WordEnds(s, u"ing") &&
@@ -90,7 +90,7 @@ bool SecondSeriesRules(Tagging& t) {
             return CodesEndWith(st, u"90") && InWordList(u" a an the ", st.token(2)) &&
                    st.slot(-1) == u"to";
           },
-          kAsVerb, 0, Accept::kVerb, 0))
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1312, [&] {
         return s.CodeString == u"01" && s.PreviousPluralFlag == 0 && WordEnds(s, u"s");
@@ -114,8 +114,8 @@ bool SecondSeriesRules(Tagging& t) {
     if (ModifierThenNoun(s)) return true;
   }
   if (TypedRow(
-          t, 1315, [](const State& st) { return CodesEndWith(st, u"9533"); }, kAsNoun, 0,
-          Accept::kNoun, 0) ||
+          t, 1315, [](const State& st) { return CodesEndWith(st, u"9533"); }, kAsNoun,
+          Finish::kGoOn, Accept::kNoun, 0) ||
       TypedRow(
           t, 1316,
           [](const State& st) {
@@ -123,13 +123,13 @@ bool SecondSeriesRules(Tagging& t) {
                    st.TargetIndex > 2 && EndsWith(st.slot(-1), u" ja") &&
                    BeginsWithCapital(st.slot(-1));
           },
-          kAsVerb, 0, Accept::kVerb, 0) ||
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
       TypedRow(
           t, 1317,
           [](const State& st) {
             return CodesEndWith(st, u"01") && FindCode(st, u"03") == 0 && WordEnds(st, u"s");
           },
-          kAsVerb, 0, Accept::kVerb, 0))
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1318, [&] { return AfterArticle(s); })) {
     if (ModifierThenNoun(s)) return true;
@@ -141,31 +141,31 @@ bool SecondSeriesRules(Tagging& t) {
     }
   }
   if (TypedRow(
-          t, 1320, [](const State& st) { return WordEnds(st, u"ly"); }, kAsModifier, 0,
+          t, 1320, [](const State& st) { return WordEnds(st, u"ly"); }, kAsModifier, Finish::kGoOn,
           Accept::kModifier, 0) ||
       TypedRow(
-          t, 1321, [](const State& st) { return CodesEndWith(st, u"29"); }, kAsVerb, 0,
+          t, 1321, [](const State& st) { return CodesEndWith(st, u"29"); }, kAsVerb, Finish::kGoOn,
           Accept::kVerb, 0) ||
       TypedRow(
           t, 1322,
           [](const State& st) { return CodesEndWith(st, u"0190") && st.slot(-1) == u"to"; },
-          kAsVerb, 0, Accept::kVerb, 0) ||
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
       TypedRow(
-          t, 1323, [](const State& st) { return CodesEndWith(st, u"91"); }, kAsNoun, 0,
+          t, 1323, [](const State& st) { return CodesEndWith(st, u"91"); }, kAsNoun, Finish::kGoOn,
           Accept::kNoun, 0) ||
       TypedRow(
           t, 1324,
           [](const State& st) {
             return CodesEndWith(st, u"01") && WordEnds(st, u"s") && st.mark(-1) == kNoMark;
           },
-          kAsVerb, 0, Accept::kAny, 0) ||
+          kAsVerb, Finish::kGoOn, Accept::kAny, 0) ||
       TypedRow(
           t, 1325,
           [](const State& st) {
             return CodesEndWith(st, u"8890") && st.slot(-1) == u"to" &&
                    st.mark(-3) == kMarkPreposition;
           },
-          kAsVerb, 0, Accept::kVerb, 0))
+          kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   // The plurals in -men and -ves.
   if (Rule(s, kProc, 1326, [&] { return WordEnds(s, u"men"); })) {

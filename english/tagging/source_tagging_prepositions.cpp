@@ -17,26 +17,26 @@ bool FixedPhrases(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 1803, [&] { return s.LookupKey == u"back" && s.token(2) == u"to"; })) {
     AppendWord(s, u"takaisin", kClassPhrase);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 1804, [&] { return s.LookupKey == u"serious" && s.token(2) == u"about"; }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 1805, [&] { return s.LookupKey == u"between"; })) {
     AppendWord(s, u"kesken", kClassFinnishPostposition);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   for (const auto& [rule, word, text] :
        {std::tuple{1806, u"share", u"jakaa"}, std::tuple{1807, u"copy", u"kopioida"}}) {
     if (Rule(s, kProc, rule,
              [&, word = word] { return s.LookupKey == word && s.SourceIndex == 1; })) {
       AppendWord(s, text, kClassVerb);
-      return t.Flag(1);
+      return t.End(Finish::kHandled);
     }
   }
   if (Rule(s, kProc, 1808, [&] { return s.token(0) == u"cap" && s.token(2) == u"on"; })) {
     AppendWord(s, u"yläraja", kClassFinnishPostposition);
     s.SourceIndex += 2;
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 1809,
            [&] { return s.token(0) == u"around" && NumericValue(s.token(2)) > 0; }) ||
@@ -53,11 +53,11 @@ bool FixedPhrases(Tagging& t) {
   }
   if (Rule(s, kProc, 1813, [&] { return s.token(0) == u"with"; })) {
     AppendWord(s, u"kanssa", kClassFinnishPostposition);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 1814, [&] { return s.token(0) == u"UN"; })) {
     AppendWord(s, u"YK", kClassName);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   return false;
 }
@@ -85,7 +85,7 @@ bool IngAfterFinnishBe(Tagging& t) {
     s.PluralFlag = 1;
   }
   s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - length));
-  return t.Flag(2);
+  return t.End(Finish::kLeave);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ bool PrepositionAndPhraseRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 1801, [&] { return s.LookupKey == u"on"; })) {
     AppendWord(s, u"on", kClassPendingPreposition);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 1802,
            [&] { return s.LookupKey == u"by" && InWordList(u" a an the ", s.token(2)); }))
@@ -102,11 +102,11 @@ bool PrepositionAndPhraseRules(Tagging& t) {
   if (FixedPhrases(t)) return true;
   // The plain lookup keeps function words, phrases and past forms.
   if (Rule(s, kProc, 1815, [&] { return true; })) {
-    if (LookUpPlain(s, Accept::kSettled)) return t.Flag(2);
+    if (LookUpPlain(s, Accept::kSettled)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 1816, [&] { return s.LookupKey == u"following"; })) {
     AppendWord(s, u"jälkeen", kClassFinnishPostposition);
-    return t.Flag(2);
+    return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 1817, [&] { return CodesEndWith(s, u"98"); })) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun))
@@ -132,18 +132,18 @@ bool PrepositionAndPhraseRules(Tagging& t) {
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
       s.VerbForm = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 1821, [&] { return WordEnds(s, u"ing") && s.TargetIndex > 1; })) {
     const bool article = InWordList(u" a an the ", s.token(-2));
     if (!article && s.slot(-1) == u"menossa" && !s.TypedWord.empty() &&
         LowerChar(s.TypedWord[0]) == s.TypedWord[0]) {
-      if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.Flag(2);
+      if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
     }
     if (article) {
       if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun))
-        return t.Flag(2);
+        return t.End(Finish::kLeave);
     }
   }
   return false;

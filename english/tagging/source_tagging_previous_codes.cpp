@@ -20,25 +20,25 @@ bool Ends01(const State& s) { return CodesEndWith(s, u"01"); }
 bool AfterNounRules(Tagging& t) {
   State& s = t.s;
   if ((TypedRow(
-           t, 522, [](const State& st) { return st.mark(-1) == kMarkGenitive; }, kAsModifier, 2,
-           Accept::kAny, 0) ||
+           t, 522, [](const State& st) { return st.mark(-1) == kMarkGenitive; }, kAsModifier,
+           Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 523, [](const State& st) { return st.mark(-1) == kMarkGenitive; }, kAsNoun, 2,
-           Accept::kAny, 0) ||
+           t, 523, [](const State& st) { return st.mark(-1) == kMarkGenitive; }, kAsNoun,
+           Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 524, [](const State& st) { return st.mark(-1) == kMarkPlural; }, kAsVerb, 2,
-           Accept::kAny, 0)))
+           t, 524, [](const State& st) { return st.mark(-1) == kMarkPlural; }, kAsVerb,
+           Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 601,
            [&] { return s.mark(-1) == kNoMark && WordEnds(s, u"ing") && s.TargetIndex == 2; })) {
     if (LookUpAs(s, kAsVerb)) {
       RelativeClause(s);
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   return TypedRow(
       t, 602, [](const State& st) { return !WordEnds(st, u"s") && st.PreviousPluralFlag == 0; },
-      kAsNoun, 2, Accept::kAny, 0);
+      kAsNoun, Finish::kLeave, Accept::kAny, 0);
 }
 
 }  // namespace
@@ -48,12 +48,12 @@ bool RelativeAndMarkRules(Tagging& t) {
   if (Rule(s, kProc, 501, [&] { return Ends01(s) && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
       RelativeClause(s);
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (TypedRow(
           t, 502, [](const State& st) { return Ends01(st) && st.PreviousPluralFlag > 0; }, kAsVerb,
-          2, Accept::kAny, 0))
+          Finish::kLeave, Accept::kAny, 0))
     return true;
   if (s.PreviousHeadword.find(u'\n') != std::u16string::npos) {
     s.PreviousHeadword = ReplaceAll(s.PreviousHeadword, u"\n", u"");
@@ -63,14 +63,14 @@ bool RelativeAndMarkRules(Tagging& t) {
     if (Rule(s, kProc, 504, [&] { return Ends01(s) && s.token(-2) == s.PreviousHeadword; }))
       s.PreviousPluralFlag = 0;
     if (Rule(s, kProc, 505, [&] { return InWordList(u" a an the no ", LowerCased(s.token(-2))); })) {
-      if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsModifier)) return t.Flag(2);
+      if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsModifier)) return t.End(Finish::kLeave);
     }
     if (Rule(s, kProc, 507, [&] {
           return Ends01(s) && WordEnds(s, u"s") && s.token(2) == u"to" && s.PreviousPluralFlag == 0;
         })) {
       if (LookUpAs(s, kAsVerb)) {
         s.PluralFlag = 1;
-        return t.Flag(2);
+        return t.End(Finish::kLeave);
       }
     }
     // A plural noun after a plural noun: the first one is absorbed.
@@ -79,24 +79,24 @@ bool RelativeAndMarkRules(Tagging& t) {
         })) {
       if (LookUpAs(s, kAsNoun, Accept::kPlural)) {
         SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-        return t.Flag(2);
+        return t.End(Finish::kLeave);
       }
     }
   }
   if ((TypedRow(
-           t, 509, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, 2, Accept::kAny,
-           0) ||
+           t, 509, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, Finish::kLeave,
+           Accept::kAny, 0) ||
        TypedRow(
            t, 510,
            [](const State& st) {
              return CodesEndWith(st, u"9001") && st.PreviousClass == kClassModifier;
            },
-           kAsNoun, 2, Accept::kAny, 0)))
+           kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 511, [&] { return Ends01(s) && WordEnds(s, u"s") && s.token(1) != u" "; })) {
     if (LookUpAs(s, kAsNoun)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if ((TypedRow(
@@ -104,19 +104,19 @@ bool RelativeAndMarkRules(Tagging& t) {
            [](const State& st) {
              return CodesEndWith(st, u"9101") && InWordList(u" and or ", st.token(-2));
            },
-           kAsNoun, 2, Accept::kAny, 0) ||
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 513, [](const State& st) { return CodesEndWith(st, u"90") && st.slot(-1) != u"to"; },
-           kAsNoun, 2, Accept::kAny, 0) ||
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 514, [](const State& st) { return CodesEndWith(st, u"95"); }, kAsVerb, 2,
+           t, 514, [](const State& st) { return CodesEndWith(st, u"95"); }, kAsVerb, Finish::kLeave,
            Accept::kAny, 0) ||
        TypedRow(
            t, 515,
            [](const State& st) {
              return WordEnds(st, u"s") && st.SourceIndex == 1 && st.slot(-1) != u"to";
            },
-           kAsNoun, 2, Accept::kAny, 0)))
+           kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 516,
            [&] {
@@ -125,27 +125,27 @@ bool RelativeAndMarkRules(Tagging& t) {
       Rule(s, kProc, 517, [&] { return CodesEndWith(s, u"29") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb)) {
       s.IngFormFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 518, [&] { return CodesEndWith(s, u"98") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 519, [&] {
         return FindCode(s, u"95") == 0 && WordEnds(s, u"ing") &&
                InWordList(u" a an the my your our their his her its ", LowerCased(s.token(2)));
       })) {
-    if (LookUpPlain(s)) return t.Flag(2);
+    if (LookUpPlain(s)) return t.End(Finish::kLeave);
   }
   if ((TypedRow(
            t, 520,
            [](const State& st) {
              return Ends01(st) && !WordEnds(st, u"s") && st.mark(-1) == kNoMark;
            },
-           kAsNoun, 2, Accept::kAny, 0) ||
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 521,
            [](const State& st) {
@@ -155,7 +155,7 @@ bool RelativeAndMarkRules(Tagging& t) {
                         u"should ",
                         st.token(2));
            },
-           kAsNoun, 2, Accept::kAny, 0)))
+           kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
   return Ends01(s) && AfterNounRules(t);
 }
@@ -163,11 +163,11 @@ bool RelativeAndMarkRules(Tagging& t) {
 bool PreviousCodeRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 603, [&] { return CodesEndWith(s, u"05"); })) {
-    if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsModifier)) return t.Flag(2);
+    if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsModifier)) return t.End(Finish::kLeave);
   }
   if ((TypedRow(
-           t, 604, [](const State& st) { return BeginsWithCapital(st.TypedWord); }, kAsNoun, 2,
-           Accept::kAny, 0) ||
+           t, 604, [](const State& st) { return BeginsWithCapital(st.TypedWord); }, kAsNoun,
+           Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 605,
            [](const State& st) {
@@ -175,62 +175,62 @@ bool PreviousCodeRules(Tagging& t) {
                     !st.token(0).empty() && LowerChar(st.token(0)[0]) == st.token(0)[0] &&
                     BeginsWithCapital(st.token(-2));
            },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 606,
            [](const State& st) {
              return InWordList(u" a an the ", st.token(2)) && st.slot(-1) != u" " &&
                     st.TargetIndex > 2 && st.PreviousClass != kClassVerb;
            },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 607,
            [](const State& st) {
              return Ends01(st) && st.PreviousPluralFlag > 0 && WordEnds(st, u"s");
            },
-           kAsNoun, 2, Accept::kAny, 0) ||
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 608,
            [](const State& st) {
              return CodesEndWith(st, u"05") && st.token(1) == u" " &&
                     InWordList(u" a an the ", st.token(2)) && EndsWith(st.slot(-1), u"sti");
            },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 609, [](const State& st) { return st.token(2) == u"do"; }, kAsNoun, 2, Accept::kAny,
-           0) ||
+           t, 609, [](const State& st) { return st.token(2) == u"do"; }, kAsNoun, Finish::kLeave,
+           Accept::kAny, 0) ||
        TypedRow(
            t, 610,
            [](const State& st) {
              return CodesEndWith(st, u"88") && st.PreviousClass == kClassVerb;
            },
-           kAsNoun, 2, Accept::kAny, 0) ||
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 611, [](const State& st) { return CodesEndWith(st, u"03") && WordEnds(st, u"ing"); },
-           kAsNoun, 2, Accept::kAny, 0) ||
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 612, [](const State& st) { return WordEnds(st, u"ing") && st.TargetIndex == 0; },
-           kAsNoun, 2, Accept::kAny, 0) ||
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 613,
            [](const State& st) {
              return CodesEndWith(st, u"9001") && WordEnds(st, u"s") && st.PreviousPluralFlag == 0;
            },
-           kAsNoun, 2, Accept::kAny, 0)))
+           kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 614,
            [&] { return Ends01(s) && WordEnds(s, u"s") && s.PreviousPluralFlag == 0; })) {
     if (LookUpAs(s, kAsVerb)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if ((TypedRow(
-           t, 615, [](const State& st) { return Ends01(st) && WordEnds(st, u"ing"); }, kAsVerb, 2,
-           Accept::kAny, 0) ||
+           t, 615, [](const State& st) { return Ends01(st) && WordEnds(st, u"ing"); }, kAsVerb,
+           Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 616, [](const State& st) { return !CodesEndWith(st, u"95") && WordEnds(st, u"ing"); },
-           kAsModifier, 2, Accept::kAny, 0)))
+           kAsModifier, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 617, [&] {
         return CodesEndWith(s, u"08") && s.token(1) == u" " &&
@@ -238,54 +238,54 @@ bool PreviousCodeRules(Tagging& t) {
       })) {
     if (LookUpAs(s, kAsVerb)) {
       s.PluralFlag = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 618, [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb)) {
       s.VerbForm = 1;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 619, [&] { return CodesEndWith(s, u"61"); })) {
-    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.Flag(2);
+    if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   if ((TypedRow(
            t, 620, [](const State& st) { return CodesEndWith(st, u"0301") && IsQuestion(st); },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 621,
            [](const State& st) {
              return IsQuestion(st) && st.TargetIndex == 4 && st.slot(-2) != st.PreviousHeadword;
            },
-           kAsVerb, 2, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 622,
            [](const State& st) {
              return WordEnds(st, u"ing") && st.token(1) == u" " &&
                     InWordList(u" is are am was were ", st.token(2));
            },
-           kAsNoun, 2, Accept::kAny, 0) ||
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 623, [](const State& st) { return CodesEndWith(st, u"91") && WordEnds(st, u"ing"); },
-           kAsModifier, 2, Accept::kAny, 0) ||
+           kAsModifier, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 624,
            [](const State& st) {
              return Ends01(st) && (st.mark(-1) == kMarkPlural || st.PreviousPluralFlag > 0);
            },
-           kAsVerb, 2, Accept::kAny, 0)))
+           kAsVerb, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (s.TargetIndex > 2 &&
       (TypedRow(
-           t, 625, [](const State& st) { return EndsWith(st.slot(-1), u"voisi"); }, kAsVerb, 2,
-           Accept::kAny, 0) ||
+           t, 625, [](const State& st) { return EndsWith(st.slot(-1), u"voisi"); }, kAsVerb,
+           Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 626, [](const State& st) { return EndsWith(st.slot(-1), u"olisi"); }, kAsVerb, 2,
-           Accept::kAny, 0) ||
+           t, 626, [](const State& st) { return EndsWith(st.slot(-1), u"olisi"); }, kAsVerb,
+           Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 627, [](const State& st) { return EndsWith(st.slot(-1), u"pitäisi"); }, kAsVerb, 2,
-           Accept::kAny, 0)))
+           t, 627, [](const State& st) { return EndsWith(st.slot(-1), u"pitäisi"); }, kAsVerb,
+           Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 628, [&] { return s.LookupKey == u"so"; })) {
     AppendWord(s, u"niin", kClassPhrase);

@@ -76,7 +76,7 @@ bool ProgressiveRules(Tagging& t) {
           [](const State& st) {
             return WordEnds(st, u"ing") && InWordList(u" is are was were ", st.token(2));
           },
-          kAsNoun, 0, Accept::kNoun, 0))
+          kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
   // The Finnish perfect and conditional before an -ing word are auxiliaries.
   if (s.TargetIndex > 1 && WordEnds(s, u"ing")) {
@@ -106,7 +106,7 @@ bool ProgressiveRules(Tagging& t) {
       const std::u16string ending = HasBackVowel(s.slot(0)) ? u"mista" : u"mistä";
       s.setSlot(0, ReplaceAll(s.slot(0), u"minen", ending));
       s.CurrentClass = kClassFinnishPostposition;
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   if (Rule(s, kProc, 1509, [&] { return CodesEndWith(s, u"90") && WordEnds(s, u"ing"); })) {
@@ -115,7 +115,7 @@ bool ProgressiveRules(Tagging& t) {
   }
   if (TypedRow(
           t, 1510, [](const State& st) { return CodesEndWith(st, u"05") && WordEnds(st, u"ing"); },
-          kAsNoun, 0, Accept::kAny, 0))
+          kAsNoun, Finish::kGoOn, Accept::kAny, 0))
     return true;
   if (Rule(s, kProc, 1511, [&] { return WordEnds(s, u"iest"); })) {
     if (LookUpPlain(s, Accept::kAny, 4, u"y")) return true;
@@ -123,12 +123,12 @@ bool ProgressiveRules(Tagging& t) {
   if (Rule(s, kProc, 1512, [&] { return WordEnds(s, u"'s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 2)) {
       s.setGenitive(0, 1);
-      return t.Flag(2);
+      return t.End(Finish::kLeave);
     }
   }
   return TypedRow(
       t, 1513, [](const State& st) { return st.SourceIndex > 2 && EndsWith(st.token(-2), u"'s"); },
-      kAsNoun, 2, Accept::kNoun, 0);
+      kAsNoun, Finish::kLeave, Accept::kNoun, 0);
 }
 
 }  // namespace kelvor::entag

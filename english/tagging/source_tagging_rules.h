@@ -1,7 +1,7 @@
 // The rule groups of the English source-word analysis, in the order in which
 // TagEnglishSourceWord runs them. Each group returns true when one of its
-// rules finished the word (the procedure is then left); false lets the next
-// group run.
+// rules finished the word (the procedure is then left, with the answer the
+// rule gave); false lets the next group run.
 #pragma once
 
 #include <initializer_list>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "state/finish.h"
 #include "state/rule.h"
 #include "state/state.h"
 
@@ -46,25 +47,28 @@ struct Tagging {
   // The word before a rewrite that may have to be put back.
   std::u16string SavedKey;
   int HyphenPosition = 0;
+  // What the analysis answers its caller: kHandled or kLeave (the word is
+  // complete) as the rule that ended the word said; kGoOn when none said so.
+  Finish answer = Finish::kGoOn;
 
-  // Ends the word with the result flag set.
-  bool Flag(int value) {
-    s.RuleFiredFlag = value;
+  // Ends the word with `said` as the answer.
+  bool End(Finish said) {
+    answer = said;
     return true;
   }
 };
 
 // A rule whose action is one typed lookup: when its test holds the word is
-// looked up as `wanted`; a kept result ends the word with `flag` (2, or 0 to
-// leave with the flag unchanged). True when the rule ended the word.
-// The test is inline, so that a group's row tests are compiled into the
-// group; the lookup and its flag are TypedRowLookUp.
-bool TypedRowLookUp(Tagging& t, std::u16string_view wanted, int flag, Accept accept, int cut);
-inline bool TypedRow(Tagging& t, int number, bool (*when)(const State&),
-                     std::u16string_view wanted, int flag, Accept accept, int cut) {
+// looked up as `wanted`; a kept result ends the word with `said` as the
+// answer (kGoOn: the answer stays as it stands). True when the rule ended
+// the word. The test is inline, so that a group's row tests are compiled
+// into the group; the lookup and its answer are TypedRowLookUp.
+bool TypedRowLookUp(Tagging& t, std::u16string_view wanted, Finish said, Accept accept, int cut);
+inline bool TypedRow(Tagging& t, int number, bool (*when)(const State&), std::u16string_view wanted,
+                     Finish said, Accept accept, int cut) {
   State& s = t.s;
   if (!Rule(s, kTagProc, number, [&] { return when(s); })) return false;
-  return TypedRowLookUp(t, wanted, flag, accept, cut);
+  return TypedRowLookUp(t, wanted, said, accept, cut);
 }
 
 // The word ends in `ending`.
@@ -135,7 +139,7 @@ bool PreviousWordRules(Tagging& t);
 // Possessive forms, the plain lookup with its reading check, function words,
 // the fixed words and articles passed over.
 bool PossessiveAndFixedWordRules(Tagging& t);
-// The first series of context rules (the rule flag cleared, the word as
+// The first series of context rules (the answer cleared, the word as
 // typed taken afresh).
 bool FirstSeriesRules(Tagging& t);
 // The second series of context rules and the -men and -ves plurals.

@@ -40,11 +40,9 @@ inline void DropWord(State& s) {
   AppendCode(s, kCodeAbsorbed);
 }
 
-// Calls a sub-list, with the result flag cleared first, and tells whether
-// it finished the word.
+// Calls a sub-list and tells whether it answered that it finished the word.
 template <typename SubList>
 bool RunTested(State& s, SubList&& sub_list) {
-  s.RuleFiredFlag = 0;
   return sub_list(s) != Finish::kGoOn;
 }
 

@@ -36,7 +36,7 @@ void RuleLink16(State& s);
 void RuleLink17(State& s);
 
 // The inner blocks that links 3, 10 and 13 run in the middle of their rules.
-void RuleLink3Block(State& s);
+Finish RuleLink3Block(State& s);
 void RuleLink10Block(State& s);
 Finish RuleLink13Block(State& s);
 

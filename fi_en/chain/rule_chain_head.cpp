@@ -13,8 +13,6 @@ void OpenChainHead(State& s) {
   s.setSlot(0, Trim(s.slot(0)));
   s.PumpEvents();
   s.PumpEvents();
-  // The dispatcher leaves the flag at 1 after a word it found.
-  s.RuleFiredFlag = 0;
   s.CapitalisedToken = 0;
   if (s.CurrentClass == kClassFormReading7) {
     s.CurrentClass = kClassModifier;

@@ -332,12 +332,12 @@ Finish LinkRules(State& s) {
 }  // namespace
 
 Finish LinkToPreviousWord(State& s) {
-  s.RuleFiredFlag = 0;
   SetCur(s, LowerFirst(Cur(s)));
   const Finish said = LinkRules(s);
-  if (said != Finish::kGoOn) return ReportHandled(s, said);
-  if (ClosingRule(s) == Finish::kLeave) s.RuleFiredFlag = 2;
-  return Reported(s);
+  // A stretch that stopped without finishing the word leaves it to the
+  // caller; the closing rule is not tried.
+  if (said != Finish::kGoOn) return said == Finish::kHandled ? said : Finish::kGoOn;
+  return ClosingRule(s);
 }
 
 }  // namespace kelvor

@@ -116,13 +116,10 @@ Finish PlaceNounOpeningRules(State& s) {
 }  // namespace fien
 
 Finish PlaceNounModifier(State& s) {
-  s.RuleFiredFlag = 0;
-  for (auto stretch : {PlaceNounOpeningRules, PlaceNounMiddleRules, PlaceNounClosingRules}) {
-    const Finish outcome = stretch(s);
-    if (outcome == Finish::kHandled) s.RuleFiredFlag = 1;
-    if (outcome != Finish::kGoOn) return Reported(s);
-  }
-  return Reported(s);
+  const Finish said =
+      FirstEnding(s, {PlaceNounOpeningRules, PlaceNounMiddleRules, PlaceNounClosingRules});
+  // A stretch that stopped without finishing the word leaves it to the caller.
+  return said == Finish::kHandled ? said : Finish::kGoOn;
 }
 
 }  // namespace kelvor

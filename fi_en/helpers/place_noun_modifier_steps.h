@@ -10,9 +10,9 @@
 
 namespace kelvor::fien {
 
-// What a stretch of rules ends with: the next stretch runs, the word is
-// finished (the flag becomes 1), or the procedure ends with the word not
-// finished.
+// What a stretch of rules ends with: the next stretch runs (kGoOn), the word
+// is finished (kHandled), or the procedure ends with the word not finished
+// (kLeave).
 inline constexpr const char* kPlaceProc = "PlaceNounModifier";
 inline constexpr char16_t kPossessives[] = u" my your our their his her its ";
 inline constexpr char16_t kArticles[] = u" a an the ";

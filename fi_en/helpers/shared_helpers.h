@@ -41,13 +41,14 @@ void CompleteNounPhrase(State& s);
 
 // Fits the current word to the one before it (re-codes degree words, numbers
 // and genitive nouns, takes a leading "as" or "to be" into PendingWord, joins
-// a word with its case preposition to the previous one). RuleFiredFlag: 0 not
-// finished, 1 finished, 2 merged with its preposition into the previous slot.
+// a word with its case preposition to the previous one). Answers kGoOn when
+// the word is not finished, kHandled when a rule finished it, kLeave when it
+// merged with its preposition into the previous slot.
 Finish LinkToPreviousWord(State& s);
 
 // Places the noun of the current slot with its pending preposition, "to be",
-// intensifier, possessive and article. RuleFiredFlag is set to 0 on entry and
-// to 1 when a rule finished the word.
+// intensifier, possessive and article. Answers kHandled when a rule finished
+// the word, otherwise kGoOn.
 Finish PlaceNounModifier(State& s);
 
 }  // namespace kelvor

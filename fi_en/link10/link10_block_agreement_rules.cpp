@@ -60,10 +60,7 @@ bool Link10BlockPerfectSenseRules(State& s) {
                IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
     // The placement may finish the word; the block then ends.
-    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) {
-      s.RuleFiredFlag = 0;
-      return true;
-    }
+    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 508, [&] {
         return LastLettersIn(u" ut yt ", s.token(0), 2) && s.TargetIndex > 2 &&

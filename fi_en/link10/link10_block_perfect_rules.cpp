@@ -83,10 +83,7 @@ bool Link10BlockAuxiliaryRules(State& s) {
                (IsCasePreposition(s, FirstWord(Cur(s))) || StartsWith(Cur(s), u"with "));
       })) {
     // The placement may finish the word; the block then ends.
-    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) {
-      s.RuleFiredFlag = 0;
-      return true;
-    }
+    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 210, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && !s.slot(-2).empty() &&

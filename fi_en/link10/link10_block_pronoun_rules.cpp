@@ -187,7 +187,6 @@ bool Link10BlockDashCoordination(State& s) {
     // joins is put back, its text is what the join takes.
     const std::u16string codes = s.CodeString;
     PlaceNounModifier(s);
-    s.RuleFiredFlag = 0;
     const std::u16string placed = s.slotAt(s.TargetIndex);
     s.TargetIndex = t + 1;
     s.CodeString = codes;

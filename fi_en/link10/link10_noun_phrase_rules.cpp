@@ -32,7 +32,6 @@ void Link10PlacePreviousNoun(State& s) {
   DropLastCode(s);
   s.TargetIndex -= 2;
   PlaceNounModifier(s);
-  s.RuleFiredFlag = 0;
   if (!WordFinished(s)) AppendCode(s, previous_code);
   SetMarkRel(s, 0, kMarkVaParticiple);
   s.TargetIndex += 2;

@@ -123,13 +123,11 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
       SetCodeRel(s, 0, u"05");
       SetMarkRel(s, 0, kMarkNumeral);
       s.setGenitive(0, genitive);
-      s.RuleFiredFlag = 1;
       return true;
     }
     if (s.genitive(0) == 0 && s.PendingWord.empty()) {
       AppendCode(s, u"05");
       SetMarkRel(s, 0, kMarkNumeral);
-      s.RuleFiredFlag = 1;
       return true;
     }
   }

@@ -4,7 +4,7 @@
 // noun becomes "leave"); a few surnames and a given name that are also
 // ordinary words stay names; possessives follow the tracked antecedent;
 // three constructions join the word into an earlier slot. A rule that
-// finishes the word sets the flag and returns.
+// finishes the word answers kHandled.
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"

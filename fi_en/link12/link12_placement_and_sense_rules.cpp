@@ -249,7 +249,6 @@ bool Link12VerbAfterVerbRules(State& s) {
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 1417, [&] {

@@ -316,7 +316,6 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
       })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 444,

@@ -90,7 +90,6 @@ bool Link13BeAgreementRules(State& s) {
     s.setGenitive(0, 1);
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 709, [&] { return s.genitive(0) > 0; })) {
@@ -121,7 +120,6 @@ bool Link13BeAgreementRules(State& s) {
       })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 714, [&] {
@@ -136,7 +134,6 @@ bool Link13BeAgreementRules(State& s) {
         return s.code(-2) == u"01" && Cur(s) == u"between" && s.token(0) == u"välisen" &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    s.RuleFiredFlag = 1;
     return DropCurrentWord(s);
   }
   if (Rule(s, kProc, 716, [&] {

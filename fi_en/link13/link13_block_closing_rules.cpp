@@ -114,7 +114,7 @@ bool PerfectAndNameRules(State& s) {
         return s.CodeString == u"019503" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    if (SubRuleEnded(s, RewriteParticipleClause)) return true;
+    if (RunTested(s, RewriteParticipleClause)) return true;
   }
   if (Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&

@@ -81,7 +81,7 @@ bool SharedPrepositionRules(State& s) {
                s.TargetIndex > 2 && s.token(2) == u"on" &&
                s.tokenAt(s.SourceTokenCount) == u"?";
       })) {
-    if (SubRuleEnded(s, BuildWhatDoesHaveQuestion)) return true;
+    if (RunTested(s, BuildWhatDoesHaveQuestion)) return true;
   }
   if (Rule(s, kProc, 608, [&] {
         return !s.PendingWord.empty() && IsEntryOf(u" on in with ", s.PendingWord) &&

@@ -143,7 +143,7 @@ bool GenitiveJoinRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     DropLastCode(s);
     s.setGenitive(0, 0);
-    if (SubRuleEnded(s, RewriteParticipleClause)) return true;
+    if (RunTested(s, RewriteParticipleClause)) return true;
   }
   return false;
 }

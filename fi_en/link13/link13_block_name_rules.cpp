@@ -110,7 +110,7 @@ bool PhraseAndModalRules(State& s) {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && MarksAre(s, -4, u"pr  ");
       })) {
-    if (SubRuleEnded(s, RewriteParticipleClause)) return true;
+    if (RunTested(s, RewriteParticipleClause)) return true;
   }
   if (Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
@@ -290,7 +290,7 @@ bool PluralSenseAndFirstNameRules(State& s) {
     if (IsEntryOf(s.FemaleFirstNames, word)) s.TrackedPossessive = u"her";
     if (IsEntryOf(s.MaleFirstNames, word)) s.TrackedPossessive = u"his";
     s.FirstNameFlag = 1;
-    if (SubRuleEnded(s, JoinPersonName)) {
+    if (RunTested(s, JoinPersonName)) {
       AppendCode(s, u"01");
       return true;
     }

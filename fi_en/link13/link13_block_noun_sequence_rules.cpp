@@ -171,7 +171,7 @@ bool VerbAgreementRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    if (SubRuleEnded(s, RewriteParticipleClause)) return true;
+    if (RunTested(s, RewriteParticipleClause)) return true;
   }
   if (Rule(s, kProc, 518, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -235,7 +235,7 @@ bool PrepositionPhraseRules(State& s) {
     }
     if (StartsWith(phrase, u"to be ") && EndsWith(phrase, u"ing")) preposition = false;
     // The word placed and finished by the helper ends the block.
-    if (preposition && SubRuleEnded(s, PlaceNounModifier)) return true;
+    if (preposition && RunTested(s, PlaceNounModifier)) return true;
   }
   if (Rule(s, kProc, 525, [&] {
         return !s.PendingWord.empty() && IsCasePreposition(s, s.PendingWord) &&

@@ -16,12 +16,13 @@ namespace kelvor {
 // verb in its dictionary form.
 void RewritePronounAsPastSubject(State& s);
 // A question word, an adessive noun and "on" ("Mitä autolla on?") become a
-// question with "does"/"do" and "have"; the "on" is consumed. Sets the flag
-// to 1 when it built the question.
+// question with "does"/"do" and "have"; the "on" is consumed. Answers
+// kHandled when it built the question, otherwise kGoOn.
 Finish BuildWhatDoesHaveQuestion(State& s);
 // A first name followed by a capitalised word: the surname joined into the
 // name's slot when the dictionary gives it as itself, otherwise the lookup
-// taken back. Sets the flag to 1 when it finished the first name.
+// taken back. Answers kHandled when it finished the first name, otherwise
+// kGoOn.
 Finish JoinPersonName(State& s);
 
 namespace fien {
@@ -62,23 +63,14 @@ bool CapitalFirst(std::u16string_view t);
 // The first character of the text equals its lower-case form; false for an
 // empty text.
 bool LowerFirstChar(std::u16string_view t);
-// Runs a sub-rule of the block, with the result flag cleared first; true when
-// it reported that it finished the word.
-template <typename SubRule>
-bool SubRuleEnded(State& s, SubRule&& sub_rule) {
-  s.RuleFiredFlag = 0;
-  return sub_rule(s) != Finish::kGoOn;
-}
 // The mark (2 wide) or the marks (4 or 6 wide) from the slot k away on.
 inline bool MarkIs(const State& s, int k, std::u16string_view mark) { return s.mark(k) == mark; }
 inline bool MarksAre(const State& s, int k, std::u16string_view marks) {
   return s.mark(k, static_cast<int>(marks.size())) == marks;
 }
-// Ends the word for the block: RuleFiredFlag := 1, and true.
-inline bool Fire(State& s) {
-  s.RuleFiredFlag = 1;
-  return true;
-}
+// Ends the word for the block: the stretch answers true, and the block
+// answers kHandled.
+inline bool Fire(State&) { return true; }
 
 }  // namespace fien
 }  // namespace kelvor

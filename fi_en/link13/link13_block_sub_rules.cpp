@@ -46,21 +46,20 @@ Finish BuildWhatDoesHaveQuestion(State& s) {
         return fien::LastLettersIn(u" lla llä ", s.token(0), 3) &&
                IsEntryOf(u" what where when why how ", s.slot(-2)) && s.token(2) == u"on";
       }))
-    return Reported(s);
+    return Finish::kGoOn;
   s.setSlot(-2, s.slot(-2) + u" " + std::u16string(auxiliary));
   MatchCapitalisationAndPlural(s);
   s.setSlot(0, u"the " + s.slot(0) + u" have");
   AppendCode(s, u"88");
   s.SourceIndex += 2;
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 Finish JoinPersonName(State& s) {
   using namespace fien;
     // The name must be followed by a blank and a capitalised word.
-  if (!InRange([&] { return s.token(1) == u" "; })) return Reported(s);
-  if (!InRange([&] { return !NotUpperStart(s.token(2)); })) return Reported(s);
+  if (!InRange([&] { return s.token(1) == u" "; })) return Finish::kGoOn;
+  if (!InRange([&] { return !NotUpperStart(s.token(2)); })) return Finish::kGoOn;
   const std::u16string name = Lower(s.token(0));
   if (Rule(s, "JoinPersonName", 3, [&] { return IsEntryOf(s.FemaleFirstNames, name); })) {
     s.TrackedPossessive = u"her";
@@ -70,7 +69,7 @@ Finish JoinPersonName(State& s) {
     s.TrackedPossessive = u"his";
     s.FirstNameFlag = 1;
   }
-  if (s.FirstNameFlag <= 0) return Reported(s);
+  if (s.FirstNameFlag <= 0) return Finish::kGoOn;
   const int name_slot = s.TargetIndex;
   const std::u16string next = Lower(s.token(2));
   const int previous_plural = s.PreviousPluralFlag;
@@ -88,13 +87,12 @@ Finish JoinPersonName(State& s) {
     s.setSlotAt(name_slot, s.slotAt(name_slot) + u" " + s.slotAt(name_slot + 1));
     s.TargetIndex = name_slot;
     s.SourceIndex += 2;
-    s.RuleFiredFlag = 1;
   };
   if (Rule(s, "JoinPersonName", 7, [&] {
         return s.FoundFlag > 0 && !s.PendingWord.empty() && s.token(0) == s.slotAt(name_slot);
       })) {
     join();
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, "JoinPersonName", 8, [&] {
         return s.FoundFlag > 0 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
@@ -104,8 +102,7 @@ Finish JoinPersonName(State& s) {
     trial.Undo();
     s.PreviousPluralFlag = previous_plural;
     s.PendingWord.clear();
-    s.RuleFiredFlag = 1;
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (Rule(s, "JoinPersonName", 9, [&] {
         return s.genitiveAt(name_slot + 1) > 0 && s.FoundFlag > 0 &&
@@ -116,26 +113,25 @@ Finish JoinPersonName(State& s) {
     s.CurrentClass = kClassNoun;
     s.setGenitiveAt(name_slot, 0);
     s.setSeparator(u", ");
-    return Reported(s);
+    return Finish::kGoOn;
   }
   s.LookupKey = next;
   if (Rule(s, "JoinPersonName", 10, [&] { return s.FoundFlag > 0 && s.slotAt(name_slot + 1) == next; })) {
     join();
-    return Reported(s);
+    return Finish::kHandled;
   }
   if (s.FoundFlag <= 0) {
     // Nothing was found: nothing of the trial stays.
     trial.Undo();
     s.PreviousPluralFlag = previous_plural;
     s.LookupKey = next;
-    return Reported(s);
+    return Finish::kGoOn;
   }
   Rule(s, "JoinPersonName", 12, [] { return true; });
   trial.Undo();
   s.PreviousPluralFlag = previous_plural;
   s.LookupKey = name;
-  s.RuleFiredFlag = 1;
-  return Reported(s);
+  return Finish::kHandled;
 }
 
 }  // namespace kelvor

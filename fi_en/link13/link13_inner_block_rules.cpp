@@ -75,7 +75,6 @@ void AfterInnerBlock(State& s) {
 bool Link13InnerBlockAndPassiveRules(State& s) {
   PrepareForInnerBlock(s);
   if (Rule(s, kProc, 606, [&] { return true; })) {
-    s.RuleFiredFlag = 0;
     const Finish said = RuleLink13Block(s);
     if (said != Finish::kGoOn) return true;
   }
@@ -152,13 +151,11 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     const std::u16string auxiliary = s.PreviousPluralFlag == 0 ? u"has been " : u"have been ";
     ConjugateEnglishVerb(s);
     SetCur(s, auxiliary + Cur(s));
-    s.RuleFiredFlag = 1;
     return CodeParticiple(s);
   }
   if (Rule(s, kProc, 619, [&] { return CodesEnd(s, u"88") && passive_participle(); })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"been " + Cur(s));
-    s.RuleFiredFlag = 1;
     return CodeParticiple(s);
   }
   const auto verb_after_prepositional_noun = [&] {
@@ -170,7 +167,6 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
         return verb_after_prepositional_noun() && s.CurrentToken != s.token(0);
       })) {
     AppendCode(s, u"03");
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 621, [&] {
@@ -178,7 +174,6 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 622, [&] {
@@ -191,7 +186,6 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 624, [&] {
@@ -231,7 +225,6 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     s.TargetIndex -= 4;
     SetMarkAt(s, s.TargetIndex, u"    ");
-    s.RuleFiredFlag = 1;
     return true;
   }
   return false;

@@ -132,7 +132,6 @@ bool Link13GenitiveOpeningRules(State& s) {
   if (Rule(s, kProc, 516, [&] { return s.TargetIndex > 2 && PastPassive(s); })) {
     if (s.PreviousPluralFlag > 0) SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
     s.CurrentClass = kClassVerb;
-    s.RuleFiredFlag = 1;
     return CodeWithMark(s, u"03", kMarkPastParticiple);
   }
   if (Rule(s, kProc, 517,
@@ -143,7 +142,6 @@ bool Link13GenitiveOpeningRules(State& s) {
   }
   if (Rule(s, kProc, 518, [&] { return PastPassive(s); })) {
     s.CurrentClass = kClassVerb;
-    s.RuleFiredFlag = 1;
     return CodeWithMark(s, u"03", kMarkPastParticiple);
   }
   if (Rule(s, kProc, 519,

@@ -1,7 +1,7 @@
 // The sub-rules of link 13 of the Finnish-to-English rule list: each does the
-// work of one rule too long to stand inline. Those that take the flag set it
-// to 1 when they handled the word (the caller then ends the word) and leave
-// it alone otherwise.
+// work of one rule too long to stand inline. Those that answer a Finish
+// answer kHandled when they handled the word (the caller then ends the word)
+// and kGoOn otherwise.
 #pragma once
 
 #include "state/finish.h"

@@ -25,7 +25,6 @@ bool ToBeAfterGenitive(State& s, int number, std::u16string_view codes) {
     return false;
   SetCodeRel(s, -2, kCodeAbsorbed);
   AppendCode(s, kCodeAbsorbed);
-  s.RuleFiredFlag = 1;
   return true;
 }
 
@@ -39,7 +38,6 @@ bool WordFixGroup(State& s, int well, int first_fix, void (*between)(State&)) {
                (LowerIs(s.slot(-2), u"well") || LowerIs(s.slot(-2), u"the well"));
       })) {
     FoldIntoPrevious(s, u"really " + Cur(s));
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (between) between(s);
@@ -100,7 +98,6 @@ bool Link13WordFixRules(State& s) {
     s.setSlot(-4, u"does not " + Cur(s));
     s.TargetIndex -= 2;
     SetCodeRel(s, 0, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (WordFixGroup(s, 640, 642, JoinIntensifier)) return true;
@@ -112,7 +109,6 @@ bool Link13WordFixRules(State& s) {
   // slots.
   if (Rule(s, kProc, 651, [&] { return Cur(s) == u"se"; })) {
     s.TargetIndex -= 2;
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 652, [&] {

@@ -178,8 +178,6 @@ bool Link16ClosingVerbRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return true;
   }
-  // The flag is cleared before the participle rules, so that a value left by
-  // an earlier helper never ends the word here.
   if (Rule(s, kProc, 1020, [&] {
         return CodesEnd(s, u"010301") && StartsWith(s.slot(-6), u"as ") &&
                s.mark(-6, 6) == u"  pp  ";

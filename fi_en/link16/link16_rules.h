@@ -77,8 +77,8 @@ bool Link16GenitiveJoinRules(State& s);
 bool Link16ClosingVerbRules(State& s);
 
 // An attribute phrase "<prepositional phrase> being <head>" becomes "<head>
-// <prepositional phrase>". Sets the flag to 1 when it consumed the current
-// word; never clears it.
+// <prepositional phrase>". Answers kHandled when it consumed the current
+// word.
 Finish MergeBeingPhrase(State& s);
 
 // "X- ja Y": Y, two words on, is translated and joined to X's slot as

@@ -55,12 +55,8 @@ void FoldGenitiveJoin(State& s, std::u16string_view joined) {
   SetCodeRel(s, 0, kCodeAbsorbed);
 }
 
-// A being-phrase merge, with the result flag cleared first as the other
-// sub-rules are run: whether it consumed the current word.
-bool BeingPhraseMerged(State& s) {
-  s.RuleFiredFlag = 0;
-  return MergeBeingPhrase(s) != Finish::kGoOn;
-}
+// A being-phrase merge: whether it consumed the current word.
+bool BeingPhraseMerged(State& s) { return MergeBeingPhrase(s) != Finish::kGoOn; }
 
 }  // namespace
 

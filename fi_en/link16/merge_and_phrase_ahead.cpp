@@ -28,10 +28,8 @@ void PlacePhraseInOwnSlot(State& s) {
   const std::u16string marks = s.MarkString;
   std::u16string slots[4];
   for (int k = 0; k < 4; ++k) slots[k] = s.slotAt(index - 3 + k);
-  // Only where the phrase went counts here: the result flag is kept.
-  const int kept = s.RuleFiredFlag;
+  // Only where the phrase went counts here, not the placement's answer.
   PlaceNounModifier(s);
-  s.RuleFiredFlag = kept;
   if (s.TargetIndex == index && s.CodeString == codes) return;
   s.TargetIndex = index;
   s.CodeString = codes;

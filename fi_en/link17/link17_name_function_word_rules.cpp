@@ -115,8 +115,6 @@ bool Link17NameAndFunctionWordRules(State& s) {
     for (const auto& row : kNegatedPerfects)
       if (s.slot(-4) == row.negated_do) s.setSlot(-4, row.perfect);
   }
-  // The flag is looked at only when the link was called: a value left by an
-  // earlier helper does not end the word.
   if (Rule(s, kProc, 509, [&] {
         return s.CurrentClass == kClassOther && Contains(Cur(s), u" ") &&
                !StartsWith(Cur(s), u"to be ");

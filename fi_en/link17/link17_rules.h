@@ -88,8 +88,8 @@ inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) ==
 inline bool IsPossessiveWord(std::u16string_view w) {
   return IsEntryOf(u" my your our their his her its ", w);
 }
-// Calls a helper that may finish the word, its result flag cleared first;
-// true when it did.
+// Calls a helper that may finish the word; true when it said so or the word
+// is finished.
 template <typename Helper>
 bool FinishedBy(State& s, Helper&& helper) {
   return RunTested(s, helper) || WordFinished(s);

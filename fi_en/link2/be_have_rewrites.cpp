@@ -3,7 +3,7 @@
 // becomes the past participle of a perfect ("is" + "gone": "has gone"), and
 // a pronoun with a negated "do" into the pronoun with a negated "be" ("you
 // do not" + "teacher": "you are not the teacher"). They change slot texts
-// only: no code, mark or index, and the result flag is left at 0.
+// only: no code, mark or index.
 #include <array>
 #include <string>
 #include <string_view>
@@ -68,7 +68,6 @@ void ReplaceBeWordsInSlot(State& s, int k, int first) {
 
 void ReplaceBeWithHave(State& s) {
   constexpr const char* kProc = "ReplaceBeWithHave";
-  s.RuleFiredFlag = 0;
   // The slot two back is the form of "be" alone; each test sees the result
   // of the one before, so "am" becomes "have" once.
   for (int i = 0; i < 5; ++i) {
@@ -95,7 +94,6 @@ void ReplaceBeWithHaveInPhrase(State& s) {
 
 void ReplaceDoNotWithBeNot(State& s) {
   constexpr const char* kProc = "ReplaceDoNotWithBeNot";
-  s.RuleFiredFlag = 0;
   bool rewritten = false;
   for (int i = 0; i < 7; ++i) {
     if (Rule(s, kProc, 1 + i,

@@ -41,7 +41,7 @@ void StripArticlesTwoBack(State& s, bool the_too) {
 }
 
 // Rules 1 to 10.
-bool Link3BlockClauseArticleRules(State& s) {
+Finish Link3BlockClauseArticleRules(State& s) {
   const long b = FirstBlank(Cur(s));
   if (Rule(s, kProc, 401, [&] {
         return b > 0 && CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
@@ -109,7 +109,7 @@ bool Link3BlockClauseArticleRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  return false;
+  return Finish::kGoOn;
 }
 
 // The test Rules 11 and 12 share.
@@ -119,7 +119,7 @@ bool PlainNounAfterNoun(const State& s) {
 }
 
 // Rules 11 to 20.
-bool Link3BlockJoinAdpositionRules(State& s) {
+Finish Link3BlockJoinAdpositionRules(State& s) {
   if (Rule(s, kProc, 411, [&] { return PlainNounAfterNoun(s) && EndsWith(s.slot(-2), u" and"); })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
@@ -169,7 +169,7 @@ bool Link3BlockJoinAdpositionRules(State& s) {
                s.slot(-2) == u"the other";
       })) {
     MergeAndGoOn(s, u"other " + Cur(s));
-    return true;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 418, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.slot(-2) == u"are can";
@@ -182,7 +182,7 @@ bool Link3BlockJoinAdpositionRules(State& s) {
                HasPossessiveSuffix(s.token(0)) && s.mark(-2) == kMarkGenitive;
       })) {
     MergeWithBlank(s);
-    return true;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 420, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"as" &&
@@ -194,14 +194,13 @@ bool Link3BlockJoinAdpositionRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return EndBlockHandled(s);
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool Link3BlockEndRules(State& s) {
-  if (Link3BlockClauseArticleRules(s)) return true;
-  return Link3BlockJoinAdpositionRules(s);
+Finish Link3BlockEndRules(State& s) {
+  return FirstEnding(s, {Link3BlockClauseArticleRules, Link3BlockJoinAdpositionRules});
 }
 
 }  // namespace kelvor::fien

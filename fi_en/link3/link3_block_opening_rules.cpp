@@ -45,7 +45,7 @@ constexpr FirstWordRow kFirstWordRows[] = {
 };
 
 // Rules 1 to 21.
-bool Link3BlockQuestionOpeningRules(State& s) {
+Finish Link3BlockQuestionOpeningRules(State& s) {
   if (Rule(s, kProc, 101, [&] {
         return LastToken(s) == u"?" && s.TargetIndex > 1 && s.CurrentClass == kClassVerb &&
                s.VerbForm > 0;
@@ -61,7 +61,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
     }
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, kCodePhrase);
-    return EndBlockLeaving(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 104, [&] { return Cur(s) == u"until the end of"; }))
     s.CurrentClass = kClassAdposition;
@@ -70,7 +70,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
                s.slot(-2) == u"year";
       })) {
     FoldWithBlank(s);
-    return EndBlockLeaving(s);
+    return EndBlockHandled(s);
   }
   if (Rule(s, kProc, 106, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
     s.CurrentClass = kClassNoun;
@@ -160,7 +160,7 @@ bool Link3BlockQuestionOpeningRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return EndBlockHandled(s);
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // The typed word begins with a capital and stayed as typed.
@@ -169,7 +169,7 @@ bool UntranslatedName(const State& s) {
 }
 
 // Rules 22 to 32: names.
-bool Link3BlockNameRules(State& s) {
+Finish Link3BlockNameRules(State& s) {
   if (Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && LowerSlot(s, -2) == LowerToken(s, -2);
@@ -225,7 +225,7 @@ bool Link3BlockNameRules(State& s) {
                NotLowerStart(s.token(-2));
       })) {
     MergeTakingGenitive(s);
-    return true;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -257,14 +257,13 @@ bool Link3BlockNameRules(State& s) {
     FoldWithBlank(s);
     return EndBlockHandled(s);
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool Link3BlockOpeningRules(State& s) {
-  if (Link3BlockQuestionOpeningRules(s)) return true;
-  return Link3BlockNameRules(s);
+Finish Link3BlockOpeningRules(State& s) {
+  return FirstEnding(s, {Link3BlockQuestionOpeningRules, Link3BlockNameRules});
 }
 
 }  // namespace kelvor::fien

@@ -26,7 +26,7 @@ void PlaceCasePrepositionBeforeGenitive(State& s) {
 }
 
 // Rules 1 to 11.
-bool Link3BlockJoinPrepositionRules(State& s) {
+Finish Link3BlockJoinPrepositionRules(State& s) {
   if (Rule(s, kProc, 201, [&] { return Contains(Cur(s), u"-in "); })) {
     SetCur(s, ReplaceAll(Cur(s), u"-in ", u" "));
     s.PendingWord = u"in";
@@ -77,7 +77,7 @@ bool Link3BlockJoinPrepositionRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     MergeWithBlank(s);
-    return true;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 208, [&] {
         return CodesEnd(s, u"98") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -111,12 +111,12 @@ bool Link3BlockJoinPrepositionRules(State& s) {
   }
   // A noun that still carries its pending word is left to the link's rules.
   if (Rule(s, kProc, 211, [&] { return !s.PendingWord.empty() && IsNounClass(s.CurrentClass); }))
-    return true;
-  return false;
+    return Finish::kLeave;
+  return Finish::kGoOn;
 }
 
 // Rules 12 to 25.
-bool Link3BlockAuxiliaryPossessionRules(State& s) {
+Finish Link3BlockAuxiliaryPossessionRules(State& s) {
   if (Rule(s, kProc, 212, [&] {
         return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 &&
                s.CurrentClass == kClassSubjectPronoun &&
@@ -168,13 +168,13 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
         return s.token(2) == u"on" && FirstBlank(Cur(s)) > 0 && s.CurrentClass == kClassOther &&
                IsAdessive(s.token(0));
       })) {
-    PlaceNounModifier(s);
+    const Finish placed = PlaceNounModifier(s);
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" has");
     s.SourceIndex += 2;
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();
-    return true;
+    return placed == Finish::kHandled ? placed : Finish::kLeave;
   }
   if (Rule(s, kProc, 218, [&] {
         return CodesEnd(s, u"0103") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -194,7 +194,7 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
     const int genitive = s.genitive(0);
     FoldWithBlank(s);
     s.setGenitive(0, genitive);
-    return true;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -228,16 +228,15 @@ bool Link3BlockAuxiliaryPossessionRules(State& s) {
                s.genitive(0) == 0;
       })) {
     FoldWithBlank(s);
-    return true;
+    return Finish::kLeave;
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool Link3BlockPrepositionRules(State& s) {
-  if (Link3BlockJoinPrepositionRules(s)) return true;
-  return Link3BlockAuxiliaryPossessionRules(s);
+Finish Link3BlockPrepositionRules(State& s) {
+  return FirstEnding(s, {Link3BlockJoinPrepositionRules, Link3BlockAuxiliaryPossessionRules});
 }
 
 }  // namespace kelvor::fien

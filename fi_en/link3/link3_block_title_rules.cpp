@@ -43,13 +43,13 @@ std::optional<int> ArticleSlotForObject(const State& s) {
 }
 
 // Rules 1 to 14.
-bool Link3BlockTitleSpeechRules(State& s) {
+Finish Link3BlockTitleSpeechRules(State& s) {
   if (Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(s.TitleWords, s.slot(-2));
       })) {
     MergeTakingGenitive(s);
-    return true;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 302, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier; }))
     AbsorbPrevious(s);
@@ -113,7 +113,7 @@ bool Link3BlockTitleSpeechRules(State& s) {
                s.PendingWord.empty() && s.slot(-2) == u"could be";
       })) {
     s.setSlot(-2, u"can");
-    return true;
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 312, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"finnish" && s.token(0) == u"suomalaista" &&
@@ -138,11 +138,11 @@ bool Link3BlockTitleSpeechRules(State& s) {
     s.CodeString = u"01";
     return EndBlockHandled(s);
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 // Rules 15 to 27.
-bool Link3BlockInversionArticleRules(State& s) {
+Finish Link3BlockInversionArticleRules(State& s) {
   if (Rule(s, kProc, 315, [&] { return EndsWith(Cur(s), u"-year old"); }))
     SetCur(s, ReplaceAll(Cur(s), u"year old", u"year-old"));
   if (Rule(s, kProc, 316, [&] { return Contains(Cur(s), u"it has "); }))
@@ -193,7 +193,7 @@ bool Link3BlockInversionArticleRules(State& s) {
     const std::optional<int> chosen = ArticleSlotForObject(s);
     if (chosen && s.CurrentClass == kClassNoun) {
       PrependArticleAt(s, *chosen);
-      return true;
+      return Finish::kLeave;
     }
   }
   if (Rule(s, kProc, 324, [&] {
@@ -225,14 +225,13 @@ bool Link3BlockInversionArticleRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return EndBlockHandled(s);
   }
-  return false;
+  return Finish::kGoOn;
 }
 
 }  // namespace
 
-bool Link3BlockTitleRules(State& s) {
-  if (Link3BlockTitleSpeechRules(s)) return true;
-  return Link3BlockInversionArticleRules(s);
+Finish Link3BlockTitleRules(State& s) {
+  return FirstEnding(s, {Link3BlockTitleSpeechRules, Link3BlockInversionArticleRules});
 }
 
 }  // namespace kelvor::fien

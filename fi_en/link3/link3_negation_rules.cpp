@@ -118,7 +118,6 @@ bool Link3NegationJoinRules(State& s) {
                s.HeldPhraseVerb.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
-    s.RuleFiredFlag = 2;
     return true;
   }
   if (Rule(s, kProc, 414,
@@ -225,9 +224,7 @@ bool Link3NegationRules(State& s) {
   // Every word that reaches this point runs the inner block; the word is
   // finished when the block says so or ended it.
   if (Rule(s, kProc, 421, [] { return true; })) {
-    s.RuleFiredFlag = 0;
-    RuleLink3Block(s);
-    if (HelperEndedWord(s)) return true;
+    if (WordEnded(s, RuleLink3Block(s))) return true;
   }
   return Link3NameGenitiveRules(s);
 }

@@ -89,7 +89,6 @@ bool Link3JoinIngRules(State& s) {
       })) {
     FoldIntoPrevious(s, u"to " + Cur(s) + u" " + s.slot(-2));
     SetMarkRel(s, 0, kMarkPreposition);
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 309, [&] {

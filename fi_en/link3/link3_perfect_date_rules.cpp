@@ -209,7 +209,6 @@ bool Link3WordFixStemRules(State& s) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, u"map of " + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
     return true;
   }
   return false;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -45,11 +46,13 @@ bool Link3SubjectRules(State& s);
 // The closing rules: word classes, possession, coordination.
 bool Link3ClosingRules(State& s);
 
-// The inner block, in the order it runs them; true when the block returns.
-bool Link3BlockOpeningRules(State& s);
-bool Link3BlockPrepositionRules(State& s);
-bool Link3BlockTitleRules(State& s);
-bool Link3BlockEndRules(State& s);
+// The inner block, in the order it runs them. Each answers kHandled when a
+// rule of it ended the word, kLeave when a rule stopped the block without
+// that (the link goes on), kGoOn when none stopped it.
+Finish Link3BlockOpeningRules(State& s);
+Finish Link3BlockPrepositionRules(State& s);
+Finish Link3BlockTitleRules(State& s);
+Finish Link3BlockEndRules(State& s);
 
 }  // namespace fien
 

@@ -161,17 +161,8 @@ inline bool FixedWordHolds(const State& s, const FixedWordRow& row) {
   return Cur(s) == row.text && row.further(s);
 }
 
-// The inner block's rule ended the word: the result flag says it was handled
-// (1), and the block stops.
-inline bool EndBlockHandled(State& s) {
-  s.RuleFiredFlag = 1;
-  return true;
-}
-// The inner block's rule ended the word and finished it itself: the result
-// flag says so (2), and the block stops.
-inline bool EndBlockLeaving(State& s) {
-  s.RuleFiredFlag = 2;
-  return true;
-}
+// The inner block's rule ended the word (coded it, or folded it into the
+// slot before): the block stops and answers that the word was handled.
+inline Finish EndBlockHandled(State&) { return Finish::kHandled; }
 
 }  // namespace kelvor::fien

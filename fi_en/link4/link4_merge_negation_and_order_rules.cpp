@@ -199,7 +199,6 @@ bool Link4ArticleAndOrderRules(State& s) {
       })) {
     s.setSlot(-2, u"could");
     AppendCode(s, u"03");
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 1102, [&] {
@@ -208,7 +207,6 @@ bool Link4ArticleAndOrderRules(State& s) {
       })) {
     s.setSlot(-4, u"could");
     AppendCode(s, u"03");
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 1103,

@@ -67,7 +67,7 @@ void Link4MergeBack(State& s, int back, std::u16string_view joined);
 }  // namespace fien
 
 // An English -ing phrase for a Finnish -minen verbal noun in the current
-// slot; sets the flag to 1 when it finished the word.
+// slot; answers kHandled when it finished the word.
 Finish TranslateVerbalNoun(State& s);
 // "do"/"does"/"did" held before the verb made to agree with the subject;
 // kHandled when it finished the word.

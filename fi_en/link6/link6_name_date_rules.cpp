@@ -64,7 +64,6 @@ bool Link6NameComparativeRules(State& s) {
       })) {
     // A first name with its surname; the completion never finishes the
     // word, so the word goes on.
-    s.RuleFiredFlag = 0;
     CompleteNounPhrase(s);
   }
   if (Rule(s, kProc, 707, [&] {

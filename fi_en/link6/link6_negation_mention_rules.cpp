@@ -223,7 +223,6 @@ bool Link6ParticleNegationRules(State& s) {
     s.appendSlot(u" ");
     s.appendSlot(u"not");
     AppendCode(s, u"8878");
-    s.RuleFiredFlag = 1;
     return true;
   }
   if (Rule(s, kProc, 130,

@@ -265,7 +265,6 @@ bool Link6SensePendingRules(State& s) {
     SetCur(s, Cur(s) + (s.token(2) == u"on" ? u" has" : u" had"));
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);
-    s.RuleFiredFlag = 1;
     return true;
   }
   return false;

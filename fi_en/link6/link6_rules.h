@@ -35,16 +35,16 @@ bool Link6MergeClosingRules(State& s);
 }  // namespace fien
 
 // Finishes a noun of an "and"/"or" coordination: a following "ja"/"tai" is
-// consumed into " and"/" or" (the word is finished, the flag set), a noun
+// consumed into " and"/" or" (the word is finished: kHandled), a noun
 // after a written conjunction is merged into it (the merged slot goes on as
 // the current word), and two prepositional phrases around "and"/"or" are
-// joined. Never clears the flag.
+// joined.
 Finish TranslateNounCoordination(State& s);
 
 // Folds a current slot that repeats the previous word's preposition before a
 // possessive determiner ("in his" + "house") into the previous slot; the
-// repeated preposition is removed from the current slot in any case. Sets
-// the flag when it folded the word.
+// repeated preposition is removed from the current slot in any case.
+// Answers kHandled when it folded the word.
 Finish MergePossessivePhrase(State& s);
 
 }  // namespace kelvor

@@ -93,7 +93,6 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
                  s.token(1) == u" " && NotLowerStart(s.token(2));
         })) {
       // The noun before a capitalised word: a name may follow it.
-      s.RuleFiredFlag = 0;
       CompleteNounPhrase(s);
     }
   }

@@ -66,7 +66,7 @@ inline bool BeginsWithDigit(std::u16string_view text) {
 
 // Writes "do not", "does not", "did not" or a negated perfect in front of the
 // verb of a Finnish negated verb, empties the negative verb's slot and codes
-// the verb. Sets the flag to 1 when it handled the word; otherwise nothing
+// the verb. Answers kHandled when it handled the word; otherwise nothing
 // changes.
 Finish BuildNegativeAuxiliary(State& s);
 

@@ -127,14 +127,11 @@ const HandlerCase kHandlers[] = {
        return std::nullopt;
      }, Flag::kUntouched, true},
     {"TagEnglishSourceWord", "ES", [](State& s) -> std::optional<Finish> { return TagEnglishSourceWord(s); },
-     Flag::kCleared},
-    {"TranslateHyphenatedEnglish", "ES", [](State& s) -> std::optional<Finish> {
-       TranslateHyphenatedEnglish(s);
-       return std::nullopt;
-     },
-     Flag::kUntouched},
+     Flag::kNotUsed},
+    {"TranslateHyphenatedEnglish", "ES",
+     [](State& s) -> std::optional<Finish> { return TranslateHyphenatedEnglish(s); }, Flag::kNotUsed},
     {"TranslateEnglishPronoun", "ES", [](State& s) -> std::optional<Finish> { return TranslateEnglishPronoun(s); },
-     Flag::kUntouched},
+     Flag::kNotUsed},
     {"AnalyseEnglishWordForm", "ES", [](State& s) -> std::optional<Finish> {
        AnalyseEnglishWordForm(s);
        return std::nullopt;

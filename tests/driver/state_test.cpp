@@ -153,7 +153,10 @@ TEST(Resets, RunStartGivesTheRunItsFirstValues) {
   s.StopRequested = 1;
   s.FoundFlag = 1;
   s.MilitaryWordSeen = 1;
+  // What a run that returned early (a single-word look-up) left unsplit.
+  s.WorkingText = u"Yksi.@@ Kaksi.@@";
   s.ResetRunStart();
+  EXPECT_EQ(s.WorkingText.Text(), u"");
   EXPECT_EQ(s.MentionedNouns, u" ");
   EXPECT_EQ(s.ListedUnknownWords, u"*");
   EXPECT_EQ(s.TrackedPossessive, u"its");

@@ -13,7 +13,6 @@
 #include "state/codes.h"
 #include "state/state.h"
 #include "tests/english/english_sentence.h"
-#include "tests/support/finish_check.h"
 #include "tests/support/lexicon_fixture.h"
 
 namespace kelvor::testing {
@@ -70,7 +69,9 @@ class HyphenatedTest : public ::testing::Test {
     s.CurrentToken = words[static_cast<size_t>(current - 1)];
     for (int i = 1; i <= target_index; ++i) s.TargetTokens[static_cast<size_t>(i)] = u"edellinen";
     s.TargetIndex = target_index;
-    s.RuleFiredFlag = 0;
+    // A result flag left raised by an earlier word: no handler here may take
+    // it for its own answer.
+    s.RuleFiredFlag = 1;
   }
 
   LexiconFixture fx;
@@ -84,11 +85,11 @@ struct Case {
   const char* slot;  // the slot at TargetIndex afterwards; "" when none
   int found;
   int word_class;  // 0: not checked
-  int rule_fired;
+  Finish answer;
   int source_index;  // 0: the current word's
 };
 
-void Check(HyphenatedTest& t, State& s, const Case& c) {
+void Check(const State& s, const Case& c, Finish answer) {
   EXPECT_EQ(s.FoundFlag, c.found);
   if (c.found > 0) {
     EXPECT_EQ(s.TargetIndex, c.target_index + 1);
@@ -99,59 +100,58 @@ void Check(HyphenatedTest& t, State& s, const Case& c) {
   } else {
     EXPECT_EQ(s.TargetIndex, c.target_index);
   }
-  EXPECT_EQ(s.RuleFiredFlag, c.rule_fired);
+  EXPECT_EQ(answer, c.answer);
   EXPECT_EQ(s.SourceIndex, c.source_index != 0 ? c.source_index : 2 * c.current - 1);
-  (void)t;
 }
 
 TEST_F(HyphenatedTest, HyphenatedWordsRuleByRule) {
   const Case cases[] = {
       // Fixed suffixes and prefixes on a known part.
-      {{u"state-run"}, 1, 0, "valtio johtama", 1, 5, 0, 0},
-      {{u"state-led"}, 1, 0, "valtio johtama", 1, 5, 0, 0},
-      {{u"pro-state"}, 1, 0, "kannattava valtio", 1, 1, 0, 0},
-      {{u"ex-minister"}, 1, 0, "entinen-ministeri", 1, 1, 0, 0},
+      {{u"state-run"}, 1, 0, "valtio johtama", 1, 5, Finish::kGoOn, 0},
+      {{u"state-led"}, 1, 0, "valtio johtama", 1, 5, Finish::kGoOn, 0},
+      {{u"pro-state"}, 1, 0, "kannattava valtio", 1, 1, Finish::kGoOn, 0},
+      {{u"ex-minister"}, 1, 0, "entinen-ministeri", 1, 1, Finish::kGoOn, 0},
       // Both parts known: one slot, joined with a blank.
-      {{u"web-war"}, 1, 0, "verkko sota", 1, 1, 1, 0},
+      {{u"web-war"}, 1, 0, "verkko sota", 1, 1, Finish::kHandled, 0},
       // A one-letter first part is an abbreviation, kept as written.
-      {{u"e-car"}, 1, 0, "e-auto", 1, 1, 1, 0},
-      {{u"state-backed"}, 1, 0, "valtio-tuettu", 1, 5, 2, 0},
-      {{u"state-founded"}, 1, 0, "valtio-perustettu", 1, 5, 2, 0},
-      {{u"state-registered"}, 1, 0, "valtio-rekisteröity", 1, 5, 0, 0},
-      {{u"web-based"}, 1, 0, "verkko-pohjainen", 1, 1, 0, 0},
-      {{u"state-related"}, 1, 0, "valtio-liittyvä", 1, 5, 0, 0},
-      {{u"Co-author"}, 1, 0, "yhteis-kirjailija", 1, 1, 0, 0},
-      {{u"all-in-one"}, 1, 0, "kaikki-osainen", 9, 1, 0, 0},
+      {{u"e-car"}, 1, 0, "e-auto", 1, 1, Finish::kHandled, 0},
+      {{u"state-backed"}, 1, 0, "valtio-tuettu", 1, 5, Finish::kLeave, 0},
+      {{u"state-founded"}, 1, 0, "valtio-perustettu", 1, 5, Finish::kLeave, 0},
+      {{u"state-registered"}, 1, 0, "valtio-rekisteröity", 1, 5, Finish::kGoOn, 0},
+      {{u"web-based"}, 1, 0, "verkko-pohjainen", 1, 1, Finish::kGoOn, 0},
+      {{u"state-related"}, 1, 0, "valtio-liittyvä", 1, 5, Finish::kGoOn, 0},
+      {{u"Co-author"}, 1, 0, "yhteis-kirjailija", 1, 1, Finish::kGoOn, 0},
+      {{u"all-in-one"}, 1, 0, "kaikki-osainen", 9, 1, Finish::kGoOn, 0},
       // The word and the next word as one phrase: singular and whole.
-      {{u"X-ray", u"machines"}, 1, 0, "röntgenlaite", 1, 1, 0, 3},
-      {{u"high-tech", u"firm"}, 1, 0, "teknologiayritys", 1, 1, 0, 3},
+      {{u"X-ray", u"machines"}, 1, 0, "röntgenlaite", 1, 1, Finish::kGoOn, 3},
+      {{u"high-tech", u"firm"}, 1, 0, "teknologiayritys", 1, 1, Finish::kGoOn, 3},
       // Numeric compounds, written without a lookup.
-      {{u"5-year-old"}, 1, 0, "5-vuotias", 1, 1, 0, 0},
-      {{u"5-year-olds"}, 1, 0, "5-vuotiaita", 1, 1, 0, 0},
-      {{u"30-second"}, 1, 0, "30 sekuntia", 1, 1, 0, 0},
-      {{u"g-8"}, 1, 0, "G-8", 1, 1, 0, 0},
+      {{u"5-year-old"}, 1, 0, "5-vuotias", 1, 1, Finish::kGoOn, 0},
+      {{u"5-year-olds"}, 1, 0, "5-vuotiaita", 1, 1, Finish::kGoOn, 0},
+      {{u"30-second"}, 1, 0, "30 sekuntia", 1, 1, Finish::kGoOn, 0},
+      {{u"g-8"}, 1, 0, "G-8", 1, 1, Finish::kGoOn, 0},
       // The second prefix pass and the suffixes of the second pass.
-      {{u"anti-war"}, 1, 0, "anti-sota", 1, 1, 0, 0},
-      {{u"ultra-modern"}, 1, 0, "huippu-moderni", 1, 5, 0, 0},
-      {{u"inter-city"}, 1, 0, "kaupunki kesken", 1, 1, 0, 0},
-      {{u"open-minded"}, 1, 0, "avoin-mielinen", 1, 5, 0, 0},
-      {{u"child-like"}, 1, 0, "lapsimainen", 1, 5, 0, 0},
+      {{u"anti-war"}, 1, 0, "anti-sota", 1, 1, Finish::kGoOn, 0},
+      {{u"ultra-modern"}, 1, 0, "huippu-moderni", 1, 5, Finish::kGoOn, 0},
+      {{u"inter-city"}, 1, 0, "kaupunki kesken", 1, 1, Finish::kGoOn, 0},
+      {{u"open-minded"}, 1, 0, "avoin-mielinen", 1, 5, Finish::kGoOn, 0},
+      {{u"child-like"}, 1, 0, "lapsimainen", 1, 5, Finish::kGoOn, 0},
       // Part by part: fixed first parts, and a first part kept as typed.
-      {{u"post-war"}, 1, 0, "jälki-sota", 1, 1, 0, 0},
-      {{u"Zorg-war"}, 1, 0, "Zorg-sota", 1, 1, 0, 0},
+      {{u"post-war"}, 1, 0, "jälki-sota", 1, 1, Finish::kGoOn, 0},
+      {{u"Zorg-war"}, 1, 0, "Zorg-sota", 1, 1, Finish::kGoOn, 0},
       // Number ranges, floors, word sizes and a number with a word.
-      {{u"1990-1995"}, 1, 0, "1990-1995", 9, 2, 0, 0},
-      {{u"5th-floor"}, 1, 0, "5 kerros", 1, 1, 0, 0},
-      {{u"3rd-floor"}, 1, 0, "3rd kerros", 1, 1, 0, 0},
-      {{u"32-bit"}, 1, 0, "32-bit", 1, 2, 0, 0},
+      {{u"1990-1995"}, 1, 0, "1990-1995", 9, 2, Finish::kGoOn, 0},
+      {{u"5th-floor"}, 1, 0, "5 kerros", 1, 1, Finish::kGoOn, 0},
+      {{u"3rd-floor"}, 1, 0, "3rd kerros", 1, 1, Finish::kGoOn, 0},
+      {{u"32-bit"}, 1, 0, "32-bit", 1, 2, Finish::kGoOn, 0},
       // The last resort: every part, unknown ones as typed.
-      {{u"Zorg-Blix"}, 1, 0, "Zorg-Blix", 1, 0, 0, 0},
+      {{u"Zorg-Blix"}, 1, 0, "Zorg-Blix", 1, 0, Finish::kGoOn, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.words[0]));
     Sentence(c.words, c.current, c.target_index);
-    TranslateHyphenatedEnglish(s);
-    Check(*this, s, c);
+    const Finish answer = TranslateHyphenatedEnglish(s);
+    Check(s, c, answer);
   }
 }
 
@@ -181,15 +181,15 @@ TEST_F(HyphenatedTest, ShortPrefixTableAndNumberWithAWord) {
   // The part-by-part split wants a noun for the second part, so an adjective
   // after a short prefix or a number reaches these rules.
   const Case cases[] = {
-      {{u"EU-modern"}, 1, 0, "EU-moderni", 1, 5, 0, 0},
-      {{u"ey-modern"}, 1, 0, "eu-moderni", 1, 5, 0, 0},
-      {{u"5-open"}, 1, 0, "5-avoin", 1, 5, 0, 0},
+      {{u"EU-modern"}, 1, 0, "EU-moderni", 1, 5, Finish::kGoOn, 0},
+      {{u"ey-modern"}, 1, 0, "eu-moderni", 1, 5, Finish::kGoOn, 0},
+      {{u"5-open"}, 1, 0, "5-avoin", 1, 5, Finish::kGoOn, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.words[0]));
     Sentence(c.words, c.current, c.target_index);
-    TranslateHyphenatedEnglish(s);
-    Check(*this, s, c);
+    const Finish answer = TranslateHyphenatedEnglish(s);
+    Check(s, c, answer);
   }
 }
 
@@ -392,25 +392,23 @@ TEST_F(HyphenatedTest, WordsInContext) {
     int current;
     const char* codes;  // codes of the output words before the current one
     const char* slot;   // new slot; "" when none
-    int rule_fired;
+    Finish answer;
     int plural;
   } cases[] = {
-      {{u"my", u"car"}, 1, "", "minun", 1, 0},
-      {{u"its", u"car"}, 1, "", "sen", 1, 0},
-      {{u"fish", u"and", u"my", u"car"}, 2, "01", "minun", 1, 0},
-      {{u"the", u"cars", u"are", u"fine"}, 2, "05", "auto", 2, 1},
-      {{u"go", u"walking"}, 2, "03", "kävellä", 1, 1},
-      {{u"the", u"big", u"Zorg", u"came"}, 3, "0905", "Zorg", 1, 0},
-      {{u"to", u"war"}, 2, "90", "", 0, 0},
+      {{u"my", u"car"}, 1, "", "minun", Finish::kHandled, 0},
+      {{u"its", u"car"}, 1, "", "sen", Finish::kHandled, 0},
+      {{u"fish", u"and", u"my", u"car"}, 2, "01", "minun", Finish::kHandled, 0},
+      {{u"the", u"cars", u"are", u"fine"}, 2, "05", "auto", Finish::kLeave, 1},
+      {{u"go", u"walking"}, 2, "03", "kävellä", Finish::kHandled, 1},
+      {{u"the", u"big", u"Zorg", u"came"}, 3, "0905", "Zorg", Finish::kHandled, 0},
+      {{u"to", u"war"}, 2, "90", "", Finish::kGoOn, 0},
   };
   for (const ContextCase& c : cases) {
     SCOPED_TRACE(ToUtf8(c.words[static_cast<size_t>(c.current - 1)]));
     const int before = static_cast<int>(Len(U(c.codes)) / 2);
     Sentence(c.words, c.current, before);
     s.CodeString = U(c.codes);
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, TranslateEnglishPronoun(s));
-    EXPECT_EQ(s.RuleFiredFlag, c.rule_fired);
+    EXPECT_EQ(TranslateEnglishPronoun(s), c.answer);
     EXPECT_EQ(s.PluralFlag, c.plural);
     if (*c.slot != '\0') {
       EXPECT_EQ(s.TargetIndex, before + 1);
@@ -429,9 +427,7 @@ TEST_F(HyphenatedTest, PluralPossessiveTypedOrMarked) {
     SCOPED_TRACE(ToUtf8(typed));
     Sentence({u"the", typed, u"car"}, 2, 1);
     s.CodeString = u"09";
-    s.RuleFiredFlag = 0;
-    testing::ExpectReported(s, TranslateEnglishPronoun(s));
-    EXPECT_EQ(s.RuleFiredFlag, 2);
+    EXPECT_EQ(TranslateEnglishPronoun(s), Finish::kLeave);
     EXPECT_EQ(s.TargetTokens[2], u"poika");
     EXPECT_EQ(s.TargetTokens[3], u"boys'");
     EXPECT_EQ(s.mark(0), kMarkGenitive);
@@ -441,12 +437,10 @@ TEST_F(HyphenatedTest, PluralPossessiveTypedOrMarked) {
 TEST_F(HyphenatedTest, IrregularPastIsReadThroughItsBaseForm) {
   Sentence({u"they", u"bereft", u"us"}, 2, 1);
   s.CodeString = u"09";
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, TranslateEnglishPronoun(s));
+  EXPECT_EQ(TranslateEnglishPronoun(s), Finish::kHandled);
   EXPECT_EQ(s.LookupKey, u"bereave");
   EXPECT_EQ(s.SourceTokens[3], u"bereave");
   EXPECT_EQ(s.VerbForm, 1);
-  EXPECT_EQ(s.RuleFiredFlag, 1);
   EXPECT_EQ(s.TargetTokens[2], u"riistää");
 }
 

@@ -13,6 +13,7 @@
 #include "lexicon/data_files.h"
 #include "state/codes.h"
 #include "tests/english/english_sentence.h"
+#include "tests/support/finish_check.h"
 #include "tests/support/lexicon_fixture.h"
 
 namespace kelvor::testing {
@@ -29,7 +30,7 @@ struct Case {
   const char16_t* codes;
   const char* slot;  // the word's slot; "" when nothing is found
   int word_class;
-  int flag;
+  int flag;  // the answer: 0 kGoOn, 1 kHandled, 2 kLeave
   const char* previous_slot = nullptr;  // nullptr: not checked
   const char16_t* previous_code = nullptr;
 };
@@ -82,7 +83,9 @@ class SourceTagging2Test : public ::testing::Test {
     s.TargetIndex = static_cast<int>(2 * c.previous.size());
     s.CodeString = c.codes;
     s.FunctionCodeSeen = static_cast<int>(FindCode(s, u"90"));
-    s.RuleFiredFlag = 0;
+    // A result flag left raised by an earlier word must not become the
+    // analysis's answer.
+    s.RuleFiredFlag = 1;
   }
 
   void Check(const std::vector<Case>& cases) {
@@ -90,7 +93,7 @@ class SourceTagging2Test : public ::testing::Test {
       SCOPED_TRACE(c.name);
       Prepare(c);
       const int before = s.TargetIndex;
-      TagEnglishSourceWord2(s);
+      const Finish answer = TagEnglishSourceWord2(s);
       if (*c.slot == '\0') {
         EXPECT_EQ(s.FoundFlag, 0);
         EXPECT_EQ(s.TargetIndex, before);
@@ -101,7 +104,7 @@ class SourceTagging2Test : public ::testing::Test {
       EXPECT_EQ(s.TargetIndex, before + 1);
       EXPECT_EQ(ToUtf8(s.slot(0)), c.slot);
       EXPECT_EQ(s.CurrentClass, c.word_class);
-      EXPECT_EQ(s.RuleFiredFlag, c.flag);
+      EXPECT_EQ(FlagFor(answer), c.flag);
       if (c.previous_slot != nullptr) EXPECT_EQ(ToUtf8(s.slot(-2)), c.previous_slot);
       if (c.previous_code != nullptr) EXPECT_EQ(GetLastCodes(s, 1), c.previous_code);
     }

@@ -14,6 +14,7 @@
 #include "english/tagging/source_tagging_rules.h"
 #include "state/codes.h"
 #include "tests/english/english_sentence.h"
+#include "tests/support/finish_check.h"
 #include "tests/support/lexicon_fixture.h"
 #include "tests/support/shipped_morphology.h"
 #include "tests/support/text_case.h"
@@ -75,7 +76,9 @@ class SourceTaggingTest : public ::testing::Test {
     s.CodeString = codes;
     s.PreviousClass = previous_class;
     s.PreviousPluralFlag = previous_plural;
-    s.RuleFiredFlag = 0;
+    // A result flag left raised by an earlier word must not become the
+    // analysis's answer.
+    s.RuleFiredFlag = 1;
   }
 
   LexiconFixture fx;
@@ -92,7 +95,7 @@ struct TagCase {
   int previous_plural;
   const char* slot;  // "" when the word is left unfound
   int word_class;
-  int flag;
+  int flag;  // the answer: 0 kGoOn, 1 kHandled, 2 kLeave
   int plural;
 };
 
@@ -101,7 +104,7 @@ void CheckCases(SourceTaggingTest& t, State& s, const std::vector<TagCase>& case
     SCOPED_TRACE(c.name);
     t.Sentence(c.words, c.current, c.previous, c.codes, c.previous_class, c.previous_plural);
     const int before = s.TargetIndex;
-    TagEnglishSourceWord(s);
+    const Finish answer = TagEnglishSourceWord(s);
     if (*c.slot == '\0') {
       EXPECT_EQ(s.FoundFlag, 0);
       EXPECT_EQ(s.TargetIndex, before);
@@ -110,7 +113,7 @@ void CheckCases(SourceTaggingTest& t, State& s, const std::vector<TagCase>& case
     ASSERT_GT(s.FoundFlag, 0);
     EXPECT_EQ(ToUtf8(s.slot(0)), c.slot);
     EXPECT_EQ(s.CurrentClass, c.word_class);
-    EXPECT_EQ(s.RuleFiredFlag, c.flag);
+    EXPECT_EQ(FlagFor(answer), c.flag);
     EXPECT_EQ(s.PluralFlag, c.plural);
   }
 }
@@ -264,13 +267,12 @@ TEST_F(SourceTaggingTest, ReadingsChosenByContext) {
 
 TEST_F(SourceTaggingTest, PastContinuousTakesTheAuxiliarysSlot) {
   Sentence({u"he", u"was", u"walking"}, 3, {u"hän", u"oli"}, u"2995", 95);
-  TagEnglishSourceWord(s);
+  EXPECT_EQ(TagEnglishSourceWord(s), Finish::kLeave);
   ASSERT_GT(s.FoundFlag, 0);
   EXPECT_EQ(s.TargetIndex, 3);
   EXPECT_EQ(ToUtf8(s.slot(0)), "kävellä");
   EXPECT_EQ(ToUtf8(s.CodeString), "29");
   EXPECT_EQ(s.VerbForm, 1);
-  EXPECT_EQ(s.RuleFiredFlag, 2);
 }
 
 TEST_F(SourceTaggingTest, WordNotFoundPutsBackWhatTheRulesRewrote) {

@@ -45,8 +45,6 @@ TEST_F(AdessivePossessionTest, OwnerBecomesTheSubjectOfHave) {
     s.setSlot(0, FromUtf8(c.slot));
     s.PendingWord = FromUtf8(c.pending);
     s.CurrentClass = c.word_class;
-    // A flag left by an earlier rule does not leak into the answer.
-    s.RuleFiredFlag = 7;
     const Finish said = BuildAdessivePossession(s);
     EXPECT_EQ(s.slot(0), FromUtf8(c.slot_out));
     EXPECT_EQ(s.PendingWord, FromUtf8(c.pending_out));

@@ -72,15 +72,11 @@ TEST_F(BeHaveRewriteTest, RewritesOnlyTheSlotTextsBeforeTheWord) {
     const int at = static_cast<int>(2 * c.target.size() - 1);
     const std::u16string codes(static_cast<size_t>(at - 1), u'1');
     b.Codes(ToUtf8(codes)).Mark(1, "pr").At(at);
-    s.RuleFiredFlag = 1;
     c.rewrite(s);
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(s.TargetIndex, at) << c.what;
     EXPECT_EQ(s.CodeString, codes) << c.what;
     EXPECT_EQ(testing::MarksOf(s).substr(0, 2), "pr") << c.what;
-    if (c.rewrite != ReplaceBeWithHaveInPhrase) {
-      EXPECT_EQ(s.RuleFiredFlag, 0) << c.what << ": the flag is left at 0";
-    }
   }
 }
 

@@ -18,7 +18,6 @@ class ChainHeadTest : public testing::FiEnHelperTest {
   void Build(const TailCase& c) {
     testing::BuildTailCase(s, c);
     s.TypedWordBackup = s.TypedWord;
-    s.RuleFiredFlag = 1;
   }
   // The whole list for the word: every case here ends it.
   void RunHead(const TailCase& c) {
@@ -58,15 +57,12 @@ TEST(LinkActions, JoinsAndDropsKeepOneCodePerFinishedWord) {
   EXPECT_EQ(testing::CodesOf(s), "050188");
 }
 
-TEST(LinkActions, SubListCallClearsTheFlagAndFirstCodeIsAtBoundaries) {
+TEST(LinkActions, SubListCallTellsItsAnswerAndFirstCodeIsAtBoundaries) {
   State s;
-  s.RuleFiredFlag = 1;
-  EXPECT_FALSE(fien::RunTested(s, [](State& t) { return Reported(t); }))
-      << "a flag left by the dispatcher";
-  EXPECT_TRUE(fien::RunTested(s, [](State& t) {
-    t.RuleFiredFlag = 2;
-    return Reported(t);
-  }));
+  EXPECT_FALSE(fien::RunTested(s, [](State&) { return Finish::kGoOn; }));
+  EXPECT_TRUE(fien::RunTested(s, [](State&) { return Finish::kHandled; }));
+  EXPECT_TRUE(fien::RunTested(s, [](State&) { return Finish::kLeave; }))
+      << "a sub-list that finished the word itself";
   s.CodeString = u"0950039503";
   EXPECT_EQ(fien::FirstCodeSlot(s, u"95"), 7) << "the '95' straddling slots 1 and 3 is no code";
   EXPECT_EQ(fien::FirstCodeSlot(s, u"78"), 0);
@@ -127,7 +123,6 @@ TEST_F(ChainHeadTest, OpeningSettlesTheWord) {
       EXPECT_EQ(testing::LiveWords(s), c.sentence.words_out) << c.sentence.what;
     if (c.sentence.pending_out != "?")
       EXPECT_EQ(ToUtf8(s.PendingWord), c.sentence.pending_out) << c.sentence.what;
-    EXPECT_EQ(s.RuleFiredFlag, 0) << "the dispatcher's flag is cleared";
     EXPECT_EQ(s.TypedWord, s.TypedWordBackup);
   }
 }
@@ -393,8 +388,6 @@ TEST_F(ChainHeadTest, WhQuestionAuxiliary) {
       .Target({"what", "dog", "can"})
       .Codes("8801")
       .At(5);
-  // A flag left raised by an earlier rule does not leak into the answer.
-  s.RuleFiredFlag = 1;
   EXPECT_EQ(fien::FixWhQuestionAuxiliary(s), Finish::kGoOn) << "no closing '?'";
   EXPECT_EQ(testing::CodesOf(s), "8801");
 }
@@ -1190,8 +1183,6 @@ class PlaceNegationTest : public testing::FiEnHelperTest {
  protected:
   int Run(const TailCase& c) {
     testing::BuildTailCase(s, c);
-    // A flag left raised by an earlier rule does not leak into the answer.
-    s.RuleFiredFlag = 1;
     const int said = testing::FlagFor(fien::PlaceNegation(s));
     testing::ExpectCase(s, c.sentence, said);
     return said;

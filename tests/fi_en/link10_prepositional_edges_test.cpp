@@ -29,7 +29,6 @@ bool RunPrepositionalRules(State& s) {
 class Link10PrepositionalEdgesTest : public testing::FiEnHelperTest {
  protected:
   void Check(const Case& m) {
-    s.RuleFiredFlag = 0;
     testing::RunLinkRuleCase(s, m,
                              {.procedure = fien::kLink10Proc, .rules = RunPrepositionalRules});
   }

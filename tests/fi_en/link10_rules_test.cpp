@@ -38,12 +38,8 @@ class Link10RulesTest : public testing::FiEnHelperTest {
            fien::Link10GatedOpeningRules(s, v) || fien::Link10NegationAndSenseRules(s, v) ||
            fien::Link10PerfectAndPronounRules(s, v) || fien::Link10NounPhraseRules(s, v);
   }
-  // The sense rules: whether they finished the word. A flag left raised by
-  // an earlier rule does not leak into the answer.
-  static bool Resolve(State& s) {
-    s.RuleFiredFlag = 1;
-    return ResolveAmbiguousWord(s) != Finish::kGoOn;
-  }
+  // The sense rules: whether they finished the word.
+  static bool Resolve(State& s) { return ResolveAmbiguousWord(s) != Finish::kGoOn; }
   template <bool (*G)(State&, fien::Link10Locals&)>
   static bool One(State& s) {
     fien::Link10Locals v;

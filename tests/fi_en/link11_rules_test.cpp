@@ -26,7 +26,6 @@ class Link11RulesTest : public testing::FiEnHelperTest {
     s.HeldPhraseVerb.clear();
     s.IngFormFlag = 0;
     s.PreviousVerbForm = 0;
-    s.RuleFiredFlag = 0;
     testing::RunLinkRuleCase(s, m, {.rules = run});
   }
 };
@@ -448,8 +447,7 @@ TEST_F(Link11RulesTest, ClosingRules) {
         {},
         5},
        1001},
-      {{{.what = "the participle sub-list is called with the flag cleared: a 1 left by an "
-                 "earlier helper does not end the word",
+      {{{.what = "a word the participle sub-list declines is not ended",
          .source = {"talo", "kasvoi", "hyvä", "puu"},
          .target = {"house", "grew", "good", "tree"},
          .codes = "010305",
@@ -457,7 +455,7 @@ TEST_F(Link11RulesTest, ClosingRules) {
          .words_out = "house|grew|good|tree",
          .codes_out = "010305"}},
        1021,
-       [](State& st) { st.RuleFiredFlag = 1; }},
+       nullptr},
       {{{.what = "a number and a partitive noun: '3 houses' in one slot",
          .source = {"3", "taloa"},
          .target = {"3", "house"},

@@ -30,8 +30,8 @@ struct BlockCase {
 
 class Link13BlockRulesTest : public testing::FiEnHelperTest {
  protected:
-  // Runs the block on the case as link 13 does: the flag cleared first. A
-  // word the block finished has one code more than the slots before it.
+  // Runs the block on the case as link 13 does. A word the block finished
+  // has one code more than the slots before it.
   void Run(const BlockCase& m) {
     const auto& c = m.c.sentence;
     testing::BuildTailCase(s, m.c);
@@ -576,18 +576,14 @@ TEST_F(Link13BlockSubRulesTest, ObjectPronounBecomesTheSubject) {
 TEST_F(Link13BlockSubRulesTest, PossessionQuestionWithDoesAndHave) {
   SentenceBuilder(s).Source({"mitä", "autolla", "on", "?"}).Target({"what", "car"}).Codes("87").At(
       3);
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, BuildWhatDoesHaveQuestion(s));
-  EXPECT_EQ(s.RuleFiredFlag, 1);
+  EXPECT_EQ(BuildWhatDoesHaveQuestion(s), Finish::kHandled);
   EXPECT_EQ(LiveWords(s), "what does|the car have");
   EXPECT_EQ(s.CodeString, u"8788");
   EXPECT_EQ(s.SourceIndex, 5);
 
   SentenceBuilder(s).Source({"Mitä", "autolla", "on", "?"}).Target({"What", "car"}).Codes("87").At(
       3);
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, BuildWhatDoesHaveQuestion(s));
-  EXPECT_EQ(s.RuleFiredFlag, 0);
+  EXPECT_EQ(BuildWhatDoesHaveQuestion(s), Finish::kGoOn);
   EXPECT_EQ(LiveWords(s), "What|car");
 }
 
@@ -608,9 +604,7 @@ class JoinPersonNameTest : public testing::FiEnHelperTest {
 
 TEST_F(JoinPersonNameTest, SurnameTheDictionaryGivesAsItselfJoinsTheName) {
   Name("Pekka", "Virtanen");
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, JoinPersonName(s));
-  EXPECT_EQ(s.RuleFiredFlag, 1);
+  EXPECT_EQ(JoinPersonName(s), Finish::kHandled);
   EXPECT_EQ(LiveWords(s), "Pekka Virtanen");
   EXPECT_EQ(s.SourceIndex, 3);
   EXPECT_EQ(s.TrackedPossessive, u"his");
@@ -619,9 +613,7 @@ TEST_F(JoinPersonNameTest, SurnameTheDictionaryGivesAsItselfJoinsTheName) {
 TEST_F(JoinPersonNameTest, CommonNounAfterTheNameIsTakenBackWithoutTrace) {
   Name("Liisa", "Koski");
   s.setSlotAt(3, u"old");
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, JoinPersonName(s));
-  EXPECT_EQ(s.RuleFiredFlag, 1);
+  EXPECT_EQ(JoinPersonName(s), Finish::kHandled);
   EXPECT_EQ(LiveWords(s), "Liisa");
   EXPECT_EQ(s.TargetIndex, 1);
   EXPECT_EQ(s.SourceIndex, 1);
@@ -633,14 +625,11 @@ TEST_F(JoinPersonNameTest, CommonNounAfterTheNameIsTakenBackWithoutTrace) {
 
 TEST_F(JoinPersonNameTest, NameBeforeALowerCaseWordOrAtTheEndIsLeftAlone) {
   Name("Pekka", "tuli");
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, JoinPersonName(s));
-  EXPECT_EQ(s.RuleFiredFlag, 0);
+  EXPECT_EQ(JoinPersonName(s), Finish::kGoOn);
   EXPECT_EQ(LiveWords(s), "Pekka");
 
   SentenceBuilder(s).Source({"Pekka"}).Target({"Pekka"}).At(1).Class(kClassName);
-  testing::ExpectReported(s, JoinPersonName(s));
-  EXPECT_EQ(s.RuleFiredFlag, 0);
+  EXPECT_EQ(JoinPersonName(s), Finish::kGoOn);
   EXPECT_EQ(s.SourceIndex, 1);
 }
 

@@ -438,9 +438,8 @@ TEST_F(Link15Test, PreviousPendingWordStaysWhenNoPossessiveJoinHappens) {
   Run(c);
 }
 
-// A flag left at 1 by an earlier call does not make the participle rules
-// end the word.
-TEST_F(Link15Test, StaleFlagDoesNotEndTheWordAtTheParticipleRules) {
+// A word no participle clause takes goes on past the participle rules.
+TEST_F(Link15Test, WordWithoutParticipleClauseGoesOnAtTheParticipleRules) {
   const Link15Case c = {{{.what = "noun, verb, noun: no participle clause",
                           .source = {"talo", "seisoo", "katto"},
                           .target = {"house", "stand", "roof"},
@@ -449,7 +448,7 @@ TEST_F(Link15Test, StaleFlagDoesNotEndTheWordAtTheParticipleRules) {
                           .cls = 1,
                           .words_out = "house|stand|roof"}},
                         313,
-                        [](State& s) { s.RuleFiredFlag = 1; },
+                        nullptr,
                         nullptr,
                         fien::Link15InfinitiveAndGenitiveRules};
   Run(c);

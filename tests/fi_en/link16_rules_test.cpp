@@ -326,9 +326,8 @@ TEST_F(Link16Test, BeingPhraseMerges) {
   for (const auto& c : cases) Run(c);
 }
 
-// A 1 that an earlier helper left in the flag no longer ends the word at the
-// being-phrase rules when nothing was merged.
-TEST_F(Link16Test, StaleFlagDoesNotEndTheWordAtTheBeingPhraseRules) {
+// The word goes on at the being-phrase rules when nothing was merged.
+TEST_F(Link16Test, UnmergedWordGoesOnAtTheBeingPhraseRules) {
   const Link16Case c = {{{.what = "no 'being' slot: the word goes on",
                           .source = {"talossa", "olevat", "ihmiset"},
                           .target = {"in the house", "are", "people"},
@@ -340,7 +339,7 @@ TEST_F(Link16Test, StaleFlagDoesNotEndTheWordAtTheBeingPhraseRules) {
                           .codes_out = "0188"}},
                         251,
                         Link16GenitiveAndBeingPhraseRules,
-                        [](State& st) { st.RuleFiredFlag = 1; }};
+                        nullptr};
   Run(c);
 }
 

@@ -216,11 +216,9 @@ TEST_F(Link17Test, ParticiplesPronounsAndWordSenses) {
     Run(c, fien::Link17ParticipleAndPronounRules, fien::Link17TitleAndSenseRules);
 }
 
-// A result flag left by an earlier helper never ends the word: the flag is
-// cleared before the participle rules are asked, and looked at only when the
-// link to the previous word was called.
-TEST_F(Link17Test, StaleResultFlagEndsNoWord) {
-  const auto stale = [](State& st) { st.RuleFiredFlag = 1; };
+// A word that neither the participle rules nor the link to the previous
+// word finishes goes on.
+TEST_F(Link17Test, UnfinishedHelperEndsNoWord) {
   Run({{{.what = "a noun after a noun and a verb that no participle rule takes",
          .source = {"talo", "on", "kivi"},
          .target = {"house", "is", "stone"},
@@ -228,8 +226,7 @@ TEST_F(Link17Test, StaleResultFlagEndsNoWord) {
          .at = 5,
          .cls = 1,
          .codes_out = "0103"}},
-       415,
-       stale},
+       415},
       fien::Link17ParticipleAndPronounRules);
   Run({{{.what = "a function-word phrase whose first word is no preposition",
          .source = {"talo", "kovin"},
@@ -238,8 +235,7 @@ TEST_F(Link17Test, StaleResultFlagEndsNoWord) {
          .at = 3,
          .cls = 9,
          .codes_out = "01"}},
-       509,
-       stale},
+       509},
       fien::Link17NameAndFunctionWordRules);
 }
 

@@ -24,7 +24,6 @@ class Link3RulesTest : public testing::FiEnHelperTest {
     testing::BuildTailCase(s, c.tail);
     s.TypedWordBackup = s.TypedWord;
     s.PreviousHeadword.clear();
-    s.RuleFiredFlag = 0;
     if (c.extra) c.extra(s);
     testing::ExpectLinkEnds(s, c, group(s));
   }
@@ -247,8 +246,8 @@ TEST_F(Link3RulesTest, YearNumberBeforeUntilIsLeftForTheLaterRules) {
       fien::Link3GenitiveSenseRules);
 }
 
-TEST_F(Link3RulesTest, ParticipleClauseCallIgnoresAStaleFlag) {
-  Run({{{.what = "a flag left by an earlier step does not end the word",
+TEST_F(Link3RulesTest, DeclinedParticipleClauseDoesNotEndTheWord) {
+  Run({{{.what = "a participle pattern the sub-list declines does not end the word",
          .source = {"mies", "näki", "koiran", "kissan"},
          .target = {"man", "saw", "a dog", "cat"},
          .codes = "010301",
@@ -256,7 +255,7 @@ TEST_F(Link3RulesTest, ParticipleClauseCallIgnoresAStaleFlag) {
          .words_out = "man|saw|dog|cat",
          .codes_out = "010301"}},
        false,
-       [](State& s) { s.RuleFiredFlag = 1; }},
+       nullptr},
       fien::Link3NounJoinRules);
 }
 
@@ -281,25 +280,23 @@ TEST_F(Link3RulesTest, OneWordSentenceKeepsATypedMark) {
   }
 }
 
-// The inner block: its flag tells whether it finished the word.
+// The inner block: its answer tells whether it finished the word.
 class Link3BlockTest : public Link3RulesTest {
  protected:
-  void RunBlock(const Link3Case& c, int flag) {
+  void RunBlock(const Link3Case& c) {
     testing::BuildTailCase(s, c.tail);
     s.TypedWordBackup = s.TypedWord;
-    s.RuleFiredFlag = 5;
     if (c.extra) c.extra(s);
-    RuleLink3Block(s);
+    const Finish said = RuleLink3Block(s);
     const auto& what = c.tail.sentence.what;
-    EXPECT_EQ(s.RuleFiredFlag, flag) << what;
-    testing::ExpectCase(s, c.tail.sentence, flag);
+    testing::ExpectCase(s, c.tail.sentence, testing::FlagFor(said));
     if (c.tail.class_out >= 0) {
       EXPECT_EQ(s.CurrentClass, c.tail.class_out) << what;
     }
   }
 };
 
-TEST_F(Link3BlockTest, FlagsOfFinishedAndLeftWords) {
+TEST_F(Link3BlockTest, AnswersOfFinishedAndLeftWords) {
   const auto question = [](State& s) {
     s.setTokenAt(6, u"?");
     s.SourceTokenCount = 6;
@@ -311,8 +308,7 @@ TEST_F(Link3BlockTest, FlagsOfFinishedAndLeftWords) {
               .at = 3,
               .cls = 3,
               .words_out = "i have|time"}},
-            false},
-           0);
+            false});
   RunBlock({{{.what = "in a question the current 'i have' becomes 'have I'",
               .source = {"onko", "minulla"},
               .target = {"is", "i have"},
@@ -322,9 +318,8 @@ TEST_F(Link3BlockTest, FlagsOfFinishedAndLeftWords) {
               .words_out = "is|have I"},
              {.headword = "minulla", .typed = "minulla"}},
             false,
-            question},
-           0);
-  RunBlock({{{.what = "a number after 'year' joins it with flag 2",
+            question});
+  RunBlock({{{.what = "a number after 'year' joins it and ends the word",
               .source = {"vuosi", "1999"},
               .target = {"year", "1999"},
               .codes = "01",
@@ -332,9 +327,8 @@ TEST_F(Link3BlockTest, FlagsOfFinishedAndLeftWords) {
               .cls = 5,
               .words_out = "year 1999",
               .codes_out = "01",
-              .flag_out = 2}},
-            true},
-           2);
+              .flag_out = 1}},
+            true});
   RunBlock({{{.what = "a subject pronoun opening the sentence is coded '29'",
               .source = {"hän"},
               .target = {"he"},
@@ -344,8 +338,7 @@ TEST_F(Link3BlockTest, FlagsOfFinishedAndLeftWords) {
               .codes_out = "29",
               .flag_out = 1}},
             true,
-            [](State& s) { s.Headword = u"hän"; }},
-           1);
+            [](State& s) { s.Headword = u"hän"; }});
   RunBlock({{{.what = "a noun with a pending word leaves the block unfinished",
               .source = {"iso", "talossa"},
               .target = {"big", "house"},
@@ -354,8 +347,7 @@ TEST_F(Link3BlockTest, FlagsOfFinishedAndLeftWords) {
               .cls = 1,
               .words_out = "big|house"},
              {.pending = "in", .headword = "talo"}},
-            false},
-           0);
+            false});
   RunBlock({{{.what = "noun, participle with 'by' and genitive become one slot coded once",
               .source = {"miehen", "tekemä", "talo"},
               .target = {"man", "made by", "house"},
@@ -366,8 +358,7 @@ TEST_F(Link3BlockTest, FlagsOfFinishedAndLeftWords) {
               .codes_out = "88",
               .flag_out = 1},
              {.headword = "talo"}},
-            true},
-           1);
+            true});
 }
 
 // The article before a slot and the nouns it has met in the run.

@@ -638,8 +638,6 @@ TEST_F(Link4RulesTest, TranslateVerbalNoun) {
     testing::BuildTailCase(s, k.c);
     std::vector<int> fired;
     s.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
-    // A flag left raised by an earlier rule does not leak into the answer.
-    s.RuleFiredFlag = 1;
     const Finish said = TranslateVerbalNoun(s);
     s.RuleTrace = nullptr;
     const bool has = std::find(fired.begin(), fired.end(), std::abs(k.branch)) != fired.end();
@@ -702,8 +700,6 @@ TEST_F(Link4RulesTest, AgreeDoAuxiliary) {
       s.SourceTokenCount = 4;
       s.setTokenAt(4, u"?");
     }
-    // A flag left raised by an earlier rule does not leak into the answer.
-    s.RuleFiredFlag = 1;
     testing::ExpectCase(s, k.c.sentence, testing::FlagFor(AgreeDoAuxiliary(s)));
     EXPECT_EQ(ToUtf8(s.HeldPhraseVerb), k.held_out) << k.c.sentence.what;
   }

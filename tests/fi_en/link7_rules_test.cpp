@@ -19,8 +19,6 @@ struct Link7Case {
   TailCase tail;
   bool ends = false;
   int negation_slot = 0;
-  // A flag that an earlier helper call for the same word left at 1.
-  int stale_flag = 0;
   std::function<void(State&)> extra = nullptr;
 };
 
@@ -28,7 +26,6 @@ class Link7RulesTest : public testing::FiEnHelperTest {
  protected:
   void Run(const Link7Case& c, Group group) {
     testing::BuildTailCase(s, c.tail);
-    s.RuleFiredFlag = c.stale_flag;
     if (c.extra) c.extra(s);
     fien::Link7Run run;
     run.NegationSlot = c.negation_slot;
@@ -57,19 +54,6 @@ TEST_F(Link7RulesTest, VerbAfterAFinnishNegativeVerb) {
             {.headword = "tulla"}},
            true,
            3},
-          {{{.what = "a flag left at 1 by an earlier helper does not drop the negation",
-             .source = {"hän", "ei", "tule"},
-             .target = {"he", "not", "come"},
-             .codes = "2978",
-             .at = 5,
-             .cls = 3,
-             .words_out = "he|does not|come",
-             .codes_out = "298803",
-             .flag_out = 1},
-            {.headword = "tulla"}},
-           true,
-           3,
-           1},
           {{{.what = "a plural subject: 'do not'",
              .source = {"he", "ei", "tule"},
              .target = {"they", "not", "come"},

@@ -29,11 +29,10 @@ class Link9RulesTest : public testing::FiEnHelperTest {
     }
   }
   // The prepositional-phrase repairs: the word is finished when they answer
-  // so. A flag left raised by an earlier rule does not leak into the answer.
+  // so.
   void RunRepairs(std::initializer_list<Link9Case> cases) {
     for (const auto& c : cases) {
       Build(c);
-      s.RuleFiredFlag = 1;
       Check(c, FixPrepositionalPhrase(s) != Finish::kGoOn);
     }
   }

@@ -75,23 +75,10 @@ inline void RunLinkRuleCase(State& s, const LinkRuleCase& m, const LinkRuleRun& 
   if (m.check) m.check(s);
 }
 
-// Runs a sub-rule with the result flag starting at 0, and checks the state
-// and the result against the case (the Finish it returns is the one the
-// flag it leaves stands for).
-inline void RunSubRuleCase(State& s, const TailCase& c, Finish (*sub_rule)(State&)) {
-  BuildTailCase(s, c);
-  s.RuleFiredFlag = 0;
-  const Finish finish = sub_rule(s);
-  EXPECT_EQ(finish, FinishOfFlag(s.RuleFiredFlag)) << c.sentence.what;
-  ExpectCase(s, c.sentence, s.RuleFiredFlag);
-}
-
-// The same for a sub-rule that only answers (it leaves no result flag): the
-// answer is checked against the case. A flag left raised before the call
-// must not leak into it.
+// Runs a sub-rule that answers with the Finish it returns: the state and the
+// answer are checked against the case.
 inline void RunAnsweringSubRuleCase(State& s, const TailCase& c, Finish (*sub_rule)(State&)) {
   BuildTailCase(s, c);
-  s.RuleFiredFlag = 1;
   ExpectCase(s, c.sentence, FlagFor(sub_rule(s)));
 }
 

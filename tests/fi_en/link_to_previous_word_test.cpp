@@ -11,9 +11,7 @@ class LinkToPreviousWordTest : public testing::FiEnHelperTest {
  protected:
   void Run(const SlotStateCase& c) {
     testing::BuildCase(s, c);
-    s.RuleFiredFlag = -1;
-    testing::ExpectReported(s, LinkToPreviousWord(s));
-    testing::ExpectCase(s, c, s.RuleFiredFlag);
+    testing::ExpectCase(s, c, testing::FlagFor(LinkToPreviousWord(s)));
   }
 };
 
@@ -310,9 +308,7 @@ TEST_F(LinkToPreviousWordTest, PluralIsDueAfterTheSlotOfANumberWord) {
   testing::BuildCase(s, c);
   s.PendingPluralSlot = 1;
   s.Headword = u"talo";
-  s.RuleFiredFlag = 0;
-  testing::ExpectReported(s, LinkToPreviousWord(s));
-  testing::ExpectCase(s, c, s.RuleFiredFlag);
+  testing::ExpectCase(s, c, testing::FlagFor(LinkToPreviousWord(s)));
   EXPECT_EQ(s.PendingPluralSlot, 0);
 
   s.PendingPluralSlot = 7;

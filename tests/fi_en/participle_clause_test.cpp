@@ -115,8 +115,6 @@ class ParticipleClauseTest : public testing::FiEnHelperTest {
 
   void Run(const ClauseCase& c) {
     Build(c);
-    // A flag left raised by an earlier rule does not leak into the answer.
-    s.RuleFiredFlag = 1;
     Expect(c, testing::FlagFor(RewriteParticipleClause(s)));
   }
 };
@@ -580,7 +578,6 @@ TEST_F(ParticipleClauseTest, GenitiveBeforeAPostposition) {
          .genitives = {3}});
   s.FinnishPostpositions = u" takia ";
   s.UserDatabaseText() = u"\r\ntakia{9}because of\r\n";
-  s.RuleFiredFlag = 1;
   EXPECT_EQ(RewriteParticipleClause(s), Finish::kGoOn);
   EXPECT_EQ(testing::LiveWords(s), "I saw|because of the house");
   EXPECT_EQ(s.SourceIndex, 5) << "the postposition is consumed";
@@ -651,8 +648,6 @@ TEST_F(ParticipleClauseTest, SentenceStartKeepsTheCurrentWord) {
   };
   for (const auto& c : cases) {
     Build(c);
-    // The stretch answers; the sub-list writes the result flag only where it
-    // returns to its caller.
     Expect(c, fien::SentenceOpeningClauseRules(s) == Finish::kHandled ? 1 : 0);
   }
 }
@@ -680,7 +675,6 @@ TEST_F(ParticipleClauseTest, LookAheadAfterANumber) {
                            .pending = "of"};
     Build(in);
     s.UserDatabaseText() = U(c.entry);
-    s.RuleFiredFlag = 1;
     EXPECT_EQ(RewriteParticipleClause(s), Finish::kGoOn) << c.what;
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(s.SourceIndex, c.source_index_out) << c.what;
@@ -710,7 +704,6 @@ TEST_F(ParticipleClauseTest, SecondWordOfAName) {
                            .pending = c.pending};
     Build(in);
     s.UserDatabaseText() = u"\r\nvirtanen{2}virtanen\r\n";
-    s.RuleFiredFlag = 1;
     EXPECT_EQ(RewriteOpeningParticiple(s), Finish::kGoOn) << c.what;
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(s.SourceIndex, c.source_index_out) << c.what;
@@ -739,7 +732,6 @@ TEST_F(ParticipleClauseTest, OpeningParticipleOnItsOwn) {
                            .closing = c.closing};
     Build(in);
     if (c.closing == " ") s.SourceTokenCount = 8;
-    s.RuleFiredFlag = 1;
     EXPECT_EQ(RewriteOpeningParticiple(s), Finish::kHandled) << c.what;
     EXPECT_EQ(testing::LiveWords(s), c.words_out) << c.what;
     EXPECT_EQ(ToUtf8(s.CodeString), "88") << c.what;
@@ -769,7 +761,6 @@ TEST_F(ParticipleClauseTest, OpeningParticipleLeavesOtherWordsAlone) {
   };
   for (const auto& c : cases) {
     Build(c);
-    s.RuleFiredFlag = 1;
     EXPECT_EQ(RewriteOpeningParticiple(s), Finish::kGoOn) << c.what;
     EXPECT_EQ(ToUtf8(s.CodeString), std::string(c.codes)) << c.what;
     EXPECT_EQ(ToUtf8(s.slot(0)), std::string(c.target.back())) << c.what;
@@ -863,7 +854,6 @@ TEST_F(ParticipleClauseTest, EveryOutcomeKeepsOneCodePerWord) {
     s.Headword = next(2) == 0 ? u"tal" : u"";
     s.TrackedPossessive = next(2) == 0 ? u"his" : u"her";
     s.PreviousPendingWord = next(3) == 0 ? u"in" : u"";
-    s.RuleFiredFlag = 1;
     const bool finished = RewriteParticipleClause(s) != Finish::kGoOn;
     const long expected = finished ? s.TargetIndex + 1 : s.TargetIndex - 1;
     ASSERT_EQ(static_cast<long>(s.CodeString.size()), expected)

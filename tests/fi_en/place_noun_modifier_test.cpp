@@ -13,9 +13,7 @@ class PlaceNounModifierTest : public testing::FiEnHelperTest {
     testing::BuildCase(s, c);
     s.Headword = u"sana";
     s.PreviousHeadword = u"edellinen";
-    s.RuleFiredFlag = -1;
-    testing::ExpectReported(s, PlaceNounModifier(s));
-    testing::ExpectCase(s, c, s.RuleFiredFlag);
+    testing::ExpectCase(s, c, testing::FlagFor(PlaceNounModifier(s)));
   }
 };
 
@@ -364,8 +362,7 @@ TEST_F(PlaceNounModifierTest, WordTwoSourceSlotsAfterANumberWordIsPlural) {
   s.TypedWord = u"talossa";
   s.Headword = u"talo";
   s.PreviousHeadword = u"kaksi";
-  s.RuleFiredFlag = -1;
-  testing::ExpectReported(s, PlaceNounModifier(s));
+  EXPECT_EQ(PlaceNounModifier(s), Finish::kGoOn) << "the caller codes the word";
   EXPECT_EQ(testing::LiveWords(s), "he|two|houses");
   EXPECT_EQ(s.PluralAfterNumberPosition, 0);
 
