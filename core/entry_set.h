@@ -30,7 +30,11 @@ class EntrySet {
   // Makes the set the given pieces of text (none of them empty); of equal
   // pieces the first is the one Locate finds.
   void Assign(std::u16string_view text, const std::vector<Piece>& pieces);
-  void clear() { slots_.clear(); }
+  void clear() {
+    slots_.clear();
+    lengths_ = 0;
+    firsts_ = 0;
+  }
   bool empty() const { return slots_.empty(); }
 
   // The hash a word is looked up by, and whether the word is free of the
@@ -80,6 +84,26 @@ class EntrySet {
       }
     }
   }
+  // Whether some entry has the length and the first character of word (not
+  // empty): false answers most words that are no entry before any hash is
+  // taken. Lengths from 31 up share one mark, as do characters equal in their
+  // low five bits.
+  bool MayHold(std::u16string_view word) const {
+    const size_t length = word.size() < 31 ? word.size() : 31;
+    return ((lengths_ >> length) & (firsts_ >> (word[0] & 31u)) & 1u) != 0;
+  }
+  // Whether word holds the delimiter, four characters at a time.
+  static bool HoldsDelimiter(std::u16string_view word, char16_t delimiter) {
+    const char16_t* p = word.data();
+    size_t n = word.size();
+    const uint64_t delimiters = kLanes * delimiter;
+    for (; n >= 4; n -= 4, p += 4) {
+      if (HasZeroLane(Load4(p) ^ delimiters)) return true;
+    }
+    if (n == 0) return false;
+    const uint64_t unused = ~uint64_t{0} << (16 * n);
+    return HasZeroLane((LoadTail(p, n) ^ delimiters) | unused);
+  }
   // Whether word, whose hash HashWithout gave, is an entry of text.
   bool Has(std::u16string_view text, std::u16string_view word, uint32_t hash) const {
     return Locate(text, word, hash) != std::u16string_view::npos;
@@ -124,8 +148,12 @@ class EntrySet {
   size_t Home(uint32_t hash) const { return (hash * 2654435769u) >> shift_; }
 
   std::vector<Slot> slots_;
-  size_t mask_ = 0;
-  unsigned shift_ = 32;
+  // 32-bit fields: a set is kept for every dictionary block searched, so it
+  // stays as small as it was before the two filters.
+  uint32_t mask_ = 0;
+  uint32_t shift_ = 32;
+  uint32_t lengths_ = 0;  // bit n: an entry of n characters (31: 31 or more)
+  uint32_t firsts_ = 0;   // bit c & 31: an entry beginning with c
 };
 
 }  // namespace kelvor

@@ -348,6 +348,18 @@ std::u16string Lower(std::u16string_view s) {
 
 void LowerInPlace(std::u16string& text) { MapCase<false>(text); }
 
+LowerCased::LowerCased(std::u16string_view text) {
+  if (text.size() <= kInPlace) {
+    std::char_traits<char16_t>::copy(in_place_, text.data(), text.size());
+    MapCase<false>(in_place_, text.size());
+    view_ = std::u16string_view(in_place_, text.size());
+  } else {
+    long_.assign(text);
+    MapCase<false>(long_);
+    view_ = long_;
+  }
+}
+
 void AssignLower(std::u16string& target, std::u16string_view text) {
   target.assign(text);
   MapCase<false>(target);
@@ -583,14 +595,21 @@ RecentList& RecentSlot(const char16_t* list) {
 }
 
 bool InLiteralWordList(const char16_t* list, std::u16string_view word) {
-  uint32_t hash = 0;
-  if (word.empty() || !EntrySet::HashWithout(word, u' ', hash)) [[unlikely]] {
-    return InLiteralListText(list, word);
-  }
+  if (word.empty()) [[unlikely]] return InLiteralListText(list, word);
   const RecentList& recent = RecentSlot(list);
   const LiteralLists::List& found = recent.key == list ? *recent.list : ListOf(list);
   // A local array passed as a list would change under the same address.
   assert(found.copy == std::u16string_view(list));
+  // Most words asked are in no list: no entry has their length and first
+  // letter, and unless they hold a blank that answers them.
+  if (!found.entries.MayHold(word)) {
+    if (!EntrySet::HoldsDelimiter(word, u' ')) return false;
+    return InLiteralListText(list, word);
+  }
+  uint32_t hash = 0;
+  if (!EntrySet::HashWithout(word, u' ', hash)) [[unlikely]] {
+    return InLiteralListText(list, word);
+  }
   return found.entries.Has(found.text, word, hash);
 }
 
@@ -604,7 +623,7 @@ bool InLiteralStarList(const char16_t* list, std::u16string_view entry) {
   thread_local LiteralLists known(u'*');
   const LiteralLists::List& found = known.Of(list);
   assert(found.copy == std::u16string_view(list));
-  return found.entries.Has(found.text, entry, hash);
+  return found.entries.MayHold(entry) && found.entries.Has(found.text, entry, hash);
 }
 }  // namespace detail
 

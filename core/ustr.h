@@ -200,6 +200,34 @@ inline bool UpperIs(std::u16string_view text, std::u16string_view key) {
   }
   return true;
 }
+// Whether a and b are the same text once both are lower-cased, without
+// either copy: Lower(a) == Lower(b).
+inline bool SameLower(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (LowerChar(a[i]) != LowerChar(b[i])) return false;
+  }
+  return true;
+}
+// A text lower-cased for one expression, where a view of Lower(text) is all
+// that is needed: InWordList(list, LowerCased(word)). A word or a short phrase
+// is lower-cased in the object itself, so that no text is made on the heap;
+// only a longer text takes a heap copy. The object cannot be copied or moved,
+// so the view never outlives it.
+class LowerCased {
+ public:
+  explicit LowerCased(std::u16string_view text);
+  LowerCased(const LowerCased&) = delete;
+  LowerCased& operator=(const LowerCased&) = delete;
+  operator std::u16string_view() const { return view_; }  // NOLINT: used in place of the text
+  std::u16string_view view() const { return view_; }
+
+ private:
+  static constexpr size_t kInPlace = 40;
+  char16_t in_place_[kInPlace];
+  std::u16string long_;
+  std::u16string_view view_;
+};
 // First character equals its upper-case form (so a leading digit or mark
 // counts). The empty text does not begin with a capital.
 bool BeginsWithCapital(std::u16string_view s);

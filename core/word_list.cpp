@@ -17,6 +17,11 @@ WordList& WordList::operator+=(std::u16string_view more) {
 }
 
 bool WordList::Has(std::u16string_view word) const {
+  // Most words asked are in no list: no entry has their length and first
+  // letter, and unless they hold a blank that answers them.
+  if (!word.empty() && !entries_.MayHold(word) && !EntrySet::HoldsDelimiter(word, u' ')) {
+    return false;
+  }
   uint32_t hash = 0;
   if (!word.empty() && EntrySet::HashWithout(word, u' ', hash)) {
     return entries_.Has(text_, word, hash);

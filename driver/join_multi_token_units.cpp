@@ -151,13 +151,13 @@ void FinnishJoins(State& s) {
     }
   }
   if (Rule(s, kProc, 20, [&] {
-        return InWordList(u" minä sinä me te ", Lower(s.tokenRefRel(0))) &&
-               InWordList(u" olen olin olet olit olemme olimme olette olitte ", Lower(s.token(2)));
+        return InWordList(u" minä sinä me te ", LowerCased(s.tokenRefRel(0))) &&
+               InWordList(u" olen olin olet olit olemme olimme olette olitte ", LowerCased(s.token(2)));
       })) {
     s.SourceIndex += 2;
   }
   if (Rule(s, kProc, 21, [&] {
-        return s.tokenRefRel(0) == u"siitä" && Trim(s.tokenRefRel(1)) == u"," && s.tokenRefRel(2) == u"että";
+        return s.tokenRefRel(0) == u"siitä" && TrimView(s.tokenRefRel(1)) == u"," && s.tokenRefRel(2) == u"että";
       })) {
     s.SourceIndex += 2;
     s.setToken(0, u"siitä");
@@ -167,7 +167,7 @@ void FinnishJoins(State& s) {
         InRange([&] { return LowerIs(s.tokenRefRel(6), u"ab"); })) {
       s.SourceIndex += 2;
     }
-    if (InRange([&] { return s.SourceIndex > 2 && Lower(s.tokenRefRel(-2)) == s.tokenRefRel(-2); })) {
+    if (InRange([&] { return s.SourceIndex > 2 && LowerIs(s.tokenRefRel(-2), s.tokenRefRel(-2)); })) {
       s.SourceIndex += 2;
     }
   }

@@ -82,19 +82,19 @@ bool FixUpTokens(State& s) {
   s.PumpEvents();
   if (s.StopRequested > 0) return false;
   if (StartsWith(s.tokenAt(1), u"'")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
-  if (s.SourceTokenCount > 2 && Trim(LastToken(s)) == u"." && Trim(TokenBeforeLast(s)) == u".") {
+  if (s.SourceTokenCount > 2 && TrimView(LastToken(s)) == u"." && TrimView(TokenBeforeLast(s)) == u".") {
     --s.SourceTokenCount;
   }
-  if (s.SourceTokenCount == 2 && Trim(LastToken(s)).empty()) s.SourceTokenCount = 1;
+  if (s.SourceTokenCount == 2 && TrimView(LastToken(s)).empty()) s.SourceTokenCount = 1;
   if (s.WorkingText.size() <= 2) s.WorkingText.Clear();
-  if (s.SourceTokenCount > 2 && Trim(TokenBeforeLast(s)) == u"?") --s.SourceTokenCount;
+  if (s.SourceTokenCount > 2 && TrimView(TokenBeforeLast(s)) == u"?") --s.SourceTokenCount;
   if (StartsWith(s.tokenAt(1), u"\"")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
   SetLastToken(s, Trim(LastToken(s)));
-  if (Len(Trim(LastToken(s))) > 2) AddTokenAfterLast(s, u" ");
+  if (Len(TrimView(LastToken(s))) > 2) AddTokenAfterLast(s, u" ");
   if (StartsWith(s.tokenAt(1), u"'")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
   if (s.SingleWordMode > 0) s.SourceTokenCount = 1;
   if (s.SourceTokenCount >= 1 && LastToken(s).empty()) SetLastToken(s, u".");
-  if (s.SourceTokenCount >= 1 && Trim(LastToken(s)).empty()) SetLastToken(s, u":");
+  if (s.SourceTokenCount >= 1 && TrimView(LastToken(s)).empty()) SetLastToken(s, u":");
   s.DashPosition = 0;
   s.PluralNounMarker = 0;
   s.CommaCount = 0;

@@ -103,7 +103,7 @@ void SkipEmptiedSlots(State& s) {
   if (s.LookupKey.empty()) {
     ++s.SourceIndex;
     RefreshKey(s);
-    if (Trim(s.LookupKey).empty()) {
+    if (TrimView(s.LookupKey).empty()) {
       ++s.SourceIndex;
       RefreshKey(s);
     }
@@ -128,7 +128,7 @@ void MoveLeadingQuote(State& s) {
 void DropArticle(State& s) {
   const std::u16string separator = Separator(s);
   s.SourceIndex += 2;
-  if (Trim(separator).empty()) return;
+  if (TrimView(separator).empty()) return;
   if (s.TargetIndex > 0) {
     s.setSlot(0, TrimRight(s.slot(0)) + separator);
   } else {
@@ -147,7 +147,7 @@ void EnglishArticles(State& s) {
     s.LookupKey = u"a-z";
   }
   if (!InWordList(u" a an the ", s.LookupKey)) return;
-  if (GetLastCodes(s, 1) == u"01" && !Trim(s.tokenAt(s.SourceIndex - 1)).empty()) {
+  if (GetLastCodes(s, 1) == u"01" && !TrimView(s.tokenAt(s.SourceIndex - 1)).empty()) {
     // A blank word after a noun across punctuation.
     s.appendSlot(u" ");
     s.appendSlot(u"");
@@ -341,7 +341,7 @@ void ListUnknownWord(State& s) {
   const std::u16string lower = Lower(token);
   if (NumericValue(token) == 0 && !s.ListedUnknownWords.HasEntryStartingWith(lower)) {
     s.ListedUnknownWords += lower + u"*";
-    if (!Trim(lower).empty()) ListUnknownWordInBox(s, lower);
+    if (!TrimView(lower).empty()) ListUnknownWordInBox(s, lower);
   }
   Supply(s, token, kClassName);
 }

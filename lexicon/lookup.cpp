@@ -121,8 +121,8 @@ void NotFound(State& s) {
 bool CapitalisedInsideSentence(const State& s, int strip_count, std::u16string_view ending) {
   if (!s.FinnishSource() || strip_count != 0 || !ending.empty()) return false;
   const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
-  if (token.empty() || Lower(token) != s.StemKey) return false;
-  if (!IsLetter(token[0]) || Lower(token.substr(0, 1)) == token.substr(0, 1)) return false;
+  if (token.empty() || !LowerIs(token, s.StemKey)) return false;
+  if (!IsLetter(token[0]) || LowerIs(token.substr(0, 1), token.substr(0, 1))) return false;
   if (token.size() > 1 && Upper(token) == token) return false;
   for (int i = 1; i < s.SourceIndex; ++i) {
     const std::u16string earlier = SourceToken(s, i).value_or(u"");
@@ -240,7 +240,7 @@ long FindUserRecord(State& s, std::u16string_view key) {
        p = Find(s.UserDatabaseText(), probe, p + 1)) {
     const std::u16string record = UserRecordAt(s, p);
     const long b = Find(record, u"}");
-    if (b == 0 || !Trim(Mid(record, b + 1)).empty()) return p;
+    if (b == 0 || !TrimView(Mid(record, b + 1)).empty()) return p;
   }
   return 0;
 }

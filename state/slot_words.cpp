@@ -16,8 +16,8 @@ bool CopiedNameFromSource(const State& s, std::u16string_view t) {
   for (int i = 1; i <= last; ++i) {
     const std::u16string& token = s.SourceTokens[static_cast<size_t>(i)];
     if (NotUpperStart(token)) continue;
-    if (Lower(Left(token, Len(word))) == lower) return true;
-    if (!nen_stem.empty() && Lower(Left(token, Len(nen_stem))) == nen_stem) return true;
+    if (LowerIs(Left(token, Len(word)), lower)) return true;
+    if (!nen_stem.empty() && LowerIs(Left(token, Len(nen_stem)), nen_stem)) return true;
   }
   return false;
 }

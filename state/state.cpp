@@ -22,7 +22,7 @@ void State::setTokenAt(int i, std::u16string_view text) {
 void State::setSeparator(std::u16string_view text) {
   const int i = SourceIndex + 1;
   const bool final_mark = i >= SourceTokenCount && InArray(SourceTokens, i) &&
-                          !Trim(SourceTokens[static_cast<size_t>(i)]).empty();
+                          !TrimView(SourceTokens[static_cast<size_t>(i)]).empty();
   if (!final_mark) setTokenAt(i, text);
 }
 
@@ -31,7 +31,7 @@ void State::prependToSeparator(std::u16string_view mark) {
   const std::u16string after = i <= SourceTokenCount && InArray(SourceTokens, i)
                                    ? SourceTokens[static_cast<size_t>(i)]
                                    : u"";
-  setTokenAt(i, std::u16string(mark) + (Trim(after).empty() ? u" " : after));
+  setTokenAt(i, std::u16string(mark) + (TrimView(after).empty() ? u" " : after));
 }
 
 void State::appendSlot(std::u16string_view text) {

@@ -254,9 +254,9 @@ void ReplaceTurnsWithTranslates(State& s) {
   const bool about_text = std::any_of(std::begin(kTextWords), std::end(kTextWords),
                                       [&](std::u16string_view w) { return Contains(out, w); });
   if (!about_text) return;
-  if (Contains(Lower(out), u" turns "))
+  if (Contains(LowerCased(out), u" turns "))
     ApplyAll(out, {{u" Turns ", u" Translates "}, {u" turns ", u" translates "}});
-  if (Contains(Lower(out), u"turned ")) {
+  if (Contains(LowerCased(out), u"turned ")) {
     ApplyAll(out, {{u" Turned ", u" Translated "}, {u" turned ", u" translated "}});
   }
 }

@@ -227,7 +227,7 @@ void Tokeniser::Drop() {
     return;
   }
   const std::u16string before = T(n - 1);
-  if (!Trim(before).empty()) {
+  if (!TrimView(before).empty()) {
     CarriedSeparator =
         CarriedSeparator.empty() ? before : TrimRight(before) + TrimLeft(CarriedSeparator);
   }
@@ -260,7 +260,7 @@ void Tokeniser::Expand(std::u16string_view first, std::u16string_view second,
 void Tokeniser::SetLeadingSeparator(char16_t mark) {
   const std::u16string before = T(n - 1);
   const std::u16string mark_text(1, mark);
-  if (Trim(before).empty()) {
+  if (TrimView(before).empty()) {
     Set(n - 1, u" " + mark_text);
   } else if (!EndsWith(TrimRight(before), mark_text)) {
     Set(n - 1, TrimRight(before) + u" " + mark_text);
@@ -270,7 +270,7 @@ void Tokeniser::SetLeadingSeparator(char16_t mark) {
 void Tokeniser::SetTrailingSeparator(char16_t mark) {
   const std::u16string before = T(n - 1);
   const std::u16string mark_text(1, mark);
-  if (Trim(before).empty()) {
+  if (TrimView(before).empty()) {
     Set(n - 1, mark_text + u" ");
   } else if (!StartsWith(TrimLeft(before), mark_text)) {
     Set(n - 1, mark_text + u" " + TrimLeft(before));
@@ -284,7 +284,7 @@ void Tokeniser::MoveTrailingMarkToSeparator(char16_t mark) {
 
 std::u16string Tokeniser::FinalSeparator() const {
   if (CarriedSeparator.empty()) return Separator;
-  if (Trim(Separator).empty()) return CarriedSeparator;
+  if (TrimView(Separator).empty()) return CarriedSeparator;
   return TrimRight(CarriedSeparator) + TrimLeft(Separator);
 }
 

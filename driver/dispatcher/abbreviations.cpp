@@ -87,7 +87,7 @@ Finish FinnishBlock(Word& w) {
   // A word in lower case alone in parentheses: a party's abbreviation after
   // a member's name ("Sipilä (kesk)").
   if (Rule(s, kProc, 13, [&] {
-        return Token(s) == key && Trim(s.token(-1)) == u"(" && Trim(s.token(1)) == u")";
+        return Token(s) == key && TrimView(s.token(-1)) == u"(" && TrimView(s.token(1)) == u")";
       })) {
     s.FoundFlag = 0;
     ExpandAbbreviation(s);

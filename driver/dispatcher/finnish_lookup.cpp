@@ -119,7 +119,7 @@ Finish SecondFinnishAttempt(State& s) {
     AnalyseWordForm(s);
   }
   if (Rule(s, kProc, 1102, [&] {
-        return Lower(s.TypedWord) == s.Headword && EndsWith(s.TypedWord, u"in") && s.FoundFlag == 1;
+        return LowerIs(s.TypedWord, s.Headword) && EndsWith(s.TypedWord, u"in") && s.FoundFlag == 1;
       })) {
     s.setSlot(0, Left(s.slot(0), Len(s.slot(0)) - 2));
   }

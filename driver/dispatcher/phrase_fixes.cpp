@@ -158,7 +158,7 @@ Finish FixedWordsAndPhraseFixes(Word& w) {
       })) {
     SkipCurrentWord(w);
   }
-  if (Rule(s, kProc, 12, [&] { return InWordList(kOllaParticiples, Lower(Token(s))); })) {
+  if (Rule(s, kProc, 12, [&] { return InWordList(kOllaParticiples, LowerCased(Token(s))); })) {
     SkipCurrentWord(w);
   }
   if (Rule(s, kProc, 13, [&] { return key == u"as" && NextWord(s) == u"of"; })) {

@@ -94,7 +94,7 @@ Finish PlainLookup(Word& w) {
   }
   if (Rule(s, kProc, 21, [&] {
         return s.FinnishSource() && LastCode(s) == u"01" && EndingIn(s, u" aa ää ", 2) &&
-               Lower(s.token(-2)) == s.PreviousHeadword;
+               LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     if (VerbStem(s, 1, u"ta") == Finish::kLeave) return Finish::kLeave;
   }

@@ -36,7 +36,7 @@ Finish PluralVerb(Word& w, bool& plural_subject) {
   if (Rule(s, kProc, 23, [&] { return EndsWith(s.token(-2), u"t"); })) plural_subject = true;
   if (Rule(s, kProc, 24, [&] { return LowerIs(s.token(-2), u"jotka"); })) plural_subject = true;
   if (Rule(s, kProc, 25, [&] { return LowerIs(s.slot(-2), u"they"); })) plural_subject = true;
-  if (Rule(s, kProc, 26, [&] { return InWordList(u" he ne ", Lower(s.token(-2))); })) {
+  if (Rule(s, kProc, 26, [&] { return InWordList(u" he ne ", LowerCased(s.token(-2))); })) {
     plural_subject = true;
   }
   return Finish::kGoOn;
@@ -118,7 +118,7 @@ Finish PluralSubjectsAndQuestions(Word& w) {
   s.LookupKey = w.SavedKey;
   if (Rule(s, kProc, 6, [&] {
         return s.TargetIndex > 1 && EndingIn(s, u" ava ävä ", 3) &&
-               InWordList(u" is are was were ", Lower(s.slotAt(1))) &&
+               InWordList(u" is are was were ", LowerCased(s.slotAt(1))) &&
                s.tokenAt(s.SourceTokenCount) == u"?";
       })) {
     SetCodeAt(s, 1, kCodePhrase);

@@ -118,7 +118,7 @@ Finish PluralVerbsAndNegatedConjunctions(Word& w) {
   if (s.LookupKey == u"that") conjunction = u" ettei";
   if (Rule(s, kProc, 2, [&] {
         return s.TargetIndex > 1 && !conjunction.empty() &&
-               InStarList(u"*do*does*did*", Lower(NextWord(s))) && s.token(4) == u"not" &&
+               InStarList(u"*do*does*did*", LowerCased(NextWord(s))) && s.token(4) == u"not" &&
                !s.token(6).empty();
       })) {
     return NegatedConjunction(s, conjunction);

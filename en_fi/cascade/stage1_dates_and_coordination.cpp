@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kProc = kStage1Proc;
 
 bool IsMonth(const State& s, std::u16string_view word) {
-  return InWordList(s.MonthWords, Lower(word));
+  return InWordList(s.MonthWords, LowerCased(word));
 }
 
 }  // namespace

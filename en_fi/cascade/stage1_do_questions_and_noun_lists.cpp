@@ -186,7 +186,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // A word typed in its dictionary form is no plural.
   if (Rule(s, kProc, 922, [&] {
         return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-               Lower(s.token(0)) == Lower(s.Headword);
+               SameLower(s.token(0), s.Headword);
       }))
     s.PluralFlag = 0;
   // "ei ole" before an -ing verb: the plain negation and the present stem.

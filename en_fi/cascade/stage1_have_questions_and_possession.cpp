@@ -44,11 +44,11 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // a plural negation verb ("ei tullut", "emme tulleet").
   if (Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               IsEntryOf(u" ei en et emme ette eivät ", Lower(s.slot(-2)));
+               IsEntryOf(u" ei en et emme ette eivät ", LowerCased(s.slot(-2)));
       })) {
     if (AfterDidNot(s)) {
       s.VerbForm = 2;
-      s.PluralFlag = IsEntryOf(u" emme ette eivät ", Lower(s.slot(-2))) ? 1 : 0;
+      s.PluralFlag = IsEntryOf(u" emme ette eivät ", LowerCased(s.slot(-2))) ? 1 : 0;
     } else {
       s.VerbForm = 0;
       s.PluralFlag = 1;

@@ -90,7 +90,7 @@ bool HeadwordPronounOrderAndConditionalRules(State& s, Stage1Call&) {
   }
   if (Rule(s, kProc, 2106, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
-               IsEntryOf(u" i you we they he she it ", Lower(s.token(2)));
+               IsEntryOf(u" i you we they he she it ", LowerCased(s.token(2)));
       }))
     s.VerbForm = 1;
   // A Finnish modal coded earlier in the sentence counts as an auxiliary.

@@ -152,7 +152,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     // A subject and "olla" in one slot ("hän on", "olemme") take the
     // negation inside: "hän ei ole", "emme ole".
     const std::u16string negated = NegatedSubjectOlla(s.slot(-2));
-    if (!negated.empty() && IsEntryOf(u" ei not ", Lower(Cur(s)))) {
+    if (!negated.empty() && IsEntryOf(u" ei not ", LowerCased(Cur(s)))) {
       SetCur(s, negated);
       s.setSlot(-2, u"");
       CodeAtSlot(s, -2, kCodeAbsorbed);

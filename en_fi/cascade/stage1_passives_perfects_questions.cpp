@@ -77,7 +77,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
       WordEnded(s, BuildModalQuestion(s)))
     return true;
   if (Rule(s, kProc, 1906, [&] {
-        return IsQuestion(s) && IsEntryOf(u" do does did ", Lower(s.tokenAt(1))) &&
+        return IsQuestion(s) && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) &&
                s.TargetIndex == 1;
       })) {
     SetCur(s, u"tehdä");

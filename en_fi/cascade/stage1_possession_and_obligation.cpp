@@ -23,7 +23,7 @@ constexpr const char* kProc = kStage1Proc;
 bool NegatedPastHave(const State& s) {
   if (LowerIs(s.slot(-2), u"had")) return true;
   for (int k = 2; k <= 6; k += 2) {
-    if (!IsEntryOf(u" has have had ", Lower(s.token(-k)))) continue;
+    if (!IsEntryOf(u" has have had ", LowerCased(s.token(-k)))) continue;
     const std::u16string before = Lower(s.token(-k - 2));
     return before == u"did" || (before == u"not" && LowerIs(s.token(-k - 4), u"did"));
   }
@@ -48,7 +48,7 @@ constexpr char16_t kIntensifiers[] = u" hyvin todella erittäin melko varsin tos
 // An adjective + noun object of "like" translated as "pitää": slot T-4 is
 // the verb, source word -4 "like".
 bool LikedObject(const State& s) {
-  if (!IsEntryOf(u" like likes liked ", Lower(s.token(-4)))) return false;
+  if (!IsEntryOf(u" like likes liked ", LowerCased(s.token(-4)))) return false;
   const std::u16string verb = Lower(s.slot(-4));
   return StartsWith(verb, u"pid") || StartsWith(verb, u"pit");
 }
@@ -63,7 +63,7 @@ constexpr char16_t kSpeechNouns[] =
 // none: the word there opens the sentence.
 bool OpensTheSentence(const State& s, int slot) {
   for (int k = 1; k < slot; k += 2) {
-    if (!Trim(s.slotAt(k)).empty()) return false;
+    if (!TrimView(s.slotAt(k)).empty()) return false;
   }
   return true;
 }
@@ -142,8 +142,8 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 622, [&] {
         return s.TargetIndex > 6 && CodesEndWith(s, u"8895") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) &&
-               IsEntryOf(u" has have had ", Lower(s.slot(-2))) &&
-               IsEntryOf(u" en et ei emme ette eivät ", Lower(s.slot(-4)));
+               IsEntryOf(u" has have had ", LowerCased(s.slot(-2))) &&
+               IsEntryOf(u" en et ei emme ette eivät ", LowerCased(s.slot(-4)));
       })) {
     RewriteNegatedPossession(s, NegatedPastHave(s));
     AppendCode(s, u"01");
@@ -195,7 +195,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                (s.PluralFlag > 0 || (IsCardinalAboveOne(s.slot(-2)) && !CodesEndWith(s, u"9005")));
       })) {
-    if (IsCardinalAboveOne(s.slot(-2)) || IsEntryOf(u" monta muutama ", Lower(s.slot(-2)))) {
+    if (IsCardinalAboveOne(s.slot(-2)) || IsEntryOf(u" monta muutama ", LowerCased(s.slot(-2)))) {
       // After a numeral, or "monta" and "muutama", the partitive singular:
       // "kaksi taloa", "monta vuotta".
       FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 7));
@@ -211,7 +211,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     // phrase the subject.
     const bool opens = OpensTheSentence(s, s.TargetIndex - 2) ||
                        (OpensTheSentence(s, s.TargetIndex - 4) &&
-                        IsEntryOf(kIntensifiers, Lower(s.slot(-4))));
+                        IsEntryOf(kIntensifiers, LowerCased(s.slot(-4))));
     if (opens && !Contains(s.slot(-2), u" ") && !Contains(Cur(s), u" ")) {
       FoldIntoPrevious(s, WithLastWordInflected(s, s.slot(-2), 3) + u" " + NounForm(s, Cur(s), 3));
       CodeAtSlot(s, 0, u"01");

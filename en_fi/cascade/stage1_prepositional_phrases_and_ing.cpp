@@ -42,7 +42,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 14041, [&] {
         return CodesEndWith(s, u"90") && s.CurrentClass == kClassModifier &&
                LowerIs(s.token(-2), u"for") && IsCardinalAboveOne(Cur(s)) &&
-               IsEntryOf(kTimeUnits, Lower(s.token(2)));
+               IsEntryOf(kTimeUnits, LowerCased(s.token(2)));
       })) {
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
@@ -112,7 +112,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // "nothing to do": "ei mitään" and the -ava/-ävä participle.
   if (Rule(s, kProc, 1412, [&] {
         return CodesEndWith(s, u"8890") && s.CurrentClass == kClassVerb &&
-               IsEntryOf(u" something anything nothing ", Lower(s.token(-4))) && s.slot(-2) == u"to";
+               IsEntryOf(u" something anything nothing ", LowerCased(s.token(-4))) && s.slot(-2) == u"to";
       })) {
     if (s.slot(-4) == u"ei") s.setSlot(-4, u"ei mitään");
     const FirstWordSplit verb = SplitFirstWord(Cur(s));

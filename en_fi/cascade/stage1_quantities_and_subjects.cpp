@@ -55,7 +55,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetCur(s, u"muutamia");
   // "last" before a month.
   if (Rule(s, kProc, 508,
-           [&] { return Cur(s) == u"kestää" && InWordList(s.MonthWords, Lower(s.token(2))); })) {
+           [&] { return Cur(s) == u"kestää" && InWordList(s.MonthWords, LowerCased(s.token(2))); })) {
     SetCur(s, u"viime");
     s.CurrentClass = kClassModifier;
   }

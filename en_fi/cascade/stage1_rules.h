@@ -67,11 +67,11 @@ inline void FoldConjunction(State& s) { FoldIntoPrevious(s, s.slot(-2) + u" ja")
 inline void SwapSlots(State& s, int k) { SwapSlotsRel(s, -k, -2); }
 // A sentence word that is whole in a blank-delimited list, lower-cased first.
 inline bool LowerIn(std::u16string_view list, std::u16string_view word) {
-  return IsEntryOf(list, Lower(word));
+  return IsEntryOf(list, LowerCased(word));
 }
 template <size_t N>
 inline bool LowerIn(const char16_t (&list)[N], std::u16string_view word) {
-  return IsEntryOf(list, Lower(word));
+  return IsEntryOf(list, LowerCased(word));
 }
 
 // The verb-phrase rules built the current verb (and finished the word).

@@ -21,7 +21,7 @@ bool NounOrModifier(int current_class) {
 }
 
 // The word was copied untranslated: its output equals the source word.
-bool Untranslated(const State& s) { return Lower(Cur(s)) == Lower(s.token(0)); }
+bool Untranslated(const State& s) { return SameLower(Cur(s), s.token(0)); }
 
 // The genitive singular of the word in slot T-2, built with that slot as
 // the generator's current slot.

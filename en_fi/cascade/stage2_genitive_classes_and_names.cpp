@@ -94,7 +94,7 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   if (Rule(s, kProc, 910, [&] { return Cur(s) == u"kysymys" && s.token(2) == u"over"; }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 911,
-           [&] { return Lower(s.TypedWord) == s.Headword + u"s" && IsNounClass(s.CurrentClass); }))
+           [&] { return LowerIs(s.TypedWord, s.Headword + u"s") && IsNounClass(s.CurrentClass); }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 912, [&] { return Cur(s) == u"sisältämässä" && s.FunctionCodeSeen == 0; })) {
     SetCur(s, u"mukaan");

@@ -30,7 +30,7 @@ void InsertOf(State& s) {
 bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   // A word left untranslated counts as singular.
   if (Rule(s, kProc, 1501,
-           [&] { return Lower(Cur(s)) == Lower(s.TypedWord) && IsNounClass(s.CurrentClass); }))
+           [&] { return SameLower(Cur(s), s.TypedWord) && IsNounClass(s.CurrentClass); }))
     s.PluralFlag = 0;
   // After an absorbed word the sentence's first "of" is emptied and absorbed.
   const long first_of = FindCode(s, u"91");
@@ -75,7 +75,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   // one in the partitive; a following "and" comes along as "ja".
   if (Rule(s, kProc, 1507, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
-               (NumericValue(s.slot(-2)) > 0 || InWordList(s.NumberWords, Lower(s.token(-2))));
+               (NumericValue(s.slot(-2)) > 0 || InWordList(s.NumberWords, LowerCased(s.token(-2))));
       })) {
     std::u16string word = Cur(s);
     if (EndsWith(word, u"i")) word = Left(word, Len(word) - 1);

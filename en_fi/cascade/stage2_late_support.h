@@ -92,9 +92,9 @@ inline std::u16string PredicateAdjective(State& s) {
                            EndsWith(before, u" ovat") || EndsWith(before, u" olivat");
   const bool plural_subject =
       !Contains(word, u" ") &&
-      ((IsEntryOf(u" are were ", Lower(s.token(-2))) && !LowerIs(s.token(-4), u"you")) ||
+      ((IsEntryOf(u" are were ", LowerCased(s.token(-2))) && !LowerIs(s.token(-4), u"you")) ||
        plural_olla) &&
-      (s.token(1) != u" " || IsEntryOf(u" and or but ", Lower(s.token(2))));
+      (s.token(1) != u" " || IsEntryOf(u" and or but ", LowerCased(s.token(2))));
   if (plural_subject) return NounForm(s, word, 4);
   const bool after_it = LowerIs(s.token(-4), u"it") || before == u"se on" || before == u"se oli";
   return after_it ? InenToPartitive(word) : word;

@@ -125,7 +125,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
                s.PluralFlag == 0;
       })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
-    if (IsEntryOf(u" a an the ", Lower(s.token(-2)))) return Finish(s, u"01");
+    if (IsEntryOf(u" a an the ", LowerCased(s.token(-2)))) return Finish(s, u"01");
   }
   // An auxiliary before a participle is coded as one; "was" and "were" keep
   // the passive rule below from acting.

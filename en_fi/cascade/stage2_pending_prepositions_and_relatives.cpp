@@ -76,7 +76,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   }
   // An untranslated word before a capitalised one: part of a name.
   if (Rule(s, kProc, 807,
-           [&] { return Lower(Cur(s)) == Lower(s.TypedWord) && BeginsWithCapital(s.token(2)); })) {
+           [&] { return SameLower(Cur(s), s.TypedWord) && BeginsWithCapital(s.token(2)); })) {
     CapitaliseCurrent(s);
     return FinishWith(s, u"01");
   }
@@ -195,7 +195,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   // present passive with the object pronoun.
   if (Rule(s, kProc, 821, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               InStarList(u"*olen*olet*olemme*he ovat*hän on*se on*", Lower(s.slot(-2)));
+               InStarList(u"*olen*olet*olemme*he ovat*hän on*se on*", LowerCased(s.slot(-2)));
       })) {
     BuildPresentPassiveWithObject(s);
     return true;

@@ -34,7 +34,7 @@ constexpr Determiner kDeterminers[] = {
 // stripper found followed by ending.
 bool SourceIsStripped(const State& s, std::u16string_view ending) {
   if (s.StrippedHeadword.empty()) return false;
-  // Lower(token) == headword + ending, compared letter by letter.
+  // LowerIs(token, headword + ending), compared letter by letter.
   const std::u16string& token = s.token(0);
   const std::u16string& headword = s.StrippedHeadword;
   if (token.size() != headword.size() + ending.size()) return false;

@@ -119,7 +119,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   }
   if (Rule(s, kProc, 714, [&] {
         return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb &&
-               IsEntryOf(kEnglishSubjectPronouns, Lower(s.token(-2)));
+               IsEntryOf(kEnglishSubjectPronouns, LowerCased(s.token(-2)));
       }))
     s.setSlot(-2, s.token(-2));
   if (Rule(s, kProc, 715, [&] { return CodesEndWith(s, u"95") && IsNounClass(s.CurrentClass); }))
@@ -137,7 +137,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 718, [&] {
-        return CodesEndWith(s, u"01") && InWordList(s.CasePrepositions, Lower(s.slot(-2)));
+        return CodesEndWith(s, u"01") && InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
       }))
     RecodeBack(s, 2, u"90");
   // Postposition, noun, "of" and noun: the genitive, the head noun and the
@@ -216,7 +216,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   // Two words that stand as typed (a name of two words) share one slot.
   if (Rule(s, kProc, 730, [&] {
         return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
-               Lower(s.token(0)) == Lower(Cur(s)) && Lower(s.token(-2)) == Lower(s.slot(-2));
+               SameLower(s.token(0), Cur(s)) && SameLower(s.token(-2), s.slot(-2));
       })) {
     CapitaliseCurrent(s);
     MergeWithBlank(s);

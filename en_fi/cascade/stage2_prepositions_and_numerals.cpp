@@ -154,7 +154,7 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
   // is no determiner: it keeps its Finnish form.
   if (Rule(s, kProc, 526, [&] {
         return IsEntryOf(u" minun sinun meidän heidän hänen sen ", Cur(s)) &&
-               !IsEntryOf(u" me us them him it ", Lower(s.TypedWord));
+               !IsEntryOf(u" me us them him it ", LowerCased(s.TypedWord));
       })) {
     SetCur(s, Lower(s.TypedWord));
     return FinishWith(s, u"98");

@@ -105,7 +105,7 @@ void AuxiliaryAndPrepositionRules(State& s) {
     s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 404, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               IsEntryOf(u" have has has ", Lower(s.token(-2))) && s.slot(-2) == u"on";
+               IsEntryOf(u" have has has ", LowerCased(s.token(-2))) && s.slot(-2) == u"on";
       })) {
     SetCodeAt(s, s.TargetIndex - 2, u"95");
     s.VerbForm = 2;
@@ -114,7 +114,7 @@ void AuxiliaryAndPrepositionRules(State& s) {
     SetCur(s, u"hän");
   if (Rule(s, kProc, 406, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               IsEntryOf(u" tehdä do does did ", Lower(s.slot(-2)));
+               IsEntryOf(u" tehdä do does did ", LowerCased(s.slot(-2)));
       })) {
     s.setSlot(-2, u"");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
@@ -131,12 +131,12 @@ void AuxiliaryAndPrepositionRules(State& s) {
   if (Rule(s, kProc, 409, [&] { return CodesEndWith(s, u"05") && Cur(s) == u"lakko"; }))
     SetCur(s, u"isku");
   if (Rule(s, kProc, 410,
-           [&] { return Cur(s) == u"by" && InWordList(s.MonthWords, Lower(s.token(2))); })) {
+           [&] { return Cur(s) == u"by" && InWordList(s.MonthWords, LowerCased(s.token(2))); })) {
     SetCur(s, u"ennen");
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 411, [&] {
-        return InWordList(s.CasePrepositions, Lower(s.TypedWord)) && s.CurrentClass == kClassOther;
+        return InWordList(s.CasePrepositions, LowerCased(s.TypedWord)) && s.CurrentClass == kClassOther;
       }))
     HandOnCasePreposition(s);
   if (Rule(s, kProc, 412,
@@ -147,7 +147,7 @@ void AuxiliaryAndPrepositionRules(State& s) {
                IsPossessionPhrase(Lower(s.slot(-2)));
       })) {
     for (const auto& [phrase, olla] : kPossessionToOlla) {
-      if (Lower(s.slot(-2)) == phrase) s.setSlot(-2, olla);
+      if (LowerIs(s.slot(-2), phrase)) s.setSlot(-2, olla);
     }
   }
   if (Rule(s, kProc, 414, [&] {
@@ -155,7 +155,7 @@ void AuxiliaryAndPrepositionRules(State& s) {
                IsPossessionPhrase(Lower(s.slot(-4)));
       })) {
     for (const auto& [phrase, olla] : kPossessionToOlla) {
-      if (Lower(s.slot(-4)) == phrase) s.setSlot(-4, olla);
+      if (LowerIs(s.slot(-4), phrase)) s.setSlot(-4, olla);
     }
   }
 }
@@ -164,7 +164,7 @@ bool NameAndVerbMoveRules(State& s) {
   if (Rule(s, kProc, 501, [&] {
         const std::u16string before = s.token(-2);
         return Cur(s) == u"puolue" && s.TargetIndex > 2 && !before.empty() &&
-               Left(before, 1) == Lower(Left(before, 1));
+               LowerIs(Left(before, 1), Left(before, 1));
       }))
     SetCur(s, u"juhla");
   if (Rule(s, kProc, 502, [&] { return s.CodeString == u"61"; })) s.setSlot(-2, Lower(s.slot(-2)));
@@ -201,11 +201,11 @@ bool NameAndVerbMoveRules(State& s) {
         return s.token(1) == u" " && BeginsWithCapital(s.TypedWord) &&
                BeginsWithCapital(s.token(2)) && s.SourceIndex > 2 && IsNounClass(s.CurrentClass);
       })) {
-    if (Lower(s.Headword) == Lower(s.TypedWord)) SetCur(s, s.Headword);
+    if (SameLower(s.Headword, s.TypedWord)) SetCur(s, s.Headword);
   }
   if (Rule(s, kProc, 509, [&] {
         return Cur(s) == u"sanantapa" && s.SourceIndex > 2 &&
-               !IsEntryOf(u" a an the ", Lower(s.token(-2)));
+               !IsEntryOf(u" a an the ", LowerCased(s.token(-2)));
       })) {
     SetCur(s, u"sanoa");
     s.CurrentClass = kClassVerb;

@@ -79,7 +79,7 @@ bool ClassAndNumberRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u"'s", u""));
     s.setGenitive(0, 0);
   }
-  if (Rule(s, kProc, 1705, [&] { return InWordList(s.FinnishPostpositions, Lower(Cur(s))); }))
+  if (Rule(s, kProc, 1705, [&] { return InWordList(s.FinnishPostpositions, LowerCased(Cur(s))); }))
     s.CurrentClass = kClassFinnishPostposition;
   if (Rule(s, kProc, 1706, [&] { return EndsInDigit(Cur(s)); })) {
     s.CurrentClass = kClassModifier;

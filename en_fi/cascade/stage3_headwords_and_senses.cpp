@@ -202,11 +202,11 @@ bool SenseAndPronounRules(State& s) {
   }
   if (Rule(s, kProc, 319, [&] {
         return s.TargetIndex > 3 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               IsEntryOf(u" olin olit olimme ", Lower(s.slot(-2)));
+               IsEntryOf(u" olin olit olimme ", LowerCased(s.slot(-2)));
       })) {
     for (const auto& [past, pronoun] : {std::pair{u"olin", u"minua"}, std::pair{u"olit", u"sinua"},
                                         std::pair{u"olimme", u"meitä"}}) {
-      if (Lower(s.slot(-2)) == past) {
+      if (LowerIs(s.slot(-2), past)) {
         s.setSlot(-2, pronoun);
         s.VerbForm = 2;
       }

@@ -99,7 +99,7 @@ bool PostpositionPhraseRules(State& s) {
     s.VerbForm = 2;
   if (Rule(s, kProc, 910, [&] {
         return BeginsWithCapital(s.TypedWord) && BeginsWithCapital(s.token(2)) &&
-               Lower(s.TypedWord) == Lower(Cur(s)) && IsNounClass(s.CurrentClass);
+               SameLower(s.TypedWord, Cur(s)) && IsNounClass(s.CurrentClass);
       })) {
     SetCur(s, s.TypedWord);
     s.PluralFlag = 0;

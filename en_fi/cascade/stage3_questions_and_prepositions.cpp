@@ -217,7 +217,7 @@ bool CodeRepairAndOfRules(State& s) {
   }
   if (Rule(s, kProc, 1404, [&] {
         return CodesEndWith(s, u"01") && s.CurrentClass < kClassName &&
-               Lower(s.TypedWord) == s.Headword && s.mark(-2) == kMarkGenitive;
+               LowerIs(s.TypedWord, s.Headword) && s.mark(-2) == kMarkGenitive;
       }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   if (Rule(s, kProc, 1405, [&] {

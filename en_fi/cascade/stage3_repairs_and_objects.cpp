@@ -18,7 +18,7 @@ constexpr const char* kProc = kStage3Proc;
 // current word is capitalised: one name.
 bool UntranslatedNameBefore(const State& s) {
   return IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
-         Lower(s.slot(-2)) == Lower(s.token(-2));
+         SameLower(s.slot(-2), s.token(-2));
 }
 void JoinName(State& s) {
   CapitaliseCurrent(s);
@@ -93,7 +93,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
     JoinName(s);
   if (Rule(s, kProc, 1510, [&] {
         return s.TargetIndex > 2 && s.PluralFlag == 0 && s.slot(-1) == u" " &&
-               IsEntryOf(u" kun kuin vielä yhä eri nämä näitä niitä noita ", Lower(s.slot(-2)));
+               IsEntryOf(u" kun kuin vielä yhä eri nämä näitä niitä noita ", LowerCased(s.slot(-2)));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
@@ -132,7 +132,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
   if (Rule(s, kProc, 1517, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NumericValue(Cur(s)) == 0 &&
                BeginsWithCapital(s.TypedWord) && !Contains(Cur(s), u"-") &&
-               IsEntryOf(u" north east south west northern eastern southern western ", Lower(s.token(-2)));
+               IsEntryOf(u" north east south west northern eastern southern western ", LowerCased(s.token(-2)));
       })) {
     CapitaliseCurrent(s);
     MergeAndGoOn(s, s.slot(-2) + u"-" + Cur(s));

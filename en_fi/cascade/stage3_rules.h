@@ -31,7 +31,7 @@ inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) ==
 // A question that opens with "do", "does" or "did" as its first output word
 // ("Do you speak English?").
 inline bool OpensDoQuestion(const State& s) {
-  return IsQuestion(s) && IsEntryOf(u" do does did ", Lower(s.tokenAt(1))) && s.slotAt(1) == u"tehdä";
+  return IsQuestion(s) && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) && s.slotAt(1) == u"tehdä";
 }
 // The source word ends in the possessive "'s".
 inline bool HasPossessiveS(std::u16string_view word) { return EndsWith(word, u"'s"); }

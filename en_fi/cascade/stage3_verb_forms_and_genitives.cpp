@@ -128,7 +128,7 @@ bool KunAndGenitiveRules(State& s) {
   if (Rule(s, kProc, 707, [&] {
         return CodesEndWith(s, u"01") && HasPossessiveS(s.token(0)) &&
                BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
-               Lower(s.token(-2)) == Lower(s.slot(-2));
+               SameLower(s.token(-2), s.slot(-2));
       })) {
     CapitaliseCurrent(s);
     MergeWithBlank(s);

@@ -93,7 +93,7 @@ bool ChooseSenses(State& s) {
     SetCur(s, u"hän");
   // A capitalised name ending in "in" typed as it stands: its genitive.
   if (Rule(s, kProc, 115, [&] {
-        return Lower(Cur(s)) == Lower(s.TypedWord) && BeginsWithCapital(s.TypedWord) &&
+        return SameLower(Cur(s), s.TypedWord) && BeginsWithCapital(s.TypedWord) &&
                EndsWith(Cur(s), u"in") && IsNounClass(s.CurrentClass);
       })) {
     SetCur(s, DropLast(Cur(s)));
@@ -145,7 +145,7 @@ bool ChooseSenses(State& s) {
     SetCur(s, u"kanssa");
   }
   if (Rule(s, kProc, 126, [&] {
-        return Cur(s) == u"lakki" && s.SourceIndex > 2 && IsEntryOf(u" a the ", Lower(s.token(-2)));
+        return Cur(s) == u"lakki" && s.SourceIndex > 2 && IsEntryOf(u" a the ", LowerCased(s.token(-2)));
       }))
     SetCur(s, u"katto");
   if (Rule(s, kProc, 127, [&] { return IsEntryOf(u" ovat oli olivat ", Cur(s)); }))

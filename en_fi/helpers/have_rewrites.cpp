@@ -184,7 +184,7 @@ void RewriteHaveQuestion(State& s) {
   }
   if (Rule(s, kHaveQuestionProc, 1, [&] {
         return t > 2 &&
-               IsEntryOf(u" mitä missä milloin miksi miten kuinka ", Lower(s.slotAt(t - 2)));
+               IsEntryOf(u" mitä missä milloin miksi miten kuinka ", LowerCased(s.slotAt(t - 2)));
       })) {
     for (const Rewrite& row : kPossessionQuestions)
       if (s.slotAt(t) == row.from) s.setSlotAt(t, row.to);
@@ -192,7 +192,7 @@ void RewriteHaveQuestion(State& s) {
   if (t <= 2 || s.CurrentClass != kClassVerb) return;
   const std::u16string& auxiliary = s.slotAt(t - 2);
   if (Rule(s, kHaveQuestionProc, 2, [&] {
-        return IsEntryOf(u" olen olet olemme ", Lower(auxiliary)) || EndsWith(auxiliary, u" on") ||
+        return IsEntryOf(u" olen olet olemme ", LowerCased(auxiliary)) || EndsWith(auxiliary, u" on") ||
                EndsWith(auxiliary, u" ovat");
       })) {
     // The verb after a form of "olla" is a past participle.

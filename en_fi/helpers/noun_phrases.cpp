@@ -248,7 +248,7 @@ bool IsCardinalAboveOne(std::u16string_view text) {
   if (digits) return word != u"1" && word != u"0";
   return InWordList(
       u" kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen sata tuhat ",
-      Lower(word));
+      LowerCased(word));
 }
 
 Finish InflectNounNumber(State& s, int slot) {

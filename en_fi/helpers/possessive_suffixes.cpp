@@ -103,7 +103,7 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kPossessiveDetermi
 // "has" or "had" as the word of possession: not before a participle ("has
 // eaten", "has been") nor a negation.
 bool OwnerBeforeHave(const State& s) {
-  if (!IsEntryOf(u" has had ", Lower(s.token(0)))) return false;
+  if (!IsEntryOf(u" has had ", LowerCased(s.token(0)))) return false;
   const std::u16string next = Lower(s.token(2));
   return !next.empty() && !EndsWith(next, u"ed") && !IsEntryOf(u" not no never been got ", next) &&
          s.IrregularVerbList.FindParticiple(next) == 0;
@@ -333,7 +333,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       const std::u16string& genitive = EndingOf(s, 1);
       s.setSlotAt(t - 2,
                   head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) + adessive + suffix);
-      if (IsEntryOf(u" my your our minun sinun meidän teidän ", Lower(s.slotAt(t - 4))))
+      if (IsEntryOf(u" my your our minun sinun meidän teidän ", LowerCased(s.slotAt(t - 4))))
         s.setSlotAt(t - 4, u"");
     } else {
       s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, kStrongSingularSlot) + s.AffixText);

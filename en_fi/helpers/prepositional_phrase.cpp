@@ -138,7 +138,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // genitive ("is behind the house": "on talon takana"); a case preposition
   // gives its case ("is in the kitchen": "on keittiössä").
   if (Rule(s, kProc, 201, [&] {
-        return CodesEndWith(s, u"9590") && !InWordList(s.CasePrepositions, Lower(s.slot(-2)));
+        return CodesEndWith(s, u"9590") && !InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
       })) {
     const std::u16string word = s.slot(0);
     s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[1]);

@@ -66,7 +66,7 @@ Finish BuildDoQuestion(State& s) {
     if (!row.english && subject == row.subject) found = &row;
   if (found == nullptr && GetCodeAt(s, 3) == u"29") {
     for (const SubjectRow& row : kQuestionSubjects)
-      if (row.english && Lower(subject) == row.subject) found = &row;
+      if (row.english && LowerIs(subject, row.subject)) found = &row;
   }
   // A third person singular subject ("Does he live here?") stays after the
   // verb, which takes its present form ("Asuuko hän täällä?").

@@ -41,7 +41,7 @@ void RewriteGoingTo(State& s) {
   const std::u16string slot = s.slot(0);
   const bool capital = BeginsWithCapital(slot);
   for (const auto& [form, aikoa] : kGoingForms) {
-    if (Lower(slot) == form) {
+    if (LowerIs(slot, form)) {
       s.setSlot(0, capital ? Upper(aikoa.substr(0, 1)) + std::u16string(aikoa.substr(1))
                            : std::u16string(aikoa));
       break;

@@ -48,15 +48,15 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kGenitiveSubjects[
 
 bool ObjectTakesElative(const State& s) {
   int back = 2;
-  if (IsEntryOf(u" a an the ", Lower(s.token(-2)))) back = 4;
-  if (!IsEntryOf(u" like likes liked liking ", Lower(s.token(-back)))) return false;
+  if (IsEntryOf(u" a an the ", LowerCased(s.token(-2)))) back = 4;
+  if (!IsEntryOf(u" like likes liked liking ", LowerCased(s.token(-back)))) return false;
   // "like" translated as "pitää" (not "näyttää" of "looks like").
   const std::u16string verb = Lower(s.slot(-2));
   return StartsWith(verb, u"pid") || StartsWith(verb, u"pit");
 }
 
 bool ObjectOfNegatedVerb(const State& s) {
-  if (IsEntryOf(u" en et ei emme ette eivät ", Lower(s.slot(-4)))) return true;
+  if (IsEntryOf(u" en et ei emme ette eivät ", LowerCased(s.slot(-4)))) return true;
   // A negated "olla" and an adverb before the participle: "he eivät olleet
   // koskaan nähneet lunta".
   for (const int k : {-4, -6}) {
@@ -115,7 +115,7 @@ void ConjugateForSubject(State& s) {
   // genitive ("meidän täytyy", "heidän täytyi").
   if ((LowerIs(verb, u"täytyä") || LowerIs(verb, u"täytyy")) && pronoun != u"se") {
     for (const auto& [english, genitive] : kGenitiveSubjects) {
-      if (Lower(pronoun) == english) pronoun = std::u16string(genitive);
+      if (LowerIs(pronoun, english)) pronoun = std::u16string(genitive);
     }
     person = Person::kThirdSingular;
     ending.clear();

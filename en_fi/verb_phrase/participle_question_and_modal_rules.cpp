@@ -118,10 +118,10 @@ bool FirstRules(State& s, VerbCall& c) {
   // question. A question word there ("Missä") stays, the question needs no
   // "-ko", and the "do" or "does" after it goes ("Missä hän asuu?").
   const bool question_word_first =
-      IsEntryOf(u" kuinka mitä missä milloin miksi ", Lower(s.slotAt(1)));
+      IsEntryOf(u" kuinka mitä missä milloin miksi ", LowerCased(s.slotAt(1)));
   if (Rule(s, kProc, 1041, [&] {
         return question_word_first && StartsWith(s.CodeString, kCodeQuestion) &&
-               s.TargetIndex == 3 && IsEntryOf(u" do does ", Lower(s.token(0)));
+               s.TargetIndex == 3 && IsEntryOf(u" do does ", LowerCased(s.token(0)));
       })) {
     s.setSlot(0, u"");
     return Finish(s, c, kCodeAbsorbed);
@@ -220,7 +220,7 @@ bool FirstRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   if (Rule(s, kProc, 115, [&] {
-        return s.TargetIndex > 2 && IsEntryOf(u" kuka että mitä mikä ", Lower(s.slot(-2)));
+        return s.TargetIndex > 2 && IsEntryOf(u" kuka että mitä mikä ", LowerCased(s.slot(-2)));
       })) {
     if (s.VerbForm > 0) {
       s.VerbForm = 1;
@@ -277,7 +277,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // The past active participle; plural after a plural negation verb
   // ("emme tulleet").
   if (Rule(s, kProc, 124, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 2; })) {
-    BuildForm(s, c, IsEntryOf(u" emme ette eivät ", Lower(s.slot(-2))) ? 5 : 4);
+    BuildForm(s, c, IsEntryOf(u" emme ette eivät ", LowerCased(s.slot(-2))) ? 5 : 4);
     return Finish(s, c);
   }
   if (Rule(s, kProc, 125, [&] { return CodesEndWith(s, u"01") && s.VerbForm == 1; })) {

@@ -93,7 +93,7 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
     s.VerbForm = 2;
   if (Rule(s, kProc, 307, [&] {
         const std::u16string word = Cur(s);
-        return (!word.empty() && Lower(Left(word, 1)) != Left(word, 1)) ||
+        return (!word.empty() && !LowerIs(Left(word, 1), Left(word, 1))) ||
                (CodesEndWith(s, u"0188") && s.slot(-2) == u"kuka");
       })) {
     const std::u16string word = Cur(s);

@@ -74,7 +74,7 @@ bool ThirdSingular(std::u16string_view subject) { return subject == u"hän" || s
 std::u16string ApplySubject(State& s, int k) {
   std::u16string ending;
   for (const Subject& row : kSubjects) {
-    if (!IsEntryOf(row.pronouns, Lower(s.slot(k)))) continue;
+    if (!IsEntryOf(row.pronouns, LowerCased(s.slot(k)))) continue;
     s.setSlot(k, row.finnish);
     ending = row.ending == u"vat" ? ThirdPersonPlural(s) : std::u16string(row.ending);
   }
@@ -84,7 +84,7 @@ std::u16string ApplySubject(State& s, int k) {
 // The pronoun in slot k becomes the partitive object of a passive.
 void ApplyPartitiveObject(State& s, int k) {
   for (const ObjectForm& row : kPartitiveObjects) {
-    if (IsEntryOf(row.pronouns, Lower(s.slot(k)))) s.setSlot(k, row.object);
+    if (IsEntryOf(row.pronouns, LowerCased(s.slot(k)))) s.setSlot(k, row.object);
   }
 }
 

@@ -209,7 +209,7 @@ bool EndingRules(State& s, Rewrites& rewrites) {
     if (!LookUp(s, 1) && !LookUp(s, 2)) AnalysePluralNoun(s);
     if (s.FoundFlag > 0) {
       // After an opening quote the apostrophe closes the quote.
-      if (!InRange([&] { return s.TargetIndex > 3 && Trim(s.slot(-3)) == u"'"; })) {
+      if (!InRange([&] { return s.TargetIndex > 3 && TrimView(s.slot(-3)) == u"'"; })) {
         s.setGenitive(0, 1);
         s.CurrentClass = kClassEnglishGenitive;
       }
@@ -308,7 +308,7 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
     // Finnish ("15.").
     const std::u16string suffix = Right(s.LookupKey, 2);
     const bool ordinal = Len(s.LookupKey) > 2 && EndsInDigit(Left(s.LookupKey, Len(s.LookupKey) - 2)) &&
-                         InWordList(u" st nd rd th ", Lower(suffix));
+                         InWordList(u" st nd rd th ", LowerCased(suffix));
     s.appendSlot(ordinal ? Left(s.LookupKey, Len(s.LookupKey) - 2) + u"." : s.LookupKey);
     // by 1990: "ennen 1990".
     if (InRange([&] { return Len(s.slot(0)) == 4 && s.SourceIndex > 2 && s.token(-2) == u"by"; }))
@@ -333,7 +333,7 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
     }
     // non-aligned, nonsense: "ei " in front of the word.
     const auto non_prefix = [&](int number, std::u16string_view prefix) {
-      if (!Rule(s, kProc, number, [&] { return Lower(Left(s.token(0), Len(prefix))) == prefix; }))
+      if (!Rule(s, kProc, number, [&] { return LowerIs(Left(s.token(0), Len(prefix)), prefix); }))
         return false;
       s.LookupKey = Mid(s.LookupKey, Len(prefix) + 1);
       if (LookUp(s, 0)) {

@@ -181,7 +181,7 @@ Finish WholeWordAndPrefixes(Work& w) {
     s.LookupKey = PartAfter(w.entry_key, w.hyphen);
     s.FoundFlag = 0;
     LookUpWord(s, 0, u"");
-    if (Found(s) && !Trim(s.slot(0)).empty()) return Finish::kLeave;
+    if (Found(s) && !TrimView(s.slot(0)).empty()) return Finish::kLeave;
     second_only.Undo();
     s.LookupKey = w.entry_key;
   }
@@ -200,7 +200,7 @@ Finish WholeWordAndPrefixes(Work& w) {
   s.FoundFlag = 0;
   LookUpWord(s, 0, u"");
   // An entry whose translation is empty keeps the English part.
-  if (Found(s) && Trim(s.slot(0)).empty()) s.setSlot(0, s.LookupKey);
+  if (Found(s) && TrimView(s.slot(0)).empty()) s.setSlot(0, s.LookupKey);
   if (!Found(s)) AnalyseEnglishWordForm(s);
   if (Rule(s, kProcedure, 9, [&] { return Found(s); })) {
     // A single letter before the hyphen is an abbreviation the Finnish word

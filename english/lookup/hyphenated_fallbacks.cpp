@@ -244,7 +244,7 @@ Finish NumbersAndPartByPart(Work& w) {
       s.FoundFlag = 0;
       s.LookupKey = rest;
     }
-    if (Trim(s.LookupKey).empty() || w.hyphen == 0) break;
+    if (TrimView(s.LookupKey).empty() || w.hyphen == 0) break;
     s.PumpEvents();
   }
   if (Rule(s, kProcedure, 40, [&] { return all_found; })) {

@@ -126,13 +126,13 @@ bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; 
 bool AfterModal(const State& s) {
   constexpr char16_t kModals[] = u" will would shall should can cannot could may might must to do does did ";
   int k = -2;
-  if (InWordList(u" not never ", Lower(s.token(k)))) k -= 2;
-  if (InWordList(kModals, Lower(s.token(k)))) return true;
+  if (InWordList(u" not never ", LowerCased(s.token(k)))) k -= 2;
+  if (InWordList(kModals, LowerCased(s.token(k)))) return true;
   // A question puts the subject between: "can you come", "will they not run".
-  if (!InWordList(u" i you he she it we they ", Lower(s.token(k)))) return false;
+  if (!InWordList(u" i you he she it we they ", LowerCased(s.token(k)))) return false;
   k -= 2;
-  if (InWordList(u" not never ", Lower(s.token(k)))) return false;
-  return !LowerIs(s.token(k), u"to") && InWordList(kModals, Lower(s.token(k)));
+  if (InWordList(u" not never ", LowerCased(s.token(k)))) return false;
+  return !LowerIs(s.token(k), u"to") && InWordList(kModals, LowerCased(s.token(k)));
 }
 
 }  // namespace entag

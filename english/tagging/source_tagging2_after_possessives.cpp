@@ -123,7 +123,7 @@ bool AfterPossessiveRules(Tagging& t) {
   // "What will you do": "will" gives no output and the next word is taken.
   if (Rule(s, kProc, 328, [&] {
         return s.LookupKey == u"will" && s.SourceIndex > 2 &&
-               InWordList(kQuestionWords, Lower(s.token(-2))) && !s.token(2).empty();
+               InWordList(kQuestionWords, LowerCased(s.token(-2))) && !s.token(2).empty();
       })) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(s.token(0));

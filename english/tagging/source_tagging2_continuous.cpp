@@ -65,7 +65,7 @@ bool WhoAndContinuousRules(Tagging& t) {
   }
   // "is" or "was" already in the output: the verb takes its slot.
   if (Rule(s, kProc, 1105, [&] {
-        return s.TargetIndex > 1 && InWordList(u" am is are ovat was were ", Lower(s.slot(-1))) &&
+        return s.TargetIndex > 1 && InWordList(u" am is are ovat was were ", LowerCased(s.slot(-1))) &&
                WordEnds(s, u"ing");
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -83,7 +83,7 @@ bool WhoAndContinuousRules(Tagging& t) {
   // The word is a form of "be" and an -ing word follows: the verb is looked
   // for ahead and the form of "be" gives no slot of its own.
   if (Rule(s, kProc, 1106, [&] {
-        return InWordList(u" am is are was were ovat ", Lower(s.token(0))) &&
+        return InWordList(u" am is are was were ovat ", LowerCased(s.token(0))) &&
                EndsWith(s.token(2), u"ing");
       })) {
     s.PossessiveBeforeFlag = 0;

@@ -156,7 +156,7 @@ bool NameAndPhraseRules(Tagging& t) {
     if (LookUpPlain(s, Accept::kAny, 1)) return true;
   }
   if (Rule(s, kProc, 1011, [&] {
-        return s.TargetIndex > 1 && InWordList(kFinnishSubjectWords, Lower(s.slot(-1)));
+        return s.TargetIndex > 1 && InWordList(kFinnishSubjectWords, LowerCased(s.slot(-1)));
       })) {
     if (VerbAfterFinnishSubject(t)) return true;
   }

@@ -79,7 +79,7 @@ bool ProgressiveAndWhenRules(Tagging& t) {
     return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 438,
-           [&] { return s.SourceIndex > 2 && InWordList(kArticles, Lower(s.token(-2))); })) {
+           [&] { return s.SourceIndex > 2 && InWordList(kArticles, LowerCased(s.token(-2))); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNotVerb)) return t.End(Finish::kLeave);
   }

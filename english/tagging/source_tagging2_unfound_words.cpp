@@ -20,7 +20,7 @@ constexpr const char* kProc = kTag2Proc;
 // without its "s" or "d" is tried.
 bool AfterArticleRules(Tagging& t) {
   State& s = t.s;
-  const auto after_article = [&] { return InWordList(kArticles, Lower(s.token(-2))); };
+  const auto after_article = [&] { return InWordList(kArticles, LowerCased(s.token(-2))); };
   if (Rule(s, kProc, 1210, [&] { return after_article() && WordEnds(s, u"s"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kAny, 1)) {
@@ -93,7 +93,7 @@ bool VerbNumberRules(Tagging& t) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1307, [&] { return InWordList(kArticles, Lower(s.token(-2))); })) {
+  if (Rule(s, kProc, 1307, [&] { return InWordList(kArticles, LowerCased(s.token(-2))); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s)) return t.End(Finish::kHandled);
     if (WordEnds(s, u"s") && LookUpPlain(s, Accept::kAny, 1)) {
@@ -136,7 +136,7 @@ bool NeighbourReadingRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 1404, [&] {
-        return s.SourceIndex > 2 && InWordList(u" a an the some any ", Lower(s.token(-2))) &&
+        return s.SourceIndex > 2 && InWordList(u" a an the some any ", LowerCased(s.token(-2))) &&
                s.FoundFlag == 0;
       })) {
     s.PossessiveBeforeFlag = 1;

@@ -58,7 +58,7 @@ bool WordEndingRules(Tagging& t) {
   }
   if (Rule(s, kProc, 205, [&] {
         return s.SourceIndex > 4 && CodesEndWith(s, u"01") && WordEnds(s, u"s") &&
-               InWordList(kArticles, Lower(s.token(-4)));
+               InWordList(kArticles, LowerCased(s.token(-4)));
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kNoun)) return t.End(Finish::kLeave);
   }

@@ -195,7 +195,7 @@ bool ModalAndBeRules(Tagging& t) {
   if (s.TargetIndex > 1 &&
       (TypedRow(
            t, 404,
-           [](const State& st) { return InWordList(u" täytyä täytyy pakko ", Lower(st.slot(-1))); },
+           [](const State& st) { return InWordList(u" täytyä täytyy pakko ", LowerCased(st.slot(-1))); },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 405, [](const State& st) { return EndsWith(st.slot(-1), u" täytyä"); }, kAsVerb,

@@ -35,7 +35,7 @@ bool BeContext(const State& s) {
          holds([&] { return InWordList(u" is are ", s.token(-4)); }) ||
          holds([&] { return InWordList(u" was were ", s.token(-2)); }) ||
          holds([&] { return InWordList(u" a an the ", s.token(2)); }) ||
-         holds([&] { return InWordList(u" olin olit olemme ", Lower(s.slot(-1))); }) ||
+         holds([&] { return InWordList(u" olin olit olemme ", LowerCased(s.slot(-1))); }) ||
          holds([&] { return s.slot(-1) == u"tulee olemaan"; }) ||
          holds([&] { return EndsWith(s.slot(-1), u" was"); }) ||
          holds([&] { return EndsWith(s.slot(-1), u" oli"); }) ||

@@ -68,14 +68,14 @@ bool ConjunctionAndHyphenRules(Tagging& t) {
         return true;
       }
     }
-    if (Rule(s, kProc, 705, [&] { return InWordList(u" will ", Lower(s.token(-2))); })) {
+    if (Rule(s, kProc, 705, [&] { return InWordList(u" will ", LowerCased(s.token(-2))); })) {
       if (LookUpAs(s, kAsVerb)) return true;
     }
-    if (Rule(s, kProc, 706, [&] { return InWordList(u" a an the ", Lower(s.token(-2))); })) {
+    if (Rule(s, kProc, 706, [&] { return InWordList(u" a an the ", LowerCased(s.token(-2))); })) {
       if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return true;
     }
     if (Rule(s, kProc, 707,
-             [&] { return InWordList(u" i you we they he she it ", Lower(s.token(-2))); })) {
+             [&] { return InWordList(u" i you we they he she it ", LowerCased(s.token(-2))); })) {
       if (LookUpAs(s, kAsVerb)) return true;
     }
     if (Rule(s, kProc, 708, [&] { return BeginsWithCapital(s.TypedWord); })) {
@@ -110,7 +110,7 @@ bool AdverbAndNumberRules(Tagging& t) {
     return true;
   if (Rule(
           s, kProc, 804,
-          [&] { return CodesEndWith(s, u"05") && InWordList(s.NumberWords, Lower(s.slot(-1))); }) ||
+          [&] { return CodesEndWith(s, u"05") && InWordList(s.NumberWords, LowerCased(s.slot(-1))); }) ||
       Rule(s, kProc, 805, [&] {
         return (CodesEndWith(s, u"90") || CodesEndWith(s, u"91")) && s.slot(-1) != u"to";
       })) {

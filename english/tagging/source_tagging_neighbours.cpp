@@ -21,8 +21,8 @@ constexpr std::u16string_view kBills = u"Bills";
 // After a subject pronoun, English or already Finnish.
 bool AfterSubjectPronoun(const State& s) {
   const auto holds = [](auto&& test) { return InRange(test); };
-  return holds([&] { return InWordList(u" i you we they he she it ", Lower(s.token(-2))); }) ||
-         holds([&] { return InWordList(u" minä sinä me he hän se ", Lower(s.token(-2))); }) ||
+  return holds([&] { return InWordList(u" i you we they he she it ", LowerCased(s.token(-2))); }) ||
+         holds([&] { return InWordList(u" minä sinä me he hän se ", LowerCased(s.token(-2))); }) ||
          holds([&] {
            const std::u16string tail = Lower(Right(s.slot(-1), 5));
            return tail == u" minä" || tail == u" sinä";
@@ -55,7 +55,7 @@ bool NeighbourRules(Tagging& t) {
           Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1702,
-           [&] { return s.SourceIndex > 2 && InWordList(u" a an the ", Lower(s.token(-2))); })) {
+           [&] { return s.SourceIndex > 2 && InWordList(u" a an the ", LowerCased(s.token(-2))); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpAs(s, kAsModifier, Accept::kModifier))
       return t.End(Finish::kLeave);
   }

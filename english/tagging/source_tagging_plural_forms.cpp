@@ -24,8 +24,8 @@ bool Plural(State& s, std::u16string_view wanted, Accept accept, int cut,
 // a word with no mark, while the sentence has no verb yet.
 bool VerbAfterNoun(Tagging& t) {
   State& s = t.s;
-  const bool context = InWordList(u" a an the ", Lower(s.token(2))) ||
-                       InWordList(s.CasePrepositions, Lower(s.token(2))) || s.mark(-1) == kNoMark;
+  const bool context = InWordList(u" a an the ", LowerCased(s.token(2))) ||
+                       InWordList(s.CasePrepositions, LowerCased(s.token(2))) || s.mark(-1) == kNoMark;
   if (FindCode(s, u"03") > 0 || !context) return false;
   return Plural(s, kAsVerb, Accept::kVerb, 1) || Plural(s, kAsNoun, Accept::kNoun, 1);
 }
@@ -76,12 +76,12 @@ bool PluralFormRules(Tagging& t) {
     return true;
   if (s.TargetIndex > 1) {
     if (Rule(s, kProc, 1412,
-             [&] { return InWordList(u" a an the this that ", Lower(s.token(-2))); })) {
+             [&] { return InWordList(u" a an the this that ", LowerCased(s.token(-2))); })) {
       if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun))
         return true;
     }
     if (Rule(s, kProc, 1413, [&] {
-          return InWordList(u" these those ", Lower(s.token(-2))) && WordEnds(s, u"s");
+          return InWordList(u" these those ", LowerCased(s.token(-2))) && WordEnds(s, u"s");
         })) {
       if (Plural(s, kAsNoun, Accept::kAny, 1)) return true;
     }

@@ -62,7 +62,7 @@ bool RelativeAndMarkRules(Tagging& t) {
     // The previous noun stood in its base form.
     if (Rule(s, kProc, 504, [&] { return Ends01(s) && s.token(-2) == s.PreviousHeadword; }))
       s.PreviousPluralFlag = 0;
-    if (Rule(s, kProc, 505, [&] { return InWordList(u" a an the no ", Lower(s.token(-2))); })) {
+    if (Rule(s, kProc, 505, [&] { return InWordList(u" a an the no ", LowerCased(s.token(-2))); })) {
       if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsModifier)) return t.End(Finish::kLeave);
     }
     if (Rule(s, kProc, 507, [&] {
@@ -136,7 +136,7 @@ bool RelativeAndMarkRules(Tagging& t) {
   }
   if (Rule(s, kProc, 519, [&] {
         return FindCode(s, u"95") == 0 && WordEnds(s, u"ing") &&
-               InWordList(u" a an the my your our their his her its ", Lower(s.token(2)));
+               InWordList(u" a an the my your our their his her its ", LowerCased(s.token(2)));
       })) {
     if (LookUpPlain(s)) return t.End(Finish::kLeave);
   }

@@ -32,7 +32,7 @@ bool SlotPasses(const State& s, const AdpositionRow& row) {
     case SlotTest::kIs:
       return t == row.slot;
     case SlotTest::kIsIgnoringCase:
-      return Lower(t) == row.slot;
+      return LowerIs(t, row.slot);
     case SlotTest::kBeginsWith:
       return StartsWith(t, row.slot);
     case SlotTest::kEndsWith:

@@ -31,7 +31,7 @@ bool ClauseOrderRules(State& s) {
   }
   if (Rule(s, kProc, 2003, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
-               IsEntryOf(u" good well ", Lower(s.slot(-2))) && LowerIs(s.token(-2), u"hyvin");
+               IsEntryOf(u" good well ", LowerCased(s.slot(-2))) && LowerIs(s.token(-2), u"hyvin");
       }))
     s.setSlot(-2, u"really");
   if (Rule(s, kProc, 2004, [&] { return Cur(s) == u"but not"; })) {
@@ -139,12 +139,12 @@ bool NameAndSenseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 2017, [&] {
-        return capitalised_genitive_after_capital() && Lower(s.token(-2)) == s.PreviousHeadword;
+        return capitalised_genitive_after_capital() && LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   if (Rule(s, kProc, 2018, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
-               Lower(Cur(s)) == Lower(s.TypedWord) && NotLowerStart(s.token(2)) &&
+               SameLower(Cur(s), s.TypedWord) && NotLowerStart(s.token(2)) &&
                EndsWith(s.token(2), u"n") && s.mark(-2) == kMarkGenitive;
       }))
     s.setGenitive(0, 1);

@@ -28,7 +28,7 @@ bool AdpositionAndNumberRules(State& s) {
   }
   if (Rule(s, kProc, 2402, [&] {
         return s.CurrentClass == kClassModifier && s.PreviousClass != kClassModifier &&
-               IsEntryOf(s.NumberWords, Lower(Cur(s))) && s.genitive(0) == 0 &&
+               IsEntryOf(s.NumberWords, LowerCased(Cur(s))) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
     AppendCode(s, u"05");
@@ -96,7 +96,7 @@ bool NegationAndTitleRules(State& s) {
   if (Rule(s, kProc, 2412, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NotLowerStart(s.TypedWord) &&
-               IsEntryOf(s.TitleWords, Lower(s.slot(-2)));
+               IsEntryOf(s.TitleWords, LowerCased(s.slot(-2)));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);

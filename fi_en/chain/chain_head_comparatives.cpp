@@ -18,7 +18,7 @@ constexpr const char* kProc = kHeadProc;
 bool RewriteRules(State& s) {
   if (Rule(s, kProc, 1401, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
-               IsEntryOf(u" meidät kannattaa ", Lower(s.token(-2)));
+               IsEntryOf(u" meidät kannattaa ", LowerCased(s.token(-2)));
       })) {
     if (LowerIs(s.token(-2), u"meidät")) {
       s.setSlot(-2, u"we");

@@ -46,7 +46,7 @@ bool CoordinationRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1705, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
-               s.Headword == Lower(s.TypedWord) && EndsWith(s.PreviousHeadword, u"minen");
+               LowerIs(s.TypedWord, s.Headword) && EndsWith(s.PreviousHeadword, u"minen");
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 1706, [&] {
@@ -67,7 +67,7 @@ bool CoordinationRules(State& s) {
   }
   if (Rule(s, kProc, 1708, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.genitive(0) > 0 &&
-               Lower(s.token(-2)) == Lower(s.slot(-2));
+               SameLower(s.token(-2), s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);

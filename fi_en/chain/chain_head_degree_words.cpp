@@ -34,7 +34,7 @@ std::u16string Thing(const std::u16string& slot) {
   return StartsWith(slot, u"the ") ? Mid(slot, 5) : slot;
 }
 
-bool AfterDegreeWord(const State& s) { return IsEntryOf(kDegreeWords, Lower(s.PreviousHeadword)); }
+bool AfterDegreeWord(const State& s) { return IsEntryOf(kDegreeWords, LowerCased(s.PreviousHeadword)); }
 
 // The pending preposition before the previous word and the noun, joined in
 // one slot marked "pr".
@@ -48,7 +48,7 @@ void JoinUnderPreposition(State& s) {
 bool DegreeWordRules(State& s) {
   if (Rule(s, kProc, 1101, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.TypedWord) && Lower(s.token(-2)) == s.PreviousHeadword &&
+               NotLowerStart(s.TypedWord) && LowerIs(s.token(-2), s.PreviousHeadword) &&
                NotLowerStart(s.token(-2));
       })) {
     // Two capitalised words of one name under the preposition the second
@@ -67,7 +67,7 @@ bool DegreeWordRules(State& s) {
   }
   if (Rule(s, kProc, 1103, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
-               AfterDegreeWord(s) && !IsEntryOf(kClauseAdverbs, Lower(s.PreviousHeadword));
+               AfterDegreeWord(s) && !IsEntryOf(kClauseAdverbs, LowerCased(s.PreviousHeadword));
       })) {
     JoinUnderPreposition(s);
     return true;
@@ -154,12 +154,12 @@ bool PartitiveAndComparisonRules(State& s) {
   // "There are a lot of books". The three slots become one.
   if (Rule(s, kProc, 1111, [&] {
         return s.TargetIndex == 5 && LowerIs(s.TypedWord, u"paljon") &&
-               !Trim(s.token(1)).empty() && IsEntryOf(u" on oli ", Lower(s.token(-2))) &&
+               !TrimView(s.token(1)).empty() && IsEntryOf(u" on oli ", LowerCased(s.token(-2))) &&
                IsEntryOf(u" is are was were ", s.slot(-2)) && !Thing(s.slot(-4)).empty() &&
                !Contains(Thing(s.slot(-4)), u" ") && PartitiveForm(Lower(s.token(-4)));
       })) {
     // A plural partitive ("kirjoja", "ihmisiä") counts things: "are".
-    const bool many = EndingInList(u" ja jä ia iä ", Lower(s.token(-4)), 2);
+    const bool many = EndingInList(u" ja jä ia iä ", LowerCased(s.token(-4)), 2);
     const bool past = LowerIs(s.token(-2), u"oli");
     std::u16string noun = Thing(s.slot(-4));
     noun[0] = LowerChar(noun[0]);

@@ -44,7 +44,7 @@ bool SharedPrepositionRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1002, [&] {
-        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && Cur(s) == Lower(s.TypedWord) &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && LowerIs(s.TypedWord, Cur(s)) &&
                NotLowerStart(s.TypedWord);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -96,8 +96,8 @@ bool SharedPrepositionRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1012, [&] {
-        return CodesEnd(s, u"01") && Trim(s.token(1)) == u")" && s.token(0) == Upper(Cur(s)) &&
-               Trim(s.slot(-1)) == u"(";
+        return CodesEnd(s, u"01") && TrimView(s.token(1)) == u")" && s.token(0) == Upper(Cur(s)) &&
+               TrimView(s.slot(-1)) == u"(";
       })) {
     // "European Union (EU)".
     FoldIntoPrevious(s, s.slot(-2) + u" (" + Upper(Cur(s)) + u")");

@@ -98,7 +98,7 @@ bool TitleAndVerbRules(State& s) {
 bool NameRules(State& s) {
   if (Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
-               NumericValue(s.TypedWord) == 0 && Lower(s.token(-2)) == Lower(s.slot(-2)) &&
+               NumericValue(s.TypedWord) == 0 && SameLower(s.token(-2), s.slot(-2)) &&
                NotLowerStart(s.token(-2));
       })) {
     // Two capitalised words the dictionary lacks: one name, which the
@@ -112,7 +112,7 @@ bool NameRules(State& s) {
   if (Rule(s, kProc, 316, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                NumericValue(s.TypedWord) == 0 && s.genitive(0) > 0 &&
-               Lower(s.token(-2)) != Lower(s.slot(-2));
+               !SameLower(s.token(-2), s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 317, [&] {

@@ -95,7 +95,7 @@ bool NameJoinRules(State& s) {
   };
   if (Rule(s, kProc, 910, [&] {
         return capitalised_genitive() && s.mark(-2) == kNoMark && NotLowerStart(s.token(-2)) &&
-               Lower(s.token(-2)) != s.PreviousHeadword;
+               !LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 911, [&] {

@@ -109,7 +109,7 @@ bool ParticipleAndDeterminerRules(State& s) {
 // one in -tu/-ty: together they are the past of the negation.
 bool PastOfNegation(const State& s, int negation) {
   const std::u16string source = Lower(s.tokenAt(negation));
-  return !Contains(source, u"ole") && !EndingInList(u" tu ty ", Lower(s.TypedWord), 2) &&
+  return !Contains(source, u"ole") && !EndingInList(u" tu ty ", LowerCased(s.TypedWord), 2) &&
          !EndingInList(u" teta tetä ", s.TypedWord, 4);
 }
 

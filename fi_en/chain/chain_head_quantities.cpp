@@ -24,7 +24,7 @@ bool QuantityBeforeNoun(State& s) {
   if (!(s.PendingWord.empty() || StartsWith(s.PendingWord, u"from"))) return false;
   const std::u16string before = s.slot(-2);
   const std::u16string quantity = StartsWith(before, u"the ") ? Mid(before, 5) : before;
-  if (!Rule(s, kProc, 504, [&] { return IsEntryOf(kQuantityNouns, Lower(quantity)); }))
+  if (!Rule(s, kProc, 504, [&] { return IsEntryOf(kQuantityNouns, LowerCased(quantity)); }))
     return false;
   PluraliseEnglishNoun(s);
   FoldIntoPrevious(s, s.slot(-2) + u" of " + Cur(s));

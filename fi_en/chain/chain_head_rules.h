@@ -19,7 +19,7 @@ inline constexpr const char* kHeadProc = "RuleChainHead";
 // ("käynyt", "tullut"): a dictionary reading of it is a participle even
 // where the reading is coded as a plain verb.
 inline bool ActivePastParticipleForm(std::u16string_view typed) {
-  return EndingInList(u" nut nyt lut lyt rut ryt sut syt ", Lower(typed), 3);
+  return EndingInList(u" nut nyt lut lyt rut ryt sut syt ", LowerCased(typed), 3);
 }
 
 // The per-word settings before the first rule: trimmed slot, cleared flags,

@@ -29,7 +29,7 @@ bool SenseAndTenseRules(State& s) {
            [&] { return StartsWith(Cur(s), u"its ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"its ", u"her "));
   if (Rule(s, kProc, 2103, [&] {
-        return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && Lower(s.TypedWord) == Cur(s);
+        return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && LowerIs(s.TypedWord, Cur(s));
       }))
     s.setGenitive(0, 0);
   if (Rule(s, kProc, 2104, [&] {
@@ -84,7 +84,7 @@ bool SenseAndTenseRules(State& s) {
   }
   if (Rule(s, kProc, 2113, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
-               !s.PendingWord.empty() && Lower(s.token(-2)) == Lower(s.slot(-2)) &&
+               !s.PendingWord.empty() && SameLower(s.token(-2), s.slot(-2)) &&
                NotLowerStart(s.token(-2));
       })) {
     // A name the lookup left untranslated and the capitalised word after

@@ -98,7 +98,7 @@ bool SplitNegationRules(State& s) {
   }
   if (Rule(s, kProc, 1809, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
-               s.Headword == Lower(Cur(s)) && s.mark(-2) == kMarkPreposition &&
+               LowerIs(Cur(s), s.Headword) && s.mark(-2) == kMarkPreposition &&
                s.token(1) == u" " && NotLowerStart(s.token(2));
       })) {
     AppendCode(s, u"01");
@@ -107,7 +107,7 @@ bool SplitNegationRules(State& s) {
   }
   if (Rule(s, kProc, 1810, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
-               s.Headword == Lower(s.TypedWord) && s.mark(-2) == kMarkGenitive;
+               LowerIs(s.TypedWord, s.Headword) && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
@@ -285,7 +285,7 @@ bool ReorderAndModalRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1921, [&] {
         return s.CurrentClass == kClassModifier && s.TargetIndex > 2 &&
-               IsEntryOf(u" good well ", Lower(s.slot(-2))) && LowerIs(s.token(-2), u"hyvin");
+               IsEntryOf(u" good well ", LowerCased(s.slot(-2))) && LowerIs(s.token(-2), u"hyvin");
       }))
     s.setSlot(-2, u"really");
   if (Rule(s, kProc, 1922, [&] {

@@ -86,7 +86,7 @@ bool PerceptionAndVerbalNounRules(State& s) {
   }
   if (Rule(s, kProc, 403, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               s.mark(-2) != kMarkPreposition && s.PreviousHeadword == Lower(s.token(-2));
+               s.mark(-2) != kMarkPreposition && LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 404, [&] {
@@ -159,7 +159,7 @@ bool QuantityAndAgreementRules(State& s) {
   }
   if (Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) > 0 && Lower(s.token(-2)) == Lower(s.slot(-2));
+               s.genitive(0) > 0 && SameLower(s.token(-2), s.slot(-2));
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   if (Rule(s, kProc, 414, [&] { return CodesEnd(s, u"01"); })) {

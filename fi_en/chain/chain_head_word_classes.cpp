@@ -109,7 +109,7 @@ bool AlignmentAndClassRules(State& s) {
     s.setSlotAt(i - 1, s.slotAt(i));
     s.TargetIndex = i - 1;
   }
-  if (Rule(s, kProc, 221, [&] { return IsEntryOf(u" i you we they he she it ", Lower(Cur(s))); }))
+  if (Rule(s, kProc, 221, [&] { return IsEntryOf(u" i you we they he she it ", LowerCased(Cur(s))); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 222, [&] { return s.CurrentClass == kClassGenitiveEntry; }))
     s.ClassFourSlot = s.TargetIndex;

@@ -38,7 +38,7 @@ Finish PlaceNegation(State& s) {
         return negation > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() &&
                ActivePastParticipleForm(s.TypedWord) &&
-               s.Headword == Lower(s.TypedWord);
+               LowerIs(s.TypedWord, s.Headword);
       }))
     s.VerbForm = 2;
   const auto plain_verb = [&] {

@@ -24,7 +24,7 @@ void OpenChainHead(State& s) {
   if (Len(s.CodeString) == s.TargetIndex - 3) AppendCode(s, kCodeAbsorbed);
   // A word copied to the output unchanged (a name the dictionary lacks) is
   // no genitive; the typed word here is still the dispatcher's form.
-  if (Lower(s.TypedWord) == s.slot(0) && IsNounClass(s.CurrentClass)) s.setGenitive(0, 0);
+  if (LowerIs(s.TypedWord, s.slot(0)) && IsNounClass(s.CurrentClass)) s.setGenitive(0, 0);
   const std::u16string t = s.slot(0);
   if (t == u"his") s.TrackedPossessive = u"his";
   if (t == u"their") s.TrackedPossessive = u"their";

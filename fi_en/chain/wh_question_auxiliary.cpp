@@ -30,14 +30,14 @@ std::u16string PerfectAuxiliary(std::u16string_view auxiliary) {
 Finish FixWhQuestionAuxiliary(State& s) {
   if (Rule(s, kProc, 2, [&] {
         return CodesEnd(s, u"8801") && QuestionSentence(s) && IsEntryOf(kAuxiliaries, Cur(s)) &&
-               IsEntryOf(kQuestionWords, Lower(s.slot(-4)));
+               IsEntryOf(kQuestionWords, LowerCased(s.slot(-4)));
       })) {
     AppendCode(s, u"95");
     return Finish::kHandled;
   }
   if (Rule(s, kProc, 6, [&] {
         return CodesEnd(s, u"880195") && QuestionSentence(s) &&
-               IsEntryOf(kQuestionWords, Lower(s.slot(-6))) && IsEntryOf(kAuxiliaries, s.slot(-2));
+               IsEntryOf(kQuestionWords, LowerCased(s.slot(-6))) && IsEntryOf(kAuxiliaries, s.slot(-2));
       })) {
     if (s.CurrentClass == kClassVerb) {
       // The verb takes its past participle only after the form of "have"

@@ -188,7 +188,7 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
   if (Rule(s, kSlotProc, 29, [&] { return IsEntryOf(kAnWords, S()); })) Article = u"an";
   if (Rule(s, kSlotProc, 30, [&] { return StartsWith(S(), u"honour"); })) Article = u"an";
   if (Rule(s, kSlotProc, 31, [&] { return StartsWith(S(), u"euro"); })) Article = u"a";
-  if (Rule(s, kSlotProc, 32, [&] { return IsEntryOf(kAWords, Lower(S())); })) Article = u"a";
+  if (Rule(s, kSlotProc, 32, [&] { return IsEntryOf(kAWords, LowerCased(S())); })) Article = u"a";
 }
 
 void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16string& Article) {

@@ -90,7 +90,7 @@ void CompleteNounPhrase(State& s) {
   conjunction_joined = JoinConjunctionBeforeCapital(s, 5, u"tai", u" or") || conjunction_joined;
   if (Rule(s, kProc, 6, [&] { return s.token(1) != u" "; })) return;
   if (Rule(s, kProc, 7, [&] { return !s.PendingWord.empty(); })) return;
-  if (Rule(s, kProc, 8, [&] { return Lower(Cur(s)) == Lower(s.TypedWord); })) s.PluralFlag = 0;
+  if (Rule(s, kProc, 8, [&] { return SameLower(Cur(s), s.TypedWord); })) s.PluralFlag = 0;
   if (Rule(s, kProc, 9, [&] { return s.PluralFlag > 0; })) return;
   if (Rule(s, kProc, 10, [&] { return s.LastLookupClass == kClassOther; })) return;
   if (PlaceHeldVerb(s)) return;
@@ -109,7 +109,7 @@ void CompleteNounPhrase(State& s) {
         if (s.TargetIndex <= 2) return false;
         const std::u16string previous = s.slot(-2);
         const std::u16string title = HasFirstWord(previous) ? CutFirstWord(previous) : previous;
-        return InStarList(kTitles, Lower(title));
+        return InStarList(kTitles, LowerCased(title));
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + Cur(s));
     s.TargetIndex -= 2;

@@ -61,7 +61,7 @@ void TakeFirstWordAsPending(State& s) {
 // on.
 Finish OpeningRules(State& s) {
   if (Rule(s, kProc, 1,
-           [&] { return s.TargetIndex > 2 && IsEntryOf(kDegreeWords, Lower(s.slot(-2))); })) {
+           [&] { return s.TargetIndex > 2 && IsEntryOf(kDegreeWords, LowerCased(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }

@@ -73,7 +73,7 @@ void PreviousWordRules(State& s) {
 bool LeadingPrepositionRules(State& s) {
   if (Rule(s, kPlaceProc, 208, [&] {
         return HasFirstWord(Cur(s)) &&
-               (IsEntryOf(s.CasePrepositions, Lower(FirstWord(Cur(s)))) ||
+               (IsEntryOf(s.CasePrepositions, LowerCased(FirstWord(Cur(s)))) ||
                 StartsWith(Cur(s), u"with "));
       })) {
     s.PendingWord = Lower(FirstWord(Cur(s)));
@@ -142,13 +142,13 @@ Finish ModifierRules(State& s) {
   }
   if (Rule(s, kPlaceProc, 216, [&] {
         return !s.PendingWord.empty() && s.TargetIndex > 2 &&
-               IsEntryOf(u" extremely completely ", Lower(s.slot(-2)));
+               IsEntryOf(u" extremely completely ", LowerCased(s.slot(-2)));
       })) {
     MarkPreviousGenitive(s);
   }
   if (Rule(s, kPlaceProc, 217, [&] {
         return PreviousCode(s) == u"05" &&
-               IsEntryOf(u" under over about almost nearly ", Lower(s.slot(-2)));
+               IsEntryOf(u" under over about almost nearly ", LowerCased(s.slot(-2)));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkNumeral);
@@ -168,7 +168,7 @@ Finish JoiningRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 219, [&] {
-        return !s.PendingWord.empty() && s.TargetIndex > 2 && Trim(s.slot(-2)).empty() &&
+        return !s.PendingWord.empty() && s.TargetIndex > 2 && TrimView(s.slot(-2)).empty() &&
                !Contains(s.TypedWord, u"-");
       })) {
     // The word moves into the empty slot before it, whose code it takes over:

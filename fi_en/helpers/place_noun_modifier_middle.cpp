@@ -186,7 +186,7 @@ Finish PreviousWordRules(State& s) {
       })) {
     s.setSlot(-2, FirstWordWithBlank(Cur(s)) + CutFirstWord(s.slot(-2)));
   }
-  if (Rule(s, kPlaceProc, 119, [&] { return IsEntryOf(kDegreeWords, Lower(s.slot(-2))); })) {
+  if (Rule(s, kPlaceProc, 119, [&] { return IsEntryOf(kDegreeWords, LowerCased(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }

@@ -86,7 +86,7 @@ bool Link10BlockPossessiveMergeRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     s.PreviousPendingWord.clear();
   }
-  if (Rule(s, kProc, 511, [&] { return IsEntryOf(kManSurnameList, Lower(Cur(s))); }))
+  if (Rule(s, kProc, 511, [&] { return IsEntryOf(kManSurnameList, LowerCased(Cur(s))); }))
     s.TrackedPossessive = u"his";
   if (Rule(s, kProc, 512, [&] {
         return s.token(0) == u"eli" && s.SourceIndex > 3 && BeginsWithCapital(s.token(-2));

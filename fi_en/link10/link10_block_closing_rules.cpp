@@ -130,7 +130,7 @@ bool Link10BlockParticleRules(State& s) {
   if (Rule(s, kProc, 623, [&] { return Cur(s) == u"take" && TokenBeforeLast(s) == u"vastaan"; })) {
     SetCur(s, u"accept");
     s.SourceTokenCount -= 2;
-    if (Trim(s.tokenAt(s.SourceTokenCount)).empty()) s.SourceTokenCount -= 1;
+    if (TrimView(s.tokenAt(s.SourceTokenCount)).empty()) s.SourceTokenCount -= 1;
   }
   if (Rule(s, kProc, 624, [&] { return Cur(s) == u"park" && Left(s.token(0), 1) == u"P"; }))
     SetCur(s, u"Puisto");

@@ -21,7 +21,7 @@ constexpr const char* kProc = kLink10BlockProc;
 bool Link10BlockPronounAndVerbRules(State& s) {
   if (Rule(s, kProc, 101, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               IsEntryOf(u" minua sinua meitä heitä häntä sitä ", Lower(s.token(-2)));
+               IsEntryOf(u" minua sinua meitä heitä häntä sitä ", LowerCased(s.token(-2)));
       })) {
     static constexpr std::pair<std::u16string_view, std::u16string_view> kSubjects[] = {
         {u"minua", u"i am"},     {u"sinua", u"you are"}, {u"meitä", u"we are"},
@@ -41,7 +41,7 @@ bool Link10BlockPronounAndVerbRules(State& s) {
     s.setSlot(-2, u"the " + s.slot(-2));
   if (Rule(s, kProc, 104, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
-               s.PendingWord.empty() && Lower(s.token(-2)) == s.PreviousHeadword;
+               s.PendingWord.empty() && LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
@@ -88,12 +88,12 @@ bool Link10BlockPronounAndVerbRules(State& s) {
 
 // The tracked possessive, numbers and word senses; never leaves.
 void Link10BlockPossessiveAndSenseRules(State& s) {
-  if (Rule(s, kProc, 109, [&] { return IsEntryOf(s.MaleFirstNames, Lower(Cur(s))); }))
+  if (Rule(s, kProc, 109, [&] { return IsEntryOf(s.MaleFirstNames, LowerCased(Cur(s))); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 110, [&] { return IsEntryOf(s.FemaleFirstNames, Lower(Cur(s))); }))
+  if (Rule(s, kProc, 110, [&] { return IsEntryOf(s.FemaleFirstNames, LowerCased(Cur(s))); }))
     s.TrackedPossessive = u"her";
   if (Rule(s, kProc, 111,
-           [&] { return IsEntryOf(s.NumberWords, Lower(Cur(s))) && s.PendingWord.empty(); }))
+           [&] { return IsEntryOf(s.NumberWords, LowerCased(Cur(s))) && s.PendingWord.empty(); }))
     s.CurrentClass = kClassModifier;
   if (Rule(s, kProc, 112, [&] { return Cur(s) == u"third" && s.genitive(0) > 0; })) {
     s.CurrentClass = kClassModifier;
@@ -114,7 +114,7 @@ void Link10BlockPossessiveAndSenseRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u" i left", u" giant"));
   if (Rule(s, kProc, 116, [&] {
         return s.TargetIndex == 1 && !Cur(s).empty() &&
-               Left(Cur(s), 4) == Lower(Left(s.token(0), 4));
+               LowerIs(Left(s.token(0), 4), Left(Cur(s), 4));
       }))
     SetCur(s, UpperFirst(Cur(s)));
   if (Rule(s, kProc, 117, [&] {

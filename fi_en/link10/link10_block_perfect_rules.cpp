@@ -104,7 +104,7 @@ bool Link10BlockAuxiliaryRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
   if (Rule(s, kProc, 213, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
-               Trim(s.slot(-1)) == u"\"" && Trim(s.slot(-3)) == u"\"";
+               TrimView(s.slot(-1)) == u"\"" && TrimView(s.slot(-3)) == u"\"";
       })) {
     s.setSlot(-2, u"\"" + s.slot(-2) + u"\"");
     s.setSlot(-1, u" ");

@@ -150,7 +150,7 @@ void Link10BlockSubjectRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 419, [&] {
-        return IsNounClass(s.CurrentClass) && Lower(s.token(0)) == s.Headword &&
+        return IsNounClass(s.CurrentClass) && LowerIs(s.token(0), s.Headword) &&
                s.token(2) == u"palaa";
       })) {
     SetCur(s, Cur(s) + u" is burning");
@@ -165,7 +165,7 @@ void Link10BlockSubjectRules(State& s) {
 bool Link10BlockDashCoordination(State& s) {
   if (!Rule(s, kProc, 420, [&] {
         return s.SourceIndex + 2 < s.SourceTokenCount && s.token(1) == u"- " &&
-               IsNounClass(s.CurrentClass) && s.Headword == Lower(s.token(0));
+               IsNounClass(s.CurrentClass) && LowerIs(s.token(0), s.Headword);
       }))
     return false;
   const int t = s.TargetIndex;

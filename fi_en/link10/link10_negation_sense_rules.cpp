@@ -143,11 +143,11 @@ bool Link10GenitivePhraseRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 218, [&] {
         return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               Lower(s.slot(-2)) == Lower(s.token(-2));
+               SameLower(s.slot(-2), s.token(-2));
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   if (Rule(s, kProc, 219, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && Trim(s.token(1)) == u")" &&
+        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && TrimView(s.token(1)) == u")" &&
                s.PendingWord.empty() && MarkIs(s, -2, kMarkGenitive);
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));

@@ -112,7 +112,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
   }
   if (Rule(s, kProc, 409, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
-               IsEntryOf(u" melkein lähes yli  ", Lower(s.token(-2)));
+               IsEntryOf(u" melkein lähes yli  ", LowerCased(s.token(-2)));
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 410, [&] {
@@ -251,7 +251,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
   if (Rule(s, kProc, 431, [&] {
         return PrevCodeIs(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && BeginsWithCapital(s.token(-2)) &&
-               Left(s.token(0), 1) == Lower(Left(s.token(-2), 1));
+               LowerIs(Left(s.token(-2), 1), Left(s.token(0), 1));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 432, [&] {
@@ -311,7 +311,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
         return IsNounClass(s.CurrentClass) && s.SourceIndex > 2 && s.TargetIndex > 2 &&
                s.PendingWord.empty() &&
                IsEntryOf(u" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ",
-                         Lower(s.token(-2)));
+                         LowerCased(s.token(-2)));
       })) {
     const int genitive = s.genitive(0);
     MergeThroughSeparator(s);

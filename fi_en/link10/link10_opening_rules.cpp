@@ -22,7 +22,7 @@ bool Link10TranslativeAndWordRules(State& s) {
   if (Rule(s, kProc, 101, [&] {
         return PrevCodeIs(s, u"01") &&
                IsEntryOf(u" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ",
-                         Lower(s.token(0)));
+                         LowerCased(s.token(0)));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 102, [&] {
@@ -371,7 +371,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
              const long n = Len(s.PendingWord) + 1;
              return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                     !s.PendingWord.empty() && MarksAre(s, -4, u"pr  ") && s.slot(-2) == u"and" &&
-                    Lower(Left(s.slot(-4), n)) == s.PendingWord + u" ";
+                    LowerIs(Left(s.slot(-4), n), s.PendingWord + u" ");
            }) ||
       Rule(s, kProc, 149, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

@@ -81,7 +81,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 609, [&] {
-        return IsNounClass(s.CurrentClass) && s.Headword == Lower(s.token(0)) &&
+        return IsNounClass(s.CurrentClass) && LowerIs(s.token(0), s.Headword) &&
                s.token(1) == u" " && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);

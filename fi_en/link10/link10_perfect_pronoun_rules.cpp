@@ -238,7 +238,7 @@ bool Link10WordClassRules(State& s) {
        {std::tuple{328, u" is are am was were ", kClassAuxiliary},
         std::tuple{329, u" i you we they he she it ", kClassSubjectPronoun},
         std::tuple{330, u" my your our their his her its ", kClassPossessive}}) {
-    if (Rule(s, kProc, number, [&, list = list] { return IsEntryOf(list, Lower(Cur(s))); }))
+    if (Rule(s, kProc, number, [&, list = list] { return IsEntryOf(list, LowerCased(Cur(s))); }))
       s.CurrentClass = word_class;
   }
   if (Rule(s, kProc, 331, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
@@ -319,7 +319,7 @@ bool Link10FixedPhraseRules(State& s) {
   }
   if (Rule(s, kProc, 352, [&] { return Cur(s) == u"for instance"; })) {
     s.CurrentClass = kClassPhrase;
-    if (InRange([&] { return Trim(s.token(1)) == u"."; })) s.setSeparator(u" ");
+    if (InRange([&] { return TrimView(s.token(1)) == u"."; })) s.setSeparator(u" ");
   }
   if (Rule(s, kProc, 353, [&] { return Cur(s) == u"from abroad"; })) s.CurrentClass = kClassOther;
   if (Rule(s, kProc, 354, [&] { return EndsWith(Cur(s), u":lle"); })) {

@@ -115,8 +115,8 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
     v.NumberFlag = ValueOf(Cur(s)) > 0 || IsEntryOf(s.NumberWords, Cur(s)) ? 1 : 0;
   if (Rule(s, kProc, 512, [&] { return v.NumberFlag > 0 && s.TargetIndex > 2; })) {
     if (InRange([&] {
-          return IsEntryOf(u" under over about almost nearly different ", Lower(s.slot(-2))) ||
-                 IsEntryOf(u" alla yli melkein noin ", Lower(s.token(-2)));
+          return IsEntryOf(u" under over about almost nearly different ", LowerCased(s.slot(-2))) ||
+                 IsEntryOf(u" alla yli melkein noin ", LowerCased(s.token(-2)));
         })) {
       const int genitive = s.genitive(0);
       FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -200,7 +200,7 @@ bool Link10WordFixRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 524, [&] {
-        return s.TargetIndex == 1 && !Cur(s).empty() && Lower(s.token(0)) == Cur(s) + u"n";
+        return s.TargetIndex == 1 && !Cur(s).empty() && LowerIs(s.token(0), Cur(s) + u"n");
       }))
     SetCur(s, UpperFirst(Cur(s)));
   if (Rule(s, kProc, 525, [&] { return Cur(s) == u"go" && s.token(4) == u"rikki"; })) {
@@ -314,7 +314,7 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
   // change it by the tracked possessive are not reached by a finished phrase.
   if (Rule(s, kProc, 5431, [&] {
         return s.CurrentClass == kClassPhrase && Cur(s) == u"himself" &&
-               IsEntryOf(u" itsensä itseään ", Lower(s.token(0))) &&
+               IsEntryOf(u" itsensä itseään ", LowerCased(s.token(0))) &&
                LastLettersIn(u" vat vät ", Lower(s.token(-2)), 3);
       }))
     SetCur(s, u"themselves");

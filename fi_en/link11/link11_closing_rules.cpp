@@ -129,7 +129,7 @@ bool Link11HeldVerbFormRules(State& s) {
       }))
     s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 921, [&] {
-        return !HasCode(s, kCodeNegation) && Lower(s.CurrentToken) == s.Headword &&
+        return !HasCode(s, kCodeNegation) && LowerIs(s.CurrentToken, s.Headword) &&
                s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.PluralFlag == 0 &&
                s.VerbForm == 0;
       })) {
@@ -236,7 +236,7 @@ bool Link11NameGenitiveRules(State& s) {
   if (Rule(s, kProc, 943, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.CurrentToken == s.Headword && s.token(1) == u" " && NotLowerStart(s.token(2)) &&
-               !Trim(s.token(2)).empty();
+               !TrimView(s.token(2)).empty();
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 944, [&] {
@@ -285,7 +285,7 @@ constexpr char16_t kQuantityNouns[] =
 bool Link11QuantityGenitiveRules(State& s) {
   if (Rule(s, kProc, 1001, [&] {
         return s.PendingWord.empty() && s.genitive(0) == 0 && s.CurrentClass != kClassAdposition &&
-               s.PluralFlag == 0 && IsEntryOf(kQuantityNouns, Lower(Cur(s)));
+               s.PluralFlag == 0 && IsEntryOf(kQuantityNouns, LowerCased(Cur(s)));
       })) {
     SetCur(s, Cur(s) + u" of");
     s.CurrentClass = kClassModifier;
@@ -316,7 +316,7 @@ bool Link11QuantityGenitiveRules(State& s) {
   if (Rule(s, kProc, 1005, [&] {
         return !HasCode(s, kCodeNegation) && s.CurrentToken == s.Headword &&
                s.PendingWord.empty() && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
-               s.VerbForm == 0 && IsEntryOf(u" which what ", Lower(s.slot(-2)));
+               s.VerbForm == 0 && IsEntryOf(u" which what ", LowerCased(s.slot(-2)));
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 1006, [&] {

@@ -492,7 +492,7 @@ bool Link11AuxiliaryBracketRules(State& s) {
   }
   if (Rule(s, kProc, 836, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
-               s.PendingWord.empty() && s.genitive(0) == 0 && Trim(s.slot(-1)) == u"(";
+               s.PendingWord.empty() && s.genitive(0) == 0 && TrimView(s.slot(-1)) == u"(";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" (" + Cur(s));
     return true;

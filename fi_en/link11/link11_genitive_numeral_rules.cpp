@@ -232,7 +232,7 @@ bool Link11HeldVerbSubjectRules(State& s) {
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 527, [&] {
         return CodesEnd(s, u"88") && !s.HeldPhraseVerb.empty() &&
-               !IsEntryOf(u" do did does ", Lower(s.slot(-2)));
+               !IsEntryOf(u" do did does ", LowerCased(s.slot(-2)));
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
@@ -513,7 +513,7 @@ bool Link11CommaBothAndRules(State& s) {
   }
   if (Rule(s, kProc, 625, [&] {
         return s.PendingWord == u"to" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
-               IsEntryOf(u" attitude attitudes ", Lower(s.slot(-2)));
+               IsEntryOf(u" attitude attitudes ", LowerCased(s.slot(-2)));
       }))
     s.PendingWord = u"towards";
   if (Rule(s, kProc, 626, [&] { return Cur(s) == u"both" && s.token(4) == u"että"; })) {

@@ -20,7 +20,7 @@ constexpr const char* kProc = kLink11Proc;
 // The first n characters of a slot, in lower case, are the pending word and
 // a blank, n being the length of the pending word plus 1.
 bool OpensWithPending(const State& s, int k) {
-  return Lower(Left(s.slot(k), Len(s.PendingWord) + 1)) == s.PendingWord + u" ";
+  return LowerIs(Left(s.slot(k), Len(s.PendingWord) + 1), s.PendingWord + u" ");
 }
 
 // Verb forms, auxiliaries, genitives, modifiers and numbers; true when a
@@ -43,7 +43,7 @@ bool Link11PerfectAuxiliaryRules(State& s) {
     AppendCode(s, u"8878");
     return true;
   }
-  if (Rule(s, kProc, 303, [&] { return s.TargetIndex > 2 && Trim(s.slot(-1)) == u"\""; }))
+  if (Rule(s, kProc, 303, [&] { return s.TargetIndex > 2 && TrimView(s.slot(-1)) == u"\""; }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 304, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -101,7 +101,7 @@ bool Link11PerfectAuxiliaryRules(State& s) {
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && Trim(s.slot(-1)) == u"(";
+               s.PendingWord.empty() && TrimView(s.slot(-1)) == u"(";
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -376,7 +376,7 @@ bool Link11NounPhraseJoinRules(State& s) {
   }
   if (Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               Trim(s.slot(-1)) == u")" && s.mark(-2) == kMarkGenitive;
+               TrimView(s.slot(-1)) == u")" && s.mark(-2) == kMarkGenitive;
       })) {
     const int t = s.TargetIndex;
     FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + s.slot(-1) + Cur(s));

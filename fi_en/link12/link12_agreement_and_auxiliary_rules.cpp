@@ -117,7 +117,7 @@ bool Link12AgreementRules(State& s) {
       return true;
   }
   if (Rule(s, kProc, 1610, [&] { return s.TargetIndex > 2 && !s.PendingWord.empty(); })) {
-    if (Lower(s.slot(-2)) == s.PendingWord) s.PendingWord.clear();
+    if (LowerIs(s.slot(-2), s.PendingWord)) s.PendingWord.clear();
     if (s.slot(-2) == u"that" && s.token(-2) == u"tuo") s.setSlot(-2, u"brings");
   }
   if (Rule(s, kProc, 1611, [&] {
@@ -133,7 +133,7 @@ bool Link12AgreementRules(State& s) {
   }
   if (Rule(s, kProc, 1612, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               Lower(Cur(s)) == Lower(s.token(0)) && NotLowerStart(s.token(0)) &&
+               SameLower(Cur(s), s.token(0)) && NotLowerStart(s.token(0)) &&
                NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
@@ -288,7 +288,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
       }))
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"not be", u"not have"));
   if (Rule(s, kProc, 1714, [&] {
-        return IsNounClass(s.CurrentClass) && InWordList(s.TitleWords, Lower(s.token(0)));
+        return IsNounClass(s.CurrentClass) && InWordList(s.TitleWords, LowerCased(s.token(0)));
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 1715,

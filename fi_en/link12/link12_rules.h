@@ -63,7 +63,7 @@ inline bool HasNegationCode(const State& s) { return FindCode(s, kCodeNegation) 
 
 // The current Finnish word is in its dictionary form (as typed, or lower-cased).
 inline bool TokenIsHeadword(const State& s) { return s.token(0) == s.Headword; }
-inline bool LowerTokenIsHeadword(const State& s) { return Lower(s.token(0)) == s.Headword; }
+inline bool LowerTokenIsHeadword(const State& s) { return LowerIs(s.token(0), s.Headword); }
 
 // The number a source token begins with.
 inline double TokenNumber(const State& s, int k) { return NumericValue(s.token(k)); }
@@ -73,7 +73,7 @@ inline bool SentenceIsQuestion(const State& s) { return s.tokenAt(s.SourceTokenC
 
 // A word in a blank-framed list, compared lower-cased.
 inline bool LowerIn(std::u16string_view list, std::u16string_view word) {
-  return IsEntryOf(list, Lower(word));
+  return IsEntryOf(list, LowerCased(word));
 }
 
 }  // namespace kelvor::fien

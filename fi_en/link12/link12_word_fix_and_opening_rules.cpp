@@ -222,7 +222,7 @@ bool Link12SentenceOpeningRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1010, [&] {
-        return InWordList(s.FinnishPostpositions, Lower(s.CurrentToken)) &&
+        return InWordList(s.FinnishPostpositions, LowerCased(s.CurrentToken)) &&
                s.CurrentClass != kClassVerb;
       }))
     s.CurrentClass = kClassAdposition;
@@ -232,7 +232,7 @@ bool Link12SentenceOpeningRules(State& s) {
     s.PendingWord.clear();
   }
   if (Rule(s, kProc, 1012,
-           [&] { return s.SourceIndex + 4 <= s.SourceTokenCount && Trim(s.token(2)).empty(); }))
+           [&] { return s.SourceIndex + 4 <= s.SourceTokenCount && TrimView(s.token(2)).empty(); }))
     s.SourceIndex += 2;
   if (Rule(s, kProc, 1013, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&

@@ -217,7 +217,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
   }
   if (Rule(s, kProc, 424, [&] {
         return s.TargetIndex > 4 && s.PendingWord == u"his" &&
-               IsEntryOf(u" his her their its ", Lower(s.slot(-4)));
+               IsEntryOf(u" his her their its ", LowerCased(s.slot(-4)));
       }))
     s.PendingWord.clear();
   if (InRange([&] {
@@ -258,7 +258,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
   }
   const auto va_participle = [&] { return LastLettersIn(u" van vän ", s.token(0), 3); };
   if (Rule(s, kProc, 431, [&] {
-        return s.TargetIndex == 1 && StartsWith(Lower(Cur(s)), u"to be ") && va_participle();
+        return s.TargetIndex == 1 && StartsWith(LowerCased(Cur(s)), u"to be ") && va_participle();
       })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);

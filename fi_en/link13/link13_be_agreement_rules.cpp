@@ -168,7 +168,7 @@ bool Link13BeAgreementRules(State& s) {
     return true;
   if (Rule(s, kProc, 720, [&] {
         return s.code(-2) == u"98" && !s.PendingWord.empty() &&
-               s.PendingWord == Lower(s.slot(-2));
+               LowerIs(s.slot(-2), s.PendingWord);
       }))
     MergeAndGoOn(s, Cur(s));
   if (Rule(s, kProc, 721, [&] { return StartsWith(Cur(s), u"to be ") && VaParticiple(s); }) ||

@@ -84,7 +84,7 @@ bool PerfectAndNameRules(State& s) {
   if (Rule(s, kProc, 807, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() &&
-               IsEntryOf(u" what where when how who ", Lower(s.slot(-2)));
+               IsEntryOf(u" what where when how who ", LowerCased(s.slot(-2)));
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 808,
@@ -103,8 +103,8 @@ bool PerfectAndNameRules(State& s) {
   }
   if (Rule(s, kProc, 811, [&] {
         return s.TargetIndex > 2 && CapitalFirst(s.token(0)) &&
-               Lower(Cur(s)) == Lower(s.token(0)) && CapitalFirst(s.token(-2)) &&
-               Lower(s.slot(-2)) == Lower(s.token(-2));
+               SameLower(Cur(s), s.token(0)) && CapitalFirst(s.token(-2)) &&
+               SameLower(s.slot(-2), s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     MergeAsNoun(s);
@@ -118,7 +118,7 @@ bool PerfectAndNameRules(State& s) {
   }
   if (Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
-               Lower(Cur(s)) == Lower(s.token(0));
+               SameLower(Cur(s), s.token(0));
       }))
     MergeAsNoun(s);
   if (Rule(s, kProc, 814, [&] {
@@ -238,7 +238,7 @@ bool SenseStateRules(State& s) {
   if (Rule(s, kProc, 837, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && !CodesEnd(s, u"88") && HasFirstWord(s.slot(-2)) &&
-               IsEntryOf(u" can could would should must ", Lower(FirstWord(s.slot(-2))));
+               IsEntryOf(u" can could would should must ", LowerCased(FirstWord(s.slot(-2))));
       })) {
     AppendCode(s, u"03");
     return Fire(s);
@@ -250,7 +250,7 @@ bool SenseStateRules(State& s) {
 bool PossessiveAndAdpositionRules(State& s) {
   if (Rule(s, kProc, 838, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
-               !s.PendingWord.empty() && IsEntryOf(u" and or ", Lower(s.slot(-2))) &&
+               !s.PendingWord.empty() && IsEntryOf(u" and or ", LowerCased(s.slot(-2))) &&
                s.token(-3) == u"- ";
       })) {
     const int flag = s.genitive(0);

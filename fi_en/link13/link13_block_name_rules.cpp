@@ -39,7 +39,7 @@ bool PhraseAndModalRules(State& s) {
     SetCodeRel(s, -2, u"05");
   if (Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               Lower(Left(s.slot(-4), Len(s.PendingWord) + 1)) == s.PendingWord + u" " &&
+               LowerIs(Left(s.slot(-4), Len(s.PendingWord) + 1), s.PendingWord + u" ") &&
                s.slot(-2) == u"and";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -77,7 +77,7 @@ bool PhraseAndModalRules(State& s) {
     return Fire(s);
   }
   if (Rule(s, kProc, 208, [&] {
-        return CapitalFirst(s.token(0)) && s.Headword == Lower(s.token(0)) &&
+        return CapitalFirst(s.token(0)) && LowerIs(s.token(0), s.Headword) &&
                s.TrackedPossessive == u"its";
       }))
     s.TrackedPossessive = u"his";
@@ -187,13 +187,13 @@ bool WordSenseRules(State& s) {
 // Names with the capitalised words after them, verbs, "people", possessives.
 bool NameAndNumberRules(State& s) {
   if (Rule(s, kProc, 227, [&] {
-        return IsNounClass(s.CurrentClass) && s.Headword == Lower(s.CurrentToken) &&
+        return IsNounClass(s.CurrentClass) && LowerIs(s.CurrentToken, s.Headword) &&
                CapitalFirst(s.token(0)) && s.token(1) == u" " && CapitalFirst(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 228, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               s.Headword == Lower(s.CurrentToken) && CapitalFirst(s.token(0)) &&
+               LowerIs(s.CurrentToken, s.Headword) && CapitalFirst(s.token(0)) &&
                CapitalFirst(s.token(2));
       }))
     CompleteNounPhrase(s);
@@ -215,7 +215,7 @@ bool NameAndNumberRules(State& s) {
     return Fire(s);
   }
   if (Rule(s, kProc, 231, [&] {
-        return IsNounClass(s.CurrentClass) && s.Headword == Lower(s.CurrentToken) &&
+        return IsNounClass(s.CurrentClass) && LowerIs(s.CurrentToken, s.Headword) &&
                CapitalFirst(s.CurrentToken);
       }))
     SetCur(s, UpperFirst(Cur(s)));
@@ -297,7 +297,7 @@ bool PluralSenseAndFirstNameRules(State& s) {
   }
   if (Rule(s, kProc, 248, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
-               Lower(Cur(s)) == Lower(s.token(0)) && CapitalFirst(s.token(0)) &&
+               SameLower(Cur(s), s.token(0)) && CapitalFirst(s.token(0)) &&
                s.token(1) == u" ";
       })) {
     SetCur(s, UpperFirst(Cur(s)));

@@ -85,7 +85,7 @@ bool FightAndNumberRules(State& s) {
       NumericValue(Cur(s)) > 0 || IsEntryOf(s.NumberWords, Cur(s));
   if (Rule(s, kProc, 408, [&] {
         return s.TargetIndex > 2 && number && s.PendingWord.empty() &&
-               IsEntryOf(u" under over about almost nearly different ", Lower(s.slot(-2)));
+               IsEntryOf(u" under over about almost nearly different ", LowerCased(s.slot(-2)));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     SetMarkRel(s, 0, kMarkNumeral);

@@ -262,7 +262,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
   }
   if (Rule(s, kProc, 133, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
-               s.PendingWord.empty() && Trim(s.slot(-1)) == u",";
+               s.PendingWord.empty() && TrimView(s.slot(-1)) == u",";
       })) {
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");

@@ -56,7 +56,7 @@ bool Link13ClosingRules(State& s) {
     s.setSlot(-2, u"does not get");
   if (Rule(s, kProc, 805, [&] {
         return s.TargetIndex > 4 && Cur(s) == u"show" && s.CurrentClass == kClassVerb &&
-               IsEntryOf(u" what where when why how ", Lower(s.slot(-4)));
+               IsEntryOf(u" what where when why how ", LowerCased(s.slot(-4)));
       }))
     SetCur(s, u"look");
   if (Rule(s, kProc, 806, [&] { return NegationSlot(s) > 0 && s.PendingWord == u"would be"; })) {

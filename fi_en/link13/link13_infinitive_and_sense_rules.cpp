@@ -127,7 +127,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
   if (Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && HasFirstWord(s.PendingWord) &&
-               StartsWith(Lower(s.slot(-2)), FirstWordWithBlank(s.PendingWord));
+               StartsWith(LowerCased(s.slot(-2)), FirstWordWithBlank(s.PendingWord));
       })) {
     const std::u16string first_word = FirstWordWithBlank(s.PendingWord);
     MatchCapitalisationAndPlural(s);
@@ -200,7 +200,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u"oak", u"January"));
   if (Rule(s, kProc, 326, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"rapids" &&
-               s.PreviousHeadword == Lower(s.token(-2));
+               LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     SetCur(s, u"affect");
     s.CurrentClass = kClassVerb;

@@ -57,7 +57,7 @@ void AfterInnerBlock(State& s) {
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 608, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && NotLowerStart(s.token(2)) &&
-               Lower(Cur(s)) == Lower(s.token(0));
+               SameLower(Cur(s), s.token(0));
       })) {
     MatchCapitalisationAndPlural(s);
     CompleteNounPhrase(s);
@@ -138,7 +138,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
       s.setSlot(-2, s.slot(-2) + u" of the");
       s.PendingWord.clear();
     }
-    if (Rule(s, kProc, 661, [&] { return IsEntryOf(s.NumberWords, Lower(s.slot(-2))); })) {
+    if (Rule(s, kProc, 661, [&] { return IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); })) {
       s.setSlot(-2, s.slot(-2) + u" of the");
       s.PendingWord.clear();
     }

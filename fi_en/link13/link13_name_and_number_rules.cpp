@@ -52,7 +52,7 @@ bool Link13NameAndNumberRules(State& s) {
   }
   if (Rule(s, kProc, 1204, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               StartsWith(Lower(s.slot(-2)), u"to have ");
+               StartsWith(LowerCased(s.slot(-2)), u"to have ");
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, Mid(s.slot(-2), 9) + u" " + Cur(s));
@@ -72,7 +72,7 @@ bool Link13NameAndNumberRules(State& s) {
     s.setToken(4, u"ei ole");
   }
   if (Rule(s, kProc, 1207, [&] { return CodesEnd(s, u"02"); })) SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 1208, [&] { return IsEntryOf(kFemaleNouns, Lower(Cur(s))); }))
+  if (Rule(s, kProc, 1208, [&] { return IsEntryOf(kFemaleNouns, LowerCased(Cur(s))); }))
     s.TrackedPossessive = u"her";
   if (Rule(s, kProc, 1209, [&] { return IsEntryOf(kMaleNouns, Cur(s)); }))
     s.TrackedPossessive = u"his";

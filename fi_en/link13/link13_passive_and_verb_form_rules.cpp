@@ -165,7 +165,7 @@ bool Link13GenitiveOpeningRules(State& s) {
     return CodeWithMark(s, u"03", kMarkPastParticiple);
   }
   if (Rule(s, kProc, 522, [&] {
-        return s.genitive(0) == 0 && Lower(Cur(s)) == Lower(s.token(0)) &&
+        return s.genitive(0) == 0 && SameLower(Cur(s), s.token(0)) &&
                IsNounClass(s.CurrentClass) && BeginsLower(s.token(2));
       })) {
     MatchCapitalisationAndPlural(s);

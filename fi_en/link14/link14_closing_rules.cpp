@@ -74,7 +74,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.HeldVerb.empty() &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    if (IsEntryOf(u" do does did ", Lower(s.slot(-2)))) SetCur(s, u"the " + Cur(s));
+    if (IsEntryOf(u" do does did ", LowerCased(s.slot(-2)))) SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"05");
     return true;
   }

@@ -57,7 +57,7 @@ bool NameAndPendingWordRules(State& s) {
     s.setSlot(-2, u"here is the");
   if (Rule(s, kProc, 504, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassVerb &&
-               s.PreviousClass == kClassNoun && Lower(s.slotAt(1)) != Lower(s.tokenAt(1)) &&
+               s.PreviousClass == kClassNoun && !SameLower(s.slotAt(1), s.tokenAt(1)) &&
                !Contains(s.slotAt(1), u" ") && s.PreviousPluralFlag == 0;
       }))
     s.setSlotAt(1, u"a " + LowerKeepingNames(s, s.slotAt(1)));
@@ -137,7 +137,7 @@ bool NameAndPendingWordRules(State& s) {
     s.CurrentClass = kClassAdposition;
   }
   if (Rule(s, kProc, 517, [&] {
-        return CapitalGenitive(s) && Lower(s.PreviousOutputWord) == Lower(s.token(-2));
+        return CapitalGenitive(s) && SameLower(s.PreviousOutputWord, s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithSeparator(s);
@@ -195,7 +195,7 @@ bool VerbAndWordRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    if (IsEntryOf(s.NumberWords, Lower(Cur(s)))) SetMarkRel(s, 0, kMarkNumeral);
+    if (IsEntryOf(s.NumberWords, LowerCased(Cur(s)))) SetMarkRel(s, 0, kMarkNumeral);
     AppendCode(s, u"05");
     return true;
   }
@@ -203,10 +203,10 @@ bool VerbAndWordRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && !s.PendingWord.empty() &&
                IsQuestion(s);
       })) {
-    const bool question_word = IsEntryOf(u" what where when why how ", Lower(s.slotAt(1)));
-    if (!question_word && IsEntryOf(u" i you we they ", Lower(s.PendingWord)))
+    const bool question_word = IsEntryOf(u" what where when why how ", LowerCased(s.slotAt(1)));
+    if (!question_word && IsEntryOf(u" i you we they ", LowerCased(s.PendingWord)))
       s.PendingWord = u"do " + s.PendingWord;
-    if (!question_word && IsEntryOf(u" he she it ", Lower(s.PendingWord)))
+    if (!question_word && IsEntryOf(u" he she it ", LowerCased(s.PendingWord)))
       s.PendingWord = u"does " + s.PendingWord;
     if (Contains(s.PendingWord, u" ")) {
       SetCur(s, s.PendingWord + u" " + Cur(s));
@@ -232,7 +232,7 @@ bool VerbAndWordRules(State& s) {
   }
   if (Rule(s, kProc, 532, [&] { return CodesEnd(s, u"01") && Cur(s) == u"flow"; }))
     s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 533, [&] { return !s.PendingWord.empty() && Cur(s) == Lower(s.token(0)); }))
+  if (Rule(s, kProc, 533, [&] { return !s.PendingWord.empty() && LowerIs(s.token(0), Cur(s)); }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 534,
            [&] { return s.TargetIndex == 1 && Cur(s) == u"would" && IsQuestion(s); }))
@@ -248,7 +248,7 @@ bool VerbAndWordRules(State& s) {
   }
   if (Rule(s, kProc, 537, [&] {
         return !s.HeldVerb.empty() && IsNounClass(s.CurrentClass) &&
-               Lower(Cur(s)) == Lower(s.token(0)) && BeginsUpper(s.token(2));
+               SameLower(Cur(s), s.token(0)) && BeginsUpper(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 538, [&] {

@@ -125,7 +125,7 @@ bool Link14NumeralAndPossessiveRules(State& s, Link14Locals& l) {
   if (Rule(s, kProc, 221, [&] { return LowerIs(s.TypedWord, u"he"); })) SetCur(s, u"they");
   if (Rule(s, kProc, 222, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassNoun && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && Lower(s.TypedWord) == s.Headword;
+               s.genitive(0) == 0 && LowerIs(s.TypedWord, s.Headword);
       })) {
     AppendCode(s, u"01");
     return true;

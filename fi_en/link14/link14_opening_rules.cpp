@@ -153,7 +153,7 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
   }
   if (Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"01") && s.token(1) == u" " &&
-               IsEntryOf(kRomanNumerals, Lower(s.token(0)));
+               IsEntryOf(kRomanNumerals, LowerCased(s.token(0)));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Upper(s.token(0)));
     return true;

@@ -118,7 +118,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
   }
   if (Rule(s, kProc, 309, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
-               IsEntryOf(u" come comes coming ", Lower(s.slot(-2)));
+               IsEntryOf(u" come comes coming ", LowerCased(s.slot(-2)));
       })) {
     s.setSlot(-2, u"will");
     s.PendingWord.clear();

@@ -89,7 +89,7 @@ bool MoveAndAuxiliaryRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"01") && Left(Cur(s), 8) == u"to have " &&
-               Lower(s.PreviousHeadword) == Lower(s.token(-2));
+               SameLower(s.PreviousHeadword, s.token(-2));
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have been", u""));
     AppendCode(s, u"01");
@@ -131,7 +131,7 @@ bool SubjectAndGenitiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 718, [&] {
-        return IsNounClass(s.CurrentClass) && s.TargetIndex == 1 && Cur(s) == Lower(s.token(0)) &&
+        return IsNounClass(s.CurrentClass) && s.TargetIndex == 1 && LowerIs(s.token(0), Cur(s)) &&
                BeginsUpper(s.token(2));
       })) {
     CompleteNounPhrase(s);

@@ -108,7 +108,7 @@ bool SharedPrepositionRules(State& s) {
   }
   if (Rule(s, kProc, 411, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.Headword == s.CurrentToken &&
-               IsEntryOf(u" that but if ", Lower(s.slot(-2)));
+               IsEntryOf(u" that but if ", LowerCased(s.slot(-2)));
       }))
     SetCur(s, u"the " + Cur(s));
   if (Rule(s, kProc, 412, [&] {

@@ -112,7 +112,7 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
   }
   if (Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               Trim(s.token(-1)) == u"-";
+               TrimView(s.token(-1)) == u"-";
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
   if (RunRuleRows(

@@ -319,7 +319,7 @@ bool Link15PrepositionAndNameRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 245, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
-               s.VerbForm == 0 && IsEntryOf(u" is are am was were ", Lower(s.slot(-2)));
+               s.VerbForm == 0 && IsEntryOf(u" is are am was were ", LowerCased(s.slot(-2)));
       })) {
     SetCur(s, u"to " + Cur(s));
     return EndWith(s, u"03");

@@ -99,7 +99,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
   if (Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 2 && !s.PendingWord.empty() && s.PreviousClass != kClassVerb &&
                IsNounClass(s.CurrentClass) &&
-               Lower(Left(s.slot(-2), Len(s.PendingWord) + 1)) == s.PendingWord + u" ";
+               LowerIs(Left(s.slot(-2), Len(s.PendingWord) + 1), s.PendingWord + u" ");
       })) {
     // The previous slot already opens with the preposition.
     MatchCapitalisationAndPlural(s);
@@ -268,7 +268,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
   }
   if (Rule(s, kProc, 834, [&] {
         return NumericValue(Cur(s)) == 0 && NotLowerStart(s.token(0)) &&
-               Cur(s) == Lower(s.token(0));
+               LowerIs(s.token(0), Cur(s));
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 835, [&] {

@@ -318,7 +318,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
       })) {
     std::u16string article;
     ChooseArticleForPhrase(s, Cur(s), article);
-    if (!Trim(article).empty()) SetCur(s, article + u" " + Cur(s));
+    if (!TrimView(article).empty()) SetCur(s, article + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkGenitive);
     return EndWith(s, u"01");
   }

@@ -69,7 +69,7 @@ void BackToWordSlot(State& s) {
 }  // namespace
 
 bool Link15PossessiveAndPassiveRules(State& s) {
-  if (Rule(s, kProc, 701, [&] { return IsEntryOf(kPossessiveDeterminers, Lower(Cur(s))); })) {
+  if (Rule(s, kProc, 701, [&] { return IsEntryOf(kPossessiveDeterminers, LowerCased(Cur(s))); })) {
     s.CurrentClass = kClassPossessive;
     return EndWith(s, u"98");
   }
@@ -216,14 +216,14 @@ bool Link15PossessiveAndPassiveRules(State& s) {
   }
   if (Rule(s, kProc, 722, [&] {
         return s.TargetIndex > 2 && !s.PendingWord.empty() &&
-               IsEntryOf(u" extremely completely ", Lower(s.slot(-2)));
+               IsEntryOf(u" extremely completely ", LowerCased(s.slot(-2)));
       })) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
   if (Rule(s, kProc, 723, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && Cur(s) == u"more" &&
-               IsNounClass(s.PreviousClass) && Lower(s.token(-2)) == s.PreviousHeadword &&
+               IsNounClass(s.PreviousClass) && LowerIs(s.token(-2), s.PreviousHeadword) &&
                s.token(0) == u"lisää";
       })) {
     SetCur(s, u"increases");

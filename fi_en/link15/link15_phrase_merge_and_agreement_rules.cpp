@@ -113,7 +113,7 @@ bool Link15PhraseOrderRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 608, [&] {
-        return IsEntryOf(s.TitleWords, Lower(s.token(0))) && s.token(1) == u" " &&
+        return IsEntryOf(s.TitleWords, LowerCased(s.token(0))) && s.token(1) == u" " &&
                NotLowerStart(s.token(0));
       }))
     CompleteNounPhrase(s);
@@ -325,7 +325,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
     return EndWith(s, u"01");
   }
   if (Rule(s, kProc, 639, [&] {
-        return IsEntryOf(kPossessiveDeterminers, Lower(Cur(s))) &&
+        return IsEntryOf(kPossessiveDeterminers, LowerCased(Cur(s))) &&
                !s.HeldVerb.empty() && s.HeldVerb != u"not";
       })) {
     if (InRange([&] {

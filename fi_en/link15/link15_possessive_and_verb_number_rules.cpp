@@ -123,7 +123,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
       })) {
     // "what" + noun: the question's "does"/"do".
     const std::u16string_view auxiliary = s.PluralFlag == 0 ? u" does" : u" do";
-    if (IsEntryOf(u" what where when how why ", Lower(s.slot(-2))))
+    if (IsEntryOf(u" what where when how why ", LowerCased(s.slot(-2))))
       s.setSlot(-2, s.slot(-2) + std::u16string(auxiliary));
   }
   if (Rule(s, kProc, 508, [&] {
@@ -170,7 +170,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
     return EndWith(s, u"03");
   }
   if (Rule(s, kProc, 516, [&] {
-        return IsEntryOf(s.MonthWords, Lower(Cur(s))) && NumericValue(s.token(2)) > 0 &&
+        return IsEntryOf(s.MonthWords, LowerCased(Cur(s))) && NumericValue(s.token(2)) > 0 &&
                s.token(4) == u"päivänä";
       })) {
     // Month, day number, "päivänä": "on the 5. of may".
@@ -334,7 +334,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
   }
   if (Rule(s, kProc, 542, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && IsEntryOf(u" what where when why how  ", Lower(s.slot(-2)));
+               s.genitive(0) == 0 && IsEntryOf(u" what where when why how  ", LowerCased(s.slot(-2)));
       })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     SetCur(s, (NotLowerStart(s.token(0)) ? u" " : u" the ") + Cur(s));
@@ -352,7 +352,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 544, [&] {
-        return IsEntryOf(s.TitleWords, Lower(s.token(0))) && NotLowerStart(s.token(2)) &&
+        return IsEntryOf(s.TitleWords, LowerCased(s.token(0))) && NotLowerStart(s.token(2)) &&
                s.token(1) == u" ";
       }))
     CompleteNounPhrase(s);

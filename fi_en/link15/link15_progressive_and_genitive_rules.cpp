@@ -157,7 +157,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
   }
   if (Rule(s, kProc, 122, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
-               Lower(Cur(s)) == Lower(s.token(0)) && NotLowerStart(s.token(2));
+               SameLower(Cur(s), s.token(0)) && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 123,

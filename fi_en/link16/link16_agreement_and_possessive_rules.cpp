@@ -68,7 +68,7 @@ bool Link16AgreementRules(State& s) {
   if (Rule(s, kProc, 704, [&] {
         return s.CodeString == u"8801" && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.tokenAt(s.SourceTokenCount) == u"?" &&
-               IsEntryOf(u" how what where when why ", Lower(s.slotAt(1)));
+               IsEntryOf(u" how what where when why ", LowerCased(s.slotAt(1)));
       })) {
     s.setSlot(-2, (s.PreviousPluralFlag == 0 ? u"does the " : u"do the ") + s.slot(-2));
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -341,7 +341,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
   }
   if (Rule(s, kProc, 747, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) &&
-               Lower(s.token(0)) != Lower(Cur(s));
+               !SameLower(s.token(0), Cur(s));
       })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     if (s.genitive(0) > 0) SetMarkAt(s, 1, kMarkGenitive);

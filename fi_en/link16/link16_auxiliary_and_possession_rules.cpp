@@ -23,7 +23,7 @@ constexpr const char* kProc = kLink16Proc;
 void PlaceArticle(State& s) {
   std::u16string article;
   ChooseArticleForPhrase(s, Cur(s), article);
-  if (!Trim(article).empty()) SetCur(s, article + u" " + Cur(s));
+  if (!TrimView(article).empty()) SetCur(s, article + u" " + Cur(s));
 }
 
 // Whether slot -2 is a form of "be" the modifier after it takes an article
@@ -57,7 +57,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
     if (ArticleAfterBe(s)) PlaceArticle(s);
   }
   if (Rule(s, kProc, 602, [&] {
-        return !s.PendingWord.empty() && s.TargetIndex > 2 && Lower(s.slot(-2)) == s.PendingWord;
+        return !s.PendingWord.empty() && s.TargetIndex > 2 && LowerIs(s.slot(-2), s.PendingWord);
       })) {
     s.PendingWord.clear();
   }
@@ -278,7 +278,7 @@ bool Link16MonthAndPossessionRules(State& s) {
   }
   if (Rule(s, kProc, 633, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               !s.PreviousPendingWord.empty() && !Trim(s.slot(-1)).empty();
+               !s.PreviousPendingWord.empty() && !TrimView(s.slot(-1)).empty();
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);

@@ -80,7 +80,7 @@ bool Link16DegreeWordRules(State& s) {
   if (Rule(s, kProc, 805, [&] { return base_form_verb() && s.token(-2) == u"saattaa"; }))
     s.setSlot(-2, u"could");
   if (Rule(s, kProc, 861,
-           [&] { return base_form_verb() && IsEntryOf(u" what which ", Lower(s.slot(-2))); }))
+           [&] { return base_form_verb() && IsEntryOf(u" what which ", LowerCased(s.slot(-2))); }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 806, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
@@ -176,7 +176,7 @@ bool Link16DegreeWordRules(State& s) {
       })) {
     std::u16string article;
     ChooseArticleForPhrase(s, Cur(s), article);
-    if (!Trim(article).empty()) SetCur(s, article + u" " + Cur(s));
+    if (!TrimView(article).empty()) SetCur(s, article + u" " + Cur(s));
     AppendCode(s, u"01");
     s.setSeparator(u", ");
     return true;
@@ -263,7 +263,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
       [&](const TextRow&) { SetMarkRel(s, 0, kMarkNumeral); });
   if (Rule(s, kProc, 834, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
-               IsEntryOf(kDegreeWords, Lower(s.slot(-2)));
+               IsEntryOf(kDegreeWords, LowerCased(s.slot(-2)));
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
     FoldIntoPrevious(s, u"to be " + s.slot(-2) + s.slot(-1) + Cur(s));
@@ -272,7 +272,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   }
   if (Rule(s, kProc, 835, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
-               IsEntryOf(kDegreeWords, Lower(s.slot(-2)));
+               IsEntryOf(kDegreeWords, LowerCased(s.slot(-2)));
       })) {
     if (NumericValue(Cur(s)) > 0) SetMarkRel(s, -2, kMarkNumeral);
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -287,7 +287,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   }
   if (Rule(s, kProc, 837, [&] {
         return s.token(1) == u" " &&
-               IsEntryOf(u" only almost over under above nearly about different ", Lower(Cur(s))) &&
+               IsEntryOf(u" only almost over under above nearly about different ", LowerCased(Cur(s))) &&
                EndsWithDigit(s.token(2)) && !Contains(s.token(2), u"-");
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
@@ -305,7 +305,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     s.PluralFlag = 1;
   if (Rule(s, kProc, 839, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && !Trim(s.token(-1)).empty();
+               s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && !TrimView(s.token(-1)).empty();
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
@@ -322,7 +322,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   }
   if (Rule(s, kProc, 842, [&] {
         return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
-               IsEntryOf(u" i you we they he she it ", Lower(FirstWord(Cur(s))));
+               IsEntryOf(u" i you we they he she it ", LowerCased(FirstWord(Cur(s))));
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;

@@ -202,7 +202,7 @@ bool Link16ClosingVerbRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1023, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Cur(s) == Lower(s.token(0)) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && LowerIs(s.token(0), Cur(s)) &&
                NumericValue(Cur(s)) == 0 && s.mark(-2) == kNoMark && UpperStart(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
@@ -217,7 +217,7 @@ bool Link16ClosingVerbRules(State& s) {
     s.setSlot(-2, u"the " + s.slot(-2));
   if (Rule(s, kProc, 1025, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               s.mark(-2) == kMarkNumeral && Lower(s.token(-2)) == s.PreviousHeadword;
+               s.mark(-2) == kMarkNumeral && LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
@@ -247,7 +247,7 @@ bool Link16ClosingVerbRules(State& s) {
   }
   if (Rule(s, kProc, 1029, [&] {
         return CodesEnd(s, u"03") && !s.HeldVerb.empty() && s.PendingWord.empty() &&
-               IsEntryOf(u" do does did ", Lower(s.slot(-2)));
+               IsEntryOf(u" do does did ", LowerCased(s.slot(-2)));
       })) {
     if (s.PluralFlag == 0 && LowerIs(s.slot(-2), u"do")) s.setSlot(-2, u"does");
     MatchCapitalisationAndPlural(s);
@@ -292,7 +292,7 @@ bool Link16ClosingVerbRules(State& s) {
   }
   if (Rule(s, kProc, 1035, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
-               IsEntryOf(u" was were ", Lower(s.slot(-2)));
+               IsEntryOf(u" was were ", LowerCased(s.slot(-2)));
       })) {
     s.setSlot(-2, u"had");
   }

@@ -229,11 +229,11 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
   }
   if (Rule(s, kProc, 423, [&] {
         return IsNounClass(s.CurrentClass) && !s.HeldVerb.empty() &&
-               Lower(s.token(0)) == s.Headword;
+               LowerIs(s.token(0), s.Headword);
       })) {
     if (LowerIs(s.slot(-2), u"do")) s.setSlot(-2, u"does");
     MatchCapitalisationAndPlural(s);
-    std::u16string article = IsEntryOf(u" do does did ", Lower(s.slot(-2))) ? u"the " : u"";
+    std::u16string article = IsEntryOf(u" do does did ", LowerCased(s.slot(-2))) ? u"the " : u"";
     if (UpperStart(Cur(s))) article.clear();
     SetCur(s, article + Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();

@@ -68,7 +68,7 @@ bool Link16ModifierMergeRules(State& s) {
   if (Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.HeldVerb.empty() &&
-               s.PreviousPendingWord.empty() && StartsWith(Lower(s.slot(-2)), u"to be ") &&
+               s.PreviousPendingWord.empty() && StartsWith(LowerCased(s.slot(-2)), u"to be ") &&
                s.mark(-2) == kNoMark && EndsWith(s.token(-2), u"ksi");
       })) {
     SetMarkRel(s, -2, kMarkPreposition);
@@ -239,7 +239,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
   }
   if (Rule(s, kProc, 530, [&] {
         return IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
-               Lower(Cur(s)) == Lower(s.token(0)) && UpperStart(s.token(2));
+               SameLower(Cur(s), s.token(0)) && UpperStart(s.token(2));
       })) {
     CompleteNounPhrase(s);
   }

@@ -113,7 +113,7 @@ bool Link16OpeningRules(State& s) {
   }
   const auto verb_after_relative = [&](std::u16string_view pronoun) {
     return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
-           Lower(s.token(-2)) == pronoun;
+           LowerIs(s.token(-2), pronoun);
   };
   if (Rule(s, kProc, 112, [&] { return verb_after_relative(u"joka"); })) {
     s.PluralFlag = 1;
@@ -162,7 +162,7 @@ bool Link16OpeningRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 119, [&] { return Contains(Lower(Cur(s)), kTrackedMaleName); }))
+  if (Rule(s, kProc, 119, [&] { return Contains(LowerCased(Cur(s)), kTrackedMaleName); }))
     s.TrackedPossessive = u"his";
   const auto then_before = [&](bool month) {
     if (!(CodesEnd(s, u"09") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -190,7 +190,7 @@ bool Link16OpeningRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 123, [&] { return IsEntryOf(s.NumberWords, Lower(Cur(s))); }))
+  if (Rule(s, kProc, 123, [&] { return IsEntryOf(s.NumberWords, LowerCased(Cur(s))); }))
     SetMarkRel(s, 0, kMarkNumeral);
   return false;
 }
@@ -198,7 +198,7 @@ bool Link16OpeningRules(State& s) {
 bool Link16ReflexiveAndAdpositionRules(State& s) {
   if (Rule(s, kProc, 124, [&] {
         return s.CodeString == u"8801" && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               s.PendingWord.empty() && IsEntryOf(u" what where when why how ", Lower(s.slotAt(1)));
+               s.PendingWord.empty() && IsEntryOf(u" what where when why how ", LowerCased(s.slotAt(1)));
       })) {
     if (!Contains(s.slotAt(3), u" ")) s.setSlotAt(3, u"the " + s.slotAt(3));
     s.setSlotAt(1, s.slotAt(1) + u" did");
@@ -280,7 +280,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
   }
   if (Rule(s, kProc, 136, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
-               !s.PreviousPendingWord.empty() && !Trim(s.slot(-1)).empty();
+               !s.PreviousPendingWord.empty() && !TrimView(s.slot(-1)).empty();
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);
@@ -311,7 +311,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" in on with ", s.PendingWord) &&
                LastLettersIn(u" lla llä ", s.token(0), 3) &&
-               StartsWith(Lower(s.slot(-2)), u"with ");
+               StartsWith(LowerCased(s.slot(-2)), u"with ");
       })) {
     s.PendingWord = u"with";
   }

@@ -145,7 +145,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
   }
   if (Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"be responsible for" &&
-               s.PreviousHeadword == Lower(s.token(-2));
+               LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     SetCur(s, u"responds");
     s.CurrentClass = kClassPhrase;

@@ -84,7 +84,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
     s.HeldPhraseVerb.clear();
   }
   if (Rule(s, kProc, 307, [&] {
-        return s.Headword == Lower(s.token(0)) && LastCodeIs(s, u"01") &&
+        return LowerIs(s.token(0), s.Headword) && LastCodeIs(s, u"01") &&
                s.CurrentClass == kClassVerb && s.TargetIndex > 3;
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark && s.slot(-3) != u" "; })) {
@@ -149,7 +149,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 315, [&] {
-        return s.Headword == Lower(s.token(0)) && s.token(1) == u" -" &&
+        return LowerIs(s.token(0), s.Headword) && s.token(1) == u" -" &&
                IsNounClass(s.CurrentClass);
       }))
     JoinAcrossDash(s);

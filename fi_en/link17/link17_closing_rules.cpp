@@ -245,7 +245,7 @@ bool Link17LateClosingRules(State& s) {
   }
   if (Rule(s, kProc, 123, [&] {
         return LastCodeIs(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               !Trim(s.token(2)).empty();
+               !TrimView(s.token(2)).empty();
       }) &&
       IsEntryOf(s.FinnishPostpositions, s.token(2)))
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -253,7 +253,7 @@ bool Link17LateClosingRules(State& s) {
         return LastCodeIs(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"as ");
       }) &&
-      InRange([&] { return !Trim(s.slot(-1)).empty(); }))
+      InRange([&] { return !TrimView(s.slot(-1)).empty(); }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 125, [&] {
         return LastCodeIs(s, u"01") && Cur(s) == u"get" && s.PreviousPluralFlag > 0 &&

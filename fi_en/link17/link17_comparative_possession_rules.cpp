@@ -86,7 +86,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
         return s.PendingWord.empty() && s.PluralFlag > 0 && s.CurrentClass == kClassVerb &&
                LastCodeIs(s, u"01");
       })) {
-    if (InRange([&] { return Lower(s.slot(-2)) == Lower(s.token(-2)); }))
+    if (InRange([&] { return SameLower(s.slot(-2), s.token(-2)); }))
       SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 204,
@@ -292,13 +292,13 @@ bool Link17CoordinationAndTitleRules(State& s) {
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 234,
-           [&] { return IsEntryOf(u" is are am was were ", Lower(Cur(s))); }))
+           [&] { return IsEntryOf(u" is are am was were ", LowerCased(Cur(s))); }))
     s.CurrentClass = kClassAuxiliary;
   const auto found_as_typed = [&] {
-    return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.Headword == Lower(s.token(0));
+    return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && LowerIs(s.token(0), s.Headword);
   };
   if (Rule(s, kProc, 235, found_as_typed) &&
-      InRange([&] { return IsEntryOf(u" now many some ", Lower(s.slot(-2))); })) {
+      InRange([&] { return IsEntryOf(u" now many some ", LowerCased(s.slot(-2))); })) {
     AppendCode(s, u"03");
     return true;
   }

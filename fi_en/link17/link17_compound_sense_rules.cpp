@@ -16,7 +16,7 @@ constexpr const char* kProc = kLink17Proc;
 
 // The number in or before a compound makes the noun plural.
 void PluralAfterNumber(State& s) {
-  if (NumericValue(s.slot(-2)) > 0 || IsEntryOf(s.NumberWords, Lower(s.slot(-2))))
+  if (NumericValue(s.slot(-2)) > 0 || IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))))
     s.PluralFlag = 1;
 }
 
@@ -227,7 +227,7 @@ bool Link17CompoundAndSenseRules(State& s) {
       }) &&
       InRange([&] {
         return s.genitive(-2) == 0 && s.PreviousPluralFlag == 0 &&
-               Lower(s.token(-2)) != Lower(s.slot(-2));
+               !SameLower(s.token(-2), s.slot(-2));
       }))
     s.CodeString = u"88";
   if (Rule(s, kProc, 644,

@@ -169,7 +169,7 @@ bool Link17CoordinationAndGenitiveRules(State& s) {
   if (Rule(s, kProc, 714,
            [&] { return CodesEnd(s, u"8801") && s.CurrentClass == kClassVerb; }) &&
       InRange([&] {
-        return IsEntryOf(u" what where when why how ", Lower(s.slot(-4))) &&
+        return IsEntryOf(u" what where when why how ", LowerCased(s.slot(-4))) &&
                !Contains(s.slot(-2), u" ");
       }) &&
       NotUpperStart(s.slot(-2)))

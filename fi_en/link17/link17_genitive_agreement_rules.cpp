@@ -74,7 +74,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
                CapitalStart(s.token(0)) && IsNounClass(s.CurrentClass);
       }) &&
       InRange([&] {
-        return s.genitive(-2) == 0 && s.PreviousHeadword != Lower(s.token(-2));
+        return s.genitive(-2) == 0 && !LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     s.CodeString = u"88";
   if (Rule(s, kProc, 806, [&] {
@@ -121,7 +121,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
     s.setGenitive(0, 1);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 812, [&] { return EndsWith(Lower(Cur(s)), u"people"); }))
+  if (Rule(s, kProc, 812, [&] { return EndsWith(LowerCased(Cur(s)), u"people"); }))
     s.TrackedPossessive = u"their";
   if (Rule(s, kProc, 813, [&] { return Cur(s) == u"came"; })) {
     SetCur(s, u"come");
@@ -136,7 +136,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                Contains(Cur(s), u" ");
       }) &&
-      s.Headword == Lower(Cur(s)) + u"n")
+      LowerIs(Cur(s), s.Headword) + u"n")
     s.setGenitive(0, 1);
   if (Rule(s, kProc, 816, [&] {
         return LastCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -168,7 +168,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
                !s.PendingWord.empty() && IsEntryOf(u" is are ", s.PendingWord);
       })) {
     for (const auto& row : kDoBeforePassive) {
-      if (Lower(s.slot(-4)) != row.with_do) continue;
+      if (!LowerIs(s.slot(-4), row.with_do)) continue;
       s.setSlot(-4, row.with_be);
       s.PendingWord.clear();
     }

@@ -117,7 +117,7 @@ bool Link17GenitivePhraseRules(State& s) {
     DropLastCode(s);
   }
   if (Rule(s, kProc, 328, [&] {
-        return CapitalStart(s.token(0)) && Lower(Cur(s)) == Lower(s.token(0)) &&
+        return CapitalStart(s.token(0)) && SameLower(Cur(s), s.token(0)) &&
                NumericValue(Cur(s)) == 0;
       }) &&
       InRange([&] { return CapitalStart(s.token(2)) && NumericValue(s.token(2)) == 0; })) {

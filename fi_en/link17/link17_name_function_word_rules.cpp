@@ -172,7 +172,7 @@ bool Link17NameAndFunctionWordRules(State& s) {
         return LastCodeIs(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0;
       }) &&
-      InRange([&] { return s.mark(-2) == kMarkPreposition && !Trim(s.token(-1)).empty(); })) {
+      InRange([&] { return s.mark(-2) == kMarkPreposition && !TrimView(s.token(-1)).empty(); })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);
   }

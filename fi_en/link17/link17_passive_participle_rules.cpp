@@ -113,7 +113,7 @@ bool Link17PassiveAndParticipleRules(State& s) {
         return LastCodeIs(s, u"05") && s.CurrentClass == kClassModifier &&
                s.PendingWord == u"from" && IsEntryOf(s.NumberWords, Cur(s));
       }) &&
-      InRange([&] { return IsEntryOf(s.NumberWords, Lower(s.slot(-2))); })) {
+      InRange([&] { return IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); })) {
     FoldIntoPrevious(s, s.slot(-2) + u" out of " + Cur(s));
     return true;
   }

@@ -97,7 +97,7 @@ void ReplaceDoNotWithBeNot(State& s) {
   bool rewritten = false;
   for (int i = 0; i < 7; ++i) {
     if (Rule(s, kProc, 1 + i,
-             [&] { return !rewritten && Lower(s.slot(-2)) == kDoNotToBeNot[i].first; })) {
+             [&] { return !rewritten && LowerIs(s.slot(-2), kDoNotToBeNot[i].first); })) {
       s.setSlot(-2, kDoNotToBeNot[i].second);
       rewritten = true;
     }

@@ -122,7 +122,7 @@ bool AgreementAndJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1215, [&] { return s.TargetIndex > 2 && s.slot(-2) != Trim(s.slot(-2)); }))
+  if (Rule(s, kProc, 1215, [&] { return s.TargetIndex > 2 && s.slot(-2) != TrimView(s.slot(-2)); }))
     s.setSlot(-2, Trim(s.slot(-2)));
   return false;
 }

@@ -87,7 +87,7 @@ bool NeighbourAndConjunctionRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 1709, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassName &&
-               Lower(s.TypedWord) == s.Headword && NotLowerStart(s.TypedWord) &&
+               LowerIs(s.TypedWord, s.Headword) && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && EndsWith(s.token(2), u"n");
       })) {
     MatchCapitalisationAndPlural(s);

@@ -184,7 +184,7 @@ bool PossessionAndInfinitiveRules(State& s) {
     // "in" + "my" + "house": "in my" and the house. A pending "my" that the
     // possessive suffix gave ("minun kirjani") is the pronoun already there.
     MatchCapitalisationAndPlural(s);
-    if (Lower(s.PendingWord) != Lower(s.slot(-2))) s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
+    if (!SameLower(s.PendingWord, s.slot(-2))) s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
     AppendCode(s, kCodeAbsorbed);
     return true;
   }

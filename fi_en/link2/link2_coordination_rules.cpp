@@ -89,7 +89,7 @@ bool PerfectAndCoordinationRules(State& s) {
         const long n = Len(s.PendingWord);
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && n > 0 &&
                IsAndOr(s.slot(-2)) && s.mark(-4) == kMarkPreposition &&
-               Lower(Left(s.slot(-4), n + 1)) == s.PendingWord + u" ";
+               LowerIs(Left(s.slot(-4), n + 1), s.PendingWord + u" ");
       })) {
     // "in the house" "and" "garden" under a pending "in": one phrase.
     MatchCapitalisationAndPlural(s);
@@ -132,12 +132,12 @@ bool NumeralAndJoinRules(State& s) {
   }
   if (Rule(s, kProc, 1313, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
-               IsEntryOf(kJoiningAdverbs, Lower(s.token(-2)));
+               IsEntryOf(kJoiningAdverbs, LowerCased(s.token(-2)));
       }))
     JoinWithSeparator(s);
   if (Rule(s, kProc, 1314, [&] {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && FirstBlank(s.slot(-2)) == 0 &&
-               IsEntryOf(kGenitiveJoiningAdverbs, Lower(s.token(-2)));
+               IsEntryOf(kGenitiveJoiningAdverbs, LowerCased(s.token(-2)));
       }))
     JoinWithSeparator(s);
   if (Rule(s, kProc, 1315, [&] {

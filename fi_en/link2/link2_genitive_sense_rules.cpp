@@ -53,7 +53,7 @@ void GenitiveRecodingRules(State& s) {
 bool GenitiveJoinRules(State& s) {
   if (Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               s.slot(0) == Lower(s.TypedWord) && NotLowerStart(s.token(2)) &&
+               LowerIs(s.TypedWord, s.slot(0)) && NotLowerStart(s.token(2)) &&
                EndsWith(s.token(2), u"n") && s.mark(-2) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);

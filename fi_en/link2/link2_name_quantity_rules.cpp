@@ -31,7 +31,7 @@ bool OfToAdd(const State& s) {
     return false;
   const std::u16string before = s.slot(-2);
   return EndsWith(before, u" group") || EndsWith(before, u" portion") ||
-         IsEntryOf(kQuantityNouns, Lower(before));
+         IsEntryOf(kQuantityNouns, LowerCased(before));
 }
 
 // Genitives, numerals and verbs; true when a rule ended the word.
@@ -94,7 +94,7 @@ bool NameAndQuantityNounRules(State& s) {
   if (Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                (s.genitive(0) > 0 || !s.PendingWord.empty()) && NotLowerStart(s.token(0)) &&
-               NotLowerStart(s.token(-2)) && Lower(s.PreviousHeadword) == Lower(s.token(-2));
+               NotLowerStart(s.token(-2)) && SameLower(s.PreviousHeadword, s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
@@ -143,7 +143,7 @@ bool NameAndQuantityNounRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" has had ", Right(s.slot(-2), 3));
       })) {
-    if (s.PluralFlag > 0 || Lower(s.TypedWord) != Lower(s.Headword)) {
+    if (s.PluralFlag > 0 || !SameLower(s.TypedWord, s.Headword)) {
       s.CurrentClass = kClassPhrase;
     } else {
       MatchCapitalisationAndPlural(s);

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kProc = kLink2Proc;
 
 // The previous source word was found under its own form, no ending taken off.
-bool PreviousWordUninflected(const State& s) { return Lower(s.token(-2)) == s.PreviousHeadword; }
+bool PreviousWordUninflected(const State& s) { return LowerIs(s.token(-2), s.PreviousHeadword); }
 
 // Genitive pairs, "ihminen" and capitalised words after a noun; true when a
 // rule ended the word.
@@ -99,13 +99,13 @@ void NeighbourRules(State& s) {
     s.setSlot(-2, u"should not");
   if (Rule(s, kProc, 1512, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               (IsEntryOf(u" anything something nothing ", Lower(s.slot(-2))) ||
-                IsEntryOf(u" anyone someone ", Lower(s.slot(-2))));
+               (IsEntryOf(u" anything something nothing ", LowerCased(s.slot(-2))) ||
+                IsEntryOf(u" anyone someone ", LowerCased(s.slot(-2))));
       })) {
     // "something" + noun: "some" + noun.
-    if (IsEntryOf(u" anything something nothing ", Lower(s.slot(-2))))
+    if (IsEntryOf(u" anything something nothing ", LowerCased(s.slot(-2))))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u"thing", u""));
-    if (IsEntryOf(u" anyone someone ", Lower(s.slot(-2))))
+    if (IsEntryOf(u" anyone someone ", LowerCased(s.slot(-2))))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u"one", u""));
   }
 }
@@ -115,7 +115,7 @@ void NeighbourRules(State& s) {
 bool UntranslatedNameRules(State& s) {
   if (Rule(s, kProc, 1513, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
-               Lower(s.TypedWord) == Lower(Cur(s)) && !s.PreviousPendingWord.empty();
+               SameLower(s.TypedWord, Cur(s)) && !s.PreviousPendingWord.empty();
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");

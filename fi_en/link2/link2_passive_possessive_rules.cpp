@@ -150,7 +150,7 @@ bool PossessiveAndNumberRules(State& s) {
     s.PluralFlag = 1;
   if (Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && !s.PendingWord.empty() &&
-               s.PreviousHeadword != Lower(s.token(-2));
+               !LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 214, [&] {

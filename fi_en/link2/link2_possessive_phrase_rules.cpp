@@ -127,7 +127,7 @@ void InhabitantAndNumberRules(State& s) {
   if (Rule(s, kProc, 912, [&] {
         // A genitive read from a dictionary form ("koirien") has that form
         // as its headword and keeps the number the form gives.
-        return Lower(s.TypedWord) == s.Headword && IsNounClass(s.CurrentClass) &&
+        return LowerIs(s.TypedWord, s.Headword) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0;
       }))
     s.PluralFlag = 0;

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kProc = kLink2Proc;
 
 // The word stands in the output as it was typed (the dictionary lacks it).
-bool Untranslated(const State& s) { return Lower(Cur(s)) == Lower(s.TypedWord); }
+bool Untranslated(const State& s) { return SameLower(Cur(s), s.TypedWord); }
 
 // The verb in the slot as its past participle, standing as a modifier.
 void ParticipleAsModifier(State& s) {
@@ -129,9 +129,9 @@ void ClassAndFormRules(State& s) {
   // abbreviation the dictionary gives ("kansanedustajia": MPs).
   if (Rule(s, kProc, 1617, [&] {
         const std::u16string head = Left(Cur(s), 2);
-        const bool abbreviation = Len(head) == 2 && Upper(head) == head && Lower(head) != head;
+        const bool abbreviation = Len(head) == 2 && Upper(head) == head && !LowerIs(head, head);
         return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord) &&
-               Lower(s.TypedWord) == s.TypedWord && !abbreviation && s.CurrentClass != kClassName;
+               LowerIs(s.TypedWord, s.TypedWord) && !abbreviation && s.CurrentClass != kClassName;
       }))
     SetCur(s, Lower(Cur(s)));
   if (Rule(s, kProc, 1618, [&] { return LowerIs(s.token(0), u"he"); })) SetCur(s, u"they");
@@ -144,7 +144,7 @@ void ClassAndFormRules(State& s) {
   }
   if (Rule(s, kProc, 1621, [&] {
         return Untranslated(s) && s.PendingWord.empty() && !s.Headword.empty() &&
-               s.Headword != Lower(s.TypedWord) && EndsWith(Cur(s), u"issa");
+               !LowerIs(s.TypedWord, s.Headword) && EndsWith(Cur(s), u"issa");
       })) {
     // An inessive whose base the lookup found but could not translate: the
     // name without its ending, after "in". A word no lookup found at all

@@ -46,7 +46,7 @@ Finish Link3BlockClauseArticleRules(State& s) {
   if (Rule(s, kProc, 401, [&] {
         return b > 0 && CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                !s.PreviousPendingWord.empty() &&
-               s.PreviousPendingWord + u" " == Lower(Left(Cur(s), b)) &&
+               LowerIs(Left(Cur(s), b), s.PreviousPendingWord + u" ") &&
                NotLowerStart(s.TypedWord) && NotUpperStart(s.token(-2));
       })) {
     FoldWithBlank(s);

@@ -165,7 +165,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
 
 // The typed word begins with a capital and stayed as typed.
 bool UntranslatedName(const State& s) {
-  return NotLowerStart(s.TypedWord) && Lower(Cur(s)) == Lower(s.TypedWord);
+  return NotLowerStart(s.TypedWord) && SameLower(Cur(s), s.TypedWord);
 }
 
 // Rules 22 to 32: names.
@@ -190,7 +190,7 @@ Finish Link3BlockNameRules(State& s) {
     MergeTakingGenitive(s);
   }
   if (Rule(s, kProc, 125, [&] {
-        return CodesEnd(s, u"01") && Cur(s) == Lower(s.TypedWord) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && LowerIs(s.TypedWord, Cur(s)) && NotLowerStart(s.TypedWord) &&
                IsNounClass(s.CurrentClass);
       })) {
     // The word is finished either way; without the join it keeps no code of

@@ -132,7 +132,7 @@ bool Link3CapitalAdpositionRules(State& s) {
     SetCur(s, UpperFirst(Cur(s)));
   if (Rule(s, kProc, 315, [&] {
         return s.PendingWord.empty() && CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
-               Lower(Cur(s)) == s.Headword && NotLowerStart(s.token(2));
+               LowerIs(Cur(s), s.Headword) && NotLowerStart(s.token(2));
       })) {
     AppendCode(s, u"01");
     return true;

@@ -28,7 +28,7 @@ bool Link3EntryRules(State& s) {
   // as the partitive of an -us/-ys noun ("rakkautta": love) drops it.
   if (Rule(s, kProc, 101, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord == u"without" &&
-               EndingInList(u" utta yttä ", s.TypedWord, 4) && EndingInList(u" us ys ", Lower(s.Headword), 2);
+               EndingInList(u" utta yttä ", s.TypedWord, 4) && EndingInList(u" us ys ", LowerCased(s.Headword), 2);
       }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 102, [&] {

@@ -71,7 +71,7 @@ bool Link3PerfectNumeralRules(State& s) {
     s.CurrentClass = kClassModifier;
   }
   if (Rule(s, kProc, 810,
-           [&] { return IsEntryOf(s.NumberWords, Cur(s)) && Lower(s.TypedWord) == s.Headword; }))
+           [&] { return IsEntryOf(s.NumberWords, Cur(s)) && LowerIs(s.TypedWord, s.Headword); }))
     SetMarkRel(s, 0, kMarkNumeral);
   if (Rule(s, kProc, 811, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.genitive(0) == 0 &&

@@ -174,10 +174,10 @@ bool Link3WithBracketRules(State& s) {
   // A word in parentheses after a noun: an abbreviation copied as typed is
   // written in capitals, a translation ("kesk": Centre) as it stands.
   if (Rule(s, kProc, 1122, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Trim(s.token(-1)) == u"(" &&
-               Trim(s.token(1)) == u")";
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && TrimView(s.token(-1)) == u"(" &&
+               TrimView(s.token(1)) == u")";
       })) {
-    const bool copied = Lower(Cur(s)) == Lower(Trim(s.token(0)));
+    const bool copied = SameLower(Cur(s), TrimView(s.token(0)));
     FoldIntoPrevious(s, s.slot(-2) + u" (" + (copied ? Upper(Cur(s)) : Cur(s)) + u")");
     s.setToken(1, u" ");
     return true;

@@ -52,7 +52,7 @@ bool Link3TimeSubjectRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 606, [&] {
-        return IsEntryOf(u" what where when why how ", Lower(s.slotAt(1))) &&
+        return IsEntryOf(u" what where when why how ", LowerCased(s.slotAt(1))) &&
                LastToken(s) == u"?" && s.CurrentClass == kClassVerb && s.PluralFlag > 0;
       })) {
     s.setSlotAt(1, s.slotAt(1) + u" is");

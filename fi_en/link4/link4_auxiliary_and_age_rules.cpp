@@ -88,7 +88,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
   }
   if (Rule(s, kProc, 409, [&] {
         return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 &&
-               s.CurrentClass < kClassVerb && InWordList(u" do does did ", Lower(s.slot(-2)));
+               s.CurrentClass < kClassVerb && InWordList(u" do does did ", LowerCased(s.slot(-2)));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" the " + Cur(s));

@@ -74,12 +74,12 @@ bool Link4DoSupportRules(State& s) {
            [&] {
              return s.PendingWord.empty() && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
                     s.PreviousClass < kClassVerb && s.genitive(0) == 0 &&
-                    InWordList(kQuantityWords, Lower(s.slot(-4)));
+                    InWordList(kQuantityWords, LowerCased(s.slot(-4)));
            }) ||
       Rule(s, kProc, 1608, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
                s.PreviousClass == kClassModifier && s.genitive(0) == 0 &&
-               InWordList(kQuantityWords, Lower(s.slot(-4)));
+               InWordList(kQuantityWords, LowerCased(s.slot(-4)));
       }))
     s.setSlot(-4, s.slot(-4) + u" of");
   if (Rule(s, kProc, 1609, [&] { return Contains(s.TypedWord, u"-") && s.TargetIndex % 2 == 0; })) {

@@ -30,7 +30,7 @@ void ReplaceFinal(State& s, int k, std::u16string_view old, std::u16string_view 
 // The current word is a Finnish clock hour ("klo 5", "kello 5"), which the
 // clock rules of the later links read as a bare number.
 bool AfterClockWord(const State& s) {
-  return InRange([&] { return InWordList(u" klo kello ", Lower(s.token(-2))); });
+  return InRange([&] { return InWordList(u" klo kello ", LowerCased(s.token(-2))); });
 }
 
 }  // namespace
@@ -212,7 +212,7 @@ bool Link4ArticleAndOrderRules(State& s) {
   if (Rule(s, kProc, 1103,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
     std::u16string before = s.slot(-2);
-    if (InWordList(u" am are be ", Lower(before))) before = u"have";
+    if (InWordList(u" am are be ", LowerCased(before))) before = u"have";
     if (EndsWith(before, u" am") || EndsWith(before, u" be"))
       before = Left(before, Len(before) - 2) + u"have";
     if (EndsWith(before, u" are")) before = Left(before, Len(before) - 3) + u"have";

@@ -94,7 +94,7 @@ bool Link4NameAndArticleRules(State& s) {
   if (Rule(s, kProc, 1408, [&] {
         // A word in capitals throughout belongs to a passage in capitals,
         // whose words are lowered one by one, not to a name.
-        return Lower(Cur(s)) == Lower(s.TypedWord) && !s.TypedWord.empty() &&
+        return SameLower(Cur(s), s.TypedWord) && !s.TypedWord.empty() &&
                NotLowerStart(s.TypedWord) && !HasNoLowerCase(s.TypedWord) && s.token(1) == u" " &&
                NotLowerStart(s.token(2));
       })) {
@@ -318,7 +318,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
   }
   if (Rule(s, kProc, 1515, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb &&
-               InWordList(u" next almost over under nearly too different ", Lower(s.slot(-2)));
+               InWordList(u" next almost over under nearly too different ", LowerCased(s.slot(-2)));
       })) {
     const int genitive = s.genitive(0);
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));

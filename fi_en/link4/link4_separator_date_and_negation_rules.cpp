@@ -212,7 +212,7 @@ bool Link4NegationAndNumberRules(State& s) {
     s.setSlot(-2, u"does");
   if (Rule(s, kProc, 206, [&] {
         if (s.TargetIndex <= 2 ||
-            !InWordList(u" last next almost over under nearly ", Lower(s.slot(-2))))
+            !InWordList(u" last next almost over under nearly ", LowerCased(s.slot(-2))))
           return false;
         return IsEntryOf(s.NumberWords, Cur(s)) || NumericValue(Cur(s)) > 0;
       })) {

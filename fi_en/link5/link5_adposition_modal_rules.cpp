@@ -190,14 +190,14 @@ bool Link5ModalPerfectRules(State& s) {
   }
   if (Rule(s, kProc, 619, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
-               IsEntryOf(u" could would should ", Lower(s.slot(-2)));
+               IsEntryOf(u" could would should ", LowerCased(s.slot(-2)));
       })) {
     AppendCode(s, u"03");
     return true;
   }
   if (Rule(s, kProc, 620, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
-               IsEntryOf(u" could would should ", Lower(s.slot(-4)));
+               IsEntryOf(u" could would should ", LowerCased(s.slot(-4)));
       })) {
     AppendCode(s, u"03");
     return true;
@@ -291,7 +291,7 @@ bool Link5PunctuationReorderRules(State& s) {
         return s.TargetIndex > 3 && IsNounClass(s.CurrentClass) && !s.token(1).empty() &&
                s.PreviousClass == kClassVerb && s.genitive(0) == 0 && s.PendingWord.empty() &&
                StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing") &&
-               !Trim(s.slot(-3)).empty();
+               !TrimView(s.slot(-3)).empty();
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));

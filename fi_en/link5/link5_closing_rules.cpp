@@ -199,7 +199,7 @@ bool Link5ModalAgreementRules(State& s) {
     // A sentence of one word ends with a full stop, unless it has its own
     // mark; the token after it is emptied, so nothing of an earlier sentence
     // is read there.
-    if (Trim(s.tokenAt(2)).empty()) s.setTokenAt(2, u".");
+    if (TrimView(s.tokenAt(2)).empty()) s.setTokenAt(2, u".");
     s.setTokenAt(3, u"");
     s.SourceTokenCount = 3;
   }
@@ -267,7 +267,7 @@ bool Link5InfinitiveAgreementRules(State& s) {
   if (Rule(s, kProc, 933, [&] {
         return Link5NoNegation(s) && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() &&
-               Lower(s.token(-2)) == s.PreviousHeadword && s.mark(-2) == kNoMark &&
+               LowerIs(s.token(-2), s.PreviousHeadword) && s.mark(-2) == kNoMark &&
                s.PreviousPluralFlag == 0;
       })) {
     // The verb's third person singular, made by the plural former.

@@ -78,7 +78,7 @@ bool Link5HyphenQuestionRules(State& s) {
     s.SourceIndex += 2;
   }
   if (Rule(s, kProc, 211,
-           [&] { return IsEntryOf(s.MonthWords, Lower(Cur(s))) && EndsInDigit(s.token(2)); })) {
+           [&] { return IsEntryOf(s.MonthWords, LowerCased(Cur(s))) && EndsInDigit(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }

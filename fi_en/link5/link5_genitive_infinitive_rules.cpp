@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kProc = kLink5Proc;
 
 // The source word was found in its dictionary form.
-bool InBaseForm(const State& s) { return Lower(s.token(0)) == s.Headword; }
+bool InBaseForm(const State& s) { return LowerIs(s.token(0), s.Headword); }
 
 // Genitive joins, infinitives and partitives; true when a rule ended the word.
 bool Link5GenitiveJoinRules(State& s) {

@@ -43,7 +43,7 @@ bool Link5PastNameRules(State& s) {
   }
   if (Rule(s, kProc, 702, [&] {
         return s.TargetIndex > 0 && !s.TypedWord.empty() && Link5Capital(s.TypedWord) &&
-               Lower(s.TypedWord) == Lower(Cur(s));
+               SameLower(s.TypedWord, Cur(s));
       })) {
     if (InRange([&] { return !s.token(2).empty() && Link5Capital(s.token(2)); }))
       CompleteNounPhrase(s);
@@ -238,7 +238,7 @@ bool Link5SplitRepairRules(State& s) {
   }
   if (Rule(s, kProc, 730, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 731, [&] { return s.TargetIndex > 2 && Trim(s.slot(-1)) == u")"; }))
+  if (Rule(s, kProc, 731, [&] { return s.TargetIndex > 2 && TrimView(s.slot(-1)) == u")"; }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 732,
            [&] { return s.CurrentClass == kClassNoun && s.Headword + u"t" == s.TypedWord; }))

@@ -117,7 +117,7 @@ bool Link5NumberMergeRules(State& s) {
     s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 816, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && IsEntryOf(u" anything something nothing ", Lower(s.slot(-2)));
+               s.genitive(0) == 0 && IsEntryOf(u" anything something nothing ", LowerCased(s.slot(-2)));
       }))
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"thing", u""));
   if (Rule(s, kProc, 817, [&] {

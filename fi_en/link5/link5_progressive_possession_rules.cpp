@@ -162,7 +162,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
 // ended the word.
 bool Link5ClockPerfectRules(State& s) {
   if (Rule(s, kProc, 518, [&] {
-        return NumericValue(Cur(s)) > 0 && IsEntryOf(u" klo kello ", Lower(s.token(-2)));
+        return NumericValue(Cur(s)) > 0 && IsEntryOf(u" klo kello ", LowerCased(s.token(-2)));
       })) {
     // "klo 10" gives "10:00"; "klo 10 aikaan" "at 10:00".
     if (Len(Cur(s)) == 2) SetCur(s, Cur(s) + u":00");
@@ -182,7 +182,7 @@ bool Link5ClockPerfectRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 520,
-           [&] { return CodesEnd(s, u"88") && IsEntryOf(u" is am are ", Lower(s.slot(-2))); })) {
+           [&] { return CodesEnd(s, u"88") && IsEntryOf(u" is am are ", LowerCased(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"95");
     s.setSlot(-2, LowerKeepingNames(s, s.slot(-2)));
   }
@@ -238,7 +238,7 @@ bool Link5ClockPerfectRules(State& s) {
   }
   if (Rule(s, kProc, 528, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               Lower(s.TypedWord) == Lower(Cur(s)) && s.mark(-2) == kMarkGenitive;
+               SameLower(s.TypedWord, Cur(s)) && s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 529, [&] {

@@ -44,7 +44,7 @@ bool Link5ParticiplePhraseRules(State& s) {
     s.VerbForm = 2;
   }
   if (Rule(s, kProc, 104,
-           [&] { return IsNounClass(s.CurrentClass) && Lower(s.TypedWord) == Lower(Cur(s)); }))
+           [&] { return IsNounClass(s.CurrentClass) && SameLower(s.TypedWord, Cur(s)); }))
     s.PluralFlag = 0;
   if (Rule(s, kProc, 105, [&] {
         return CodesEnd(s, u"01") && EndsInDigit(s.TypedWord) && LowerIs(s.slot(-2), u"year");
@@ -64,7 +64,7 @@ bool Link5ParticiplePhraseRules(State& s) {
   }
   if (Rule(s, kProc, 108, [&] {
         return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb && FoundAsTyped(s) &&
-               IsEntryOf(u" he she it ", Lower(s.slot(-4)));
+               IsEntryOf(u" he she it ", LowerCased(s.slot(-4)));
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 109, [&] {
@@ -78,7 +78,7 @@ bool Link5ParticiplePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 111, [&] {
-        return IsNounClass(s.CurrentClass) && Lower(Cur(s)) + u"in" == Lower(s.TypedWord);
+        return IsNounClass(s.CurrentClass) && LowerIs(s.TypedWord, Lower(Cur(s)) + u"in");
       }))
     s.setGenitive(0, 1);
   if (Rule(s, kProc, 112, [&] { return s.LastLookupClass == kClassGenitiveEntry; })) {
@@ -236,7 +236,7 @@ bool Link5HeldVerbRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 133, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && Trim(s.token(1)) == u")" && Trim(s.token(-1)) == u"(";
+               s.genitive(0) == 0 && TrimView(s.token(1)) == u")" && TrimView(s.token(-1)) == u"(";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" (" + Cur(s) + u")");
     return true;

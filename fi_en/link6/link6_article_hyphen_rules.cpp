@@ -238,7 +238,7 @@ bool Link6SenseCoordinationRules(State& s) {
         if (sense.consume) s.setToken(sense.ahead, u"");
       });
   if (Rule(s, kProc, 831,
-           [&] { return s.CodeString == u"05" && IsEntryOf(s.NumberWords, Lower(s.slot(-2))); }))
+           [&] { return s.CodeString == u"05" && IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); }))
     SetMarkAt(s, 1, kMarkNumeral);
   if (Rule(s, kProc, 832, [&] {
         return s.CurrentClass == kClassPhrase &&

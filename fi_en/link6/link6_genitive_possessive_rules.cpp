@@ -204,12 +204,12 @@ bool Link6VerbPairSenseRules(State& s) {
     if (s.slotAt(auxiliary) == u"are not") s.setSlotAt(auxiliary, u"have not");
   }
   if (Rule(s, kProc, 324, [&] { return IsNounClass(s.CurrentClass); })) {
-    if (IsEntryOf(s.MaleFirstNames, Lower(Cur(s)))) s.TrackedPossessive = u"his";
-    if (IsEntryOf(s.FemaleFirstNames, Lower(Cur(s)))) s.TrackedPossessive = u"her";
+    if (IsEntryOf(s.MaleFirstNames, LowerCased(Cur(s)))) s.TrackedPossessive = u"his";
+    if (IsEntryOf(s.FemaleFirstNames, LowerCased(Cur(s)))) s.TrackedPossessive = u"her";
   }
   if (Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"05") && StartsWith(Cur(s), u"was ") &&
-               IsEntryOf(s.NumberWords, Lower(s.slot(-2)));
+               IsEntryOf(s.NumberWords, LowerCased(s.slot(-2)));
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
   if (Rule(s, kProc, 326, [&] { return true; })) FixPerceptionVerb(s);
@@ -274,7 +274,7 @@ bool Link6VerbPairSenseRules(State& s) {
     s.CurrentClass = kClassVerb;
   }
   if (Rule(s, kProc, 337, [&] {
-        return CodesEnd(s, u"01") && Trim(s.token(1)) == u")" && Trim(s.token(-1)) == u"(";
+        return CodesEnd(s, u"01") && TrimView(s.token(1)) == u")" && TrimView(s.token(-1)) == u"(";
       })) {
     // "the World Health Organisation (WHO)".
     FoldIntoPrevious(s, s.slot(-2) + u" (" + Upper(Cur(s)) + u")");

@@ -292,7 +292,7 @@ bool Link6SenseNumberRules(State& s) {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag == 0 && NotUpperStart(s.token(2)) &&
                NumericValue(s.token(2)) != 0 &&
-               Lower(Left(s.token(0), 1)) != Lower(Left(Cur(s), 1));
+               !SameLower(Left(s.token(0), 1), Left(Cur(s), 1));
       }))
     SetCur(s, u"the " + Cur(s));
   for (const auto& [rule, ahead] : {std::pair{23701, 4}, std::pair{23702, 6}}) {

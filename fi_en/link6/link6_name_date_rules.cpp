@@ -144,7 +144,7 @@ bool Link6NameComparativeRules(State& s) {
   if (Rule(s, kProc, 717, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkPreposition &&
-               !Trim(s.token(-1)).empty();
+               !TrimView(s.token(-1)).empty();
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 718, [&] {

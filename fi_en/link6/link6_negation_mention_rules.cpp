@@ -100,7 +100,7 @@ bool Link6NegationArticleRules(State& s) {
     s.CurrentClass = kClassAuxiliary;
   if (Rule(s, kProc, 111, [&] { return s.TargetIndex > 2 && s.CapitalisedWord > 0; }))
     s.setToken(0, UpperFirst(s.token(0)));
-  if (Rule(s, kProc, 112, [&] { return Lower(Cur(s)) == Lower(s.token(0)); }))
+  if (Rule(s, kProc, 112, [&] { return SameLower(Cur(s), s.token(0)); }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 113, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -305,7 +305,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
   if (Rule(s, kProc, 141, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                !CodesEnd(s, u"0388") &&
-               IsEntryOf(u" minua sinua meitä heitä häntä sitä ", Lower(s.token(-2)));
+               IsEntryOf(u" minua sinua meitä heitä häntä sitä ", LowerCased(s.token(-2)));
       })) {
     // The verb before its object pronoun: "to help him".
     FoldIntoPrevious(s, u"to " + Cur(s) + u" " + LowerKeepingNames(s, s.slot(-2)));

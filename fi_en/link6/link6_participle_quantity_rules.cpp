@@ -245,7 +245,7 @@ bool Link6SensePendingRules(State& s) {
   }
   if (Rule(s, kProc, 635, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == u"from" && s.genitive(0) == 0 &&
-               IsEntryOf(s.NumberWords, Lower(s.slot(-2)));
+               IsEntryOf(s.NumberWords, LowerCased(s.slot(-2)));
       })) {
     s.PluralFlag = 1;
     MatchCapitalisationAndPlural(s);
@@ -277,7 +277,7 @@ bool Link6QuantityClassRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    if (IsEntryOf(kLink6QuantityNouns, Lower(s.slot(-2)))) s.setSlot(-2, s.slot(-2) + u" of");
+    if (IsEntryOf(kLink6QuantityNouns, LowerCased(s.slot(-2)))) s.setSlot(-2, s.slot(-2) + u" of");
     if (s.slot(-2) == u"long list") s.setSlot(-2, s.slot(-2) + u" of");
   }
   if (Rule(s, kProc, 638, [&] { return s.genitive(0) > 0; })) {

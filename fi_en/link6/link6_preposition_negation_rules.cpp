@@ -39,7 +39,7 @@ bool Link6PrepositionFixRules(State& s) {
     if (WordFinished(s)) return true;
     if (InRange([&] {
           return s.TargetIndex > 2 && !s.PendingWord.empty() &&
-                 IsEntryOf(kLink6DegreeWords, Lower(s.slot(-2)));
+                 IsEntryOf(kLink6DegreeWords, LowerCased(s.slot(-2)));
         })) {
       JoinAndGoOn(s);
       SetMarkRel(s, 0, kNoMark);
@@ -223,7 +223,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
   }
   if (Rule(s, kProc, 431, [&] {
         return HasFirstWord(s.PendingWord) && CodesEnd(s, u"29") &&
-               Lower(FirstWord(s.PendingWord)) == Lower(s.slot(-2));
+               SameLower(FirstWord(s.PendingWord), s.slot(-2));
       }))
     s.PendingWord = CutFirstWord(s.PendingWord);
   if (Rule(s, kProc, 432, [&] {
@@ -330,7 +330,7 @@ bool Link6AuxiliaryOpeningRules(State& s) {
       RunTested(s, MergePossessivePhrase))
     return true;
   if (Rule(s, kProc, 445, [&] { return s.TargetIndex > 2; })) {
-    const bool quantity = IsEntryOf(kLink6QuantityWords, Lower(s.slot(-2)));
+    const bool quantity = IsEntryOf(kLink6QuantityWords, LowerCased(s.slot(-2)));
     if (IsNounClass(s.CurrentClass) && s.PendingWord.empty() && quantity) s.PluralFlag = 1;
     if (s.PendingWord == u"is" && quantity) s.PendingWord = u"are";
   }
@@ -367,7 +367,7 @@ bool Link6AuxiliaryOpeningRules(State& s) {
     SetCur(s, u"resign");
   if (Rule(s, kProc, 450, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
-               Lower(Cur(s)) == Lower(s.token(0)) && Lower(s.slot(-2)) == Lower(s.token(-2));
+               SameLower(Cur(s), s.token(0)) && SameLower(s.slot(-2), s.token(-2));
       })) {
     // Two untranslated words: a name of two words.
     MatchCapitalisationAndPlural(s);

@@ -125,7 +125,7 @@ bool Link7AgentOpeningRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     // "talon takana": "behind the House" keeps a name's capital.
-    if (Lower(s.slot(-2)) == Lower(s.PreviousHeadword)) s.setSlot(-2, UpperFirst(s.slot(-2)));
+    if (SameLower(s.slot(-2), s.PreviousHeadword)) s.setSlot(-2, UpperFirst(s.slot(-2)));
     s.setSlot(-2, Cur(s) + u" the " + s.slot(-2));
     AbsorbPrevious(s);
     SetMarkRel(s, -2, kNoMark);

@@ -169,7 +169,7 @@ bool Link7GenitiveOpeningRules(State& s) {
   }
   if (Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"05") && EndsInDigit(s.token(0)) &&
-               InWordList(kDegreeWords, Lower(s.slot(-2)));
+               InWordList(kDegreeWords, LowerCased(s.slot(-2)));
       })) {
     // "noin 5": "about 5", one numeral.
     FoldWithBlank(s);
@@ -181,7 +181,7 @@ bool Link7GenitiveOpeningRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 424, [&] {
-        return BeginsWithDigit(s.token(2)) && InWordList(kDegreeWords, Lower(Cur(s)));
+        return BeginsWithDigit(s.token(2)) && InWordList(kDegreeWords, LowerCased(Cur(s)));
       })) {
     AppendCode(s, u"05");
     return true;
@@ -271,7 +271,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     return true;
   }
   if (Rule(s, kProc, 435,
-           [&] { return InWordList(s.TitleWords, Lower(Cur(s))) && IsNounClass(s.CurrentClass); }))
+           [&] { return InWordList(s.TitleWords, LowerCased(Cur(s))) && IsNounClass(s.CurrentClass); }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 436, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&

@@ -89,7 +89,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
   for (int rule : {506, 507}) {
     if (Rule(s, kProc, rule, [&] {
           const std::u16string& word = rule == 506 ? Cur(s) : s.Headword;
-          return Lower(word) == Lower(s.CurrentToken) && IsNounClass(s.CurrentClass) &&
+          return SameLower(word, s.CurrentToken) && IsNounClass(s.CurrentClass) &&
                  s.token(1) == u" " && NotLowerStart(s.token(2));
         })) {
       // The noun before a capitalised word: a name may follow it.
@@ -98,7 +98,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
   }
   if (Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
-               Lower(s.Headword) == Lower(s.CurrentToken) && s.PluralFlag == 0 && s.VerbForm == 0 &&
+               SameLower(s.Headword, s.CurrentToken) && s.PluralFlag == 0 && s.VerbForm == 0 &&
                Contains(s.slot(-2), u" of the ");
       }))
     SetCodeRel(s, -2, u"01");
@@ -234,12 +234,12 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
   }
   if (Rule(s, kProc, 525, [&] {
         return s.TargetIndex > 2 && Contains(Cur(s), u"year-old") &&
-               InWordList(kDegreeWords, Lower(s.slot(-2)));
+               InWordList(kDegreeWords, LowerCased(s.slot(-2)));
       }))
     JoinToDegreeWord(s);
   if (Rule(s, kProc, 526, [&] {
         return CodesEnd(s, u"05") && EndsInDigit(s.token(0)) &&
-               InWordList(kDegreeWords, Lower(s.slot(-2)));
+               InWordList(kDegreeWords, LowerCased(s.slot(-2)));
       }))
     JoinToDegreeWord(s);
   if (Rule(s, kProc, 527, [&] {
@@ -308,7 +308,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
   }
   if (Rule(s, kProc, 531, [&] {
         return s.TargetIndex > 2 && Contains(Cur(s), u"year-olds") &&
-               InWordList(kDegreeWords, Lower(s.slot(-2)));
+               InWordList(kDegreeWords, LowerCased(s.slot(-2)));
       }))
     JoinToDegreeWord(s);
   const long blank = FirstBlank(Cur(s));

@@ -128,8 +128,8 @@ bool Link7OpeningJoinRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 111, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Trim(s.slot(-1)) == u"(" &&
-               Trim(s.token(1)) == u")";
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && TrimView(s.slot(-1)) == u"(" &&
+               TrimView(s.token(1)) == u")";
       })) {
     // The ")" follows as the separator of the joined slot.
     FoldIntoPrevious(s, s.slot(-2) + u" (" + Cur(s));

@@ -153,7 +153,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
   }
   if (Rule(s, kProc, 218, [&] {
         return s.PendingWord.empty() && s.genitive(0) == 0 &&
-               InWordList(u" quarter half third ", Lower(Cur(s)));
+               InWordList(u" quarter half third ", LowerCased(Cur(s)));
       })) {
     AppendCode(s, u"01");
     return true;

@@ -38,7 +38,7 @@ void TurnPossessiveIntoSubject(State& s) {
   if (!be_follows) return;
   std::u16string_view be;
   for (const SubjectRow& row : kSubjectRows) {
-    if (Rule(s, kProc, 6, [&] { return Lower(s.slot(-2)) == row.possessive; })) {
+    if (Rule(s, kProc, 6, [&] { return LowerIs(s.slot(-2), row.possessive); })) {
       s.setSlot(-2, row.pronoun);
       be = row.be;
     }

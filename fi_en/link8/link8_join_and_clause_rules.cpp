@@ -54,12 +54,12 @@ bool Link8ClassAndSenseRules(State& s) {
   }
   if (Rule(s, kProc, 103, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               IsEntryOf(kFinnishObjectPronouns, Lower(s.token(-2)));
+               IsEntryOf(kFinnishObjectPronouns, LowerCased(s.token(-2)));
       }))
     ReorderObjectPronoun(s);
   if (Rule(s, kProc, 104, [&] {
         const long p = FirstBlank(Cur(s));
-        return CodesEnd(s, u"29") && p > 0 && Lower(s.slot(-2)) == Left(Cur(s), p - 1);
+        return CodesEnd(s, u"29") && p > 0 && LowerIs(s.slot(-2), Left(Cur(s), p - 1));
       }))
     s.setSlot(-2, u"");
   if (Rule(s, kProc, 105, [&] {
@@ -261,7 +261,7 @@ bool Link8ClauseAndNumberRules(State& s) {
                InStarList(u"*more than*at least*", before);
       })) {
     const int genitive = s.genitive(0);
-    if (IsEntryOf(u" under over about almost nearly ", Lower(s.slot(-2)))) {
+    if (IsEntryOf(u" under over about almost nearly ", LowerCased(s.slot(-2)))) {
       // "about 20": one number phrase, coded as a modifier.
       FoldWithBlank(s);
       SetCodeRel(s, 0, u"05");
@@ -287,9 +287,9 @@ bool Link8ClauseAndNumberRules(State& s) {
       })) {
     // A number or fraction word before a modifier with a preposition is
     // taken into the phrase.
-    const bool same_word = InRange([&] { return Lower(s.token(-2)) == s.PreviousHeadword; });
-    if (same_word && IsEntryOf(s.NumberWords, Lower(s.slot(-2)))) AbsorbSlot(s, s.TargetIndex - 2);
-    if (same_word && IsEntryOf(u" quarter half third ", Lower(s.slot(-2))))
+    const bool same_word = InRange([&] { return LowerIs(s.token(-2), s.PreviousHeadword); });
+    if (same_word && IsEntryOf(s.NumberWords, LowerCased(s.slot(-2)))) AbsorbSlot(s, s.TargetIndex - 2);
+    if (same_word && IsEntryOf(u" quarter half third ", LowerCased(s.slot(-2))))
       AbsorbSlot(s, s.TargetIndex - 2);
   }
   if (Rule(s, kProc, 133, [&] {

@@ -262,7 +262,7 @@ bool Link8PendingWordRules(State& s) {
     s.PendingWord.clear();
   if (Rule(s, kProc, 229, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
-               Lower(s.slot(-2)) == s.PendingWord;
+               LowerIs(s.slot(-2), s.PendingWord);
       }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 230,

@@ -210,7 +210,7 @@ Finish FixPrepositionalPhraseTail(State& s) {
   if (Rule(s, kProc, 26, [] { return true; })) MatchCapitalisationAndPlural(s);
   if (Rule(s, kProc, 27, [&] {
         return CodesEnd(s, u"05") && s.SourceIndex > 2 &&
-               IsEntryOf(kFinnishPhraseModifiers, Lower(s.token(-2)));
+               IsEntryOf(kFinnishPhraseModifiers, LowerCased(s.token(-2)));
       })) {
     FoldIntoPrevious(s, Link9WithPending(s, s.slot(-2) + s.slot(-1) + Cur(s)));
     SetMarkRel(s, 0, kMarkPreposition);
@@ -220,7 +220,7 @@ Finish FixPrepositionalPhraseTail(State& s) {
   }
   if (Rule(s, kProc, 28, [&] {
         return !EndsWith(s.CodeString, u"05") && s.SourceIndex > 2 &&
-               IsEntryOf(kFinnishPhraseModifiers, Lower(s.token(-2)));
+               IsEntryOf(kFinnishPhraseModifiers, LowerCased(s.token(-2)));
       })) {
     // The phrase takes its preposition and its noun code.
     SetCur(s, Link9WithPending(s, Cur(s)));

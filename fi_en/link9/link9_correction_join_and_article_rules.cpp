@@ -260,7 +260,7 @@ bool Link9FourthVerbRules(State& s) {
       }))
     s.VerbForm = 2;
   if (Rule(s, kProc, 433, [&] {
-        return IsEntryOf(u" what where when why which ", Lower(Cur(s))) &&
+        return IsEntryOf(u" what where when why which ", LowerCased(Cur(s))) &&
                s.tokenAt(s.SourceTokenCount) == u"?";
       }))
     s.HeldPhraseVerb = u"does";
@@ -424,7 +424,7 @@ bool Link9FourthJoinRules(State& s) {
   }
   if (Rule(s, kProc, 454, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.token(0) == s.Headword &&
-               IsEntryOf(u" that but if ", Lower(s.slot(-2)));
+               IsEntryOf(u" that but if ", LowerCased(s.slot(-2)));
       })) {
     Link9PutChosenArticle(s, s.TargetIndex);
     AppendCode(s, u"01");

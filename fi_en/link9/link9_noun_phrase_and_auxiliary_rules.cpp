@@ -346,7 +346,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
   if (Rule(s, kProc, 238, [&] {
         return IsNounClass(s.CurrentClass) && s.SourceIndex > 2 && s.TargetIndex > 2 &&
                !HasFirstWord(Cur(s)) && s.LastLookupClass != kClassGenitiveEntry &&
-               IsEntryOf(kLink9Determiners, Lower(s.token(-2)));
+               IsEntryOf(kLink9Determiners, LowerCased(s.token(-2)));
       })) {
     const int genitive = s.genitive(0);
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -387,7 +387,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 243, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
-               IsEntryOf(u" eri viime koko ", Lower(s.token(-2)));
+               IsEntryOf(u" eri viime koko ", LowerCased(s.token(-2)));
       })) {
     const int genitive = s.genitive(0);
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -419,7 +419,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
       return true;
     }
     if (Rule(s, kProc, 249, [&] {
-          return IsEntryOf(u" what where when why how ", Lower(s.slot(-2))) && s.token(2) == u"on";
+          return IsEntryOf(u" what where when why how ", LowerCased(s.slot(-2))) && s.token(2) == u"on";
         })) {
       // "Missä on": where is.
       s.setSlot(-2, s.slot(-2) + u" is");
@@ -503,7 +503,7 @@ bool Link9NumberAndGenitiveRules(State& s) {
   if (Rule(s, kProc, 260, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.PreviousPluralFlag == 0 && s.mark(-2) == kMarkGenitive &&
-               s.PreviousHeadword + u"n" == Lower(s.token(-2));
+               LowerIs(s.token(-2), s.PreviousHeadword + u"n");
       })) {
     // "talon suurin": the house's largest.
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));

@@ -383,7 +383,7 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
         const bool number = NumericValue(Cur(s)) > 0 || IsEntryOf(s.NumberWords, Cur(s));
         return number && s.TargetIndex > 2 && s.genitive(0) == 0 && s.PendingWord.empty() &&
                (s.mark(-2) == kMarkNumeral ||
-                IsEntryOf(u" almost over under nearly ", Lower(s.slot(-2))));
+                IsEntryOf(u" almost over under nearly ", LowerCased(s.slot(-2))));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, u"05");
@@ -444,7 +444,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
   if (Rule(s, kProc, 142, [&] {
         return s.TargetIndex > 2 && Link9PlainNoun(s) &&
-               IsEntryOf(u" what where when why how ", Lower(s.slot(-2)));
+               IsEntryOf(u" what where when why how ", LowerCased(s.slot(-2)));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));

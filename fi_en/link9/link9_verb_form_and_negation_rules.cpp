@@ -339,7 +339,7 @@ bool Link9ThirdVerbRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 350, [&] {
-        return !Cur(s).empty() && Cur(s) + u"lainen" == Lower(s.token(0)) && !HasFirstWord(Cur(s));
+        return !Cur(s).empty() && LowerIs(s.token(0), Cur(s) + u"lainen") && !HasFirstWord(Cur(s));
       }))
     SetCur(s, Cur(s) + u" resident");
   return false;

@@ -56,7 +56,7 @@ Finish Rules601To611(State& s) {
            [&] {
              return CodesEnd(s, u"0103") && !s.PendingWord.empty() && !EndsWith(s.slot(-2), u" by");
            }) ||
-      Rule(s, P, 610, [&] { return CodesEnd(s, u"010301") && Trim(s.MarkString).empty(); }) ||
+      Rule(s, P, 610, [&] { return CodesEnd(s, u"010301") && TrimView(s.MarkString).empty(); }) ||
       Rule(s, P, 611, [&] {
         return s.TargetIndex > 6 && CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt";
       })) {
@@ -76,8 +76,8 @@ Finish Rules612To620(State& s) {
     FoldBack(s, 2, 0);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 614, [&] { return !Trim(s.slot(-1)).empty(); }) ||
-      Rule(s, P, 615, [&] { return !Trim(s.slot(-3)).empty(); }) ||
+  if (Rule(s, P, 614, [&] { return !TrimView(s.slot(-1)).empty(); }) ||
+      Rule(s, P, 615, [&] { return !TrimView(s.slot(-3)).empty(); }) ||
       Rule(s, P, 616, [&] { return s.CurrentClass == kClassModifier; })) {
     return Finish::kLeave;
   }
@@ -138,7 +138,7 @@ Finish NounPhraseBeforeVerbPhrase(State& s) {
   }
   std::u16string article;
   ChooseArticleForPhrase(s, s.slot(-2), article);
-  if (agent && Lower(s.token(0)) != s.Headword) article = u"the";
+  if (agent && !LowerIs(s.token(0), s.Headword)) article = u"the";
   if (s.PluralFlag > 0 && StartsWith(s.slot(-4), u"is ")) {
     ReplaceInSlot(s, -4, u"is ", u"are ");
     article = u"the";

@@ -27,7 +27,7 @@ bool NounAfterOpeningParticiple(const State& s) {
 void JoinSecondWordOfName(State& s) {
   if (!Rule(s, P, 2, [&] {
         return s.SourceIndex + 2 <= s.SourceTokenCount && CodesEnd(s, u"0103") &&
-               Cur(s) == Lower(s.token(0)) && s.token(1) == u" " && CapitalStart(s.token(0)) &&
+               LowerIs(s.token(0), Cur(s)) && s.token(1) == u" " && CapitalStart(s.token(0)) &&
                CapitalStart(s.token(2));
       })) {
     return;

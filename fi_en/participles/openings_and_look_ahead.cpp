@@ -145,7 +145,7 @@ Finish Rules318To326(State& s) {
   JoinNounAfterNumber(s);
   if (Rule(s, P, 319, [&] {
         return CodesAre(s, u"0103") && s.mark(-4, 4) == u"prpr" &&
-               StartsWith(Lower(s.slot(-4)), u"to be ") && s.PreviousVerbForm == 2;
+               StartsWith(LowerCased(s.slot(-4)), u"to be ") && s.PreviousVerbForm == 2;
       })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
@@ -186,7 +186,7 @@ Finish Rules318To326(State& s) {
 void JoinSecondNameWord(State& s) {
   if (!Rule(s, P, 327, [&] {
         return s.token(1) == u" " && CapitalStart(Cur(s)) && CapitalStart(s.token(2)) &&
-               Lower(Cur(s)) == Lower(s.token(0));
+               SameLower(Cur(s), s.token(0));
       })) {
     return;
   }

@@ -155,7 +155,7 @@ void AddVerbFeatures(State& s, int type) {
       break;
     case 6:
       s.VerbForm = 2;
-      if (two_back && InWordList(u" i he she it ", Lower(s.slot(-2)))) s.PluralSubjectFlag = 0;
+      if (two_back && InWordList(u" i he she it ", LowerCased(s.slot(-2)))) s.PluralSubjectFlag = 0;
       s.PendingWord = s.PluralSubjectFlag == 0 ? u"was" : u"were";
       break;
     default:

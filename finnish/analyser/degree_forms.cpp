@@ -128,7 +128,7 @@ bool WordOfGenitive(State& s, const std::u16string& genitive, bool nouns_too) {
         trial.Undo();
         continue;
       }
-      if (Lower(GeneratedGenitive(s, candidate)) != genitive) {
+      if (!LowerIs(GeneratedGenitive(s, candidate), genitive)) {
         trial.Undo();
         continue;
       }

@@ -231,7 +231,7 @@ bool ConditionalAndNumeralPartitiveRules(State& s, Batch&) {
   // A third-person plural verb after "he" or "ne".
   if (Rule(s, kProc, 1225, [&] {
         return EndsIn(s.LookupKey, u" vat vät ") && s.TargetIndex > 1 &&
-               InWordList(u" he ne ", Lower(s.token(-2)));
+               InWordList(u" he ne ", LowerCased(s.token(-2)));
       })) {
     const SuffixRule verb{.looks = {{3, u"a"}}, .guard = G::kVerb};
     if (TryCandidates(s, verb)) return true;

@@ -191,7 +191,7 @@ bool RepeatedSubjectRules(State& s) {
                   return false;
                 }
                 const std::u16string before = Lower(s.token(-2));
-                return before == s.PreviousHeadword || Lower(s.slot(-1)) == before;
+                return before == s.PreviousHeadword || LowerIs(s.slot(-1), before);
               },
               {.looks = {{1, u"ta"}}, .guard = G::kVerb, .flags = kPlural})) {
     return true;

@@ -138,7 +138,7 @@ bool InfinitiveAfterHave(State& s) {
                  [&] {
                    if (!(s.TargetIndex > 1 && EndsIn(s.LookupKey, u" vaa vää "))) return false;
                    const std::u16string before = s.slot(-1);
-                   return InWordList(u" something anything nothing is are ", Trim(before)) ||
+                   return InWordList(u" something anything nothing is are ", TrimView(before)) ||
                           EndsWith(before, u" has") || EndsWith(before, u" have") ||
                           EndsWith(before, u" had");
                  },
@@ -156,7 +156,7 @@ bool ContextualPluralRules(State& s) {
   if (RowRule(s, kProc2, 170,
               [&] {
                 return s.SourceIndex > 2 && IsVatVerb(s) &&
-                       (InWordList(u" ihmiset jotka he ", Lower(s.token(-2))) ||
+                       (InWordList(u" ihmiset jotka he ", LowerCased(s.token(-2))) ||
                         (s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0));
               },
               {.looks = {{4, u"ta"}, {3, u"a"}}, .guard = G::kVerb, .flags = kEach})) {

@@ -176,7 +176,7 @@ constexpr SuffixRule kCliticsAndPossessives[] = {
 bool PossessiveCaseAndPluralRules(State& s) {
   if (RunSuffixRules(s, kPersonAndPossessiveEndings, kProc3)) return true;
   if (Rule(s, kProc3, 506,
-           [&] { return EndsInVat(s) && s.TargetIndex > 2 && Trim(s.slot(-1)) == u","; }) &&
+           [&] { return EndsInVat(s) && s.TargetIndex > 2 && TrimView(s.slot(-1)) == u","; }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}})) {
     return true;
   }

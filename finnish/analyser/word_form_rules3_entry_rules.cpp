@@ -453,7 +453,7 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
   if (Rule(s, kProc3, 191,
            [&] {
              return EndsInVat(s) && s.SourceIndex > 2 &&
-                    InWordList(u" jotkut he ", Lower(s.token(-2)));
+                    InWordList(u" jotkut he ", LowerCased(s.token(-2)));
            }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}})) {
     return true;

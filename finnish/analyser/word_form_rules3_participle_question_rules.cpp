@@ -326,7 +326,7 @@ bool WholeWordAndContextRules(State& s) {
   if (Rule(s, kProc3, 256,
            [&] {
              return EndsInDoubleA(s) && s.TargetIndex > 1 &&
-                    (InWordList(u" he she it ", Lower(s.slot(-1))) ||
+                    (InWordList(u" he she it ", LowerCased(s.slot(-1))) ||
                      (s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 0));
            }) &&
       TryCandidates(s, {.looks = {{1, u"ta"}}, .flags = kPlural})) {

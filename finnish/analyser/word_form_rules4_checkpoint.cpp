@@ -198,14 +198,14 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
   if (Rule(s, kProc4, 810, [&] {
         return CodesEndWith(s, u"01") && PartitiveEnding(s) &&
                Right(s.PreviousHeadword, 4) != u"inen" &&
-               Lower(s.token(-2)) == s.PreviousHeadword && !s.token(2).empty();
+               LowerIs(s.token(-2), s.PreviousHeadword) && !s.token(2).empty();
       })) {
     if (Keep(s, {{1, u"ta"}})) return true;
   }
   // A partitive after "many", "several" or "few": a plural.
   if (Rule(s, kProc4, 811, [&] {
         return CodesEndWith(s, u"01") && KeyEndsInside(s, u"aä", 1) &&
-               InWordList(u" many several few ", Lower(s.slot(-1)));
+               InWordList(u" many several few ", LowerCased(s.slot(-1)));
       })) {
     if (Keep(s, {{1, u""}})) {
       s.PluralFlag = 1;

@@ -140,7 +140,7 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
   if (RunSuffixRules(s, kPossessivesAndPartitives, kProc4)) return true;
   if (Rule(s, kProc4, 1116, [&] {
         return KeyEnds(s, kElative) && s.TargetIndex > 1 &&
-               (s.token(-2) == u"on" || InWordList(s.NumberWords, Lower(s.slot(-1))) ||
+               (s.token(-2) == u"on" || InWordList(s.NumberWords, LowerCased(s.slot(-1))) ||
                 (s.PreviousPendingWord.empty() && s.PreviousClass == kClassModifier &&
                  s.genitive(-2) == 0));
       })) {

@@ -221,7 +221,7 @@ bool ThirdPersonPlural(State& s) {
   }
   const auto plural_subject = [&] {
     return s.PreviousPluralFlag > 0 || LowerIs(s.token(-2), u"jotka") ||
-           s.PluralNounMarker == s.TargetIndex - 1 || Contains(Lower(s.slot(-1)), u" and ") ||
+           s.PluralNounMarker == s.TargetIndex - 1 || Contains(LowerCased(s.slot(-1)), u" and ") ||
            LowerIs(s.slot(-1), u"they") || s.token(2) == u"he" || LowerIs(s.token(-2), u"he");
   };
   if (plural_subject()) {

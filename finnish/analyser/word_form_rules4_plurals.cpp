@@ -287,7 +287,7 @@ bool ConditionalAndShortenedVatRules(State& s, FourthBatch&) {
         const bool after_subject =
             CodesEndWith(s, u"01") || (s.TargetIndex > 1 && InWordList(u" he she it ", s.slot(-1)));
         return after_subject && KeyEndsInside(s, u"aaää", 2) &&
-               Lower(s.token(-2)) == s.PreviousHeadword;
+               LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     if (EndsWith(s.LookupKey, u"kaa") ? Keep(s, {{3, u"ata"}, {1, u"ta"}}, G::kVerb)
                                       : Keep(s, {{1, u"ta"}}, G::kVerb)) {

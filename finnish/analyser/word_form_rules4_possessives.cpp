@@ -179,8 +179,8 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
   if (Rule(s, kProc4, 704, [&] {
         return KeyEnds(s, u" si ") && !EndsWith(s.LookupKey, u"ksi") &&
                s.PreviousClass != kClassAuxiliary && s.TargetIndex > 0 &&
-               (Lower(s.token(-2)) == s.PreviousHeadword ||
-                Lower(s.token(-2)) == Lower(s.slot(-1)));
+               (LowerIs(s.token(-2), s.PreviousHeadword) ||
+                SameLower(s.token(-2), s.slot(-1)));
       })) {
     if (Keep(s, {{2, u"ta"}, {2, u"da"}}, G::kVerb)) {
       s.VerbForm = 1;

@@ -84,7 +84,7 @@ bool ElativesBeforeOtherWords(State& s) {
   if (Rule(s, kProc5, 616, [&] {
         if (!KeyEnds(s, u" sta stä ") || s.TargetIndex <= 1) return false;
         const std::u16string previous = s.slot(-1);
-        return InWordList(s.NumberWords, Lower(previous)) || NumericValue(previous) > 0;
+        return InWordList(s.NumberWords, LowerCased(previous)) || NumericValue(previous) > 0;
       })) {
     if (TryCandidates(s, {.looks = {{2, u""}}, .flags = kPlural})) return true;
   }

@@ -260,7 +260,7 @@ bool ElativesInContext(State& s) {
     if (LookUpFirst(s, {{2, u""}})) return true;
   }
   if (Rule(s, kProc5, 1015,
-           [&] { return KeyEnds(s, u" sta stä ") && !Trim(s.token(1)).empty(); })) {
+           [&] { return KeyEnds(s, u" sta stä ") && !TrimView(s.token(1)).empty(); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;
   }
   if (Rule(s, kProc5, 1016, [&] {

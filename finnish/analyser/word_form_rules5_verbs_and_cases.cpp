@@ -336,7 +336,7 @@ bool PastTenseNiSi(State& s) {
   if (Rule(s, kProc5, 213, [&] {
         return KeyEnds(s, u" ni si ") && !KeyEnds(s, u" ksi ") && s.TargetIndex > 1 &&
                (s.TargetIndex == 2 || s.PreviousClass < kClassVerb ||
-                Lower(s.token(-2)) == s.PreviousHeadword);
+                LowerIs(s.token(-2), s.PreviousHeadword));
       })) {
     const SuffixRule past{.looks = {{2, u"ta"},
                                     {2, u"taa"},

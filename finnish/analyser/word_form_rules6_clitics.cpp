@@ -198,7 +198,7 @@ bool ElativesWithNeighbours(State& s) {
   }
   if (Rule(s, kBatch6, 617, [&] {
         return EndsIn(s.LookupKey, u" sta stä ") && s.PreviousClass != kClassVerb &&
-               s.SourceIndex > 2 && InWordList(u" en et ette emme ", Lower(s.token(-2)));
+               s.SourceIndex > 2 && InWordList(u" en et ette emme ", LowerCased(s.token(-2)));
       })) {
     if (LookUp(s, 0, u"a")) return true;
   }

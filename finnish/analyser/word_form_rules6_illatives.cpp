@@ -131,7 +131,7 @@ bool PastPerfectWithPossessive(State& s) {
 bool ElativesInContext(State& s) {
   if (Rule(s, kBatch6, 212, [&] {
         return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" sta stä ") &&
-               InWordList(s.NumberWords, Lower(s.slot(-1)));
+               InWordList(s.NumberWords, LowerCased(s.slot(-1)));
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .flags = kPlural, .pending = u"from"})) return true;
   }

@@ -202,7 +202,7 @@ bool ElativesAfterAuxiliaryOrPreposition(State& s) {
 bool AaVerbOrNoun(State& s) {
   if (Rule(s, kBatch6, 824, [&] {
         return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") &&
-               Lower(s.token(-2)) == s.PreviousHeadword;
+               LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     FindVerbBaseForm(s, 1, 0, u"");
     if (Found(s)) return true;

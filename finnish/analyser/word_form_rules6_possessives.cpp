@@ -160,7 +160,7 @@ bool GenitiveAndRepeatedWord(State& s) {
   if (Rule(s, kBatch6, 422, [&] {
         return NumericValue(GetLastCodes(s, 1)) < 3 && s.TargetIndex > 1 &&
                EndsIn(s.LookupKey, u" aa ää ") && s.PreviousClass != kClassVerb &&
-               Lower(s.token(-2)) == Lower(s.PreviousHeadword);
+               SameLower(s.token(-2), s.PreviousHeadword);
       })) {
     if (LookUp(s, 1, u"ta")) return true;
   }

@@ -89,7 +89,7 @@ int PluralSubjectHint(State& s) {
   if (InRange([&] { return s.SourceIndex > 4 && LowerIs(s.token(-4), u"ja"); })) hint = 1;
   if (s.SourceIndex < 3) hint = 0;
   if (s.TargetIndex > 1) {
-    if (InWordList(u" these those they ", Lower(s.slot(-1)))) hint = 2;
+    if (InWordList(u" these those they ", LowerCased(s.slot(-1)))) hint = 2;
     if (InRange([&] { return s.token(-2) == u"kaikki"; })) hint = 2;
     if (s.genitive(-1) > 0 && FirstKept(s, {{1, u""}}, G::kNoVerb)) return -1;
   }

@@ -243,7 +243,7 @@ bool PluralElatives(State& s) {
 // After a number word: a noun in the partitive; -maa: the -mata form.
 bool AfterNumberWord(State& s) {
   if (Rule(s, kSeventh, 337,
-           [&] { return s.TargetIndex > 1 && InWordList(s.NumberWords, Lower(s.slot(-1))); }) &&
+           [&] { return s.TargetIndex > 1 && InWordList(s.NumberWords, LowerCased(s.slot(-1))); }) &&
       FirstKept(s, {NounBase(7, 0)})) {
     return true;
   }

@@ -226,13 +226,13 @@ bool PassiveAndPluralRules(State& s) {
 int NegationDistance(State& s) {
   int distance = 0;
   const std::u16string_view negations = u" ei en et emme eivät ettei ellei etteivät ";
-  if (s.SourceIndex > 2 && (InWordList(negations, Lower(s.token(-2))) ||
+  if (s.SourceIndex > 2 && (InWordList(negations, LowerCased(s.token(-2))) ||
                             InRange([&] { return LowerIs(s.slot(-1), u"no longer"); }))) {
     distance = 2;
   }
   const std::u16string_view with_nor = u" ei en et emme eivät eikä ettei ellei etteivät ";
-  if (s.SourceIndex > 4 && InWordList(with_nor, Lower(s.token(-4)))) distance = 4;
-  if (s.SourceIndex > 6 && InWordList(with_nor, Lower(s.token(-6)))) distance = 6;
+  if (s.SourceIndex > 4 && InWordList(with_nor, LowerCased(s.token(-4)))) distance = 4;
+  if (s.SourceIndex > 6 && InWordList(with_nor, LowerCased(s.token(-6)))) distance = 6;
   return distance;
 }
 

@@ -106,7 +106,7 @@ std::u16string CutTyped(const State& s, long n) { return CutKey(s.token(0), n); 
 bool PlaceInLocalCase(State& s, LastBatch& b) {
   if (!Rule(s, kProc8, 173, [&] {
         return !s.CompoundInProgress && s.FinnishSource() && !Contains(s.LookupKey, u"-") &&
-               s.TargetIndex > 1 && NumericValue(s.LookupKey) == 0 && Lower(s.token(0)) != s.token(0);
+               s.TargetIndex > 1 && NumericValue(s.LookupKey) == 0 && !LowerIs(s.token(0), s.token(0));
       })) {
     return false;
   }

@@ -28,7 +28,7 @@ void AnalyseFinnishUnknownWord(State& s) {
     // preposition from the ending it keeps.
     const std::u16string& typed = unknown::Typed(s);
     const std::u16string key = s.LookupKey;
-    const bool common = Lower(typed) == typed && !s.CompoundInProgress && StartsWith(typed, key) &&
+    const bool common = LowerIs(typed, typed) && !s.CompoundInProgress && StartsWith(typed, key) &&
                         !Contains(typed, u"-") && !Contains(typed, u":");
     s.LookupKey = typed;
     const bool read = common && FindWordOfInflectedForm(s);

@@ -172,7 +172,7 @@ void ClosingRules(State& s) {
   s.LookupKey = Lower(Typed(s));
   // A common word (lower case, or opening the sentence) may still be a
   // plural or case form of a dictionary word that no ending rule read.
-  const bool common = s.TargetIndex <= 1 || Lower(Typed(s)) == Typed(s);
+  const bool common = s.TargetIndex <= 1 || LowerIs(Typed(s), Typed(s));
   const bool read = common && FindWordOfInflectedForm(s);
   if (Rule(s, kUnknownWordProc, 1503, [&] { return read; })) return;
   s.LookupKey = Lower(Typed(s));
@@ -180,7 +180,7 @@ void ClosingRules(State& s) {
   // The stem of a word with a capital as a name, its case ending given as
   // an English preposition. A word in lower case is no name: it is copied
   // whole, as typed, and listed, not cut to a stem nobody wrote.
-  if (Rule(s, kUnknownWordProc, 1501, [&] { return preposition.has_value() && Lower(Typed(s)) != Typed(s); })) {
+  if (Rule(s, kUnknownWordProc, 1501, [&] { return preposition.has_value() && !LowerIs(Typed(s), Typed(s)); })) {
     s.PendingWord = *preposition;
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     if (EndsWith(s.LookupKey, u"i")) s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);

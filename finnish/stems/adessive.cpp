@@ -121,7 +121,7 @@ bool PerfectToken(State& s, int rule, int next, std::u16string_view verb,
 void MergeAdessiveModifier(State& s) {
   if (!Rule(s, kAdessive, 207, [&] {
         return CodesEndWith(s, u"05") && s.PreviousPendingWord == u"on" &&
-               Trim(s.slot(-1)).empty() && Adessive(s.token(-2));
+               TrimView(s.slot(-1)).empty() && Adessive(s.token(-2));
       })) {
     return;
   }
@@ -163,13 +163,13 @@ bool PossessionOnTypedWord(State& s) {
     return true;
   }
   MergeAdessiveModifier(s);
-  if (Rule(s, kAdessive, 208, [&] { return Trim(s.token(2)) == u"olevan"; })) {
+  if (Rule(s, kAdessive, 208, [&] { return TrimView(s.token(2)) == u"olevan"; })) {
     s.setToken(2, u"on");
   }
   if (Rule(s, kAdessive, 209, [&] { return true; })) s.PendingWord = u"on";
   // Before punctuation, or as the last word but one, the adessive waits
   // for "on".
-  if (Rule(s, kAdessive, 210, [&] { return !Trim(s.token(1)).empty(); })) return true;
+  if (Rule(s, kAdessive, 210, [&] { return !TrimView(s.token(1)).empty(); })) return true;
   if (Rule(s, kAdessive, 211, [&] { return s.SourceIndex + 2 >= s.SourceTokenCount; })) {
     return true;
   }
@@ -246,7 +246,7 @@ void PrepositionRules(State& s) {
     s.PendingWord = u"in";
   }
   if (Rule(s, kAdessive, 307, [&] { return s.PendingWord == u"on"; })) {
-    if (InRange([&] { return Trim(s.token(2)).empty() && s.token(4) == u"ei ole ollut"; })) {
+    if (InRange([&] { return TrimView(s.token(2)).empty() && s.token(4) == u"ei ole ollut"; })) {
       const bool many = PluralStep(s);
       s.setSlot(0, s.slot(0) + (many ? u" have not had" : u" has not had"));
       s.CurrentClass = kClassOther;

@@ -21,7 +21,7 @@ namespace {
 // Position of the blank before " " + ending + " " in CaseEndings, 0 when the
 // ending is none of its entries.
 long CaseEndingPosition(const State& s, std::u16string_view ending) {
-  if (Trim(ending).empty()) return 0;
+  if (TrimView(ending).empty()) return 0;
   return Find(s.CaseEndings, u" " + std::u16string(ending) + u" ");
 }
 
@@ -114,7 +114,7 @@ bool TryStemRule(State& s, Call& c, const StemRule& row) {
 namespace {
 
 void RunFamilies(State& s, Call& c) {
-  if (Rule(s, kNounCase, 101, [&] { return Trim(s.LookupKey).empty(); })) {
+  if (Rule(s, kNounCase, 101, [&] { return TrimView(s.LookupKey).empty(); })) {
     s.LookupKey = Lower(s.token(0));
   }
   c.EntryKey = s.LookupKey;

@@ -136,7 +136,7 @@ bool WholeWordRules(State& s, Call& c) {
   // opens with "from".
   if (Rule(s, kNounCase, 211, [&] {
         return Last(s, u" sta stä ") && s.TargetIndex > 1 &&
-               (StartsWith(Lower(s.slot(-1)), u"from ") || CodesEndWith(s, u"01"));
+               (StartsWith(LowerCased(s.slot(-1)), u"from ") || CodesEndWith(s, u"01"));
       })) {
     if (LookUp(s, {{3, u""}})) {
       s.PendingWord = u"from";
@@ -161,7 +161,7 @@ bool WholeWordRules(State& s, Call& c) {
   if (Rule(s, kNounCase, 21402, [&] {
         return c.CaseEndingLength == 0 &&
                Find(s.CaseEndings, u" " + Right(s.LookupKey, 3) + u" ") > 0 &&
-               !Trim(Right(s.LookupKey, 3)).empty();
+               !TrimView(Right(s.LookupKey, 3)).empty();
       })) {
     c.CaseEndingLength = 3;
   }

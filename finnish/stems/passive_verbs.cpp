@@ -129,7 +129,7 @@ void HandlePassive(State& s) {
   s.PendingWord.clear();
   const bool sentence_start =
       s.TargetIndex == 1 ||
-      (s.TargetIndex > 1 && InRange([&] { return Trim(s.slot(-1)) == u"\""; }));
+      (s.TargetIndex > 1 && InRange([&] { return TrimView(s.slot(-1)) == u"\""; }));
   if (Rule(s, kProc, 121, [&] { return sentence_start; })) {
     s.VerbForm = 0;
     if (Rule(s, kProc, 122, [&] { return s.SourceTokenCount > 2; })) {

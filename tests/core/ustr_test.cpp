@@ -304,6 +304,29 @@ TEST(Case, InPlaceFormsAgreeWithLowerAndUpper) {
   EXPECT_TRUE(UpperIs(u"TALO", u"talo"));
 }
 
+// The copy-free comparisons and the lower-cased view give Lower's answers: on
+// both sides of the length a view holds in itself (40 characters), on
+// letters beyond ASCII and on texts that differ in their last letter only.
+TEST(Case, CopyFreeFormsAgreeWithLower) {
+  const std::u16string forty = u"ÄÄNESTYS ALKOI TÄNÄÄN KELLO KYMMENEN JA ";
+  ASSERT_EQ(forty.size(), 40u);
+  const std::u16string texts[] = {u"",    u"Ö",          u"Helsinki",      forty.substr(0, 39),
+                                  forty,  forty + u"Ä",  forty + forty,    u"ŠŽŒŸ kieli",
+                                  u"ö",   u"helsinkI",   u"HELSINKÄ",      u"Helsink"};
+  for (const std::u16string& a : texts) {
+    const LowerCased view(a);
+    EXPECT_EQ(std::u16string(view.view()), Lower(a)) << ToUtf8(a);
+    EXPECT_TRUE(InWordList(u" " + Lower(a) + u" ", LowerCased(a)) || a.empty()) << ToUtf8(a);
+    for (const std::u16string& b : texts) {
+      EXPECT_EQ(SameLower(a, b), Lower(a) == Lower(b)) << ToUtf8(a) << " / " << ToUtf8(b);
+    }
+  }
+  // A view of a temporary text lasts to the end of the expression.
+  EXPECT_TRUE(Contains(LowerCased(Upper(forty + u"LOPPU")), u"kymmenen ja loppu"));
+  EXPECT_TRUE(InWordList(u" on oli ", LowerCased(u"OLI")));
+  EXPECT_FALSE(InWordList(u" on oli ", LowerCased(u"OLIN")));
+}
+
 }  // namespace
 }  // namespace kelvor
 

@@ -94,6 +94,53 @@ TEST(WordList, LiteralListAnswersAsTheTextSearch) {
   ExpectLiteralSameAsText(u" lo alo talo sisään rinnalle ");
 }
 
+// Most words asked are answered before any hash by the lengths and first
+// letters of the entries: a word that only shares its length, or a first
+// letter equal in its low bits ("d" and "ä"), with an entry, words of 31
+// characters and more (which share one length mark), and phrases whose
+// length no entry has all answer as the search of the text.
+constexpr char16_t kLongEntries[] =
+    u" ab dalo "
+    u"pitkäsanapitkäsanapitkäsanapitkäsanapitkäsanapitkäsanapitkäsanapitkä "
+    u"xy ";
+TEST(WordList, WordsNoEntryCanMatchAnswerAsTheTextSearch) {
+  const std::u16string_view text(kLongEntries);
+  const std::u16string long_entry(text.substr(9, 68));
+  ASSERT_EQ(long_entry.size(), 68u);
+  const std::u16string probes[] = {u"dalo",
+                                   u"\u00e4alo",
+                                   u"\u00e4lo",
+                                   u"xalo",
+                                   u"dal",
+                                   u"ab dalo",
+                                   u"dalo ab",
+                                   u"ab xy",
+                                   u"ab dalo " + long_entry,
+                                   long_entry,
+                                   long_entry.substr(0, 31),
+                                   long_entry.substr(0, 32),
+                                   long_entry.substr(0, 63),
+                                   long_entry.substr(0, 64),
+                                   long_entry + u"a",
+                                   u"q" + long_entry.substr(1),
+                                   u"xy",
+                                   u"yx",
+                                   u"Ab"};
+  WordList list;
+  list = std::u16string(text);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const std::u16string& probe : probes) {
+      const bool expected = InWordList(text, probe);
+      EXPECT_EQ(InWordList(kLongEntries, probe), expected) << ToUtf8(probe);
+      EXPECT_EQ(InWordList(list, probe), expected) << ToUtf8(probe);
+    }
+  }
+  EXPECT_TRUE(InWordList(list, long_entry));
+  EXPECT_FALSE(InWordList(list, long_entry.substr(0, 64)));
+  EXPECT_TRUE(InWordList(kLongEntries, u"ab dalo"));
+  EXPECT_FALSE(InWordList(kLongEntries, u"\u00e4alo"));
+}
+
 // The same for a star list written as a literal.
 template <size_t N>
 void ExpectLiteralStarsSameAsText(const char16_t (&list)[N]) {

@@ -93,7 +93,7 @@ void CapitalStartRules(State& s) {
     SetCur(s, s.TargetIndex == 1 ? CapitaliseAt(Cur(s), 1) : CapitaliseEveryWord(s, Cur(s)));
     return;
   }
-  if (Rule(s, kProc, 13, [&] { return StartsWith(Lower(Cur(s)), u"to be "); })) {
+  if (Rule(s, kProc, 13, [&] { return StartsWith(LowerCased(Cur(s)), u"to be "); })) {
     SetCur(s, CapitaliseAt(Cur(s), 7));
     return;
   }

@@ -109,7 +109,7 @@ std::u16string_view HaveFormOf(std::u16string_view be) {
 // not cut off by punctuation, becomes "have" (he is: he has).
 void BeToHaveWalk(State& s) {
   for (int k = s.TargetIndex - 2; k >= s.TargetIndex - 4 && k >= 1; k -= 2) {
-    if (!Trim(s.slotAt(k + 1)).empty()) return;
+    if (!TrimView(s.slotAt(k + 1)).empty()) return;
     std::u16string_view have = HaveFormOf(s.slotAt(k));
     if (!have.empty() && GetCodeAt(s, k) == u"95") {
       s.setSlotAt(k, have);

@@ -164,11 +164,11 @@ bool GroupBOpening(State& s) {
   if (Rule(s, kProc, 206, [&] { return StartsWith(s.PendingWord, u"when "); })) {
     s.PendingWord += u" had";
   }
-  if (Rule(s, kProc, 207, [&] { return StartsWith(Lower(S(s)), u"is "); })) {
+  if (Rule(s, kProc, 207, [&] { return StartsWith(LowerCased(S(s)), u"is "); })) {
     SetS(s, DropFirst(S(s), 3));
     return true;
   }
-  if (Rule(s, kProc, 208, [&] { return StartsWith(Lower(S(s)), u"are "); })) {
+  if (Rule(s, kProc, 208, [&] { return StartsWith(LowerCased(S(s)), u"are "); })) {
     SetS(s, DropFirst(S(s), 4));
     return true;
   }
@@ -202,7 +202,7 @@ bool GroupBBeAndAuxiliaries(State& s) {
   if (Rule(s, kProc, 217,
            [&] { return StartsWith(S(s), u"be ") && s.TargetIndex > 2 && s.VerbForm == 1; })) {
     std::u16string aux = s.PreviousPluralFlag > 0 ? u"were" : u"was";
-    if (InWordList(u" i he she it ", Lower(s.slot(-2)))) aux = u"was";
+    if (InWordList(u" i he she it ", LowerCased(s.slot(-2)))) aux = u"was";
     SetS(s, aux + u" " + DropFirst(S(s), 3));
     return true;
   }

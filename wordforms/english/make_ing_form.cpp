@@ -57,7 +57,7 @@ bool IngOpeningSteps(State& s) {
   }
   if (Rule(s, kProc, 6, [&] {
         return s.TargetIndex > 2 && LastLettersIn(kLongVowels, s.token(0), 2) &&
-               InWordList(kHyphenJoinWords, Lower(s.slot(-2)));
+               InWordList(kHyphenJoinWords, LowerCased(s.slot(-2)));
       })) {
     JoinWithPreviousSlot(s);
   }

@@ -60,7 +60,7 @@ bool OpensWithDefiniteNoun(const State& s, std::u16string_view noun) {
   }
   // A word left untranslated is a name; so is one that stands before a
   // capitalised word (a title before the name it goes with).
-  if (lower == Lower(s.TypedWord)) return false;
+  if (LowerIs(s.TypedWord, lower)) return false;
   if (s.token(1) == u" " && BeginsWithCapital(s.token(2))) return false;
   return DefiniteForm(s);
 }
@@ -84,7 +84,7 @@ std::u16string WithOpeningArticle(const State& s, std::u16string_view noun) {
     const bool keep = people && start == 0 && PeoplesName(word);
     if (keep) {
       text[start] = UpperChar(text[start]);
-    } else if (word.size() > 1 && Lower(word.substr(1)) == word.substr(1)) {
+    } else if (word.size() > 1 && LowerIs(word.substr(1), word.substr(1))) {
       text[start] = LowerChar(text[start]);
     }
     start = end + 1;

@@ -327,7 +327,7 @@ bool BlockAFinalGuards(State& s) {
   if (Rule(s, kProc, 259, [&] {
         return s.TargetIndex > 2 && s.CurrentClass != kClassVerb &&
                s.Headword == s.PreviousHeadword && NumericValue(s.slot(-2)) == 0 &&
-               s.mark(-2) == kNoMark && !InWordList(s.NumberWords, Lower(s.slot(-2)));
+               s.mark(-2) == kNoMark && !InWordList(s.NumberWords, LowerCased(s.slot(-2)));
       })) {
     return true;
   }
@@ -338,7 +338,7 @@ bool BlockAFinalGuards(State& s) {
     s.PluralSubjectFlag = 0;
   }
   if (Rule(s, kProc, 261, [&] {
-        return s.TargetIndex > 2 && InWordList(u" 1 one ", Lower(s.slot(-2))) &&
+        return s.TargetIndex > 2 && InWordList(u" 1 one ", LowerCased(s.slot(-2))) &&
                s.PendingWord != u"from";
       })) {
     return true;

@@ -80,7 +80,7 @@ bool ClosingIrregularForms(State& s) {
   static constexpr FormPair kLowerForms[] = {
       {u"mouse", u"mice"}, {u"louse", u"lice"}, {u"go", u"goes"}, {u"do", u"does"}};
   for (const FormPair& f : kLowerForms) {
-    if (Rule(s, kProc, 415, [&] { return Lower(S(s)) == f.from; })) {
+    if (Rule(s, kProc, 415, [&] { return LowerIs(S(s), f.from); })) {
       SetS(s, f.to);
       return true;
     }
@@ -96,7 +96,7 @@ bool ClosingIrregularForms(State& s) {
   }
   static constexpr FormPair kLaterForms[] = {{u"gas", u"gases"}, {u"tooth", u"teeth"}};
   for (const FormPair& f : kLaterForms) {
-    if (Rule(s, kProc, 41504, [&] { return Lower(S(s)) == f.from; })) {
+    if (Rule(s, kProc, 41504, [&] { return LowerIs(S(s), f.from); })) {
       SetS(s, f.to);
       return true;
     }
@@ -153,7 +153,7 @@ bool ClosingVerbContexts(State& s) {
   }
   return Rule(s, kProc, 423, [&] {
     return s.TargetIndex > 2 && s.mark(0) != kMarkVaParticiple &&
-           InWordList(u" i you we they ", Lower(s.slot(-2)));
+           InWordList(u" i you we they ", LowerCased(s.slot(-2)));
   });
 }
 
@@ -194,7 +194,7 @@ bool ClosingUnchangedWords(State& s) {
            [&] { return s.CurrentClass == kClassName || s.CurrentClass == kClassModifier; })) {
     return true;
   }
-  if (Rule(s, kProc, 436, [&] { return Len(t) > 4 && EndsWith(Trim(t), u"\\cf0"); })) return true;
+  if (Rule(s, kProc, 436, [&] { return Len(t) > 4 && EndsWith(TrimView(t), u"\\cf0"); })) return true;
   if (Rule(s, kProc, 437, [&] { return StartsWith(t, u"0"); })) return true;
   if (Rule(s, kProc, 438, [&] { return !HasBlank(t) && NumericValue(t) > 0; })) return true;
   if (Rule(s, kProc, 439, [&] {

@@ -62,7 +62,7 @@ bool PluralFirstSpecialGroup(State& s, PluralCall& call) {
     return true;
   }
   call.quantifier = InRange([&] {
-    return s.TargetIndex > 2 && InWordList(u" both many few several ", Lower(s.slot(-2)));
+    return s.TargetIndex > 2 && InWordList(u" both many few several ", LowerCased(s.slot(-2)));
   })
                         ? 1
                         : 0;
@@ -186,7 +186,7 @@ bool G_AlreadyPlural(State& s) {
   }
   if (Rule(s, kProc, 319, [&] {
         const std::u16string w = s.token(0);
-        return !EndsWith(w, u"laivat") && Lower(w) != s.Headword + u"t" &&
+        return !EndsWith(w, u"laivat") && !LowerIs(w, s.Headword + u"t") &&
                (EndsWith(w, u"vat") || EndsWith(w, u"vät"));
       })) {
     return true;
@@ -216,7 +216,7 @@ bool G_AlreadyPlural(State& s) {
     const std::u16string t = S(s);
     const bool verb = s.CurrentClass == kClassVerb;
     return (verb && Contains(t, u" and ")) || (verb && Contains(t, u" or ")) ||
-           LowerIs(t, u"majority") || InWordList(s.NumberWords, Lower(t)) ||
+           LowerIs(t, u"majority") || InWordList(s.NumberWords, LowerCased(t)) ||
            InWordList(u" rice some crisps norms dollars young glasses companies streets ", t);
   });
 }
@@ -237,7 +237,7 @@ bool G_UnchangedLists(State& s) {
   if (Rule(s, kProc, 331, [&] {
         // A month or season is a noun; the verb "spring" still takes its -s.
         return s.CurrentClass != kClassVerb && !S(s).empty() &&
-               InWordList(Lower(s.MonthWords), S(s)) && !InWordList(u" day week month year ", S(s));
+               InWordList(LowerCased(s.MonthWords), S(s)) && !InWordList(u" day week month year ", S(s));
       })) {
     return true;
   }
@@ -304,7 +304,7 @@ bool G_NumbersAndQuantities(State& s) {
     const std::u16string t = S(s);
     return t == u"people" ||
            EndsWithAnyOf(t, {u"jobs", u" people", u" million", u"'s", u" hundred"}) ||
-           Contains(t, u" ago ") || InWordList(s.NumberWords, Lower(t));
+           Contains(t, u" ago ") || InWordList(s.NumberWords, LowerCased(t));
   });
 }
 

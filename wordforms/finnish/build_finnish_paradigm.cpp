@@ -167,7 +167,7 @@ char16_t ReadState(const State& s, int mode, bool word_is_current) {
 // The "joka" rule rewrites every earlier slot that holds the word, which
 // the state read above does not cover: such words are always built afresh.
 bool MayRewriteOtherSlots(std::u16string_view word) {
-  return Contains(Lower(word), u"joka");
+  return Contains(LowerCased(word), u"joka");
 }
 
 // Builds and keeps what the build left under r.key.

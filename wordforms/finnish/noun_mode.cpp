@@ -314,7 +314,7 @@ void NounGradeStems(ParadigmCall& c, bool graded) {
         return IsConsonants(strong_core) && (weak_core.empty() || IsConsonants(weak_core)) &&
                strong_core.size() <= 2 && weak_core.size() <= 2 &&
                p >= stem.size() && StartsWith(plural, strong.substr(0, p) + strong_core) &&
-               StartsWith(Lower(c.word), strong.substr(0, p) + strong_core);
+               StartsWith(LowerCased(c.word), strong.substr(0, p) + strong_core);
       })) {
     Ending(c, 6) = plural.substr(stem.size(), p - stem.size()) + weak_core +
                    plural.substr(p + strong_core.size());

@@ -135,9 +135,9 @@ bool Holds(const ParadigmCall& c, const VerbRule& r) {
     case kWordIs:
       return word == r.key;
     case kLowerWordIs:
-      return Lower(word) == r.key;
+      return LowerIs(word, r.key);
     case kLowerWordIsPlural:
-      return Lower(word) == r.key && c.s.PluralFlag > 0;
+      return LowerIs(word, r.key) && c.s.PluralFlag > 0;
     case kLastFourIn:
       return EndingInList(r.key, word, 4);
     case kPastPassiveIs:
