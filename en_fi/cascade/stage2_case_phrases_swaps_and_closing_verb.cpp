@@ -171,7 +171,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
                  IsEntryOf(u" is are am ", s.slot(-2));
         }))
       MergeAndGoOn(s, Cur(s));
-    const SplitVerb verb = SplitAtFirstBlank(Cur(s));
+    const SplitWord verb = SplitAtFirstBlank(Cur(s));
     SetCur(s, VerbFormOf(s, verb.first, 1) + verb.rest);
     return Finish(s, u"03");
   }

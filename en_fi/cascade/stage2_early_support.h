@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "en_fi/cascade/slot_words.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "state/codes.h"
@@ -43,24 +44,9 @@ inline bool FinishWith(State& s, std::u16string_view code) {
   AppendCode(s, code);
   return true;
 }
-// A slot's text split at its first blank: the first word, and the rest (a
-// blank and everything after it, or "" for one word).
-struct SplitWord {
-  std::u16string first;
-  std::u16string rest;
-};
-inline SplitWord SplitAtFirstBlank(std::u16string_view text) {
-  const long p = Find(text, u" ");
-  if (p == 0) return {std::u16string(text), u""};
-  return {Left(text, p - 1), Mid(text, p)};
-}
 // The text without its last n characters ("" when shorter).
 inline std::u16string DropLast(std::u16string_view text, long n = 1) {
   return Len(text) > n ? Left(text, Len(text) - n) : std::u16string();
-}
-// "a" or "ä" by the vowel harmony of a Finnish word.
-inline std::u16string Harmony(std::u16string_view word) {
-  return std::u16string(1, HarmonyVowel(word));
 }
 
 }  // namespace kelvor::enfi

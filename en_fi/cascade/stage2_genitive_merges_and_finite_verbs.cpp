@@ -153,7 +153,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
         return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 1 && !EndsWith(s.slot(-2), u"t");
       })) {
-    const SplitVerb verb = SplitAtFirstBlank(Cur(s));
+    const SplitWord verb = SplitAtFirstBlank(Cur(s));
     SetCur(s, VerbFormOf(s, verb.first, 2) + verb.rest);
     return FinishMarked(s, u"03", kMarkPastTense);
   }
@@ -163,7 +163,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
         return call.FirstAuxiliarySlot > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" was were oli ", s.slotAt(call.FirstAuxiliarySlot));
       })) {
-    const SplitVerb verb = SplitAtFirstBlank(Cur(s));
+    const SplitWord verb = SplitAtFirstBlank(Cur(s));
     SetCur(s, VerbFormOf(s, verb.first, 6) + verb.rest);
     AppendCode(s, u"03");
     SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "en_fi/cascade/slot_words.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "state/codes.h"
 #include "state/state.h"
@@ -50,22 +51,7 @@ inline std::u16string& EndingForNumber(State& s, int base) {
   return s.ParadigmEndings[static_cast<size_t>(base + (s.PluralFlag > 0 ? 1 : 0))];
 }
 
-// The harmony vowel of a Finnish word as a text ("a" or "ä").
-inline std::u16string Harmony(std::u16string_view word) {
-  return std::u16string(1, HarmonyVowel(word));
-}
 
-// A verb slot split at its first blank: the first word, and the rest (the
-// blank and everything after it, "" for one word).
-struct SplitVerb {
-  std::u16string first;
-  std::u16string rest;
-};
-inline SplitVerb SplitAtFirstBlank(std::u16string_view text) {
-  const long blank = Find(text, u" ");
-  if (blank == 0) return {std::u16string(text), {}};
-  return {Left(text, blank - 1), Mid(text, blank)};
-}
 
 // An -inen adjective in the partitive singular: "uinen", "ainen", "äinen"
 // and "linen" replaced by "uista", "aista", "äistä" and "lista", in this

@@ -147,7 +147,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
         break;
       }
     }
-    const SplitVerb verb = SplitAtFirstBlank(Cur(s));
+    const SplitWord verb = SplitAtFirstBlank(Cur(s));
     const std::u16string built = BuildParadigm(s, kParadigmVerb, verb.first);
     s.ParadigmEndings[6] = PresentPassive(s);
     int form = 6;

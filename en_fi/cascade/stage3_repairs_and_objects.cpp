@@ -3,6 +3,7 @@
 // the object after a verb and compound genitives.
 #include <string_view>
 
+#include "en_fi/cascade/slot_words.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
@@ -33,16 +34,6 @@ std::u16string_view ProgressiveEnding(std::u16string_view ending) {
   return BackOrFront(ending) == u"a" ? u"massa" : u"mässä";
 }
 
-// The verb's first word inflected, the rest of the slot kept after it.
-struct SplitVerb {
-  std::u16string word;
-  std::u16string rest;
-};
-SplitVerb SplitAtBlank(std::u16string_view text) {
-  const long blank = Find(text, u" ");
-  if (blank == 0) return {std::u16string(text), u""};
-  return {Left(text, blank - 1), u" " + Mid(text, blank + 1)};
-}
 
 }  // namespace
 
@@ -161,9 +152,9 @@ bool ProgressiveAndObjectRules(State& s) {
                s.PluralFlag == 0 && EndsWith(s.TypedWord, u"ing") &&
                IsEntryOf(u" is are am ", s.token(-2));
       })) {
-    SplitVerb verb = SplitAtBlank(Cur(s));
-    BuildFinnishParadigm(s, kParadigmVerb, verb.word);
-    SetCur(s, StemOf(s, verb.word) +
+    SplitWord verb = SplitAtFirstBlank(Cur(s));
+    BuildFinnishParadigm(s, kParadigmVerb, verb.first);
+    SetCur(s, StemOf(s, verb.first) +
                   PresentWithEnding(s, ProgressiveEnding(s.ParadigmEndings[1])) + verb.rest);
     s.CurrentClass = kClassPhrase;
   }
