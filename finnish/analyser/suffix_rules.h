@@ -110,6 +110,19 @@ class EndingList {
     return (entries_[slot / 64] >> (slot % 64)) & 1u;
   }
 
+  // False when the key's last n letters (n as EndsIn takes it) can be none
+  // of the list's entries, so that the whole-entry ending test is false;
+  // true when they may be one, for every other test, and for a list
+  // without masks. Made where the rule is tested, it spares the call of
+  // the full test for most rows that the letter masks leave open.
+  bool MayEndInEntry(std::u16string_view key, Ending ending, long n) const {
+    if (!filtered_ || ending != Ending::kIn) return true;
+    if (n == 0) n = first_length_;
+    if (n <= 0) return true;
+    const size_t letters = key.size() > static_cast<size_t>(n) ? static_cast<size_t>(n) : key.size();
+    return MayHoldEntry(key.substr(key.size() - letters));
+  }
+
   // The last one or two letters of a key as the masks read them. The rules
   // of one table test the same key row after row, so it is read once.
   struct KeyTail {
@@ -292,9 +305,13 @@ namespace detail {
 // EndsIn read from the list's text.
 bool EndsInText(const std::u16string& key, const EndingList& list, Ending ending, long n);
 }  // namespace detail
-inline bool EndsIn(const std::u16string& key, const EndingList& list, Ending ending = Ending::kIn,
-                   long n = 0) {
-  return !list.Refuses(key, ending, n) && detail::EndsInText(key, list, ending, n);
+// Kept inline at every call: a list written in the source is then known
+// when the call is compiled, and the tests of its masks and entries shrink
+// to a few instructions that spare most calls of the full test.
+[[gnu::always_inline]] inline bool EndsIn(const std::u16string& key, const EndingList& list,
+                                          Ending ending = Ending::kIn, long n = 0) {
+  return !list.Refuses(key, ending, n) && list.MayEndInEntry(key, ending, n) &&
+         detail::EndsInText(key, list, ending, n);
 }
 // The first negation word's slot (its code's position in CodeString), 0 when
 // there is none.
@@ -399,6 +416,7 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
     if ((row.flags & kFollowOn) == 0) {
       held = !closed && Rule(s, procedure, row.rule, [&] {
         return !row.list.Refuses(tail, row.ending, row.n) &&
+               row.list.MayEndInEntry(s.LookupKey, row.ending, row.n) &&
                detail::EndsInText(s.LookupKey, row.list, row.ending, row.n) &&
                ContextHolds(s, row.context);
       });
