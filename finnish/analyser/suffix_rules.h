@@ -137,8 +137,18 @@ class EndingList {
     if (tail.size >= 2) tail.two = Bit(key[tail.size - 2], key[tail.size - 1]);
     return tail;
   }
+  // The same test on the key itself, reading only the letters it needs.
   bool Refuses(std::u16string_view key, Ending ending, long n) const {
-    return filtered_ && Refuses(TailOf(key), ending, n);
+    if (!filtered_ || key.empty()) return false;
+    if (ending != Ending::kIn && ending != Ending::kInsideList && ending != Ending::kBlankAfter) {
+      return false;
+    }
+    if (n == 0) n = first_length_;
+    if (n <= 0) return false;
+    const bool inside = ending == Ending::kInsideList;
+    const size_t size = key.size();
+    if (n == 1 || size == 1) return (Bit(key[size - 1]) & (inside ? any_one_ : blank_one_)) == 0;
+    return (Bit(key[size - 2], key[size - 1]) & (inside ? any_two_ : blank_two_)) == 0;
   }
   bool Refuses(const KeyTail& tail, Ending ending, long n) const {
     if (!filtered_ || tail.size == 0) return false;
