@@ -425,7 +425,8 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
     const bool closed = index < 64 && ((open >> index) & 1u) == 0;
     if ((row.flags & kFollowOn) == 0) {
       held = !closed && Rule(s, procedure, row.rule, [&] {
-        return !row.list.Refuses(tail, row.ending, row.n) &&
+        // A row of the first 64 that is open has passed the masks already.
+        return (index < 64 || !row.list.Refuses(tail, row.ending, row.n)) &&
                row.list.MayEndInEntry(s.LookupKey, row.ending, row.n) &&
                detail::EndsInText(s.LookupKey, row.list, row.ending, row.n) &&
                ContextHolds(s, row.context);
