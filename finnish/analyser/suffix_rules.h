@@ -110,6 +110,19 @@ class EndingList {
     return (entries_[slot / 64] >> (slot % 64)) & 1u;
   }
 
+  // False when the key's last n letters (n as EndsIn takes it) can be none
+  // of the list's entries, so that the whole-entry ending test is false;
+  // true when they may be one, for every other test, and for a list
+  // without masks. Made where the rule is tested, it spares the call of
+  // the full test for most rows that the letter masks leave open.
+  bool MayEndInEntry(std::u16string_view key, Ending ending, long n) const {
+    if (!filtered_ || ending != Ending::kIn) return true;
+    if (n == 0) n = first_length_;
+    if (n <= 0) return true;
+    const size_t letters = key.size() > static_cast<size_t>(n) ? static_cast<size_t>(n) : key.size();
+    return MayHoldEntry(key.substr(key.size() - letters));
+  }
+
   // The last one or two letters of a key as the masks read them. The rules
   // of one table test the same key row after row, so it is read once.
   struct KeyTail {
@@ -124,8 +137,18 @@ class EndingList {
     if (tail.size >= 2) tail.two = Bit(key[tail.size - 2], key[tail.size - 1]);
     return tail;
   }
+  // The same test on the key itself, reading only the letters it needs.
   bool Refuses(std::u16string_view key, Ending ending, long n) const {
-    return filtered_ && Refuses(TailOf(key), ending, n);
+    if (!filtered_ || key.empty()) return false;
+    if (ending != Ending::kIn && ending != Ending::kInsideList && ending != Ending::kBlankAfter) {
+      return false;
+    }
+    if (n == 0) n = first_length_;
+    if (n <= 0) return false;
+    const bool inside = ending == Ending::kInsideList;
+    const size_t size = key.size();
+    if (n == 1 || size == 1) return (Bit(key[size - 1]) & (inside ? any_one_ : blank_one_)) == 0;
+    return (Bit(key[size - 2], key[size - 1]) & (inside ? any_two_ : blank_two_)) == 0;
   }
   bool Refuses(const KeyTail& tail, Ending ending, long n) const {
     if (!filtered_ || tail.size == 0) return false;
@@ -292,9 +315,13 @@ namespace detail {
 // EndsIn read from the list's text.
 bool EndsInText(const std::u16string& key, const EndingList& list, Ending ending, long n);
 }  // namespace detail
-inline bool EndsIn(const std::u16string& key, const EndingList& list, Ending ending = Ending::kIn,
-                   long n = 0) {
-  return !list.Refuses(key, ending, n) && detail::EndsInText(key, list, ending, n);
+// Kept inline at every call: a list written in the source is then known
+// when the call is compiled, and the tests of its masks and entries shrink
+// to a few instructions that spare most calls of the full test.
+[[gnu::always_inline]] inline bool EndsIn(const std::u16string& key, const EndingList& list,
+                                          Ending ending = Ending::kIn, long n = 0) {
+  return !list.Refuses(key, ending, n) && list.MayEndInEntry(key, ending, n) &&
+         detail::EndsInText(key, list, ending, n);
 }
 // The first negation word's slot (its code's position in CodeString), 0 when
 // there is none.
@@ -398,7 +425,9 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
     const bool closed = index < 64 && ((open >> index) & 1u) == 0;
     if ((row.flags & kFollowOn) == 0) {
       held = !closed && Rule(s, procedure, row.rule, [&] {
-        return !row.list.Refuses(tail, row.ending, row.n) &&
+        // A row of the first 64 that is open has passed the masks already.
+        return (index < 64 || !row.list.Refuses(tail, row.ending, row.n)) &&
+               row.list.MayEndInEntry(s.LookupKey, row.ending, row.n) &&
                detail::EndsInText(s.LookupKey, row.list, row.ending, row.n) &&
                ContextHolds(s, row.context);
       });
