@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include "core/kept_results.h"
 #include "core/ustr.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/lookup/lookup_support.h"
@@ -182,11 +183,7 @@ const LineReading& KeptReading(State& s, const HeadwordHit& hit, const std::u16s
     found->second.reused = true;
     return found->second;
   }
-  if (r.kept.size() >= kMaxKept) {
-    std::erase_if(r.kept, [](const auto& kept) { return !kept.second.reused; });
-    if (r.kept.size() >= kMaxKept / 2) r.kept.clear();
-    for (auto& [line, kept] : r.kept) kept.reused = false;
-  }
+  ThinKeptResults(r.kept, kMaxKept);
   return r.kept.emplace(key, ReadLine(s, hit.line, wanted)).first->second;
 }
 

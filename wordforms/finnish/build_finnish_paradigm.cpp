@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/kept_results.h"
 #include "core/ustr.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -193,11 +194,7 @@ void BuildAndKeep(Reuse& r, State& s, int mode, std::u16string& word, bool word_
   size_t length = rewritten ? word.size() : 0;
   for (const std::u16string& ending : s.ParadigmEndings) length += ending.size();
   if (length > kMaxKeptLength) return;
-  if (r.kept.size() >= kMaxKept) {
-    std::erase_if(r.kept, [](const auto& kept) { return !kept.second.reused; });
-    if (r.kept.size() >= kMaxKept / 2) r.kept.clear();
-    for (auto& [key, kept] : r.kept) kept.reused = false;
-  }
+  ThinKeptResults(r.kept, kMaxKept);
   Built& b = r.kept[r.key];
   b.reused = false;
   b.texts.clear();
