@@ -196,6 +196,9 @@ bool LookUpFixedWord(State& s) {
   // typed token is read only where a name needs it: this runs for every
   // lookup.
   const auto typed_is = [&](std::u16string_view form) {
+    // A lookup that reads the typed word is never a plain miss: its answer
+    // depends on more than the key and the dictionary.
+    ++LookupActivity().other_work;
     const int i = s.SourceIndex;
     return i >= 1 && i <= s.SourceTokenCount && i < static_cast<int>(s.SourceTokens.size()) &&
            s.SourceTokens[static_cast<size_t>(i)] == form;
@@ -312,10 +315,10 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
   ++tally.other_work;
   s.PumpEvents();
   NotFound(s);
-  const std::u16string& key = s.LookupKey;
-  const bool reads_typed_word =
-      (key.size() == 5 && key == kVerbSurname) || (key.size() == 2 && key == u"jr");
-  const bool may_be_plain = s.FinnishSource() && s.UserDatabaseText().empty() && !reads_typed_word;
+  const bool may_be_plain = s.FinnishSource() && s.UserDatabaseText().empty();
+  // Work counted from here on (the typed word read, a blank key's block)
+  // makes a miss other work.
+  const unsigned long other_before = tally.other_work;
   if (LookUpFixedWord(s)) return;
 
   // The cut may not reach the first blank of a phrase key, nor go beyond
@@ -409,7 +412,7 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
   s.PumpEvents();
   if (s.FoundPosition == 0) {
     NotFound(s);
-    if (may_be_plain) {
+    if (may_be_plain && tally.other_work == other_before) {
       --tally.other_work;
       ++tally.plain_misses;
     }

@@ -6,6 +6,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
+#include "lexicon/blocks.h"
 #include "lexicon/files.h"
 #include "tests/support/lexicon_fixture.h"
 
@@ -235,6 +236,34 @@ TEST_F(FinnishLookup, FixedWords) {
       EXPECT_EQ(s.TargetTokens[1], c.appended) << ToUtf8(c.typed);
       EXPECT_EQ(s.CurrentClass, c.word_class) << ToUtf8(c.typed);
     }
+  }
+}
+
+// A miss counts as plain only when its answer came from the key and the
+// dictionary alone: a key the fixed words compare with the typed word
+// ("purra" typed in small letters, "jr") is other work even when it misses.
+TEST(LookupTally, AMissThatReadTheTypedWordIsNoPlainMiss) {
+  LexiconFixture fx;
+  fx.AddFinnish(u"talo", {{u"house", 1}});
+  fx.Write();
+  State s;
+  s.DirectionCode = u"KELVOR_SE";
+  fx.Load(s);
+  fx.StartRun(s);
+  struct Case {
+    const char16_t* typed;
+    bool plain;
+  };
+  const Case cases[] = {{u"zyxwv", true}, {u"purra", false}, {u"jr", false}, {u"jrx", true}};
+  for (const Case& c : cases) {
+    s.TargetIndex = 0;
+    SetSentence(s, {c.typed, u" "}, 1);
+    const LookupTally before = LookupActivity();
+    LookUpWord(s, 0, u"");
+    const LookupTally& after = LookupActivity();
+    EXPECT_EQ(s.FoundFlag, 0) << ToUtf8(c.typed);
+    EXPECT_EQ(after.plain_misses - before.plain_misses, c.plain ? 1UL : 0UL) << ToUtf8(c.typed);
+    EXPECT_EQ(after.other_work == before.other_work, c.plain) << ToUtf8(c.typed);
   }
 }
 
