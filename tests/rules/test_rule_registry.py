@@ -231,5 +231,51 @@ void H(State& s) {
         self.assertIn("driver/c.cpp:3", reg.errors[0])
 
 
+def number_problems(files):
+    with tempfile.TemporaryDirectory() as folder:
+        root = pathlib.Path(folder)
+        for name, text in files.items():
+            path = root / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+        reg = rule_registry.Registry(root)
+        reg.scan()
+        return rule_registry.number_problems(reg, root)
+
+
+class ChecksTheNumberingConventions(unittest.TestCase):
+    def test_places_of_a_rule_and_new_rules_with_their_comment_pass(self):
+        self.assertEqual(number_problems({"fi_en/a.cpp": """
+void F(State& s) {
+  if (Rule(s, "P", 1604, [&] { return true; })) {}
+  if (Rule(s, "P", 160402, [&] { return true; })) {}
+  for (const auto& [n, w] : {std::pair{11801, u"a"}, std::pair{11802, u"b"}}) Rule(s, "P", n, [&] { return true; });
+  // Keeps the article the list drops before a name: the name is no noun.
+  if (Rule(s, "P", 90001, [&] { return true; })) {}
+  if (Rule(s, "P", 90002, [&] { return true; })) {}  // the same after "ja"
+  if (Rule(s, "Q", 905, [&] { return true; })) {}
+  if (Rule(s, "Q", 90502, [&] { return true; })) {}
+}
+"""}), [])
+
+    def test_a_new_rule_without_comment_and_a_stray_number_fail(self):
+        problems = number_problems({"fi_en/a.cpp": """
+void F(State& s) {
+  if (Rule(s, "P", 12, [&] { return true; })) {}
+
+  if (Rule(s, "P", 90001, [&] { return true; })) {}
+  if (Rule(s, "P", 160402, [&] { return true; })) {}
+  if (Rule(s, "P", 1200, [&] { return true; })) {}
+  if (Rule(s, "P", 1300, [&] { return true; })) {}
+  if (Rule(s, "P", 130000, [&] { return true; })) {}
+}
+"""})
+        self.assertEqual(len(problems), 3, problems)
+        self.assertIn("P#90001 at fi_en/a.cpp:5: a rule numbered from 90001 up carries a comment",
+                      problems[0])
+        self.assertTrue(problems[1].startswith("P#130000 at fi_en/a.cpp:9: neither"))
+        self.assertTrue(problems[2].startswith("P#160402 at fi_en/a.cpp:6: neither"))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -27,12 +27,27 @@ Every identity names one rule: an identity given at two places (two calls,
 two table rows, two calls of a helper with the same number) makes the trace
 and the rule counts unable to tell the rules apart.
 
+The numbers follow the conventions of tools/rules/README.md, as far as a
+number can show them:
+
+- a number below 10000 is a rule of the written rule lists (its list's
+  number less 100, times 100, plus the rule's number): not checked;
+- a number from 90001 to 90999 whose hundred (M // 100) is no rule of the
+  procedure is a rule the lists lack or a departure from one: it carries a
+  comment at the rule (on its line or just above it);
+- any other number of 10000 or more is N*100+k, the k-th place of rule N
+  (k from 1 to 99, N below 10000): rule N is registered in the procedure,
+  or another place N*100+j is (a rule written at several places, none of
+  which keeps N).
+
 Usage: rule_registry.py SOURCE_ROOT OUT_CPP OUT_TSV
        rule_registry.py --check-unique SOURCE_ROOT
+       rule_registry.py --check-numbers SOURCE_ROOT
 The first writes OUT_CPP (the registry compiled into the engine) and OUT_TSV
 (one line per identity: procedure, number, place), each only when its text
 changes. The second writes nothing and fails when an identity is given at
-more than one place, listing them.
+more than one place, listing them. The third writes nothing and fails when
+a number breaks the conventions above, listing them.
 """
 import pathlib
 import re
@@ -728,9 +743,73 @@ def check_unique(root):
     return 1 if shared or reg.errors else 0
 
 
+# Numbers of 10000 or more given before the conventions were written, kept
+# so that the rule counts stay comparable across rounds.
+NUMBERS_BEFORE_CONVENTIONS = {
+    # the for-plus-a-length-of-time rule beside rule 1404, numbered 1404*10+1
+    ("EnglishFinnishRules1", 14041),
+}
+FIRST_NEW_RULE = 90001
+LAST_NEW_RULE = 90999
+LOWEST_EXTRA_PLACE = 10000
+
+
+def has_comment_at(root, place):
+    """Whether the line of `place` ("file:line") holds a // comment, or one of
+    the three lines above it is one."""
+    name, _, line = place.rpartition(":")
+    try:
+        lines = (pathlib.Path(root) / name).read_text(encoding="utf-8").split("\n")
+    except OSError:
+        return False
+    at = int(line) - 1
+    if 0 <= at < len(lines) and "//" in lines[at]:
+        return True
+    return any(lines[k].strip().startswith("//") for k in range(max(0, at - 3), at))
+
+
+def number_problems(reg, root):
+    """The identities whose numbers break the numbering conventions, one text each."""
+    numbers = {}
+    for (proc, num) in reg.identities:
+        numbers.setdefault(proc, set()).add(num)
+    problems = []
+    for (proc, num), place in sorted(reg.identities.items()):
+        if num < LOWEST_EXTRA_PLACE or (proc, num) in NUMBERS_BEFORE_CONVENTIONS:
+            continue
+        own = numbers[proc]
+        base, k = divmod(num, 100)
+        if FIRST_NEW_RULE <= num <= LAST_NEW_RULE and base not in own:
+            if not has_comment_at(root, place):
+                problems.append("%s#%d at %s: a rule numbered from 90001 up carries a comment "
+                                "saying what it does and why" % (proc, num, place))
+            continue
+        siblings = any(base * 100 + j in own for j in range(1, 100) if j != k)
+        if k == 0 or base >= LOWEST_EXTRA_PLACE or (base not in own and not siblings):
+            problems.append("%s#%d at %s: neither a place N*100+k of a rule N of the procedure "
+                            "nor a rule numbered from 90001 up" % (proc, num, place))
+    return problems
+
+
+def check_numbers(root):
+    reg = Registry(pathlib.Path(root).resolve())
+    reg.scan()
+    for e in reg.errors:
+        print(e, file=sys.stderr)
+    problems = number_problems(reg, pathlib.Path(root).resolve())
+    for p in problems:
+        print(p)
+    if problems:
+        print("rule_registry.py: %d numbers break the conventions of tools/rules/README.md"
+              % len(problems), file=sys.stderr)
+    return 1 if problems or reg.errors else 0
+
+
 def main(argv):
     if len(argv) == 3 and argv[1] == "--check-unique":
         return check_unique(argv[2])
+    if len(argv) == 3 and argv[1] == "--check-numbers":
+        return check_numbers(argv[2])
     if len(argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
