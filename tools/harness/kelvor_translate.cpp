@@ -21,6 +21,7 @@
 #include "state/rule_registry.h"
 #include "state/state.h"
 #include "tools/harness/harness_run.h"
+#include "tools/harness/rule_trace.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ struct Options {
   bool unknown = false;
   bool stats = false;
   bool trace = false;
+  int trace_word = 0;  // 0: every word
   bool rule_counts = false;
   bool headwords = false;
 };
@@ -38,7 +40,7 @@ struct Options {
 void Usage() {
   std::fputs(
       "usage: kelvor-translate --from fi|en [--data DIR] [--user DIR] [--unknown] [--stats] "
-      "[--trace] [--rule-counts] [--headwords]\n",
+      "[--trace] [--trace-word N] [--rule-counts] [--headwords]\n",
       stderr);
 }
 
@@ -63,6 +65,12 @@ bool ParseOptions(int argc, char** argv, Options& opt) {
       opt.stats = true;
     } else if (a == "--trace") {
       opt.trace = true;
+    } else if (a == "--trace-word" && has_value) {
+      const std::string v = argv[++i];
+      if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 6)
+        return false;
+      opt.trace = true;
+      opt.trace_word = std::stoi(v);
     } else if (a == "--rule-counts") {
       opt.rule_counts = true;
     } else if (a == "--headwords") {
@@ -73,29 +81,6 @@ bool ParseOptions(int argc, char** argv, Options& opt) {
   }
   return have_from;
 }
-
-// One line per word: the word, its source slot and the rules that fired.
-class TracePrinter {
- public:
-  void Add(const kelvor::RuleFiring& f) {
-    if (f.source_index != index_ || f.word != word_) {
-      Flush();
-      index_ = f.source_index;
-      word_ = f.word;
-    }
-    rules_ += " " + std::string(f.procedure) + "#" + std::to_string(f.rule);
-  }
-  void Flush() {
-    if (rules_.empty()) return;
-    std::cerr << "trace [" << index_ << "] " << kelvor::ToUtf8(word_) << ":" << rules_ << "\n";
-    rules_.clear();
-  }
-
- private:
-  int index_ = -1;
-  std::u16string word_;
-  std::string rules_;
-};
 
 // One line per source word: its source slot, the word, and the headword and
 // class the engine settled on (their values when the word's last rule fired),
@@ -204,12 +189,14 @@ int main(int argc, char** argv) {
   kelvor::harness::PaneHost host(opt.english_source);
   kelvor::State s;
   s.host = &host;
-  TracePrinter trace;
+  kelvor::harness::RuleTracePrinter trace(std::cerr, true, opt.trace_word,
+                                          opt.trace ? kelvor::harness::RulePlaces()
+                                                    : std::map<std::string, std::string>());
   HeadwordPrinter headwords;
   if (opt.rule_counts) kelvor::StartRuleCounting();
   if (opt.trace || opt.headwords) {
     s.RuleTrace = [&](const kelvor::RuleFiring& f) {
-      if (opt.trace) trace.Add(f);
+      if (opt.trace) trace.Add(f, s);
       if (opt.headwords) headwords.Add(f, s);
     };
   }
@@ -222,7 +209,7 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!t.ran) return 0;
-  trace.Flush();
+  trace.Finish(s);
   headwords.Flush();
 
   std::cout << t.output;

@@ -1,0 +1,80 @@
+// The harness's rule trace: the per-word line of rules and, under it, where
+// each rule is written and what changed before the next rule fired.
+#include "tools/harness/rule_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "state/codes.h"
+#include "tests/support/sentence_builder.h"
+
+namespace kelvor::harness {
+namespace {
+
+using kelvor::testing::SentenceBuilder;
+
+const std::map<std::string, std::string> kPlaces = {
+    {"RuleLink2#1129", "fi_en/link2/pronouns.cpp:40"},
+    {"RuleLink2#1403", "fi_en/link2/verbs.cpp:12"},
+    {"RuleLink3#421", "fi_en/link3/objects.cpp:88"},
+};
+
+// "Hän näki koiran." as three rules would leave it: the pronoun translated
+// and coded, the verb translated, coded and marked, the object translated.
+std::string TraceOfShortSentence(int only_word) {
+  State s;
+  SentenceBuilder(s).Source({"Hän", "näki", "koiran", "."}).Target({"Hän", "", "", ""}).At(1);
+  std::ostringstream out;
+  RuleTracePrinter trace(out, true, only_word, kPlaces);
+  trace.Add({"RuleLink2", 1129, 1, u"Hän"}, s);
+  s.TargetTokens[1] = u"he";
+  AppendCode(s, u"01");
+  s.TargetIndex = 3;
+  trace.Add({"RuleLink2", 1403, 3, u"näki"}, s);
+  s.TargetTokens[3] = u"saw";
+  AppendCode(s, u"03");
+  SetMarkAt(s, 3, u"pt");
+  s.TargetIndex = 5;
+  trace.Add({"RuleLink3", 421, 5, u"koiran"}, s);
+  trace.Add({"Unlisted", 7, 5, u"koiran"}, s);
+  s.TargetTokens[5] = u"the dog";
+  trace.Finish(s);
+  return out.str();
+}
+
+TEST(RuleTraceTest, ShowsPlaceAndChangesOfEachRule) {
+  EXPECT_EQ(TraceOfShortSentence(0),
+            "trace [1] Hän: RuleLink2#1129\n"
+            "  [1] RuleLink2#1129 fi_en/link2/pronouns.cpp:40 slot1 \"Hän\"->\"he\" at 1->3"
+            " codes \"\"->\"01\"\n"
+            "trace [3] näki: RuleLink2#1403\n"
+            "  [3] RuleLink2#1403 fi_en/link2/verbs.cpp:12 slot3 \"\"->\"saw\" at 3->5"
+            " codes@3 \"\"->\"03\" mark3 \"  \"->\"pt\"\n"
+            "trace [5] koiran: RuleLink3#421 Unlisted#7\n"
+            "  [5] RuleLink3#421 fi_en/link3/objects.cpp:88 -\n"
+            "  [5] Unlisted#7 (unregistered) slot5 \"\"->\"the dog\"\n");
+}
+
+TEST(RuleTraceTest, OneWordOnly) {
+  EXPECT_EQ(TraceOfShortSentence(3),
+            "trace [3] näki: RuleLink2#1403\n"
+            "  [3] RuleLink2#1403 fi_en/link2/verbs.cpp:12 slot3 \"\"->\"saw\" at 3->5"
+            " codes@3 \"\"->\"03\" mark3 \"  \"->\"pt\"\n");
+}
+
+TEST(RuleTraceTest, ManySlotsChangedAtOnceAreCounted) {
+  State s;
+  SentenceBuilder(s).Target({"one", "two", "three", "four"}).At(9);
+  std::ostringstream out;
+  RuleTracePrinter trace(out, true, 0, kPlaces);
+  trace.Add({"RuleLink3", 421, 9, u"x"}, s);
+  for (int k = 1; k <= 8; ++k) s.TargetTokens[static_cast<size_t>(k)].clear();
+  trace.Finish(s);
+  EXPECT_EQ(out.str(),
+            "trace [9] x: RuleLink3#421\n"
+            "  [9] RuleLink3#421 fi_en/link3/objects.cpp:88 slots1-8 8 changed\n");
+}
+
+}  // namespace
+}  // namespace kelvor::harness
