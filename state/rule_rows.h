@@ -83,6 +83,14 @@ struct TranslationRow {
   int word_class;
 };
 
+// A rule whose test reads only the word's state, with the text it writes (a
+// code, as a rule that codes a sentence's first word whole).
+struct StateTestRow {
+  int rule;
+  bool (*holds)(const State&);
+  std::u16string_view writes;
+};
+
 // Reads a rule table: each row in order is tried as rule (procedure,
 // row.rule) with `test(row)`, and `act(row)` runs for each row that fires.
 // An `act` that gives nothing lets every row be tried; one that gives a bool

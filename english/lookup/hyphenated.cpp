@@ -80,14 +80,14 @@ constexpr PrefixText kPrefixTexts[] = {
 };
 
 // Suffixes cut before the lookup and the Finnish ending the translation gets.
-struct SuffixRule {
+struct HyphenSuffixRow {
   int rule;
   const char16_t* english;
   const char16_t* finnish;
   int word_class;  // 0: as found
   Finish answer;   // kGoOn: none
 };
-constexpr SuffixRule kSuffixRules[] = {
+constexpr HyphenSuffixRow kSuffixRules[] = {
     {10, u"-based", u"-pohjainen", 0, Finish::kGoOn},
     {11, u"-registered", u"-rekisteröity", 5, Finish::kGoOn},
     {12, u"-founded", u"-perustettu", 5, Finish::kLeave},
@@ -227,8 +227,8 @@ Finish FixedAffixes(Work& w) {
   s.LookupKey = w.entry_key;
   if (const Finish said = RunRuleRows(
           s, kProcedure, kSuffixRules,
-          [&](const SuffixRule& r) { return EndsWith(s.LookupKey, r.english); },
-          [&](const SuffixRule& r) {
+          [&](const HyphenSuffixRow& r) { return EndsWith(s.LookupKey, r.english); },
+          [&](const HyphenSuffixRow& r) {
             LookUpWord(s, Len(r.english), u"");
             if (Found(s)) {
               s.setSlot(0, s.slot(0) + r.finnish);

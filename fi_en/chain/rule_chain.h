@@ -74,10 +74,4 @@ void FinishUnmatchedWord(State& s);
 // (class 8, code "88"): a caller tests WordFinished afterwards.
 void ClassifyAdposition(State& s);
 
-// Before a Finnish ablative complement, turns a previous "show", "impact" or
-// "affect" into a form of "look", "seem" or "appear" (keeps "feel") and drops
-// the pending "from"; turns a current "impact on" or "affect" into "seem" or
-// "appear" before a -van/-vän or -neen word. It never ends the word.
-void FixPerceptionVerb(State& s);
-
 }  // namespace kelvor

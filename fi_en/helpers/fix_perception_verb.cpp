@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "core/ustr.h"
-#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"

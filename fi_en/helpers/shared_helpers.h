@@ -51,4 +51,10 @@ Finish LinkToPreviousWord(State& s);
 // the word, otherwise kGoOn.
 Finish PlaceNounModifier(State& s);
 
+// Before a Finnish ablative complement, turns a previous "show", "impact" or
+// "affect" into a form of "look", "seem" or "appear" (keeps "feel") and drops
+// the pending "from"; turns a current "impact on" or "affect" into "seem" or
+// "appear" before a -van/-vän or -neen word. It never ends the word.
+void FixPerceptionVerb(State& s);
+
 }  // namespace kelvor

@@ -64,30 +64,14 @@ constexpr TextPairRow kObjectPronouns[] = {
     {362, u"its", u"it"},
 };
 
-// The first word of a sentence: its code starts the code string afresh.
-enum class FirstWordKind { kPlainNoun, kGenitiveNoun, kModifier };
-struct FirstWordRow {
-  int rule;
-  FirstWordKind kind;
-  std::u16string_view code;
+// The first word of a sentence: its code starts the code string afresh; a
+// noun in the genitive (rule 340) keeps its genitive mark.
+constexpr StateTestRow kFirstWords[] = {
+    {339, [](const State& s) { return IsNounClass(s.CurrentClass) && s.genitive(0) == 0; }, u"01"},
+    {340, [](const State& s) { return IsNounClass(s.CurrentClass) && s.genitive(0) > 0; }, u"01"},
+    {341, [](const State& s) { return s.CurrentClass == kClassModifier && s.genitive(0) == 0; },
+     u"05"},
 };
-constexpr FirstWordRow kFirstWords[] = {
-    {339, FirstWordKind::kPlainNoun, u"01"},
-    {340, FirstWordKind::kGenitiveNoun, u"01"},
-    {341, FirstWordKind::kModifier, u"05"},
-};
-
-bool FirstWordKindHolds(const State& s, FirstWordKind kind) {
-  switch (kind) {
-    case FirstWordKind::kPlainNoun:
-      return IsNounClass(s.CurrentClass) && s.genitive(0) == 0;
-    case FirstWordKind::kGenitiveNoun:
-      return IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
-    case FirstWordKind::kModifier:
-      return s.CurrentClass == kClassModifier && s.genitive(0) == 0;
-  }
-  return false;
-}
 
 // Ends a number or number word as a quantity.
 bool EndAsQuantity(State& s) {
@@ -349,13 +333,13 @@ bool Link15QuantityAndPhraseRules(State& s) {
   }
   if (RunRuleRows(
           s, kProc, kFirstWords,
-          [&](const FirstWordRow& row) {
-            return s.TargetIndex == 1 && s.PendingWord.empty() && FirstWordKindHolds(s, row.kind);
+          [&](const StateTestRow& row) {
+            return s.TargetIndex == 1 && s.PendingWord.empty() && row.holds(s);
           },
-          [&](const FirstWordRow& row) {
+          [&](const StateTestRow& row) {
             MatchCapitalisationAndPlural(s);
-            s.CodeString = std::u16string(row.code);
-            if (row.kind == FirstWordKind::kGenitiveNoun) SetMarkAt(s, 1, kMarkGenitive);
+            s.CodeString = std::u16string(row.writes);
+            if (row.rule == 340) SetMarkAt(s, 1, kMarkGenitive);
             return Finish::kHandled;
           }) != Finish::kGoOn)
     return true;

@@ -26,13 +26,7 @@ std::u16string InvertHave(std::u16string text) {
 }
 
 // A first word of the sentence coded whole.
-struct FirstWordRow {
-  int rule;
-  bool (*holds)(const State&);
-  std::u16string_view code;
-};
-
-constexpr FirstWordRow kFirstWordRows[] = {
+constexpr StateTestRow kFirstWordRows[] = {
     {110, [](const State& s) { return s.CurrentClass == kClassSubjectPronoun; }, u"29"},
     {111, [](const State& s) { return s.CurrentClass == kClassPossessive; }, u"98"},
     {112,
@@ -93,10 +87,10 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   }
   if (RunRuleRows(
           s, kProc, kFirstWordRows,
-          [&](const FirstWordRow& row) { return s.TargetIndex == 1 && row.holds(s); },
-          [&](const FirstWordRow& row) {
+          [&](const StateTestRow& row) { return s.TargetIndex == 1 && row.holds(s); },
+          [&](const StateTestRow& row) {
             if (row.rule == 113) MatchCapitalisationAndPlural(s);
-            s.CodeString = row.code;
+            s.CodeString = row.writes;
             if (row.rule == 113) SetMarkRel(s, 0, kMarkGenitive);
             return true;
           }))

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/word_state_case.h"
 
