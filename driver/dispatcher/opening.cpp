@@ -51,17 +51,25 @@ void ClockPhrase(State& s) {
     std::u16string_view word, english;
   };
   bool led = false;
-  // "asti" is "saakka" in other words (the clock-time handler takes both).
-  for (const Lead& lead : {Lead{u"saakka", u"until "}, Lead{u"asti", u"until "},
-                           Lead{u"jälkeen", u"after "}, Lead{u"alkaen", u"starting at "}}) {
+  for (const Lead& lead : {Lead{u"saakka", u"until "}, Lead{u"jälkeen", u"after "},
+                           Lead{u"alkaen", u"starting at "}}) {
     if (InRange([&] { return NextWord(s) == lead.word; })) {
       time = std::u16string(lead.english) + time;
       ConsumeNextWord(s);
       led = true;
     }
   }
-  // A time with no word before it is a point in time: "kello 18", "at 18:00".
-  if (!led) time = u"at " + time;
+  // "asti" as "saakka", as the clock-time handler reads both; read on its
+  // own it came after the time ("16:00 until").
+  if (Rule(s, kProc, 90003, [&] { return !led && NextWord(s) == u"asti"; })) {
+    time = u"until " + time;
+    ConsumeNextWord(s);
+    led = true;
+  }
+  // A time with no word before it is a point in time, "at 18:00", as the
+  // clock-time handler and the rule for a number after "kello" write it;
+  // the bare "18:00" left the English without its preposition.
+  if (Rule(s, kProc, 90002, [&] { return !led; })) time = u"at " + time;
   s.LookupKey = time;
   Append(s, time, kClassPhrase);
 }
@@ -80,15 +88,52 @@ Finish PluralVerbAfterNoun(State& s) {
   return Finish::kGoOn;
 }
 
+// A word that begins with a number and ends in "am", "pm" or an ordinal's
+// letters ("5pm", "27th"), or that "am" or "pm" follows.
+bool IsTimeOrOrdinal(const State& s, const std::u16string& key) {
+  if (NumericValue(key) == 0 || Contains(key, u"-")) return false;
+  if (InWordList(u" pm am ", Right(key, 2)) || InWordList(u" st nd rd th ", Right(key, 2)))
+    return true;
+  // A number with "am" or "pm" as the next word ("10 am", "6 p.m.").
+  return InRange([&] {
+    return s.token(1) == u" " && InWordList(u" am pm ", ReplaceAll(s.token(2), u".", u""));
+  });
+}
+
+// The number-expression procedure for the current word. A time or an
+// ordinal it writes whole and hands the next word on; here its slot becomes
+// the word's answer and the words after it are read as usual.
+Finish NumberExpression(State& s) {
+  const int target = s.TargetIndex;
+  const int source = s.SourceIndex;
+  const long codes = Len(s.CodeString);
+  s.FoundFlag = 0;
+  TranslateNumberExpression(s);
+  if (s.FoundFlag > 0) return Finish::kLeave;
+  if (s.SourceIndex == source) return Finish::kGoOn;
+  s.TargetIndex = target + 1;
+  s.CodeString = Left(s.CodeString, codes);
+  // A clock time keeps the "am" or "pm" word it consumed; an "of" after an
+  // ordinal is read as the next word.
+  s.SourceIndex = StartsWith(s.slot(0), u"kello ") ? s.SourceIndex - 2 : source;
+  s.setToken(0, s.slot(0));
+  s.LookupKey = Lower(s.slot(0));
+  s.CurrentClass = kClassPhrase;
+  s.FoundFlag = 1;
+  return Finish::kLeave;
+}
+
 }  // namespace
 
 Finish OpeningRules(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
-  if (s.EnglishSource() && s.TargetLetter() == u'S' &&
-      (TranslateEnglishClockTime(s) || TranslateEnglishAmount(s) ||
-       TranslateEnglishOrdinalOrDecade(s)))
-    return Finish::kLeave;
+  // A time or ordinal day typed as one word goes to the number-expression
+  // procedure, which otherwise sees only hyphenated words: "5pm" came out
+  // as "5pmillä".
+  if (Rule(s, kProc, 90001, [&] { return s.EnglishSource() && IsTimeOrOrdinal(s, key); })) {
+    if (NumberExpression(s) == Finish::kLeave) return Finish::kLeave;
+  }
   if (Rule(s, kProc, 1, [&] {
         return s.FinnishSource() && LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2)) &&
                s.mark(-1) == u"g1";

@@ -134,12 +134,15 @@ bool EntryRules(State& s, Phrase& p) {
 
 bool CaseEndingRules(State& s, Phrase& p) {
   RunParadigm(s);
-  // After an auxiliary a preposition that becomes a postposition takes the
-  // genitive ("is behind the house": "on talon takana"); a case preposition
-  // gives its case ("is in the kitchen": "on keittiössä").
-  if (Rule(s, kProc, 201, [&] {
-        return CodesEndWith(s, u"9590") && !InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
-      })) {
+  // After an auxiliary and a preposition the noun takes the genitive
+  // ("is behind the house": "on talon takana"). Only a preposition with a
+  // case of its own waits coded "90", and for it the genitive loses the case
+  // ("is in the kitchen" became "on keittiön"): the next rule keeps such a
+  // preposition for its case, so the genitive rule after it does not fire.
+  const bool case_after_auxiliary = Rule(s, kProc, 90003, [&] {
+    return CodesEndWith(s, u"9590") && InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
+  });
+  if (!case_after_auxiliary && Rule(s, kProc, 201, [&] { return CodesEndWith(s, u"9590"); })) {
     const std::u16string word = s.slot(0);
     s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[1]);
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
@@ -228,16 +231,31 @@ bool CaseEndingRules(State& s, Phrase& p) {
   std::u16string word = s.slot(0);
   std::u16string result;
   FindCaseForPreposition(s, word, p.ending, p.preposition_slot, result);
+  p.appended = p.ending;
 
-  if (Rule(s, kProc, 212, [&] { return !s.slot(0).empty(); })) p.ending = Harmonised(s, p.ending);
+  // The ending's harmony by the word's last letter: back after a consonant,
+  // front after ä or ö.
+  if (Rule(s, kProc, 212, [&] { return !s.slot(0).empty(); })) {
+    const std::u16string last = Right(s.slot(0), 1);
+    if (Contains(u"bcdfghjklmnpqrstvwxz", last)) p.ending = ReplaceAll(p.ending, u"\u00e4", u"a");
+    if (Contains(u"\u00e4\u00f6", last)) p.ending = ReplaceAll(p.ending, u"a", u"\u00e4");
+  }
+  // After another vowel the ending follows the word's harmony vowel, where
+  // the rule above keeps the lookup's back ending after a front word
+  // ("Helsinki": "ssa").
+  if (Rule(s, kProc, 90001, [&] {
+        return !s.slot(0).empty() && Contains(u"aeiouy", Right(s.slot(0), 1));
+      }))
+    p.ending = Harmonised(s, p.ending);
   if (Rule(s, kProc, 213,
            [&] { return EndsWith(s.slot(0), u"sti") && s.CurrentClass == kClassModifier; })) {
     p.ending.clear();
     s.ParadigmEndings[p.k].clear();
   }
-  // A word that takes no case ending (an adverb such as "vain", "nyt",
-  // "takaisin") stays as it is after the preposition.
-  if (Rule(s, kProc, 216, [&] { return left_whole && !s.slot(0).empty(); })) {
+  // A word the paradigm leaves whole (an adverb such as "vain", "nyt",
+  // "takaisin") takes no case ending: glued on, it made "nytllä",
+  // "takaisinlla".
+  if (Rule(s, kProc, 90004, [&] { return left_whole && !s.slot(0).empty(); })) {
     p.ending.clear();
     s.ParadigmEndings[p.k].clear();
   }

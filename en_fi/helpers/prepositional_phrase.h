@@ -28,6 +28,9 @@ struct Phrase {
   // What the phrase tells its caller: kHandled or kLeave when a rule
   // finished the word, else kGoOn.
   Finish said = Finish::kGoOn;
+  // The case ending as the preposition's lookup gave it, before the word's
+  // harmony: the ending it put on the stem ending.
+  std::u16string appended;
   // The noun became its own illative ("Helsinkiin").
   bool illative_made = false;
 };
@@ -45,8 +48,8 @@ void FinishRules(State& s, Phrase& p);
 // The word as its stem with the case ending: the slot without its last
 // CutCount letters, then ParadigmEndings slot k.
 std::u16string StemForm(const State& s, const Phrase& p);
-// The ending's a and ä made to agree with the current word by vowel
-// harmony, both ways.
+// The ending's a and ä made to agree with the current word's harmony
+// vowel, both ways; for an ending only, never for the word's own letters.
 std::u16string Harmonised(const State& s, std::u16string_view ending);
 // The first character unchanged by lower-casing (a digit, a sign, an empty
 // text pass).

@@ -75,7 +75,18 @@ void EndingAdjustments(State& s, Phrase& p) {
       p.ending.clear();
     }
   }
-  if (Rule(s, kProc, 309, [&] { return !s.slot(0).empty(); })) stem = Harmonised(s, stem);
+  // A word ending in a front vowel: the a's of the stem ending become ä.
+  if (Rule(s, kProc, 309, [&] {
+        return s.slot(0).empty() || Contains(u"\u00e4\u00f6y", Right(s.slot(0), 1));
+      }))
+    stem = ReplaceAll(stem, u"a", u"\u00e4");
+  // The case ending on the stem ending follows the word's harmony vowel,
+  // which the rule above leaves alone after any other last letter
+  // ("Helsingissa", "kysymyksessa"); the word's own letters are not touched.
+  if (Rule(s, kProc, 90002, [&] {
+        return !s.slot(0).empty() && !p.appended.empty() && EndsWith(stem, p.appended);
+      }))
+    stem = Left(stem, Len(stem) - Len(p.appended)) + Harmonised(s, p.appended);
   // The stem holds the case ending. The essive is built on the strong stem
   // of the illative, not on the weak stem of the other local cases:
   // "valintana", "reittinä", "valintoina" (it gave valinnana, reitinä).
