@@ -165,7 +165,21 @@ bool PreviousCodeRules(Tagging& t) {
   if (Rule(s, kProc, 603, [&] { return CodesEndWith(s, u"05"); })) {
     if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsModifier)) return t.End(Finish::kLeave);
   }
+  // Differs from the capitalised-noun row below: a modal opening the
+  // sentence before its subject ("Can I", "May we") is the verb, not the
+  // noun "can" (a watering can) or the month May.
   if ((TypedRow(
+           t, 90001,
+           [](const State& st) {
+             return st.TargetIndex == 0 && st.token(1) == u" " &&
+                    InWordList(u" can could may might will would shall should must ",
+                               LowerCased(st.token(0))) &&
+                    InWordList(u" i you he she it we they the a an this that these those my your "
+                               u"his her our their ",
+                               LowerCased(st.token(2)));
+           },
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
+       TypedRow(
            t, 604, [](const State& st) { return BeginsWithCapital(st.TypedWord); }, kAsNoun,
            Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
