@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringList>
+#include <utility>
 
 #include "app/form1.h"
 #include "app/interface_texts.h"
@@ -50,6 +52,34 @@ QString SaveMessage(EntryProblem problem, bool english) {
       break;
   }
   return {};
+}
+
+// A save that failed for one file or both: which file took the entry and
+// which could not be written. The fields stay, so that the user can save
+// again once the file is writable; the file that has the entry is not
+// written twice.
+QString SaveFailureMessage(const SaveResult& result, bool english) {
+  auto written = [](FileOutcome outcome) {
+    return outcome == FileOutcome::Written || outcome == FileOutcome::AlreadyThere;
+  };
+  QStringList failed;
+  QString saved;
+  for (const auto& [outcome, file] :
+       {std::pair{result.source, result.source_file}, std::pair{result.other, result.other_file}}) {
+    if (outcome == FileOutcome::Failed) failed << QString::fromStdString(file);
+    if (written(outcome)) saved = QString::fromStdString(file);
+  }
+  const QString names = failed.join(english ? QStringLiteral(" and ") : QStringLiteral(" ja "));
+  if (saved.isEmpty()) {
+    return english ? QStringLiteral("The word could not be saved: %1 cannot be written.").arg(names)
+                   : QStringLiteral("Sanaa ei voitu tallentaa: tiedostoon %1 ei voi kirjoittaa.")
+                         .arg(names);
+  }
+  return english ? QStringLiteral("The word was saved in %1, but %2 cannot be written.")
+                       .arg(saved, names)
+                 : QStringLiteral("Sana tallennettiin tiedostoon %1, mutta tiedostoon %2 ei voi "
+                                  "kirjoittaa.")
+                       .arg(saved, names);
 }
 
 }  // namespace
@@ -140,7 +170,12 @@ void Form2::Form_Activate() {
   setFixedHeight(Px(3645 - 450));
   // While a translation runs its unknown words are still being gathered.
   if (main_.Busy()) return;
-  Combo2->clear();
+  // Opening the window starts afresh. Coming back to it (after one of its
+  // own message boxes, or from the main window) keeps what the user typed,
+  // the list and the class; only words of a newer translation replace the
+  // list.
+  const bool opening = FirstActivationSinceShow();
+  if (opening) Combo2->clear();
   english_source_ = main_.Menu_6[1]->isChecked();
   const QString english_finnish = main_.Menu_6[1]->text();
   const QString finnish_english = main_.Menu_6[2]->text();
@@ -150,10 +185,13 @@ void Form2::Form_Activate() {
   Image6[1]->setVisible(english_source_);
   Image1[1]->setVisible(!english_source_);
   Image6[0]->setVisible(!english_source_);
-  for (int i = 0; i < main_.Combo1->count(); ++i) Combo2->addItem(main_.Combo1->itemText(i));
-  if (Combo2->count() > 0) Combo2->setCurrentIndex(0);
+  if (main_.Combo1->count() > 0) {
+    Combo2->clear();
+    for (int i = 0; i < main_.Combo1->count(); ++i) Combo2->addItem(main_.Combo1->itemText(i));
+    Combo2->setCurrentIndex(0);
+  }
   for (auto* field : Text1) {
-    field->clear();
+    if (opening) field->clear();
     field->show();
   }
   main_.ProcessPendingInput();
@@ -161,6 +199,7 @@ void Form2::Form_Activate() {
   const bool english = main_.EnglishInterfaceShown();
   for (int i = 0; i < 4; ++i) Option1[i]->setText(InterfaceText(main_.state(), 77 + i, english));
   LayOutOptions();
+  if (!opening) return;
   Option1[0]->setChecked(true);
   Option1_Click(0);
 }
@@ -252,14 +291,8 @@ void Form2::Image3_Click(int /*index*/) {
   // included.
   CloseDataFiles(main_.state());
   const SaveResult result = AppendUserEntry(main_.folders().user, entry);
-  if (!result.ok) {
-    const QString file = QString::fromStdString(result.failed_file);
-    ShowMessage(this,
-                english
-                    ? QStringLiteral("The word could not be saved: %1 cannot be written.").arg(file)
-                    : QStringLiteral("Sanaa ei voitu tallentaa: tiedostoon %1 ei voi kirjoittaa.")
-                          .arg(file),
-                MessageKind::Warning, english);
+  if (!result.ok()) {
+    ShowMessage(this, SaveFailureMessage(result, english), MessageKind::Warning, english);
     return;
   }
   Text1[0]->clear();

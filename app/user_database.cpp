@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string_view>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
@@ -52,11 +54,37 @@ bool Prepare(const fs::path& path) {
   return static_cast<bool>(out);
 }
 
-bool Append(const fs::path& path, const std::u16string& line) {
+// Whether bytes hold line as one of their lines, whatever their line ends.
+bool HoldsLine(std::string_view bytes, std::string_view line) {
+  size_t start = 0;
+  while (start <= bytes.size()) {
+    size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = bytes.size();
+    if (bytes.substr(start, end - start) == line) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Appends line with CR LF, after a CR LF that ends an unterminated last line.
+FileOutcome Append(const fs::path& path, const std::u16string& line) {
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FileOutcome::Failed;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return FileOutcome::Failed;
+  }
+  const std::string record = ToCp1252(line);
+  if (HoldsLine(bytes, record)) return FileOutcome::AlreadyThere;
+  std::string text;
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') text = "\r\n";
+  text += record;
+  text += "\r\n";
   std::ofstream out(path, std::ios::binary | std::ios::app);
-  out << ToCp1252(line) << "\r\n";
+  out << text;
   out.close();
-  return static_cast<bool>(out);
+  return out ? FileOutcome::Written : FileOutcome::Failed;
 }
 
 }  // namespace
@@ -66,18 +94,22 @@ SaveResult AppendUserEntry(const std::string& folder, const UserEntry& entry) {
   const fs::path other_file = fs::path(folder) / SourceDatabaseName(!entry.english_source);
   std::error_code ec;
   fs::create_directories(folder, ec);
-  for (const auto& path : {source_file, other_file}) {
-    if (!Prepare(path)) return {false, path.string()};
-  }
+  const bool source_ready = Prepare(source_file);
+  const bool other_ready = Prepare(other_file);
+  SaveResult result;
+  result.source_file = source_file.string();
+  result.other_file = other_file.string();
   const std::u16string source = Lower(Trim(entry.source));
   const std::u16string target = Lower(Trim(entry.target));
-  if (entry.write_source_database && !Append(source_file, UserEntryLine(source, entry.digit, target))) {
-    return {false, source_file.string()};
+  if (entry.write_source_database) {
+    result.source = source_ready ? Append(source_file, UserEntryLine(source, entry.digit, target))
+                                 : FileOutcome::Failed;
   }
-  if (entry.write_other_database && !Append(other_file, UserEntryLine(target, entry.digit, source))) {
-    return {false, other_file.string()};
+  if (entry.write_other_database) {
+    result.other = other_ready ? Append(other_file, UserEntryLine(target, entry.digit, source))
+                               : FileOutcome::Failed;
   }
-  return {};
+  return result;
 }
 
 }  // namespace kelvor::app

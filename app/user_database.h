@@ -41,16 +41,31 @@ struct UserEntry {
   bool write_other_database = true;   // the mirrored entry in the other file
 };
 
+// What a save did with one of the two files.
+enum class FileOutcome {
+  NotAsked,      // its check box was cleared: no entry for it
+  Written,       // the entry was appended
+  AlreadyThere,  // the file already held the very same entry line
+  Failed,        // the file could not be created or written
+};
+
 struct SaveResult {
-  bool ok = true;
-  std::string failed_file;  // the file that could not be written
+  FileOutcome source = FileOutcome::NotAsked;  // the source-language file
+  FileOutcome other = FileOutcome::NotAsked;   // the file of the mirrored entry
+  std::string source_file;
+  std::string other_file;
+  bool ok() const { return source != FileOutcome::Failed && other != FileOutcome::Failed; }
 };
 
 // "English.oma" for an English source, else "Finnish.oma".
 std::string SourceDatabaseName(bool english_source);
 
 // Prepares both files in folder (each created with its empty first line when
-// missing or empty) and appends the entry to the files asked for.
+// missing or empty) and appends the entry to the files asked for. A file
+// whose last line has no line end gets CR LF first, so that the entry starts
+// a line of its own. A file that already holds the same entry line is not
+// written again, so that saving once more after a partial failure adds no
+// duplicate. A file that fails does not stop the other from being written.
 SaveResult AppendUserEntry(const std::string& folder, const UserEntry& entry);
 
 }  // namespace kelvor::app

@@ -19,6 +19,24 @@ std::string LowerAscii(std::string text) {
   return text;
 }
 
+// The text with every line end (CR LF, LF alone or CR alone) made CR LF, the
+// form the user database is written in, so that the searches for a line
+// feed before a record and a CR after it hold whatever editor wrote it.
+std::string WithCrLfLineEnds(const std::string& bytes) {
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 16);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      text += "\r\n";
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string FindFileNoCase(const std::string& folder, const std::string& name) {
@@ -84,7 +102,7 @@ void ReadUserDatabase(State& s) {
   // A file of four characters or fewer holds no record: it is treated as
   // empty, and kept, since the user-database window appends to it.
   if (!bytes || bytes->size() <= 4) return;
-  s.UserDatabaseText() = FromCp1252(*bytes);
+  s.UserDatabaseText() = FromCp1252(WithCrLfLineEnds(*bytes));
 }
 
 std::optional<std::u16string> ReadWordFileLine(const State& s, long offset) {

@@ -30,6 +30,7 @@ bool OpenWordFile(State& s);
 // Reads the user database of the source language (UserDatabaseName, in the
 // user folder) whole into UserDatabaseText. A file that cannot be read, or
 // holds four characters or fewer, gives an empty text; nothing is deleted.
+// Lines may end in CR LF, LF or CR; the text holds them as CR LF.
 void ReadUserDatabase(State& s);
 
 // The line of the open word file that starts at the 1-based byte position

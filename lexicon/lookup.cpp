@@ -220,8 +220,8 @@ bool LookUpFixedWord(State& s) {
   return true;
 }
 
-// The user database record whose line feed is at found: key "{" digit "}"
-// translation, up to the line end and cut at the first comma.
+}  // namespace
+
 std::u16string UserRecordAt(State& s, long found) {
   const std::u16string& text = s.UserDatabaseText();
   const long start = found + 1;
@@ -232,9 +232,8 @@ std::u16string UserRecordAt(State& s, long found) {
   return record;
 }
 
-// The line feed before the oldest record of key in the user database that
-// gives a translation, 0 when none does. A record edited down to "talo{1}"
-// translates nothing and is passed over, so the dictionary answers instead.
+// A record edited down to "talo{1}" translates nothing and is passed over,
+// so the dictionary answers instead.
 long FindUserRecord(State& s, std::u16string_view key) {
   // Most runs have no user database: nothing to build a probe for.
   if (s.UserDatabaseText().empty()) return 0;
@@ -247,6 +246,8 @@ long FindUserRecord(State& s, std::u16string_view key) {
   }
   return 0;
 }
+
+namespace {
 
 // A record of the user database: key "{" digit "}" translation.
 void TakeUserRecord(State& s, long found) {

@@ -32,6 +32,13 @@ bool LongerKeyCanBeFound(State& s, const std::u16string& stem);
 // the output; otherwise the word stays as typed for the later analysis.
 bool KnownWordOrName(State& s, std::u16string_view word);
 
+// The line feed before the oldest record of key in the user database
+// (UserDatabaseText) that gives a translation; 0 when none does.
+long FindUserRecord(State& s, std::u16string_view key);
+// The user database record whose line feed is at found: key "{" digit "}"
+// translation, up to the line end and cut at the first comma.
+std::u16string UserRecordAt(State& s, long found);
+
 // Reads and appends the translation of an index line with one reading
 // (readings, of class wanted_class). Both arguments may be changed.
 void ReadCompactEntry(State& s, std::u16string& wanted_class, std::u16string& readings);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <unordered_map>
 
 #include "core/kept_results.h"
@@ -31,6 +32,9 @@ struct HeadwordHit {
   const std::u16string* block = nullptr;
   std::u16string headword;
   std::u16string line;
+  // A record of the user's own database: its translation. The line is then
+  // the key with the record's one reading and no offset.
+  std::optional<std::u16string> user_translation;
   explicit operator bool() const { return position > 0; }
 };
 
@@ -43,9 +47,23 @@ std::u16string LineAt(const State& s, long position) {
   return cr > 0 ? Mid(buffer, start, cr - start) : Mid(buffer, start);
 }
 
+// The user's own record of the candidate, read as an index line with one
+// reading: key, ";", ":" and the record's class digit. A record whose class
+// digit cannot be read gives nothing here.
+HeadwordHit FindUserHeadword(State& s, const std::u16string& candidate) {
+  const long position = FindUserRecord(s, candidate);
+  if (position == 0) return {};
+  const std::u16string record = UserRecordAt(s, position);
+  const long brace = Find(record, u"}");
+  if (brace < 2 || !IsDigit(record[static_cast<size_t>(brace - 2)])) return {};
+  return {position, &s.UserDatabaseText(), candidate,
+          candidate + u";:" + record[static_cast<size_t>(brace - 2)], Mid(record, brace + 1)};
+}
+
 // Searches the block of the candidate's own first letters for a line feed,
 // the candidate and ";". A stem can lie in another block than the word
-// ("using" and "use"), so each candidate selects its block first.
+// ("using" and "use"), so each candidate selects its block first. The user's
+// own database answers before the dictionary, as it does for every lookup.
 HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
   if (candidate.empty()) return {};
   // The selection trims its key in place: it is given a copy, kept between
@@ -53,9 +71,17 @@ HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
   thread_local std::u16string block_key;
   block_key.assign(candidate);
   SelectDictionaryBlock(s, block_key);
+  // The stem searches of the dictionary block pass over the user database;
+  // this one reads it first, so that the user's entry for a word or its stem
+  // is the one taken.
+  if (!s.UserDatabaseText().empty()) {
+    HeadwordHit user;
+    const auto found = [&] { return static_cast<bool>(user = FindUserHeadword(s, candidate)); };
+    if (Rule(s, kProcedure, 90001, found)) return user;
+  }
   const long position = FindIndexLine(s, candidate);
   if (position == 0) return {};
-  return {position, &SearchBufferText(s), candidate, LineAt(s, position)};
+  return {position, &SearchBufferText(s), candidate, LineAt(s, position), std::nullopt};
 }
 
 // Whether the index line has a reading of the wanted class, names read as
@@ -150,8 +176,11 @@ struct Reuse {
 
 thread_local Reuse reuse;
 
-// Reads line (headword, ";", readings) for the wanted reading.
-LineReading ReadLine(State& s, const std::u16string& line, const std::u16string& wanted) {
+// Reads line (headword, ";", readings) for the wanted reading; the
+// translation is read from the word file, or is user_translation for a
+// record of the user database.
+LineReading ReadLine(State& s, const std::u16string& line, const std::u16string& wanted,
+                     const std::optional<std::u16string>& user_translation = std::nullopt) {
   LineReading r;
   r.semicolon = Find(line, u";");
   if (r.semicolon == 0) return r;
@@ -161,7 +190,7 @@ LineReading ReadLine(State& s, const std::u16string& line, const std::u16string&
   RewriteEnglishFormReadings(r.readings, r.form_verb_form);
   r.readings = AcceptedReadings(s, r.readings, wanted);
   if (r.readings.empty()) return r;
-  auto translation = FirstReadingTranslation(s, r.readings);
+  auto translation = user_translation ? user_translation : FirstReadingTranslation(s, r.readings);
   if (!translation) return r;
   r.taken = true;
   r.translation = std::move(*translation);
@@ -173,8 +202,8 @@ LineReading ReadLine(State& s, const std::u16string& line, const std::u16string&
 const LineReading& KeptReading(State& s, const HeadwordHit& hit, const std::u16string& wanted,
                                LineReading& unkept) {
   Reuse& r = reuse;
-  if (r.depth == 0 || r.state != &s || wanted.size() != 2) {
-    unkept = ReadLine(s, hit.line, wanted);
+  if (r.depth == 0 || r.state != &s || wanted.size() != 2 || hit.user_translation) {
+    unkept = ReadLine(s, hit.line, wanted, hit.user_translation);
     return unkept;
   }
   const LineKey key{hit.block, hit.position, {wanted[0], wanted[1]}};

@@ -67,6 +67,27 @@ class RealLexiconTest : public QObject {
     QVERIFY(messages.shown.empty());
   }
 
+  // An English entry of the user's own overrides the dictionary's word, also
+  // where the English rules look the word up after an article.
+  void anEnglishEntrySavedInTheUserDatabaseOverridesTheDictionary() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    QTest::keyClick(form.Text1[0], Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(form.EnglishSourceChecked());
+    form.Label1_Click(5);
+    Form2& window = *form.form2();
+    QTRY_VERIFY(window.isVisible() && window.EnglishSourceShown());
+    window.Text1[0]->setText(QStringLiteral("house"));
+    window.Text1[1]->setText(QStringLiteral("linna"));
+    window.Image3_Click(2);
+    window.hide();
+    SetPanes(form, QString(), QStringLiteral("The house is red."));
+    QTest::keyClick(form.Text1[1], Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(Pane(form, 0), QStringLiteral("Linna on punainen."));
+    QVERIFY(messages.shown.empty());
+  }
+
   void theEnglishSourceTranslatesIntoFinnish() {
     MessageRecorder messages;
     MainWindowFixture f;

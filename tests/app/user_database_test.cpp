@@ -1,13 +1,18 @@
 // The user-database window: what a save appends to which file, and what it
 // refuses.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
 
 #include "app/form2.h"
 #include "app/user_database.h"
@@ -33,6 +38,27 @@ Form2& OpenWindow(Form1& form) {
   if (!QTest::qWaitFor([&] { return window.isVisible(); })) qWarning("the window did not show");
   QApplication::processEvents();
   return window;
+}
+
+void WriteFile(const std::string& folder, const char* name, const QByteArray& bytes) {
+  QFile file(QDir(QString::fromStdString(folder)).filePath(QString::fromLatin1(name)));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qWarning("cannot write %s", name);
+}
+
+// Answers the next real message box with button once it has become the
+// active window, as a user would: the box takes the activation away from the
+// window below, which gets it back when the box closes.
+void AnswerNextBox(QMessageBox::StandardButton button) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isActiveWindow()) return;
+    timer->stop();
+    timer->deleteLater();
+    box->button(button)->click();
+  });
+  timer->start();
 }
 
 void Save(Form2& window, const QString& source, const QString& target) {
@@ -141,6 +167,127 @@ class UserDatabaseTest : public QObject {
     QCOMPARE(window.Text1[1]->text(), QStringLiteral("spruce, fir"));
     window.Image3_Click(2);
     QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), QByteArray("\r\nkuusi{1}spruce, fir\r\n"));
+  }
+
+  // A message box of the save takes the activation away from the window and
+  // gives it back when it closes: what the user typed, the list and the
+  // class all stay as they were. Only opening the window starts afresh.
+  void aMessageOfTheSaveLeavesTheWindowAsItWas() {
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    form.Combo1->addItem(QStringLiteral("mökki"));
+    form.Combo1->addItem(QStringLiteral("sauna"));
+    Form2& window = OpenWindow(form);
+    QTRY_VERIFY(window.isActiveWindow());
+    window.Combo2->setCurrentIndex(1);
+    window.Option1[2]->click();
+    struct Case {
+      const char* source;
+      const char* target;
+      QMessageBox::StandardButton answer;
+    };
+    const Case cases[] = {
+        {"mökki", "", QMessageBox::Ok},                   // no translation
+        {"mök{ki", "cottage", QMessageBox::Ok},           // a brace
+        {"mökki", "cottage, hut", QMessageBox::No},       // the comma warning
+        {"mökki", "cottage", QMessageBox::Ok},            // the file cannot be written
+    };
+    for (const Case& c : cases) {
+      if (&c == &cases[std::size(cases) - 1]) {
+        for (const char* name : {"Finnish.oma", "English.oma"})
+          QDir().mkpath(QDir(QString::fromStdString(f.UserFolder())).filePath(QString::fromLatin1(name)));
+      }
+      const QString source = QString::fromUtf8(c.source);
+      const QString target = QString::fromUtf8(c.target);
+      AnswerNextBox(c.answer);
+      Save(window, source, target);
+      QVERIFY(!window.isActiveWindow());
+      // The window below the closed box becomes the active window again (the
+      // window manager's doing, which the offscreen platform leaves undone).
+      window.activateWindow();
+      QTRY_VERIFY(window.isActiveWindow());
+      QApplication::processEvents();
+      QCOMPARE(window.Text1[0]->text(), source);
+      QCOMPARE(window.Text1[1]->text(), target);
+      QCOMPARE(window.Combo2->count(), 2);
+      QCOMPARE(window.Combo2->currentIndex(), 1);
+      QVERIFY(window.Option1[2]->isChecked());
+      QVERIFY(window.Option1[2]->font().bold());
+    }
+    // Opened again, the window starts afresh.
+    window.hide();
+    Form2& again = OpenWindow(form);
+    QVERIFY(again.Text1[0]->text().isEmpty());
+    QVERIFY(again.Option1[0]->isChecked());
+    QCOMPARE(again.Combo2->count(), 0);
+  }
+
+  // A save whose last line lacks its line end first ends that line, so the
+  // entry is a record of its own; lines ended by LF or CR alone need nothing.
+  void anUnterminatedLastLineIsEndedBeforeTheEntry() {
+    const std::pair<const char*, const char*> files[] = {
+        {"\r\nkumpula{1}hil", "\r\nkumpula{1}hil\r\nvimpain{1}widget\r\n"},
+        {"\nkumpula{1}hil\n", "\nkumpula{1}hil\nvimpain{1}widget\r\n"},
+        {"\rkumpula{1}hil\r", "\rkumpula{1}hil\rvimpain{1}widget\r\n"},
+        {"\r\n", "\r\nvimpain{1}widget\r\n"},
+    };
+    for (const auto& [before, after] : files) {
+      LexiconFixture folder;
+      const std::string user = folder.user_folder();
+      std::filesystem::create_directories(user);
+      WriteFile(user, "Finnish.oma", before);
+      UserEntry entry;
+      entry.source = u"vimpain";
+      entry.target = u"widget";
+      entry.digit = u'1';
+      entry.write_other_database = false;
+      AppendUserEntry(user, entry);
+      QCOMPARE(ReadFile(user, "Finnish.oma"), QByteArray(after));
+    }
+  }
+
+  // The same entry saved again is not written twice to a file that holds it.
+  void theSameEntryIsNotWrittenTwice() {
+    LexiconFixture folder;
+    const std::string user = folder.user_folder();
+    UserEntry entry;
+    entry.source = u"Talo ";
+    entry.target = u"house";
+    entry.digit = u'1';
+    AppendUserEntry(user, entry);
+    AppendUserEntry(user, entry);
+    QCOMPARE(ReadFile(user, "Finnish.oma"), QByteArray("\r\ntalo{1}house\r\n"));
+    QCOMPARE(ReadFile(user, "English.oma"), QByteArray("\r\nhouse{1}talo\r\n"));
+  }
+
+  // A save that reaches the source file but not the other one says so; saved
+  // again once the other file can be written, it completes the pair without
+  // a second record in the first file.
+  void aSaveThatReachesOneFileSaysWhichAndARetryAddsNoDuplicate() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form2& window = OpenWindow(*f.form);
+    const QString blocked = QDir(QString::fromStdString(f.UserFolder())).filePath(QStringLiteral("English.oma"));
+    QDir().mkpath(blocked);
+    Save(window, QStringLiteral("talo"), QStringLiteral("house"));
+    QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), QByteArray("\r\ntalo{1}house\r\n"));
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QVERIFY(messages.shown[0].kind == MessageKind::Warning);
+    // In the Finnish interface: "the word was saved in Finnish.oma, but
+    // English.oma cannot be written".
+    QVERIFY2(messages.shown[0].text.contains(QStringLiteral("tallennettiin")) &&
+                 messages.shown[0].text.contains(QStringLiteral("Finnish.oma")) &&
+                 messages.shown[0].text.contains(QStringLiteral("English.oma")),
+             qPrintable(messages.shown[0].text));
+    QCOMPARE(window.Text1[0]->text(), QStringLiteral("talo"));
+    QCOMPARE(window.Text1[1]->text(), QStringLiteral("house"));
+
+    QDir().rmdir(blocked);
+    window.Image3_Click(2);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), QByteArray("\r\ntalo{1}house\r\n"));
+    QCOMPARE(ReadFile(f.UserFolder(), "English.oma"), QByteArray("\r\nhouse{1}talo\r\n"));
+    QVERIFY(window.Text1[0]->text().isEmpty());
   }
 
   void aFailedWriteIsReportedAndTheFieldsKept() {

@@ -27,6 +27,26 @@ struct StripCase {
   const char* wanted_after;
 };
 
+// Strips the case's word, put into the sentence as its sole word, and checks
+// the hit.
+void ExpectStripped(State& s, const StripCase& c) {
+  SCOPED_TRACE(c.word);
+  s.CodeString = U(c.codes);
+  std::u16string wanted = U(c.wanted);
+  StripEnglishInflection(s, wanted, 0, u"");
+  EXPECT_EQ(s.FoundFlag, 1);
+  EXPECT_EQ(s.TargetIndex, 1);
+  EXPECT_EQ(s.TargetTokens[1], U(c.slot));
+  EXPECT_EQ(s.CurrentClass, c.word_class);
+  EXPECT_EQ(s.LookupKey, U(c.headword));
+  EXPECT_EQ(s.Headword, U(c.headword));
+  EXPECT_EQ(s.StrippedHeadword, U(c.headword));
+  EXPECT_EQ(s.PluralFlag, c.plural);
+  EXPECT_EQ(s.IngFormFlag, c.ing);
+  EXPECT_EQ(s.VerbForm, c.verb_form);
+  EXPECT_EQ(wanted, U(c.wanted_after));
+}
+
 TEST_F(StripTest, FindsTheStemOfAnInflectedWord) {
   const StripCase cases[] = {
       // -ing: "walk" holds a verb reading.
@@ -65,21 +85,8 @@ TEST_F(StripTest, FindsTheStemOfAnInflectedWord) {
       {"sank", ":3", "", "upposi", 3, "sank", 0, 0, 1, ":3"},
   };
   for (const StripCase& c : cases) {
-    SCOPED_TRACE(c.word);
     Sentence({U(c.word)}, 1);
-    s.CodeString = U(c.codes);
-    std::u16string wanted = U(c.wanted);
-    StripEnglishInflection(s, wanted, 0, u"");
-    EXPECT_EQ(s.FoundFlag, 1);
-    EXPECT_EQ(s.TargetIndex, 1);
-    EXPECT_EQ(s.TargetTokens[1], U(c.slot));
-    EXPECT_EQ(s.CurrentClass, c.word_class);
-    EXPECT_EQ(s.LookupKey, U(c.headword));
-    EXPECT_EQ(s.Headword, U(c.headword));
-    EXPECT_EQ(s.PluralFlag, c.plural);
-    EXPECT_EQ(s.IngFormFlag, c.ing);
-    EXPECT_EQ(s.VerbForm, c.verb_form);
-    EXPECT_EQ(wanted, U(c.wanted_after));
+    ExpectStripped(s, c);
   }
 }
 
@@ -279,6 +286,25 @@ TEST_F(StripTest, AKeptLineReadingLeavesWhatReadingTheLineLeaves) {
       SCOPED_TRACE(std::string(cases[k].word) + cases[k].wanted + " round " + std::to_string(round));
       EXPECT_TRUE(run(cases[k]) == read[k]);
     }
+  }
+}
+
+// The user's own entries answer before the dictionary, for the word itself
+// and for the stem of an inflected form; a reading of the user's class is
+// taken as a dictionary reading of that class would be.
+TEST_F(StripTest, TheUsersOwnEntryIsTakenBeforeTheDictionary) {
+  const StripCase cases[] = {
+      {"house", ":1", "", "linna", 1, "house", 0, 0, 0, ":1"},
+      {"houses", ":1", "", "linna", 1, "house", 1, 0, 0, ":1"},
+      {"walking", ":3", "", "astella", 3, "walk", 0, 1, 0, ":3"},
+      {"walked", ":3", "", "astella", 3, "walk", 0, 0, 1, ":3"},
+      // A user entry of class 9 is taken whatever class is wanted.
+      {"green", ":1", "", "viher", 9, "green", 0, 0, 0, ":1"},
+  };
+  s.UserDatabaseText() = u"\r\nhouse{1}linna\r\nwalk{3}astella\r\ngreen{9}viher\r\n";
+  for (const StripCase& c : cases) {
+    Sentence({U(c.word)}, 1);
+    ExpectStripped(s, c);
   }
 }
 

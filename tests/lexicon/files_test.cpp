@@ -41,6 +41,37 @@ TEST(UserDatabaseFile, ShortOrUnreadableFilesAreEmptyAndKept) {
   EXPECT_TRUE(std::filesystem::exists(fx.UserPath("Finnish.oma")));
 }
 
+// An editor may have written the file with LF or CR line ends: each record
+// is still read up to its own line end, never with the records after it.
+TEST(UserDatabaseFile, RecordsAreReadWhateverTheirLineEnds) {
+  const char* files[] = {
+      "\r\nvimpain{1}gizmo\r\nk\xe4p\xe4l\xe4{1}pawthing\r\n",
+      "\nvimpain{1}gizmo\nk\xe4p\xe4l\xe4{1}pawthing\n",
+      "\rvimpain{1}gizmo\rk\xe4p\xe4l\xe4{1}pawthing\r",
+      "\nvimpain{1}gizmo\r\nk\xe4p\xe4l\xe4{1}pawthing",
+  };
+  for (const char* bytes : files) {
+    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+    LexiconFixture fx;
+    fx.SetUserDatabaseBytes(Language::kFinnish, bytes);
+    fx.Write();
+    State s;
+    fx.Load(s);
+    fx.StartRun(s);
+    s.SourceTokens[1] = u"x";
+    s.SourceTokenCount = 1;
+    s.SourceIndex = 1;
+    for (const auto& [key, translation] :
+         {std::pair{u"vimpain", u"gizmo"}, std::pair{u"käpälä", u"pawthing"}}) {
+      s.LookupKey = key;
+      LookUpWord(s, 0, u"");
+      ASSERT_GT(s.FoundFlag, 0);
+      EXPECT_EQ(s.slot(0), translation);
+      EXPECT_EQ(s.CurrentClass, 1);
+    }
+  }
+}
+
 TEST(UserDatabaseFile, ReadFromTheUserFolderOnly) {
   LexiconFixture fx;
   fx.Write();
