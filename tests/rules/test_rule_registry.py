@@ -9,7 +9,9 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "
 import rule_registry  # noqa: E402
 
 
-def registry(files):
+def registry(files, use=lambda reg, root: reg):
+    """The registry of the sources `files` (name: text), or what `use` makes
+    of it and of the folder while the sources are still there."""
     with tempfile.TemporaryDirectory() as folder:
         root = pathlib.Path(folder)
         for name, text in files.items():
@@ -18,7 +20,7 @@ def registry(files):
             path.write_text(text, encoding="utf-8")
         reg = rule_registry.Registry(root)
         reg.scan()
-        return reg
+        return use(reg, root)
 
 
 def identities(reg):
@@ -232,15 +234,7 @@ void H(State& s) {
 
 
 def number_problems(files):
-    with tempfile.TemporaryDirectory() as folder:
-        root = pathlib.Path(folder)
-        for name, text in files.items():
-            path = root / name
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text, encoding="utf-8")
-        reg = rule_registry.Registry(root)
-        reg.scan()
-        return rule_registry.number_problems(reg, root)
+    return registry(files, rule_registry.number_problems)
 
 
 class ChecksTheNumberingConventions(unittest.TestCase):
