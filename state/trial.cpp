@@ -61,7 +61,15 @@ Trial::Trial(Trial&& other) noexcept
 }
 
 void Trial::Undo() {
+  // The compound flags say how far the analysis of the whole word has come;
+  // once set they hold until the next word, whatever a candidate made of it.
+  const bool compound = s_.CompoundInProgress;
+  const int compound_part = s_.CompoundPartFlag;
+  const int compound_retry = s_.CompoundRetryFlag;
   static_cast<WordState&>(s_) = *word_;
+  s_.CompoundInProgress = compound;
+  s_.CompoundPartFlag = compound_part;
+  s_.CompoundRetryFlag = compound_retry;
   s_.TargetIndex = target_index_;
   s_.setSlotAt(target_index_ + 1, next_slot_);
   s_.setGenitiveAt(target_index_ + 1, next_genitive_);

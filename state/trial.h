@@ -1,10 +1,11 @@
 // A candidate that a rule may reject.
 //
 // A rule that looks a candidate up and may then refuse it leaves no trace
-// when it refuses: the word's state (the whole WordState group: class,
-// headword, entry record, number, verb form, key, typed word ...), TargetIndex,
-// the slot after it that the lookup wrote and that slot's genitive flag are
-// as they were before the trial.
+// when it refuses: the word's state (the WordState group: class, headword,
+// entry record, number, verb form, key, typed word ...), TargetIndex, the slot
+// after it that the lookup wrote and that slot's genitive flag are as they
+// were before the trial. The compound flags belong to the analysis of the
+// whole word (once set they hold until the next word) and keep their values.
 #pragma once
 
 #include <string>

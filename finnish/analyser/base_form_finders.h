@@ -100,5 +100,9 @@ bool FindWordOfCaseStem(State& s);
 // has the word as a noun or modifier and the paradigm generator gives it that
 // very form; the English plural and the case's preposition follow the form.
 bool FindWordOfInflectedForm(State& s);
+// The readers above, in turn, on LookupKey, for a word that the ending rules
+// and the compound splitter left unknown; true when one of them read it
+// (LookupKey is then as that reader left it, else as it was).
+bool ReadFormOfUnknownWord(State& s);
 
 }  // namespace kelvor

@@ -3,6 +3,7 @@
 // clitics, possessive suffixes and past tenses in -i-.
 #include "core/ustr.h"
 #include "finnish/analyser/analyse_word_form_rules.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -296,6 +297,18 @@ bool TemporalParticiples(State& s) {
 
 bool CaseAndNegatedPassiveRules(State& s, Batch& b) {
   if (RunSuffixRules(s, kOpeningCases)) return true;
+  // The plural past of a verb with a short root ("söivät", "joivat",
+  // "veivät", "kävivät"): the verb table's past behind it. The rows after
+  // this read it as another word and lose the subject ("He söivät
+  // omenoita": "The weather apples").
+  const std::u16string key = s.LookupKey;
+  if (Rule(s, kProc, 90001, [&] {
+        return EndsIn(s.LookupKey, u" ivat ivät ") && Len(s.LookupKey) <= 7 &&
+               FindVerbOfFiniteForm(s);
+      })) {
+    return true;
+  }
+  s.LookupKey = key;
   b.negation_slot = NegationSlot(s);
   if (NegatedPassives(s, b)) return true;
   if (RunSuffixRules(s, kAfterNegatedPassives)) return true;

@@ -713,3 +713,18 @@ bool FindWordOfInflectedForm(State& s) {
 }
 
 }  // namespace kelvor
+
+namespace kelvor {
+
+bool ReadFormOfUnknownWord(State& s) {
+  const std::u16string key = s.LookupKey;
+  for (bool (*reader)(State&) : {FindVerbOfPresentStem, FindVerbOfFiniteForm, AnalyseDegreeForm,
+                                 FindWordOfCaseStem, FindWordOfInflectedForm}) {
+    s.LookupKey = key;
+    if (reader(s)) return true;
+  }
+  s.LookupKey = key;
+  return false;
+}
+
+}  // namespace kelvor

@@ -254,9 +254,6 @@ bool AdessiveIllativeAndGenitiveRules(State& s, Batch&) {
            [&] { return EndsIn(s.LookupKey, u" lla llä ") && s.token(2) == u"on"; })) {
     LookUpWord(s, 3, u"");
     if (s.FoundFlag > 0) {
-      if (Rule(s, kProc, 1380, [&] { return OpensWithDefiniteNoun(s, s.slot(0)); })) {
-        s.setSlot(0, WithOpeningArticle(s, s.slot(0)));
-      }
       s.setSlot(0, s.slot(0) + u" has");
       s.SourceIndex += 2;
       s.CurrentClass = kClassPhrase;

@@ -4,6 +4,9 @@
 // the passive present and conditional ("is being", "would be"), -telemansa,
 // -massa, the first word of a sentence read through its infinitive, the
 // clitic -kin ("also") and the whole-word question "veivätkö".
+#include <string_view>
+#include <utility>
+
 #include "core/ustr.h"
 #include "finnish/analyser/word_form_rules4.h"
 #include "lexicon/lookup.h"
@@ -168,10 +171,39 @@ bool CaseFormWithPossessive(State& s, FourthBatch& b, int rule, std::u16string_v
   return false;
 }
 
+// A postposition with a possessive suffix ("kanssani", "luonasi",
+// "jälkeemme") stands for the postposition and the person's object pronoun:
+// "with me". Read as a case form with "my" its text was lost after the verb,
+// where a postposition waits for a noun before it.
+bool PostpositionWithPossessive(State& s) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kPersons[] = {
+      {u"ni", u"me"}, {u"si", u"you"}, {u"mme", u"us"}, {u"nne", u"you"},
+      {u"nsa", u"him"}, {u"ns\u00E4", u"him"},
+  };
+  for (const auto& [suffix, pronoun] : kPersons) {
+    if (!EndsWith(s.LookupKey, suffix)) continue;
+    const std::u16string rest = Left(s.LookupKey, Len(s.LookupKey) - Len(suffix));
+    if (!Rule(s, kProc4, 90001, [&] {
+          return Len(rest) > 2 && InWordList(s.FinnishPostpositions, rest);
+        })) {
+      return false;
+    }
+    if (!LookUpFirst(s, {{static_cast<int>(Len(suffix)), u""}})) return false;
+    s.setSlot(0, s.slot(0) + u" " + std::u16string(pronoun));
+    s.Headword = s.AnalyserWord;
+    s.PendingWord.clear();
+    s.CurrentClass = kClassPhrase;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
   if (RunSuffixRules(s, kResidentsAndPassives, kProc4)) return true;
+  if (PostpositionWithPossessive(s)) return true;
+  b.RestoreKey(s);
   const bool possessive = PossessiveOnCaseForm(s, b);
   b.RestoreKey(s);
   if (possessive) return true;

@@ -100,13 +100,11 @@ std::u16string CutTyped(const State& s, long n) { return CutKey(s.token(0), n); 
 // name) do not fire while a compound is taken apart: the part analysed is
 // then not the word typed ("Hämeentie" gave "Häme Hämei Street").
 
-// A place name in a local case with an English head noun. A word typed in
-// lower case is no place name ("pääkaupunkiseudulla" is left to the compound
-// splitter).
+// A place name in a local case with an English head noun.
 bool PlaceInLocalCase(State& s, LastBatch& b) {
   if (!Rule(s, kProc8, 173, [&] {
         return !s.CompoundInProgress && s.FinnishSource() && !Contains(s.LookupKey, u"-") &&
-               s.TargetIndex > 1 && NumericValue(s.LookupKey) == 0 && !LowerIs(s.token(0), s.token(0));
+               s.TargetIndex > 1 && NumericValue(s.LookupKey) == 0;
       })) {
     return false;
   }
@@ -290,22 +288,6 @@ void LastResort(State& s, LastBatch& b) {
     s.setGenitive(0, 1);
     return;
   }
-  // A present stem of a verb, or a degree form of an adjective, before the
-  // word is taken for a compound or a name.
-  if (Rule(s, kProc8, 182, [&] {
-        return s.FoundFlag == 0 && (s.TargetIndex <= 1 || !BeginsWithCapital(s.token(0))) &&
-               (FindVerbOfPresentStem(s) || FindVerbOfFiniteForm(s));
-      })) {
-    return;
-  }
-  s.LookupKey = s.AnalyserWord;
-  if (Rule(s, kProc8, 183, [&] {
-        return s.FoundFlag == 0 && (s.TargetIndex <= 1 || !BeginsWithCapital(s.token(0))) &&
-               (AnalyseDegreeForm(s) || FindWordOfCaseStem(s));
-      })) {
-    return;
-  }
-  s.LookupKey = s.AnalyserWord;
   if (s.LookupKey != s.LastHyphenWord && s.FoundFlag == 0 && !s.CompoundInProgress) {
     AnalyseUnknownWord(s);
   }

@@ -22,25 +22,17 @@ void AnalyseFinnishUnknownWord(State& s) {
   s.FoundFlag = 0;
   // A short word is a name: a final "in" or "n" is its genitive.
   if (Rule(s, kUnknownWordProc, 101, [&] { return Len(s.LookupKey) < 8; })) {
-    // A common word (lower case, the whole token) may be a plural or case
-    // form no ending rule read; when the analyser cut an ending and nothing
-    // reads the word, it is no name: it is copied as typed, with no
-    // preposition from the ending it keeps.
+    // Before a common word (lower case, or opening the sentence) is copied
+    // into the English as a name, the word-form readers try it as a verb,
+    // degree or case form of a dictionary word: a Finnish word left in the
+    // output is no translation.
     const std::u16string& typed = unknown::Typed(s);
     const std::u16string key = s.LookupKey;
-    const bool common = LowerIs(typed, typed) && !s.CompoundInProgress && StartsWith(typed, key) &&
-                        !Contains(typed, u"-") && !Contains(typed, u":");
-    s.LookupKey = typed;
-    const bool read = common && FindWordOfInflectedForm(s);
+    const bool common = unknown::CommonWord(s) && StartsWith(Lower(typed), key);
+    s.LookupKey = Lower(typed);
+    const bool read = common && ReadFormOfUnknownWord(s);
+    if (Rule(s, kUnknownWordProc, 90001, [&] { return read; })) return;
     s.LookupKey = key;
-    if (Rule(s, kUnknownWordProc, 109, [&] { return read; })) return;
-    if (Rule(s, kUnknownWordProc, 108, [&] { return common && Len(typed) > Len(key); })) {
-      s.FoundFlag = 1;
-      s.PendingWord.clear();
-      s.appendSlot(typed);
-      s.CurrentClass = kClassName;
-      return;
-    }
     s.FoundFlag = 1;
     s.appendSlot(s.LookupKey);
     s.CurrentClass = kClassName;

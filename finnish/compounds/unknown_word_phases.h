@@ -56,6 +56,10 @@ struct Work {
 
 // The typed source token (slot SourceIndex of SourceTokens).
 const std::u16string& Typed(const State& s);
+// A word the procedure reached for itself that a name copy would leave in
+// Finnish: lower case or opening the sentence, no compound part, no hyphen
+// or colon.
+bool CommonWord(const State& s);
 // LookUpWord(cut, ending) on LookupKey; an empty key is never found.
 bool Look(State& s, int cut = 0, std::u16string_view ending = u"");
 // The length beyond which no part of a word can be found by any lookup the

@@ -168,19 +168,17 @@ std::optional<std::u16string> CaseEndingPreposition(const State& s, std::u16stri
   return table.Lookup(ending);
 }
 
+bool CommonWord(const State& s) {
+  const std::u16string& typed = Typed(s);
+  return (s.TargetIndex <= 1 || LowerIs(typed, typed)) && !s.CompoundInProgress &&
+         !Contains(typed, u"-") && !Contains(typed, u":");
+}
+
 void ClosingRules(State& s) {
   s.LookupKey = Lower(Typed(s));
-  // A common word (lower case, or opening the sentence) may still be a
-  // plural or case form of a dictionary word that no ending rule read.
-  const bool common = s.TargetIndex <= 1 || LowerIs(Typed(s), Typed(s));
-  const bool read = common && FindWordOfInflectedForm(s);
-  if (Rule(s, kUnknownWordProc, 1503, [&] { return read; })) return;
-  s.LookupKey = Lower(Typed(s));
   const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
-  // The stem of a word with a capital as a name, its case ending given as
-  // an English preposition. A word in lower case is no name: it is copied
-  // whole, as typed, and listed, not cut to a stem nobody wrote.
-  if (Rule(s, kUnknownWordProc, 1501, [&] { return preposition.has_value() && !LowerIs(Typed(s), Typed(s)); })) {
+  // The stem with its case ending given as an English preposition.
+  if (Rule(s, kUnknownWordProc, 1501, [&] { return preposition.has_value(); })) {
     s.PendingWord = *preposition;
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     if (EndsWith(s.LookupKey, u"i")) s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
@@ -191,6 +189,12 @@ void ClosingRules(State& s) {
     s.appendSlot(Left(Typed(s), Len(s.LookupKey)));
     return;
   }
+  // Before a common word is copied as a name, the word-form readers try it
+  // as a verb, degree or case form of a dictionary word: a Finnish word left
+  // in the output is no translation.
+  const bool read = s.TargetIndex <= 1 || LowerIs(Typed(s), Typed(s)) ? ReadFormOfUnknownWord(s) : false;
+  if (Rule(s, kUnknownWordProc, 90002, [&] { return read; })) return;
+  s.LookupKey = Lower(Typed(s));
   // The word as typed, a name, and listed as unknown.
   Rule(s, kUnknownWordProc, 1502, [] { return true; });
   s.FoundFlag = 1;

@@ -29,12 +29,8 @@ bool WordEndsIn(const std::u16string& word, const analyser::EndingList& list, lo
   return analyser::EndsIn(word, list, analyser::Ending::kIn, n);
 }
 
-// The word is finished as a phrase that later rules leave alone. An owner
-// that opens the sentence is a known one: "the boy has".
+// The word is finished as a phrase that later rules leave alone.
 void Finish(State& s) {
-  if (Rule(s, kAdessive, 220, [&] { return OpensWithDefiniteNoun(s, s.slot(0)); })) {
-    s.setSlot(0, WithOpeningArticle(s, s.slot(0)));
-  }
   s.PendingWord.clear();
   s.CurrentClass = kClassPhrase;
 }

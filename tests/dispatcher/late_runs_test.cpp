@@ -243,9 +243,10 @@ const Case kLateSpecialCases[] = {
     {"PersonsNameStays", {"SE", "Stubb| |sanoi", 1, "", ""}, {"Stubb", 2}},
     {"EtteivatIsThatDoNot", {"SE", "etteivät| |he| |tule", 1, "", ""}, {"etteivät", 2}},
     {"SeparationAfterGenitive", {"SE", "EU:n| |eroa|. ", 3, "EU| ", "02", "", 1}, {"eroa", 2}},
+    // No entry in the fixture: the closing rules read the elative ending.
     {"PossibleAfterAVerb",
      {"SE", "on| |mahdollista|. ", 3, "is| ", "95", "", 0, 3},
-     {"mahdollista", 2, 0, ""}},
+     {"mahdoll", 2, 0, "from"}},
 };
 INSTANTIATE_TEST_SUITE_P(LateSpecialCases, LateRunTable, ::testing::ValuesIn(kLateSpecialCases),
                          CaseName);

@@ -34,28 +34,35 @@ TEST(Trial, UndoLeavesNoTraceOfARejectedCandidate) {
   EXPECT_EQ(s.VerbForm, 0);
 }
 
-TEST(Trial, UndoPutsBackTheWholeWordState) {
+TEST(Trial, UndoPutsBackTheCandidatesTraces) {
   State s;
   s.TargetIndex = 2;
   s.LookupKey = u"talossa";
-  s.IngFormFlag = 1;
   s.TypedWord = u"Talossa";
   s.PossessiveBeforeFlag = 1;
   Trial trial(s);
-  // A lookup that rewrites the key and the word's flags on the way.
+  // A lookup that rewrites the key and the word's flags on the way, and an
+  // analysis that has reached a compound.
   s.LookupKey = u"talo";
-  s.IngFormFlag = 0;
   s.TypedWord = u"talo";
   s.PossessiveBeforeFlag = 0;
   s.FoundFlag = 1;
   s.appendSlot(u"house");
+  s.CompoundInProgress = true;
+  s.CompoundPartFlag = 1;
+  s.CompoundRetryFlag = 1;
+  s.IngFormFlag = 1;
   trial.Undo();
   EXPECT_EQ(s.LookupKey, u"talossa");
-  EXPECT_EQ(s.IngFormFlag, 1);
   EXPECT_EQ(s.TypedWord, u"Talossa");
   EXPECT_EQ(s.PossessiveBeforeFlag, 1);
   EXPECT_EQ(s.FoundFlag, 0);
   EXPECT_EQ(s.TargetIndex, 2);
+  EXPECT_EQ(s.IngFormFlag, 0);
+  // How far the analysis of the whole word has come stays.
+  EXPECT_TRUE(s.CompoundInProgress);
+  EXPECT_EQ(s.CompoundPartFlag, 1);
+  EXPECT_EQ(s.CompoundRetryFlag, 1);
 }
 
 TEST(Trial, UndoKeepingLeavesTheNamedFieldsAsTheTrialMadeThem) {

@@ -146,10 +146,9 @@ TEST_F(UnknownWordTest, ClosingRules) {
       // A final "i" before the ending goes too.
       {"Blorbingistä", "Blorbing", 2, 0, 0, "from"},
       {"iBlorbista", "iBlorb", 2, 0, 0, "from"},
-      // A word in lower case is no name: it is copied whole, as typed,
-      // with no preposition.
-      {"blorbikassa", "blorbikassa", 2, 0, 0, ""},
-      {"blorbingistä", "blorbingistä", 2, 0, 0, ""},
+      // A word in lower case the same way ("kirjastossa": "kirjasto", "in").
+      {"blorbikassa", "blorbika", 2, 0, 0, "in"},
+      {"blorbingistä", "blorbing", 2, 0, 0, "from"},
   };
   for (const UnknownCase& c : cases) Check(c);
 }

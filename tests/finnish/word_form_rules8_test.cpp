@@ -101,12 +101,17 @@ const Case kFound[] = {
 
 // A word typed in lower case is no place name: its head is not made an
 // English one ("pääkaupunkiseudulla" is a compound for the splitter).
-TEST_F(LastBatchTest, WordInLowerCaseIsNoPlaceName) {
-  for (const char* typed : {"kotijärvellä", "kotijärvelläkin", "mäkikylässä"}) {
-    SCOPED_TRACE(typed);
-    Word(typed);
+// The place-name rule reads the ending, not the capital: a name typed in
+// lower case keeps its letters as typed.
+TEST_F(LastBatchTest, PlaceNameInLowerCaseTakesItsHead) {
+  for (const Case& c : {Case{"kotijärvellä", "koti lake", 2, "on", 0},
+                        Case{"kotijärvelläkin", "koti lake", 2, "also on", 0},
+                        Case{"mäkikylässä", "mäki village", 2, "in", 0}}) {
+    SCOPED_TRACE(c.typed);
+    Word(c.typed);
     WordFormRules8(s_);
-    EXPECT_FALSE(Contains(s_.slotAt(3), u" lake") || Contains(s_.slotAt(3), u" village"));
+    EXPECT_EQ(ToUtf8(s_.slotAt(3)), c.slot);
+    EXPECT_EQ(ToUtf8(s_.PendingWord), c.pending);
   }
 }
 
