@@ -18,23 +18,12 @@ constexpr char16_t kDegreeWords[] =
 constexpr std::u16string_view kMarkTitledName = u"zz";
 
 // The degree words that are adverbs of the clause, not of the noun after
-// them: a preposition goes after them ("also in the house"), not before.
+// them ("jo", "myös", "nyt" ...).
 constexpr std::u16string_view kClauseAdverbs = u" jo yhä myös taas nyt jälleen ";
 
-// A Finnish word form that may be a partitive ("kirjoja", "rahaa", "lunta"),
-// not a local case that ends in the same letters ("tässä", "talosta").
-bool PartitiveForm(const std::u16string& word) {
-  return EndingInList(u" ja jä ia iä aa ää ta tä ", word, 2) &&
-         !EndingInList(u" ssa ssä sta stä lla llä lta ltä ", word, 3);
+bool AfterDegreeWord(const State& s) {
+  return IsEntryOf(kDegreeWords, LowerCased(s.PreviousHeadword));
 }
-
-// The noun of a slot, without the article a form read as a nominative
-// opening the sentence was given ("ihmisiä" is a headword of its own).
-std::u16string Thing(const std::u16string& slot) {
-  return StartsWith(slot, u"the ") ? Mid(slot, 5) : slot;
-}
-
-bool AfterDegreeWord(const State& s) { return IsEntryOf(kDegreeWords, LowerCased(s.PreviousHeadword)); }
 
 // The pending preposition before the previous word and the noun, joined in
 // one slot marked "pr".
@@ -65,9 +54,16 @@ bool DegreeWordRules(State& s) {
     SetCodeRel(s, -2, u"01");
     s.setGenitive(-2, 1);
   }
-  if (Rule(s, kProc, 1103, [&] {
+  // Departs from the join below: after a clause adverb the noun keeps its
+  // own phrase, where the join put the preposition before the adverb and
+  // the verb folded with it ("He in is now living Helsinki").
+  const bool clause_adverb = Rule(s, kProc, 90003, [&] {
+    return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+           IsEntryOf(kClauseAdverbs, LowerCased(s.PreviousHeadword));
+  });
+  if (!clause_adverb && Rule(s, kProc, 1103, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
-               AfterDegreeWord(s) && !IsEntryOf(kClauseAdverbs, LowerCased(s.PreviousHeadword));
+               AfterDegreeWord(s);
       })) {
     JoinUnderPreposition(s);
     return true;
@@ -85,22 +81,6 @@ bool DegreeWordRules(State& s) {
 bool PartitiveAndComparisonRules(State& s) {
   const bool partitive = IsNounClass(s.CurrentClass) &&
                          (s.TypedWord == s.Headword + u"a" || s.TypedWord == s.Headword + u"ä");
-  // "Pojalla ei ole rahaa": an owner that "hasn't" something in the
-  // partitive has none of it, "has no money", with no article. The "no" is
-  // written "nox", as the phrase table writes the "no" of "there is no", so
-  // that its row turning " no " into " not " passes it by; the closing table
-  // writes it back.
-  if (Rule(s, kProc, 1105, [&] {
-        return s.TargetIndex > 2 && partitive && s.PendingWord.empty() && s.genitive(0) == 0 &&
-               (EndsWith(s.slot(-2), u" hasn't") || EndsWith(s.slot(-2), u" haven't"));
-      })) {
-    const std::u16string owner = s.slot(-2);
-    const long blank = FindLast(owner, u" ");
-    s.setSlot(-2, Left(owner, blank) + (EndsWith(owner, u" hasn't") ? u" has nox" : u" have nox"));
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
-  }
   if (Rule(s, kProc, 1106, [&] {
         return !CodesEnd(s, u"05") && s.TargetIndex > 2 && s.LastLookupClass == kClassNoun &&
                partitive && s.mark(-2) != kMarkGenitive;
@@ -147,27 +127,6 @@ bool PartitiveAndComparisonRules(State& s) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
     if (genitive > 0) SetMarkRel(s, 0, kMarkGenitive);
-    return true;
-  }
-  // "Kirjoja on paljon": a partitive noun that opens the sentence, a verb of
-  // being and "paljon" at its end tell that there are many of the thing,
-  // "There are a lot of books". The three slots become one.
-  if (Rule(s, kProc, 1111, [&] {
-        return s.TargetIndex == 5 && LowerIs(s.TypedWord, u"paljon") &&
-               !TrimView(s.token(1)).empty() && IsEntryOf(u" on oli ", LowerCased(s.token(-2))) &&
-               IsEntryOf(u" is are was were ", s.slot(-2)) && !Thing(s.slot(-4)).empty() &&
-               !Contains(Thing(s.slot(-4)), u" ") && PartitiveForm(Lower(s.token(-4)));
-      })) {
-    // A plural partitive ("kirjoja", "ihmisiä") counts things: "are".
-    const bool many = EndingInList(u" ja jä ia iä ", LowerCased(s.token(-4)), 2);
-    const bool past = LowerIs(s.token(-2), u"oli");
-    std::u16string noun = Thing(s.slot(-4));
-    noun[0] = LowerChar(noun[0]);
-    const std::u16string_view verb = past ? (many ? u"were" : u"was") : (many ? u"are" : u"is");
-    s.setSlot(-4, u"There " + std::u16string(verb) + u" a lot of " + noun);
-    s.TargetIndex -= 4;
-    s.CodeString.resize(s.CodeString.size() - 4);
-    AppendCode(s, kCodeAbsorbed);
     return true;
   }
   return false;

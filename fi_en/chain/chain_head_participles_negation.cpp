@@ -50,11 +50,8 @@ bool ParticipleAndDeterminerRules(State& s) {
                (EndsWith(s.slot(-2), u" not") || EndsWith(s.slot(-4), u" hasn't"));
       })) {
     // A verb after a negation keeps its plain form; after "hasn't" it takes
-    // "to". A participle ("en käynyt": "been") makes the negation a perfect.
+    // "to".
     if (!EndsWith(s.slot(-2), u" not")) SetCur(s, u"to " + Cur(s));
-    else if (ActivePastParticipleForm(s.TypedWord))
-      s.setSlot(-2, ReplaceWholeWords(ReplaceWholeWords(s.slot(-2), u"does not", u"has not"),
-                                      u"do not", u"have not"));
     AppendCode(s, u"03");
     return true;
   }
@@ -104,13 +101,46 @@ bool ParticipleAndDeterminerRules(State& s) {
   return false;
 }
 
-// The negation slot holds the negation verb alone ("en", "ei", not "ei
-// ole"), and the current word is an active past participle, not a passive
-// one in -tu/-ty: together they are the past of the negation.
-bool PastOfNegation(const State& s, int negation) {
-  const std::u16string source = Lower(s.tokenAt(negation));
-  return !Contains(source, u"ole") && !EndingInList(u" tu ty ", LowerCased(s.TypedWord), 2) &&
+// The source token of the Finnish negative verb nearest before the current
+// word ("en", "ei", "emme ole" ...), or "" when the sentence has none. Read
+// from the source, not by the slot number: once earlier words have been
+// joined ("Matti Virtanen") the two numberings part.
+std::u16string NegationVerbToken(const State& s) {
+  for (int k = s.SourceIndex - 1; k >= 1; --k) {
+    const std::u16string token = Lower(s.tokenAt(k));
+    const long blank = Find(token, u" ");
+    const std::u16string first = blank > 0 ? Left(token, blank - 1) : token;
+    if (InWordList(u" en et ei emme ette eivät ", first)) return token;
+  }
+  return u"";
+}
+
+// The negative verb stands alone ("en", "ei", not "ei ole"), and the
+// current word is an active past participle, not a passive one in -tu/-ty
+// or -teta/-tetä: together they are the past of the negation.
+bool PastOfNegation(const State& s) {
+  const std::u16string source = NegationVerbToken(s);
+  return !source.empty() && !Contains(source, u"ole") &&
+         !EndingInList(u" tu ty ", LowerCased(s.TypedWord), 2) &&
          !EndingInList(u" teta tetä ", s.TypedWord, 4);
+}
+
+// The negation verb of a person ("emme", "eivät") reads "do not", which the
+// links split into "do" and "not": the "do" before the negation slot goes
+// with it.
+void EmptyDoBeforeNegation(State& s, int negation) {
+  if (InRange([&] { return IsEntryOf(u" do does ", s.slotAt(negation - 2)); })) {
+    s.setSlotAt(negation - 2, u"");
+    AbsorbSlot(s, negation - 2);
+  }
+}
+
+// The negation slot is taken into the participle, which ends as a verb.
+void EndNegatedParticiple(State& s, int negation) {
+  s.setSlotAt(negation, u"");
+  AbsorbSlot(s, negation);
+  AppendCode(s, u"03");
+  SetMarkRel(s, 0, kMarkPastParticiple);
 }
 
 // Auxiliaries, negation and titles; true when a rule stopped.
@@ -148,32 +178,30 @@ bool AuxiliaryAndNegationRules(State& s) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 1604, [&] {
-        return s.PendingWord.empty() && s.genitive(0) == 0 && negation > 0 &&
-               s.CurrentClass == kClassVerb && s.VerbForm == 2;
-      })) {
-    // The negation verb of a person ("emme", "eivät") reads "do not", which
-    // the links split into "do" and "not": before a past participle that is
-    // the past, "did not" and the verb's plain form, and "do" goes too.
-    if (InRange([&] { return IsEntryOf(u" do does ", s.slotAt(negation - 2)); })) {
-      SetCur(s, u"did not " + Cur(s));
-      s.setSlotAt(negation - 2, u"");
-      AbsorbSlot(s, negation - 2);
-    } else if (PastOfNegation(s, negation)) {
-      // The negation verb alone before an active past participle is the
-      // Finnish past of the negation ("en tullut", "hän ei käynyt"): "did
-      // not" and the plain verb, for every person.
-      SetCur(s, u"did not " + Cur(s));
-    } else {
-      ConjugateEnglishVerb(s);
-      std::u16string auxiliary = s.PreviousPluralFlag == 0 ? u"has not " : u"have not ";
-      if (EndingInList(u" teta tetä ", s.TypedWord, 4)) auxiliary = u"is not ";
-      SetCur(s, auxiliary + Cur(s));
-    }
-    s.setSlotAt(negation, u"");
-    AbsorbSlot(s, negation);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
+  const auto negation_and_participle = [&] {
+    return s.PendingWord.empty() && s.genitive(0) == 0 && negation > 0 &&
+           s.CurrentClass == kClassVerb && s.VerbForm == 2;
+  };
+  // Departs from the perfect below: a negative verb alone before an active
+  // past participle is the Finnish past of the negation ("en tullut", "he
+  // eivät tulleet"), "did not" and the plain verb for every person, where
+  // the perfect gave "I has not come".
+  if (Rule(s, kProc, 90001, [&] { return negation_and_participle() && PastOfNegation(s); })) {
+    SetCur(s, u"did not " + Cur(s));
+    EmptyDoBeforeNegation(s, negation);
+    EndNegatedParticiple(s, negation);
+    return true;
+  }
+  if (Rule(s, kProc, 1604, negation_and_participle)) {
+    ConjugateEnglishVerb(s);
+    std::u16string auxiliary = s.PreviousPluralFlag == 0 ? u"has not " : u"have not ";
+    if (EndingInList(u" teta tetä ", s.TypedWord, 4)) auxiliary = u"is not ";
+    SetCur(s, auxiliary + Cur(s));
+    // Departs from the rule: the "do" split off a person's negation verb
+    // goes too, where "They do have not come" kept it.
+    if (Rule(s, kProc, 90002, [&] { return IsEntryOf(u" do does ", s.slotAt(negation - 2)); }))
+      EmptyDoBeforeNegation(s, negation);
+    EndNegatedParticiple(s, negation);
     return true;
   }
   if (Rule(s, kProc, 1605, [&] { return EndsWith(Cur(s), u" be opposing"); }))

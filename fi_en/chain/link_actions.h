@@ -16,6 +16,7 @@
 #include "core/ustr.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/codes.h"
+#include "state/rule.h"
 #include "state/slot_words.h"
 #include "state/state.h"
 
@@ -62,6 +63,13 @@ inline void FinishGenitiveNoun(State& s) {
 inline bool NumberBeforeAikaan(const State& s) {
   return s.SourceIndex + 2 <= s.SourceTokenCount && s.token(2) == u"aikaan" &&
          InWordList(s.NumberWords, Cur(s));
+}
+
+// Departs from the calling link's genitive-modifier rule, which it guards:
+// a number before "aikaan" is left to the clock rule of the later link,
+// where the modifier rule finished it first and gave "I come three around".
+inline bool LeftToClockRule(State& s, const char* procedure) {
+  return Rule(s, procedure, 90001, [&] { return NumberBeforeAikaan(s); });
 }
 
 // The slot of the first occurrence of a code in CodeString, looked for at

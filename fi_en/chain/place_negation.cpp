@@ -31,16 +31,6 @@ Finish PlaceNegation(State& s) {
       s.CurrentClass = kClassVerb;
     }
   }
-  // An active past participle ("käynyt") that the dictionary gives as a
-  // plain verb reading ("been") is the participle all the same: the
-  // negation takes it as a perfect, not as a present ("does not been").
-  if (Rule(s, kProc, 8, [&] {
-        return negation > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               s.PendingWord.empty() &&
-               ActivePastParticipleForm(s.TypedWord) &&
-               LowerIs(s.TypedWord, s.Headword);
-      }))
-    s.VerbForm = 2;
   const auto plain_verb = [&] {
     return s.VerbForm == 0 && s.CurrentClass == kClassVerb && negation > 0;
   };

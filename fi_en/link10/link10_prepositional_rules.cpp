@@ -4,9 +4,9 @@
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
+#include "state/name_case.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -309,10 +309,10 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(-2, 0);
   }
-  // The reflexive after a verb of the third person plural refers to its
-  // plural subject ("He pesivät itsensä": "themselves"); the later links that
-  // change it by the tracked possessive are not reached by a finished phrase.
-  if (Rule(s, kProc, 5431, [&] {
+  // Not in the link's rules: the reflexive after a verb of the third person
+  // plural refers to its plural subject ("He pesivät itsensä":
+  // "themselves"), where the finished phrase kept "They washed himself".
+  if (Rule(s, kProc, 90001, [&] {
         return s.CurrentClass == kClassPhrase && Cur(s) == u"himself" &&
                IsEntryOf(u" itsensä itseään ", LowerCased(s.token(0))) &&
                LastLettersIn(u" vat vät ", Lower(s.token(-2)), 3);

@@ -136,7 +136,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                Contains(Cur(s), u" ");
       }) &&
-      LowerIs(Cur(s), s.Headword) + u"n")
+      s.Headword == Lower(Cur(s)) + u"n")
     s.setGenitive(0, 1);
   if (Rule(s, kProc, 816, [&] {
         return LastCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

@@ -53,12 +53,13 @@ std::u16string PossessionVerb(const State& s) {
   return {};
 }
 
-// The verb of being after a pronoun owner, as "have" is negated or put in
-// the past in English; empty when the next word is no such verb (the
-// present "on" is left to its own slot, which the post-edit folds away).
+// The verb of being after a pronoun owner, as "have" is put in the present,
+// negated or put in the past in English; empty when the next word is no
+// such verb.
 std::u16string PronounOwnerVerb(const State& s) {
   const std::u16string next = s.token(2);
   const bool third_person = EndsWith(Cur(s), u" has");
+  if (next == u"on") return third_person ? u"has" : u"have";
   if (next == u"oli" || next == u"olivat") return u"had";
   if (next == u"ei ole") return third_person ? u"does not have" : u"do not have";
   if (next == u"ei ollut" || next == u"eivät olleet") return u"did not have";
@@ -118,8 +119,6 @@ bool PossessionAndInfinitiveRules(State& s) {
     // "Talolla on katto": "the house has" a roof; "on" is taken here.
     const std::u16string verb = PossessionVerb(s);
     MatchCapitalisationAndPlural(s);
-    if (Rule(s, kProc, 316, [&] { return OpensWithDefiniteNoun(s, Cur(s)); }))
-      SetCur(s, WithOpeningArticle(s, Cur(s)));
     SetCur(s, Cur(s) + u" " + verb);
     s.SourceIndex += 2;
     s.CurrentClass = kClassPhrase;
@@ -143,10 +142,13 @@ bool PossessionAndInfinitiveRules(State& s) {
     return true;
   }
   bool owner_verb_taken = false;
-  if (Rule(s, kProc, 315, [&] {
+  // Not in the possession rules: a pronoun owner ("minulla" read "I have")
+  // takes the verb of being after it as its "have", where that verb stood
+  // alone and gave "I have is a car", "I were a car", "I were not a car".
+  if (Rule(s, kProc, 90001, [&] {
         return s.CurrentClass == kClassOther && EndingInList(u" lla llä ", s.TypedWord, 3) &&
-               !PronounOwnerVerb(s).empty() && (EndsWith(Cur(s), u" have") ||
-                                                     EndsWith(Cur(s), u" has"));
+               !PronounOwnerVerb(s).empty() &&
+               (EndsWith(Cur(s), u" have") || EndsWith(Cur(s), u" has"));
       })) {
     // "Minulla ei ollut autoa": the pronoun owner is already "I have"; the
     // negated or past verb of being after it makes "I did not have" or
@@ -156,7 +158,10 @@ bool PossessionAndInfinitiveRules(State& s) {
     s.SourceIndex += 2;
     owner_verb_taken = true;
   }
-  if (Rule(s, kProc, 31301, [&] {
+  // Not in the link's rules: "sen" before a case-preposition pronoun is the
+  // object "it", where the possessive moved the preposition in front of it
+  // and "it" was lost ("He gave to its me").
+  if (Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"98") && s.slot(-2) == u"its" && s.CurrentClass == kClassOther &&
                HasFirstWord(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) &&
                IsEntryOf(u" me you him her it us them ", CutFirstWord(Cur(s)));

@@ -75,16 +75,6 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   if (Rule(s, kProc, 108, [&] { return IsEntryOf(kSubjectPronouns, Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 109, [&] { return s.token(1) == u", "; })) ++s.CommaCount;
-  // A common noun that opens the sentence as its subject: "the dog", "the
-  // houses". The first-word rows below would finish it bare.
-  if (Rule(s, kProc, 140, [&] {
-        return s.PendingWord.empty() && s.genitive(0) == 0 && OpensWithDefiniteNoun(s, Cur(s));
-      })) {
-    if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
-    SetCur(s, WithOpeningArticle(s, Cur(s)));
-    s.CodeString = u"01";
-    return EndBlockHandled(s);
-  }
   if (RunRuleRows(
           s, kProc, kFirstWordRows,
           [&](const StateTestRow& row) { return s.TargetIndex == 1 && row.holds(s); },

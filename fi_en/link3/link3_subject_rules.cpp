@@ -145,9 +145,8 @@ bool Link3WithBracketRules(State& s) {
                s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1118, [&] {
-        return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
-               !NumberBeforeAikaan(s);
+  if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 1118, [&] {
+        return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);

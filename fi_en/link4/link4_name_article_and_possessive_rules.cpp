@@ -12,10 +12,10 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
+#include "state/name_case.h"
 #include "state/rule.h"
 #include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -154,11 +154,11 @@ bool Link4NameAndArticleRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  // A span of time before "sitten" after a verb ("tuli vuosi sitten"): the
-  // article rules have already given the unit "the"; the span is "a year
-  // ago", and "sitten" is used up. (The later rule for "ago" is not reached
-  // once the next rule has ended the word.)
-  if (Rule(s, kProc, 1425, [&] {
+  // Not in the link's rules: a span of time before "sitten" after a verb
+  // ("tuli vuosi sitten") is "a year ago", and "sitten" is used up, where
+  // the article rule below ended the word first and "sitten" read "then"
+  // ("He came the year then").
+  if (Rule(s, kProc, 90001, [&] {
         return CodesEnd(s, u"03") && s.PluralFlag == 0 && IsNounClass(s.CurrentClass) &&
                s.token(2) == u"sitten" && IsTimeUnit(CutFirstWord(Cur(s))) &&
                IsEntryOf(u" the a an ", FirstWord(Cur(s)));

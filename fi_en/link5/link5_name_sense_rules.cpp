@@ -93,9 +93,8 @@ bool Link5PastNameRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 707, [&] {
-        return s.CurrentClass == kClassModifier && s.genitive(0) > 0 && !NumberBeforeAikaan(s);
-      })) {
+  if (!LeftToClockRule(s, kProc) &&
+      Rule(s, kProc, 707, [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;

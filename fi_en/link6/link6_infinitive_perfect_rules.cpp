@@ -123,9 +123,8 @@ bool Link6InfinitiveGenitiveRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 216, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
-               !NumberBeforeAikaan(s);
+  if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 216, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
@@ -291,8 +290,7 @@ bool Link6SenseNumberRules(State& s) {
   if (Rule(s, kProc, 236, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag == 0 && NotUpperStart(s.token(2)) &&
-               NumericValue(s.token(2)) != 0 &&
-               !SameLower(Left(s.token(0), 1), Left(Cur(s), 1));
+               NumericValue(s.token(2)) != 0 && !SameLower(Left(s.token(0), 1), Left(Cur(s), 1));
       }))
     SetCur(s, u"the " + Cur(s));
   for (const auto& [rule, ahead] : {std::pair{23701, 4}, std::pair{23702, 6}}) {

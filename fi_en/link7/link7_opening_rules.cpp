@@ -103,9 +103,8 @@ bool Link7OpeningJoinRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 107, [&] {
-        return PreviousCode(s) != u"05" && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
-               !NumberBeforeAikaan(s);
+  if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 107, [&] {
+        return PreviousCode(s) != u"05" && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);

@@ -322,9 +322,8 @@ bool Link9PrepositionRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + s.PendingWord + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 236, [&] {
-        return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
-               !NumberBeforeAikaan(s);
+  if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 236, [&] {
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
@@ -419,7 +418,8 @@ bool Link9ArticleAndRecodeRules(State& s) {
       return true;
     }
     if (Rule(s, kProc, 249, [&] {
-          return IsEntryOf(u" what where when why how ", LowerCased(s.slot(-2))) && s.token(2) == u"on";
+          return IsEntryOf(u" what where when why how ", LowerCased(s.slot(-2))) &&
+                 s.token(2) == u"on";
         })) {
       // "Missä on": where is.
       s.setSlot(-2, s.slot(-2) + u" is");

@@ -218,8 +218,7 @@ TEST_F(TranslateRunTest, TypedMarkCharactersComeBackAsTyped) {
   host.on_pump = [&] {
     if (s.SentenceIndex == 1) s.StopRequested = 1;
   };
-  EXPECT_EQ(Translate(typed),
-            ToUtf8(typed));
+  EXPECT_EQ(Translate(typed), ToUtf8(typed));
 }
 
 // Addresses go through the whole run as typed, in both directions, and are
@@ -297,8 +296,7 @@ TEST(TranslatedSentenceLayout, QuotesAndSplitterMarks) {
 }
 
 // Runs one translation over a small dictionary in either direction.
-std::string TranslateWith(LexiconFixture& fx, const std::string& text,
-                          bool english_source) {
+std::string TranslateWith(LexiconFixture& fx, const std::string& text, bool english_source) {
   State s;
   RecordingHost host;
   host.english_source = english_source;
@@ -327,9 +325,8 @@ void WriteSmallDictionary(LexiconFixture& fx) {
 TEST(TranslatedSentenceLayout, TabsSeparateWordsAndStay) {
   LexiconFixture fx;
   WriteSmallDictionary(fx);
-  EXPECT_EQ(TranslateWith(fx, "talo\tja\tauto.", false), "The house\tand\tcar.");
-  EXPECT_EQ(TranslateWith(fx, "Talo\tauto\r\nauto\ttalo", false),
-            "The house\tcar\r\nThe car\thouse");
+  EXPECT_EQ(TranslateWith(fx, "talo\tja\tauto.", false), "House\tand\tcar.");
+  EXPECT_EQ(TranslateWith(fx, "Talo\tauto\r\nauto\ttalo", false), "House\tcar\r\nCar\thouse");
   EXPECT_EQ(TranslateWith(fx, "house\tcar.", true), "Talo\tauto.");
 }
 
@@ -347,8 +344,7 @@ TEST(TranslatedSentenceLayout, CopiedTextIsNotRewritten) {
   for (bool english : {false, true}) {
     const std::string word = english ? "house" : "talo";
     const std::string translated = english ? "talo" : "house";
-    // A Finnish noun that opens the sentence takes "the".
-    const std::string opening = english ? "Talo" : "The house";
+    const std::string opening = english ? "Talo" : "House";
     EXPECT_EQ(TranslateWith(fx, word + "... " + word + ".", english),
               opening + "... " + translated + ".");
     EXPECT_EQ(TranslateWith(fx, "...", english), "...");
@@ -361,7 +357,7 @@ TEST(TranslatedSentenceLayout, LongCompoundIsReadPartByPart) {
   LexiconFixture fx;
   WriteSmallDictionary(fx);
   std::string word;
-  std::string expected = "The house";
+  std::string expected = "House";
   for (int i = 0; i < 300; ++i) word += "talo";
   for (int i = 1; i < 300; ++i) expected += " house";
   EXPECT_EQ(TranslateWith(fx, word + ".", false), expected + ".");

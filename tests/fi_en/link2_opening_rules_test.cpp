@@ -692,13 +692,13 @@ TEST_F(Link2OpeningTest, PluralContinuousWritesNoSecondBe) {
 
 TEST_F(Link2OpeningTest, AdessivePossessionInfinitivesAndPossessiveDeterminers) {
   const Link2Case cases[] = {
-      {{{.what = "an adessive noun opening the sentence before 'oli': 'the house had', "
+      {{{.what = "an adessive noun opening the sentence before 'oli': 'house had', "
                  "and 'oli' is taken",
          .source = {"talolla", "oli", "katto"},
          .target = {"house"},
          .codes = "",
          .at = 1,
-         .words_out = "the house had",
+         .words_out = "house had",
          .codes_out = "",
          .source_index_out = 3},
         {.pending = "on"},

@@ -1,11 +1,11 @@
 // The English and Finnish post-editors: their frame steps, the phrase tables
 // and the masks that keep a phrase away from the rows between.
 #include "text/post_edit.h"
-#include "text/phrase_table.h"
 
 #include <gtest/gtest.h>
 
 #include "core/encoding.h"
+#include "text/phrase_table.h"
 
 namespace kelvor {
 namespace {
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
 // letters in a word of the translation are still tidied.
 TEST(PostEdit, LeavesCopiedWordsAsTyped) {
   State s;
-  s.SourceTokens = {u"",  u"aaaab", u" ", u"saw",     u" ", u"aaaaaa", u" ",
-                    u"and", u" ",    u"Saaara", u" ", u"www.aaa.fi", u"."};
+  s.SourceTokens = {u"",    u"aaaab", u" ",      u"saw", u" ",          u"aaaaaa", u" ",
+                    u"and", u" ",     u"Saaara", u" ",   u"www.aaa.fi", u"."};
   s.SourceTokenCount = 12;
   s.ListedUnknownWords = u"*aaaab*aaaaaa*";
   s.OutputSentence = u"aaaab näki aaaaaan ja Saaara www.aaa.fi ja saaa.";
@@ -165,7 +165,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
     return ToUtf8(std::u16string(r.find)) + " => " + ToUtf8(std::u16string(r.replace));
   };
   const auto english = EnglishPhraseTable();
-  ASSERT_EQ(english.size(), 1420u);
+  ASSERT_EQ(english.size(), 1419u);
   EXPECT_EQ(row(english, 1), " large part of  =>  large part ff ");
   EXPECT_EQ(row(english, 9), "\u00DB => -");
   EXPECT_EQ(row(english, 14), " if  =>  if ");
@@ -177,9 +177,8 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(english, 994), "Should do  => should ");
   EXPECT_EQ(row(english, 1377), "\u00FB => -");
   EXPECT_EQ(row(english, 1415), " participating to  =>  participating in ");
-  EXPECT_EQ(row(english, 1416), " have is  =>  have ");
-  EXPECT_EQ(row(english, 1418), "We we  => We ");
-  EXPECT_EQ(row(english, 1419), "Does he has  => Does he have ");
+  EXPECT_EQ(row(english, 1417), "We we  => We ");
+  EXPECT_EQ(row(english, 1418), "Does he has  => Does he have ");
 
   const auto second = SecondEnglishPhraseTable();
   ASSERT_EQ(second.size(), 203u);

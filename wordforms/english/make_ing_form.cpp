@@ -138,18 +138,22 @@ void IngRegularFormation(State& s) {
     tail = Mid(word, p);
     word = Left(word, p - 1);
   }
-  // A verb the dictionary already gave in the third person: its base form.
-  if (Rule(s, kProc, 31, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
-  // A word that is no verb, or a verb the dictionary already gave in a past
-  // form, keeps it ("associated", "took", not "associateding").
-  if (Rule(s, kProc, 32, [&] {
-        return IsNoVerbWord(word) || IsModalVerb(word) || HasRegularPastEnding(word) || IsDictionaryPastForm(word) ||
-               IsIrregularPastOnly(s, word);
+  // Not among the steps: a verb the dictionary already gave in the third
+  // person takes the ending on its base form ("goesing" otherwise).
+  if (Rule(s, kProc, 90002, [&] { return HasThirdPersonEnding(word); }))
+    word = ThirdPersonBase(word);
+  // Not among the steps: a word that is no verb (a pronoun, a modal), or a
+  // verb the dictionary already gave in a past form, keeps it: the steps
+  // would write non-words ("youing", "maying", "associateding", "tooking").
+  if (Rule(s, kProc, 90001, [&] {
+        return IsNoVerbWord(word) || IsModalVerb(word) || HasRegularPastEnding(word) ||
+               IsDictionaryPastForm(word) || IsIrregularPastOnly(s, word);
       }))
     return;
-  // Spellings the rules below miss: panicking, dyeing, concurring.
+  // Not among the steps: spellings the steps below misspell, from the
+  // word-form table (panicking, dyeing, concurring).
   const TableVerbForms* table = LookUpTableVerb(word);
-  if (Rule(s, kProc, 30, [&] { return table != nullptr && !table->ing.empty(); })) {
+  if (Rule(s, kProc, 90003, [&] { return table != nullptr && !table->ing.empty(); })) {
     SetS(s, std::u16string(table->ing) + tail);
     return;
   }

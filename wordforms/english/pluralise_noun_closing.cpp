@@ -55,7 +55,8 @@ bool ClosingAgreement(State& s) {
   if (FixedForm(s, kProc, 411, u"have", u"has")) return true;
   if (Rule(s, kProc, 412, [&] {
         return InWordList(
-            u" have has had be was been is are am can cannot can't could couldn't would wouldn't should"
+            u" have has had be was been is are am can cannot can't could couldn't would wouldn't "
+            u"should"
             u" shouldn't will won't must may might ",
             S(s));
       })) {
@@ -194,7 +195,8 @@ bool ClosingUnchangedWords(State& s) {
            [&] { return s.CurrentClass == kClassName || s.CurrentClass == kClassModifier; })) {
     return true;
   }
-  if (Rule(s, kProc, 436, [&] { return Len(t) > 4 && EndsWith(TrimView(t), u"\\cf0"); })) return true;
+  if (Rule(s, kProc, 436, [&] { return Len(t) > 4 && EndsWith(TrimView(t), u"\\cf0"); }))
+    return true;
   if (Rule(s, kProc, 437, [&] { return StartsWith(t, u"0"); })) return true;
   if (Rule(s, kProc, 438, [&] { return !HasBlank(t) && NumericValue(t) > 0; })) return true;
   if (Rule(s, kProc, 439, [&] {
@@ -231,9 +233,11 @@ bool TablePluralForms(State& s, const std::u16string& word, const std::u16string
   const std::u16string head = Left(word, blank);
   const std::u16string last = Mid(word, blank + 1);
   const std::u16string key = Lower(last);
-  if (Rule(s, kProc, 508, [&] { return IsUncountableNoun(key); })) return true;
+  // Not among the regular endings: an uncountable noun or a plural without a
+  // singular in use keeps its form, where the endings wrote "informations",
+  // "newses" and "trouserses".
+  if (Rule(s, kProc, 90001, [&] { return IsUncountableNoun(key); })) return true;
   const std::u16string_view plural = TablePlural(key);
-  if (Rule(s, kProc, 510, [&] { return plural.empty() && TakesNoPluralEnding(key); })) return true;
   if (!Rule(s, kProc, 509, [&] { return !plural.empty(); })) return false;
   SetS(s, head + WithCaseOf(last, plural));
   return true;
