@@ -84,15 +84,6 @@ Finish FinnishBlock(Word& w) {
     ExpandAbbreviation(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  // A word in lower case alone in parentheses: a party's abbreviation after
-  // a member's name ("Sipilä (kesk)").
-  if (Rule(s, kProc, 13, [&] {
-        return Token(s) == key && TrimView(s.token(-1)) == u"(" && TrimView(s.token(1)) == u")";
-      })) {
-    s.FoundFlag = 0;
-    ExpandAbbreviation(s);
-    if (s.FoundFlag > 0) return Finish::kLeave;
-  }
   if (Rule(s, kProc, 11, [&] { return key == u"salli"; })) s.setToken(0, u"sallia");
   if (Rule(s, kProc, 12, [&] { return Contains(key, u"-"); })) {
     if (HyphenatedWord(w) == Finish::kLeave) return Finish::kLeave;

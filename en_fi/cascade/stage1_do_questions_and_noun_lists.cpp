@@ -125,56 +125,86 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
-  if (Rule(s, kProc, 917, [&] {
-        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+  // Added before the next rule, which gives every plural object the
+  // nominative plural: the object of a verb that takes the elative ("pitää
+  // kissoista") and of a negated verb (the partitive, "en näe kissoja"),
+  // where the nominative is wrong ("en pidä kissat").
+  if (Rule(s, kProc, 90009, [&] {
+        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               (ObjectTakesElative(s) || ObjectOfNegatedVerb(s));
       })) {
     if (ObjectTakesElative(s))
       InflectElativeObject(s);
-    else if (ObjectOfNegatedVerb(s))
-      InflectPartitiveObject(s);
     else
-      NominativePlural(s);
+      InflectPartitiveObject(s);
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
-  // A plural noun after a plural noun (and "ja"): one list. ("he ovat"
-  // also ends in "t", but an auxiliary is no noun.)
-  if (Rule(s, kProc, 918, [&] {
+  if (Rule(s, kProc, 917, [&] {
+        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+      })) {
+    NominativePlural(s);
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    return true;
+  }
+  // Added: the next rule reads any slot ending in "t" as a plural noun, an
+  // auxiliary such as "he ovat" too, and folds the predicate noun into the
+  // verb's slot ("They are students." gave "He ovat opiskelijat."); after an
+  // auxiliary the noun is left to the predicate rules.
+  const bool after_auxiliary = Rule(s, kProc, 90012, [&] {
+    return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+           CodesEndWith(s, u"95") && (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
+  });
+  // A plural noun after a plural noun (and "ja"): one list.
+  if (!after_auxiliary && Rule(s, kProc, 918, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-               !CodesEndWith(s, u"95") &&
                (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
       })) {
     NominativePlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  // A noun after a noun or an adjective, joined to it. After an owner with
-  // "'s" or "s'" a plural noun is the owned things themselves, the
-  // nominative plural ("lasten lelut").
+  // Added before the next rule, which inflects the noun by its own number
+  // only: after a number above one and its adjective the noun takes the
+  // partitive singular, as the adjective did ("kaksi uutta taloa", not
+  // "kaksi uutta talot").
+  if (Rule(s, kProc, 90010, [&] {
+        if (!(CodesEndWith(s, u"01") || CodesEndWith(s, u"05")) || s.FunctionCodeSeen != 0 ||
+            !IsNounClass(s.CurrentClass) || Contains(Cur(s), u" ") || s.mark(-2) == kMarkGenitive)
+          return false;
+        const std::u16string before = s.slot(-2);
+        const size_t blank = before.find(u' ');
+        return blank != std::u16string::npos && before.find(u' ', blank + 1) == std::u16string::npos &&
+               IsCardinalAboveOne(before.substr(0, blank));
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 7));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  // Added before the next rule: after an owner with "'s" or "s'" a plural
+  // noun is the owned things themselves, the nominative plural ("lasten
+  // lelut"), where the next rule's number rule gave the partitive.
+  if (Rule(s, kProc, 90011, [&] {
+        return (CodesEndWith(s, u"01") || CodesEndWith(s, u"05")) && s.FunctionCodeSeen == 0 &&
+               IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.genitive(0) == 0 &&
+               AfterPossessiveOwner(s);
+      })) {
+    NominativePlural(s);
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    CodeAtSlot(s, 0, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    return true;
+  }
+  // A noun after a noun or an adjective, joined to it.
   if (Rule(s, kProc, 919, [&] {
         return (CodesEndWith(s, u"01") || CodesEndWith(s, u"05")) && s.FunctionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass);
       })) {
-    const bool owned_plural = s.PluralFlag > 0 && s.genitive(0) == 0 && AfterPossessiveOwner(s);
-    // After a number above one and its adjective the noun takes the
-    // partitive singular, as the adjective did ("kaksi uutta taloa").
-    const std::u16string before = s.slot(-2);
-    const size_t blank = before.find(u' ');
-    if (blank != std::u16string::npos && before.find(u' ', blank + 1) == std::u16string::npos &&
-        s.mark(-2) != kMarkGenitive && IsCardinalAboveOne(before.substr(0, blank)) &&
-        !Contains(Cur(s), u" ")) {
-      FoldIntoPrevious(s, before + u" " + NounForm(s, Cur(s), 7));
-      CodeAtSlot(s, 0, u"01");
-      return true;
-    }
-    if (owned_plural)
-      NominativePlural(s);
-    else
-      InflectNounNumber(s, s.TargetIndex);
+    InflectNounNumber(s, s.TargetIndex);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     CodeAtSlot(s, 0, u"01");
-    if (owned_plural) SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
   if (Rule(s, kProc, 920, [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; }))

@@ -58,13 +58,18 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassFinnishPostposition;
   // Every word passes the "have" question rewrite; it ends no word.
   if (Rule(s, kProc, 409, [] { return true; })) RewriteHaveQuestion(s);
+  // Added before the next rule: the -ing form after a subject and "be" found
+  // as one headword ("i am", "he is") is the progressive, a present, not the
+  // past that the "have" rewrite chose ("He is sleeping." gave "He nukkui.").
+  if (Rule(s, kProc, 90002, [&] {
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+               EndsWith(s.TypedWord, u"ing") && Contains(s.PreviousHeadword, u" ");
+      }))
+    s.VerbForm = 0;
   if (Rule(s, kProc, 410, [&] {
         return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && Contains(s.PreviousHeadword, u" ");
       })) {
-    // The -ing form after "i am" is the progressive, a present: not the
-    // past participle that the "have" rewrite chose after "olen".
-    s.VerbForm = 0;
     if (WordEnded(s, RewriteIAm(s))) return true;
   }
   if (Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {

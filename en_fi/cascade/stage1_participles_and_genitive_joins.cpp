@@ -148,17 +148,20 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     MergeWithBlank(s);
   }
   // A finished phrase after an auxiliary: the auxiliary goes after it.
+  // Differs from the swap below: a subject and "olla" in one slot ("hän on",
+  // "olemme") take the negation inside ("hän ei ole", "emme ole"); the swap
+  // alone gave "ei olemme".
+  if (Rule(s, kProc, 90001, [&] {
+        return CodesEndWith(s, u"95") && s.CurrentClass == kClassPhrase &&
+               IsEntryOf(u" ei not ", LowerCased(Cur(s))) && !NegatedSubjectOlla(s.slot(-2)).empty();
+      })) {
+    SetCur(s, NegatedSubjectOlla(s.slot(-2)));
+    s.setSlot(-2, u"");
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+    AppendCode(s, u"95");
+    return true;
+  }
   if (Rule(s, kProc, 1814, [&] { return CodesEndWith(s, u"95") && s.CurrentClass == kClassPhrase; })) {
-    // A subject and "olla" in one slot ("hän on", "olemme") take the
-    // negation inside: "hän ei ole", "emme ole".
-    const std::u16string negated = NegatedSubjectOlla(s.slot(-2));
-    if (!negated.empty() && IsEntryOf(u" ei not ", LowerCased(Cur(s)))) {
-      SetCur(s, negated);
-      s.setSlot(-2, u"");
-      CodeAtSlot(s, -2, kCodeAbsorbed);
-      AppendCode(s, u"95");
-      return true;
-    }
     SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -2, kCodeAbsorbed);
     AppendCode(s, u"95");

@@ -112,14 +112,25 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   }
   if (Rule(s, kProc, 605, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               IsPossessionPhrase(s.slot(-2));
+               (EndsWith(s.slot(-2), u"lla on") || EndsWith(s.slot(-2), u"llä on"));
       })) {
     if (WordEnded(s, RewriteHavePossession(s, 33))) return true;
   }
-  // The same with an adverb between: "hänellä on jo" + "eaten" gives "hän on
-  // jo syönyt", "heillä ei ollut koskaan" + "seen" "he eivät olleet koskaan
+  // Beside the rule above, which reads only "-lla on": the past and the
+  // negated owner phrases too ("hänellä oli" + "eaten" was left "hänellä oli
+  // syönyt" for "he had eaten").
+  if (Rule(s, kProc, 90003, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+               IsPossessionPhrase(s.slot(-2)) && !EndsWith(s.slot(-2), u"lla on") &&
+               !EndsWith(s.slot(-2), u"llä on");
+      })) {
+    if (WordEnded(s, RewriteHavePossession(s, 33))) return true;
+  }
+  // Added: the same with an adverb between, which the rules above miss
+  // ("hänellä on jo syönyt"): "hänellä on jo" + "eaten" gives "hän on jo
+  // syönyt", "heillä ei ollut koskaan" + "seen" "he eivät olleet koskaan
   // nähneet".
-  if (Rule(s, kProc, 625, [&] {
+  if (Rule(s, kProc, 90004, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                CodesEndWith(s, u"9505") && IsPossessionPhrase(s.slot(-4));
       })) {
@@ -137,9 +148,10 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                IsEntryOf(kHaveForms, s.token(-2));
       }))
     RewriteHavePossession(s, 44);
-  // A subject, a negation verb, "have" and the owned noun: "minulla ei ole
-  // autoa" ("did not have": "ei ollut").
-  if (Rule(s, kProc, 622, [&] {
+  // Added: a subject, a negation verb, "have" and the owned noun: "minulla
+  // ei ole autoa" ("did not have": "ei ollut"); no other rule turns the
+  // negated "have" into possession ("minä en on auto").
+  if (Rule(s, kProc, 90005, [&] {
         return s.TargetIndex > 6 && CodesEndWith(s, u"8895") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) &&
                IsEntryOf(u" has have had ", LowerCased(s.slot(-2))) &&
@@ -188,53 +200,65 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                IsEntryOf(u" is are am ", s.token(-2));
       }))
     RestoreSubjectPronoun(s);
+  // Added before the plural-after-adjective rule below, which gives the
+  // partitive plural whatever comes before: after a numeral, or "monta" and
+  // "muutama", the partitive singular ("kaksi taloa", "monta vuotta", not
+  // "kaksi taloja"); so also a noun English leaves singular after a number
+  // ("7 percent"), unless a preposition's case ending is still to come.
+  if (Rule(s, kProc, 90006, [&] {
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+               ((IsCardinalAboveOne(s.slot(-2)) && !CodesEndWith(s, u"9005")) ||
+                (s.PluralFlag > 0 && (IsCardinalAboveOne(s.slot(-2)) ||
+                                      IsEntryOf(u" monta muutama ", LowerCased(s.slot(-2))))));
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 7));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  // Added: an adjective and plural noun that open the sentence are its
+  // subject, both in the nominative plural ("isot autot"), marked plural so
+  // that the subject rules do not inflect it again; the rule below gave "iso
+  // autoja ovat". An intensifier before the adjective ("Hyvin isot autot")
+  // leaves the phrase the subject.
+  if (Rule(s, kProc, 90007, [&] {
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0 &&
+               (OpensTheSentence(s, s.TargetIndex - 2) ||
+                (OpensTheSentence(s, s.TargetIndex - 4) &&
+                 IsEntryOf(kIntensifiers, LowerCased(s.slot(-4))))) &&
+               !Contains(s.slot(-2), u" ") && !Contains(Cur(s), u" ");
+      })) {
+    FoldIntoPrevious(s, WithLastWordInflected(s, s.slot(-2), 3) + u" " + NounForm(s, Cur(s), 3));
+    CodeAtSlot(s, 0, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    return true;
+  }
+  // Added: an adjective put in the object's genitive after a verb takes the
+  // noun's case instead, where the rule below left it genitive ("ostaa ison
+  // autoja"): the partitive plural ("ostaa isoja autoja"), the elative
+  // plural after "like" ("pitää isoista autoista").
+  if (Rule(s, kProc, 90008, [&] {
+        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0 && s.ObjectModifierSlot == s.TargetIndex - 2 &&
+               !s.ObjectModifierNominative.empty() && !Contains(Cur(s), u" ");
+      })) {
+    const std::u16string adjective = s.ObjectModifierNominative;
+    s.ObjectModifierSlot = 0;
+    if (LikedObject(s)) {
+      const std::u16string noun = Cur(s);
+      FoldIntoPrevious(s, NounForm(s, adjective, 6) + u"st" + HarmonyA(adjective) + u" " +
+                              NounForm(s, noun, 6) + u"st" + HarmonyA(noun));
+    } else {
+      FoldIntoPrevious(s, NounForm(s, adjective, 4) + u" " + NounForm(s, Cur(s), 4));
+    }
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
   // A plural noun after an adjective: the partitive plural, joined to it.
-  // So is a noun English leaves singular after a number ("7 percent"),
-  // unless a preposition's case ending is still to come ("to 7 percent").
   if (Rule(s, kProc, 615, [&] {
         return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
-               (s.PluralFlag > 0 || (IsCardinalAboveOne(s.slot(-2)) && !CodesEndWith(s, u"9005")));
+               s.PluralFlag > 0;
       })) {
-    if (IsCardinalAboveOne(s.slot(-2)) || IsEntryOf(u" monta muutama ", LowerCased(s.slot(-2)))) {
-      // After a numeral, or "monta" and "muutama", the partitive singular:
-      // "kaksi taloa", "monta vuotta".
-      FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 7));
-      CodeAtSlot(s, 0, u"01");
-      return true;
-    }
-    // A phrase that opens the sentence is its subject: adjective and noun
-    // both in the nominative plural ("isot autot"), marked plural so that
-    // the subject rules do not inflect it again. Elsewhere the noun takes
-    // the partitive plural; the adjective may already carry a case ending
-    // there and is left as it is.
-    // An intensifier before the adjective ("Hyvin isot autot") leaves the
-    // phrase the subject.
-    const bool opens = OpensTheSentence(s, s.TargetIndex - 2) ||
-                       (OpensTheSentence(s, s.TargetIndex - 4) &&
-                        IsEntryOf(kIntensifiers, LowerCased(s.slot(-4))));
-    if (opens && !Contains(s.slot(-2), u" ") && !Contains(Cur(s), u" ")) {
-      FoldIntoPrevious(s, WithLastWordInflected(s, s.slot(-2), 3) + u" " + NounForm(s, Cur(s), 3));
-      CodeAtSlot(s, 0, u"01");
-      SetMarkAt(s, s.TargetIndex, kMarkPlural);
-      return true;
-    }
-    // An adjective put in the object's genitive after a verb takes the
-    // noun's case instead: the partitive plural ("ostaa isoja autoja"), the
-    // elative plural after "like" ("pitää isoista autoista").
-    if (s.ObjectModifierSlot == s.TargetIndex - 2 && !s.ObjectModifierNominative.empty() &&
-        !Contains(Cur(s), u" ")) {
-      const std::u16string adjective = s.ObjectModifierNominative;
-      s.ObjectModifierSlot = 0;
-      if (LikedObject(s)) {
-        const std::u16string noun = Cur(s);
-        FoldIntoPrevious(s, NounForm(s, adjective, 6) + u"st" + HarmonyA(adjective) + u" " +
-                                NounForm(s, noun, 6) + u"st" + HarmonyA(noun));
-      } else {
-        FoldIntoPrevious(s, NounForm(s, adjective, 4) + u" " + NounForm(s, Cur(s), 4));
-      }
-      CodeAtSlot(s, 0, u"01");
-      return true;
-    }
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
     CodeAtSlot(s, 0, u"01");
     return true;

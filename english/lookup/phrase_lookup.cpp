@@ -144,7 +144,10 @@ Finish LookUpPhraseByFirstWord(State& s) {
     NormaliseBlockKey(s.StemKey);
   }
 
-  if (Rule(s, "LookUpPhraseByFirstWord", 7, [&] {
+  // Added: the longest match is not kept where its last word and the next one
+  // are a fixed phrase ("came on Sunday" read as "come on" left "Sunday"
+  // alone: "Hän eteni sunnuntai"); the shorter match is kept instead.
+  if (Rule(s, "LookUpPhraseByFirstWord", 90001, [&] {
         return best.end > 0 && best.word_class == 3 && EndsBeforeFixedPhrase(s, best.end);
       })) {
     best = shorter;

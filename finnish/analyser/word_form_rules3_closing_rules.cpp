@@ -289,11 +289,15 @@ bool CliticAndPossessiveRules(State& s) {
       TryCandidates(s, {.looks = {{1, u""}}, .guard = G::kBelow3, .flags = kPlural})) {
     return true;
   }
-  // An -sesti adverb of a -nen adjective: the adjective's English adverb
-  // ("näennäisesti" apparently, not "apparent").
+  // An -sesti adverb of a -nen adjective.
   if (Rule(s, kProc3, 548, [&] { return EndsIn(s.LookupKey, u" sesti "); }) &&
       TryCandidates(s, {.looks = {{5, u"nen"}}})) {
-    if (s.CurrentClass == kClassModifier && !Contains(s.slot(0), u" ")) {
+    // Added: the adjective found is written as its English adverb
+    // ("näennäisesti" apparently, where the row above gives the adjective
+    // "apparent" in an adverb's place).
+    if (Rule(s, kProc3, 90001, [&] {
+          return s.CurrentClass == kClassModifier && !Contains(s.slot(0), u" ");
+        })) {
       s.setSlot(0, EnglishDegreeForm(s.slot(0), Degree::kAdverb));
     }
     return true;
