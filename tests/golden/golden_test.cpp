@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "state/state.h"
+#include "tests/support/forked_engine.h"
 #include "tools/harness/harness_run.h"
 
 namespace kelvor::testing {
@@ -147,56 +148,7 @@ std::string WordDiff(const std::string& expected, const std::string& actual) {
   return out;
 }
 
-// The data files loaded once, as the harness loads them. Each case runs in a
-// forked copy of the process, so that every case starts from exactly the
-// state the harness starts from, without loading the data again.
-class LoadedEngine {
- public:
-  explicit LoadedEngine(bool english_source) : host_(english_source) {
-    s_.host = &host_;
-    problems_ = harness::LoadProgramData(s_, KELVOR_PROGRAM_DIR, "");
-  }
-
-  const std::vector<std::string>& problems() const { return problems_; }
-
-  // The output of the harness for one input, without one trailing line
-  // feed; false when the run did not finish (its report is on standard
-  // error).
-  bool Translate(const std::string& input, std::string& out) {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return false;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-      close(pipe_ends[0]);
-      const std::string text = harness::TranslateTyped(s_, host_, input).output;
-      size_t written = 0;
-      while (written < text.size()) {
-        const ssize_t n = write(pipe_ends[1], text.data() + written, text.size() - written);
-        if (n <= 0) _exit(1);
-        written += static_cast<size_t>(n);
-      }
-      _exit(0);
-    }
-    close(pipe_ends[1]);
-    out.clear();
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0)
-      out.append(buffer, static_cast<size_t>(n));
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!out.empty() && out.back() == '\n') out.pop_back();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-
- private:
-  harness::PaneHost host_;
-  State s_;
-  std::vector<std::string> problems_;
-};
+using LoadedEngine = ForkedEngine;
 
 // How many cases of each kind the run met, for the closing summary.
 struct CaseTally {

@@ -3,7 +3,6 @@
 // speller (libvoikko with voikko-fi, Debian packages the project installs),
 // so that a regression in the tables or in the form builders shows in the
 // suite.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,88 +12,20 @@
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "state/state.h"
+#include "tests/paradigm/principal_forms.h"
+#include "tests/support/finnish_speller.h"
 #include "tests/support/shipped_morphology.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 namespace {
 
-// libvoikko's C interface, opened at run time (the package ships the shared
-// library without a development package).
-class Speller {
- public:
-  Speller() {
-    lib_ = dlopen("libvoikko.so.1", RTLD_NOW);
-    if (lib_ == nullptr) return;
-    init_ = reinterpret_cast<Init>(dlsym(lib_, "voikkoInit"));
-    spell_ = reinterpret_cast<Spell>(dlsym(lib_, "voikkoSpellCstr"));
-    terminate_ = reinterpret_cast<Terminate>(dlsym(lib_, "voikkoTerminate"));
-    if (init_ == nullptr || spell_ == nullptr || terminate_ == nullptr) return;
-    const char* error = nullptr;
-    handle_ = init_(&error, "fi", nullptr);
-  }
-  ~Speller() {
-    if (handle_ != nullptr) terminate_(handle_);
-    if (lib_ != nullptr) dlclose(lib_);
-  }
-  Speller(const Speller&) = delete;
-  Speller& operator=(const Speller&) = delete;
-
-  bool Ready() const { return handle_ != nullptr; }
-  bool Accepts(const std::u16string& word) const {
-    return spell_(handle_, ToUtf8(word).c_str()) == 1;
-  }
-
- private:
-  using Init = void* (*)(const char**, const char*, const char*);
-  using Spell = int (*)(void*, const char*);
-  using Terminate = void (*)(void*);
-  void* lib_ = nullptr;
-  void* handle_ = nullptr;
-  Init init_ = nullptr;
-  Spell spell_ = nullptr;
-  Terminate terminate_ = nullptr;
-};
-
-class ParadigmFormsSpeller : public ::testing::Test {
+class ParadigmFormsSpeller : public ShippedParadigmTest {
  protected:
-  static void SetUpTestSuite() {
-    state = NewStateWithShippedMorphology().release();
-    speller = new Speller();
-  }
-  static void TearDownTestSuite() {
-    delete state;
-    delete speller;
-    state = nullptr;
-    speller = nullptr;
-  }
-
-  // Builds the paradigm of `word` in slot 2 (slot 1 the current one) and
-  // gives the stem the endings go on.
-  static std::u16string Build(int mode, const std::u16string& word) {
-    State& s = *state;
-    s.TargetIndex = 1;
-    s.TargetTokens[1] = u"talo";
-    s.TargetTokens[2] = word;
-    BuildFinnishParadigm(s, mode, s.TargetTokens[2]);
-    const std::u16string& w = s.TargetTokens[2];
-    return Len(w) < s.CutCount ? std::u16string() : Left(w, Len(w) - s.CutCount);
-  }
-
-  // Every form the speller rejects, "name=form" blank-separated.
   static std::string Rejected(const std::vector<std::pair<const char*, std::u16string>>& forms) {
-    std::string out;
-    for (const auto& [name, form] : forms) {
-      if (!speller->Accepts(form)) out += std::string(" ") + name + "=" + ToUtf8(form);
-    }
-    return out;
+    return speller->Rejected(forms);
   }
-
-  static State* state;
-  static Speller* speller;
 };
-State* ParadigmFormsSpeller::state = nullptr;
-Speller* ParadigmFormsSpeller::speller = nullptr;
 
 TEST_F(ParadigmFormsSpeller, SpellerIsInstalled) {
   // python3-libvoikko, libvoikko1 and voikko-fi are in scripts/packages.txt.
@@ -175,31 +106,7 @@ TEST_F(ParadigmFormsSpeller, VerbFormsAreFinnishWords) {
     const std::u16string& verb = entry.word;
     SCOPED_TRACE(ToUtf8(verb));
     const std::u16string stem = Build(kParadigmVerb, verb);
-    const auto e = [&](int k) { return stem + s.ParadigmEndings[static_cast<size_t>(k)]; };
-    const std::u16string a(1, HarmonyVowel(verb));
-    const auto present = [&](std::u16string_view ending) {
-      return stem + PresentWithEnding(s, ending);
-    };
-    std::vector<std::pair<const char*, std::u16string>> forms = {
-        {"1sg", present(u"n")},
-        {"2sg", present(u"t")},
-        {"1pl", present(u"mme")},
-        {"3sg", stem + PresentThirdSingular(s)},
-        {"3pl", present(u"v" + a + u"t")},
-        {"inf3", present(u"m" + a + a + u"n")},
-        {"inf3-ine", present(u"m" + a + u"ss" + a)},
-        {"pres-passive", stem + PresentPassive(s)},
-        {"past", e(2)},
-        {"past-1sg", stem + PastWithEnding(s, u"n")},
-        {"past-2sg", stem + PastWithEnding(s, u"t")},
-        {"past-1pl", stem + PastWithEnding(s, u"mme")},
-        {"past-3pl", stem + PastWithEnding(s, u"v" + a + u"t")},
-        {"past-passive-participle", e(3)},
-        {"past-participle", e(4)},
-        {"past-participle-pl", e(5)},
-        {"past-passive", e(6)},
-        {"conditional", e(7)},
-    };
+    NamedForms forms = PrincipalVerbForms(s, stem, verb);
     // "olla" has its own third person plural (ovat); its -va- form is the
     // participle "olevat".
     if (verb == u"olla") forms[4].first = "participle-pl";
@@ -289,20 +196,7 @@ TEST_F(ParadigmFormsSpeller, NounFormsAreFinnishWords) {
     const std::u16string& noun = entry.word;
     SCOPED_TRACE(ToUtf8(noun));
     const std::u16string stem = Build(kParadigmNoun, noun);
-    const auto e = [&](int k) { return stem + s.ParadigmEndings[static_cast<size_t>(k)]; };
-    const std::u16string a(1, HarmonyVowel(noun));
-    const std::vector<std::pair<const char*, std::u16string>> forms = {
-        {"gen", e(1)},
-        {"gen-pl", e(2)},
-        {"nom-pl", e(3)},
-        {"part-pl", e(4)},
-        {"iness", e(5) + u"ss" + a},
-        {"iness-pl", e(6) + u"ss" + a},
-        {"part", e(7)},
-        {"ill", e(8)},
-        {"ill-pl", e(9)},
-        {"adess-pl", e(6) + u"ll" + a},
-    };
+    const NamedForms forms = PrincipalNounForms(s, stem, noun);
     EXPECT_EQ(Rejected(forms), entry.known_faults);
   }
 }

@@ -1,0 +1,159 @@
+// What single rules write, seen through the whole engine: a short sentence
+// is translated with the shipped data as the program translates it, and right
+// after the named rule fires (at the next rule that fires, or at the end of
+// the run) the output slots around the current one, the codes and the marks
+// are compared with what the case says the rule leaves there. So a literal
+// of the rule changed by a letter, or a code or a mark written one place
+// off, fails the case of that rule, not only some translation somewhere.
+//
+// The cases are in data/*.tsv beside this file: from<TAB>sentence<TAB>
+// Procedure#rule[/n for its n-th firing]<TAB>what it leaves; "#" lines are
+// comments. What it leaves is written
+//   @T a|b|[c]|d|e codes C marks M class K form F plural P pending W
+// with T the current slot, c its text and a, b, d, e the two slots on either
+// side, C the code string, M the marks written so far (trailing blanks
+// dropped), and the current word's class, verb form, plural flag and
+// pending word.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+#include "state/state.h"
+#include "tests/support/forked_engine.h"
+
+namespace kelvor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct EffectCase {
+  std::string file;
+  int line = 0;
+  bool english_source = true;
+  std::string sentence;
+  std::string procedure;
+  int rule = 0;
+  int firing = 1;
+  std::string expected;
+};
+
+std::string Describe(const State& s) {
+  std::string out = "@" + std::to_string(s.TargetIndex) + " " + ToUtf8(s.slot(-2)) + "|" +
+                    ToUtf8(s.slot(-1)) + "|[" + ToUtf8(s.slot(0)) + "]|" + ToUtf8(s.slot(1)) +
+                    "|" + ToUtf8(s.slot(2));
+  out += " codes " + ToUtf8(s.CodeString);
+  std::u16string marks = s.MarkString.substr(0, std::min(s.MarkWrittenEnd, s.MarkString.size()));
+  while (!marks.empty() && marks.back() == u' ') marks.pop_back();
+  out += " marks " + ToUtf8(marks);
+  out += " class " + std::to_string(s.CurrentClass) + " form " + std::to_string(s.VerbForm) +
+         " plural " + std::to_string(s.PluralFlag) + " pending " + ToUtf8(s.PendingWord);
+  return out;
+}
+
+// What the state holds right after the rule's n-th firing, or "not fired".
+std::string AfterRule(ForkedEngine& engine, const EffectCase& c, bool& finished) {
+  std::string out;
+  finished = engine.InChild(
+      [&](State& s, harness::PaneHost& host) {
+        int seen = 0;
+        bool pending = false;
+        std::string snapshot;
+        s.RuleTrace = [&](const RuleFiring& f) {
+          if (pending) {
+            snapshot = Describe(s);
+            pending = false;
+          }
+          if (snapshot.empty() && !pending && f.rule == c.rule && f.procedure == c.procedure &&
+              ++seen == c.firing) {
+            pending = true;
+          }
+        };
+        harness::TranslateTyped(s, host, c.sentence);
+        if (pending) snapshot = Describe(s) + " (at the end)";
+        s.RuleTrace = nullptr;
+        return snapshot.empty() ? std::string("not fired") : snapshot;
+      },
+      out);
+  return out;
+}
+
+std::vector<EffectCase> ReadCases(const fs::path& path) {
+  std::vector<EffectCase> out;
+  std::ifstream in(path);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f;
+    std::string field;
+    std::istringstream fields(line);
+    while (std::getline(fields, field, '\t')) f.push_back(field);
+    f.resize(4);
+    EffectCase c;
+    c.file = path.filename().string();
+    c.line = n;
+    c.english_source = f[0] == "en";
+    c.sentence = f[1];
+    const size_t hash = f[2].find('#');
+    const size_t slash = f[2].find('/');
+    c.procedure = f[2].substr(0, hash);
+    c.rule = hash == std::string::npos ? 0 : std::atoi(f[2].c_str() + hash + 1);
+    if (slash != std::string::npos) c.firing = std::atoi(f[2].c_str() + slash + 1);
+    c.expected = f[3];
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<EffectCase> AllCases() {
+  std::vector<fs::path> files;
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(KELVOR_SOURCE_DIR) / "tests/rule_effects/data")) {
+    if (entry.path().extension() == ".tsv") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<EffectCase> out;
+  for (const fs::path& f : files) {
+    for (EffectCase& c : ReadCases(f)) out.push_back(std::move(c));
+  }
+  return out;
+}
+
+void Check(bool english_source, bool print_only) {
+  ForkedEngine engine(english_source);
+  for (const std::string& problem : engine.problems()) ADD_FAILURE() << problem;
+  if (!engine.problems().empty()) return;
+  for (const EffectCase& c : AllCases()) {
+    if (c.english_source != english_source) continue;
+    bool finished = false;
+    const std::string actual = AfterRule(engine, c, finished);
+    const std::string where = c.file + ":" + std::to_string(c.line);
+    if (print_only) {
+      std::cout << where << "\t" << actual << "\n";
+      continue;
+    }
+    EXPECT_TRUE(finished) << where << " " << c.sentence << ": the run did not finish";
+    EXPECT_EQ(actual, c.expected) << where << " " << c.sentence << " after " << c.procedure
+                                  << "#" << c.rule;
+  }
+}
+
+TEST(RuleEffects, EnglishSource) { Check(true, false); }
+TEST(RuleEffects, FinnishSource) { Check(false, false); }
+
+// Not a check: prints what each case's rule leaves today, to write a new
+// case or to read a change. Run with --gtest_also_run_disabled_tests
+// --gtest_filter='*PrintEffects*'.
+TEST(RuleEffects, DISABLED_PrintEffects) {
+  Check(true, true);
+  Check(false, true);
+}
+
+}  // namespace
+}  // namespace kelvor::testing
