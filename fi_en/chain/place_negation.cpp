@@ -19,6 +19,15 @@ void RetireNegation(State& s, int negation, std::u16string_view text) {
   AbsorbSlot(s, negation);
 }
 
+// The negation is the imperative's ("älä", "älkää") when such a word stands
+// before the current one in the sentence.
+bool ImperativeNegation(const State& s) {
+  for (int k = s.SourceIndex - 1; k >= 1; --k) {
+    if (InWordList(u" älä älkää ", LowerCased(s.tokenAt(k)))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Finish PlaceNegation(State& s) {
@@ -43,6 +52,16 @@ Finish PlaceNegation(State& s) {
     s.PendingWord.clear();
     RetireNegation(s, negation, text);
     negation = 0;
+  }
+  // Departs from the step below: the negation of an imperative is "do not"
+  // and the plain verb for either number, where the step wrote the third
+  // person's statement ("Älä mene sinne!": "Does not go there!").
+  if (Rule(s, kProc, 90001,
+           [&] { return s.PendingWord.empty() && plain_verb() && ImperativeNegation(s); })) {
+    SetCur(s, u"do not " + Cur(s));
+    RetireNegation(s, negation, u"");
+    AppendCode(s, u"03");
+    return Finish::kHandled;
   }
   if (Rule(s, kProc, 4, [&] { return s.PendingWord.empty() && plain_verb(); })) {
     std::u16string before = s.PreviousPluralFlag == 0 ? u"does not " : u"do not ";
