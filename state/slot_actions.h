@@ -16,6 +16,7 @@
 
 #include "core/ustr.h"
 #include "state/codes.h"
+#include "state/rule.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -88,9 +89,25 @@ inline std::u16string UpperFirst(std::u16string_view t) {
   if (!r.empty()) r[0] = UpperChar(r[0]);
   return r;
 }
+// Whether a Finnish word is a month or weekday name, in any case form
+// ("kesäkuussa", "maanantaina").
+inline bool IsFinnishMonthOrWeekday(std::u16string_view word) {
+  static constexpr std::u16string_view kNames[] = {
+      u"tammikuu", u"helmikuu",  u"maaliskuu",  u"huhtikuu", u"toukokuu", u"kes\u00e4kuu",
+      u"hein\u00e4kuu", u"elokuu", u"syyskuu", u"lokakuu",  u"marraskuu", u"joulukuu",
+      u"maanantai", u"tiistai",  u"keskiviikko", u"keskiviiko", u"torstai", u"perjantai",
+      u"lauantai", u"sunnuntai"};
+  for (std::u16string_view name : kNames) {
+    if (word.substr(0, name.size()) == name) return true;
+  }
+  return false;
+}
 // The current word with a capital first letter (an empty slot stays empty).
 inline void CapitaliseCurrent(State& s) {
   const std::u16string& word = Cur(s);
+  // A Finnish month or weekday name is a common noun: the capital of the
+  // English name it translates made "syntyi Elokuussa".
+  if (Rule(s, "CapitaliseCurrent", 90001, [&] { return IsFinnishMonthOrWeekday(word); })) return;
   if (!word.empty()) SetCur(s, UpperFirst(word));
 }
 

@@ -232,6 +232,21 @@ bool CaseEndingRules(State& s, Phrase& p) {
   std::u16string result;
   FindCaseForPreposition(s, word, p.ending, p.preposition_slot, result);
   p.appended = p.ending;
+  // A place name after "to" keeps the illative ending the lookup worked out
+  // for it ("Kuopio": "on"), which otherwise went unused and left the name
+  // bare ("ajoimme Kuopio"). Only where that ending is the illative: after a
+  // short vowel other than "e" ("Saksaan", "Ouluun"; a word in -i doubles
+  // its vowel later); a long vowel takes "seen" ("Lontooseen").
+  if (Rule(s, kProc, 90005, [&] {
+        const std::u16string name = s.slot(0);
+        return s.slotAt(ps) == u"to" && BeginsWithCapital(s.token(0)) && !Contains(name, u" ") &&
+               Contains(u"ao\u00e4\u00f6uy", Right(name, 1)) && !Right(name, 1).empty();
+      })) {
+    const std::u16string name = s.slot(0);
+    const bool long_vowel = Len(name) > 2 && Right(name, 1) == Mid(name, Len(name) - 1, 1);
+    // The stem form puts the slot back together from its cut letters.
+    s.ParadigmEndings[p.k] = Right(name, p.saved_cut) + (long_vowel ? u"seen" : result);
+  }
 
   // The ending's harmony by the word's last letter: back after a consonant,
   // front after ä or ö.

@@ -99,18 +99,6 @@ std::vector<std::u16string> NominativeShapes(const std::u16string& genitive) {
   return out;
 }
 
-// The genitive singular the paradigm generator gives the word.
-std::u16string GeneratedGenitive(State& s, const std::u16string& word) {
-  const int cut_count = s.CutCount;
-  const auto endings = s.ParadigmEndings;
-  std::u16string copy = word;
-  BuildFinnishParadigm(s, kParadigmNoun, copy);
-  std::u16string genitive = Left(copy, Len(copy) - s.CutCount) + s.ParadigmEndings[1];
-  s.CutCount = cut_count;
-  s.ParadigmEndings = endings;
-  return genitive;
-}
-
 // The adjective whose genitive singular is genitive ("halvan" halpa,
 // "voimakkaan" voimakas, "oudon" outo): each nominative the genitive may
 // belong to is looked up, and a modifier is kept when the paradigm generator

@@ -315,4 +315,15 @@ std::u16string PresentPassive(const State& s) {
   return past;
 }
 
+std::u16string GeneratedGenitive(State& s, const std::u16string& word) {
+  const int cut_count = s.CutCount;
+  const auto endings = s.ParadigmEndings;
+  std::u16string copy = word;
+  BuildFinnishParadigm(s, kParadigmNoun, copy);
+  std::u16string genitive = Left(copy, Len(copy) - s.CutCount) + s.ParadigmEndings[1];
+  s.CutCount = cut_count;
+  s.ParadigmEndings = endings;
+  return genitive;
+}
+
 }  // namespace kelvor

@@ -73,5 +73,8 @@ std::u16string PresentPassive(const State& s);
 // strong grade ("kertoi", "otti", "teki"); the first and second persons take
 // the weak grade of the first person's present ("kerroin", "otit", "teimme").
 std::u16string PastWithEnding(const State& s, std::u16string_view ending);
+// The genitive singular the noun paradigm gives the word; the paradigm
+// endings and the cut count are left as they were.
+std::u16string GeneratedGenitive(State& s, const std::u16string& word);
 
 }  // namespace kelvor
