@@ -42,6 +42,14 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // A verb after the negation verb, in whatever person, takes its negative
   // form; after "did not" that is the past active participle, plural after
   // a plural negation verb ("ei tullut", "emme tulleet").
+  // Added beside the next rule: a verb after the negative imperative "älä"
+  // takes the form it takes after "ei" ("älä avaa", not "älä avata").
+  if (Rule(s, kProc, 90013, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"älä");
+      })) {
+    s.VerbForm = 0;
+    s.PluralFlag = 1;
+  }
   if (Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" ei en et emme ette eivät ", LowerCased(s.slot(-2)));

@@ -246,9 +246,33 @@ bool IsCardinalAboveOne(std::u16string_view text) {
   bool digits = !word.empty() && IsDigit(word.front()) && IsDigit(word.back());
   for (const char16_t ch : word) digits = digits && (IsDigit(ch) || ch == u',' || ch == u'.');
   if (digits) return word != u"1" && word != u"0";
-  return InWordList(
-      u" kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen sata tuhat ",
-      LowerCased(word));
+  if (InWordList(
+          u" kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen sata tuhat ",
+          LowerCased(word)))
+    return true;
+  // A numeral written as one word of its parts ("yhdeksänkymmentä",
+  // "kaksisataaviisi", "yksitoista"): every part a numeral word, and more
+  // than one part.
+  static constexpr std::u16string_view kParts[] = {
+      u"kymmentä", u"kymmenen", u"seitsemän", u"kahdeksan", u"yhdeksän", u"tuhatta", u"toista",
+      u"neljä",    u"viisi",    u"kuusi",     u"kolme",     u"kaksi",    u"sataa",   u"tuhat",
+      u"sata",     u"yksi"};
+  const std::u16string lowered = Lower(word);
+  std::u16string_view rest = lowered;
+  int parts = 0;
+  while (!rest.empty()) {
+    bool matched = false;
+    for (const std::u16string_view part : kParts) {
+      if (rest.substr(0, part.size()) == part) {
+        rest.remove_prefix(part.size());
+        ++parts;
+        matched = true;
+        break;
+      }
+    }
+    if (!matched) return false;
+  }
+  return parts > 1;
 }
 
 Finish InflectNounNumber(State& s, int slot) {

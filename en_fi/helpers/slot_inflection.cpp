@@ -56,7 +56,8 @@ bool ObjectTakesElative(const State& s) {
 }
 
 bool ObjectOfNegatedVerb(const State& s) {
-  if (IsEntryOf(u" en et ei emme ette eivät ", LowerCased(s.slot(-4)))) return true;
+  // "älä" of a negative imperative negates as "ei" does ("älä avaa ikkunaa").
+  if (IsEntryOf(u" en et ei emme ette eivät älä ", LowerCased(s.slot(-4)))) return true;
   // A negated "olla" and an adverb before the participle: "he eivät olleet
   // koskaan nähneet lunta".
   for (const int k : {-4, -6}) {

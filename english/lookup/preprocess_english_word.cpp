@@ -82,6 +82,26 @@ Finish PreprocessEnglishWord(State& s) {
     return Finish::kGoOn;
   }
 
+  // Added: "Don't" or "Do not" opening a sentence that is no question, with
+  // no subject after "not", is the negative imperative "älä" (the cleaning
+  // has made "Don't" "Do not", which the opening rule for "älä" never saw:
+  // "Tee ei avaa ikkunaa!"). "not" goes with it.
+  if (Rule(s, kProcedure, 90001, [&] {
+        return s.EnglishSource() && s.TargetIndex == 0 && s.LookupKey == u"do" &&
+               SourceWordAt(s, s.SourceIndex + 1) == u" " &&
+               LowerIs(SourceWordAt(s, s.SourceIndex + 2), u"not") &&
+               SourceWordAt(s, s.SourceIndex + 3) == u" " && HasSourceWord(s, s.SourceIndex + 4) &&
+               !InWordList(u" i you he she it we they ", Lower(SourceWordAt(s, s.SourceIndex + 4))) &&
+               s.tokenAt(s.SourceTokenCount) != u"?";
+      })) {
+    s.FoundFlag = 1;
+    s.appendSlot(u"älä");
+    s.CurrentClass = kClassPhrase;
+    s.TypedWord = s.LookupKey;
+    s.SourceIndex += 2;
+    return Finish::kGoOn;
+  }
+
   // An output word between an article and the noun after it is absorbed.
   if (Rule(s, kProcedure, 3, [&] {
         return CodesEndWith(s, u"9001") && IsArticle(SourceWordAt(s, s.SourceIndex - 2));

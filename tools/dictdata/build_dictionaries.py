@@ -1112,6 +1112,9 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
     bulk_en = build_english_lexicon(en_entries, translation_map(fi_entries, finnish_key),
                                     read_wordnet_counts(wordnet),
                                     class_uses(fi_entries, english_key), frequencies)
+    dropped_en = os.path.join(core_dir, "en-dropped.txt")
+    for key in read_word_list(dropped_en if os.path.isfile(dropped_en) else ""):
+        bulk_en.pop(english_key(key), None)
     dropped_phrases = filter_bulk_phrases(bulk_en)
     if dropped_table:
         write_file(dropped_table, dropped_phrase_table(dropped_phrases))
