@@ -364,6 +364,21 @@ bool VerbOfPresentStem(State& s, const std::u16string& stem, const KeyText& tabl
   return false;
 }
 
+// The same for the stem of a past person form, which stands in the weak
+// grade where the table's third person has the strong one ("luin" luki,
+// "näit" näki, "tapasin" tapasi).
+bool VerbOfPastStem(State& s, const std::u16string& stem, const KeyText& table) {
+  if (VerbBehind(s, stem, table, kPast)) return true;
+  const long n = Len(stem);
+  if (n >= 3 && IsFinnishVowel(stem[n - 2]) && VerbBehind(s, Left(stem, n - 1) + u"ki", table, kPast)) {
+    return true;
+  }
+  for (const std::u16string& graded : Graded(stem)) {
+    if (VerbBehind(s, graded, table, kPast)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool FindVerbOfPresentStem(State& s) {
@@ -380,9 +395,11 @@ bool FindVerbOfPresentStem(State& s) {
 
 namespace {
 
-// The subject a plural person ending carries ("näemme": we see), as the
-// ending rules give it; the singular endings are left to them.
-void PluralPersonOf(State& s, std::u16string_view ending) {
+// The subject a person ending carries ("näemme": we see, "kävin": I
+// visited), as the person-ending rules give it.
+void PersonOf(State& s, std::u16string_view ending) {
+  if (ending == u"n") s.PendingWord = u"i";
+  if (ending == u"t") s.PendingWord = u"you";
   if (ending == u"mme") s.PendingWord = u"we";
   if (ending == u"tte") s.PendingWord = u"you";
 }
@@ -399,9 +416,9 @@ bool FindVerbOfFiniteForm(State& s) {
     if (!EndsWith(word, ending)) continue;
     const std::u16string stem = cut(Len(ending));
     if (!EndsWith(stem, u"i")) continue;
-    if (Rule(s, kFiniteProc, 1, [&] { return VerbBehind(s, stem, table, kPast); })) {
+    if (Rule(s, kFiniteProc, 1, [&] { return VerbOfPastStem(s, stem, table); })) {
       s.VerbForm = 1;
-      PluralPersonOf(s, ending);
+      PersonOf(s, ending);
       return true;
     }
   }
@@ -428,7 +445,7 @@ bool FindVerbOfFiniteForm(State& s) {
     if (!EndsWith(word, ending) || n <= Len(ending) + 2) continue;
     if (Rule(s, kFiniteProc, 4, [&] { return VerbOfPresentStem(s, cut(Len(ending)), table); })) {
       s.VerbForm = 0;
-      PluralPersonOf(s, ending);
+      PersonOf(s, ending);
       return true;
     }
   }

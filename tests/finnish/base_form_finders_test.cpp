@@ -308,9 +308,9 @@ TEST(TryGenitiveBaseForms, CommonGenitiveShapes) {
   }
 }
 
-// A present or past with a plural person ending read through the verb's
-// paradigm carries its subject; a singular ending leaves the subject alone.
-TEST_F(BaseFormFinders, FiniteFormCarriesThePluralPerson) {
+// A present or past with a person ending read through the verb's paradigm
+// carries its subject, as the person-ending rules give it.
+TEST_F(BaseFormFinders, FiniteFormCarriesThePerson) {
   static const std::unique_ptr<State> shipped = NewStateWithShippedMorphology();
   s_.VerbParadigms = shipped->VerbParadigms;
   struct Case {
@@ -319,7 +319,7 @@ TEST_F(BaseFormFinders, FiniteFormCarriesThePluralPerson) {
     const char* pending;
   } cases[] = {
       {"sanomme", 0, "we"}, {"sanotte", 0, "you"}, {"sanoimme", 1, "we"},
-      {"sanoitte", 1, "you"}, {"sanon", 0, ""},
+      {"sanoitte", 1, "you"}, {"sanon", 0, "i"}, {"sanoit", 1, "you"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
