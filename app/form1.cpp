@@ -504,6 +504,12 @@ void Form1::Translate(bool extra_pump) {
   engine_.WriteTranslation(state_);
   ProcessPendingInput();
   state_.TranslationRunning = 0;
+  // A sentence left untranslated is never passed over in silence.
+  const auto kept = static_cast<int>(SentencesKeptAsTyped(state_).size());
+  if (kept > 0) {
+    const bool english = EnglishInterfaceShown();
+    ShowMessage(this, KeptSentencesText(kept, english), MessageKind::Information, english);
+  }
 }
 
 // ----- The secondary windows ---------------------------------------------------
@@ -622,6 +628,7 @@ void Form1::Text1_KeyUp(int /*index*/, int key, Qt::KeyboardModifiers modifiers)
       break;
     case Qt::Key_F:
       ShowInFront(form4_);
+      form4_->FocusSearchField();
       break;
     case Qt::Key_O:
       ShowInFront(form2_);

@@ -49,6 +49,10 @@ void Form4::Form_Activate() {
   // return to a box already open (a click into the replacement field after
   // Find next moved to the pane) leaves the focus where the user put it.
   if (!FirstActivationSinceShow()) return;
+  FocusSearchField();
+}
+
+void Form4::FocusSearchField() {
   Text1[0]->setFocus();
   Text1[0]->selectAll();
 }

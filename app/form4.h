@@ -29,6 +29,10 @@ class Form4 : public ActivatingWindow<QWidget> {
   QString ReplacedText;
 
   void Form_Activate() override;
+  // The search field takes the focus with its text selected, ready to be
+  // typed over: the find command (Ctrl+F) does this every time, also when
+  // the box is already open with the focus on one of its buttons.
+  void FocusSearchField();
   void Command1_Click(int index);
   void Text1_KeyUp(int index, int key);
   void Command1_KeyUp(int index, int key);

@@ -88,6 +88,17 @@ QString SpeechProblemText(SpeechProblem problem, bool english) {
   return {};
 }
 
+QString KeptSentencesText(int count, bool english) {
+  if (english) {
+    return count == 1 ? QStringLiteral("One sentence could not be translated and was kept as typed.")
+                      : QStringLiteral("%1 sentences could not be translated and were kept as typed.")
+                            .arg(count);
+  }
+  return count == 1 ? QStringLiteral("Yhtä virkettä ei voitu kääntää; se jätettiin ennalleen.")
+                    : QStringLiteral("%1 virkettä ei voitu kääntää; ne jätettiin ennalleen.")
+                          .arg(count);
+}
+
 QString LoadProblemText(const std::string& problem, bool english) {
   const QString sentence = QString::fromStdString(problem);
   if (english) return sentence;

@@ -20,6 +20,8 @@ QString StartPrompt(bool english);
 QString SynonymHeading(bool english);
 // Why the speak label could not read the translation aloud.
 QString SpeechProblemText(SpeechProblem problem, bool english);
+// The message after a translation that left `count` sentences untranslated.
+QString KeptSentencesText(int count, bool english);
 // A data file problem of the start-up (the engine's sentence, which names the
 // file in double quotes) in the interface language.
 QString LoadProblemText(const std::string& problem, bool english);

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/state.h"
 
@@ -13,8 +14,14 @@ namespace kelvor {
 void TranslateText(State& s);
 // Writes the translation into the target pane in the layout of the source.
 void WriteTranslation(State& s);
+// The sentences that the last translation of `s` (TranslateText and
+// WriteTranslation) left as the user typed them, in order: too long for the
+// token arrays even in pieces, or not found again in the layout of the text.
+// The windows tell the user, so that no sentence stays untranslated unseen.
+std::vector<std::u16string> SentencesKeptAsTyped(const State& s);
 
-// The source pane's text as the Translate command hands it to a run: closing
+// The source pane's text as the Translate command hands it to a run: letters
+// typed as a base letter and a combining mark composed, closing
 // curly double quotes made plain, a blank after every opening bracket,
 // ")," made ")", and double blanks made single (one pass each). The windows
 // write it back into the source pane and put it into InputText.

@@ -3,6 +3,7 @@
 #include "core/ustr.h"
 #include "driver/active_run.h"
 #include "driver/assemble_sentence.h"
+#include "driver/kept_sentences.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
 #include "english/lookup/lookup_helpers.h"
@@ -33,11 +34,16 @@ void SetUpRun(State& s) {
   // interrupt and the sentence position start afresh; "messun" is read as
   // the mass only after "paavi" in the same translation.
   s.ResetRunStart();
+  ForgetKeptSentences(s);
   s.host->ClearUnknownWords();
   s.host->ClearUserWordList();
   // A full stop inside a number is carried as a mark of its own, so that it
   // neither ends a sentence nor is dropped as punctuation.
-  TextToSplit(s) = ProtectNumberPoints(s.InputText);
+  // Private-use characters the user typed are set apart before any step
+  // puts a mark of its own (all private-use characters) into the text.
+  TextToSplit(s) = s.InputText;
+  EscapeTypedPrivateUse(TextToSplit(s));
+  TextToSplit(s) = ProtectNumberPoints(TextToSplit(s));
   // Typed characters that the splitter uses as marks are set apart first.
   EscapeMarkCharacters(TextToSplit(s));
   ReplaceAllIn(TextToSplit(s), u"päivitetty", u" päivitetty");
@@ -67,13 +73,26 @@ void AddTokenAfterLast(State& s, std::u16string_view text) {
   ++s.SourceTokenCount;
 }
 
+// A full stop with a letter or digit on each side of it.
+bool HasInnerFullStop(std::u16string_view word) {
+  const auto letter = [](char16_t c) { return IsLetter(c) || IsDigit(c); };
+  for (size_t i = 1; i + 1 < word.size(); ++i) {
+    if (word[i] == u'.' && letter(word[i - 1]) && letter(word[i + 1])) return true;
+  }
+  return false;
+}
+
 // Brings the tokens of a sentence into the form the word loop expects: the
 // sentence always ends in a mark token. Returns false when an interrupt drops
 // the sentence.
 bool FixUpTokens(State& s) {
   if (s.SourceTokenCount == 2 && s.tokenAt(2) == u" ") s.setTokenAt(2, u". ");
-  // The last word loses its full stops; an address at the end keeps its dots.
-  if (s.SourceTokenCount >= 2 && !IsWebOrMailAddress(TokenBeforeLast(s))) {
+  // The last word loses its full stops; an address at the end keeps its dots,
+  // and so does any word with a full stop inside it (a file name, a version
+  // number, "e.g"), which is copied as typed like the same word elsewhere in
+  // a sentence.
+  if (s.SourceTokenCount >= 2 && !IsWebOrMailAddress(TokenBeforeLast(s)) &&
+      !HasInnerFullStop(TokenBeforeLast(s))) {
     s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
   }
   if (Len(LastToken(s)) > 3) {
@@ -104,10 +123,14 @@ bool FixUpTokens(State& s) {
 // A sentence the run drops is written back as its source. The tokeniser may
 // have cleaned the source in place (trimmed it, say); its "translation" must
 // be that same text, or the writer would put the uncleaned one in its place.
-void KeepSourceOfDroppedSentence(State& s) {
+// A sentence dropped for its length is reported; one an interrupt drops is
+// not, the user having asked for it.
+enum class DropCause { kInterrupt, kLength };
+void KeepSourceOfDroppedSentence(State& s, DropCause cause) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex >= 0 && i < s.SourceSentences.size() && i < s.TranslatedSentences.size()) {
     s.TranslatedSentences[i] = s.SourceSentences[i];
+    if (cause == DropCause::kLength) NoteKeptSentence(s, s.SourceSentences[i]);
   }
 }
 
@@ -209,18 +232,18 @@ SentenceEnd TranslateSentence(State& s) {
     s.setTokenAt(1, s.InputText);
   }
   if (!FixUpTokens(s)) {
-    KeepSourceOfDroppedSentence(s);
+    KeepSourceOfDroppedSentence(s, DropCause::kInterrupt);
     return SentenceEnd::kInterrupted;
   }
   // A sentence too long for the arrays would lose its words past their end:
   // it is written back as it stands instead.
   if (Overlong(s)) {
-    KeepSourceOfDroppedSentence(s);
+    KeepSourceOfDroppedSentence(s, DropCause::kLength);
     return SentenceEnd::kStored;
   }
   if (RunWordLoop(s) == WordLoopEnd::kReturnFromRun) return SentenceEnd::kReturnFromRun;
   if (Overlong(s)) {
-    KeepSourceOfDroppedSentence(s);
+    KeepSourceOfDroppedSentence(s, DropCause::kLength);
     return SentenceEnd::kStored;
   }
   DropSuppliedEndMark(s);

@@ -1,6 +1,7 @@
 #include "driver/word_loop.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/ustr.h"
 #include "driver/dispatcher/preprocess_word.h"
@@ -340,8 +341,11 @@ void ListUnknownWord(State& s) {
   const std::u16string token = Token(s);
   const std::u16string lower = Lower(token);
   if (NumericValue(token) == 0 && !s.ListedUnknownWords.HasEntryStartingWith(lower)) {
-    s.ListedUnknownWords += lower + u"*";
-    if (!TrimView(lower).empty()) ListUnknownWordInBox(s, lower);
+    if (TrimView(lower).empty()) {
+      s.ListedUnknownWords += lower + u"*";
+    } else {
+      ListUnknownWordInBox(s, lower);
+    }
   }
   Supply(s, token, kClassName);
 }
@@ -355,8 +359,50 @@ void FillCodesOfCopiedTokens(State& s) {
   while (Len(s.CodeString) < s.TargetIndex - 3) AppendCode(s, kCodeAbsorbed);
 }
 
-void RunRuleCascade(State& s) {
-  FillCodesOfCopiedTokens(s);
+// A rule that joins the current word to the one before it (or to the two
+// before it) takes away the separators between them. A tab among them (text
+// pasted from a table) would leave the table a column short: the first tab
+// they held takes the place of the blank where the joined text leaves its
+// first word. Joined text that holds a tab already, or whose seam is not
+// plain, is left as it is.
+class FoldedTab {
+ public:
+  explicit FoldedTab(const State& s) : before_(s.TargetIndex) {
+    for (const int k : {before_ - 1, before_ - 3}) {
+      if (k > 0 && s.slotAt(k).find(u'\t') != std::u16string::npos) lowest_tab_ = k;
+    }
+    if (lowest_tab_ > 0) words_ = {s.slotAt(before_ - 4), s.slotAt(before_ - 2), s.slotAt(before_)};
+  }
+  void Restore(State& s) const {
+    const int joined_at = s.TargetIndex;
+    if (lowest_tab_ == 0 || joined_at >= before_ || joined_at < before_ - 4 ||
+        joined_at > lowest_tab_) {
+      return;
+    }
+    std::u16string joined = s.slotAt(joined_at);
+    const std::u16string& current = words_[2];
+    if (joined.find(u'\t') != std::u16string::npos || current.empty() ||
+        joined.find(current) == std::u16string::npos) {
+      return;
+    }
+    const std::u16string& first = words_[joined_at == before_ - 4 ? 0 : 1];
+    for (const std::u16string* word : {&first, &current}) {
+      if (!word->empty() && StartsWith(joined, *word) && joined.size() > word->size() &&
+          joined[word->size()] == u' ') {
+        joined[word->size()] = u'\t';
+        s.setSlotAt(joined_at, joined);
+        return;
+      }
+    }
+  }
+
+ private:
+  int before_;
+  int lowest_tab_ = 0;
+  std::array<std::u16string, 3> words_;
+};
+
+void RunRuleCascadeOfDirection(State& s) {
   const int target_before = s.TargetIndex;
   const long codes_before = Len(s.CodeString);
   if (DirectionPair(s) == u"SE") {
@@ -397,6 +443,14 @@ void RunRuleCascade(State& s) {
   if (s.VerbForm == 3) mark = u"03";
   if (s.IngFormFlag > 0) mark = u"44";
   if (!mark.empty()) SetMarkAt(s, s.TargetIndex, mark);
+}
+
+// The cascade of the direction, with the tabs of the separators it folds kept.
+void RunRuleCascade(State& s) {
+  FillCodesOfCopiedTokens(s);
+  const FoldedTab folded_tab(s);
+  RunRuleCascadeOfDirection(s);
+  folded_tab.Restore(s);
 }
 
 // ----- End of the word ---------------------------------------------------------

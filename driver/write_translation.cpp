@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "core/ustr.h"
 #include "driver/active_run.h"
+#include "driver/kept_sentences.h"
 #include "driver/translate.h"
 #include "text/escape_marks.h"
 #include "text/number_points.h"
@@ -71,10 +73,44 @@ struct LayoutWriter {
   std::u16string out;
 };
 
+// Where `sentence` stands in `copy` at or after `from`, as [first, last): a
+// run of blanks in the sentence stands for a run of any length in the copy,
+// since the two have had their runs of blanks halved a different number of
+// times. {npos, npos} when it is not there.
+std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_view sentence,
+                                       size_t from) {
+  constexpr auto kNone = std::u16string_view::npos;
+  const bool blank_first = sentence.front() == u' ';
+  for (size_t at = copy.find(sentence.front(), from); at != kNone;
+       at = copy.find(sentence.front(), at + 1)) {
+    // A sentence that opens with blanks matches from the first blank of a run.
+    if (blank_first && at > from && copy[at - 1] == u' ') continue;
+    size_t i = 0;
+    size_t j = at;
+    while (i < sentence.size() && j < copy.size()) {
+      if (sentence[i] == u' ') {
+        if (copy[j] != u' ') break;
+        while (i < sentence.size() && sentence[i] == u' ') ++i;
+        while (j < copy.size() && copy[j] == u' ') ++j;
+      } else if (sentence[i] == copy[j]) {
+        ++i;
+        ++j;
+      } else {
+        break;
+      }
+    }
+    if (i == sentence.size()) return {at, j};
+  }
+  return {kNone, kNone};
+}
+
 // A sentence the run did not translate (interrupted, too long) is written
-// back as the user typed it.
-void SubstituteSentence(LayoutWriter& w, std::u16string& source, std::u16string& translation) {
-  if (translation == source) {
+// back as the user typed it. A sentence whose place in the copy cannot be
+// found keeps its source text there, and the user is told.
+void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
+                        std::u16string& translation) {
+  const bool unchanged = translation == source;
+  if (unchanged) {
     translation = UndoWordMarks(translation);
   } else if (!Contains(translation, u" ") && EndsWith(translation, u".") &&
              IsCutOffAbbreviation(source)) {
@@ -85,11 +121,14 @@ void SubstituteSentence(LayoutWriter& w, std::u16string& source, std::u16string&
   ReplaceAllIn(source, kSoftHyphen, u"-");
   // An empty piece has nothing to stand in for.
   if (source.empty()) return;
-  const size_t at = w.copy.find(source, w.cursor);
-  if (at == std::u16string::npos) return;
+  const auto [at, end] = FindSentence(w.copy, source, w.cursor);
+  if (at == std::u16string::npos) {
+    if (!unchanged && !TrimView(source).empty()) NoteKeptSentence(s, source);
+    return;
+  }
   w.out.append(w.copy, w.cursor, at - w.cursor);
   w.out += translation;
-  w.cursor = at + source.size();
+  w.cursor = end;
 }
 
 }  // namespace
@@ -103,7 +142,7 @@ void WriteTranslation(State& s) {
   writer.out.reserve(layout.size() + layout.size() / 8);
   const size_t count = std::min(s.SourceSentences.size(), s.TranslatedSentences.size());
   for (size_t i = 0; i <= static_cast<size_t>(std::max(s.SentenceCount, 0)) && i < count; ++i) {
-    SubstituteSentence(writer, s.SourceSentences[i], s.TranslatedSentences[i]);
+    SubstituteSentence(s, writer, s.SourceSentences[i], s.TranslatedSentences[i]);
   }
   writer.out.append(layout, writer.cursor);
   std::u16string copy = std::move(writer.out);

@@ -25,6 +25,17 @@ struct Choice {
 
 inline Choice ReadChoice(unsigned char byte) { return {(byte & 1) != 0, (byte >> 4) % 3}; }
 
+// The environment variable KELVOR_FUZZ_FROM=fi or =en holds every input to
+// that source language whatever its first byte says, so that one fuzzing
+// process can be given to each direction.
+inline Choice ReadChoiceForRun(unsigned char byte) {
+  Choice choice = ReadChoice(byte);
+  static const char* const from = std::getenv("KELVOR_FUZZ_FROM");
+  if (from != nullptr && std::string_view(from) == "fi") choice.english_source = false;
+  if (from != nullptr && std::string_view(from) == "en") choice.english_source = true;
+  return choice;
+}
+
 inline std::u16string Decode(std::string_view bytes, int decoding) {
   if (decoding == 1) return kelvor::FromCp1252(bytes);
   if (decoding == 2) {

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0 || size > 4096) return 0;
-  const auto choice = kelvor_fuzz::ReadChoice(data[0]);
+  const auto choice = kelvor_fuzz::ReadChoiceForRun(data[0]);
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   session->Translate(kelvor_fuzz::Decode(bytes, choice.decoding), choice.english_source);
   return 0;

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0 || size > 8192) return 0;
-  const auto choice = kelvor_fuzz::ReadChoice(data[0]);
+  const auto choice = kelvor_fuzz::ReadChoiceForRun(data[0]);
   std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   const size_t nul = rest.find('\0');
   const std::string_view database = rest.substr(0, nul);

@@ -1,5 +1,7 @@
 #include "text/escape_marks.h"
 
+#include <algorithm>
+
 namespace kelvor {
 namespace {
 
@@ -26,7 +28,50 @@ void EscapeQuestionMarksInWebAddresses(std::u16string& text) {
   }
 }
 
+constexpr char16_t kPrivateUseFirst = u'\uE000';
+constexpr char16_t kPrivateUseLast = u'\uF8FF';
+
+bool IsTypedPrivateUseStandIn(char16_t c) {
+  return c >= kTypedPrivateUseFirst && c < kTypedPrivateUseFirst + kTypedPrivateUseSpan;
+}
+
+// Every pair of typed private-use stand-ins becomes the character it stands
+// for. A stand-in left alone (a rule cut a word between the two) stays.
+void RestoreTypedPrivateUse(std::u16string& text) {
+  size_t to = 0;
+  for (size_t from = 0; from < text.size(); ++from) {
+    const char16_t c = text[from];
+    if (IsTypedPrivateUseStandIn(c) && from + 1 < text.size() &&
+        IsTypedPrivateUseStandIn(text[from + 1])) {
+      const int offset = (c - kTypedPrivateUseFirst) * kTypedPrivateUseSpan +
+                         (text[from + 1] - kTypedPrivateUseFirst);
+      text[to++] = static_cast<char16_t>(kPrivateUseFirst + offset);
+      ++from;
+    } else {
+      text[to++] = c;
+    }
+  }
+  text.resize(to);
+}
+
 }  // namespace
+
+void EscapeTypedPrivateUse(std::u16string& text) {
+  const auto typed = [](char16_t c) { return c >= kPrivateUseFirst && c <= kPrivateUseLast; };
+  if (std::none_of(text.begin(), text.end(), typed)) return;
+  std::u16string out;
+  out.reserve(text.size() + 16);
+  for (const char16_t c : text) {
+    if (!typed(c)) {
+      out += c;
+      continue;
+    }
+    const int offset = c - kPrivateUseFirst;
+    out += static_cast<char16_t>(kTypedPrivateUseFirst + offset / kTypedPrivateUseSpan);
+    out += static_cast<char16_t>(kTypedPrivateUseFirst + offset % kTypedPrivateUseSpan);
+  }
+  text = std::move(out);
+}
 
 void EscapeMarkCharacters(std::u16string& text) {
   EscapeQuestionMarksInWebAddresses(text);
@@ -71,6 +116,7 @@ void RestoreEscapedText(std::u16string& text) {
        at = text.find(kEscapedEllipsis, at + 3)) {
     text.replace(at, 1, u"...");
   }
+  RestoreTypedPrivateUse(text);
 }
 
 }  // namespace kelvor

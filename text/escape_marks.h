@@ -21,6 +21,20 @@ inline constexpr char16_t kEscapedCapitalX = u'\uE004';  // typed "X" next to an
 inline constexpr char16_t kEscapedQuestion = u'\uE005';  // typed "?" inside a web address
 inline constexpr char16_t kEscapedEllipsis = u'\uE006';  // typed "..."
 
+// The engine's stand-ins and its other marks (number points, held words) are
+// private-use characters. A private-use character the user typed is carried
+// as two of the characters below, which no other step writes or reads, so
+// that no step takes it for one of those marks: the first gives its offset
+// in the private-use area divided by kTypedPrivateUseSpan, the second the
+// remainder.
+inline constexpr char16_t kTypedPrivateUseFirst = u'\uE020';
+inline constexpr char16_t kTypedPrivateUseSpan = 80;  // 80 * 80 = the whole area
+
+// Replaces every private-use character (U+E000 to U+F8FF) of a text the user
+// typed by its two stand-ins. Run it once, on the typed text, before any
+// other step puts a mark of its own into it.
+void EscapeTypedPrivateUse(std::u16string& text);
+
 // Replaces every typed "@", "û" and "ÿ", every "x" or "X" that stands next
 // to another x of either case (a looked-up word is lower-cased, so "BOXX"
 // would read as a plural possessive too) or next to a plural possessive
@@ -30,8 +44,9 @@ inline constexpr char16_t kEscapedEllipsis = u'\uE006';  // typed "..."
 // the sentence nor meets the rows that tidy stray full stops. Idempotent.
 void EscapeMarkCharacters(std::u16string& text);
 
-// Turns every stand-in back into the typed character. Call it on the text
-// that leaves the engine (the target pane, sentences kept untranslated).
+// Turns every stand-in back into the typed character, the typed private-use
+// characters last. Call it once on the text that leaves the engine (the
+// target pane, a word listed as unknown).
 void RestoreEscapedText(std::u16string& text);
 
 }  // namespace kelvor

@@ -78,16 +78,67 @@ void ProtectInnerFullStops(std::u16string& text) {
   }
 }
 
+// A sentence of more words than the token arrays take at once is translated
+// in pieces of at most this many words (a word can take several slots: a
+// contraction, a digit glued to it).
+constexpr size_t kMostWordsInPiece = 400;
+
+bool IsWordGap(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// Cuts a sentence of more than kMostWordsInPiece words into pieces that
+// follow one another in the text as sentences do: after the last comma of
+// the second half of a piece's words, else before the first word that would
+// not fit. Each cut falls before a blank, which opens the next piece.
+//
+// A blank after another blank or a tab counts as a word as well: the
+// tokeniser reads an empty word between two blanks, and a long run of blanks
+// would fill the arrays as words do. A run that long is cut inside.
+bool TakesASlot(const std::u16string& sentence, size_t i) {
+  if (i == 0 || !IsWordGap(sentence[i - 1])) return i == 0 && !IsWordGap(sentence[i]);
+  return !IsWordGap(sentence[i]) || sentence[i] == u' ';
+}
+
+void CutIntoPieces(const std::u16string& sentence, std::vector<std::u16string>& pieces) {
+  size_t start = 0;
+  size_t words = 0;
+  size_t half_way = 0;  // where the piece's later half of words begins
+  for (size_t i = 0; i < sentence.size(); ++i) {
+    if (!TakesASlot(sentence, i)) continue;
+    ++words;
+    if (words == kMostWordsInPiece / 2) half_way = i;
+    if (words <= kMostWordsInPiece) continue;
+    size_t gap = i;
+    if (!IsWordGap(sentence[i])) {
+      while (gap > start + 1 && IsWordGap(sentence[gap - 1])) --gap;
+    }
+    for (size_t k = gap; k > half_way + 1; --k) {
+      if (sentence[k - 2] == u',' && IsWordGap(sentence[k - 1])) {
+        gap = k - 1;
+        break;
+      }
+    }
+    pieces.push_back(sentence.substr(start, gap - start));
+    start = gap;
+    // The words after the cut open the next piece.
+    words = 0;
+    for (size_t k = gap; k <= i; ++k) {
+      if (TakesASlot(sentence, k)) ++words;
+    }
+    half_way = start;
+  }
+  pieces.push_back(sentence.substr(start));
+}
+
+// The pieces between the sentence marks; a sentence too long to translate at
+// once is cut into several.
 std::vector<std::u16string> SplitAtMarks(const std::u16string& text) {
   std::vector<std::u16string> pieces;
   size_t start = 0;
   for (;;) {
     const size_t p = text.find(u"@@", start);
-    if (p == std::u16string::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, p - start));
+    const size_t end = p == std::u16string::npos ? text.size() : p;
+    CutIntoPieces(text.substr(start, end - start), pieces);
+    if (p == std::u16string::npos) return pieces;
     start = p + 2;
   }
 }

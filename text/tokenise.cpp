@@ -131,11 +131,14 @@ std::vector<std::u16string> SplitAtBlanks(const std::u16string& w,
 }
 
 // The sentence without the blanks and tabs around it. An indenting tab stays
-// in the layout copy outside the sentence, so the translation keeps it.
+// in the layout copy outside the sentence, so the translation keeps it; so
+// does a byte-order mark that a file put at the front of the text, which
+// would otherwise stick to the first word.
 std::u16string TrimBlanksAndTabs(std::u16string_view sentence) {
-  const size_t first = sentence.find_first_not_of(u" \t");
+  constexpr std::u16string_view kAround = u" \t\uFEFF";
+  const size_t first = sentence.find_first_not_of(kAround);
   if (first == std::u16string_view::npos) return {};
-  const size_t last = sentence.find_last_not_of(u" \t");
+  const size_t last = sentence.find_last_not_of(kAround);
   return std::u16string(sentence.substr(first, last - first + 1));
 }
 

@@ -225,6 +225,35 @@ class KeyEventsTest : public QObject {
     QVERIFY(messages.shown.empty());
   }
 
+  // Ctrl+F always lands in the search field with its text selected, also
+  // when the box is already open and a button of it had the focus last:
+  // what the user types next is the search text, never a button press.
+  void ctrlFPutsTheFocusInTheSearchFieldEveryTime() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    Form4& box = *form.form4();
+    SetPanes(form, QStringLiteral("talo ja talo"), QString());
+    form.FocusedBoxIndex = 0;
+    CtrlCommand(form.Text1[0], Qt::Key_F, false);
+    QTRY_COMPARE(QApplication::focusWidget(), box.Text1[0]);
+    QTest::keyClicks(box.Text1[0], QStringLiteral("talo"));
+    box.Text1[1]->setText(QStringLiteral("koti"));
+    // A click on Find next gives that button the focus and the found word
+    // the pane's selection, in the main window.
+    QTest::mouseClick(box.Command1[0], Qt::LeftButton);
+    QTRY_VERIFY(form.isActiveWindow());
+    QCOMPARE(box.focusWidget(), box.Command1[0]);
+    CtrlCommand(form.Text1[0], Qt::Key_F, false);
+    QTRY_VERIFY(box.isActiveWindow());
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), box.Text1[0]);
+    QCOMPARE(box.Text1[0]->selectedText(), QStringLiteral("talo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(Pane(form, 0), QStringLiteral("talo ja talo"));
+    QCOMPARE(box.Text1[0]->text(), QStringLiteral(" "));
+  }
+
   void secondaryWindowsBelongToTheMainWindowAndATogglesShowsABuriedOne() {
     MessageRecorder messages;
     MainWindowFixture f;

@@ -64,12 +64,20 @@ TEST_F(TranslateRunTest, SentenceStaysInItsOwnPlace) {
   EXPECT_EQ(Translate(u"Kala as.\r\nas"), "Kala as.\r\nAs");
 }
 
-// A text of one sentence far longer than the token arrays comes back whole.
-TEST_F(TranslateRunTest, OneHugeSentenceComesBackWhole) {
+// A text of one sentence far longer than the token arrays is translated in
+// pieces, cut after commas: every word comes back, in its place.
+TEST_F(TranslateRunTest, OneHugeSentenceIsTranslatedInPieces) {
   std::u16string text;
   for (int i = 0; i < 5000; ++i) text += u"sana, toinen ";
   text += u"loppu.";
-  EXPECT_EQ(Translate(text), ToUtf8(text));
+  const std::u16string out = Lower(U(Translate(text)));
+  size_t words = 0;
+  for (size_t at = out.find(u"sana"); at != std::u16string::npos; at = out.find(u"sana", at + 1)) {
+    ++words;
+  }
+  EXPECT_EQ(words, 5000u);
+  EXPECT_TRUE(EndsWith(out, u"loppu.")) << ToUtf8(out.substr(out.size() - 40));
+  EXPECT_TRUE(SentencesKeptAsTyped(s).empty());
 }
 
 TEST_F(TranslateRunTest, NumbersKeepTheirForm) {
@@ -180,14 +188,23 @@ TEST_F(TranslateRunTest, PickedWordIsTheWholeInput) {
   EXPECT_FALSE(s.RunActive);
 }
 
-TEST_F(TranslateRunTest, SentenceTooLongForTheArraysComesBackWhole) {
+TEST_F(TranslateRunTest, SentenceTooLongForTheArraysIsTranslatedInPieces) {
   host.english_source = true;
   std::u16string longer = U("the students' years 1990-2000 ");
   for (int i = 0; i < 1500; ++i) longer += u"it is ";
   const std::u16string text = longer + u"red. It is blue.";
-  // The long sentence stays as typed, with no stop or capital put into it;
-  // the next one is still translated.
-  EXPECT_EQ(Translate(text), ToUtf8(longer + u"red. Se on blue."));
+  // The long sentence is translated piece by piece, its marks as typed; the
+  // next one is translated as ever.
+  const std::u16string out = U(Translate(text));
+  EXPECT_NE(out.find(U("tudents'")), std::u16string::npos) << ToUtf8(out.substr(0, 60));
+  EXPECT_NE(out.find(U("1990-2000")), std::u16string::npos) << ToUtf8(out.substr(0, 60));
+  size_t translated = 0;
+  for (size_t at = out.find(u"se on "); at != std::u16string::npos; at = out.find(u"se on ", at + 1)) {
+    ++translated;
+  }
+  EXPECT_GE(translated, 1490u) << translated;
+  EXPECT_TRUE(EndsWith(out, u"red. Se on blue.")) << ToUtf8(out.substr(out.size() - 40));
+  EXPECT_TRUE(SentencesKeptAsTyped(s).empty());
 }
 
 // Characters the engine uses as marks of its own, typed by the user, and the

@@ -86,9 +86,10 @@ TEST_F(WordLoopTest, NameAtSentenceStartKeepsItsStemAndPreposition) {
   EXPECT_EQ(s.GenitiveFlags[1], 0);
 }
 
-TEST_F(WordLoopTest, UnknownFinnishWordsListedEachTimeLowerCased) {
+// An unknown word is listed once a run, however often it comes.
+TEST_F(WordLoopTest, UnknownFinnishWordsListedOnceLowerCased) {
   Run("SE", {u"kissakala", u" ", u"NATO", u" ", u"3d", u" ", u"kissakala", u" ", u"Koira", u". "});
-  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissakala", u"kissakala"}));
+  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"kissakala"}));
   // A capitalised word after a word copied as typed joins it as one name,
   // and so does a second word copied as typed.
   EXPECT_EQ(ToUtf8(JoinedSlots(s)), "kissakala NATO| |3d kissakala Koira|. ");

@@ -153,14 +153,16 @@ TEST_F(UnknownWordTest, ClosingRules) {
   for (const UnknownCase& c : cases) Check(c);
 }
 
-TEST_F(UnknownWordTest, WordNothingReadsIsKeptAsTypedAndListedEachTime) {
+// Kept as typed every time, and listed the first time only in a run.
+TEST_F(UnknownWordTest, WordNothingReadsIsKeptAsTypedAndListedOnce) {
   for (int time = 1; time <= 2; ++time) {
     const Outcome o = Analyse("Zqxwvyylo");
     EXPECT_TRUE(o.found);
     EXPECT_EQ(o.slots, 1);
     EXPECT_EQ(o.slot, "Zqxwvyylo");
     EXPECT_EQ(o.word_class, 2);
-    EXPECT_EQ(o.listed, (std::vector<std::u16string>{u"Zqxwvyylo"}));
+    EXPECT_EQ(o.listed, time == 1 ? std::vector<std::u16string>{u"Zqxwvyylo"}
+                                  : std::vector<std::u16string>{});
   }
 }
 

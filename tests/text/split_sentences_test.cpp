@@ -135,18 +135,21 @@ std::u16string Words(int count) {
   return text + u"loppu";
 }
 
-// A sentence longer than the token arrays is not cut: a cut would read as a
-// sentence end. It stays one sentence, and the tokeniser flags it as too long.
-TEST(SplitSentences, OverlongSentenceStaysOneSentence) {
+// A sentence too long for the token arrays is cut into pieces that follow
+// one another in the text, each of which the arrays hold.
+TEST(SplitSentences, OverlongSentenceIsCutIntoPiecesThatFit) {
   const std::u16string text = Words(1500);
   State s;
   const auto sentences = Split(s, text);
-  ASSERT_EQ(sentences.size(), 2u);
-  EXPECT_EQ(sentences[0], text);
-  s.SentenceIndex = 0;
-  TokeniseSentence(s);
-  EXPECT_TRUE(s.SentenceTooLong);
-  EXPECT_LE(s.SourceTokenCount, kSlotCount);
+  ASSERT_GT(sentences.size(), 3u);
+  std::u16string joined;
+  for (const auto& piece : sentences) joined += piece;
+  EXPECT_EQ(joined, text);
+  for (size_t i = 0; i + 1 < sentences.size(); ++i) {
+    s.SentenceIndex = static_cast<int>(i);
+    TokeniseSentence(s);
+    EXPECT_FALSE(s.SentenceTooLong) << i;
+  }
 }
 
 }  // namespace

@@ -12,24 +12,64 @@ namespace kelvor::harness {
 
 namespace {
 
-// The panes hold lines ended by CR LF; a text with bare line feeds is given
-// them on the way in and gets its own line ends back on the way out.
-std::u16string ToPaneLineEnds(const std::u16string& text) {
+// How a line of the typed text ended.
+enum class LineEnd : char { kCrLf, kLf, kCr };
+
+// The panes hold lines ended by CR LF: each bare line feed and each lone
+// carriage return of the typed text becomes CR LF on the way in, and the
+// line ends are noted in order, so that the output gets them back.
+std::u16string ToPaneLineEnds(const std::u16string& text, std::vector<LineEnd>& ends) {
   std::u16string out;
   out.reserve(text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), u'\n')));
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
-    out += text[i];
+    const char16_t c = text[i];
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      ends.push_back(LineEnd::kCrLf);
+      out += u"\r\n";
+      ++i;
+    } else if (c == u'\r' || c == u'\n') {
+      ends.push_back(c == u'\r' ? LineEnd::kCr : LineEnd::kLf);
+      out += u"\r\n";
+    } else {
+      out += c;
+    }
   }
   return out;
 }
 
-// Each CR LF of a UTF-8 text becomes a bare LF, in place (neither byte occurs
-// inside the encoding of another character).
-void ToBareLineFeeds(std::string& text) {
+// Each CR LF of the UTF-8 output becomes the line end typed in its place:
+// the n-th one the n-th typed line end when the output has as many as the
+// text had, else the line end the text used most. In place (neither byte
+// occurs inside the encoding of another character).
+void ToTypedLineEnds(std::string& text, const std::vector<LineEnd>& ends) {
+  if (std::all_of(ends.begin(), ends.end(), [](LineEnd e) { return e == LineEnd::kCrLf; })) {
+    return;
+  }
+  size_t breaks = 0;
+  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) {
+    ++breaks;
+  }
+  LineEnd most = LineEnd::kCrLf;
+  size_t most_count = 0;
+  for (LineEnd kind : {LineEnd::kCrLf, LineEnd::kLf, LineEnd::kCr}) {
+    const auto count = static_cast<size_t>(std::count(ends.begin(), ends.end(), kind));
+    if (count > most_count) {
+      most = kind;
+      most_count = count;
+    }
+  }
+  const bool in_order = breaks == ends.size();
   size_t to = 0;
+  size_t n = 0;
   for (size_t from = 0; from < text.size(); ++from) {
-    if (text[from] == '\r' && from + 1 < text.size() && text[from + 1] == '\n') continue;
+    if (text[from] == '\r' && from + 1 < text.size() && text[from + 1] == '\n') {
+      const LineEnd kind = in_order ? ends[n] : most;
+      ++n;
+      if (kind != LineEnd::kLf) text[to++] = '\r';
+      if (kind != LineEnd::kCr) text[to++] = '\n';
+      ++from;
+      continue;
+    }
     text[to++] = text[from];
   }
   text.resize(to);
@@ -70,11 +110,12 @@ Translation TranslateTyped(State& s, PaneHost& host, const std::u16string& typed
 
 Translation TranslateTyped(State& s, PaneHost& host, std::u16string&& typed) {
   Translation t;
-  const bool bare_line_feeds = typed.find(u"\r\n") == std::u16string::npos;
+  std::vector<LineEnd> line_ends;
+  host.set_kept({});
 
   // As the Translate command: nothing to do for an empty pane.
   {
-    std::u16string source = PrepareSourceText(ToPaneLineEnds(typed));
+    std::u16string source = PrepareSourceText(ToPaneLineEnds(typed, line_ends));
     std::u16string().swap(typed);
     if (Trim(source).empty()) {
       t.source = std::move(source);
@@ -89,10 +130,11 @@ Translation TranslateTyped(State& s, PaneHost& host, std::u16string&& typed) {
 
   TranslateText(s);
   WriteTranslation(s);
+  host.set_kept(SentencesKeptAsTyped(s));
   t.ran = true;
 
   t.output = ToUtf8(host.PaneTextRef(s.TargetBoxIndex));
-  if (bare_line_feeds) ToBareLineFeeds(t.output);
+  ToTypedLineEnds(t.output, line_ends);
   t.source = host.TakePaneText(s.SourceBoxIndex);
   return t;
 }

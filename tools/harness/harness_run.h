@@ -30,11 +30,15 @@ class PaneHost : public Host {
   void ClearUnknownWords() override { unknown_.clear(); }
   void AddUnknownWord(const std::u16string& word) override { unknown_.push_back(word); }
   const std::vector<std::u16string>& unknown() const { return unknown_; }
+  // The sentences the last translation left untranslated, in order.
+  const std::vector<std::u16string>& kept() const { return kept_; }
+  void set_kept(std::vector<std::u16string> kept) { kept_ = std::move(kept); }
 
  private:
   bool english_source_;
   std::u16string panes_[2];
   std::vector<std::u16string> unknown_;
+  std::vector<std::u16string> kept_;
 };
 
 // The folder of the running program, where the build puts the data files.

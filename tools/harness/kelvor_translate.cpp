@@ -2,8 +2,9 @@
 //
 // Reads UTF-8 text on standard input, translates it with the real engine and
 // writes exactly what the target pane would receive to standard output, in
-// UTF-8. Diagnostics (missing data files, unknown words, figures, the rule
-// trace and the rule counts) go to standard error.
+// UTF-8. Diagnostics (missing data files, sentences left untranslated,
+// unknown words, figures, the rule trace and the rule counts) go to standard
+// error.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -214,6 +215,15 @@ int main(int argc, char** argv) {
 
   std::cout << t.output;
   std::cout.flush();
+
+  // A sentence left untranslated is never passed over in silence; the first
+  // words say which.
+  for (const auto& sentence : host.kept()) {
+    const std::u16string trimmed = kelvor::Trim(sentence);
+    const bool cut = trimmed.size() > 60;
+    std::cerr << "kept untranslated: " << kelvor::ToUtf8(trimmed.substr(0, 60))
+              << (cut ? "..." : "") << "\n";
+  }
 
   if (opt.unknown) {
     for (const auto& word : host.unknown())

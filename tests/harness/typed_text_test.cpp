@@ -1,0 +1,184 @@
+// Typed text through the harness with the shipped data files: whatever the
+// user typed that is not part of a translated word comes back, and a
+// sentence the run cannot translate is reported.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "state/state.h"
+#include "tools/harness/harness_run.h"
+
+namespace kelvor {
+namespace {
+
+// The shipped data, loaded once for all the cases of this file.
+class Engine {
+ public:
+  Engine() : host_(false) {
+    s_.host = &host_;
+    harness::LoadProgramData(s_, KELVOR_PROGRAM_DIR, "");
+  }
+  std::u16string Translate(const std::u16string& text, bool english_source) {
+    host_.set_english_source(english_source);
+    return FromUtf8(harness::TranslateTyped(s_, host_, text).output);
+  }
+  std::u16string Fi(const std::u16string& text) { return Translate(text, false); }
+  std::u16string En(const std::u16string& text) { return Translate(text, true); }
+  // The sentences the last translation reported as kept untranslated.
+  const std::vector<std::u16string>& Kept() const { return host_.kept(); }
+  const std::vector<std::u16string>& Unknown() const { return host_.unknown(); }
+
+ private:
+  harness::PaneHost host_;
+  State s_;
+};
+
+Engine& Shared() {
+  static Engine* engine = new Engine();
+  return *engine;
+}
+
+size_t Count(const std::u16string& text, std::u16string_view what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::u16string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+std::u16string Repeat(std::u16string_view piece, int times) {
+  std::u16string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// Each line comes back with the line end it was typed with, a lone carriage
+// return included.
+TEST(TypedText, LineEndsComeBackAsTyped) {
+  Engine& e = Shared();
+  EXPECT_EQ(e.Fi(u"Talo on iso.\rKoira on pieni."), u"The house is big.\rThe dog is small.");
+  EXPECT_EQ(e.Fi(u"Talo on iso.\r\nKoira on pieni.\nTalo on iso.\rKoira on pieni."),
+            u"The house is big.\r\nThe dog is small.\nThe house is big.\rThe dog is small.");
+}
+
+// Private-use characters are nothing the engine writes: each comes back in
+// its place, in both directions, whichever of them the engine uses itself.
+TEST(TypedText, PrivateUseCharactersComeBackAsTyped) {
+  Engine& e = Shared();
+  const std::u16string marks[] = {u"\uE000", u"\uE001", u"\uE005", u"\uE006", u"\uE010",
+                                  u"\uE020", u"\uE06F", u"\uE100", u"\uE1FF", u"\uF8FF"};
+  for (const bool english : {false, true}) {
+    for (const auto& mark : marks) {
+      const std::u16string text = (english ? u"The house " : u"Talo ") + mark +
+                                  (english ? u" is big." : u" on iso.");
+      const std::u16string out = e.Translate(text, english);
+      EXPECT_EQ(Count(out, mark), 1u) << ToUtf8(out);
+      EXPECT_EQ(out.find(u'@'), std::u16string::npos) << ToUtf8(out);
+    }
+  }
+}
+
+// A byte-order mark is kept apart from the first word; blanks never turn
+// into a mark of their own.
+TEST(TypedText, MarksAroundWordsAreKept) {
+  Engine& e = Shared();
+  EXPECT_EQ(e.Fi(u"\uFEFFTalo on iso."), u"\uFEFFThe house is big.");
+  EXPECT_EQ(e.En(u"\uFEFFThe house is big."), u"\uFEFFTalo on iso.");
+  const std::u16string blanks(100000, u' ');
+  for (const bool english : {false, true}) {
+    for (const std::u16string& text : {blanks, u"talo" + blanks, blanks + u"." + blanks}) {
+      const std::u16string out = e.Translate(text, english);
+      EXPECT_EQ(out.find(u':'), std::u16string::npos) << english;
+    }
+  }
+}
+
+// A run of blanks inside a sentence does not keep it from being translated.
+TEST(TypedText, LongRunsOfBlanksAreTranslatedAround) {
+  Engine& e = Shared();
+  for (int blanks : {2, 3, 8, 9, 17, 100}) {
+    const std::u16string gap(static_cast<size_t>(blanks), u' ');
+    const std::u16string out = e.Fi(u"Talo" + gap + u"on iso. Koira on pieni.");
+    EXPECT_NE(out.find(u"ouse"), std::u16string::npos) << blanks << ": " << ToUtf8(out);
+    EXPECT_NE(out.find(u"dog"), std::u16string::npos) << blanks;
+    EXPECT_TRUE(e.Kept().empty()) << blanks;
+  }
+}
+
+// A sentence of more words than the arrays hold is translated in pieces,
+// with no word lost; one that cannot be translated even so comes back as
+// typed, and is reported.
+TEST(TypedText, OverlongSentencesAreTranslatedOrReported) {
+  Engine& e = Shared();
+  const std::u16string text = Repeat(u"talo on iso ja koira on pieni, ", 300) + u"kissa on musta.";
+  const std::u16string out = e.Fi(text);
+  EXPECT_EQ(Count(out, u"house"), 300u);
+  EXPECT_EQ(Count(out, u"dog"), 300u);
+  EXPECT_NE(out.find(u"cat"), std::u16string::npos);
+  EXPECT_TRUE(e.Kept().empty());
+  const std::u16string without_commas = Repeat(u"house and car ", 1000) + u"end.";
+  const std::u16string finnish = e.En(without_commas);
+  EXPECT_EQ(Count(Lower(finnish), u"talo"), 1000u) << ToUtf8(finnish.substr(0, 200));
+  // Digits glued to letters are words of their own: this one "word" is far
+  // more than a sentence can hold.
+  const std::u16string word = u"A1" + Repeat(u"a1", 2999);
+  const std::u16string kept = e.Fi(u"Talo on iso. " + word + u". Koira on pieni.");
+  EXPECT_NE(kept.find(word), std::u16string::npos);
+  EXPECT_NE(kept.find(u"dog"), std::u16string::npos);
+  ASSERT_EQ(e.Kept().size(), 1u);
+  EXPECT_EQ(Trim(e.Kept()[0]), word + u".");
+}
+
+// A word with a full stop inside it is copied as typed, also as the last word
+// of a sentence.
+TEST(TypedText, WordsWithInnerFullStopsAreCopied) {
+  Engine& e = Shared();
+  for (const std::u16string word : {u"readme.txt", u"node.js"}) {
+    for (const bool english : {false, true}) {
+      const std::u16string opening = english ? u"Open " : u"Avaa ";
+      for (const std::u16string& end : {u"", u".", u" now."}) {
+        const std::u16string out = e.Translate(opening + word + end, english);
+        EXPECT_NE(out.find(word), std::u16string::npos) << ToUtf8(opening + word + end) << " -> "
+                                                        << ToUtf8(out);
+      }
+    }
+  }
+}
+
+// Finnish pasted in decomposed form reads as the composed letters.
+TEST(TypedText, DecomposedLettersReadAsComposed) {
+  Engine& e = Shared();
+  EXPECT_EQ(e.Fi(u"Ha\u0308n on talossa. Po\u0308yta\u0308 on iso."),
+            e.Fi(u"Hän on talossa. Pöytä on iso."));
+  EXPECT_EQ(e.En(u"Cafe\u0301"), e.En(u"Café"));
+}
+
+// Text pasted from a table keeps every tab, also where the rules join two
+// words into one phrase.
+TEST(TypedText, TabsSurviveJoinedWords) {
+  Engine& e = Shared();
+  const std::u16string rows[] = {u"Iso\ttalo\tpieni\tauto", u"Punainen\tauto\tvanha\ttalo"};
+  std::u16string table;
+  for (const auto& row : rows) table += row + u"\r\n";
+  const std::u16string out = e.Fi(table);
+  EXPECT_EQ(Count(out, u"\t"), Count(table, u"\t")) << ToUtf8(out);
+}
+
+// A word the dictionary lacks is listed once, however often it comes.
+TEST(TypedText, UnknownWordsListedOnce) {
+  Engine& e = Shared();
+  for (const bool english : {false, true}) {
+    e.Translate(u"Zqwx talo zqwx. Zqwx on zqwx, ZQWX.", english);
+    EXPECT_LE(std::count_if(e.Unknown().begin(), e.Unknown().end(),
+                            [](const std::u16string& w) { return Lower(w) == u"zqwx"; }),
+              1)
+        << english;
+  }
+  e.En(u"The qwzzy house. The qwzzy dog. Qwzzy.");
+  EXPECT_EQ(e.Unknown(), std::vector<std::u16string>{u"qwzzy"});
+}
+
+}  // namespace
+}  // namespace kelvor
