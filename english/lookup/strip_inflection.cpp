@@ -77,6 +77,7 @@ HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
   if (!s.UserDatabaseText().empty()) {
     HeadwordHit user;
     const auto found = [&] { return static_cast<bool>(user = FindUserHeadword(s, candidate)); };
+    // Takes the user's own entry for the word or its stem before the dictionary line, so the user's database comes first here too.
     if (Rule(s, kProcedure, 90001, found)) return user;
   }
   const long position = FindIndexLine(s, candidate);

@@ -93,6 +93,7 @@ bool Link5PastNameRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
+  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
   if (!LeftToClockRule(s, kProc) &&
       Rule(s, kProc, 707, [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
     AppendCode(s, u"05");

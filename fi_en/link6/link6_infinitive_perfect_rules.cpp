@@ -123,6 +123,7 @@ bool Link6InfinitiveGenitiveRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
+  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
   if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 216, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {

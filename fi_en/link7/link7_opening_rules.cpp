@@ -103,6 +103,7 @@ bool Link7OpeningJoinRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
+  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
   if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 107, [&] {
         return PreviousCode(s) != u"05" && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {

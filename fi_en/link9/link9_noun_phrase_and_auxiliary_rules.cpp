@@ -322,6 +322,7 @@ bool Link9PrepositionRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + s.PendingWord + u" " + Cur(s));
     return true;
   }
+  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
   if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 236, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {

@@ -31,6 +31,7 @@ void AnalyseFinnishUnknownWord(State& s) {
     const bool common = unknown::CommonWord(s) && StartsWith(Lower(typed), key);
     s.LookupKey = Lower(typed);
     const bool read = common && ReadFormOfUnknownWord(s);
+    // Reads an unknown common word as a form of a known verb, adjective or noun before it would be copied as a name, which leaves Finnish in the English.
     if (Rule(s, kUnknownWordProc, 90001, [&] { return read; })) return;
     s.LookupKey = key;
     s.FoundFlag = 1;
