@@ -20,32 +20,37 @@ struct CoreEntry {
   int word_class = 0;  // of the first reading
   std::u16string translation;
   int line = 0;
+  std::string file;
 };
 
-// The first reading of each headword of a core-lexicon file
-// (`headword{class}translation` lines, "=" before a closed headword, "#"
-// comments).
-std::vector<CoreEntry> ReadCoreLexicon(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+// The first reading of each headword of the core-lexicon files of one
+// direction, read in order (`headword{class}translation` lines, "=" before a
+// closed headword, "#" comments): a headword of a later file that an earlier
+// one holds keeps the earlier file's first reading.
+std::vector<CoreEntry> ReadCoreLexicon(const std::vector<std::string>& paths) {
   std::vector<CoreEntry> entries;
   std::vector<std::u16string> seen;
-  std::string raw;
-  int number = 0;
-  while (std::getline(in, raw)) {
-    ++number;
-    std::u16string line = FromUtf8(raw);
-    while (!line.empty() && (line.back() == u'\r' || line.back() == u' ')) line.pop_back();
-    if (line.empty() || line[0] == u'#') continue;
-    if (line[0] == u'=') line.erase(0, 1);  // a closed headword
-    const auto open = line.find(u'{');
-    const auto close = line.find(u'}');
-    if (open == std::u16string::npos || close != open + 2) continue;
-    CoreEntry e{line.substr(0, open), line[open + 1] - u'0', line.substr(close + 1), number};
-    bool repeat = false;
-    for (const auto& h : seen) repeat = repeat || h == e.headword;
-    if (repeat) continue;
-    seen.push_back(e.headword);
-    entries.push_back(e);
+  for (const std::string& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+      ++number;
+      std::u16string line = FromUtf8(raw);
+      while (!line.empty() && (line.back() == u'\r' || line.back() == u' ')) line.pop_back();
+      if (line.empty() || line[0] == u'#') continue;
+      if (line[0] == u'=') line.erase(0, 1);  // a closed headword
+      const auto open = line.find(u'{');
+      const auto close = line.find(u'}');
+      if (open == std::u16string::npos || close != open + 2) continue;
+      CoreEntry e{line.substr(0, open), line[open + 1] - u'0', line.substr(close + 1), number,
+                  path.substr(path.rfind('/') + 1)};
+      bool repeat = false;
+      for (const auto& h : seen) repeat = repeat || h == e.headword;
+      if (repeat) continue;
+      seen.push_back(e.headword);
+      entries.push_back(e);
+    }
   }
   return entries;
 }
@@ -80,7 +85,8 @@ bool IsCasePreposition(const std::u16string& w) {
   return false;
 }
 
-void CheckDirection(const std::u16string& direction, const std::string& file, bool english) {
+void CheckDirection(const std::u16string& direction, const std::vector<std::string>& files,
+                    bool english) {
   State s;
   SetDataFolders(s, KELVOR_PROGRAM_DIR, "");
   const LoadStatus status = LoadDictionaries(s);
@@ -88,11 +94,14 @@ void CheckDirection(const std::u16string& direction, const std::string& file, bo
   s.DirectionCode = direction;
   InitWordLists(s);
   ASSERT_TRUE(OpenWordFile(s));
-  for (const CoreEntry& e :
-       ReadCoreLexicon(std::string(KELVOR_SOURCE_DIR) + "/data/core-lexicon/" + file)) {
+  std::vector<std::string> paths;
+  for (const std::string& file : files) {
+    paths.push_back(std::string(KELVOR_SOURCE_DIR) + "/data/core-lexicon/" + file);
+  }
+  for (const CoreEntry& e : ReadCoreLexicon(paths)) {
     const std::u16string key = english ? EnglishKey(e.headword) : e.headword;
     if (english && IsCasePreposition(key)) continue;
-    SCOPED_TRACE(file + ":" + std::to_string(e.line) + " " + ToUtf8(key));
+    SCOPED_TRACE(e.file + ":" + std::to_string(e.line) + " " + ToUtf8(key));
     s.DimensionTokenArrays();
     // A context in which the reading choice keeps the first reading: a verb
     // before the word, a blank after it, more words to come.
@@ -117,11 +126,11 @@ void CheckDirection(const std::u16string& direction, const std::string& file, bo
 
 // Runs once the lookup and the loaders are in place.
 TEST(CoreLexicon, FinnishEntriesAreWhatTheLookupReturns) {
-  CheckDirection(u"KELVOR_SE", "fi-en.txt", false);
+  CheckDirection(u"KELVOR_SE", {"fi-en.txt", "fi-en-everyday.txt"}, false);
 }
 
 TEST(CoreLexicon, EnglishEntriesAreWhatTheLookupReturns) {
-  CheckDirection(u"KELVOR_ES", "en-fi.txt", true);
+  CheckDirection(u"KELVOR_ES", {"en-fi.txt", "en-fi-everyday.txt"}, true);
 }
 
 }  // namespace

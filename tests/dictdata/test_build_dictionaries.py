@@ -149,6 +149,22 @@ class ParseEntryTest(unittest.TestCase):
     def test_subject_field_label_marks_the_sense(self):
         entry = bd.parse_entry(EN_FI[1][1])
         self.assertEqual([s.labelled for s in entry.senses], [False, True, True])
+        self.assertEqual([s.label for s in entry.senses], ["", "of liquid", "computing"])
+
+    def test_everyday_file_extends_the_hand_kept_lexicon(self):
+        with tempfile.TemporaryDirectory() as core:
+            with open(os.path.join(core, "fi-en.txt"), "w", encoding="utf-8") as f:
+                f.write("koira{1}hound\n")
+            closed: set[str] = set()
+            self.assertEqual(list(bd.read_core_files(core, "fi", closed)), ["koira"])
+            with open(os.path.join(core, "fi-en-everyday.txt"), "w", encoding="utf-8") as f:
+                f.write("# everyday\nkoira{1}dog\nkoira{5}canine\n=rikki{5}broken\n")
+            lex = bd.read_core_files(core, "fi", closed)
+        # The rules' file keeps its first reading; the everyday file adds behind it.
+        self.assertEqual([(r.cls, r.translations) for r in lex["koira"]],
+                         [(1, ["hound", "dog"]), (5, ["canine"])])
+        self.assertEqual([(r.cls, r.translations) for r in lex["rikki"]], [(5, ["broken"])])
+        self.assertEqual(closed, {"rikki"})
 
     def test_classes(self):
         cases = [("n", "talo", 1), ("pn", "Suomi", 2), ("v", "juosta", 3), ("adj", "iso", 5),
@@ -592,11 +608,10 @@ class ShippedFilesTest(unittest.TestCase):
 
     def test_core_lexicon_entries_come_out_as_written(self):
         folder = os.environ["KELVOR_PROGRAM_DIR"]
-        for name, source in (("fi-en.txt", "fi"), ("en-fi.txt", "en")):
+        for source in ("fi", "en"):
             d = rd.open_pair(folder, source)
             closed = set()
-            core = bd.read_core_lexicon(os.path.join(SOURCE, "data", "core-lexicon", name),
-                                        source == "en", closed)
+            core = bd.read_core_files(os.path.join(SOURCE, "data", "core-lexicon"), source, closed)
             for key, readings in core.items():
                 with self.subTest(key=key):
                     got = [c for c, _ in d.readings(key)]

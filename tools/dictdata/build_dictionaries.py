@@ -127,6 +127,7 @@ def usable_text(text: str) -> bool:
 class Sense:
     translations: list[str]
     labelled: bool = False  # its definition starts with a subject-field label
+    label: str = ""  # that label, lower case ("chemistry", "dialectal")
 
 
 @dataclass
@@ -164,9 +165,16 @@ def unquestioned(translation: str) -> str:
     return translation.rstrip("?").rstrip()
 
 
-def is_labelled(definition: str) -> bool:
+def subject_label(definition: str) -> str:
+    """The subject-field label a definition starts with, lower case; "" for
+    none (a grammar label such as "transitive" is none)."""
     m = _LABEL_RE.match(definition)
-    return bool(m) and m.group(1).lower() not in GRAMMAR_LABELS
+    label = m.group(1).lower() if m else ""
+    return "" if label in GRAMMAR_LABELS else label
+
+
+def is_labelled(definition: str) -> bool:
+    return bool(subject_label(definition))
 
 
 def parse_entry(text: str) -> Entry:
@@ -219,7 +227,8 @@ def parse_entry(text: str) -> Entry:
         else:
             entry.definitions.append(line)
             if awaiting_definition and current is not None:
-                current.labelled = is_labelled(line)
+                current.label = subject_label(line)
+                current.labelled = bool(current.label)
             awaiting_definition = False
     return entry
 
@@ -830,13 +839,35 @@ def columns(path: str, layout: str):
         yield number, parts
 
 
-def read_core_lexicon(path: str, english: bool, closed: set[str] | None = None) -> Lexicon:
+# The hand-kept lexicon of each source language, read in this order: the
+# entries the rules rely on, then the everyday first readings chosen with
+# tools/dictdata/first_readings.py (a headword of both files keeps the first
+# file's readings first).
+CORE_FILES = {"fi": ("fi-en.txt", "fi-en-everyday.txt"),
+              "en": ("en-fi.txt", "en-fi-everyday.txt")}
+
+
+def read_core_files(core_dir: str, source: str, closed: set[str] | None = None) -> Lexicon:
+    """The hand-kept lexicon of a source language ("fi" or "en") from its
+    CORE_FILES; a later file that is missing is skipped, like the lists of
+    dropped headwords."""
+    lex: Lexicon = {}
+    for i, name in enumerate(CORE_FILES[source]):
+        path = os.path.join(core_dir, name)
+        if i == 0 or os.path.isfile(path):
+            read_core_lexicon(path, source == "en", closed, lex)
+    return lex
+
+
+def read_core_lexicon(path: str, english: bool, closed: set[str] | None = None,
+                      lex: Lexicon | None = None) -> Lexicon:
     """Reads `headword{class}translation` lines ("#" starts a comment line);
     several lines of one headword are its readings in order, and lines of one
     headword and class add translations to that reading. A line starting
     with "=" marks its headword closed: its hand-kept readings are all its
-    readings (added to `closed`)."""
-    lex: Lexicon = {}
+    readings (added to `closed`). Given `lex`, the file's lines extend it
+    (a later file of the same direction)."""
+    lex = {} if lex is None else lex
     for number, line in data_lines(path):
         only = line.startswith("=")
         if only:
@@ -1085,8 +1116,8 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
     en_entries = read_dictd(freedict, "freedict-eng-fin")
     closed_fi: set[str] = set()
     closed_en: set[str] = set()
-    core_fi = read_core_lexicon(os.path.join(core_dir, "fi-en.txt"), False, closed_fi)
-    core_en = read_core_lexicon(os.path.join(core_dir, "en-fi.txt"), True, closed_en)
+    core_fi = read_core_files(core_dir, "fi", closed_fi)
+    core_en = read_core_files(core_dir, "en", closed_en)
     verbs = read_irregular_verbs(os.path.join(core_dir, "en-irregular-verbs.txt"))
     frequencies = read_sense_frequencies(wordnet)
     word_list = read_english_words(english_word_lists)
