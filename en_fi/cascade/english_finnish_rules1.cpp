@@ -9,6 +9,7 @@
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
 #include "state/rule.h"
 
@@ -45,9 +46,51 @@ void OpenWord(State& s, Stage1Call& call) {
   std::erase(s.Headword, u'\n');
 }
 
+// The past of "olla" for a subject pronoun before "was"/"were", or "" for
+// another pair.
+std::u16string_view PastOfOllaFor(std::u16string_view pronoun, std::u16string_view be) {
+  static constexpr std::u16string_view kForms[][3] = {
+      {u"minä", u"was", u"olin"},    {u"sinä", u"were", u"olit"},     {u"me", u"were", u"olimme"},
+      {u"hän", u"was", u"hän oli"},  {u"se", u"was", u"se oli"},      {u"he", u"were", u"he olivat"},
+      {u"they", u"were", u"he olivat"}};
+  for (const auto& row : kForms) {
+    if (row[0] == pronoun && row[1] == be) return row[2];
+  }
+  return {};
+}
+
 // The opening rules: "älä", "will" after a question word, a verbal noun
 // after a preposition.
 bool OpeningRules(State& s) {
+  // Added: a subject pronoun and "was"/"were" before a word that is no verb
+  // (a copula, or "not") become the person's past of "olla" in one slot,
+  // as "i am" gives "olen"; left alone, "was" became "oli" for every person
+  // ("Minä oli väsynyt", "Minä ei oli väsynyt"). Before a verb the passive
+  // and progressive rules still read the pronoun and "was".
+  if (Rule(s, kProc, 90014, [&] {
+        return CodesEndWith(s, u"2995") && s.CurrentClass != kClassVerb &&
+               !PastOfOllaFor(LowerCased(s.slot(-4)), s.slot(-2)).empty() &&
+               !(Lower(s.token(0)) == u"not" && EndsWith(s.token(2), u"ing"));
+      })) {
+    s.setSlot(-2, std::u16string(PastOfOllaFor(LowerCased(s.slot(-4)), s.slot(-2))));
+    s.setSlot(-4, u"");
+    CodeAtSlot(s, -4, kCodeAbsorbed);
+  }
+  const FirstWordSplit phrase = SplitFirstWord(Cur(s));
+  const std::u16string_view english_be =
+      phrase.word == u"oli" ? u"was" : (phrase.word == u"olivat" ? u"were" : u"");
+  // Added: the same for a phrase that begins with "was"/"were" ("were
+  // late": "olivat myöhässä") after "minä", "sinä" or "me": the phrase's
+  // "oli"/"olivat" takes the person ("Olit myöhässä", not "Sinä olivat").
+  if (Rule(s, kProc, 90017, [&] {
+        const std::u16string_view form = PastOfOllaFor(LowerCased(s.slot(-2)), english_be);
+        return CodesEndWith(s, u"29") && !phrase.rest.empty() && !form.empty() &&
+               form.find(u' ') == std::u16string_view::npos;
+      })) {
+    SetCur(s, std::u16string(PastOfOllaFor(LowerCased(s.slot(-2)), english_be)) + phrase.rest);
+    s.setSlot(-2, u"");
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+  }
   if (Rule(s, kProc, 101, [&] { return StartsWith(Cur(s), u"älä ") || Cur(s) == u"älä"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;

@@ -106,7 +106,11 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -6, u"888888");
   }
-  if (Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); })) s.setSeparator(u"' ");
+  // Added: a double quote after the word stays as typed; the listed rule
+  // below wrote an apostrophe in its place ("hello" came out "hei').
+  const bool keeps_quote = Rule(s, kProc, 90019, [&] { return StartsWith(s.token(1), u"\""); });
+  if (!keeps_quote && Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); }))
+    s.setSeparator(u"' ");
   if (Rule(s, kProc, 914,
            [&] { return CodesEndWith(s, u"6198") && s.CurrentClass == kClassModifier; })) {
     InflectNounGenitive(s, s.TargetIndex);

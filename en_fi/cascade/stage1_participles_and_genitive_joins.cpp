@@ -18,6 +18,8 @@ std::u16string NegatedSubjectOlla(std::u16string_view slot) {
       {u"olen", u"en ole"},           {u"olet", u"et ole"},         {u"olemme", u"emme ole"},
       {u"olette", u"ette ole"},       {u"hän on", u"hän ei ole"},   {u"se on", u"se ei ole"},
       {u"he ovat", u"he eivät ole"},
+      {u"olin", u"en ollut"},         {u"olit", u"et ollut"},       {u"olimme", u"emme olleet"},
+      {u"hän oli", u"hän ei ollut"},  {u"se oli", u"se ei ollut"},  {u"he olivat", u"he eivät olleet"},
       // A pronoun owner and "olla" of a "he has" or "they had" headword.
       {u"minulla on", u"minulla ei ole"},   {u"sinulla on", u"sinulla ei ole"},
       {u"meillä on", u"meillä ei ole"},     {u"heillä on", u"heillä ei ole"},

@@ -51,7 +51,18 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
       InflectedAsPhrase(s))
     return true;
   // An auxiliary whose code was blanked, then a verb.
-  if (Rule(s, kProc, 1405, [&] {
+  // Added: an -ing verb after "was"/"were" has taken the auxiliary's slot
+  // (the past continuous in one verb), so the slot before it is the
+  // subject's: coding that "95" made the verb a participle after the
+  // subject ("Minun sisareni mennyt kotiin").
+  const bool took_auxiliary_slot = Rule(s, kProc, 90016, [&] {
+    return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb &&
+           s.PreviousClass == kClassAuxiliary && EndsWith(s.TypedWord, u"ing") &&
+           s.VerbForm == 1 &&
+           (IsEntryOf(u" was were ", LowerCased(s.token(-2))) ||
+            (IsEntryOf(u" was were ", LowerCased(s.token(-4))) && LowerIs(s.token(-2), s.TypedWord)));
+  });
+  if (!took_auxiliary_slot && Rule(s, kProc, 1405, [&] {
         return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.PreviousClass == kClassAuxiliary;
       }))
     CodeAtSlot(s, -2, u"95");

@@ -29,6 +29,21 @@ constexpr WordTriple kQuestionForms[] = {
     {u"were", u"olivatko", u"48"}, {u"has", u"onko", u"48"},   {u"have", u"onko", u"49"},
 };
 
+// A form of "be" opening a question before a first or second person
+// pronoun: the question form of that person ("Olitko sinä", "Olenko minä").
+constexpr WordTriple kPersonQuestionForms[] = {
+    {u"am minä", u"olenko", u"48"},    {u"are sinä", u"oletko", u"48"},
+    {u"are me", u"olemmeko", u"48"},   {u"was minä", u"olinko", u"48"},
+    {u"were sinä", u"olitko", u"48"},  {u"were me", u"olimmeko", u"48"},
+};
+
+const WordTriple* PersonQuestionFormOf(std::u16string_view auxiliary, std::u16string_view pronoun) {
+  for (const WordTriple& form : kPersonQuestionForms) {
+    if (form.first == std::u16string(auxiliary) + u" " + std::u16string(pronoun)) return &form;
+  }
+  return nullptr;
+}
+
 const WordTriple* QuestionFormOf(std::u16string_view auxiliary) {
   for (const WordTriple& form : kQuestionForms) {
     if (form.first == auxiliary) return &form;
@@ -129,6 +144,17 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
       AppendCode(s, u"03");
       return true;
     }
+  }
+  // Added: before "minä", "sinä" or "me" the question form takes the
+  // person's ending; the table below gives the third person for every
+  // subject ("Olivatko sinä", and "am" not at all).
+  if (Rule(s, kProc, 90015, [&] {
+        return CodesEndWith(s, u"95") && IsQuestion(s) &&
+               PersonQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s))) != nullptr;
+      })) {
+    const WordTriple* form = PersonQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s)));
+    s.setSlot(-2, form->second);
+    CodeAtSlot(s, -2, form->third);
   }
   if (Rule(s, kProc, 213, [&] {
         return CodesEndWith(s, u"95") && IsQuestion(s) &&

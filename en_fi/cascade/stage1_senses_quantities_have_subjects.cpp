@@ -166,7 +166,14 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   }
   // A past form after "was", or "has" and a word, that was absorbed: the
   // past active participle.
-  if (Rule(s, kProc, 2021, [&] {
+  // Added: an -ing verb right after "was" has taken the auxiliary's slot as
+  // the past continuous in one past verb; it is no participle ("Minun
+  // sisareni mennyt").
+  const bool past_continuous = Rule(s, kProc, 90018, [&] {
+    return s.CurrentClass == kClassVerb && s.VerbForm == 1 && EndsWith(s.TypedWord, u"ing") &&
+           s.token(-2) == u"was";
+  });
+  if (!past_continuous && Rule(s, kProc, 2021, [&] {
         return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (s.token(-2) == u"was" || (s.SourceIndex > 4 && s.token(-4) == u"has"));
       })) {

@@ -75,8 +75,14 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     SetCur(s, kept);
   }
   // An untranslated word before a capitalised one: part of a name.
-  if (Rule(s, kProc, 807,
-           [&] { return SameLower(Cur(s), s.TypedWord) && BeginsWithCapital(s.token(2)); })) {
+  // Added: the pronoun "I" is written with a capital but starts no name; an
+  // auxiliary before it ("Was I", "Am I") stays a word of the question.
+  const bool before_i = Rule(s, kProc, 90001, [&] {
+    return SameLower(Cur(s), s.TypedWord) && s.token(2) == u"I";
+  });
+  if (!before_i && Rule(s, kProc, 807, [&] {
+        return SameLower(Cur(s), s.TypedWord) && BeginsWithCapital(s.token(2));
+      })) {
     CapitaliseCurrent(s);
     return FinishWith(s, u"01");
   }

@@ -167,9 +167,8 @@ TEST_F(WordLoopTest, CodesStayOnTheirSlots) {
 TEST_F(WordLoopTest, TrailingMarksMoveIntoSeparator) {
   Run("ES", {u"end-", u" ", u"quote\"", u" ", u"they'", u" ", u"list,", u" ", u"dots\u2026", u" "});
   EXPECT_EQ(s.tokenAt(2), u"- ");
-  // A double quote after a word is turned into an apostrophe by the first
-  // English-to-Finnish stage.
-  EXPECT_EQ(s.tokenAt(4), u"' ");
+  // A double quote after a word stays a double quote.
+  EXPECT_EQ(s.tokenAt(4), u"\" ");
   EXPECT_EQ(s.tokenAt(6), u"' ");
   EXPECT_EQ(s.tokenAt(8), u", ");
   EXPECT_EQ(s.tokenAt(10), u"\u2026 ");

@@ -113,12 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sentences, FinnishPostEditTest,
     ::testing::Values(EditCase{"  talo on iso  ", "Talo on iso"},
                       EditCase{"Talo on iso ja I on pieni.", "Talo on iso ja minä on pieni."},
-                      // The past of "olla" takes the person of a first or second
-                      // person pronoun before it.
-                      EditCase{"Minä was väsynyt.", "Olin väsynyt."},
-                      EditCase{"Kun me were nuoria.", "Kun olimme nuoria."},
-                      EditCase{"Minä ei was väsynyt.", "En ollut väsynyt."},
-                      EditCase{"Sinä olivat myöhässä.", "Olit myöhässä."},
+                      // The person's past of "olla" is the rules' work: the table
+                      // leaves a pronoun and "oli" as they stand.
                       EditCase{"Hän oli myöhässä.", "Hän oli myöhässä."},
                       // An emptied last slot leaves no blank before the mark.
                       EditCase{"Puhutko englantia ?", "Puhutko englantia?"},
@@ -188,8 +184,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   const auto finnish = FinnishPhraseTable();
   EXPECT_EQ(row(finnish, 1), " I  =>  minä ");
   EXPECT_EQ(row(finnish, 261), " Oli  =>  oli ");
-  EXPECT_EQ(row(finnish, 262), "Minä ei was  => En ollut ");
-  EXPECT_EQ(row(finnish, 279), " me olivat  =>  olimme ");
+  EXPECT_EQ(row(finnish, 262), " ? => ?");
 }
 
 // Each mask written by one row must be undone by a later one.
