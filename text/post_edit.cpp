@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "state/rule.h"
 #include "text/addresses.h"
 #include "text/phrase_table.h"
 #include "text/split_sentences.h"
@@ -107,8 +108,13 @@ bool SourceOpensWithQuote(const State& s) {
 // mark while the tables run, so that the row cannot take one of them away.
 class TypedClosingBrackets {
  public:
-  TypedClosingBrackets(const State& s, std::u16string& out) : out_(out) {
-    if (!Contains(SourceSentence(s), u"))")) return;
+  TypedClosingBrackets(State& s, std::u16string& out) : out_(out) {
+    // Departs from the table, whose row reduces every "))": a typed
+    // character would be lost.
+    if (!Rule(s, "PostEditEnglishOutput", 90001,
+              [&] { return Contains(SourceSentence(s), u"))"); })) {
+      return;
+    }
     for (size_t i = 0; i + 1 < out_.size(); ++i) {
       if (out_[i] == u')' && out_[i + 1] == u')') out_[i] = kMark;
     }
