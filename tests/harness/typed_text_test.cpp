@@ -186,13 +186,17 @@ TEST(TypedText, TabsSurviveFoldsOfEveryKind) {
   EXPECT_EQ(Count(e.En(english), u"\t"), Count(english, u"\t")) << ToUtf8(e.En(english));
 }
 
-// Closing brackets the user typed in a row come back, in both directions;
-// a word in brackets after a noun still has its bracket once.
+// Closing brackets the user typed in a row come back, in both directions,
+// also after a sentence's last word; a word in brackets after a noun still
+// has its bracket once.
 TEST(TypedText, NestedBracketsComeBack) {
   Engine& e = Shared();
   const std::pair<std::u16string, bool> texts[] = {
       {u"f(g(x)) = 2", false},
       {u"H\u00E4n (ja (min\u00E4)) on talossa.", false},
+      {u"(talo)", false},  // a sentence of one word
+      {u"((talo))", false},
+      {u"f(g(x))", false},
       {u"f(g(x)) = 2", true},
       {u"The house (big (red)) is here.", true},
   };
@@ -202,6 +206,10 @@ TEST(TypedText, NestedBracketsComeBack) {
     EXPECT_EQ(Count(out, u"("), Count(text, u"(")) << ToUtf8(text) << " -> " << ToUtf8(out);
   }
   EXPECT_NE(e.Fi(u"f(g(x)) = 2").find(u"(g(x)) = 2"), std::u16string::npos);
+  // No mark the user did not type comes after the brackets.
+  for (const std::u16string text : {u"(talo)", u"((talo))", u"f(g(x))"}) {
+    EXPECT_EQ(e.Fi(text).find_first_of(u".:"), std::u16string::npos) << ToUtf8(e.Fi(text));
+  }
   EXPECT_EQ(Count(e.Fi(u"Euroopan unioni (EU) on iso."), u")"), 1u);
 }
 
