@@ -137,8 +137,8 @@ void KeepSourceOfDroppedSentence(State& s, DropCause cause) {
 // The rules see every sentence end in a mark: the tokeniser adds a full stop,
 // and the token fix-ups a "." or ":", where the tokens end without one. When
 // the user typed no final mark (FinalMarkSupplied), the mark that ends the
-// last output slot, a separator, is not shown; a closing quote before it
-// stays. When the user typed one, the mark there stands for it. Empty slots
+// last output slot, a separator, is not shown; a closing quote or closing
+// brackets before it stay. When the user typed one, the mark there stands for it. Empty slots
 // that a pass past the last token left at the end (after an address copied
 // with its separator, say) are passed over.
 void DropSuppliedEndMark(State& s) {
@@ -147,7 +147,8 @@ void DropSuppliedEndMark(State& s) {
   while (end > 1 && s.slotAt(end).empty()) --end;
   const std::u16string last = Trim(s.slotAt(end));
   const std::u16string before = Left(last, Len(last) - 1);
-  const bool separator = before.empty() || before == u"\"" || before == u")";
+  const bool separator = before.empty() || before == u"\"" ||
+                         before.find_first_not_of(u')') == std::u16string::npos;
   if (separator && (EndsWith(last, u".") || EndsWith(last, u":"))) {
     s.setSlotAt(end, before);
   }

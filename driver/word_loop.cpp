@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/ustr.h"
 #include "driver/dispatcher/preprocess_word.h"
@@ -363,42 +364,76 @@ void FillCodesOfCopiedTokens(State& s) {
 // before it) takes away the separators between them. A tab among them (text
 // pasted from a table) would leave the table a column short: the first tab
 // they held takes the place of the blank where the joined text leaves its
-// first word. Joined text that holds a tab already, or whose seam is not
+// first word (or, where the rule put the current word first, the current
+// word). The joined words may hold tabs of earlier joins, and the rules may
+// have changed the case of a word. Joined text that holds more tabs than its
+// words brought (the rule kept the separator's tab), or whose seam is not
 // plain, is left as it is.
 class FoldedTab {
  public:
   explicit FoldedTab(const State& s) : before_(s.TargetIndex) {
-    for (const int k : {before_ - 1, before_ - 3}) {
-      if (k > 0 && s.slotAt(k).find(u'\t') != std::u16string::npos) lowest_tab_ = k;
+    for (const int k : {before_ - 3, before_ - 1}) {
+      if (k > 0 && s.slotAt(k).find(u'\t') != std::u16string::npos) tab_slots_.push_back(k);
     }
-    if (lowest_tab_ > 0) words_ = {s.slotAt(before_ - 4), s.slotAt(before_ - 2), s.slotAt(before_)};
+    if (!tab_slots_.empty()) {
+      words_ = {s.slotAt(before_ - 4), s.slotAt(before_ - 2), s.slotAt(before_)};
+    }
   }
   void Restore(State& s) const {
     const int joined_at = s.TargetIndex;
-    if (lowest_tab_ == 0 || joined_at >= before_ || joined_at < before_ - 4 ||
-        joined_at > lowest_tab_) {
+    if (joined_at >= before_ || joined_at < before_ - 4) return;
+    // Only a separator after the joined slot was taken away.
+    if (std::none_of(tab_slots_.begin(), tab_slots_.end(),
+                     [&](int k) { return k > joined_at; })) {
       return;
     }
     std::u16string joined = s.slotAt(joined_at);
     const std::u16string& current = words_[2];
-    if (joined.find(u'\t') != std::u16string::npos || current.empty() ||
-        joined.find(current) == std::u16string::npos) {
+    const bool three_words = joined_at == before_ - 4;
+    const std::u16string& first = words_[three_words ? 0 : 1];
+    const size_t brought =
+        Tabs(first) + Tabs(current) + (three_words ? Tabs(words_[1]) : size_t{0});
+    const std::u16string lower = Lower(joined);
+    if (Tabs(joined) > brought || current.empty() ||
+        lower.find(Lower(current)) == std::u16string::npos) {
       return;
     }
-    const std::u16string& first = words_[joined_at == before_ - 4 ? 0 : 1];
-    for (const std::u16string* word : {&first, &current}) {
-      if (!word->empty() && StartsWith(joined, *word) && joined.size() > word->size() &&
-          joined[word->size()] == u' ') {
-        joined[word->size()] = u'\t';
-        s.setSlotAt(joined_at, joined);
-        return;
-      }
-    }
+    const size_t seam = Seam(lower, Lower(first), Lower(current));
+    if (seam == std::u16string::npos) return;
+    joined[seam] = u'\t';
+    s.setSlotAt(joined_at, joined);
   }
 
  private:
+  // The blank where the joined text leaves its first word: after the first
+  // word at its start, else after the current word at its start (the rule
+  // put it first), else after the first word where a word was put before
+  // it, else before the current word where it was put inside.
+  static size_t Seam(const std::u16string& joined, const std::u16string& first,
+                     const std::u16string& current) {
+    const auto blank_at = [&](size_t at) {
+      return at < joined.size() && joined[at] == u' ' ? at : std::u16string::npos;
+    };
+    for (const std::u16string* word : {&first, &current}) {
+      if (!word->empty() && StartsWith(joined, *word) &&
+          blank_at(word->size()) != std::u16string::npos) {
+        return word->size();
+      }
+    }
+    if (const size_t at = first.empty() ? std::u16string::npos : joined.find(first);
+        at != std::u16string::npos && blank_at(at + first.size()) != std::u16string::npos) {
+      return at + first.size();
+    }
+    const size_t at = joined.rfind(current);
+    return at != std::u16string::npos && at > 0 ? blank_at(at - 1) : std::u16string::npos;
+  }
+  static size_t Tabs(const std::u16string& text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), u'\t'));
+  }
+
   int before_;
-  int lowest_tab_ = 0;
+  // The separator slots before the word that held a tab, lowest first.
+  std::vector<int> tab_slots_;
   std::array<std::u16string, 3> words_;
 };
 
@@ -455,7 +490,24 @@ void RunRuleCascade(State& s) {
 
 // ----- End of the word ---------------------------------------------------------
 
-PassEnd EndWord(State& s) {
+// A pass that took later words with its own (a phrase looked up whole, a
+// word a rule consumed) never copies the separators between them. A tab
+// among them (text pasted from a table) would leave the table a column short:
+// the first tab of each goes into the separator written after the pass, in
+// place of its blank.
+std::u16string WithTabsOfTakenSeparators(const State& s, int word_start,
+                                         std::u16string separator) {
+  std::u16string tabs;
+  for (int k = word_start + 1; k < s.SourceIndex; ++k) {
+    if (k % 2 == 0 && s.tokenAt(k).find(u'\t') != std::u16string::npos) tabs += u'\t';
+  }
+  if (tabs.empty()) return separator;
+  const size_t blank = separator.find(u' ');
+  if (blank == std::u16string::npos) return tabs + separator;
+  return separator.replace(blank, 1, tabs);
+}
+
+PassEnd EndWord(State& s, int word_start) {
   if (s.WordPickMode > 0) return PassEnd::kReturnFromRun;
   if (s.SourceIndex % 2 == 0) {
     // The pass handled a separator (a mark after an emptied word slot, say):
@@ -465,7 +517,7 @@ PassEnd EndWord(State& s) {
     s.appendSlot(u"");
   } else {
     ++s.SourceIndex;
-    s.appendSlot(s.tokenAt(s.SourceIndex));
+    s.appendSlot(WithTabsOfTakenSeparators(s, word_start, s.tokenAt(s.SourceIndex)));
   }
   s.PreviousPendingWord = s.PendingWord;
   s.PreviousClass = s.CurrentClass;
@@ -475,13 +527,13 @@ PassEnd EndWord(State& s) {
 }
 
 // A token that is not a word is copied unchanged.
-PassEnd PassThrough(State& s) {
+PassEnd PassThrough(State& s, int word_start) {
   if (s.SingleWordMode > 0) return PassEnd::kReturnFromRun;
   std::u16string token = Token(s);
   const size_t mark = token.find(u'\u00ff');
   if (mark != std::u16string::npos) token[mark] = u'.';
   s.appendSlot(token);
-  return EndWord(s);
+  return EndWord(s, word_start);
 }
 
 PassEnd RunPass(State& s, PassMemory& memory) {
@@ -493,9 +545,12 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   JoinMultiTokenUnits(s);
   MoveLeadingQuote(s);
   EnglishArticles(s);
+  // The steps above copy or carry what they step over; the word itself
+  // starts here.
+  const int word_start = s.SourceIndex;
   SplitAtBackslash(s);
   TakePickedWord(s);
-  if (SkipsWordProcessing(s)) return PassThrough(s);
+  if (SkipsWordProcessing(s)) return PassThrough(s, word_start);
   SetUpLookup(s);
   PreprocessWord(s);
   s.PumpEvents();
@@ -504,7 +559,7 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   if (!SupplyMissingTranslation(s)) return PassEnd::kReturnFromRun;
   ListUnknownWord(s);
   RunRuleCascade(s);
-  return EndWord(s);
+  return EndWord(s, word_start);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "state/rule.h"
 #include "text/addresses.h"
 #include "text/phrase_table.h"
 #include "text/split_sentences.h"
@@ -84,16 +85,48 @@ void TidyEnd(const State& s, std::u16string& out) {
   }
 }
 
+// The sentence being translated as the user typed it, "" when there is none.
+std::u16string_view SourceSentence(const State& s) {
+  if (s.SentenceIndex < 0 || static_cast<size_t>(s.SentenceIndex) >= s.SourceSentences.size()) {
+    return {};
+  }
+  return s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
+}
+
 // Whether the source sentence opens with a quote. The first word loses that
 // quote on the way through and the driver puts it back after post-editing, so
 // the first quote of the output is then a closing one.
 bool SourceOpensWithQuote(const State& s) {
-  if (s.SentenceIndex < 0 || static_cast<size_t>(s.SentenceIndex) >= s.SourceSentences.size()) {
-    return false;
-  }
-  const std::u16string& source = s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
+  const std::u16string_view source = SourceSentence(s);
   return StartsWith(source, u"\"") || StartsWith(source, u"\u201C");
 }
+
+// Closing brackets the user typed in a row ("f(g(x)) = 2") all come back.
+// The English table reduces "))" to ")" for the bracket that joining a word
+// in brackets to the noun before it writes twice; when the source sentence
+// itself holds "))", every closing bracket of a run but the last stands as a
+// mark while the tables run, so that the row cannot take one of them away.
+class TypedClosingBrackets {
+ public:
+  TypedClosingBrackets(State& s, std::u16string& out) : out_(out) {
+    // Departs from the table, whose row reduces every "))": a typed
+    // character would be lost.
+    if (!Rule(s, "PostEditEnglishOutput", 90001,
+              [&] { return Contains(SourceSentence(s), u"))"); })) {
+      return;
+    }
+    for (size_t i = 0; i + 1 < out_.size(); ++i) {
+      if (out_[i] == u')' && out_[i + 1] == u')') out_[i] = kMark;
+    }
+  }
+  ~TypedClosingBrackets() { std::replace(out_.begin(), out_.end(), kMark, u')'); }
+  TypedClosingBrackets(const TypedClosingBrackets&) = delete;
+  TypedClosingBrackets& operator=(const TypedClosingBrackets&) = delete;
+
+ private:
+  static constexpr char16_t kMark = u'\uE007';
+  std::u16string& out_;
+};
 
 // When the first double quote of the sentence is followed by a blank, the
 // quotes do not pair up with words and all of them go.
@@ -193,6 +226,7 @@ void PostEditEnglishOutput(State& s) {
   out = Trim(out);
   CapitaliseFirst(out);
   CopiedWords copied(s, out);
+  const TypedClosingBrackets typed_brackets(s, out);
   Apply(out, u"  ", u" ");
   if (EndsWith(out, u",")) out.back() = u'.';
   if (Contains(out, u" hurt ") && Contains(out, u"airspace")) Apply(out, u" hurt ", u" infringed ");

@@ -118,7 +118,17 @@ bool Link3MergeWordFixRules(State& s) {
   // after it becomes a colon; a final mark the user typed is never
   // overwritten.
   if (Rule(s, kProc, 525, [&] { return s.SourceTokenCount == 2; })) {
-    if (s.FinalMarkSupplied) s.setTokenAt(2, u":");
+    if (s.FinalMarkSupplied) {
+      // Departs from the plain colon: closing brackets the separator held
+      // ("(talo)") stay in front of it, where the colon alone would lose them.
+      std::u16string brackets;
+      if (Rule(s, kProc, 90002, [&] { return Contains(s.tokenAt(2), u")"); })) {
+        for (const char16_t c : s.tokenAt(2)) {
+          if (c == u')') brackets += c;
+        }
+      }
+      s.setTokenAt(2, brackets + u":");
+    }
   }
   if (Rule(s, kProc, 526, [&] {
         return s.CurrentClass == kClassOther && EndsInDigit(Cur(s)) && !Contains(Cur(s), u" ");

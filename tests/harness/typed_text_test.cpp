@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
@@ -164,6 +165,52 @@ TEST(TypedText, TabsSurviveJoinedWords) {
   for (const auto& row : rows) table += row + u"\r\n";
   const std::u16string out = e.Fi(table);
   EXPECT_EQ(Count(out, u"\t"), Count(table, u"\t")) << ToUtf8(out);
+}
+
+// Separators a translation takes away with the words between them keep the
+// first tab each held: a phrase looked up whole ("minulla on"), a word a rule
+// consumed ("myös"), words a rule joined to a slot that holds a tab already
+// or put inside or after it, a name joined in other case.
+TEST(TypedText, TabsSurviveFoldsOfEveryKind) {
+  Engine& e = Shared();
+  const std::u16string finnish[] = {
+      u"Minulla\ton auto.",         u"Se\ton\tkaunis\tkoira.",    u"Iso\tkaunis\tkoira.",
+      u"Sipil\u00E4\tottaa\tison\triskin.", u"H\u00E4n\tylipuhui\tmy\u00F6s\tmiehens\u00E4.",
+      u"Favor\tHamilton\tkertoo.", u"Yksi\tlento\tperutaan\tjo\ttorstaina.",
+  };
+  for (const std::u16string& text : finnish) {
+    const std::u16string out = e.Fi(text);
+    EXPECT_EQ(Count(out, u"\t"), Count(text, u"\t")) << ToUtf8(text) << " -> " << ToUtf8(out);
+  }
+  const std::u16string english = u"He\tdoes\tnot\tknow.";
+  EXPECT_EQ(Count(e.En(english), u"\t"), Count(english, u"\t")) << ToUtf8(e.En(english));
+}
+
+// Closing brackets the user typed in a row come back, in both directions,
+// also after a sentence's last word; a word in brackets after a noun still
+// has its bracket once.
+TEST(TypedText, NestedBracketsComeBack) {
+  Engine& e = Shared();
+  const std::pair<std::u16string, bool> texts[] = {
+      {u"f(g(x)) = 2", false},
+      {u"H\u00E4n (ja (min\u00E4)) on talossa.", false},
+      {u"(talo)", false},  // a sentence of one word
+      {u"((talo))", false},
+      {u"f(g(x))", false},
+      {u"f(g(x)) = 2", true},
+      {u"The house (big (red)) is here.", true},
+  };
+  for (const auto& [text, english] : texts) {
+    const std::u16string out = e.Translate(text, english);
+    EXPECT_EQ(Count(out, u")"), Count(text, u")")) << ToUtf8(text) << " -> " << ToUtf8(out);
+    EXPECT_EQ(Count(out, u"("), Count(text, u"(")) << ToUtf8(text) << " -> " << ToUtf8(out);
+  }
+  EXPECT_NE(e.Fi(u"f(g(x)) = 2").find(u"(g(x)) = 2"), std::u16string::npos);
+  // No mark the user did not type comes after the brackets.
+  for (const std::u16string text : {u"(talo)", u"((talo))", u"f(g(x))"}) {
+    EXPECT_EQ(e.Fi(text).find_first_of(u".:"), std::u16string::npos) << ToUtf8(e.Fi(text));
+  }
+  EXPECT_EQ(Count(e.Fi(u"Euroopan unioni (EU) on iso."), u")"), 1u);
 }
 
 // A word the dictionary lacks is listed once, however often it comes.
