@@ -16,6 +16,57 @@ constexpr const char* kProc = "PreprocessWordFinnishLookup";
 
 bool IsVerb(const State& s) { return s.CurrentClass == kClassVerb; }
 
+// A negative verb joined with "ollut" or "olleet": its person's subject (the
+// third persons have theirs before them) and the negated past of "be" that
+// agrees with it; empty for any other key.
+std::u16string NegatedPastOfBe(std::u16string_view key) {
+  const long blank = Find(key, u" ");
+  if (blank == 0 || !InWordList(u" ollut olleet ", Mid(key, blank + 1))) return {};
+  const std::u16string negation = Left(key, blank - 1);
+  if (!InWordList(u" en et ei emme ette eiv\u00e4t ", negation)) return {};
+  std::u16string subject;
+  if (negation == u"en") subject = u"i ";
+  if (negation == u"emme") subject = u"we ";
+  if (negation == u"et" || negation == u"ette") subject = u"you ";
+  const bool singular = negation == u"en" || negation == u"ei";
+  return subject + (singular ? u"was not" : u"were not");
+}
+
+// A form of "olla" joined with "ollut" or "olleet" by the tokeniser.
+bool IsPerfectOfBe(std::u16string_view key) {
+  const long blank = Find(key, u" ");
+  if (blank == 0 || !InWordList(u" ollut olleet ", Mid(key, blank + 1))) return false;
+  const std::u16string form = Left(key, blank - 1);
+  return StartsWith(form, u"ol") || InWordList(u" on ovat ", form);
+}
+
+// The form's reading with its "be" made "have", and "been" after it; the
+// key is put back and nothing is left when the form has no "be" to make
+// "have".
+bool PerfectOfBe(State& s) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kBeToHave[] = {
+      {u"am", u"have"}, {u"is", u"has"}, {u"are", u"have"}, {u"was", u"had"}, {u"were", u"had"}};
+  const std::u16string key = s.LookupKey;
+  std::u16string perfect;
+  const bool kept = TryCandidate(
+      s,
+      [&] {
+        s.LookupKey = Left(key, Find(key, u" ") - 1);
+        Lookup(s, 0, u"");
+      },
+      [&] {
+        for (const auto& [be, have] : kBeToHave) {
+          perfect = ReplaceWholeWords(s.slot(0), be, have);
+          if (perfect != s.slot(0)) return true;
+        }
+        return false;
+      });
+  if (!kept) return false;
+  s.setSlot(0, perfect + u" been");
+  s.CurrentClass = kClassPhrase;
+  return true;
+}
+
 // A capitalised word the dictionary and the analyser do not know: a long one
 // goes to the compound analysis, and a final -in or -n is read as the
 // genitive of a name when what is left is a known word or name.
@@ -50,6 +101,22 @@ Finish FirstFinnishAttempt(State& s) {
   if (Rule(s, kProc, 802, [&] { return s.LookupKey == u"et"; })) {
     Append(s, u"you do not", kClassNegation);
     return Finish::kLeave;
+  }
+  // Not in the Part's rules: the tokeniser joins a negative verb with
+  // "ollut" ("en ollut"), which the dictionary lacks; the person is the one
+  // the two rules above give the negative verb, and the verb is the past of
+  // "be" ("En ollut kotona": "I was not home", where it gave "Not been").
+  if (Rule(s, kProc, 90001, [&] { return !NegatedPastOfBe(s.LookupKey).empty(); })) {
+    Append(s, NegatedPastOfBe(s.LookupKey), kClassPhrase);
+    return Finish::kLeave;
+  }
+  // Not in the Part's rules: the tokeniser joins a form of "olla" with
+  // "ollut" ("olen ollut", "on ollut", "oli ollut"), which the dictionary
+  // lacks; the form's own reading with its "be" made "have" and "been" after
+  // it is the perfect ("Olen ollut sairas": "I have been sick", where it gave
+  // "I am been").
+  if (Rule(s, kProc, 90002, [&] { return IsPerfectOfBe(s.LookupKey); })) {
+    if (PerfectOfBe(s)) return Finish::kLeave;
   }
   // "on"/"olisi" before a participle is the start of an obligation ("must",
   // "has to be", "have to", "would have to"), not "is" or "would be": the

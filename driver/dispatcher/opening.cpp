@@ -83,8 +83,18 @@ Finish PluralVerbAfterNoun(State& s) {
     return Finish::kLeave;
   }
   s.LookupKey = Lower(Token(s));
-  if (!InRange([&] { return EndsWith(s.token(-2), u"t"); })) return Finish::kGoOn;
-  if (LookupFirstOf(s, {{0, u""}, {3, u"a"}, {3, u"da"}, {5, u"a"}})) return Finish::kLeave;
+  // Departs from the step: a stem is taken only as a verb, where any reading
+  // was, and "söivät" less five letters plus "a" read "sa", "you" ("Miehet
+  // söivät kalaa": "Men you a fish"); the word is then analysed as usual.
+  if (Rule(s, kProc, 90004, [&] { return InRange([&] { return EndsWith(s.token(-2), u"t"); }); })) {
+    for (const auto& [cut, ending] :
+         {std::pair{0, u""}, std::pair{3, u"a"}, std::pair{3, u"da"}, std::pair{5, u"a"}}) {
+      if (TryCandidate(
+              s, [&, cut = cut, ending = ending] { Lookup(s, cut, ending); },
+              [&] { return s.CurrentClass == kClassVerb; }))
+        return Finish::kLeave;
+    }
+  }
   return Finish::kGoOn;
 }
 

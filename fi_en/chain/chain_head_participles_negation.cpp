@@ -17,8 +17,48 @@ namespace {
 constexpr const char* kProc = kHeadProc;
 constexpr char16_t kDeterminers[] = u" my your our their his her its ";
 
+// The last word of a slot (the whole slot when it has no blank).
+std::u16string LastSlotWord(std::u16string_view t) {
+  const size_t blank = t.rfind(u' ');
+  return std::u16string(blank == std::u16string_view::npos ? t : t.substr(blank + 1));
+}
+
 // Participles, determiners and infinitives; true when a rule stopped.
 bool ParticipleAndDeterminerRules(State& s) {
+  // Not in the Part's rules: "ollut"/"olleet" after a negative verb is the
+  // negated past of "be", as the negation of an auxiliary below builds it
+  // ("emme olleet": "we were not"), where the participle gave "we do not
+  // been".
+  if (Rule(s, kProc, 90005, [&] {
+        return FirstCodeSlot(s, kCodeNegation) > 0 && s.CurrentClass == kClassVerb &&
+               IsEntryOf(u" ollut olleet ", Lower(s.TypedWord));
+      }))
+  {
+    const int negation = FirstCodeSlot(s, kCodeNegation);
+    SetCur(s, Lower(s.TypedWord) == u"olleet" ? u"were not" : u"was not");
+    s.setSlotAt(negation, u"");
+    AbsorbSlot(s, negation);
+    AppendCode(s, u"95");
+    return true;
+  }
+  // Not in the Part's rules: "ollut"/"olleet" after a form of "be" is the
+  // perfect of "be" ("olin ollut": "I had been"), where the participle stood
+  // after "be" ("I was to been").
+  if (Rule(s, kProc, 90006, [&] {
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+               FirstCodeSlot(s, kCodeNegation) == 0 &&
+               IsEntryOf(u" ollut olleet ", Lower(s.TypedWord)) &&
+               IsEntryOf(u" am is are was were ", LastSlotWord(s.slot(-2)));
+      })) {
+    const std::u16string be = LastSlotWord(s.slot(-2));
+    const std::u16string have =
+        be == u"is" ? u"has" : (be == u"was" || be == u"were") ? u"had" : u"have";
+    s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - Len(be)) + have);
+    SetCur(s, u"been");
+    AppendCode(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);
+    return true;
+  }
   if (Rule(s, kProc, 1501,
            [&] { return s.genitive(0) > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
     ConjugateEnglishVerb(s);

@@ -2,6 +2,9 @@
 // that are finished at once, the tracked possessive, a translation that
 // landed one slot off, and the classes that later rules test (subject
 // pronouns 29, possessive determiners 98, forms of "be" 95).
+#include <algorithm>
+#include <iterator>
+
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "state/rule.h"
@@ -12,8 +15,42 @@ namespace {
 
 constexpr const char* kProc = kHeadProc;
 
+// A pronoun owner ("sinulla", read "you have") after the question verb
+// "onko"/"oliko": the question verb becomes "do"/"does"/"did" and the owner
+// keeps "have", as the analyser does for a noun owner ("onko talolla": "does
+// the house have"). The owner's reading is a finished phrase.
+bool PronounOwnerQuestion(State& s) {
+  static constexpr std::u16string_view kOwners[] = {u"i have",  u"you have", u"we have",
+                                                    u"they have", u"he has", u"she has",
+                                                    u"it has"};
+  const std::u16string question = Lower(s.token(-2));
+  // "teillä" alone is read "on the roads"; after the question verb it is the
+  // owner "you".
+  const std::u16string reading =
+      Lower(s.TypedWord) == u"teill\u00e4" && Cur(s) == u"on the roads" ? u"you have" : Cur(s);
+  // Not in the Part's rules: they leave "onko" as "is" and make the owner
+  // "does he has" or "has you" ("Is he has a car?"); this reads the question
+  // as English asks it.
+  if (!Rule(s, kProc, 90004, [&] {
+        return s.TargetIndex > 2 && IsEntryOf(u" onko oliko ", question) &&
+               s.CurrentClass == kClassOther &&
+               EndingInList(u" lla llä ", Lower(s.TypedWord), 3) &&
+               std::find(std::begin(kOwners), std::end(kOwners), reading) != std::end(kOwners);
+      }))
+    return false;
+  const std::u16string owner = Left(reading, Find(reading, u" ") - 1);
+  const bool third = EndsWith(reading, u" has");
+  std::u16string auxiliary = question == u"oliko" ? u"did" : third ? u"does" : u"do";
+  if (NotLowerStart(s.slot(-2))) auxiliary = UpperFirst(auxiliary);
+  s.setSlot(-2, auxiliary);
+  SetCur(s, owner + u" have");
+  AppendCode(s, kCodePhrase);
+  return true;
+}
+
 // Rules that finish a fixed word or re-class it; true when one stopped.
 bool PronounAndFixedPhraseRules(State& s) {
+  if (PronounOwnerQuestion(s)) return true;
   if (Rule(s, kProc, 201, [&] {
         // As typed: a capitalised pronoun opening a sentence is not one.
         return IsEntryOf(u" minua sinua meitä heitä häntä sitä ", s.TypedWord);
