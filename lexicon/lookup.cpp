@@ -114,14 +114,21 @@ void NotFound(State& s) {
   s.FoundPosition = 0;
 }
 
-// Whether the word looked up is the typed Finnish word itself, written with a
-// capital and small letters after the first word of the sentence. Such a word
-// that is also a name (Matti, Virta, Lahti) is the name; at the start of a
-// sentence the capital tells nothing.
+// Whether the word looked up is the typed Finnish word itself, or the base
+// form of it that a cut ending leaves ("Mäkisen": mäkinen, "Marjalta":
+// marja), written with a capital and small letters after the first word of
+// the sentence. Such a word that is also a name (Matti, Virta, Lahti) is the
+// name; at the start of a sentence the capital tells nothing.
 bool CapitalisedInsideSentence(const State& s, int strip_count, std::u16string_view ending) {
-  if (!s.FinnishSource() || strip_count != 0 || !ending.empty()) return false;
+  if (!s.FinnishSource()) return false;
   const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
-  if (token.empty() || !LowerIs(token, s.StemKey)) return false;
+  if (token.empty()) return false;
+  if (strip_count == 0 && ending.empty()) {
+    if (!LowerIs(token, s.StemKey)) return false;
+  } else if (!LowerIs(token, s.LookupKey) || Len(s.StemKey) < 3 ||
+             !StartsWith(s.LookupKey, Left(s.StemKey, 3))) {
+    return false;
+  }
   if (!IsLetter(token[0]) || LowerIs(token.substr(0, 1), token.substr(0, 1))) return false;
   if (token.size() > 1 && Upper(token) == token) return false;
   for (int i = 1; i < s.SourceIndex; ++i) {
@@ -131,6 +138,32 @@ bool CapitalisedInsideSentence(const State& s, int strip_count, std::u16string_v
     }
   }
   return false;
+}
+
+// Whether the hit is a name that the dictionary holds as itself alone
+// ("pekka": Pekka, a single proper-name reading).
+bool NameOfItsOwn(const State& s) {
+  if (s.CurrentClass != kClassName) return false;
+  const long colon = Find(s.SavedEntryLine, u":");
+  if (colon == 0 || Find(s.SavedEntryLine, u":", colon + 1) > 0) return false;
+  const std::u16string text = s.slot(0);
+  return !text.empty() && LowerIs(text, s.StemKey) && BeginsWithCapital(text);
+}
+
+// Whether the source word can be the given name found: a first name of the
+// name lists is read only for the word itself, or for a word written with a
+// capital that is one of the name's cases ("Pekalle": Pekka). A small word that a cut
+// ending makes look like one ("kalleimman", "YK-joukot"), or a compound that
+// begins like one ("Kaukoliikenne"), is no name.
+bool TypedAsName(const State& s) {
+  if (!InWordList(s.MaleFirstNames, s.StemKey) && !InWordList(s.FemaleFirstNames, s.StemKey)) {
+    return true;
+  }
+  const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
+  if (LowerIs(token, s.StemKey)) return true;
+  if (token.empty() || !IsLetter(token[0]) || !BeginsWithCapital(token)) return false;
+  return Len(s.StemKey) >= 3 && StartsWith(Lower(token), Left(s.StemKey, 3)) &&
+         Len(token) - Len(s.StemKey) <= 4;
 }
 
 // The reading choice of a main-dictionary hit with EntryReadings set.
@@ -451,6 +484,10 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
 
   s.FoundFlag = 1;
   ChooseReading(s, strip_count, ending);
+  if (s.FoundFlag > 0 && s.FinnishSource() && NameOfItsOwn(s) && !TypedAsName(s)) {
+    s.TargetIndex -= 1;
+    NotFound(s);
+  }
 }
 
 bool LongerKeyCanBeFound(State& s, const std::u16string& stem) {

@@ -3,8 +3,10 @@
 #include "driver/dispatcher/steps.h"
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/analyser/analyse_word_form.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/analyse_unknown_word.h"
 #include "lexicon/lookup.h"
+#include "core/ustr.h"
 #include "state/codes.h"
 #include "state/rule.h"
 
@@ -91,6 +93,31 @@ Finish UnknownCapitalisedWord(State& s) {
   return Finish::kGoOn;
 }
 
+// A first- or second-person past ("asuin", "istuit", "luimme", "soititte")
+// standing where its clause's verb stands: right after its own subject
+// pronoun, or opening the sentence before another word that is not the
+// verb of a noun subject ("Istuin oli märkä": the seat was wet).
+bool PastPersonPlace(const State& s) {
+  struct Person {
+    std::u16string_view ending;
+    std::u16string_view pronouns;
+  };
+  static constexpr Person kPersons[] = {{u"imme", u" me "},
+                                        {u"itte", u" te "},
+                                        {u"in", u" min\u00E4 m\u00E4 "},
+                                        {u"it", u" sin\u00E4 s\u00E4 "}};
+  const std::u16string& key = s.LookupKey;
+  for (const Person& p : kPersons) {
+    if (!EndsWith(key, p.ending) || Len(key) < Len(p.ending) + 2) continue;
+    // The forms of "olla" have the auxiliary's own rules.
+    if (Left(key, Len(key) - Len(p.ending)) == u"ol") return false;
+    if (s.SourceIndex > 2 && InWordList(p.pronouns, Lower(s.token(-2)))) return true;
+    return s.SourceIndex == 1 && s.token(1) == u" " &&
+           !InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", Lower(s.token(2)));
+  }
+  return false;
+}
+
 // The first Finnish attempt: negative forms, the plain lookup that sets a
 // verb reading aside, the essive, "on", any reading, the analyser.
 Finish FirstFinnishAttempt(State& s) {
@@ -130,6 +157,13 @@ Finish FirstFinnishAttempt(State& s) {
   }
   if (Rule(s, kProc, 8062, [&] { return ModalParticipleTest(s); })) {
     if (TranslateModalParticiple(s)) return Finish::kLeave;
+  }
+  // Reads a past person form in its clause's verb place as that verb before the dictionary can take it for a noun that looks like it ("Istuin", "Soitin") or the analyser for another word ("Asuin": astia, "Luimme": luu).
+  if (Rule(s, kProc, 90003, [&] { return PastPersonPlace(s); })) {
+    if (TryCandidate(
+            s, [&] { FindVerbOfPastPersonForm(s); }, [&] { return IsVerb(s); })) {
+      return Finish::kGoOn;
+    }
   }
   // A verb reading is set aside so that the essive and "on" come first.
   if (TryCandidate(

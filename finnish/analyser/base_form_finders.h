@@ -84,6 +84,11 @@ bool FindVerbOfPresentStem(State& s);
 // any person ("arvelee", "neuvoo", "puhkeavat"), through the verb table's
 // past, past passive and present stem endings. True when a verb was found.
 bool FindVerbOfFiniteForm(State& s);
+// The simple past in the first or second person ("asuin", "luit",
+// "istuimme", "soititte"), through the verb table's past: the verb with
+// VerbForm 1 and the person's English subject in PendingWord. True when a
+// verb was found.
+bool FindVerbOfPastPersonForm(State& s);
 // A comparative or superlative of an adjective in any case ("halvempaa",
 // "pidemmän", "kalleimman", "suurin") or an adverb in -sti ("oudosti"): the
 // adjective behind the stem, found through the genitive table, and its

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -339,17 +341,23 @@ const std::vector<uint32_t>& RecordsEndingIn(const KeyText& table, VerbField fie
 
 // The infinitive behind stem when the stem ends in the record's stem
 // ending: the stem with that ending replaced by the infinitive's.
-bool VerbBehind(State& s, const std::u16string& stem, const KeyText& table, VerbField field) {
+bool VerbBehind(State& s, const std::u16string& stem, const KeyText& table, VerbField field,
+                const std::function<bool()>& wanted = {}) {
   if (stem.empty()) return false;
   const auto& records = table.LeadingFields(kFieldsRead);
   std::u16string candidate;
+  // A stem as long as the record's ending is the record's own verb ("asui": asua).
   for (const uint32_t i : RecordsEndingIn(table, field, records, stem.back())) {
     const auto& record = records[i];
     const std::u16string_view ending = table.Piece(record[field]);
-    if (Len(stem) <= Len(ending) || !EndsWith(stem, ending)) continue;
+    if (Len(stem) < Len(ending) || !EndsWith(stem, ending)) continue;
     candidate.assign(stem, 0, stem.size() - ending.size());
     candidate.append(table.Piece(record[kInfinitive]));
-    if (candidate != stem && LookUpAs(s, candidate, kClassVerb)) return true;
+    if (candidate == stem) continue;
+    Trial trial(s);
+    if (!LookUpAs(s, candidate, kClassVerb)) continue;
+    if (!wanted || wanted()) return true;
+    trial.Undo();
   }
   return false;
 }
@@ -367,14 +375,16 @@ bool VerbOfPresentStem(State& s, const std::u16string& stem, const KeyText& tabl
 // The same for the stem of a past person form, which stands in the weak
 // grade where the table's third person has the strong one ("luin" luki,
 // "näit" näki, "tapasin" tapasi).
-bool VerbOfPastStem(State& s, const std::u16string& stem, const KeyText& table) {
-  if (VerbBehind(s, stem, table, kPast)) return true;
+bool VerbOfPastStem(State& s, const std::u16string& stem, const KeyText& table,
+                    const std::function<bool()>& wanted = {}) {
+  if (VerbBehind(s, stem, table, kPast, wanted)) return true;
   const long n = Len(stem);
-  if (n >= 3 && IsFinnishVowel(stem[n - 2]) && VerbBehind(s, Left(stem, n - 1) + u"ki", table, kPast)) {
+  if (n >= 3 && IsFinnishVowel(stem[n - 2]) &&
+      VerbBehind(s, Left(stem, n - 1) + u"ki", table, kPast, wanted)) {
     return true;
   }
   for (const std::u16string& graded : Graded(stem)) {
-    if (VerbBehind(s, graded, table, kPast)) return true;
+    if (VerbBehind(s, graded, table, kPast, wanted)) return true;
   }
   return false;
 }
@@ -404,17 +414,14 @@ void PersonOf(State& s, std::u16string_view ending) {
   if (ending == u"tte") s.PendingWord = u"you";
 }
 
-}  // namespace
-
-bool FindVerbOfFiniteForm(State& s) {
-  const std::u16string word = Lower(s.LookupKey);
-  if (Len(word) < 3 || Contains(word, u" ") || Contains(word, u"-")) return false;
+// The simple past behind word with one of the person endings given: the
+// table's past, or it with a person ending.
+bool VerbOfPastForm(State& s, const std::u16string& word,
+                    std::initializer_list<std::u16string_view> endings) {
   const KeyText& table = s.VerbParadigms[2];
-  const auto cut = [&](long n) { return Left(word, Len(word) - n); };
-  // The simple past: the table's past, or it with a person ending.
-  for (std::u16string_view ending : {u"", u"vat", u"v\u00E4t", u"n", u"t", u"mme", u"tte"}) {
+  for (std::u16string_view ending : endings) {
     if (!EndsWith(word, ending)) continue;
-    const std::u16string stem = cut(Len(ending));
+    const std::u16string stem = Left(word, Len(word) - Len(ending));
     if (!EndsWith(stem, u"i")) continue;
     if (Rule(s, kFiniteProc, 1, [&] { return VerbOfPastStem(s, stem, table); })) {
       s.VerbForm = 1;
@@ -422,6 +429,53 @@ bool FindVerbOfFiniteForm(State& s) {
       return true;
     }
   }
+  return false;
+}
+
+bool UsableFiniteKey(const std::u16string& word) {
+  return Len(word) >= 3 && !Contains(word, u" ") && !Contains(word, u"-");
+}
+
+}  // namespace
+
+bool FindVerbOfPastPersonForm(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (!UsableFiniteKey(word)) return false;
+  // Where the table gives several verbs for one past ("pesi": pesiä and
+  // pestä), the dictionary's own entry for the third person ("pesi" washed)
+  // names the everyday one: the verb whose English it begins with.
+  for (std::u16string_view ending : {u"n", u"t", u"mme", u"tte"}) {
+    if (!EndsWith(word, ending) || Len(word) < Len(ending) + 3) continue;
+    const std::u16string stem = Left(word, Len(word) - Len(ending));
+    if (!EndsWith(stem, u"i")) continue;
+    std::u16string past;
+    {
+      Trial probe(s);
+      if (LookUpAs(s, stem, kClassVerb)) past = Lower(s.slot(0));
+      probe.Undo();
+    }
+    if (Len(past) < 3) break;
+    const KeyText& table = s.VerbParadigms[2];
+    if (Rule(s, kFiniteProc, 5, [&] {
+          return VerbOfPastStem(s, stem, table, [&] {
+            return StartsWith(past, Left(Lower(s.slot(0)), 3));
+          });
+        })) {
+      s.VerbForm = 1;
+      PersonOf(s, ending);
+      return true;
+    }
+    break;
+  }
+  return VerbOfPastForm(s, word, {u"n", u"t", u"mme", u"tte"});
+}
+
+bool FindVerbOfFiniteForm(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (!UsableFiniteKey(word)) return false;
+  const KeyText& table = s.VerbParadigms[2];
+  const auto cut = [&](long n) { return Left(word, Len(word) - n); };
+  if (VerbOfPastForm(s, word, {u"", u"vat", u"v\u00E4t", u"n", u"t", u"mme", u"tte"})) return true;
   // The past passive ("kerrottiin" was told).
   if (Rule(s, kFiniteProc, 2, [&] {
         return EndsWith(word, u"iin") && VerbBehind(s, word, table, kPastPassive);

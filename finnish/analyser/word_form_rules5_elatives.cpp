@@ -2,6 +2,7 @@
 // them; genitives, participles and possessive forms; verb forms, -kaan and
 // -aa endings.
 #include "core/ustr.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/word_form_rules5.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -334,7 +335,10 @@ constexpr SuffixRule kParticiplesAndJen[] = {
 
 bool EndingN(State& s) {
   if (Rule(s, kProc5, 812, [&] { return KeyEnds(s, u" n "); })) {
-    if (LookUpFirst(s, {{1, u""}, {1, u"da"}, {3, u"tia"}})) {
+    bool found = LookUpFirst(s, {{1, u""}, {1, u"da"}});
+    // Reads a first-person past ("asuin": asua) through the verb table before the last guess of the stem gives another word ("astia").
+    if (!found && Rule(s, kProc5, 90001, [&] { return FindVerbOfPastPersonForm(s); })) return true;
+    if (found || LookUpFirst(s, {{3, u"tia"}})) {
       if (s.CurrentClass == kClassVerb) {
         s.PendingWord = u"i";
       } else if (s.CurrentClass == kClassModifier && Len(s.LookupKey) > 7 &&

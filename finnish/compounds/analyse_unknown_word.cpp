@@ -1,5 +1,9 @@
 #include "finnish/compounds/analyse_unknown_word.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/ustr.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/unknown_word_phases.h"
@@ -14,12 +18,66 @@ namespace {
 
 using unknown::kUnknownWordProc;
 
+// A first name of the name lists in a case ("Annalle": Anna and "to",
+// "Pekan": Pekka's), when the word is written as a name: the name's base
+// form, the stem as it is or with its consonant in the strong grade, and the
+// case's preposition or the genitive. Empty when there is none.
+struct NameInCase {
+  std::u16string name;
+  std::u16string preposition;
+  bool genitive = false;
+};
+
+std::optional<NameInCase> FirstNameInCase(const State& s) {
+  const std::u16string& typed = unknown::Typed(s);
+  const std::u16string key = Lower(typed);
+  if (!BeginsWithCapital(typed) || Len(key) < 4 || Upper(typed) == typed) return std::nullopt;
+  NameInCase found;
+  long cut = 0;
+  found.preposition = s.CaseTable().Lookup(Right(key, 3));
+  if (!found.preposition.empty()) {
+    cut = 3;
+  } else if (EndsWith(key, u"n")) {
+    cut = 1;
+    found.genitive = true;
+  } else {
+    return std::nullopt;
+  }
+  const std::u16string stem = Left(key, Len(key) - cut);
+  std::vector<std::u16string> candidates = {stem};
+  // The weak grade of a single k, p or t between vowels ("Pekan", "Heikille").
+  const long n = Len(stem);
+  if (n >= 3 && Contains(u"kpt", Mid(stem, n - 1, 1)) && Contains(u"aeiouyäö", Right(stem, 1)) &&
+      Contains(u"aeiouyäölnr", Mid(stem, n - 2, 1))) {
+    candidates.push_back(Left(stem, n - 2) + Mid(stem, n - 1, 1) + Right(stem, 2));
+  }
+  for (const std::u16string& name : candidates) {
+    if (InWordList(s.MaleFirstNames, name) || InWordList(s.FemaleFirstNames, name)) {
+      found.name = Upper(Left(name, 1)) + Mid(name, 2);
+      return found;
+    }
+  }
+  return std::nullopt;
+}
+
 // The Finnish branch: guards, the plain lookup of the whole token, then the
 // phases in order until one ends; a word none of them reads is given a case
 // preposition or kept as a name.
 void AnalyseFinnishUnknownWord(State& s) {
   s.PumpEvents();
   s.FoundFlag = 0;
+  const std::optional<NameInCase> in_case = FirstNameInCase(s);
+  // Gives a listed first name in a case its base form and the case's preposition ("Annalle": to Anna, "Heikille": to Heikki) before the word would be kept as typed or split into words.
+  if (Rule(s, kUnknownWordProc, 90003, [&] { return in_case.has_value(); })) {
+    s.FoundFlag = 1;
+    s.appendSlot(in_case->name);
+    s.CurrentClass = kClassName;
+    s.Headword = Lower(in_case->name);
+    if (in_case->genitive) s.setGenitive(0, 1);
+    if (!in_case->preposition.empty()) s.PendingWord = in_case->preposition;
+    s.TrackedPossessive = InWordList(s.FemaleFirstNames, s.Headword) ? u"her" : u"his";
+    return;
+  }
   // A short word is a name: a final "in" or "n" is its genitive.
   if (Rule(s, kUnknownWordProc, 101, [&] { return Len(s.LookupKey) < 8; })) {
     // Before a common word (lower case, or opening the sentence) is copied

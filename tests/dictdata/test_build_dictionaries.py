@@ -211,7 +211,7 @@ class BuildTest(unittest.TestCase):
                     "suomi suomen -\n")
         names = os.path.join(root, "fi-name-words.txt")
         with open(names, "w", encoding="utf-8") as f:
-            f.write("# names\nMatti\n")
+            f.write("# names\nMatti\nPekka\n")
         wordnet = os.path.join(root, "wordnet")
         write_wordnet(wordnet)
         base_forms = os.path.join(root, "fi-base-forms.txt")
@@ -261,6 +261,8 @@ class BuildTest(unittest.TestCase):
             (self.fi, "suomen", [(6, "Finland")]),  # the genitive follows the name
             # a word that is also a name gets the name last
             (self.fi, "matti", [(1, "checkmate"), (2, "Matti")]),
+            # a name that is no word of the dictionary becomes a headword
+            (self.fi, "pekka", [(2, "Pekka")]),
             (self.fi, "esittää", [(3, "present")]),
             # given names keep the name; a name goes before a rare common reading
             (self.en, "david", [(2, "David")]),

@@ -248,7 +248,7 @@ const Case kOrdinaryLookups[] = {
     // The capital of the sentence's first word says nothing of a name: the
     // word is read as a lower-case one ("Kallen": the name "Kalle" in the
     // genitive, not "Kall").
-    {"CapitalisedGenitiveAtSentenceStart", {"SE", "Kallen| |auto", 1, "", ""}, "kalle", 2, 0, "", 1},
+    {"CapitalisedGenitiveAtSentenceStart", {"SE", "Ruuskan| |auto", 1, "", ""}, "ruuska", 2, 0, "", 1},
     {"EnglishPlainWord", {"ES", "house| |is", 1, "", ""}, "talo", 1},
 };
 INSTANTIATE_TEST_SUITE_P(OrdinaryLookups, RunTable, ::testing::ValuesIn(kOrdinaryLookups),

@@ -75,10 +75,15 @@ TEST_F(FinnishLookup, AWordThatIsAlsoANameIsTheNameWithACapitalInsideASentence) 
     LookUpWord(s, 0, u"");
     EXPECT_EQ(s.TargetTokens[1], c.translation) << ToUtf8(c.tokens[0]);
   }
-  // The name is chosen only for the typed word itself, not for a stem cut
-  // from it.
+  // A stem cut from the typed word is the name too when the word is one of
+  // the name's cases written with a capital ("Mattia": Matti), not when it
+  // is written in small letters.
   s.TargetIndex = 0;
   SetSentence(s, {u"Eilen", u" ", u"Mattia", u"."}, 3);
+  LookUpWord(s, 1, u"");
+  EXPECT_EQ(s.TargetTokens[1], u"Matti");
+  s.TargetIndex = 0;
+  SetSentence(s, {u"eilen", u" ", u"mattia", u"."}, 3);
   LookUpWord(s, 1, u"");
   EXPECT_EQ(s.TargetTokens[1], u"checkmate");
 }

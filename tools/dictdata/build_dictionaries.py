@@ -343,7 +343,8 @@ def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
     then in Wiktionary's order. A proper-name reading goes after the others,
     except behind a demonym or language (name_before_demonym). A word that is
     also a Finnish name (`name_words`: word -> the name as written) gets the
-    name as a last, proper-name reading. Within a reading other than a
+    name as a last, proper-name reading; a name that is no headword becomes
+    one, with the name as its only reading ("pekka": Pekka). Within a reading other than a
     name, the translations that `common` accepts (common_english) go before
     the rare ones (mukainen: compatible, not accordant)."""
     name_words = name_words or {}
@@ -379,6 +380,9 @@ def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
             readings.append(Reading(NAME, [name]))
         if readings:
             result[key] = readings
+    for key, name in name_words.items():
+        if key not in result:
+            result[key] = [Reading(NAME, [name])]
     return result
 
 

@@ -8,6 +8,15 @@ surname or a place name in the nominative, or when the program's own list of
 Finnish given names (lexicon/given_names.cpp) holds it. The data build gives
 each of them the name as a proper-name reading.
 
+The file also lists the names of the program's given-name lists and of the
+hand-kept common-surnames.txt that the dictionary lacks, when Voikko knows
+them as a given name or surname in the nominative and not as any word in
+small letters ("Pekka", "Virtanen"; not "Anna", which is also "anna" give),
+and for a -nen surname when its partitive is no case of another word (not
+"Turunen", whose "Turusta" is Turku's):
+the data build makes each a headword of its own, so that the word-form
+analysis finds a name in its cases ("Pekalle", "Virtasen").
+
 Run with the system's python3; needs the Debian packages python3-libvoikko
 and voikko-fi. The data build reads the file; it does not run this tool.
 
@@ -62,6 +71,20 @@ def main(argv: list[str]) -> int:
                                  and a.get("SIJAMUOTO") == "nimento"
                                  for a in voikko.analyze(name)):
             names.append(name)
+    with open(os.path.join(here, "common-surnames.txt"), encoding="utf-8") as f:
+        surnames = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+    for name in sorted(listed | surnames):
+        if name.lower() in words or not name.isalpha() or any(
+                a.get("CLASS") not in NAME_CLASSES for a in voikko.analyze(name.lower())):
+            continue
+        if name.endswith("nen") and any(a.get("BASEFORM") != name
+                                        for form in (name[:-3] + "sta", name[:-3] + "stä")
+                                        for a in voikko.analyze(form)):
+            continue  # its partitive is also another word's case ("Turusta": Turku)
+        if any(a.get("CLASS") in {"etunimi", "sukunimi"} and a.get("BASEFORM") == name
+               and a.get("SIJAMUOTO") == "nimento" for a in voikko.analyze(name)):
+            names.append(name)
+    names.sort(key=str.lower)
     voikko.terminate()
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(HEADER + "\n" + "".join(n + "\n" for n in names))
