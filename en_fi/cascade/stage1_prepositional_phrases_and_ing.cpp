@@ -21,6 +21,9 @@ constexpr const char* kProc = kStage1Proc;
 constexpr std::u16string_view kTimeUnits =
     u" years months weeks days hours minutes seconds decades centuries ";
 
+// The English words that open a relative clause after a noun.
+constexpr std::u16string_view kRelativeWords = u" who which that ";
+
 bool InflectedAsPhrase(State& s) { return WordEnded(s, InflectPrepositionalPhrase(s)); }
 
 }  // namespace
@@ -113,6 +116,22 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
                s.PluralFlag == 0 && s.tokenAt(s.SourceTokenCount) != u"?" && s.slot(-2) == u"kuka";
       }))
     s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
+  // Unlike 1410, also a verb with a person or past ending, and "että" for
+  // "that": the relative after a noun is never the question word "kuka".
+  if (Rule(s, kProc, 90020, [&] {
+        return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb &&
+               s.tokenAt(s.SourceTokenCount) != u"?" && IsEntryOf(u" kuka että ", s.slot(-2)) &&
+               IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
+      }))
+    s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
+  // The verb of a relative clause takes its person ending here, before the
+  // stage-2 frame codes a bare verb after an absorbed slot unconjugated.
+  if (Rule(s, kProc, 90021, [&] {
+        return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb &&
+               IsEntryOf(u" joka jotka ", s.slot(-2)) && IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
+      }) &&
+      WordEnded(s, TranslateVerbPhrase(s)))
+    return true;
   if (Rule(s, kProc, 1411, [&] {
         return CodesEndWith(s, u"9505") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" was were ", s.slot(-4));

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kProc = kStage2Proc;
 
+}  // namespace
+
 // The word right after a verb is its object: the genitive, coded as a noun;
 // after a negated verb the partitive ("emme syö lihaa").
 // "like" is "pitää", whose object stands in the elative ("pidän kahvista",
@@ -28,8 +30,6 @@ bool FinishAsObject(State& s) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
   return Finish(s, u"01");
 }
-
-}  // namespace
 
 bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // "who" or "which" after a plural noun: "jotka", the noun in the plural.

@@ -23,6 +23,9 @@ struct Stage2Call {
 // in this stage, except a "be going" phrase before "to": the last stage looks
 // ahead to see whether a verb follows and makes it a form of "aikoa".
 bool FinishedPhraseCodedHere(const State& s);
+// The current noun as the object of a verb: the elative for "pitää", the
+// partitive after a negated verb, else the genitive; the word ends, coded "01".
+bool FinishAsObject(State& s);
 
 // ----- The rule groups, in order ---------------------------------------------
 

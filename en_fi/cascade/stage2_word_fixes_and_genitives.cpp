@@ -108,15 +108,16 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // The object after a verb and an article takes the genitive form.
   if (Rule(s, kProc, 411, [&] {
         return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && ArticleWord(s.token(-2));
-      })) {
-    if (ObjectTakesElative(s))
-      InflectElativeObject(s);
-    else if (ObjectOfNegatedVerb(s))
-      InflectPartitiveObject(s);
-    else
-      SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
-    return FinishWith(s, u"01");
-  }
+      }))
+    return FinishAsObject(s);
+  // Unlike 411, the object of a do-question, whose question verb ("ostiko")
+  // stands past the subject's absorbed slot: the object is not left nominative.
+  if (Rule(s, kProc, 90002, [&] {
+        return CodesEndWith(s, u"0388") && IsNounClass(s.CurrentClass) &&
+               ArticleWord(s.token(-2)) && s.tokenAt(s.SourceTokenCount) == u"?" &&
+               IsEntryOf(u" ko kö ", Right(s.slot(-4), 2));
+      }))
+    return FinishAsObject(s);
   if (Rule(s, kProc, 412, [&] { return CodesEndWith(s, u"019198"); }))
     if (CoordinatedNounsHandled(s)) return true;
   if (Rule(s, kProc, 413, [&] { return CodesEndWith(s, u"019101"); }))

@@ -219,6 +219,25 @@ bool FirstRules(State& s, VerbCall& c) {
     SetCur(s, Left(passive, Len(passive) - 3) + c.ending + c.remainder);
     return Finish(s, c);
   }
+  // Unlike 115, which keeps "kuka" or "että" after a noun and its verb in the
+  // singular: the relative "joka"/"jotka", the verb in its person and tense.
+  if (Rule(s, kProc, 90001, [&] {
+        return CodesEndWith(s, u"0188") && s.tokenAt(s.SourceTokenCount) != u"?" &&
+               IsEntryOf(u" kuka että ", s.slot(-2)) &&
+               IsEntryOf(u" who that ", LowerCased(s.token(-2)));
+      })) {
+    const bool plural = s.mark(-4) == kMarkPlural;
+    s.setSlot(-2, plural ? u"jotka" : u"joka");
+    c.ending = BackVerb(s) ? u"vat" : u"vät";
+    if (s.VerbForm > 0) s.VerbForm = 1;
+    if (plural)
+      BuildFormWithEnding(s, c, s.VerbForm > 0 ? 2 : 1);
+    else if (s.VerbForm > 0)
+      BuildForm(s, c, 2);
+    else
+      SetCur(s, Stem(s) + PresentThirdSingular(s) + c.remainder);
+    return Finish(s, c);
+  }
   if (Rule(s, kProc, 115, [&] {
         return s.TargetIndex > 2 && IsEntryOf(u" kuka että mitä mikä ", LowerCased(s.slot(-2)));
       })) {
