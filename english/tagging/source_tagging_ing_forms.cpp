@@ -183,6 +183,15 @@ bool PreviousWordRules(Tagging& t) {
                 return CodesEndWith(st, u"0188") && InWordList(u" joka jotka ", st.slot(-1));
               },
               kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
+          // Unlike 1011, also after "että" for a "that" right after a noun: the
+          // relative's verb ("koira, joka haukkuu"), not a noun reading of it.
+          TypedRow(
+              t, 90002,
+              [](const State& st) {
+                return CodesEndWith(st, u"0188") && st.slot(-1) == u"että" &&
+                       LowerIs(st.token(-2), u"that");
+              },
+              kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
           TypedRow(
               t, 1012,
               [](const State& st) {
