@@ -92,6 +92,12 @@ Finish BuildDoQuestion(State& s) {
         break;
     }
   }
+  // Unlike the bare past stem and the person ending ("näkitkö"), the past
+  // takes the person's grade ("näitkö", "kirjoititko"), as in a statement.
+  if (Rule(s, kDoQuestionProc, 90001, [&] { return s.VerbForm == 1 && !person.empty(); })) {
+    s.setSlotAt(t, stem + PastWithEnding(s, person));
+    person.clear();
+  }
   if (emptied) s.setSlotAt(3, u"");
   // The verb takes the place of "do"; the word ends there, in slot 1, and a
   // subject that went into the verb's ending leaves its slot absorbed.

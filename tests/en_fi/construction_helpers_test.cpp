@@ -710,6 +710,10 @@ TEST_F(Construction, DoQuestionVerbFirstWithClitic) {
   const Case cases[] = {
       {"Do", "sinä", "29", "mennä", 0, "menetkö|", "0388"},
       {"Did", "sinä", "29", "mennä", 0, "menitkö|", "0388"},
+      // The past takes the grade of its person ending.
+      {"Did", "sinä", "29", "nähdä", 0, "näitkö|", "0388"},
+      {"Did", "me", "29", "kirjoittaa", 0, "kirjoitimmeko|", "0388"},
+      {"Did", "he", "29", "kertoa", 0, "kertoivatko|", "0388"},
       {"do", "he", "29", "juosta", 0, "juoksevatko|", "0388"},
       {"do", "me", "29", "mennä kotiin", 0, "menemmekö kotiin|", "0388"},
       // An English pronoun coded as a subject is taken too.
