@@ -116,18 +116,21 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
                s.PluralFlag == 0 && s.tokenAt(s.SourceTokenCount) != u"?" && s.slot(-2) == u"kuka";
       }))
     s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
-  // Unlike 1410, also a verb with a person or past ending, and "että" for
-  // "that": the relative after a noun is never the question word "kuka".
+  // Unlike 1410, also a verb with a person or past ending, "että" for "that"
+  // and "joka" for "which" (plural after a plural noun): the relative after
+  // a noun is never the question word "kuka".
   if (Rule(s, kProc, 90020, [&] {
         return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb &&
-               s.tokenAt(s.SourceTokenCount) != u"?" && IsEntryOf(u" kuka että ", s.slot(-2)) &&
+               s.tokenAt(s.SourceTokenCount) != u"?" && IsEntryOf(u" kuka että joka ", s.slot(-2)) &&
                IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
       }))
     s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
-  // The verb of a relative clause takes its person ending here, before the
-  // stage-2 frame codes a bare verb after an absorbed slot unconjugated.
+  // The verb of a relative clause, still in its base form, takes its person
+  // ending here, before the stage-2 frame codes it unconjugated.
   if (Rule(s, kProc, 90021, [&] {
+        const std::u16string first = Left(Cur(s), Find(Cur(s) + u" ", u" ") - 1);
         return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb &&
+               (EndsWith(first, u"a") || EndsWith(first, u"ä")) &&
                IsEntryOf(u" joka jotka ", s.slot(-2)) && IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
       }) &&
       WordEnded(s, TranslateVerbPhrase(s)))
