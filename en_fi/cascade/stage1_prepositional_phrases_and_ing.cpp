@@ -119,7 +119,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // Unlike 1410, also a verb with a person or past ending, "että" for "that"
   // and "joka" for "which" (plural after a plural noun): the relative after
   // a noun is never the question word "kuka".
-  if (Rule(s, kProc, 90020, [&] {
+  if (Rule(s, kProc, 90030, [&] {
         return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb &&
                s.tokenAt(s.SourceTokenCount) != u"?" && IsEntryOf(u" kuka että joka ", s.slot(-2)) &&
                IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
@@ -127,7 +127,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
     s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
   // The verb of a relative clause, still in its base form, takes its person
   // ending here, before the stage-2 frame codes it unconjugated.
-  if (Rule(s, kProc, 90021, [&] {
+  if (Rule(s, kProc, 90031, [&] {
         const std::u16string first = Left(Cur(s), Find(Cur(s) + u" ", u" ") - 1);
         return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb &&
                (EndsWith(first, u"a") || EndsWith(first, u"ä")) &&
