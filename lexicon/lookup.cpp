@@ -9,11 +9,14 @@
 #include "lexicon/files.h"
 #include "lexicon/form_readings.h"
 #include "state/codes.h"
+#include "state/rule.h"
 #include "state/trial.h"
 
 namespace kelvor {
 
 namespace {
+
+constexpr const char* kProc = "LookUpWord";
 
 // Appends w with class c as the new output slot.
 void Append(State& s, std::u16string_view word, int word_class) {
@@ -304,7 +307,13 @@ void TryFinnishCaseEndings(State& s) {
   };
   long cut = 0;
   bool found_in = false;
-  if (EndsWith(s.StemKey, u"in")) {
+  // Reads a name in "iin" as the illative of its "i" stem, not as a genitive in "in" ("Ruotsiin": to Sweden, "Pariisiin"), whose genitive ends in a single "in".
+  const bool illative_of_i_stem = Rule(s, kProc, 90001, [&] {
+    const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
+    return EndsWith(s.StemKey, u"iin") && !token.empty() && IsLetter(token[0]) &&
+           BeginsWithCapital(token) && LowerIs(token, s.StemKey);
+  });
+  if (EndsWith(s.StemKey, u"in") && !illative_of_i_stem) {
     s.FoundPosition = search(2);
     if (s.FoundPosition > 0) {
       s.setGenitiveAt(s.TargetIndex + 1, 1);

@@ -95,8 +95,12 @@ Finish UnknownCapitalisedWord(State& s) {
 
 // A first- or second-person past ("asuin", "istuit", "luimme", "soititte")
 // standing where its clause's verb stands: right after its own subject
-// pronoun, or opening the sentence before another word that is not the
-// verb of a noun subject ("Istuin oli märkä": the seat was wet).
+// pronoun or a relative pronoun that is not the subject, or opening the
+// sentence before another word that is not the verb of a noun subject
+// ("Istuin oli märkä": the seat was wet).
+constexpr std::u16string_view kRelativesNotSubject =
+    u" jonka jota jossa josta johon jolla jolta jolle joiden joita joissa joista joihin joilla joilta joille ";
+
 bool PastPersonPlace(const State& s) {
   struct Person {
     std::u16string_view ending;
@@ -112,6 +116,9 @@ bool PastPersonPlace(const State& s) {
     // The forms of "olla" have the auxiliary's own rules.
     if (Left(key, Len(key) - Len(p.ending)) == u"ol") return false;
     if (s.SourceIndex > 2 && InWordList(p.pronouns, Lower(s.token(-2)))) return true;
+    // Right after a relative pronoun that is not the subject ("jonka näin":
+    // which I saw, "jossa asuin"): its verb has the person's ending.
+    if (s.SourceIndex > 2 && InWordList(kRelativesNotSubject, Lower(s.token(-2)))) return true;
     return s.SourceIndex == 1 && s.token(1) == u" " &&
            !InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", Lower(s.token(2)));
   }
