@@ -6,6 +6,7 @@
 // auxiliary, "kanssa" or a preposition.
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/slot_forms.h"
 #include "state/rule.h"
 
 namespace kelvor::enfi {
@@ -104,9 +105,10 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       WordEnded(s, BuildOpeningModalQuestion(s)))
     return true;
   // Before the rule below, which gives "olisi" and "pitäisi" the subject's
-  // person ("minä olisin mennä", "sinä pitäisit"): "olisi" waits for its
-  // verb, which takes the conditional and the person, and "pitäisi" keeps
-  // its one form with the subject in the genitive ("sinun pitäisi levätä").
+  // person and the verb code ("minä olisin mennä", "sinä pitäisit"): the
+  // verb after "olisin" takes the conditional in its place ("menisin"), and
+  // "pitäisi" keeps its one form with the subject in the genitive ("sinun
+  // pitäisi levätä").
   const bool modal_after_subject = CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb &&
                                    IsEntryOf(u" olisi pitäisi ", Cur(s)) && s.token(1) == u" ";
   // "would like" is the conditional of "haluta", with the subject's person
@@ -121,9 +123,17 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   }
   // Departs from the subject conjugation below for "olisi" and "pitäisi" (see above).
   if (Rule(s, kProc, 90021, [&] { return modal_after_subject; })) {
-    // "pitäisi" is coded as a verb: its verb then keeps the infinitive.
-    if (Cur(s) == u"pitäisi") PutSubjectInGenitive(s);
-    AppendCode(s, Cur(s) == u"pitäisi" ? u"03" : kCodeFinnishModal);
+    if (Cur(s) == u"pitäisi") {
+      // Coded as a verb, so that its verb keeps the infinitive.
+      PutSubjectInGenitive(s);
+      AppendCode(s, u"03");
+    } else {
+      // "olisin" keeps the person for a word that is no verb ("olisin
+      // sitten"); coded as a Finnish modal, so that the next word is read
+      // as its verb, which takes the conditional in its place.
+      ConjugateForSubject(s);
+      ReplaceLastCodes(s, 2, kCodeFinnishModal);
+    }
     return true;
   }
   // The verb of a question that opens with "do", "does" or "did" and a

@@ -70,9 +70,12 @@ void BuildConditional(State& s) {
     s.setSlotAt(t, slot);
   };
   const std::u16string subject = Lower(s.slotAt(t - 4));
-  if (subject == u"they") {
+  // Added: the Finnish "he" ("they"), which an earlier rule may have
+  // written for the subject, takes the plural ending as "they" does and
+  // stays ("he ostaisivat").
+  if (subject == u"they" || Rule(s, kProc, 90002, [&] { return subject == u"he"; })) {
     AddPersonEnding(u"v" + last_letter + u"t");
-    s.setSlotAt(t - 4, u"");
+    s.setSlotAt(t - 4, subject == u"he" ? u"he" : u"");
     return;
   }
   for (const auto& [pronoun, ending] : kSubjectEndings) {

@@ -170,9 +170,13 @@ void ConjugateInConditional(State& s) {
 
 void PutSubjectInGenitive(State& s) {
   const int slot = s.TargetIndex - 2;
-  std::u16string pronoun = Lower(s.slotAt(slot));
-  for (const SubjectRow& row : kSubjects)
-    if (pronoun == row.subject) pronoun = std::u16string(row.pronoun);
+  const std::u16string subject = Lower(s.slotAt(slot));
+  // The Finnish "he" is "they" here; an English subject is translated first.
+  std::u16string pronoun = subject;
+  if (subject != u"he") {
+    for (const SubjectRow& row : kSubjects)
+      if (subject == row.subject) pronoun = std::u16string(row.pronoun);
+  }
   for (const auto& [nominative, genitive] : kGenitiveSubjects) {
     if (pronoun != nominative) continue;
     s.setSlotAt(slot, std::u16string(genitive));
