@@ -43,7 +43,7 @@ struct Rewrite {
 };
 constexpr Rewrite kModalQuestions[] = {
     {u"voi", u"voiko"},     {u"pitäisi", u"pitäisikö"}, {u"voisi", u"voisiko"},
-    {u"olisi", u"olisiko"}, {u"täytyä", u"täytykö"},
+    {u"olisi", u"olisiko"}, {u"täytyä", u"täytyykö"},
 };
 
 // A modal opening a question before its subject, by the English word: what

@@ -811,7 +811,7 @@ TEST_F(Construction, ModalQuestion) {
   const Case cases[] = {
       {"voi", "voiko", "0103", 1},
       {"pitäisi", "pitäisikö", "0103", 1},
-      {"täytyä", "täytykö", "0103", 1},
+      {"täytyä", "täytyykö", "0103", 1},
       {"voida", "voida", "01", 0},
   };
   for (const Case& c : cases) {
