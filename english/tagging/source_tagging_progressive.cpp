@@ -123,7 +123,7 @@ bool ProgressiveRules(Tagging& t) {
     if (LookUpPlain(s, Accept::kAny, 4, u"y")) {
       // An adjective takes the Finnish superlative ending: "the happiest
       // girl" gave the plain "onnellinen".
-      if (Rule(s, kProc, 90002, [&] { return s.CurrentClass == kClassModifier; }))
+      if (Rule(s, kProc, 90003, [&] { return s.CurrentClass == kClassModifier; }))
         SetCur(s, FinnishSuperlative(s, Cur(s)));
       return true;
     }
