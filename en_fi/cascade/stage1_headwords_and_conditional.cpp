@@ -114,6 +114,15 @@ bool HeadwordPronounOrderAndConditionalRules(State& s, Stage1Call&) {
     CodeAtSlot(s, -4, u"8888");
     ClearMarks(s, s.TargetIndex - 4, 2);
   }
+  // Added: the verb after a person form of "olisi" that a subject pronoun
+  // gave it ("minä olisin" + "go"): "olisi" with the pronoun before it, so
+  // that the conditional below takes the pronoun's person ("menisin").
+  if (Rule(s, kProc, 90024, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb &&
+               IsEntryOf(u" olisin olisit olisimme olisivat ", s.slot(-2)) &&
+               GetCodeAt(s, s.TargetIndex - 4) == kCodeAbsorbed;
+      }))
+    s.setSlot(-2, u"olisi");
   if (Rule(s, kProc, 2112, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"olisi";
       }))

@@ -36,7 +36,8 @@ bool IsPossessionPhrase(const std::u16string& slot) {
   // "-lla"/"-llä", a blank and a form of "olla" end the slot.
   for (std::u16string_view olla : {u" on", u" oli", u" ei ole", u" ei ollut"}) {
     if (!EndsWith(slot, olla)) continue;
-    const std::u16string_view owner = std::u16string_view(slot).substr(0, slot.size() - olla.size());
+    const std::u16string_view owner =
+        std::u16string_view(slot).substr(0, slot.size() - olla.size());
     if (EndsWith(owner, u"lla") || EndsWith(owner, u"llä")) return true;
   }
   return false;
@@ -80,7 +81,31 @@ std::u16string WithLastWordInflected(State& s, const std::u16string& text, int k
 
 }  // namespace
 
+// The genitive owner of an obligation for each pronoun owner of "on".
+constexpr WordPair kObligedOwners[] = {
+    {u"minulla on", u"minun"}, {u"sinulla on", u"sinun"}, {u"hänellä on", u"hänen"},
+    {u"meillä on", u"meidän"}, {u"teillä on", u"teidän"}, {u"heillä on", u"heidän"},
+};
+
 bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
+  // Added: "I have" read as the owner phrase "minulla on" lost the obligation
+  // of "have to" + verb ("minulla on luvalle" for "I have to go"); the owner
+  // takes the genitive and "to" becomes "täytyy", whose verb the obligation
+  // rules below build ("minun on mentävä").
+  if (Rule(s, kProc, 90023, [&] {
+        return s.TargetIndex > 2 && LowerIs(s.TypedWord, u"to") && CodesEndWith(s, u"95") &&
+               !s.token(2).empty() &&
+               !IsEntryOf(u" a an the my your his her its our their this that ",
+                          LowerCased(s.token(2))) &&
+               !TableWord(kObligedOwners, Lower(s.slot(-2))).empty();
+      })) {
+    s.setSlot(-2, TableWord(kObligedOwners, Lower(s.slot(-2))));
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+    SetCur(s, u"täytyy");
+    s.CurrentClass = kClassVerb;
+    AppendCode(s, u"03");
+    return true;
+  }
   if (Rule(s, kProc, 601, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"sitä";
       }))

@@ -6,6 +6,7 @@
 // auxiliary, "kanssa" or a preposition.
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/slot_forms.h"
 #include "state/rule.h"
 
 namespace kelvor::enfi {
@@ -54,8 +55,9 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       }))
     SetCur(s, u"muutamia");
   // "last" before a month.
-  if (Rule(s, kProc, 508,
-           [&] { return Cur(s) == u"kestää" && InWordList(s.MonthWords, LowerCased(s.token(2))); })) {
+  if (Rule(s, kProc, 508, [&] {
+        return Cur(s) == u"kestää" && InWordList(s.MonthWords, LowerCased(s.token(2)));
+      })) {
     SetCur(s, u"viime");
     s.CurrentClass = kClassModifier;
   }
@@ -95,6 +97,44 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       })) {
     s.setSlot(-2, u"from");
     CodeAtSlot(s, -2, u"90");
+  }
+  // Before the two rules below, which would give the verb of "Can we sit
+  // ...?" the subject's person ("voi me istumme"): a question opened by a
+  // modal and its subject asks the modal, the verb in its infinitive.
+  if (Rule(s, kProc, 90020, [&] { return IsQuestion(s) && s.CurrentClass == kClassVerb; }) &&
+      WordEnded(s, BuildOpeningModalQuestion(s)))
+    return true;
+  // Before the rule below, which gives "olisi" and "pitäisi" the subject's
+  // person and the verb code ("minä olisin mennä", "sinä pitäisit"): the
+  // verb after "olisin" takes the conditional in its place ("menisin"), and
+  // "pitäisi" keeps its one form with the subject in the genitive ("sinun
+  // pitäisi levätä").
+  const bool modal_after_subject = CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb &&
+                                   IsEntryOf(u" olisi pitäisi ", Cur(s)) && s.token(1) == u" ";
+  // "would like" is the conditional of "haluta", with the subject's person
+  // ("haluaisin", "he haluaisivat").
+  if (Rule(s, kProc, 90022, [&] {
+        return modal_after_subject && Cur(s) == u"olisi" && LowerIs(s.token(2), u"like");
+      })) {
+    SetCur(s, u"haluta");
+    ConjugateInConditional(s);
+    s.SourceIndex += 2;
+    return true;
+  }
+  // Departs from the subject conjugation below for "olisi" and "pitäisi" (see above).
+  if (Rule(s, kProc, 90021, [&] { return modal_after_subject; })) {
+    if (Cur(s) == u"pitäisi") {
+      // Coded as a verb, so that its verb keeps the infinitive.
+      PutSubjectInGenitive(s);
+      AppendCode(s, u"03");
+    } else {
+      // "olisin" keeps the person for a word that is no verb ("olisin
+      // sitten"); coded as a Finnish modal, so that the next word is read
+      // as its verb, which takes the conditional in its place.
+      ConjugateForSubject(s);
+      ReplaceLastCodes(s, 2, kCodeFinnishModal);
+    }
+    return true;
   }
   // The verb of a question that opens with "do", "does" or "did" and a
   // subject is left to the do-question builder, which gives it the subject's

@@ -144,10 +144,17 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
     MergeWithBlank(s);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 926, [&] {
-        return BeginsWithCapital(s.TypedWord) && s.TargetIndex > 2 && IsNounClass(s.CurrentClass);
-      }))
+  // Unlike 926, a Finnish month or weekday name keeps its small letter: the
+  // capital of the English name made "ennen Lauantai".
+  if (Rule(s, kProc, 90040, [&] {
+        return BeginsWithCapital(s.TypedWord) && IsFinnishMonthOrWeekday(Cur(s));
+      })) {
+  } else if (Rule(s, kProc, 926, [&] {
+               return BeginsWithCapital(s.TypedWord) && s.TargetIndex > 2 &&
+                      IsNounClass(s.CurrentClass);
+             })) {
     SetCur(s, CapitaliseNameWords(Cur(s)));
+  }
   // A prepositional phrase that ends the sentence takes its case now.
   if (Rule(s, kProc, 927, [&] {
         return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) &&

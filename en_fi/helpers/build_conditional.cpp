@@ -4,11 +4,14 @@
 #include "core/ustr.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/codes.h"
+#include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 
 namespace {
+
+constexpr const char* kProc = "BuildConditional";
 
 // The person ending of the conditional after a first or second person subject.
 constexpr std::pair<std::u16string_view, std::u16string_view> kSubjectEndings[] = {
@@ -56,15 +59,28 @@ void BuildConditional(State& s) {
   s.VerbForm = 0;
   s.CurrentClass = kClassPhrase;
   if (t <= 4) return;
+  const auto AddPersonEnding = [&](std::u16string_view ending) {
+    std::u16string slot = s.slotAt(t);
+    // Departs from appending the ending to the whole slot, which put it behind
+    // the words after the verb ("menisi kotiinn"): it goes on the verb.
+    if (Rule(s, kProc, 90001, [&] { return !rest.empty() && EndsWith(slot, rest); }))
+      slot = Left(slot, Len(slot) - Len(rest)) + std::u16string(ending) + rest;
+    else
+      slot += ending;
+    s.setSlotAt(t, slot);
+  };
   const std::u16string subject = Lower(s.slotAt(t - 4));
-  if (subject == u"they") {
-    s.setSlotAt(t, s.slotAt(t) + u"v" + last_letter + u"t");
-    s.setSlotAt(t - 4, u"");
+  // Added: the Finnish "he" ("they"), which an earlier rule may have
+  // written for the subject, takes the plural ending as "they" does and
+  // stays ("he ostaisivat").
+  if (subject == u"they" || Rule(s, kProc, 90002, [&] { return subject == u"he"; })) {
+    AddPersonEnding(u"v" + last_letter + u"t");
+    s.setSlotAt(t - 4, subject == u"he" ? u"he" : u"");
     return;
   }
   for (const auto& [pronoun, ending] : kSubjectEndings) {
     if (subject == pronoun) {
-      s.setSlotAt(t, s.slotAt(t) + std::u16string(ending));
+      AddPersonEnding(ending);
       s.setSlotAt(t - 4, u"");
       return;
     }

@@ -56,6 +56,13 @@ void InflectPartitiveObject(State& s);
 // pronoun and the verb with its person ending; the verb is coded, the word
 // finished.
 void ConjugateForSubject(State& s);
+// The verb in slot T in its conditional with the person of the subject
+// pronoun in slot T-2, which goes for a first or second person ("haluaisin",
+// "he haluaisivat"); coded "03".
+void ConjugateInConditional(State& s);
+// The subject pronoun in slot T-2 becomes its Finnish genitive, coded as
+// absorbed ("sinun" before "pitäisi"); any other word is left.
+void PutSubjectInGenitive(State& s);
 // Slot T-2 + " " + slot T; the previous word's code is dropped and T moves
 // back by 2 (the caller codes the merged word).
 void JoinWithPrevious(State& s);
@@ -174,6 +181,11 @@ void BuildPerfectTense(State& s);
 // A Finnish modal in slot T takes the clitic ("voiko"), coded "03": kHandled;
 // kGoOn for any other word.
 Finish BuildModalQuestion(State& s);
+// A question opened by a modal and a subject pronoun, at its verb: the modal
+// takes the subject's person and the clitic and the verb stays in its first
+// infinitive ("Voinko istua ...?"), or after "will"/"would" the verb itself
+// is asked ("Tuletko ...?", "Auttaisitko ...?"): kHandled when built.
+Finish BuildOpeningModalQuestion(State& s);
 // A plural noun in slot T in the partitive plural; the typed capital kept.
 void InflectNounPartitivePlural(State& s);
 // The noun in slot T in the genitive, joined to a verbal noun before it.

@@ -1,6 +1,7 @@
 // Yes/no questions: the verb first, with the clitic "-ko" or "-kö".
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/ustr.h"
 #include "en_fi/helpers/construction_helpers.h"
@@ -42,8 +43,70 @@ struct Rewrite {
 };
 constexpr Rewrite kModalQuestions[] = {
     {u"voi", u"voiko"},     {u"pitäisi", u"pitäisikö"}, {u"voisi", u"voisiko"},
-    {u"olisi", u"olisiko"}, {u"täytyä", u"täytykö"},
+    {u"olisi", u"olisiko"}, {u"täytyä", u"täytyykö"},
 };
+
+// A modal opening a question before its subject, by the English word: what
+// the Finnish question asks and the stem the persons are built on.
+enum class ModalAsks {
+  kModal,           // the modal with the subject's person ("voinko", "saammeko")
+  kGenitiveModal,   // one form, the subject in the genitive ("pitäisikö minun")
+  kVerb,            // the verb itself in the present ("tuletko")
+  kConditionalVerb  // the verb itself in the conditional ("auttaisitko")
+};
+struct OpeningModal {
+  std::u16string_view english;
+  ModalAsks asks;
+  std::u16string_view stem;
+};
+constexpr OpeningModal kOpeningModals[] = {
+    {u"can", ModalAsks::kModal, u"voi"},
+    {u"could", ModalAsks::kModal, u"voisi"},
+    {u"may", ModalAsks::kModal, u"saa"},
+    {u"should", ModalAsks::kGenitiveModal, u"pitäisi"},
+    {u"must", ModalAsks::kGenitiveModal, u"täytyy"},
+    {u"will", ModalAsks::kVerb, u""},
+    {u"would", ModalAsks::kConditionalVerb, u""},
+};
+
+// A subject pronoun as the question's earlier rules may have left it: in
+// Finnish, in its genitive, or still in English.
+struct SubjectForms {
+  Person person;
+  std::u16string_view nominative;
+  std::u16string_view genitive;
+  std::u16string_view english;
+  std::u16string_view english2;
+};
+constexpr SubjectForms kSubjectForms[] = {
+    {Person::kFirst, u"minä", u"minun", u"i", u""},
+    {Person::kSecond, u"sinä", u"sinun", u"you", u""},
+    {Person::kFirstPlural, u"me", u"meidän", u"we", u""},
+    {Person::kThirdPlural, u"he", u"heidän", u"they", u""},
+    {Person::kNone, u"hän", u"hänen", u"he", u"she"},
+    {Person::kNone, u"se", u"sen", u"it", u""},
+};
+
+const SubjectForms* SubjectInSlot(const State& s, int slot) {
+  const std::u16string word = Lower(s.slotAt(slot));
+  for (const SubjectForms& row : kSubjectForms)
+    if (word == row.nominative || word == row.genitive) return &row;
+  if (GetCodeAt(s, slot) != u"29") return nullptr;
+  for (const SubjectForms& row : kSubjectForms)
+    if (word == row.english || (!row.english2.empty() && word == row.english2)) return &row;
+  return nullptr;
+}
+
+// The person ending after `stem`: "n", "t", "mme", "vat"/"vät", or none.
+std::u16string PersonEnding(Person person, std::u16string_view stem) {
+  constexpr std::pair<Person, std::u16string_view> kEndings[] = {{Person::kFirst, u"n"},
+                                                                 {Person::kSecond, u"t"},
+                                                                 {Person::kFirstPlural, u"mme"},
+                                                                 {Person::kThirdPlural, u"vat"}};
+  for (const auto& [row_person, ending] : kEndings)
+    if (row_person == person) return Harmonised(ending, stem);
+  return u"";
+}
 
 }  // namespace
 
@@ -73,25 +136,7 @@ Finish BuildDoQuestion(State& s) {
   const bool third_singular = found != nullptr && found->person == Person::kNone;
   if (third_singular && s.VerbForm == 0) s.setSlotAt(t, stem + PresentThirdSingular(s));
   const bool emptied = found != nullptr && !third_singular;
-  std::u16string person;
-  if (found != nullptr) {
-    switch (found->person) {
-      case Person::kFirst:
-        person = u"n";
-        break;
-      case Person::kSecond:
-        person = u"t";
-        break;
-      case Person::kFirstPlural:
-        person = u"mme";
-        break;
-      case Person::kThirdPlural:
-        person = Harmonised(u"vat", verb);
-        break;
-      case Person::kNone:
-        break;
-    }
-  }
+  std::u16string person = found != nullptr ? PersonEnding(found->person, verb) : u"";
   // Unlike the bare past stem and the person ending ("näkitkö"), the past
   // takes the person's grade ("näitkö", "kirjoititko"), as in a statement.
   if (Rule(s, kDoQuestionProc, 90001, [&] { return s.VerbForm == 1 && !person.empty(); })) {
@@ -118,6 +163,76 @@ Finish BuildModalQuestion(State& s) {
   }
   if (Rule(s, kModalQuestionProc, 1, [&] { return rewritten; })) AppendCode(s, u"03");
   return rewritten ? Finish::kHandled : Finish::kGoOn;
+}
+
+Finish BuildOpeningModalQuestion(State& s) {
+  const int t = s.TargetIndex;
+  const OpeningModal* modal = nullptr;
+  for (const OpeningModal& row : kOpeningModals)
+    if (LowerIs(s.tokenAt(1), row.english)) modal = &row;
+  const bool verb_asked = modal != nullptr && (modal->asks == ModalAsks::kVerb ||
+                                               modal->asks == ModalAsks::kConditionalVerb);
+  // The modal, its subject and the verb are the question's first three
+  // words; a "will" that left no word of its own puts the subject first.
+  const bool modal_slot = t == 5;
+  const SubjectForms* subject = t == 5 || t == 3 ? SubjectInSlot(s, t - 2) : nullptr;
+  // Added: the modal question built at its verb, with the subject's person.
+  if (!Rule(s, kModalQuestionProc, 90001, [&] {
+        return modal != nullptr && subject != nullptr && s.SourceIndex == 5 &&
+               s.CurrentClass == kClassVerb && (modal_slot || verb_asked);
+      }))
+    return Finish::kGoOn;
+  const bool first_or_second =
+      subject->person != Person::kNone && subject->person != Person::kThirdPlural;
+  if (!verb_asked) {
+    // The verb stays in its first infinitive, the form the lookup gave.
+    const std::u16string stem(modal->stem);
+    const bool genitive = modal->asks == ModalAsks::kGenitiveModal;
+    const std::u16string person = genitive ? u"" : PersonEnding(subject->person, stem);
+    s.setSlotAt(1, stem + person + Harmonised(u"ko", stem));
+    SetCodeAt(s, 1, u"03");
+    if (genitive) {
+      s.setSlotAt(3, std::u16string(subject->genitive));
+      SetCodeAt(s, 3, kCodeAbsorbed);
+    } else if (first_or_second) {
+      s.setSlotAt(3, u"");
+      SetCodeAt(s, 3, kCodeAbsorbed);
+    } else {
+      s.setSlotAt(3, std::u16string(subject->nominative));
+    }
+    AppendCode(s, u"03");
+    return Finish::kHandled;
+  }
+  // "Would you like ...?" asks what one wants.
+  if (modal->asks == ModalAsks::kConditionalVerb && LowerIs(s.TypedWord, u"like"))
+    s.setSlotAt(t, u"haluta");
+  const std::u16string rest = KeepFirstWord(s, t);
+  const std::u16string verb = s.slotAt(t);
+  ParadigmOfSlot(s, kParadigmVerb, t);
+  std::u16string form;
+  if (modal->asks == ModalAsks::kConditionalVerb) {
+    const std::u16string conditional = SlotStem(s, t) + EndingOf(s, 7);
+    form = conditional + PersonEnding(subject->person, verb);
+  } else if (subject->person == Person::kNone) {
+    form = SlotStem(s, t) + PresentThirdSingular(s);
+  } else {
+    form = SlotStem(s, t) + PresentWithEnding(s, PersonEnding(subject->person, verb));
+  }
+  form += Harmonised(u"ko", verb) + rest;
+  // A third person subject stays, after the verb ("Jääkö hän ...?").
+  const std::u16string after = first_or_second ? u"" : std::u16string(subject->nominative);
+  if (modal_slot) {
+    s.setSlotAt(1, form);
+    SetCodeAt(s, 1, u"03");
+    s.setSlotAt(3, after);
+    if (first_or_second) SetCodeAt(s, 3, kCodeAbsorbed);
+    s.TargetIndex = 3;
+  } else {
+    s.setSlotAt(1, after.empty() ? form : form + u" " + after);
+    SetCodeAt(s, 1, u"03");
+    s.TargetIndex = 1;
+  }
+  return Finish::kHandled;
 }
 
 }  // namespace kelvor

@@ -44,6 +44,27 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kGenitiveSubjects[
     {u"he", u"heidän"},  {u"hän", u"hänen"},
 };
 
+// The Finnish pronoun, the person and the verb's ending for the subject in
+// a slot; a word that is no subject pronoun keeps its text and takes no
+// ending.
+struct SubjectPerson {
+  std::u16string pronoun;
+  Person person = Person::kFixed;
+  std::u16string ending;
+};
+SubjectPerson PersonOfSubject(const std::u16string& slot, std::u16string_view verb) {
+  SubjectPerson found{slot, Person::kFixed, u""};
+  const std::u16string subject = Lower(slot);
+  for (const SubjectRow& row : kSubjects) {
+    if (subject != row.subject) continue;
+    found.pronoun = std::u16string(row.pronoun);
+    found.person = row.person;
+    found.ending =
+        row.person == Person::kThirdPlural ? Harmonised(u"vat", verb) : std::u16string(row.ending);
+  }
+  return found;
+}
+
 }  // namespace
 
 bool ObjectTakesElative(const State& s) {
@@ -79,8 +100,7 @@ void InflectPartitiveObject(State& s) {
 
 void InflectElativeObject(State& s) {
   const std::u16string word = s.slot(0);
-  SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5,
-              u"st" + HarmonyA(word));
+  SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5, u"st" + HarmonyA(word));
 }
 
 void InflectWordSlot(State& s, int mode, int slot, int form) { SetSlotForm(s, mode, slot, form); }
@@ -101,17 +121,7 @@ void ConjugateForSubject(State& s) {
   const std::u16string rest = KeepFirstWord(s, t);
   const std::u16string verb = s.slotAt(t);
   ParadigmOfSlot(s, kParadigmVerb, t);
-  std::u16string pronoun = s.slotAt(t - 2);
-  std::u16string ending;
-  Person person = Person::kFixed;
-  const std::u16string subject = Lower(pronoun);
-  for (const SubjectRow& row : kSubjects) {
-    if (subject != row.subject) continue;
-    pronoun = std::u16string(row.pronoun);
-    person = row.person;
-    ending = row.person == Person::kThirdPlural ? Harmonised(u"vat", verb)
-                                                : std::u16string(row.ending);
-  }
+  auto [pronoun, person, ending] = PersonOfSubject(s.slotAt(t - 2), verb);
   // "täytyä" has only the third person singular; its subject is in the
   // genitive ("meidän täytyy", "heidän täytyi").
   if ((LowerIs(verb, u"täytyä") || LowerIs(verb, u"täytyy")) && pronoun != u"se") {
@@ -139,6 +149,39 @@ void ConjugateForSubject(State& s) {
   s.setSlotAt(t - 2, pronoun);
   SetCodeAt(s, t - 2, kCodeAbsorbed);
   AppendCode(s, u"03");
+}
+
+void ConjugateInConditional(State& s) {
+  const int t = s.TargetIndex;
+  const std::u16string rest = KeepFirstWord(s, t);
+  const std::u16string verb = s.slotAt(t);
+  ParadigmOfSlot(s, kParadigmVerb, t);
+  auto [pronoun, person, ending] = PersonOfSubject(s.slotAt(t - 2), verb);
+  s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, 7) + ending + rest);
+  // The person ending stands for a first or second person subject.
+  if (person == Person::kFixed) {
+    s.setSlotAt(t - 2, u"");
+    SetCodeAt(s, t - 2, kCodeAbsorbed);
+  } else {
+    s.setSlotAt(t - 2, pronoun);
+  }
+  AppendCode(s, u"03");
+}
+
+void PutSubjectInGenitive(State& s) {
+  const int slot = s.TargetIndex - 2;
+  const std::u16string subject = Lower(s.slotAt(slot));
+  // The Finnish "he" is "they" here; an English subject is translated first.
+  std::u16string pronoun = subject;
+  if (subject != u"he") {
+    for (const SubjectRow& row : kSubjects)
+      if (subject == row.subject) pronoun = std::u16string(row.pronoun);
+  }
+  for (const auto& [nominative, genitive] : kGenitiveSubjects) {
+    if (pronoun != nominative) continue;
+    s.setSlotAt(slot, std::u16string(genitive));
+    SetCodeAt(s, slot, kCodeAbsorbed);
+  }
 }
 
 void JoinWithPrevious(State& s) {

@@ -6,6 +6,8 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
+#include "wordforms/finnish/degree_forms.h"
 
 namespace kelvor::entag {
 
@@ -118,7 +120,13 @@ bool ProgressiveRules(Tagging& t) {
           kAsNoun, Finish::kGoOn, Accept::kAny, 0))
     return true;
   if (Rule(s, kProc, 1511, [&] { return WordEnds(s, u"iest"); })) {
-    if (LookUpPlain(s, Accept::kAny, 4, u"y")) return true;
+    if (LookUpPlain(s, Accept::kAny, 4, u"y")) {
+      // An adjective takes the Finnish superlative ending: "the happiest
+      // girl" gave the plain "onnellinen".
+      if (Rule(s, kProc, 90003, [&] { return s.CurrentClass == kClassModifier; }))
+        SetCur(s, FinnishSuperlative(s, Cur(s)));
+      return true;
+    }
   }
   if (Rule(s, kProc, 1512, [&] { return WordEnds(s, u"'s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 2)) {

@@ -746,6 +746,65 @@ TEST_F(Construction, DoQuestionVerbFirstWithClitic) {
   EXPECT_EQ(LiveWords(s), "miksi|do|sinä|mennä");
 }
 
+TEST_F(Construction, OpeningModalQuestionAtItsVerb) {
+  struct Case {
+    const char* modal;    // the English word opening the question
+    const char* first;    // slot 1 as the earlier rules left it
+    const char* subject;  // slot 3
+    const char* verb;
+    const char* typed;  // the verb as typed
+    const char* words;  // the live slots afterwards
+    const char* codes;
+    int target;
+  };
+  const Case cases[] = {
+      // The modal takes the person; a first or second person subject goes.
+      {"Can", "voi", "me", "istua", "sit", "voimmeko||istua", "038803", 5},
+      {"May", "saata", "minä", "kysyä", "ask", "saanko||kysyä", "038803", 5},
+      {"Could", "voisiko", "sinun", "sulkea", "close", "voisitko||sulkea", "038803", 5},
+      // A third person subject stays in the nominative.
+      {"can", "voi", "he", "tulla", "come", "voivatko|he|tulla", "032903", 5},
+      {"Can", "voi", "hänen", "ajaa", "drive", "voiko|hän|ajaa", "032903", 5},
+      // "should" and "must" keep one form, the subject in the genitive.
+      {"Should", "pitäisikö", "me", "odottaa", "wait", "pitäisikö|meidän|odottaa", "038803", 5},
+      {"Must", "täytyy", "minä", "maksaa", "pay", "täytyykö|minun|maksaa", "038803", 5},
+      // After "would" the verb itself is asked, in the conditional.
+      {"Would", "olisiko", "sinun", "auttaa", "help", "auttaisitko|", "0388", 3},
+      {"Would", "olisiko", "sinun", "pitää", "like", "haluaisitko|", "0388", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.modal) + " " + c.subject + " " + c.verb);
+    State& s = Fresh();
+    SentenceBuilder(s)
+        .Source({c.modal, c.subject, c.typed, "?"})
+        .Target({c.first, c.subject, c.verb})
+        .At(5)
+        .Typed(c.typed);
+    s.CodeString = u"0329";
+    s.CurrentClass = kClassVerb;
+    EXPECT_EQ(BuildOpeningModalQuestion(s), Finish::kHandled);
+    EXPECT_EQ(LiveWords(s), c.words);
+    EXPECT_EQ(CodesOf(s), c.codes);
+    EXPECT_EQ(s.TargetIndex, c.target);
+  }
+  // "Will" that left no word: the verb with the clitic, a third person
+  // subject after it.
+  State& s = Fresh();
+  SentenceBuilder(s).Source({"Will", "she", "stay", "?"}).Target({"hän", "jäädä"}).At(3, 5);
+  s.CodeString = u"29";
+  s.CurrentClass = kClassVerb;
+  EXPECT_EQ(BuildOpeningModalQuestion(s), Finish::kHandled);
+  EXPECT_EQ(s.slotAt(1), u"jääkö hän");
+  EXPECT_EQ(s.TargetIndex, 1);
+  // A noun subject is no pronoun: nothing is built.
+  State& n = Fresh();
+  SentenceBuilder(n).Source({"Can", "dogs", "swim", "?"}).Target({"voi", "koirat", "uida"}).At(5);
+  n.CodeString = u"0301";
+  n.CurrentClass = kClassVerb;
+  EXPECT_EQ(BuildOpeningModalQuestion(n), Finish::kGoOn);
+  EXPECT_EQ(LiveWords(n), "voi|koirat|uida");
+}
+
 TEST_F(Construction, ModalQuestion) {
   struct Case {
     const char* word;
@@ -756,7 +815,7 @@ TEST_F(Construction, ModalQuestion) {
   const Case cases[] = {
       {"voi", "voiko", "0103", 1},
       {"pitäisi", "pitäisikö", "0103", 1},
-      {"täytyä", "täytykö", "0103", 1},
+      {"täytyä", "täytyykö", "0103", 1},
       {"voida", "voida", "01", 0},
   };
   for (const Case& c : cases) {
@@ -987,9 +1046,9 @@ TEST_F(Construction, NounGenitiveNumberAndPartitive) {
     s.setSlotAt(1, U(c.word));
     SetMarkAt(s, 1, u"  ");
     const Finish said = InflectNounNumber(s, 1);
-    EXPECT_EQ(
-        Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1) + u" ") + std::to_string(testing::AnswerNumber(said)),
-        c.number_form);
+    EXPECT_EQ(Utf8(s.slotAt(1) + u" " + GetMarkAt(s, 1) + u" ") +
+                  std::to_string(testing::AnswerNumber(said)),
+              c.number_form);
   }
   State& s = Fresh();
   SentenceBuilder(s).Source({"Dogs"}).Target({"koira"}).At(1);

@@ -2,6 +2,7 @@
 // each row is a word, the sentence around it and what the analysis leaves.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "state/codes.h"
 #include "tests/english/english_sentence.h"
 #include "tests/support/lexicon_fixture.h"
+#include "tests/support/shipped_morphology.h"
 
 namespace kelvor::testing {
 namespace {
@@ -44,11 +46,18 @@ class AffixAnalysisTest : public ::testing::Test {
     fx.AddEnglish(u"year", {{u"vuosi", 1}});
     fx.AddEnglish(u"boy", {{u"poika", 1}});
     fx.AddEnglish(u"quick", {{u"nopea", 5}});
+    fx.AddEnglish(u"longe", {{u"juoksuttaa", 3}});
+    fx.AddEnglish(u"long", {{u"pitk\u00e4", 5}});
     fx.Write();
     s.DirectionCode = u"KELVOR_ES";
     fx.Load(s);
     fx.StartRun(s);
     s.IrregularVerbList = u"*go#went,gone%*do#did,done%*sleep#slept,slept%";
+    // The real paradigm tables, for the Finnish degree forms.
+    static const std::unique_ptr<State> shipped = NewStateWithShippedMorphology();
+    s.NounParadigmRows = shipped->NounParadigmRows;
+    s.NounParadigmKeys = shipped->NounParadigmKeys;
+    s.NounParadigmLongKeys = shipped->NounParadigmLongKeys;
   }
 
   // The sentence with the word number `current` as the current word, the
@@ -104,7 +113,10 @@ TEST_F(AffixAnalysisTest, EndingsAndAffixesFindTheStem) {
       {u"went", u"menn\u00e4", 0, 1, 0},
       {u"done", u"tehd\u00e4", 0, 2, 0},
       {u"overslept", u"nukkua liikaa", 0, 1, 0},
-      {u"largest", u"suuri", 0, 0, 0},
+      // A superlative and a comparative take their Finnish endings; the
+      // one-letter cut of "longer" finds only a verb.
+      {u"largest", u"suurin", 0, 0, 0},
+      {u"longer", u"pidempi", 0, 0, 0},
       {u"quickly", u"nopea", 0, 0, 0},
       {u"homeless", u"ilman koti", 0, 0, 0},
       {u"handful", u"k\u00e4si t\u00e4ynn\u00e4", 0, 0, 0},

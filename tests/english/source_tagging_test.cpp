@@ -55,6 +55,8 @@ class SourceTaggingTest : public ::testing::Test {
     s.VerbParadigms = shipped->VerbParadigms;
     s.NounSuffixTables = shipped->NounSuffixTables;
     s.VerbSuffixTables = shipped->VerbSuffixTables;
+    s.NounParadigmKeys = shipped->NounParadigmKeys;
+    s.NounParadigmLongKeys = shipped->NounParadigmLongKeys;
   }
 
  public:
@@ -514,7 +516,7 @@ TEST_F(SourceTaggingTest, ProgressiveTakesTheNextWord) {
 
 TEST_F(SourceTaggingTest, SuperlativeInIestThroughItsStem) {
   CheckCases(*this, s,
-             {{"happiest", {u"happiest", u"man"}, 1, {}, u"", 0, 0, "onnellinen", 5, 0, 0}});
+             {{"happiest", {u"happiest", u"man"}, 1, {}, u"", 0, 0, "onnellisin", 5, 0, 0}});
 }
 
 TEST_F(SourceTaggingTest, IngAfterFormsOfBe) {

@@ -1,0 +1,83 @@
+#include "wordforms/finnish/degree_forms.h"
+
+#include "core/ustr.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
+
+namespace kelvor {
+
+namespace {
+std::u16string WithoutLast(const std::u16string& word, long n) { return Left(word, Len(word) - n); }
+
+// Whether two vowels make one syllable: a long vowel or a diphthong.
+bool OneSyllable(char16_t first, char16_t second) {
+  if (first == second) return true;
+  static constexpr std::u16string_view kPairs[] = {
+      u"ai", u"ei", u"oi", u"ui", u"yi", u"\u00e4i", u"\u00f6i", u"au", u"eu", u"iu", u"ou",
+      u"ey", u"iy", u"\u00e4y", u"\u00f6y", u"ie", u"uo", u"y\u00f6"};
+  for (std::u16string_view pair : kPairs) {
+    if (pair[0] == first && pair[1] == second) return true;
+  }
+  return false;
+}
+
+int Syllables(std::u16string_view word) {
+  constexpr std::u16string_view kVowels = u"aeiouy\u00e4\u00f6";
+  int count = 0;
+  char16_t previous = 0;
+  for (char16_t ch : word) {
+    const char16_t c = LowerChar(ch);
+    const bool vowel = kVowels.find(c) != std::u16string_view::npos;
+    if (vowel && !(previous != 0 && OneSyllable(previous, c))) ++count;
+    previous = vowel ? c : 0;
+  }
+  return count;
+}
+
+// Adjectives whose comparative or superlative is not built from the
+// genitive stem: "pitkä" gives "pidempi" and "pisin", not "pitkempi".
+struct IrregularDegree {
+  std::u16string_view adjective;
+  std::u16string_view comparative;
+  std::u16string_view superlative;
+};
+constexpr IrregularDegree kIrregularDegrees[] = {
+    {u"pitkä", u"pidempi", u"pisin"},
+    {u"hyvä", u"parempi", u"paras"},
+    {u"uusi", u"uudempi", u"uusin"},
+    {u"lämmin", u"lämpimämpi", u"lämpimin"},
+};
+
+const IrregularDegree* Irregular(std::u16string_view adjective) {
+  for (const IrregularDegree& row : kIrregularDegrees)
+    if (row.adjective == adjective) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+// The Finnish comparative of an adjective: its genitive stem and "mpi"
+// ("vanha": "vanhempi", "nopea": "nopeampi", "iso": "isompi"); a word of
+// two syllables in -a or -ä turns it into -e. A phrase stays as it is.
+std::u16string FinnishComparative(State& s, const std::u16string& adjective) {
+  if (adjective.empty() || Contains(adjective, u" ")) return adjective;
+  if (const IrregularDegree* row = Irregular(adjective)) return std::u16string(row->comparative);
+  std::u16string stem = GeneratedGenitive(s, adjective);
+  if (!EndsWith(stem, u"n") || Len(stem) < 3) stem = adjective + u"n";
+  stem = WithoutLast(stem, 1);
+  if ((EndsWith(stem, u"a") || EndsWith(stem, u"\u00e4")) && Syllables(stem) == 2)
+    stem = WithoutLast(stem, 1) + u"e";
+  return stem + u"mpi";
+}
+
+// The Finnish superlative: the comparative stem without "mpi" and a final
+// a, ä or e, and "in" ("vanhempi": "vanhin", "isompi": "isoin").
+std::u16string FinnishSuperlative(State& s, const std::u16string& adjective) {
+  if (adjective.empty() || Contains(adjective, u" ")) return adjective;
+  if (const IrregularDegree* row = Irregular(adjective)) return std::u16string(row->superlative);
+  std::u16string stem = WithoutLast(FinnishComparative(s, adjective), 3);
+  if (EndsWith(stem, u"a") || EndsWith(stem, u"\u00e4") || EndsWith(stem, u"e"))
+    stem = WithoutLast(stem, 1);
+  return stem + u"in";
+}
+
+}  // namespace kelvor
