@@ -129,15 +129,22 @@ Finish FirstFinnishAttempt(State& s) {
     Append(s, u"you do not", kClassNegation);
     return Finish::kLeave;
   }
-  // Not in the Part's rules: the tokeniser joins a negative verb with
+  // Added: the tokeniser joins a negative verb with
   // "ollut" ("en ollut"), which the dictionary lacks; the person is the one
   // the two rules above give the negative verb, and the verb is the past of
-  // "be" ("En ollut kotona": "I was not home", where it gave "Not been").
+  // "be" ("En ollut kotona": "I was not home", where it gave "Not been");
+  // after the same subject pronoun ("Sinä et ollut") the subject is not
+  // written again.
   if (Rule(s, kProc, 90001, [&] { return !NegatedPastOfBe(s.LookupKey).empty(); })) {
-    Append(s, NegatedPastOfBe(s.LookupKey), kClassPhrase);
+    std::u16string negated = NegatedPastOfBe(s.LookupKey);
+    const long blank = Find(negated, u" ");
+    if (s.TargetIndex > 1 && SameLower(Left(negated, blank - 1), s.slotAt(s.TargetIndex - 1)) &&
+        !StartsWith(negated, u"was ") && !StartsWith(negated, u"were "))
+      negated = Mid(negated, blank + 1);
+    Append(s, negated, kClassPhrase);
     return Finish::kLeave;
   }
-  // Not in the Part's rules: the tokeniser joins a form of "olla" with
+  // Added: the tokeniser joins a form of "olla" with
   // "ollut" ("olen ollut", "on ollut", "oli ollut"), which the dictionary
   // lacks; the form's own reading with its "be" made "have" and "been" after
   // it is the perfect ("Olen ollut sairas": "I have been sick", where it gave

@@ -174,8 +174,8 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(english, 994), "Should do  => should ");
   EXPECT_EQ(row(english, 1377), "\u00FB => -");
   EXPECT_EQ(row(english, 1415), " participating to  =>  participating in ");
-  EXPECT_EQ(row(english, 1417), "We we  => We ");
-  EXPECT_EQ(row(english, 1418), "Does he has  => Does he have ");
+  EXPECT_EQ(row(english, 1416), "Does he has  => Does he have ");
+  EXPECT_EQ(row(english, 1417), " does he has  =>  does he have ");
 
   const auto second = SecondEnglishPhraseTable();
   EXPECT_EQ(row(second, 1), " helsinki  =>  Helsinki ");
