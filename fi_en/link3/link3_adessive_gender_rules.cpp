@@ -130,7 +130,7 @@ bool Link3PrepositionGenderRules(State& s) {
     // Added: the subject the reading carries ("et ole": "you are not") is
     // dropped after the same pronoun ("Sinä et ole"), where the sentence
     // gave "You you are not late".
-    if (Rule(s, kProc, 90003,
+    if (Rule(s, kProc, 90010,
              [&] { return s.TargetIndex > 2 && !Cur(s).empty() && SameLower(Cur(s), s.slot(-2)); }))
       SetCur(s, u"");
     AppendCode(s, kCodeAbsorbed);
