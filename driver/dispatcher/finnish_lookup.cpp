@@ -18,20 +18,39 @@ constexpr const char* kProc = "PreprocessWordFinnishLookup";
 
 bool IsVerb(const State& s) { return s.CurrentClass == kClassVerb; }
 
-// A negative verb joined with "ollut" or "olleet": its person's subject (the
-// third persons have theirs before them) and the negated past of "be" that
-// agrees with it; empty for any other key.
-std::u16string NegatedPastOfBe(std::u16string_view key) {
+// A negative verb joined with a form of "olla" by the tokeniser: its
+// person's subject (the third persons have theirs before them) and the
+// negated "be" that agrees with it, the past after "ollut"/"olleet"
+// ("en ollut": "i was not") and the present after "ole" ("emme ole": "we are
+// not"); empty for any other key and for "ei ole", which has a rule of its
+// own.
+std::u16string NegatedBe(std::u16string_view key) {
   const long blank = Find(key, u" ");
-  if (blank == 0 || !InWordList(u" ollut olleet ", Mid(key, blank + 1))) return {};
+  if (blank == 0) return {};
+  const std::u16string verb = Mid(key, blank + 1);
+  const bool past = InWordList(u" ollut olleet ", verb);
+  if (!past && verb != u"ole") return {};
   const std::u16string negation = Left(key, blank - 1);
-  if (!InWordList(u" en et ei emme ette eiv\u00e4t ", negation)) return {};
+  if (!InWordList(past ? u" en et ei emme ette eiv\u00e4t " : u" en et emme ette eiv\u00e4t ",
+                  negation))
+    return {};
   std::u16string subject;
   if (negation == u"en") subject = u"i ";
   if (negation == u"emme") subject = u"we ";
   if (negation == u"et" || negation == u"ette") subject = u"you ";
   const bool singular = negation == u"en" || negation == u"ei";
+  if (!past) return subject + (negation == u"en" ? u"am not" : u"are not");
   return subject + (singular ? u"was not" : u"were not");
+}
+
+// The reading of NegatedBe without its subject after the same subject pronoun
+// ("Sinä et ollut": "you" is written once).
+std::u16string SubjectOnce(const State& s, std::u16string negated) {
+  const long blank = Find(negated, u" ");
+  if (s.TargetIndex > 1 && SameLower(Left(negated, blank - 1), s.slotAt(s.TargetIndex - 1)) &&
+      !StartsWith(negated, u"was ") && !StartsWith(negated, u"were "))
+    negated = Mid(negated, blank + 1);
+  return negated;
 }
 
 // A form of "olla" joined with "ollut" or "olleet" by the tokeniser.
@@ -136,15 +155,40 @@ Finish FirstFinnishAttempt(State& s) {
     Append(s, u"you do not", kClassNegation);
     return Finish::kLeave;
   }
-  // Not in the Part's rules: the tokeniser joins a negative verb with
+  // Added: the tokeniser joins a negative verb with
   // "ollut" ("en ollut"), which the dictionary lacks; the person is the one
   // the two rules above give the negative verb, and the verb is the past of
-  // "be" ("En ollut kotona": "I was not home", where it gave "Not been").
-  if (Rule(s, kProc, 90001, [&] { return !NegatedPastOfBe(s.LookupKey).empty(); })) {
-    Append(s, NegatedPastOfBe(s.LookupKey), kClassPhrase);
+  // "be" ("En ollut kotona": "I was not home", where it gave "Not been");
+  // after the same subject pronoun ("Sinä et ollut") the subject is not
+  // written again.
+  if (Rule(s, kProc, 90001, [&] {
+        return !NegatedBe(s.LookupKey).empty() && !EndsWith(s.LookupKey, u" ole");
+      })) {
+    Append(s, SubjectOnce(s, NegatedBe(s.LookupKey)), kClassPhrase);
     return Finish::kLeave;
   }
-  // Not in the Part's rules: the tokeniser joins a form of "olla" with
+  // Added: the tokeniser joins the negative verbs of the first and second
+  // persons and "eivät" with "ole", which the dictionary lacks; like "ei ole"
+  // the join is the negated present of "be", with the subject the two rules
+  // above give the negative verb ("Emme ole valmiita": "We are not ready");
+  // a reading with its subject is a verb's, the third person's "are not" a
+  // phrase, as the negated-perfect rules after it read them.
+  if (Rule(s, kProc, 90020, [&] {
+        return !NegatedBe(s.LookupKey).empty() && EndsWith(s.LookupKey, u" ole");
+      })) {
+    const bool third = StartsWith(s.LookupKey, u"eiv\u00e4t ");
+    Append(s, NegatedBe(s.LookupKey), third ? kClassPhrase : kClassVerb);
+    return Finish::kLeave;
+  }
+  // Added: "ette" before "ole", which the tokeniser leaves apart, is read
+  // with it as the joined negative verbs above are ("Te ette ole myöhässä":
+  // "You are not late").
+  if (Rule(s, kProc, 90021, [&] { return s.LookupKey == u"ette" && Lower(NextWord(s)) == u"ole"; })) {
+    Append(s, NegatedBe(u"ette ole"), kClassVerb);
+    ConsumeNextWord(s);
+    return Finish::kLeave;
+  }
+  // Added: the tokeniser joins a form of "olla" with
   // "ollut" ("olen ollut", "on ollut", "oli ollut"), which the dictionary
   // lacks; the form's own reading with its "be" made "have" and "been" after
   // it is the perfect ("Olen ollut sairas": "I have been sick", where it gave

@@ -65,6 +65,13 @@ bool NegationAndTitleRules(State& s) {
       // "we do not": "we" and a negation slot for the verb to come.
       const int i = s.TargetIndex;
       SetCur(s, ReplaceWholeWords(Cur(s), negation, u""));
+      // Added: the subject that the negation verb's reading carries is
+      // dropped when the same pronoun stands just before it ("Sinä et",
+      // "Me emme"), where the sentence gave "You you did not go".
+      if (Rule(s, kProc, 90008, [&] {
+            return s.TargetIndex > 2 && !Cur(s).empty() && SameLower(Cur(s), s.slot(-2));
+          }))
+        SetCur(s, u"");
       s.setSlotAt(i + 1, u" ");
       s.setSlotAt(i + 2, std::u16string_view(negation).substr(1));
       s.TargetIndex = i + 2;

@@ -25,15 +25,14 @@ std::u16string LastSlotWord(std::u16string_view t) {
 
 // Participles, determiners and infinitives; true when a rule stopped.
 bool ParticipleAndDeterminerRules(State& s) {
-  // Not in the Part's rules: "ollut"/"olleet" after a negative verb is the
+  // Added: "ollut"/"olleet" after a negative verb is the
   // negated past of "be", as the negation of an auxiliary below builds it
   // ("emme olleet": "we were not"), where the participle gave "we do not
   // been".
   if (Rule(s, kProc, 90005, [&] {
         return FirstCodeSlot(s, kCodeNegation) > 0 && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" ollut olleet ", Lower(s.TypedWord));
-      }))
-  {
+      })) {
     const int negation = FirstCodeSlot(s, kCodeNegation);
     SetCur(s, Lower(s.TypedWord) == u"olleet" ? u"were not" : u"was not");
     s.setSlotAt(negation, u"");
@@ -41,7 +40,7 @@ bool ParticipleAndDeterminerRules(State& s) {
     AppendCode(s, u"95");
     return true;
   }
-  // Not in the Part's rules: "ollut"/"olleet" after a form of "be" is the
+  // Added: "ollut"/"olleet" after a form of "be" is the
   // perfect of "be" ("olin ollut": "I had been"), where the participle stood
   // after "be" ("I was to been").
   if (Rule(s, kProc, 90006, [&] {
@@ -51,8 +50,9 @@ bool ParticipleAndDeterminerRules(State& s) {
                IsEntryOf(u" am is are was were ", LastSlotWord(s.slot(-2)));
       })) {
     const std::u16string be = LastSlotWord(s.slot(-2));
-    const std::u16string have =
-        be == u"is" ? u"has" : (be == u"was" || be == u"were") ? u"had" : u"have";
+    const std::u16string have = be == u"is"                       ? u"has"
+                                : (be == u"was" || be == u"were") ? u"had"
+                                                                  : u"have";
     s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - Len(be)) + have);
     SetCur(s, u"been");
     AppendCode(s, u"03");
@@ -222,6 +222,30 @@ bool AuxiliaryAndNegationRules(State& s) {
     return s.PendingWord.empty() && s.genitive(0) == 0 && negation > 0 &&
            s.CurrentClass == kClassVerb && s.VerbForm == 2;
   };
+  // Added: "koskaan" between a negative verb and an
+  // active past participle ("en koskaan käynyt"), or the phrase "ei koskaan"
+  // read "never", makes the simple past with "never" ("I never went"),
+  // where the rules gave "I ever did not go" and "He never gone".
+  if (Rule(s, kProc, 90007, [&] {
+        if (!s.PendingWord.empty() || s.genitive(0) > 0 || s.CurrentClass != kClassVerb ||
+            s.VerbForm != 2 || s.TargetIndex <= 2 || !PastOfNegation(s))
+          return false;
+        const bool after_negation = negation > 0 && negation < s.TargetIndex - 2 &&
+                                    LowerIs(s.slot(-2), u"ever") &&
+                                    LowerIs(s.token(-2), u"koskaan");
+        return after_negation || (negation == 0 && LowerIs(s.slot(-2), u"never"));
+      })) {
+    s.VerbForm = 1;
+    ConjugateEnglishVerb(s);
+    s.setSlot(-2, u"never");
+    if (negation > 0) {
+      EmptyDoBeforeNegation(s, negation);
+      s.setSlotAt(negation, u"");
+      AbsorbSlot(s, negation);
+    }
+    AppendCode(s, u"03");
+    return true;
+  }
   // Departs from the perfect below: a negative verb alone before an active
   // past participle is the Finnish past of the negation ("en tullut", "he
   // eivät tulleet"), "did not" and the plain verb for every person, where

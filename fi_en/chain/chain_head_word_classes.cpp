@@ -28,7 +28,7 @@ bool PronounOwnerQuestion(State& s) {
   // owner "you".
   const std::u16string reading =
       Lower(s.TypedWord) == u"teill\u00e4" && Cur(s) == u"on the roads" ? u"you have" : Cur(s);
-  // Not in the Part's rules: they leave "onko" as "is" and make the owner
+  // Added: the other rules leave "onko" as "is" and make the owner
   // "does he has" or "has you" ("Is he has a car?"); this reads the question
   // as English asks it.
   if (!Rule(s, kProc, 90004, [&] {

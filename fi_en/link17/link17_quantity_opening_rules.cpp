@@ -29,8 +29,8 @@ bool Link17QuantityAndOpeningRules(State& s) {
       }) &&
       InRange([&] { return s.PreviousHeadword == s.token(-2); }))
     s.PluralFlag = 1;
-  // "full" is looked for in the previous word's slot (the Part's source
-  // position would miss it after any merge).
+  // "full" is looked for in the previous word's slot (the source position
+  // would miss it after any merge).
   if (Rule(s, kProc, 602, [&] {
         return s.PendingWord.empty() && s.PluralFlag > 0 && IsNounClass(s.CurrentClass) &&
                s.TargetIndex > 2;

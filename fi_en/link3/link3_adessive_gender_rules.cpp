@@ -127,6 +127,12 @@ bool Link3AgreementMergeRules(State& s) {
 bool Link3PrepositionGenderRules(State& s) {
   if (Rule(s, kProc, 715, [&] { return EndsWith(Cur(s), u" are not"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" are not", u""));
+    // Added: the subject the reading carries ("et ole": "you are not") is
+    // dropped after the same pronoun ("Sinä et ole"), where the sentence
+    // gave "You you are not late".
+    if (Rule(s, kProc, 90010,
+             [&] { return s.TargetIndex > 2 && !Cur(s).empty() && SameLower(Cur(s), s.slot(-2)); }))
+      SetCur(s, u"");
     AppendCode(s, kCodeAbsorbed);
     s.appendSlot(u" ");
     s.appendSlot(u"are not");

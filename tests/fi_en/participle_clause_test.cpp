@@ -410,7 +410,7 @@ TEST_F(ParticipleClauseTest, MarksAndCodesThatLaterWordsSee) {
   for (const auto& c : cases) Run(c);
 }
 
-// One case per rebuild that the Parts' order lets a word reach, each after a
+// One case per rebuild that the rule order lets a word reach, each after a
 // first word so that the sentence-start rules keep out of the way.
 TEST_F(ParticipleClauseTest, RebuildsAfterAVerb) {
   const ClauseCase cases[] = {

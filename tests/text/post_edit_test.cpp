@@ -65,13 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"The exhibition is on show now.", "The exhibition is on show now."},
         EditCase{"He said that he came.", "He said that he came."},
         EditCase{"He came if she came.", "He came if she came."},
-        // A comma only where English wants one: after a sentence-initial
-        // "However", not after "but", "if" or "that" (and no comma before
-        // "but" either); "Who" is not the organisation's "WHO".
+        // A comma after "however" inside a sentence, none after "but",
+        // "if" or "that" (and no comma before "but" either); "Who" is not
+        // the organisation's "WHO".
         EditCase{"I am tired but happy.", "I am tired but happy."},
-        EditCase{"However he came.", "However, he came."},
+        EditCase{"However he came.", "However he came."},
         EditCase{"However, he came.", "However, he came."},
-        EditCase{"He came, however he left.", "He came, however he left."},
+        EditCase{"He came, however he left.", "He came, however, he left."},
         EditCase{"Who are you?", "Who are you?", u"?"},
         EditCase{"He asked Who are you?", "He asked Who are you?", u"?"},
         EditCase{"The text turns into English.", "The text translates into English."},
@@ -174,8 +174,8 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(english, 994), "Should do  => should ");
   EXPECT_EQ(row(english, 1377), "\u00FB => -");
   EXPECT_EQ(row(english, 1415), " participating to  =>  participating in ");
-  EXPECT_EQ(row(english, 1417), "We we  => We ");
-  EXPECT_EQ(row(english, 1418), "Does he has  => Does he have ");
+  EXPECT_EQ(row(english, 1416), "Does he has  => Does he have ");
+  EXPECT_EQ(row(english, 1417), " does he has  =>  does he have ");
 
   const auto second = SecondEnglishPhraseTable();
   EXPECT_EQ(row(second, 1), " helsinki  =>  Helsinki ");
