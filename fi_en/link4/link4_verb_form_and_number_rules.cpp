@@ -9,6 +9,7 @@
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/genitive_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
@@ -31,32 +32,6 @@ constexpr PronounSubject kPronounSubjects[] = {
     {u"me", u"I am"},   {u"your", u"you are"}, {u"us", u"we are"}, {u"them", u"they are"},
     {u"his", u"he is"}, {u"her", u"she is"},   {u"its", u"it is"},
 };
-
-// A genitive pronoun that is the subject of a modal or of "have to" ("minun
-// pitäisi": "I should"), and the subject pronoun it gives.
-struct GenitiveSubject {
-  std::u16string_view genitive;
-  std::u16string_view subject;
-};
-constexpr GenitiveSubject kGenitiveSubjects[] = {
-    {u"minun", u"I"},  {u"sinun", u"you"},  {u"hänen", u"he"},
-    {u"meidän", u"we"}, {u"teidän", u"you"}, {u"heidän", u"they"},
-};
-
-const GenitiveSubject* GenitiveSubjectOf(std::u16string_view token) {
-  const std::u16string lower = Lower(token);
-  for (const GenitiveSubject& g : kGenitiveSubjects)
-    if (lower == g.genitive) return &g;
-  return nullptr;
-}
-
-// A reading that takes the genitive subject: a modal, or "have to".
-bool IsObligationReading(std::u16string_view reading) {
-  const long blank = Find(reading, u" ");
-  const std::u16string first = blank > 0 ? Left(reading, blank - 1) : std::u16string(reading);
-  return InWordList(u" must should can could may might would ", first) ||
-         StartsWith(reading, u"have to") || StartsWith(reading, u"had to");
-}
 
 // English adpositions and the Finnish word they stand for ("" for any).
 struct Adposition {
@@ -91,21 +66,15 @@ bool Link4VerbFormRules(State& s) {
   // or "have to" is its subject, "I should", "we had to".
   if (Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb &&
-               GenitiveSubjectOf(s.token(-2)) != nullptr &&
-               (IsObligationReading(Cur(s)) || (s.token(0) == u"pitää" && Cur(s) == u"hold" &&
-                (EndsWith(s.token(2), u"a") || EndsWith(s.token(2), u"ä"))));
+               !SubjectOfGenitivePronoun(s.token(-2)).empty() &&
+               (IsObligationReading(Cur(s)) ||
+                (s.token(0) == u"pitää" && Cur(s) == u"hold" &&
+                 (EndsWith(s.token(2), u"a") || EndsWith(s.token(2), u"ä"))));
       })) {
     // "pitää" before an infinitive is read "should", as the modal rules read it.
     if (Cur(s) == u"hold") SetCur(s, u"should");
-    const GenitiveSubject* g = GenitiveSubjectOf(s.token(-2));
-    std::u16string subject(g->subject);
-    const std::u16string before = s.slot(-2);
-    if (!before.empty() && UpperChar(before[0]) == before[0]) subject[0] = UpperChar(subject[0]);
-    s.setSlot(-2, subject);
-    SetCodeRel(s, -2, u"29");
-    SetMarkRel(s, -2, u"  ");
-    s.setGenitive(-2, 0);
-    if (Lower(subject) == u"he" && StartsWith(Cur(s), u"have to")) SetCur(s, u"has" + Mid(Cur(s), 5));
+    MakeGenitiveSubject(s, -2, s.token(-2));
+    if (Lower(s.slot(-2)) == u"he" && StartsWith(Cur(s), u"have to")) SetCur(s, u"has" + Mid(Cur(s), 5));
   }
   if (Rule(s, kProc, 801, [&] {
         if (!CodesEnd(s, u"98") || s.CurrentClass != kClassVerb || s.TypedWord != s.Headword)
@@ -336,6 +305,23 @@ bool Link4NumberAndNounPhraseRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return true;
+  }
+  // Departs from the rule below, which writes "to" before the infinitive after
+  // "piti" read "held" ("our held to wait"): "piti" is "had to", as the
+  // third link reads it when no "to" is pending, with a genitive pronoun
+  // before it as its subject.
+  if (Rule(s, kProc, 90003, [&] {
+        return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
+               Link4CodePosition(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty() &&
+               s.HeldVerb.empty() && s.TargetIndex > 2 && s.slot(-2) == u"held" &&
+               s.tokenAt(s.TargetIndex - 2) == u"piti";
+      })) {
+    s.setSlot(-2, u"had to");
+    if (s.TargetIndex > 4 && s.code(-4) == u"98")
+      MakeGenitiveSubject(s, -4, s.tokenAt(s.TargetIndex - 4));
+    s.PendingWord.clear();
+    AppendCode(s, u"03");
     return true;
   }
   if (Rule(s, kProc, 908, [&] {
