@@ -58,6 +58,17 @@ bool BeginsWithNonZeroDigit(std::u16string_view t) {
   return !t.empty() && IsDigit(t.front()) && t.front() != u'0';
 }
 
+// The Finnish word of the slot before the current word: its source token, or,
+// after the tokeniser joined the current word with the word before it ("ei
+// pitäisi"), the token at the slot's own position; the one that is a genitive
+// pronoun, "" when neither is.
+std::u16string GenitivePronounBefore(const State& s) {
+  if (!SubjectOfGenitivePronoun(s.token(-2)).empty()) return s.token(-2);
+  if (s.TargetIndex > 2 && !SubjectOfGenitivePronoun(s.tokenAt(s.TargetIndex - 2)).empty())
+    return s.tokenAt(s.TargetIndex - 2);
+  return u"";
+}
+
 }  // namespace
 
 bool Link4VerbFormRules(State& s) {
@@ -66,15 +77,26 @@ bool Link4VerbFormRules(State& s) {
   // or "have to" is its subject, "I should", "we had to".
   if (Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb &&
-               !SubjectOfGenitivePronoun(s.token(-2)).empty() &&
+               !GenitivePronounBefore(s).empty() &&
                (IsObligationReading(Cur(s)) ||
                 (s.token(0) == u"pitää" && Cur(s) == u"hold" &&
                  (EndsWith(s.token(2), u"a") || EndsWith(s.token(2), u"ä"))));
       })) {
     // "pitää" before an infinitive is read "should", as the modal rules read it.
     if (Cur(s) == u"hold") SetCur(s, u"should");
-    MakeGenitiveSubject(s, -2, s.token(-2));
+    MakeGenitiveSubject(s, -2, GenitivePronounBefore(s));
     if (Lower(s.slot(-2)) == u"he" && StartsWith(Cur(s), u"have to")) SetCur(s, u"has" + Mid(Cur(s), 5));
+  }
+  // Not in the rules: in a question opened by a modal ("pitääkö minun
+  // tulla") the genitive pronoun after it is the subject, "should I come",
+  // where it stayed the possessive ("should my come").
+  if (Rule(s, kProc, 90004, [&] {
+        return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb && s.TargetIndex == 5 &&
+               !SubjectOfGenitivePronoun(s.token(-2)).empty() && IsObligationReading(s.slot(-4));
+      })) {
+    MakeGenitiveSubject(s, -2, s.token(-2));
+    // The modal takes the bare infinitive.
+    if (s.PendingWord == u"to") s.PendingWord.clear();
   }
   if (Rule(s, kProc, 801, [&] {
         if (!CodesEnd(s, u"98") || s.CurrentClass != kClassVerb || s.TypedWord != s.Headword)
