@@ -119,7 +119,7 @@ bool Link3GenitiveSubjectRules(State& s) {
     return true;
   }
   // Gives "can" read as an auxiliary the subject its person ending carries ("Voin tulla": "I can come"), which the rule above, for verbs only, dropped.
-  if (Rule(s, kProc, 90010, [&] {
+  if (Rule(s, kProc, 90011, [&] {
         return s.CurrentClass == kClassAuxiliary && LowerIs(Cur(s), u"can") &&
                IsEntryOf(kSubjectPronouns, s.PendingWord);
       })) {
