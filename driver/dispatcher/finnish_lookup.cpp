@@ -232,7 +232,17 @@ Finish FirstFinnishAttempt(State& s) {
     Append(s, u"is", kClassAuxiliary);
     return Finish::kLeave;
   }
-  if (Lookup(s, 0, u"")) return Finish::kLeave;
+  const auto person_form_cut = [&] {
+    return IsVerb(s) && EndsWith(s.LookupKey, u"n") && Len(s.StemKey) == Len(s.LookupKey) - 1;
+  };
+  if (TryCandidate(
+          s, [&] { Lookup(s, 0, u""); },
+          [&] {
+            // Leaves a verb that the lookup found only by cutting a genitive "-n" off a person form ("osaan": osaa) to the analyser, which gives it its subject ("I know how", where it gave "Know how").
+            return !Rule(s, kProc, 90010, person_form_cut);
+          })) {
+    return Finish::kLeave;
+  }
   s.FoundFlag = 0;
   AnalyseWordForm(s);
   if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;

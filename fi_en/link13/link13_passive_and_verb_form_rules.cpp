@@ -9,6 +9,7 @@
 #include "fi_en/link13/link13_sub_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "wordforms/english/word_form_text.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -278,6 +279,17 @@ bool Link13VerbFormRules(State& s) {
     SetCur(s, u"point");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
+  }
+  // Departs from the rule below, which puts "would" before the reading as it
+  // stands ("i would wants"): after "would" the verb takes its base form.
+  if (Rule(s, kProc, 90001, [&] {
+        return s.CurrentClass == kClassVerb && FindCode(s, kCodeNegation) == 0 &&
+               EndsWith(s.PendingWord, u"would") &&
+               wordforms::HasThirdPersonEnding(wordforms::FirstWord(Cur(s))) &&
+               wordforms::FirstWord(Cur(s)) != u"does";
+      })) {
+    const std::u16string verb = wordforms::FirstWord(Cur(s));
+    SetCur(s, wordforms::ThirdPersonBase(verb) + Mid(Cur(s), Len(verb) + 1));
   }
   if (Rule(s, kProc, 538, [&] {
         return s.CurrentClass == kClassVerb && FindCode(s, kCodeNegation) == 0 &&

@@ -7,6 +7,7 @@
 // sentence-initial "did" holding its verb back.
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/genitive_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
@@ -153,8 +154,16 @@ bool Link3CoordinationAuxiliaryRules(State& s) {
   if (Rule(s, kProc, 1026, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.slot(-2) == u"held" && s.token(-2) == u"piti";
-      }))
+      })) {
     s.setSlot(-2, u"had to");
+    // Departs from the rule above, which leaves the possessive of a genitive
+    // pronoun before the new "had to" ("your had to call"): it is the subject.
+    if (Rule(s, kProc, 90005, [&] {
+          return s.TargetIndex > 4 && s.code(-4) == u"98" &&
+                 !SubjectOfGenitivePronoun(s.tokenAt(s.TargetIndex - 4)).empty();
+        }))
+      MakeGenitiveSubject(s, -4, s.tokenAt(s.TargetIndex - 4));
+  }
   if (Rule(s, kProc, 1027, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 2;

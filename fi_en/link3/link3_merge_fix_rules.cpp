@@ -9,6 +9,7 @@
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "wordforms/english/word_form_text.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -173,6 +174,17 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     SetCur(s, s.PendingWord + joint + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
     AppendCode(s, u"05");
+    return true;
+  }
+  // Departs from the rule below, which puts "to" before an infinitive after a
+  // question front also when the front is a modal ("can I to sit"): a modal
+  // takes the bare infinitive.
+  if (Rule(s, kProc, 90003, [&] {
+        return CodesEnd(s, u"88") && InfinitiveForm(s) &&
+               wordforms::IsModalVerb(Lower(wordforms::FirstWord(s.slot(-2)))) &&
+               Contains(s.slot(-2), u" ");
+      })) {
+    AppendCode(s, u"03");
     return true;
   }
   if (Rule(s, kProc, 533, [&] { return CodesEnd(s, u"88") && InfinitiveForm(s); })) {

@@ -118,6 +118,14 @@ bool Link3GenitiveSubjectRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
+  // Gives "can" read as an auxiliary the subject its person ending carries ("Voin tulla": "I can come"), which the rule above, for verbs only, dropped.
+  if (Rule(s, kProc, 90011, [&] {
+        return s.CurrentClass == kClassAuxiliary && LowerIs(Cur(s), u"can") &&
+               IsEntryOf(kSubjectPronouns, s.PendingWord);
+      })) {
+    SetCur(s, s.PendingWord + u" " + Lower(Cur(s)));
+    s.PendingWord.clear();
+  }
   return false;
 }
 

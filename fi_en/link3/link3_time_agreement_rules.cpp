@@ -5,6 +5,7 @@
 // auxiliary "is" at a clause break, give a partitive object "a"/"an", and
 // finish held verbs and the phrases with "support", "just as" and "to have ".
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/genitive_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
@@ -96,6 +97,17 @@ bool Link3TimeSubjectRules(State& s) {
       SetCodeAt(s, p, kCodeAbsorbed);
       s.setSlotAt(p, u"xs");
     }
+  }
+  // Departs from the rule below, which gives a verb after a plural noun
+  // subject "are" and its -ing form, also a modal ("children are should
+  // sleep"): a modal or "had to" stands as it is.
+  if (Rule(s, kProc, 90004, [&] {
+        return s.TargetIndex == 3 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
+               s.genitive(0) == 0 && s.PendingWord.empty() && s.HeldVerb.empty() &&
+               s.VerbForm == 0 && IsObligationReading(Cur(s)) && !StartsWith(Cur(s), u"have to");
+      })) {
+    AppendCode(s, u"03");
+    return true;
   }
   if (Rule(s, kProc, 612, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&

@@ -14,6 +14,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "wordforms/english/word_form_text.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -173,6 +174,22 @@ bool Link4InfinitiveRules(State& s) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
+  }
+  // Departs from the rule below, which puts the "would" phrase before the
+  // verb as the slot stands ("would you Wants"): the verb takes its base form
+  // and gives the sentence's opening capital up to the phrase.
+  if (Rule(s, kProc, 90005, [&] {
+        const std::u16string verb = wordforms::FirstWord(Cur(s));
+        return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               StartsWith(s.PendingWord, u"would") && NoNegationWord(s) &&
+               ((wordforms::HasThirdPersonEnding(Lower(verb)) && Lower(verb) != u"does") ||
+                (s.TargetIndex == 1 && !verb.empty() && UpperChar(verb[0]) == verb[0] &&
+                 LowerChar(verb[0]) != verb[0]));
+      })) {
+    std::u16string verb = Lower(wordforms::FirstWord(Cur(s)));
+    const std::u16string rest = Mid(Cur(s), Len(verb) + 1);
+    if (wordforms::HasThirdPersonEnding(verb) && verb != u"does") verb = wordforms::ThirdPersonBase(verb);
+    SetCur(s, verb + rest);
   }
   if (Rule(s, kProc, 1221, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

@@ -9,6 +9,7 @@
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/genitive_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
@@ -57,9 +58,46 @@ bool BeginsWithNonZeroDigit(std::u16string_view t) {
   return !t.empty() && IsDigit(t.front()) && t.front() != u'0';
 }
 
+// The Finnish word of the slot before the current word: its source token, or,
+// after the tokeniser joined the current word with the word before it ("ei
+// pitäisi"), the token at the slot's own position; the one that is a genitive
+// pronoun, "" when neither is.
+std::u16string GenitivePronounBefore(const State& s) {
+  if (!SubjectOfGenitivePronoun(s.token(-2)).empty()) return s.token(-2);
+  if (s.TargetIndex > 2 && !SubjectOfGenitivePronoun(s.tokenAt(s.TargetIndex - 2)).empty())
+    return s.tokenAt(s.TargetIndex - 2);
+  return u"";
+}
+
 }  // namespace
 
 bool Link4VerbFormRules(State& s) {
+  // Departs from the rule below, which reads "sinun" + "should" as "you are"
+  // with a participle ("you are should"): the genitive pronoun before a modal
+  // or "have to" is its subject, "I should", "we had to".
+  if (Rule(s, kProc, 90002, [&] {
+        return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb &&
+               !GenitivePronounBefore(s).empty() &&
+               (IsObligationReading(Cur(s)) ||
+                (s.token(0) == u"pitää" && Cur(s) == u"hold" &&
+                 (EndsWith(s.token(2), u"a") || EndsWith(s.token(2), u"ä"))));
+      })) {
+    // "pitää" before an infinitive is read "should", as the modal rules read it.
+    if (Cur(s) == u"hold") SetCur(s, u"should");
+    MakeGenitiveSubject(s, -2, GenitivePronounBefore(s));
+    if (Lower(s.slot(-2)) == u"he" && StartsWith(Cur(s), u"have to")) SetCur(s, u"has" + Mid(Cur(s), 5));
+  }
+  // Not in the rules: in a question opened by a modal ("pitääkö minun
+  // tulla") the genitive pronoun after it is the subject, "should I come",
+  // where it stayed the possessive ("should my come").
+  if (Rule(s, kProc, 90004, [&] {
+        return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb && s.TargetIndex == 5 &&
+               !SubjectOfGenitivePronoun(s.token(-2)).empty() && IsObligationReading(s.slot(-4));
+      })) {
+    MakeGenitiveSubject(s, -2, s.token(-2));
+    // The modal takes the bare infinitive.
+    if (s.PendingWord == u"to") s.PendingWord.clear();
+  }
   if (Rule(s, kProc, 801, [&] {
         if (!CodesEnd(s, u"98") || s.CurrentClass != kClassVerb || s.TypedWord != s.Headword)
           return false;
@@ -289,6 +327,23 @@ bool Link4NumberAndNounPhraseRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    return true;
+  }
+  // Departs from the rule below, which writes "to" before the infinitive after
+  // "piti" read "held" ("our held to wait"): "piti" is "had to", as the
+  // third link reads it when no "to" is pending, with a genitive pronoun
+  // before it as its subject.
+  if (Rule(s, kProc, 90003, [&] {
+        return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
+               Link4CodePosition(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty() &&
+               s.HeldVerb.empty() && s.TargetIndex > 2 && s.slot(-2) == u"held" &&
+               s.tokenAt(s.TargetIndex - 2) == u"piti";
+      })) {
+    s.setSlot(-2, u"had to");
+    if (s.TargetIndex > 4 && s.code(-4) == u"98")
+      MakeGenitiveSubject(s, -4, s.tokenAt(s.TargetIndex - 4));
+    s.PendingWord.clear();
+    AppendCode(s, u"03");
     return true;
   }
   if (Rule(s, kProc, 908, [&] {

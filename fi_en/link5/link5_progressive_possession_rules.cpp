@@ -2,10 +2,11 @@
 // doubled vowel, possessive phrases, negated perfects and perfect questions,
 // clock times after "klo", "while"/"when" with an -ing form, noun-phrase
 // completion before a capitalised word and the adessive "has".
+#include "fi_en/helpers/genitive_subject.h"
 #include "fi_en/link5/link5_rules.h"
+#include "state/name_case.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -191,8 +192,16 @@ bool Link5ClockPerfectRules(State& s) {
   if (Rule(s, kProc, 522, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" hold held ", s.slot(-2));
-      }))
+      })) {
     s.setSlot(-2, u"should");
+    // Departs from the rule above, which leaves the possessive of a genitive
+    // pronoun before the new "should" ("my should go"): it is the subject.
+    if (Rule(s, kProc, 90002, [&] {
+          return s.TargetIndex > 4 && s.code(-4) == u"98" &&
+                 !SubjectOfGenitivePronoun(s.tokenAt(s.TargetIndex - 4)).empty();
+        }))
+      MakeGenitiveSubject(s, -4, s.tokenAt(s.TargetIndex - 4));
+  }
   if (Rule(s, kProc, 523, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" ut yt ", s.TypedWord, 2) &&

@@ -13,6 +13,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
+#include "wordforms/english/word_form_text.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor {
@@ -392,9 +393,8 @@ bool ThirdPersonPlural(State& s) {
   return false;
 }
 
-}  // namespace
-
-void TranslateQuestionClitic(State& s) {
+// The question-clitic rules in their order.
+void AnalyseQuestionClitic(State& s) {
   if (Rule(s, kProc, 1, [&] { return Contains(s.LookupKey, u" "); })) return;
   const std::u16string entry_key = s.LookupKey;
   s.FoundFlag = 0;
@@ -426,6 +426,102 @@ void TranslateQuestionClitic(State& s) {
   if (ThirdPersonPlural(s)) return;
   if (question_clitic::AskWithPersonPhrase(s, entry_key)) return;
   question_clitic::AskWithStem(s, entry_key);
+}
+
+
+// The question front as built: an auxiliary ("do", "does", "did", "would"),
+// the subject when the front names it, and the English verb, held back or
+// written after the subject.
+struct QuestionFront {
+  std::u16string auxiliary;
+  std::u16string subject;  // "" when the verb is held
+  std::u16string verb;     // the first word of the verb's translation
+  std::u16string rest;     // the words after it, with their blank
+  std::u16string* held = nullptr;
+};
+
+bool ReadQuestionFront(State& s, QuestionFront& f) {
+  constexpr std::u16string_view kAuxiliaries = u" do does did would ";
+  const std::u16string slot = s.slot(0);
+  std::u16string* held = !s.HeldPhraseVerb.empty() ? &s.HeldPhraseVerb
+                         : !s.HeldVerb.empty()     ? &s.HeldVerb
+                                                   : nullptr;
+  std::u16string verb;
+  if (held != nullptr && InWordList(kAuxiliaries, slot)) {
+    f.auxiliary = slot;
+    f.held = held;
+    verb = *held;
+  } else {
+    const long first = Find(slot, u" ");
+    const long second = first > 0 ? Find(Mid(slot, first + 1), u" ") : 0;
+    if (second <= 0) return false;
+    f.auxiliary = Left(slot, first - 1);
+    f.subject = Mid(slot, first + 1, second - 1);
+    if (!InWordList(kAuxiliaries, Lower(f.auxiliary)) ||
+        !InWordList(u" i you he she it we they ", Lower(f.subject))) {
+      return false;
+    }
+    verb = Mid(slot, first + second + 1);
+  }
+  const long blank = Find(verb, u" ");
+  f.verb = blank > 0 ? Left(verb, blank - 1) : verb;
+  f.rest = blank > 0 ? Mid(verb, blank) : u"";
+  return !f.verb.empty();
+}
+
+void WriteQuestionFront(State& s, const QuestionFront& f, std::u16string_view auxiliary,
+                        std::u16string_view verb) {
+  const std::u16string words = std::u16string(verb) + f.rest;
+  if (f.held != nullptr) {
+    s.setSlot(0, auxiliary);
+    *f.held = words;
+    return;
+  }
+  s.setSlot(0, std::u16string(auxiliary) + u" " + f.subject + (words.empty() ? u"" : u" " + words));
+}
+
+// The modal that stands in the auxiliary's place: "did" and "would" give
+// "can" its past, "could".
+std::u16string ModalInPlaceOf(std::u16string_view auxiliary, std::u16string_view modal) {
+  const bool past = auxiliary == u"did" || auxiliary == u"would";
+  if (past && modal == u"can") return u"could";
+  if (past && modal == u"will") return u"would";
+  if (past && modal == u"may") return u"might";
+  return std::u16string(modal);
+}
+
+// An English modal takes no "do" and no "would" before it, and a verb after
+// "do", "does" or "did" is in its base form; the readings of the found verb
+// ("can", "knows how", "gets") would otherwise give "do I can", "would you
+// could", "do you knows how".
+void SettleQuestionFront(State& s) {
+  QuestionFront f;
+  if (!ReadQuestionFront(s, f)) return;
+  const std::u16string auxiliary = Lower(f.auxiliary);
+  // Departs from the question rules, which put "do"/"would" before a modal
+  // reading ("do I can sit"): the modal moves into the auxiliary's place.
+  if (Rule(s, kProc, 90001, [&] { return wordforms::IsModalVerb(f.verb); })) {
+    std::u16string modal = ModalInPlaceOf(auxiliary, f.verb);
+    if (f.auxiliary != auxiliary) modal[0] = UpperChar(modal[0]);
+    WriteQuestionFront(s, f, modal, u"");
+    return;
+  }
+  // Departs from the question rules, which keep a third-person reading after
+  // "do" ("do you knows how"): the verb takes its base form.
+  if (Rule(s, kProc, 90002, [&] {
+        return InWordList(u" do does did ", auxiliary) && wordforms::HasThirdPersonEnding(f.verb) &&
+               f.verb != u"does";
+      })) {
+    WriteQuestionFront(s, f, f.auxiliary, wordforms::ThirdPersonBase(f.verb));
+  }
+}
+
+}  // namespace
+
+void TranslateQuestionClitic(State& s) {
+  const bool several_words = Contains(s.LookupKey, u" ");
+  AnalyseQuestionClitic(s);
+  if (!several_words && s.FoundFlag > 0) SettleQuestionFront(s);
 }
 
 }  // namespace kelvor

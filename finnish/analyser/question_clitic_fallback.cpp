@@ -119,6 +119,11 @@ bool AskWithPersonPhrase(State& s, const std::u16string& entry_key) {
       })) {
     s.setToken(2, u"");
   }
+  // Departs from the pronoun table above, which lacks the plural "te" after a
+  // "you" phrase ("osaatteko te": "do you know how you"): it is taken up too.
+  if (Rule(s, kProc, 90003, [&] { return EndsWith(phrase, u" you") && s.token(2) == u"te"; })) {
+    s.setToken(2, u"");
+  }
   s.setSlot(0, s.PendingWord + u" " + s.slot(0));
   s.PendingWord.clear();
   s.CurrentClass = kClassPhrase;

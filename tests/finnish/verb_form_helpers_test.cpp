@@ -27,6 +27,9 @@ class VerbFormHelpers : public ::testing::Test {
     fx_.AddFinnish(u"puhua", {{u"speak", 3}});
     fx_.AddFinnish(u"kysyä", {{u"ask", 3}});
     fx_.AddFinnish(u"sataa", {{u"rain", 3}});
+    // A modal, and a stem whose reading is a third-person form.
+    fx_.AddFinnish(u"voi", {{u"can", 3}});
+    fx_.AddFinnish(u"osaa", {{u"knows how", 3}});
     // Nouns that a candidate meets before the verb, or instead of one.
     fx_.AddFinnish(u"sata", {{u"hundred", 1}});
     fx_.AddFinnish(u"tulta", {{u"fire", 1}});
@@ -289,6 +292,11 @@ const Question kQuestions[] = {
     {{"Puhuisiko", "se"}, "", "would it speak", kClassPhrase, "", "", "would", 2, "se"},
     {{"Menikö", "hän"}, "", "did", kClassVerb, "", "go", "", 0, "hän"},
     {{"Puuttuuko", "jotain"}, "", "does", 89, "lack", "", "", 0, "jotain"},
+    // A modal stands in the place of "do"; a verb after "do" is in its base
+    // form.
+    {{"Voitko", "sinä"}, "", "can you", kClassPhrase, "", "", "", 0, ""},
+    {{"Voiko", "hän"}, "", "can", 89, "", "", "", 0, "hän"},
+    {{"Osaatko", "sinä"}, "", "do you know how", kClassPhrase, "", "", "", 0, ""},
 };
 
 TEST_F(VerbFormHelpers, QuestionWordsBuildTheFrontOfAnEnglishQuestion) {

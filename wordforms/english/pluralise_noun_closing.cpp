@@ -44,6 +44,15 @@ bool ClosingAgreement(State& s) {
       })) {
     return true;
   }
+  // Departs from the rule above, which sees only an auxiliary right before
+  // the verb: in a question opened by a modal ("can he call") the subject
+  // stands between them, and the verb takes no ending either.
+  if (Rule(s, kProc, 90002, [&] {
+        return s.TargetIndex == 5 && s.CurrentClass == kClassVerb &&
+               InWordList(s.AuxiliaryWords, Lower(s.slot(-4))) && s.code(-2) == u"29";
+      })) {
+    return true;
+  }
   if (Rule(s, kProc, 408, [&] { return s.CurrentClass == kClassName && HasBlank(S(s)); })) {
     s.CurrentClass = kClassNoun;
   }

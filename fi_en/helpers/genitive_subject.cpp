@@ -1,0 +1,48 @@
+#include "fi_en/helpers/genitive_subject.h"
+
+#include <string>
+
+#include "core/ustr.h"
+#include "state/slot_words.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+struct GenitiveSubject {
+  std::u16string_view genitive;
+  std::u16string_view subject;
+};
+constexpr GenitiveSubject kGenitiveSubjects[] = {
+    {u"minun", u"I"},   {u"sinun", u"you"},  {u"hänen", u"he"},
+    {u"meidän", u"we"}, {u"teidän", u"you"}, {u"heidän", u"they"},
+};
+
+}  // namespace
+
+std::u16string_view SubjectOfGenitivePronoun(std::u16string_view token) {
+  const std::u16string lower = Lower(token);
+  for (const GenitiveSubject& g : kGenitiveSubjects)
+    if (lower == g.genitive) return g.subject;
+  return u"";
+}
+
+bool IsObligationReading(std::u16string_view reading) {
+  const long blank = Find(reading, u" ");
+  const std::u16string first = blank > 0 ? Left(reading, blank - 1) : std::u16string(reading);
+  return InWordList(u" must should can could may might would ", first) ||
+         StartsWith(reading, u"have to") || StartsWith(reading, u"had to");
+}
+
+void MakeGenitiveSubject(State& s, int k, std::u16string_view token) {
+  std::u16string subject(SubjectOfGenitivePronoun(token));
+  if (subject.empty()) return;
+  const std::u16string before = s.slot(k);
+  if (!before.empty() && UpperChar(before[0]) == before[0]) subject[0] = UpperChar(subject[0]);
+  s.setSlot(k, subject);
+  SetCodeRel(s, k, u"29");
+  SetMarkRel(s, k, u"  ");
+  s.setGenitive(k, 0);
+}
+
+}  // namespace kelvor::fien

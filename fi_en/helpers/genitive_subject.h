@@ -1,0 +1,24 @@
+// The genitive pronoun that is the subject of a modal or of "have to"
+// ("minun pitäisi": "I should", "heidän täytyi": "they had to").
+#pragma once
+
+#include <string_view>
+
+#include "state/state.h"
+
+namespace kelvor::fien {
+
+// The subject pronoun a Finnish genitive pronoun token gives ("sinun": "you"),
+// "" for another token.
+std::u16string_view SubjectOfGenitivePronoun(std::u16string_view token);
+
+// A reading that takes a genitive subject: a modal ("should", "must"), or
+// "have to", "had to".
+bool IsObligationReading(std::u16string_view reading);
+
+// Output slot TargetIndex + k, the possessive of the genitive pronoun
+// `token`, becomes its subject pronoun, coded as one, with the capital the
+// slot had ("I" always).
+void MakeGenitiveSubject(State& s, int k, std::u16string_view token);
+
+}  // namespace kelvor::fien
