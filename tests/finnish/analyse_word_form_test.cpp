@@ -36,6 +36,8 @@ class AnalyseWordFormTest : public ::testing::Test {
     fx_.AddFinnish(u"raha", {{u"money", 1}});
     fx_.AddFinnish(u"rakkaus", {{u"love", 1}});
     fx_.AddFinnish(u"puhe", {{u"speech", 1}});
+    fx_.AddFinnish(u"ihminen", {{u"human", 1}});
+    fx_.AddFinnish(u"kiitos", {{u"thanks", 1}});
     fx_.Write();
     s_.DirectionCode = u"KELVOR_SE";
     fx_.Load(s_);
@@ -126,6 +128,12 @@ const Found kFound[] = {
     {"rahatta", "29", "money", 1, "without", 0, 0, 0},
     {"rakkautta", "29", "love", 1, "", 0, 0, 0},
     {"puhetta", "29", "speech", 1, "", 0, 0, 0},
+    // Allatives and genitives of -nen and -s nouns: the cut, the letters put
+    // back and what the ending records.
+    {"ihmisen", "29", "human", 1, "", 0, 0, 1},
+    {"ihmiselle", "29", "human", 1, "to", 0, 0, 0},
+    {"kiitoksen", "29", "thanks", 1, "", 0, 0, 1},
+    {"kiitoksille", "29", "thanks", 1, "to", 1, 0, 0},
 };
 
 TEST_F(AnalyseWordFormTest, EndingsFindTheBaseFormAndRecordTheirFeatures) {

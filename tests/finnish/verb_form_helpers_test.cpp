@@ -128,6 +128,12 @@ TEST_F(VerbFormHelpers, TemporalFormsFindTheirVerb) {
   const Case cases[] = {
       {"ostaessaan", "buy", "ostaessa"},
       {"ostaessansa", "buy", "ostaessa"},
+      // Every possessive ending, in both vowel groups.
+      {"kysyessään", "ask", "kysyessä"},
+      {"kysyessänsä", "ask", "kysyessä"},
+      {"kysyessäni", "ask", "kysyessä"},
+      {"ostaessasi", "buy", "ostaessa"},
+      {"ostaessamme", "buy", "ostaessa"},
       {"ostettaessa", "buy", "ostettaessa"},  // the passive
       {"sataessa", "rain", "sataessa"},       // "sata" is a noun: given up
   };
