@@ -1,65 +1,34 @@
 #!/usr/bin/env python3
 """Names the action ending the Finnish-to-English rules write out most:
 
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
+    AppendCode(s, u"03");                     SetMarkRel(s, 0, kMarkPastParticiple);
+    SetMarkRel(s, 0, kMarkPastParticiple);    return EndWith(s, u"03");
     return true;
 
-becomes `return EndAsPastParticiple(s);`, declared with the rule list's
-shared helpers (fi_en/helpers/shared_helpers.h), which the script includes
-where a file lacks it. Nothing changes in what any rule does.
+becomes `return FinishAsPastParticiple(s);`, declared with the rule list's
+shared helpers (fi_en/helpers/shared_helpers.h, written by hand), which the
+script includes where a file lacks it. Appending a code does not move the
+current slot, so the order of the code and the mark does not matter.
+Nothing changes in what any rule does.
 
 Run from the top of a checkout: tools/refactor/name_past_participle_ending.py [--dry-run]
-It can be run again: a tree already rewritten is left as it is.
+It can be run again, and on a tree that changed since: it names whatever
+written-out ending it finds, and a tree already rewritten is left as it is.
 """
 import pathlib
 import re
 import sys
 
 HEADER = "fi_en/helpers/shared_helpers.h"
-HELPER = '''// Ends the current word as a past participle: appends its code "03" and
-// marks it, and answers true (the word is finished).
-inline bool EndAsPastParticiple(State& s) {
-  AppendCode(s, u"03");
-  SetMarkRel(s, 0, kMarkPastParticiple);
-  return true;
-}
-
-'''
-ENDING = re.compile(r'^([ \t]*)AppendCode\(s, u"03"\);\n[ \t]*SetMarkRel\(s, 0, kMarkPastParticiple\);\n'
-                    r'[ \t]*return true;\n', re.M)
+ENDINGS = [
+    re.compile(r'^([ \t]*)AppendCode\(s, u"03"\);\n[ \t]*SetMarkRel\(s, 0, kMarkPastParticiple\);\n'
+               r'[ \t]*return true;\n', re.M),
+    re.compile(r'^([ \t]*)SetMarkRel\(s, 0, kMarkPastParticiple\);\n[ \t]*AppendCode\(s, u"03"\);\n'
+               r'[ \t]*return true;\n', re.M),
+    re.compile(r'^([ \t]*)SetMarkRel\(s, 0, kMarkPastParticiple\);\n[ \t]*return EndWith\(s, u"03"\);\n',
+               re.M),
+]
 INCLUDE = '#include "%s"\n' % HEADER
-
-
-def add_include(text):
-    return add_include_of(text, INCLUDE)
-
-
-def main(argv):
-    dry = "--dry-run" in argv
-    root = pathlib.Path.cwd()
-    total, files = 0, 0
-    for path in sorted((root / "fi_en").rglob("*")):
-        if path.suffix not in (".cpp", ".h") or path.name == "shared_helpers.h":
-            continue
-        text = path.read_text(encoding="utf-8")
-        new, n = ENDING.subn(lambda m: m.group(1) + "return EndAsPastParticiple(s);\n", text)
-        if n:
-            new = add_include(new)
-            total += n
-            files += 1
-            if not dry:
-                path.write_text(new, encoding="utf-8")
-    header = root / HEADER
-    text = header.read_text(encoding="utf-8")
-    if "EndAsPastParticiple" not in text:
-        text = text.replace("}  // namespace kelvor", HELPER + "}  // namespace kelvor")
-        for inc in ('#include "state/codes.h"\n', '#include "state/slot_actions.h"\n'):
-            text = add_include_of(text, inc)
-        if not dry:
-            header.write_text(text, encoding="utf-8")
-    print("endings named: %d in %d files" % (total, files))
-    return 0
 
 
 def add_include_of(text, include):
@@ -71,6 +40,32 @@ def add_include_of(text, include):
             return text[:m.start()] + include + text[m.start():]
     end = includes[-1].end() if includes else 0
     return text[:end] + include + text[end:]
+
+
+def main(argv):
+    dry = "--dry-run" in argv
+    root = pathlib.Path.cwd()
+    if "inline bool FinishAsPastParticiple(" not in (root / HEADER).read_text(encoding="utf-8"):
+        print("%s has no FinishAsPastParticiple: apply the hand-written commit that defines it first"
+              % HEADER)
+        return 1
+    total, files = 0, 0
+    for path in sorted((root / "fi_en").rglob("*")):
+        if path.suffix not in (".cpp", ".h") or not path.is_file() or path.name == "shared_helpers.h":
+            continue
+        text = path.read_text(encoding="utf-8")
+        new, n = text, 0
+        for ending in ENDINGS:
+            new, k = ending.subn(lambda m: m.group(1) + "return FinishAsPastParticiple(s);\n", new)
+            n += k
+        if n:
+            new = add_include_of(new, INCLUDE)
+            total += n
+            files += 1
+            if not dry:
+                path.write_text(new, encoding="utf-8")
+    print("endings named: %d in %d files" % (total, files))
+    return 0
 
 
 if __name__ == "__main__":

@@ -7,12 +7,13 @@ with `first` and `rest`), `enfi::SplitFirstWord` (a `FirstWordSplit` with
 `word` and `rest`) and the English word forms' own `FirstWord` (the first
 word, the whole text when it has no blank), which differed from
 `FirstWord` of state/slot_words.h ("" when there is no blank) under the same
-name. All three give the same texts; this puts one `SplitFirstWord` into
-state/slot_words.h beside `FirstWord` and `CutFirstWord`, rewrites the uses
-and removes the others. Nothing changes in what any rule does.
+name. All three give the same texts. The one `SplitFirstWord` (and its
+`FirstWordSplit`) stands in core/ustr.h, written by hand; this rewrites the
+uses of the others and removes them. Nothing changes in what any rule does.
 
 Run from the top of a checkout: tools/refactor/one_first_word_split.py [--dry-run]
-It can be run again: a tree already rewritten is left as it is.
+It can be run again, and on a tree that changed since: it rewrites whatever
+old spelling it finds, and a tree already rewritten is left as it is.
 """
 import pathlib
 import re
@@ -22,24 +23,6 @@ FOLDERS = ["core", "state", "lexicon", "text", "wordforms", "english", "finnish"
            "driver", "tools", "tests", "bench", "fuzz", "app"]
 SKIP = {"tools/refactor"}
 
-SHARED = '''// A text split at its first blank: the first word (the whole text when it
-// has no blank) and the rest from that blank on, the blank with it ("" for a
-// text of one word).
-struct FirstWordSplit {
-  std::u16string word;
-  std::u16string rest;
-};
-inline FirstWordSplit SplitFirstWord(std::u16string_view text) {
-  const long blank = FirstBlank(text);
-  if (blank == 0) return {std::u16string(text), {}};
-  return {Left(text, blank - 1), Mid(text, blank)};
-}
-'''
-SHARED_AFTER = '''inline std::u16string CutFirstWord(std::u16string_view t) {
-  long p = FirstBlank(t);
-  return p > 0 ? Mid(t, p + 1) : std::u16string(t);
-}
-'''
 REMOVE = {
     "en_fi/cascade/slot_words.h": [
         '''// A slot's text split at its first blank: the first word, and the rest (a
@@ -80,18 +63,17 @@ inline std::u16string FirstWord(std::u16string_view t) {
 }
 '''],
 }
-# Where `FirstWord` meant the word forms' own (whole text when no blank).
-WORD_FORMS_FIRST_WORD = ["wordforms/english/pluralise_noun.cpp",
-                         "wordforms/english/pluralise_noun_closing.cpp",
-                         "wordforms/english/pluralise_noun_exceptions_late.cpp"]
-CASCADE_HEADER = "en_fi/cascade/slot_words.h"
+# `FirstWord` meant the word forms' own (the whole text when it has no
+# blank) in the English word forms, which do not see the Finnish-to-English
+# `FirstWord` ("" when there is no blank).
+WORD_FORMS = "wordforms/"
 
 
 def sources(root):
     for folder in FOLDERS:
         for path in sorted((root / folder).rglob("*")):
             rel = path.relative_to(root).as_posix()
-            if path.suffix in (".h", ".cpp") and not any(rel.startswith(s) for s in SKIP):
+            if path.suffix in (".h", ".cpp") and path.is_file() and not any(rel.startswith(s) for s in SKIP):
                 yield rel, path
 
 
@@ -125,10 +107,9 @@ def main(argv):
     def text_of(rel):
         return changed.get(rel) or (root / rel).read_text(encoding="utf-8")
 
-    shared = text_of("state/slot_words.h")
-    if "struct FirstWordSplit" not in shared:
-        assert SHARED_AFTER in shared, "state/slot_words.h: CutFirstWord is not as expected"
-        changed["state/slot_words.h"] = shared.replace(SHARED_AFTER, SHARED_AFTER + SHARED)
+    if "inline FirstWordSplit SplitFirstWord(" not in text_of("core/ustr.h"):
+        print("core/ustr.h has no SplitFirstWord: apply the hand-written commit that defines it first")
+        return 1
     for rel, blocks in REMOVE.items():
         text = text_of(rel)
         for block in blocks:
@@ -136,7 +117,9 @@ def main(argv):
                 text = text.replace(block, "")
                 counts["definitions removed"] = counts.get("definitions removed", 0) + 1
         changed[rel] = text
-    for rel in WORD_FORMS_FIRST_WORD:
+    for rel, _ in sources(root):
+        if not rel.startswith(WORD_FORMS) or '#include "state/slot_words.h"' in text_of(rel):
+            continue
         text, n = rewrite_first_word_calls(text_of(rel))
         if n:
             changed[rel] = text
@@ -155,10 +138,6 @@ def main(argv):
             counts["SplitAtFirstBlank"] = counts.get("SplitAtFirstBlank", 0) + n1 + n2
         if new != text:
             changed[rel] = new
-    header = text_of(CASCADE_HEADER)
-    if '#include "state/slot_words.h"' not in header:
-        changed[CASCADE_HEADER] = header.replace('#include "core/ustr.h"\n',
-                                                 '#include "core/ustr.h"\n#include "state/slot_words.h"\n')
     changed = {rel: t for rel, t in changed.items() if t != (root / rel).read_text(encoding="utf-8")}
     if not dry:
         for rel, text in changed.items():
