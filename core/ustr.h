@@ -108,6 +108,18 @@ std::u16string Trim(std::u16string_view s);
 std::u16string TrimLeft(std::u16string_view s);
 std::u16string TrimRight(std::u16string_view s);
 std::u16string Spaces(long n);
+// A text split at its first blank: the word before it (the whole text when it
+// has no blank) and the rest from that blank on, the blank included ("" for a
+// text of one word). The one way to split off a slot's first word.
+struct FirstWordSplit {
+  std::u16string word;
+  std::u16string rest;
+};
+inline FirstWordSplit SplitFirstWord(std::u16string_view text) {
+  const long blank = Find(text, u" ");
+  if (blank == 0) return {std::u16string(text), {}};
+  return {Left(text, blank - 1), Mid(text, blank)};
+}
 
 // --- Case over all of Windows-1252 -----------------------------------------
 // Windows-1252 letters outside ASCII: Latin-1 letters (except the signs x and

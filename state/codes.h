@@ -115,6 +115,25 @@ long FindCode(const State& s, std::u16string_view codes);
 // Every occurrence of old that starts at a code boundary replaced by
 // replacement, in one left-to-right pass.
 void ReplaceCodes(State& s, std::u16string_view old, std::u16string_view replacement);
+// The last n codes of CodeString, read in place; reading codes that are not
+// there is out of range for the rule being evaluated.
+inline std::u16string_view LastCodes(const State& s, int n) {
+  if (Len(s.CodeString) < 2L * n) NoteOutOfRange();
+  return GetLastCodes(s, n);
+}
+// The one test of how the codes so far end: whether CodeString ends with the
+// code sequence (written oldest first).
+//
+// A CodeString shorter than the sequence (the sentence's first words) would
+// have the test read codes that are not there. That is out of range: the
+// rule whose test asks it does not fire, whether the test stands plain,
+// negated or beside `||`, so `!CodesEnd(s, u"0101")` does not fire on the
+// second word either. Outside a rule's test the answer is false. A rule that
+// is meant to hold at the start of a sentence says so with its own test of
+// the position before it reads the codes.
+inline bool CodesEnd(const State& s, std::u16string_view codes) {
+  return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
+}
 // Whether CodeString ends with the code sequence (written oldest first).
 inline bool CodesEndWith(const State& s, std::u16string_view codes) {
   return EndsWith(s.CodeString, codes);

@@ -51,18 +51,7 @@ inline bool LastLettersIn(const char16_t (&list)[N], std::u16string_view word, l
   return IsEntryOf(list, Right(word, n));
 }
 
-// The last n codes of CodeString, read in place; reading codes that are not
-// there is out of range for the rule being evaluated.
-inline std::u16string_view LastCodes(const State& s, int n) {
-  if (Len(s.CodeString) < 2L * n) NoteOutOfRange();
-  return GetLastCodes(s, n);
-}
 inline std::u16string PreviousCode(const State& s) { return std::u16string(LastCodes(s, 1)); }
-// The end of CodeString is the code sequence (oldest first); a shorter
-// CodeString makes the test out of range.
-inline bool CodesEnd(const State& s, std::u16string_view codes) {
-  return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
-}
 
 // Codes and marks at slots relative to the current word.
 inline void SetCodeRel(State& s, int k, std::u16string_view code) {

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "state/codes.h"
 #include "state/finish.h"
 #include "state/state.h"
 #include "wordforms/english/word_forms.h"  // MatchCapitalisationAndPlural
@@ -56,5 +57,14 @@ Finish PlaceNounModifier(State& s);
 // the pending "from"; turns a current "impact on" or "affect" into "seem" or
 // "appear" before a -van/-vän or -neen word. It never ends the word.
 void FixPerceptionVerb(State& s);
+
+// Ends the current word as a past participle: appends its code "03", marks
+// its slot as one, and answers true (the word is finished), like the links'
+// other ending acts.
+inline bool FinishAsPastParticiple(State& s) {
+  AppendCode(s, u"03");
+  SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
+  return true;
+}
 
 }  // namespace kelvor

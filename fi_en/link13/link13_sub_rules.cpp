@@ -101,7 +101,7 @@ Finish RestructureGenitiveOpening(State& s) {
 Finish PlaceAdverbAfterAuxiliary(State& s) {
   const char* proc = "PlaceAdverbAfterAuxiliary";
   if (!Rule(s, proc, 1, [&] {
-        return s.CurrentClass == kClassModifier && fien::CodesEnd(s, u"03") &&
+        return s.CurrentClass == kClassModifier && CodesEnd(s, u"03") &&
                EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly");
       }))
     return Finish::kGoOn;

@@ -67,13 +67,13 @@ Finish PossessiveBeforeModifier(State& s) {
 Finish BuildWhichHasClause(State& s) {
   if (s.TargetIndex < 5) return Finish::kGoOn;
   if (Rule(s, kProc, 2, [&] {
-        return fien::CodesEnd(s, u"030101") && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"030101") && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
     return WhichHasClause(s);
   }
   if (Rule(s, kProc, 3, [&] {
-        return s.slot(-1) != u" " && fien::CodesEnd(s, u"0101") && s.mark(-4, 4) == u"pr  ";
+        return s.slot(-1) != u" " && CodesEnd(s, u"0101") && s.mark(-4, 4) == u"pr  ";
       })) {
     const std::u16string first = s.slot(-4);
     s.setSlot(-4, s.slot(-2));
@@ -85,7 +85,7 @@ Finish BuildWhichHasClause(State& s) {
   if (s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0)
     return Finish::kGoOn;
   if (Rule(s, kProc, 5,
-           [&] { return fien::CodesEnd(s, u"0101") && s.mark(-4, 4) == u"pr  "; })) {
+           [&] { return CodesEnd(s, u"0101") && s.mark(-4, 4) == u"pr  "; })) {
     NounBeforePhrase(s);
     return Finish::kGoOn;
   }

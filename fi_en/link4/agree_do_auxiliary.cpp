@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kProc = "AgreeDoAuxiliary";
 
-using fien::CodesEnd;
 using fien::NotLowerStart;
 using fien::SetCodeRel;
 using fien::SetMarkRel;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kProc = "TranslateVerbalNoun";
 
-using fien::CodesEnd;
 using fien::NotLowerStart;
 using fien::NotUpperStart;
 using fien::SetCodeRel;
