@@ -80,9 +80,16 @@ def rule_around(lines, index):
     return "(no rule call just above)"
 
 
+# The code tests stand in namespace kelvor now: a qualified call, or a
+# using-declaration of one, from the Finnish-to-English vocabulary goes.
+QUALIFIED = re.compile(r"\bfien::(?=(%s)\()" % "|".join(["CodesEnd", "LastCodes"] + HELPERS))
+USING = re.compile(r"^\s*using fien::(%s);\s*$" % "|".join(["CodesEnd", "LastCodes"] + HELPERS))
+
+
 def rewrite_line(line):
     """The line rewritten, and the spellings it rewrote (name, negated)."""
     done = []
+    line = QUALIFIED.sub("", line)
 
     def call(m):
         name = m.group(1)
@@ -169,7 +176,7 @@ def main(argv):
     changed, counts, may_change, left = {}, {}, [], []
     for rel, path in sources(root):
         text = path.read_text(encoding="utf-8")
-        lines = text.split("\n")
+        lines = [line for line in text.split("\n") if not USING.match(line)]
         for i, line in enumerate(lines):
             if DEFINITION.match(line):
                 continue
