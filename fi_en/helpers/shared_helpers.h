@@ -58,6 +58,20 @@ Finish PlaceNounModifier(State& s);
 // "appear" before a -van/-vän or -neen word. It never ends the word.
 void FixPerceptionVerb(State& s);
 
+// A genitive noun after a noun coded "01" whose slot has no mark (a rule
+// that links 7, 12 and 14 each write, under their own identity `number` of
+// `procedure`). When it fires, the noun takes the capitals and number of its
+// source word, is marked genitive and coded "01", and the answer is true: the
+// word is finished. Otherwise nothing changes and the answer is false.
+bool FinishGenitiveAfterNoun(State& s, const char* procedure, int number);
+
+// "Suomen ja Ruotsin": a genitive noun after "and" (coded "88") and a
+// genitive noun before it (a rule of link 2 and of link 3's block, under
+// their own identities). When it fires, the first noun's slot becomes
+// "Finland and Sweden" with the first noun's code, the code of "and" goes,
+// and the answer is true; the caller ends the word its own way.
+bool JoinGenitivesWithAnd(State& s, const char* procedure, int number);
+
 // Ends the current word as a past participle: appends its code "03", marks
 // its slot as one, and answers true (the word is finished), like the links'
 // other ending acts.

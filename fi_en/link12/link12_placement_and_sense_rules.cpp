@@ -195,15 +195,7 @@ bool Link12VerbAfterVerbRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1409, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.mark(-2) == kNoMark;
-      })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
-  }
+  if (FinishGenitiveAfterNoun(s, kProc, 1409)) return true;
   if (Rule(s, kProc, 1410, [&] {
         return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 && s.slot(-2) == u"is waited";
       }))

@@ -230,15 +230,7 @@ bool Link14NounPhraseRules(State& s, Link14Locals&) {
 bool Link14PhraseOrderRules(State& s) {
   if (Rule(s, kProc, 624, [&] { return IsNounClass(s.CurrentClass) && !s.PendingWord.empty(); }))
     s.setGenitive(0, 0);
-  if (Rule(s, kProc, 625, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.mark(-2) == kNoMark;
-      })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
-  }
+  if (FinishGenitiveAfterNoun(s, kProc, 625)) return true;
   if (Rule(s, kProc, 626, [&] {
         return CodesEnd(s, u"01") && PlainNoun(s) && NounBeforePrepositionalPhrase(s);
       })) {

@@ -36,18 +36,7 @@ bool OfToAdd(const State& s) {
 
 // Genitives, numerals and verbs; true when a rule ended the word.
 bool CoordinationAndAgreementRules(State& s) {
-  if (Rule(s, kProc, 401, [&] {
-        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.slot(-2) == u"and" && s.mark(-4) == kMarkGenitive;
-      })) {
-    // "Suomen ja Ruotsin": one genitive slot "Finland and Sweden" with the
-    // code of the first; the code of "and" goes.
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
-  }
+  if (JoinGenitivesWithAnd(s, kProc, 401)) return true;
   if (Rule(s, kProc, 402,
            [&] { return NumericValue(Cur(s)) > 0 && s.CurrentClass != kClassGenitiveEntry; }))
     s.CurrentClass = kClassModifier;

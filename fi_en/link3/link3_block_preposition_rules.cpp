@@ -37,16 +37,7 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
                (Contains(s.slot(-4), u"does not have") || Contains(s.slot(-4), u"do not have"));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 203, [&] {
-        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.slot(-2) == u"and" && s.mark(-4) == kMarkGenitive;
-      })) {
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return EndBlockHandled(s);
-  }
+  if (JoinGenitivesWithAnd(s, kProc, 203)) return EndBlockHandled(s);
   if (Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"950301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;

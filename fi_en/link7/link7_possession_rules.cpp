@@ -334,15 +334,7 @@ bool Link7PossessionPhraseRules(State& s, Link7Run&) {
                InWordList(u" last different ", s.slot(-2));
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 639, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.mark(-2) == kNoMark;
-      })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
-  }
+  if (FinishGenitiveAfterNoun(s, kProc, 639)) return true;
   return false;
 }
 
