@@ -2,8 +2,8 @@
 # compare_outputs.sh OLD_BIN NEW_BIN [OUT_DIR]
 #
 # Checks that two builds of the harness translate alike: both development
-# texts (output, unknown words and --rule-counts) and every golden input
-# (output, unknown words, --rule-counts and --trace), the golden inputs of a
+# texts and every golden input (output, unknown words, --rule-counts and
+# --trace), the golden inputs of a
 # direction run as one text with one input per line. Each golden input run
 # alone is what the golden tests check (`kelvor_golden_tests`): run them too.
 # Source places (file:line) are cut from the rule counts and the trace, since
@@ -51,8 +51,8 @@ done
 for side in old new; do
   bin=$old_bin; [ "$side" = new ] && bin=$new_bin
   dir="$out/$side"; rm -rf "$dir"; mkdir -p "$dir"
-  run_one "$bin" "$dir" fi "$devset/news-fi-original.fi" devset-fi &
-  run_one "$bin" "$dir" en "$devset/news-en-original.en" devset-en &
+  run_one "$bin" "$dir" fi "$devset/news-fi-original.fi" devset-fi --trace &
+  run_one "$bin" "$dir" en "$devset/news-en-original.en" devset-en --trace &
   run_one "$bin" "$dir" fi "$out/golden-fi.txt" golden-fi --trace &
   run_one "$bin" "$dir" en "$out/golden-en.txt" golden-en --trace &
   wait
@@ -83,8 +83,53 @@ for name in devset-fi devset-en golden-fi golden-en; do
   { diff <(grep '^fired ' "$out/old/$name.err") <(grep '^fired ' "$out/new/$name.err") || true; } |
     { grep '^[<>]' || true; } | sed "s/^/  $name counts: /"
 done
+# Where each sentence whose trace differs first parts: the rule the old build
+# fired there and the one the new build fired instead, counted over all four
+# runs. The first of a chain of differences is the rule whose behaviour changed.
+if [ $status -ne 0 ]; then
+  echo "first differing rule of each sentence (count, old -> new, first place):"
+  python3 - "$out" <<'PY'
+import collections, sys
+out = sys.argv[1]
+def sentences(path):
+    result, current, last = [], [], None
+    for line in open(path, errors="replace"):
+        if not line.startswith("trace ["):
+            continue
+        head, _, rules = line.rstrip("\n").partition(": ")
+        index = int(head[7:head.index("]")])
+        if current and last is not None and index <= 1 and index < last:
+            result.append(current)
+            current = []
+        last = index
+        current.append((head, rules.split()))
+    result.append(current)
+    return result
+count, first = collections.Counter(), {}
+for name in ("devset-fi", "devset-en", "golden-fi", "golden-en"):
+    old = sentences("%s/old/%s.err" % (out, name))
+    new = sentences("%s/new/%s.err" % (out, name))
+    for number, (a, b) in enumerate(zip(old, new), 1):
+        for (head_a, rules_a), (head_b, rules_b) in zip(a, b):
+            if head_a != head_b:
+                key = "words differ"
+            elif rules_a == rules_b:
+                continue
+            else:
+                i = 0
+                while i < min(len(rules_a), len(rules_b)) and rules_a[i] == rules_b[i]:
+                    i += 1
+                key = "%s -> %s" % (rules_a[i] if i < len(rules_a) else "-",
+                                    rules_b[i] if i < len(rules_b) else "-")
+            count[key] += 1
+            first.setdefault(key, "%s sentence %d, %s" % (name, number, head_a))
+            break
+for key, n in count.most_common():
+    print("  %d  %s  (%s)" % (n, key, first[key]))
+PY
+fi
 if [ $status -eq 0 ]; then
-  echo "IDENTICAL: both dev texts and the $(wc -l < "$inputs") golden inputs: output, unknown words, rule counts, and the golden inputs' trace (places aside)"
+  echo "IDENTICAL: both dev texts and the $(wc -l < "$inputs") golden inputs: output, unknown words, rule counts and trace (places aside)"
   [ -z "${3:-}" ] && rm -rf "$out"
 else
   echo "results kept in $out"

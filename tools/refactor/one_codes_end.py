@@ -54,7 +54,7 @@ CODES_READ = {"PreviousCode": 1, "LastCode": 1, "LastTwoCodes": 2}
 ENDS_WITH = re.compile(r"\bEndsWith\((?P<s>s|st)\.CodeString, (?P<lit>u\"[0-9A-Za-z]*\")\)")
 RIGHT = re.compile(r"\bRight\((?P<s>s|st)\.CodeString, (?P<n>\d+)\)\s*(?P<op>==|!=)\s*(?P<lit>u\"[0-9A-Za-z]*\")")
 # Reads of the previous code that are no test of the ending.
-PREVIOUS_CODE = re.compile(r"\bPreviousCode\((s|st)\)")
+PREVIOUS_CODE = re.compile(r"(?P<numeric>\bNumericValue\()?\bPreviousCode\((?P<s>s|st)\)")
 # The helpers the rewrite leaves unused, wherever they are defined.
 HELPERS = ["CodesEndWith", "PrevCodeIs", "LastCodeIs", "Link5CodesNotEnd", "CodesDoNotEnd", "LastCode",
            "LastTwoCodes", "PreviousCode"]
@@ -125,7 +125,9 @@ def rewrite_line(line):
 
     def previous_code(m):
         done.append(("PreviousCode read", False))
-        return "std::u16string(LastCodes(%s, 1))" % m.group(1)
+        if m.group("numeric"):  # reads a view
+            return "NumericValue(LastCodes(%s, 1)" % m.group("s")  # its own ")" follows
+        return "std::u16string(LastCodes(%s, 1))" % m.group("s")
 
     line = CALL.sub(call, line)
     line = COMPARISON.sub(comparison, line)
