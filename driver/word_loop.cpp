@@ -74,7 +74,7 @@ void CleanToken(State& s) {
     SetToken(s, Left(Token(s), Len(Token(s)) - 1));
   }
   token = Token(s);
-  if (GetLastCodes(s, 1) == u"01" && StartsWith(token, u"-") && Len(token) > 3) {
+  if (CodesEnd(s, u"01") && StartsWith(token, u"-") && Len(token) > 3) {
     s.setSlot(0, u" -");
     SetToken(s, ReplaceAll(token, u"-", u""));
   }
@@ -149,7 +149,7 @@ void EnglishArticles(State& s) {
     s.LookupKey = u"a-z";
   }
   if (!InWordList(u" a an the ", s.LookupKey)) return;
-  if (GetLastCodes(s, 1) == u"01" && !TrimView(s.tokenAt(s.SourceIndex - 1)).empty()) {
+  if (CodesEnd(s, u"01") && !TrimView(s.tokenAt(s.SourceIndex - 1)).empty()) {
     // A blank word after a noun across punctuation.
     s.appendSlot(u" ");
     s.appendSlot(u"");

@@ -80,7 +80,7 @@ void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_vie
   }
   if (!Contains(token, u" ") && !Contains(token, u"-")) {
     if (wanted == u":5" && s.PluralFlag > 0 && s.PossessiveBeforeFlag > 0) wanted = u":1";
-    if (wanted == u":5" && EndsWith(s.CodeString, u"01") && Contains(readings, u":1")) {
+    if (wanted == u":5" && CodesEnd(s, u"01") && Contains(readings, u":1")) {
       wanted = u":1";
     }
   }
@@ -194,7 +194,7 @@ void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
     s.WantedClass = u":2";
   }
 
-  if (s.EnglishSource() && ending.empty() && strip_count == 0 && EndsWith(s.CodeString, u"90")) {
+  if (s.EnglishSource() && ending.empty() && strip_count == 0 && CodesEnd(s, u"90")) {
     if (SourceToken(s, s.SourceIndex - 2) == u"for") s.WantedClass = u":1";
     if (!s.WantedClass.empty() && !Contains(er, s.WantedClass)) s.WantedClass = u":5";
   }
@@ -403,7 +403,7 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
   if (IsBlank(s.StemKey)) return;
 
   if (s.EnglishSource()) {
-    if (EndsWith(s.CodeString, u"0390") && TargetSlot(s, s.TargetIndex - 1) == u"to") {
+    if (CodesEnd(s, u"0390") && TargetSlot(s, s.TargetIndex - 1) == u"to") {
       s.PossessiveBeforeFlag = 0;
     }
     const auto before = SourceToken(s, s.SourceIndex - 2);

@@ -134,10 +134,6 @@ inline std::u16string_view LastCodes(const State& s, int n) {
 inline bool CodesEnd(const State& s, std::u16string_view codes) {
   return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
 }
-// Whether CodeString ends with the code sequence (written oldest first).
-inline bool CodesEndWith(const State& s, std::u16string_view codes) {
-  return EndsWith(s.CodeString, codes);
-}
 
 // The characters of MarkString from slot on (2, 4, 6 or 8 of them).
 std::u16string GetMarkAt(const State& s, int slot, int length = 2);

@@ -4,7 +4,7 @@
 // its number in that procedure. A rule is written as
 //
 //   if (Rule(s, "RuleLink2", 14, [&] {
-//         return s.slot(-2) == u"the" && GetLastCodes(s, 1) == u"01";
+//         return s.slot(-2) == u"the" && CodesEnd(s, u"01");
 //       })) {
 //     ... actions ...
 //   }

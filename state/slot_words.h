@@ -51,8 +51,6 @@ inline bool LastLettersIn(const char16_t (&list)[N], std::u16string_view word, l
   return IsEntryOf(list, Right(word, n));
 }
 
-inline std::u16string PreviousCode(const State& s) { return std::u16string(LastCodes(s, 1)); }
-
 // Codes and marks at slots relative to the current word.
 inline void SetCodeRel(State& s, int k, std::u16string_view code) {
   SetCodeAt(s, s.TargetIndex + k, code);

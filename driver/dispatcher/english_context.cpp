@@ -26,12 +26,12 @@ Finish TwoWordVerbAndContext(Word& w) {
     return Finish::kHandled;
   }
   s.LookupKey = w.SavedKey;
-  if (Rule(s, kProc, 5, [&] { return CodesEndWith(s, u"0190") && s.slot(-1) == u"to"; })) {
+  if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"0190") && s.slot(-1) == u"to"; })) {
     s.PossessiveBeforeFlag = 0;
     if (TakeVerb(s, 0, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 6, [&] {
-        return CodesEndWith(s, u"6101") && EndsWith(s.LookupKey, u"s") && s.PreviousPluralFlag == 0;
+        return CodesEnd(s, u"6101") && EndsWith(s.LookupKey, u"s") && s.PreviousPluralFlag == 0;
       })) {
     s.PossessiveBeforeFlag = 1;
     if (TakeNoun(s, 1, u"")) {
@@ -39,7 +39,7 @@ Finish TwoWordVerbAndContext(Word& w) {
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 7, [&] { return LastCode(s) == u"05"; })) {
+  if (Rule(s, kProc, 7, [&] { return CodesEnd(s, u"05"); })) {
     s.PossessiveBeforeFlag = 1;
     if (TakeNoun(s, 0, u"")) return Finish::kHandled;
   }
@@ -67,7 +67,7 @@ Finish InsideSentence(Word& w) {
   // After a form of "be" an -ing word is the verb of its stem: the stem
   // search takes only a verb ("using" is not the pronoun "us") and tries a
   // stem that lost its "e" with it first ("noting" is "note").
-  if (Rule(s, kProc, 32, [&] { return LastCode(s) == u"95" && EndsWith(s.LookupKey, u"ing"); })) {
+  if (Rule(s, kProc, 32, [&] { return CodesEnd(s, u"95") && EndsWith(s.LookupKey, u"ing"); })) {
     s.PossessiveBeforeFlag = 0;
     if (TryStemCandidate(s, u":3", 0, u"", [&] { return s.CurrentClass == kClassVerb; })) {
       s.VerbForm = 2;

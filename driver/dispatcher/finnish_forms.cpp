@@ -83,7 +83,7 @@ Finish FinnishSpecialForms(Word& w) {
     if (Lookup(s, 0, u"a")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 5, [&] {
-        return s.FinnishSource() && LastCode(s) == u"95" && EndingIn(s, u" va vä ", 2) &&
+        return s.FinnishSource() && CodesEnd(s, u"95") && EndingIn(s, u" va vä ", 2) &&
                s.FoundFlag == 0;
       })) {
     if (ParticipleRewritten(s)) return Finish::kLeave;

@@ -185,7 +185,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     }
   }
   if (Rule(s, kProc, 10, [&] {
-        return s.FinnishSource() && LastCode(s) == u"01" && s.FoundFlag == 0 &&
+        return s.FinnishSource() && CodesEnd(s, u"01") && s.FoundFlag == 0 &&
                s.PreviousPendingWord.empty() && EndingIn(s, u" aa ää ", 2) &&
                s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
       })) {

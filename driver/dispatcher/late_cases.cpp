@@ -47,7 +47,7 @@ void NumberLedCompound(State& s, long hyphen) {
 // and object pronouns; the first lookup that finds the word keeps it.
 void EnglishContext(State& s) {
   const auto unfound = [&] { return s.FoundFlag == 0; };
-  if (Rule(s, kProc, 101, [&] { return LastCode(s) == u"90"; })) {
+  if (Rule(s, kProc, 101, [&] { return CodesEnd(s, u"90"); })) {
     if (InRange([&] { return InWordList(kArticles, NextWord(s)); })) {
       TakeWithPreference(s, 1, 0, u"");
     }
@@ -56,12 +56,12 @@ void EnglishContext(State& s) {
     }
   }
   if (Rule(s, kProc, 102, [&] {
-        return LastCode(s) == u"90" && InWordList(kArticles, NextWord(s)) && unfound() &&
+        return CodesEnd(s, u"90") && InWordList(kArticles, NextWord(s)) && unfound() &&
                s.token(-2) == u"to";
       })) {
     if (!Take(s, 0, u"")) AnalyseEnglishWordForm(s);
   }
-  if (Rule(s, kProc, 103, [&] { return CodesEndWith(s, u"9001") && unfound(); })) {
+  if (Rule(s, kProc, 103, [&] { return CodesEnd(s, u"9001") && unfound(); })) {
     if (InRange([&] { return s.token(-2) == u"and"; })) LookUpOrAnalyse(s, 1);
     if (unfound() && !BlankFollows(s)) LookUpOrAnalyse(s, 1);
   }
@@ -143,13 +143,13 @@ Finish LateSpecialCases(Word& w) {
     if (TakeWithPreference(s, 0, 0, u"")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 3, [&] {
-        return CodesEndWith(s, u"0390") && s.EnglishSource() && s.FoundFlag == 0 &&
+        return CodesEnd(s, u"0390") && s.EnglishSource() && s.FoundFlag == 0 &&
                s.token(-2) == u"to";
       })) {
     if (Take(s, 0, u"")) return Finish::kHandled;
   }
   if (s.EnglishSource() && s.FoundFlag > 0) return Finish::kHandled;
-  if (Rule(s, kProc, 5, [&] { return LastCode(s) == u"78" && EndsWith(key, u"vät"); })) {
+  if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"78") && EndsWith(key, u"vät"); })) {
     if (Take(s, 1, u"")) {
       s.PluralFlag = 1;
       return Finish::kLeave;
@@ -162,7 +162,7 @@ Finish LateSpecialCases(Word& w) {
     }
   }
   if (Rule(s, kProc, 7, [&] {
-        return Len(key) > 4 && LastCode(s) == u"01" && EndingIn(s, u" aa ää ", 2) &&
+        return Len(key) > 4 && CodesEnd(s, u"01") && EndingIn(s, u" aa ää ", 2) &&
                s.PreviousPluralFlag == 0;
       })) {
     if (Take(s, 1, u"ta")) {
@@ -239,7 +239,7 @@ Finish LateSpecialCases(Word& w) {
     return Finish::kHandled;
   }
   if (Rule(s, kProc, 20, [&] {
-        return LastCode(s) == u"01" && !s.PreviousPendingWord.empty() && key == u"toimia";
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && key == u"toimia";
       })) {
     Put(s, u"action", kClassName);
     return Finish::kLeave;
@@ -256,7 +256,7 @@ Finish LateSpecialCases(Word& w) {
   }
   if (Rule(s, kProc, 22, [&] {
         return EndsInPluralVerb(s) &&
-               ((key != u"eivät" && s.TargetIndex == 0) || LastCode(s) == u"98");
+               ((key != u"eivät" && s.TargetIndex == 0) || CodesEnd(s, u"98"));
       })) {
     if (Take(s, 1, u"")) {
       s.PluralFlag = 1;

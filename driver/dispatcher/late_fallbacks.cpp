@@ -75,7 +75,7 @@ Finish LateFallbacks(Word& w) {
     return Finish::kLeave;
   }
   if (Rule(s, kProc, 38,
-           [&] { return LastCode(s) == u"01" && key == u"korvaa" && s.mark(-1) == u"g1"; })) {
+           [&] { return CodesEnd(s, u"01") && key == u"korvaa" && s.mark(-1) == u"g1"; })) {
     Append(s, u"ear", kClassNoun);
     return Finish::kLeave;
   }
@@ -113,7 +113,7 @@ Finish LateFallbacks(Word& w) {
     return Finish::kLeave;
   }
   if (Rule(s, kProc, 48, [&] {
-        return s.FinnishSource() && LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2));
+        return s.FinnishSource() && CodesEnd(s, u"01") && Contains(u"aaää", Right(key, 2));
       })) {
     if (TryCandidate(
             s, [&] { Lookup(s, 0, u""); }, [&] { return s.CurrentClass == kClassVerb; })) {

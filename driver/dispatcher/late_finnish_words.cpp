@@ -26,7 +26,7 @@ Finish LateFinnishWords(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] {
-        return key != u"eivät" && s.FoundFlag == 0 && s.FinnishSource() && LastCode(s) == u"01" &&
+        return key != u"eivät" && s.FoundFlag == 0 && s.FinnishSource() && CodesEnd(s, u"01") &&
                EndsInPluralVerb(s) && s.PreviousPluralFlag > 0;
       })) {
     if (Take(s, 3, u"a")) return Finish::kHandled;
@@ -50,7 +50,7 @@ Finish LateFinnishWords(Word& w) {
     s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 4, [&] {
-        return LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2)) && s.genitive(-1) > 0;
+        return CodesEnd(s, u"01") && Contains(u"aaää", Right(key, 2)) && s.genitive(-1) > 0;
       })) {
     if (Take(s, 1, u"")) return Finish::kHandled;
   }

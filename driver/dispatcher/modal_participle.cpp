@@ -59,13 +59,13 @@ Finish NamesNumbersAndModalParticiple(Word& w) {
     DropWord(w);
   }
   if (Rule(s, kProc, 5, [&] {
-        return LastCode(s) == u"01" && EndsInAa(s) && key != u"kannattaa" &&
+        return CodesEnd(s, u"01") && EndsInAa(s) && key != u"kannattaa" &&
                s.mark(-1) == kMarkGenitive;
       })) {
     if (Take(s, 1, u"")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 6,
-           [&] { return LastCode(s) == u"05" && EndsInAa(s) && key != u"kannattaa"; })) {
+           [&] { return CodesEnd(s, u"05") && EndsInAa(s) && key != u"kannattaa"; })) {
     if (Take(s, 1, u"")) return Finish::kLeave;
   }
   if (Rule(s, kProc, 7,
@@ -86,7 +86,7 @@ Finish NamesNumbersAndModalParticiple(Word& w) {
     return Finish::kHandled;
   }
   if (Rule(s, kProc, 11,
-           [&] { return LastCode(s) == u"01" && key == u"ym" && s.TargetIndex > 0; })) {
+           [&] { return CodesEnd(s, u"01") && key == u"ym" && s.TargetIndex > 0; })) {
     s.setSlot(-1, s.slot(-1) + u" etc");
     DropWord(w);
   }
@@ -145,16 +145,16 @@ Finish NamesNumbersAndModalParticiple(Word& w) {
       })) {
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 25, [&] { return LastCode(s) == u"01" && key == u"takaa"; })) {
+  if (Rule(s, kProc, 25, [&] { return CodesEnd(s, u"01") && key == u"takaa"; })) {
     Put(s, u"guarantee", kClassVerb);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 26, [&] { return LastCode(s) == u"95" && EndsInAaLoosely(s); })) {
+  if (Rule(s, kProc, 26, [&] { return CodesEnd(s, u"95") && EndsInAaLoosely(s); })) {
     if (Take(s, 1, u"ta")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 27, [&] { return EndsInAaLoosely(s); })) {
     if (Rule(s, kProc, 271,
-             [&] { return LastCode(s) == u"01" && !s.PreviousPendingWord.empty(); })) {
+             [&] { return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty(); })) {
       if (Take(s, 1, u"")) {
         s.PluralFlag = 1;
         return Finish::kLeave;

@@ -145,7 +145,7 @@ Finish OpeningRules(Word& w) {
     if (NumberExpression(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 1, [&] {
-        return s.FinnishSource() && LastCode(s) == u"01" && Contains(u"aaää", Right(key, 2)) &&
+        return s.FinnishSource() && CodesEnd(s, u"01") && Contains(u"aaää", Right(key, 2)) &&
                s.mark(-1) == u"g1";
       })) {
     if (Lookup(s, 1, u"")) return Finish::kLeave;
@@ -172,7 +172,7 @@ Finish OpeningRules(Word& w) {
     return Finish::kLeave;
   }
   if (Rule(s, kProc, 7,
-           [&] { return LastCode(s) == u"01" && key == u"kannattaa" && s.genitive(-1) > 0; })) {
+           [&] { return CodesEnd(s, u"01") && key == u"kannattaa" && s.genitive(-1) > 0; })) {
     Append(s, u"should", kClassPhrase);
     return Finish::kLeave;
   }
@@ -196,13 +196,13 @@ Finish OpeningRules(Word& w) {
   }
   if (Rule(s, kProc, 11, [&] {
         return s.FinnishSource() && key != u"eivät" && EndingIn(s, u" vat vät ", 3) &&
-               LastCode(s) == u"01";
+               CodesEnd(s, u"01");
       })) {
     if (PluralVerbAfterNoun(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 12, [&] {
         return s.FinnishSource() && key != u"eivät" && EndingIn(s, u" vat vät ", 3) &&
-               GetLastCodes(s, 3) == u"018801";
+               CodesEnd(s, u"018801");
       })) {
     if (InRange([&] { return s.slot(-3) == u"and"; })) {
       if (TryCandidate(

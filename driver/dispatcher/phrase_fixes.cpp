@@ -113,7 +113,7 @@ Finish FixedWordsAndPhraseFixes(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   if (Rule(s, kProc, 1, [&] {
-        return LastCode(s) == u"95" && EndsWith(s.TypedWord, u"t") && s.token(-2) == u"olivat";
+        return CodesEnd(s, u"95") && EndsWith(s.TypedWord, u"t") && s.token(-2) == u"olivat";
       })) {
     if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
@@ -165,7 +165,7 @@ Finish FixedWordsAndPhraseFixes(Word& w) {
     s.setToken(2, u"from");
   }
   if (AppendFirstFixed(s, kFixedKeys, key)) return Finish::kLeave;
-  if (Rule(s, kProc, 19, [&] { return GetLastCodes(s, 2) == u"9001" && key == u"strike"; })) {
+  if (Rule(s, kProc, 19, [&] { return CodesEnd(s, u"9001") && key == u"strike"; })) {
     Append(s, u"isku", kClassNoun);
     return Finish::kLeave;
   }

@@ -82,18 +82,18 @@ Finish PlainLookup(Word& w) {
   }
   if (Rule(s, kProc, 19, [&] {
         return s.EnglishSource() && s.TargetIndex > 2 &&
-               (LastCode(s) == u"05" || InWordList(u" more much some few ", s.token(-2)));
+               (CodesEnd(s, u"05") || InWordList(u" more much some few ", s.token(-2)));
       })) {
     if (NounAfterQuantity(s) == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 20, [&] {
-        return s.FinnishSource() && LastCode(s) == u"01" && EndingIn(s, u" paa pää ", 3) &&
+        return s.FinnishSource() && CodesEnd(s, u"01") && EndingIn(s, u" paa pää ", 3) &&
                s.genitive(-1) == 0;
       })) {
     if (VerbStem(s, 3, u"vata") == Finish::kLeave) return Finish::kLeave;
   }
   if (Rule(s, kProc, 21, [&] {
-        return s.FinnishSource() && LastCode(s) == u"01" && EndingIn(s, u" aa ää ", 2) &&
+        return s.FinnishSource() && CodesEnd(s, u"01") && EndingIn(s, u" aa ää ", 2) &&
                LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     if (VerbStem(s, 1, u"ta") == Finish::kLeave) return Finish::kLeave;

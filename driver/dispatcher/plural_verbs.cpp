@@ -52,13 +52,13 @@ Finish ThirdPersonPluralVerb(Word& w) {
     if (s.FoundFlag > 0) analysis.Undo();
   }
   s.LookupKey = w.SavedKey;
-  if (Rule(s, kProc, 109, [&] { return LastCode(s) == u"01" && EndsWith(NextWord(s), u"t"); })) {
+  if (Rule(s, kProc, 109, [&] { return CodesEnd(s, u"01") && EndsWith(NextWord(s), u"t"); })) {
     if (Keep(
             s, [&] { Lookup(s, 1, u""); }, [&] { return s.CurrentClass == kClassModifier; })) {
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 110, [&] { return LastCode(s) == u"01" && Contains(s.slot(-1), u" and "); })) {
+  if (Rule(s, kProc, 110, [&] { return CodesEnd(s, u"01") && Contains(s.slot(-1), u" and "); })) {
     if (Take(s, 3, u"a")) return Finish::kHandled;
   }
   if (Rule(s, kProc, 111, [&] {
@@ -67,7 +67,7 @@ Finish ThirdPersonPluralVerb(Word& w) {
     if (TakeVerb(s, 3, u"a")) return Finish::kHandled;
     if (Len(s.LookupKey) > 9 && Take(s, 6, u"ata")) return Finish::kHandled;
   }
-  const bool after_plural_noun = LastCode(s) == u"01" && s.PreviousPluralFlag > 0;
+  const bool after_plural_noun = CodesEnd(s, u"01") && s.PreviousPluralFlag > 0;
   if (Rule(s, kProc, 112, [&] { return after_plural_noun; })) {
     if (Take(s, 3, u"a")) return Finish::kHandled;
   }

@@ -59,7 +59,7 @@ Finish OrdinalsAndPostpositions(Word& w) {
     return Ordinal(s);
   }
   if (Rule(s, kProc, 2,
-           [&] { return LastCode(s) == u"01" && key == u"uhkaa" && s.genitive(-1) > 0; })) {
+           [&] { return CodesEnd(s, u"01") && key == u"uhkaa" && s.genitive(-1) > 0; })) {
     Put(s, u"threat", kClassNoun);
     return Finish::kLeave;
   }

@@ -12,8 +12,6 @@ namespace kelvor {
 
 namespace dispatch {
 
-std::u16string LastCode(const State& s) { return std::u16string(GetLastCodes(s, 1)); }
-
 bool EndingIn(const State& s, std::u16string_view list, long n) {
   return Len(s.LookupKey) >= n && InWordList(list, Right(s.LookupKey, n));
 }

@@ -82,7 +82,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     s.TypedWord = token();
   }
   if (Rule(s, kProc, 12, [&] {
-        return s.TargetLetter() == u'E' && GetLastCodes(s, 1) == u"01" && EndsInVat(s) &&
+        return s.TargetLetter() == u'E' && CodesEnd(s, u"01") && EndsInVat(s) &&
                s.mark(-1) == kMarkGenitive;
       })) {
     s.LookupKey = Left(key, Len(key) - 1);
@@ -91,7 +91,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     s.LookupKey = Lower(token());
   }
   if (Rule(s, kProc, 13, [&] {
-        return s.TargetLetter() == u'E' && GetLastCodes(s, 1) == u"01" && EndsInVat(s) &&
+        return s.TargetLetter() == u'E' && CodesEnd(s, u"01") && EndsInVat(s) &&
                (EndsWith(s.token(-2), u"t") || s.PreviousPluralFlag > 0);
       })) {
     LookUpWord(s, 3, u"a");

@@ -40,8 +40,6 @@ inline const std::u16string& NextWord(const State& s) { return s.token(2); }
 // only reads them before the next token write.
 inline const std::u16string& TokenInPlace(const State& s) { return s.tokenRefRel(0); }
 inline const std::u16string& SeparatorInPlace(const State& s) { return s.tokenRefRel(1); }
-// The code of the previous output word (the last two characters of CodeString).
-std::u16string LastCode(const State& s);
 // " " + the last n letters of LookupKey + " " occurs in list.
 bool EndingIn(const State& s, std::u16string_view list, long n);
 // The same for a literal list, answered from its set.

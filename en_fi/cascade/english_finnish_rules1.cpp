@@ -68,7 +68,7 @@ bool OpeningRules(State& s) {
   // ("Minä oli väsynyt", "Minä ei oli väsynyt"). Before a verb the passive
   // and progressive rules still read the pronoun and "was".
   if (Rule(s, kProc, 90014, [&] {
-        return CodesEndWith(s, u"2995") && s.CurrentClass != kClassVerb &&
+        return CodesEnd(s, u"2995") && s.CurrentClass != kClassVerb &&
                !PastOfOllaFor(LowerCased(s.slot(-4)), s.slot(-2)).empty() &&
                !(Lower(s.token(0)) == u"not" && EndsWith(s.token(2), u"ing"));
       })) {
@@ -84,7 +84,7 @@ bool OpeningRules(State& s) {
   // "oli"/"olivat" takes the person ("Olit myöhässä", not "Sinä olivat").
   if (Rule(s, kProc, 90017, [&] {
         const std::u16string_view form = PastOfOllaFor(LowerCased(s.slot(-2)), english_be);
-        return CodesEndWith(s, u"29") && !phrase.rest.empty() && !form.empty() &&
+        return CodesEnd(s, u"29") && !phrase.rest.empty() && !form.empty() &&
                form.find(u' ') == std::u16string_view::npos;
       })) {
     SetCur(s, std::u16string(PastOfOllaFor(LowerCased(s.slot(-2)), english_be)) + phrase.rest);
@@ -100,7 +100,7 @@ bool OpeningRules(State& s) {
       })) {
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 103, [&] { return CodesEndWith(s, u"90") && EndsWith(Cur(s), u"minen"); })) {
+  if (Rule(s, kProc, 103, [&] { return CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen"); })) {
     AppendCode(s, u"61");
     return true;
   }

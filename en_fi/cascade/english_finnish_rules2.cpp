@@ -31,7 +31,7 @@ bool OpeningRules(State& s, Stage2Call& call) {
     SetCur(s, u"seurauksena");
     s.CurrentClass = kClassFinnishPostposition;
   }
-  if (Rule(s, kProc, 102, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"ala"; })) {
+  if (Rule(s, kProc, 102, [&] { return CodesEnd(s, u"03") && Cur(s) == u"ala"; })) {
     SetCur(s, u"kaupankäynti");
     s.CurrentClass = kClassPhrase;
   }
@@ -56,11 +56,11 @@ bool OpeningRules(State& s, Stage2Call& call) {
     RecodeBack(s, 2, u"95");
   }
   if (Rule(s, kProc, 109,
-           [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassModifier; }))
     return FinishWith(s, u"05");
   // A noun after a numeral after "of" joins the numeral's slot.
   if (Rule(s, kProc, 110, [&] {
-        return CodesEndWith(s, u"9105") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"9105") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkNumeral;
       })) {
     s.PluralFlag = 1;
@@ -68,45 +68,45 @@ bool OpeningRules(State& s, Stage2Call& call) {
     MarkCurrent(s, kNoMark);
   }
   if (Rule(s, kProc, 111, [&] {
-        return CodesEndWith(s, u"88") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"puolestaan";
+        return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"puolestaan";
       }))
     RecodeBack(s, 2, u"61");
   if (Rule(s, kProc, 112,
-           [&] { return CodesEndWith(s, u"0188") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"0188") && s.CurrentClass == kClassModifier; }))
     RecodeBack(s, 4, u"88");
   if (Rule(s, kProc, 113, [&] {
-        return CodesEndWith(s, u"61") && s.CurrentClass == kClassPossessive && s.slot(-2) == u"yli";
+        return CodesEnd(s, u"61") && s.CurrentClass == kClassPossessive && s.slot(-2) == u"yli";
       })) {
     s.setSlot(-2, u"from");
     RecodeBack(s, 2, u"90");
   }
   // A noun after a genitive joins its slot.
   if (Rule(s, kProc, 114, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
       })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     MergeWithBlank(s);
   }
   if (Rule(s, kProc, 115, [&] {
-        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0;
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0;
       }))
     return FinishWith(s, u"03");
   if (Rule(s, kProc, 116, [&] {
-        return CodesEndWith(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti");
+        return CodesEnd(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti");
       })) {
     s.VerbForm = 2;
     if (WordEnded(s, TranslateVerbPhrase(s))) return true;
   }
-  if (Rule(s, kProc, 117, [&] { return NumberAbove0(Cur(s)) && CodesEndWith(s, u"91"); })) {
+  if (Rule(s, kProc, 117, [&] { return NumberAbove0(Cur(s)) && CodesEnd(s, u"91"); })) {
     MarkCurrent(s, kMarkNumeral);
     return FinishWith(s, u"05");
   }
   if (Rule(s, kProc, 118,
-           [&] { return CodesEndWith(s, u"01") && Cur(s) == u"of" && s.mark(0) != kMarkGenitive; }))
+           [&] { return CodesEnd(s, u"01") && Cur(s) == u"of" && s.mark(0) != kMarkGenitive; }))
     return FinishWith(s, u"91");
   // "ja" or "tai" after "of" and a noun goes into the noun's slot.
   if (Rule(s, kProc, 119,
-           [&] { return CodesEndWith(s, u"9101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
+           [&] { return CodesEnd(s, u"9101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
@@ -124,7 +124,7 @@ bool OpeningRules(State& s, Stage2Call& call) {
   if (Rule(s, kProc, 122, [&] { return true; })) CountFunctionCodes(s, call);
   // A plural noun after a modifier ending in "va": the modifier's plural stem.
   if (Rule(s, kProc, 123, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
     if (EndsWith(s.slot(-2), u"va")) s.setSlot(-2, DropLast(s.slot(-2)) + u"ia");

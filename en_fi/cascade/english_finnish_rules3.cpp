@@ -39,7 +39,7 @@ constexpr MarkCondition kMarkConditions[] = {
      kMarkNumeral},
     // A verb right after a subject pronoun is a past tense, not a participle.
     {[](const State& s) {
-       return CodesEndWith(s, u"2903") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+       return CodesEnd(s, u"2903") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
      },
      kMarkPastTense},
 };

@@ -21,7 +21,7 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
   // A modifier before a finished phrase, a function word, a pronoun, a
   // postposition, a preposition or an auxiliary.
   if (Rule(s, kProc, 1501,
-           [&] { return CodesEndWith(s, u"05") && s.CurrentClass > kClassFormReading7; }))
+           [&] { return CodesEnd(s, u"05") && s.CurrentClass > kClassFormReading7; }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 1502, [&] {
         return Cur(s) == u"sarja" && s.TypedWord == u"set" && s.token(2) == u"of" &&
@@ -34,7 +34,7 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, 1504,
-           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass == kClassOf; })) {
+           [&] { return CodesEnd(s, u"9001") && s.CurrentClass == kClassOf; })) {
     AppendCode(s, u"91");
     return true;
   }
@@ -56,7 +56,7 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
     s.VerbForm = 2;
   // "force" after a word with a capital ("Air Force").
   if (Rule(s, kProc, 1507, [&] {
-        return CodesEndWith(s, u"01") && Cur(s) == u"pakottaa" && CapitalOrSign(s.token(-2));
+        return CodesEnd(s, u"01") && Cur(s) == u"pakottaa" && CapitalOrSign(s.token(-2));
       })) {
     SetCur(s, u"joukue");
     s.CurrentClass = kClassNoun;
@@ -65,7 +65,7 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
   // "ei ole", a modifier, then a past form: the modifier moves in front and
   // "ei ole" takes the past active participle.
   if (Rule(s, kProc, 1508, [&] {
-        return CodesEndWith(s, u"8805") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"8805") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-4) == u"ei ole";
       })) {
     s.setSlot(-4, s.slot(-2));
@@ -85,7 +85,7 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
     return true;
   }
   if (Rule(s, kProc, 1510, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
                IsEntryOf(u" is are am ", s.slot(-2));
       })) {
     SetCur(s, MassaForm(s));

@@ -19,11 +19,11 @@ constexpr const char* kProc = kStage1Proc;
 
 bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
   if (Rule(s, kProc, 1601,
-           [&] { return CodesEndWith(s, u"88") && LowerIs(s.token(-2), u"about"); }))
+           [&] { return CodesEnd(s, u"88") && LowerIs(s.token(-2), u"about"); }))
     CodeAtSlot(s, -2, u"05");
   // A compass word before a name ("in North America").
   if (Rule(s, kProc, 1602, [&] {
-        return CodesEndWith(s, u"90") && IsEntryOf(u"  north south east west ", s.Headword) &&
+        return CodesEnd(s, u"90") && IsEntryOf(u"  north south east west ", s.Headword) &&
                CapitalOrSign(s.token(2));
       })) {
     AppendCode(s, u"01");
@@ -37,14 +37,14 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
   // After a modifier or a possessive determiner a past form is a passive
   // participle.
   if (Rule(s, kProc, 1604, [&] {
-        return (CodesEndWith(s, u"05") || CodesEndWith(s, u"98")) && s.CurrentClass == kClassVerb &&
+        return (CodesEnd(s, u"05") || CodesEnd(s, u"98")) && s.CurrentClass == kClassVerb &&
                s.VerbForm > 0;
       }))
     s.VerbForm = 3;
   // A noun after a postposition, then "of": "of" gets its own slot and the
   // source word is consumed.
   if (Rule(s, kProc, 1605, [&] {
-        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+        return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       })) {
     AppendCode(s, u"0191");
     s.appendSlot(u" ");
@@ -53,7 +53,7 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
     if (s.PluralFlag > 0) MarkAtSlot(s, -2, kMarkPlural);
     return true;
   }
-  if (Rule(s, kProc, 1606, [&] { return CodesEndWith(s, u"05") && s.slot(-2) == u"oltu"; })) {
+  if (Rule(s, kProc, 1606, [&] { return CodesEnd(s, u"05") && s.slot(-2) == u"oltu"; })) {
     s.setSlot(-2, u"ollut");
     CodeAtSlot(s, -2, u"95");
   }
@@ -65,7 +65,7 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
   // A verbal noun, a possessive determiner, then a noun: the noun's genitive
   // goes before the verbal noun in the current slot.
   if (Rule(s, kProc, 1608, [&] {
-        return CodesEndWith(s, u"0198") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0198") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-4), u"minen");
       })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1) + u" " + s.slot(-4));
@@ -85,7 +85,7 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
   // A verb with the English -s after a noun: the Finnish third person
   // singular present.
   if (Rule(s, kProc, 1610, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag == 1;
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag == 1;
       })) {
     const FirstWordSplit verb = SplitFirstWord(Cur(s));
     const std::u16string stem = ParadigmStem(s, kParadigmVerb, verb.word);
@@ -105,12 +105,12 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
     s.QuestionSlot = 0;
     return true;
   }
-  if (Rule(s, kProc, 1612, [&] { return CodesEndWith(s, u"9029") && s.slot(-4) == u"as"; })) {
+  if (Rule(s, kProc, 1612, [&] { return CodesEnd(s, u"9029") && s.slot(-4) == u"as"; })) {
     s.setSlot(-4, u"kun");
     CodeAtSlot(s, -4, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 1613, [&] {
-        return CodesEndWith(s, u"90") && s.slot(-2) == u"as" && CapitalOrSign(s.TypedWord);
+        return CodesEnd(s, u"90") && s.slot(-2) == u"as" && CapitalOrSign(s.TypedWord);
       })) {
     s.setSlot(-2, u"kun");
     CodeAtSlot(s, -2, kCodeAbsorbed);

@@ -25,7 +25,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
   // A preposition, a number and a month: one date phrase in the
   // preposition's slot.
   if (Rule(s, kProc, 1002, [&] {
-        return CodesEndWith(s, u"9005") && IsMonth(s, s.TypedWord) && HoldsNumber(s.slot(-2));
+        return CodesEnd(s, u"9005") && IsMonth(s, s.TypedWord) && HoldsNumber(s.slot(-2));
       })) {
     s.setSlot(-4, s.slot(-2) + u" " + Cur(s));
     s.TargetIndex -= 4;
@@ -48,13 +48,13 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
                s.IrregularVerbList.FindParticiple(s.TypedWord) > 0;
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 1006, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"heillä"; })) {
+  if (Rule(s, kProc, 1006, [&] { return CodesEnd(s, u"03") && Cur(s) == u"heillä"; })) {
     SetCur(s, u"heitä");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
   if (Rule(s, kProc, 1007, [&] {
-        return CodesEndWith(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" ";
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" ";
       })) {
     AppendCode(s, u"05");
     s.setSlot(-1, u", ");
@@ -62,7 +62,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
   }
   // A noun after a genitive: its number, joined to the genitive.
   if (Rule(s, kProc, 1008, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     InflectNounNumber(s, s.TargetIndex);
@@ -78,7 +78,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 1010, [&] {
-        return CodesEndWith(s, u"90") && s.CurrentClass > kClassName && LowerIs(s.slot(-2), u"as");
+        return CodesEnd(s, u"90") && s.CurrentClass > kClassName && LowerIs(s.slot(-2), u"as");
       })) {
     s.setSlot(-2, u"kun");
     CodeAtSlot(s, -2, kCodeAbsorbed);
@@ -94,17 +94,17 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     if (VerbPhraseBuilt(s)) return true;
   }
   if (Rule(s, kProc, 1013, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 1014,
-           [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
+           [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; })) {
     if (VerbPhraseBuilt(s)) return true;
   }
   // A modifier after a postposition and a noun in "'s": merged, and coded by
   // a later rule.
   if (Rule(s, kProc, 1015, [&] {
-        return CodesEndWith(s, u"6101") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"6101") && s.CurrentClass == kClassModifier &&
                EndsWith(s.token(-2), u"'s");
       }))
     MergeWithBlank(s);
@@ -114,7 +114,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassModifier;
   }
   if (Rule(s, kProc, 1017, [&] {
-        return HoldsNumber(Cur(s)) && IsMonth(s, s.token(2)) && CodesEndWith(s, u"01");
+        return HoldsNumber(Cur(s)) && IsMonth(s, s.token(2)) && CodesEnd(s, u"01");
       })) {
     FoldWithBlank(s);
     return true;
@@ -122,7 +122,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
   // A postposition, a noun and "ja": the noun first, "ja" after the
   // postposition.
   if (Rule(s, kProc, 1018, [&] {
-        return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName &&
+        return CodesEnd(s, u"6101") && s.CurrentClass > kClassName &&
                IsEntryOf(u" ja tai ", Cur(s));
       })) {
     if (InRange([&] { return EndsWith(s.slot(-2), u" ja"); })) {
@@ -133,14 +133,14 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, -4, u"8888");
   }
   if (Rule(s, kProc, 1019,
-           [&] { return CodesEndWith(s, u"9101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
+           [&] { return CodesEnd(s, u"9101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
     FoldWithBlank(s);
     return true;
   }
   if (Rule(s, kProc, 1020, [&] { return Cur(s) == u"ilma" && s.token(0) == u"no"; }))
     SetCur(s, u"ilman");
   if (Rule(s, kProc, 1021, [&] {
-        return CodesEndWith(s, u"03") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sesti");
       })) {
     AppendCode(s, u"05");

@@ -40,7 +40,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
       })) {
     if (WordEnded(s, BuildDoQuestion(s))) return true;
   }
-  if (Rule(s, kProc, 902, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"for"; }))
+  if (Rule(s, kProc, 902, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"for"; }))
     SetCur(s, u"of");
   if (Rule(s, kProc, 903, [&] {
         return Cur(s) == u"juuri" && s.SourceIndex > 2 && IsEntryOf(kArticles, s.token(-2));
@@ -56,7 +56,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   // The object of a verbal noun goes before it in the genitive.
   if (Rule(s, kProc, 905, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u"minen");
       })) {
     InflectNounGenitive(s, s.TargetIndex);
@@ -67,7 +67,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // the case ending did; the answer of the noun's own inflection stands when
   // the case-ending call gives none.
   if (Rule(s, kProc, 906, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"9001") && s.CurrentClass == kClassModifier &&
                s.mark(-2) == kMarkGenitive;
       })) {
     const Finish number = InflectNounNumber(s, s.TargetIndex);
@@ -77,31 +77,31 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     if (WordEnded(s, said != Finish::kGoOn ? said : number)) return true;
   }
   if (Rule(s, kProc, 907,
-           [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {
+           [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); })) {
     if (WordEnded(s, InflectPrepositionalPhrase(s))) return true;
   }
   if (Rule(s, kProc, 908,
-           [&] { return CodesEndWith(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {
+           [&] { return CodesEnd(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {
     s.setSlot(-2, u"ennen");
     CodeAtSlot(s, -2, u"05");
   }
   if (Rule(s, kProc, 909, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 910, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"of"; })) {
+  if (Rule(s, kProc, 910, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
     DropArticle(s);
     AppendCode(s, u"91");
     return true;
   }
   // Articles before the phrase go (up to two of them).
-  if (Rule(s, kProc, 911, [&] { return CodesEndWith(s, u"9001") || CodesEndWith(s, u"9005"); })) {
+  if (Rule(s, kProc, 911, [&] { return CodesEnd(s, u"9001") || CodesEnd(s, u"9005"); })) {
     if (InRange([&] { return IsEntryOf(kArticles, s.token(-2)); })) DropArticle(s);
     if (InRange([&] { return IsEntryOf(kArticles, s.token(-4)); })) DropArticle(s);
   }
   // "noun of noun": the two nouns change places, "of" goes.
   if (Rule(s, kProc, 912,
-           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     SwapSlots(s, 6);
     s.setSlot(-4, u"");
     CodeAtSlot(s, -6, u"888888");
@@ -112,12 +112,12 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   if (!keeps_quote && Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); }))
     s.setSeparator(u"' ");
   if (Rule(s, kProc, 914,
-           [&] { return CodesEndWith(s, u"6198") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"6198") && s.CurrentClass == kClassModifier; })) {
     InflectNounGenitive(s, s.TargetIndex);
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 915, [&] { return CodesEndWith(s, u"01") && Cur(s) == u"ja"; })) {
+  if (Rule(s, kProc, 915, [&] { return CodesEnd(s, u"01") && Cur(s) == u"ja"; })) {
     FoldConjunction(s);
     return true;
   }
@@ -134,7 +134,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // kissoista") and of a negated verb (the partitive, "en näe kissoja"),
   // where the nominative is wrong ("en pidä kissat").
   if (Rule(s, kProc, 90009, [&] {
-        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (ObjectTakesElative(s) || ObjectOfNegatedVerb(s));
       })) {
     if (ObjectTakesElative(s))
@@ -146,7 +146,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 917, [&] {
-        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       })) {
     NominativePlural(s);
     AppendCode(s, u"01");
@@ -159,7 +159,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // auxiliary the noun is left to the predicate rules.
   const bool after_auxiliary = Rule(s, kProc, 90012, [&] {
     return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-           CodesEndWith(s, u"95") && (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
+           CodesEnd(s, u"95") && (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
   });
   // A plural noun after a plural noun (and "ja"): one list.
   if (!after_auxiliary && Rule(s, kProc, 918, [&] {
@@ -175,7 +175,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // partitive singular, as the adjective did ("kaksi uutta taloa", not
   // "kaksi uutta talot").
   if (Rule(s, kProc, 90010, [&] {
-        if (!(CodesEndWith(s, u"01") || CodesEndWith(s, u"05")) || s.FunctionCodeSeen != 0 ||
+        if (!(CodesEnd(s, u"01") || CodesEnd(s, u"05")) || s.FunctionCodeSeen != 0 ||
             !IsNounClass(s.CurrentClass) || Contains(Cur(s), u" ") || s.mark(-2) == kMarkGenitive)
           return false;
         const std::u16string before = s.slot(-2);
@@ -191,7 +191,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // noun is the owned things themselves, the nominative plural ("lasten
   // lelut"), where the next rule's number rule gave the partitive.
   if (Rule(s, kProc, 90011, [&] {
-        return (CodesEndWith(s, u"01") || CodesEndWith(s, u"05")) && s.FunctionCodeSeen == 0 &&
+        return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && s.FunctionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.genitive(0) == 0 &&
                AfterPossessiveOwner(s);
       })) {
@@ -203,7 +203,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   // A noun after a noun or an adjective, joined to it.
   if (Rule(s, kProc, 919, [&] {
-        return (CodesEndWith(s, u"01") || CodesEndWith(s, u"05")) && s.FunctionCodeSeen == 0 &&
+        return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && s.FunctionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass);
       })) {
     InflectNounNumber(s, s.TargetIndex);
@@ -211,10 +211,10 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 920, [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; }))
+  if (Rule(s, kProc, 920, [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; }))
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 921,
-           [&] { return CodesEndWith(s, u"6101") && IsNounClass(s.CurrentClass); })) {
+           [&] { return CodesEnd(s, u"6101") && IsNounClass(s.CurrentClass); })) {
     if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   }
   // A word typed in its dictionary form is no plural.

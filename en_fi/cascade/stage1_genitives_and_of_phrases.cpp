@@ -57,13 +57,13 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1107, [&] { return CodesEndWith(s, u"610191"); })) {
+  if (Rule(s, kProc, 1107, [&] { return CodesEnd(s, u"610191"); })) {
     if (WordEnded(s, InflectNounList(s))) return true;
   }
   // "noun of noun" closing a phrase: the genitive phrase before the first
   // noun, all in the first noun's slot.
   if (Rule(s, kProc, 1108, [&] {
-        return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+        return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     InflectNounGenitive(s, s.TargetIndex);
     MergeWithBlank(s);
@@ -75,31 +75,31 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 1109,
-           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     SwapSlots(s, 6);
     s.setSlot(-4, u"");
     CodeAtSlot(s, -6, u"888888");
   }
   if (Rule(s, kProc, 1110,
-           [&] { return CodesEndWith(s, u"019105") && IsNounClass(s.CurrentClass); })) {
+           [&] { return CodesEnd(s, u"019105") && IsNounClass(s.CurrentClass); })) {
     InflectNounGenitive(s, s.TargetIndex);
     FoldWithBlank(s);
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1111, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"of"; })) {
+  if (Rule(s, kProc, 1111, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     s.setSlot(-4, u"");
   }
   if (Rule(s, kProc, 1112, [&] {
-        return (CodesEndWith(s, u"9505") || CodesEndWith(s, u"9501")) &&
+        return (CodesEnd(s, u"9505") || CodesEnd(s, u"9501")) &&
                s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     if (VerbPhraseBuilt(s)) return true;
   }
   // "for" + a number + "years": the number "vuoteen", "years" consumed.
   if (Rule(s, kProc, 1113, [&] {
-        return HoldsNumber(Cur(s)) && CodesEndWith(s, u"9001") && s.slot(-4) == u"for" &&
+        return HoldsNumber(Cur(s)) && CodesEnd(s, u"9001") && s.slot(-4) == u"for" &&
                s.token(2) == u"years";
       })) {
     SetCur(s, Cur(s) + u" vuoteen");
@@ -108,23 +108,23 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 1114,
-           [&] { return CodesEndWith(s, u"9001") && EndsWith(s.TypedWord, u"'s"); }))
+           [&] { return CodesEnd(s, u"9001") && EndsWith(s.TypedWord, u"'s"); }))
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 1115, [&] {
-        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(kHaveForms, s.token(2));
       }))
     s.setSeparator(u", ");
   if (Rule(s, kProc, 1116,
-           [&] { return CodesEndWith(s, u"6101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
+           [&] { return CodesEnd(s, u"6101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
     FoldWithBlank(s);
     return true;
   }
   if (Rule(s, kProc, 1117,
-           [&] { return CodesEndWith(s, u"9001") && EndsWith(s.TypedWord, u"s'"); }))
+           [&] { return CodesEnd(s, u"9001") && EndsWith(s.TypedWord, u"s'"); }))
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 1118, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass != kClassVerb && s.token(1) != u" ";
+        return CodesEnd(s, u"95") && s.CurrentClass != kClassVerb && s.token(1) != u" ";
       }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   return false;

@@ -63,7 +63,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     }
   }
   if (Rule(s, kProc, 803, [&] {
-        return CodesEndWith(s, u"95") && IsNounClass(s.CurrentClass) && IsQuestion(s);
+        return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && IsQuestion(s);
       })) {
     InflectNounNumber(s, s.TargetIndex);
     AppendCode(s, u"01");
@@ -83,12 +83,12 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     if (built) return true;
   }
   if (Rule(s, kProc, 805,
-           [&] { return CodesEndWith(s, u"05") && s.VerbForm == 1 && s.token(-1) != u" "; })) {
+           [&] { return CodesEnd(s, u"05") && s.VerbForm == 1 && s.token(-1) != u" "; })) {
     s.VerbForm = 3;
     s.PluralFlag = 0;
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 806, [&] { return CodesEndWith(s, u"01") && s.VerbForm == 2; })) {
+  if (Rule(s, kProc, 806, [&] { return CodesEnd(s, u"01") && s.VerbForm == 2; })) {
     s.VerbForm = 1;
     s.PluralFlag = 0;
     if (VerbPhraseBuilt(s)) return true;
@@ -107,7 +107,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 810, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && s.slot(-2) == u"on ollut";
       })) {
     s.setSlot(-2, u"on");
@@ -117,29 +117,29 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 811, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
   if (Rule(s, kProc, 812,
-           [&] { return CodesEndWith(s, u"0191") && s.CurrentClass == kClassPossessive; })) {
+           [&] { return CodesEnd(s, u"0191") && s.CurrentClass == kClassPossessive; })) {
     TranslatePossessiveDeterminer(s);
     AppendCode(s, u"01");
     return true;
   }
   if (Rule(s, kProc, 813,
-           [&] { return CodesEndWith(s, u"9001") && s.token(-1) != u" " && s.token(1) == u" "; })) {
+           [&] { return CodesEnd(s, u"9001") && s.token(-1) != u" " && s.token(1) == u" "; })) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }
   if (Rule(s, kProc, 814, [&] {
-        return CodesEndWith(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"pitää";
+        return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"pitää";
       })) {
     SetCur(s, u"kuin");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 815, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"by"; })) {
+  if (Rule(s, kProc, 815, [&] { return CodesEnd(s, u"03") && Cur(s) == u"by"; })) {
     AppendCode(s, u"90");
     return true;
   }
   // A participle reading after a subject pronoun is a past tense.
   if (Rule(s, kProc, 816, [&] {
-        return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
     s.VerbForm = 1;
     if (VerbPhraseBuilt(s)) return true;
@@ -158,7 +158,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassVerb;
   }
   if (Rule(s, kProc, 820, [&] {
-        return CodesEndWith(s, u"01") && Cur(s) == u"tukea" && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"01") && Cur(s) == u"tukea" && s.CurrentClass == kClassVerb &&
                s.token(2) == u"to";
       })) {
     SetCur(s, u"takaisin");
@@ -174,10 +174,10 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   }
   // A verbal noun after a noun: the -massa form where the ending allows.
   if (Rule(s, kProc, 822, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                EndsWith(Cur(s), u"minen") && EndsWith(s.TypedWord, u"ing");
       })) {
-    if (CodesEndWith(s, u"9001")) {
+    if (CodesEnd(s, u"9001")) {
       s.setSlot(-4, u"");
       CodeAtSlot(s, -4, u"8888");
     }
@@ -189,7 +189,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   }
   // "X has Y": the adessive possession "X:lla on Y".
   if (Rule(s, kProc, 823, [&] {
-        return CodesEndWith(s, u"0195") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0195") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(kHaveForms, s.slot(-2));
       })) {
     if (!s.RememberedSubjectNoun.empty()) {
@@ -200,17 +200,17 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.setSlot(-2, s.slot(-2) == u"had" ? u"oli" : u"on");
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 824, [&] { return CodesEndWith(s, u"01") && s.slot(-2) == u"kengänpohja"; })) {
+  if (Rule(s, kProc, 824, [&] { return CodesEnd(s, u"01") && s.slot(-2) == u"kengänpohja"; })) {
     s.setSlot(-2, u"ainoa");
     CodeAtSlot(s, -2, u"05");
   }
   if (Rule(s, kProc, 825, [&] {
-        return CodesEndWith(s, u"8890") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to" &&
+        return CodesEnd(s, u"8890") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to" &&
                s.slot(-4) == u"on menossa";
       }))
     s.setSlot(-4, u"aikoo");
   if (Rule(s, kProc, 826, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     if (VerbPhraseBuilt(s)) return true;
   }
@@ -219,7 +219,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     if (VerbPhraseBuilt(s)) return true;
   }
   if (Rule(s, kProc, 828, [&] {
-        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.TypedWord, u"'s");
       })) {
     s.setGenitive(0, 1);

@@ -62,18 +62,18 @@ bool HeadwordPronounOrderAndConditionalRules(State& s, Stage1Call&) {
   bool multi_word_entry = !HeadwordOpening(s).empty();
   if (Rule(s, kProc, 2101, [&] {
         return multi_word_entry &&
-               (CodesEndWith(s, u"90") || CodesEndWith(s, u"9005") || CodesEndWith(s, u"9001"));
+               (CodesEnd(s, u"90") || CodesEnd(s, u"9005") || CodesEnd(s, u"9001"));
       }))
     multi_word_entry = false;
   if (Rule(s, kProc, 2102, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.NumberWords.Has(s.token(-2));
       })) {
     CodeAtSlot(s, -2, u"05");
     MarkAtSlot(s, -2, kMarkNumeral);
   }
   if (Rule(s, kProc, 2103, [&] {
-        return CodesEndWith(s, u"8895") && s.CurrentClass == kClassVerb && s.slot(-4) == u"kuka";
+        return CodesEnd(s, u"8895") && s.CurrentClass == kClassVerb && s.slot(-4) == u"kuka";
       }))
     s.setSlot(-4, u"joka");
   if (Rule(s, kProc, 2104, [&] {
@@ -96,7 +96,7 @@ bool HeadwordPronounOrderAndConditionalRules(State& s, Stage1Call&) {
   // A Finnish modal coded earlier in the sentence counts as an auxiliary.
   if (Rule(s, kProc, 2107, [&] { return FindCode(s, kCodeFinnishModal) > 0; }))
     ReplaceCodes(s, kCodeFinnishModal, u"95");
-  if (Rule(s, kProc, 2108, [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); }))
+  if (Rule(s, kProc, 2108, [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); }))
     RepairNationalityWord(s);
   if (Rule(s, kProc, 2109, [&] { return HasWordFix(Cur(s)); })) ApplyWordFixes(s);
   if (Rule(s, kProc, 2110, [&] {
@@ -109,7 +109,7 @@ bool HeadwordPronounOrderAndConditionalRules(State& s, Stage1Call&) {
   // A postposition, a noun, then a word that is no noun: the noun goes
   // before its postposition and both are absorbed.
   if (Rule(s, kProc, 2111,
-           [&] { return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"6101") && s.CurrentClass > kClassName; })) {
     SwapSlotsRel(s, -4, -2);
     CodeAtSlot(s, -4, u"8888");
     ClearMarks(s, s.TargetIndex - 4, 2);

@@ -21,7 +21,7 @@ constexpr std::u16string_view kMarkName = u"TT";
 bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
   // A capitalised noun after a name joins it.
   if (Rule(s, kProc, 401, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && TypedCapitalised(s) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && TypedCapitalised(s) &&
                s.mark(-2) == kMarkName;
       })) {
     CapitaliseCurrent(s);
@@ -62,12 +62,12 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
   // as one headword ("i am", "he is") is the progressive, a present, not the
   // past that the "have" rewrite chose ("He is sleeping." gave "He nukkui.").
   if (Rule(s, kProc, 90002, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && Contains(s.PreviousHeadword, u" ");
       }))
     s.VerbForm = 0;
   if (Rule(s, kProc, 410, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && Contains(s.PreviousHeadword, u" ");
       })) {
     if (WordEnded(s, RewriteIAm(s))) return true;
@@ -76,29 +76,29 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     if (WordEnded(s, AttachPossessiveSuffixToNoun(s))) return true;
   }
   if (Rule(s, kProc, 412,
-           [&] { return CodesEndWith(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))
+           [&] { return CodesEnd(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))
     s.VerbForm = 0;
   // A noun after a postposition before "of": its genitive, the "of" consumed.
   if (Rule(s, kProc, 413, [&] {
-        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+        return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       })) {
     InflectNounGenitive(s, call.NewSlot);
     s.SourceIndex += 2;
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 414, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"ja"; })) {
+  if (Rule(s, kProc, 414, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"ja"; })) {
     FoldConjunction(s);
     return true;
   }
   if (Rule(s, kProc, 415, [&] {
-        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+        return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     if (WordEnded(s, InflectPrepositionalPhrase(s))) return true;
   }
   // A postposition, its noun and an adjective or verb: the noun goes first.
   if (Rule(s, kProc, 416, [&] {
-        return CodesEndWith(s, u"6101") &&
+        return CodesEnd(s, u"6101") &&
                (s.CurrentClass == kClassModifier || s.CurrentClass == kClassVerb);
       })) {
     SwapSlots(s, 4);

@@ -67,7 +67,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
            [&] { return IsEntryOf(u" miselle miseksi misesta misella ", Right(Cur(s), 7)); }))
     s.CurrentClass = kClassFinnishPostposition;
   if (Rule(s, kProc, 1803, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     s.VerbForm = 3;
@@ -75,28 +75,28 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1804, [&] {
-        return CodesEndWith(s, u"0388") && s.CurrentClass == kClassVerb && s.slot(-2) == u"olevan";
+        return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.slot(-2) == u"olevan";
       })) {
     BuildPassiveParticiple(s);
     return true;
   }
   // After "will be" a verb typed in its dictionary form.
   if (Rule(s, kProc, 1805, [&] {
-        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.PreviousHeadword == u"will be";
       })) {
     BuildPassiveParticiple(s);
     return true;
   }
   if (Rule(s, kProc, 1806, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
       })) {
     JoinToPossessor(s);
     if (s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0) return true;
     DropLastCode(s);
   }
   if (Rule(s, kProc, 1807, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                HasPossessiveS(s.token(-2));
       })) {
     JoinToPossessor(s);
@@ -104,7 +104,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
   }
   // A verb before "by": its -malla/-mällä form, and "by" is consumed.
   if (Rule(s, kProc, 1808, [&] {
-        return !CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return !CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.token(2) == u"by" && s.slot(-1) == u" ";
       })) {
     const FirstWordSplit verb = SplitFirstWord(Cur(s));
@@ -119,12 +119,12 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     return true;
   if (Rule(s, kProc, 1810,
            [&] {
-             return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+             return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
            }) &&
       WordEnded(s, TranslateVerbPhrase(s)))
     return true;
   if (Rule(s, kProc, 1811, [&] {
-        return CodesEndWith(s, u"03") && s.CurrentClass == kClassPendingPreposition &&
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassPendingPreposition &&
                Cur(s) == u"to";
       })) {
     AppendCode(s, u"90");
@@ -138,7 +138,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
   // A noun after a preposition and a genitive joins it in the genitive; after
   // a preposition and a number it joins the number and is coded later.
   if (Rule(s, kProc, 1813, [&] {
-        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) &&
                (s.genitive(0) > 0 || HoldsNumber(s.slot(-2)));
       })) {
     if (s.genitive(0) > 0) {
@@ -154,7 +154,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
   // "olemme") take the negation inside ("hän ei ole", "emme ole"); the swap
   // alone gave "ei olemme".
   if (Rule(s, kProc, 90001, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassPhrase &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase &&
                IsEntryOf(u" ei not ", LowerCased(Cur(s))) && !NegatedSubjectOlla(s.slot(-2)).empty();
       })) {
     SetCur(s, NegatedSubjectOlla(s.slot(-2)));
@@ -163,7 +163,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 1814, [&] { return CodesEndWith(s, u"95") && s.CurrentClass == kClassPhrase; })) {
+  if (Rule(s, kProc, 1814, [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase; })) {
     SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -2, kCodeAbsorbed);
     AppendCode(s, u"95");

@@ -36,7 +36,7 @@ int GerundDistance(const State& s, const Stage1Call& call) {
   for (const GerundRow& row : kGerundRows) {
     const bool word_fits =
         row.modifier ? s.CurrentClass == kClassModifier : IsNounClass(s.CurrentClass);
-    if (CodesEndWith(s, row.codes) && call.AdpositionCodeSeen == 0 && word_fits)
+    if (CodesEnd(s, row.codes) && call.AdpositionCodeSeen == 0 && word_fits)
       distance = row.distance;
   }
   return distance;
@@ -48,13 +48,13 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   // A verbal noun and its genitive before a word that is no noun: the
   // genitive goes first.
   if (Rule(s, kProc, 1901, [&] {
-        return CodesEndWith(s, u"0101") && s.CurrentClass > kClassName && s.mark(-4, 4) == u"ngg1";
+        return CodesEnd(s, u"0101") && s.CurrentClass > kClassName && s.mark(-4, 4) == u"ngg1";
       })) {
     SwapSlotsRel(s, -4, -2);
     CodeAtSlot(s, -4, u"8888");
   }
   if (Rule(s, kProc, 1902, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" is are ", s.slot(-2));
       })) {
     BuildPresentPassive(s);
@@ -85,7 +85,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1907, [&] {
-        return CodesEndWith(s, u"95") && EndsWith(s.TypedWord, u"ing") &&
+        return CodesEnd(s, u"95") && EndsWith(s.TypedWord, u"ing") &&
                s.CurrentClass == kClassVerb && IsEntryOf(u" is are am on ", s.slot(-2));
       })) {
     s.setSlot(-2, u"");
@@ -102,7 +102,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 1910, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     InflectNounPartitivePlural(s);
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
@@ -120,7 +120,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   // built a past tense. Without "was" or "were" nothing is built.
   if (Rule(s, kProc, 1912,
            [&] {
-             return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+             return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                     EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" was were ", s.slot(-2));
            }) &&
       WordEnded(s, BuildPerfectParticiple(s))) {
@@ -129,14 +129,14 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1913, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                !EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" was were ", s.slot(-2));
       })) {
     BuildPastPassive(s);
     return true;
   }
   if (Rule(s, kProc, 1914, [&] {
-        return !CodesEndWith(s, u"90") && EndsWith(Cur(s), u"minen") &&
+        return !CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen") &&
                EndsWith(s.TypedWord, u"ing");
       })) {
     AppendCode(s, u"01");
@@ -153,18 +153,18 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1916, [&] {
-        return CodesEndWith(s, u"0101") && s.CurrentClass > kClassVerb && s.mark(-4, 4) == u"ngg1";
+        return CodesEnd(s, u"0101") && s.CurrentClass > kClassVerb && s.mark(-4, 4) == u"ngg1";
       })) {
     SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -4, u"8888");
   }
   if (Rule(s, kProc, 1917,
-           [&] { return CodesEndWith(s, u"01") && s.CasePrepositions.Has(Lower(s.slot(-2))); })) {
+           [&] { return CodesEnd(s, u"01") && s.CasePrepositions.Has(Lower(s.slot(-2))); })) {
     s.setSlot(-2, Lower(s.slot(-2)));
     CodeAtSlot(s, -2, u"90");
   }
   if (Rule(s, kProc, 1918, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" has have had ", s.slot(-2));
       })) {
     BuildPerfectTense(s);

@@ -93,7 +93,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // takes the genitive and "to" becomes "täytyy", whose verb the obligation
   // rules below build ("minun on mentävä").
   if (Rule(s, kProc, 90023, [&] {
-        return s.TargetIndex > 2 && LowerIs(s.TypedWord, u"to") && CodesEndWith(s, u"95") &&
+        return s.TargetIndex > 2 && LowerIs(s.TypedWord, u"to") && CodesEnd(s, u"95") &&
                !s.token(2).empty() &&
                !IsEntryOf(u" a an the my your his her its our their this that ",
                           LowerCased(s.token(2))) &&
@@ -116,7 +116,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   }
   // An adjective after a possessive determiner: its genitive.
   if (Rule(s, kProc, 603, [&] {
-        return CodesEndWith(s, u"98") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"nen");
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"nen", u"sen"));
@@ -125,7 +125,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   }
   // A -minen noun after a comparative: the -massa (-mässä) form.
   if (Rule(s, kProc, 604, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                EndsWith(Cur(s), u"minen") && EndsWith(s.slot(-2), u"mpi");
       })) {
     std::u16string word = Cur(s);
@@ -157,19 +157,19 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // nähneet".
   if (Rule(s, kProc, 90004, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               CodesEndWith(s, u"9505") && IsPossessionPhrase(s.slot(-4));
+               CodesEnd(s, u"9505") && IsPossessionPhrase(s.slot(-4));
       })) {
     if (WordEnded(s, RewriteHavePossession(s, 35))) return true;
   }
   // "has", "have" or "had" after a noun is an auxiliary.
   if (Rule(s, kProc, 606,
-           [&] { return CodesEndWith(s, u"01") && IsEntryOf(kHaveForms, Cur(s)); })) {
+           [&] { return CodesEnd(s, u"01") && IsEntryOf(kHaveForms, Cur(s)); })) {
     SetMarkAt(s, s.TargetIndex - 2, s.PreviousPluralFlag > 0 ? kMarkPlural : kNoMark);
     AppendCode(s, u"95");
     return true;
   }
   if (Rule(s, kProc, 607, [&] {
-        return CodesEndWith(s, u"0195") && s.CurrentClass != kClassVerb &&
+        return CodesEnd(s, u"0195") && s.CurrentClass != kClassVerb &&
                IsEntryOf(kHaveForms, s.token(-2));
       }))
     RewriteHavePossession(s, 44);
@@ -177,7 +177,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // ei ole autoa" ("did not have": "ei ollut"); no other rule turns the
   // negated "have" into possession ("minä en on auto").
   if (Rule(s, kProc, 90005, [&] {
-        return s.TargetIndex > 6 && CodesEndWith(s, u"8895") && IsNounClass(s.CurrentClass) &&
+        return s.TargetIndex > 6 && CodesEnd(s, u"8895") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) &&
                IsEntryOf(u" has have had ", LowerCased(s.slot(-2))) &&
                IsEntryOf(u" en et ei emme ette eivät ", LowerCased(s.slot(-4)));
@@ -198,24 +198,24 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       if (VerbPhraseBuilt(s)) return true;
     }
   }
-  if (Rule(s, kProc, 609, [&] { return CodesEndWith(s, u"95") && EndsWith(Cur(s), u"on pakko"); }))
+  if (Rule(s, kProc, 609, [&] { return CodesEnd(s, u"95") && EndsWith(Cur(s), u"on pakko"); }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 610,
            [&] { return s.token(2) == u"about" && InStarList(kSpeechNouns, s.Headword); }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 611, [&] {
-        return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" and or ", s.token(2));
       })) {
     if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
   }
   if (Rule(s, kProc, 612, [&] {
-        return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
+        return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
       })) {
     if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
   }
   if (Rule(s, kProc, 613, [&] {
-        return CodesEndWith(s, kCodeAbsorbed) && call.AdpositionCodeSeen == 0 &&
+        return CodesEnd(s, kCodeAbsorbed) && call.AdpositionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(1) != u" ";
       })) {
     if (WordEnded(s, InflectNounNumber(s, s.TargetIndex))) return true;
@@ -231,8 +231,8 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // "kaksi taloja"); so also a noun English leaves singular after a number
   // ("7 percent"), unless a preposition's case ending is still to come.
   if (Rule(s, kProc, 90006, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
-               ((IsCardinalAboveOne(s.slot(-2)) && !CodesEndWith(s, u"9005")) ||
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+               ((IsCardinalAboveOne(s.slot(-2)) && !CodesEnd(s, u"9005")) ||
                 (s.PluralFlag > 0 && (IsCardinalAboveOne(s.slot(-2)) ||
                                       IsEntryOf(u" monta muutama ", LowerCased(s.slot(-2))))));
       })) {
@@ -246,7 +246,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // autoja ovat". An intensifier before the adjective ("Hyvin isot autot")
   // leaves the phrase the subject.
   if (Rule(s, kProc, 90007, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 &&
                (OpensTheSentence(s, s.TargetIndex - 2) ||
                 (OpensTheSentence(s, s.TargetIndex - 4) &&
@@ -263,7 +263,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // autoja"): the partitive plural ("ostaa isoja autoja"), the elative
   // plural after "like" ("pitää isoista autoista").
   if (Rule(s, kProc, 90008, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && s.ObjectModifierSlot == s.TargetIndex - 2 &&
                !s.ObjectModifierNominative.empty() && !Contains(Cur(s), u" ");
       })) {
@@ -281,7 +281,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   }
   // A plural noun after an adjective: the partitive plural, joined to it.
   if (Rule(s, kProc, 615, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
@@ -289,26 +289,26 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 616, [&] {
-        return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
                s.slot(-2) == u"on menossa";
       }))
     s.setSlot(-2, u"aikoa");
   if (Rule(s, kProc, 617, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"9001") && s.CurrentClass == kClassModifier &&
                s.PreviousClass == kClassPossessive;
       }))
     s.CurrentClass = kClassNoun;
   // An adjective and its noun, joined through the separator between them.
   if (Rule(s, kProc, 618, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
   if (Rule(s, kProc, 619, [&] {
-        return CodesEndWith(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+        return CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       }))
     RepairNationalityWord(s);
   if (Rule(s, kProc, 620, [&] {
-        return CodesEndWith(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"kovin";
       })) {
     s.setSlot(-2, u"hyvin");

@@ -29,28 +29,28 @@ bool InflectedAsPhrase(State& s) { return WordEnded(s, InflectPrepositionalPhras
 }  // namespace
 
 bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 1401, [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); }) &&
+  if (Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); }) &&
       InflectedAsPhrase(s))
     return true;
-  if (Rule(s, kProc, 1402, [&] { return CodesEndWith(s, u"9005") && s.CurrentClass == kClassModifier; })) {
+  if (Rule(s, kProc, 1402, [&] { return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier; })) {
     s.CurrentClass = kClassNoun;
     if (InflectedAsPhrase(s)) return true;
   }
-  if (Rule(s, kProc, 1403, [&] { return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass); }) &&
+  if (Rule(s, kProc, 1403, [&] { return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass); }) &&
       InflectedAsPhrase(s))
     return true;
   // "for" + a number above one + a unit of time: the length of time is the
   // number and the partitive ("for ten years": "kymmenen vuotta"), not the
   // translative the preposition gives ("kymmeneksi vuosiksi").
   if (Rule(s, kProc, 14041, [&] {
-        return CodesEndWith(s, u"90") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"90") && s.CurrentClass == kClassModifier &&
                LowerIs(s.token(-2), u"for") && IsCardinalAboveOne(Cur(s)) &&
                IsEntryOf(kTimeUnits, LowerCased(s.token(2)));
       })) {
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1404, [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassModifier; }) &&
+  if (Rule(s, kProc, 1404, [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassModifier; }) &&
       InflectedAsPhrase(s))
     return true;
   // An auxiliary whose code was blanked, then a verb.
@@ -59,20 +59,20 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // subject's: coding that "95" made the verb a participle after the
   // subject ("Minun sisareni mennyt kotiin").
   const bool took_auxiliary_slot = Rule(s, kProc, 90016, [&] {
-    return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb &&
+    return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
            s.PreviousClass == kClassAuxiliary && EndsWith(s.TypedWord, u"ing") &&
            s.VerbForm == 1 &&
            (IsEntryOf(u" was were ", LowerCased(s.token(-2))) ||
             (IsEntryOf(u" was were ", LowerCased(s.token(-4))) && LowerIs(s.token(-2), s.TypedWord)));
   });
   if (!took_auxiliary_slot && Rule(s, kProc, 1405, [&] {
-        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.PreviousClass == kClassAuxiliary;
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PreviousClass == kClassAuxiliary;
       }))
     CodeAtSlot(s, -2, u"95");
   // A modifier, then a plural noun: one slot, the noun in the partitive
   // plural.
   if (Rule(s, kProc, 1406, [&] {
-        return CodesEndWith(s, u"05") && call.AdpositionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && call.AdpositionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && s.token(2) != u"of";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
@@ -80,7 +80,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1407, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
                IsEntryOf(u" is are am was were ", s.slot(-2));
       })) {
     const bool present = IsEntryOf(u" is are am ", s.slot(-2));
@@ -95,7 +95,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // A verb, a modifier, then a noun: the noun in the genitive of its number
   // joins the modifier.
   if (Rule(s, kProc, 1408, [&] {
-        return CodesEndWith(s, u"0305") && IsNounClass(s.CurrentClass) && s.token(2) != u"of";
+        return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.token(2) != u"of";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag == 1 ? 2 : 1));
     CodeAtSlot(s, 0, u"01");
@@ -112,7 +112,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // A noun, a relative word, then a verb, in a sentence that is not a
   // question.
   if (Rule(s, kProc, 1410, [&] {
-        return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+        return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.tokenAt(s.SourceTokenCount) != u"?" && s.slot(-2) == u"kuka";
       }))
     s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
@@ -120,7 +120,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // and "joka" for "which" (plural after a plural noun): the relative after
   // a noun is never the question word "kuka".
   if (Rule(s, kProc, 90030, [&] {
-        return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
                s.tokenAt(s.SourceTokenCount) != u"?" && IsEntryOf(u" kuka että joka ", s.slot(-2)) &&
                IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
       }))
@@ -129,14 +129,14 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // ending here, before the stage-2 frame codes it unconjugated.
   if (Rule(s, kProc, 90031, [&] {
         const std::u16string first = Left(Cur(s), Find(Cur(s) + u" ", u" ") - 1);
-        return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
                (EndsWith(first, u"a") || EndsWith(first, u"ä")) &&
                IsEntryOf(u" joka jotka ", s.slot(-2)) && IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
       }) &&
       WordEnded(s, TranslateVerbPhrase(s)))
     return true;
   if (Rule(s, kProc, 1411, [&] {
-        return CodesEndWith(s, u"9505") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"9505") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" was were ", s.slot(-4));
       })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
@@ -144,7 +144,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   }
   // "nothing to do": "ei mitään" and the -ava/-ävä participle.
   if (Rule(s, kProc, 1412, [&] {
-        return CodesEndWith(s, u"8890") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"8890") && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" something anything nothing ", LowerCased(s.token(-4))) && s.slot(-2) == u"to";
       })) {
     if (s.slot(-4) == u"ei") s.setSlot(-4, u"ei mitään");

@@ -66,7 +66,7 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 705, [&] { return Cur(s) == u"prosentti" && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 706, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && !PronounOfBeForm(Lower(s.slot(-2)), false).empty();
       })) {
     s.setSlot(-2, PronounOfBeForm(Lower(s.slot(-2)), false));
@@ -80,7 +80,7 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   // The pronoun after "do"/"does"/"did" opening a question is its subject,
   // not an object ("Do you speak ...?").
   if (Rule(s, kProc, 708, [&] {
-        return CodesEndWith(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty() &&
+        return CodesEnd(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty() &&
                !OpensDoQuestion(s);
       }))
     SetCur(s, TableWord(kObjectPronounGenitives, Lower(Cur(s))));
@@ -93,14 +93,14 @@ bool PronounFormRules(State& s, Stage1Call& call) {
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 710,
-           [&] { return CodesEndWith(s, u"9005") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
   if (Rule(s, kProc, 711, [&] {
-        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u"lle") && s.slot(-4) == u"for";
       }))
     s.setSlot(-4, u"to");
-  if (Rule(s, kProc, 712, [&] { return CodesEndWith(s, u"9001") && s.CurrentClass == kClassOf; })) {
+  if (Rule(s, kProc, 712, [&] { return CodesEnd(s, u"9001") && s.CurrentClass == kClassOf; })) {
     AppendCode(s, u"91");
     return true;
   }

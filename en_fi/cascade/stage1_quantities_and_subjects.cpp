@@ -26,18 +26,18 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 502, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"of"; })) {
+  if (Rule(s, kProc, 502, [&] { return CodesEnd(s, u"03") && Cur(s) == u"of"; })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
   // An adjective right after a preposition is taken as a noun.
   if (Rule(s, kProc, 503, [&] {
-        return CodesEndWith(s, u"9005") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
+        return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
       })) {
     CodeAtSlot(s, -2, u"01");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 504, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"of"; })) {
+  if (Rule(s, kProc, 504, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     s.setSlot(-4, u"");
     AppendCode(s, u"91");
@@ -50,7 +50,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     CapitaliseCurrent(s);
   // Never fires for an English source, which sets no plural flag above 1.
   if (Rule(s, kProc, 507, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 1 && Cur(s) == u"vähän";
       }))
     SetCur(s, u"muutamia");
@@ -68,20 +68,20 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     RewriteLastTime(s);
   // A finished phrase after a preposition takes the preposition's slot.
   if (Rule(s, kProc, 510,
-           [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassPhrase; })) {
+           [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassPhrase; })) {
     FoldIntoPrevious(s, Cur(s));
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
   if (Rule(s, kProc, 511, [&] {
         return Cur(s) == u"selkä" && InWordList(s.CasePrepositions, s.token(2)) &&
-               !CodesEndWith(s, u"98");
+               !CodesEnd(s, u"98");
       }))
     SetCur(s, u"takaisin");
   // The verb after a modal is its base form.
   if (Rule(s, kProc, 512, [&] {
         return s.SourceIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               !CodesEndWith(s, u"95") &&
+               !CodesEnd(s, u"95") &&
                IsEntryOf(u" can could would should must will ", s.token(-4));
       }))
     s.VerbForm = 0;
@@ -109,7 +109,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // verb after "olisin" takes the conditional in its place ("menisin"), and
   // "pitäisi" keeps its one form with the subject in the genitive ("sinun
   // pitäisi levätä").
-  const bool modal_after_subject = CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb &&
+  const bool modal_after_subject = CodesEnd(s, u"29") && s.CurrentClass == kClassVerb &&
                                    IsEntryOf(u" olisi pitäisi ", Cur(s)) && s.token(1) == u" ";
   // "would like" is the conditional of "haluta", with the subject's person
   // ("haluaisin", "he haluaisivat").
@@ -140,13 +140,13 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // subject is left to the do-question builder, which gives it the subject's
   // person and the question clitic.
   if (Rule(s, kProc, 515, [&] {
-        return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb &&
                !(s.TargetIndex == 5 && OpensDoQuestion(s));
       })) {
     ConjugateForSubject(s);
     return true;
   }
-  if (Rule(s, kProc, 516, [&] { return CodesEndWith(s, u"0161"); })) {
+  if (Rule(s, kProc, 516, [&] { return CodesEnd(s, u"0161"); })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     SetMarkAt(s, s.TargetIndex - 4, kNoMark);
   }
@@ -172,7 +172,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       }))
     s.setSlot(-2, u"todellista");
   // A verb after a verb: the "did", "do" or "does" before it goes.
-  if (Rule(s, kProc, 520, [&] { return CodesEndWith(s, u"03") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 520, [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb; })) {
     if (InRange([&] { return IsEntryOf(kPastOfTehda, s.slot(-2)); })) {
       s.setSlot(-2, u"");
       s.VerbForm = 1;
@@ -187,7 +187,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   }
   // An -ing verb takes the auxiliary's slot.
   if (Rule(s, kProc, 521, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing");
       })) {
     if (InRange([&] { return IsEntryOf(u" was were ", s.slot(-2)); })) s.VerbForm = 1;
@@ -197,7 +197,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 522, [&] { return Cur(s) == u"tehdä" && s.Headword == u"commit"; }))
     SetCur(s, u"sitoutua");
   if (Rule(s, kProc, 523, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName &&
+        return CodesEnd(s, u"9001") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" ja tai ", Cur(s));
       })) {
     s.setSlot(-4, u"");

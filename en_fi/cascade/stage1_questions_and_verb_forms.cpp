@@ -81,7 +81,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   }
   // A verb after a postposition becomes its past passive participle.
   if (Rule(s, kProc, 205, [&] {
-        return CodesEndWith(s, u"61") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"61") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
     s.CurrentClass = kClassModifier;
@@ -89,19 +89,19 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   }
   // A word left as typed after a preposition joins the word before it.
   if (Rule(s, kProc, 206, [&] {
-        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
+        return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
                s.token(-2) == s.slot(-2);
       })) {
     if (InRange([&] { return TypedCapitalised(s); })) CapitaliseCurrent(s);
     MergeWithBlank(s);
   }
   if (Rule(s, kProc, 207,
-           [&] { return CodesEndWith(s, u"05") && Cur(s) == u"aika" && HoldsNumber(s.token(-2)); }))
+           [&] { return CodesEnd(s, u"05") && Cur(s) == u"aika" && HoldsNumber(s.token(-2)); }))
     SetCur(s, u"kerta");
   // A plural noun in -a after a number: "kertaa", joined to the number.
   if (Rule(s, kProc, 208, [&] {
         const std::u16string last = Right(Cur(s), 1);
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (last.empty() || last == u"a" || last == u"ä");
       })) {
     SetCur(s, Cur(s) + Right(Cur(s), 1));
@@ -109,7 +109,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 209, [&] { return CodesEndWith(s, u"8701") && s.CurrentClass == kClassVerb; }))
+  if (Rule(s, kProc, 209, [&] { return CodesEnd(s, u"8701") && s.CurrentClass == kClassVerb; }))
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 210, [&] {
         return IsQuestion(s) && IsEntryOf(u" kuinka mitä missä milloin miksi ", Cur(s));
@@ -119,7 +119,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 211, [&] {
-        return CodesEndWith(s, kCodeQuestion) &&
+        return CodesEnd(s, kCodeQuestion) &&
                IsEntryOf(u" voi voisi pitäisi täytyä olisi is are has have was were ", Cur(s));
       })) {
     const std::u16string_view finnish = TableWord(kAuxiliariesAfterQuestionWord, Cur(s));
@@ -131,7 +131,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // A question word, a moved auxiliary and a noun: the noun goes before the
   // auxiliary. An auxiliary slot already emptied counts as one.
   if (Rule(s, kProc, 212, [&] {
-        return CodesEndWith(s, u"876101") && s.CurrentClass > kClassName &&
+        return CodesEnd(s, u"876101") && s.CurrentClass > kClassName &&
                (IsEntryOf(u" voi pitäisi täytyä olisi on ovat oli ", s.slot(-4)) ||
                 s.slot(-4).empty());
       })) {
@@ -149,7 +149,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // person's ending; the table below gives the third person for every
   // subject ("Olivatko sinä", and "am" not at all).
   if (Rule(s, kProc, 90015, [&] {
-        return CodesEndWith(s, u"95") && IsQuestion(s) &&
+        return CodesEnd(s, u"95") && IsQuestion(s) &&
                PersonQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s))) != nullptr;
       })) {
     const WordTriple* form = PersonQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s)));
@@ -157,7 +157,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, -2, form->third);
   }
   if (Rule(s, kProc, 213, [&] {
-        return CodesEndWith(s, u"95") && IsQuestion(s) &&
+        return CodesEnd(s, u"95") && IsQuestion(s) &&
                QuestionFormOf(Lower(s.slot(-2))) != nullptr;
       })) {
     const WordTriple* form = QuestionFormOf(Lower(s.slot(-2)));
@@ -193,18 +193,18 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   }
   // A preposition before a noun that already carries its case goes.
   if (Rule(s, kProc, 217, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName &&
+        return CodesEnd(s, u"9001") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" ja tai ", Cur(s)) && s.mark(-2) == kMarkPreposition;
       })) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }
   if (Rule(s, kProc, 218,
-           [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassModifier; }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   // "ja" after a postposition and a noun moves to the postposition.
   if (Rule(s, kProc, 219, [&] {
-        return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName &&
+        return CodesEnd(s, u"6101") && s.CurrentClass > kClassName &&
                EndsWith(s.slot(-2), u" ja");
       })) {
     s.setSlot(-4, s.slot(-4) + u" ja");
@@ -212,7 +212,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   }
   // A past participle after a noun goes to the verb-phrase rules.
   if (Rule(s, kProc, 220, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                !SameNumber(Lower(s.token(0)), s.Headword);
       })) {
     s.VerbForm = 3;

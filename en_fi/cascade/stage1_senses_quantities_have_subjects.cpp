@@ -36,19 +36,19 @@ std::u16string GenitiveOfPrevious(State& s) {
 
 bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   if (Rule(s, kProc, 2001,
-           [&] { return CodesEndWith(s, u"05") && s.NumberWords.Has(Lower(s.token(-2))); }))
+           [&] { return CodesEnd(s, u"05") && s.NumberWords.Has(Lower(s.token(-2))); }))
     MarkAtSlot(s, -2, kMarkNumeral);
   if (Rule(s, kProc, 2002,
            [&] { return s.TargetIndex > 4 && Cur(s) == u"lakko" && CapitalOrSign(s.slot(-2)); }))
     SetCur(s, u"isku");
-  if (Rule(s, kProc, 2003, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"of"; })) {
+  if (Rule(s, kProc, 2003, [&] { return CodesEnd(s, u"03") && Cur(s) == u"of"; })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
-  if (Rule(s, kProc, 2004, [&] { return CodesEndWith(s, u"05") && Cur(s) == u"loitsu"; }))
+  if (Rule(s, kProc, 2004, [&] { return CodesEnd(s, u"05") && Cur(s) == u"loitsu"; }))
     SetCur(s, u"aika");
   if (Rule(s, kProc, 2005,
-           [&] { return CodesEndWith(s, u"03") && s.CurrentClass == kClassPendingPreposition; })) {
+           [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassPendingPreposition; })) {
     s.setSlot(-1, u", ");
     CodeAtSlot(s, -2, kCodeAbsorbed);
   }
@@ -81,7 +81,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
     return true;
   }
   if (Rule(s, kProc, 2011, [&] {
-        return CodesEndWith(s, u"03") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"03") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
       })) {
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
     AppendCode(s, u"01");
@@ -106,21 +106,21 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
     return true;
   }
   if (Rule(s, kProc, 2014, [&] {
-        return CodesEndWith(s, u"0191") && NounOrModifier(s.CurrentClass) && s.token(1) == u" ";
+        return CodesEnd(s, u"0191") && NounOrModifier(s.CurrentClass) && s.token(1) == u" ";
       })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
     AppendCode(s, u"01");
     return true;
   }
   if (Rule(s, kProc, 2015, [&] {
-        return CodesEndWith(s, u"0195") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"0195") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" has have had ", s.slot(-2));
       })) {
     AppendCode(s, u"05");
     return true;
   }
   if (Rule(s, kProc, 2016, [&] {
-        return CodesEndWith(s, u"019505") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"019505") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" has have had ", s.slot(-4));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
@@ -131,21 +131,21 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   if (Rule(s, kProc, 2017,
            [&] {
              return IsNounClass(s.CurrentClass) &&
-                    ((CodesEndWith(s, u"0195") && IsEntryOf(u" has have had ", s.slot(-2))) ||
-                     (CodesEndWith(s, u"019505") && IsEntryOf(u" has have had ", s.slot(-4))));
+                    ((CodesEnd(s, u"0195") && IsEntryOf(u" has have had ", s.slot(-2))) ||
+                     (CodesEnd(s, u"019505") && IsEntryOf(u" has have had ", s.slot(-4))));
            })) {
     // The object is coded: the word is finished.
     RewriteHadHasSubject(s);
     return true;
   }
-  if (Rule(s, kProc, 2018, [&] { return CodesEndWith(s, u"8891"); })) {
+  if (Rule(s, kProc, 2018, [&] { return CodesEnd(s, u"8891"); })) {
     CodeAtSlot(s, -2, u"90");
     s.setSlot(-2, u"from");
   }
   // A word ending in a digit (an empty word too) is a modifier.
   if (Rule(s, kProc, 2019, [&] { return Cur(s).empty() || EndsInDigit(Cur(s)); })) {
     s.CurrentClass = kClassModifier;
-    if (CodesEndWith(s, u"91")) {
+    if (CodesEnd(s, u"91")) {
       AppendCode(s, u"05");
       MarkAtSlot(s, 0, kMarkNumeral);
       return true;
@@ -154,7 +154,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   // A noun after a source word with "'s": that word's genitive and the noun
   // in one slot, coded as the current word.
   if (Rule(s, kProc, 2020, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) != kMarkGenitive && HasPossessiveS(s.token(-2));
       })) {
     s.setSlot(-2, GenitiveOfPrevious(s));
@@ -174,7 +174,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
            s.token(-2) == u"was";
   });
   if (!past_continuous && Rule(s, kProc, 2021, [&] {
-        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (s.token(-2) == u"was" || (s.SourceIndex > 4 && s.token(-4) == u"has"));
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 4));

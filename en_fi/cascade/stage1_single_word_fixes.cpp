@@ -34,7 +34,7 @@ const BeForm* BeFormOf(std::u16string_view word) {
 
 bool SingleWordFixRules(State& s, Stage1Call&) {
   if (Rule(s, kProc, 1201, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                IsEntryOf(u" paljon monta muutama ", s.slot(-2));
       }))
     s.PluralFlag = 1;
@@ -129,7 +129,7 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1227, [&] { return CodesEndWith(s, u"91") && Cur(s) == u"vain"; }))
+  if (Rule(s, kProc, 1227, [&] { return CodesEnd(s, u"91") && Cur(s) == u"vain"; }))
     s.CurrentClass = kClassModifier;
   // "one out of": "out" is consumed and "of" reads "from".
   if (Rule(s, kProc, 1228,

@@ -99,14 +99,14 @@ void NounBeforeOf(State& s) {
 
 bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 301,
-           [&] { return CodesEndWith(s, u"9061") && EndsWith(s.slot(-2), u"minen"); }))
+           [&] { return CodesEnd(s, u"9061") && EndsWith(s.slot(-2), u"minen"); }))
     InflectGerundAfterEarlierPreposition(s);
   // A postposition after a noun ("-mistä"), and "People".
   if (Rule(s, kProc, 302, [&] {
-        return (CodesEndWith(s, u"01") && s.CurrentClass == kClassFinnishPostposition) ||
+        return (CodesEnd(s, u"01") && s.CurrentClass == kClassFinnishPostposition) ||
                s.TypedWord == u"People";
       })) {
-    if (CodesEndWith(s, u"01") && s.CurrentClass == kClassFinnishPostposition) {
+    if (CodesEnd(s, u"01") && s.CurrentClass == kClassFinnishPostposition) {
       const std::u16string_view ending = Contains(Cur(s), u"ä") ? u"mistä" : u"mista";
       SetCur(s, ReplaceAll(Cur(s), u"minen", ending));
       AppendCode(s, u"61");
@@ -118,12 +118,12 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     }
     return true;
   }
-  if (Rule(s, kProc, 303, [&] { return CodesEndWith(s, kCodeAbsorbed) && s.slot(-2) == u"on"; }))
+  if (Rule(s, kProc, 303, [&] { return CodesEnd(s, kCodeAbsorbed) && s.slot(-2) == u"on"; }))
     CodeAtSlot(s, -2, u"90");
   for (const SenseRow& row : kSenseRows) {
     if (Rule(s, kProc, 304, [&] { return row.holds(s); })) row.apply(s);
   }
-  if (Rule(s, kProc, 305, [&] { return !CodesEndWith(s, u"05") && s.TypedWord == u"people"; })) {
+  if (Rule(s, kProc, 305, [&] { return !CodesEnd(s, u"05") && s.TypedWord == u"people"; })) {
     SetCur(s, u"ihmiset");
     s.PluralFlag = 1;
     AppendCode(s, u"01");
@@ -137,13 +137,13 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
       if (!row.becomes.empty()) SetCur(s, row.becomes);
     }
   }
-  if (Rule(s, kProc, 308, [&] { return CodesEndWith(s, u"95") && Cur(s) == u"vaikka"; })) {
+  if (Rule(s, kProc, 308, [&] { return CodesEnd(s, u"95") && Cur(s) == u"vaikka"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
   // "is" + -ing: the third person present, the auxiliary's slot emptied.
   if (Rule(s, kProc, 309, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && s.VerbForm == 0 && Len(Cur(s)) > 5 &&
                s.token(-2) == u"is";
       })) {
@@ -176,19 +176,19 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 313,
-           [&] { return CodesEndWith(s, u"61019101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"61019101") && s.CurrentClass > kClassName; })) {
     InflectCommaList(s);
     if (WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 314, [&] {
-        return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName &&
+        return CodesEnd(s, u"019101") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" and or ", s.token(0));
       })) {
     if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
   }
   // A plural noun before "of" after a postposition.
   if (Rule(s, kProc, 315, [&] {
-        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
+        return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
                s.PluralFlag > 0;
       })) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
@@ -196,52 +196,52 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 316, [&] {
-        return CodesEndWith(s, u"6105") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"6105") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       }))
     s.VerbForm = 3;
   if (Rule(s, kProc, 317,
-           [&] { return CodesEndWith(s, u"019101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
+           [&] { return CodesEnd(s, u"019101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 318, [&] { return CodesEndWith(s, u"05") && Cur(s) == u"ihmisiä"; })) {
+  if (Rule(s, kProc, 318, [&] { return CodesEnd(s, u"05") && Cur(s) == u"ihmisiä"; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" ihmisiä");
     CodeAtSlot(s, 0, u"01");
     return true;
   }
   // A verbal noun typed as such: never an English word.
   if (Rule(s, kProc, 319, [&] {
-        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && VerbalNoun(s.TypedWord);
+        return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && VerbalNoun(s.TypedWord);
       })) {
     const bool inflected = WordEnded(s, InflectPrepositionalPhrase(s));
     s.CurrentClass = kClassFinnishPostposition;
     if (inflected) return true;
   }
   if (Rule(s, kProc, 320, [&] {
-        return CodesEndWith(s, u"90") && EndsWith(Cur(s), u"minen") && s.slot(-2) == u"by";
+        return CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen") && s.slot(-2) == u"by";
       }))
     s.setSlot(-2, u"on");
   if (Rule(s, kProc, 321, [&] {
-        return CodesEndWith(s, u"61") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sti");
       })) {
     AppendCode(s, u"05");
     return true;
   }
   if (Rule(s, kProc, 322, [&] {
-        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+        return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       })) {
     NounBeforeOf(s);
     return true;
   }
   if (Rule(s, kProc, 323, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && VerbalNoun(Cur(s));
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && VerbalNoun(Cur(s));
       })) {
     MassaForm(s);
     return true;
   }
   if (Rule(s, kProc, 324, [&] {
-        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && VerbalNoun(Cur(s)) &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && VerbalNoun(Cur(s)) &&
                s.mark(-2) == u"ii";
       })) {
     MassaForm(s);
@@ -256,7 +256,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     MergeAndGoOn(s, Cur(s));
   }
   if (Rule(s, kProc, 326, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndsWith(s.token(-2), u"'s");
       })) {
     MatchCapitalisationAndPlural(s);

@@ -36,13 +36,13 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing");
       }))
     RewritePerfectProgressive(s);
-  if (Rule(s, kProc, 1702, [&] { return CodesEndWith(s, u"05") && s.CurrentClass == kClassOf; })) {
+  if (Rule(s, kProc, 1702, [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassOf; })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
   // "with" after a noun in a sentence with no waiting preposition.
   if (Rule(s, kProc, 1703, [&] {
-        return CodesEndWith(s, u"01") && FindCode(s, u"90") == 0 && Cur(s) == u"with";
+        return CodesEnd(s, u"01") && FindCode(s, u"90") == 0 && Cur(s) == u"with";
       })) {
     SetCur(s, u"kanssa");
     s.CurrentClass = kClassFinnishPostposition;
@@ -68,7 +68,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1708, [&] {
-        return CodesEndWith(s, u"03") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sesti");
       })) {
     AppendCode(s, u"05");
@@ -84,7 +84,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
   // A quantity word, then a plural noun: one slot with the noun in the
   // partitive plural.
   if (Rule(s, kProc, 1710, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                s.CurrentClass == kClassNoun && s.PluralFlag > 0;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
@@ -103,7 +103,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1712,
-           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; })) {
     CodeAtSlot(s, -4, u"8888");
     s.setSlot(-4, u"");
   }
@@ -135,7 +135,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
     RewritePerfectProgressive(s);
   // A plural verb, "ja" or "tai", then a plural noun: its nominative plural.
   if (Rule(s, kProc, 1717, [&] {
-        return CodesEndWith(s, u"0388") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (EndsWith(s.slot(-4), u"vat") || EndsWith(s.slot(-4), u"vät")) &&
                IsEntryOf(u" ja tai ", s.slot(-2));
       })) {
@@ -146,7 +146,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
   }
   // "is walking": the verb takes the place of "is".
   if (Rule(s, kProc, 1718, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" is are am ", s.slot(-2));
       })) {
     FoldIntoPrevious(s, Cur(s));
@@ -156,14 +156,14 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
   // "ja" or "tai" after a noun that follows a postposition or a waiting
   // preposition joins the noun's slot, which keeps its code.
   if (Rule(s, kProc, 1719, [&] {
-        return (CodesEndWith(s, u"6101") || CodesEndWith(s, u"9001")) &&
+        return (CodesEnd(s, u"6101") || CodesEnd(s, u"9001")) &&
                IsEntryOf(u" ja tai ", Cur(s));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   if (Rule(s, kProc, 1720, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" was were ", s.slot(-2));
       })) {
     BuildPastPassive(s);

@@ -57,7 +57,7 @@ void DropPrepositionBeforeNoun(State& s) {
 }  // namespace
 
 bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 1301, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"it"; }))
+  if (Rule(s, kProc, 1301, [&] { return CodesEnd(s, u"03") && Cur(s) == u"it"; }))
     SetCur(s, u"sen");
   if (Rule(s, kProc, 1302, [&] { return Cur(s) == u"with"; })) {
     SetCur(s, u"kanssa");
@@ -104,7 +104,7 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1309,
-           [&] { return CodesEndWith(s, u"95") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier; })) {
     // "never" after a subject and "olla": the negation goes into the
     // auxiliary's slot, "koskaan" stays ("he eivät olleet koskaan").
     const std::u16string negated = NegatedSubjectOlla(s.slot(-2));
@@ -116,7 +116,7 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1310,
-           [&] { return CodesEndWith(s, u"03") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier; })) {
     // A numeral object stays in the nominative ("kaksi taloa").
     if (!IsCardinalAboveOne(Cur(s))) {
       if (!Contains(Cur(s), u" ")) {
@@ -131,16 +131,16 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 1311,
            [&] { return s.CurrentClass == kClassOther && !Contains(Cur(s), u" "); }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 1312, [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; }))
+  if (Rule(s, kProc, 1312, [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; }))
     DropPrepositionBeforeNoun(s);
   if (Rule(s, kProc, 1313, [&] {
-        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+        return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       }))
     DropPrepositionBeforeNoun(s);
   // A plural object of a verb takes the partitive plural, and loses the mark
   // the lookup gave it.
   if (Rule(s, kProc, 1314, [&] {
-        return CodesEndWith(s, u"03") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
+        return CodesEnd(s, u"03") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(2) != u"of";
       })) {
     SetCur(s, NounForm(s, Cur(s), 4));
@@ -149,7 +149,7 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1315, [&] {
-        return CodesEndWith(s, u"03") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
+        return CodesEnd(s, u"03") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                s.CurrentClass == kClassModifier;
       })) {
     SetCur(s, NounForm(s, Cur(s), 4));
@@ -159,13 +159,13 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   }
   // A preposition and two nouns: the current word takes the place of the
   // noun before it, so the rules after see a preposition and one noun.
-  if (Rule(s, kProc, 1316, [&] { return CodesEndWith(s, u"900101"); })) {
+  if (Rule(s, kProc, 1316, [&] { return CodesEnd(s, u"900101"); })) {
     s.setSlot(-2, Cur(s));
     s.TargetIndex -= 2;
     DropLastCode(s);
   }
   if (Rule(s, kProc, 1317, [&] {
-        return CodesEndWith(s, u"90") && HasPossessiveS(s.token(0)) && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"90") && HasPossessiveS(s.token(0)) && IsNounClass(s.CurrentClass);
       })) {
     if (CapitalOrSign(s.TypedWord)) CapitaliseCurrent(s);
     SetCur(s, NounForm(s, Cur(s), 1));

@@ -22,7 +22,7 @@ constexpr const char* kProc = kStage2Proc;
 bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   // A noun after "kun " and a noun: "kun" goes, the noun takes the essive.
   if (Rule(s, kProc, 1701, [&] {
-        return CodesEndWith(s, u"8801") && s.CurrentClass > kClassModifier &&
+        return CodesEnd(s, u"8801") && s.CurrentClass > kClassModifier &&
                StartsWith(s.slot(-2), u"kun ");
       })) {
     const std::u16string noun = ReplaceAll(s.slot(-2), u"kun ", u"");
@@ -33,7 +33,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   // An -nen adjective and a singular noun: the adjective takes "st" and the
   // harmony vowel for "nen", the noun in -s after it the partitive.
   if (Rule(s, kProc, 1702, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag == 0;
       })) {
     const std::u16string adjective = s.slot(-2);
@@ -45,7 +45,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A modifier after a genitive noun joins its slot.
   if (Rule(s, kProc, 1703, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                s.mark(-2) == kMarkGenitive && s.genitive(0) == 0;
       })) {
     JoinWithPrevious(s);
@@ -63,7 +63,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   // A noun, "of" and a noun before a word that is no noun: the noun after
   // "of" in the genitive goes first, the current word takes the slot of "of".
   if (Rule(s, kProc, 1705,
-           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     s.setSlot(-2, NounForm(s, s.slot(-2), s.PluralFlag + 1));
     const std::u16string word = Cur(s);
@@ -72,7 +72,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
     SetCur(s, word);
     s.CodeString = Left(s.CodeString, Len(s.CodeString) - 4);
     s.setSlot(-1, u", ");
-    if (CodesEndWith(s, u"6101")) {
+    if (CodesEnd(s, u"6101")) {
       s.setSlot(-2, s.slot(-2) + u" " + s.slot(-4));
       s.setSlot(-4, u"");
       SetCodeAt(s, s.TargetIndex - 4, u"8888");
@@ -80,7 +80,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // An adjective and a plural noun: both inflected, one slot.
   if (Rule(s, kProc, 1706, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
     const int offset = s.TargetIndex == 3 ? 0 : s.PluralFlag;
@@ -95,18 +95,18 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   // A preposition and a noun before a word that is no noun: the preposition
   // goes.
   if (Rule(s, kProc, 1707,
-           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; })) {
     s.setSlot(-4, u"");
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
   }
   // An absorbed word moves in front of the subject pronoun or auxiliary.
   if (Rule(s, kProc, 1708,
-           [&] { return CodesEndWith(s, u"2988") && s.CurrentClass == kClassVerb; })) {
+           [&] { return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb; })) {
     SwapSlotsRel(s, -4, -2);
     SetCodeAt(s, s.TargetIndex - 4, u"8829");
   }
   if (Rule(s, kProc, 1709, [&] {
-        return CodesEndWith(s, u"9588") && !CodesEndWith(s, u"299588") &&
+        return CodesEnd(s, u"9588") && !CodesEnd(s, u"299588") &&
                s.CurrentClass == kClassVerb;
       })) {
     SwapSlotsRel(s, -4, -2);
@@ -119,7 +119,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
     s.VerbForm = 1;
   // A number after a preposition, before "years": "vuosi" joins it.
   if (Rule(s, kProc, 1711, [&] {
-        return NumericValue(s.token(0)) > 0 && CodesEndWith(s, u"90") && s.token(2) == u"years";
+        return NumericValue(s.token(0)) > 0 && CodesEnd(s, u"90") && s.token(2) == u"years";
       })) {
     SetCur(s, Cur(s) + u" vuosi");
     s.SourceIndex += 2;
@@ -135,7 +135,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   // An -ing verb after a subject pronoun and a form of "be": the verb takes
   // the auxiliary's slot, past or present.
   if (Rule(s, kProc, 1713, [&] {
-        return CodesEndWith(s, u"2995") && EndsWith(s.token(0), u"ing") &&
+        return CodesEnd(s, u"2995") && EndsWith(s.token(0), u"ing") &&
                s.CurrentClass == kClassVerb;
       })) {
     if (IsEntryOf(u" was were oli olivat ", s.slot(-2))) {
@@ -148,14 +148,14 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
     }
   }
   if (Rule(s, kProc, 1714, [&] {
-        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u" ja");
       }))
     MergeWithBlank(s);
   // The second word, no noun, after a plural noun not marked plural: the
   // noun in the nominative plural.
   if (Rule(s, kProc, 1715, [&] {
-        return s.TargetIndex == 3 && s.CurrentClass > kClassName && CodesEndWith(s, u"01") &&
+        return s.TargetIndex == 3 && s.CurrentClass > kClassName && CodesEnd(s, u"01") &&
                s.PreviousPluralFlag > 0 && s.mark(-2) != kMarkPlural;
       }))
     s.setSlot(-2, NounForm(s, s.slot(-2), 3));

@@ -39,7 +39,7 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   // A modifier after a noun and "of": a genitive-looking one is finished as
   // a noun, any other becomes a noun for the genitive rule below.
   if (Rule(s, kProc, 901,
-           [&] { return CodesEndWith(s, u"0191") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"0191") && s.CurrentClass == kClassModifier; })) {
     if (EndsWith(Cur(s), u"n") && !EndsWith(Cur(s), u"nen")) return Finish(s, u"01");
     s.CurrentClass = kClassNoun;
   }
@@ -47,7 +47,7 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   // genitive moves in front of the noun it belongs to and the three slots
   // become one.
   if (Rule(s, kProc, 902,
-           [&] { return CodesEndWith(s, u"0191") && IsNounClass(s.CurrentClass); })) {
+           [&] { return CodesEnd(s, u"0191") && IsNounClass(s.CurrentClass); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     AppendCode(s, u"01");
     if (s.token(1) != u" ") {
@@ -69,13 +69,13 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   if (Rule(s, kProc, 906, [&] { return InStarList(kPossessionPhrases, Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
   // "ja" after a prepositional phrase joins it with the separator between.
-  if (Rule(s, kProc, 907, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"ja"; })) {
+  if (Rule(s, kProc, 907, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"ja"; })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + u"ja");
     return true;
   }
   // "to", a modifier, then a verb: "to" moves next to the verb.
   if (Rule(s, kProc, 908, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"9001") && s.CurrentClass == kClassVerb &&
                s.PreviousClass == kClassModifier && s.slot(-4) == u"to";
       })) {
     s.setSlot(-4, s.slot(-2));
@@ -84,7 +84,7 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   }
   // A capitalised noun after a noun, with no function word so far: one name.
   if (Rule(s, kProc, 909, [&] {
-        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.TypedWord);
       })) {
     CapitaliseCurrent(s);
@@ -120,26 +120,26 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   if (Rule(s, kProc, 920, [&] { return s.CurrentClass == kClassSubjectPronoun; }))
     return Finish(s, u"29");
   // A postposition after punctuation: the word before it is absorbed.
-  if (Rule(s, kProc, 921, [&] { return CodesEndWith(s, u"61") && s.token(-1) != u" "; }))
+  if (Rule(s, kProc, 921, [&] { return CodesEnd(s, u"61") && s.token(-1) != u" "; }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   // A postposition that opens the sentence.
   if (Rule(s, kProc, 922, [&] { return s.CodeString == u"61"; })) s.setSlot(-2, Lower(s.slot(-2)));
   if (Rule(s, kProc, 923, [&] {
-        return CodesEndWith(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"pieni";
       }))
     s.setSlot(-2, u"vähän");
   // The possessed word after "'s" joins the possessor's slot and goes on as
   // a noun.
   if (Rule(s, kProc, 924, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"9001") && s.CurrentClass == kClassModifier &&
                HasPossessiveS(s.token(-2));
       })) {
     MergeWithBlank(s);
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 925, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
       })) {
     MergeWithBlank(s);
     s.CurrentClass = kClassNoun;
@@ -157,7 +157,7 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   }
   // A prepositional phrase that ends the sentence takes its case now.
   if (Rule(s, kProc, 927, [&] {
-        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) &&
                s.SourceIndex + 1 >= s.SourceTokenCount;
       })) {
     InflectPrepositionalPhrase(s);
@@ -167,7 +167,7 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   }
   if (Rule(s, kProc, 928, [&] { return BeginsWithCapital(s.token(0)) && s.TargetIndex > 2; }))
     CapitaliseCurrent(s);
-  if (Rule(s, kProc, 929, [&] { return CodesEndWith(s, u"88"); }))
+  if (Rule(s, kProc, 929, [&] { return CodesEnd(s, u"88"); }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   if (Rule(s, kProc, 930, [&] { return InWordList(s.FinnishPostpositions, Cur(s)); }))
     s.CurrentClass = kClassFinnishPostposition;

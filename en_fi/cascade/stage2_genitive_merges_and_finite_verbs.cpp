@@ -28,16 +28,16 @@ bool FoldCoded(State& s, std::u16string_view word, std::u16string_view code) {
 
 bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   // A number after a preposition and a noun joins the noun's slot.
-  if (Rule(s, kProc, 1301, [&] { return NumericValue(Cur(s)) > 0 && CodesEndWith(s, u"9001"); })) {
+  if (Rule(s, kProc, 1301, [&] { return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"9001"); })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   if (Rule(s, kProc, 1302, [&] {
-        return CodesEndWith(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       }))
     TurnPronounIntoGenitive(s, s.TargetIndex - 4);
   if (Rule(s, kProc, 1303, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                HasPossessiveS(s.token(-2)) && s.token(2) == u"of";
       }))
     s.setToken(2, u"from");
@@ -49,14 +49,14 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
     return FinishMarked(s, u"01", kMarkGenitive);
   // An adjective after a preposition takes the case (an -sesti adverb not).
   if (Rule(s, kProc, 1305,
-           [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassModifier; })) {
     if (!EndsWith(Cur(s), u"sesti")) InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
     return Finish(s, u"05");
   }
   // A modifier after a preposition and a modifier: the case, and one slot.
   if (Rule(s, kProc, 1306,
-           [&] { return CodesEndWith(s, u"9005") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier; })) {
     InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -84,7 +84,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   }
   // A verb after a noun: the third person singular of the present.
   if (Rule(s, kProc, 1309, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0;
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0;
       })) {
     const std::u16string built = BuildParadigm(s, kParadigmVerb, Cur(s));
     SetCur(s, StemWith(s, built, PresentThirdSingular(s)));
@@ -93,31 +93,31 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   // A participle or adjective after a "'s" word: its genitive, in the same
   // slot.
   if (Rule(s, kProc, 1310, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                HasPossessiveS(s.token(-2));
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
     return FoldCoded(s, NounForm(s, Cur(s), 1), u"05");
   }
   if (Rule(s, kProc, 1311, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                HasPossessiveS(s.token(-2));
       }))
     return FoldCoded(s, NounForm(s, Cur(s), 1 + s.PluralFlag), u"05");
   if (Rule(s, kProc, 1312, [&] {
-        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(0));
+        return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(0));
       })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     return FinishMarked(s, u"01", kMarkGenitive);
   }
   if (Rule(s, kProc, 1313,
-           [&] { return CodesEndWith(s, u"01") && IsEntryOf(u" ja tai vai ", Cur(s)); })) {
+           [&] { return CodesEnd(s, u"01") && IsEntryOf(u" ja tai vai ", Cur(s)); })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   // A noun after a preposition before punctuation: the case ending.
   if (Rule(s, kProc, 1314, [&] {
-        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+        return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
@@ -125,7 +125,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   // A noun after a slot ending in "n ja" in a prepositional phrase: the
   // stem with its last letter doubled and "n", in the same slot.
   if (Rule(s, kProc, 1315, [&] {
-        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u"n ja");
       })) {
     const std::u16string built = BuildParadigm(s, kParadigmNoun, Cur(s));
@@ -135,14 +135,14 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1316,
-           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"9001") && s.CurrentClass == kClassModifier; }))
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
   if (Rule(s, kProc, 1317,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassModifier; }))
     return Finish(s, u"05");
   // A singular noun after a modifier joins its slot.
   if (Rule(s, kProc, 1318, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag == 0;
       }))
     return FoldCoded(s, Cur(s), u"01");
@@ -150,7 +150,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
     return Finish(s, u"88");
   // A simple past after a noun: the past stem.
   if (Rule(s, kProc, 1320, [&] {
-        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 1 && !EndsWith(s.slot(-2), u"t");
       })) {
     const SplitWord verb = SplitAtFirstBlank(Cur(s));
@@ -172,7 +172,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   }
   // An adjective after a postposition: the genitive.
   if (Rule(s, kProc, 1322,
-           [&] { return CodesEndWith(s, u"61") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier; })) {
     if (!EndsWith(Cur(s), u"n")) SetCur(s, NounForm(s, Cur(s), 1));
     return FinishMarked(s, u"01", kMarkGenitive);
   }
@@ -188,10 +188,10 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   }
   // After a postposition and a pronoun.
   if (Rule(s, kProc, 1324,
-           [&] { return CodesEndWith(s, u"6129") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"6129") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
   if (Rule(s, kProc, 1325, [&] {
-        return CodesEndWith(s, u"6129") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+        return CodesEnd(s, u"6129") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     s.setSlot(-4, s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag) + u" " + s.slot(-4));
     s.TargetIndex -= 4;
@@ -199,7 +199,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1326, [&] {
-        return CodesEndWith(s, u"6129") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
+        return CodesEnd(s, u"6129") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
       })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     return Finish(s, u"01");

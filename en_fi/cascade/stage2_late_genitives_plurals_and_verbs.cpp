@@ -34,7 +34,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     s.PluralFlag = 0;
   // After an absorbed word the sentence's first "of" is emptied and absorbed.
   const long first_of = FindCode(s, u"91");
-  if (Rule(s, kProc, 1502, [&] { return CodesEndWith(s, u"88") && first_of > 0; })) {
+  if (Rule(s, kProc, 1502, [&] { return CodesEnd(s, u"88") && first_of > 0; })) {
     s.setSlotAt(static_cast<int>(first_of), u"");
     SetCodeAt(s, static_cast<int>(first_of), kCodeAbsorbed);
   }
@@ -47,14 +47,14 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   // A modifier after a possessive determiner: a genitive-looking one is
   // finished, any other becomes a noun.
   if (Rule(s, kProc, 1504,
-           [&] { return CodesEndWith(s, u"98") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier; })) {
     if (EndsWith(Cur(s), u"n") && !EndsWith(Cur(s), u"nen")) return Finish(s, u"05");
     s.CurrentClass = kClassNoun;
   }
   // A noun, "of", a noun, then this noun: the genitive joins the second
   // noun; before punctuation the phrase moves in front of the first noun.
   if (Rule(s, kProc, 1505,
-           [&] { return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass); })) {
+           [&] { return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     if (s.token(1) == u" ") return true;
@@ -65,7 +65,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 1506,
-           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-6));
     s.setSlot(-4, u"");
     s.setSlot(-2, u"");
@@ -89,7 +89,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 1508, [&] {
-        return CodesEndWith(s, u"88") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"88") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), 3));
@@ -107,7 +107,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   // A verb after an absorbed word: the present with its last letter doubled,
   // after "jotka" the plural ending.
   if (Rule(s, kProc, 1510,
-           [&] { return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb; })) {
+           [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb; })) {
     ConjugateVerbSlot(s, s.TargetIndex, s.VerbForm + 1, u"");
     std::u16string suffix;
     if (s.VerbForm == 0) suffix = LastChar(Cur(s));
@@ -116,7 +116,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     return FinishMarked(s, u"03", kMarkPastTense);
   }
   if (Rule(s, kProc, 1511, [&] {
-        return CodesEndWith(s, u"95") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+        return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), 4));
     return FinishMarked(s, u"01", kMarkPlural);
@@ -124,14 +124,14 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   // A noun and "of", then a noun before punctuation: the genitive before the
   // first noun, one slot; after a postposition the postposition follows.
   if (Rule(s, kProc, 1512, [&] {
-        return CodesEndWith(s, u"0191") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"0191") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     s.setSlot(-4, NounForm(s, Cur(s), 1 + s.PluralFlag) + u" " + s.slot(-4));
     s.TargetIndex -= 4;
     s.CodeString = Left(s.CodeString, Len(s.CodeString) - 4);
     s.CurrentClass = kClassPhrase;
     if (s.token(2) == u"by") s.setToken(2, u"from");
-    if (CodesEndWith(s, u"61")) {
+    if (CodesEnd(s, u"61")) {
       s.setSlot(-2, Cur(s) + u" " + s.slot(-2));
       s.TargetIndex -= 2;
       SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
@@ -141,7 +141,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   // A plural noun after an -ava or -ävä adjective: both in the partitive,
   // one slot.
   if (Rule(s, kProc, 1513, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                IsEntryOf(u" ava ävä ", Right(s.slot(-2), 3));
       })) {
     const std::u16string adjective = s.slot(-2);
@@ -151,12 +151,12 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A noun after a "'s" word: the possessor in the genitive, one slot.
   if (Rule(s, kProc, 1514, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                HasPossessiveS(s.token(-2)) && s.mark(-2) != kMarkGenitive;
       }))
     MergeAndGoOn(s, NounForm(s, s.slot(-2), 1) + u" " + Cur(s));
   if (Rule(s, kProc, 1515, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                HasPossessiveS(s.token(-2));
       })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 1));
@@ -173,7 +173,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     return FinishMarked(s, u"03", kMarkPastTense);
   }
   if (Rule(s, kProc, 1517, [&] {
-        return CodesEndWith(s, u"07") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
+        return CodesEnd(s, u"07") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 4, u"");
     s.CurrentClass = kClassModifier;
@@ -182,18 +182,18 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A capitalised noun after a word left untranslated: one name.
   if (Rule(s, kProc, 1518, [&] {
-        return CodesEndWith(s, u"01") && BeginsWithCapital(s.TypedWord) &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && Upper(s.slot(-2)) == Upper(s.token(-2));
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 1519, [&] {
-        return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"eri";
+        return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"eri";
       }))
     MergeAndGoOn(s, u"eri " + Cur(s));
   // A postposition and a noun before "of": the genitive joins the noun and
   // "of" takes its place.
   if (Rule(s, kProc, 1520, [&] {
-        return CodesEndWith(s, u"6101") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"6101") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag));
     SetCur(s, u"of");
@@ -201,7 +201,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     return Finish(s, u"91");
   }
   if (Rule(s, kProc, 1521, [&] {
-        return CodesEndWith(s, u"0161") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"0161") && s.CurrentClass == kClassModifier &&
                s.slot(-2) == u"kanssa";
       })) {
     s.setSlot(-2, u"jolla on");
@@ -220,14 +220,14 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
       }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 1524,
-           [&] { return CodesEndWith(s, u"6101") && IsEntryOf(u" ja tai vai ", Cur(s)); })) {
+           [&] { return CodesEnd(s, u"6101") && IsEntryOf(u" ja tai vai ", Cur(s)); })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   // A noun after a postposition: the possessive suffix; an "of" after it
   // gets a slot of its own.
   if (Rule(s, kProc, 1525, [&] {
-        return CodesEndWith(s, u"61") || (CodesEndWith(s, u"6101") && FindCode(s, u"610191") == 0);
+        return CodesEnd(s, u"61") || (CodesEnd(s, u"6101") && FindCode(s, u"610191") == 0);
       })) {
     const kelvor::Finish said = AttachPossessiveSuffix(s);
     if (s.token(2) == u"of") {

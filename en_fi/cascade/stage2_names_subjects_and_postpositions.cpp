@@ -22,7 +22,7 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
   // A postposition, a pronoun and a noun before punctuation: the
   // postposition closes the phrase, all in one slot.
   if (Rule(s, kProc, 1401, [&] {
-        return CodesEndWith(s, u"612901") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"612901") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     s.setSlot(-6, s.slot(-4) + u" " + s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag) +
                       u" " + s.slot(-6));
@@ -31,7 +31,7 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
     return Finish(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 1402, [&] {
-        return CodesEndWith(s, u"88") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
+        return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
       }))
     return Finish(s, u"01");
   // A modifier before "of": "of" is read as "from".
@@ -45,16 +45,16 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
     return Finish(s, u"29");
   // A verb after a subject pronoun takes its person.
   if (Rule(s, kProc, 1405,
-           [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
+           [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; })) {
     ConjugateForSubject(s);
     if (WordFinished(s)) return true;
   }
   if (Rule(s, kProc, 1406,
-           [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassModifier; }))
     return Finish(s, u"05");
   // An -maton or -mätön adjective after "is", "am" or "are": the partitive.
   if (Rule(s, kProc, 1407, [&] {
-        return CodesEndWith(s, u"9505") && s.CurrentClass > kClassName &&
+        return CodesEnd(s, u"9505") && s.CurrentClass > kClassName &&
                IsEntryOf(u" is am are ", s.slot(-4));
       })) {
     if (EndsWith(s.slot(-2), u"maton")) s.setSlot(-2, s.slot(-2) + u"ta");
@@ -62,13 +62,13 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
   }
   // A capitalised noun after a preposition, before another capitalised word.
   if (Rule(s, kProc, 1408, [&] {
-        return CodesEndWith(s, u"90") && BeginsWithCapital(s.TypedWord) &&
+        return CodesEnd(s, u"90") && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(2));
       }))
     return Finish(s, u"01");
   // Capitalised nouns in a row, no function word so far: one name.
   if (Rule(s, kProc, 1409, [&] {
-        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 &&
+        return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 &&
                BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.slot(-2));
       })) {
@@ -78,18 +78,18 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
   }
   // A noun after a postposition before punctuation: the possessive suffix.
   if (Rule(s, kProc, 1410, [&] {
-        return CodesEndWith(s, u"61") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"61") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   if (Rule(s, kProc, 1411, [&] {
-        return CodesEndWith(s, u"61") && BeginsWithCapital(s.TypedWord) &&
+        return CodesEnd(s, u"61") && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(2));
       }))
     return Finish(s, u"01");
   // Capitalised nouns in a row: one name, joined with a blank.
   if (Rule(s, kProc, 1412, [&] {
-        return CodesEndWith(s, u"01") && BeginsWithCapital(s.TypedWord) &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && BeginsWithCapital(s.slot(-2));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));

@@ -54,7 +54,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     s.ModifierPosition = s.SourceIndex;
   // "like" after a plural noun is the comparison, not the verb.
   if (Rule(s, kProc, 1004, [&] {
-        return CodesEndWith(s, u"01") && Cur(s) == u"pitää" && s.token(0) == u"like" &&
+        return CodesEnd(s, u"01") && Cur(s) == u"pitää" && s.token(0) == u"like" &&
                s.mark(-2) == kMarkPlural;
       })) {
     SetCur(s, u"kuin");
@@ -62,7 +62,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   }
   // A plural noun after a numeral takes the partitive.
   if (Rule(s, kProc, 1005, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && s.PluralFlag > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
     const std::u16string word = BuildParadigm(s, kParadigmNoun, Cur(s));
@@ -75,22 +75,22 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     SetCur(s, StemWith(s, word, s.ParadigmEndings[4]));
     return FinishMarked(s, u"01", kNoMark);
   }
-  if (Rule(s, kProc, 1006, [&] { return CodesEndWith(s, u"619805"); })) {
+  if (Rule(s, kProc, 1006, [&] { return CodesEnd(s, u"619805"); })) {
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
-  if (Rule(s, kProc, 1007, [&] { return CodesEndWith(s, u"619801"); })) {
+  if (Rule(s, kProc, 1007, [&] { return CodesEnd(s, u"619801"); })) {
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   // A modifier after a possessive determiner takes the genitive.
   if (Rule(s, kProc, 1008,
-           [&] { return CodesEndWith(s, u"98") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier; })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     // Marked, so that a later rule does not put a second genitive on it.
     return FinishMarked(s, u"01", kMarkGenitive);
   }
   // A noun after a genitive noun, one blank between: the two share a slot.
   if (Rule(s, kProc, 1009, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
                s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag));
@@ -99,7 +99,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   }
   // An object pronoun, "was" or "were" and a participle: the past passive.
   if (Rule(s, kProc, 1010, [&] {
-        return CodesEndWith(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" was were oli olivat ", s.slot(-2));
       })) {
     BuildPastPassiveWithObject(s);
@@ -108,7 +108,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   // Two nouns in a row, no function word so far: one compound slot, the
   // first noun in the genitive unless it is marked or already ends in "n".
   if (Rule(s, kProc, 1011, [&] {
-        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     // A numeral and its partitive ("95 prosenttia") take no genitive.
@@ -138,7 +138,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   // The passive or perfect after an auxiliary; a subject form of "olla"
   // becomes the object pronoun.
   if (Rule(s, kProc, 1014, [&] {
-        return CodesEndWith(s, u"95") && !past_auxiliary && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"95") && !past_auxiliary && s.CurrentClass == kClassVerb &&
                s.VerbForm > 0;
       })) {
     for (const SubjectObject& row : kSubjectObjects) {

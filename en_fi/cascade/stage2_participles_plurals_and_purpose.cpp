@@ -37,7 +37,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   // A participle after an auxiliary: a possession phrase becomes "olla",
   // the verb its past active participle.
   if (Rule(s, kProc, 1601, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     for (const PossessionPerfect& row : kPossessionPerfects) {
       if (s.slot(-2) == row.possession) {
@@ -53,7 +53,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   if (Rule(s, kProc, 1602, [&] {
-        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
     return FinishMarked(s, u"03", kMarkPastParticiple);
@@ -70,11 +70,11 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     InflectGerundAfterPreposition(s);
   // A plural noun before a word that is no noun: the partitive plural.
   if (Rule(s, kProc, 1605, [&] {
-        return CodesEndWith(s, u"0501") && s.CurrentClass > kClassName && s.mark(-2) == kMarkPlural;
+        return CodesEnd(s, u"0501") && s.CurrentClass > kClassName && s.mark(-2) == kMarkPlural;
       }))
     s.setSlot(-2, NounForm(s, s.slot(-2), 4));
   if (Rule(s, kProc, 1606, [&] {
-        return CodesEndWith(s, u"8801") && s.CurrentClass > kClassName && s.mark(-2) == kMarkPlural;
+        return CodesEnd(s, u"8801") && s.CurrentClass > kClassName && s.mark(-2) == kMarkPlural;
       })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 4));
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
@@ -117,7 +117,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   }
   // A noun after a genitive noun that follows a verb: the same slot.
   if (Rule(s, kProc, 1611, [&] {
-        return CodesEndWith(s, u"0301") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag + 1));
@@ -126,7 +126,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   // A plural noun after a verb, before "and" or "or": the genitive plural
   // with the Finnish conjunction.
   if (Rule(s, kProc, 1612, [&] {
-        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                IsEntryOf(u" and or ", s.token(2));
       })) {
     const std::u16string conjunction = s.token(2) == u"and" ? u"ja" : u"tai";
@@ -136,19 +136,19 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   }
   // A plural antecedent of "jotka" before a plain verb: the nominative plural.
   if (Rule(s, kProc, 1613, [&] {
-        return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+        return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.mark(-4) == kMarkPlural && s.slot(-2) == u"jotka";
       }))
     s.setSlot(-4, NounForm(s, s.slot(-4), 3));
   if (Rule(s, kProc, 1614, [&] {
-        return CodesEndWith(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
+        return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
     s.CurrentClass = kClassModifier;
   }
   // "for" and a -minen noun: the -miseksi form in the slot of "for".
   if (Rule(s, kProc, 1615, [&] {
-        return CodesEndWith(s, u"90") && EndsWith(Cur(s), u"minen") &&
+        return CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen") &&
                IsNounClass(s.CurrentClass) && s.slot(-2) == u"for";
       })) {
     s.setSlot(-2, Cur(s));
@@ -158,7 +158,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     s.CurrentClass = kClassPurpose;
   }
   // A noun after a purpose word: the noun goes in front of it.
-  if (Rule(s, kProc, 1616, [&] { return CodesEndWith(s, u"45") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 1616, [&] { return CodesEnd(s, u"45") && IsNounClass(s.CurrentClass); })) {
     InflectWordSlot(s, kParadigmNoun, s.TargetIndex, s.PluralFlag + 1);
     MergeAndGoOn(s, Cur(s) + u" " + s.slot(-2));
   }

@@ -41,17 +41,17 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     time[static_cast<size_t>(Find(time, u":") - 1)] = u'.';
     SetCur(s, time);
   }
-  if (Rule(s, kProc, 802, [&] { return CodesEndWith(s, u"019101") && Cur(s) == u"ja"; })) {
+  if (Rule(s, kProc, 802, [&] { return CodesEnd(s, u"019101") && Cur(s) == u"ja"; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   if (Rule(s, kProc, 803,
-           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; })) {
     s.setSlot(-4, u"");
     RecodeBack(s, 4, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 804, [&] {
-        return CodesEndWith(s, u"90") && s.token(1) == u" " && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"90") && s.token(1) == u" " && IsNounClass(s.CurrentClass);
       })) {
     InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
@@ -60,14 +60,14 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     return true;
   }
   if (Rule(s, kProc, 805, [&] {
-        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && s.token(2) == u"over" &&
+        return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && s.token(2) == u"over" &&
                s.token(4) == u"the";
       }))
     s.setToken(2, u"from");
   // Noun + "of" + noun closed by a word that is no noun: the noun after "of"
   // goes before its head in one slot.
   if (Rule(s, kProc, 806,
-           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     const std::u16string kept = Cur(s);
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-6));
     s.CodeString = DropLast(s.CodeString, 6) + u"88";
@@ -89,7 +89,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   if (Rule(s, kProc, 808,
            [&] { return Cur(s) == u"että" && IsEntryOf(u" can must ", s.token(2)); }))
     SetCur(s, u"joka");
-  if (Rule(s, kProc, 809, [&] { return CodesEndWith(s, u"6101") && Cur(s) == u"ja"; })) {
+  if (Rule(s, kProc, 809, [&] { return CodesEnd(s, u"6101") && Cur(s) == u"ja"; })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
@@ -102,7 +102,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     SetCur(s, VerbFormOf(s, verb.first, 2) + verb.rest);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 811, [&] { return CodesEndWith(s, u"91") && EndsWith(Cur(s), u"minen"); })) {
+  if (Rule(s, kProc, 811, [&] { return CodesEnd(s, u"91") && EndsWith(Cur(s), u"minen"); })) {
     s.setSlot(-2, u"from");
     RecodeBack(s, 2, u"90");
   }
@@ -125,7 +125,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
            [&] { return IsEntryOf(u" is are am was were has have had oli olivat ovat ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
   if (Rule(s, kProc, 815,
-           [&] { return CodesEndWith(s, u"2988") && s.CurrentClass == kClassVerb; })) {
+           [&] { return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb; })) {
     SwapTwoBack(s);
     RecodeBack(s, 4, u"8829");
   }
@@ -183,7 +183,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   }
   // A second passive participle joined by "and" joins the first.
   if (Rule(s, kProc, 819, [&] {
-        return CodesEndWith(s, u"0588") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+        return CodesEnd(s, u"0588") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.token(-2) == u"and";
       })) {
     const SplitWord verb = SplitAtFirstBlank(Cur(s));
@@ -193,7 +193,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     return true;
   }
   if (Rule(s, kProc, 820, [&] {
-        return CodesEndWith(s, u"6101") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"6101") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   }

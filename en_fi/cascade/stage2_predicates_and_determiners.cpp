@@ -51,7 +51,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   // An adjective after an auxiliary: the partitive of an -inen adjective,
   // the partitive plural after a plural subject.
   if (Rule(s, kProc, 1201,
-           [&] { return CodesEndWith(s, u"95") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier; })) {
     SetCur(s, PredicateAdjective(s));
     if (s.token(2) == u"about") s.setToken(2, u"from");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
@@ -60,12 +60,12 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   if (Rule(s, kProc, 1202, [&] { return Cur(s) == u"työskennellä" && IsQuestion(s); }))
     SetCur(s, u"toimia");
   if (Rule(s, kProc, 1203,
-           [&] { return CodesEndWith(s, u"03") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier; }))
     return Finish(s, u"05");
   if (Rule(s, kProc, 1204,
-           [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassPossessive; }))
+           [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassPossessive; }))
     return Finish(s, u"98");
-  if (Rule(s, kProc, 1205, [&] { return CodesEndWith(s, u"01") && s.CurrentClass == kClassOf; }))
+  if (Rule(s, kProc, 1205, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassOf; }))
     return Finish(s, u"91");
   // Number and tense as the source word shows them against its headword.
   if (Rule(s, kProc, 1206, [&] { return SourceIsStripped(s, u"") && s.PluralFlag > 0; }))
@@ -98,14 +98,14 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     AppendCode(s, u"98");
     return true;
   }
-  if (Rule(s, kProc, 1213, [&] { return CodesEndWith(s, u"6198"); })) {
+  if (Rule(s, kProc, 1213, [&] { return CodesEnd(s, u"6198"); })) {
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   // A noun or modifier after a preposition and a possessive determiner.
   if (Rule(s, kProc, 1214, [&] {
-        return CodesEndWith(s, u"909801") || CodesEndWith(s, u"909805") ||
-               (CodesEndWith(s, u"9098") && s.CurrentClass == kClassModifier) ||
-               (CodesEndWith(s, u"9098") && IsNounClass(s.CurrentClass));
+        return CodesEnd(s, u"909801") || CodesEnd(s, u"909805") ||
+               (CodesEnd(s, u"9098") && s.CurrentClass == kClassModifier) ||
+               (CodesEnd(s, u"9098") && IsNounClass(s.CurrentClass));
       })) {
     InflectPossessedNoun(s);
     if (WordFinished(s)) return true;
@@ -117,8 +117,8 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   // for the noun after it ("hänen pudotettu saaliinsa", not "pudotettunsa").
   const bool participle = IsPastParticiple(Cur(s)) || Cur(s) == u"eniten";
   int distance = 99;
-  if (!participle && CodesEndWith(s, u"98") && IsNounClass(s.CurrentClass)) distance = 2;
-  if (CodesEndWith(s, u"9801") && IsNounClass(s.CurrentClass)) distance = 4;
+  if (!participle && CodesEnd(s, u"98") && IsNounClass(s.CurrentClass)) distance = 2;
+  if (CodesEnd(s, u"9801") && IsNounClass(s.CurrentClass)) distance = 4;
   if (Rule(s, kProc, 1215, [&] { return distance != 99; })) {
     const std::u16string determiner = s.slot(-distance);
     std::u16string suffix = u"nsa";
@@ -135,7 +135,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     // The nominative with a suffix: the strong singular stem in both
     // numbers ("äitinsä", "kollegansa").
     SetCur(s, StemWith(s, built, s.ParadigmEndings[kStrongSingularSlot]) + suffix);
-    if (CodesEndWith(s, u"01919801")) {
+    if (CodesEnd(s, u"01919801")) {
       s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-8));
       CutCodesAndAppend(s, 8, kCodeAbsorbed);
       s.TargetIndex -= 8;
@@ -147,7 +147,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   }
   // A -lainen or -läinen adjective after a noun is a noun itself.
   if (Rule(s, kProc, 1216, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" lainen läinen ", Right(Cur(s), 6));
       }))
     s.CurrentClass = kClassNoun;

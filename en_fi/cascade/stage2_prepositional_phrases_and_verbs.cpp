@@ -44,26 +44,26 @@ void CapitaliseAsTyped(State& s) {
 
 bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   if (Rule(s, kProc, 701,
-           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass == kClassPhrase; })) {
+           [&] { return CodesEnd(s, u"9001") && s.CurrentClass == kClassPhrase; })) {
     InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
   }
   // A word of another class after a noun: the first preposition of the
   // sentence is given up.
   if (Rule(s, kProc, 702, [&] {
-        return CodesEndWith(s, u"01") && call.FirstPrepositionSlot > 0 &&
+        return CodesEnd(s, u"01") && call.FirstPrepositionSlot > 0 &&
                s.CurrentClass > kClassName && s.CurrentClass != kClassModifier;
       })) {
     SetCodeAt(s, call.FirstPrepositionSlot, kCodeAbsorbed);
     s.PreviousPendingWord = u"xxx";
   }
-  if (Rule(s, kProc, 703, [&] { return CodesEndWith(s, u"9588") && Cur(s) == u"oikeus"; })) {
+  if (Rule(s, kProc, 703, [&] { return CodesEnd(s, u"9588") && Cur(s) == u"oikeus"; })) {
     SetCur(s, u"oikea");
     s.CurrentClass = kClassModifier;
   }
   // An -ing form after an auxiliary: "tekemässä".
   if (Rule(s, kProc, 704, [&] {
-        return CodesEndWith(s, u"95") && EndsWith(Cur(s), u"minen") &&
+        return CodesEnd(s, u"95") && EndsWith(Cur(s), u"minen") &&
                EndsWith(s.TypedWord, u"ing");
       })) {
     const std::u16string vowel = Harmony(Cur(s));
@@ -71,12 +71,12 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 705, [&] {
-        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.TypedWord);
       }))
     CapitaliseCurrent(s);
   // A noun after a preposition takes its case; a comma after it closes it.
-  if (Rule(s, kProc, 706, [&] { return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 706, [&] { return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass); })) {
     CapitaliseAsTyped(s);
     const std::u16string kept = Cur(s);
     const Finish said = InflectPrepositionalPhrase(s);
@@ -86,7 +86,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     if (Cur(s) != kept || said != Finish::kGoOn) return FinishWith(s, code);
   }
   if (Rule(s, kProc, 707, [&] {
-        return CodesEndWith(s, u"91") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"91") && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.TypedWord);
       }))
     CapitaliseCurrent(s);
@@ -100,9 +100,9 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     return true;
   }
   if (Rule(s, kProc, 709,
-           [&] { return CodesEndWith(s, u"90") && s.CurrentClass == kClassPossessive; }))
+           [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassPossessive; }))
     return FinishWith(s, u"98");
-  if (Rule(s, kProc, 710, [&] { return CodesEndWith(s, u"05") && Cur(s) == u"oikeus"; }))
+  if (Rule(s, kProc, 710, [&] { return CodesEnd(s, u"05") && Cur(s) == u"oikeus"; }))
     SetCur(s, u"oikein");
   if (Rule(s, kProc, 711,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPendingPreposition; }))
@@ -111,21 +111,21 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     return FinishWith(s, u"91");
   // "with" before a genitive is the postposition "kanssa".
   if (Rule(s, kProc, 713, [&] {
-        return CodesEndWith(s, u"90") && EndsWith(Cur(s), u"n") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"90") && EndsWith(Cur(s), u"n") && IsNounClass(s.CurrentClass) &&
                s.slot(-2) == u"with";
       })) {
     s.setSlot(-2, u"kanssa");
     RecodeBack(s, 2, u"61");
   }
   if (Rule(s, kProc, 714, [&] {
-        return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb &&
                IsEntryOf(kEnglishSubjectPronouns, LowerCased(s.token(-2)));
       }))
     s.setSlot(-2, s.token(-2));
-  if (Rule(s, kProc, 715, [&] { return CodesEndWith(s, u"95") && IsNounClass(s.CurrentClass); }))
+  if (Rule(s, kProc, 715, [&] { return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass); }))
     RecodeBack(s, 2, kCodeAbsorbed);
   if (Rule(s, kProc, 716, [&] {
-        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2;
       }))
     s.VerbForm = 1;
@@ -137,13 +137,13 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 718, [&] {
-        return CodesEndWith(s, u"01") && InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
+        return CodesEnd(s, u"01") && InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
       }))
     RecodeBack(s, 2, u"90");
   // Postposition, noun, "of" and noun: the genitive, the head noun and the
   // postposition in one slot.
   if (Rule(s, kProc, 719,
-           [&] { return CodesEndWith(s, u"61019101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"61019101") && s.CurrentClass > kClassName; })) {
     const std::u16string kept = Cur(s);
     s.setSlot(-2, NounForm(s, s.slot(-2), s.PreviousPluralFlag + 1));
     s.setSlot(-8, s.slot(-2) + u" " + s.slot(-6) + u" " + s.slot(-8));
@@ -151,7 +151,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     s.CodeString = DropLast(s.CodeString, 8) + u"88";
     SetCur(s, kept);
   }
-  if (Rule(s, kProc, 720, [&] { return CodesEndWith(s, u"01") && Cur(s) == u"with"; })) {
+  if (Rule(s, kProc, 720, [&] { return CodesEnd(s, u"01") && Cur(s) == u"with"; })) {
     SetCur(s, u"kanssa");
     s.CurrentClass = kClassFinnishPostposition;
   }
@@ -181,22 +181,22 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     return FinishWith(s, u"88");
   }
   if (Rule(s, kProc, 726,
-           [&] { return CodesEndWith(s, u"03") && ObjectPronounOf(s.Headword) != nullptr; })) {
+           [&] { return CodesEnd(s, u"03") && ObjectPronounOf(s.Headword) != nullptr; })) {
     SetCur(s, ObjectPronounOf(s.Headword)->finnish);
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 727,
-           [&] { return CodesEndWith(s, u"9005") && s.CurrentClass != kClassModifier; }))
+           [&] { return CodesEnd(s, u"9005") && s.CurrentClass != kClassModifier; }))
     RecodeBack(s, 2, u"01");
   if (Rule(s, kProc, 728,
-           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; })) {
     s.setSlot(-4, u"");
     RecodeBack(s, 4, u"8888");
   }
   // A noun after a preposition and a noun: the phrase takes its case, a
   // following "and" or "or" joins it.
   if (Rule(s, kProc, 729,
-           [&] { return CodesEndWith(s, u"9001") && IsNounClass(s.CurrentClass); })) {
+           [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); })) {
     const Finish said = InflectPrepositionalPhrase(s);
     if (InRange([&] { return NumberAbove0(s.token(2)); })) {
       RecodeBack(s, 4, u"8888");
@@ -215,7 +215,7 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
   }
   // Two words that stand as typed (a name of two words) share one slot.
   if (Rule(s, kProc, 730, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                SameLower(s.token(0), Cur(s)) && SameLower(s.token(-2), s.slot(-2));
       })) {
     CapitaliseCurrent(s);

@@ -27,30 +27,30 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
     s.setSlot(-2, u"olisi");
     RecodeBack(s, 4, u"8888");
   }
-  if (Rule(s, kProc, 502, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"yli"; }))
+  if (Rule(s, kProc, 502, [&] { return CodesEnd(s, u"03") && Cur(s) == u"yli"; }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 503, [&] { return CodesEndWith(s, u"01") && Cur(s) == u"as"; })) {
+  if (Rule(s, kProc, 503, [&] { return CodesEnd(s, u"01") && Cur(s) == u"as"; })) {
     SetCur(s, u"kun");
     s.CurrentClass = kClassPhrase;
   }
   // A preposition and a noun before a word that is no noun: the preposition
   // is left behind.
   if (Rule(s, kProc, 504, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName && NumericValue(Cur(s)) == 0;
+        return CodesEnd(s, u"9001") && s.CurrentClass > kClassName && NumericValue(Cur(s)) == 0;
       })) {
     s.setSlot(-4, u"");
     RecodeBack(s, 4, kCodeAbsorbed);
   }
   // A past verb after a modifier and before punctuation: its past stem.
   if (Rule(s, kProc, 505, [&] {
-        return CodesEndWith(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.token(1) != u" ";
       })) {
     const SplitWord verb = SplitAtFirstBlank(Cur(s));
     SetCur(s, VerbFormOf(s, verb.first, 2) + verb.rest);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 506, [&] { return CodesEndWith(s, u"9001") && NumberAbove0(Cur(s)); })) {
+  if (Rule(s, kProc, 506, [&] { return CodesEnd(s, u"9001") && NumberAbove0(Cur(s)); })) {
     const Finish said = InflectPrepositionalPhrase(s);
     if (InRange([&] { return s.token(1) != u" "; })) {
       s.setSlot(-2, u"");
@@ -59,7 +59,7 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
     if (WordEnded(s, said)) return true;
   }
   if (Rule(s, kProc, 507, [&] {
-        return CodesEndWith(s, u"0301") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier &&
                ArticleWord(s.token(-2)) && EndsWith(s.slot(-2), u"misen") &&
                EndsWith(s.token(-4), u"ing");
       })) {
@@ -73,16 +73,16 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
   if (Rule(s, kProc, 509,
            [&] { return SentenceIsNoQuestion(s) && Cur(s) == u"milloin" && s.TargetIndex > 2; }))
     SetCur(s, u"kun");
-  if (Rule(s, kProc, 510, [&] { return CodesEndWith(s, u"88") && s.CurrentClass == kClassPhrase; }))
+  if (Rule(s, kProc, 510, [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassPhrase; }))
     return FinishWith(s, u"88");
   if (Rule(s, kProc, 511,
-           [&] { return CodesEndWith(s, u"8891") && IsNounClass(s.CurrentClass); })) {
+           [&] { return CodesEnd(s, u"8891") && IsNounClass(s.CurrentClass); })) {
     RecodeBack(s, 2, u"90");
     s.setSlot(-2, u"from");
   }
   // A -minen noun for an -ing form after a preposition takes its case.
   if (Rule(s, kProc, 512, [&] {
-        return CodesEndWith(s, u"90") && EndsWith(Cur(s), u"minen") &&
+        return CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen") &&
                EndsWith(s.TypedWord, u"ing");
       })) {
     InflectPrepositionalPhrase(s);
@@ -90,18 +90,18 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
   }
   // A second modifier after a preposition joins the first in its genitive.
   if (Rule(s, kProc, 513,
-           [&] { return CodesEndWith(s, u"9005") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier; })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   if (Rule(s, kProc, 514, [&] {
-        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u"minen");
       }))
     RecodeBack(s, 2, u"61");
   if (Rule(s, kProc, 515, [&] {
-        return CodesEndWith(s, u"98") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.TypedWord, u"'s");
       })) {
     SetCur(s, NounForm(s, Cur(s), 1));
@@ -112,7 +112,7 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.token(1) != u" "; }))
     if (WordEnded(s, BuildPerfectParticiple(s))) return true;
   if (Rule(s, kProc, 517, [&] {
-        return CodesEndWith(s, u"9801") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"9801") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.token(-2), u"'s");
       }))
     MergeWithBlank(s);
@@ -133,16 +133,16 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
     s.VerbForm = 3;
   }
   if (Rule(s, kProc, 521,
-           [&] { return CodesEndWith(s, u"61") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
   if (Rule(s, kProc, 522, [&] {
-        return CodesEndWith(s, u"6101") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"6101") && s.CurrentClass == kClassModifier &&
                s.PreviousClass == kClassModifier;
       }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 523, [&] { return CodesEndWith(s, u"61"); }))
+  if (Rule(s, kProc, 523, [&] { return CodesEnd(s, u"61"); }))
     if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
-  if (Rule(s, kProc, 524, [&] { return CodesEndWith(s, u"6101"); }))
+  if (Rule(s, kProc, 524, [&] { return CodesEnd(s, u"6101"); }))
     if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   if (Rule(s, kProc, 525,
            [&] { return Cur(s) == u"is" && s.TypedWord == u"on" && s.FunctionCodeSeen == 0; })) {
@@ -160,17 +160,17 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
     return FinishWith(s, u"98");
   }
   if (Rule(s, kProc, 527, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                !Contains(Cur(s), u" ") && ArticleWord(s.token(-2));
       })) {
     RecodeBack(s, 2, kCodeAbsorbed);
     s.VerbForm = 3;
   }
-  if (Rule(s, kProc, 528, [&] { return CodesEndWith(s, u"95") && s.VerbForm == 2; })) {
+  if (Rule(s, kProc, 528, [&] { return CodesEnd(s, u"95") && s.VerbForm == 2; })) {
     if (WordEnded(s, TranslateVerbPhrase(s))) return true;
   }
   if (Rule(s, kProc, 529, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"9001") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing");
       })) {
     s.setSlot(-4, u"");
@@ -178,16 +178,16 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
     s.IngFormFlag = 1;
   }
   if (Rule(s, kProc, 530, [&] {
-        return CodesEndWith(s, u"01") && s.PreviousPluralFlag == 0 && Cur(s) == u"että";
+        return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && Cur(s) == u"että";
       }))
     SetCur(s, u"joka");
   if (Rule(s, kProc, 531,
-           [&] { return CodesEndWith(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"että"; }))
+           [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"että"; }))
     SetCur(s, u"jotka");
   // A plural noun after a number takes the partitive singular and joins the
   // number's slot, which keeps its code.
   if (Rule(s, kProc, 532, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && NumberAbove0(s.slot(-2));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 7));

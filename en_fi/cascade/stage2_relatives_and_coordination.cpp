@@ -22,14 +22,14 @@ constexpr char16_t kTitles[] = u" Mr Mrs Lord herra Herra Rouva ";
 
 bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
   if (Rule(s, kProc, 601, [&] {
-        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.slot(-2) == u"joka";
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.slot(-2) == u"joka";
       })) {
     MergeAndGoOn(s, u"joka " + Cur(s));
     s.CurrentClass = kClassPhrase;
   }
   // A singular common noun after a modifier joins the modifier's slot.
   if (Rule(s, kProc, 602, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassNoun &&
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassNoun &&
                s.PluralFlag == 0;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
@@ -59,7 +59,7 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
     }
     if (InRange([&] { return ArticleWord(Lower(s.token(-2))); })) s.VerbForm = 3;
   }
-  if (Rule(s, kProc, 605, [&] { return CodesEndWith(s, u"9005") && IsNounClass(s.CurrentClass); }))
+  if (Rule(s, kProc, 605, [&] { return CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass); }))
     RecodeBack(s, 2, u"01");
   if (Rule(s, kProc, 606, [&] { return Cur(s) == u"with"; })) {
     SetCur(s, u"kanssa");
@@ -77,14 +77,14 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
     return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 609, [&] {
-        return CodesEndWith(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     MergeWithBlank(s);
     if (s.PluralFlag == 0) s.CurrentClass = kClassModifier;
   }
   // A preposition, a noun and a modifier: the modifier joins the noun.
-  if (Rule(s, kProc, 610, [&] { return CodesEndWith(s, u"900105"); })) {
+  if (Rule(s, kProc, 610, [&] { return CodesEnd(s, u"900105"); })) {
     s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2));
     s.setSlot(-2, Cur(s));
     s.TargetIndex -= 2;
@@ -94,7 +94,7 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
     CapitaliseCurrent(s);
   // Two nouns joined by "ja" or "tai" end in the first noun's slot.
   if (Rule(s, kProc, 612, [&] {
-        return CodesEndWith(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PluralFlag == 0 && IsEntryOf(u" ja tai ", s.slot(-2));
       })) {
     s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
@@ -103,13 +103,13 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
     return true;
   }
   if (Rule(s, kProc, 613,
-           [&] { return CodesEndWith(s, u"6101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
+           [&] { return CodesEnd(s, u"6101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   // The noun moves before its postposition.
   if (Rule(s, kProc, 614, [&] {
-        return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName &&
+        return CodesEnd(s, u"6101") && s.CurrentClass > kClassName &&
                s.CurrentClass != kClassOf;
       })) {
     const std::u16string kept = s.slot(-2);
@@ -119,25 +119,25 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
   }
   if (Rule(s, kProc, 615, [&] { return Cur(s) == u"ohi" && s.token(1) != u" "; }))
     SetCur(s, u"menneisyys");
-  if (Rule(s, kProc, 616, [&] { return CodesEndWith(s, u"01") && Cur(s) == u"kärpänen"; })) {
+  if (Rule(s, kProc, 616, [&] { return CodesEnd(s, u"01") && Cur(s) == u"kärpänen"; })) {
     SetCur(s, u"lentää");
     s.CurrentClass = kClassVerb;
   }
   if (Rule(s, kProc, 617,
-           [&] { return CodesEndWith(s, u"0191") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"0191") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
   if (Rule(s, kProc, 618, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassPendingPreposition;
+        return CodesEnd(s, u"9001") && s.CurrentClass == kClassPendingPreposition;
       })) {
     RecodeBack(s, 4, u"8888");
     return FinishWith(s, u"90");
   }
   if (Rule(s, kProc, 619, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
                EndsWith(s.token(-2), u"'s");
       }))
     return FinishWith(s, u"01");
-  if (Rule(s, kProc, 620, [&] { return CodesEndWith(s, u"90") && s.genitive(0) > 0; })) {
+  if (Rule(s, kProc, 620, [&] { return CodesEnd(s, u"90") && s.genitive(0) > 0; })) {
     SetCur(s, NounForm(s, Cur(s), 1) + u" ");
     return FinishWith(s, u"01");
   }

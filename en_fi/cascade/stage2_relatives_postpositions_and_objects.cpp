@@ -34,7 +34,7 @@ bool FinishAsObject(State& s) {
 bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // "who" or "which" after a plural noun: "jotka", the noun in the plural.
   if (Rule(s, kProc, 1101, [&] {
-        return CodesEndWith(s, u"01") && IsEntryOf(u" kuka joka ", Cur(s)) &&
+        return CodesEnd(s, u"01") && IsEntryOf(u" kuka joka ", Cur(s)) &&
                s.mark(-2) == kMarkPlural;
       })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 3));
@@ -42,7 +42,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   }
   // A participle after a modifier is a modifier itself.
   if (Rule(s, kProc, 1102, [&] {
-        return CodesEndWith(s, u"01") && s.PreviousClass == kClassModifier &&
+        return CodesEnd(s, u"01") && s.PreviousClass == kClassModifier &&
                s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
@@ -52,7 +52,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // A postposition, a noun, then no noun: the noun goes before the
   // postposition.
   if (Rule(s, kProc, 1103,
-           [&] { return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"6101") && s.CurrentClass > kClassName; })) {
     s.setSlot(-4, s.slot(-2) + u" " + s.slot(-4));
     s.setSlot(-2, u"");
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
@@ -61,7 +61,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // "of" in the genitive first. The merged slot carries its code, so the
   // word is finished here.
   if (Rule(s, kProc, 1104,
-           [&] { return CodesEndWith(s, u"61019101") && IsNounClass(s.CurrentClass); })) {
+           [&] { return CodesEnd(s, u"61019101") && IsNounClass(s.CurrentClass); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-6) + u" " + s.slot(-8));
     s.TargetIndex -= 8;
@@ -71,7 +71,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // A verb after "to have": its plural past active participle, "to have"
   // emptied.
   if (Rule(s, kProc, 1105, [&] {
-        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to have";
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to have";
       })) {
     const std::u16string built = BuildParadigm(s, kParadigmVerb, Cur(s));
     ReplaceAllIn(s.ParadigmEndings[5], u"eet", u"een");
@@ -84,7 +84,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // punctuation the phrase joins the postposition's slot, which carries its
   // code, so the word is finished there too.
   if (Rule(s, kProc, 1106,
-           [&] { return CodesEndWith(s, u"610191") && IsNounClass(s.CurrentClass); })) {
+           [&] { return CodesEnd(s, u"610191") && IsNounClass(s.CurrentClass); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     if (s.token(1) == u" ") return FinishMarked(s, u"01", kMarkGenitive);
     s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
@@ -96,17 +96,17 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   }
   // The word right after a verb is its object.
   if (Rule(s, kProc, 1107, [&] {
-        return CodesEndWith(s, u"03") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                !EndsWith(Cur(s), u"n");
       }))
     return FinishAsObject(s);
-  if (Rule(s, kProc, 1108, [&] { return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass); }))
+  if (Rule(s, kProc, 1108, [&] { return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass); }))
     return FinishAsObject(s);
-  if (Rule(s, kProc, 1109, [&] { return CodesEndWith(s, u"0301") && IsNounClass(s.CurrentClass); }))
+  if (Rule(s, kProc, 1109, [&] { return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass); }))
     return FinishAsObject(s);
   // A participle after an absorbed word: the past passive participle + "na".
   if (Rule(s, kProc, 1110, [&] {
-        return CodesEndWith(s, u"88") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"88") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
                s.VerbForm > 0;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 3, u"na");
@@ -154,7 +154,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
     SetCur(s, Cur(s) + u" olevan");
   }
   if (Rule(s, kProc, 1117, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"9001") && s.CurrentClass == kClassModifier &&
                s.token(-2) == u"and";
       }))
     s.CurrentClass = kClassNoun;
@@ -173,20 +173,20 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
     s.CodeString = u"95";
   }
   if (Rule(s, kProc, 1120, [&] {
-        return CodesEndWith(s, u"29av") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"29av") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                LowerIs(s.slot(-2), u"olisi");
       })) {
     s.setSlot(-2, u"is");
     SetCodeAt(s, s.TargetIndex - 2, u"95");
   }
   if (Rule(s, kProc, 1121,
-           [&] { return CodesEndWith(s, u"610191") && LowerIs(s.slot(-6), u"jälkeen"); })) {
+           [&] { return CodesEnd(s, u"610191") && LowerIs(s.slot(-6), u"jälkeen"); })) {
     s.setSlot(-6, u"kun");
     SetCodeAt(s, s.TargetIndex - 6, kCodeAbsorbed);
   }
   // A regular past participle after a modifier is a passive participle.
   if (Rule(s, kProc, 1122, [&] {
-        return CodesEndWith(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.IrregularFormKind == 0;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 3, u"");

@@ -48,26 +48,26 @@ bool CoordinatedNounsHandled(State& s) { return WordEnded(s, InflectCoordinatedN
 bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // A subject pronoun beyond an absorbed slot moves next to its verb.
   if (Rule(s, kProc, 401,
-           [&] { return CodesEndWith(s, u"2988") && s.CurrentClass == kClassVerb; })) {
+           [&] { return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb; })) {
     const std::u16string kept = Lower(s.slot(-4));
     s.setSlot(-4, s.slot(-2));
     s.setSlot(-2, kept);
     RecodeBack(s, 4, u"8829");
   }
   if (Rule(s, kProc, 402, [&] {
-        return CodesEndWith(s, u"01") && Cur(s) == u"voima" && s.token(0) == u"might";
+        return CodesEnd(s, u"01") && Cur(s) == u"voima" && s.token(0) == u"might";
       })) {
     SetCur(s, u"ehkä");
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 403, [&] {
-        return CodesEndWith(s, u"29") && Cur(s) == u"voima" && s.token(0) == u"might";
+        return CodesEnd(s, u"29") && Cur(s) == u"voima" && s.token(0) == u"might";
       })) {
     SetCur(s, u"ehkä");
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 404, [&] {
-        return CodesEndWith(s, u"98") && Cur(s) == u"kurssia" && s.TypedWord == u"rates";
+        return CodesEnd(s, u"98") && Cur(s) == u"kurssia" && s.TypedWord == u"rates";
       })) {
     SetCur(s, u"kurssi");
     s.CurrentClass = kClassNoun;
@@ -107,25 +107,25 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   }
   // The object after a verb and an article takes the genitive form.
   if (Rule(s, kProc, 411, [&] {
-        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && ArticleWord(s.token(-2));
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && ArticleWord(s.token(-2));
       }))
     return FinishAsObject(s);
   // Unlike 411, the object of a do-question, whose question verb ("ostiko")
   // stands past the subject's absorbed slot: the object is not left nominative.
   if (Rule(s, kProc, 90002, [&] {
-        return CodesEndWith(s, u"0388") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) &&
                ArticleWord(s.token(-2)) && s.tokenAt(s.SourceTokenCount) == u"?" &&
                IsEntryOf(u" ko kö ", Right(s.slot(-4), 2));
       }))
     return FinishAsObject(s);
-  if (Rule(s, kProc, 412, [&] { return CodesEndWith(s, u"019198"); }))
+  if (Rule(s, kProc, 412, [&] { return CodesEnd(s, u"019198"); }))
     if (CoordinatedNounsHandled(s)) return true;
-  if (Rule(s, kProc, 413, [&] { return CodesEndWith(s, u"019101"); }))
+  if (Rule(s, kProc, 413, [&] { return CodesEnd(s, u"019101"); }))
     if (CoordinatedNounsHandled(s)) return true;
-  if (Rule(s, kProc, 414, [&] { return CodesEndWith(s, u"0191"); }))
+  if (Rule(s, kProc, 414, [&] { return CodesEnd(s, u"0191"); }))
     if (CoordinatedNounsHandled(s)) return true;
   // A verb after a subject pronoun: any past form is the simple past.
-  if (Rule(s, kProc, 415, [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 415, [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; })) {
     if (s.VerbForm > 0) s.VerbForm = 1;
     if (WordEnded(s, TranslateVerbPhrase(s))) return true;
   }
@@ -141,13 +141,13 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // The verb-phrase rules recognise this subject by its English text.
   if (Rule(s, kProc, 420, [&] { return s.token(0) == u"they"; })) SetCur(s, u"they");
   if (Rule(s, kProc, 421,
-           [&] { return CodesEndWith(s, u"2905") && s.CurrentClass == kClassVerb; })) {
+           [&] { return CodesEnd(s, u"2905") && s.CurrentClass == kClassVerb; })) {
     SwapBack(s);
     RecodeBack(s, 4, u"0529");
   }
   // A modifier right after a subject pronoun takes the pronoun's slot, and
   // the pronoun is translated again after it.
-  if (Rule(s, kProc, 422, [&] { return CodesEndWith(s, u"29"); })) {
+  if (Rule(s, kProc, 422, [&] { return CodesEnd(s, u"29"); })) {
     s.setSlot(-2, Lower(s.slot(-2)));
     if (s.CurrentClass == kClassModifier) {
       s.TargetIndex -= 2;
@@ -175,14 +175,14 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     s.setSlot(-2, u"on");
   // A noun after a genitive phrase joins it.
   if (Rule(s, kProc, 429, [&] {
-        return CodesEndWith(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
+        return CodesEnd(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     RecodeBack(s, 0, u"01");
     return true;
   }
   if (Rule(s, kProc, 430, [&] {
-        return CodesEndWith(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+        return CodesEnd(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), 4));
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
@@ -197,7 +197,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
       })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
-    if (CodesEndWith(s, u"05")) {
+    if (CodesEnd(s, u"05")) {
       s.setSlot(-2, NounForm(s, s.slot(-2), s.PluralFlag + 1));
       FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
       RecodeBack(s, 0, u"11");

@@ -38,7 +38,7 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kPossessiveSuffixe
 // An English case preposition kept in its own slot, coded "90", with its
 // dictionary translation moved on to the next slot.
 void HandOnCasePreposition(State& s) {
-  if (InRange([&] { return CodesEndWith(s, u"6101"); })) {
+  if (InRange([&] { return CodesEnd(s, u"6101"); })) {
     const std::u16string noun = s.slot(-2);
     s.setSlot(-2, s.slot(-4));
     s.setSlot(-4, noun);
@@ -91,7 +91,7 @@ void MoveCopulaOntoNoun(State& s) {
 }  // namespace
 
 void AuxiliaryAndPrepositionRules(State& s) {
-  if (Rule(s, kProc, 401, [&] { return CodesEndWith(s, u"03") && s.TypedWord == u"lives"; })) {
+  if (Rule(s, kProc, 401, [&] { return CodesEnd(s, u"03") && s.TypedWord == u"lives"; })) {
     SetCur(s, u"henki");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
@@ -121,14 +121,14 @@ void AuxiliaryAndPrepositionRules(State& s) {
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 407, [&] {
-        return CodesEndWith(s, u"01") && Cur(s) == u"on ollut" && s.mark(-2) == kMarkPlural;
+        return CodesEnd(s, u"01") && Cur(s) == u"on ollut" && s.mark(-2) == kMarkPlural;
       }))
     SetCur(s, u"ovat olleet");
   if (Rule(s, kProc, 408, [&] {
-        return CodesEndWith(s, u"01") && Cur(s) == u"lakko" && HasPossessiveS(s.token(-2));
+        return CodesEnd(s, u"01") && Cur(s) == u"lakko" && HasPossessiveS(s.token(-2));
       }))
     SetCur(s, u"isku");
-  if (Rule(s, kProc, 409, [&] { return CodesEndWith(s, u"05") && Cur(s) == u"lakko"; }))
+  if (Rule(s, kProc, 409, [&] { return CodesEnd(s, u"05") && Cur(s) == u"lakko"; }))
     SetCur(s, u"isku");
   if (Rule(s, kProc, 410,
            [&] { return Cur(s) == u"by" && InWordList(s.MonthWords, LowerCased(s.token(2))); })) {
@@ -140,7 +140,7 @@ void AuxiliaryAndPrepositionRules(State& s) {
       }))
     HandOnCasePreposition(s);
   if (Rule(s, kProc, 412,
-           [&] { return CodesEndWith(s, u"01919801") && s.CurrentClass > kClassName; }))
+           [&] { return CodesEnd(s, u"01919801") && s.CurrentClass > kClassName; }))
     OfPossessiveAsGenitive(s);
   if (Rule(s, kProc, 413, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -180,7 +180,7 @@ bool NameAndVerbMoveRules(State& s) {
     ReplaceWordMarks(s, kMarkGenitivePlural, kMarkGenitive);
   }
   if (Rule(s, kProc, 505, [&] {
-        return CodesEndWith(s, u"8801") && s.CurrentClass > kClassName &&
+        return CodesEnd(s, u"8801") && s.CurrentClass > kClassName &&
                s.tokenAt(s.SourceTokenCount) != u"?";
       }))
     MoveCopulaOntoNoun(s);
@@ -212,7 +212,7 @@ bool NameAndVerbMoveRules(State& s) {
     s.IngFormFlag = 1;
   }
   if (Rule(s, kProc, 510, [&] {
-        return CodesEndWith(s, u"03") && EndsWith(s.PreviousHeadword, u" to") &&
+        return CodesEnd(s, u"03") && EndsWith(s.PreviousHeadword, u" to") &&
                IsNounClass(s.CurrentClass);
       })) {
     AppendCode(s, u"90");
@@ -249,7 +249,7 @@ bool NameAndVerbMoveRules(State& s) {
     if (s.slot(-2) == u"pitäisi olla" && s.VerbForm == 0) s.setSlot(-2, u"pitäisi");
   }
   if (Rule(s, kProc, 518, [&] {
-        return s.token(1) != u" " && CodesEndWith(s, u"05") && s.CurrentClass == kClassModifier &&
+        return s.token(1) != u" " && CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" maton mätön ", Right(Cur(s), 5));
       })) {
     const std::u16string_view suffix = Right(Cur(s), 5) == u"mätön" ? u"tä" : u"ta";

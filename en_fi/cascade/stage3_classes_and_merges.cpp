@@ -86,17 +86,17 @@ bool ClassAndNumberRules(State& s) {
     SetMarkAt(s, s.TargetIndex, kMarkNumeral);
   }
   if (Rule(s, kProc, 1707, [&] {
-        return CodesEndWith(s, u"05") && InWordList(s.NumberWords, s.TypedWord) &&
+        return CodesEnd(s, u"05") && InWordList(s.NumberWords, s.TypedWord) &&
                s.mark(-2) == kMarkNumeral;
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 1708, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark;
       }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   if (Rule(s, kProc, 1709, [&] {
-        return CodesEndWith(s, u"91") && Cur(s) != u"ihminen" && EndsWith(Cur(s), u"minen") &&
+        return CodesEnd(s, u"91") && Cur(s) != u"ihminen" && EndsWith(Cur(s), u"minen") &&
                EndsWith(s.TypedWord, u"ing");
       })) {
     const std::u16string word = Cur(s);
@@ -108,7 +108,7 @@ bool ClassAndNumberRules(State& s) {
     s.CurrentClass = kClassFinnishPostposition;
   }
   if (Rule(s, kProc, 1710, [&] {
-        return (CodesEndWith(s, u"01") || CodesEndWith(s, u"29")) && Cur(s) == u"is" &&
+        return (CodesEnd(s, u"01") || CodesEnd(s, u"29")) && Cur(s) == u"is" &&
                (s.TypedWord == u"have" || s.TypedWord == u"had");
       })) {
     if (Cur(s) == u"is" && s.TypedWord == u"have") SetCur(s, u"have");
@@ -141,7 +141,7 @@ bool ClassAndNumberRules(State& s) {
   if (Rule(s, kProc, 1717, [&] { return IsEntryOf(u" has have had ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
   if (Rule(s, kProc, 1718, [&] {
-        return CodesEndWith(s, u"05") && Cur(s) == u"kilogramma" && s.mark(-2) == kMarkNumeral;
+        return CodesEnd(s, u"05") && Cur(s) == u"kilogramma" && s.mark(-2) == kMarkNumeral;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" kilogrammaa");
     SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
@@ -149,7 +149,7 @@ bool ClassAndNumberRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1719, [&] {
-        return CodesEndWith(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
       }))
     s.VerbForm = 2;
   if (Rule(s, kProc, 1720, [&] {
@@ -166,7 +166,7 @@ bool ClassAndNumberRules(State& s) {
     s.CurrentClass = kClassPossessive;
   }
   if (Rule(s, kProc, 1722, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u"minen");
       })) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"minen", u"misen"));
@@ -183,12 +183,12 @@ bool ClassAndNumberRules(State& s) {
 
 bool GenitiveMergeRules(State& s) {
   if (Rule(s, kProc, 1801, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                (s.mark(-2) == kMarkGenitive || s.mark(-2) == kMarkGenitivePlural);
       }))
     GenitiveMerge(s);
   if (Rule(s, kProc, 1802, [&] {
-        return CodesEndWith(s, u"9001") &&
+        return CodesEnd(s, u"9001") &&
                (s.mark(-2) == kMarkGenitive || s.mark(-2) == kMarkGenitivePlural);
       }))
     GenitiveMergeAfterPreposition(s);
@@ -198,7 +198,7 @@ bool GenitiveMergeRules(State& s) {
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 1804, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" a an the ", s.token(-2));
       })) {
     AppendCode(s, u"01");
@@ -229,7 +229,7 @@ bool GenitiveMergeRules(State& s) {
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 1809, [&] {
-        return CodesEndWith(s, u"03") &&
+        return CodesEnd(s, u"03") &&
                IsEntryOf(u" minulla sinulla meillä heillä hänellä sillä ", Cur(s));
       })) {
     for (const auto& [adessive, genitive] : kAdessiveToGenitive) {
@@ -253,19 +253,19 @@ bool GenitiveMergeRules(State& s) {
            [&] { return Cur(s) == u"juosta" && IsEntryOf(u" a an the ", s.token(2)); }))
     SetCur(s, u"hoitaa");
   if (Rule(s, kProc, 1814, [&] {
-        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.slot(-2) == u"on oltava";
       })) {
     s.setSlot(-2, u"is");
     SetCodeAt(s, s.TargetIndex - 2, u"37");
   }
   if (Rule(s, kProc, 1815, [&] {
-        return CodesEndWith(s, u"95") && EndsWith(s.TypedWord, u"ing") &&
+        return CodesEnd(s, u"95") && EndsWith(s.TypedWord, u"ing") &&
                EndsWith(Cur(s), u"minen");
       }))
     s.CurrentClass = kClassModifier;
   if (Rule(s, kProc, 1816, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u"n");
       })) {
     s.setGenitive(0, 0);
@@ -274,20 +274,20 @@ bool GenitiveMergeRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, 1817, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     SetCodeAt(s, s.TargetIndex - 2, u"01");
     SetMarkAt(s, s.TargetIndex - 2, kMarkGenitive);
   }
   if (Rule(s, kProc, 1818,
-           [&] { return CodesEndWith(s, u"9505") && s.CurrentClass == kClassVerb; })) {
+           [&] { return CodesEnd(s, u"9505") && s.CurrentClass == kClassVerb; })) {
     const std::u16string modifier = s.slot(-2);
     s.setSlot(-2, s.slot(-4));
     s.setSlot(-4, modifier);
     SetCodeAt(s, s.TargetIndex - 4, u"0595");
   }
   if (Rule(s, kProc, 1819, [&] {
-        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"hyökätä";
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"hyökätä";
       })) {
     const std::u16string word = Cur(s);
     InsertAfter(s, word);
@@ -303,13 +303,13 @@ bool GenitiveMergeRules(State& s) {
   }
   if (Rule(s, kProc, 1821, [&] {
         const std::u16string before = s.slot(-2);
-        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                (StartsWith(before, u"ei ole") || EndsWith(before, u" on") ||
                 EndsWith(before, u" oli"));
       }))
     s.VerbForm = 2;
   if (Rule(s, kProc, 1822, [&] {
-        return CodesEndWith(s, u"0188") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" ja tai ", s.slot(-2));
       })) {
     MergeWithBlank(s);
@@ -317,7 +317,7 @@ bool GenitiveMergeRules(State& s) {
   }
   if (Rule(s, kProc, 1823, [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag > 0; }))
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
-  if (Rule(s, kProc, 1824, [&] { return CodesEndWith(s, u"02") && s.mark(-2) == kMarkNumeral; }))
+  if (Rule(s, kProc, 1824, [&] { return CodesEnd(s, u"02") && s.mark(-2) == kMarkNumeral; }))
     SetCodeAt(s, s.TargetIndex - 2, u"05");
   if (Rule(s, kProc, 1825, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&

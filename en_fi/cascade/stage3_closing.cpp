@@ -44,7 +44,7 @@ void LookAheadGoingTo(State& s) {
 
 void ClosingRules(State& s) {
   if (Rule(s, kProc, 1901, [&] {
-        return (CodesEndWith(s, u"0302") || CodesEndWith(s, u"0301")) &&
+        return (CodesEnd(s, u"0302") || CodesEnd(s, u"0301")) &&
                IsNounClass(s.CurrentClass) && NumericValue(s.slot(-2)) > 0;
       })) {
     const int genitive = s.genitive(0);
@@ -58,7 +58,7 @@ void ClosingRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1902, [&] {
-        return CodesEndWith(s, u"0188") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" ja tai ", s.slot(-2));
       }))
     MergeWithBlank(s);
@@ -71,7 +71,7 @@ void ClosingRules(State& s) {
   if (Rule(s, kProc, 1904, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag == 1; }))
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
   if (Rule(s, kProc, 1905, [&] {
-        return CodesEndWith(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
       }))
     s.VerbForm = 2;
   if (Rule(s, kProc, 1906, [&] { return Cur(s) == u"is" && s.token(0) == u"on"; })) {
@@ -96,21 +96,21 @@ void ClosingRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1911, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PluralFlag > 0;
       })) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 1912, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
+        return CodesEnd(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
       })) {
     s.VerbForm = 3;
     SetMarkAt(s, s.TargetIndex, u"p3");
     s.CurrentClass = kClassVerb;
   }
   if (Rule(s, kProc, 1913,
-           [&] { return CodesEndWith(s, u"900505") && IsNounClass(s.CurrentClass); }))
+           [&] { return CodesEnd(s, u"900505") && IsNounClass(s.CurrentClass); }))
     s.CodeString.back() = u'1';
   if (Rule(s, kProc, 1914, [&] { return s.TargetIndex > Len(s.CodeString) + 1; })) {
     const int next = static_cast<int>(Len(s.CodeString)) + 1;
@@ -126,11 +126,11 @@ void ClosingRules(State& s) {
     if (s.CurrentClass == kClassModifier) SetCodeAt(s, s.TargetIndex - 2, u"91");
   }
   if (Rule(s, kProc, 1916, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       }))
     SetMarkAt(s, s.TargetIndex - 2, kMarkPlural);
   if (Rule(s, kProc, 1917, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.mark(-2) != kMarkNumeral;
       }))
     SetMarkAt(s, s.TargetIndex - 2, kMarkPlural);
@@ -154,7 +154,7 @@ void ClosingRules(State& s) {
     if (IsEntryOf(u" leave leaves leaving left ", s.token(-2))) PrepositionBeforeWord(s, u"from");
   }
   if (Rule(s, kProc, 1922, [&] {
-        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" puhua kertoa ", s.slot(-2));
       }))
     PrepositionBeforeWord(s, u"to");

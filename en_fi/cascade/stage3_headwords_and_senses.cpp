@@ -41,7 +41,7 @@ const HeadwordSplit* SplitOf(std::u16string_view headword) {
 // A past verb right after a noun takes its past stem, and the noun is
 // absorbed into the clause.
 bool PastVerbAfterNoun(const State& s) {
-  return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+  return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
          FindCode(s, u"95") == 0;
 }
 void PastStemAfterNoun(State& s) {
@@ -73,31 +73,31 @@ bool HeadwordAndMergeRules(State& s) {
     }
   }
   if (Rule(s, kProc, 202, [&] { return PastVerbAfterNoun(s); })) PastStemAfterNoun(s);
-  if (Rule(s, kProc, 203, [&] { return CodesEndWith(s, u"0303") && IsNounClass(s.CurrentClass); }))
+  if (Rule(s, kProc, 203, [&] { return CodesEnd(s, u"0303") && IsNounClass(s.CurrentClass); }))
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
   if (Rule(s, kProc, 204,
-           [&] { return CodesEndWith(s, u"0303") && s.CurrentClass == kClassModifier; }))
+           [&] { return CodesEnd(s, u"0303") && s.CurrentClass == kClassModifier; }))
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
   if (Rule(s, kProc, 205, [&] {
-        return CodesEndWith(s, u"0390") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
+        return CodesEnd(s, u"0390") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
       }))
     MergeAndGoOn(s, Cur(s));
   if (Rule(s, kProc, 206, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
       })) {
     SetCur(s, NounForm(s, Cur(s), 7));
     MergeWithBlank(s);
     SetMarkAt(s, s.TargetIndex, kNoMark);
-    if (CodesEndWith(s, u"03")) s.CodeString.back() = u'8';
+    if (CodesEnd(s, u"03")) s.CodeString.back() = u'8';
   }
   if (Rule(s, kProc, 207, [&] { return PastVerbAfterNoun(s); })) PastStemAfterNoun(s);
   if (Rule(s, kProc, 208, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.token(2) == u"and" &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(2) == u"and" &&
                LowerIs(s.slot(-2), u"molempi");
       }))
     s.setSlot(-2, u"sekä");
   if (Rule(s, kProc, 209, [&] {
-        return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.SourceIndex + 1 >= s.SourceTokenCount;
       })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
@@ -105,14 +105,14 @@ bool HeadwordAndMergeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 210, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     const int plural = s.mark(-2) == kMarkPlural ? 1 : 0;
     MergeAndGoOn(s, NounForm(s, s.slot(-2), 1 + plural) + u" " + Cur(s));
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, 211, [&] {
-        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
     std::u16string word = Cur(s);
@@ -194,9 +194,9 @@ bool SenseAndPronounRules(State& s) {
   if (Rule(s, kProc, 316,
            [&] { return IsEntryOf(u" vähän muutama pala ", Cur(s)) && s.token(2) == u"from"; }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 317, [&] { return CodesEndWith(s, u"61") && s.CurrentClass == kClassPhrase; }))
+  if (Rule(s, kProc, 317, [&] { return CodesEnd(s, u"61") && s.CurrentClass == kClassPhrase; }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-  if (Rule(s, kProc, 318, [&] { return CodesEndWith(s, u"9005") && Cur(s) == u"eri"; })) {
+  if (Rule(s, kProc, 318, [&] { return CodesEnd(s, u"9005") && Cur(s) == u"eri"; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" eri");
     return true;
   }
@@ -224,7 +224,7 @@ bool SenseAndPronounRules(State& s) {
     }
   }
   if (Rule(s, kProc, 321,
-           [&] { return CodesEndWith(s, u"6101") && s.CurrentClass == kClassPossessive; })) {
+           [&] { return CodesEnd(s, u"6101") && s.CurrentClass == kClassPossessive; })) {
     if (s.token(1) == u" ") {
       FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
       return true;
@@ -239,7 +239,7 @@ bool SenseAndPronounRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 323, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                LowerIs(s.slot(-2), u"kaihdin");
       }))
     s.setSlot(-2, u"sokea");

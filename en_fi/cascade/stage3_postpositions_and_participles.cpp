@@ -35,7 +35,7 @@ void ProgressiveOfVerb(State& s) {
 
 bool PostpositionPhraseRules(State& s) {
   if (Rule(s, kProc, 901,
-           [&] { return CodesEndWith(s, u"61") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier; })) {
     const std::u16string word = Cur(s);
     const std::u16string genitive = NounForm(s, word, 1 + s.PluralFlag);
     if (!IsEntryOf(u" vain eri joskus seitsemän kahdeksan yhdeksän ", word)) {
@@ -49,17 +49,17 @@ bool PostpositionPhraseRules(State& s) {
     }
   }
   if (Rule(s, kProc, 902, [&] {
-        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) &&
                s.SourceIndex + 1 >= s.SourceTokenCount;
       })) {
     MergeAndGoOn(s, NounForm(s, Cur(s), 1 + s.PluralFlag) + u" " + s.slot(-2));
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 903, [&] { return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 903, [&] { return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass); })) {
     if (s.mark(0) != kMarkGenitive) SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
   }
   if (Rule(s, kProc, 904, [&] {
-        return CodesEndWith(s, u"610191") && (EndsWith(Cur(s), u"nsa") || EndsWith(Cur(s), u"nsä"));
+        return CodesEnd(s, u"610191") && (EndsWith(Cur(s), u"nsa") || EndsWith(Cur(s), u"nsä"));
       })) {
     s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     s.CodeString = Left(s.CodeString, Len(s.CodeString) - 6) + u"88";
@@ -67,7 +67,7 @@ bool PostpositionPhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 905, [&] {
-        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+        return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       })) {
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
     AppendCode(s, u"0191");
@@ -76,7 +76,7 @@ bool PostpositionPhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 906, [&] {
-        return CodesEndWith(s, u"6101") && IsNounClass(s.CurrentClass) && s.slot(-1) != u" " &&
+        return CodesEnd(s, u"6101") && IsNounClass(s.CurrentClass) && s.slot(-1) != u" " &&
                s.slot(-1) != u", ";
       })) {
     s.setSlot(-4, s.slot(-2) + u" " + s.slot(-4));
@@ -105,12 +105,12 @@ bool PostpositionPhraseRules(State& s) {
     s.PluralFlag = 0;
   }
   if (Rule(s, kProc, 911, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag > 0 &&
                s.VerbForm == 1;
       }))
     s.VerbForm = 2;
   if (Rule(s, kProc, 912,
-           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; })) {
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
     s.setSlot(-4, u"");
     SetMarkAt(s, s.TargetIndex - 2, kNoMark);
@@ -121,7 +121,7 @@ bool PostpositionPhraseRules(State& s) {
 void ParticipleAndCopulaRules(State& s) {
   for (const auto& [rule, code] : {std::pair{1001, u"90"}, std::pair{1002, u"95"}}) {
     if (Rule(s, kProc, rule, [&, code = code] {
-          return CodesEndWith(s, code) && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+          return CodesEnd(s, code) && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                  IsEntryOf(u" a an the ", s.token(-2)) && !Contains(Cur(s), u" ");
         })) {
       ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
@@ -130,23 +130,23 @@ void ParticipleAndCopulaRules(State& s) {
     }
   }
   if (Rule(s, kProc, 1003, [&] {
-        return CodesEndWith(s, u"05") && s.mark(-2) == kMarkNumeral && s.slot(-1) != u" ";
+        return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral && s.slot(-1) != u" ";
       }))
     SetMarkAt(s, s.TargetIndex - 2, kNoMark);
   if (Rule(s, kProc, 1004, [&] {
-        return CodesEndWith(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 4, u"");
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 1005, [&] {
-        return CodesEndWith(s, u"05") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWith(s.slot(-2), u"sti");
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 1006,
-           [&] { return CodesEndWith(s, u"8898") && InWordList(s.CasePrepositions, s.slot(-4)); }))
+           [&] { return CodesEnd(s, u"8898") && InWordList(s.CasePrepositions, s.slot(-4)); }))
     SetCodeAt(s, s.TargetIndex - 4, u"90");
   if (Rule(s, kProc, 1007, [&] {
         return IsEntryOf(u" is are was were oli ovat ", s.slot(-2)) ||
@@ -176,16 +176,16 @@ void ParticipleAndCopulaRules(State& s) {
 
 void SenseNameAndIngRules(State& s) {
   if (Rule(s, kProc, 1101, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 1102, [&] { return Cur(s) == u"lakko" && s.token(2) == u"on"; }))
     SetCur(s, u"isku");
   if (Rule(s, kProc, 1103, [&] { return Cur(s) == u"lakkoilla" && s.token(2) == u"in"; }))
     SetCur(s, u"iskeä");
-  if (Rule(s, kProc, 1104, [&] { return CodesEndWith(s, u"02"); })) s.CodeString.back() = u'1';
+  if (Rule(s, kProc, 1104, [&] { return CodesEnd(s, u"02"); })) s.CodeString.back() = u'1';
   if (Rule(s, kProc, 1105, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassName &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassName &&
                BeginsWithCapital(s.TypedWord);
       })) {
     CapitaliseCurrent(s);
@@ -194,7 +194,7 @@ void SenseNameAndIngRules(State& s) {
   if (Rule(s, kProc, 1106, [&] { return Cur(s) == u"lakko" && s.token(2) == u"in"; }))
     SetCur(s, u"isku");
   if (Rule(s, kProc, 1107, [&] {
-        return CodesEndWith(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
     s.CurrentClass = kClassModifier;
@@ -213,21 +213,21 @@ void SenseNameAndIngRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 1110, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing");
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 4, u"");
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 1111, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                EndsWith(s.TypedWord, u"ing") && s.slot(-1) == u", ";
       })) {
     ProgressiveOfVerb(s);
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 1112, [&] {
-        return CodesEndWith(s, u"01") && EndsWith(Cur(s), u"minen") &&
+        return CodesEnd(s, u"01") && EndsWith(Cur(s), u"minen") &&
                EndsWith(s.TypedWord, u"ing") && s.slot(-1) == u", ";
       })) {
     std::u16string word = Cur(s);

@@ -136,7 +136,7 @@ void ModalAndQuestionRules(State& s) {
 }
 
 bool PrepositionalPhraseRules(State& s) {
-  if (Rule(s, kProc, 1301, [&] { return CodesEndWith(s, u"90"); })) {
+  if (Rule(s, kProc, 1301, [&] { return CodesEnd(s, u"90"); })) {
     if (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier)
       InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
@@ -149,7 +149,7 @@ bool PrepositionalPhraseRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1302, [&] { return CodesEndWith(s, u"9005"); })) {
+  if (Rule(s, kProc, 1302, [&] { return CodesEnd(s, u"9005"); })) {
     if (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier)
       InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
@@ -200,7 +200,7 @@ bool PrepositionalPhraseRules(State& s) {
 }
 
 bool CodeRepairAndOfRules(State& s) {
-  if (Rule(s, kProc, 1401, [&] { return CodesEndWith(s, u"0591"); })) {
+  if (Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"0591"); })) {
     s.setSlot(-2, u"from");
     SetCodeAt(s, s.TargetIndex - 4, u"8890");
   }
@@ -209,53 +209,53 @@ bool CodeRepairAndOfRules(State& s) {
     s.setToken(2, u"from");
   }
   if (Rule(s, kProc, 1403, [&] {
-        return CodesEndWith(s, u"2903") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"2903") && s.CurrentClass == kClassVerb &&
                LowerIs(s.slot(-2), u"tehdä") && s.token(-2) == u"do";
       })) {
     FoldIntoPrevious(s, Cur(s));
     return true;
   }
   if (Rule(s, kProc, 1404, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass < kClassName &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassName &&
                LowerIs(s.TypedWord, s.Headword) && s.mark(-2) == kMarkGenitive;
       }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   if (Rule(s, kProc, 1405, [&] {
-        return CodesEndWith(s, u"01") && s.PreviousClass < kClassName &&
+        return CodesEnd(s, u"01") && s.PreviousClass < kClassName &&
                s.PreviousPluralFlag == 0 && s.mark(-2) == kMarkPlural;
       }))
     SetMarkAt(s, s.TargetIndex - 2, kNoMark);
   if (Rule(s, kProc, 1406,
-           [&] { return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; })) {
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
     s.setSlot(-4, u"");
   }
   if (Rule(s, kProc, 1407, [&] {
-        return CodesEndWith(s, u"61") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
+        return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1408, [&] { return CodesEndWith(s, u"9005"); })) s.CodeString.back() = u'1';
+  if (Rule(s, kProc, 1408, [&] { return CodesEnd(s, u"9005"); })) s.CodeString.back() = u'1';
   if (Rule(s, kProc, 1409, [&] {
-        return CodesEndWith(s, u"6190") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"in";
+        return CodesEnd(s, u"6190") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"in";
       }))
     MergeAndGoOn(s, Cur(s));
   if (Rule(s, kProc, 1410, [&] {
-        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+        return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       })) {
     SetCur(s, NounForm(s, Cur(s), 1) + u" " + s.slot(-2));
     s.setSlot(-2, u"");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 1411, [&] {
-        return CodesEndWith(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) != u"of";
+        return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) != u"of";
       })) {
     NounAfterPostposition(s);
     return true;
   }
   if (Rule(s, kProc, 1412, [&] {
-        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
+        return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
                s.slot(-2) == u"to";
       })) {
     const std::u16string word = Cur(s);
@@ -264,7 +264,7 @@ bool CodeRepairAndOfRules(State& s) {
     SetMarkAt(s, s.TargetIndex, kMarkPreposition);
   }
   if (Rule(s, kProc, 1413, [&] {
-        return CodesEndWith(s, u"90") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+        return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), 1));
     s.setGenitive(0, 0);

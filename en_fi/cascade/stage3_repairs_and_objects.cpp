@@ -47,7 +47,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
     s.VerbForm = 2;
   }
   if (Rule(s, kProc, 1502, [&] {
-        return (CodesEndWith(s, u"90") || CodesEndWith(s, u"91")) && s.CurrentClass == kClassVerb &&
+        return (CodesEnd(s, u"90") || CodesEnd(s, u"91")) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 3;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
@@ -55,7 +55,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 1503, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     s.CurrentClass = kClassNoun;
@@ -75,12 +75,12 @@ bool VerbRepairAndNameJoinRules(State& s) {
   if (Rule(s, kProc, 1507, [&] { return Cur(s) == u"määrästä"; }))
     s.CurrentClass = kClassFinnishPostposition;
   if (Rule(s, kProc, 1508, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag == 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag == 0 &&
                s.VerbForm == 0 && s.Headword == s.TypedWord;
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 1509,
-           [&] { return (CodesEndWith(s, u"01") || CodesEndWith(s, u"02")) && UntranslatedNameBefore(s); }))
+           [&] { return (CodesEnd(s, u"01") || CodesEnd(s, u"02")) && UntranslatedNameBefore(s); }))
     JoinName(s);
   if (Rule(s, kProc, 1510, [&] {
         return s.TargetIndex > 2 && s.PluralFlag == 0 && s.slot(-1) == u" " &&
@@ -89,7 +89,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1511, [&] { return CodesEndWith(s, u"02") && UntranslatedNameBefore(s); }))
+  if (Rule(s, kProc, 1511, [&] { return CodesEnd(s, u"02") && UntranslatedNameBefore(s); }))
     JoinName(s);
   if (Rule(s, kProc, 1512, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
@@ -101,7 +101,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
   if (Rule(s, kProc, 1513, [&] { return s.Headword == u"many" && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
   if (Rule(s, kProc, 1514, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
                Cur(s) != u"ihminen";
       })) {
     std::u16string word = Cur(s);
@@ -111,11 +111,11 @@ bool VerbRepairAndNameJoinRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 1515, [&] {
-        return CodesEndWith(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 1516, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier &&
                (s.slot(-2) == u"is" || s.slot(-2) == u"was") && s.token(-2) == u"a" &&
                EndsWith(Cur(s), u"nen");
       }))
@@ -148,7 +148,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
 
 bool ProgressiveAndObjectRules(State& s) {
   if (Rule(s, kProc, 1601, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && EndsWith(s.TypedWord, u"ing") &&
                IsEntryOf(u" is are am ", s.token(-2));
       })) {
@@ -167,7 +167,7 @@ bool ProgressiveAndObjectRules(State& s) {
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 1603, [&] { return CodesEndWith(s, u"ww03") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 1603, [&] { return CodesEnd(s, u"ww03") && IsNounClass(s.CurrentClass); })) {
     std::u16string verb = s.slot(-2);
     BuildFinnishParadigm(s, kParadigmVerb, verb);
     const std::u16string_view ending =
@@ -176,7 +176,7 @@ bool ProgressiveAndObjectRules(State& s) {
     SetCodeAt(s, s.TargetIndex - 4, u"8861");
     s.setSlot(-4, u"");
   }
-  if (Rule(s, kProc, 1604, [&] { return CodesEndWith(s, u"03") && IsNounClass(s.CurrentClass); })) {
+  if (Rule(s, kProc, 1604, [&] { return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass); })) {
     std::u16string word = Cur(s);
     const std::u16string first = Left(word, 1);
     BuildFinnishParadigm(s, kParadigmNoun, word);
@@ -186,14 +186,14 @@ bool ProgressiveAndObjectRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1605, [&] {
-        return CodesEndWith(s, u"61") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+        return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                EndsInDigit(s.token(2));
       })) {
     SetCur(s, NounForm(s, Cur(s), 1) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
   if (Rule(s, kProc, 1606, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark;
       })) {
     s.setGenitive(-2, s.genitive(0));

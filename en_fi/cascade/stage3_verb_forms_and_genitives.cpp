@@ -18,12 +18,12 @@ constexpr const char* kProc = kStage3Proc;
 void VerbAfterNounRules(State& s) {
   const bool hyphenated = Contains(Cur(s), u"-");
   if (Rule(s, kProc, 601, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                !hyphenated;
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 602, [&] {
-        return CodesEndWith(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+        return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                !hyphenated;
       }))
     s.VerbForm = 1;
@@ -37,38 +37,38 @@ void VerbAfterNounRules(State& s) {
     SetCur(s, word);
   }
   if (Rule(s, kProc, 604, [&] { return Cur(s) == u"of"; })) s.CurrentClass = kClassOf;
-  if (Rule(s, kProc, 605, [&] { return CodesEndWith(s, u"0301") && Cur(s) == u"for"; }))
+  if (Rule(s, kProc, 605, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"for"; }))
     SetCur(s, u"to");
   if (Rule(s, kProc, 606, [&] {
-        return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     if (s.token(-2) == u"he") s.setSlot(-2, u"hän");
     s.VerbForm = 1;
   }
   if (Rule(s, kProc, 607, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.token(-2) == u"may";
       })) {
     s.setSlot(-2, u"ehkä");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 608,
-           [&] { return CodesEndWith(s, u"610191") && IsNounClass(s.CurrentClass); }))
+           [&] { return CodesEnd(s, u"610191") && IsNounClass(s.CurrentClass); }))
     MergeAndGoOn(s, Cur(s));
   if (Rule(s, kProc, 609, [&] {
-        return CodesEndWith(s, u"90") && s.CurrentClass == kClassPossessive &&
+        return CodesEnd(s, u"90") && s.CurrentClass == kClassPossessive &&
                s.slot(-2) == u"with";
       })) {
     SetCodeAt(s, s.TargetIndex - 2, u"61");
     s.setSlot(-2, u"kanssa");
   }
   if (Rule(s, kProc, 610, [&] {
-        return CodesEndWith(s, u"9801") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
+        return CodesEnd(s, u"9801") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
                EndsWith(s.slot(-2), u"minen");
       }))
     MergeAndGoOn(s, ReplaceAll(s.slot(-2), u"minen", u"misen") + u" " + Cur(s));
   if (Rule(s, kProc, 611, [&] {
-        return CodesEndWith(s, u"88") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) &&
                EndsWith(Cur(s), u"minen") && s.slot(-2) == u"ja";
       }))
     SetCodeAt(s, s.TargetIndex - 2, u"77");
@@ -94,7 +94,7 @@ bool KunAndGenitiveRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 703, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
       })) {
     // A possessor already put into the genitive keeps its form.
     if (s.mark(-2) != kMarkGenitive) s.setSlot(-2, NounForm(s, s.slot(-2), 1));
@@ -102,7 +102,7 @@ bool KunAndGenitiveRules(State& s) {
     SetMarkAt(s, s.TargetIndex, kNoMark);
   }
   if (Rule(s, kProc, 704, [&] {
-        return FindCode(s, u"95") == 0 && CodesEndWith(s, u"03") &&
+        return FindCode(s, u"95") == 0 && CodesEnd(s, u"03") &&
                s.CurrentClass == kClassModifier && s.mark(-2) == kMarkPastParticiple;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex - 2, 4, u"");
@@ -117,7 +117,7 @@ bool KunAndGenitiveRules(State& s) {
     MergeAndGoOn(s, Cur(s));
   }
   if (Rule(s, kProc, 706, [&] {
-        return CodesEndWith(s, u"01") && !CodesEndWith(s, u"6101") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && !CodesEnd(s, u"6101") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.PreviousHeadword, u"ing") &&
                (EndsWith(s.slot(-2), u"minen") || EndsWith(s.slot(-2), u"misen"));
       })) {
@@ -126,7 +126,7 @@ bool KunAndGenitiveRules(State& s) {
     MergeAndGoOn(s, Cur(s) + u" " + verbal_noun);
   }
   if (Rule(s, kProc, 707, [&] {
-        return CodesEndWith(s, u"01") && HasPossessiveS(s.token(0)) &&
+        return CodesEnd(s, u"01") && HasPossessiveS(s.token(0)) &&
                BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                SameLower(s.token(-2), s.slot(-2));
       })) {
@@ -154,7 +154,7 @@ bool KunAndGenitiveRules(State& s) {
            [&] { return BeginsWithCapital(s.TypedWord) && s.CurrentClass == kClassName; }))
     CapitaliseCurrent(s);
   if (Rule(s, kProc, 710, [&] {
-        return CodesEndWith(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
+        return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     const int t = s.TargetIndex;
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
@@ -167,12 +167,12 @@ bool KunAndGenitiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 711,
-           [&] { return CodesEndWith(s, u"0305") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"0305") && s.CurrentClass == kClassModifier; })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 2));
     MergeWithBlank(s);
   }
   if (Rule(s, kProc, 712, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && preposition_at == 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && preposition_at == 0 &&
                of_at == 0 && postposition_at == 0 && HasPossessiveS(s.TypedWord);
       })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
@@ -214,10 +214,10 @@ void PerfectAndGoingToRules(State& s) {
       s.setSlot(-2, u"");
     }
   }
-  if (Rule(s, kProc, 803, [&] { return CodesEndWith(s, u"03") && Cur(s) == u"että"; }))
+  if (Rule(s, kProc, 803, [&] { return CodesEnd(s, u"03") && Cur(s) == u"että"; }))
     SetCur(s, u"sitä");
   if (Rule(s, kProc, 804, [&] {
-        return CodesEndWith(s, u"0191") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
+        return CodesEnd(s, u"0191") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
                (EndsWith(Cur(s), u"ttaa") || EndsWith(Cur(s), u"ttää"));
       })) {
     const std::u16string word = Cur(s);
@@ -226,12 +226,12 @@ void PerfectAndGoingToRules(State& s) {
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     s.setSlot(-2, u"");
   }
-  if (Rule(s, kProc, 805, [&] { return CodesEndWith(s, u"9001") && Cur(s) == u"näkeminen"; })) {
+  if (Rule(s, kProc, 805, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"näkeminen"; })) {
     SetCur(s, u"katsomassa");
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 806, [&] {
-        return CodesEndWith(s, u"98") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
+        return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   if (Rule(s, kProc, 807, [&] {
@@ -240,12 +240,12 @@ void PerfectAndGoingToRules(State& s) {
       }))
     s.PluralFlag = 0;
   if (Rule(s, kProc, 808, [&] {
-        return CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
                HasPossessiveS(s.token(-2));
       }))
     s.setSlot(-1, u". ");
   if (Rule(s, kProc, 809, [&] {
-        return CodesEndWith(s, u"0190") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0190") && IsNounClass(s.CurrentClass) &&
                HasPossessiveS(s.TypedWord) && s.slot(-2) == u"in";
       })) {
     MergeAndGoOn(s, Cur(s));
@@ -253,10 +253,10 @@ void PerfectAndGoingToRules(State& s) {
     s.PluralFlag = 0;
   }
   if (Rule(s, kProc, 810, [&] {
-        return CodesEndWith(s, u"90") && BeginsWithCapital(s.TypedWord) && s.slot(-2) == u"with";
+        return CodesEnd(s, u"90") && BeginsWithCapital(s.TypedWord) && s.slot(-2) == u"with";
       }))
     SetCodeAt(s, s.TargetIndex - 2, u"61");
-  if (Rule(s, kProc, 811, [&] { return CodesEndWith(s, u"61") && s.slot(-2) == u"with"; }))
+  if (Rule(s, kProc, 811, [&] { return CodesEnd(s, u"61") && s.slot(-2) == u"with"; }))
     s.setSlot(-2, u"kanssa");
 }
 

@@ -62,7 +62,7 @@ bool ChooseSenses(State& s) {
   if (Rule(s, kProc, 106, [&] { return Cur(s) == u"at"; })) SetCur(s, u"on");
   // A capitalised word after a preposition and "... ja": the preposition goes.
   if (Rule(s, kProc, 107, [&] {
-        return CodesEndWith(s, u"9001") && BeginsWithCapital(s.TypedWord) &&
+        return CodesEnd(s, u"9001") && BeginsWithCapital(s.TypedWord) &&
                EndsWith(s.slot(-2), u" ja") && BeginsLowerCase(s.slot(-2));
       })) {
     RecodeBack(s, 4, kCodeAbsorbed);
@@ -84,9 +84,9 @@ bool ChooseSenses(State& s) {
     SetCur(s, u"are");
     s.CurrentClass = kClassAuxiliary;
   }
-  if (Rule(s, kProc, 112, [&] { return CodesEndWith(s, u"02"); })) RecodeBack(s, 2, u"01");
+  if (Rule(s, kProc, 112, [&] { return CodesEnd(s, u"02"); })) RecodeBack(s, 2, u"01");
   if (Rule(s, kProc, 113, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 114, [&] { return LowerIs(Cur(s), u"he") && LowerIs(s.token(0), u"he"); }))
@@ -101,7 +101,7 @@ bool ChooseSenses(State& s) {
   }
   if (Rule(s, kProc, 116, [&] { return Cur(s) == u"eu"; })) SetCur(s, u"EU");
   if (Rule(s, kProc, 117, [&] {
-        return CodesEndWith(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"tulee olemaan";
       })) {
     s.setSlot(-2, u"is");

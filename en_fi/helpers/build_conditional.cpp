@@ -25,7 +25,7 @@ void BuildConditional(State& s) {
   if (s.CurrentClass != kClassVerb) return;
   const int t = s.TargetIndex;
   if (t > 2 && s.VerbForm > 0) {
-    if (GetLastCodes(s, 1) == u"01" && t == Len(s.CodeString) + 4) {
+    if (CodesEnd(s, u"01") && t == Len(s.CodeString) + 4) {
       AppendCode(s, u"95");
       return;
     }

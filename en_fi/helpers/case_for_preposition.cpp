@@ -68,7 +68,7 @@ void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& case
 
   // An ablative noun before this one: "sta" becomes "lta" as well.
   if (Rule(s, kProc, 10, [&] {
-        return CodesEndWith(s, u"9001") && EndingInList(u" lta lt\u00e4 ", s.slot(-2), 3) &&
+        return CodesEnd(s, u"9001") && EndingInList(u" lta lt\u00e4 ", s.slot(-2), 3) &&
                EndingInList(u" sta st\u00e4 ", caseEnding, 3);
       }))
     caseEnding = u"l" + Mid(caseEnding, 2);

@@ -78,7 +78,7 @@ Finish InflectCoordinatedNouns(State& s) {
     s.setSlotAt(i - 4, u"");
     s.TargetIndex = i - 6;
     ReplaceLastCodes(s, 6, kCodeAbsorbed);
-    if (CodesEndWith(s, u"6188") && ParadigmOfSlot(s, kParadigmNoun, i - 6)) {
+    if (CodesEnd(s, u"6188") && ParadigmOfSlot(s, kParadigmNoun, i - 6)) {
       s.setSlotAt(i - 6,
                   SlotStem(s, i - 6) + EndingOf(s, s.PluralFlag + 1) + u" " + s.slotAt(i - 8));
       s.setSlotAt(i - 8, u"");
@@ -86,18 +86,18 @@ Finish InflectCoordinatedNouns(State& s) {
     }
   };
   if (Rule(s, kCoordinatedProc, 1, [&] {
-        return CodesEndWith(s, u"019101") && IsEntryOf(u" and or ", s.token(2)) && noun;
+        return CodesEnd(s, u"019101") && IsEntryOf(u" and or ", s.token(2)) && noun;
       })) {
     merge_of_phrase();
     return Finish::kHandled;
   }
   if (Rule(s, kCoordinatedProc, 2,
-           [&] { return CodesEndWith(s, u"019198") && noun && s.genitive(0) == 0; })) {
+           [&] { return CodesEnd(s, u"019198") && noun && s.genitive(0) == 0; })) {
     merge_of_phrase();
     return Finish::kHandled;
   }
   if (Rule(s, kCoordinatedProc, 3,
-           [&] { return CodesEndWith(s, u"61019101") && s.token(1) != u" " && noun; })) {
+           [&] { return CodesEnd(s, u"61019101") && s.token(1) != u" " && noun; })) {
     Genitive(s, i);
     CapitaliseLikeTyped(s);
     s.setSlotAt(i - 2, s.slotAt(i - 2) + u" " + s.slotAt(i));
@@ -107,7 +107,7 @@ Finish InflectCoordinatedNouns(State& s) {
     return Finish::kHandled;
   }
   if (Rule(s, kCoordinatedProc, 4,
-           [&] { return CodesEndWith(s, u"61019101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"61019101") && s.CurrentClass > kClassName; })) {
     // The phrase goes before the postposition; the word moves down and goes
     // on through the caller's rules.
     s.setSlotAt(i - 8, s.slotAt(i - 2) + u" " + s.slotAt(i - 6) + u" " + s.slotAt(i - 8));
@@ -117,7 +117,7 @@ Finish InflectCoordinatedNouns(State& s) {
     return Finish::kGoOn;
   }
   if (Rule(s, kCoordinatedProc, 5,
-           [&] { return CodesEndWith(s, u"019101") && s.CurrentClass > kClassName; })) {
+           [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     // A conjunction stuck to B is taken back as the current word, and the
     // source steps back so that the verb comes again after it.
     bool conjunction_taken = false;
@@ -153,7 +153,7 @@ Finish InflectCoordinatedNouns(State& s) {
     }
     return Finish::kGoOn;
   }
-  if (Rule(s, kCoordinatedProc, 6, [&] { return CodesEndWith(s, u"0191") && noun; })) {
+  if (Rule(s, kCoordinatedProc, 6, [&] { return CodesEnd(s, u"0191") && noun; })) {
     Genitive(s, i);
     CapitaliseLikeTyped(s);
     AppendCode(s, u"01");
@@ -164,7 +164,7 @@ Finish InflectCoordinatedNouns(State& s) {
     }
     return Finish::kHandled;
   }
-  if (Rule(s, kCoordinatedProc, 7, [&] { return CodesEndWith(s, u"019101") && noun; })) {
+  if (Rule(s, kCoordinatedProc, 7, [&] { return CodesEnd(s, u"019101") && noun; })) {
     Genitive(s, i);
     s.setSlotAt(i - 2, s.slotAt(i - 2) + u" " + s.slotAt(i));
     s.TargetIndex = i - 2;
@@ -181,14 +181,14 @@ Finish InflectCoordinatedNouns(State& s) {
 Finish InflectNounList(State& s) {
   const int i = s.TargetIndex;
   if (Rule(s, kNounListProc, 1, [&] {
-        return CodesEndWith(s, u"610191") && s.token(1) == u" " && s.CurrentClass < kClassVerb;
+        return CodesEnd(s, u"610191") && s.token(1) == u" " && s.CurrentClass < kClassVerb;
       })) {
     Genitive(s, i);
     AppendCode(s, u"01");
     return Finish::kHandled;
   }
   if (Rule(s, kNounListProc, 2, [&] {
-        return CodesEndWith(s, u"610191") && s.token(1) != u" " && s.CurrentClass < kClassVerb;
+        return CodesEnd(s, u"610191") && s.token(1) != u" " && s.CurrentClass < kClassVerb;
       })) {
     // The phrase ends here: both nouns in the genitive before the postposition.
     Genitive(s, i);
@@ -301,10 +301,10 @@ void JoinNounNoun(State& s) {
   // The noun after a verbal noun in "-minen" ("ng") is its genitive
   // modifier's head.
   if (Rule(s, kJoinProc, 1,
-           [&] { return CodesEndWith(s, u"0101") && s.mark(-4) == kMarkIngNoun; })) {
+           [&] { return CodesEnd(s, u"0101") && s.mark(-4) == kMarkIngNoun; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + s.slot(0));
   } else if (Rule(s, kJoinProc, 2,
-                  [&] { return CodesEndWith(s, u"01") && s.mark(-2) == kMarkIngNoun; })) {
+                  [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkIngNoun; })) {
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
   }
@@ -337,7 +337,7 @@ void RewriteLastTime(State& s) {
 
 void InflectGerundAfterPreposition(State& s) {
   if (!Rule(s, kGerundProc, 1,
-            [&] { return CodesEndWith(s, u"90") && EndsWith(s.slot(0), u"minen"); }))
+            [&] { return CodesEnd(s, u"90") && EndsWith(s.slot(0), u"minen"); }))
     return;
   std::u16string vowel;
   ChooseHarmonyVowel(s, vowel);

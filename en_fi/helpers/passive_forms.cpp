@@ -124,7 +124,7 @@ Finish BuildPerfectParticiple(State& s) {
     return past_tense();
   }
   if (Rule(s, kParticipleProc, 205,
-           [&] { return CodesEndWith(s, u"88") && verb && s.VerbForm == 1; })) {
+           [&] { return CodesEnd(s, u"88") && verb && s.VerbForm == 1; })) {
     return past_tense();
   }
   const auto passive_participle = [&] {
@@ -133,11 +133,11 @@ Finish BuildPerfectParticiple(State& s) {
     s.VerbForm = 0;
   };
   if (Rule(s, kParticipleProc, 301, [&] {
-        return CodesEndWith(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       }))
     passive_participle();
   if (Rule(s, kParticipleProc, 302, [&] {
-        return CodesEndWith(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
       }))
     passive_participle();
   if (Rule(s, kParticipleProc, 303, [&] { return s.VerbForm == 1; })) return past_tense();

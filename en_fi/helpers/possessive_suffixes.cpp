@@ -133,20 +133,20 @@ Finish AttachPossessiveSuffix(State& s) {
     const DeterminerRow* row = DeterminerOf(s.slotAt(slot));
     return row ? SuffixOf(row->owner, Harmonised(u"nsa", noun)) : std::u16string();
   };
-  const int d = CodesEndWith(s, u"98")                                   ? 2
-                : (CodesEndWith(s, u"9805") || CodesEndWith(s, u"9801")) ? 4
+  const int d = CodesEnd(s, u"98")                                   ? 2
+                : (CodesEnd(s, u"9805") || CodesEnd(s, u"9801")) ? 4
                                                                          : 0;
-  const int postposition = (CodesEndWith(s, u"619805") || CodesEndWith(s, u"619801")) ? t - 6 : 0;
+  const int postposition = (CodesEnd(s, u"619805") || CodesEnd(s, u"619801")) ? t - 6 : 0;
 
   Finish said = Finish::kGoOn;
   if (Rule(s, kSuffixProc, 1,
-           [&] { return CodesEndWith(s, u"6101") && IsEntryOf(u" a an the ", s.token(2)); })) {
+           [&] { return CodesEnd(s, u"6101") && IsEntryOf(u" a an the ", s.token(2)); })) {
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + genitive + u" " + s.slotAt(t - 4));
     s.TargetIndex = t - 4;
     ReplaceLastCodes(s, 4, kCodeAbsorbed);
     said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 2,
-                  [&] { return CodesEndWith(s, u"6101") && s.token(1) != u" "; })) {
+                  [&] { return CodesEnd(s, u"6101") && s.token(1) != u" "; })) {
     const std::u16string postposition_word = s.slotAt(t - 4);
     s.setSlotAt(t, genitive);
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + genitive);
@@ -155,7 +155,7 @@ Finish AttachPossessiveSuffix(State& s) {
     SetCodeAt(s, t - 4, u"8888");
     said = Finish::kLeave;
   } else if (Rule(s, kSuffixProc, 3,
-                  [&] { return CodesEndWith(s, u"6198") && s.CurrentClass < kClassVerb; })) {
+                  [&] { return CodesEnd(s, u"6198") && s.CurrentClass < kClassVerb; })) {
     if (const std::u16string suffix = suffix_of(t - 2); !suffix.empty())
       s.setSlotAt(t, possessive(suffix, true));
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + s.slotAt(t) + u" " + s.slotAt(t - 4));
@@ -173,7 +173,7 @@ Finish AttachPossessiveSuffix(State& s) {
     }
     said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 5, [&] {
-               return CodesEndWith(s, u"6101") && s.CurrentClass == kClassModifier &&
+               return CodesEnd(s, u"6101") && s.CurrentClass == kClassModifier &&
                       StartsWith(s.mark(-2), u"g");
              })) {
     s.setSlotAt(t, genitive);
@@ -181,14 +181,14 @@ Finish AttachPossessiveSuffix(State& s) {
     s.TargetIndex = t - 2;
     said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 6,
-                  [&] { return CodesEndWith(s, u"6105") && s.CurrentClass == kClassModifier; })) {
+                  [&] { return CodesEnd(s, u"6105") && s.CurrentClass == kClassModifier; })) {
     // Joined through the separator slot, which keeps a comma between them.
     s.setSlotAt(t, genitive);
     s.setSlotAt(t - 2, s.slotAt(t - 2) + s.slotAt(t - 1) + genitive);
     s.TargetIndex = t - 2;
     said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 7, [&] {
-               return CodesEndWith(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) != u" ";
+               return CodesEnd(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) != u" ";
              })) {
     // The postposition follows the noun.
     s.setSlotAt(t, s.slotAt(t - 2));
@@ -197,20 +197,20 @@ Finish AttachPossessiveSuffix(State& s) {
     AppendCode(s, kCodeAbsorbed);
     said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 8, [&] {
-               return CodesEndWith(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
+               return CodesEnd(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
              })) {
     s.setSlotAt(t, genitive);
     AppendCode(s, u"01");
     SetMarkAt(s, t, kMarkGenitive);
     said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 9, [&] {
-               return CodesEndWith(s, u"6101") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
+               return CodesEnd(s, u"6101") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
              })) {
     s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
     s.TargetIndex = t - 2;
     said = Finish::kLeave;
   } else if (Rule(s, kSuffixProc, 10,
-                  [&] { return CodesEndWith(s, u"6101") && s.CurrentClass > kClassName; })) {
+                  [&] { return CodesEnd(s, u"6101") && s.CurrentClass > kClassName; })) {
     // The noun goes before the postposition; the word goes on through the
     // caller's rules.
     SwapSlots(s, t - 4, t - 2);
@@ -240,10 +240,10 @@ void InflectPossessedNoun(State& s) {
   }
   // A modifier between the determiner and the noun joins the noun.
   if (Rule(s, kPossessedProc, 4,
-           [&] { return CodesEndWith(s, u"909805") || CodesEndWith(s, u"909801"); }))
+           [&] { return CodesEnd(s, u"909805") || CodesEnd(s, u"909801"); }))
     MergeWithBlank(s);
   if (!Rule(s, kPossessedProc, 5,
-            [&] { return CodesEndWith(s, u"9098") && s.CurrentClass < kClassVerb; }))
+            [&] { return CodesEnd(s, u"9098") && s.CurrentClass < kClassVerb; }))
     return;
   const int t = s.TargetIndex;
   if (s.slotAt(t - 4) == u"for") s.setSlotAt(t - 4, u"to");
@@ -292,9 +292,9 @@ bool IsPastParticiple(std::u16string_view word) {
 
 Finish AttachPossessiveSuffixToNoun(State& s) {
   const int t = s.TargetIndex;
-  if (Rule(s, kSuffixToNounProc, 1, [&] { return CodesEndWith(s, u"9098"); })) return Finish::kGoOn;
+  if (Rule(s, kSuffixToNounProc, 1, [&] { return CodesEnd(s, u"9098"); })) return Finish::kGoOn;
   if (Rule(s, kSuffixToNounProc, 2, [&] {
-        return CodesEndWith(s, u"98") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
+        return CodesEnd(s, u"98") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
       })) {
     // More words follow: the noun waits for the end of its phrase.
     if (s.PluralFlag > 0) SetMarkAt(s, t, kMarkPlural);
@@ -306,7 +306,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
         const size_t blank = phrase.rfind(u' ');
         const std::u16string_view last =
             std::u16string_view(phrase).substr(blank == std::u16string::npos ? 0 : blank + 1);
-        return CodesEndWith(s, u"9801") &&
+        return CodesEnd(s, u"9801") &&
                (s.CurrentClass > kClassName || BeginsWithCapital(s.TypedWord)) &&
                !IsPastParticiple(last);
       })) {
@@ -346,7 +346,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     return Finish::kGoOn;
   }
   if (Rule(s, kSuffixToNounProc, 4, [&] {
-        return CodesEndWith(s, u"9801") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
+        return CodesEnd(s, u"9801") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
       })) {
     // A second noun with more to come: the first one is its genitive.
     // A first noun an earlier rule already put in the genitive keeps it.
@@ -361,7 +361,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     return Finish::kHandled;
   }
   if (Rule(s, kSuffixToNounProc, 5,
-           [&] { return CodesEndWith(s, u"9801") && s.CurrentClass < kClassVerb; })) {
+           [&] { return CodesEnd(s, u"9801") && s.CurrentClass < kClassVerb; })) {
     // A second noun that ends the phrase takes the suffix.
     if (GetMarkAt(s, t - 2) != kMarkGenitive) {
       ParadigmOfSlot(s, kParadigmNoun, t - 2);

@@ -60,7 +60,7 @@ void Leave(Phrase& p, Finish said) { p.said = said; }
 
 bool EntryRules(State& s, Phrase& p) {
   const std::u16string word = s.slot(0);
-  if (Rule(s, kProc, 101, [&] { return CodesEndWith(s, u"90") && EndsWith(word, u"minen"); })) {
+  if (Rule(s, kProc, 101, [&] { return CodesEnd(s, u"90") && EndsWith(word, u"minen"); })) {
     const std::u16string preposition = s.slot(-2);
     std::u16string noun = word;
     for (const MinenForm& row : kMinenForms) {
@@ -80,13 +80,13 @@ bool EntryRules(State& s, Phrase& p) {
     return BeginsWithCapital(s.token(0)) && s.token(1) == u" " && BeginsWithCapital(s.token(2));
   });
   // Inside a proper name of several words: joined to the word before.
-  if (Rule(s, kProc, 102, [&] { return CodesEndWith(s, u"9001") && name_continues; })) {
+  if (Rule(s, kProc, 102, [&] { return CodesEnd(s, u"9001") && name_continues; })) {
     CapitaliseCurrent(s);
     FoldWithBlank(s);
     Leave(p, Finish::kLeave);
     return true;
   }
-  if (Rule(s, kProc, 103, [&] { return CodesEndWith(s, u"90") && name_continues; })) {
+  if (Rule(s, kProc, 103, [&] { return CodesEnd(s, u"90") && name_continues; })) {
     CapitaliseCurrent(s);
     AppendCode(s, u"01");
     Leave(p, Finish::kLeave);
@@ -116,12 +116,12 @@ bool EntryRules(State& s, Phrase& p) {
     return true;
   }
   if (Rule(s, kProc, 109,
-           [&] { return CodesEndWith(s, u"05") && s.CurrentClass == kClassModifier; })) {
+           [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier; })) {
     s.CurrentClass = kClassNoun;
     SetCodeAt(s, s.TargetIndex - 2, u"01");
   }
   // A slot an earlier call has already seen, or the key of its own entry.
-  if (Rule(s, kProc, 110, [&] { return !CodesEndWith(s, u"90") && s.slot(0) == s.EntryHead; }))
+  if (Rule(s, kProc, 110, [&] { return !CodesEnd(s, u"90") && s.slot(0) == s.EntryHead; }))
     return true;
   if (Rule(s, kProc, 111,
            [&] { return EndsWith(s.TypedWord, u"est") && s.CurrentClass == kClassModifier; }))
@@ -140,9 +140,9 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // ("is in the kitchen" became "on keittiön"): the next rule keeps such a
   // preposition for its case, so the genitive rule after it does not fire.
   const bool case_after_auxiliary = Rule(s, kProc, 90003, [&] {
-    return CodesEndWith(s, u"9590") && InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
+    return CodesEnd(s, u"9590") && InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
   });
-  if (!case_after_auxiliary && Rule(s, kProc, 201, [&] { return CodesEndWith(s, u"9590"); })) {
+  if (!case_after_auxiliary && Rule(s, kProc, 201, [&] { return CodesEnd(s, u"9590"); })) {
     const std::u16string word = s.slot(0);
     s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[1]);
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
@@ -157,19 +157,19 @@ bool CaseEndingRules(State& s, Phrase& p) {
   }
   // After a preposition and a noun only nouns and numbers are inflected.
   if (Rule(s, kProc, 204, [&] {
-        return CodesEndWith(s, u"9001") && s.CurrentClass > kClassName &&
+        return CodesEnd(s, u"9001") && s.CurrentClass > kClassName &&
                NumericValue(s.slot(0)) == 0;
       }))
     return true;
 
   p.preposition_slot = static_cast<int>(FindCode(s, u"90"));
-  if (CodesEndWith(s, u"90")) p.preposition_slot = s.TargetIndex - 2;
-  if (CodesEndWith(s, u"9001") || CodesEndWith(s, u"9005")) p.preposition_slot = s.TargetIndex - 4;
+  if (CodesEnd(s, u"90")) p.preposition_slot = s.TargetIndex - 2;
+  if (CodesEnd(s, u"9001") || CodesEnd(s, u"9005")) p.preposition_slot = s.TargetIndex - 4;
   const int ps = p.preposition_slot;
 
   if (Rule(s, kProc, 205, [&] { return s.slotAt(ps) == u"of"; })) s.setSlotAt(ps, u"from");
   // An emptied preposition read back from the ending of the noun before.
-  if (Rule(s, kProc, 206, [&] { return CodesEndWith(s, u"01") && s.slotAt(ps).empty(); })) {
+  if (Rule(s, kProc, 206, [&] { return CodesEnd(s, u"01") && s.slotAt(ps).empty(); })) {
     const std::u16string before = s.slot(-2);
     if (EndingInList(u" sta st\u00e4 ", before, 3)) s.setSlotAt(ps, u"from");
     if (EndingInList(u" lla ll\u00e4 ", before, 3)) s.setSlotAt(ps, u"on");
@@ -208,7 +208,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   p.k = s.PluralFlag != 0 ? 6 : 5;
   // "to" and a word in -n before the noun: the noun's own illative.
   if (Rule(s, kProc, 209, [&] {
-        return CodesEndWith(s, u"9001") && s.slotAt(ps) == u"to" && EndsWith(s.slot(-2), u"n") &&
+        return CodesEnd(s, u"9001") && s.slotAt(ps) == u"to" && EndsWith(s.slot(-2), u"n") &&
                GetMarkAt(s, s.TargetIndex - 2) != kMarkGenitive;
       })) {
     s.setSlot(0, s.slot(0) + Right(s.slot(0), 1) + u"n");

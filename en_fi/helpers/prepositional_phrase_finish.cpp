@@ -120,7 +120,7 @@ bool WordShapeRules(State& s, Phrase& p) {
     p.ending = (s.PluralFlag == 0 ? u"se" : u"si") + p.ending;
     const std::u16string word = s.slot(0);
     s.setSlot(0, Left(word, Len(word) - 3) + p.ending);
-    if (CodesEndWith(s, u"90")) {
+    if (CodesEnd(s, u"90")) {
       AppendCode(s, u"01");
       SetMarkAt(s, s.TargetIndex, kMarkPreposition);
     } else {
@@ -130,7 +130,7 @@ bool WordShapeRules(State& s, Phrase& p) {
     return true;
   }
   // room 12b: "huone 12b:ssa".
-  if (Rule(s, kProc, 313, [&] { return NumericValue(s.slot(0)) > 0 && CodesEndWith(s, u"01"); })) {
+  if (Rule(s, kProc, 313, [&] { return NumericValue(s.slot(0)) > 0 && CodesEnd(s, u"01"); })) {
     s.setSlot(0, Trim(s.slot(0)) + u":" + p.ending);
     FoldWithBlank(s);
     Leave(p, Finish::kHandled);
@@ -139,7 +139,7 @@ bool WordShapeRules(State& s, Phrase& p) {
   // A foreign name ending in a consonant: Boston, Bostonissa. Not for a word
   // that has just become its own illative.
   if (Rule(s, kProc, 314, [&] {
-        return !p.illative_made && s.CurrentClass < kClassVerb && CodesEndWith(s, u"90") &&
+        return !p.illative_made && s.CurrentClass < kClassVerb && CodesEnd(s, u"90") &&
                !Contains(u"aeiouy\u00e4\u00f6", Right(s.slot(0), 1)) && !s.slot(0).empty() &&
                BeginsWithCapital(s.token(0));
       })) {
@@ -151,7 +151,7 @@ bool WordShapeRules(State& s, Phrase& p) {
   }
   // A second noun after a preposition and a noun joins the first.
   if (Rule(s, kProc, 315,
-           [&] { return s.CurrentClass < kClassVerb && CodesEndWith(s, u"9001"); })) {
+           [&] { return s.CurrentClass < kClassVerb && CodesEnd(s, u"9001"); })) {
     s.setSlot(0, StemForm(s, p));
     if (InRange([&] { return s.token(2) == u"or"; })) {
       s.setSlot(0, s.slot(0) + u" tai");
@@ -174,11 +174,11 @@ bool WordShapeRules(State& s, Phrase& p) {
       s.setSlotAt(ps, u"");
       return true;
     }
-    if (CodesEndWith(s, u"90")) {
+    if (CodesEnd(s, u"90")) {
       AppendCode(s, u"01");
       return true;
     }
-    if (CodesEndWith(s, u"9001")) {
+    if (CodesEnd(s, u"9001")) {
       FoldWithBlank(s);
       return true;
     }
@@ -192,7 +192,7 @@ void FinishRules(State& s, Phrase& p) {
   // "to school in ...": the illative when a further preposition follows;
   // a word already made its own illative ("poliisiin") keeps it.
   if (Rule(s, kProc, 401, [&] {
-        return s.slot(-2) == u"to" && s.token(1) == u" " && CodesEndWith(s, u"90") &&
+        return s.slot(-2) == u"to" && s.token(1) == u" " && CodesEnd(s, u"90") &&
                InWordList(s.CasePrepositions, s.token(2));
       })) {
     if (!p.illative_made) {
@@ -211,7 +211,7 @@ void FinishRules(State& s, Phrase& p) {
   if (Rule(s, kProc, 402, [&] {
         const std::u16string before = s.slot(-2);
         const long n = Len(before);
-        return CodesEndWith(s, u"9001") && s.slot(-4) == u"to" && n >= 3 &&
+        return CodesEnd(s, u"9001") && s.slot(-4) == u"to" && n >= 3 &&
                Mid(before, n - 2, 1) == Mid(before, n - 1, 1) && EndsWith(before, u"n");
       })) {
     std::u16string& stem = s.ParadigmEndings[p.k];
@@ -225,7 +225,7 @@ void FinishRules(State& s, Phrase& p) {
     ChangeFirstLetter(p.ending, u"l");
 
   if (Rule(s, kProc, 404, [&] {
-        return !CodesEndWith(s, u"9001") && !InWordList(kUninflectedAdverbs, s.slot(0)) &&
+        return !CodesEnd(s, u"9001") && !InWordList(kUninflectedAdverbs, s.slot(0)) &&
                NumericValue(s.slot(0)) == 0;
       })) {
     if (HasNoLowerCase(s.slot(0))) {
@@ -234,7 +234,7 @@ void FinishRules(State& s, Phrase& p) {
       s.setSlot(0, StemForm(s, p));
       SetMarkAt(s, s.TargetIndex, kMarkPreposition);
     }
-    if (CodesEndWith(s, u"90") && InRange([&] { return s.token(1) != u" "; })) {
+    if (CodesEnd(s, u"90") && InRange([&] { return s.token(1) != u" "; })) {
       SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
       s.setSlotAt(ps, u"");
       AppendCode(s, kCodeAbsorbed);
@@ -245,7 +245,7 @@ void FinishRules(State& s, Phrase& p) {
     return;
   }
 
-  if (Rule(s, kProc, 405, [&] { return CodesEndWith(s, u"90") && BeginsWithCapital(s.TypedWord); }))
+  if (Rule(s, kProc, 405, [&] { return CodesEnd(s, u"90") && BeginsWithCapital(s.TypedWord); }))
     CapitaliseCurrent(s);
   if (Rule(s, kProc, 406, [&] { return s.token(1) != u" "; })) s.setSlotAt(ps, u"");
   if (Rule(s, kProc, 407, [&] { return BeginsWithCapital(s.token(0)); })) CapitaliseCurrent(s);
@@ -256,7 +256,7 @@ void FinishRules(State& s, Phrase& p) {
     return;
   }
   // A modifier joined to the word before it, with the separator between.
-  if (Rule(s, kProc, 409, [&] { return CodesEndWith(s, u"01") || CodesEndWith(s, u"05"); })) {
+  if (Rule(s, kProc, 409, [&] { return CodesEnd(s, u"01") || CodesEnd(s, u"05"); })) {
     if (PassesLowerCaseTest(s.TypedWord)) {
       const std::u16string word = s.slot(0);
       if (!word.empty()) s.setSlot(0, Lower(Left(word, 1)) + Mid(word, 2));
@@ -287,7 +287,7 @@ void FinishRules(State& s, Phrase& p) {
     s.setSlot(0, s.slot(0) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 414, [&] { return CodesEndWith(s, u"90"); }))
+  if (Rule(s, kProc, 414, [&] { return CodesEnd(s, u"90"); }))
     SetMarkAt(s, s.TargetIndex, kMarkPreposition);
 }
 

@@ -64,7 +64,7 @@ void RewriteTimeSpan(State& s) {
     if (unit_word == english) unit = finnish;
   }
   if (unit.empty()) return;
-  if (!CodesEndWith(s, u"88") && !CodesEndWith(s, u"05")) return;
+  if (!CodesEnd(s, u"88") && !CodesEnd(s, u"05")) return;
   s.setSlot(0, s.slot(0) + u" " + std::u16string(unit));
   s.SourceIndex += 2;
   s.CurrentClass = kClassPhrase;

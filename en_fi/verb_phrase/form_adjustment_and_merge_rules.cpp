@@ -29,17 +29,17 @@ bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
     return true;
   }
   if (Rule(s, kProc, 802, [&] {
-        return CodesEndWith(s, u"01") && s.VerbForm > 1 && !HasCode(s, u"95") &&
+        return CodesEnd(s, u"01") && s.VerbForm > 1 && !HasCode(s, u"95") &&
                s.mark(-2) == kNoMark;
       }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 803, [&] { return CodesEndWith(s, u"95"); })) s.VerbForm = 2;
+  if (Rule(s, kProc, 803, [&] { return CodesEnd(s, u"95"); })) s.VerbForm = 2;
   if (Rule(s, kProc, 804, [&] {
-        return !CodesEndWith(s, u"95") && IsEntryOf(u" am is are was were oli ", s.slot(-2));
+        return !CodesEnd(s, u"95") && IsEntryOf(u" am is are was were oli ", s.slot(-2));
       }))
     SetCodeAt(s, s.TargetIndex - 2, u"95");
   if (Rule(s, kProc, 805,
-           [&] { return CodesEndWith(s, u"95") && IsEntryOf(u" has have had ", s.slot(-2)); })) {
+           [&] { return CodesEnd(s, u"95") && IsEntryOf(u" has have had ", s.slot(-2)); })) {
     const std::u16string before = s.slot(-2);
     int participle = 4;
     c.ending = u"on";
@@ -71,7 +71,7 @@ bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
     return true;
   }
   if (Rule(s, kProc, 808, [&] {
-        return CodesEndWith(s, u"95") && s.VerbForm > 0 &&
+        return CodesEnd(s, u"95") && s.VerbForm > 0 &&
                IsEntryOf(u" was were oli olivat ", s.slot(-2));
       })) {
     Conjugate(s, c, 6);

@@ -12,19 +12,19 @@
 namespace kelvor::verbphrase {
 
 bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
-  if (Rule(s, kProc, 501, [&] { return CodesEndWith(s, u"0301") && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 501, [&] { return CodesEnd(s, u"0301") && s.VerbForm > 0; })) {
     BuildForm(s, c, 3);
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
     return true;
   }
   if (Rule(s, kProc, 502, [&] {
-        return CodesEndWith(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti");
+        return CodesEnd(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti");
       })) {
     BuildForm(s, c, 4);
     return Claim(c);
   }
-  if (Rule(s, kProc, 503, [&] { return CodesEndWith(s, u"90") && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 503, [&] { return CodesEnd(s, u"90") && s.VerbForm > 0; })) {
     BuildForm(s, c, 3);
     s.CurrentClass = kClassModifier;
     return true;
@@ -41,8 +41,8 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
   int participle = 0;
   if (Rule(s, kProc, 505, [&] {
         if (s.VerbForm <= 0) return false;
-        if (CodesEndWith(s, u"95")) distance = 2;
-        if (CodesEndWith(s, u"9588")) distance = 4;
+        if (CodesEnd(s, u"95")) distance = 2;
+        if (CodesEnd(s, u"9588")) distance = 4;
         if (distance == 0) return false;
         const std::u16string key = u"*" + Lower(s.slot(-distance)) + u"*";
         if (Contains(u"*olen*olet*hän on*se on* ", key)) participle = 4;
@@ -59,7 +59,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
         const std::u16string before = s.slot(-2);
         if (EndsWith(before, u" ollut") || before == u"ollut") {
           passive_case = 1;
-        } else if (InRange([&] { return CodesEndWith(s, u"03") && s.PreviousVerbForm == 3; })) {
+        } else if (InRange([&] { return CodesEnd(s, u"03") && s.PreviousVerbForm == 3; })) {
           passive_case = 2;
         } else if (InRange([&] { return IsEntryOf(u" a an the ", s.token(-2)); })) {
           passive_case = 3;
@@ -84,7 +84,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
     return true;
   }
   if (Rule(s, kProc, 507, [&] {
-        return CodesEndWith(s, u"95") && s.VerbForm == 0 && EndsWith(s.TypedWord, u"ing") &&
+        return CodesEnd(s, u"95") && s.VerbForm == 0 && EndsWith(s.TypedWord, u"ing") &&
                IsEntryOf(u" is are am ", s.slot(-2));
       })) {
     s.setSlot(-2, u"");
@@ -94,7 +94,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   if (Rule(s, kProc, 508, [&] {
-        return CodesEndWith(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1 &&
+        return CodesEnd(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1 &&
                s.PreviousPluralFlag == 0 && !Contains(s.slot(-2), u" ");
       })) {
     RebuildParadigm(s);

@@ -25,7 +25,7 @@ void ResplitAndRebuild(State& s) {
 
 bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 701, [&] {
-        return CodesEndWith(s, u"95") && PastVerb(s) &&
+        return CodesEnd(s, u"95") && PastVerb(s) &&
                IsEntryOf(u" has have had on oli ovat ", s.slot(-2));
       })) {
     int plural = 0;
@@ -42,18 +42,18 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   if (Rule(s, kProc, 702,
-           [&] { return CodesEndWith(s, u"05") && PastVerb(s) && EndsWith(s.slot(-2), u"sti"); })) {
+           [&] { return CodesEnd(s, u"05") && PastVerb(s) && EndsWith(s.slot(-2), u"sti"); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 4);
     return Finish(s, c);
   }
   if (Rule(s, kProc, 703,
-           [&] { return CodesEndWith(s, u"01") && PastVerb(s) && s.PreviousPluralFlag == 0; })) {
+           [&] { return CodesEnd(s, u"01") && PastVerb(s) && s.PreviousPluralFlag == 0; })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 704, [&] { return CodesEndWith(s, kCodeAbsorbed) && PastVerb(s); })) {
+  if (Rule(s, kProc, 704, [&] { return CodesEnd(s, kCodeAbsorbed) && PastVerb(s); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
     return Finish(s, c, u"05");
@@ -73,7 +73,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 707, [&] { return CodesEndWith(s, u"61") && PastVerb(s); })) {
+  if (Rule(s, kProc, 707, [&] { return CodesEnd(s, u"61") && PastVerb(s); })) {
     ResplitAndRebuild(s);
     std::u16string participle = Stem(s) + s.ParadigmEndings[3];
     SetCur(s, participle);
@@ -84,7 +84,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     SetCur(s, stem + s.ParadigmEndings[1] + c.remainder);
     return Finish(s, c, u"05");
   }
-  if (Rule(s, kProc, 708, [&] { return CodesEndWith(s, u"91") && PastVerb(s); })) {
+  if (Rule(s, kProc, 708, [&] { return CodesEnd(s, u"91") && PastVerb(s); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
     s.CurrentClass = kClassModifier;
@@ -92,7 +92,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     return true;
   }
   if (Rule(s, kProc, 709, [&] {
-        return CodesEndWith(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
@@ -127,12 +127,12 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
   }
   int progressive = 0;
   if (Rule(s, kProc, 714, [&] {
-        return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
                InWordList(s.CasePrepositions, s.token(2)) && EndsWith(s.TypedWord, u"ing");
       }))
     progressive = 1;
   if (Rule(s, kProc, 715, [&] {
-        return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && (s.token(-2) == u"not" || s.token(-2) == u"no");
       }))
     progressive = 1;
@@ -143,13 +143,13 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     return Finish(s, c, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 717,
-           [&] { return CodesEndWith(s, u"95") && PastVerb(s) && s.slot(-2) == u"eivät"; })) {
+           [&] { return CodesEnd(s, u"95") && PastVerb(s) && s.slot(-2) == u"eivät"; })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 5);
     return Finish(s, c);
   }
   if (Rule(s, kProc, 718,
-           [&] { return CodesEndWith(s, u"95") && PastVerb(s) && s.slot(-2) == u"olisi"; })) {
+           [&] { return CodesEnd(s, u"95") && PastVerb(s) && s.slot(-2) == u"olisi"; })) {
     Resplit(s);
     // "alkaa" drops one vowel: "alkaisiin".
     const std::u16string last_two = Right(Cur(s), 2);
@@ -161,7 +161,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   if (Rule(s, kProc, 719, [&] {
-        return CodesEndWith(s, u"95") && s.VerbForm > 0 && EndsWith(s.slot(-2), u" ollut");
+        return CodesEnd(s, u"95") && s.VerbForm > 0 && EndsWith(s.slot(-2), u" ollut");
       })) {
     Conjugate(s, c, 3);
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" ollut", u""));

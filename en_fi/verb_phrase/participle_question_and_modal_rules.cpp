@@ -148,7 +148,7 @@ bool FirstRules(State& s, VerbCall& c) {
       }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 106, [&] {
-        return CodesEndWith(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
+        return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
       })) {
     // After a verb that takes the first infinitive ("want to help":
     // "haluan auttaa") or a form of "aikoa" ("aion auttaa") the verb keeps
@@ -166,25 +166,25 @@ bool FirstRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   if (Rule(s, kProc, 107, [&] {
-        return CodesEndWith(s, kCodeAbsorbed) && s.PreviousClass < kClassVerb &&
+        return CodesEnd(s, kCodeAbsorbed) && s.PreviousClass < kClassVerb &&
                s.PreviousPluralFlag == 0 && s.VerbForm > 0;
       })) {
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 108, [&] { return CodesEndWith(s, u"9505"); })) {
+  if (Rule(s, kProc, 108, [&] { return CodesEnd(s, u"9505"); })) {
     c.ending = s.slot(-2);
     s.setSlot(-2, s.slot(-4));
     s.setSlot(-4, c.ending);
     SetCodeAt(s, s.TargetIndex - 4, u"0595");
   }
   if (Rule(s, kProc, 109, [&] {
-        return CodesEndWith(s, u"01") && s.VerbForm == 0 && s.PluralFlag == 0 &&
+        return CodesEnd(s, u"01") && s.VerbForm == 0 && s.PluralFlag == 0 &&
                s.PreviousPluralFlag == 0;
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 110,
-           [&] { return CodesEndWith(s, u"95") && IsEntryOf(u" is are am ", s.slot(-2)); })) {
+           [&] { return CodesEnd(s, u"95") && IsEntryOf(u" is are am ", s.slot(-2)); })) {
     BuildPresentPassive(s);
     return Claim(c);
   }
@@ -200,7 +200,7 @@ bool FirstRules(State& s, VerbCall& c) {
     s.VerbForm = 1;
   if (Rule(s, kProc, 113, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-               (CodesEndWith(s, u"61") || InWordList(s.CasePrepositions, s.token(-2)));
+               (CodesEnd(s, u"61") || InWordList(s.CasePrepositions, s.token(-2)));
       })) {
     BuildForm(s, c, 3);
     s.CurrentClass = kClassModifier;
@@ -222,7 +222,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // Unlike 115, which keeps "kuka" or "että" after a noun and its verb in the
   // singular: the relative "joka"/"jotka", the verb in its person and tense.
   if (Rule(s, kProc, 90001, [&] {
-        return CodesEndWith(s, u"0188") && s.tokenAt(s.SourceTokenCount) != u"?" &&
+        return CodesEnd(s, u"0188") && s.tokenAt(s.SourceTokenCount) != u"?" &&
                IsEntryOf(u" kuka että ", s.slot(-2)) &&
                IsEntryOf(u" who that ", LowerCased(s.token(-2)));
       })) {
@@ -260,7 +260,7 @@ bool FirstRules(State& s, VerbCall& c) {
     s.setSlot(-2, u"se on");
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 118, [&] { return CodesEndWith(s, u"01") && s.VerbForm == 2; }))
+  if (Rule(s, kProc, 118, [&] { return CodesEnd(s, u"01") && s.VerbForm == 2; }))
     s.VerbForm = 1;
   if (Rule(s, kProc, 119, [&] { return s.token(2) == u"by" && s.VerbForm > 0; })) {
     c.ending = BackByParticiple(s) ? u"man" : u"män";
@@ -269,7 +269,7 @@ bool FirstRules(State& s, VerbCall& c) {
     s.SourceIndex += 2;
     return Claim(c);
   }
-  if (Rule(s, kProc, 120, [&] { return CodesEndWith(s, u"05") && s.VerbForm == 3; })) {
+  if (Rule(s, kProc, 120, [&] { return CodesEnd(s, u"05") && s.VerbForm == 3; })) {
     std::u16string& participle = s.ParadigmEndings[3];
     if (EndsWith(participle, u"ttu")) {
       participle = ReplaceAll(participle, u"tu", u"tuna");
@@ -279,17 +279,17 @@ bool FirstRules(State& s, VerbCall& c) {
     BuildForm(s, c, 3);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 121, [&] { return CodesEndWith(s, u"29") && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 121, [&] { return CodesEnd(s, u"29") && s.VerbForm > 0; })) {
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
   if (Rule(s, kProc, 122,
-           [&] { return CodesEndWith(s, u"01") && s.PreviousPluralFlag == 0 && s.VerbForm > 0; })) {
+           [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && s.VerbForm > 0; })) {
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
   if (Rule(s, kProc, 123,
-           [&] { return CodesEndWith(s, u"0105") && s.VerbForm > 0 && s.mark(-4) == kNoMark; })) {
+           [&] { return CodesEnd(s, u"0105") && s.VerbForm > 0 && s.mark(-4) == kNoMark; })) {
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
@@ -299,7 +299,7 @@ bool FirstRules(State& s, VerbCall& c) {
     BuildForm(s, c, IsEntryOf(u" emme ette eivät ", LowerCased(s.slot(-2))) ? 5 : 4);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 125, [&] { return CodesEndWith(s, u"01") && s.VerbForm == 1; })) {
+  if (Rule(s, kProc, 125, [&] { return CodesEnd(s, u"01") && s.VerbForm == 1; })) {
     c.ending.clear();
     if (InRange([&] { return EndsWith(s.slot(-2), u"t") && s.mark(-2) == kMarkPlural; }))
       c.ending = BackByParticiple(s) ? u"vat" : u"vät";
@@ -322,7 +322,7 @@ bool FirstRules(State& s, VerbCall& c) {
   }
   const BeForm* be = nullptr;
   if (Rule(s, kProc, 128, [&] {
-        if (!CodesEndWith(s, u"95") || s.VerbForm != 0 || !EndsWith(s.TypedWord, u"ing"))
+        if (!CodesEnd(s, u"95") || s.VerbForm != 0 || !EndsWith(s.TypedWord, u"ing"))
           return false;
         const std::u16string before = s.slot(-2);
         for (const BeForm& b : kBeForms) {

@@ -59,7 +59,7 @@ bool PerfectAndImperativeRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   if (Rule(s, kProc, 402, [&] {
-        return CodesEndWith(s, u"0188") && s.FunctionCodeSeen == 0 && c.adposition_sum == 0 &&
+        return CodesEnd(s, u"0188") && s.FunctionCodeSeen == 0 && c.adposition_sum == 0 &&
                s.VerbForm == 1 && s.token(1) == u" ";
       }))
     s.VerbForm = 3;
@@ -79,7 +79,7 @@ bool PerfectAndImperativeRules(State& s, VerbCall& c) {
     return true;
   }
   if (Rule(s, kProc, 407, [&] {
-        return CodesEndWith(s, u"95") && s.VerbForm > 0 && IsEntryOf(u" has have ", s.slot(-2));
+        return CodesEnd(s, u"95") && s.VerbForm > 0 && IsEntryOf(u" has have ", s.slot(-2));
       })) {
     BuildForm(s, c, 4);
     s.setSlot(-2, u"on");

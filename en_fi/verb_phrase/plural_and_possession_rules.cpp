@@ -36,7 +36,7 @@ void TwoLetterStemOfNnaVerb(State& s) {
 
 bool PluralAndPossessionRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 301, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                (s.mark(-2) == kMarkPlural || s.PreviousPluralFlag > 0);
       })) {
     if (s.VerbForm > 0) s.VerbForm = 1;
@@ -51,13 +51,13 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   if (Rule(s, kProc, 302, [&] {
-        return CodesEndWith(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1;
+        return CodesEnd(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1;
       })) {
     BuildForm(s, c, 4);
     return Finish(s, c);
   }
   if (Rule(s, kProc, 303, [&] {
-        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && s.VerbForm == 1 &&
+        return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && s.VerbForm == 1 &&
                s.mark(-2) == kMarkPlural;
       })) {
     BuildForm(s, c, 2);
@@ -94,16 +94,16 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 307, [&] {
         const std::u16string word = Cur(s);
         return (!word.empty() && !LowerIs(Left(word, 1), Left(word, 1))) ||
-               (CodesEndWith(s, u"0188") && s.slot(-2) == u"kuka");
+               (CodesEnd(s, u"0188") && s.slot(-2) == u"kuka");
       })) {
     const std::u16string word = Cur(s);
     SetCur(s, Lower(Left(word, 1)) + Mid(word, 2));
-    if (InRange([&] { return CodesEndWith(s, u"0188") && s.slot(-2) == u"kuka"; }))
+    if (InRange([&] { return CodesEnd(s, u"0188") && s.slot(-2) == u"kuka"; }))
       s.setSlot(-2, u"joka");
   }
   RebuildParadigm(s);
   if (Rule(s, kProc, 308, [&] {
-        return CodesEndWith(s, u"8805") && s.VerbForm > 0 && IsEntryOf(u" was were ", s.slot(-4));
+        return CodesEnd(s, u"8805") && s.VerbForm > 0 && IsEntryOf(u" was were ", s.slot(-4));
       })) {
     BuildForm(s, c, 4);
     return Finish(s, c);

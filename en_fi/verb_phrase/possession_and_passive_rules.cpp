@@ -33,7 +33,7 @@ constexpr PossessionAuxiliary kPossessionAuxiliaries[] = {
 
 bool PossessionAndPassiveRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 601, [&] {
-        return CodesEndWith(s, u"01") && s.FunctionCodeSeen == 0 && s.VerbForm > 0 &&
+        return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && s.VerbForm > 0 &&
                s.PreviousPluralFlag == 0;
       })) {
     RebuildParadigm(s);
@@ -72,14 +72,14 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     SetCodeAt(s, s.TargetIndex - 4, u"95");
   }
   if (Rule(s, kProc, 604, [&] {
-        return CodesEndWith(s, u"01") && s.IngFormFlag == 0 && s.PluralFlag == 0 &&
+        return CodesEnd(s, u"01") && s.IngFormFlag == 0 && s.PluralFlag == 0 &&
                s.VerbForm == 0 && (Contains(s.slot(-2), u" ja ") || Contains(s.slot(-2), u" tai "));
       })) {
     // The verb as the lookup gave it, all its words.
     SetCur(s, Cur(s) + c.remainder);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 605, [&] { return CodesEndWith(s, kCodeAbsorbed) && s.IngFormFlag == 1; })) {
+  if (Rule(s, kProc, 605, [&] { return CodesEnd(s, kCodeAbsorbed) && s.IngFormFlag == 1; })) {
     RebuildParadigm(s);
     c.ending = BackVerb(s) ? u"massa" : u"mässä";
     BuildFormWithEnding(s, c, 1);

@@ -93,7 +93,7 @@ void ApplyPartitiveObject(State& s, int k) {
 bool SubjectPronounRules(State& s, VerbCall& c) {
   if (!HasCode(s, u"29")) return false;
   if (Rule(s, kProc, 201, [&] {
-        return CodesEndWith(s, u"29") && !CodesEndWith(s, u"9529") &&
+        return CodesEnd(s, u"29") && !CodesEnd(s, u"9529") &&
                s.tokenAt(s.SourceTokenCount) != u"?";
       })) {
     RebuildParadigm(s);
@@ -105,7 +105,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   if (Rule(s, kProc, 202, [&] {
-        return s.TargetIndex > 4 && !CodesEndWith(s, u"29") && s.VerbForm > 0 &&
+        return s.TargetIndex > 4 && !CodesEnd(s, u"29") && s.VerbForm > 0 &&
                (EndsWith(s.slot(-4), u" ollut") || s.VerbForm == 3);
       })) {
     s.VerbForm = 3;
@@ -113,7 +113,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     Absorb(s, -4);
     return Finish(s, c, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 203, [&] { return CodesEndWith(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  if (Rule(s, kProc, 203, [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; })) {
     RebuildParadigm(s);
     TwoLetterStemOfNnaVerb(s);
     // The person ending of the pronoun before the verb, as for a pronoun
@@ -126,7 +126,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   if (Rule(s, kProc, 204, [&] {
-        return CodesEndWith(s, u"299588") && s.VerbForm > 0 && IsEntryOf(kPastBe, s.slot(-4));
+        return CodesEnd(s, u"299588") && s.VerbForm > 0 && IsEntryOf(kPastBe, s.slot(-4));
       })) {
     Conjugate(s, c, 6);
     ApplyPartitiveObject(s, -6);
@@ -135,7 +135,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   if (Rule(s, kProc, 205, [&] {
-        return CodesEndWith(s, u"2995") && s.VerbForm > 0 && IsEntryOf(kPastBe, s.slot(-2));
+        return CodesEnd(s, u"2995") && s.VerbForm > 0 && IsEntryOf(kPastBe, s.slot(-2));
       })) {
     Conjugate(s, c, 6);
     s.setSlot(-2, Cur(s));
@@ -145,7 +145,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   if (Rule(s, kProc, 206, [&] {
-        return CodesEndWith(s, u"2995") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"2995") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing");
       })) {
     s.VerbForm = InRange([&] { return IsEntryOf(kPastBe, s.slot(-2)); }) ? 1 : 0;
@@ -173,7 +173,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   if (Rule(s, kProc, 207, [&] {
-        return CodesEndWith(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
+        return CodesEnd(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     RebuildParadigm(s);
     if (!InRange([&] { return IsEntryOf(kPastBe, s.slot(-2)); })) s.VerbForm = 0;

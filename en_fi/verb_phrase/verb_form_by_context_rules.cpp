@@ -32,7 +32,7 @@ constexpr char16_t kHaveForms[] = u" has have had ";
 
 bool LastFormRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 901, [&] {
-        return CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                !HasCode(s, u"95");
       })) {
     int form = 4;
@@ -45,7 +45,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   if (Rule(s, kProc, 902, [&] {
-        return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+        return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                !HasCode(s, u"95") && s.mark(-2) == kMarkPreposition;
       })) {
     Conjugate(s, c, 3);
@@ -56,7 +56,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   if (Rule(s, kProc, 904, [&] {
-        return CodesEndWith(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
+        return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
       })) {
     RebuildParadigm(s);
     c.ending = u"m" + LastChar(Cur(s)) + LastChar(Cur(s)) + u"n";
@@ -86,7 +86,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   if (Rule(s, kProc, 908, [&] {
-        return CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     Conjugate(s, c, s.PreviousPluralFlag > 0 ? 5 : 4);
     AppendCode(s, u"03");
@@ -103,7 +103,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     return true;
   }
   if (Rule(s, kProc, 910,
-           [&] { return CodesEndWith(s, u"95") && s.VerbForm > 0 && s.token(-2) == u"be"; })) {
+           [&] { return CodesEnd(s, u"95") && s.VerbForm > 0 && s.token(-2) == u"be"; })) {
     RebuildParadigm(s);
     s.ParadigmEndings[6] = PresentPassive(s);
     BuildForm(s, c, 6);
@@ -112,7 +112,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     s.setSlot(-2, u"");
     return Claim(c);
   }
-  if (Rule(s, kProc, 911, [&] { return CodesEndWith(s, u"95") && s.VerbForm > 0; })) {
+  if (Rule(s, kProc, 911, [&] { return CodesEnd(s, u"95") && s.VerbForm > 0; })) {
     s.VerbForm = 2;
     const std::u16string before = s.slot(-2);
     for (const PerfectPossession& row : kPerfectPossessions) {
@@ -126,7 +126,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     }
   }
   if (Rule(s, kProc, 912, [&] {
-        return s.TargetIndex > 4 && CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+        return s.TargetIndex > 4 && CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                !IsEntryOf(kHaveForms, s.slot(-2));
       })) {
     RebuildParadigm(s);
@@ -139,7 +139,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   if (Rule(s, kProc, 913, [&] {
-        return s.TargetIndex > 4 && CodesEndWith(s, u"95") && s.CurrentClass == kClassVerb &&
+        return s.TargetIndex > 4 && CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                IsEntryOf(kHaveForms, s.slot(-2));
       })) {
     RebuildParadigm(s);
@@ -160,7 +160,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   if (Rule(s, kProc, 915, [&] {
-        return CodesEndWith(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm > 1;
+        return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
     Conjugate(s, c, 3);
     return Finish(s, c);

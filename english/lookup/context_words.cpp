@@ -59,8 +59,6 @@ class Candidates {
   std::optional<Trial> trial_;
 };
 
-std::u16string LastCode(const State& s) { return Right(s.CodeString, 2); }
-
 // "xx" stands for a typed "s'" in the source tokens.
 bool PluralPossessive(std::u16string_view key) {
   return EndsWith(key, u"s'") || EndsWith(key, u"xx");
@@ -125,7 +123,7 @@ Finish TranslateEnglishPronoun(State& s) {
     return Finish::kHandled;
   }
 
-  if (Rule(s, kProcedure, 4, [&] { return LastCode(s) == u"01" && s.PreviousPluralFlag == 0; })) {
+  if (Rule(s, kProcedure, 4, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0; })) {
     s.PossessiveBeforeFlag = 1;
     c.LookUp(0);
     if (c.Found()) {
@@ -145,7 +143,7 @@ Finish TranslateEnglishPronoun(State& s) {
   }
 
   if (Rule(s, kProcedure, 6,
-           [&] { return EndsWith(s.LookupKey, u"ing") && LastCode(s) == u"03"; })) {
+           [&] { return EndsWith(s.LookupKey, u"ing") && CodesEnd(s, u"03"); })) {
     if (const Finish said = IngVerb(s, c); said != Finish::kGoOn) return said;
   }
   if (Rule(s, kProcedure, 7, [&] {
@@ -180,7 +178,7 @@ Finish TranslateEnglishPronoun(State& s) {
     }
   }
 
-  if (Rule(s, kProcedure, 10, [&] { return LastCode(s) == u"05"; })) {
+  if (Rule(s, kProcedure, 10, [&] { return CodesEnd(s, u"05"); })) {
     if (EndsWith(s.slotAt(s.TargetIndex - 1), u"sti")) {
       s.PossessiveBeforeFlag = 0;
       c.LookUp(0);
@@ -217,17 +215,17 @@ Finish TranslateEnglishPronoun(State& s) {
   }
 
   if (Rule(s, kProcedure, 13,
-           [&] { return EndsWith(s.CodeString, u"6101") && s.token(1) != u" "; })) {
+           [&] { return CodesEnd(s, u"6101") && s.token(1) != u" "; })) {
     if (const Finish said = NounStep(s, c); said != Finish::kGoOn) return said;
   }
-  if (Rule(s, kProcedure, 14, [&] { return LastCode(s) == u"98"; })) {
+  if (Rule(s, kProcedure, 14, [&] { return CodesEnd(s, u"98"); })) {
     if (const Finish said = NounStep(s, c); said != Finish::kGoOn) return said;
   }
-  if (Rule(s, kProcedure, 15, [&] { return LastCode(s) == u"05"; })) {
+  if (Rule(s, kProcedure, 15, [&] { return CodesEnd(s, u"05"); })) {
     if (const Finish said = NounStep(s, c); said != Finish::kGoOn) return said;
   }
 
-  if (LastCode(s) != u"90") return Finish::kGoOn;
+  if (!CodesEnd(s, u"90")) return Finish::kGoOn;
   if (Rule(s, kProcedure, 16, [&] { return s.token(-2) == u"to"; })) {
     s.PossessiveBeforeFlag = 0;
     c.LookUp(0);

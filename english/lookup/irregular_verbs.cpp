@@ -124,9 +124,9 @@ void LookUpEnglishVerb(State& s) {
     whole.UndoUnlessVerb();
   }
   if (s.FoundFlag > 0) return;
-  if (Rule(s, kVerbProcedure, 3, [&] { return GetLastCodes(s, 1) == u"05"; })) return;
+  if (Rule(s, kVerbProcedure, 3, [&] { return CodesEnd(s, u"05"); })) return;
   if (Rule(s, kVerbProcedure, 4,
-           [&] { return GetLastCodes(s, 1) == u"90" || GetLastCodes(s, 1) == u"91"; })) {
+           [&] { return CodesEnd(s, u"90") || CodesEnd(s, u"91"); })) {
     return;
   }
   if (Rule(s, kVerbProcedure, 5, [&] {

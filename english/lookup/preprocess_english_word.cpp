@@ -104,7 +104,7 @@ Finish PreprocessEnglishWord(State& s) {
 
   // An output word between an article and the noun after it is absorbed.
   if (Rule(s, kProcedure, 3, [&] {
-        return CodesEndWith(s, u"9001") && IsArticle(SourceWordAt(s, s.SourceIndex - 2));
+        return CodesEnd(s, u"9001") && IsArticle(SourceWordAt(s, s.SourceIndex - 2));
       })) {
     SetCodeAt(s, s.TargetIndex - 3, u"88");
     s.setSlotAt(s.TargetIndex - 3, u"");

@@ -291,7 +291,7 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
   if (Rule(s, kProcedure, 3, [&] { return !earlier_hit && !hit && EndsWith(W, u"s"); })) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) return;
-    const bool noun_wanted = Right(s.CodeString, 2) == u"03" || s.PreviousVerbForm > 0;
+    const bool noun_wanted = CodesEnd(s, u"03") || s.PreviousVerbForm > 0;
     // "y" and "fe" stand only for the "ie" of "-ies" and the "v" of "-ves"
     // ("costs" is not "coy"); otherwise the candidate is no stem at all.
     hit = FindFirstHeadword(s, noun_wanted ? std::u16string(u":1") : WantedReading,

@@ -68,7 +68,7 @@ bool AfterPossessiveRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 320, [&] { return CodesEndWith(s, u"61"); })) {
+  if (Rule(s, kProc, 320, [&] { return CodesEnd(s, u"61"); })) {
     s.PossessiveBeforeFlag = 1;
     if (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
@@ -87,12 +87,12 @@ bool AfterPossessiveRules(Tagging& t) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb, 1)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 322, [&] { return CodesEndWith(s, u"05"); })) {
+  if (Rule(s, kProc, 322, [&] { return CodesEnd(s, u"05"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun)) return true;
   }
   if (Rule(s, kProc, 323, [&] {
-        return CodesEndWith(s, u"01") && WordEnds(s, u"ing") && BeginsWithCapital(s.token(-2)) &&
+        return CodesEnd(s, u"01") && WordEnds(s, u"ing") && BeginsWithCapital(s.token(-2)) &&
                !s.TypedWord.empty() && LowerChar(s.TypedWord[0]) == s.TypedWord[0];
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -102,7 +102,7 @@ bool AfterPossessiveRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 324,
-           [&] { return s.SourceIndex > 6 && CodesEndWith(s, u"01") && WordEnds(s, u"s"); })) {
+           [&] { return s.SourceIndex > 6 && CodesEnd(s, u"01") && WordEnds(s, u"s"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb, 1)) {
       s.PluralFlag = 1;
@@ -112,7 +112,7 @@ bool AfterPossessiveRules(Tagging& t) {
   if (RunRuleRows(
           s, kProc, kPastAfterCode,
           [&](const TextNumberRow& row) {
-            return CodesEndWith(s, row.looks_for) && WordEnds(s, u"d");
+            return CodesEnd(s, row.looks_for) && WordEnds(s, u"d");
           },
           [&](const TextNumberRow& row) {
             if (!LookUpAs(s, kAsVerb, Accept::kVerb, 1)) return false;
@@ -129,7 +129,7 @@ bool AfterPossessiveRules(Tagging& t) {
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
   }
-  if (Rule(s, kProc, 329, [&] { return CodesEndWith(s, kCodeAbsorbed); })) {
+  if (Rule(s, kProc, 329, [&] { return CodesEnd(s, kCodeAbsorbed); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   if (PossessiveRules(t)) return true;
@@ -147,7 +147,7 @@ bool AfterPossessiveRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 333, [&] {
-        return CodesEndWith(s, u"05") && InWordList(kArticles, s.token(2)) &&
+        return CodesEnd(s, u"05") && InWordList(kArticles, s.token(2)) &&
                EndsWith(s.token(-2), u"ly");
       })) {
     s.PossessiveBeforeFlag = 0;

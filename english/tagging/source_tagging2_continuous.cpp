@@ -23,7 +23,7 @@ constexpr std::u16string_view kMarkPastContinuous = u"p3";
 // letters is searched; the slot is a genitive's head.
 bool NounAfterPossessive(Tagging& t) {
   State& s = t.s;
-  if (!Rule(s, kProc, 1102, [&] { return CodesEndWith(s, u"01"); })) return false;
+  if (!Rule(s, kProc, 1102, [&] { return CodesEnd(s, u"01"); })) return false;
   for (const auto& [ending, cut] : {std::pair{u"'s", 2}, std::pair{u"'", 1}}) {
     if (!InRange([&, ending = ending] { return EndsWith(s.token(-2), ending); })) continue;
     const bool found = LookUpAs(s, kAsNoun, Accept::kAny, cut);
@@ -56,11 +56,11 @@ bool WhoAndContinuousRules(Tagging& t) {
   }
   if (NounAfterPossessive(t)) return true;
   if (Rule(s, kProc, 1103, [&] {
-        return CodesEndWith(s, u"01") && InWordList(kArticles, s.token(4)) && WordEnds(s, u"s");
+        return CodesEnd(s, u"01") && InWordList(kArticles, s.token(4)) && WordEnds(s, u"s");
       })) {
     if (LookUpAs(s, kAsNoun)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1104, [&] { return CodesEndWith(s, u"98"); })) {
+  if (Rule(s, kProc, 1104, [&] { return CodesEnd(s, u"98"); })) {
     if (LookUpAs(s, kAsNoun)) return t.End(Finish::kHandled);
   }
   // "is" or "was" already in the output: the verb takes its slot.
@@ -102,7 +102,7 @@ bool WhoAndContinuousRules(Tagging& t) {
     s.LookupKey = t.SavedKey;
   }
   if (Rule(s, kProc, 1107,
-           [&] { return CodesEndWith(s, u"90") && WordEnds(s, u"ing") && s.slot(-1) == u"by"; })) {
+           [&] { return CodesEnd(s, u"90") && WordEnds(s, u"ing") && s.slot(-1) == u"by"; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpIngVerb(s)) {
       s.CurrentClass = kClassFinnishPostposition;

@@ -51,7 +51,7 @@ bool GerundAfterPreposition(Tagging& t) {
   const GerundEnding* row = nullptr;
   if (!Rule(s, kProc, 607, [&] {
         row = GerundEndingAfter(s.slot(-1));
-        return CodesEndWith(s, u"90") && WordEnds(s, u"ing") && row != nullptr;
+        return CodesEnd(s, u"90") && WordEnds(s, u"ing") && row != nullptr;
       }))
     return false;
   s.PossessiveBeforeFlag = 1;
@@ -108,14 +108,14 @@ bool GerundRules(Tagging& t) {
   // "being" after that "is" gives no output: the participle after it is the
   // word.
   if (Rule(s, kProc, 605, [&] {
-        return CodesEndWith(s, u"37") && s.LookupKey == u"being" && !s.token(2).empty();
+        return CodesEnd(s, u"37") && s.LookupKey == u"being" && !s.token(2).empty();
       })) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
     t.answer = Finish::kGoOn;
   }
-  if (Rule(s, kProc, 606, [&] { return CodesEndWith(s, u"0301"); })) {
+  if (Rule(s, kProc, 606, [&] { return CodesEnd(s, u"0301"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun) || (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1))) {
       s.PluralFlag = 1;

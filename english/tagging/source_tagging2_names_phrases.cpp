@@ -81,7 +81,7 @@ bool AfterOutputWordRules(Tagging& t) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpPlain(s, Accept::kModifier))
       return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 100502, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 100502, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 2)) {
       s.PluralFlag = 1;
       return t.End(Finish::kHandled);
@@ -98,7 +98,7 @@ bool AfterOutputWordRules(Tagging& t) {
 // without being marked handled.
 bool LeaveAfterOutputWordRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1009, [&] { return CodesEndWith(s, u"01") && s.genitive(-1) > 0; })) {
+  if (Rule(s, kProc, 1009, [&] { return CodesEnd(s, u"01") && s.genitive(-1) > 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return true;
   }
   if (Rule(s, kProc, 100902, [&] { return InWordList(kArticles, s.token(-2)); })) {
@@ -127,21 +127,21 @@ bool NameAndPhraseRules(Tagging& t) {
   }
   if (s.TargetIndex > 1 && AfterOutputWordRules(t)) return true;
   if (Rule(s, kProc, 1006, [&] {
-        return CodesEndWith(s, u"9001") && WordEnds(s, u"ing") && s.mark(-1) == kMarkPlural;
+        return CodesEnd(s, u"9001") && WordEnds(s, u"ing") && s.mark(-1) == kMarkPlural;
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
       s.CurrentClass = kClassIngAfterPlural;
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 1007, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+  if (Rule(s, kProc, 1007, [&] { return CodesEnd(s, u"01") && s.mark(-1) == kMarkPlural; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
     s.LookupKey = t.SavedKey;
   }
   if (Rule(s, kProc, 1008, [&] {
-        return CodesEndWith(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
+        return CodesEnd(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
@@ -150,7 +150,7 @@ bool NameAndPhraseRules(Tagging& t) {
   if (s.TargetIndex > 1 && LeaveAfterOutputWordRules(t)) return true;
   // A last two letters that look like a Finnish partitive after a noun.
   if (Rule(s, kProc, 1010, [&] {
-        return CodesEndWith(s, u"01") && Len(s.LookupKey) > 1 &&
+        return CodesEnd(s, u"01") && Len(s.LookupKey) > 1 &&
                Contains(u"aaää", Right(s.LookupKey, 2));
       })) {
     if (LookUpPlain(s, Accept::kAny, 1)) return true;
@@ -166,7 +166,7 @@ bool NameAndPhraseRules(Tagging& t) {
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 1012, [&] { return CodesEndWith(s, u"03") && s.PreviousPluralFlag > 0; })) {
+  if (Rule(s, kProc, 1012, [&] { return CodesEnd(s, u"03") && s.PreviousPluralFlag > 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kHandled);
   }
   // The last resorts: the first verb reading while the sentence so far has

@@ -27,9 +27,9 @@ struct NounRow {
 };
 constexpr NounRow kNounRows[] = {
     {904, [](const State& s) { return s.SourceIndex > 2 && s.token(-2) == u"no"; }, 0, false},
-    {905, [](const State& s) { return CodesEndWith(s, u"05"); }, 0, false},
-    {906, [](const State& s) { return CodesEndWith(s, u"98"); }, 0, false},
-    {907, [](const State& s) { return CodesEndWith(s, u"08") && EndsWith(s.LookupKey, u"s"); }, 0,
+    {905, [](const State& s) { return CodesEnd(s, u"05"); }, 0, false},
+    {906, [](const State& s) { return CodesEnd(s, u"98"); }, 0, false},
+    {907, [](const State& s) { return CodesEnd(s, u"08") && EndsWith(s.LookupKey, u"s"); }, 0,
      true},
 };
 
@@ -67,7 +67,7 @@ bool VerbAfterWouldBe(Tagging& t) {
 
 bool ParticipleReadingRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 901, [&] { return CodesEndWith(s, u"90"); })) {
+  if (Rule(s, kProc, 901, [&] { return CodesEnd(s, u"90"); })) {
     if (InRange([&] { return s.token(-2) != u"to"; })) {
       s.PossessiveBeforeFlag = 1;
       if (LookUpPlain(s, Accept::kNotVerb) || LookUpByForm(s, Accept::kNotVerb))
@@ -75,7 +75,7 @@ bool ParticipleReadingRules(Tagging& t) {
     }
     s.LookupKey = t.SavedKey;
   }
-  if (Rule(s, kProc, 902, [&] { return CodesEndWith(s, u"0590"); })) {
+  if (Rule(s, kProc, 902, [&] { return CodesEnd(s, u"0590"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
     s.LookupKey = t.SavedKey;
@@ -97,7 +97,7 @@ bool ParticipleReadingRules(Tagging& t) {
           }))
     return true;
   if (Rule(s, kProc, 908, [&] {
-        return CodesEndWith(s, u"03") && WordEnds(s, u"d") && s.PreviousPluralFlag > 0;
+        return CodesEnd(s, u"03") && WordEnds(s, u"d") && s.PreviousPluralFlag > 0;
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb, 1)) {
@@ -105,16 +105,16 @@ bool ParticipleReadingRules(Tagging& t) {
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 909, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 909, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 910, [&] { return CodesEndWith(s, kCodeIsBeing); })) {
+  if (Rule(s, kProc, 910, [&] { return CodesEnd(s, kCodeIsBeing); })) {
     if (ParticipleAfterIsBeing(t)) return true;
   }
-  if (Rule(s, kProc, 911, [&] { return CodesEndWith(s, kCodeWouldBe) && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 911, [&] { return CodesEnd(s, kCodeWouldBe) && WordEnds(s, u"ing"); })) {
     if (VerbAfterWouldBe(t)) return true;
   }
   return false;

@@ -35,7 +35,7 @@ bool VerbByEnding(const State& s) {
 
 bool VerbAfterSubjectPronoun(Tagging& t) {
   State& s = t.s;
-  if (!Rule(s, kProc, 1201, [&] { return CodesEndWith(s, u"29"); })) return false;
+  if (!Rule(s, kProc, 1201, [&] { return CodesEnd(s, u"29"); })) return false;
   s.PossessiveBeforeFlag = 0;
   if (LookUpPlain(s)) return true;
   if (!LookUpPlainIf(s, VerbByEnding, 1)) return false;
@@ -69,7 +69,7 @@ bool IrregularVerb(Tagging& t) {
 bool PluralBeforeHave(Tagging& t) {
   State& s = t.s;
   if (!Rule(s, kProc, 1205, [&] {
-        return CodesEndWith(s, u"01") && InWordList(u" has have had ", s.token(2)) &&
+        return CodesEnd(s, u"01") && InWordList(u" has have had ", s.token(2)) &&
                WordEnds(s, u"s");
       }))
     return false;
@@ -97,7 +97,7 @@ bool SubjectVerbAndPlainLookupRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 1204,
-           [&] { return CodesEndWith(s, u"0501") && InWordList(kArticles, s.token(2)); })) {
+           [&] { return CodesEnd(s, u"0501") && InWordList(kArticles, s.token(2)); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
@@ -110,7 +110,7 @@ bool SubjectVerbAndPlainLookupRules(Tagging& t) {
   }
   // A word after a capitalised word that is no number.
   if (Rule(s, kProc, 1207, [&] {
-        return CodesEndWith(s, u"01") && s.CapitalisedWord == 0 && NumericValue(s.slot(-1)) == 0 &&
+        return CodesEnd(s, u"01") && s.CapitalisedWord == 0 && NumericValue(s.slot(-1)) == 0 &&
                BeginsWithCapital(s.slot(-1));
       })) {
     s.PossessiveBeforeFlag = 0;

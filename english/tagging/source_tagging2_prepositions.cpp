@@ -35,13 +35,13 @@ struct ContextRow {
 constexpr ContextRow kContextRows[] = {
     {805, [](const State& s) { return s.SourceIndex > 2 && InWordList(kDeterminers, s.token(-2)); },
      1, 0, Accept::kNoun, false},
-    {806, [](const State& s) { return CodesEndWith(s, u"9005"); }, 1, 0, Accept::kAny, false},
+    {806, [](const State& s) { return CodesEnd(s, u"9005"); }, 1, 0, Accept::kAny, false},
     {807, [](const State& s) { return EndsWith(s.LookupKey, u"'s"); }, 1, 2, Accept::kAny, false},
     {808, [](const State& s) { return s.SourceIndex == 1 && EndsWith(s.LookupKey, u"s"); }, -1, 1,
      Accept::kAny, true},
     {809,
      [](const State& s) {
-       return CodesEndWith(s, u"01") && s.PreviousPendingWord.empty() && s.genitive(-1) == 0;
+       return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && s.genitive(-1) == 0;
      },
      1, 0, Accept::kAny, false},
     {810, [](const State& s) { return s.token(2) == u"of"; }, 1, 0, Accept::kNoun, false},
@@ -96,7 +96,7 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 813, [&] {
-        return CodesEndWith(s, u"01") && s.token(1) != u" " && WordEnds(s, u"s") &&
+        return CodesEnd(s, u"01") && s.token(1) != u" " && WordEnds(s, u"s") &&
                EndingInList(u" ainen äinen ", s.slot(-1), 5);
       })) {
     s.PossessiveBeforeFlag = 1;

@@ -29,17 +29,17 @@ constexpr PreviousWordRow kPreviousWordRows[] = {
        return InWordList(u" has have had is are am was were be been ", s.token(2));
      },
      1, Accept::kNoun, Finish::kLeave},
-    {702, [](const State& s) { return CodesEndWith(s, u"05"); }, 1, Accept::kNoun, Finish::kLeave},
-    {703, [](const State& s) { return CodesEndWith(s, u"01") && s.PreviousPluralFlag > 0; }, 0,
+    {702, [](const State& s) { return CodesEnd(s, u"05"); }, 1, Accept::kNoun, Finish::kLeave},
+    {703, [](const State& s) { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; }, 0,
      Accept::kVerb, Finish::kHandled},
     {704,
      [](const State& s) {
-       return CodesEndWith(s, u"0108") && InWordList(u" and or ", s.token(-2));
+       return CodesEnd(s, u"0108") && InWordList(u" and or ", s.token(-2));
      },
      1, Accept::kNoun, Finish::kHandled},
-    {705, [](const State& s) { return CodesEndWith(s, u"01") && EndsWith(s.slot(-1), u"minen"); },
+    {705, [](const State& s) { return CodesEnd(s, u"01") && EndsWith(s.slot(-1), u"minen"); },
      1, Accept::kNoun, Finish::kHandled},
-    {706, [](const State& s) { return CodesEndWith(s, u"01") && Right(s.token(-2), 2) == u"'s"; },
+    {706, [](const State& s) { return CodesEnd(s, u"01") && Right(s.token(-2), 2) == u"'s"; },
      1, Accept::kNoun, Finish::kHandled},
 };
 
@@ -71,7 +71,7 @@ bool PreviousWordReadingRules(Tagging& t) {
           }))
     return true;
   if (Rule(s, kProc, 707,
-           [&] { return CodesEndWith(s, u"08") && EndingInList(u" massa mässä ", s.slot(-1), 5); }))
+           [&] { return CodesEnd(s, u"08") && EndingInList(u" massa mässä ", s.slot(-1), 5); }))
     SetCodeAt(s, s.TargetIndex - 1, u"03");
   return false;
 }

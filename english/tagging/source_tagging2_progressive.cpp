@@ -48,7 +48,7 @@ void AbsorbPrevious(State& s) {
 bool ProgressiveAndWhenRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 434, [&] {
-        return CodesEndWith(s, u"95") && WordEnds(s, u"ing") &&
+        return CodesEnd(s, u"95") && WordEnds(s, u"ing") &&
                InWordList(u" am is are was were ", s.token(-2));
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -64,12 +64,12 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 435, [&] { return CodesEndWith(s, u"95"); })) {
+  if (Rule(s, kProc, 435, [&] { return CodesEnd(s, u"95"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kModifier)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 436, [&] {
-        return CodesEndWith(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
+        return CodesEnd(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
@@ -125,11 +125,11 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 444, [&] { return CodesEndWith(s, u"0195"); })) {
+  if (Rule(s, kProc, 444, [&] { return CodesEnd(s, u"0195"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 445, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+  if (Rule(s, kProc, 445, [&] { return CodesEnd(s, u"01") && s.mark(-1) == kMarkPlural; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   // The mark string is searched only for an -ing word.

@@ -52,12 +52,12 @@ constexpr SubjectRow kSubjectRows[] = {
      }},
     {1302,
      [](const State& s) {
-       return CodesEndWith(s, u"29") && EndsWith(s.LookupKey, u"s") &&
+       return CodesEnd(s, u"29") && EndsWith(s.LookupKey, u"s") &&
               InWordList(u" he she it ", s.token(-2));
      }},
     {1303,
      [](const State& s) {
-       return CodesEndWith(s, u"01") && EndsWith(s.LookupKey, u"s") && s.PreviousPluralFlag == 0;
+       return CodesEnd(s, u"01") && EndsWith(s.LookupKey, u"s") && s.PreviousPluralFlag == 0;
      }},
 };
 
@@ -83,7 +83,7 @@ bool VerbNumberRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 1305, [&] {
-        return CodesEndWith(s, u"01") &&
+        return CodesEnd(s, u"01") &&
                ((EndsWith(s.token(-2), u"s") && Len(s.token(-2)) > 5) || s.PreviousPluralFlag > 0);
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -112,7 +112,7 @@ bool VerbNumberRules(Tagging& t) {
 // two) kept on the class the rule wants.
 bool NeighbourReadingRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1401, [&] { return CodesEndWith(s, u"05"); })) {
+  if (Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"05"); })) {
     s.PossessiveBeforeFlag = 1;
     if (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
@@ -120,13 +120,13 @@ bool NeighbourReadingRules(Tagging& t) {
     }
     if (LookUpPlain(s, Accept::kNoun)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 1402, [&] { return CodesEndWith(s, u"2905"); })) {
+  if (Rule(s, kProc, 1402, [&] { return CodesEnd(s, u"2905"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb) || LookUpPlain(s, Accept::kVerb, 1))
       return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 1403, [&] {
-        return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag > 0;
+        return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag > 0;
       })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun, 1)) {
@@ -166,7 +166,7 @@ bool NeighbourReadingRules(Tagging& t) {
   // An -ing verb after an auxiliary; after an English "is"/"are" or
   // "was"/"were" the verb takes that slot.
   if (Rule(s, kProc, 1409,
-           [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"ing") && s.FoundFlag == 0; })) {
+           [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing") && s.FoundFlag == 0; })) {
     s.PossessiveBeforeFlag = 0;
     s.LookupKey = t.SavedKey;
     if (LookUpIngVerb(s)) {

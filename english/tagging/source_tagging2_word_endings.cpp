@@ -38,7 +38,7 @@ bool WordEndingRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 203, [&] {
-        return NumericValue(s.token(2)) > 0 && CodesEndWith(s, u"01") && WordEnds(s, u"s");
+        return NumericValue(s.token(2)) > 0 && CodesEnd(s, u"01") && WordEnds(s, u"s");
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kNoun)) return t.End(Finish::kLeave);
   }
@@ -57,12 +57,12 @@ bool WordEndingRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 205, [&] {
-        return s.SourceIndex > 4 && CodesEndWith(s, u"01") && WordEnds(s, u"s") &&
+        return s.SourceIndex > 4 && CodesEnd(s, u"01") && WordEnds(s, u"s") &&
                InWordList(kArticles, LowerCased(s.token(-4)));
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kNoun)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 206, [&] { return CodesEndWith(s, u"01") && s.PreviousPluralFlag == 0; })) {
+  if (Rule(s, kProc, 206, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 207, [&] {
@@ -71,7 +71,7 @@ bool WordEndingRules(Tagging& t) {
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 208, [&] { return CodesEndWith(s, u"90") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 208, [&] { return CodesEnd(s, u"90") && WordEnds(s, u"s"); })) {
     if (InRange([&] { return InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to"; }) &&
         LookUpAs(s, kAsVerb, Accept::kVerb))
       return t.End(Finish::kLeave);
@@ -90,7 +90,7 @@ bool WordEndingRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 209, [&] { return CodesEndWith(s, u"95") && s.token(2) == u"by"; })) {
+  if (Rule(s, kProc, 209, [&] { return CodesEnd(s, u"95") && s.token(2) == u"by"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kNoun)) {
       s.VerbForm = 0;
       return t.End(Finish::kLeave);
@@ -105,10 +105,10 @@ bool WordEndingRules(Tagging& t) {
   if (Rule(s, kProc, 211, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 212, [&] { return CodesEndWith(s, u"030190") && s.slot(-1) == u"to"; })) {
+  if (Rule(s, kProc, 212, [&] { return CodesEnd(s, u"030190") && s.slot(-1) == u"to"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 213, [&] { return CodesEndWith(s, u"0191"); })) {
+  if (Rule(s, kProc, 213, [&] { return CodesEnd(s, u"0191"); })) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 214, [&] {

@@ -44,15 +44,15 @@ bool FirstSeriesRules(Tagging& t) {
   s.TypedWord = s.token(0);
   t.SavedKey = s.LookupKey;
   if (TypedRow(
-          t, 1202, [](const State& st) { return CodesEndWith(st, u"03"); }, kAsNoun, Finish::kGoOn,
+          t, 1202, [](const State& st) { return CodesEnd(st, u"03"); }, kAsNoun, Finish::kGoOn,
           Accept::kNoun, 0))
     return true;
   if ((Rule(s, kProc, 1203,
             [&] {
-              return CodesEndWith(s, u"01") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"'s");
+              return CodesEnd(s, u"01") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"'s");
             }) ||
-       Rule(s, kProc, 1204, [&] { return CodesEndWith(s, u"9101") && WordEnds(s, u"s"); }) ||
-       Rule(s, kProc, 1205, [&] { return CodesEndWith(s, u"88") && WordEnds(s, u"s"); }) ||
+       Rule(s, kProc, 1204, [&] { return CodesEnd(s, u"9101") && WordEnds(s, u"s"); }) ||
+       Rule(s, kProc, 1205, [&] { return CodesEnd(s, u"88") && WordEnds(s, u"s"); }) ||
        Rule(s, kProc, 1206,
             [&] {
               return WordEnds(s, u"s") && s.TargetIndex > 1 && NumericValue(s.token(-2)) > 0;
@@ -92,19 +92,19 @@ bool FirstSeriesRules(Tagging& t) {
           },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1213, [&] { return CodesEndWith(s, u"03"); })) {
+  if (Rule(s, kProc, 1213, [&] { return CodesEnd(s, u"03"); })) {
     if (AfterVerb(s)) return true;
   }
   if (TypedRow(
           t, 1214,
-          [](const State& st) { return CodesEndWith(st, u"0390") && st.token(-2) == u"to"; },
+          [](const State& st) { return CodesEnd(st, u"0390") && st.token(-2) == u"to"; },
           kAsVerb, Finish::kGoOn, Accept::kAny, 0) ||
       TypedRow(
-          t, 1215, [](const State& st) { return CodesEndWith(st, u"05"); }, kAsNoun, Finish::kGoOn,
+          t, 1215, [](const State& st) { return CodesEnd(st, u"05"); }, kAsNoun, Finish::kGoOn,
           Accept::kNoun, 0) ||
       TypedRow(
           t, 1216,
-          [](const State& st) { return CodesEndWith(st, u"95") || CodesEndWith(st, u"9588"); },
+          [](const State& st) { return CodesEnd(st, u"95") || CodesEnd(st, u"9588"); },
           kAsModifier, Finish::kGoOn, Accept::kModifier, 0))
     return true;
   if (Rule(s, kProc, 1217, [&] { return WordEnds(s, u"ies"); })) {
@@ -113,12 +113,12 @@ bool FirstSeriesRules(Tagging& t) {
   if (TypedRow(
           t, 1218,
           [](const State& st) {
-            return CodesEndWith(st, u"9001") && !st.TypedWord.empty() &&
+            return CodesEnd(st, u"9001") && !st.TypedWord.empty() &&
                    LowerChar(st.TypedWord[0]) == st.TypedWord[0] && BeginsWithCapital(st.token(-2));
           },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1219, [&] { return CodesEndWith(s, u"6101") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 1219, [&] { return CodesEnd(s, u"6101") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
       s.IngFormFlag = 1;
       return true;
@@ -126,26 +126,26 @@ bool FirstSeriesRules(Tagging& t) {
   }
   if (TypedRow(
           t, 1220,
-          [](const State& st) { return CodesEndWith(st, u"0590") && st.slot(-1) == u"to"; },
+          [](const State& st) { return CodesEnd(st, u"0590") && st.slot(-1) == u"to"; },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
       TypedRow(
           t, 1221,
           [](const State& st) {
-            return CodesEndWith(st, u"88") && InWordList(u" a an the ", st.token(2)) &&
+            return CodesEnd(st, u"88") && InWordList(u" a an the ", st.token(2)) &&
                    st.token(-2) == u"that";
           },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
       TypedRow(
-          t, 1222, [](const State& st) { return CodesEndWith(st, u"90") && WordEnds(st, u"ing"); },
+          t, 1222, [](const State& st) { return CodesEnd(st, u"90") && WordEnds(st, u"ing"); },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0) ||
       TypedRow(
           t, 1223,
-          [](const State& st) { return CodesEndWith(st, u"01") && st.mark(-1) == kMarkGenitive; },
+          [](const State& st) { return CodesEnd(st, u"01") && st.mark(-1) == kMarkGenitive; },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0) ||
       TypedRow(
           t, 1224,
           [](const State& st) {
-            return CodesEndWith(st, u"01") && !WordEnds(st, u"d") && st.token(-2) == u"and";
+            return CodesEnd(st, u"01") && !WordEnds(st, u"d") && st.token(-2) == u"and";
           },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
@@ -158,20 +158,20 @@ bool FirstSeriesRules(Tagging& t) {
   if (TypedRow(
           t, 1226,
           [](const State& st) {
-            return CodesEndWith(st, u"01") && st.PreviousPluralFlag == 0 && !WordEnds(st, u"s") &&
+            return CodesEnd(st, u"01") && st.PreviousPluralFlag == 0 && !WordEnds(st, u"s") &&
                    !WordEnds(st, u"d") && st.token(-2) == st.PreviousHeadword;
           },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
   if (Rule(s, kProc, 1227, [&] {
-        return CodesEndWith(s, u"88") && s.PreviousClass == kClassModifier && WordEnds(s, u"s");
+        return CodesEnd(s, u"88") && s.PreviousClass == kClassModifier && WordEnds(s, u"s");
       })) {
     if (PluralNoun(s, 1)) return true;
   }
   return TypedRow(
              t, 1228,
              [](const State& st) {
-               return CodesEndWith(st, u"9001") && st.slot(-3) == u"to" &&
+               return CodesEnd(st, u"9001") && st.slot(-3) == u"to" &&
                       EndsWith(st.token(-2), u"ly");
              },
              kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||

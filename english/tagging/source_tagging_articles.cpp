@@ -113,7 +113,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
       return true;
     }
   }
-  const bool plural_after_noun = CodesEndWith(s, u"01") && WordEnds(s, u"s");
+  const bool plural_after_noun = CodesEnd(s, u"01") && WordEnds(s, u"s");
   // A plural owner ("children's", "boys'") is no item of a list.
   const bool after_possessive = EndsWith(s.token(-2), u"'s") || s.token(-1) == u"' ";
   if (Rule(s, kProc, 313, [&] {
@@ -137,11 +137,11 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 316, [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 316, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing"); })) {
     if (ContinuousForm(t)) return true;
   }
   if (Rule(s, kProc, 317,
-           [&] { return CodesEndWith(s, u"95") && Before(s, u" is are was were "); })) {
+           [&] { return CodesEnd(s, u"95") && Before(s, u" is are was were "); })) {
     if (LookUpAs(s, kAsNoun, Accept::kVerbalNoun)) return true;
   }
   // A nationality word before a noun is the adjective, not the country or
@@ -160,19 +160,19 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 319,
-           [&] { return CodesEndWith(s, u"95") || Before(s, u" a an the some any "); })) {
+           [&] { return CodesEnd(s, u"95") || Before(s, u" a an the some any "); })) {
     if (ModifierOrIngStem(t)) return true;
   }
   if ((TypedRow(
            t, 320, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, Finish::kLeave,
            Accept::kAny, 0) ||
        TypedRow(
-           t, 321, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, Finish::kLeave,
+           t, 321, [](const State& st) { return CodesEnd(st, u"61"); }, kAsNoun, Finish::kLeave,
            Accept::kAny, 0)))
     return true;
   // "base" after a modifier is the military base.
   if (Rule(s, kProc, 322,
-           [&] { return CodesEndWith(s, u"05") && InWordList(u" base bases ", s.LookupKey); })) {
+           [&] { return CodesEnd(s, u"05") && InWordList(u" base bases ", s.LookupKey); })) {
     AppendWord(s, u"tukikohta", kClassNoun);
     if (s.LookupKey == u"bases") s.PluralFlag = 1;
     return true;
@@ -241,12 +241,12 @@ bool ModalAndBeRules(Tagging& t) {
     return true;
   // The word after an object pronoun is settled here, found or not.
   if (Rule(s, kProc, 415, [&] {
-        return CodesEndWith(s, u"0388") && InWordList(u" me us them him ", s.token(-2));
+        return CodesEnd(s, u"0388") && InWordList(u" me us them him ", s.token(-2));
       })) {
     LookUpAs(s, kAsNoun);
     return t.End(Finish::kLeave);
   }
-  const bool after_olla = CodesEndWith(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla";
+  const bool after_olla = CodesEnd(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla";
   // The -ing verb takes the place of "olla".
   if (Rule(s, kProc, 416, [&] { return after_olla && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb)) {
@@ -272,19 +272,19 @@ bool ModalAndBeRules(Tagging& t) {
        TypedRow(
            t, 419,
            [](const State& st) {
-             return CodesEndWith(st, u"01") && IsQuestion(st) && LowerIs(st.slotAt(1), u"tehdä");
+             return CodesEnd(st, u"01") && IsQuestion(st) && LowerIs(st.slotAt(1), u"tehdä");
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 420,
            [](const State& st) {
-             return CodesEndWith(st, u"01") && !WordEnds(st, u"s") && !IsQuestion(st) &&
+             return CodesEnd(st, u"01") && !WordEnds(st, u"s") && !IsQuestion(st) &&
                     st.PreviousPluralFlag == 0;
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 421,
-           [&] { return CodesEndWith(s, u"90") && InWordList(u" a an the ", s.token(-2)); })) {
+           [&] { return CodesEnd(s, u"90") && InWordList(u" a an the ", s.token(-2)); })) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   if (s.TargetIndex <= 1) return false;

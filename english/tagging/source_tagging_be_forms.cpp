@@ -98,7 +98,7 @@ void JoinBe(Tagging& t) {
     return;
   }
   if (InRange([&] { return InWordList(u" was were oli ", s.token(-2)); })) return;
-  if (Rule(s, kProc, 160208, [&] { return CodesEndWith(s, u"03"); })) {
+  if (Rule(s, kProc, 160208, [&] { return CodesEnd(s, u"03"); })) {
     s.IngFormFlag = 1;
     return;
   }

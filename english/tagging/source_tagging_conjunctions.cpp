@@ -101,18 +101,18 @@ bool AdverbAndNumberRules(Tagging& t) {
        TypedRow(
            t, 802,
            [](const State& st) {
-             return CodesEndWith(st, u"05") && EndsWith(st.slot(-1), u"sesti");
+             return CodesEnd(st, u"05") && EndsWith(st.slot(-1), u"sesti");
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 803, [](const State& st) { return CodesEndWith(st, u"01") && !WordEnds(st, u"s"); },
+           t, 803, [](const State& st) { return CodesEnd(st, u"01") && !WordEnds(st, u"s"); },
            kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(
           s, kProc, 804,
-          [&] { return CodesEndWith(s, u"05") && InWordList(s.NumberWords, LowerCased(s.slot(-1))); }) ||
+          [&] { return CodesEnd(s, u"05") && InWordList(s.NumberWords, LowerCased(s.slot(-1))); }) ||
       Rule(s, kProc, 805, [&] {
-        return (CodesEndWith(s, u"90") || CodesEndWith(s, u"91")) && s.slot(-1) != u"to";
+        return (CodesEnd(s, u"90") || CodesEnd(s, u"91")) && s.slot(-1) != u"to";
       })) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
@@ -129,30 +129,30 @@ bool AdverbAndNumberRules(Tagging& t) {
   }
   return (
       TypedRow(
-          t, 807, [](const State& st) { return CodesEndWith(st, u"11"); }, kAsNoun, Finish::kLeave,
+          t, 807, [](const State& st) { return CodesEnd(st, u"11"); }, kAsNoun, Finish::kLeave,
           Accept::kAny, 0) ||
       TypedRow(
           t, 808,
           [](const State& st) {
-            return CodesEndWith(st, u"01") &&
+            return CodesEnd(st, u"01") &&
                    (Contains(st.slot(-1), u" ja ") || Contains(st.slot(-1), u" tai "));
           },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0) ||
       TypedRow(
-          t, 809, [](const State& st) { return CodesEndWith(st, u"90") && st.slot(-1) == u"as"; },
+          t, 809, [](const State& st) { return CodesEnd(st, u"90") && st.slot(-1) == u"as"; },
           kAsNoun, Finish::kLeave, Accept::kNoun, 0) ||
       TypedRow(
           t, 810,
-          [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
+          [](const State& st) { return CodesEnd(st, u"01") && st.PreviousPluralFlag > 0; },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0) ||
       TypedRow(
-          t, 811, [](const State& st) { return CodesEndWith(st, u"01") && st.token(1) != u" "; },
+          t, 811, [](const State& st) { return CodesEnd(st, u"01") && st.token(1) != u" "; },
           kAsNoun, Finish::kLeave, Accept::kNoun, 0) ||
       TypedRow(
-          t, 812, [](const State& st) { return CodesEndWith(st, u"03"); }, kAsNoun, Finish::kLeave,
+          t, 812, [](const State& st) { return CodesEnd(st, u"03"); }, kAsNoun, Finish::kLeave,
           Accept::kNoun, 0) ||
       TypedRow(
-          t, 813, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, Finish::kLeave,
+          t, 813, [](const State& st) { return CodesEnd(st, u"61"); }, kAsNoun, Finish::kLeave,
           Accept::kNoun, 0) ||
       TypedRow(
           t, 814,

@@ -64,11 +64,11 @@ bool EntryRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 106,
-           [&] { return CodesEndWith(s, u"6101") && EndsWith(s.LookupKey, u"ing"); })) {
+           [&] { return CodesEnd(s, u"6101") && EndsWith(s.LookupKey, u"ing"); })) {
     if (LookUpPlain(s)) return true;
   }
   if (Rule(s, kProc, 107,
-           [&] { return !CodesEndWith(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla"; }))
+           [&] { return !CodesEnd(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla"; }))
     SetCodeAt(s, s.TargetIndex - 1, u"95");
   if (Rule(s, kProc, 108, [&] {
         return !s.LookupKey.empty() && IsDigit(s.LookupKey[0]) && EndsWith(s.LookupKey, u"-aged");

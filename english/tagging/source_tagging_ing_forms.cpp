@@ -54,10 +54,10 @@ bool VerbForm(State& s, bool massa, int cls, int cut = 0) {
 // The -ing rules that need two words before the word.
 bool IngAfterTwoWords(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 907, [&] { return CodesEndWith(s, u"95"); })) {
+  if (Rule(s, kProc, 907, [&] { return CodesEnd(s, u"95"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
-  if (Rule(s, kProc, 908, [&] { return CodesEndWith(s, u"90"); }) ||
+  if (Rule(s, kProc, 908, [&] { return CodesEnd(s, u"90"); }) ||
       Rule(s, kProc, 909, [&] { return s.PreviousClass == kClassModifier; })) {
     if (VerbForm(s, false, kClassNoun)) return true;
   }
@@ -117,7 +117,7 @@ bool IngFormRules(Tagging& t) {
       })) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return true;
   }
-  if (Rule(s, kProc, 905, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 905, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsNoun)) return true;
   }
   if (Rule(s, kProc, 906, [&] { return s.PreviousPluralFlag > 0 && WordEnds(s, u"ing"); })) {
@@ -143,20 +143,20 @@ bool PreviousWordRules(Tagging& t) {
   }
   s.LookupKey = Lower(s.token(0));
   if ((TypedRow(
-           t, 1004, [](const State& st) { return CodesEndWith(st, u"01") && !WordEnds(st, u"s"); },
+           t, 1004, [](const State& st) { return CodesEnd(st, u"01") && !WordEnds(st, u"s"); },
            kAsNoun, Finish::kGoOn, Accept::kNoun, 0) ||
        TypedRow(
-           t, 1005, [](const State& st) { return CodesEndWith(st, u"01") && WordEnds(st, u"ing"); },
+           t, 1005, [](const State& st) { return CodesEnd(st, u"01") && WordEnds(st, u"ing"); },
            kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
        TypedRow(
-           t, 1006, [](const State& st) { return CodesEndWith(st, u"08") && WordEnds(st, u"ing"); },
+           t, 1006, [](const State& st) { return CodesEnd(st, u"08") && WordEnds(st, u"ing"); },
            kAsVerb, Finish::kGoOn, Accept::kVerb, 0)))
     return true;
   const auto after_ly_adverb = [](const State& st) {
     return EndsWith(st.token(-2), u"ly") && EndsWith(st.slot(-1), u"sti");
   };
   if (Rule(s, kProc, 1007,
-           [&] { return CodesEndWith(s, u"9101") && WordEnds(s, u"d") && after_ly_adverb(s); })) {
+           [&] { return CodesEnd(s, u"9101") && WordEnds(s, u"d") && after_ly_adverb(s); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
       s.VerbForm = 3;
       return true;
@@ -175,12 +175,12 @@ bool PreviousWordRules(Tagging& t) {
               kAsModifier, Finish::kGoOn, Accept::kModifier, 0) ||
           TypedRow(
               t, 1010,
-              [](const State& st) { return CodesEndWith(st, u"01") && st.token(-2) == u"will"; },
+              [](const State& st) { return CodesEnd(st, u"01") && st.token(-2) == u"will"; },
               kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
           TypedRow(
               t, 1011,
               [](const State& st) {
-                return CodesEndWith(st, u"0188") && InWordList(u" joka jotka ", st.slot(-1));
+                return CodesEnd(st, u"0188") && InWordList(u" joka jotka ", st.slot(-1));
               },
               kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
           // Unlike 1011, also after "että" for a "that" right after a noun: the
@@ -188,14 +188,14 @@ bool PreviousWordRules(Tagging& t) {
           TypedRow(
               t, 90002,
               [](const State& st) {
-                return CodesEndWith(st, u"0188") && st.slot(-1) == u"että" &&
+                return CodesEnd(st, u"0188") && st.slot(-1) == u"että" &&
                        LowerIs(st.token(-2), u"that");
               },
               kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
           TypedRow(
               t, 1012,
               [](const State& st) {
-                return CodesEndWith(st, u"9001") && st.token(-1) == u" " && WordEnds(st, u"s");
+                return CodesEnd(st, u"9001") && st.token(-1) == u" " && WordEnds(st, u"s");
               },
               kAsNoun, Finish::kGoOn, Accept::kAny, 1));
 }

@@ -78,40 +78,40 @@ bool NeighbourRules(Tagging& t) {
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1707,
-           [&] { return CodesEndWith(s, u"0108") && InWordList(u" that which ", s.token(-2)); })) {
+           [&] { return CodesEnd(s, u"0108") && InWordList(u" that which ", s.token(-2)); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return FlagTwoPlural(t);
   }
   if (TypedRow(
-          t, 1708, [](const State& st) { return CodesEndWith(st, u"0101"); }, kAsVerb,
+          t, 1708, [](const State& st) { return CodesEnd(st, u"0101"); }, kAsVerb,
           Finish::kLeave, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1709, [&] {
-        return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
+        return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
                InWordList(s.CasePrepositions, s.token(2));
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return FlagTwoPlural(t);
   }
   if (TypedRow(
           t, 1710,
-          [](const State& st) { return CodesEndWith(st, u"950590") && st.slot(-1) == u"to"; },
+          [](const State& st) { return CodesEnd(st, u"950590") && st.slot(-1) == u"to"; },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1711, [&] {
-        return CodesEndWith(s, u"0501") && WordEnds(s, u"s") && s.mark(-3) == kMarkNumeral;
+        return CodesEnd(s, u"0501") && WordEnds(s, u"s") && s.mark(-3) == kMarkNumeral;
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return FlagTwoPlural(t);
   }
-  if (Rule(s, kProc, 1712, [&] { return CodesEndWith(s, u"88") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 1712, [&] { return CodesEnd(s, u"88") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) return FlagTwoPlural(t);
   }
   if (Rule(s, kProc, 1713, [&] {
-        return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
+        return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
                !s.token(-2).empty() && UpperChar(s.token(-2)[0]) == s.token(-2)[0];
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return FlagTwoPlural(t);
   }
   if (Rule(s, kProc, 1714, [&] {
-        return CodesEndWith(s, u"01") && WordEnds(s, u"s") && InWordList(u" are were ", s.token(2));
+        return CodesEnd(s, u"01") && WordEnds(s, u"s") && InWordList(u" are were ", s.token(2));
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) return FlagTwoPlural(t);
     s.LookupKey = t.SavedKey;
@@ -119,17 +119,17 @@ bool NeighbourRules(Tagging& t) {
   if (TypedRow(
           t, 1715,
           [](const State& st) {
-            return CodesEndWith(st, u"9801") && EndsWith(st.token(-2), u"ing");
+            return CodesEnd(st, u"9801") && EndsWith(st.token(-2), u"ing");
           },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1716, [&] { return CodesEndWith(s, u"01") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 1716, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) return FlagTwoPlural(t);
     s.LookupKey = t.SavedKey;
   }
   if (TypedRow(
           t, 1717,
-          [](const State& st) { return CodesEndWith(st, u"0590") && st.slot(-1) == u"to"; },
+          [](const State& st) { return CodesEnd(st, u"0590") && st.slot(-1) == u"to"; },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
   // "Bill" in a text about laws is a legislative proposal.

@@ -34,25 +34,25 @@ bool VerbAfterNoun(Tagging& t) {
 
 bool PluralFormRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1401, [&] { return CodesEndWith(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+  if (Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"01") && s.mark(-1) == kMarkPlural; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
-  if (CodesEndWith(s, u"01")) s.LookupKey = t.SavedKey;
+  if (CodesEnd(s, u"01")) s.LookupKey = t.SavedKey;
   if (TypedRow(
-          t, 1402, [](const State& st) { return CodesEndWith(st, u"03") && WordEnds(st, u"d"); },
+          t, 1402, [](const State& st) { return CodesEnd(st, u"03") && WordEnds(st, u"d"); },
           kAsModifier, Finish::kGoOn, Accept::kModifier, 0) ||
       TypedRow(
-          t, 1403, [](const State& st) { return CodesEndWith(st, u"03") && WordEnds(st, u"d"); },
+          t, 1403, [](const State& st) { return CodesEnd(st, u"03") && WordEnds(st, u"d"); },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1404, [&] { return CodesEndWith(s, u"07") && WordEnds(s, u"d"); })) {
+  if (Rule(s, kProc, 1404, [&] { return CodesEnd(s, u"07") && WordEnds(s, u"d"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
       s.VerbForm = 3;
       return true;
     }
   }
   if (TypedRow(
-          t, 1405, [](const State& st) { return CodesEndWith(st, u"05") && WordEnds(st, u"ing"); },
+          t, 1405, [](const State& st) { return CodesEnd(st, u"05") && WordEnds(st, u"ing"); },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0) ||
       TypedRow(
           t, 1406,
@@ -62,16 +62,16 @@ bool PluralFormRules(Tagging& t) {
           kAsNoun, Finish::kGoOn, Accept::kNoun, 1) ||
       TypedRow(
           t, 1407,
-          [](const State& st) { return CodesEndWith(st, u"3390") && st.slot(-1) == u"to"; },
+          [](const State& st) { return CodesEnd(st, u"3390") && st.slot(-1) == u"to"; },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
       TypedRow(
           t, 1408,
-          [](const State& st) { return CodesEndWith(st, u"8890") && st.slot(-1) == u"to"; },
+          [](const State& st) { return CodesEnd(st, u"8890") && st.slot(-1) == u"to"; },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
-  if ((Rule(s, kProc, 1409, [&] { return CodesEndWith(s, u"0191"); }) ||
-       Rule(s, kProc, 1410, [&] { return CodesEndWith(s, u"90"); }) ||
-       Rule(s, kProc, 1411, [&] { return CodesEndWith(s, u"01") && s.token(1) == u"\" "; })) &&
+  if ((Rule(s, kProc, 1409, [&] { return CodesEnd(s, u"0191"); }) ||
+       Rule(s, kProc, 1410, [&] { return CodesEnd(s, u"90"); }) ||
+       Rule(s, kProc, 1411, [&] { return CodesEnd(s, u"01") && s.token(1) == u"\" "; })) &&
       Plural(s, kAsNoun, Accept::kNoun, 0))
     return true;
   if (s.TargetIndex > 1) {
@@ -88,50 +88,50 @@ bool PluralFormRules(Tagging& t) {
   }
   if ((Rule(s, kProc, 1414,
             [&] {
-              return CodesEndWith(s, u"05") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"ly");
+              return CodesEnd(s, u"05") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"ly");
             }) &&
        Plural(s, kAsVerb, Accept::kVerb, 1)) ||
       (Rule(s, kProc, 1415,
             [&] {
-              return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0;
+              return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0;
             }) &&
        Plural(s, kAsVerb, Accept::kAny, 1)) ||
-      (Rule(s, kProc, 1416, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"s"); }) &&
+      (Rule(s, kProc, 1416, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"s"); }) &&
        Plural(s, kAsNoun, Accept::kAny, 1)) ||
-      (Rule(s, kProc, 1417, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"es"); }) &&
+      (Rule(s, kProc, 1417, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"es"); }) &&
        Plural(s, kAsNoun, Accept::kAny, 2)) ||
-      (Rule(s, kProc, 1418, [&] { return CodesEndWith(s, u"03") && WordEnds(s, u"ies"); }) &&
+      (Rule(s, kProc, 1418, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"ies"); }) &&
        Plural(s, kAsNoun, Accept::kAny, 3, u"y")))
     return true;
   if (Rule(s, kProc, 1419, [&] { return s.TargetIndex == 0 && WordEnds(s, u"s"); })) {
     if (Plural(s, kAsNoun, Accept::kCommonNoun, 1)) return true;
   }
-  if (Rule(s, kProc, 1420, [&] { return CodesEndWith(s, u"01") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 1420, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"s"); })) {
     if (VerbAfterNoun(t)) return true;
   }
   if (TypedRow(
           t, 1421,
           [](const State& st) {
-            return CodesEndWith(st, u"01") && WordEnds(st, u"s") && !st.token(1).empty();
+            return CodesEnd(st, u"01") && WordEnds(st, u"s") && !st.token(1).empty();
           },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 1))
     return true;
   s.PumpEvents();
   if (TypedRow(
-          t, 1422, [](const State& st) { return CodesEndWith(st, u"61"); }, kAsNoun, Finish::kLeave,
+          t, 1422, [](const State& st) { return CodesEnd(st, u"61"); }, kAsNoun, Finish::kLeave,
           Accept::kNoun, 0) ||
       TypedRow(
           t, 1423,
-          [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
+          [](const State& st) { return CodesEnd(st, u"01") && st.PreviousPluralFlag > 0; },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1424, [&] {
-        return CodesEndWith(s, u"05") && WordEnds(s, u"s") && s.mark(-1) == kMarkNumeral;
+        return CodesEnd(s, u"05") && WordEnds(s, u"s") && s.mark(-1) == kMarkNumeral;
       })) {
     if (Plural(s, kAsNoun, Accept::kNoun, 1)) return t.End(Finish::kLeave);
   }
-  if ((Rule(s, kProc, 1425, [&] { return CodesEndWith(s, u"9001") && WordEnds(s, u"s"); }) ||
-       Rule(s, kProc, 1426, [&] { return CodesEndWith(s, u"27") && WordEnds(s, u"s"); })) &&
+  if ((Rule(s, kProc, 1425, [&] { return CodesEnd(s, u"9001") && WordEnds(s, u"s"); }) ||
+       Rule(s, kProc, 1426, [&] { return CodesEnd(s, u"27") && WordEnds(s, u"s"); })) &&
       Plural(s, kAsNoun, Accept::kNoun, 1))
     return t.End(Finish::kLeave);
   return false;

@@ -29,18 +29,18 @@ bool SecondSeriesRules(Tagging& t) {
   State& s = t.s;
   if (TypedRow(
           t, 1301,
-          [](const State& st) { return CodesEndWith(st, u"01") && st.PreviousPluralFlag > 0; },
+          [](const State& st) { return CodesEnd(st, u"01") && st.PreviousPluralFlag > 0; },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1302,
-           [&] { return CodesEndWith(s, u"90") && WordEnds(s, u"s") && s.token(-1) != u" "; })) {
+           [&] { return CodesEnd(s, u"90") && WordEnds(s, u"s") && s.token(-1) != u" "; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
       s.PluralFlag = 1;
       return true;
     }
   }
   if (Rule(s, kProc, 1303, [&] {
-        return CodesEndWith(s, u"01") && WordEnds(s, u"s") && s.mark(-1) == kMarkGenitive;
+        return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.mark(-1) == kMarkGenitive;
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
       s.PluralFlag = 1;
@@ -50,19 +50,19 @@ bool SecondSeriesRules(Tagging& t) {
   if (TypedRow(
           t, 1304,
           [](const State& st) {
-            return CodesEndWith(st, u"01") && st.PreviousClass == kClassModifier &&
+            return CodesEnd(st, u"01") && st.PreviousClass == kClassModifier &&
                    WordEnds(st, u"s");
           },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1305, [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 1305, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
       return true;
     }
   }
   if (Rule(s, kProc, 1306, [&] { return s.TargetIndex == 0; }) || Rule(s, kProc, 1307, [&] {
-        return CodesEndWith(s, u"08") && EndsWith(s.token(-2), u"ing") &&
+        return CodesEnd(s, u"08") && EndsWith(s.token(-2), u"ing") &&
                EndsWith(s.slot(-1), u"massa");
       })) {
     if (ModifierThenNoun(s)) return true;
@@ -81,13 +81,13 @@ bool SecondSeriesRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 1310,
-           [&] { return CodesEndWith(s, u"01") && EndsWith(s.token(-2), u"'s"); })) {
+           [&] { return CodesEnd(s, u"01") && EndsWith(s.token(-2), u"'s"); })) {
     if (ModifierThenNoun(s)) return true;
   }
   if (TypedRow(
           t, 1311,
           [](const State& st) {
-            return CodesEndWith(st, u"90") && InWordList(u" a an the ", st.token(2)) &&
+            return CodesEnd(st, u"90") && InWordList(u" a an the ", st.token(2)) &&
                    st.slot(-1) == u"to";
           },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
@@ -102,7 +102,7 @@ bool SecondSeriesRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 1313, [&] {
-        return CodesEndWith(s, u"01") && WordEnds(s, u"s") &&
+        return CodesEnd(s, u"01") && WordEnds(s, u"s") &&
                (s.token(2) == u"about" || InWordList(s.CasePrepositions, s.token(2)));
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
@@ -114,7 +114,7 @@ bool SecondSeriesRules(Tagging& t) {
     if (ModifierThenNoun(s)) return true;
   }
   if (TypedRow(
-          t, 1315, [](const State& st) { return CodesEndWith(st, u"9533"); }, kAsNoun,
+          t, 1315, [](const State& st) { return CodesEnd(st, u"9533"); }, kAsNoun,
           Finish::kGoOn, Accept::kNoun, 0) ||
       TypedRow(
           t, 1316,
@@ -127,14 +127,14 @@ bool SecondSeriesRules(Tagging& t) {
       TypedRow(
           t, 1317,
           [](const State& st) {
-            return CodesEndWith(st, u"01") && FindCode(st, u"03") == 0 && WordEnds(st, u"s");
+            return CodesEnd(st, u"01") && FindCode(st, u"03") == 0 && WordEnds(st, u"s");
           },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   if (Rule(s, kProc, 1318, [&] { return AfterArticle(s); })) {
     if (ModifierThenNoun(s)) return true;
   }
-  if (Rule(s, kProc, 1319, [&] { return CodesEndWith(s, u"01") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 1319, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
       RelativeClause(s);
       return true;
@@ -144,25 +144,25 @@ bool SecondSeriesRules(Tagging& t) {
           t, 1320, [](const State& st) { return WordEnds(st, u"ly"); }, kAsModifier, Finish::kGoOn,
           Accept::kModifier, 0) ||
       TypedRow(
-          t, 1321, [](const State& st) { return CodesEndWith(st, u"29"); }, kAsVerb, Finish::kGoOn,
+          t, 1321, [](const State& st) { return CodesEnd(st, u"29"); }, kAsVerb, Finish::kGoOn,
           Accept::kVerb, 0) ||
       TypedRow(
           t, 1322,
-          [](const State& st) { return CodesEndWith(st, u"0190") && st.slot(-1) == u"to"; },
+          [](const State& st) { return CodesEnd(st, u"0190") && st.slot(-1) == u"to"; },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0) ||
       TypedRow(
-          t, 1323, [](const State& st) { return CodesEndWith(st, u"91"); }, kAsNoun, Finish::kGoOn,
+          t, 1323, [](const State& st) { return CodesEnd(st, u"91"); }, kAsNoun, Finish::kGoOn,
           Accept::kNoun, 0) ||
       TypedRow(
           t, 1324,
           [](const State& st) {
-            return CodesEndWith(st, u"01") && WordEnds(st, u"s") && st.mark(-1) == kNoMark;
+            return CodesEnd(st, u"01") && WordEnds(st, u"s") && st.mark(-1) == kNoMark;
           },
           kAsVerb, Finish::kGoOn, Accept::kAny, 0) ||
       TypedRow(
           t, 1325,
           [](const State& st) {
-            return CodesEndWith(st, u"8890") && st.slot(-1) == u"to" &&
+            return CodesEnd(st, u"8890") && st.slot(-1) == u"to" &&
                    st.mark(-3) == kMarkPreposition;
           },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))

@@ -108,7 +108,7 @@ bool PrepositionAndPhraseRules(Tagging& t) {
     AppendWord(s, u"jälkeen", kClassFinnishPostposition);
     return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 1817, [&] { return CodesEndWith(s, u"98"); })) {
+  if (Rule(s, kProc, 1817, [&] { return CodesEnd(s, u"98"); })) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun))
       return true;
   }
@@ -127,7 +127,7 @@ bool PrepositionAndPhraseRules(Tagging& t) {
     if (IngAfterFinnishBe(t)) return true;
   }
   if (Rule(s, kProc, 1820, [&] {
-        return CodesEndWith(s, u"01") && s.token(1) == u" " &&
+        return CodesEnd(s, u"01") && s.token(1) == u" " &&
                InWordList(u" a an the ", s.token(2));
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {

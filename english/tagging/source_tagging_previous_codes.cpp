@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kProc = kTagProc;
 
-bool Ends01(const State& s) { return CodesEndWith(s, u"01"); }
+bool Ends01(const State& s) { return CodesEnd(s, u"01"); }
 
 // The rules that run only after a noun (code "01"): the previous word's
 // mark, then a relative -ing form and a noun after a singular noun.
@@ -89,7 +89,7 @@ bool RelativeAndMarkRules(Tagging& t) {
        TypedRow(
            t, 510,
            [](const State& st) {
-             return CodesEndWith(st, u"9001") && st.PreviousClass == kClassModifier;
+             return CodesEnd(st, u"9001") && st.PreviousClass == kClassModifier;
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
@@ -102,14 +102,14 @@ bool RelativeAndMarkRules(Tagging& t) {
   if ((TypedRow(
            t, 512,
            [](const State& st) {
-             return CodesEndWith(st, u"9101") && InWordList(u" and or ", st.token(-2));
+             return CodesEnd(st, u"9101") && InWordList(u" and or ", st.token(-2));
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 513, [](const State& st) { return CodesEndWith(st, u"90") && st.slot(-1) != u"to"; },
+           t, 513, [](const State& st) { return CodesEnd(st, u"90") && st.slot(-1) != u"to"; },
            kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 514, [](const State& st) { return CodesEndWith(st, u"95"); }, kAsVerb, Finish::kLeave,
+           t, 514, [](const State& st) { return CodesEnd(st, u"95"); }, kAsVerb, Finish::kLeave,
            Accept::kAny, 0) ||
        TypedRow(
            t, 515,
@@ -122,13 +122,13 @@ bool RelativeAndMarkRules(Tagging& t) {
            [&] {
              return InWordList(u" a an the some any many ", s.token(2)) && WordEnds(s, u"ing");
            }) ||
-      Rule(s, kProc, 517, [&] { return CodesEndWith(s, u"29") && WordEnds(s, u"ing"); })) {
+      Rule(s, kProc, 517, [&] { return CodesEnd(s, u"29") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb)) {
       s.IngFormFlag = 1;
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 518, [&] { return CodesEndWith(s, u"98") && WordEnds(s, u"s"); })) {
+  if (Rule(s, kProc, 518, [&] { return CodesEnd(s, u"98") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun)) {
       s.PluralFlag = 1;
       return t.End(Finish::kLeave);
@@ -162,7 +162,7 @@ bool RelativeAndMarkRules(Tagging& t) {
 
 bool PreviousCodeRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 603, [&] { return CodesEndWith(s, u"05"); })) {
+  if (Rule(s, kProc, 603, [&] { return CodesEnd(s, u"05"); })) {
     if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsModifier)) return t.End(Finish::kLeave);
   }
   // Differs from the capitalised-noun row below: a modal opening the
@@ -206,7 +206,7 @@ bool PreviousCodeRules(Tagging& t) {
        TypedRow(
            t, 608,
            [](const State& st) {
-             return CodesEndWith(st, u"05") && st.token(1) == u" " &&
+             return CodesEnd(st, u"05") && st.token(1) == u" " &&
                     InWordList(u" a an the ", st.token(2)) && EndsWith(st.slot(-1), u"sti");
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
@@ -216,11 +216,11 @@ bool PreviousCodeRules(Tagging& t) {
        TypedRow(
            t, 610,
            [](const State& st) {
-             return CodesEndWith(st, u"88") && st.PreviousClass == kClassVerb;
+             return CodesEnd(st, u"88") && st.PreviousClass == kClassVerb;
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 611, [](const State& st) { return CodesEndWith(st, u"03") && WordEnds(st, u"ing"); },
+           t, 611, [](const State& st) { return CodesEnd(st, u"03") && WordEnds(st, u"ing"); },
            kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 612, [](const State& st) { return WordEnds(st, u"ing") && st.TargetIndex == 0; },
@@ -228,7 +228,7 @@ bool PreviousCodeRules(Tagging& t) {
        TypedRow(
            t, 613,
            [](const State& st) {
-             return CodesEndWith(st, u"9001") && WordEnds(st, u"s") && st.PreviousPluralFlag == 0;
+             return CodesEnd(st, u"9001") && WordEnds(st, u"s") && st.PreviousPluralFlag == 0;
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
@@ -243,11 +243,11 @@ bool PreviousCodeRules(Tagging& t) {
            t, 615, [](const State& st) { return Ends01(st) && WordEnds(st, u"ing"); }, kAsVerb,
            Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 616, [](const State& st) { return !CodesEndWith(st, u"95") && WordEnds(st, u"ing"); },
+           t, 616, [](const State& st) { return !CodesEnd(st, u"95") && WordEnds(st, u"ing"); },
            kAsModifier, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 617, [&] {
-        return CodesEndWith(s, u"08") && s.token(1) == u" " &&
+        return CodesEnd(s, u"08") && s.token(1) == u" " &&
                InWordList(s.CasePrepositions, s.token(2)) && WordEnds(s, u"s");
       })) {
     if (LookUpAs(s, kAsVerb)) {
@@ -255,17 +255,17 @@ bool PreviousCodeRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 618, [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 618, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb)) {
       s.VerbForm = 1;
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 619, [&] { return CodesEndWith(s, u"61"); })) {
+  if (Rule(s, kProc, 619, [&] { return CodesEnd(s, u"61"); })) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   if ((TypedRow(
-           t, 620, [](const State& st) { return CodesEndWith(st, u"0301") && IsQuestion(st); },
+           t, 620, [](const State& st) { return CodesEnd(st, u"0301") && IsQuestion(st); },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 621,
@@ -281,7 +281,7 @@ bool PreviousCodeRules(Tagging& t) {
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 623, [](const State& st) { return CodesEndWith(st, u"91") && WordEnds(st, u"ing"); },
+           t, 623, [](const State& st) { return CodesEnd(st, u"91") && WordEnds(st, u"ing"); },
            kAsModifier, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 624,

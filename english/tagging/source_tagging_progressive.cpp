@@ -55,14 +55,14 @@ bool ProgressiveRules(Tagging& t) {
     }
   }
   if (Rule(s, kProc, 1503, [&] {
-        return CodesEndWith(s, u"01") && WordEnds(s, u"ing") && s.mark(-1) == kMarkPreposition;
+        return CodesEnd(s, u"01") && WordEnds(s, u"ing") && s.mark(-1) == kMarkPreposition;
       })) {
     if (VerbTries(s, {{3, u"e"}, {3, u""}, {4, u""}})) {
       RelativeClause(s);
       return true;
     }
   }
-  if (Rule(s, kProc, 1504, [&] { return CodesEndWith(s, u"01") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 1504, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"ing"); })) {
     if (VerbTries(s, {{3, u""}, {4, u""}, {3, u"e"}})) {
       if (s.mark(-2) == kMarkPlural) {
         s.PluralFlag = 1;
@@ -92,7 +92,7 @@ bool ProgressiveRules(Tagging& t) {
       AppendCode(s, u"95");
     }
   }
-  if (Rule(s, kProc, 1507, [&] { return CodesEndWith(s, u"95") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 1507, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing"); })) {
     const std::u16string word = Lower(s.token(0));
     if (VerbTries(s, {{3, u""}, {4, u""}, {3, u"e"}}, &word)) {
       s.VerbForm = 2;
@@ -111,12 +111,12 @@ bool ProgressiveRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 1509, [&] { return CodesEndWith(s, u"90") && WordEnds(s, u"ing"); })) {
+  if (Rule(s, kProc, 1509, [&] { return CodesEnd(s, u"90") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kCommonNoun))
       return true;
   }
   if (TypedRow(
-          t, 1510, [](const State& st) { return CodesEndWith(st, u"05") && WordEnds(st, u"ing"); },
+          t, 1510, [](const State& st) { return CodesEnd(st, u"05") && WordEnds(st, u"ing"); },
           kAsNoun, Finish::kGoOn, Accept::kAny, 0))
     return true;
   if (Rule(s, kProc, 1511, [&] { return WordEnds(s, u"iest"); })) {

@@ -48,7 +48,7 @@ bool SlotPasses(const State& s, const AdpositionRow& row) {
 // The further conditions of a row, in the order of its fields; the first
 // that fails ends the test.
 bool ConditionsHold(const State& s, const AdpositionRow& r) {
-  if (r.codes_end != nullptr && PreviousCode(s) != r.codes_end) return false;
+  if (r.codes_end != nullptr && !CodesEnd(s, r.codes_end)) return false;
   if (s.TargetIndex <= r.target_above) return false;
   if (Differs(r.source, s.token(0))) return false;
   if (Differs(r.source_lowered, Lower(s.token(0)))) return false;
@@ -132,7 +132,7 @@ bool InConnectionTo(State& s) {
 // source word with it.
 bool SinceTheBeginning(State& s) {
   if (Rule(s, kProc, 45, [&] {
-        return PreviousCode(s) == u"01" && Cur(s) == u"beginning" && s.genitive(0) == 1 &&
+        return CodesEnd(s, u"01") && Cur(s) == u"beginning" && s.genitive(0) == 1 &&
                s.token(2) == u"jälkeen" && s.genitive(-2) > 0;
       })) {
     SetCur(s, u"since the beginning of");
@@ -156,7 +156,7 @@ bool ToThoseTravelling(State& s) {
 // "while starting" after a numeral: "starting at"; an "at" two words back is
 // then emptied, whether or not the numeral test held.
 bool StartingAt(State& s) {
-  if (Rule(s, kProc, 72, [&] { return PreviousCode(s) == u"05" && Cur(s) == u"while starting"; })) {
+  if (Rule(s, kProc, 72, [&] { return CodesEnd(s, u"05") && Cur(s) == u"while starting"; })) {
     if (InRange([&] { return s.mark(-2) == kMarkNumeral; })) {
       SetCur(s, u"starting at");
       s.CurrentClass = kClassAdposition;

@@ -31,7 +31,7 @@ bool IsPositiveNumber(std::u16string_view t) { return NumericValue(t) > 0; }
 // the word is finished.
 bool EarlyRules(State& s) {
   if (Rule(s, kProc, 1, [&] {
-        return LastCodes(s, 2) == u"0301" && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
       })) {
     // A capitalised genitive before the word: "from Helsinki's harbour".
@@ -44,13 +44,13 @@ bool EarlyRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 2, [&] {
-        return LastCodes(s, 2) == u"9501" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndingInList(u" ut yt ", s.CurrentToken, 2) && s.slot(-4) == u"is";
       })) {
     s.setSlot(-4, u"has");
   }
   if (Rule(s, kProc, 3, [&] {
-        return PreviousCode(s) == u"01" && Cur(s) == u"towards" && s.CurrentToken == u"kohden";
+        return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.CurrentToken == u"kohden";
       })) {
     // "per person": the word itself is dropped.
     s.setSlot(-2, u"per " + s.slot(-2));
@@ -58,7 +58,7 @@ bool EarlyRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 4, [&] {
-        return PreviousCode(s) == u"01" && StartsWith(Cur(s), u"to be a ") && s.genitive(-2) > 0;
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be a ") && s.genitive(-2) > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be a ", u"to be "));
   }
@@ -118,20 +118,20 @@ bool LateRules(State& s) {
     SetCur(s, u"she");
   }
   if (Rule(s, kProc, 13, [&] {
-        return PreviousCode(s) == u"05" && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                s.PendingWord.empty() && s.genitive(0) == 0 && IsPositiveNumber(s.slot(-2)) &&
                s.mark(-2) == kNoMark;
       })) {
     SetMarkRel(s, -2, kMarkNumeral);
   }
   if (Rule(s, kProc, 14, [&] {
-        return PreviousCode(s) == u"05" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u" cent");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 15, [&] {
-        return PreviousCode(s) == u"01" && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) > 0;
       })) {
     ConjugateEnglishVerb(s);
@@ -139,7 +139,7 @@ bool LateRules(State& s) {
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 16, [&] {
-        return PreviousCode(s) == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0 && s.slot(-1) == u" ";
       })) {
     // Two genitives in a row: one slot, which the rules after this one and
@@ -148,7 +148,7 @@ bool LateRules(State& s) {
     DropLastCode(s);
   }
   if (Rule(s, kProc, 17,
-           [&] { return PreviousCode(s) == kCodeAbsorbed && IsNounClass(s.CurrentClass); })) {
+           [&] { return CodesEnd(s, kCodeAbsorbed) && IsNounClass(s.CurrentClass); })) {
     // A noun after an absorbed slot.
     MatchCapitalisationAndPlural(s);
     const std::u16string joint = NotLowerStart(s.token(0)) ? u" " : u" the ";
@@ -162,7 +162,7 @@ bool LateRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 18, [&] {
-        return PreviousCode(s) == u"05" && s.CurrentClass == kClassOther &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"from ") && s.slot(-2) == u"about";
       })) {
     // "about" + "from X": "from about X", which the next word sees as a

@@ -51,7 +51,7 @@ std::u16string Joint(State& s) {
 bool JoinRepeatedPendingPhrase(State& s) {
   const long n = FirstBlank(s.PendingWord);
   if (!Rule(s, kProc, 104, [&] {
-        return n > 0 && s.TargetIndex > 2 && PreviousCode(s) != u"03" &&
+        return n > 0 && s.TargetIndex > 2 && !CodesEnd(s, u"03") &&
                s.PendingWord != u"to be" && !StartsWith(s.slot(-2), u"to be ") &&
                Left(s.slot(-2), n) == Left(s.PendingWord, n);
       })) {

@@ -108,10 +108,10 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kSlotProc, 5, [&] { return CodesEndWith(s, u"05"); })) return;
+  if (Rule(s, kSlotProc, 5, [&] { return CodesEnd(s, u"05"); })) return;
   if (Rule(s, kSlotProc, 6, [&] { return NotLowerStart(S()); })) return;
   if (Rule(s, kSlotProc, 7, [&] { return NotLowerStart(s.TypedWord); })) return;
-  if (Rule(s, kSlotProc, 8, [&] { return CodesEndWith(s, u"95"); })) s.NameAfterBeFlag = 1;
+  if (Rule(s, kSlotProc, 8, [&] { return CodesEnd(s, u"95"); })) s.NameAfterBeFlag = 1;
   if (Rule(s, kSlotProc, 9, [&] { return s.NameAfterBeFlag > 0; })) {
     const std::u16string lower = Lower(S());
     Article = IsEntryOf(kAWords, lower) ? u"a" : AOrAn(lower);
@@ -127,7 +127,7 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
   }
   if (Rule(s, kSlotProc, 12, [&] { return s.PendingWord == u"as"; })) return;
   if (Rule(s, kSlotProc, 13,
-           [&] { return CodesEndWith(s, u"03") && Contains(s.slot(-2), u" "); })) {
+           [&] { return CodesEnd(s, u"03") && Contains(s.slot(-2), u" "); })) {
     return;
   }
   if (Rule(s, kSlotProc, 14, [&] { return StartsWith(S(), u"the "); })) return;
@@ -140,13 +140,13 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
     return;
   }
   if (Rule(s, kSlotProc, 17, [&] {
-        return CodesEndWith(s, u"03") && s.PreviousVerbForm > 0 &&
+        return CodesEnd(s, u"03") && s.PreviousVerbForm > 0 &&
                (StartsWith(s.slot(-2), u"was ") || StartsWith(s.slot(-2), u"were "));
       })) {
     return;
   }
   if (Rule(s, kSlotProc, 18, [&] {
-        return CodesEndWith(s, u"03") && s.PreviousVerbForm > 0 &&
+        return CodesEnd(s, u"03") && s.PreviousVerbForm > 0 &&
                LastLettersIn(kParticipleEndings, s.token(-2), 3);
       })) {
     return;
@@ -228,7 +228,7 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
            [&] { return s.TargetIndex > 2 && IsEntryOf(u" but if ", s.slot(-2)); })) {
     s.Headword.clear();
   }
-  if (Rule(s, kPhraseProc, 12, [&] { return CodesEndWith(s, u"05") && StartsWithVowel(P); })) {
+  if (Rule(s, kPhraseProc, 12, [&] { return CodesEnd(s, u"05") && StartsWithVowel(P); })) {
     Article = u"an";
     return;
   }
@@ -251,7 +251,7 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
   }
   if (Rule(s, kPhraseProc, 16, [&] {
         const std::u16string t = s.token(-2);
-        return CodesEndWith(s, u"0301") &&
+        return CodesEnd(s, u"0301") &&
                (t == s.PreviousHeadword + u"ta" || t == s.PreviousHeadword + u"tä");
       })) {
     Article = u"the";

@@ -116,7 +116,7 @@ void FixPerceptionVerb(State& s) {
   }
   RewriteWithoutPendingFrom(s);
   const bool ablative = Rule(s, kProc, 5, [&] {
-    return PreviousCode(s) == u"03" && EndingInList(u" lta ltä ", s.token(0), 3) &&
+    return CodesEnd(s, u"03") && EndingInList(u" lta ltä ", s.token(0), 3) &&
            (s.PendingWord == u"from" || StartsWith(Cur(s), u"from "));
   });
   if (Rule(s, kProc, 6, [&] { return ablative && s.TargetIndex > 2; })) {

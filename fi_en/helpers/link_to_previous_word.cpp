@@ -73,7 +73,7 @@ Finish OpeningRules(State& s) {
     SetCur(s, t);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 3, [&] { return PreviousCode(s) == u"05"; })) {
+  if (Rule(s, kProc, 3, [&] { return CodesEnd(s, u"05"); })) {
     // A clock time, a number and a genitive before the word.
     if (Contains(s.slot(-2), u":")) s.setSlot(-2, ReplaceAll(s.slot(-2), u":", u"."));
     if (InRange([&] { return s.mark(-2) == kNoMark && EndsInDigit(s.slot(-2)); })) {
@@ -82,24 +82,24 @@ Finish OpeningRules(State& s) {
     if (InRange([&] { return s.mark(-2) == kMarkGenitive; })) SetCodeRel(s, -2, u"01");
   }
   if (Rule(s, kProc, 4, [&] {
-        return PreviousCode(s) == u"01" && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);
     if (!Contains(s.slot(-2), u" ")) s.setSlot(-2, u"the " + s.slot(-2));
   }
-  if (Rule(s, kProc, 5, [&] { return PreviousCode(s) == u"01" && s.mark(-2) == kNoMark; })) {
+  if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"01") && s.mark(-2) == kNoMark; })) {
     return FinishAsNoun(s);
   }
   if (Rule(s, kProc, 6, [&] {
-        return PreviousCode(s) == u"01" && s.mark(-2) == kMarkGenitive && s.slot(-1) == u", ";
+        return CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive && s.slot(-1) == u", ";
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);
   }
   if (Rule(s, kProc, 7, [&] {
-        return LastCodes(s, 2) == u"0301" && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"0301") && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -172,7 +172,7 @@ Finish JoinSamePreposition(State& s) {
 Finish JoiningRules(State& s) {
   TakeFirstWordAsPending(s);
   if (Rule(s, kProc, 13, [&] {
-        return PreviousCode(s) == u"88" && s.mark(-2) == u"xx" && HasFirstWord(Cur(s)) &&
+        return CodesEnd(s, u"88") && s.mark(-2) == u"xx" && HasFirstWord(Cur(s)) &&
                StartsWith(s.slot(-2), FirstWord(Cur(s)));
       })) {
     SetCodeRel(s, -2, u"01");
@@ -186,7 +186,7 @@ Finish JoiningRules(State& s) {
     SetMarkRel(s, -2, kMarkGenitive);
   }
   if (Rule(s, kProc, 16,
-           [&] { return PreviousCode(s) == u"01" && s.PendingWord == s.PreviousPendingWord; })) {
+           [&] { return CodesEnd(s, u"01") && s.PendingWord == s.PreviousPendingWord; })) {
     SetCur(s, CutFirstWord(Cur(s)));
     StripLeadingArticle(s, s.TargetIndex);
     MatchCapitalisationAndPlural(s);
@@ -196,19 +196,19 @@ Finish JoiningRules(State& s) {
     return Finish::kHandled;
   }
   TakeFirstWordAsPending(s);
-  if (Rule(s, kProc, 17, [&] { return PreviousCode(s) == u"03"; })) {
+  if (Rule(s, kProc, 17, [&] { return CodesEnd(s, u"03"); })) {
     s.CurrentClass = kClassNoun;
     return FinishAsNoun(s);
   }
   if (Rule(s, kProc, 18, [&] {
-        return PreviousCode(s) == u"05" && !s.PreviousPendingWord.empty() &&
+        return CodesEnd(s, u"05") && !s.PreviousPendingWord.empty() &&
                s.CurrentClass == kClassOther && s.mark(-2) == kMarkPreposition &&
                StartsWith(Cur(s), s.PreviousPendingWord + u" ");
       })) {
     return JoinSamePreposition(s);
   }
   TakeFirstWordAsPending(s);
-  if (Rule(s, kProc, 19, [&] { return PreviousCode(s) == u"05" && s.mark(-2) == kMarkNumeral; })) {
+  if (Rule(s, kProc, 19, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) {
     SetCur(s, CutFirstWord(Cur(s)));
     StripLeadingArticle(s, s.TargetIndex);
     MatchCapitalisationAndPlural(s);
@@ -218,7 +218,7 @@ Finish JoiningRules(State& s) {
     return Finish::kHandled;
   }
   if (Rule(s, kProc, 20, [&] {
-        return (PreviousCode(s) == u"88" || PreviousCode(s) == u"09") && !s.PendingWord.empty() &&
+        return (CodesEnd(s, u"88") || CodesEnd(s, u"09")) && !s.PendingWord.empty() &&
                !LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
                StartsWith(Cur(s), s.PendingWord + u" ");
       })) {
@@ -252,7 +252,7 @@ Finish PrepositionBlock(State& s) {
   }
   if (Rule(s, kProc, 104, [&] {
         return s.TargetIndex > 2 &&
-               (PreviousCode(s) == u"98" ||
+               (CodesEnd(s, u"98") ||
                 IsEntryOf(u" over under nearly too almost every ", s.slot(-2)));
       })) {
     MatchCapitalisationAndPlural(s);
@@ -280,7 +280,7 @@ Finish PrepositionBlock(State& s) {
     return Finish::kHandled;
   }
   if (Rule(s, kProc, 107, [&] {
-        return LastCodes(s, 2) == u"0388" && s.PreviousClass < kClassVerb && s.genitive(-2) > 0;
+        return CodesEnd(s, u"0388") && s.PreviousClass < kClassVerb && s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
     MergeInto(s, s.PendingWord + u" the " + s.slot(-2) + s.slot(-1) + Cur(s));
@@ -288,7 +288,7 @@ Finish PrepositionBlock(State& s) {
     return Finish::kHandled;
   }
   if (Rule(s, kProc, 108, [&] {
-        return NumericValue(PreviousCode(s)) > 5 && !IsEntryOf(s.NumberWords, Cur(s));
+        return NumericValue(LastCodes(s, 1)) > 5 && !IsEntryOf(s.NumberWords, Cur(s));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
@@ -306,7 +306,7 @@ Finish PrepositionBlock(State& s) {
 // After a genitive noun, the word and its preposition join the noun.
 Finish ClosingRule(State& s) {
   if (!Rule(s, kProc, 200, [&] {
-        return PreviousCode(s) == u"01" && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
     return Finish::kGoOn;
   }

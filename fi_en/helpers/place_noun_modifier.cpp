@@ -76,7 +76,7 @@ namespace fien {
 
 Finish PlaceNounOpeningRules(State& s) {
   if (Rule(s, kPlaceProc, 1, [&] {
-        return PreviousCode(s) == u"01" && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -87,20 +87,20 @@ Finish PlaceNounOpeningRules(State& s) {
     return Finish::kHandled;
   }
   if (Rule(s, kPlaceProc, 3, [&] {
-        return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() &&
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                StartsWith(Cur(s), s.PreviousPendingWord + u" ");
       })) {
     return JoinRepeatedPreposition(s);
   }
   if (Rule(s, kPlaceProc, 4, [&] {
         const std::u16string first = Left(s.slot(-2), 1);
-        return LastCodes(s, 2) == u"0301" && !first.empty() && Contains(u"123456789", first) &&
+        return CodesEnd(s, u"0301") && !first.empty() && Contains(u"123456789", first) &&
                s.mark(-2) == kMarkGenitive;
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 5, [&] {
-        return LastCodes(s, 2) == u"0301" && s.mark(-2) == kMarkGenitive &&
+        return CodesEnd(s, u"0301") && s.mark(-2) == kMarkGenitive &&
                NotLowerStart(s.slot(-2));
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);

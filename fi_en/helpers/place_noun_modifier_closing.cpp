@@ -41,7 +41,7 @@ void PreviousWordRules(State& s) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"with ", u"on "));
   }
   if (Rule(s, kPlaceProc, 202, [&] {
-        return PreviousCode(s) == u"01" && LastLettersIn(u" nsa nsä ", s.token(0), 3) &&
+        return CodesEnd(s, u"01") && LastLettersIn(u" nsa nsä ", s.token(0), 3) &&
                s.genitive(-2) > 0;
       })) {
     SetMarkRel(s, -2, kNoMark);
@@ -52,7 +52,7 @@ void PreviousWordRules(State& s) {
     s.setGenitive(-2, 0);
   }
   if (Rule(s, kPlaceProc, 204,
-           [&] { return PreviousCode(s) == u"88" && s.mark(-2) == kMarkGenitive; })) {
+           [&] { return CodesEnd(s, u"88") && s.mark(-2) == kMarkGenitive; })) {
     SetMarkRel(s, -2, kNoMark);
     s.setSlot(-1, u", ");
   }
@@ -62,7 +62,7 @@ void PreviousWordRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 207, [&] {
-        return PreviousCode(s) == u"01" && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
+        return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
                NotUpperStart(s.slot(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -79,7 +79,7 @@ bool LeadingPrepositionRules(State& s) {
     s.PendingWord = Lower(FirstWord(Cur(s)));
   }
   if (Rule(s, kPlaceProc, 209, [&] {
-        return PreviousCode(s) == u"01" && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
                NotLowerStart(s.token(0));
       })) {
@@ -89,7 +89,7 @@ bool LeadingPrepositionRules(State& s) {
   }
   if (Rule(s, kPlaceProc, 210, [&] {
         return s.TargetIndex > 2 && !EndsWith(s.slot(-2), u" by") &&
-               !EndsWith(s.slot(-2), u" of") && PreviousCode(s) != u"03";
+               !EndsWith(s.slot(-2), u" of") && !CodesEnd(s, u"03");
       })) {
     std::u16string previous = TrailingPrepositionToComma(s, s.slot(-2));
     if (EndsWith(previous, u"interest")) previous += u",";
@@ -118,7 +118,7 @@ void TakePossessive(State& s) {
 // Rules 212 to 217: numbers, possessives, articles and words of degree.
 Finish ModifierRules(State& s) {
   if (Rule(s, kPlaceProc, 212, [&] {
-        return PreviousCode(s) == u"05" && s.PendingWord == u"from" &&
+        return CodesEnd(s, u"05") && s.PendingWord == u"from" &&
                IsEntryOf(s.NumberWords, Cur(s)) && IsEntryOf(s.NumberWords, s.slot(-2));
       })) {
     SetCur(s, u"out of " + Cur(s));
@@ -127,7 +127,7 @@ Finish ModifierRules(State& s) {
     return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 213, [&] {
-        return PreviousCode(s) == u"05" &&
+        return CodesEnd(s, u"05") &&
                IsEntryOf(u" badly much really extremely ", s.slot(-2));
       })) {
     MarkPreviousGenitive(s);
@@ -147,7 +147,7 @@ Finish ModifierRules(State& s) {
     MarkPreviousGenitive(s);
   }
   if (Rule(s, kPlaceProc, 217, [&] {
-        return PreviousCode(s) == u"05" &&
+        return CodesEnd(s, u"05") &&
                IsEntryOf(u" under over about almost nearly ", LowerCased(s.slot(-2)));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
@@ -161,7 +161,7 @@ Finish ModifierRules(State& s) {
 // Rules 218 to 221: joining with the previous word.
 Finish JoiningRules(State& s) {
   if (Rule(s, kPlaceProc, 218, [&] {
-        return LastCodes(s, 2) == u"0301" && IsEntryOf(s.CasePrepositions, s.PendingWord) &&
+        return CodesEnd(s, u"0301") && IsEntryOf(s.CasePrepositions, s.PendingWord) &&
                !Contains(s.slot(-4), u" ") && s.mark(-2) == kMarkGenitive &&
                EndsWith(s.TypedWord, u"n");
       })) {
@@ -178,7 +178,7 @@ Finish JoiningRules(State& s) {
     return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 220, [&] {
-        return LastCodes(s, 2) == u"0301" && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"0301") && !s.PendingWord.empty() &&
                IsEntryOf(s.CasePrepositions, s.PendingWord) &&
                !LastLettersIn(s.CaseEndings, s.token(0), 3) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -211,7 +211,7 @@ void ClassAndPluralAfterNumber(State& s) {
 // phrase that finishes the word.
 Finish ClosingPhraseRules(State& s) {
   if (Rule(s, kPlaceProc, 223, [&] {
-        return PreviousCode(s) == u"05" && IsEntryOf(s.NumberWords, Cur(s)) &&
+        return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) &&
                s.mark(-2) == kMarkNumeral;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -228,7 +228,7 @@ Finish ClosingPhraseRules(State& s) {
     SetCur(s, t);
   }
   if (Rule(s, kPlaceProc, 225,
-           [&] { return PreviousCode(s) == u"01" && s.mark(-2) == kMarkGenitive; })) {
+           [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive; })) {
     const std::u16string joint = NotLowerStart(s.slot(-2)) ? u" " : u" the ";
     FoldIntoPrevious(s, s.PendingWord + joint + s.slot(-2) + u"'s " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);

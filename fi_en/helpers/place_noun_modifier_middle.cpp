@@ -54,7 +54,7 @@ Finish PlaceToBe(State& s) {
     return Finish::kHandled;
   }
   s.PendingWord = u"to be";
-  if (InRange([&] { return PreviousCode(s) == u"05" && EndsWith(s.slot(-2), u"ly"); })) {
+  if (InRange([&] { return CodesEnd(s, u"05") && EndsWith(s.slot(-2), u"ly"); })) {
     FoldIntoPrevious(s, u"to be " + s.slot(-2) + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
     return Finish::kHandled;
@@ -88,7 +88,7 @@ Finish LeadingPhraseRules(State& s) {
     return AppendCodeAndFire(s, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 103, [&] {
-        return PreviousCode(s) == u"05" && s.mark(-2) == kMarkNumeral &&
+        return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral &&
                StartsWith(Cur(s), u"from ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"from ", u"of "));
@@ -106,7 +106,7 @@ Finish LeadingPhraseRules(State& s) {
     return AppendCodeAndFire(s, u"01");
   }
   if (Rule(s, kPlaceProc, 107, [&] {
-        return PreviousCode(s) == u"01" && NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark &&
+        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark &&
                NotUpperStart(s.slot(-2)) && s.token(-2) != s.PreviousHeadword;
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -123,7 +123,7 @@ Finish LeadingPhraseRules(State& s) {
   }
   if (Rule(s, kPlaceProc, 109, [&] { return StartsWith(Cur(s), u"to be "); })) return PlaceToBe(s);
   if (Rule(s, kPlaceProc, 110, [&] {
-        return PreviousCode(s) == u"01" && HasFirstWord(Cur(s)) &&
+        return CodesEnd(s, u"01") && HasFirstWord(Cur(s)) &&
                StartsWith(s.slot(-2), FirstWordWithBlank(Cur(s)));
       })) {
     return TakeRepeatedPreposition(s);
@@ -134,7 +134,7 @@ Finish LeadingPhraseRules(State& s) {
 // Rules 111 to 119: the codes and marks of the previous words.
 Finish PreviousWordRules(State& s) {
   if (Rule(s, kPlaceProc, 111, [&] {
-        return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() &&
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                LastLettersIn(u" na nä ", s.TypedWord, 2) &&
                !LastLettersIn(u" na nä ", s.token(-2), 2);
       })) {
@@ -142,29 +142,29 @@ Finish PreviousWordRules(State& s) {
     return AppendCodeAndFire(s, u"01");
   }
   if (Rule(s, kPlaceProc, 112,
-           [&] { return PreviousCode(s) == u"01" && EndsWith(s.slot(-2), u" and"); })) {
+           [&] { return CodesEnd(s, u"01") && EndsWith(s.slot(-2), u" and"); })) {
     SetMarkRel(s, -2, kMarkGenitive);
   }
   if (Rule(s, kPlaceProc, 113, [&] {
-        return PreviousCode(s) == u"01" && !s.PreviousPendingWord.empty() && !s.token(-2).empty() &&
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && !s.token(-2).empty() &&
                Contains(u" aa ää ta tä ", u" " + Right(s.token(-2), 2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 114, [&] {
-        return PreviousCode(s) == u"01" && s.PreviousPendingWord == s.TrackedPossessive &&
+        return CodesEnd(s, u"01") && s.PreviousPendingWord == s.TrackedPossessive &&
                EndsWith(s.token(-2), u"n");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 115, [&] {
-        return LastCodes(s, 2) == u"0301" && s.mark(-2) == kMarkGenitive &&
+        return CodesEnd(s, u"0301") && s.mark(-2) == kMarkGenitive &&
                LastLettersIn(u" ssa ssä lla llä ksi lle lta ltä ", s.TypedWord, 3);
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
   if (Rule(s, kPlaceProc, 116, [&] {
-        return PreviousCode(s) == u"05" && LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
+        return CodesEnd(s, u"05") && LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
                IsEntryOf(u" at on with ", s.PreviousPendingWord) && s.token(2) == u"on";
       })) {
     s.setSlot(-2, CutFirstWord(s.slot(-2)));
@@ -213,7 +213,7 @@ Finish PlaceNounMiddleRules(State& s) {
     return Finish::kLeave;
   }
   if (Rule(s, kPlaceProc, 122,
-           [&] { return PreviousCode(s) == u"05" && s.mark(-2) == kMarkNumeral; })) {
+           [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
     s.PluralFlag = 0;

@@ -19,14 +19,14 @@ constexpr const char* kProc = kLink10Proc;
 // true when a rule ended the word.
 bool Link10NeighbourSenseRules(State& s) {
   if (Rule(s, kProc, 701, [&] {
-        return PrevCodeIs(s, u"05") && Cur(s) == u"function" && s.token(0) == u"toimia";
+        return CodesEnd(s, u"05") && Cur(s) == u"function" && s.token(0) == u"toimia";
       })) {
     SetCur(s, u"action");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 702, [&] {
-        return PrevCodeIs(s, u"29") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0;
       }))
     s.PluralFlag = 1;
@@ -48,7 +48,7 @@ bool Link10NeighbourSenseRules(State& s) {
       }))
     SetCur(s, u"condition");
   if (Rule(s, kProc, 706, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(-3) == u"- ";
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + Cur(s));
@@ -59,7 +59,7 @@ bool Link10NeighbourSenseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 707, [&] {
-        return PrevCodeIs(s, u"01") && StartsWith(Cur(s), u"when ") && EndsWith(Cur(s), u"ing");
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"when ") && EndsWith(Cur(s), u"ing");
       })) {
     if (InRange([&] { return s.genitive(-2) == 0; })) s.CurrentClass = kClassPhrase;
     if (InStarList(u"*when waiting*when queing*when running*when searching*", Cur(s)) &&
@@ -67,7 +67,7 @@ bool Link10NeighbourSenseRules(State& s) {
       SetCur(s, Cur(s) + u" for");
   }
   if (Rule(s, kProc, 708, [&] {
-        return PrevCodeIs(s, u"01") && s.PendingWord == u"after" && s.genitive(-2) > 0;
+        return CodesEnd(s, u"01") && s.PendingWord == u"after" && s.genitive(-2) > 0;
       })) {
     s.setSlot(-2, u"after " + s.slot(-2));
     s.PendingWord.clear();
@@ -91,13 +91,13 @@ bool Link10NeighbourSenseRules(State& s) {
     SetCur(s, u"Finnish record");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 714, [&] { return PrevCodeIs(s, u"29") && !s.HeldPhraseVerb.empty(); })) {
+  if (Rule(s, kProc, 714, [&] { return CodesEnd(s, u"29") && !s.HeldPhraseVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();
   }
   if (Rule(s, kProc, 715, [&] {
-        return PrevCodeIs(s, u"03") && s.PreviousPendingWord.empty() && s.PreviousVerbForm < 2 &&
+        return CodesEnd(s, u"03") && s.PreviousPendingWord.empty() && s.PreviousVerbForm < 2 &&
                s.CurrentClass == kClassModifier && EndsWith(s.token(0), u"sti");
       })) {
     FoldIntoPrevious(s, Cur(s) + s.slot(-1) + s.slot(-2));
@@ -106,18 +106,18 @@ bool Link10NeighbourSenseRules(State& s) {
   if (Rule(s, kProc, 716, [&] { return Contains(Cur(s), u" person "); }))
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
   if (Rule(s, kProc, 717, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.PreviousClass) &&
+        return CodesEnd(s, u"05") && IsNounClass(s.PreviousClass) &&
                !s.PreviousPendingWord.empty() && MarkIs(s, -2, kMarkPreposition);
       }))
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 718, [&] {
-        return PrevCodeIs(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
+        return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
     s.setSlot(-2, u"has not been");
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 719, [&] {
-        return PrevCodeIs(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                IsEntryOf(u" was were ", s.slot(-2));
       }))
     s.setSlot(-2, u"had");
@@ -127,7 +127,7 @@ bool Link10NeighbourSenseRules(State& s) {
 // Genitives and nouns merged into earlier slots, comparatives, numbers.
 bool Link10NounMergeRules(State& s) {
   if (Rule(s, kProc, 720, [&] {
-        return PrevCodeIs(s, u"98") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+        return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     FoldWithBlank(s);
     SetMarkRel(s, 0, kMarkGenitive);
@@ -135,7 +135,7 @@ bool Link10NounMergeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 721, [&] {
-        return PrevCodeIs(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
@@ -144,7 +144,7 @@ bool Link10NounMergeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 722, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                MarkIs(s, -2, kMarkGenitive) && s.slot(-1) != u" ";
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -177,7 +177,7 @@ bool Link10NounMergeRules(State& s) {
     }
   }
   if (Rule(s, kProc, 725, [&] {
-        return PrevCodeIs(s, u"01") && s.PendingWord.empty() && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"01") && s.PendingWord.empty() && s.CurrentClass == kClassModifier &&
                s.genitive(0) == 0;
       })) {
     AppendCode(s, u"05");
@@ -187,12 +187,12 @@ bool Link10NounMergeRules(State& s) {
   // Marks a code at the current word's own position, which lies past the end
   // of the codes while the word is unfinished: it changes nothing.
   if (Rule(s, kProc, 726, [&] {
-        return PrevCodeIs(s, u"01") && NotLowerStart(s.token(0)) && ValueOf(Cur(s)) == 0 &&
+        return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && ValueOf(Cur(s)) == 0 &&
                s.PreviousPluralFlag > 0;
       }))
     SetCodeRel(s, 0, kCodeAbsorbed);
   if (Rule(s, kProc, 727, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -2, kMarkNumeral);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -202,7 +202,7 @@ bool Link10NounMergeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 728, [&] {
-        return PrevCodeIs(s, u"05") && EndsWith(s.Headword, u"mpi") &&
+        return CodesEnd(s, u"05") && EndsWith(s.Headword, u"mpi") &&
                s.CurrentClass == kClassModifier && s.genitive(0) == 0 && s.PendingWord.empty() &&
                MarkIs(s, -2, kNoMark);
       })) {
@@ -211,7 +211,7 @@ bool Link10NounMergeRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 729, [&] {
-        return PrevCodeIs(s, u"05") && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -226,7 +226,7 @@ bool Link10NounMergeRules(State& s) {
 bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
   v.FoundPosition = FirstCodeSlot(s, kCodeNegation);
   if (Rule(s, kProc, 730, [&] {
-        return v.FoundPosition == 0 && PrevCodeIs(s, u"95") && s.CurrentClass == kClassVerb &&
+        return v.FoundPosition == 0 && CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2 && StartsWith(Cur(s), u"be ");
       })) {
     SetCur(s, u"been " + Mid(Cur(s), 4));
@@ -256,7 +256,7 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
   if (Rule(s, kProc, 733, [&] { return v.FoundPosition > 0 && s.token(1) == u", "; }))
     SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
   if (Rule(s, kProc, 734, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && MarkIs(s, -2, kMarkGenitive);
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && MarkIs(s, -2, kMarkGenitive);
       }))
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 735, [&] {
@@ -278,7 +278,7 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
       RunTested(s, RewriteParticipleClause))
     return true;
   if (Rule(s, kProc, 738, [&] {
-        return PrevCodeIs(s, u"01") && s.SourceIndex > 4 && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && s.SourceIndex > 4 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && IsEntryOf(u" ja tai ", s.token(-2)) && s.token(-3) == u"- ";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -331,17 +331,17 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 744, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotUpperStart(s.token(0)) && MarkIs(s, -2, kNoMark);
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 745, [&] {
-        return PrevCodeIs(s, u"01") && Cur(s) == u"returns" && s.PreviousPluralFlag == 0 &&
+        return CodesEnd(s, u"01") && Cur(s) == u"returns" && s.PreviousPluralFlag == 0 &&
                s.token(0) == u"palaa";
       }))
     SetCur(s, u"is burning");
   if (Rule(s, kProc, 746, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsInDigit(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
@@ -350,10 +350,10 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 747, [&] { return PrevCodeIs(s, u"01") && s.CurrentClass == kClassModifier; }))
+  if (Rule(s, kProc, 747, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier; }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 748,
-           [&] { return PrevCodeIs(s, u"05") && Cur(s) == u"degree" && s.PendingWord.empty(); })) {
+           [&] { return CodesEnd(s, u"05") && Cur(s) == u"degree" && s.PendingWord.empty(); })) {
     const int genitive = s.genitive(0);
     FoldIntoPrevious(s, s.slot(-2) + u" degrees");
     SetCodeRel(s, 0, u"01");
@@ -366,7 +366,7 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
       }))
     s.setSlot(-2, u"do");
   if (Rule(s, kProc, 750, [&] {
-        return PrevCodeIs(s, u"01") && !s.HeldPhraseVerb.empty() && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && MarkIs(s, -2, kMarkGenitive);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -377,12 +377,12 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 751, [&] {
-        return PrevCodeIs(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                !MarkIs(s, -2, kMarkGenitive) && !MarkIs(s, -2, kMarkPreposition);
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 752, [&] {
-        return PrevCodeIs(s, u"01") && Cur(s) == u"permit" && s.PreviousPluralFlag == 0 &&
+        return CodesEnd(s, u"01") && Cur(s) == u"permit" && s.PreviousPluralFlag == 0 &&
                s.token(0) == u"lupaa";
       })) {
     SetCur(s, u"is promising");
@@ -390,12 +390,12 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 753, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                Contains(s.slot(-2), u" of the ");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 754, [&] {
-        return PrevCodeIs(s, u"01") && s.token(0) == s.Headword && s.token(1) == u" " &&
+        return CodesEnd(s, u"01") && s.token(0) == s.Headword && s.token(1) == u" " &&
                s.HeldVerb.empty() && FirstCodeSlot(s, kCodeNegation) == 0 &&
                s.CurrentClass == kClassVerb && s.token(-2) == s.PreviousHeadword;
       })) {

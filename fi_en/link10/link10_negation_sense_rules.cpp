@@ -33,7 +33,7 @@ bool Link10NegatedParticipleRules(State& s, Link10Locals& v) {
   }
   if (Rule(s, kProc, 202, [&] {
         return v.FoundPosition > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
-               PrevCodeIs(s, u"01");
+               CodesEnd(s, u"01");
       })) {
     v.AuxiliaryText = s.PreviousPluralFlag == 0 ? u"is not " : u"are not ";
     if (StartsWith(Cur(s), u"be ")) v.AuxiliaryText = u"have not ";
@@ -74,7 +74,7 @@ bool Link10NegatedParticipleRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 209, [&] {
-        return PrevCodeIs(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                StartsWith(s.slot(-2), u"is ");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -96,7 +96,7 @@ bool Link10GenitivePhraseRules(State& s) {
     s.PendingWord = u"of";
   }
   if (Rule(s, kProc, 211, [&] {
-        return PrevCodeIs(s, u"01") && Cur(s) == u"different" && s.CurrentToken == u"eri";
+        return CodesEnd(s, u"01") && Cur(s) == u"different" && s.CurrentToken == u"eri";
       })) {
     AppendCode(s, u"05");
     return true;
@@ -107,7 +107,7 @@ bool Link10GenitivePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 213, [&] {
-        return PrevCodeIs(s, u"98") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"as ");
+        return CodesEnd(s, u"98") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"as ");
       })) {
     ReplaceInSlot(s, 0, u"as ", u"");
     ReplaceInSlot(s, 0, u"the ", u"");
@@ -117,14 +117,14 @@ bool Link10GenitivePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 214, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass > kClassModifier && !s.HeldPhraseVerb.empty();
+        return CodesEnd(s, u"01") && s.CurrentClass > kClassModifier && !s.HeldPhraseVerb.empty();
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
   }
   if (Rule(s, kProc, 215, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && MarkIs(s, -2, kMarkGenitive);
       })) {
     ConjugateEnglishVerb(s);
@@ -136,30 +136,30 @@ bool Link10GenitivePhraseRules(State& s) {
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" her "));
   if (Rule(s, kProc, 217, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && MarkIs(s, -2, kMarkGenitive) &&
                NotUpperStart(s.slot(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 218, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                SameLower(s.slot(-2), s.token(-2));
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   if (Rule(s, kProc, 219, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && TrimView(s.token(1)) == u")" &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && TrimView(s.token(1)) == u")" &&
                s.PendingWord.empty() && MarkIs(s, -2, kMarkGenitive);
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
   if (Rule(s, kProc, 220, [&] {
-        return PrevCodeIs(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (EndsWith(s.slot(-2), u" has") || EndsWith(s.slot(-2), u" have"));
       }))
     SetCodeRel(s, -2, u"66");
   if (Rule(s, kProc, 221, [&] {
-        return PrevCodeIs(s, u"05") && Cur(s) == u"threaten" && s.token(0) == u"uhkaa";
+        return CodesEnd(s, u"05") && Cur(s) == u"threaten" && s.token(0) == u"uhkaa";
       })) {
     SetCur(s, u"threat");
     s.CurrentClass = kClassNoun;
@@ -170,7 +170,7 @@ bool Link10GenitivePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 223, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-1) == u" -";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -181,7 +181,7 @@ bool Link10GenitivePhraseRules(State& s) {
   if (Rule(s, kProc, 224, [&] { return EndsWith(s.PendingWord, u" his"); }))
     s.PendingWord = ReplaceAll(s.PendingWord, u" his", u"");
   if (Rule(s, kProc, 225, [&] {
-        return PrevCodeIs(s, u"98") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -190,7 +190,7 @@ bool Link10GenitivePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 226, [&] {
-        return PrevCodeIs(s, u"05") && Cur(s) == u"to times" && MarkIs(s, -2, kMarkNumeral);
+        return CodesEnd(s, u"05") && Cur(s) == u"to times" && MarkIs(s, -2, kMarkNumeral);
       })) {
     FoldIntoPrevious(s, u"about " + s.slot(-2));
     return true;
@@ -202,7 +202,7 @@ bool Link10GenitivePhraseRules(State& s) {
 // the first word of a sentence, possessives by the source word.
 bool Link10CoordinationRules(State& s) {
   if (Rule(s, kProc, 227, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && s.token(2) == u"ja";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -212,7 +212,7 @@ bool Link10CoordinationRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 228, [&] {
-        return PrevCodeIs(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) != u"and";
       })) {
     AppendCode(s, u"01");
@@ -220,7 +220,7 @@ bool Link10CoordinationRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 229, [&] {
-        return PrevCodeIs(s, u"05") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                IsEntryOf(s.NumberWords, Cur(s)) && MarkIs(s, -2, kMarkNumeral) &&
                s.PendingWord.empty();
       })) {
@@ -236,14 +236,14 @@ bool Link10CoordinationRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 231, [&] {
-        return PrevCodeIs(s, u"05") && s.PendingWord == u"with" && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.PendingWord == u"with" && IsNounClass(s.CurrentClass) &&
                StartsWith(s.slot(-2), u"on ");
       }))
     ReplaceInSlot(s, -2, u"on ", u"with ");
   // Never fires: rule 23 of the opening rules has the same test and leaves
   // the word with a verb form or class that fails it.
   if (Rule(s, kProc, 232, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                EndingInList(u" neita neitä ", s.CurrentToken, 5);
       })) {
     if (!s.PreviousPendingWord.empty()) s.VerbForm = 2;
@@ -261,7 +261,7 @@ bool Link10CoordinationRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u" His ", u" the "));
   if (Rule(s, kProc, 235, [&] { return LowerIs(s.token(0), u"tapaako") && s.HeldVerb == u"kill"; }))
     s.HeldVerb = u"meet";
-  if (Rule(s, kProc, 236, [&] { return !s.HeldVerb.empty() && PrevCodeIs(s, u"29"); })) {
+  if (Rule(s, kProc, 236, [&] { return !s.HeldVerb.empty() && CodesEnd(s, u"29"); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
@@ -319,7 +319,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 245, [&] {
-        return s.SourceIndex > 3 && PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return s.SourceIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.token(-2) == u"ja" && s.token(-3) == u"- ";
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + Cur(s));
@@ -337,7 +337,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 247, [&] {
-        return PrevCodeIs(s, u"88") && s.PreviousClass == kClassVerb && s.PreviousVerbForm == 0 &&
+        return CodesEnd(s, u"88") && s.PreviousClass == kClassVerb && s.PreviousVerbForm == 0 &&
                StartsWith(s.slot(-2), u"is ");
       }))
     SetCodeRel(s, -2, u"03");
@@ -354,12 +354,12 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 250, [&] { return PrevCodeIs(s, u"03") && StartsWith(Cur(s), u"his "); })) {
+  if (Rule(s, kProc, 250, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"his "); })) {
     ReplaceInSlot(s, 0, u"his ", u"the ");
     s.CurrentClass = kClassName;
   }
   if (Rule(s, kProc, 251, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                IsCasePreposition(s, s.PendingWord) && MarkIs(s, -2, kMarkGenitive);
       })) {
     ConjugateEnglishVerb(s);
@@ -373,13 +373,13 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
        {std::tuple{252, u"boy", u"poika", u"son"},
         std::tuple{253, u"girl", u"tyttö", u"daughter"}}) {
     if (Rule(s, kProc, number, [&, english = english, finnish = finnish] {
-          return PrevCodeIs(s, u"01") && Cur(s) == english && s.CurrentToken == finnish &&
+          return CodesEnd(s, u"01") && Cur(s) == english && s.CurrentToken == finnish &&
                  MarkIs(s, -2, kMarkGenitive);
         }))
       SetCur(s, kin);
   }
   if (Rule(s, kProc, 254, [&] {
-        return PrevCodeIs(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"accompanied";
       })) {
     s.setSlot(-2, u"could have");
@@ -389,7 +389,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 255, [&] {
-        return PrevCodeIs(s, u"01") && s.PreviousPendingWord.empty() && Cur(s) == u"action" &&
+        return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && Cur(s) == u"action" &&
                s.CurrentToken == u"toimi" && s.genitive(-2) == 0;
       })) {
     SetCur(s, u"function");
@@ -400,7 +400,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 256, [&] { return PrevCodeIs(s, u"01") && s.PendingWord == u"after"; })) {
+  if (Rule(s, kProc, 256, [&] { return CodesEnd(s, u"01") && s.PendingWord == u"after"; })) {
     if (s.CurrentClass == kClassVerb && s.VerbForm > 0) ConjugateEnglishVerb(s);
     if (InRange([&] { return MarkIs(s, -2, kMarkGenitive); })) {
       s.setSlot(-2, u"after the " + s.slot(-2));

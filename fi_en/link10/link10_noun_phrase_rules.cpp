@@ -28,7 +28,7 @@ void MergeThroughSeparator(State& s) { MergeAndGoOn(s, s.slot(-2) + s.slot(-1) +
 void Link10PlacePreviousNoun(State& s) {
   const std::u16string current_text = Cur(s);
   const int current_slot = s.TargetIndex;
-  const std::u16string previous_code = PreviousCode(s);
+  const std::u16string previous_code = std::u16string(LastCodes(s, 1));
   DropLastCode(s);
   s.TargetIndex -= 2;
   PlaceNounModifier(s);
@@ -57,7 +57,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 402, [&] {
-        return PrevCodeIs(s, u"01") && StartsWith(Cur(s), u"to be ") && s.token(-1) == u"- ";
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && s.token(-1) == u"- ";
       })) {
     ReplaceInSlot(s, 0, u"to be ", u"");
     v.AuxiliaryText = u" ";
@@ -73,7 +73,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 403, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -86,7 +86,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
   if (Rule(s, kProc, 405, [&] {
-        return PrevCodeIs(s, u"01") && s.PreviousPendingWord == u"with" &&
+        return CodesEnd(s, u"01") && s.PreviousPendingWord == u"with" &&
                IsNounClass(s.CurrentClass) && s.PendingWord == u"at";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -104,7 +104,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 408, [&] {
-        return s.SourceIndex > 4 && PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return s.SourceIndex > 4 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty();
       })) {
     if (InRange([&] { return s.token(-3) == u"- " && s.token(-2) == u"ja"; })) MergeWithBlank(s);
@@ -116,7 +116,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 410, [&] {
-        return PrevCodeIs(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord != s.PreviousPendingWord && MarkIs(s, -2, kMarkNumeral);
       })) {
     FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));
@@ -124,14 +124,14 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 411, [&] {
-        return PrevCodeIs(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
     FoldWithBlank(s);
     return true;
   }
   if (Rule(s, kProc, 412, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
     AppendCode(s, u"05");
@@ -139,7 +139,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 413, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u" and");
       }))
     MergeWithBlank(s);
@@ -187,7 +187,7 @@ bool Link10PossessionAndBlock(State& s, Link10Locals& v) {
 // degree words and determiners.
 bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
   if (Rule(s, kProc, 422, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                s.PreviousPendingWord == u"from";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -195,7 +195,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 423, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                IsCasePreposition(s, s.PendingWord);
       })) {
     v.AuxiliaryText = BeginsWithCapital(s.token(0)) ? u" " : u" the ";
@@ -208,7 +208,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     }
   }
   if (Rule(s, kProc, 424, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                MarkIs(s, -2, kMarkPastParticiple);
       }))
     SetCodeRel(s, -2, u"03");
@@ -230,7 +230,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
            [&] { return s.PreviousPendingWord == u"with" && s.PendingWord == u"on"; }))
     s.PendingWord = u"with";
   if (Rule(s, kProc, 429, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -239,7 +239,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 430, [&] {
-        return IsNounClass(s.CurrentClass) && PrevCodeIs(s, u"88") && !s.PendingWord.empty();
+        return IsNounClass(s.CurrentClass) && CodesEnd(s, u"88") && !s.PendingWord.empty();
       })) {
     v.AuxiliaryText = BeginsWithCapital(s.token(0)) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
@@ -249,28 +249,28 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 431, [&] {
-        return PrevCodeIs(s, u"01") && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && BeginsWithCapital(s.token(-2)) &&
                LowerIs(Left(s.token(-2), 1), Left(s.token(0), 1));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 432, [&] {
-        return PrevCodeIs(s, u"05") && s.PendingWord == u"on" && StartsWith(s.slot(-2), u"with ");
+        return CodesEnd(s, u"05") && s.PendingWord == u"on" && StartsWith(s.slot(-2), u"with ");
       }))
     s.PendingWord = u"with";
   if (Rule(s, kProc, 433, [&] {
-        return PrevCodeIs(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u"ly") && EndsWith(s.token(-2), u"sti");
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 434, [&] {
-        return PrevCodeIs(s, u"01") && !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.PendingWord != s.PreviousPendingWord &&
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   if (Rule(s, kProc, 435, [&] {
-        return PrevCodeIs(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.token(1) == u" -";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -318,7 +318,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     s.setGenitive(0, genitive);
   }
   if (Rule(s, kProc, 440, [&] {
-        return PrevCodeIs(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                !s.PendingWord.empty() && EndsWith(s.slot(-2), u"ly") && MarkIs(s, -2, kNoMark);
       })) {
     ConjugateEnglishVerb(s);

@@ -20,13 +20,13 @@ constexpr const char* kProc = kLink10Proc;
 // single-word fixes; never ends the word except rules 4 and 8.
 bool Link10TranslativeAndWordRules(State& s) {
   if (Rule(s, kProc, 101, [&] {
-        return PrevCodeIs(s, u"01") &&
+        return CodesEnd(s, u"01") &&
                IsEntryOf(u" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ",
                          LowerCased(s.token(0)));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 102, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarkIs(s, -2, kMarkPreposition);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -36,14 +36,14 @@ bool Link10TranslativeAndWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 103, [&] {
-        return PrevCodeIs(s, u"03") && s.CurrentClass == kClassOther &&
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n");
       })) {
     if (s.slot(-2) == u"impact on") s.setSlot(-2, u"seem");
     if (s.slot(-2) == u"impacted on") s.setSlot(-2, u"seemed");
   }
   if (Rule(s, kProc, 104, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassOther &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"ksi") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -74,7 +74,7 @@ bool Link10TranslativeAndWordRules(State& s) {
   if (Rule(s, kProc, 109,
            [&] { return s.TrackedPossessive == u"their" && Contains(Cur(s), u" its "); }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" their "));
-  if (Rule(s, kProc, 110, [&] { return !PrevCodeIs(s, u"01") && Cur(s) == u"to the home"; })) {
+  if (Rule(s, kProc, 110, [&] { return !CodesEnd(s, u"01") && Cur(s) == u"to the home"; })) {
     SetCur(s, u"home");
     s.CurrentClass = kClassPhrase;
   }
@@ -103,7 +103,7 @@ bool Link10TranslativeAndWordRules(State& s) {
 // word.
 void Link10MinisterAndArticleRules(State& s) {
   if (Rule(s, kProc, 117, [&] {
-        return PrevCodeIs(s, u"01") && EndsWith(Cur(s), u"minister") && s.PluralFlag == 0 &&
+        return CodesEnd(s, u"01") && EndsWith(Cur(s), u"minister") && s.PluralFlag == 0 &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
     MergeWithBlank(s);
@@ -122,7 +122,7 @@ void Link10MinisterAndArticleRules(State& s) {
 // Genitive, numeral and possessive joins, participles, "jopa" with a number.
 bool Link10GenitiveAndNumberJoins(State& s) {
   if (Rule(s, kProc, 122, [&] {
-        return PrevCodeIs(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NotUpperStart(s.token(0)) && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing");
       })) {
@@ -132,7 +132,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     return true;
   }
   if (Rule(s, kProc, 123, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                EndingInList(u" neita neitä ", s.CurrentToken, 5);
       })) {
     if (!s.PreviousPendingWord.empty()) s.VerbForm = 2;
@@ -150,7 +150,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     return true;
   }
   if (Rule(s, kProc, 125, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass < kClassName && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass < kClassName && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarkIs(s, -2, kMarkGenitive);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -160,18 +160,18 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     return true;
   }
   if (Rule(s, kProc, 126, [&] {
-        return PrevCodeIs(s, u"05") && Cur(s) == u"mark" && s.CurrentClass == kClassNoun &&
+        return CodesEnd(s, u"05") && Cur(s) == u"mark" && s.CurrentClass == kClassNoun &&
                MarkIs(s, -2, kMarkNumeral);
       }))
     SetCur(s, u"character");
   if (Rule(s, kProc, 127, [&] {
-        return PrevCodeIs(s, u"05") && Cur(s) == u"on the ground" && MarkIs(s, -2, kMarkNumeral);
+        return CodesEnd(s, u"05") && Cur(s) == u"on the ground" && MarkIs(s, -2, kMarkNumeral);
       })) {
     SetCur(s, u"in the countries");
     s.CurrentClass = kClassOther;
   }
   if (Rule(s, kProc, 128, [&] {
-        return PrevCodeIs(s, u"03") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -180,7 +180,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     return true;
   }
   if (Rule(s, kProc, 129, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" ja tai ", s.token(2));
       })) {
     MatchCapitalisationAndPlural(s);
@@ -189,7 +189,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     return true;
   }
   if (Rule(s, kProc, 130, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -198,7 +198,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     return true;
   }
   if (Rule(s, kProc, 131, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"ing") &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"ing") &&
                EndsWith(s.CurrentToken, u"misen") && s.genitive(-2) > 0;
       })) {
     FoldInFront(s);
@@ -232,7 +232,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     return true;
   }
   if (Rule(s, kProc, 135, [&] {
-        return PrevCodeIs(s, u"01") && Cur(s) == u"near" && s.CurrentToken == u"lähellä" &&
+        return CodesEnd(s, u"01") && Cur(s) == u"near" && s.CurrentToken == u"lähellä" &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
     FoldIntoPrevious(s, u"near the " + s.slot(-2));
@@ -261,7 +261,7 @@ bool Link10InfinitiveAndEssiveJoins(State& s, Link10Locals& v) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 138, [&] {
-        return PrevCodeIs(s, u"01") && !s.PreviousPendingWord.empty() &&
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                !LastLettersIn(u" ee ii oo uu ", s.CurrentToken, 2);
       })) {
@@ -279,7 +279,7 @@ bool Link10InfinitiveAndEssiveJoins(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 140, [&] {
-        return PrevCodeIs(s, u"01") && s.PreviousPendingWord.empty() && IsEssiveOfHeadword(s) &&
+        return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && IsEssiveOfHeadword(s) &&
                s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -312,7 +312,7 @@ bool Link10EssiveGate(State& s, Link10Locals& v) {
 bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
   v.ProgressiveKind = 0;
   if (InRange([&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassPhrase &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase &&
                EndingInList(u" massa mässä ", s.CurrentToken, 5) && EndsWith(Cur(s), u"ing") &&
                FirstBlank(Cur(s)) == 0;
       }))
@@ -337,12 +337,12 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 143, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"is" &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"is" &&
                s.VerbForm == 2 && s.PreviousPluralFlag > 0;
       }))
     s.PendingWord = u"are";
   if (Rule(s, kProc, 144, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.Headword == s.CurrentToken && MarkIs(s, -2, kMarkGenitive);
       })) {
     SetCur(s, u"to " + Cur(s));
@@ -351,7 +351,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
   }
   for (const auto& [number, mark] : {std::pair{145, kMarkPreposition}, std::pair{146, kNoMark}}) {
     if (Rule(s, kProc, number, [&, mark = mark] {
-          return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+          return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                  s.PendingWord.empty() && MarkIs(s, -2, mark);
         })) {
       ConjugateEnglishVerb(s);
@@ -361,7 +361,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
     }
   }
   if (Rule(s, kProc, 147, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && MarkIs(s, -2, kMarkNumeral) &&
                Contains(s.slot(-2), u"year");
       }))

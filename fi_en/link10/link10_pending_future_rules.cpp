@@ -23,12 +23,12 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     s.setToken(4, u"");
   }
   if (Rule(s, kProc, 602, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.slot(-2) == u"only";
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 603, [&] {
-        return PrevCodeIs(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                MarkIs(s, -2, kMarkNumeral);
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
@@ -36,12 +36,12 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
   }
   if (Rule(s, kProc, 604,
            [&] {
-             return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+             return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                     s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
                     NotLowerStart(s.token(0));
            }) ||
       Rule(s, kProc, 605, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                NotLowerStart(s.CurrentToken) && MarkIs(s, -2, kMarkPreposition) &&
                NotUpperStart(s.token(-2));
       })) {
@@ -52,7 +52,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 606, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                NotLowerStart(s.CurrentToken) && MarkIs(s, -2, kMarkGenitive) &&
                NotLowerStart(s.token(-2));
       })) {
@@ -63,7 +63,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 607, [&] {
-        return PrevCodeIs(s, u"03") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -72,7 +72,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 608, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.HeldPhraseVerb.empty() && s.token(2) != u"on" && MarkIs(s, -2, kMarkGenitive);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -103,7 +103,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
       return true;
   }
   if (Rule(s, kProc, 612, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
                s.VerbForm == 0;
       })) {
     SetMarkRel(s, 0, kMarkPastParticiple);
@@ -119,7 +119,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
   if (Rule(s, kProc, 614, [&] {
         return s.CurrentClass == kClassOther && v.FoundPosition > 0 &&
                !StartsWith(Cur(s), u"to be ") && !StartsWith(Cur(s), u"to have ") &&
-               IsCasePreposition(s, Left(Cur(s), v.FoundPosition - 1)) && !PrevCodeIs(s, u"01");
+               IsCasePreposition(s, Left(Cur(s), v.FoundPosition - 1)) && !CodesEnd(s, u"01");
       })) {
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
@@ -139,7 +139,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
 // Perfects, possessives agreeing with "her", numbers and joins.
 bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
   if (Rule(s, kProc, 616, [&] {
-        return PrevCodeIs(s, u"95") && StartsWith(Cur(s), u"be ") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"95") && StartsWith(Cur(s), u"be ") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2 && s.PendingWord.empty();
       })) {
     ReplaceInSlot(s, 0, u"be ", u"");
@@ -148,12 +148,12 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 617, [&] {
-        return PrevCodeIs(s, u"01") && Cur(s) == u"support" && s.CurrentToken == u"tukea" &&
+        return CodesEnd(s, u"01") && Cur(s) == u"support" && s.CurrentToken == u"tukea" &&
                s.CurrentClass == kClassVerb && MarkIs(s, -2, kMarkGenitive);
       }))
     s.CurrentClass = kClassName;
   if (Rule(s, kProc, 618, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord == u"when" && MarkIs(s, -2, kMarkGenitive);
       })) {
     s.setSlot(-2, u"when " + s.slot(-2));
@@ -167,7 +167,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 620, [&] {
-        return PrevCodeIs(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.Headword, u"minen") &&
+        return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.Headword, u"minen") &&
                LastLettersIn(u" mista mistä ", s.token(0), 5) && !s.PreviousPendingWord.empty();
       })) {
     FoldInFront(s);
@@ -202,7 +202,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
       }))
     s.PendingWord = u"was";
   if (Rule(s, kProc, 628, [&] {
-        return PrevCodeIs(s, u"01") && Cur(s) == u"action" && s.token(0) == u"toimi" &&
+        return CodesEnd(s, u"01") && Cur(s) == u"action" && s.token(0) == u"toimi" &&
                s.genitive(-2) == 0;
       })) {
     SetCur(s, u"function");
@@ -210,7 +210,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
     s.VerbForm = 1;
   }
   if (Rule(s, kProc, 629, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && NotLowerStart(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
       })) {
     MatchCapitalisationAndPlural(s);
@@ -275,7 +275,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 635, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.genitive(-2) > 0;
       })) {
     FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));
@@ -285,7 +285,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 636, [&] {
-        return FirstCodeSlot(s, kCodeNegation) == 0 && PrevCodeIs(s, u"01") &&
+        return FirstCodeSlot(s, kCodeNegation) == 0 && CodesEnd(s, u"01") &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -316,12 +316,12 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     SetCodeRel(s, -2, u"03");
   }
   if (Rule(s, kProc, 639, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.CurrentToken) && s.genitive(-2) > 0 && NotUpperStart(s.token(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 640, [&] {
-        return PrevCodeIs(s, u"88") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
     if (EndsInDigit(Cur(s)) || IsEntryOf(s.NumberWords, Cur(s))) SetMarkRel(s, 0, kMarkNumeral);
@@ -329,7 +329,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 641, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.slot(-1) == u" " && MarkIs(s, -2, kMarkGenitive);
       })) {
     FoldWithBlank(s);

@@ -22,7 +22,7 @@ bool DigitsAtBothEnds(std::u16string_view t) {
 // Prepositional phrases and possessives; true when a rule ended the word.
 bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
   if (Rule(s, kProc, 501, [&] {
-        return PrevCodeIs(s, u"01") && !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass) &&
                NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0));
       }))
@@ -34,13 +34,13 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 503, [&] {
-        return PrevCodeIs(s, u"01") && s.PreviousPendingWord == u"for" &&
+        return CodesEnd(s, u"01") && s.PreviousPendingWord == u"for" &&
                IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                EndsWith(s.token(-2), u"een");
       }))
     s.PendingWord = u"for";
   if (Rule(s, kProc, 504, [&] {
-        return PrevCodeIs(s, u"01") && !CodesEnd(s, u"0301") && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && !CodesEnd(s, u"0301") && !s.PendingWord.empty() &&
                s.CurrentClass == kClassModifier;
       })) {
     v.AuxiliaryText = s.PreviousPluralFlag == 0 ? u"'s" : u"'";
@@ -52,7 +52,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
     }
   }
   if (Rule(s, kProc, 505, [&] {
-        return PrevCodeIs(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                NotLowerStart(s.slot(-2)) && MarkIs(s, -2, kMarkGenitive);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -61,7 +61,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 506, [&] {
-        return PrevCodeIs(s, u"03") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass);
+        return CodesEnd(s, u"03") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {
     v.AuxiliaryText = NotUpperStart(s.token(0)) ? u" the " : u" ";
     MatchCapitalisationAndPlural(s);
@@ -88,7 +88,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 509, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.PendingWord != s.PreviousPendingWord && IsCasePreposition(s, s.PendingWord) &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -99,7 +99,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 510, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -131,7 +131,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
       return true;
     }
   }
-  if (Rule(s, kProc, 513, [&] { return PrevCodeIs(s, u"05") && Cur(s) == u"flags"; }))
+  if (Rule(s, kProc, 513, [&] { return CodesEnd(s, u"05") && Cur(s) == u"flags"; }))
     SetCur(s, u"tickets");
   if (Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"0188") && s.genitive(0) > 0 && MarkIs(s, -4, kMarkGenitive) &&
@@ -156,7 +156,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 517,
-           [&] { return PrevCodeIs(s, u"01") && s.CurrentClass == kClassAdposition; })) {
+           [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition; })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + NameCapitalBack(s, s.slot(-2)));
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);
@@ -165,7 +165,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 518, [&] {
-        return PrevCodeIs(s, u"05") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWith(s.Headword, u"mpi") && s.slot(-2) == u"former";
       }))
     s.setSlot(-2, u"even");
@@ -231,7 +231,7 @@ bool Link10WordFixRules(State& s) {
       s.PendingWord = ReplaceWholeWords(s.PendingWord, u" its", u" their");
   }
   if (Rule(s, kProc, 531, [&] {
-        return PrevCodeIs(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                Contains(s.slot(-2), u" does ");
       }))
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" does ", u" has "));
@@ -242,7 +242,7 @@ bool Link10WordFixRules(State& s) {
 // sentence, and the closing codes of the group.
 bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
   if (Rule(s, kProc, 532, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
     AppendCode(s, u"05");
@@ -251,7 +251,7 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
   }
   for (const auto& [number, code] : {std::pair{533, u"05"}, std::pair{534, u"01"}}) {
     if (Rule(s, kProc, number, [&, code = code] {
-          return PrevCodeIs(s, code) && EndsWith(s.Headword, u"mpi") &&
+          return CodesEnd(s, code) && EndsWith(s.Headword, u"mpi") &&
                  s.CurrentClass == kClassModifier && s.genitive(0) == 0 && s.PendingWord.empty() &&
                  MarkIs(s, -2, kNoMark);
         })) {
@@ -285,12 +285,12 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
     return true;
   }
   if (Rule(s, kProc, 538, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"very" && s.PreviousHeadword == u"kovin";
       }))
     s.setSlot(-2, u"hardest");
   if (Rule(s, kProc, 539, [&] {
-        return PrevCodeIs(s, u"01") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && MarkIs(s, -2, kNoMark);
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
@@ -298,14 +298,14 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
     s.HeldPhraseVerb.clear();
   }
   if (Rule(s, kProc, 540, [&] {
-        return PrevCodeIs(s, u"01") && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"is ");
+        return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"is ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
   if (Rule(s, kProc, 541, [&] {
         return CodesEnd(s, u"0305") && s.genitive(0) > 0 && EndsWith(s.slot(-2), u"ly");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 542, [&] { return PrevCodeIs(s, u"88") && MarkIs(s, -2, kMarkGenitive); })) {
+  if (Rule(s, kProc, 542, [&] { return CodesEnd(s, u"88") && MarkIs(s, -2, kMarkGenitive); })) {
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(-2, 0);
   }

@@ -59,8 +59,6 @@ bool Link10ClosingRules(State& s, Link10Locals& v);
 
 // ----- Small tests the groups share ------------------------------------------
 
-// The code of the word before the current one.
-inline bool PrevCodeIs(const State& s, std::u16string_view code) { return CodesEnd(s, code); }
 // The mark of the slot k away from the current one.
 inline bool MarkIs(const State& s, int k, std::u16string_view mark) { return s.mark(k) == mark; }
 // The four mark characters at the slot k away.

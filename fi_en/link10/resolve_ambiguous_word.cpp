@@ -33,7 +33,7 @@ constexpr std::u16string_view kKnownManNames = u" matti virtanen ";
 // Verbs, names and fixed senses; true when a rule finished the word.
 bool ResolveVerbAndNameSenses(State& s) {
   if (Rule(s, kProc, 801, [&] {
-        return PrevCodeIs(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0;
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
     if (InRange([&] { return s.token(-2) == u"piti"; })) s.setSlot(-2, u"should");
     for (const char16_t* hold : {u"to hold", u"hold", u"holds"})
@@ -101,14 +101,14 @@ bool ResolveVerbAndNameSenses(State& s) {
   if (Rule(s, kProc, 813, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" for", u""));
   if (Rule(s, kProc, 814, [&] {
-        return PrevCodeIs(s, u"01") && StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0;
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
   if (Rule(s, kProc, 815, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousPendingWord.empty() && s.genitive(-2) == 0 &&
                LastLettersIn(u" va vä ", s.Headword, 2) && EndsWith(Cur(s), u"ing");
       })) {
@@ -117,11 +117,11 @@ bool ResolveVerbAndNameSenses(State& s) {
     return true;
   }
   if (Rule(s, kProc, 816, [&] {
-        return PrevCodeIs(s, u"01") && Cur(s) == u"increase" && BeginsWithCapital(s.token(-2));
+        return CodesEnd(s, u"01") && Cur(s) == u"increase" && BeginsWithCapital(s.token(-2));
       }))
     SetCur(s, u"add");
   if (Rule(s, kProc, 817, [&] {
-        return PrevCodeIs(s, u"01") && s.slot(-2) == u"time" && s.token(-2) == u"aika" &&
+        return CodesEnd(s, u"01") && s.slot(-2) == u"time" && s.token(-2) == u"aika" &&
                s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     s.setSlot(-2, u"quite");
@@ -133,12 +133,12 @@ bool ResolveVerbAndNameSenses(State& s) {
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 819, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0 && ValueOf(s.token(-2)) > 0;
       }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 820, [&] {
-        return PrevCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(1) == u"- " && s.token(2) == u"ja";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -147,7 +147,7 @@ bool ResolveVerbAndNameSenses(State& s) {
     return true;
   }
   if (Rule(s, kProc, 821, [&] {
-        return PrevCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(-1) == u" -";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -163,7 +163,7 @@ bool ResolveVerbAndNameSenses(State& s) {
 // finished the word.
 bool ResolvePossessiveSenses(State& s) {
   if (Rule(s, kProc, 822, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken;
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken;
       })) {
     if (InRange([&] { return s.token(-2) == s.PreviousHeadword + u"a"; }))
       SetCodeRel(s, -2, kCodeAbsorbed);
@@ -192,7 +192,7 @@ bool ResolvePossessiveSenses(State& s) {
     }
   }
   if (Rule(s, kProc, 824, [&] {
-        return PrevCodeIs(s, u"01") && BeginsWithCapital(s.token(0)) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarkIs(s, -2, kMarkGenitive);
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -202,7 +202,7 @@ bool ResolvePossessiveSenses(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 826, [&] { return PrevCodeIs(s, u"98"); })) {
+  if (Rule(s, kProc, 826, [&] { return CodesEnd(s, u"98"); })) {
     for (const char16_t* possessive : {u" his ", u" their ", u" its "})
       if (Contains(Cur(s), possessive)) s.setSlot(-2, u"");
   }
@@ -260,7 +260,7 @@ bool ResolveFixedSenses(State& s) {
   if (Rule(s, kProc, 841, [&] { return Cur(s) == u"hurt" && Left(s.token(4), 4) == u"ilma"; }))
     SetCur(s, u"infringe");
   if (Rule(s, kProc, 842, [&] {
-        return PrevCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == u"uskoa" &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == u"uskoa" &&
                s.genitive(-2) > 0;
       })) {
     SetCur(s, u"belief");

@@ -123,7 +123,7 @@ bool Link13BeAgreementRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 714, [&] {
-        return s.code(-2) == u"01" && !CodesEndWith(s, u"0301") &&
+        return s.code(-2) == u"01" && !CodesEnd(s, u"0301") &&
                s.CurrentClass == kClassModifier && s.token(0) == s.Headword &&
                s.PendingWord.empty();
       })) {
@@ -145,7 +145,7 @@ bool Link13BeAgreementRules(State& s) {
   }
   if (Rule(s, kProc, 717, [&] {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && !CodesEndWith(s, u"0305");
+               s.genitive(0) == 0 && !CodesEnd(s, u"0305");
       })) {
     if (InRange([&] { return s.mark(-2) == kMarkNumeral; })) s.PluralFlag = 1;
     MatchCapitalisationAndPlural(s);

@@ -100,7 +100,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 208, [&] {
-        return CodesEnd(s, u"01") && !CodesEndWith(s, u"0301") && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && !CodesEnd(s, u"0301") && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);

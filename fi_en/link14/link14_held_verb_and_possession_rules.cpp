@@ -58,7 +58,7 @@ void PlacePreviousWithPending(State& s, std::u16string pending) {
   // The previous word is placed again with its modifiers, as if it were the
   // current word: its code goes, and comes back when the placing leaves the
   // word open, so that the joined slot keeps one code.
-  const std::u16string previous_code = PreviousCode(s);
+  const std::u16string previous_code = std::u16string(LastCodes(s, 1));
   s.TargetIndex -= 2;
   DropLastCode(s);
   PlaceNounModifier(s);

@@ -46,7 +46,7 @@ bool Link16GenitiveJoinRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 1003, [&] {
-        return CodesDoNotEnd(s, u"95") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+        return !CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 3;
       })) {
     ConjugateEnglishVerb(s);

@@ -316,7 +316,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     s.PendingWord = u"with";
   }
   if (Rule(s, kProc, 141, [&] {
-        return CodesEnd(s, u"01") && CodesDoNotEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && !CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));

@@ -93,12 +93,6 @@ inline std::u16string JoinedGenitive(const State& s) {
   return s.slot(-2) + (s.PreviousPluralFlag > 0 ? u"'" : u"'s") + u" " + s.slot(0);
 }
 
-// The last 2n characters of CodeString differ from the codes; a shorter
-// CodeString differs too.
-inline bool CodesDoNotEnd(const State& s, std::u16string_view codes) {
-  return GetLastCodes(s, static_cast<int>(codes.size() / 2)) != codes;
-}
-
 // The first character of the text is unchanged by upper-casing (a digit, a
 // sign or the empty text passes).
 inline bool UpperStart(std::u16string_view t) { return NotLowerStart(t); }

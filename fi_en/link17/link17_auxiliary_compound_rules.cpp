@@ -55,7 +55,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
       }))
     s.CurrentClass = kClassAuxiliary;
   if (Rule(s, kProc, 302,
-           [&] { return LastCodeIs(s, u"29") && s.CurrentClass == kClassVerb; }) &&
+           [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; }) &&
       InRange([&] { return s.token(-2) == u"sitä"; })) {
     s.setSlot(-2, Cur(s) + u" ");
     s.TargetIndex -= 2;
@@ -76,7 +76,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
       }))
     PastTenseQuestion(s);
   if (Rule(s, kProc, 306, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.HeldVerb.empty();
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
@@ -84,7 +84,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
     s.HeldPhraseVerb.clear();
   }
   if (Rule(s, kProc, 307, [&] {
-        return LowerIs(s.token(0), s.Headword) && LastCodeIs(s, u"01") &&
+        return LowerIs(s.token(0), s.Headword) && CodesEnd(s, u"01") &&
                s.CurrentClass == kClassVerb && s.TargetIndex > 3;
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark && s.slot(-3) != u" "; })) {
@@ -95,13 +95,13 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 308, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       }) &&
       InRange([&] { return s.slot(-1) != u" "; }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 309, [&] {
-        return LastCodeIs(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       }) &&
       InRange([&] { return s.slot(-2) == u"are"; })) {
@@ -120,7 +120,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 311, [&] {
-        return LastCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       }) &&
       InRange([&] { return LowerIs(s.slot(-2), u"couple"); })) {
@@ -133,14 +133,14 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
     if (Rule(s, kProc, rule, [&] {
           const bool word_class = rule == 312 ? s.CurrentClass == kClassVerb
                                               : IsNounClass(s.CurrentClass);
-          return LastCodeIs(s, u"01") && word_class && s.VerbForm == 0 && s.PendingWord.empty() &&
+          return CodesEnd(s, u"01") && word_class && s.VerbForm == 0 && s.PendingWord.empty() &&
                  !s.PreviousPendingWord.empty();
         }) &&
         !IsCasePreposition(s, s.PreviousPendingWord))
       SetMarkRel(s, -2, kNoMark);
   }
   if (Rule(s, kProc, 314, [&] {
-        return LastCodeIs(s, u"01") && EndsWith(s.token(0), u"misen") &&
+        return CodesEnd(s, u"01") && EndsWith(s.token(0), u"misen") &&
                IsNounClass(s.CurrentClass);
       }) &&
       InRange([&] { return s.mark(-2) == kMarkGenitive; })) {

@@ -31,7 +31,7 @@ void NounBeforePrepositionalPhrase(State& s) {
 
 bool Link17ClauseAndFixedWordRules(State& s) {
   if (Rule(s, kProc, 521, [&] {
-        return LastCodeIs(s, u"01") && s.token(0) == u"paikkaa" && Cur(s) == u"place";
+        return CodesEnd(s, u"01") && s.token(0) == u"paikkaa" && Cur(s) == u"place";
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark; })) {
     SetCur(s, u"patch up");
@@ -39,7 +39,7 @@ bool Link17ClauseAndFixedWordRules(State& s) {
     s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 522, [&] {
-        return LastCodeIs(s, u"05") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword;
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword;
       }) &&
       InRange([&] { return EndsWith(s.token(-2), u"sti"); })) {
     AppendCode(s, u"03");
@@ -80,7 +80,7 @@ bool Link17ClauseAndFixedWordRules(State& s) {
     SetCodeRel(s, -2, u"03");
   }
   if (Rule(s, kProc, 528, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && !s.PreviousPendingWord.empty();
       }) &&
       InRange([&] { return s.mark(-2) == kMarkPreposition && s.slot(-1) == u" "; })) {

@@ -94,7 +94,7 @@ bool Link17ClosingRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 103, [&] {
-        return LastCodeIs(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                CapitalStart(s.token(0));
       }) &&
       InRange([&] { return NotUpperStart(s.token(2)); })) {
@@ -129,11 +129,11 @@ bool Link17ClosingRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 107, [&] { return LastCodeIs(s, u"05") && s.PendingWord.empty(); }) &&
+  if (Rule(s, kProc, 107, [&] { return CodesEnd(s, u"05") && s.PendingWord.empty(); }) &&
       s.slot(-2) == u"from the young")
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 108, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       }) &&
       InRange([&] { return s.mark(-2) == kMarkPreposition; }))
@@ -147,7 +147,7 @@ bool Link17ClosingRules(State& s) {
     s.setGenitive(-2, 0);
   }
   if (Rule(s, kProc, 110, [&] {
-        return LastCodeIs(s, u"01") && !s.PreviousPendingWord.empty() &&
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty();
       }) &&
       InRange([&] { return EndingPairAhead(s); })) {
@@ -183,7 +183,7 @@ bool Link17ClosingRules(State& s) {
         SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 115, [&] {
-        return LastCodeIs(s, u"05") && Cur(s) == u"define" && s.token(0) == u"määrää";
+        return CodesEnd(s, u"05") && Cur(s) == u"define" && s.token(0) == u"määrää";
       })) {
     SetCur(s, u"amount");
     s.CurrentClass = kClassNoun;
@@ -198,7 +198,7 @@ bool Link17LateClosingRules(State& s) {
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
   if (Rule(s, kProc, 117, [&] {
-        return LastCodeIs(s, u"05") && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb &&
                IsNounClass(s.PreviousClass);
       }))
     SetCodeRel(s, -2, u"01");
@@ -213,7 +213,7 @@ bool Link17LateClosingRules(State& s) {
     }
   }
   if (Rule(s, kProc, 119, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousPendingWord.empty() && s.token(1) == u" -";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -221,7 +221,7 @@ bool Link17LateClosingRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 120, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.PreviousPendingWord.empty() && s.PendingWord.empty();
       }) &&
       InRange([&] { return s.slot(-1) == u" -"; })) {
@@ -231,7 +231,7 @@ bool Link17LateClosingRules(State& s) {
     DropLastCode(s);
   }
   if (Rule(s, kProc, 121,
-           [&] { return LastCodeIs(s, u"05") && s.CurrentClass == kClassVerb; }) &&
+           [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb; }) &&
       InRange([&] { return EndsWith(s.slot(-2), u" years"); }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 122, [&] {
@@ -244,19 +244,19 @@ bool Link17LateClosingRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 123, [&] {
-        return LastCodeIs(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !TrimView(s.token(2)).empty();
       }) &&
       IsEntryOf(s.FinnishPostpositions, s.token(2)))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 124, [&] {
-        return LastCodeIs(s, u"01") && s.CurrentClass == kClassOther &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"as ");
       }) &&
       InRange([&] { return !TrimView(s.slot(-1)).empty(); }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 125, [&] {
-        return LastCodeIs(s, u"01") && Cur(s) == u"get" && s.PreviousPluralFlag > 0 &&
+        return CodesEnd(s, u"01") && Cur(s) == u"get" && s.PreviousPluralFlag > 0 &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
     AppendCode(s, u"03");
@@ -267,7 +267,7 @@ bool Link17LateClosingRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 127, [&] {
-        return LastCodeIs(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.PreviousVerbForm == 3;
       }) &&
       InRange([&] { return EndsWith(s.token(-2), u"t"); }))

@@ -73,18 +73,18 @@ std::u16string_view HasOrHave(const State& s) { return s.PluralFlag == 0 ? u" ha
 
 bool Link17ComparativeAndPossessionRules(State& s) {
   if (Rule(s, kProc, 201, [&] {
-        return LastCodeIs(s, u"05") && EndsWith(s.Headword, u"mpi") &&
+        return CodesEnd(s, u"05") && EndsWith(s.Headword, u"mpi") &&
                s.CurrentClass == kClassModifier;
       }))
     EvenMoreForFormer(s);
   if (Rule(s, kProc, 202, [&] {
-        return LastCodeIs(s, u"05") && EndsWith(s.token(0), u"mmin") &&
+        return CodesEnd(s, u"05") && EndsWith(s.token(0), u"mmin") &&
                s.CurrentClass == kClassModifier;
       }))
     EvenMoreForFormer(s);
   if (Rule(s, kProc, 203, [&] {
         return s.PendingWord.empty() && s.PluralFlag > 0 && s.CurrentClass == kClassVerb &&
-               LastCodeIs(s, u"01");
+               CodesEnd(s, u"01");
       })) {
     if (InRange([&] { return SameLower(s.slot(-2), s.token(-2)); }))
       SetCodeRel(s, -2, kCodeAbsorbed);
@@ -94,7 +94,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     JoinMuchWithComparative(s);
   if (Rule(s, kProc, 205, [&] {
         return s.VerbForm == 0 && !s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
-               LastCodeIs(s, u"01");
+               CodesEnd(s, u"01");
       })) {
     SetCur(s, s.HeldVerb + u" to " + Cur(s));
     s.HeldVerb.clear();
@@ -103,7 +103,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 206, [&] {
-        return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && LastCodeIs(s, u"01");
+        return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && CodesEnd(s, u"01");
       })) {
     if (InRange([&] { return s.mark(-2) == kMarkGenitive && s.genitive(-2) == 0; }))
       s.setGenitive(-2, 1);
@@ -189,7 +189,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 220, [&] { return LastCodeIs(s, u"01") && Cur(s) == u"in terms of"; })) {
+  if (Rule(s, kProc, 220, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in terms of"; })) {
     s.setSlot(-2, u"in terms of " + s.slot(-2));
     s.TargetIndex -= 2;
     SetCodeRel(s, 0, kCodeAbsorbed);
@@ -200,11 +200,11 @@ bool Link17ComparativeAndPossessionRules(State& s) {
 
 bool Link17CoordinationAndTitleRules(State& s) {
   if (Rule(s, kProc, 221,
-           [&] { return LastCodeIs(s, u"01") && s.PreviousPendingWord == u"as"; })) {
+           [&] { return CodesEnd(s, u"01") && s.PreviousPendingWord == u"as"; })) {
     if (InRange([&] { return s.mark(-2) == kMarkPreposition; })) SetMarkRel(s, -2, kNoMark);
   }
   if (Rule(s, kProc, 222,
-           [&] { return EndsWith(Cur(s), u" by") && LastCodeIs(s, u"05"); }))
+           [&] { return EndsWith(Cur(s), u" by") && CodesEnd(s, u"05"); }))
     ReplaceInSlot(s, 0, u" by", u"");
   if (Rule(s, kProc, 223, [&] { return StartsWith(s.token(2), u"-"); })) {
     s.setToken(2, ReplaceAll(s.token(2), u"-", u""));
@@ -223,7 +223,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 225, [&] {
-        return LastCodeIs(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                CapitalStart(s.token(0));
       })) {
     MatchCapitalisationAndPlural(s);
@@ -233,7 +233,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 226, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) != u" ";
       }) &&
       InRange([&] { return s.mark(-2) == kMarkPreposition; })) {
@@ -252,24 +252,24 @@ bool Link17CoordinationAndTitleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 228, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && Contains(Cur(s), u" ") && CapitalStart(s.token(2));
       }) &&
       InRange([&] { return s.mark(-2) == kMarkGenitive; }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 229,
-           [&] { return IsEntryOf(s.NumberWords, Cur(s)) && LastCodeIs(s, u"05"); }) &&
+           [&] { return IsEntryOf(s.NumberWords, Cur(s)) && CodesEnd(s, u"05"); }) &&
       InRange([&] { return NumericValue(s.token(-2)) > 0; })) {
     FoldWithSeparator(s);
     DropLastCode(s);
   }
   if (Rule(s, kProc, 230, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousPendingWord == u"as";
       }))
     SetMarkRel(s, -2, kNoMark);
   if (Rule(s, kProc, 231,
-           [&] { return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass); }) &&
+           [&] { return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass); }) &&
       InRange([&] { return s.token(-1) == u" -"; })) {
     const int genitive = s.genitive(0);
     FoldWithSeparator(s);
@@ -278,7 +278,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
   }
   if (Rule(s, kProc, 232, [&] {
         return s.PendingWord.empty() && s.token(0) == s.CurrentToken && s.VerbForm == 0 &&
-               s.CurrentClass == kClassVerb && LastCodeIs(s, u"01");
+               s.CurrentClass == kClassVerb && CodesEnd(s, u"01");
       }) &&
       InRange([&] {
         return LastLettersIn(u" uus yys ", s.PreviousHeadword, 3) && s.HeldVerb.empty();
@@ -308,7 +308,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
     s.VerbForm = 2;
   }
   if (Rule(s, kProc, 237, [&] {
-        return LastCodeIs(s, u"95") && Cur(s) == u"it" && s.token(0) == u"se";
+        return CodesEnd(s, u"95") && Cur(s) == u"it" && s.token(0) == u"se";
       }) &&
       InRange([&] { return IsEntryOf(u" is am are was were ", s.slot(-2)); })) {
     SetCur(s, u"the");

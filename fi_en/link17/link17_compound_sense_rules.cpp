@@ -41,7 +41,7 @@ void WithoutForAir(State& s) {
 bool Link17CompoundAndSenseRules(State& s) {
   long blank = FirstBlank(Cur(s));
   if (Rule(s, kProc, 614, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       }) &&
       InRange([&] { return CapitalStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive; })) {
     FoldWithSeparator(s);
@@ -51,7 +51,7 @@ bool Link17CompoundAndSenseRules(State& s) {
   }
   const auto at_sentence_end = [&] { return s.SourceIndex + 2 >= s.SourceTokenCount; };
   if (Rule(s, kProc, 615, [&] {
-        return LastCodeIs(s, u"01") && s.CurrentClass == kClassOther && at_sentence_end() &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && at_sentence_end() &&
                blank > 0;
       }) &&
       InRange([&] {
@@ -74,11 +74,11 @@ bool Link17CompoundAndSenseRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 619, [&] { return LastCodeIs(s, u"88"); }) &&
+  if (Rule(s, kProc, 619, [&] { return CodesEnd(s, u"88"); }) &&
       InRange([&] { return s.mark(-2) == kMarkGenitive; }))
     SetMarkRel(s, -2, kNoMark);
   if (Rule(s, kProc, 620, [&] {
-        return LastCodeIs(s, u"05") && s.token(0) == u"kuin" && Cur(s) == u"as";
+        return CodesEnd(s, u"05") && s.token(0) == u"kuin" && Cur(s) == u"as";
       }) &&
       InRange([&] { return EndsWith(s.token(-2), u"mpi"); }))
     SetCur(s, u"than");
@@ -90,7 +90,7 @@ bool Link17CompoundAndSenseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 622, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       }) &&
       InRange([&] { return s.genitive(-2) == 0; })) {
@@ -103,7 +103,7 @@ bool Link17CompoundAndSenseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 623, [&] {
-        return LastCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     PluralAfterNumber(s);
@@ -231,7 +231,7 @@ bool Link17CompoundAndSenseRules(State& s) {
       }))
     s.CodeString = u"88";
   if (Rule(s, kProc, 644,
-           [&] { return EndsWith(s.token(0), u"miseksi") && LastCodeIs(s, u"01"); })) {
+           [&] { return EndsWith(s.token(0), u"miseksi") && CodesEnd(s, u"01"); })) {
     if (!s.PendingWord.empty()) SetCur(s, s.PendingWord + u" " + Cur(s));
     const std::u16string article = ArticleForSlot(s, -2);
     if (s.genitive(-2) > 0) {

@@ -64,7 +64,7 @@ bool Link17CoordinationAndGenitiveRules(State& s) {
       if (s.slot(-4) == row.negated) s.setSlot(-4, row.perfect);
   }
   if (Rule(s, kProc, 702, [&] {
-        return LastCodeIs(s, u"03") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                LastLettersIn(u" tta ttä ", s.token(0), 3) && s.PreviousVerbForm == 2;
       }) &&
       InRange([&] { return LastLettersIn(u" tta ttä ", s.token(-2), 3); }))
@@ -72,7 +72,7 @@ bool Link17CoordinationAndGenitiveRules(State& s) {
   // On the second word of a sentence the mark window before the sentence is
   // not written; the rest of the rule stands.
   if (Rule(s, kProc, 703, [&] {
-        return LastCodeIs(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       }) &&
       InRange([&] { return s.genitive(-2) > 0; })) {
     AppendCode(s, u"05");
@@ -86,7 +86,7 @@ bool Link17CoordinationAndGenitiveRules(State& s) {
       Contains(s.slot(-2), u"'"))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 705,
-           [&] { return LastCodeIs(s, u"88") && IsNounClass(s.CurrentClass); }) &&
+           [&] { return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass); }) &&
       s.slot(-2) == u"do not")
     s.setSlot(-2, u"not");
   if (Rule(s, kProc, 706, [&] {
@@ -139,7 +139,7 @@ bool Link17CoordinationAndGenitiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 711, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       }) &&
       InRange([&] { return s.mark(-2) == kMarkGenitive; })) {
@@ -174,7 +174,7 @@ bool Link17CoordinationAndGenitiveRules(State& s) {
       }) &&
       NotUpperStart(s.slot(-2)))
     s.setSlot(-2, u"the " + s.slot(-2));
-  if (Rule(s, kProc, 715, [&] { return LastCodeIs(s, u"03"); }) &&
+  if (Rule(s, kProc, 715, [&] { return CodesEnd(s, u"03"); }) &&
       InRange([&] { return LastLettersIn(u" vat vät ", s.token(-2), 3); }))
     s.TrackedPossessive = u"their";
   return false;

@@ -86,7 +86,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 807, [&] {
-        return LastCodeIs(s, u"01") && s.PreviousPluralFlag > 0 && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && s.CurrentClass == kClassVerb &&
                s.token(0) == s.Headword;
       })) {
     SetCur(s, u"to " + Cur(s));
@@ -109,7 +109,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 810, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                CapitalStart(s.CurrentToken);
       }) &&
       InRange([&] { return StartsWith(s.slot(-2), u"her ") || StartsWith(s.slot(-2), u"his "); })) {
@@ -139,7 +139,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
       s.Headword == Lower(Cur(s)) + u"n")
     s.setGenitive(0, 1);
   if (Rule(s, kProc, 816, [&] {
-        return LastCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && !s.CurrentToken.empty() &&
                Contains(u"aaää", Right(s.CurrentToken, 2)) &&
                s.PreviousPluralFlag == 0;

@@ -49,7 +49,7 @@ bool Link17GenitivePhraseRules(State& s) {
       }))
     ApplyTrackedPossessive(s);
   if (Rule(s, kProc, 319, [&] {
-        return s.genitive(0) == 0 && LastCodeIs(s, u"05") && s.PendingWord.empty() &&
+        return s.genitive(0) == 0 && CodesEnd(s, u"05") && s.PendingWord.empty() &&
                IsEntryOf(s.NumberWords, Cur(s));
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark && NumericValue(s.token(-2)) > 0; })) {
@@ -58,7 +58,7 @@ bool Link17GenitivePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 320, [&] {
-        return LastCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(Cur(s), u" by");
       }) &&
       InRange([&] { return s.genitive(-2) > 0; })) {
@@ -68,7 +68,7 @@ bool Link17GenitivePhraseRules(State& s) {
     s.VerbForm = 0;
   }
   if (Rule(s, kProc, 321, [&] {
-        return LastCodeIs(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by");
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by");
       }) &&
       InRange([&] { return s.genitive(-2) > 0; })) {
     AppendCode(s, u"03");
@@ -76,7 +76,7 @@ bool Link17GenitivePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 322, [&] {
-        return LastCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       }) &&
       InRange([&] { return s.mark(-2) == kMarkNumeral; }))
@@ -102,14 +102,14 @@ bool Link17GenitivePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 326, [&] {
-        return LastCodeIs(s, u"01") && s.CurrentClass == kClassNoun && s.genitive(0) > 0;
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassNoun && s.genitive(0) > 0;
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark; })) {
     FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 327, [&] {
-        return LastCodeIs(s, u"05") && IsPossessiveWord(s.PendingWord) &&
+        return CodesEnd(s, u"05") && IsPossessiveWord(s.PendingWord) &&
                IsNounClass(s.CurrentClass);
       }) &&
       InRange([&] { return s.slot(-2) == u"own"; })) {
@@ -133,7 +133,7 @@ bool Link17GenitivePhraseRules(State& s) {
   }
   if (Rule(s, kProc, 329, [&] {
         return StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
-               LastCodeIs(s, u"03");
+               CodesEnd(s, u"03");
       })) {
     ReplaceInSlot(s, 0, u"to be ", u"");
     s.CurrentClass = kClassModifier;

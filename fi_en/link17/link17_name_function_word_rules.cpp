@@ -73,7 +73,7 @@ void PostpositionInFront(State& s) {
 
 bool Link17NameAndFunctionWordRules(State& s) {
   if (Rule(s, kProc, 501,
-           [&] { return StartsWith(Cur(s), u"to be ") && LastCodeIs(s, u"01"); }) &&
+           [&] { return StartsWith(Cur(s), u"to be ") && CodesEnd(s, u"01"); }) &&
       InRange([&] { return StartsWith(s.slot(-2), u"to "); })) {
     s.setSlot(-1, u", ");
     AppendCode(s, kCodeAbsorbed);
@@ -103,7 +103,7 @@ bool Link17NameAndFunctionWordRules(State& s) {
       }))
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
   if (Rule(s, kProc, 507, [&] {
-        return LastCodeIs(s, u"01") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
                LastLettersIn(u" massa mässä ", s.token(0), 5);
       })) {
     ProgressiveFromThirdInfinitive(s);
@@ -132,7 +132,7 @@ bool Link17NameAndFunctionWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 512, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       }) &&
       InRange([&] { return s.mark(-2) == kMarkPreposition && s.slot(-1) != u" "; }))
     SetMarkRel(s, -2, kNoMark);
@@ -145,21 +145,21 @@ bool Link17NameAndFunctionWordRules(State& s) {
   if (Rule(s, kProc, 516, [&] { return EndsWith(Cur(s), u" wife"); }))
     s.TrackedPossessive = u"her";
   if (Rule(s, kProc, 517, [&] {
-        return LastCodeIs(s, u"01") && s.PendingWord == u"was" && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"01") && s.PendingWord == u"was" && s.CurrentClass == kClassVerb &&
                s.PreviousPluralFlag > 0;
       }))
     s.PendingWord = u"were";
   if (Rule(s, kProc, 518, [&] { return InitialIs(s, u'O') && Cur(s) == u"orphan"; }))
     SetCur(s, kOrphanSurname);
   if (Rule(s, kProc, 519, [&] {
-        return LastCodeIs(s, u"78") && s.CurrentClass == kClassVerb && s.token(2) == u"kukaan";
+        return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.token(2) == u"kukaan";
       })) {
     s.setSlot(-2, u"nobody");
     s.SourceIndex += 2;
     SetCodeRel(s, -2, u"01");
   }
   if (Rule(s, kProc, 520, [&] {
-        return LastCodeIs(s, u"05") && s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && s.PendingWord.empty() &&
                s.CurrentClass == kClassModifier && s.genitive(0) == 0;
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark; })) {
@@ -169,7 +169,7 @@ bool Link17NameAndFunctionWordRules(State& s) {
   // A noun after a word marked with a preposition, across a separator the
   // source holds: the marked word is absorbed and loses its mark.
   if (Rule(s, kProc, 561, [&] {
-        return LastCodeIs(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0;
       }) &&
       InRange([&] { return s.mark(-2) == kMarkPreposition && !TrimView(s.token(-1)).empty(); })) {

@@ -52,14 +52,14 @@ bool Link17NounAndRoadRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 824, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !s.PreviousPendingWord.empty();
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
   if (Rule(s, kProc, 825, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"from";
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"from";
       }) &&
       StartsWith(s.slot(-2), u"of ")) {
     MatchCapitalisationAndPlural(s);
@@ -84,7 +84,7 @@ bool Link17NounAndRoadRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 828, [&] {
-        return LastCodeIs(s, u"01") && s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"01") && s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
                s.token(0) == s.Headword;
       }) &&
       s.genitive(-2) > 0) {
@@ -93,7 +93,7 @@ bool Link17NounAndRoadRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 829, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       }) &&
       InRange([&] { return s.genitive(-2) == 0 && s.mark(-2) == kNoMark; })) {
     FinishGenitiveNoun(s);
@@ -122,7 +122,7 @@ bool Link17NounAndRoadRules(State& s) {
   if (Rule(s, kProc, 833,
            [&] { return StartsWith(Cur(s), u"to be ") && s.token(1) != u" "; }) ||
       Rule(s, kProc, 834,
-           [&] { return LastCodeIs(s, u"78") && s.CurrentClass == kClassPhrase; }) ||
+           [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassPhrase; }) ||
       Rule(s, kProc, 835,
            [&] { return StartsWith(Cur(s), u"to be ") && CodesEnd(s, u"0301"); })) {
     AppendCode(s, kCodeAbsorbed);
@@ -136,7 +136,7 @@ bool Link17NounAndRoadRules(State& s) {
     SetCur(s, u"them");
   }
   if (Rule(s, kProc, 837, [&] {
-        return LastCodeIs(s, u"03") && s.genitive(0) > 0 && CapitalStart(s.token(0));
+        return CodesEnd(s, u"03") && s.genitive(0) > 0 && CapitalStart(s.token(0));
       })) {
     AppendCode(s, u"01");
     MatchCapitalisationAndPlural(s);
@@ -157,7 +157,7 @@ bool Link17NounAndRoadRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 840, [&] {
-        return LastCodeIs(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       }) &&
       InRange([&] { return s.mark(-2) == kNoMark; })) {
@@ -178,7 +178,7 @@ bool Link17NounAndRoadRules(State& s) {
     s.SourceIndex += 2;
   }
   if (Rule(s, kProc, 843, [&] {
-        return LastCodeIs(s, u"95") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"95") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       }) &&
       s.slot(-2) == u"is") {

@@ -39,15 +39,15 @@ bool NounAfterThirdInfinitive(State& s) {
 }  // namespace
 
 bool Link17ParticipleAndPronounRules(State& s) {
-  if (Rule(s, kProc, 401, [&] { return LastCodeIs(s, u"05") && s.token(0) == u"lisää"; }) ||
+  if (Rule(s, kProc, 401, [&] { return CodesEnd(s, u"05") && s.token(0) == u"lisää"; }) ||
       Rule(s, kProc, 402, [&] {
-        return LastCodeIs(s, u"03") && s.token(0) == u"lisää" && Cur(s) == u"increase";
+        return CodesEnd(s, u"03") && s.token(0) == u"lisää" && Cur(s) == u"increase";
       })) {
     SetCur(s, u"more");
     s.CurrentClass = kClassModifier;
   }
   if (Rule(s, kProc, 403, [&] {
-        return LastCodeIs(s, u"01") && StartsWith(Cur(s), u"has ") && s.PreviousPluralFlag > 0;
+        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"has ") && s.PreviousPluralFlag > 0;
       }))
     ReplaceInSlot(s, 0, u"has ", u"have ");
   if (Rule(s, kProc, 404, [&] {
@@ -60,7 +60,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
       }))
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 406,
-           [&] { return LastCodeIs(s, u"98") && s.CurrentClass == kClassVerb; }))
+           [&] { return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb; }))
     TurnPossessiveIntoSubject(s);
   if (Rule(s, kProc, 407, [&] { return IsEntryOf(u" me us him her their its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
@@ -103,7 +103,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
     return NounAfterThirdInfinitive(s);
   if (Rule(s, kProc, 413, [&] {
         return LastLettersIn(u" mista mistä ", s.token(0), 5) && EndsWith(Cur(s), u"ing") &&
-               EndsWith(s.Headword, u"minen") && LastCodeIs(s, u"01") &&
+               EndsWith(s.Headword, u"minen") && CodesEnd(s, u"01") &&
                s.PreviousPendingWord.empty();
       })) {
     FoldIntoPrevious(s, Cur(s) + u" of the " + s.slot(-2));
@@ -135,7 +135,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
     ReplaceInSlot(s, 0, u"to be ", u"");
   if (Rule(s, kProc, 417, [&] {
         return LastLettersIn(u" van vän ", s.token(0), 3) && StartsWith(Cur(s), u"to be ") &&
-               LastCodeIs(s, u"01");
+               CodesEnd(s, u"01");
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;

@@ -42,7 +42,7 @@ bool JoinModifierPair(State& s) {
 // preposition mark after an unmarked noun, otherwise handed to the link to
 // the previous word.
 bool PrepositionalTranslation(State& s) {
-  if (InRange([&] { return LastCodeIs(s, u"01") && s.mark(-2) == kNoMark; })) {
+  if (InRange([&] { return CodesEnd(s, u"01") && s.mark(-2) == kNoMark; })) {
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
@@ -86,14 +86,14 @@ bool Link17PassiveAndParticipleRules(State& s) {
     s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 719, [&] {
-        return LastCodeIs(s, u"01") && s.token(2) == u"kohtaan" &&
+        return CodesEnd(s, u"01") && s.token(2) == u"kohtaan" &&
                s.PreviousPendingWord.empty() && s.PendingWord.empty();
       }) &&
       InRange([&] { return s.genitive(-2) == 0; }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 720, [&] {
         return LastLettersIn(u" mista mistä ", s.token(0), 5) && EndsWith(Cur(s), u"ing") &&
-               LastCodeIs(s, u"01");
+               CodesEnd(s, u"01");
       }) &&
       InRange([&] { return LastLettersIn(u" nsa nsä ", s.token(-2), 3); })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
@@ -101,7 +101,7 @@ bool Link17PassiveAndParticipleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 721, [&] {
-        return LastCodeIs(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && IsCasePreposition(s, s.PendingWord);
       }) &&
       IsPossessiveWord(s.PreviousPendingWord)) {
@@ -110,7 +110,7 @@ bool Link17PassiveAndParticipleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 722, [&] {
-        return LastCodeIs(s, u"05") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                s.PendingWord == u"from" && IsEntryOf(s.NumberWords, Cur(s));
       }) &&
       InRange([&] { return IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); })) {
@@ -118,7 +118,7 @@ bool Link17PassiveAndParticipleRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 723, [&] {
-        return LastCodeIs(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       }) &&
       InRange([&] { return s.genitive(-2) > 0; })) {
     s.setGenitive(-2, 0);
@@ -153,7 +153,7 @@ bool Link17PassiveAndParticipleRules(State& s) {
       PrepositionalTranslation(s))
     return true;
   if (Rule(s, kProc, 728, [&] {
-        return LastCodeIs(s, u"88") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && Contains(Cur(s), u" ");
       })) {
     SetCur(s, u"to " + Cur(s));

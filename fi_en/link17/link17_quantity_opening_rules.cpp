@@ -46,7 +46,7 @@ bool Link17QuantityAndOpeningRules(State& s) {
     SetCodeRel(s, -2, u"03");
   }
   if (Rule(s, kProc, 604, [&] {
-        return LastCodeIs(s, u"05") && s.PendingWord.empty() && s.CurrentClass == kClassNoun;
+        return CodesEnd(s, u"05") && s.PendingWord.empty() && s.CurrentClass == kClassNoun;
       }) &&
       InRange([&] { return s.mark(-2) == kMarkNumeral; }))
     s.PluralFlag = 1;
@@ -54,7 +54,7 @@ bool Link17QuantityAndOpeningRules(State& s) {
            [&] { return CodesEnd(s, u"8801") && s.PendingWord == u"from"; }) &&
       InRange([&] { return s.mark(-4, 4) == u"pcg1"; }))
     s.PendingWord = u"of";
-  if (Rule(s, kProc, 606, [&] { return LastCodeIs(s, u"05") && Cur(s) == u"per cent"; }) &&
+  if (Rule(s, kProc, 606, [&] { return CodesEnd(s, u"05") && Cur(s) == u"per cent"; }) &&
       InRange([&] { return NumericValue(s.slot(-2)) > 0; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" per cent");
     SetCodeRel(s, 0, kCodeAbsorbed);
@@ -76,7 +76,7 @@ bool Link17QuantityAndOpeningRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 609, [&] {
-        return LastCodeIs(s, u"01") && s.CurrentClass == kClassModifier &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndsWith(s.token(0), u"mmin") && s.token(1) != u" ";
       }) &&
       InRange([&] { return StartsWith(s.slot(-2), u"the other "); })) {

@@ -70,10 +70,6 @@ bool Link17LateClosingRules(State& s);
 
 // The link's vocabulary.
 
-// The last code is the given one (false, as out of range, for the first word).
-inline bool LastCodeIs(const State& s, std::u16string_view code) {
-  return LastCodes(s, 1) == code;
-}
 // The mark window of n characters at slot i + k.
 inline std::u16string MarksAt(const State& s, int k, int n = 2) { return s.mark(k, n); }
 // The current slot begins with a capital (or a digit, a sign, or nothing).

@@ -77,7 +77,7 @@ bool Link17TitleAndSenseRules(State& s) {
       }) &&
       LowerIs(s.slot(-2), u"without"))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 426, [&] { return s.genitive(0) > 0 && LastCodeIs(s, u"01"); })) {
+  if (Rule(s, kProc, 426, [&] { return s.genitive(0) > 0 && CodesEnd(s, u"01"); })) {
     if (Contains(s.slot(-2), u"' ")) SetCodeRel(s, -2, kCodeAbsorbed);
     if (Contains(s.slot(-2), u"'s  ")) SetCodeRel(s, -2, kCodeAbsorbed);
   }
@@ -87,12 +87,12 @@ bool Link17TitleAndSenseRules(State& s) {
     return true;
   if (Rule(s, kProc, 428, [&] {
         return s.PendingWord.empty() && s.genitive(0) == 0 && IsNounClass(s.CurrentClass) &&
-               LastCodeIs(s, u"03");
+               CodesEnd(s, u"03");
       }) &&
       IsEntryOf(u" wait waits waited waiting ", s.slot(-2)))
     s.setSlot(-2, s.slot(-2) + u" for");
   if (Rule(s, kProc, 429, [&] {
-        return LastCodeIs(s, u"01") && Cur(s) == u"giant" && s.token(0) == u"jätti";
+        return CodesEnd(s, u"01") && Cur(s) == u"giant" && s.token(0) == u"jätti";
       })) {
     SetCur(s, u"left");
     AppendCode(s, u"03");
@@ -100,7 +100,7 @@ bool Link17TitleAndSenseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 430,
-           [&] { return s.CurrentClass == kClassModifier && LastCodeIs(s, u"01"); }) &&
+           [&] { return s.CurrentClass == kClassModifier && CodesEnd(s, u"01"); }) &&
       InRange([&] { return StartsWith(s.token(-2), u"j") && s.slot(-2) == u"giant"; }))
     s.setSlot(-2, u"left");
   if (Rule(s, kProc, 431,
@@ -116,12 +116,12 @@ bool Link17TitleAndSenseRules(State& s) {
   }
   if (Rule(s, kProc, 432, [&] {
         return s.token(1) == u"- " && s.token(2) == u"ja" && IsNounClass(s.CurrentClass) &&
-               LastCodeIs(s, u"01");
+               CodesEnd(s, u"01");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (Rule(s, kProc, 433, [&] {
         return IsEntryOf(s.FinnishPostpositions, s.token(2)) && s.PendingWord.empty() &&
-               IsNounClass(s.CurrentClass) && LastCodeIs(s, u"01") && s.token(1) == u" " &&
+               IsNounClass(s.CurrentClass) && CodesEnd(s, u"01") && s.token(1) == u" " &&
                s.genitive(0) == 0;
       }) &&
       s.genitive(-2) == 0) {
@@ -138,7 +138,7 @@ bool Link17TitleAndSenseRules(State& s) {
     if (s.mark(-2) != kMarkPreposition && s.slot(-1) == u", ") SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 435, [&] {
-        return StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") && LastCodeIs(s, u"01");
+        return StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") && CodesEnd(s, u"01");
       })) {
     s.setSlot(-2, Cur(s) + u" " + s.slot(-2));
     s.setSeparator(u", ");

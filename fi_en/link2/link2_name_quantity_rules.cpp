@@ -103,7 +103,7 @@ bool NameAndQuantityNounRules(State& s) {
   }
   // A CodeString too short to end in "01" does not end in it.
   if (Rule(s, kProc, 412, [&] {
-        return !CodesEndWith(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return !CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(1) == u"-, ";
       })) {
     MatchCapitalisationAndPlural(s);

@@ -38,7 +38,7 @@ void AppendOf(State& s) {
 void InsertQuantityOf(State& s) {
   using namespace fien;
   if (!Rule(s, kProc, 1, [&] {
-        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && Link5CodesNotEnd(s, u"9505") &&
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !CodesEnd(s, u"9505") &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       }))
     return;

@@ -179,7 +179,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
     return true;
   }
   if (Rule(s, kProc, 423, [&] {
-        return Link5CodesNotEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+        return !CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(2) == u"p\u00e4\u00e4ll\u00e4";
       })) {
     MatchCapitalisationAndPlural(s);

@@ -222,7 +222,7 @@ bool Link5GenitiveAndRules(State& s) {
   const long first_blank = FirstBlank(Cur(s));
   if (Rule(s, kProc, 832, [&] {
         return s.TargetIndex > 2 && first_blank > 0 && s.CurrentClass != kClassPhrase &&
-               Link5CodesNotEnd(s, u"88") &&
+               !CodesEnd(s, u"88") &&
                Left(Cur(s), first_blank) == Left(s.slot(-2), first_blank);
       })) {
     if (Link5PlaceModifierFinished(s)) return true;
@@ -276,7 +276,7 @@ bool Link5PendingPrepositionRules(State& s) {
     s.PendingWord.clear();
   }
   if (Rule(s, kProc, 838, [&] {
-        return s.TargetIndex > 2 && Link5CodesNotEnd(s, u"03") &&
+        return s.TargetIndex > 2 && !CodesEnd(s, u"03") &&
                IsCasePreposition(s, s.PendingWord) && s.PreviousClass != kClassVerb &&
                !StartsWith(s.slot(-2), u"to be ") && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {

@@ -271,7 +271,7 @@ bool Link5WhilePossessionRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 531, [&] {
-        return Link5CodesNotEnd(s, u"01") && s.CurrentClass == kClassVerb && while_when() &&
+        return !CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && while_when() &&
                EndsWith(Cur(s), u"ing");
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));

@@ -66,12 +66,6 @@ bool Link5ClosingRules(State& s);
 // No negation word among the codes so far.
 inline bool Link5NoNegation(const State& s) { return FirstCodeSlot(s, kCodeNegation) == 0; }
 
-// The codes so far do not end with the sequence; a shorter CodeString does
-// not, so the test reads nothing out of range.
-inline bool Link5CodesNotEnd(const State& s, std::u16string_view codes) {
-  return !CodesEndWith(s, codes);
-}
-
 // The text begins with a capital / with a small letter (a digit, a mark or
 // an empty text counts as both).
 inline bool Link5Capital(std::u16string_view t) { return NotLowerStart(t); }

@@ -173,7 +173,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
   }
   if (Rule(s, kProc, 817, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               !CodesEndWith(s, u"0188");
+               !CodesEnd(s, u"0188");
       })) {
     FinishGenitiveNoun(s);
     return true;

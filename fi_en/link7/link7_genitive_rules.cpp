@@ -48,7 +48,7 @@ bool Link7GenitiveOpeningRules(State& s) {
   if (Rule(s, kProc, 404, [&] { return StartsWith(Cur(s), u"the "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"the ", u""));
   if (Rule(s, kProc, 405, [&] {
-        return CodesEnd(s, u"0301") && !CodesEndWith(s, u"010301") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0301") && !CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.mark(-4, 4) == u"ppg1";
       })) {
     MatchCapitalisationAndPlural(s);

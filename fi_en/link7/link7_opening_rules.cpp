@@ -105,7 +105,7 @@ bool Link7OpeningJoinRules(State& s) {
   }
   // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
   if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 107, [&] {
-        return PreviousCode(s) != u"05" && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+        return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);

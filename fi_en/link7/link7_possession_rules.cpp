@@ -88,7 +88,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 606, [&] {
-        return s.TargetIndex > 2 && PreviousCode(s) != u"01" && IsNounClass(s.CurrentClass) &&
+        return s.TargetIndex > 2 && !CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty() &&
                Left(s.slot(-2), Len(s.PendingWord) + 1) == s.PendingWord + u" ";
       })) {
@@ -99,7 +99,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     return true;
   }
   if (Rule(s, kProc, 607, [&] {
-        return !CodesEndWith(s, u"0103") && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
+        return !CodesEnd(s, u"0103") && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.mark(-2) != kMarkPastParticiple;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -108,7 +108,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     return true;
   }
   if (Rule(s, kProc, 608, [&] {
-        return !CodesEndWith(s, u"0103") && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
+        return !CodesEnd(s, u"0103") && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkPastParticiple && s.PendingWord.empty();
       }))
     AbsorbPrevious(s);
@@ -138,7 +138,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   if (Rule(s, kProc, 613, [&] {
         return s.TargetIndex > 1 && FirstCodeSlot(s, kCodeNegation) == 0 &&
-               !CodesEndWith(s, u"0301") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               !CodesEnd(s, u"0301") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() &&
                EndingInList(u" aa ee ii oo uu ää öö yy ", s.CurrentToken, 2) &&
                s.Headword != s.CurrentToken;

@@ -66,7 +66,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 206, [&] { return CodesEnd(s, u"0301") && !CodesEndWith(s, u"010301"); })) {
+  if (Rule(s, kProc, 206, [&] { return CodesEnd(s, u"0301") && !CodesEnd(s, u"010301"); })) {
     if (s.CurrentClass > kClassVerb && s.CurrentClass != kClassAdposition &&
         s.PreviousPendingWord.empty() && !HasFirstWord(s.slot(-2)))
       s.setSlot(-2, u"the " + s.slot(-2));
@@ -126,7 +126,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
         return s.TargetIndex > 2 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.CurrentClass == kClassModifier && EndingInList(u" va vä ", s.CurrentToken, 2) &&
                EndsWith(Cur(s), u"ing") &&
-               (CodesEndWith(s, u"01") || Contains(s.slot(-2), u" of ")) &&
+               (CodesEnd(s, u"01") || Contains(s.slot(-2), u" of ")) &&
                !EndsWith(s.token(-2), u"t");
       })) {
     SetCodeRel(s, -2, u"01");

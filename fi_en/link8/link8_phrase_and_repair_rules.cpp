@@ -258,7 +258,7 @@ bool Link8PendingWordRules(State& s) {
     s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 228,
-           [&] { return s.PendingWord == u"his" && !EndsWith(s.CodeString, u"0305"); }))
+           [&] { return s.PendingWord == u"his" && !CodesEnd(s, u"0305"); }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 229, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&

@@ -219,7 +219,7 @@ Finish FixPrepositionalPhraseTail(State& s) {
     return Finish::kHandled;
   }
   if (Rule(s, kProc, 28, [&] {
-        return !EndsWith(s.CodeString, u"05") && s.SourceIndex > 2 &&
+        return !CodesEnd(s, u"05") && s.SourceIndex > 2 &&
                IsEntryOf(kFinnishPhraseModifiers, LowerCased(s.token(-2)));
       })) {
     // The phrase takes its preposition and its noun code.

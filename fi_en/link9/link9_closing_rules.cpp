@@ -418,7 +418,7 @@ bool Link9ClosingLastRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 560, [&] {
-        return !EndsWith(s.CodeString, u"88") && s.CurrentClass == kClassPhrase &&
+        return !CodesEnd(s, u"88") && s.CurrentClass == kClassPhrase &&
                !s.HeldPhraseVerb.empty() && s.TargetIndex > 2;
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);

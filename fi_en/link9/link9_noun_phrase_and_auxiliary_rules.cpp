@@ -456,7 +456,7 @@ bool Link9NumberAndGenitiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 252, [&] {
-        return !EndsWith(s.CodeString, u"03") && s.CurrentClass != kClassVerb &&
+        return !CodesEnd(s, u"03") && s.CurrentClass != kClassVerb &&
                !s.PendingWord.empty() && s.TargetIndex > 2 && EndsWith(s.token(-2), u"sti");
       }))
     AbsorbPrevious(s);

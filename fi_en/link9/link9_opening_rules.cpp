@@ -406,7 +406,7 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 137, [&] {
-        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !EndsWith(s.CodeString, u"03") &&
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !CodesEnd(s, u"03") &&
                StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing");
       }))
     SetCodeRel(s, -2, u"03");

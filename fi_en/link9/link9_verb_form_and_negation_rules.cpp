@@ -306,7 +306,7 @@ bool Link9ThirdVerbRules(State& s) {
   // "ja" is taken into the word only across a plain blank: a separator that
   // holds the user's punctuation (a closing quote) is never skipped.
   if (Rule(s, kProc, 344, [&] {
-        return !EndsWith(s.CodeString, u"01") && s.PendingWord.empty() && s.token(1) == u" " &&
+        return !CodesEnd(s, u"01") && s.PendingWord.empty() && s.token(1) == u" " &&
                s.token(2) == u"ja" && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
       })) {
     SetCur(s, Cur(s) + u" and");

@@ -83,7 +83,7 @@ bool AgentParticiple(State& s, const Batch& b) {
     return false;
   }
   s.VerbForm = 2;
-  if (CodesEndWith(s, u"01") && InRange([&] { return GetMarkAt(s, s.TargetIndex - 2) == u"g1"; })) {
+  if (CodesEnd(s, u"01") && InRange([&] { return GetMarkAt(s, s.TargetIndex - 2) == u"g1"; })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;

@@ -345,7 +345,7 @@ bool WholeWordAndCliticRules(State& s, Batch&) {
   if (RunSuffixRules(s, kTtuaAfterGenitive)) return true;
   // After a genitive noun a form in -aa is the word without its last letter.
   if (Rule(s, kProc, 325, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u"aaää", E::kInsideList, 2);
+        return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u"aaää", E::kInsideList, 2);
       })) {
     if (InRange([&] { return s.genitive(-1) > 0; })) {
       LookUpWord(s, 1, u"");

@@ -106,7 +106,7 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
     return;
   }
   if (Rule(s, kProc, 405, [&] {
-        return CodesEndWith(s, u"01") && !s.PreviousPendingWord.empty() &&
+        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                InWordList(s.CasePrepositions, s.PreviousPendingWord);
       })) {
     s.VerbForm = 3;

@@ -171,7 +171,7 @@ bool InessiveEssa(State& s) {
   if (TryCandidates(s, participle)) return true;
   Trial candidate(s);
   if (!LookUpFirst(s, {{4, u"ta"}, {4, u"taa"}})) return false;
-  if (CodesEndWith(s, u"01") && s.CurrentClass == kClassVerb) {
+  if (CodesEnd(s, u"01") && s.CurrentClass == kClassVerb) {
     if (s.PreviousPluralFlag == 0) {
       s.PluralFlag = 1;
       PluraliseEnglishNoun(s);

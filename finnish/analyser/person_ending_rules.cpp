@@ -377,7 +377,7 @@ bool ClosingRules(State& s, Batch&) {
     }
   }
   if (Rule(s, kProc, 1908, [&] { return EndsIn(s.LookupKey, u" sta stä "); })) {
-    if (CodesEndWith(s, u"05")) {
+    if (CodesEnd(s, u"05")) {
       const SuffixRule plain{.looks = {{2, u""}}};
       if (TryCandidates(s, plain)) return true;
     }

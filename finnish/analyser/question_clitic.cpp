@@ -360,7 +360,7 @@ bool PresentOfLongVowelVerb(State& s) {
   if (!Rule(s, kProc, 32, [&] { return EndsIn(s.LookupKey, u" aako ääkö "); })) return false;
   Trial trial(s);
   LookUpWord(s, 2, u"");
-  if (s.FoundFlag == 0 || s.CurrentClass != kClassVerb || CodesEndWith(s, u"77")) {
+  if (s.FoundFlag == 0 || s.CurrentClass != kClassVerb || CodesEnd(s, u"77")) {
     trial.Undo();
     return false;
   }

@@ -100,15 +100,15 @@ bool ContextHolds(const State& s, Context context) {
     case Context::kPreviousVerb:
       return s.PreviousClass == kClassVerb;
     case Context::kAfterNoun:
-      return CodesEndWith(s, u"01");
+      return CodesEnd(s, u"01");
     case Context::kNotAfterNoun:
-      return !CodesEndWith(s, u"01");
+      return !CodesEnd(s, u"01");
     case Context::kAfterNumeral:
-      return CodesEndWith(s, u"05") && GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral;
+      return CodesEnd(s, u"05") && GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral;
     case Context::kAfterNounNoAuxiliary:
-      return CodesEndWith(s, u"01") && FindCode(s, u"95") == 0;
+      return CodesEnd(s, u"01") && FindCode(s, u"95") == 0;
     case Context::kAfterNounWithPending:
-      return CodesEndWith(s, u"01") && !s.PreviousPendingWord.empty();
+      return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty();
     case Context::kNegation:
       return NegationSlot(s) > 0;
     case Context::kNotFirstSlot:

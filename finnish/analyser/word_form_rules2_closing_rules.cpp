@@ -144,7 +144,7 @@ bool AfterGenitive(State& s) {
   if (RunSuffixRules(s, kParticiplesAndGenitives, kProc2)) return true;
   return RowRule(s, kProc2, 243,
                  [&] {
-                   return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") &&
+                   return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") &&
                           s.genitive(-1) > 0;
                  },
                  {.looks = {{1, u""}}});
@@ -187,7 +187,7 @@ bool AgreementRules(State& s) {
 bool RepeatedSubjectRules(State& s) {
   if (RowRule(s, kProc2, 250,
               [&] {
-                if (!CodesEndWith(s, u"01") || !EndsIn(s.LookupKey, u"aaää", E::kInsideList, 2)) {
+                if (!CodesEnd(s, u"01") || !EndsIn(s.LookupKey, u"aaää", E::kInsideList, 2)) {
                   return false;
                 }
                 const std::u16string before = Lower(s.token(-2));
@@ -208,7 +208,7 @@ bool RepeatedSubjectRules(State& s) {
 // takes the English subject and its code becomes that of a subject pronoun.
 void PronounBeforePassive(State& s) {
   if (!Rule(s, kProc2, 264,
-            [&] { return CodesEndWith(s, u"98") && EndsIn(s.LookupKey, u" taan tään "); })) {
+            [&] { return CodesEnd(s, u"98") && EndsIn(s.LookupKey, u" taan tään "); })) {
     return;
   }
   static constexpr std::pair<std::u16string_view, std::u16string_view> kSubjects[] = {
@@ -249,7 +249,7 @@ bool WholeWordRules(State& s) {
 // the plural) and the conditional after a noun.
 bool PassiveAndAbessiveRules(State& s) {
   if (RowRule(s, kProc2, 268,
-              [&] { return CodesEndWith(s, u"29") && EndsIn(s.LookupKey, u" taan tään "); },
+              [&] { return CodesEnd(s, u"29") && EndsIn(s.LookupKey, u" taan tään "); },
               {.looks = {{2, u""}}, .guard = G::kVerb, .pending = u"is", .verb_form = 2})) {
     return true;
   }
@@ -263,7 +263,7 @@ bool PassiveAndAbessiveRules(State& s) {
     return true;
   }
   return RowRule(s, kProc2, 270,
-                 [&] { return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" si "); },
+                 [&] { return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" si "); },
                  {.looks = {{2, u"ta"}}, .guard = G::kVerb, .verb_form = 1});
 }
 

@@ -117,7 +117,7 @@ constexpr SuffixRule kLongVowelsAndImperatives[] = {
 bool LongVowelRules(State& s) {
   if (RowRule(s, kProc2, 101,
               [&] {
-                return CodesEndWith(s, u"05") && EndsIn(s.LookupKey, u" aa ää ") &&
+                return CodesEnd(s, u"05") && EndsIn(s.LookupKey, u" aa ää ") &&
                        s.token(-2) != s.PreviousHeadword;
               },
               {.looks = {{1, u""}}})) {
@@ -136,7 +136,7 @@ bool LongVowelRules(State& s) {
   }
   if (Rule(s, kProc2, 104, [&] { return EndsIn(s.LookupKey, u" oi öi "); }) &&
       LookUpFirst(s, {{0, u"da"}})) {
-    if (CodesEndWith(s, u"01") && s.PreviousPluralFlag == 0) s.PluralFlag = 1;
+    if (CodesEnd(s, u"01") && s.PreviousPluralFlag == 0) s.PluralFlag = 1;
     return true;
   }
   return RunSuffixRules(s, kPastAndPluralForms, kProc2);
@@ -244,7 +244,7 @@ bool LongVowelAndImperativeRules(State& s) {
 bool CoordinatedSubjectRules(State& s) {
   const SuffixRule verb{.looks = {{3, u"a"}}, .guard = G::kVerb};
   auto after_noun = [&] {
-    return CodesEndWith(s, u"01") && s.PreviousPendingWord.empty() && IsVatVerb(s);
+    return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && IsVatVerb(s);
   };
   if (RowRule(
           s, kProc2, 142, [&] { return after_noun() && Contains(s.slot(-1), u" and "); }, verb)) {

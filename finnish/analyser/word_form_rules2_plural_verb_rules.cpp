@@ -84,7 +84,7 @@ bool PluralSubjectVerbs(State& s) {
     return true;
   }
   if (RowRule(s, kProc2, 148,
-              [&] { return CodesEndWith(s, u"29") && IsVatVerb(s) && s.slot(-1) == u"they"; },
+              [&] { return CodesEnd(s, u"29") && IsVatVerb(s) && s.slot(-1) == u"they"; },
               {.looks = {{3, u"a"}, {4, u"la"}, {3, u""}}, .flags = kTheir})) {
     return true;
   }

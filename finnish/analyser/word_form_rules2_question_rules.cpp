@@ -129,7 +129,7 @@ bool EssiveRules(State& s) {
   }
   return RowRule(
       s, kProc2, 208,
-      [&] { return CodesEndWith(s, u"08") && IsVatVerb(s) && !EndsWith(s.token(2), u"t"); },
+      [&] { return CodesEnd(s, u"08") && IsVatVerb(s) && !EndsWith(s.token(2), u"t"); },
       {.looks = {{1, u""}}, .guard = G::kClass5});
 }
 
@@ -197,7 +197,7 @@ bool PossessiveTaan(State& s) {
 // -vat verbs after a modifier or after a word in -laiset.
 bool PluralVerbsByContext(State& s) {
   if (RowRule(s, kProc2, 222,
-              [&] { return CodesEndWith(s, u"05") && IsVatVerb(s) && EndsWith(s.token(2), u"t"); },
+              [&] { return CodesEnd(s, u"05") && IsVatVerb(s) && EndsWith(s.token(2), u"t"); },
               {.looks = {{1, u""}}, .guard = G::kClass5})) {
     return true;
   }

@@ -216,7 +216,7 @@ bool PluralVerbPartitiveAndPassiveRules(State& s) {
   // A -levat verb after a subject pronoun; "they" makes the subject plural
   // for the rest of the analysis.
   if (Rule(s, kProc3, 534,
-           [&] { return CodesEndWith(s, u"29") && EndsIn(s.LookupKey, u" levat levät "); })) {
+           [&] { return CodesEnd(s, u"29") && EndsIn(s.LookupKey, u" levat levät "); })) {
     if (s.slot(-1) == u"they") s.PreviousPluralFlag = 1;
     if (s.PreviousPluralFlag > 0 && LookUpFirst(s, {{4, u"la"}, {7, u"della"}})) return true;
   }
@@ -228,7 +228,7 @@ bool PluralVerbPartitiveAndPassiveRules(State& s) {
       TryCandidates(s, {.looks = {{1, u"ta"}}, .flags = kPlural})) {
     return true;
   }
-  if (Rule(s, kProc3, 536, [&] { return CodesEndWith(s, u"05") && EndsInDoubleA(s); }) &&
+  if (Rule(s, kProc3, 536, [&] { return CodesEnd(s, u"05") && EndsInDoubleA(s); }) &&
       TryCandidates(s, {.looks = {{1, u""}, {1, u"ta"}}, .flags = kPlural})) {
     return true;
   }

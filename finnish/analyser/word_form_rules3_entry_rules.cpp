@@ -265,7 +265,7 @@ bool OpeningRules(State& s) {
   if (RunSuffixRules(s, kPossessiveAndComparativeForms, kProc3)) return true;
   if (Rule(s, kProc3, 116,
            [&] {
-             return CodesEndWith(s, u"0301") && !s.PreviousPendingWord.empty() &&
+             return CodesEnd(s, u"0301") && !s.PreviousPendingWord.empty() &&
                     EndsIn(s.LookupKey, u" tan tän ");
            }) &&
       TryCandidates(s, {.looks = {{2, u"ta"}}, .flags = kGenitive})) {
@@ -323,7 +323,7 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
   }
   if (RunSuffixRules(s, kPluralVerbsInContext, kProc3)) return true;
   if (Rule(s, kProc3, 160,
-           [&] { return CodesEndWith(s, u"01") && EndsInVat(s) && s.PreviousPluralFlag > 0; }) &&
+           [&] { return CodesEnd(s, u"01") && EndsInVat(s) && s.PreviousPluralFlag > 0; }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}})) {
     return true;
   }
@@ -354,7 +354,7 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
   // followed by "by".
   return Rule(s, kProc3, 163,
               [&] {
-                return CodesEndWith(s, u"01") && EndsWith(s.LookupKey, u"miin") &&
+                return CodesEnd(s, u"01") && EndsWith(s.LookupKey, u"miin") &&
                        EndsWith(s.token(2), u"iin");
               }) &&
          TryCandidates(s,
@@ -396,7 +396,7 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
   if (RunSuffixRules(s, kInflectedStemsAndGenitives, kProc3)) return true;
   if (Rule(s, kProc3, 179,
            [&] {
-             return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aavat äävät ") &&
+             return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aavat äävät ") &&
                     s.PreviousPluralFlag > 0;
            }) &&
       TryCandidates(s, {.looks = {{4, u"ta"}, {3, u"da"}}, .guard = G::kVerb})) {
@@ -470,7 +470,7 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
   }
   if (Rule(s, kProc3, 193,
            [&] {
-             return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" massa mässä ") &&
+             return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" massa mässä ") &&
                     s.genitive(-1) > 0;
            }) &&
       TryCandidates(s,

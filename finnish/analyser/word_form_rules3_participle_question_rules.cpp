@@ -231,14 +231,14 @@ bool CaseAndQuestionRules(State& s) {
   if (RunSuffixRules(s, kAgentParticiples, kProc3)) return true;
   // A partitive in a double a after a noun in the genitive.
   if (Rule(s, kProc3, 203,
-           [&] { return CodesEndWith(s, u"01") && EndsInDoubleA(s) && s.genitive(-1) > 0; }) &&
+           [&] { return CodesEnd(s, u"01") && EndsInDoubleA(s) && s.genitive(-1) > 0; }) &&
       TryCandidates(s, {.looks = {{1, u""}}})) {
     return true;
   }
   if (RunSuffixRules(s, kPluralCasesAndGenitives, kProc3)) return true;
   if (Rule(s, kProc3, 212,
            [&] {
-             return CodesEndWith(s, u"01") && EndsInVat(s) &&
+             return CodesEnd(s, u"01") && EndsInVat(s) &&
                     (s.genitive(-1) > 0 || !s.PreviousPendingWord.empty());
            }) &&
       TryCandidates(s, {.looks = {{1, u""}}, .flags = kPlural})) {
@@ -333,14 +333,14 @@ bool WholeWordAndContextRules(State& s) {
     return true;
   }
   if (Rule(s, kProc3, 257,
-           [&] { return CodesEndWith(s, kCodeNegation) && EndsIn(s.LookupKey, u" ta tä "); }) &&
+           [&] { return CodesEnd(s, kCodeNegation) && EndsIn(s.LookupKey, u" ta tä "); }) &&
       TryCandidates(s, {.looks = {{1, u"taa"}, {4, u"taa"}, {2, u"a"}}})) {
     return true;
   }
   if (RunSuffixRules(s, kIllativesAndConditionals, kProc3)) return true;
   if (Rule(s, kProc3, 262,
            [&] {
-             return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" tivat tivät ") &&
+             return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" tivat tivät ") &&
                     s.PreviousPluralFlag > 0;
            }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb, .verb_form = 1})) {
@@ -359,7 +359,7 @@ bool WholeWordAndContextRules(State& s) {
   // A plural verb after "noun and noun": a present tense, or a past tense
   // found through the -aa stem.
   const auto after_noun_and_noun = [&] {
-    return CodesEndWith(s, u"010901") && EndsInVat(s) && s.slot(-3) == u"and";
+    return CodesEnd(s, u"010901") && EndsInVat(s) && s.slot(-3) == u"and";
   };
   if (Rule(s, kProc3, 269, after_noun_and_noun) && TryCandidates(s, {.looks = {{3, u"a"}}})) {
     return true;

@@ -230,7 +230,7 @@ bool ParticipleAndPossessiveRules(State& s) {
   // participle with "on", else "by" + the -ing form.
   if (Rule(s, kProc3, 317, [&] { return EndsIn(s.LookupKey, u" malla mällä "); }) &&
       TryCandidates(s, {.looks = {{5, u"a"}}, .guard = G::kVerb})) {
-    if (CodesEndWith(s, u"01") && GetMarkAt(s, s.TargetIndex - 2) == kMarkGenitive) {
+    if (CodesEnd(s, u"01") && GetMarkAt(s, s.TargetIndex - 2) == kMarkGenitive) {
       s.VerbForm = 2;
       ConjugateEnglishVerb(s);
       s.VerbForm = 0;
@@ -281,13 +281,13 @@ bool PluralVerbAndGenitiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc3, 329,
-           [&] { return CodesEndWith(s, u"01") && EndsInVat(s) && EndsWith(s.token(-2), u"t"); }) &&
+           [&] { return CodesEnd(s, u"01") && EndsInVat(s) && EndsWith(s.token(-2), u"t"); }) &&
       TryCandidates(s, {.looks = {{3, u"ta"}, {4, u"ta"}}, .guard = G::kVerb})) {
     return true;
   }
   if (Rule(s, kProc3, 330,
            [&] {
-             return CodesEndWith(s, u"05") && EndsInVat(s) && EndsWith(s.token(-2), u"sti");
+             return CodesEnd(s, u"05") && EndsInVat(s) && EndsWith(s.token(-2), u"sti");
            }) &&
       TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb, .flags = kIngFlag})) {
     return true;
@@ -385,7 +385,7 @@ bool ClosingPluralAndGenitiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc3, 362,
-           [&] { return CodesEndWith(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
+           [&] { return CodesEnd(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
       TryCandidates(s, {.looks = {{1, u""}}, .guard = G::kBelow3})) {
     return true;
   }

@@ -170,7 +170,7 @@ bool ParticipleAndPluralNounRules(State& s) {
   // A word in -t (not a -vat verb, not after a subject pronoun): a plural
   // noun or modifier, or a verb with "you".
   if (Rule(s, kProc3, 408, [&] {
-        return EndsIn(s.LookupKey, u" t ") && !CodesEndWith(s, u"29") && !EndsInVat(s);
+        return EndsIn(s.LookupKey, u" t ") && !CodesEnd(s, u"29") && !EndsInVat(s);
       })) {
     Trial trial(s);
     LookUpWord(s, 1, u"");

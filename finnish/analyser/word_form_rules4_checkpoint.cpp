@@ -196,7 +196,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kParticiplesAndPassives, kProc4)) return true;
   if (Rule(s, kProc4, 810, [&] {
-        return CodesEndWith(s, u"01") && PartitiveEnding(s) &&
+        return CodesEnd(s, u"01") && PartitiveEnding(s) &&
                Right(s.PreviousHeadword, 4) != u"inen" &&
                LowerIs(s.token(-2), s.PreviousHeadword) && !s.token(2).empty();
       })) {
@@ -204,7 +204,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
   }
   // A partitive after "many", "several" or "few": a plural.
   if (Rule(s, kProc4, 811, [&] {
-        return CodesEndWith(s, u"01") && KeyEndsInside(s, u"aä", 1) &&
+        return CodesEnd(s, u"01") && KeyEndsInside(s, u"aä", 1) &&
                InWordList(u" many several few ", LowerCased(s.slot(-1)));
       })) {
     if (Keep(s, {{1, u""}})) {
@@ -241,7 +241,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
     if (Keep(s, {{4, u"ta"}})) return true;
   }
   if (Rule(s, kProc4, 832, [&] {
-        return CodesEndWith(s, u"01") && PartitiveEnding(s) &&
+        return CodesEnd(s, u"01") && PartitiveEnding(s) &&
                (s.genitive(-1) > 0 || s.token(-2) == s.PreviousHeadword + u"a" ||
                 s.token(-2) == s.PreviousHeadword + u"ä");
       })) {
@@ -255,11 +255,11 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
   // A partitive singular after a verb, a participle, a modifier or a number.
   if (Rule(s, kProc4, 834, [&] { return PartitiveEnding(s) && s.TargetIndex > 1; })) {
     if (InRange([&] {
-          return (CodesEndWith(s, u"03") || CodesEndWith(s, u"0509") ||
+          return (CodesEnd(s, u"03") || CodesEnd(s, u"0509") ||
                   Right(s.slot(-1), 5) == u" been" || s.CompoundPartFlag > 0 ||
                   s.genitive(-1) > 0 || s.PreviousClass == kClassModifier ||
                   EndingInList(u" vat vät ", s.token(2), 3)) &&
-                 !CodesEndWith(s, u"01");
+                 !CodesEnd(s, u"01");
         }) &&
         Keep(s, {{1, u""}})) {
       return true;
@@ -289,8 +289,8 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
   // -aa: a partitive after a number or a verb; a verb is not taken there.
   if (Rule(s, kProc4, 839, [&] { return KeyEnds(s, u" aa ää ") && s.TargetIndex > 1; })) {
     if (InRange([&] {
-          return AfterNumber(s) || CodesEndWith(s, u"05") || CodesEndWith(s, u"03") ||
-                 s.PreviousPendingWord == u"would" || CodesEndWith(s, u"95");
+          return AfterNumber(s) || CodesEnd(s, u"05") || CodesEnd(s, u"03") ||
+                 s.PreviousPendingWord == u"would" || CodesEnd(s, u"95");
         }) &&
         Keep(s, {{1, u""}}, G::kNoVerb)) {
       return true;
@@ -305,7 +305,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
     }
   }
   if (Rule(s, kProc4, 840, [&] {
-        return !CodesEndWith(s, u"03") && KeyEnds(s, u" stivat stivät ") &&
+        return !CodesEnd(s, u"03") && KeyEnds(s, u" stivat stivät ") &&
                (EndsWith(s.token(-2), u"t") || s.PreviousHeadword == u"kaikki" ||
                 EndsWith(s.token(2), u"t"));
       })) {

@@ -87,7 +87,7 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
   }
   // An elative after a noun; after a genitive or a word in -n the case
   // analyser reads it.
-  if (Rule(s, kProc4, 1105, [&] { return CodesEndWith(s, u"01") && KeyEnds(s, kElative); })) {
+  if (Rule(s, kProc4, 1105, [&] { return CodesEnd(s, u"01") && KeyEnds(s, kElative); })) {
     if (Keep(s, {{2, u""}})) return true;
     if (InRange([&] { return s.genitive(-1) > 0 || EndsWith(s.token(-2), u"n"); }) && CaseForm(s)) {
       return true;
@@ -119,7 +119,7 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
         return KeyEnds(s, u" aan ään een oon iin uun yyn öön ") && !KeyEnds(s, u" maan mään ");
       })) {
     if (TryAlternatives(s, kIllatives)) return true;
-    if (CodesEndWith(s, u"05") && s.PreviousPendingWord == u"to" && Keep(s, {{2, u""}})) {
+    if (CodesEnd(s, u"05") && s.PreviousPendingWord == u"to" && Keep(s, {{2, u""}})) {
       s.PendingWord = u"to";
       return true;
     }
@@ -157,7 +157,7 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
   }
   if (RunSuffixRules(s, kClitics, kProc4)) return true;
   if (Rule(s, kProc4, 1120, [&] {
-        return CodesEndWith(s, u"05") && KeyEnds(s, u" vat vät ") &&
+        return CodesEnd(s, u"05") && KeyEnds(s, u" vat vät ") &&
                s.PreviousHeadword == u"kaikki";
       })) {
     if (Keep(s, {{1, u""}})) {

@@ -294,7 +294,7 @@ bool PluralPossessiveAndCliticRules(State& s, FourthBatch&) {
     if (TryAlternatives(s, kMassaReadings)) return true;
   }
   if (RunSuffixRules(s, kIllativePossessives, kProc4)) return true;
-  if (Rule(s, kProc4, 1021, [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" ista istä "); })) {
+  if (Rule(s, kProc4, 1021, [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" ista istä "); })) {
     if (Keep(s, {{3, u"nen"}})) return true;
   }
   return RunSuffixRules(s, kParticiplesAndGenitives, kProc4);

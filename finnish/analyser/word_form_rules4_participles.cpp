@@ -180,8 +180,8 @@ bool ParticipleAndPartitiveRules(State& s, FourthBatch& b) {
   // A partitive that opens a phrase: after a noun, first in the sentence, or
   // before a word that is not written in lower case.
   if (Rule(s, kProc4, 115, [&] {
-        return !CodesEndWith(s, u"95") && KeyEndsInside(s, u"aaää", 2) &&
-               (CodesEndWith(s, u"01") || s.SourceIndex < 3 || s.token(2).empty() ||
+        return !CodesEnd(s, u"95") && KeyEndsInside(s, u"aaää", 2) &&
+               (CodesEnd(s, u"01") || s.SourceIndex < 3 || s.token(2).empty() ||
                 BeginsWithCapital(s.token(2)));
       })) {
     if (Keep(s, {{1, u"ta"}})) {
@@ -258,7 +258,7 @@ bool CasePassiveAndQuestionRules(State& s, FourthBatch& b) {
     if (s.FoundFlag > 0) return true;
   }
   if (Rule(s, kProc4, 224,
-           [&] { return CodesEndWith(s, u"03") && KeyEndsInside(s, u"aaää", 2); })) {
+           [&] { return CodesEnd(s, u"03") && KeyEndsInside(s, u"aaää", 2); })) {
     if (Keep(s, {{1, u""}})) return true;
   }
   // The question clitic on a past tense: "did", the verb held back.

@@ -201,7 +201,7 @@ bool ThirdPersonPlural(State& s) {
   if (InRange([&] { return s.PreviousClass < kClassVerb && EndsWith(s.token(-2), u"t"); })) {
     s.PreviousPluralFlag = 1;
   }
-  if (InRange([&] { return CodesEndWith(s, u"29") && LowerIs(s.token(-2), u"he"); })) m = 2;
+  if (InRange([&] { return CodesEnd(s, u"29") && LowerIs(s.token(-2), u"he"); })) m = 2;
   if (m == 1 && s.PreviousPluralFlag == 0 && s.PreviousPendingWord.empty() &&
       InRange([&] { return !EndsWith(s.token(2), u"t"); })) {
     if (Keep(s, {{1, u""}}, G::kVerb)) {
@@ -258,7 +258,7 @@ bool ThirdPersonPlural(State& s) {
 bool CliticPossessiveAndPastRules(State& s, FourthBatch&) {
   if (RunSuffixRules(s, kPastsAndAgentParticiples, kProc4)) return true;
   if (Rule(s, kProc4, 306, [&] {
-        return CodesEndWith(s, u"01") && KeyEnds(s, u" nevat nevät ") &&
+        return CodesEnd(s, u"01") && KeyEnds(s, u" nevat nevät ") &&
                EndsWith(s.token(-2), u"t");
       })) {
     if (Keep(s, {{4, u"taa"}})) return true;
@@ -334,7 +334,7 @@ bool CliticPossessiveAndPastRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kCliticsAndConditionals, kProc4)) return true;
   if (Rule(s, kProc4, 332, [&] {
-        return CodesEndWith(s, u"05") && KeyEnds(s, u" si ") && !EndsWith(s.LookupKey, u"ksi");
+        return CodesEnd(s, u"05") && KeyEnds(s, u" si ") && !EndsWith(s.LookupKey, u"ksi");
       })) {
     if (Keep(s, {{2, u""}}, G::kBelow3)) {
       s.PendingWord = u"your";
@@ -350,7 +350,7 @@ bool ThirdPersonPluralRules(State& s, FourthBatch&) {
   // -masta after a noun: a verb followed by an elative is a participle with
   // "by"; otherwise "from" (with the -ing reading for a verb).
   if (Rule(s, kProc4, 403,
-           [&] { return CodesEndWith(s, u"01") && KeyEnds(s, u" masta mästä "); })) {
+           [&] { return CodesEnd(s, u"01") && KeyEnds(s, u" masta mästä "); })) {
     if (Keep(s, {{3, u"n"}, {5, u"a"}, {5, u"da"}, {6, u"la"}})) {
       if (s.CurrentClass == kClassVerb &&
           InRange([&] { return EndingInList(u" sta stä ", s.token(2), 3); })) {
@@ -379,7 +379,7 @@ bool ThirdPersonPluralRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kPastPlurals, kProc4)) return true;
   if (Rule(s, kProc4, 415, [&] {
-        return CodesEndWith(s, u"01") && VatEnding(s) && EndsWith(s.token(-2), u"t") &&
+        return CodesEnd(s, u"01") && VatEnding(s) && EndsWith(s.token(-2), u"t") &&
                s.PreviousPluralFlag > 0;
       })) {
     if (Keep(s, {{3, u"a"}, {4, u"na"}})) return true;

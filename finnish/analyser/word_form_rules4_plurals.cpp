@@ -183,7 +183,7 @@ constexpr SuffixRule kPluralsAndPersonPossessives[] = {
 bool ShortenedVatKey(State& s) {
   const bool ja_two_back = InRange([&] { return s.SourceIndex > 4 && s.token(-4) == u"ja"; });
   if (!Rule(s, kProc4, 622,
-            [&] { return CodesEndWith(s, u"01") && KeyEndsInside(s, u" vat vät ", 3); })) {
+            [&] { return CodesEnd(s, u"01") && KeyEndsInside(s, u" vat vät ", 3); })) {
     return false;
   }
   if (s.PreviousPluralFlag == 0 && Keep(s, {{1, u""}}, G::kClass5)) return true;
@@ -274,7 +274,7 @@ bool PluralGenitiveAndParticipleRules(State& s, FourthBatch&) {
       return true;
     }
   }
-  if (Rule(s, kProc4, 522, [&] { return CodesEndWith(s, u"05") && KeyEnds(s, u" maa mää "); })) {
+  if (Rule(s, kProc4, 522, [&] { return CodesEnd(s, u"05") && KeyEnds(s, u" maa mää "); })) {
     if (Keep(s, {{1, u""}})) return true;
   }
   return RunSuffixRules(s, kPastsAndPossessives, kProc4);
@@ -285,7 +285,7 @@ bool ConditionalAndShortenedVatRules(State& s, FourthBatch&) {
   // -aa after a noun or after "he", "she" or "it" typed as found: a verb.
   if (Rule(s, kProc4, 619, [&] {
         const bool after_subject =
-            CodesEndWith(s, u"01") || (s.TargetIndex > 1 && InWordList(u" he she it ", s.slot(-1)));
+            CodesEnd(s, u"01") || (s.TargetIndex > 1 && InWordList(u" he she it ", s.slot(-1)));
         return after_subject && KeyEndsInside(s, u"aaää", 2) &&
                LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
@@ -297,7 +297,7 @@ bool ConditionalAndShortenedVatRules(State& s, FourthBatch&) {
   if (RunSuffixRules(s, kPartitiveNounsAndPasts, kProc4)) return true;
   if (ShortenedVatKey(s)) return true;
   if (Rule(s, kProc4, 623, [&] {
-        return CodesEndWith(s, u"01") && KeyEnds(s, u" si ") && !EndsWith(s.LookupKey, u"ksi") &&
+        return CodesEnd(s, u"01") && KeyEnds(s, u" si ") && !EndsWith(s.LookupKey, u"ksi") &&
                s.genitive(-1) == 0;
       })) {
     if (Keep(s, {{2, u"a"}}, G::kVerb)) {

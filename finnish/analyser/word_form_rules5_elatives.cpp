@@ -128,7 +128,7 @@ bool PassiveParticipleAndElativeRules(State& s, Batch&) {
   if (RunSuffixRules(s, kPassiveParticiples, kProc5)) return true;
   if (ElativesBeforeOtherWords(s)) return true;
   if (ElativeGroup(s)) return true;
-  if (Rule(s, kProc5, 622, [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" ista istä "); })) {
+  if (Rule(s, kProc5, 622, [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" ista istä "); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;
   }
   if (Rule(s, kProc5, 623, [&] { return KeyEnds(s, u" llista llistä laista läistä "); })) {
@@ -206,7 +206,7 @@ bool KkaaAfterNoun(State& s) {
   if (Rule(s, kProc5, 701, [&] {
         return KeyEnds(s, u" kkaa kkää ") && s.PreviousClass < kClassVerb && s.TargetIndex > 1;
       })) {
-    if (InRange([&] { return CodesEndWith(s, u"0301") || s.genitive(-1) > 0; }) &&
+    if (InRange([&] { return CodesEnd(s, u"0301") || s.genitive(-1) > 0; }) &&
         LookUpFirst(s, {{1, u""}})) {
       return true;
     }
@@ -266,7 +266,7 @@ bool GenitiveParticipleAndPossessiveRules(State& s, Batch&) {
     if (TryCandidates(s, {.looks = {{3, u"nen"}}, .word_class = kClassAdposition})) return true;
   }
   if (Rule(s, kProc5, 724,
-           [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" aavansa äävänsä "); })) {
+           [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" aavansa äävänsä "); })) {
     if (TryCandidates(s, {.looks = {{6, u"ta"}}, .pending = u"he"})) return true;
   }
   if (RunSuffixRules(s, kAgentsAndGenitives, kProc5)) return true;
@@ -375,7 +375,7 @@ bool VerbFormAndKaanRules(State& s, Batch&) {
   if (EndingN(s)) return true;
   if (RunSuffixRules(s, kLeenIdenTettanut, kProc5)) return true;
   if (Rule(s, kProc5, 816, [&] {
-        return s.LookupKey == u"halutaan" && s.TargetIndex > 1 && CodesEndWith(s, u"01") &&
+        return s.LookupKey == u"halutaan" && s.TargetIndex > 1 && CodesEnd(s, u"01") &&
                s.PreviousPendingWord.empty();
       })) {
     WriteSlot(s, u"want", kClassVerb);
@@ -387,7 +387,7 @@ bool VerbFormAndKaanRules(State& s, Batch&) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) return true;
   }
   if (Rule(s, kProc5, 818, [&] {
-        return CodesEndWith(s, u"01") && KeyEnds(s, u" aa ää ") && s.genitive(-1) == 0;
+        return CodesEnd(s, u"01") && KeyEnds(s, u" aa ää ") && s.genitive(-1) == 0;
       })) {
     if (LookUpFirst(s, {{1, u"ta"}})) return true;
   }

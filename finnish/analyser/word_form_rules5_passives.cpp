@@ -59,12 +59,12 @@ bool PassiveTaan(State& s) {
       trial.Undo();
     }
   }
-  if (CodesEndWith(s, u"29") &&
+  if (CodesEnd(s, u"29") &&
       TryCandidates(s,
                     {.looks = {{4, u"a"}}, .guard = G::kVerb, .pending = u"is", .verb_form = 2})) {
     return true;
   }
-  return !CodesEndWith(s, u"01") &&
+  return !CodesEnd(s, u"01") &&
          TryCandidates(s, {.looks = {{4, u""}}, .guard = G::kBelow3, .pending = kTracked});
 }
 
@@ -242,11 +242,11 @@ bool EssaClause(State& s, Batch& b) {
 
 bool ElativesInContext(State& s) {
   if (Rule(s, kProc5, 1012,
-           [&] { return CodesEndWith(s, u"05") && KeyEnds(s, u" taista täistä "); })) {
+           [&] { return CodesEnd(s, u"05") && KeyEnds(s, u" taista täistä "); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;
   }
   if (Rule(s, kProc5, 1013, [&] {
-        return CodesEndWith(s, u"05") && KeyEnds(s, u" tusta tystä ") &&
+        return CodesEnd(s, u"05") && KeyEnds(s, u" tusta tystä ") &&
                TokenEnds(s, -2, u" ia iä ta tä ");
       })) {
     if (LookUpFirst(s, {{2, u""}})) return true;
@@ -446,7 +446,7 @@ bool HinsaAndMien(State& s) {
 
 bool NuttaParticiples(State& s) {
   if (Rule(s, kProc5, 1116,
-           [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" mista mistä "); })) {
+           [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" mista mistä "); })) {
     if (TryCandidates(s, {.looks = {{5, u"n"}}, .flags = kPlural, .pending = u"from"})) {
       return true;
     }
@@ -482,7 +482,7 @@ bool Malla(State& s) {
   }
   Trial trial(s);
   s.FoundFlag = 0;
-  if (!CodesEndWith(s, u"01") && !KeyEnds(s, u" ttamalla ttämällä ")) LookUpWord(s, 3, u"");
+  if (!CodesEnd(s, u"01") && !KeyEnds(s, u" ttamalla ttämällä ")) LookUpWord(s, 3, u"");
   if (s.FoundFlag == 0 && !LookUpFirst(s, {{6, u"ata"}, {5, u"a"}})) {
     FindVerbBaseForm(s, 1, 5, u"");
   }
@@ -508,7 +508,7 @@ bool PluralGenitiveAndMallaRules(State& s, Batch&) {
   if (NuttaParticiples(s)) return true;
   if (RunSuffixRules(s, kKsiaDanAasta, kProc5)) return true;
   if (Rule(s, kProc5, 1124, [&] {
-        return CodesEndWith(s, u"01") && KeyEnds(s, u" vat vät ") &&
+        return CodesEnd(s, u"01") && KeyEnds(s, u" vat vät ") &&
                (Contains(s.slot(-1), u" and ") ||
                 (EndsWith(s.token(-2), u"t") && s.PreviousPluralFlag > 0));
       })) {
@@ -646,7 +646,7 @@ bool PluralVerbsAndFinalT(State& s) {
 
 bool AgentParticiple(State& s) {
   if (!Rule(s, kProc5, 1222, [&] { return KeyEnds(s, u" mat mät "); })) return false;
-  if (InRange([&] { return CodesEndWith(s, u"01") && s.genitive(-1) > 0; }) &&
+  if (InRange([&] { return CodesEnd(s, u"01") && s.genitive(-1) > 0; }) &&
       TryCandidates(
           s,
           {.looks = {{3, u"a"}}, .flags = kPlural, .conjugate = 3, .word_class = kClassModifier})) {
@@ -658,13 +658,13 @@ bool AgentParticiple(State& s) {
 bool ByPhrasesAndElatives(State& s) {
   bool by = false;
   if (InRange([&] {
-        return KeyEnds(s, u" massa mässä ") && CodesEndWith(s, u"01") &&
+        return KeyEnds(s, u" massa mässä ") && CodesEnd(s, u"01") &&
                TokenEnds(s, 2, u" ssa ssä ") && s.genitive(-1) > 0;
       })) {
     by = true;
   }
   if (InRange([&] {
-        return KeyEnds(s, u" masta mästä ") && CodesEndWith(s, u"01") &&
+        return KeyEnds(s, u" masta mästä ") && CodesEnd(s, u"01") &&
                TokenEnds(s, 2, u" sta stä ") && s.genitive(-1) > 0;
       })) {
     by = true;

@@ -116,7 +116,7 @@ bool ShortenedKeys(State& s, Batch& b) {
     }
   }
   if (Rule(s, kProc5, 429, [&] {
-        return s.LookupKey == u"nimesi" && CodesEndWith(s, u"01") && s.genitive(-1) == 0;
+        return s.LookupKey == u"nimesi" && CodesEnd(s, u"01") && s.genitive(-1) == 0;
       })) {
     WriteSlot(s, u"name", kClassVerb);
     s.VerbForm = 1;
@@ -140,22 +140,22 @@ bool ShortenedKeys(State& s, Batch& b) {
 bool PerfectCliticAndPossessiveRules(State& s, Batch& b) {
   if (RunSuffixRules(s, kPerfectsAndClitics, kProc5)) return true;
   if (Rule(s, kProc5, 421,
-           [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" masta mästä "); })) {
+           [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" masta mästä "); })) {
     if (LookUpFirst(s, {{4, u"inen"}})) return true;
   }
   if (Rule(s, kProc5, 422,
-           [&] { return CodesEndWith(s, u"01") && KeyEnds(s, u" taa tää ") && AfterOwnForm(s); })) {
+           [&] { return CodesEnd(s, u"01") && KeyEnds(s, u" taa tää ") && AfterOwnForm(s); })) {
     if (LookUpFirst(s, {{3, u"nata"}})) return true;
   }
   if (Rule(s, kProc5, 423,
-           [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" vaa vää ") && AfterOwnForm(s); })) {
+           [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" vaa vää ") && AfterOwnForm(s); })) {
     if (LookUpFirst(s, {{1, u""}})) return true;
   }
   if (RunSuffixRules(s, kPartitivesAndParticiples, kProc5)) return true;
   if (ShortenedKeys(s, b)) return true;
   if (RunSuffixRules(s, kPassiveParticiples, kProc5)) return true;
   if (Rule(s, kProc5, 437, [&] {
-        return CodesEndWith(s, u"01") && KeyEnds(s, u" ttaa ttää ") && AfterOwnForm(s);
+        return CodesEnd(s, u"01") && KeyEnds(s, u" ttaa ttää ") && AfterOwnForm(s);
       })) {
     if (TryCandidates(s, {.looks = {{3, u"ata"}}, .guard = G::kVerb, .flags = kPlural})) {
       return true;
@@ -289,7 +289,7 @@ bool CompleteKey(State& s) {
 
 bool ParticiplesInContext(State& s) {
   if (Rule(s, kProc5, 514, [&] {
-        return KeyEnds(s, u" ioita iöitä ") && (CodesEndWith(s, u"05") || s.PreviousPluralFlag > 0);
+        return KeyEnds(s, u" ioita iöitä ") && (CodesEnd(s, u"05") || s.PreviousPluralFlag > 0);
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .flags = kPlural})) return true;
   }
@@ -308,7 +308,7 @@ bool ParticiplesInContext(State& s) {
     }
   }
   if (Rule(s, kProc5, 517, [&] { return KeyEnds(s, u" aa ää "); })) {
-    const bool after_noun = CodesEndWith(s, u"01");
+    const bool after_noun = CodesEnd(s, u"01");
     if (TryCandidates(s, {.looks = {{1, u"ta"}}, .guard = G::kVerb})) {
       if (after_noun) s.PluralFlag = 1;
       return true;

@@ -118,7 +118,7 @@ constexpr SuffixRule kIllativesAndParticiples[] = {
 
 bool PluralVerbAfterPluralSubject(State& s) {
   if (Rule(s, kProc5, 101, [&] {
-        return !CodesEndWith(s, u"03") && KeyEnds(s, u" vat vät ") && s.PreviousPluralFlag == 0 &&
+        return !CodesEnd(s, u"03") && KeyEnds(s, u" vat vät ") && s.PreviousPluralFlag == 0 &&
                (EndsWith(s.token(-2), u"t") || s.PreviousHeadword == u"kaikki");
       })) {
     if (LookUpFirst(s, {{3, u"a"}, {3, u"da"}})) return true;
@@ -177,13 +177,13 @@ bool CliticAndPresentPassive(State& s, Batch& b) {
 
 bool ElativesInContext(State& s) {
   if (Rule(s, kProc5, 128, [&] {
-        return CodesEndWith(s, u"0109") && KeyEnds(s, u" sta stä ") && s.slot(-1) == u"and" &&
+        return CodesEnd(s, u"0109") && KeyEnds(s, u" sta stä ") && s.slot(-1) == u"and" &&
                LowerIs(Left(s.slot(-3), 5), u"from ");
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) return true;
   }
   if (Rule(s, kProc5, 129, [&] {
-        return CodesEndWith(s, u"01") && KeyEnds(s, u" ivat ivät ") &&
+        return CodesEnd(s, u"01") && KeyEnds(s, u" ivat ivät ") &&
                EndsWith(s.token(-2), u"t") && s.PreviousPluralFlag > 0;
       })) {
     if (TryCandidates(s, {.looks = {{4, u"aa"}, {4, u"la"}}, .verb_form = 1})) return true;
@@ -209,7 +209,7 @@ bool PluralVerbCaseAndPassiveRules(State& s, Batch& b) {
   if (PluralVerbAfterPluralSubject(s)) return true;
   if (RunSuffixRules(s, kCaseEndings, kProc5)) return true;
   // "when" + the -ing form; IngFormFlag stays as the -ing maker leaves it.
-  if (Rule(s, kProc5, 103, [&] { return CodesEndWith(s, u"01") && KeyEnds(s, u" llen "); })) {
+  if (Rule(s, kProc5, 103, [&] { return CodesEnd(s, u"01") && KeyEnds(s, u" llen "); })) {
     if (LookUpFirst(s, {{2, u"a"}})) {
       s.IngFormFlag = 1;
       MakeIngForm(s);
@@ -220,7 +220,7 @@ bool PluralVerbCaseAndPassiveRules(State& s, Batch& b) {
   }
   if (RunSuffixRules(s, kComitativeAndGenitives, kProc5)) return true;
   if (Rule(s, kProc5, 108,
-           [&] { return CodesEndWith(s, u"95") && KeyEnds(s, u" oista öistä "); })) {
+           [&] { return CodesEnd(s, u"95") && KeyEnds(s, u" oista öistä "); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;
   }
   if (RunSuffixRules(s, kGenitivesAndParticiples, kProc5)) return true;
@@ -309,7 +309,7 @@ bool PastTenseAndPossessiveSi(State& s) {
   if (Rule(s, kProc5, 209,
            [&] { return KeyEnds(s, u" si ") && Right(s.LookupKey, 3) != u"ksi"; })) {
     if (TryCandidates(s, {.looks = {{2, u""}}, .pending = u"your"})) return true;
-    if (!CodesEndWith(s, u"01") && LookUpFirst(s, {{0, u"a"}})) return true;
+    if (!CodesEnd(s, u"01") && LookUpFirst(s, {{0, u"a"}})) return true;
     const SuffixRule past{.looks = {{0, u"a"},
                                     {2, u"ta"},
                                     {1, u"ta"},
@@ -459,7 +459,7 @@ bool ElativeStem(State& s, bool verb_refused) {
 
 bool ElativesAfterGenitiveOrVerb(State& s) {
   if (Rule(s, kProc5, 310, [&] {
-        return CodesEndWith(s, u"01") && s.genitive(-1) > 0 && KeyEnds(s, u" sta stä ");
+        return CodesEnd(s, u"01") && s.genitive(-1) > 0 && KeyEnds(s, u" sta stä ");
       })) {
     if (LookUpFirst(s, {{2, u""}})) return true;
     if (ElativeStem(s, false)) return true;
@@ -469,7 +469,7 @@ bool ElativesAfterGenitiveOrVerb(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc5, 312, [&] { return CodesEndWith(s, u"03") && KeyEnds(s, u" sta stä "); })) {
+  if (Rule(s, kProc5, 312, [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" sta stä "); })) {
     if (TryCandidates(s, {.looks = {{2, u""}}, .guard = G::kBelow3})) return true;
     if (ElativeStem(s, true)) return true;
   }
@@ -484,7 +484,7 @@ bool PerfectParticiple(State& s) {
       s.VerbForm = 0;
       s.CurrentClass = kClassOther;
       if (InRange([&] {
-            return !CodesEndWith(s, u"95") && s.genitive(-2) > 0 && NumericValue(s.slot(-2)) == 0;
+            return !CodesEnd(s, u"95") && s.genitive(-2) > 0 && NumericValue(s.slot(-2)) == 0;
           })) {
         s.setSlot(-2, u"after " + s.slot(-2));
         s.setSlot(0, u"has " + s.slot(0));
@@ -516,7 +516,7 @@ bool ParticipleElativeAndNameRules(State& s, Batch&) {
   if (RunSuffixRules(s, kLongVowelAndParticiple, kProc5)) return true;
   if (Rule(s, kProc5, 306, [&] {
         const std::u16string previous = s.token(-2);
-        return CodesEndWith(s, u"01") && KeyEnds(s, u"aaää", E::kInsideList, 2) &&
+        return CodesEnd(s, u"01") && KeyEnds(s, u"aaää", E::kInsideList, 2) &&
                !previous.empty() && !Contains(u"aä", Right(previous, 1));
       })) {
     if (LookUpFirst(s, {{1, u"ta"}, {1, u"rata"}})) return true;
@@ -532,7 +532,7 @@ bool ParticipleElativeAndNameRules(State& s, Batch&) {
   if (RunSuffixRules(s, kThirdPersonPossessives, kProc5)) return true;
   if (Rule(s, kProc5, 320, [&] {
         return KeyEnds(s, u"aaää", E::kInsideList, 2) && s.TargetIndex > 1 && s.SourceIndex > 3 &&
-               (BeginsWithCapital(s.token(-2)) || CodesEndWith(s, u"03"));
+               (BeginsWithCapital(s.token(-2)) || CodesEnd(s, u"03"));
       })) {
     if (LookUpFirst(s, {{1, u""}})) return true;
   }

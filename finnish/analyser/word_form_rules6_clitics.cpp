@@ -203,7 +203,7 @@ bool ElativesWithNeighbours(State& s) {
     if (LookUp(s, 0, u"a")) return true;
   }
   if (Rule(s, kBatch6, 618, [&] {
-        return EndsIn(s.LookupKey, u" stivat stivät ") && CodesEndWith(s, u"01") &&
+        return EndsIn(s.LookupKey, u" stivat stivät ") && CodesEnd(s, u"01") &&
                s.PreviousPluralFlag == 0;
       })) {
     if (TryCandidates(s, {.looks = {{4, u"aa"}}, .verb_form = 1})) return true;

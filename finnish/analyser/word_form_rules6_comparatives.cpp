@@ -146,7 +146,7 @@ bool PartitiveOfNutParticiple(State& s) {
   Trial trial(s);
   if (!Keep(s, trial, LookUp(s, 5, u"a") && IsVerb(s))) return false;
   s.VerbForm = 2;
-  if (CodesEndWith(s, u"01") && !s.PreviousPendingWord.empty()) return true;
+  if (CodesEnd(s, u"01") && !s.PreviousPendingWord.empty()) return true;
   Conjugate(s, 2);
   s.CurrentClass = kClassModifier;
   return true;
@@ -184,7 +184,7 @@ bool TemporalWithPerson(State& s) {
 // preposition: "be" + the participle.
 bool PassiveParticipleAfterPreposition(State& s) {
   if (!Rule(s, kBatch6, 323, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" tuja tyjä ") &&
+        return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" tuja tyjä ") &&
                s.mark(-1) == kMarkPreposition;
       })) {
     return false;
@@ -212,7 +212,7 @@ bool DoesQuestion(State& s) {
 // A partitive after "kiloa": a plural.
 bool PartitiveAfterKiloa(State& s) {
   if (!Rule(s, kBatch6, 331, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") && s.token(-2) == u"kiloa";
+        return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") && s.token(-2) == u"kiloa";
       })) {
     return false;
   }
@@ -294,7 +294,7 @@ bool PluralElativeOista(State& s) {
 bool PartitiveAfterOn(State& s) {
   return Rule(s, kBatch6, 345,
               [&] {
-                return CodesEndWith(s, u"95") && EndsIn(s.LookupKey, u" aista äistä ") &&
+                return CodesEnd(s, u"95") && EndsIn(s.LookupKey, u" aista äistä ") &&
                        s.token(-2) == u"on";
               }) &&
          LookUp(s, 3, u"nen");

@@ -130,7 +130,7 @@ bool PastPerfectWithPossessive(State& s) {
 // partitive after a verb.
 bool ElativesInContext(State& s) {
   if (Rule(s, kBatch6, 212, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" sta stä ") &&
+        return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" sta stä ") &&
                InWordList(s.NumberWords, LowerCased(s.slot(-1)));
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .flags = kPlural, .pending = u"from"})) return true;
@@ -146,7 +146,7 @@ bool ElativesInContext(State& s) {
 
 bool PartitiveAfterVerb(State& s) {
   return Rule(s, kBatch6, 218,
-              [&] { return CodesEndWith(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
+              [&] { return CodesEnd(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
          LookUp(s, 1, u"");
 }
 

@@ -184,11 +184,11 @@ bool PossessiveJaan(State& s) {
 // Elatives after an auxiliary or after a word that left a preposition.
 bool ElativesAfterAuxiliaryOrPreposition(State& s) {
   if (Rule(s, kBatch6, 819,
-           [&] { return CodesEndWith(s, u"95") && EndsIn(s.LookupKey, u" sta stä "); })) {
+           [&] { return CodesEnd(s, u"95") && EndsIn(s.LookupKey, u" sta stä "); })) {
     if (LookUp(s, 2, u"")) return true;
   }
   if (Rule(s, kBatch6, 820, [&] {
-        return !s.PreviousPendingWord.empty() && CodesEndWith(s, u"01") &&
+        return !s.PreviousPendingWord.empty() && CodesEnd(s, u"01") &&
                EndsIn(s.LookupKey, u" sta stä ");
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .guard = G::kClass5, .pending = u"from"})) {
@@ -201,7 +201,7 @@ bool ElativesAfterAuxiliaryOrPreposition(State& s) {
 // -aa read as a verb after the word named before it, or as a noun.
 bool AaVerbOrNoun(State& s) {
   if (Rule(s, kBatch6, 824, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") &&
+        return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") &&
                LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     FindVerbBaseForm(s, 1, 0, u"");
@@ -216,7 +216,7 @@ bool AaVerbOrNoun(State& s) {
 
 bool VerbAfterPlainNoun(State& s) {
   if (!Rule(s, kBatch6, 828, [&] {
-        if (!CodesEndWith(s, u"01") || s.mark(-1) == kMarkNumeral || s.genitive(-1) != 0 ||
+        if (!CodesEnd(s, u"01") || s.mark(-1) == kMarkNumeral || s.genitive(-1) != 0 ||
             !EndsIn(s.LookupKey, u" aa ää ")) {
           return false;
         }
@@ -253,7 +253,7 @@ bool AfterPerfect(State& s) {
   s.PendingWord.clear();
   Conjugate(s, 2);
   s.setSlot(0, u"after has " + s.slot(0));
-  if (CodesEndWith(s, u"98")) s.setSlot(-2, u"");
+  if (CodesEnd(s, u"98")) s.setSlot(-2, u"");
   s.CurrentClass = kClassAdposition;
   return true;
 }

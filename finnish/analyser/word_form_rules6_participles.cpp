@@ -99,7 +99,7 @@ constexpr SuffixRule kPluralGenitivesAndEndings[] = {
 bool ObligationForm(State& s) {
   if (!Rule(s, kBatch6, 105, [&] {
         return EndsIn(s.LookupKey, u" tettava tettävä ") &&
-               (CodesEndWith(s, u"01") || CodesEndWith(s, u"09"));
+               (CodesEnd(s, u"01") || CodesEnd(s, u"09"));
       })) {
     return false;
   }

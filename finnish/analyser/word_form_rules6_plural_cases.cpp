@@ -137,7 +137,7 @@ bool PossessiveMergingModifier(State& s) {
   if (!Rule(s, kBatch6, 712, [&] { return EndsIn(s.LookupKey, u" iaan iään "); })) return false;
   if (!LookUp(s, 3, u"")) return false;
   if (InRange([&] {
-        return s.TargetIndex > 2 && TokenEndsIn(s.token(-2), u" ia iä ") && CodesEndWith(s, u"05");
+        return s.TargetIndex > 2 && TokenEndsIn(s.token(-2), u" ia iä ") && CodesEnd(s, u"05");
       })) {
     s.setSlot(-2, s.slot(-2) + s.token(-1) + s.slot(0));
     DropLastCode(s);
@@ -153,7 +153,7 @@ bool PossessiveMergingModifier(State& s) {
 // -aa after a numeral marked "Nu": a plural partitive.
 bool PluralPartitiveAfterNumeral(State& s) {
   if (!Rule(s, kBatch6, 713, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") &&
+        return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") &&
                s.mark(-1) == kMarkNumeral;
       })) {
     return false;
@@ -163,7 +163,7 @@ bool PluralPartitiveAfterNumeral(State& s) {
 
 bool PartitiveOfAista(State& s) {
   return Rule(s, kBatch6, 720,
-              [&] { return EndsIn(s.LookupKey, u" aista äistä ") && !CodesEndWith(s, u"03"); }) &&
+              [&] { return EndsIn(s.LookupKey, u" aista äistä ") && !CodesEnd(s, u"03"); }) &&
          LookUp(s, 0, u"a");
 }
 

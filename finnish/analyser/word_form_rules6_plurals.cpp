@@ -136,11 +136,11 @@ constexpr SuffixRule kTuli[] = {
 // "with a" after a numeral-coded word; partitives after a genitive or a verb.
 bool CasesAfterPreviousWord(State& s) {
   if (Rule(s, kBatch6, 509,
-           [&] { return CodesEndWith(s, u"05") && EndsIn(s.LookupKey, u" oin öin "); })) {
+           [&] { return CodesEnd(s, u"05") && EndsIn(s.LookupKey, u" oin öin "); })) {
     if (TryCandidates(s, {.looks = {{3, u""}, {3, u"a"}}, .pending = u"with a"})) return true;
   }
   if (Rule(s, kBatch6, 510, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") && s.genitive(-1) > 0;
+        return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") && s.genitive(-1) > 0;
       })) {
     if (LookUp(s, 1, u"")) return true;
   }
@@ -149,7 +149,7 @@ bool CasesAfterPreviousWord(State& s) {
 
 bool PartitiveAfterVerbCode(State& s) {
   return Rule(s, kBatch6, 512,
-              [&] { return EndsIn(s.LookupKey, u" aa ää ") && CodesEndWith(s, u"03"); }) &&
+              [&] { return EndsIn(s.LookupKey, u" aa ää ") && CodesEnd(s, u"03"); }) &&
          LookUp(s, 1, u"");
 }
 
@@ -274,7 +274,7 @@ bool GenitiveOrFirstPersonN(State& s) {
 // Whole words and endings read with the previous word.
 bool ElativesAndWholeWords(State& s) {
   if (Rule(s, kBatch6, 542, [&] {
-        return CodesEndWith(s, u"01") && s.LookupKey != u"omasta" &&
+        return CodesEnd(s, u"01") && s.LookupKey != u"omasta" &&
                EndsIn(s.LookupKey, u" masta mästä ") && s.genitive(-1) > 0;
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) return true;
@@ -285,7 +285,7 @@ bool ElativesAndWholeWords(State& s) {
     if (TryCandidates(s, {.looks = {{5, u"ki"}}, .pending = u"from"})) return true;
   }
   if (Rule(s, kBatch6, 545, [&] {
-        return s.LookupKey == u"sivusi" && CodesEndWith(s, u"01") && s.genitive(-1) == 0;
+        return s.LookupKey == u"sivusi" && CodesEnd(s, u"01") && s.genitive(-1) == 0;
       })) {
     if (TryCandidates(s, {.looks = {{2, u"ttaa"}}, .verb_form = 1})) return true;
   }

@@ -165,7 +165,7 @@ bool GenitiveAndRepeatedWord(State& s) {
     if (LookUp(s, 1, u"ta")) return true;
   }
   // "maksan" after a verb is the organ, not "I pay".
-  if (Rule(s, kBatch6, 423, [&] { return s.LookupKey == u"maksan" && CodesEndWith(s, u"03"); })) {
+  if (Rule(s, kBatch6, 423, [&] { return s.LookupKey == u"maksan" && CodesEnd(s, u"03"); })) {
     WriteSlot(s, u"liver", kClassNoun);
     s.setGenitive(0, 1);
     return true;

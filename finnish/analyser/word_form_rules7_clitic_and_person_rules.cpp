@@ -162,7 +162,7 @@ bool PersonEndings(State& s) {
     return false;
   }
   // After a possessive word every verb found would be refused.
-  if (CodesEndWith(s, u"98")) return false;
+  if (CodesEnd(s, u"98")) return false;
   const std::u16string pronoun = EndsWith(s.LookupKey, u"n") ? u"i" : u"you";
   if (!FirstKept(s, {{1, u""}, {1, u"da"}, VerbBase(1, 1), VerbBase(2, 1)}, G::kVerb)) return false;
   s.PendingWord = pronoun;
@@ -178,7 +178,7 @@ bool PartitiveAfterNumber(State& s) {
   }
   const bool after_number = InRange([&] { return NumericValue(s.token(-2)) != 0; });
   if (after_number) LookUpWord(s, 2, u"");
-  if (s.FoundFlag == 0 && CodesEndWith(s, u"05") && s.PreviousPluralFlag > 0) {
+  if (s.FoundFlag == 0 && CodesEnd(s, u"05") && s.PreviousPluralFlag > 0) {
     LookUpWord(s, 2, u"");
   }
   if (s.FoundFlag == 0 && InRange([&] { return s.mark(-1) == kMarkNumeral; })) {

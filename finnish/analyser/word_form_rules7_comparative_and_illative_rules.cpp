@@ -93,7 +93,7 @@ bool MaanInfinitive(State& s, SeventhBatch& b) {
   if ((s.PreviousClass == kClassVerb || s.TargetIndex < 2) && FirstKept(s, {{4, u"a"}, {2, u""}})) {
     return leave_with(to);
   }
-  if (CodesEndWith(s, u"05") && InRange([&] { return EndsIn(s.token(-2), u" tu ty du dy "); }) &&
+  if (CodesEnd(s, u"05") && InRange([&] { return EndsIn(s.token(-2), u" tu ty du dy "); }) &&
       FirstKept(s, {{2, u""}})) {
     return leave_with(to);
   }

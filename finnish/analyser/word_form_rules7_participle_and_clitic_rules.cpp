@@ -116,7 +116,7 @@ bool PerfectParticiples(State& s) {
     return false;
   }
   s.VerbForm = 2;
-  if (CodesEndWith(s, u"01") && !s.PreviousPendingWord.empty()) return true;
+  if (CodesEnd(s, u"01") && !s.PreviousPendingWord.empty()) return true;
   ConjugateEnglishVerb(s);
   s.VerbForm = 0;
   s.CurrentClass = kClassOther;
@@ -130,7 +130,7 @@ bool PerfectParticiples(State& s) {
 // -vat/-vät with no plural subject before it: a plural -va participle.
 bool VatWithoutPluralSubject(State& s) {
   if (!Rule(s, kSeventh, 415,
-            [&] { return EndsIn(s.LookupKey, u" vat vät ") && !CodesEndWith(s, u"01"); })) {
+            [&] { return EndsIn(s.LookupKey, u" vat vät ") && !CodesEnd(s, u"01"); })) {
     return false;
   }
   if (s.SourceIndex > 2) {
@@ -203,7 +203,7 @@ bool TaanAfterVerb(State& s) {
   if (!Rule(s, kSeventh, 424, [&] {
         return EndsIn(s.LookupKey, u" taan tään dään daan laan lään ") &&
                !EndsIn(s.LookupKey, u" tetaan tetään ") && s.LookupKey != u"otetaan" &&
-               CodesEndWith(s, u"03");
+               CodesEnd(s, u"03");
       })) {
     return false;
   }

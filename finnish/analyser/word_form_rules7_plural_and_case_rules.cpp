@@ -139,11 +139,11 @@ void NeitakinClitic(State& s) {
 bool MastaAfterVerb(State& s) {
   if (!Rule(s, kSeventh, 219, [&] {
         return s.LookupKey != u"omasta" && EndsIn(s.LookupKey, u" masta mästä ") &&
-               s.TargetIndex > 1 && (CodesEndWith(s, u"03") || s.PreviousClass == kClassVerb);
+               s.TargetIndex > 1 && (CodesEnd(s, u"03") || s.PreviousClass == kClassVerb);
       })) {
     return false;
   }
-  const bool after_03 = CodesEndWith(s, u"03");
+  const bool after_03 = CodesEnd(s, u"03");
   if (!FirstKept(s, {{4, u"inen"}})) return false;
   if (!after_03) s.PendingWord = u"from";
   return true;
@@ -152,7 +152,7 @@ bool MastaAfterVerb(State& s) {
 // -mista after a genitive noun: a -minen noun, or a plural "from".
 bool MistaAfterGenitive(State& s) {
   if (!Rule(s, kSeventh, 220, [&] {
-        return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" mista mistä ") &&
+        return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" mista mistä ") &&
                s.genitive(-1) > 0;
       })) {
     return false;
@@ -198,7 +198,7 @@ bool StaFamily(State& s) {
     return true;
   }
   if (Rule(s, kSeventh, 232,
-           [&] { return Contains(s.token(0), u"-") && EndsInSta(s) && !CodesEndWith(s, u"95"); }) &&
+           [&] { return Contains(s.token(0), u"-") && EndsInSta(s) && !CodesEnd(s, u"95"); }) &&
       FirstKept(s, {NounCase()})) {
     return true;
   }
@@ -212,13 +212,13 @@ bool StaFamily(State& s) {
       return true;
     }
     if (InRange([&] {
-          return s.genitive(-1) > 0 || s.token(-2) == u"osa" || CodesEndWith(s, u"09") ||
+          return s.genitive(-1) > 0 || s.token(-2) == u"osa" || CodesEnd(s, u"09") ||
                  s.SourceIndex + 2 >= s.SourceTokenCount;
         }) &&
         FirstKept(s, {NounCase()})) {
       return true;
     }
-    if (CodesEndWith(s, u"05") &&
+    if (CodesEnd(s, u"05") &&
         InWordList(u" einen ainen äinen linen ", Right(s.PreviousHeadword, 5)) &&
         FirstKept(s, {{2, u""}})) {
       return true;
@@ -239,7 +239,7 @@ bool AfterNumberAndNoun(State& s) {
     return true;
   }
   if (Rule(s, kSeventh, 239,
-           [&] { return CodesEndWith(s, u"01") && EndsIn(s.LookupKey, u" aa ää "); }) &&
+           [&] { return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää "); }) &&
       FirstKept(s, {{1, u""}})) {
     if (s.CurrentClass == kClassVerb) s.PluralFlag = 1;
     return true;

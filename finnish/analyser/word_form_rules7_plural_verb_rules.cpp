@@ -94,7 +94,7 @@ int PluralSubjectHint(State& s) {
     if (s.genitive(-1) > 0 && FirstKept(s, {{1, u""}}, G::kNoVerb)) return -1;
   }
   if (s.PreviousPluralFlag > 0 && s.PreviousClass < kClassVerb) hint = 1;
-  if (CodesEndWith(s, u"0105") && InRange([&] { return EndsWith(s.token(-4), u"t"); })) hint = 2;
+  if (CodesEnd(s, u"0105") && InRange([&] { return EndsWith(s.token(-4), u"t"); })) hint = 2;
   return hint;
 }
 

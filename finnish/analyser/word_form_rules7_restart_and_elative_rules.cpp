@@ -126,7 +126,7 @@ bool TiinIllative(State& s) {
 // degree word.
 bool PartitivesInContext(State& s) {
   if (Rule(s, kSeventh, 316,
-           [&] { return CodesEndWith(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
+           [&] { return CodesEnd(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
       FirstKept(s, {{1, u""}})) {
     return true;
   }

@@ -123,7 +123,7 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
 bool ElativeRules(State& s) {
   if (!IsElative(s.LookupKey)) return false;
   if (Rule(s, kProc8, 103,
-           [&] { return CodesEndWith(s, u"05") && s.TargetIndex > 1 && IsElative(s.token(-2)); }) &&
+           [&] { return CodesEnd(s, u"05") && s.TargetIndex > 1 && IsElative(s.token(-2)); }) &&
       LookUpFirst(s, {Look{2, u""}})) {
     return true;
   }

@@ -97,7 +97,7 @@ bool InessiveInfinitiveAfterWord(State& s) {
             [&] { return EndsIn(s.LookupKey, u" massa mässä ") && s.TargetIndex > 1; })) {
     return false;
   }
-  if (CodesEndWith(s, u"95")) {
+  if (CodesEnd(s, u"95")) {
     Trial trial(s);
     if (LookUpFirst(s, {Look{5, u"a"}}) && KeepVerb(s, trial)) {
       s.IngFormFlag = 1;
@@ -149,7 +149,7 @@ bool InessiveAndElativeInfinitives(State& s) {
         return true;
       }
     }
-    if ((InRange([&] { return EndsIn(s.token(2), u" sta stä "); }) || CodesEndWith(s, u"03")) &&
+    if ((InRange([&] { return EndsIn(s.token(2), u" sta stä "); }) || CodesEnd(s, u"03")) &&
         LookUpFirst(s, {Look{4, u"inen"}})) {
       s.PendingWord = u"from";
       return true;
@@ -203,7 +203,7 @@ bool LocalCaseInfinitive(State& s, LastBatch& b) {
   if (s.TargetIndex > 1 && s.PreviousClass == kClassVerb && LookUpFirst(s, {Look{5, u"pi"}})) {
     return case_preposition();
   }
-  if (!LookUpFirst(s, {Look{5, u"a"}}) && CodesEndWith(s, u"03") &&
+  if (!LookUpFirst(s, {Look{5, u"a"}}) && CodesEnd(s, u"03") &&
       LookUpFirst(s, {Look{4, u"inen"}})) {
     const std::u16string letters = Right(CutKey(b.key, 1), 2);
     if (letters == u"st" || letters == u"lt") s.PendingWord = u"from";

@@ -116,7 +116,7 @@ bool PerfectToken(State& s, int rule, int next, std::u16string_view verb,
 // become one slot that waits for one preposition.
 void MergeAdessiveModifier(State& s) {
   if (!Rule(s, kAdessive, 207, [&] {
-        return CodesEndWith(s, u"05") && s.PreviousPendingWord == u"on" &&
+        return CodesEnd(s, u"05") && s.PreviousPendingWord == u"on" &&
                TrimView(s.slot(-1)).empty() && Adessive(s.token(-2));
       })) {
     return;

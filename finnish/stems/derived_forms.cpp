@@ -103,7 +103,7 @@ bool ParticipleAfterAuxiliary(State& s) {
     s.IngFormFlag = 0;
     s.PendingWord.clear();
     s.setSlot(-2, u"must");
-    if (Rule(s, kProc, 144, [&] { return GetLastCodes(s, 2) == u"9895"; })) {
+    if (Rule(s, kProc, 144, [&] { return CodesEnd(s, u"9895"); })) {
       DeterminerToSubject(s, -4);
     }
     return true;

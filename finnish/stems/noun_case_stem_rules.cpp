@@ -158,7 +158,7 @@ bool PluralSubjectElative(State& s, Call& c) {
     return false;
   }
   if (!TryStemRule(s, c, {.tries = {{3, u"", F::kNounBase, 6}}})) return false;
-  if (s.CurrentClass == kClassModifier && CodesEndWith(s, u"01")) {
+  if (s.CurrentClass == kClassModifier && CodesEnd(s, u"01")) {
     Refuse(c);
     return false;
   }
@@ -214,7 +214,7 @@ bool ParticipleStem(State& s, Call& c) {
   s.VerbForm = 2;
   const bool agree =
       BothEndIn(s, u" sta stä ", 3) || BothEndIn(s, u" ssa ssä ", 3) || BothEndIn(s, u" lle ", 3);
-  if (CodesEndWith(s, u"01") && !s.PreviousPendingWord.empty() && agree) {
+  if (CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && agree) {
     s.PendingWord.clear();
     s.VerbForm = 3;
     return true;

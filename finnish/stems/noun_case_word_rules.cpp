@@ -136,7 +136,7 @@ bool WholeWordRules(State& s, Call& c) {
   // opens with "from".
   if (Rule(s, kNounCase, 211, [&] {
         return Last(s, u" sta stä ") && s.TargetIndex > 1 &&
-               (StartsWith(LowerCased(s.slot(-1)), u"from ") || CodesEndWith(s, u"01"));
+               (StartsWith(LowerCased(s.slot(-1)), u"from ") || CodesEnd(s, u"01"));
       })) {
     if (LookUp(s, {{3, u""}})) {
       s.PendingWord = u"from";
@@ -315,7 +315,7 @@ bool GuardedCaseRules(State& s, Call& c) {
   }
   // Any word not after a genitive: its -nen adjective ("punaista").
   if (Rule(s, kNounCase, 327, [&] {
-        return GetLastCodes(s, 1) != u"09" && s.TargetIndex > 1 && s.FoundFlag == 0 &&
+        return !CodesEnd(s, u"09") && s.TargetIndex > 1 && s.FoundFlag == 0 &&
                s.genitive(-1) == 0;
       })) {
     LookUpClass(s, {{3, u"nen"}}, [](int k) { return k == kClassModifier; });

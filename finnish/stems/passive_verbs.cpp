@@ -46,7 +46,7 @@ bool PassiveInTtaan(State& s) {
     return false;
   }
   Trial trial(s);
-  if (Rule(s, kProc, 102, [&] { return !CodesEndWith(s, u"01"); })) {
+  if (Rule(s, kProc, 102, [&] { return !CodesEnd(s, u"01"); })) {
     FindNounBaseForm(s, 7, 2, u"");
   }
   if (Found(s) && s.CurrentClass != kClassVerb) {

@@ -175,7 +175,7 @@ bool PastTense(State& s, Possessive& p) {
 // the partitive.
 bool PartitiveAfterAdjective(State& s, Possessive& p) {
   if (!Rule(s, kProc, 308, [&] {
-        return CodesEndWith(s, u"05") && KeyEndsIn(s, u" aani ääni aasi ääsi ", 4) &&
+        return CodesEnd(s, u"05") && KeyEndsIn(s, u" aani ääni aasi ääsi ", 4) &&
                InWordList(u" aa ää ", Right(s.token(-2), 2));
       })) {
     return false;

@@ -325,7 +325,7 @@ bool AgentParticipleLong(State& s, Possessive& p) {
     return false;
   }
   if (Rule(s, kProc, 524,
-           [&] { return CodesEndWith(s, u"01") && !s.PreviousPendingWord.empty(); })) {
+           [&] { return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty(); })) {
     s.VerbForm = 2;
     return true;
   }

@@ -22,7 +22,7 @@ constexpr const char* kProc = "TranslateSpecialWord";
 constexpr char16_t kSurnames[] = u" Sipilä Soini Kulmuni Lintilä Saarikko ";
 constexpr char16_t kRomanNumerals[] = u" i ii iii iv v vi vii viii ix x ";
 
-bool AfterNoun(const State& s) { return GetLastCodes(s, 1) == u"01"; }
+bool AfterNoun(const State& s) { return CodesEnd(s, u"01"); }
 
 }  // namespace
 

@@ -77,7 +77,7 @@ Finish RewriteParticipleAsHaveTo(State& s) {
   // After "is", "are" or "was" coded as an auxiliary: "has to", "have to",
   // "had to" in the auxiliary's slot, the verb alone in its own.
   if (Rule(s, kHaveToProc, 1, [&] {
-        return GetLastCodes(s, 1) == u"95" && s.TargetLetter() == u'E' && s.FoundFlag == 0 &&
+        return CodesEnd(s, u"95") && s.TargetLetter() == u'E' && s.FoundFlag == 0 &&
                EndsInVa(s) && InWordList(u" is are was ", s.slot(-1));
       })) {
     const std::u16string previous = s.slot(-1);

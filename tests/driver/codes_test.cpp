@@ -26,7 +26,7 @@ TEST(Codes, LastAndFirstCodes) {
   EXPECT_EQ(GetLastCodes(s, 2), u"0395");
   EXPECT_EQ(GetFirstCodes(s, 1), u"01");
   EXPECT_EQ(GetFirstCodes(s, 9), u"010395");
-  EXPECT_TRUE(CodesEndWith(s, u"0395"));
+  EXPECT_TRUE(CodesEnd(s, u"0395"));
 }
 
 TEST(Codes, SetCodeAtNeverChangesTheLength) {

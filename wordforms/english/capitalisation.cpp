@@ -81,7 +81,7 @@ void CapitalStartRules(State& s) {
       })) {
     return;
   }
-  if (Rule(s, kProc, 10, [&] { return CodesEndWith(s, u"05") && s.mark(-2) == kMarkNumeral; })) {
+  if (Rule(s, kProc, 10, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) {
     s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 11, [&] { return s.PluralFlag > 0; })) PluraliseEnglishNoun(s);

@@ -43,7 +43,7 @@ bool VerbEntryRules(State& s) {
     }
   }
   if (Rule(s, kProc, 7, [&] {
-        return LastCode(s) != u"95" && StartsWith(S(s), u"be ") && s.PreviousPluralFlag == 0;
+        return !CodesEnd(s, u"95") && StartsWith(S(s), u"be ") && s.PreviousPluralFlag == 0;
       })) {
     SetS(s, ReplaceWholeWords(S(s), u"be ", u"was "));
     return true;
@@ -140,7 +140,7 @@ bool VerbPerfectAgreement(State& s) {
   if (Rule(s, kProc, 303, [&] {
         return (s.VerbForm == 2 || s.VerbForm == 3) && s.TargetIndex > 4 &&
                LastLettersIn(u" lut lyt eet sut syt nut nyt ", s.token(0), 3) &&
-               LastCode(s) != u"41";
+               !CodesEnd(s, u"41");
       })) {
     BeToHaveWalk(s);
   }

@@ -69,7 +69,7 @@ bool GroupAWholeForms(State& s) {
 bool VerbSpecialGroupA(State& s) {
   if (GroupAWholeForms(s)) return true;
   if (Rule(s, kProc, 107,
-           [&] { return LastCode(s) == u"05" && StartsWith(S(s), u"be ") && s.VerbForm == 1; })) {
+           [&] { return CodesEnd(s, u"05") && StartsWith(S(s), u"be ") && s.VerbForm == 1; })) {
     if (s.mark(-2) == kMarkNumeral) {
       SetS(s, ReplaceWholeWords(S(s), u"be ", u"were "));
       return true;
@@ -77,7 +77,7 @@ bool VerbSpecialGroupA(State& s) {
   }
   FirstAuxiliaryInPerfect(s);
   if (Rule(s, kProc, 109, [&] {
-        return LastCode(s) == u"01" && StartsWith(S(s), u"be ") && s.VerbForm == 1 &&
+        return CodesEnd(s, u"01") && StartsWith(S(s), u"be ") && s.VerbForm == 1 &&
                Contains(s.slot(-2), u"year-old");
       })) {
     SetS(s, ReplaceWholeWords(S(s), u"be ", u"was "));
@@ -89,7 +89,7 @@ bool VerbSpecialGroupA(State& s) {
   if (Rule(s, kProc, 11102, [&] { return s.VerbForm == 1; }))
     SetMarkAt(s, s.TargetIndex, kMarkPastTense);
   if (FixedForm(s, kProc, 112, u"control", u"controlled")) return true;
-  if (Rule(s, kProc, 113, [&] { return LastCode(s) == u"78" && s.CurrentClass == kClassName; })) {
+  if (Rule(s, kProc, 113, [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassName; })) {
     s.setSlot(-2, u"has not");
   }
   return false;

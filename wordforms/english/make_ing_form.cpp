@@ -72,7 +72,7 @@ bool IngContextSteps(State& s) {
     return true;
   }
   if (Rule(s, kProc, 8, [&] { return NotLowerStart(S(s)); })) return true;
-  if (Rule(s, kProc, 9, [&] { return LastTwoCodes(s) == u"8801" && s.slot(-4) == u"and"; })) {
+  if (Rule(s, kProc, 9, [&] { return CodesEnd(s, u"8801") && s.slot(-4) == u"and"; })) {
     s.PreviousPluralFlag = 1;
   }
   if (FixedForm(s, kProc, 10, u"to be", u"being")) return true;

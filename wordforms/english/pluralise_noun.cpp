@@ -55,7 +55,7 @@ bool PluralEntrySteps(State& s) {
   }
   if (Rule(s, kProc, 11, [&] { return s.LastLookupClass == kClassName; })) return true;
   return Rule(s, kProc, 12, [&] {
-    return LastCode(s) != u"05" &&
+    return !CodesEnd(s, u"05") &&
            (typed == h + u"ta" || typed == h + u"tä" || typed == h + u"tta" || typed == h + u"ttä");
   });
 }
@@ -150,7 +150,7 @@ bool BlockAGuards(State& s) {
     SetS(s, Lower(S(s)));
   }
   if (Rule(s, kProc, 221, [&] {
-        return LastCode(s) == u"03" && s.CurrentClass == kClassVerb && s.slot(-1) == u" ";
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.slot(-1) == u" ";
       })) {
     SetS(s, u"to " + S(s));
     return true;
@@ -212,7 +212,7 @@ bool BlockAPartitiveAfterModifier(State& s, const PluralCall& call) {
       })) {
     number = 1;
   }
-  if (!(call.quantifier == 0 && number == 0 && LastCode(s) == u"05" &&
+  if (!(call.quantifier == 0 && number == 0 && CodesEnd(s, u"05") &&
         s.CurrentClass < kClassVerb)) {
     return false;
   }
@@ -269,7 +269,7 @@ bool BlockAVerbContexts(State& s) {
 
 bool BlockAPhrases(State& s) {
   if (Rule(s, kProc, 246, [&] {
-        return LastCode(s) == u"01" && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.PreviousPluralFlag > 0 && s.mark(-2) == kMarkPreposition && s.slot(-1) == u" ";
       })) {
     SetS(s, u"to " + S(s));

@@ -36,7 +36,7 @@ bool SecondPartitiveTest(State& s) {
   const bool large_quantity =
       InRange([&] { return Contains(kLargeQuantities, u"*" + s.slot(-2) + u"*"); });
   return Rule(s, kProc, 106, [&] {
-    return s.CurrentClass != kClassVerb && !large_quantity && LastCode(s) != u"05" &&
+    return s.CurrentClass != kClassVerb && !large_quantity && !CodesEnd(s, u"05") &&
            !(S(s).empty() || BeginsWithDigit(S(s))) &&
            !LastLettersIn(u" via viä ", s.TypedWord, 3) && PartitiveSingular(s);
   });
@@ -77,7 +77,7 @@ bool G_OpeningContexts(State& s) {
     return true;
   }
   if (Rule(s, kProc, 302, [&] {
-        return LastCode(s) == u"05" && s.mark(-2) == kNoMark &&
+        return CodesEnd(s, u"05") && s.mark(-2) == kNoMark &&
                InWordList(s.NumberWords, s.slot(-2));
       })) {
     SetMarkAt(s, s.TargetIndex - 2, kMarkNumeral);
@@ -128,7 +128,7 @@ bool G_FixedPlurals(State& s) {
 // its -ing form (the man runs: the man is running).
 bool G_ContinuousForm(State& s) {
   if (!Rule(s, kProc, 311, [&] {
-        return LastCode(s) == u"01" && s.CurrentClass == kClassVerb &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                !LastLettersIn(u" aa ee ii oo uu yy ää öö ", s.token(0), 2) && s.slot(-1) == u" " &&
                s.genitive(-2) == 0;
       })) {

@@ -27,7 +27,7 @@ void SetSlotChar(State& s, long pos, char16_t c) {
 bool LateVerbPhrases(State& s) {
   if (Rule(s, kProc, 344, [&] {
         const bool verb = s.CurrentClass == kClassVerb;
-        return (LastCode(s) == u"09" && LastTwoCodes(s) != u"0109" && verb &&
+        return (CodesEnd(s, u"09") && !CodesEnd(s, u"0109") && verb &&
                 !LastLettersIn(u" aa ee ii oo uu yy ää ", s.token(0), 2)) ||
                (verb && StartsWith(S(s), u"does "));
       })) {
@@ -54,7 +54,7 @@ bool LateVerbPhrases(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 349, [&] { return LastCode(s) == u"05"; })) {
+  if (Rule(s, kProc, 349, [&] { return CodesEnd(s, u"05"); })) {
     if (StartsWith(s.slot(-2), u"a ")) s.setSlot(-2, DropFirst(s.slot(-2), 2));
     if (StartsWith(s.slot(-2), u"an ")) s.setSlot(-2, DropFirst(s.slot(-2), 3));
   }

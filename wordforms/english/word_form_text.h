@@ -15,15 +15,6 @@ namespace kelvor::wordforms {
 inline const std::u16string& S(const State& s) { return s.slot(0); }
 inline void SetS(State& s, std::u16string_view text) { s.setSlot(0, text); }
 
-// The last code (the previous word's), "" before the second word.
-inline std::u16string LastCode(const State& s) {
-  return Len(s.CodeString) >= 2 ? std::u16string(GetLastCodes(s, 1)) : std::u16string();
-}
-// The last two codes, oldest first, "" before the third word.
-inline std::u16string LastTwoCodes(const State& s) {
-  return Len(s.CodeString) >= 4 ? std::u16string(GetLastCodes(s, 2)) : std::u16string();
-}
-
 // True when the first character equals its upper-case form: a capital, a
 // digit, a sign or a blank; an empty text counts too.
 inline bool NotLowerStart(std::u16string_view t) { return t.empty() || t[0] == UpperChar(t[0]); }
