@@ -171,8 +171,8 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
                  IsEntryOf(u" is are am ", s.slot(-2));
         }))
       MergeAndGoOn(s, Cur(s));
-    const SplitWord verb = SplitAtFirstBlank(Cur(s));
-    SetCur(s, VerbFormOf(s, verb.first, 1) + verb.rest);
+    const FirstWordSplit verb = SplitFirstWord(Cur(s));
+    SetCur(s, VerbFormOf(s, verb.word, 1) + verb.rest);
     return Finish(s, u"03");
   }
   return false;

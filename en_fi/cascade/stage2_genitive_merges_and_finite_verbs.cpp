@@ -153,8 +153,8 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
         return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 1 && !EndsWith(s.slot(-2), u"t");
       })) {
-    const SplitWord verb = SplitAtFirstBlank(Cur(s));
-    SetCur(s, VerbFormOf(s, verb.first, 2) + verb.rest);
+    const FirstWordSplit verb = SplitFirstWord(Cur(s));
+    SetCur(s, VerbFormOf(s, verb.word, 2) + verb.rest);
     return FinishMarked(s, u"03", kMarkPastTense);
   }
   // "was", "were" or "oli" as the sentence's first auxiliary: the past
@@ -163,8 +163,8 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
         return call.FirstAuxiliarySlot > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" was were oli ", s.slotAt(call.FirstAuxiliarySlot));
       })) {
-    const SplitWord verb = SplitAtFirstBlank(Cur(s));
-    SetCur(s, VerbFormOf(s, verb.first, 6) + verb.rest);
+    const FirstWordSplit verb = SplitFirstWord(Cur(s));
+    SetCur(s, VerbFormOf(s, verb.word, 6) + verb.rest);
     AppendCode(s, u"03");
     SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
     s.setSlotAt(call.FirstAuxiliarySlot, u"");

@@ -147,8 +147,8 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
         break;
       }
     }
-    const SplitWord verb = SplitAtFirstBlank(Cur(s));
-    const std::u16string built = BuildParadigm(s, kParadigmVerb, verb.first);
+    const FirstWordSplit verb = SplitFirstWord(Cur(s));
+    const std::u16string built = BuildParadigm(s, kParadigmVerb, verb.word);
     s.ParadigmEndings[6] = PresentPassive(s);
     int form = 6;
     if (IsEntryOf(u" has had ", s.slot(-2))) {

@@ -98,8 +98,8 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" joka jotka ", s.slot(-2));
       })) {
-    const SplitWord verb = SplitAtFirstBlank(Cur(s));
-    SetCur(s, VerbFormOf(s, verb.first, 2) + verb.rest);
+    const FirstWordSplit verb = SplitFirstWord(Cur(s));
+    SetCur(s, VerbFormOf(s, verb.word, 2) + verb.rest);
     return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 811, [&] { return CodesEnd(s, u"91") && EndsWith(Cur(s), u"minen"); })) {
@@ -133,11 +133,11 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   // slot of its own before the translation.
   if (Rule(s, kProc, 816, [&] {
         return s.CurrentClass == kClassOther && Contains(s.EntryHead, u" ") &&
-               InWordList(s.CasePrepositions, SplitAtFirstBlank(s.EntryHead).first);
+               InWordList(s.CasePrepositions, SplitFirstWord(s.EntryHead).word);
       })) {
     const std::u16string translation = Cur(s);
     InsertAfter(s, translation);
-    s.setSlot(-2, SplitAtFirstBlank(s.EntryHead).first);
+    s.setSlot(-2, SplitFirstWord(s.EntryHead).word);
     AppendCode(s, u"9001");
     s.CurrentClass = kClassNoun;
     return true;
@@ -186,8 +186,8 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.token(-2) == u"and";
       })) {
-    const SplitWord verb = SplitAtFirstBlank(Cur(s));
-    s.setSlot(-4, s.slot(-4) + u" ja " + VerbFormOf(s, verb.first, 3) + verb.rest);
+    const FirstWordSplit verb = SplitFirstWord(Cur(s));
+    s.setSlot(-4, s.slot(-4) + u" ja " + VerbFormOf(s, verb.word, 3) + verb.rest);
     s.TargetIndex -= 4;
     DropLastCode(s);
     return true;

@@ -46,8 +46,8 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.token(1) != u" ";
       })) {
-    const SplitWord verb = SplitAtFirstBlank(Cur(s));
-    SetCur(s, VerbFormOf(s, verb.first, 2) + verb.rest);
+    const FirstWordSplit verb = SplitFirstWord(Cur(s));
+    SetCur(s, VerbFormOf(s, verb.word, 2) + verb.rest);
     return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 506, [&] { return CodesEnd(s, u"9001") && NumberAbove0(Cur(s)); })) {

@@ -152,9 +152,9 @@ bool ProgressiveAndObjectRules(State& s) {
                s.PluralFlag == 0 && EndsWith(s.TypedWord, u"ing") &&
                IsEntryOf(u" is are am ", s.token(-2));
       })) {
-    SplitWord verb = SplitAtFirstBlank(Cur(s));
-    BuildFinnishParadigm(s, kParadigmVerb, verb.first);
-    SetCur(s, StemOf(s, verb.first) +
+    FirstWordSplit verb = SplitFirstWord(Cur(s));
+    BuildFinnishParadigm(s, kParadigmVerb, verb.word);
+    SetCur(s, StemOf(s, verb.word) +
                   PresentWithEnding(s, ProgressiveEnding(s.ParadigmEndings[1])) + verb.rest);
     s.CurrentClass = kClassPhrase;
   }

@@ -9,12 +9,6 @@
 
 namespace kelvor::enfi {
 
-FirstWordSplit SplitFirstWord(std::u16string_view text) {
-  const long blank = Find(text, u" ");
-  if (blank <= 0) return {std::u16string(text), {}};
-  return {Left(text, blank - 1), Mid(text, blank)};
-}
-
 std::u16string KeepFirstWord(State& s, int slot) {
   FirstWordSplit split = SplitFirstWord(s.slotAt(slot));
   if (!split.rest.empty()) s.setSlotAt(slot, split.word);

@@ -10,13 +10,6 @@
 
 namespace kelvor::enfi {
 
-// A slot's first word and the rest behind it: the text from the first blank
-// on, with that blank ("" when the slot holds one word).
-struct FirstWordSplit {
-  std::u16string word;
-  std::u16string rest;
-};
-FirstWordSplit SplitFirstWord(std::u16string_view text);
 // Cuts slot `slot` to its first word and gives back the rest.
 std::u16string KeepFirstWord(State& s, int slot);
 

@@ -39,7 +39,7 @@ bool PluralEntrySteps(State& s) {
   if (Rule(s, kProc, 6, [&] { return s.CurrentClass == kClassVerb; })) SetS(s, Lower(S(s)));
   // A verb the dictionary already gave in the third person keeps its form.
   if (Rule(s, kProc, 13,
-           [&] { return s.CurrentClass == kClassVerb && HasThirdPersonEnding(FirstWord(S(s))); }))
+           [&] { return s.CurrentClass == kClassVerb && HasThirdPersonEnding(SplitFirstWord(S(s)).word); }))
     return true;
   if (Rule(s, kProc, 7, [&] { return S(s) == u"and"; })) return true;
   if (Rule(s, kProc, 8, [&] { return s.CurrentClass < kClassVerb; }))

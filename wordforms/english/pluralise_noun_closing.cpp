@@ -136,7 +136,7 @@ bool ClosingVerbContexts(State& s) {
   if (Rule(s, kProc, 419, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                (InWordList(kAuxiliaryForms, s.slot(-2)) ||
-                (HasBlank(t) && InWordList(kAuxiliaryForms, FirstWord(t))));
+                (HasBlank(t) && InWordList(kAuxiliaryForms, SplitFirstWord(t).word)));
       })) {
     return true;
   }
@@ -157,7 +157,7 @@ bool ClosingVerbContexts(State& s) {
                InWordList(
                    u" might can cannot must could would should can't will won't shouldn't"
                    u" wouldn't has have be was been is are ",
-                   FirstWord(t));
+                   SplitFirstWord(t).word);
       })) {
     return true;
   }

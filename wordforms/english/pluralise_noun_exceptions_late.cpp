@@ -181,7 +181,7 @@ bool LateCompounds(State& s) {
 
 bool LateSubjectsAndNumbers(State& s) {
   if (Rule(s, kProc, 370, [&] {
-        return (HasBlank(S(s)) && InWordList(u" I you we they he she it ", FirstWord(S(s)))) ||
+        return (HasBlank(S(s)) && InWordList(u" I you we they he she it ", SplitFirstWord(S(s)).word)) ||
                (GetFirstCodes(s, 1) == u"28" && s.CurrentClass == kClassVerb);
       })) {
     return true;

@@ -27,11 +27,6 @@ inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, lo
   return InWordList(list, Right(word, n));
 }
 
-// The text before the first blank (the whole text when it has none).
-inline std::u16string FirstWord(std::u16string_view t) {
-  long p = Find(t, u" ");
-  return p == 0 ? std::u16string(t) : Left(t, p - 1);
-}
 
 inline bool HasBlank(std::u16string_view t) { return Contains(t, u" "); }
 
