@@ -53,9 +53,7 @@ bool AgreementRules(State& s) {
       }))
     MergeWithBlank(s);
   if (Rule(s, kProc, 1208, [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by"); })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1209,
            [&] { return CodesEnd(s, u"03") && IsEntryOf(u" already also now often ", Cur(s)); })) {

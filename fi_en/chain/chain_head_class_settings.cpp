@@ -4,6 +4,7 @@
 // the tracked possessive kept in step with the translation.
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
 
 namespace kelvor::fien {
@@ -32,9 +33,7 @@ bool NumberAndGenitiveClasses(State& s) {
     s.CurrentClass = kClassModifier;
   }
   if (Rule(s, kProc, 805, [&] { return Cur(s) == u"is suspected"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   return false;
 }

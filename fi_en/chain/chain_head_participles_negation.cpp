@@ -55,9 +55,7 @@ bool ParticipleAndDeterminerRules(State& s) {
                                                                   : u"have";
     s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - Len(be)) + have);
     SetCur(s, u"been");
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1501,
            [&] { return s.genitive(0) > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {

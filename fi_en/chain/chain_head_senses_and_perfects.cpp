@@ -100,9 +100,7 @@ bool SenseAndTenseRules(State& s) {
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"sunk ", u"sink "));
   if (Rule(s, kProc, 2115, [&] { return NoNegativeVerb(s) && Cur(s) == u"is made"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   return false;
 }
@@ -223,9 +221,7 @@ bool PerfectTenseRules(State& s) {
       })) {
     s.setSlot(-2, u"has not been");
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 2209, [&] { return passive_participle() && auxiliary > 0; })) {
     const std::u16string perfect = StartsWith(Cur(s), u"be ") ? u"has" : u"has been";

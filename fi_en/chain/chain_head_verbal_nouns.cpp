@@ -185,9 +185,7 @@ bool QuantityAndAgreementRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 418, [&] { return Cur(s) == u"is being held"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 419, [&] {
         return CodesEnd(s, u"87") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass);

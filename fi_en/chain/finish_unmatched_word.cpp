@@ -104,9 +104,7 @@ bool EarlyRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 11, [&] { return Cur(s) == u"left without"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   return false;
 }

@@ -78,9 +78,7 @@ bool Link10NeighbourSenseRules(State& s) {
       }))
     SetMarkRel(s, 0, kMarkPreposition);
   if (Rule(s, kProc, 710, [&] { return Cur(s) == u"driven by"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 711, [&] { return EndsInDigit(s.token(0)) && s.token(2) == u"lasta"; })) {
     SetCur(s, Cur(s) + u" children");
@@ -232,9 +230,7 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
     SetCur(s, u"been " + Mid(Cur(s), 4));
     if (s.slot(-2) == u"is") s.setSlot(-2, u"has");
     if (s.slot(-2) == u"are") s.setSlot(-2, u"have");
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 731, [&] {
         return s.CodeString == u"8801" && s.CurrentClass == kClassVerb && s.VerbForm < 2 &&

@@ -69,9 +69,7 @@ bool Link10NegatedParticipleRules(State& s, Link10Locals& v) {
       })) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -102,9 +100,7 @@ bool Link10GenitivePhraseRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 212, [&] { return Cur(s) == u"held" && s.CurrentToken == u"pidetyt"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"as ");
@@ -128,9 +124,7 @@ bool Link10GenitivePhraseRules(State& s) {
                s.PendingWord.empty() && s.genitive(0) == 0 && MarkIs(s, -2, kMarkGenitive);
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 216,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))

@@ -355,9 +355,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
                  s.PendingWord.empty() && MarkIs(s, -2, mark);
         })) {
       ConjugateEnglishVerb(s);
-      AppendCode(s, u"03");
-      SetMarkRel(s, 0, kMarkPastParticiple);
-      return true;
+      return FinishAsPastParticiple(s);
     }
   }
   if (Rule(s, kProc, 147, [&] {

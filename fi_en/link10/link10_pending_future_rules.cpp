@@ -106,9 +106,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
                s.VerbForm == 0;
       })) {
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 613,
            [&] { return s.TargetIndex > 2 && Cur(s) == u"around" && s.genitive(-2) == 0; })) {
@@ -242,9 +240,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
     if (IsEntryOf(u" was were ", s.slotAt(p))) s.setSlotAt(p, u"had");
     SetCodeAt(s, p, kCodeAbsorbed);
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   v.FoundPosition = FirstCodeSlot(s, kCodeWouldBe);
   if (Rule(s, kProc, 632, [&] {
@@ -290,9 +286,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
                s.genitive(0) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 637, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

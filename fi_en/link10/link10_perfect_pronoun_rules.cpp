@@ -130,9 +130,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
     SetCur(s, v.AuxiliaryText + Cur(s));
     s.setSlotAt(v.FoundPosition, u"");
     SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -183,9 +181,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
       SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
       ConjugateEnglishVerb(s);
       SetCur(s, v.AuxiliaryText + u" " + Cur(s));
-      AppendCode(s, u"03");
-      SetMarkRel(s, 0, kMarkPastParticiple);
-      return true;
+      return FinishAsPastParticiple(s);
     }
   }
   v.FoundPosition = static_cast<int>(FirstBlank(Cur(s)));
@@ -220,9 +216,7 @@ bool Link10WordClassRules(State& s) {
   }
   if (Rule(s, kProc, 324,
            [&] { return Cur(s) == u"is expected" && FirstCodeSlot(s, kCodeNegation) == 0; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 325, [&] { return Cur(s) == u"that not"; })) {
     SplitOffNot(s, u"that");
@@ -286,9 +280,7 @@ bool Link10FixedPhraseRules(State& s) {
     s.PluralFlag = 1;
   }
   if (Rule(s, kProc, 344, [&] { return Cur(s) == u"has been made"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 345, [&] { return Cur(s) == u"trees"; })) {
     SetCur(s, u"tree");
@@ -339,9 +331,7 @@ bool Link10FixedPhraseRules(State& s) {
     }
     if (s.CurrentClass == kClassVerb) {
       SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"have been "));
-      AppendCode(s, u"03");
-      SetMarkRel(s, 0, kMarkPastParticiple);
-      return true;
+      return FinishAsPastParticiple(s);
     }
   }
   return false;

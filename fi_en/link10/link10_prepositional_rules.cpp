@@ -83,9 +83,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&

@@ -309,9 +309,7 @@ bool Link11QuantityGenitiveRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1005, [&] {
         return !HasCode(s, kCodeNegation) && s.CurrentToken == s.Headword &&

@@ -287,9 +287,7 @@ bool Link11PairMonthRules(State& s) {
       })) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 805, [&] {
         return s.CurrentClass == kClassVerb && s.IngFormFlag > 0 && s.PendingWord.empty() &&

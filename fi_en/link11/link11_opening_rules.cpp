@@ -147,9 +147,7 @@ bool Link11SenseAndParticipleRules(State& s) {
       })) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 115, [&] {
         return s.token(0) == s.Headword && s.CurrentClass == kClassVerb && t > 2 &&

@@ -22,9 +22,7 @@ bool LyAdverb(const State& s) {
 
 bool Link12AdverbAndNameRules(State& s) {
   if (Rule(s, kProc, 1101, [&] { return EndsWith(Cur(s), u" by"); })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1102, [&] { return CodesEnd(s, u"7801") && Cur(s) == u"get"; })) {
     SetCur(s, u"must not");

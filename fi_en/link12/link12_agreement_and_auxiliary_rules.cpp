@@ -164,9 +164,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     s.setSlotAt(aux, u"had");
     SetCodeAt(s, aux, kCodeAbsorbed);
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1702, [&] { return aux > 0 && perfect_verb() && s.VerbForm > 1; })) {
     const std::u16string word = s.slotAt(aux);
@@ -244,9 +242,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
       SetCodeAt(s, aux, kCodeAbsorbed);
       RetireNegationWord(s);
       ConjugateEnglishVerb(s);
-      AppendCode(s, u"03");
-      SetMarkRel(s, 0, kMarkPastParticiple);
-      return true;
+      return FinishAsPastParticiple(s);
     }
   }
   if (Rule(s, kProc, 1709, [&] {

@@ -320,9 +320,7 @@ bool Link12CasePrepositionRules(State& s) {
       RunTested(s, RewriteParticipleClause))
     return true;
   if (Rule(s, kProc, 719, [&] { return EndsWith(Cur(s), u" by"); })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 720, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"hear" && s.CurrentToken == u"kuulunut" &&

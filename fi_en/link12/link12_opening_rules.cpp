@@ -74,9 +74,7 @@ bool Link12ClassCodeRules(State& s) {
                s.genitive(0) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 109, [&] { return StartsWith(Cur(s), u"a "); }) ||
       Rule(s, kProc, 110, [&] { return StartsWith(Cur(s), u"an "); }) ||
@@ -314,9 +312,7 @@ bool Link12NegatedPerfectRules(State& s) {
     if (s.slot(-2) == u"is") s.setSlot(-2, u"has");
     if (s.slot(-2) == u"are") s.setSlot(-2, u"have");
     if (s.slot(-2) == u"am") s.setSlot(-2, u"have");
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 311, [&] {
         return !HasNegationCode(s) && CodesEnd(s, u"03") && s.CurrentClass == kClassVerb &&

@@ -239,9 +239,7 @@ bool Link12VerbAfterVerbRules(State& s) {
                s.mark(-2) == kMarkPreposition;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1417, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -386,9 +384,7 @@ bool Link12ComparisonRules(State& s) {
       })) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1516, [&] { return Cur(s) == u"calculated" && s.token(1) != u" "; }))
     SetCur(s, u"dropped");

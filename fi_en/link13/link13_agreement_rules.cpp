@@ -174,9 +174,7 @@ bool Link13PhraseMergeRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"are " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 418, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     SetCur(s, u"were");

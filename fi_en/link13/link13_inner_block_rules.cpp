@@ -19,9 +19,7 @@ namespace {
 constexpr const char* kProc = kLink13Proc;
 
 bool CodeParticiple(State& s) {
-  AppendCode(s, u"03");
-  SetMarkRel(s, 0, kMarkPastParticiple);
-  return true;
+  return FinishAsPastParticiple(s);
 }
 
 // The state the inner block reads, prepared for the current word.

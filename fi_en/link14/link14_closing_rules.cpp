@@ -45,9 +45,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
     if (Rule(s, kProc, 861, [&] { return s.VerbForm == 3; })) {
       ConjugateEnglishVerb(s);
       SetCur(s, u"been " + Cur(s));
-      AppendCode(s, u"03");
-      SetMarkRel(s, 0, kMarkPastParticiple);
-      return true;
+      return FinishAsPastParticiple(s);
     }
   }
   if (Rule(s, kProc, 805, [&] {
@@ -231,9 +229,7 @@ bool ParticipleAndPerfectRules(State& s) {
                s.genitive(0) == 0 && s.HeldVerb.empty() && FindCode(s, kCodeNegation) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   return false;
 }
@@ -257,9 +253,7 @@ bool WordSenseRules(State& s) {
   }
   if (Rule(s, kProc, 835, [&] { return CodesEnd(s, u"01") && Cur(s) == u"to received"; })) {
     SetCur(s, u"received");
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 836, [&] { return Cur(s) == u"ahead" && s.CurrentClass == kClassAdposition; }))
     SetCur(s, u"in front of");

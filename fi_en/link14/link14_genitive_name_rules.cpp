@@ -107,9 +107,7 @@ bool NameAndPendingWordRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
                EndsWith(s.CurrentToken, u"n");
       })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 513, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

@@ -168,9 +168,7 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
                EndsWith(s.token(-2), u"sti");
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (GenitiveNameJoin(s)) return true;
   if (Rule(s, kProc, 340, [&] {

@@ -151,9 +151,7 @@ bool GenitiveMarkRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 615, [&] { return Cur(s) == u"burnt" && s.CurrentToken == u"palanut"; })) {
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 616, [&] { return Cur(s) == u"did there stay"; })) {
     SetCur(s, u"did");
@@ -258,16 +256,12 @@ bool Link14PhraseOrderRules(State& s) {
   if (Rule(s, kProc, 629, [&] { return Cur(s) == u"leading" && BeginsUpper(s.token(2)); }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 630, [&] { return StartsWith(Cur(s), u"to have "); })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 631,
            [&] { return s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by"); })) {
     if (s.VerbForm > 1) ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 632, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

@@ -96,9 +96,7 @@ bool Link14NumeralAndPossessiveRules(State& s, Link14Locals& l) {
   if (Rule(s, kProc, 214, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && EndsWith(Cur(s), u" by");
       })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 215, [&] { return !s.HeldVerb.empty(); })) s.HeldPhraseVerb.clear();
   if (Rule(s, kProc, 216, [&] { return IsConjunctionSlot(s, 0); })) {

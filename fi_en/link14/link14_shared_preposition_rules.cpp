@@ -163,9 +163,7 @@ bool ParticiplePatternRules(State& s) {
   if (Rule(s, kProc, 420, [&] { return s.CodeString == u"01" && s.PendingWord == u"is being"; })) {
     if (s.VerbForm == 2) ConjugateEnglishVerb(s);
     SetCur(s, u"is being " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 421, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

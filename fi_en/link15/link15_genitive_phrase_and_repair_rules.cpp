@@ -68,8 +68,7 @@ bool Link15GenitivePhraseRules(State& s) {
       }))
     return EndWith(s, u"05");
   if (Rule(s, kProc, 202, [&] { return EndsWith(Cur(s), u" by"); })) {
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return EndWith(s, u"03");
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -307,8 +307,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     s.SourceIndex += 2;
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return EndWith(s, u"03");
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 840, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition;

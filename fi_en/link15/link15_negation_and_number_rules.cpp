@@ -55,8 +55,7 @@ void DoesNotToIsNot(State& s, int k) { s.setSlot(k, ReplaceWholeWords(s.slot(k),
 // The participle after the rewritten auxiliary ends the word.
 bool EndAsParticiple(State& s) {
   ConjugateEnglishVerb(s);
-  SetMarkRel(s, 0, kMarkPastParticiple);
-  return EndWith(s, u"03");
+  return FinishAsPastParticiple(s);
 }
 
 bool TargetIndexEven(const State& s) { return s.TargetIndex % 2 == 0; }

@@ -73,8 +73,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
                TwoBeforeLast(s.CurrentToken) == TwoBeforeLast(s.token(2));
       })) {
     ConjugateEnglishVerb(s);
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return EndWith(s, u"03");
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 108, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.mark(-4, 4) == u"prpp";
@@ -85,8 +84,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
                !s.PreviousPendingWord.empty();
       })) {
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return EndWith(s, u"03");
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 110, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
@@ -94,8 +92,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
       })) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return EndWith(s, u"03");
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 111, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&

@@ -89,9 +89,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
   }
   if (Rule(s, kProc, 607,
            [&] { return EndsWith(Cur(s), u" by") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 608, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
@@ -198,9 +196,7 @@ bool Link16MonthAndPossessionRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 624,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0; })) {

@@ -117,9 +117,7 @@ bool Link16DegreeWordRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 811, [&] { return EndsWith(Cur(s), u" by"); })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 812, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

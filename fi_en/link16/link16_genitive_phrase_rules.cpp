@@ -50,9 +50,7 @@ bool Link16GenitiveJoinRules(State& s) {
                s.VerbForm == 3;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1004, [&] {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;

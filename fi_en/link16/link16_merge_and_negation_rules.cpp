@@ -65,9 +65,7 @@ bool Link16MergeAndNegationRules(State& s) {
       s.setSlot(-2, s.slot(-2) + u" not");
       AbsorbNegativeVerb(s, p);
     }
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 403, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex == 1 && s.token(1) != u" " &&
@@ -119,9 +117,7 @@ bool Link16MergeAndNegationRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -262,9 +258,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
         return s.CodeString == u"01" && EndsWith(Cur(s), u" by") && s.VerbForm == 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 428, [&] { return Cur(s) == u"a person"; })) SetCur(s, u"person");
   if (Rule(s, kProc, 429, [&] {

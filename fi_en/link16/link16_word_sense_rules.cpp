@@ -191,9 +191,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     SetCur(s, Left(Cur(s), Len(Cur(s)) - 3));
     ConjugateEnglishVerb(s);
     SetCur(s, Cur(s) + u" by");
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 219,
            [&] { return Cur(s) == u"would" && s.PendingWord.empty() && !s.HeldVerb.empty(); })) {
@@ -243,9 +241,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     if (IsEntryOf(u" is are am ", s.PendingWord)) {
       ConjugateEnglishVerb(s);
       SetCur(s, s.PendingWord + u" " + Cur(s));
-      AppendCode(s, u"03");
-      SetMarkRel(s, 0, kMarkPastParticiple);
-      return true;
+      return FinishAsPastParticiple(s);
     }
   }
   if (Rule(s, kProc, 226,

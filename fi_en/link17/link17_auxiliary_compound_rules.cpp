@@ -2,6 +2,7 @@
 // "sitä", "thousands of", past-tense questions, held verbs behind a noun, a
 // bare infinitive after a noun, perfects with "are", "couple of", genitives
 // before verbal nouns in -misen and compounds joined across a dash.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "lexicon/lookup.h"
@@ -107,9 +108,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
       InRange([&] { return s.slot(-2) == u"are"; })) {
     s.setSlot(-2, u"have");
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 310, [&] {
         return CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

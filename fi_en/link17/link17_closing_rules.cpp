@@ -3,6 +3,7 @@
 // "which has" phrases, numbers after degree words, past participles with a
 // pending word, participle clauses, " of " phrases, "been" after a negated
 // perfect, hyphens, modifiers with a pending word and a few fixed words.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "lexicon/lookup.h"
@@ -153,9 +154,7 @@ bool Link17ClosingRules(State& s) {
       InRange([&] { return EndingPairAhead(s); })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   const auto plain_noun = [&] {
     return IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PendingWord.empty();

@@ -3,6 +3,7 @@
 // number word, participles with " by", plurals after a quantity, a genitive or
 // prepositional phrase moved behind its modifier and noun, genitive nouns,
 // "own", a capitalised word left as typed and a needless "to be".
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
@@ -71,9 +72,7 @@ bool Link17GenitivePhraseRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by");
       }) &&
       InRange([&] { return s.genitive(-2) > 0; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 322, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&

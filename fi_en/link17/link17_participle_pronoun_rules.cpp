@@ -5,6 +5,7 @@
 // nouns joined with " of the ", "with" before "on", participle clauses at the
 // start of the sentence, -van participles, perfects two words back, words in
 // capitals and plain past participles.
+#include "fi_en/helpers/shared_helpers.h"
 #include "state/rule_rows.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -163,9 +164,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
                s.genitive(0) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   return false;
 }

@@ -5,6 +5,7 @@
 // infinitive, two modifiers joined by "ja"/"tai" (looked up ahead),
 // translations that begin with a preposition, "to" before a verb phrase and
 // hyphenated coordinations with a pending preposition.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "lexicon/lookup.h"
@@ -65,9 +66,7 @@ bool Link17PassiveAndParticipleRules(State& s) {
       IsEntryOf(u" was were ", s.PendingWord)) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 717, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

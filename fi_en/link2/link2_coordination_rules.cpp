@@ -47,9 +47,7 @@ bool PerfectAndCoordinationRules(State& s) {
                s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"been "));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1302,
            [&] { return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"your name"; })) {

@@ -66,9 +66,7 @@ bool GenitiveJoinRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"was " + Cur(s));
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 108, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
@@ -135,9 +133,7 @@ bool SenseAndPerfectRules(State& s) {
       })) {
     ReplaceBeWithHave(s);
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   return false;
 }

@@ -51,9 +51,7 @@ bool Link3AgreementMergeRules(State& s) {
       })) {
     s.setSlot(-2, u"has");
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 705, [&] { return CodesEnd(s, u"01") && Cur(s) == u"alongside"; }))
     s.CurrentClass = kClassAdposition;

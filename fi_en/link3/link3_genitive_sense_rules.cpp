@@ -157,9 +157,7 @@ bool Link3SenseYearRules(State& s) {
         if (row.rule == 919) s.VerbForm = 2;
       });
   if (Rule(s, kProc, 925, [&] { return Cur(s) == u"is located"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 926, [&] { return s.Headword == u"välillä"; })) {
     SetCur(s, u"between");

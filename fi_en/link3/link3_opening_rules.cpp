@@ -259,9 +259,7 @@ bool Link3PhraseQuantityRules(State& s) {
   if (Rule(s, kProc, 212,
            [&] { return EndsWith(Cur(s), u" by") && s.CurrentClass == kClassPhrase; })) {
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (RunRuleRows(
           s, kProc, kNegatedAuxiliaries,

@@ -145,9 +145,7 @@ bool Link3WordFixStemRules(State& s) {
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 822, [] { return true; })) {
     std::u16string text = Cur(s);

@@ -195,9 +195,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     if (s.TargetIndex > 2) PerfectAuxiliary(s, 2, have);
     if (s.TargetIndex > 4) PerfectAuxiliary(s, 4, have);
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1709, [&] {
         return auxiliary != 0 && negation == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -210,9 +208,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
       SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"been "));
     else
       ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1710,
            [&] { return s.TrackedPossessive == u"his" && StartsWith(Cur(s), u"she "); }))

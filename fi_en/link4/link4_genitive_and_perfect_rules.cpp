@@ -81,9 +81,7 @@ bool Link4GenitiveMergeRules(State& s) {
     ConjugateEnglishVerb(s);
     Link4TakeNegationWord(s, negation);
     SetCur(s, u"has not " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 607, [&] {
         return IsEntryOf(s.NumberWords, Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"about";

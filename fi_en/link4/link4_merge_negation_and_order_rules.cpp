@@ -152,9 +152,7 @@ bool Link4MergeAndNegationRules(State& s) {
                s.genitive(0) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1018, [&] {
         return s.PendingWord.empty() && s.genitive(0) == 0 && EndsInDigit(Cur(s)) &&

@@ -226,9 +226,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
   if (Rule(s, kProc, 1501,
            [&] { return Link4CodePosition(s, kCodeNegation) == 0 && Cur(s) == u"has got"; })) {
     if (s.PreviousPluralFlag > 0) SetCur(s, u"have got");
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 1502, [&] {
         return s.CodeString == u"01" && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
@@ -360,9 +358,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
         return StartsWith(Cur(s), u"is ") && EndsWith(Cur(s), u"ing") && s.TargetIndex == 3 &&
                s.CurrentClass == kClassPhrase && GetMarkAt(s, 1) == kMarkPreposition;
       })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (s.CurrentClass == kClassOther && s.TargetIndex > 2 && OpensWithCasePreposition(s)) {
     if (Rule(s, kProc, 1523, [&] {

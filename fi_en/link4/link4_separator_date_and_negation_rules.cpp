@@ -122,9 +122,7 @@ bool Link4SeparatorAndDateRules(State& s) {
       })) {
     s.setSlot(-2, s.slot(-2) == u"was" ? u"had been" : u"has been");
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass < kClassVerb && s.TypedWord == s.Headword &&
@@ -247,9 +245,7 @@ bool Link4NegationAndNumberRules(State& s) {
   }
   if (Rule(s, kProc, 209, [&] { return StartsWith(Cur(s), u"has been "); }) ||
       Rule(s, kProc, 210, [&] { return StartsWith(Cur(s), u"have been "); })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"880301") && InWordList(u" could would should must ", s.slot(-6)) &&

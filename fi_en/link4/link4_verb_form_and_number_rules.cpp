@@ -121,9 +121,7 @@ bool Link4VerbFormRules(State& s) {
   if (Rule(s, kProc, 803,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag == 1; })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 804, [&] {
         if (s.CurrentClass != kClassVerb || s.TypedWord != s.Headword || s.TargetIndex <= 2)

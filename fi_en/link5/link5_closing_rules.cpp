@@ -3,6 +3,7 @@
 // an opening preposition phrase, "their", "must" and "could", agreement of
 // "is"/"were" and of verbs with the noun before them, "arrest" for "take ...
 // kiinni" and the closing "to" infinitives.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
@@ -183,9 +184,7 @@ bool Link5ModalAgreementRules(State& s) {
   }
   if (Rule(s, kProc, 921, [&] { return Cur(s) == u"thought as"; })) {
     SetCur(s, u"thought");
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 922, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();

@@ -1,6 +1,7 @@
 // Link-5 rules for genitive joins with "'s", "to" infinitives after nouns of
 // possibility, fixed word senses, plural partitive objects, the codes of a
 // sentence's first word, participle clauses and "could (not) have".
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
@@ -239,9 +240,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
   if (Rule(s, kProc, 431, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u" by");
       })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 432,
            [&] {

@@ -2,6 +2,7 @@
 // dictionary phrases, participle attributes that English puts behind their
 // noun, verbs held back for a noun phrase, the negation verb with "have", the
 // passive and the perfect, quantity nouns and "when" clauses.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
@@ -300,9 +301,7 @@ bool Link5NegationPerfectRules(State& s, Link5Call& call) {
     if (s.PreviousHeadword == u"ei ole") phrase = ReplaceWholeWords(phrase, u" been", u" not been");
     ConjugateEnglishVerb(s);
     s.setSlot(-2, phrase);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 140, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();

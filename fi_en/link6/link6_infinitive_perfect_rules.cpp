@@ -107,9 +107,7 @@ bool Link6InfinitiveGenitiveRules(State& s) {
     if (EndsWith(s.token(-2), u"lainen")) SetCodeRel(s, -2, u"05");
   }
   if (Rule(s, kProc, 212, [&] { return Cur(s) == u"is expected"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 213, [&] { return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0; })) {
     // The year is consumed.

@@ -39,9 +39,7 @@ bool Link6NameComparativeRules(State& s) {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                StartsWith(Cur(s), u"to have ");
       })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 703, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"between" && Contains(s.slot(-2), u" and ");

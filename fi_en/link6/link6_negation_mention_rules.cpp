@@ -275,9 +275,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 136, [&] { return Cur(s) == u"have made"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 137, [&] {
         return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0 && s.token(4) == u"lähtien";

@@ -86,9 +86,7 @@ bool Link6PrepositionFixRules(State& s) {
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u"himself"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"himself", u"herself"));
   if (Rule(s, kProc, 414, [&] { return Cur(s) == u"is believed to be"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 415, [&] {
         return s.TargetIndex > 3 && Cur(s) == u"separate" && s.CurrentClass == kClassVerb &&
@@ -240,9 +238,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
     s.setSlotAt(auxiliary, u"has");
     SetCodeAt(s, auxiliary, kCodeAbsorbed);
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 434, [&] {
         return s.CurrentClass == kClassOther && !s.PreviousPendingWord.empty() && blank > 0 &&

@@ -275,9 +275,7 @@ bool Link7AgentClosingRules(State& s) {
       AbsorbPrevious(s);
     }
     if (EndsWith(Cur(s), u" by")) {
-      SetMarkRel(s, 0, kMarkPastParticiple);
-      AppendCode(s, u"03");
-      return true;
+      return FinishAsPastParticiple(s);
     }
   }
   if (Rule(s, kProc, 736, [&] { return Cur(s) == u"to be"; })) {

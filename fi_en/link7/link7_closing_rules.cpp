@@ -290,9 +290,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
                !s.PreviousPendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 834, [&] {
         return s.TargetIndex > 2 && run.NegationSlot > 0 && InWordList(kModals, Cur(s));
@@ -308,9 +306,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
       })) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 836, [&] {
         return s.TargetIndex > 2 && FirstCodeSlot(s, kCodeNegation) == 0 &&

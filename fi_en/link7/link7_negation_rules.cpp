@@ -198,9 +198,7 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
       }))
     AbsorbSlot(s, auxiliary);
   if (Rule(s, kProc, 519, [&] { return run.NegationSlot == 0 && Cur(s) == u"has died"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 520, [&] {
         return s.CurrentClass == kClassOther && s.PendingWord.empty() && EndsInDigit(Cur(s));
@@ -344,9 +342,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
       })) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 537, [&] {
         return run.NegationSlot == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -356,9 +352,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, u"is " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   return false;
 }

@@ -41,9 +41,7 @@ bool Link7OpeningJoinRules(State& s) {
                s.VerbForm == 2 && s.mark(-2) == kMarkGenitive;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"0105") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&

@@ -189,9 +189,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     return true;
   }
   if (Rule(s, kProc, 617, [&] { return Cur(s) == u"has left" && run.NegationSlot == 0; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 618, [&] { return Cur(s) == u"and not"; })) {
     SplitNegatedConjunction(s, u"and");
@@ -257,9 +255,7 @@ bool Link7PossessionPhraseRules(State& s, Link7Run&) {
                EndsWith(Cur(s), u" by");
       })) {
     ConjugateEnglishVerb(s);
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 625, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

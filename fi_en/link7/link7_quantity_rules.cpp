@@ -92,9 +92,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 210, [&] { return Cur(s) == u"are not"; })) {
     // Two words, so that a later verb can take the negation from "not".
@@ -137,9 +135,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
   if (Rule(s, kProc, 215,
            [&] { return Cur(s) == u"last" && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
     SetCur(s, u"lasted");
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 216,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
@@ -171,9 +167,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
   if (Rule(s, kProc, 222, [&] { return Cur(s) == u"tell" && s.CurrentToken == u"kerro"; }))
     s.CurrentClass = kClassVerb;
   if (Rule(s, kProc, 223, [&] { return run.NegationSlot == 0 && EndsWith(Cur(s), u" by"); })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 224, [&] { return Cur(s) == u"are not" && s.CurrentToken == u"eivät ole"; })) {
     SetCur(s, u"that not");
@@ -215,9 +209,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
   if (Rule(s, kProc, 233, [&] { return Cur(s) == u"dead" && s.token(0) == u"kuollut"; })) {
     SetCur(s, u"has died");
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   return false;
 }

@@ -369,9 +369,7 @@ bool Link8CoordinationAndPassiveRules(State& s) {
   }
   if (Rule(s, kProc, 140,
            [&] { return Cur(s) == u"is suspected" && FindCode(s, kCodeNegation) == 0; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 141, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&

@@ -88,9 +88,7 @@ bool Link8PhraseRules(State& s) {
       s.IngFormFlag = 1;
       MakeIngForm(s);
       SetCur(s, auxiliary + Cur(s));
-      AppendCode(s, u"03");
-      SetMarkRel(s, 0, kMarkPastParticiple);
-      return true;
+      return FinishAsPastParticiple(s);
     }
   }
   if (Rule(s, kProc, 205,
@@ -154,9 +152,7 @@ bool Link8PhraseRules(State& s) {
     ConjugateEnglishVerb(s);
     s.setSlot(-4, u"");
     SetCur(s, u"is not " + Cur(s));
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsPastParticiple(s);
   }
   return false;
 }

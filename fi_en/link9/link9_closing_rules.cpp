@@ -454,9 +454,7 @@ bool Link9ClosingLastRules(State& s) {
                EndsWith(s.CurrentToken, u"eet") && s.mark(-2) == kNoMark;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 566, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&

@@ -70,9 +70,7 @@ bool Link9FourthWordRules(State& s) {
                FindCode(s, kCodeNegation) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 409, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
@@ -475,9 +473,7 @@ bool Link9FourthArticleRules(State& s) {
   if (Rule(s, kProc, 460,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"from the carried out"; })) {
     SetCur(s, u"carried out by");
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   const int negation = FirstCodeSlot(s, kCodeNegation);
   if (Rule(s, kProc, 461, [&] { return negation > 0; })) {

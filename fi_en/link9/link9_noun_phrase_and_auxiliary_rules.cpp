@@ -46,9 +46,7 @@ bool Link9PhraseJoinRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
                !s.PreviousPendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"010305") && Link9SecondPlainNoun(s) && s.mark(-2) == kMarkNumeral;
@@ -155,9 +153,7 @@ bool Link9AuxiliaryRules(State& s) {
         IsEntryOf(u" sinua minua meitä heitä ", s.token(-2)) ? u"are" : u"is";
     ConjugateEnglishVerb(s);
     SetCur(s, std::u16string(auxiliary) + u" " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm > 0 && StartsWith(Cur(s), u"to have ");
@@ -285,9 +281,7 @@ bool Link9PrepositionRules(State& s) {
     s.PendingWord = s.PreviousPluralFlag == 0 ? u"was" : u"were";
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 232, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"in" &&

@@ -117,9 +117,7 @@ bool Link9ParticipleAndFormRules(State& s) {
     return true;
   }
   if (Rule(s, kProc, 107, [&] { return CodesEnd(s, u"01") && Cur(s) == u"made by"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 108,
            [&] { return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); }))
@@ -249,9 +247,7 @@ bool Link9PendingAndJoinRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"is being " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 118, [&] { return IsEntryOf(s.MonthWords, Cur(s)); }))
     SetCur(s, UpperFirst(Cur(s)));
@@ -500,9 +496,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
                s.genitive(0) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 149, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == s.TrackedPossessive &&

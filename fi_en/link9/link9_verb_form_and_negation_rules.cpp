@@ -161,9 +161,7 @@ bool Link9ThirdFormRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"is " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -216,9 +214,7 @@ bool Link9ThirdFormRules(State& s) {
         return FindCode(s, kCodeNegation) == 0 && EndsWith(Cur(s), u" by") &&
                s.PendingWord.empty() && s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 332, [&] { return Cur(s) == u"man"; })) s.TrackedPossessive = u"his";
   if (Rule(s, kProc, 333, [&] {
@@ -390,9 +386,7 @@ bool Link9ThirdNegationRules(State& s) {
     }
     if (s.PendingWord.empty() && negation == 0) {
       ConjugateEnglishVerb(s);
-      AppendCode(s, u"03");
-      SetMarkRel(s, 0, kMarkPastParticiple);
-      return true;
+      return FinishAsPastParticiple(s);
     }
   }
   if (Rule(s, kProc, 353, [&] {
