@@ -19,12 +19,12 @@ constexpr const char* kProc = kStage1Proc;
 
 // How many slots back the verbal noun stands whose noun phrase the current
 // word completes: the last row that holds wins.
-struct GerundRow {
+struct GerundDistanceRow {
   std::u16string_view codes;
   bool modifier;  // the current word a modifier (class 5), else a noun
   int distance;
 };
-constexpr std::array<GerundRow, 4> kGerundRows = {{
+constexpr std::array<GerundDistanceRow, 4> kGerundRows = {{
     {u"01", true, 2},
     {u"01", false, 2},
     {u"0101", true, 4},
@@ -33,7 +33,7 @@ constexpr std::array<GerundRow, 4> kGerundRows = {{
 
 int GerundDistance(const State& s, const Stage1Call& call) {
   int distance = 0;
-  for (const GerundRow& row : kGerundRows) {
+  for (const GerundDistanceRow& row : kGerundRows) {
     const bool word_fits =
         row.modifier ? s.CurrentClass == kClassModifier : IsNounClass(s.CurrentClass);
     if (CodesEnd(s, row.codes) && call.AdpositionCodeSeen == 0 && word_fits)

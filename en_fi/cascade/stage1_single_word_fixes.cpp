@@ -14,18 +14,18 @@ namespace {
 constexpr const char* kProc = kStage1Proc;
 
 // Finnish forms of "be" and the English word each gives back.
-struct BeForm {
+struct BeFormReading {
   std::u16string_view finnish;
   std::u16string_view english;
 };
-constexpr std::array<BeForm, 3> kBeForms = {{
+constexpr std::array<BeFormReading, 3> kBeForms = {{
     {u"ovat", u"are"},
     {u"oli", u"was"},
     {u"olivat", u"were"},
 }};
 
-const BeForm* BeFormOf(std::u16string_view word) {
-  for (const BeForm& form : kBeForms)
+const BeFormReading* BeFormOf(std::u16string_view word) {
+  for (const BeFormReading& form : kBeForms)
     if (form.finnish == word) return &form;
   return nullptr;
 }

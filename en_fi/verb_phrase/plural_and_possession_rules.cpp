@@ -13,11 +13,11 @@ namespace {
 
 // A possession phrase two words back and the form of "olla" that makes the
 // perfect with the verb's participle.
-struct PerfectAuxiliary {
+struct PossessionPerfect {
   std::u16string_view phrase;
   std::u16string_view auxiliary;
 };
-constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+constexpr PossessionPerfect kPerfectAuxiliaries[] = {
     {u"minulla on", u"olen"},   {u"sinulla on", u"olet"},   {u"meillä on", u"olemme"},
     {u"heillä on", u"he ovat"}, {u"hänellä on", u"hän on"}, {u"sillä on", u"se on"},
 };
@@ -72,11 +72,11 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
     BuildForm(s, c, 4);
     return Claim(c);
   }
-  const PerfectAuxiliary* auxiliary = nullptr;
+  const PossessionPerfect* auxiliary = nullptr;
   if (Rule(s, kProc, 305, [&] {
         if (s.TargetIndex <= 4 || s.VerbForm <= 0) return false;
         const std::u16string phrase = Lower(s.slot(-4));
-        for (const PerfectAuxiliary& row : kPerfectAuxiliaries) {
+        for (const PossessionPerfect& row : kPerfectAuxiliaries) {
           if (phrase == row.phrase) auxiliary = &row;
           if (auxiliary != nullptr) break;
         }

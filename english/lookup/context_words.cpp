@@ -19,11 +19,11 @@ namespace {
 constexpr const char* kProcedure = "TranslateEnglishPronoun";
 constexpr int kClassPossessiveDeterminer = 98;
 
-struct Determiner {
+struct PossessiveDeterminer {
   const char16_t* english;
   const char16_t* finnish;
 };
-constexpr Determiner kDeterminers[] = {
+constexpr PossessiveDeterminer kDeterminers[] = {
     {u"my", u"minun"},  {u"your", u"sinun"}, {u"our", u"meidän"}, {u"their", u"heidän"},
     {u"his", u"hänen"}, {u"her", u"hänen"},  {u"its", u"sen"},
 };
@@ -115,7 +115,7 @@ Finish TranslateEnglishPronoun(State& s) {
     }
   }
 
-  for (const Determiner& d : kDeterminers) {
+  for (const PossessiveDeterminer& d : kDeterminers) {
     if (!Rule(s, kProcedure, 3, [&] { return s.LookupKey == d.english; })) continue;
     s.FoundFlag = 1;
     s.appendSlot(d.finnish);

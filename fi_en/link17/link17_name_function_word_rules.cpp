@@ -33,11 +33,11 @@ constexpr std::u16string_view kOrphanWord = u"orpo";
 constexpr std::u16string_view kOrphanSurname = u"Orpo";
 
 // A perfect after a negated "do": the negated auxiliary of the perfect.
-struct NegatedPerfect {
+struct NegatedDoPerfect {
   std::u16string_view negated_do;
   std::u16string_view perfect;
 };
-constexpr NegatedPerfect kNegatedPerfects[] = {
+constexpr NegatedDoPerfect kNegatedPerfects[] = {
     {u"do not", u"have not"},
     {u"did not", u"had not"},
     {u"does not", u"has not"},

@@ -13,13 +13,13 @@ namespace {
 
 constexpr const char* kProc = "ReorderObjectPronoun";
 
-struct PronounSubject {
+struct ObjectPronounSubject {
   std::u16string_view object;
   std::u16string_view subject;
 };
 
 // The object pronoun and the subject with "be" it becomes in the past.
-constexpr PronounSubject kPronounSubjects[] = {
+constexpr ObjectPronounSubject kPronounSubjects[] = {
     {u"me", u"i am"},       {u"you", u"you are"}, {u"us", u"we are"},
     {u"them", u"they are"}, {u"him", u"he is"},
 };
@@ -38,7 +38,7 @@ void ReorderObjectPronoun(State& s) {
   }
   if (Rule(s, kProc, 2, [&] { return s.VerbForm == 1; })) {
     const std::u16string pronoun = Lower(s.slot(-2));
-    for (const PronounSubject& row : kPronounSubjects) {
+    for (const ObjectPronounSubject& row : kPronounSubjects) {
       if (pronoun == row.object) {
         s.setSlot(-2, row.subject);
         break;
