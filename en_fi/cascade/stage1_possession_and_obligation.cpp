@@ -232,7 +232,9 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // ("7 percent"), unless a preposition's case ending is still to come.
   if (Rule(s, kProc, 90006, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
-               ((IsCardinalAboveOne(s.slot(-2)) && !CodesEnd(s, u"9005")) ||
+               // The second word too: one code alone is no "9005" tail.
+               ((IsCardinalAboveOne(s.slot(-2)) &&
+                 (Len(s.CodeString) < 4 || !CodesEnd(s, u"9005"))) ||
                 (s.PluralFlag > 0 && (IsCardinalAboveOne(s.slot(-2)) ||
                                       IsEntryOf(u" monta muutama ", LowerCased(s.slot(-2))))));
       })) {

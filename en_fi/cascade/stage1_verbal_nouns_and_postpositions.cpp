@@ -103,7 +103,9 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     InflectGerundAfterEarlierPreposition(s);
   // A postposition after a noun ("-mistä"), and "People".
   if (Rule(s, kProc, 302, [&] {
-        return (CodesEnd(s, u"01") && s.CurrentClass == kClassFinnishPostposition) ||
+        // "People" opens a sentence: no code before it is read.
+        return (Len(s.CodeString) >= 2 && CodesEnd(s, u"01") &&
+                s.CurrentClass == kClassFinnishPostposition) ||
                s.TypedWord == u"People";
       })) {
     if (CodesEnd(s, u"01") && s.CurrentClass == kClassFinnishPostposition) {
@@ -123,7 +125,9 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   for (const SenseRow& row : kSenseRows) {
     if (Rule(s, kProc, 304, [&] { return row.holds(s); })) row.apply(s);
   }
-  if (Rule(s, kProc, 305, [&] { return !CodesEnd(s, u"05") && s.TypedWord == u"people"; })) {
+  if (Rule(s, kProc, 305, [&] {  // the first word too
+        return (Len(s.CodeString) < 2 || !CodesEnd(s, u"05")) && s.TypedWord == u"people";
+      })) {
     SetCur(s, u"ihmiset");
     s.PluralFlag = 1;
     AppendCode(s, u"01");

@@ -103,7 +103,8 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   }
   // A noun or modifier after a preposition and a possessive determiner.
   if (Rule(s, kProc, 1214, [&] {
-        return CodesEnd(s, u"909801") || CodesEnd(s, u"909805") ||
+        // Each tail where the codes are long enough for it.
+        return (Len(s.CodeString) >= 6 && (CodesEnd(s, u"909801") || CodesEnd(s, u"909805"))) ||
                (CodesEnd(s, u"9098") && s.CurrentClass == kClassModifier) ||
                (CodesEnd(s, u"9098") && IsNounClass(s.CurrentClass));
       })) {

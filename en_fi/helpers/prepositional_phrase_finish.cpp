@@ -225,7 +225,9 @@ void FinishRules(State& s, Phrase& p) {
     ChangeFirstLetter(p.ending, u"l");
 
   if (Rule(s, kProc, 404, [&] {
-        return !CodesEnd(s, u"9001") && !InWordList(kUninflectedAdverbs, s.slot(0)) &&
+        // A phrase opening the sentence too: one code alone is no "9001" tail.
+        return (Len(s.CodeString) < 4 || !CodesEnd(s, u"9001")) &&
+               !InWordList(kUninflectedAdverbs, s.slot(0)) &&
                NumericValue(s.slot(0)) == 0;
       })) {
     if (HasNoLowerCase(s.slot(0))) {

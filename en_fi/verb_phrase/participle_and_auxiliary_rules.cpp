@@ -42,7 +42,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 505, [&] {
         if (s.VerbForm <= 0) return false;
         if (CodesEnd(s, u"95")) distance = 2;
-        if (CodesEnd(s, u"9588")) distance = 4;
+        if (Len(s.CodeString) >= 4 && CodesEnd(s, u"9588")) distance = 4;
         if (distance == 0) return false;
         const std::u16string key = u"*" + Lower(s.slot(-distance)) + u"*";
         if (Contains(u"*olen*olet*hän on*se on* ", key)) participle = 4;

@@ -93,7 +93,8 @@ void ApplyPartitiveObject(State& s, int k) {
 bool SubjectPronounRules(State& s, VerbCall& c) {
   if (!HasCode(s, u"29")) return false;
   if (Rule(s, kProc, 201, [&] {
-        return CodesEnd(s, u"29") && !CodesEnd(s, u"9529") &&
+        // A pronoun opening the sentence too: its code alone is no "9529" tail.
+        return CodesEnd(s, u"29") && (Len(s.CodeString) < 4 || !CodesEnd(s, u"9529")) &&
                s.tokenAt(s.SourceTokenCount) != u"?";
       })) {
     RebuildParadigm(s);

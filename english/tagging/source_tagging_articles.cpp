@@ -160,7 +160,10 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return t.End(Finish::kHandled);
   }
   if (Rule(s, kProc, 319,
-           [&] { return CodesEnd(s, u"95") || Before(s, u" a an the some any "); })) {
+           [&] {  // the first word too, before an article
+             return (Len(s.CodeString) >= 2 && CodesEnd(s, u"95")) ||
+                    Before(s, u" a an the some any ");
+           })) {
     if (ModifierOrIngStem(t)) return true;
   }
   if ((TypedRow(

@@ -243,7 +243,9 @@ bool PreviousCodeRules(Tagging& t) {
            t, 615, [](const State& st) { return Ends01(st) && WordEnds(st, u"ing"); }, kAsVerb,
            Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
-           t, 616, [](const State& st) { return !CodesEnd(st, u"95") && WordEnds(st, u"ing"); },
+           t, 616, [](const State& st) { // the first word too
+             return (Len(st.CodeString) < 2 || !CodesEnd(st, u"95")) && WordEnds(st, u"ing");
+           },
            kAsModifier, Finish::kLeave, Accept::kAny, 0)))
     return true;
   if (Rule(s, kProc, 617, [&] {

@@ -38,7 +38,9 @@ void AppendOf(State& s) {
 void InsertQuantityOf(State& s) {
   using namespace fien;
   if (!Rule(s, kProc, 1, [&] {
-        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !CodesEnd(s, u"9505") &&
+        // From the second word on: one code alone is no "9505" tail.
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
+               (Len(s.CodeString) < 4 || !CodesEnd(s, u"9505")) &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       }))
     return;

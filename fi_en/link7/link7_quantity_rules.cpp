@@ -66,7 +66,10 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 206, [&] { return CodesEnd(s, u"0301") && !CodesEnd(s, u"010301"); })) {
+  // Two codes alone are no "010301" tail.
+  if (Rule(s, kProc, 206, [&] {
+        return CodesEnd(s, u"0301") && (Len(s.CodeString) < 6 || !CodesEnd(s, u"010301"));
+      })) {
     if (s.CurrentClass > kClassVerb && s.CurrentClass != kClassAdposition &&
         s.PreviousPendingWord.empty() && !HasFirstWord(s.slot(-2)))
       s.setSlot(-2, u"the " + s.slot(-2));

@@ -101,8 +101,8 @@ bool ContextHolds(const State& s, Context context) {
       return s.PreviousClass == kClassVerb;
     case Context::kAfterNoun:
       return CodesEnd(s, u"01");
-    case Context::kNotAfterNoun:
-      return !CodesEnd(s, u"01");
+    case Context::kNotAfterNoun:  // the first word too
+      return Len(s.CodeString) < 2 || !CodesEnd(s, u"01");
     case Context::kAfterNumeral:
       return CodesEnd(s, u"05") && GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral;
     case Context::kAfterNounNoAuxiliary:

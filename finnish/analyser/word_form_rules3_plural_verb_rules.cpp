@@ -170,7 +170,9 @@ bool ParticipleAndPluralNounRules(State& s) {
   // A word in -t (not a -vat verb, not after a subject pronoun): a plural
   // noun or modifier, or a verb with "you".
   if (Rule(s, kProc3, 408, [&] {
-        return EndsIn(s.LookupKey, u" t ") && !CodesEnd(s, u"29") && !EndsInVat(s);
+        // The first word too: no code before it is no subject pronoun.
+        return EndsIn(s.LookupKey, u" t ") && (Len(s.CodeString) < 2 || !CodesEnd(s, u"29")) &&
+               !EndsInVat(s);
       })) {
     Trial trial(s);
     LookUpWord(s, 1, u"");

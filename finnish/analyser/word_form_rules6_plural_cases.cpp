@@ -163,7 +163,10 @@ bool PluralPartitiveAfterNumeral(State& s) {
 
 bool PartitiveOfAista(State& s) {
   return Rule(s, kBatch6, 720,
-              [&] { return EndsIn(s.LookupKey, u" aista äistä ") && !CodesEnd(s, u"03"); }) &&
+              [&] {
+                return EndsIn(s.LookupKey, u" aista äistä ") &&
+                       (Len(s.CodeString) < 2 || !CodesEnd(s, u"03"));  // the first word too
+              }) &&
          LookUp(s, 0, u"a");
 }
 

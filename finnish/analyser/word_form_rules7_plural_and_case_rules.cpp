@@ -198,7 +198,10 @@ bool StaFamily(State& s) {
     return true;
   }
   if (Rule(s, kSeventh, 232,
-           [&] { return Contains(s.token(0), u"-") && EndsInSta(s) && !CodesEnd(s, u"95"); }) &&
+           [&] {
+             return Contains(s.token(0), u"-") && EndsInSta(s) &&
+                    (Len(s.CodeString) < 2 || !CodesEnd(s, u"95"));  // the first word too
+           }) &&
       FirstKept(s, {NounCase()})) {
     return true;
   }

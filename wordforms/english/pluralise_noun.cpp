@@ -55,7 +55,7 @@ bool PluralEntrySteps(State& s) {
   }
   if (Rule(s, kProc, 11, [&] { return s.LastLookupClass == kClassName; })) return true;
   return Rule(s, kProc, 12, [&] {
-    return !CodesEnd(s, u"05") &&
+    return (Len(s.CodeString) < 2 || !CodesEnd(s, u"05")) &&  // the first word too
            (typed == h + u"ta" || typed == h + u"tä" || typed == h + u"tta" || typed == h + u"ttä");
   });
 }
