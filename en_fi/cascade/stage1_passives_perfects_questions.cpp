@@ -136,7 +136,8 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   if (Rule(s, kProc, 1914, [&] {
-        return !CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen") &&
+        // The first word too ("Swimming is fun").
+        return (Len(s.CodeString) < 2 || !CodesEnd(s, u"90")) && EndsWith(Cur(s), u"minen") &&
                EndsWith(s.TypedWord, u"ing");
       })) {
     AppendCode(s, u"01");

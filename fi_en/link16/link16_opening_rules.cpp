@@ -316,8 +316,9 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     s.PendingWord = u"with";
   }
   if (Rule(s, kProc, 141, [&] {
-        return CodesEnd(s, u"01") && !CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
+        // The second word too: one code alone is no "0301" tail.
+        return CodesEnd(s, u"01") && (Len(s.CodeString) < 4 || !CodesEnd(s, u"0301")) &&
+               IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     MatchCapitalisationAndPlural(s);
