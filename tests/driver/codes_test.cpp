@@ -29,6 +29,40 @@ TEST(Codes, LastAndFirstCodes) {
   EXPECT_TRUE(CodesEnd(s, u"0395"));
 }
 
+// A code string shorter than the codes asked for: the test reads codes that
+// are not there, so the rule does not fire, whichever way the test is put; a
+// rule meant for the start of a sentence tests the length first.
+TEST(Codes, CodesEndOnAShortCodeStringMakesTheRuleNotFire) {
+  struct Case {
+    const char* name;
+    std::u16string codes;
+    bool (*test)(const State&);
+    bool fires;
+  };
+  const Case cases[] = {
+      {"plain, one code for two", u"01", [](const State& s) { return CodesEnd(s, u"0101"); },
+       false},
+      {"negated, one code for two", u"01", [](const State& s) { return !CodesEnd(s, u"0395"); },
+       false},
+      {"negated, no code", u"", [](const State& s) { return !CodesEnd(s, u"29"); }, false},
+      {"beside ||, the other side true", u"",
+       [](const State& s) { return CodesEnd(s, u"95") || s.TargetIndex == 1; }, false},
+      {"length first, no code", u"",
+       [](const State& s) { return Len(s.CodeString) < 2 || !CodesEnd(s, u"29"); }, true},
+      {"length first, one code for two", u"05",
+       [](const State& s) { return Len(s.CodeString) < 4 || !CodesEnd(s, u"9505"); }, true},
+      {"negated, long enough", u"0105", [](const State& s) { return !CodesEnd(s, u"9505"); },
+       true},
+      {"plain, long enough", u"9505", [](const State& s) { return CodesEnd(s, u"9505"); }, true},
+  };
+  for (const Case& c : cases) {
+    State s;
+    s.CodeString = c.codes;
+    s.TargetIndex = static_cast<int>(c.codes.size()) + 1;
+    EXPECT_EQ(Rule(s, "CodesEndCase", 1, [&] { return c.test(s); }), c.fires) << c.name;
+  }
+}
+
 TEST(Codes, SetCodeAtNeverChangesTheLength) {
   State s;
   s.CodeString = u"010395";
