@@ -110,7 +110,9 @@ bool PossessiveAndPhraseRules(State& s) {
     SetCur(s, u"people");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 212, [&] { return true; })) s.ChainHeadSnapshot.clear();
+  // The snapshot of the word this rule emptied was read by no later rule, so
+  // the variable is gone; the rule keeps its identity and still fires.
+  Rule(s, kProc, 212, [&] { return true; });
   if (Rule(s, kProc, 213, [&] { return Cur(s) == u"night between"; }))
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 214, [&] { return Cur(s) == u"alongside"; }))
