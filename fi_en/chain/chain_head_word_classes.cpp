@@ -7,6 +7,7 @@
 
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/fi_en_state.h"
 #include "state/rule.h"
 
 namespace kelvor::fien {
@@ -151,7 +152,7 @@ bool AlignmentAndClassRules(State& s) {
   if (Rule(s, kProc, 221, [&] { return IsEntryOf(u" i you we they he she it ", LowerCased(Cur(s))); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 222, [&] { return s.CurrentClass == kClassGenitiveEntry; }))
-    s.ClassFourSlot = s.TargetIndex;
+    FiEn(s).ClassFourSlot = s.TargetIndex;
   if (Rule(s, kProc, 223, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
   if (Rule(s, kProc, 224, [&] { return IsEntryOf(u" am is are was were be ", Cur(s)); }))

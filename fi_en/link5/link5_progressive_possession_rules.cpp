@@ -3,9 +3,9 @@
 // clock times after "klo", "while"/"when" with an -ing form, noun-phrase
 // completion before a capitalised word and the adessive "has".
 #include "fi_en/link5/link5_rules.h"
+#include "fi_en/helpers/name_case.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/nested_reads.h"
+#include "en_fi/en_fi_state.h"
+#include "fi_en/fi_en_state.h"
 #include "state/codes.h"
 #include "state/rule.h"
 
@@ -145,19 +147,19 @@ TEST(Resets, WordStartClearsTheGenitiveFlagOfTheNextSlot) {
 TEST(Resets, RunStartGivesTheRunItsFirstValues) {
   State s;
   LayOut(s);
-  s.MentionedNouns = u" talo ";
+  FiEn(s).MentionedNouns = u" talo ";
   s.ListedUnknownWords = u"*xyz*";
   s.TrackedPossessive = u"their";
   s.SentenceIndex = 4;
   s.PopeMentioned = 1;
   s.StopRequested = 1;
   s.FoundFlag = 1;
-  s.MilitaryWordSeen = 1;
+  EnFi(s).MilitaryWordSeen = 1;
   // What a run that returned early (a single-word look-up) left unsplit.
   s.WorkingText = u"Yksi.@@ Kaksi.@@";
   s.ResetRunStart();
   EXPECT_EQ(s.WorkingText.Text(), u"");
-  EXPECT_EQ(s.MentionedNouns, u" ");
+  EXPECT_EQ(FiEn(s).MentionedNouns, u" ");
   EXPECT_EQ(s.ListedUnknownWords, u"*");
   EXPECT_EQ(s.TrackedPossessive, u"its");
   EXPECT_EQ(s.SentenceIndex, -1);
@@ -168,7 +170,7 @@ TEST(Resets, RunStartGivesTheRunItsFirstValues) {
   EXPECT_EQ(s.CodeString, u"");
   EXPECT_EQ(s.FoundFlag, 0);
   // What the program run keeps stays.
-  EXPECT_EQ(s.MilitaryWordSeen, 1);
+  EXPECT_EQ(EnFi(s).MilitaryWordSeen, 1);
 }
 
 TEST(Resets, WordStartKeepsWhatCarriesAcrossWords) {
