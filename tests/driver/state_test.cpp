@@ -113,6 +113,15 @@ TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {
   s.HeldVerb = u"go";
   s.TrackedPossessive = u"her";
   s.MarkString[0] = u'g';
+  // A direction's part not made yet reads its first values, and reading
+  // does not make it.
+  const State& read_only = s;
+  EXPECT_EQ(FiEn(read_only).MentionedNouns, u" ");
+  EXPECT_EQ(s.DirectionParts[kFinnishEnglishPart], nullptr);
+  FiEn(s).FractionSlot = 3;
+  FiEn(s).MentionedNouns = u" talo ";
+  EnFi(s).RememberedSubjectNoun = u"vanhemmat";
+  EnFi(s).MilitaryWordSeen = 1;
   s.ResetSentenceHead();
   EXPECT_EQ(s.PreviousClass, 0);
   EXPECT_EQ(s.PreviousPluralFlag, 0);
@@ -128,6 +137,11 @@ TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {
   EXPECT_EQ(s.TrackedPossessive, u"her");
   // Tokens are emptied once per run, not per sentence.
   EXPECT_EQ(s.SourceTokens[5], u"nopeasti");
+  // A direction's sentence variables go with the sentence; its run's stay.
+  EXPECT_EQ(FiEn(s).FractionSlot, 0);
+  EXPECT_EQ(EnFi(s).RememberedSubjectNoun, u"");
+  EXPECT_EQ(FiEn(s).MentionedNouns, u" talo ");
+  EXPECT_EQ(EnFi(s).MilitaryWordSeen, 1);
 }
 
 TEST(Resets, WordStartClearsTheGenitiveFlagOfTheNextSlot) {
