@@ -65,14 +65,4 @@ inline std::u16string LowerFirst(std::u16string_view t) {
   if (!r.empty()) r[0] = LowerChar(r[0]);
   return r;
 }
-// The text's first word, with a capital, copied from a capitalised word of
-// the source sentence ("Sipilä" from "Sipilän", "Yle" from "Ylen"): a name,
-// which keeps its capital wherever a rule moves it.
-bool CopiedNameFromSource(const State& s, std::u16string_view t);
-// LowerFirst for a text that moves away from the start of the sentence; a
-// name copied from the source keeps its capital.
-inline std::u16string LowerFirstKeepingNames(const State& s, std::u16string_view t) {
-  return CopiedNameFromSource(s, t) ? std::u16string(t) : LowerFirst(t);
-}
-
 }  // namespace kelvor::fien

@@ -79,12 +79,17 @@ void State::DimensionTokenArrays(int upper) {
 
 void State::ResetRunStart() {
   static_cast<RunState&>(*this) = RunState{};
-  ResetSentenceHead();
+  static_cast<SentenceState&>(*this) = SentenceState{};
+  static_cast<WordState&>(*this) = WordState{};
+  for (std::unique_ptr<DirectionState>& part : DirectionParts)
+    if (part) part->ResetRunStart();
 }
 
 void State::ResetSentenceHead() {
   static_cast<SentenceState&>(*this) = SentenceState{};
   static_cast<WordState&>(*this) = WordState{};
+  for (std::unique_ptr<DirectionState>& part : DirectionParts)
+    if (part) part->ResetSentenceHead();
 }
 
 void State::ResetWordStart() {

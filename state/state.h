@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,6 +30,7 @@
 #include "core/irregular_verb_table.h"
 #include "core/ustr.h"
 #include "core/word_list.h"
+#include "state/direction_state.h"
 #include "state/host.h"
 
 namespace kelvor {
@@ -58,9 +60,6 @@ struct RunState {
   FrontText WorkingText;
   // The sentence the sentence loop is at (-1 before the first).
   int SentenceIndex = -1;
-  std::u16string MentionedNouns = u" ";  // blank-framed list of nouns
-  StarList IntroducedNouns;
-  StarList RepeatedWords;  // the lower-cased slot texts already mentioned
   StarList ListedUnknownWords;
   std::u16string TrackedPossessive = u"its";
   int SelectionMark = 1;
@@ -96,24 +95,18 @@ struct SentenceState {
   std::u16string PreviousHeadword;
 
   // ----- Positions and flags the rules keep for later words ------------------
-  int GenitiveSlot = 0;
-  int ClassFourSlot = 0;
   int PluralNounMarker = 0;
   int ParticlePosition = 0;
-  int ModifierPosition = 0;
-  int ClauseBreakPosition = 0;
   int PluralisedPosition = 0;
   std::u16string PluralisedPositions = u"*";
   int SavedPreviousPlural = 0;
   int QuestionSlot = 0;
-  int NumberSlot = 0;
   int IngFormedPosition = 0;
   int PluralSubjectFlag = 0;
   int LastVerbForm = 0;
   int LastVerbPosition = 0;
   std::u16string HeldVerb;
   std::u16string HeldPhraseVerb;
-  bool LinkFiveFlag = false;
   int OllaPosition = 0;
   int LastPluralNounSlot = 0;
   std::u16string AnalyserGuardWord;
@@ -129,16 +122,6 @@ struct SentenceState {
   // A slot text that the noun-plural builder leaves unchanged.
   std::u16string PluralRequestWord;
 
-  // ----- Finnish-to-English shared helpers -------------------------------------
-  // Set by the article chooser after a word coded "95": while it is set, later
-  // words asked about get "a" or "an".
-  int NameAfterBeFlag = 0;
-  // The source slot two after a number word: the word found there is made
-  // plural by the noun placement.
-  int PluralAfterNumberPosition = 0;
-  // The slot of a word whose next word is to be a plural noun.
-  int PendingPluralSlot = 0;
-
   // ----- English-to-Finnish cascade --------------------------------------------
   // Whether the sentence's codes so far hold a postposition, preposition,
   // "of" or auxiliary code ("61", "90", "91", "95"): the sum of their first
@@ -147,15 +130,6 @@ struct SentenceState {
   // The class of the last word that passed the middle of the last stage,
   // for the English-source tagging of the next word.
   int LastFinishedClass = 0;
-  // The output word of a plural noun subject standing before "has", "have"
-  // or "had", kept by the first stage until the possession rule puts it back
-  // into the subject's slot.
-  std::u16string RememberedSubjectNoun;
-  // The nominative of a one-word adjective the first stage put in the
-  // object's genitive right after a verb, and its slot (0 when none), so
-  // that a plural noun after it can give it the noun's own case.
-  std::u16string ObjectModifierNominative;
-  int ObjectModifierSlot = 0;
 
   // ----- English lookup helpers --------------------------------------------------
   // The headword (text before ";") of the index line that the English
@@ -182,25 +156,9 @@ struct SentenceState {
   std::u16string ComparedToken;
 
   // ----- Finnish-to-English links ------------------------------------------------
-  // The slot of a fraction's genitive ("two thirds of"), which link 7 sets and
-  // link 6 reads for a later word.
-  int FractionSlot = 0;
   // The source position SavedPreviousPlural was saved for, so that link 13
   // restores the previous word's number only for the word it was saved for.
   int SavedPreviousPluralIndex = 0;
-  // 1 when the current Finnish word is a first name (set by link 13's inner
-  // block's name rule and by the first-name join).
-  int FirstNameFlag = 0;
-  // The last three letters of the Finnish word of the last noun that carried
-  // a pending preposition, or "xxx" after a verb or modifier; read for the
-  // next word (link 14).
-  std::u16string LastCaseEnding;
-  // The output of the last word that reached link 14's genitive-name rules;
-  // read by the next word.
-  std::u16string PreviousOutputWord;
-  // The source position of the last number word link 16 recorded, which
-  // pluralises a noun after it.
-  int SavedSourcePosition = 0;
   // The sentence did not end in a mark the user typed: the final mark its
   // tokens end with (the tokeniser's full stop, or one the driver's token
   // fix-ups add) is there for the rules' sake only, and the driver keeps it
@@ -241,9 +199,6 @@ struct WordState {
   // The word the Finnish word-form analyser works on: set from LookupKey on
   // entry, and each later rule batch sets LookupKey back to it.
   std::u16string AnalyserWord;
-  // A copy of the word's state that the chain head gives the empty value;
-  // later links of the rule list compare with it.
-  std::u16string ChainHeadSnapshot;
   // A copy of the current source token for the Finnish-to-English rules.
   std::u16string VerbEndingToken;
   // The analyser's key as the third batch found it (leading hyphen removed);
@@ -256,7 +211,19 @@ struct State : RunState, SentenceState, WordState {
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
+  // The fields below stand in no lifetime group; each section says why.
+
+  // ===== Direction parts =====================================================
+  // Not in a group: each part keeps its own groups, which the resets below
+  // reset with the State's (state/direction_state.h). The variables that only
+  // one direction's rules use are declared in that direction's folder
+  // (fi_en/fi_en_state.h, en_fi/en_fi_state.h) and reached as FiEn(s),
+  // EnFi(s); a part is made at its first use.
+  std::array<std::unique_ptr<DirectionState>, kDirectionPartCount> DirectionParts;
+
   // ===== Windows and run inputs ============================================
+  // Not in a group: the windows set them before a run, and a run's reset
+  // must not clear what the run was asked to do.
   Host* host = nullptr;  // never null once the state is made
   std::u16string DirectionCode = u"Kelvor_SE";
   std::u16string InputText;
@@ -271,6 +238,8 @@ struct State : RunState, SentenceState, WordState {
   int TranslationRunning = 0;
 
   // ===== Whole text ==========================================================
+  // Not in a group: the sentences outlast their run (a single-word run reads
+  // the previous run's), and the splitter fills them whole each run.
   std::u16string& UserDatabaseText() { return WorkTexts[2]; }
   std::u16string UserDatabaseName = u"Finnish.oma";
   // The sentences of the run (filled by the splitter) and their translations.
@@ -279,6 +248,8 @@ struct State : RunState, SentenceState, WordState {
   int SentenceCount = 0;
 
   // ===== Code positions ======================================================
+  // Not in a group: a cache that compares itself with CodeString at each
+  // use, so it is never stale and needs no reset.
   // What FindCode last saw of CodeString, and where each two-character code
   // first stands in it (code packed in 32 bits, 0-based even position).
   // Rules write CodeString directly, so FindCode compares it with `seen` and
@@ -292,6 +263,8 @@ struct State : RunState, SentenceState, WordState {
   mutable CodePositions CodeIndex;
 
   // ===== Token arrays ======================================================
+  // Not in a group: sized once per run (DimensionTokenArrays) and written
+  // slot by slot; SourceIndex is the word loop's own counter.
   // The current word's source position: the word loop sets it for each
   // sentence and moves it on.
   int SourceIndex = 0;
@@ -302,12 +275,9 @@ struct State : RunState, SentenceState, WordState {
   std::vector<int> SlotVerbForms;
   std::vector<std::u16string> SlotReadings;
 
-  // ===== Kept for the whole program run ====================================
-  // Set once a word of the military list has been translated; kept for the
-  // whole program run, so that a later "strike" is read as an attack.
-  int MilitaryWordSeen = 0;
-
   // ===== Lexicon ===========================================================
+  // Not in a group: loaded data and its caches live as long as the loaded
+  // files; the lookup results below live until the next lookup.
   // Where the data files are (UTF-8 paths): the dictionaries and the resource
   // file in the program's folder, the user databases in the user folder.
   std::string ProgramFolder = ".";
@@ -413,12 +383,15 @@ struct State : RunState, SentenceState, WordState {
   ColumnTable CaseTable() const { return ColumnTable{CaseEndings, CasePrepositions}; }
 
   // ===== Tokeniser =========================================================
+  // Not in a group: loaded with the source language's word lists.
   // Characters that count as punctuation at the start of a token; filled by
   // InitWordLists for the source language (the value here is the English
   // source's, so that a state that never saw the word lists still works).
   std::u16string PunctuationMarks = u"?.!:;,/()]\u00BB\u00AB{}\u201D'-<>\"\u201D\u00A0\u201C";
 
   // ===== Paradigm generator ================================================
+  // Not in a group: the generator's outputs, which each call writes anew,
+  // and the affix its callers carry from one call to the next.
   // The number of final letters of the word that each ending replaces.
   int CutCount = 0;
   // The endings of the principal forms built by the last call (elements 1 to
@@ -428,10 +401,12 @@ struct State : RunState, SentenceState, WordState {
   std::u16string AffixText;
 
   // ===== Rule evaluation and trace =========================================
+  // Not in a group: the harness sets it once for the life of the state.
   // When set, every rule that fires is passed to it (the harness's trace).
   std::function<void(const RuleFiring&)> RuleTrace;
 
   // ===== Kept until their owner sets them again =============================
+  // Not in a group: see its comment.
   // The source position the compound handlers last handled, so that they are
   // not entered again for the same word; the Finnish-to-English chain head
   // clears it. Not reset at the word start: a word-form analysis entered

@@ -23,9 +23,8 @@ void CharacterRepairs(Tokeniser& t) {
   State& s = t.s;
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
 
-  if (rule(122, [&] {
+  if (JoinRule(t, kProc, 122, [&] {
         const long q = Find(t.T(n), u"?");
         return q > 0 && q < Len(t.T(n)) && NumericValue(t.T(n)) > 0;
       })) {
@@ -33,7 +32,7 @@ void CharacterRepairs(Tokeniser& t) {
     token[token.find(u'?')] = u',';
     t.Set(n, token);
   }
-  if (rule(123, [&] { return n > 2 && TrimView(t.T(n - 1)) == u","; })) {
+  if (JoinRule(t, kProc, 123, [&] { return n > 2 && TrimView(t.T(n - 1)) == u","; })) {
     for (int SavedPositions::*position :
          {&SavedPositions::PendingVerbPosition, &SavedPositions::HyokataPosition,
           &SavedPositions::EiOlePosition, &SavedPositions::NegationVerbPosition,
@@ -50,10 +49,10 @@ void CharacterRepairs(Tokeniser& t) {
     s.JoinPosition2 = 0;
     s.JoinPosition = 0;
   }
-  if (rule(124, [&] { return Contains(t.T(n), std::u16string_view(&kOptionalHyphen, 1)); })) {
+  if (JoinRule(t, kProc, 124, [&] { return Contains(t.T(n), std::u16string_view(&kOptionalHyphen, 1)); })) {
     ReplaceFirstOptionalHyphen(t);
   }
-  if (rule(125, [&] {
+  if (JoinRule(t, kProc, 125, [&] {
         const long at = Find(t.T(n), u")");
         return at > 0 && at < Len(t.T(n)) && IsDigit(t.T(n)[static_cast<size_t>(at)]);
       })) {
@@ -68,10 +67,9 @@ void TriggersAndRewrites(Tokeniser& t) {
   State& s = t.s;
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
 
   MarkTriggers(t, kProc, {{127, Match::kPrefix, u"kutsu", &SavedPositions::KutsuPosition}});
-  if (rule(128, [&] { return StartsWith(t.TV(n), u"\"") && n > 1; })) {
+  if (JoinRule(t, kProc, 128, [&] { return StartsWith(t.TV(n), u"\"") && n > 1; })) {
     t.Set(n, ReplaceAll(t.T(n), u"\"", u""));
     t.Set(n - 1, u" \"");
   }
@@ -135,9 +133,8 @@ void TriggersAndRewrites(Tokeniser& t) {
 void ClauseBorders(Tokeniser& t) {
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
 
-  if (rule(163, [&] { return n > 2 && !TrimView(t.T(n - 1)).empty(); })) {
+  if (JoinRule(t, kProc, 163, [&] { return n > 2 && !TrimView(t.T(n - 1)).empty(); })) {
     p.NegationPosition = 0;
     p.OnPosition = 0;
     p.PendingVerbPosition = 0;
@@ -154,7 +151,7 @@ void ClauseBorders(Tokeniser& t) {
     }
   });
   for (int pass = 0; pass < 2; ++pass) {
-    if (rule(166, [&] { return Contains(t.T(n), std::u16string_view(&kOptionalHyphen, 1)); })) {
+    if (JoinRule(t, kProc, 166, [&] { return Contains(t.T(n), std::u16string_view(&kOptionalHyphen, 1)); })) {
       ReplaceFirstOptionalHyphen(t);
     }
   }
@@ -169,7 +166,6 @@ void JoinsAtSavedPositions(Tokeniser& t) {
   State& s = t.s;
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
 
   static JoinGate saved_positions;
   saved_positions.Run(t, [&] {
@@ -308,19 +304,18 @@ void JoinsAtSavedPositions(Tokeniser& t) {
       p.EiOlePosition = joined;
     }
   });
-  if (rule(210, [&] { return s.JoinPosition > 0 && !TrimView(t.T(n - 1)).empty(); }))
+  if (JoinRule(t, kProc, 210, [&] { return s.JoinPosition > 0 && !TrimView(t.T(n - 1)).empty(); }))
     s.JoinPosition = 0;
 }
 
 void Contractions(Tokeniser& t) {
   int& n = t.n;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
   if (!Contains(t.T(n), u"'")) return;
-  if (rule(211, [&] { return EndsWith(t.T(n), u"'re"); }))
+  if (JoinRule(t, kProc, 211, [&] { return EndsWith(t.T(n), u"'re"); }))
     t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"are");
-  if (rule(212, [&] { return EndsWith(t.T(n), u"'m"); }))
+  if (JoinRule(t, kProc, 212, [&] { return EndsWith(t.T(n), u"'m"); }))
     t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"am");
-  if (rule(213, [&] { return EndsWith(t.T(n), u"'ll"); }))
+  if (JoinRule(t, kProc, 213, [&] { return EndsWith(t.T(n), u"'ll"); }))
     t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"will");
 }
 
@@ -328,7 +323,6 @@ void NegationJoins(Tokeniser& t) {
   State& s = t.s;
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
   // The current word becomes text; the negation word's own slot is emptied.
   auto pull_negation = [&](std::u16string_view text) {
     t.Set(n, text);
@@ -414,7 +408,7 @@ void NegationJoins(Tokeniser& t) {
     if (JoinOnLower(t, kProc, 237, u"here's")) t.Expand(u"here", u"is");
     if (JoinOnLower(t, kProc, 238, u"there's")) t.Expand(u"there", u"has");
   });
-  if (rule(239, [&] { return StartsWith(t.TV(n), u"\r"); })) t.Set(n, Mid(t.T(n), 2));
+  if (JoinRule(t, kProc, 239, [&] { return StartsWith(t.TV(n), u"\r"); })) t.Set(n, Mid(t.T(n), 2));
   static JoinGate modals_and_more;
   modals_and_more.Run(t, [&] {
     if (JoinOn(t, kProc, 240, u"ovat")) p.OvatPosition = n;

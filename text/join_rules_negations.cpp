@@ -23,7 +23,6 @@ void JoinNegationsAndParticles(Tokeniser& t) {
   State& s = t.s;
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
 
   static JoinGate opening;
   opening.Run(t, [&] {
@@ -111,7 +110,7 @@ void JoinNegationsAndParticles(Tokeniser& t) {
   });
   if (t.WordEnded) return;
 
-  if (rule(36, [&] { return n > 2 && t.TV(n - 1) == u", "; })) {
+  if (JoinRule(t, kProc, 36, [&] { return n > 2 && t.TV(n - 1) == u", "; })) {
     p.OnPosition = 0;
     p.NegationPosition = 0;
     p.OnPosition2 = 0;
@@ -184,7 +183,7 @@ void JoinNegationsAndParticles(Tokeniser& t) {
       t.Drop();
     }
   });
-  if (rule(57, [&] {
+  if (JoinRule(t, kProc, 57, [&] {
         return InWordList(u" lta lt\u00E4 ", Right(t.T(n), 3)) && n > 4 &&
                Left(t.T(n - 4), 4) == u"n\u00E4yt";
       })) {

@@ -46,7 +46,6 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
   State& s = t.s;
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
   int& group_slot = t.NumberGroupSlot;
   auto join_group = [&] {
     t.Set(n - 2, t.T(n - 2) + t.T(n));
@@ -67,8 +66,8 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     if (JoinOn(t, kProc, 70, u"on", [&] { return n > 2 && t.TV(n - 2) == u"focus"; }))
       t.Set(n, u"to");
   });
-  if (rule(71, [&] { return ContinuesNumber(t, group_slot) && EndsInDigit(t.T(n)); })) join_group();
-  if (rule(72, [&] { return EndsWith(t.TV(n), u"'ll"); })) t.Set(n, Left(t.T(n), Len(t.T(n)) - 3));
+  if (JoinRule(t, kProc, 71, [&] { return ContinuesNumber(t, group_slot) && EndsInDigit(t.T(n)); })) join_group();
+  if (JoinRule(t, kProc, 72, [&] { return EndsWith(t.TV(n), u"'ll"); })) t.Set(n, Left(t.T(n), Len(t.T(n)) - 3));
   static JoinGate negated_verbs;
   negated_verbs.Run(t, [&] {
     if (JoinOn(t, kProc, 73, u"longer", [&] { return n > 2 && t.TV(n - 2) == u"no"; })) {
@@ -102,7 +101,7 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       s.JoinPosition2 = 0;
     }
   });
-  if (rule(81, [&] {
+  if (JoinRule(t, kProc, 81, [&] {
         return EndsWith(t.TV(n), u"00") && ContinuesNumber(t, group_slot) &&
                NumericValue(t.T(n - 2)) > 0;
       })) {
@@ -113,7 +112,7 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     if (JoinOn(t, kProc, 82, u"He's")) t.Set(n, u"He is");
     if (JoinOn(t, kProc, 83, u"he's")) t.Set(n, u"he is");
   });
-  if (rule(84, [&] { return StartsWith(t.TV(n), u"\"") && n > 2; })) {
+  if (JoinRule(t, kProc, 84, [&] { return StartsWith(t.TV(n), u"\"") && n > 2; })) {
     t.Set(n - 1, u" \"");
     t.Set(n, Mid(t.T(n), 2));
   }
@@ -143,7 +142,7 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       p.NegationPosition = 0;
     }
   });
-  if (rule(91, [&] {
+  if (JoinRule(t, kProc, 91, [&] {
         return BeginsWithCapital(t.T(n)) && n > 3 && t.TV(n - 4) == u"von" && t.TV(n - 2) == u"der";
       })) {
     t.Set(n - 4, u"Von der " + t.T(n));
@@ -175,7 +174,7 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       t.Set(n - 2, u"selvityksen");
     }
   });
-  if (rule(102, [&] { return StartsWith(t.TV(n), u"-") && n > 2; })) {
+  if (JoinRule(t, kProc, 102, [&] { return StartsWith(t.TV(n), u"-") && n > 2; })) {
     t.Set(n, ReplaceAll(t.T(n), u"-", u""));
     t.SetLeadingSeparator(u'-');
   }
@@ -189,12 +188,12 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       t.Set(n - 2, Left(t.T(n - 2), Len(t.T(n - 2)) - 1));
     }
   });
-  if (rule(105, [&] { return EndsWith(t.TV(n), u"\"") && n > 2; })) {
+  if (JoinRule(t, kProc, 105, [&] { return EndsWith(t.TV(n), u"\"") && n > 2; })) {
     t.Set(n + 1, u"\" ");
     t.QuoteSeparatorSlot = n + 1;
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
-  if (rule(106, [&] { return StartsWith(t.TV(n), u"\"") && n == 1; })) {
+  if (JoinRule(t, kProc, 106, [&] { return StartsWith(t.TV(n), u"\"") && n == 1; })) {
     t.Set(n, ReplaceAll(t.T(n), u"\"", u""));
   }
   static JoinGate pending_verbs;
@@ -208,7 +207,7 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       s.JoinPosition2 = 0;
     }
   });
-  if (rule(111, [&] {
+  if (JoinRule(t, kProc, 111, [&] {
         return StartsWith(t.TV(n), u"000") && ContinuesNumber(t, group_slot) &&
                NumericValue(t.T(n - 2)) > 0;
       })) {
@@ -243,7 +242,7 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       t.Set(n, u"on");
     }
   });
-  if (rule(119, [&] { return n > 2; })) {
+  if (JoinRule(t, kProc, 119, [&] { return n > 2; })) {
     if (Left(t.T(n), 1) == u"(") {
       t.SetLeadingSeparator(u'(');
       t.Set(n, ReplaceAll(t.T(n), u"(", u""));

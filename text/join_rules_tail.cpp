@@ -82,13 +82,12 @@ namespace {
 void VerbParticleMove(Tokeniser& t) {
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
-  if (rule(30, [&] {
+  if (JoinRule(t, kProc, 30, [&] {
         return IsPairVerb(t.LowerT(n)) && p.PendingVerbPosition == 0;
       })) {
     p.PendingVerbPosition = n;
   }
-  if (rule(3002, [&] {
+  if (JoinRule(t, kProc, 3002, [&] {
         return IsPairParticle(t.T(n)) && p.PendingVerbPosition > 0 && p.PendingVerbPosition < n &&
                IsVerbParticlePair(t.LowerT(p.PendingVerbPosition), t.T(n));
       })) {
@@ -102,8 +101,7 @@ void VerbParticleMove(Tokeniser& t) {
 
 void EnglishSourceRules(Tokeniser& t) {
   int& n = t.n;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
-  if (rule(36, [&] { return EndsWith(t.T(n), u"%"); })) {
+  if (JoinRule(t, kProc, 36, [&] { return EndsWith(t.T(n), u"%"); })) {
     t.Expand(Left(t.T(n), Len(t.T(n)) - 1), u"per cent");
   }
   if (JoinOn(t, kProc, 3602, u"'s", [&] { return n > 2; })) {
@@ -118,7 +116,6 @@ void JoinTailRules(Tokeniser& t) {
   State& s = t.s;
   int& n = t.n;
   SavedPositions& p = t.p;
-  auto rule = [&](int number, auto&& test) { return JoinRule(t, kProc, number, test); };
 
   static JoinGate opening;
   opening.Run(t, [&] {
@@ -132,7 +129,7 @@ void JoinTailRules(Tokeniser& t) {
       s.JoinPosition = 0;
     }
   });
-  if (rule(3, [&] {
+  if (JoinRule(t, kProc, 3, [&] {
         return p.PendingVerbPosition > 0 && p.PendingVerbPosition < n &&
                IsVerbParticlePair(t.LowerT(p.PendingVerbPosition), t.T(n));
       })) {
@@ -168,11 +165,11 @@ void JoinTailRules(Tokeniser& t) {
       t.Set(n, u"be");
     }
   });
-  if (rule(9, [&] { return EndsWith(t.T(n), u"'ve"); }))
+  if (JoinRule(t, kProc, 9, [&] { return EndsWith(t.T(n), u"'ve"); }))
     t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"have");
-  if (rule(10, [&] { return EndsWith(t.T(n), u"'d"); }))
+  if (JoinRule(t, kProc, 10, [&] { return EndsWith(t.T(n), u"'d"); }))
     t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"had");
-  if (rule(11, [&] {
+  if (JoinRule(t, kProc, 11, [&] {
         return !t.T(n).empty() && Contains(kTrailingMarks, t.TV(n).substr(t.T(n).size() - 1));
       })) {
     const std::u16string word = t.T(n);
@@ -186,7 +183,7 @@ void JoinTailRules(Tokeniser& t) {
   }
   // An empty token has no mark to give away, so the separator before it
   // (perhaps a comma) stays as it is.
-  if (rule(13, [&] {
+  if (JoinRule(t, kProc, 13, [&] {
         return !t.T(n).empty() && Contains(kLeadingMarks, t.TV(n).substr(0, 1)) && n > 1;
       })) {
     const std::u16string word = t.T(n);
@@ -236,7 +233,7 @@ void JoinTailRules(Tokeniser& t) {
     }
     if (JoinOn(t, kProc, 28, u"uus")) t.Set(n, u"uusi");
   });
-  if (rule(29, [&] {
+  if (JoinRule(t, kProc, 29, [&] {
         return !t.T(n).empty() && Contains(u"\".,:;?!", t.TV(n).substr(t.T(n).size() - 1));
       })) {
     // A closing quote before the mark that rule 11 moved out ("good",) is
@@ -250,7 +247,7 @@ void JoinTailRules(Tokeniser& t) {
   // A closing parenthesis before the mark that rule 11 moved out ("(red
   // car).") goes in front of that mark, so that the word is looked up
   // without it and the parenthesis is written once.
-  if (rule(2901, [&] { return Len(t.T(n)) > 1 && EndsWith(t.T(n), u")"); })) {
+  if (JoinRule(t, kProc, 2901, [&] { return Len(t.T(n)) > 1 && EndsWith(t.T(n), u")"); })) {
     t.Separator.insert(0, 1, u')');
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
@@ -276,7 +273,7 @@ void JoinTailRules(Tokeniser& t) {
   s.PumpEvents();
   if (s.EnglishSource()) EnglishSourceRules(t);
   // A web address keeps its slashes.
-  if (rule(37, [&] {
+  if (JoinRule(t, kProc, 37, [&] {
         const long slash = Find(t.T(n), u"/");
         return slash > 1 && slash < Len(t.T(n)) && !IsWebOrMailAddress(t.T(n));
       })) {
@@ -287,7 +284,7 @@ void JoinTailRules(Tokeniser& t) {
   // A word that begins with a backslash is kept out of translation: the
   // word loop copies such a token unchanged. It stays in its word slot, so
   // the words after it stay at odd slots.
-  if (rule(38, [&] { return StartsWith(t.TV(n), u"\\") && n > 1 && t.TV(n - 1) == u" "; })) {
+  if (JoinRule(t, kProc, 38, [&] { return StartsWith(t.TV(n), u"\\") && n > 1 && t.TV(n - 1) == u" "; })) {
     s.CutCount = 1;
   }
   static JoinGate dialect_pronouns;

@@ -5,6 +5,7 @@
 // noun's number before "have" and in questions; the senses of "back",
 // "sole", "that" and "like".
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
@@ -192,8 +193,8 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"0195") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(kHaveForms, s.slot(-2));
       })) {
-    if (!s.RememberedSubjectNoun.empty()) {
-      s.setSlot(-4, s.RememberedSubjectNoun);
+    if (!EnFi(s).RememberedSubjectNoun.empty()) {
+      s.setSlot(-4, EnFi(s).RememberedSubjectNoun);
       s.PluralFlag = 1;
     }
     s.setSlot(-4, AdessiveOf(s, s.slot(-4)));

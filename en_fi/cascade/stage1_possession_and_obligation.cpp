@@ -5,6 +5,7 @@
 // speech noun, nouns coordinated after "of", the number of a noun, plural
 // nouns after an adjective, and a plural subject before "have".
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
@@ -266,11 +267,11 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // plural after "like" ("pitää isoista autoista").
   if (Rule(s, kProc, 90008, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
-               s.PluralFlag > 0 && s.ObjectModifierSlot == s.TargetIndex - 2 &&
-               !s.ObjectModifierNominative.empty() && !Contains(Cur(s), u" ");
+               s.PluralFlag > 0 && EnFi(s).ObjectModifierSlot == s.TargetIndex - 2 &&
+               !EnFi(s).ObjectModifierNominative.empty() && !Contains(Cur(s), u" ");
       })) {
-    const std::u16string adjective = s.ObjectModifierNominative;
-    s.ObjectModifierSlot = 0;
+    const std::u16string adjective = EnFi(s).ObjectModifierNominative;
+    EnFi(s).ObjectModifierSlot = 0;
     if (LikedObject(s)) {
       const std::u16string noun = Cur(s);
       FoldIntoPrevious(s, NounForm(s, adjective, 6) + u"st" + HarmonyA(adjective) + u" " +
@@ -322,7 +323,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                IsEntryOf(kHaveForms, s.token(2)) && !IsEntryOf(u" been to ", s.token(4));
       })) {
-    s.RememberedSubjectNoun = Cur(s);
+    EnFi(s).RememberedSubjectNoun = Cur(s);
     AppendCode(s, u"01");
     return true;
   }

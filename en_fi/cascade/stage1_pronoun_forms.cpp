@@ -4,6 +4,7 @@
 // subject reduced to the pronoun before an -ing or another verb, a negated
 // possession before a participle, object pronouns after a verb.
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "state/rule.h"
 
 namespace kelvor::enfi {
@@ -49,7 +50,7 @@ constexpr WordPair kObjectPronounGenitives[] = {
 bool PronounFormRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 701,
            [&] { return s.CurrentClass != kClassAuxiliary && s.CurrentClass > kClassModifier; }))
-    s.RememberedSubjectNoun.clear();
+    EnFi(s).RememberedSubjectNoun.clear();
   if (Rule(s, kProc, 702,
            [&] { return IsNounClass(s.CurrentClass) && call.SubjectPronounCodePosition > 0; }))
     SetCodeAt(s, call.SubjectPronounCodePosition, kCodeAbsorbed);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "en_fi/cascade/stage1_late_support.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "english/lookup/lookup_helpers.h"
 #include "state/trial.h"
@@ -120,8 +121,8 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     // A numeral object stays in the nominative ("kaksi taloa").
     if (!IsCardinalAboveOne(Cur(s))) {
       if (!Contains(Cur(s), u" ")) {
-        s.ObjectModifierNominative = Cur(s);
-        s.ObjectModifierSlot = s.TargetIndex;
+        EnFi(s).ObjectModifierNominative = Cur(s);
+        EnFi(s).ObjectModifierSlot = s.TargetIndex;
       }
       InflectNounGenitive(s, s.TargetIndex);
     }

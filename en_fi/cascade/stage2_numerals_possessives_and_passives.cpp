@@ -6,6 +6,7 @@
 
 #include "en_fi/cascade/stage2_late_support.h"
 #include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
@@ -51,7 +52,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     s.setToken(2, u"to");
   // Where the last modifier stood, for the verb-phrase rules.
   if (Rule(s, kProc, 1003, [&] { return s.CurrentClass == kClassModifier; }))
-    s.ModifierPosition = s.SourceIndex;
+    EnFi(s).ModifierPosition = s.SourceIndex;
   // "like" after a plural noun is the comparison, not the verb.
   if (Rule(s, kProc, 1004, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"pitää" && s.token(0) == u"like" &&

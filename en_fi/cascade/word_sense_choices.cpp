@@ -10,6 +10,7 @@
 
 #include "en_fi/cascade/stage2_early_support.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "state/rule.h"
 
 namespace kelvor {
@@ -70,13 +71,13 @@ bool ChooseSenses(State& s) {
     return true;
   }
   if (Rule(s, kProc, 108, [&] { return IsEntryOf(kMilitaryWords, s.Headword); }))
-    s.MilitaryWordSeen = 1;
+    EnFi(s).MilitaryWordSeen = 1;
   if (Rule(s, kProc, 109, [&] {
-        return s.Headword == u"strike" && s.MilitaryWordSeen > 0 && IsNounClass(s.CurrentClass);
+        return s.Headword == u"strike" && EnFi(s).MilitaryWordSeen > 0 && IsNounClass(s.CurrentClass);
       }))
     SetCur(s, u"isku");
   if (Rule(s, kProc, 110, [&] {
-        return s.Headword == u"strike" && s.MilitaryWordSeen > 0 && s.CurrentClass == kClassVerb;
+        return s.Headword == u"strike" && EnFi(s).MilitaryWordSeen > 0 && s.CurrentClass == kClassVerb;
       }))
     SetCur(s, u"iskeä");
   // "ovat" goes on as the auxiliary the verb-phrase rules know.

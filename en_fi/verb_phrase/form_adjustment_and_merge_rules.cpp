@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "en_fi/en_fi_state.h"
 #include "en_fi/verb_phrase/verb_phrase_rules.h"
 #include "state/rule.h"
 
@@ -19,7 +20,7 @@ constexpr char16_t kPresentPassiveAuxiliaries[] = u"*will be*is being*is*am*are*
 
 bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 801, [&] {
-        return s.VerbForm > 0 && s.VerbForm < 3 && s.SourceIndex == s.ModifierPosition + 2;
+        return s.VerbForm > 0 && s.VerbForm < 3 && s.SourceIndex == EnFi(s).ModifierPosition + 2;
       })) {
     Conjugate(s, c, 3);
     s.setSlot(-2, s.slot(-2) + u" " + Cur(s));

@@ -13,6 +13,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/trial.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 #include "wordforms/finnish/harmonise_paradigm_endings.h"
@@ -32,6 +33,8 @@ constexpr const char* kProc = "AnalyseEnglishWordForm";
 constexpr std::u16string_view kLikeSuffix = u"mainen";
 // The negation put in front of a "non-" word.
 constexpr std::u16string_view kNonPrefix = u"ei ";
+// The prefixes that "ei " stands for.
+constexpr TextRow kNonPrefixes[] = {{22, u"non-"}, {23, u"non"}};
 
 // The source token at i read without a rule being evaluated ("" out of range).
 std::u16string RawToken(const State& s, int i) {
@@ -332,10 +335,11 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
       if (LookUp(s, 0)) return true;
     }
     // non-aligned, nonsense: "ei " in front of the word.
-    const auto non_prefix = [&](int number, std::u16string_view prefix) {
-      if (!Rule(s, kProc, number, [&] { return LowerIs(Left(s.token(0), Len(prefix)), prefix); }))
-        return false;
-      s.LookupKey = Mid(s.LookupKey, Len(prefix) + 1);
+    const auto prefixed = [&](const TextRow& row) {
+      return LowerIs(Left(s.token(0), Len(row.looks_for)), row.looks_for);
+    };
+    const auto without_prefix = [&](const TextRow& row) {
+      s.LookupKey = Mid(s.LookupKey, Len(row.looks_for) + 1);
       if (LookUp(s, 0)) {
         s.AffixText = kNonPrefix;
         s.setSlot(0, s.AffixText + s.slot(0));
@@ -344,7 +348,7 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
       s.LookupKey = saved_key;
       return false;
     };
-    if (non_prefix(22, u"non-") || non_prefix(23, u"non")) return true;
+    if (RunRuleRows(s, kProc, kNonPrefixes, prefixed, without_prefix) != nullptr) return true;
   }
   const std::u16string key = s.LookupKey;
   if (Rule(s, kProc, 24, [&] { return EndsWith(key, u"cal"); })) {

@@ -64,6 +64,8 @@ struct Tagging {
 // the word. The test is inline, so that a group's row tests are compiled
 // into the group; the lookup and its answer are TypedRowLookUp.
 bool TypedRowLookUp(Tagging& t, std::u16string_view wanted, Finish said, Accept accept, int cut);
+// A row written at its place in the group (the groups mix these rows with
+// other rules in number order), not a table.
 inline bool TypedRow(Tagging& t, int number, bool (*when)(const State&), std::u16string_view wanted,
                      Finish said, Accept accept, int cut) {
   State& s = t.s;

@@ -7,6 +7,7 @@
 
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/fi_en_state.h"
 #include "state/rule.h"
 
 namespace kelvor::fien {
@@ -110,7 +111,9 @@ bool PossessiveAndPhraseRules(State& s) {
     SetCur(s, u"people");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 212, [&] { return true; })) s.ChainHeadSnapshot.clear();
+  // The snapshot of the word this rule emptied was read by no later rule, so
+  // the variable is gone; the rule keeps its identity and still fires.
+  Rule(s, kProc, 212, [&] { return true; });
   if (Rule(s, kProc, 213, [&] { return Cur(s) == u"night between"; }))
     s.CurrentClass = kClassAdposition;
   if (Rule(s, kProc, 214, [&] { return Cur(s) == u"alongside"; }))
@@ -149,7 +152,7 @@ bool AlignmentAndClassRules(State& s) {
   if (Rule(s, kProc, 221, [&] { return IsEntryOf(u" i you we they he she it ", LowerCased(Cur(s))); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 222, [&] { return s.CurrentClass == kClassGenitiveEntry; }))
-    s.ClassFourSlot = s.TargetIndex;
+    FiEn(s).ClassFourSlot = s.TargetIndex;
   if (Rule(s, kProc, 223, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
   if (Rule(s, kProc, 224, [&] { return IsEntryOf(u" am is are was were be ", Cur(s)); }))

@@ -1,6 +1,7 @@
 // English articles for an output slot and for a noun phrase, and the removal
 // of a leading article from a slot.
 #include "core/ustr.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/article_exceptions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "lexicon/lookup.h"
@@ -111,8 +112,8 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
   if (Rule(s, kSlotProc, 5, [&] { return CodesEnd(s, u"05"); })) return;
   if (Rule(s, kSlotProc, 6, [&] { return NotLowerStart(S()); })) return;
   if (Rule(s, kSlotProc, 7, [&] { return NotLowerStart(s.TypedWord); })) return;
-  if (Rule(s, kSlotProc, 8, [&] { return CodesEnd(s, u"95"); })) s.NameAfterBeFlag = 1;
-  if (Rule(s, kSlotProc, 9, [&] { return s.NameAfterBeFlag > 0; })) {
+  if (Rule(s, kSlotProc, 8, [&] { return CodesEnd(s, u"95"); })) FiEn(s).NameAfterBeFlag = 1;
+  if (Rule(s, kSlotProc, 9, [&] { return FiEn(s).NameAfterBeFlag > 0; })) {
     const std::u16string lower = Lower(S());
     Article = IsEntryOf(kAWords, lower) ? u"a" : AOrAn(lower);
     return;
@@ -265,7 +266,7 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
     return;
   }
   if (Rule(s, kPhraseProc, 18, [&] {
-        return InStarList(s.IntroducedNouns, P) || s.PluralFlag > 0 ||
+        return InStarList(FiEn(s).IntroducedNouns, P) || s.PluralFlag > 0 ||
                s.LastLookupClass == kClassName;
       })) {
     return;
@@ -273,7 +274,7 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
   Article = AOrAn(P);
   if (Rule(s, kPhraseProc, 20, [&] { return IsEntryOf(kArticleAnWords, P); })) Article = u"an";
   if (Rule(s, kPhraseProc, 21, [&] { return IsEntryOf(kArticleAWords, P); })) Article = u"a";
-  s.IntroducedNouns += P + u"*";
+  FiEn(s).IntroducedNouns += P + u"*";
 }
 
 void StripLeadingArticle(State& s, int slot) {

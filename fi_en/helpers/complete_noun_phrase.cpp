@@ -6,6 +6,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/slot_words.h"
 
 namespace kelvor {
@@ -25,19 +26,10 @@ constexpr std::u16string_view kTitles =
 constexpr std::u16string_view kNameNoun = u"satu";
 constexpr std::u16string_view kNameNounTranslation = u"story";
 
-// "X ja Y" or "X tai Y" with a capitalised Y: the conjunction joins the slot
-// and Y is translated as the next word. True when the conjunction was joined.
-bool JoinConjunctionBeforeCapital(State& s, int number, std::u16string_view conjunction,
-                                  std::u16string_view joint) {
-  if (!Rule(s, kProc, number, [&] {
-        return s.token(2) == conjunction && s.token(3) == u" " && NotLowerStart(s.token(4));
-      })) {
-    return false;
-  }
-  SetCur(s, Cur(s) + std::u16string(joint));
-  s.SourceIndex += 2;
-  return true;
-}
+// "X ja Y" or "X tai Y" with a capitalised Y: the conjunction (looked for)
+// joins the slot as the English one (written) and Y is translated as the
+// next word.
+constexpr TextPairRow kConjunctionsBeforeCapital[] = {{4, u"ja", u" and"}, {5, u"tai", u" or"}};
 
 // Places a held verb after the noun; true when one was placed.
 bool PlaceHeldVerb(State& s) {
@@ -86,8 +78,17 @@ void CompleteNounPhrase(State& s) {
   if (Rule(s, kProc, 1, [&] { return s.CurrentClass > kClassName; })) return;
   if (Rule(s, kProc, 2, [&] { return Cur(s) == u"destruction"; })) return;
   if (Rule(s, kProc, 3, [&] { return Contains(s.token(0), u"-"); })) return;
-  bool conjunction_joined = JoinConjunctionBeforeCapital(s, 4, u"ja", u" and");
-  conjunction_joined = JoinConjunctionBeforeCapital(s, 5, u"tai", u" or") || conjunction_joined;
+  bool conjunction_joined = false;
+  RunRuleRows(
+      s, kProc, kConjunctionsBeforeCapital,
+      [&](const TextPairRow& row) {
+        return s.token(2) == row.looks_for && s.token(3) == u" " && NotLowerStart(s.token(4));
+      },
+      [&](const TextPairRow& row) {
+        SetCur(s, Cur(s) + std::u16string(row.writes));
+        s.SourceIndex += 2;
+        conjunction_joined = true;
+      });
   if (Rule(s, kProc, 6, [&] { return s.token(1) != u" "; })) return;
   if (Rule(s, kProc, 7, [&] { return !s.PendingWord.empty(); })) return;
   if (Rule(s, kProc, 8, [&] { return SameLower(Cur(s), s.TypedWord); })) s.PluralFlag = 0;

@@ -1,5 +1,6 @@
 // Fitting the current word to the word before it.
 #include "core/ustr.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/codes.h"
 #include "state/finish.h"
@@ -157,10 +158,10 @@ Finish JoinSamePreposition(State& s) {
   }
   StripLeadingArticle(s, s.TargetIndex);
   MatchCapitalisationAndPlural(s);
-  if (s.PendingPluralSlot + 2 == s.TargetIndex) {
+  if (FiEn(s).PendingPluralSlot + 2 == s.TargetIndex) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
-    s.PendingPluralSlot = 0;
+    FiEn(s).PendingPluralSlot = 0;
   }
   if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
   MergeInto(s, s.slot(-2) + s.slot(-1) + Cur(s));

@@ -1,6 +1,7 @@
 // Placement of the noun in the current slot: the closing rules, for a slot
 // that opens with a case preposition.
 #include "core/ustr.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/place_noun_modifier_steps.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/codes.h"
@@ -200,11 +201,11 @@ void ClassAndPluralAfterNumber(State& s) {
   s.CurrentClass = kClassNoun;
   s.PluralFlag = 0;
   if (IsEntryOf(s.NumberWords, Cur(s))) s.CurrentClass = kClassModifier;
-  if (s.PluralAfterNumberPosition == s.SourceIndex) {
+  if (FiEn(s).PluralAfterNumberPosition == s.SourceIndex) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
   }
-  s.PluralAfterNumberPosition = IsEntryOf(s.NumberWords, Cur(s)) ? s.SourceIndex + 2 : 0;
+  FiEn(s).PluralAfterNumberPosition = IsEntryOf(s.NumberWords, Cur(s)) ? s.SourceIndex + 2 : 0;
 }
 
 // Rules 223 to 225: two number words, a two-word name, and the genitive

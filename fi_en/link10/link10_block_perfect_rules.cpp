@@ -5,12 +5,12 @@
 // genitive name opening the sentence, possessive subjects before an -ing
 // form, word senses and merges, "can" before a base-form verb.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_block_rules.h"
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 

@@ -2,9 +2,9 @@
 // car's door"), number words joined to a degree word and coded as numerals,
 // comparatives with "than", and single-word fixes of the output.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
-#include "state/name_case.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
 

@@ -4,12 +4,12 @@
 // possessives before a genitive, word classes and bracketed nouns.
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 

@@ -2,13 +2,13 @@
 // modals and subjects, genitive and number merges, case prepositions,
 // postposition phrases, tracked possessives, ages and subject pronouns.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/name_case.h"
 #include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 

@@ -24,6 +24,8 @@ constexpr WordSenseRow kVerbSenses[] = {
 
 // The row of the table with the given rule number, tried at its place in
 // the list.
+// A row run by its number: the table's rules stand at two places of the
+// list, between other rules.
 bool ApplyVerbSense(State& s, int number) {
   for (const WordSenseRow& v : kVerbSenses) {
     if (v.rule != number) continue;

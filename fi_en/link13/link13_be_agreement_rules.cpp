@@ -5,6 +5,7 @@
 // and senses the dictionary gets wrong in context ("takaa", "lataa", "uhkaa",
 // "välisen", "lisää", "kuvaa").
 #include "state/rule_rows.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -104,7 +105,7 @@ bool Link13BeAgreementRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (Rule(s, kProc, 711, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
-    s.PendingPluralSlot = s.TargetIndex;
+    FiEn(s).PendingPluralSlot = s.TargetIndex;
   if (InRange([&] { return StartsWith(Cur(s), u"be ") && !s.PendingWord.empty(); })) {
     RunRuleRows(
         s, kProc, kBeForPronouns,

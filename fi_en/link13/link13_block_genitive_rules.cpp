@@ -6,6 +6,7 @@
 // "are" and the -ing form for "-vat" verbs, and a few senses and possessives.
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -84,7 +85,7 @@ bool GenitiveJoinRules(State& s) {
   }
   if (Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               s.PendingWord == s.PreviousPendingWord && s.GenitiveSlot == s.TargetIndex - 2;
+               s.PendingWord == s.PreviousPendingWord && FiEn(s).GenitiveSlot == s.TargetIndex - 2;
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" the " + Cur(s));

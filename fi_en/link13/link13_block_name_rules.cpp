@@ -6,6 +6,7 @@
 // after a number and the past of verbs whose headword ends in "da"/"dä".
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -282,14 +283,14 @@ bool PluralSenseAndFirstNameRules(State& s) {
                s.genitive(0) == 0 && CapitalFirst(s.token(0)) && CapitalFirst(s.token(2));
       }))
     CompleteNounPhrase(s);
-  s.FirstNameFlag = 0;
+  FiEn(s).FirstNameFlag = 0;
   const std::u16string word = Lower(s.token(0));
   if (Rule(s, kProc, 247, [&] {
         return IsEntryOf(s.FemaleFirstNames, word) || IsEntryOf(s.MaleFirstNames, word);
       })) {
     if (IsEntryOf(s.FemaleFirstNames, word)) s.TrackedPossessive = u"her";
     if (IsEntryOf(s.MaleFirstNames, word)) s.TrackedPossessive = u"his";
-    s.FirstNameFlag = 1;
+    FiEn(s).FirstNameFlag = 1;
     if (RunTested(s, JoinPersonName)) {
       AppendCode(s, u"01");
       return true;

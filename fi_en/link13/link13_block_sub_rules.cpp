@@ -5,6 +5,7 @@
 
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/fi_en_state.h"
 #include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_block_rules.h"
@@ -63,13 +64,13 @@ Finish JoinPersonName(State& s) {
   const std::u16string name = Lower(s.token(0));
   if (Rule(s, "JoinPersonName", 3, [&] { return IsEntryOf(s.FemaleFirstNames, name); })) {
     s.TrackedPossessive = u"her";
-    s.FirstNameFlag = 1;
+    FiEn(s).FirstNameFlag = 1;
   }
   if (Rule(s, "JoinPersonName", 4, [&] { return IsEntryOf(s.MaleFirstNames, name); })) {
     s.TrackedPossessive = u"his";
-    s.FirstNameFlag = 1;
+    FiEn(s).FirstNameFlag = 1;
   }
-  if (s.FirstNameFlag <= 0) return Finish::kGoOn;
+  if (FiEn(s).FirstNameFlag <= 0) return Finish::kGoOn;
   const int name_slot = s.TargetIndex;
   const std::u16string next = Lower(s.token(2));
   const int previous_plural = s.PreviousPluralFlag;

@@ -5,12 +5,13 @@
 // prepositional noun, perfect auxiliaries, repeated possessives and the
 // joins of a verb, a quantity or a modifier with the phrase before it.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/link13/link13_sub_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -24,7 +25,7 @@ bool CodeParticiple(State& s) {
 
 // The state the inner block reads, prepared for the current word.
 void PrepareForInnerBlock(State& s) {
-  if (Rule(s, kProc, 601, [&] { return s.genitive(0) > 0; })) s.GenitiveSlot = s.TargetIndex;
+  if (Rule(s, kProc, 601, [&] { return s.genitive(0) > 0; })) FiEn(s).GenitiveSlot = s.TargetIndex;
   if (Rule(s, kProc, 602, [&] { return s.CurrentClass == kClassAgentParticiple; }))
     s.CurrentClass = kClassAdposition;
   // The first word stood in slot 3 behind an empty slot 1: it moves to the

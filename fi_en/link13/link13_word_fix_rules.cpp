@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kProc = kLink13Proc;
 
 // A "to be" form after a capitalised genitive that follows the given code.
+// A helper, not the Rule form at each place: the same rule is written at
+// two places of the list, under two numbers.
 bool ToBeAfterGenitive(State& s, int number, std::u16string_view codes) {
   if (!Rule(s, kProc, number, [&] {
         return CodesEnd(s, codes) && s.CurrentClass == kClassOther &&
@@ -32,6 +34,7 @@ bool ToBeAfterGenitive(State& s, int number, std::u16string_view codes) {
 // intensifier there).
 // The rules of a run are numbered `well` for the first and `first_fix` on
 // for the rest.
+// Numbered by the caller: the group is written at two places of the list.
 bool WordFixGroup(State& s, int well, int first_fix, void (*between)(State&)) {
   if (Rule(s, kProc, well, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&

@@ -4,12 +4,13 @@
 // in the pending word, verbs after negations, auxiliaries and plural
 // subjects, do-support in questions, and a few single words.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
+#include "fi_en/helpers/name_case.h"
 #include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -135,7 +136,7 @@ bool NameAndPendingWordRules(State& s) {
     s.CurrentClass = kClassAdposition;
   }
   if (Rule(s, kProc, 517, [&] {
-        return CapitalGenitive(s) && SameLower(s.PreviousOutputWord, s.token(-2));
+        return CapitalGenitive(s) && SameLower(FiEn(s).PreviousOutputWord, s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithSeparator(s);
@@ -143,7 +144,7 @@ bool NameAndPendingWordRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 518, [&] { return true; })) s.PreviousOutputWord = Cur(s);
+  if (Rule(s, kProc, 518, [&] { return true; })) FiEn(s).PreviousOutputWord = Cur(s);
   if (Rule(s, kProc, 519,
            [&] { return CapitalGenitive(s) && BeginsUpper(s.token(-2)) && s.genitive(-2) > 0; })) {
     MatchCapitalisationAndPlural(s);
@@ -274,8 +275,8 @@ bool GenitiveAndPendingRules(State& s) {
   }
   if (Rule(s, kProc, 541, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               s.LastCaseEnding != u"xxx" && s.PendingWord == s.PreviousPendingWord &&
-               Len(s.token(0)) >= 3 && Left(Right(s.token(0), 3), 2) != Left(s.LastCaseEnding, 2);
+               FiEn(s).LastCaseEnding != u"xxx" && s.PendingWord == s.PreviousPendingWord &&
+               Len(s.token(0)) >= 3 && Left(Right(s.token(0), 3), 2) != Left(FiEn(s).LastCaseEnding, 2);
       })) {
     AbsorbPrevious(s);
     s.PreviousPendingWord = u"xxx";

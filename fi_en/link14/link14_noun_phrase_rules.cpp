@@ -6,6 +6,7 @@
 // plural subjects, a few fixed words, the case ending the next word reads,
 // and a held verb placed after a noun.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -303,8 +304,8 @@ bool Link14PhraseOrderRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 637, [&] { return IsNounClass(s.CurrentClass) && !s.PendingWord.empty(); }))
-    s.LastCaseEnding = Right(s.token(0), 3);
-  if (Rule(s, kProc, 638, [&] { return s.CurrentClass > kClassName; })) s.LastCaseEnding = u"xxx";
+    FiEn(s).LastCaseEnding = Right(s.token(0), 3);
+  if (Rule(s, kProc, 638, [&] { return s.CurrentClass > kClassName; })) FiEn(s).LastCaseEnding = u"xxx";
   if (Rule(s, kProc, 639, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && !s.HeldVerb.empty();
       })) {

@@ -7,6 +7,7 @@
 // a noun after an auxiliary, and a genitive noun moved in front of the
 // prepositional phrase before it.
 #include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/link14/link14_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
@@ -34,7 +35,7 @@ bool NumberAndGenitiveRules(State& s) {
         return s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                IsEntryOf(s.NumberWords, Cur(s));
       })) {
-    s.NumberSlot = s.TargetIndex;
+    FiEn(s).NumberSlot = s.TargetIndex;
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkPreposition);
@@ -94,7 +95,7 @@ bool NumberAndGenitiveRules(State& s) {
 
 bool AuxiliaryAndArticleRules(State& s) {
   if (Rule(s, kProc, 432,
-           [&] { return IsNounClass(s.CurrentClass) && s.NumberSlot + 2 == s.TargetIndex; }))
+           [&] { return IsNounClass(s.CurrentClass) && FiEn(s).NumberSlot + 2 == s.TargetIndex; }))
     s.PluralFlag = 1;
   if (Rule(s, kProc, 433, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&

@@ -6,6 +6,7 @@
 // participle after " be", numeral phrases, "to be ...ing", a genitive
 // followed by a partitive form, and a held verb after a noun.
 #include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/link14/link14_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
@@ -96,10 +97,10 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     return true;
   }
   if (Rule(s, kProc, 306, [&] {
-        return IsNounClass(s.CurrentClass) && s.PendingPluralSlot == s.TargetIndex - 2;
+        return IsNounClass(s.CurrentClass) && FiEn(s).PendingPluralSlot == s.TargetIndex - 2;
       })) {
     s.PluralFlag = 1;
-    s.PendingPluralSlot = 0;
+    FiEn(s).PendingPluralSlot = 0;
   }
   if (Rule(s, kProc, 307, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"way" &&

@@ -4,6 +4,7 @@
 // word, figures and number words, fixed senses of particular words, and the
 // repair of a word that stands at a separator slot.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link15/link15_rules.h"
 #include "state/rule.h"

@@ -6,6 +6,7 @@
 // a few word senses, and the first word of a sentence given its preposition,
 // article and code.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
@@ -132,12 +133,12 @@ bool Link16AgreementRules(State& s) {
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 717, [&] { return s.TargetIndex == 1; })) s.SavedSourcePosition = 0;
+  if (Rule(s, kProc, 717, [&] { return s.TargetIndex == 1; })) FiEn(s).SavedSourcePosition = 0;
   if (Rule(s, kProc, 718, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
-    s.SavedSourcePosition = s.SourceIndex;
+    FiEn(s).SavedSourcePosition = s.SourceIndex;
   if (Rule(s, kProc, 719, [&] {
-        return IsNounClass(s.CurrentClass) && s.SavedSourcePosition > 0 &&
-               s.SavedSourcePosition == s.SourceIndex - 2;
+        return IsNounClass(s.CurrentClass) && FiEn(s).SavedSourcePosition > 0 &&
+               FiEn(s).SavedSourcePosition == s.SourceIndex - 2;
       })) {
     s.PluralFlag = 1;
   }

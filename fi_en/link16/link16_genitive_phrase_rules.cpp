@@ -6,6 +6,7 @@
 // verb in questions, "has been", "have been", "had been" and "had" before
 // participles, joined number words and names, and a few word senses.
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/name_case.h"
 #include "state/rule_rows.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"

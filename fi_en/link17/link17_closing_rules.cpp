@@ -5,12 +5,12 @@
 // perfect, hyphens, modifiers with a pending word and a few fixed words.
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/participles/participle_clause.h"
 #include "lexicon/lookup.h"
 #include "state/rule.h"
 #include "state/trial.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 

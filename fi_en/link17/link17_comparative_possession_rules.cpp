@@ -3,6 +3,7 @@
 // the codes of words after a function word, coordination, hyphenated
 // compounds, titles and a few word-sense fixes.
 #include "fi_en/link17/link17_rules.h"
+#include "fi_en/helpers/name_case.h"
 #include "lexicon/lookup.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"

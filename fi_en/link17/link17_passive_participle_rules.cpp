@@ -7,6 +7,7 @@
 // hyphenated coordinations with a pending preposition.
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/participles/participle_clause.h"
 #include "lexicon/lookup.h"
 #include "state/rule.h"
@@ -48,7 +49,7 @@ bool PrepositionalTranslation(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (s.TargetIndex - 2 == s.PendingPluralSlot) s.PluralFlag = 1;
+  if (s.TargetIndex - 2 == FiEn(s).PendingPluralSlot) s.PluralFlag = 1;
   if (s.TargetIndex > 2 &&
       InRange([&] { return s.mark(-2) == kMarkNumeral && s.PreviousHeadword == s.token(-2); })) {
     s.PluralFlag = 0;

@@ -44,6 +44,8 @@ std::u16string Blanked(std::u16string_view word) { return u" " + std::u16string(
 // The forms of "be" standing as words inside slot k (rules `first` to
 // `first` + 4), as its first word (`first` + 10 on) and as its last word
 // (`first` + 20 on), each replaced by the form of "have".
+// Numbered from `first`: the same rules run for two slots, each with its own
+// block of numbers.
 void ReplaceBeWordsInSlot(State& s, int k, int first) {
   constexpr const char* kProc = "ReplaceBeWithHave";
   for (int i = 0; i < 5; ++i) {

@@ -7,12 +7,13 @@
 
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_middle_steps.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -131,7 +132,7 @@ bool GenitivePhraseRules(State& s) {
   }
   if (Rule(s, kProc, 1118, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.PluralFlag > 0 && s.TargetIndex - 2 == s.ClassFourSlot &&
+               s.PluralFlag > 0 && s.TargetIndex - 2 == FiEn(s).ClassFourSlot &&
                s.mark(-2) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);

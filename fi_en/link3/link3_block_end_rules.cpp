@@ -6,6 +6,8 @@
 // " -" and around "and"/"or", an adposition put before its noun, "the
 // other", "are can", -nsa possessives and "as the".
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/fi_en_state.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
@@ -150,10 +152,10 @@ Finish Link3BlockJoinAdpositionRules(State& s) {
   }
   if (Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.genitive(-2) == 0 &&
-               !Contains(s.slot(-2), u" ") && !IsEntryOf(s.MentionedNouns, s.PreviousHeadword) &&
+               !Contains(s.slot(-2), u" ") && !IsEntryOf(FiEn(s).MentionedNouns, s.PreviousHeadword) &&
                s.PreviousPluralFlag == 0 && NotUpperStart(s.slot(-2));
       })) {
-    if (!s.PreviousHeadword.empty()) s.MentionedNouns += s.PreviousHeadword + u" ";
+    if (!s.PreviousHeadword.empty()) FiEn(s).MentionedNouns += s.PreviousHeadword + u" ";
     const std::u16string article =
         !s.slot(-2).empty() && Contains(u"aeiou", Left(s.slot(-2), 1)) ? u" an " : u" a ";
     FoldIntoPrevious(s, Cur(s) + article + s.slot(-2));

@@ -5,6 +5,7 @@
 // made "has", "herself", fixed word senses, a number joined to "year" and an
 // auxiliary code given up after punctuation.
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"

@@ -5,12 +5,12 @@
 // capitals of names, -minen nouns and absorbed codes before genitives.
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 

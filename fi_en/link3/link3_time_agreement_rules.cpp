@@ -5,6 +5,7 @@
 // auxiliary "is" at a clause break, give a partitive object "a"/"an", and
 // finish held verbs and the phrases with "support", "just as" and "to have ".
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/genitive_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
@@ -91,8 +92,8 @@ bool Link3TimeSubjectRules(State& s) {
   // makes it "is" again.
   if (Rule(s, kProc, 611, [] { return true; })) {
     const int p = FirstCodeSlot(s, kCodeAuxiliary);
-    if (InRange([&] { return s.token(1) != u" "; })) s.ClauseBreakPosition = s.SourceIndex + 1;
-    if (p > 0 && s.ClauseBreakPosition == s.SourceIndex + 1 && s.VerbForm != 2 &&
+    if (InRange([&] { return s.token(1) != u" "; })) FiEn(s).ClauseBreakPosition = s.SourceIndex + 1;
+    if (p > 0 && FiEn(s).ClauseBreakPosition == s.SourceIndex + 1 && s.VerbForm != 2 &&
         s.slotAt(p) == u"is") {
       SetCodeAt(s, p, kCodeAbsorbed);
       s.setSlotAt(p, u"xs");

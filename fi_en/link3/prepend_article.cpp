@@ -4,6 +4,7 @@
 // letter otherwise, nothing for a capitalised slot, an inflected noun or a
 // noun after a number.
 #include "fi_en/helpers/article_exceptions.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
@@ -24,9 +25,9 @@ void PrependArticleToSlot(State& s, std::u16string& slot) {
   if (Rule(s, kProc, 1, [&] { return s.Headword != s.TypedWord && IsNounClass(s.CurrentClass); }))
     return;
   if (Rule(s, kProc, 2, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) return;
-  const bool mentioned = IsEntryOf(s.MentionedNouns, slot);
+  const bool mentioned = IsEntryOf(FiEn(s).MentionedNouns, slot);
   if (Rule(s, kProc, 4, [&] { return !mentioned && !slot.empty(); }))
-    s.MentionedNouns += slot + u" ";
+    FiEn(s).MentionedNouns += slot + u" ";
   if (Rule(s, kProc, 5, [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag > 0; }))
     article = u"the";
   if (Rule(s, kProc, 6, [&] { return mentioned || s.PreviousPluralFlag > 0; })) article = u"the";

@@ -9,10 +9,11 @@
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
-#include "state/name_case.h"
 #include "state/rule.h"
 #include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_forms.h"
@@ -100,7 +101,7 @@ bool Link4NameAndArticleRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     CompleteNounPhrase(s);
-    if (s.TargetIndex == 1) s.LinkFiveFlag = true;
+    if (s.TargetIndex == 1) FiEn(s).LinkFiveFlag = true;
   }
   if (Rule(s, kProc, 1409,
            [&] { return Cur(s) == u"well over" && s.LastLookupClass == kClassGenitiveEntry; })) {

@@ -2,7 +2,8 @@
 // postpositions, modal verbs ("should", "could"), negated perfects, a word at
 // an even slot, dropped words and word senses.
 #include "fi_en/link5/link5_rules.h"
-#include "state/name_case.h"
+#include "fi_en/fi_en_state.h"
+#include "fi_en/helpers/name_case.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
@@ -48,14 +49,14 @@ bool Link5GenitivePostposition(State& s) {
   const int j = s.SourceIndex;
   const int i = s.TargetIndex;
   if (InRange([&] { return j > 3 && Link5Capital(s.token(-2)) && !s.token(-2).empty(); })) {
-    s.LinkFiveFlag = true;
+    FiEn(s).LinkFiveFlag = true;
     s.setSlot(-2, UpperFirst(s.slot(-2)));
   }
   if (InRange([&] { return j == 3 && s.slot(-2) == s.token(-2); })) {
-    s.LinkFiveFlag = true;
+    FiEn(s).LinkFiveFlag = true;
     s.setSlot(-2, UpperFirst(s.slot(-2)));
   }
-  const std::u16string genitive = !s.LinkFiveFlag && i == 3 ? LowerKeepingNames(s, s.slotAt(1)) : s.slot(-2);
+  const std::u16string genitive = !FiEn(s).LinkFiveFlag && i == 3 ? LowerKeepingNames(s, s.slotAt(1)) : s.slot(-2);
   const std::u16string_view joint = Link5Small(s.slot(-2)) ? u" the " : u" ";
   FoldIntoPrevious(s, Cur(s) + std::u16string(joint) + genitive);
   AbsorbSlot(s, s.TargetIndex);

@@ -4,7 +4,7 @@
 // completion before a capitalised word and the adessive "has".
 #include "fi_en/helpers/genitive_subject.h"
 #include "fi_en/link5/link5_rules.h"
-#include "state/name_case.h"
+#include "fi_en/helpers/name_case.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
 

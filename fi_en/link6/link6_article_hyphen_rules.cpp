@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link6/link6_actions.h"
 #include "fi_en/link6/link6_rules.h"
@@ -71,7 +72,7 @@ bool Link6ArticleGenitiveRules(State& s) {
                IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord;
       })) {
     std::u16string article = u"the";
-    if (s.NameAfterBeFlag == 1) ChooseArticleForSlot(s, s.TargetIndex, article);
+    if (FiEn(s).NameAfterBeFlag == 1) ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article + u" " + Cur(s));
     AppendCode(s, u"01");
     return true;

@@ -7,13 +7,14 @@
 #include <tuple>
 
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link6/link6_actions.h"
 #include "fi_en/link6/link6_rules.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
 #include "wordforms/english/word_forms.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 
@@ -43,21 +44,21 @@ bool Link6NegationArticleRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  s.NameAfterBeFlag = 0;
+  FiEn(s).NameAfterBeFlag = 0;
   if (Rule(s, kProc, 103, [&] {
         const std::u16string word = Cur(s);
         const bool qualifies = (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) &&
                                !EndsWith(s.TypedWord, u"sti") && !IsEntryOf(s.NumberWords, word) &&
                                !EndsWith(word, u"ly");
         return qualifies && !word.empty() && s.PluralFlag == 0 && NumericValue(word) == 0 &&
-               !s.RepeatedWords.Has(Lower(word));
+               !FiEn(s).RepeatedWords.Has(Lower(word));
       })) {
     // The first mention of the word in the text.
-    s.RepeatedWords += Lower(Cur(s)) + u"*";
-    s.NameAfterBeFlag = 1;
+    FiEn(s).RepeatedWords += Lower(Cur(s)) + u"*";
+    FiEn(s).NameAfterBeFlag = 1;
   }
   if (Rule(s, kProc, 104, [&] {
-        return s.NameAfterBeFlag == 1 && CodesEnd(s, u"95") && s.genitive(0) == 0 &&
+        return FiEn(s).NameAfterBeFlag == 1 && CodesEnd(s, u"95") && s.genitive(0) == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag == 0 && s.PendingWord.empty() &&
                NotUpperStart(s.token(0));
       })) {
@@ -104,7 +105,7 @@ bool Link6NegationArticleRules(State& s) {
     s.PendingWord.clear();
   if (Rule(s, kProc, 113, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.FractionSlot == s.TargetIndex - 2;
+               FiEn(s).FractionSlot == s.TargetIndex - 2;
       }))
     AbsorbPrevious(s);
   if (Rule(s, kProc, 114, [&] { return s.CurrentClass == kClassName; }))

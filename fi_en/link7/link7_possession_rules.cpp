@@ -7,6 +7,7 @@
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link7/link7_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -164,7 +165,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
       return true;
     }
     std::u16string article;
-    if (s.NameAfterBeFlag > 0) ChooseArticleForSlot(s, s.TargetIndex, article);
+    if (FiEn(s).NameAfterBeFlag > 0) ChooseArticleForSlot(s, s.TargetIndex, article);
     if (NotLowerStart(Cur(s))) article.clear();
     SetCur(s,
            s.PendingWord + u" " + (article.empty() ? std::u16string() : article + u" ") + Cur(s));
@@ -318,13 +319,13 @@ bool Link7PossessionPhraseRules(State& s, Link7Run&) {
     return true;
   }
   if (Rule(s, kProc, 636,
-           [&] { return IsNounClass(s.CurrentClass) && s.PendingPluralSlot == s.TargetIndex - 2; }))
+           [&] { return IsNounClass(s.CurrentClass) && FiEn(s).PendingPluralSlot == s.TargetIndex - 2; }))
     s.PluralFlag = 1;
   // The slot of a number word, so that the noun after it is made plural.
   if (Rule(s, kProc, 637, [&] { return InWordList(s.NumberWords, Cur(s)); }))
-    s.PendingPluralSlot = s.TargetIndex;
+    FiEn(s).PendingPluralSlot = s.TargetIndex;
   else
-    s.PendingPluralSlot = 0;
+    FiEn(s).PendingPluralSlot = 0;
   if (Rule(s, kProc, 638, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                InWordList(u" last different ", s.slot(-2));

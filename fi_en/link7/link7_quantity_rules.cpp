@@ -5,6 +5,7 @@
 // -va/-vä participles, fraction words and fixed word replacements.
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link7/link7_rules.h"
 #include "state/codes.h"
@@ -160,7 +161,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
   if (Rule(s, kProc, 219, [&] {
         return s.CurrentClass > kClassName || (s.genitive(0) == 0 && !s.PendingWord.empty());
       }))
-    s.FractionSlot = 0;
+    FiEn(s).FractionSlot = 0;
   if (Rule(s, kProc, 220, [&] { return StartsWith(Cur(s), u"fuss "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"fuss ", u"fussed "));
   if (Rule(s, kProc, 221, [&] {

@@ -5,6 +5,7 @@
 // verb.
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link7/link7_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -136,7 +137,7 @@ bool Link7TimeNumeralOpeningRules(State& s, Link7Run&) {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       }))
-    s.FractionSlot = s.TargetIndex - 2;
+    FiEn(s).FractionSlot = s.TargetIndex - 2;
   if (Rule(s, kProc, 316, [&] {
         return s.CurrentToken == u"vuoden" && s.token(1) == u" " && EndsInDigit(s.token(2));
       })) {

@@ -9,6 +9,7 @@
 
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link9/link9_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -263,7 +264,7 @@ bool Link9ClosingGenitiveRules(State& s) {
   if (Rule(s, kProc, 540,
            [&] { return CodesEnd(s, u"0103") && Link9Noun(s) && !s.PendingWord.empty(); })) {
     std::u16string joint = u" the ";
-    if (s.NameAfterBeFlag > 0) {
+    if (FiEn(s).NameAfterBeFlag > 0) {
       std::u16string article;
       ChooseArticleForSlot(s, s.TargetIndex, article);
       joint = article.empty() ? u" " : u" " + article + u" ";

@@ -9,6 +9,7 @@
 
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link9/link9_rules.h"
 #include "fi_en/participles/participle_clause.h"
@@ -366,7 +367,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     std::u16string article = u"the";
-    if (s.NameAfterBeFlag == 1) ChooseArticleForSlot(s, s.TargetIndex, article);
+    if (FiEn(s).NameAfterBeFlag == 1) ChooseArticleForSlot(s, s.TargetIndex, article);
     if (EndsWith(s.slot(-2), u"test")) s.setSlot(-1, u", ");
     if (NotLowerStart(Cur(s))) article.clear();
     MatchCapitalisationAndPlural(s);

@@ -3,9 +3,9 @@
 // postposition, a five-word perfect, and the guards for progressive, passive
 // and past-tense forms.
 #include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/participles/participle_steps.h"
 #include "lexicon/lookup.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 

@@ -3,9 +3,9 @@
 // then the earlier noun; and the guards for negated verbs, infinitives and
 // marks that fit none of the rebuilds.
 #include "fi_en/helpers/shared_helpers.h"
+#include "fi_en/helpers/name_case.h"
 #include "fi_en/participles/participle_steps.h"
 #include "state/codes.h"
-#include "state/name_case.h"
 
 namespace kelvor::fien {
 

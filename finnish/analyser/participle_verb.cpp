@@ -5,6 +5,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/rule_rows.h"
 #include "state/trial.h"
 #include "wordforms/english/word_forms.h"
 
@@ -40,6 +41,28 @@ void RewriteAuxiliary(State& s, int back) {
   }
 }
 
+// The infinitives a participle stem can come from: the ending put on the
+// stem and the letters cut from it first, tried in order until one is found.
+constexpr TextNumberRow kFirstInfinitives[] = {
+    {201, u"da", 2},  // "tehty": "tehdä"
+    {202, u"a", 1},
+    {203, u"na", 2},
+};
+constexpr TextNumberRow kSecondInfinitives[] = {
+    {205, u"la", 2},
+    {206, u"a", 2},  // "sanott" (of "sanottuin"): "sanoa"
+    {207, u"taa", 1},
+};
+constexpr TextNumberRow kLastInfinitives[] = {{209, u"a", 5}};
+
+// Tries the rows while no infinitive is found.
+template <size_t N>
+void LookUpInfinitives(State& s, const TextNumberRow (&rows)[N]) {
+  RunRuleRows(
+      s, kProc, rows, [&](const TextNumberRow&) { return s.FoundFlag == 0; },
+      [&](const TextNumberRow& row) { LookUpWord(s, static_cast<int>(row.number), row.looks_for); });
+}
+
 }  // namespace
 
 void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending) {
@@ -48,10 +71,6 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
   s.LookupKey += Ending;
   s.FoundFlag = 0;
 
-  // The infinitives a participle stem can come from, until one is found.
-  auto look = [&](int rule, int cut, const char16_t* ending) {
-    if (Rule(s, kProc, rule, [&] { return s.FoundFlag == 0; })) LookUpWord(s, cut, ending);
-  };
   // A past passive: the stem's last letter replaced by the ending ("-ttu"
   // with "iin", "-etu" with "tiin": both "-ettiin") and read through the
   // past-passive table; its "was" or "were" is not wanted here.
@@ -62,21 +81,17 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
 
   {
     Trial first(s);
-    look(201, 2, u"da");  // "tehty": "tehdä"
-    look(202, 1, u"a");
-    look(203, 2, u"na");
+    LookUpInfinitives(s, kFirstInfinitives);
     if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) first.Undo();
   }
   {
     Trial second(s);
-    look(205, 2, u"la");
-    look(206, 2, u"a");  // "sanott" (of "sanottuin"): "sanoa"
-    look(207, 1, u"taa");
+    LookUpInfinitives(s, kSecondInfinitives);
     if (Rule(s, kProc, 208, [&] { return s.FoundFlag == 0; })) {
       past_passive(u"iin");
       if (s.FoundFlag == 0) past_passive(u"tiin");
     }
-    look(209, 5, u"a");
+    LookUpInfinitives(s, kLastInfinitives);
     if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) second.Undo();
   }
   if (Rule(s, kProc, 301, [&] { return s.FoundFlag == 0; })) {

@@ -204,6 +204,8 @@ constexpr SuffixRule kAllativesAndGenitives[] = {
 
 // A form in -a after a numeral or quantity word is a plural; the lookup of
 // the word without its last letter is kept after any other word too.
+// A helper, not rows: its callers compute the test before the rule, so a
+// read out of range there does not make it false; a Rule test would.
 bool PartitiveAfterNumeral(State& s, int rule, bool test) {
   if (!Rule(s, kProc, rule, [&] { return test; })) return false;
   const bool numeral = InRange([&] { return GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral; });

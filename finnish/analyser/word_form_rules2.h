@@ -16,6 +16,8 @@ inline constexpr const char* kProc2 = "WordFormRules2";
 
 // A rule of one row whose test is more than an ending: when the test holds,
 // the row's candidates are tried; true when one was kept.
+// The Rule form with the row's candidates as its act: each test is its own
+// code, which a table of rows cannot hold.
 template <typename Test>
 bool RowRule(State& s, const char* procedure, int number, Test&& test, const SuffixRule& row) {
   return Rule(s, procedure, number, test) && TryCandidates(s, row);

@@ -158,6 +158,8 @@ bool PossessiveOnCaseForm(State& s, FourthBatch& b) {
 
 // A possessive suffix of the third person singular or the first person plural
 // on a case form: the preposition takes "his" or "our".
+// A helper, not rows: it puts the batch's key back after its rule whether the
+// rule fired or not, which the act of a table row cannot do.
 bool CaseFormWithPossessive(State& s, FourthBatch& b, int rule, std::u16string_view list,
                         std::u16string_view possessive) {
   if (Rule(s, kProc4, rule, [&] { return KeyEnds(s, list); })) {

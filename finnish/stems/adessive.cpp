@@ -103,6 +103,8 @@ bool PossessionOnKey(State& s) {
 
 // A perfect or negated "olla" as one token after the owner: the phrase, and
 // the token emptied so that it is not translated again.
+// A helper, not rows: a rule of five values (token, verb, two forms and its
+// number), which no shared row type holds, called among the other rules.
 bool PerfectToken(State& s, int rule, int next, std::u16string_view verb,
                   std::u16string_view singular, std::u16string_view plural) {
   if (!Rule(s, kAdessive, rule, [&] { return s.token(next) == verb; })) return false;

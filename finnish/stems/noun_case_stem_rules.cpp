@@ -38,6 +38,8 @@ bool RunStemRules(State& s, Call& c, const StemRule (&rows)[N]) {
 }
 
 // A hit of a class above 5 (a function word, a phrase) is refused.
+// A helper, not rows: the same refusal stands at five places of the list,
+// each under its own number.
 void Filter(State& s, Call& c, int rule) {
   if (!Rule(s, kNounCase, rule,
             [&] { return s.FoundFlag > 0 && s.CurrentClass > kClassModifier; })) {

@@ -89,6 +89,8 @@ bool NenAdessive(State& s) {
 }
 
 // One whole-word rule: the test, the tries, then what a hit records.
+// A helper, not rows: its tries are a list of cuts and endings, which no
+// shared row type holds; the rules stand in order between other rules.
 bool WholeEnding(State& s, int rule, std::u16string_view list, std::initializer_list<Look> looks,
                  const char16_t* pending, bool plural = false) {
   if (!Rule(s, kNounCase, rule, [&] { return Last(s, list); })) return false;
@@ -181,6 +183,8 @@ namespace {
 
 // One guarded rule: while nothing is found, the test, then the tries; a hit
 // records its preposition and number.
+// A helper, not rows: as WholeEnding, its tries are a list no shared row
+// type holds.
 bool Guarded(State& s, int rule, std::u16string_view list, std::initializer_list<Look> looks,
              const char16_t* pending, bool plural = false) {
   if (!Rule(s, kNounCase, rule, [&] { return s.FoundFlag == 0 && Last(s, list); })) return false;
@@ -191,6 +195,8 @@ bool Guarded(State& s, int rule, std::u16string_view list, std::initializer_list
 }
 
 // A fixed translation of one word form, with no lookup.
+// A helper, not rows: the rules stand one by one between the guarded rules,
+// whose order a table would break.
 bool FixedWordForm(State& s, int rule, std::u16string_view key, std::u16string_view english,
                    int word_class, const char16_t* pending) {
   if (!Rule(s, kNounCase, rule, [&] { return s.FoundFlag == 0 && s.LookupKey == key; })) {

@@ -145,6 +145,8 @@ void WriteAgeEnding(State& s, const std::u16string& key, const AgeEnding& row) {
 }
 
 // The steps after a decade in the ablative: "1990-luvulta lähtien".
+// Numbered from `base`: the steps run in both passes of the number-prefix
+// rules, each pass with its own block of numbers.
 void SinceSteps(State& s, int base) {
   for (const auto& [number, word, word_class] :
        {std::tuple{base + 21, u"asti", 8}, std::tuple{base + 22, u"lähtien", 1},
@@ -159,6 +161,7 @@ void SinceSteps(State& s, int base) {
 }
 
 // The steps after a decade in the genitive: "1990-luvun alun".
+// Numbered from `base`, as SinceSteps.
 void BeginningSteps(State& s, int base) {
   if (Rule(s, kProc, base + 24, [&] { return s.token(2) == u"alun"; })) {
     s.setSlot(0, u"the beginning of the " + s.slot(0));
@@ -171,6 +174,8 @@ void BeginningSteps(State& s, int base) {
 
 }  // namespace
 
+// Numbered from `base`: the same rules run in two passes (base 300 and the
+// second pass's), each with its own block of numbers.
 bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
   const bool second_pass = base != 300;
   const std::u16string key = s.LookupKey;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/nested_reads.h"
+#include "en_fi/en_fi_state.h"
+#include "fi_en/fi_en_state.h"
 #include "state/codes.h"
 #include "state/rule.h"
 
@@ -111,6 +113,15 @@ TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {
   s.HeldVerb = u"go";
   s.TrackedPossessive = u"her";
   s.MarkString[0] = u'g';
+  // A direction's part not made yet reads its first values, and reading
+  // does not make it.
+  const State& read_only = s;
+  EXPECT_EQ(FiEn(read_only).MentionedNouns, u" ");
+  EXPECT_EQ(s.DirectionParts[kFinnishEnglishPart], nullptr);
+  FiEn(s).FractionSlot = 3;
+  FiEn(s).MentionedNouns = u" talo ";
+  EnFi(s).RememberedSubjectNoun = u"vanhemmat";
+  EnFi(s).MilitaryWordSeen = 1;
   s.ResetSentenceHead();
   EXPECT_EQ(s.PreviousClass, 0);
   EXPECT_EQ(s.PreviousPluralFlag, 0);
@@ -126,6 +137,11 @@ TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {
   EXPECT_EQ(s.TrackedPossessive, u"her");
   // Tokens are emptied once per run, not per sentence.
   EXPECT_EQ(s.SourceTokens[5], u"nopeasti");
+  // A direction's sentence variables go with the sentence; its run's stay.
+  EXPECT_EQ(FiEn(s).FractionSlot, 0);
+  EXPECT_EQ(EnFi(s).RememberedSubjectNoun, u"");
+  EXPECT_EQ(FiEn(s).MentionedNouns, u" talo ");
+  EXPECT_EQ(EnFi(s).MilitaryWordSeen, 1);
 }
 
 TEST(Resets, WordStartClearsTheGenitiveFlagOfTheNextSlot) {
@@ -145,19 +161,19 @@ TEST(Resets, WordStartClearsTheGenitiveFlagOfTheNextSlot) {
 TEST(Resets, RunStartGivesTheRunItsFirstValues) {
   State s;
   LayOut(s);
-  s.MentionedNouns = u" talo ";
+  FiEn(s).MentionedNouns = u" talo ";
   s.ListedUnknownWords = u"*xyz*";
   s.TrackedPossessive = u"their";
   s.SentenceIndex = 4;
   s.PopeMentioned = 1;
   s.StopRequested = 1;
   s.FoundFlag = 1;
-  s.MilitaryWordSeen = 1;
+  EnFi(s).MilitaryWordSeen = 1;
   // What a run that returned early (a single-word look-up) left unsplit.
   s.WorkingText = u"Yksi.@@ Kaksi.@@";
   s.ResetRunStart();
   EXPECT_EQ(s.WorkingText.Text(), u"");
-  EXPECT_EQ(s.MentionedNouns, u" ");
+  EXPECT_EQ(FiEn(s).MentionedNouns, u" ");
   EXPECT_EQ(s.ListedUnknownWords, u"*");
   EXPECT_EQ(s.TrackedPossessive, u"its");
   EXPECT_EQ(s.SentenceIndex, -1);
@@ -168,7 +184,7 @@ TEST(Resets, RunStartGivesTheRunItsFirstValues) {
   EXPECT_EQ(s.CodeString, u"");
   EXPECT_EQ(s.FoundFlag, 0);
   // What the program run keeps stays.
-  EXPECT_EQ(s.MilitaryWordSeen, 1);
+  EXPECT_EQ(EnFi(s).MilitaryWordSeen, 1);
 }
 
 TEST(Resets, WordStartKeepsWhatCarriesAcrossWords) {

@@ -13,6 +13,7 @@
 #include "core/ustr.h"
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 
@@ -357,9 +358,9 @@ TEST_F(Stage1RulesTest, RememberedSubjectLetGoAfterOtherWord) {
       {kClassAuxiliary, true}, {kClassModifier, true}, {kClassPhrase, false}};
   for (const auto& [word_class, kept] : cases) {
     SentenceBuilder(s).Source({"x", "y"}).Target({"x", "y"}).Codes("01").At(3).Class(word_class);
-    s.RememberedSubjectNoun = u"vanhemmat";
+    EnFi(s).RememberedSubjectNoun = u"vanhemmat";
     enfi::PronounFormRules(s, call);
-    EXPECT_EQ(s.RememberedSubjectNoun.empty(), !kept) << word_class;
+    EXPECT_EQ(EnFi(s).RememberedSubjectNoun.empty(), !kept) << word_class;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "state/codes.h"
@@ -123,7 +124,7 @@ TEST_P(Stage1LateTest, RuleOutcome) {
   s.FunctionCodeSeen = c.function_codes;
   s.QuestionSlot = c.question_slot;
   s.setGenitive(0, c.genitive);
-  s.RememberedSubjectNoun = U(c.remembered_subject);
+  EnFi(s).RememberedSubjectNoun = U(c.remembered_subject);
   Stage1Call call;
   call.NewSlot = c.at;
   call.AdpositionCodeSeen = c.adposition_codes;

@@ -13,6 +13,7 @@
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/word_sense_choices.h"
+#include "en_fi/en_fi_state.h"
 #include "state/codes.h"
 #include "tests/support/sentence_builder.h"
 
@@ -48,7 +49,7 @@ class SenseChoiceTest : public ::testing::TestWithParam<SenseCase> {};
 TEST_P(SenseChoiceTest, ChoosesTheSense) {
   const SenseCase& c = GetParam();
   State s;  // MilitaryWordSeen lasts the program run: a fresh state per case
-  s.MilitaryWordSeen = c.military;
+  EnFi(s).MilitaryWordSeen = c.military;
   SentenceBuilder(s)
       .Source({"x", c.before, c.typed, c.after, c.end})
       .Target({"y", "z", c.translation})
@@ -119,7 +120,7 @@ TEST(MilitaryWords, EnglishHeadwordSetsTheFlagForTheRun) {
     SentenceBuilder(s).Source({"the", "war"}).Target({"", "sota"}).Codes("88").At(3).Class(1);
     s.Headword = U(headword);
     DisambiguateWords(s);
-    EXPECT_EQ(s.MilitaryWordSeen, want) << headword;
+    EXPECT_EQ(EnFi(s).MilitaryWordSeen, want) << headword;
   }
 }
 
@@ -134,7 +135,7 @@ class SecondStageTest : public ::testing::Test {
 // A noun "strike" that reaches the middle of the stage after a military
 // word has been met is read as an attack.
 TEST_F(SecondStageTest, StrikeReachingTheMidpointAfterAMilitaryWordIsIsku) {
-  s.MilitaryWordSeen = 1;
+  EnFi(s).MilitaryWordSeen = 1;
   // After an article the noun is finished before the middle; opening the
   // sentence it gets there.
   SentenceBuilder(s).Source({"strike", "."}).Target({"lakko"}).Codes("").At(1).Class(kClassNoun);

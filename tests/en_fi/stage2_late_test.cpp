@@ -12,6 +12,7 @@
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "lexicon/data_files.h"
 #include "state/codes.h"
@@ -576,7 +577,7 @@ TEST(LateStageTwoSourceWords, ConsumedAndRewrittenWords) {
                            ""};
   call = Build(s, modifier);
   NumeralPossessiveAndPassiveRules(s, call);
-  EXPECT_EQ(s.ModifierPosition, 3);
+  EXPECT_EQ(EnFi(s).ModifierPosition, 3);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/fi_en/fi_en_fixture.h"
+#include "fi_en/fi_en_state.h"
 #include "tests/support/text_case.h"
 
 namespace kelvor {
@@ -78,11 +79,11 @@ TEST_F(ArticleTest, DictionaryFormAndPartitiveGetTheDefiniteArticle) {
 
 TEST_F(ArticleTest, AfterBeEveryLaterWordGetsAOrAnUntilTheNextSentence) {
   EXPECT_EQ(SlotArticle("teacher", "0995"), "a");
-  EXPECT_EQ(s.NameAfterBeFlag, 1);
+  EXPECT_EQ(FiEn(s).NameAfterBeFlag, 1);
   // A later word in the same sentence that would otherwise take "" (its
   // typed form is its headword, which would give "the").
   SentenceBuilder keep(s);
-  s.NameAfterBeFlag = 1;
+  FiEn(s).NameAfterBeFlag = 1;
   keep.Source({"ja", "omena"}).Target({"and", "apple"}).Codes("09").At(3);
   s.Headword = u"omena";
   std::u16string article;
@@ -90,7 +91,7 @@ TEST_F(ArticleTest, AfterBeEveryLaterWordGetsAOrAnUntilTheNextSentence) {
   EXPECT_EQ(article, u"an");
 
   s.ResetSentenceHead();
-  EXPECT_EQ(s.NameAfterBeFlag, 0) << "a new sentence starts without it";
+  EXPECT_EQ(FiEn(s).NameAfterBeFlag, 0) << "a new sentence starts without it";
 }
 
 TEST_F(ArticleTest, CoordinationLookAheadThatFindsNothingLeavesNoTrace) {
@@ -152,8 +153,8 @@ TEST_F(ArticleTest, PhraseArticleAtFirstMentionOnlyUntilTheNextTranslation) {
   EXPECT_EQ(PhraseArticle("house"), "a");
   EXPECT_EQ(PhraseArticle("house"), "") << "already introduced";
   EXPECT_EQ(PhraseArticle("apple"), "an");
-  EXPECT_EQ(s.IntroducedNouns, u"*house*apple*");
-  s.IntroducedNouns = u"*";  // a new translation
+  EXPECT_EQ(FiEn(s).IntroducedNouns, u"*house*apple*");
+  FiEn(s).IntroducedNouns = u"*";  // a new translation
   EXPECT_EQ(PhraseArticle("house"), "a");
 }
 
@@ -193,9 +194,9 @@ TEST_F(ArticleTest, AOrAnGoesByTheFirstSound) {
   for (const auto& c : cases) {
     EXPECT_EQ(SlotArticle(c.in), c.out) << c.in;
     EXPECT_EQ(SlotArticle(c.in, "0995"), c.out) << c.in << " after be";
-    s.IntroducedNouns = u"*";
+    FiEn(s).IntroducedNouns = u"*";
     EXPECT_EQ(PhraseArticle(c.in), c.out) << c.in << " as a phrase";
-    s.NameAfterBeFlag = 0;
+    FiEn(s).NameAfterBeFlag = 0;
   }
   // After a modifier the phrase article is "an" only before a vowel sound.
   SentenceBuilder(s).Source({"iso", "yksikkö"}).Target({"big", "unit"}).Codes("05").At(3);

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "state/name_case.h"
+#include "fi_en/helpers/name_case.h"
 #include "tests/fi_en/fi_en_fixture.h"
 
 namespace kelvor {

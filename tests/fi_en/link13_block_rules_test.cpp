@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/word_state_case.h"
 #include "tests/support/finish_check.h"
@@ -598,7 +599,7 @@ class JoinPersonNameTest : public testing::FiEnHelperTest {
   void Name(std::string_view name, std::string_view next) {
     SentenceBuilder(s).Source({name, next, "tuli"}).Target({name}).At(1).Class(kClassName);
     s.Headword = u"nimi";
-    s.FirstNameFlag = 1;
+    FiEn(s).FirstNameFlag = 1;
   }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
@@ -221,7 +222,7 @@ TEST_F(Link14Test, NumeralsFirstWordsAndTrackedPossessive) {
         {.pending = "in"}},
        425,
        nullptr,
-       [](const State& st) { EXPECT_EQ(st.NumberSlot, 3); }},
+       [](const State& st) { EXPECT_EQ(FiEn(st).NumberSlot, 3); }},
   };
   for (const auto& c : cases) Run(c);
 }

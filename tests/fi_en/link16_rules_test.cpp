@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
@@ -486,13 +487,13 @@ TEST_F(Link16Test, ArticleAfterBeIsChosenOnlyWhenPlaced) {
                       601,
                       Link16ArticleAndHeldVerbRules};
   };
-  const std::u16string before = s.IntroducedNouns.Text();
+  const std::u16string before = FiEn(s).IntroducedNouns.Text();
   Run(after("are"));
   EXPECT_EQ(Slot(5), "big");
-  EXPECT_EQ(s.IntroducedNouns.Text(), before);
+  EXPECT_EQ(FiEn(s).IntroducedNouns.Text(), before);
   Run(after("is"));
   EXPECT_EQ(Slot(5), "a big");
-  EXPECT_NE(s.IntroducedNouns.Text(), before);
+  EXPECT_NE(FiEn(s).IntroducedNouns.Text(), before);
 }
 
 TEST_F(Link16Test, PossessionAndAgreement) {
@@ -539,13 +540,13 @@ TEST_F(Link16Test, PossessionAndAgreement) {
 // plural. The position is forgotten at the next sentence head.
 TEST_F(Link16Test, NumberWordPluralisesTheNextNounOfTheSameSentenceOnly) {
   testing::SentenceBuilder(s).Source({"kaksi", "talo"}).Target({"two", "house"}).Codes("05").At(3);
-  s.SavedSourcePosition = 1;
+  FiEn(s).SavedSourcePosition = 1;
   s.CurrentClass = kClassNoun;
   s.PluralFlag = 0;
   Link16AgreementRules(s);
   EXPECT_EQ(s.PluralFlag, 1);
   s.ResetSentenceHead();
-  EXPECT_EQ(s.SavedSourcePosition, 0);
+  EXPECT_EQ(FiEn(s).SavedSourcePosition, 0);
 }
 
 TEST_F(Link16Test, DegreeWordsAndPendingPrepositions) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "fi_en/fi_en_state.h"
 #include "fi_en/link2/link2_rules.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/link_rule_case.h"
@@ -1112,7 +1113,7 @@ TEST_F(Link2MiddleTest, GenitivePhrasesAndPluralFlags) {
          .flag_out = 1},
         {.plural = 1}},
        1118,
-       [](State& s) { s.ClassFourSlot = 1; }},
+       [](State& s) { FiEn(s).ClassFourSlot = 1; }},
       {{{.what = "a modifier after an auxiliary at the end of a clause",
          .source = {"hän", "on", "valmis"},
          .target = {"he", "is", "ready"},

@@ -7,6 +7,7 @@
 
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/link2/link2_rules.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/word_state_case.h"
@@ -1318,15 +1319,15 @@ TEST_F(Link2OpeningTest, HeadRecordsTheSlotOfAGenitiveFormEntry) {
            .cls = 4}}});
   s.TypedWordBackup = s.TypedWord;
   fien::OpenChainHead(s);
-  EXPECT_EQ(s.ClassFourSlot, 0) << "set only by RuleChainHead#222";
+  EXPECT_EQ(FiEn(s).ClassFourSlot, 0) << "set only by RuleChainHead#222";
   fien::WordClassRules(s);
-  EXPECT_EQ(s.ClassFourSlot, 3);
+  EXPECT_EQ(FiEn(s).ClassFourSlot, 3);
   s.setSlotAt(5, u"city");
   s.TargetIndex = 5;
   s.CurrentClass = kClassNoun;
   fien::OpenChainHead(s);
   fien::WordClassRules(s);
-  EXPECT_EQ(s.ClassFourSlot, 3);
+  EXPECT_EQ(FiEn(s).ClassFourSlot, 3);
 }
 
 // The whole link for one word: the entry lets the windows take their turn,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/fi_en_state.h"
 #include "fi_en/link3/link3_steps.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/link_rule_case.h"
@@ -391,7 +392,7 @@ TEST_F(Link3RulesTest, ArticleBeforeASlot) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = row.plural;
     s.PreviousPluralFlag = 0;
-    s.MentionedNouns = U(row.mentioned);
+    FiEn(s).MentionedNouns = U(row.mentioned);
     std::u16string slot = U(row.slot);
     PrependArticleToSlot(s, slot);
     EXPECT_EQ(ToUtf8(slot), row.out) << row.what;
@@ -409,7 +410,7 @@ TEST_F(Link3RulesTest, ArticleRemembersTheNounsItMet) {
   PrependArticleToSlot(s, second);
   EXPECT_EQ(ToUtf8(first), "a car");
   EXPECT_EQ(ToUtf8(second), "the car");
-  EXPECT_EQ(ToUtf8(s.MentionedNouns), " car ");
+  EXPECT_EQ(ToUtf8(FiEn(s).MentionedNouns), " car ");
 }
 
 TEST(Link3Steps, NegatedModalsAndClockTimes) {

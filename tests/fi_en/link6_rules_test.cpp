@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "fi_en/fi_en_state.h"
 #include "tests/fi_en/fi_en_fixture.h"
 #include "tests/fi_en/link_rule_case.h"
 #include "tests/fi_en/word_state_case.h"
@@ -335,7 +336,7 @@ TEST_F(Link6RulesTest, FirstMentionTakesAnArticleAfterAnAuxiliary) {
         {.headword = "talo"}},
        104,
        nullptr,
-       [](const State& st) { EXPECT_TRUE(st.RepeatedWords.Has(u"house")); }},
+       [](const State& st) { EXPECT_TRUE(FiEn(st).RepeatedWords.Has(u"house")); }},
       {{{.what = "a noun already mentioned in the text takes none",
          .source = {"se", "on", "talo"},
          .target = {"it", "is", "house"},
@@ -344,7 +345,7 @@ TEST_F(Link6RulesTest, FirstMentionTakesAnArticleAfterAnAuxiliary) {
          .words_out = "it|is|house"},
         {.headword = "talo"}},
        -104,
-       [](State& st) { st.RepeatedWords = u"*house*"; }},
+       [](State& st) { FiEn(st).RepeatedWords = u"*house*"; }},
   };
   for (const auto& m : cases) Run(m, rules);
 }

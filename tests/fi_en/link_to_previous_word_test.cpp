@@ -1,4 +1,5 @@
 #include "tests/fi_en/fi_en_fixture.h"
+#include "fi_en/fi_en_state.h"
 #include "tests/fi_en/slot_state_case.h"
 #include "tests/support/finish_check.h"
 
@@ -293,7 +294,7 @@ TEST_F(LinkToPreviousWordTest, WordAfterAModifierWithTheSamePreposition) {
 }
 
 TEST_F(LinkToPreviousWordTest, PluralIsDueAfterTheSlotOfANumberWord) {
-  s.PendingPluralSlot = 1;
+  FiEn(s).PendingPluralSlot = 1;
   SlotStateCase c{.what = "plural after the stored slot",
                   .source = {"kahdessa", "talossa"},
                   .target = {"in two", "in the house"},
@@ -306,14 +307,14 @@ TEST_F(LinkToPreviousWordTest, PluralIsDueAfterTheSlotOfANumberWord) {
                   .codes_out = "01",
                   .flag_out = 1};
   testing::BuildCase(s, c);
-  s.PendingPluralSlot = 1;
+  FiEn(s).PendingPluralSlot = 1;
   s.Headword = u"talo";
   testing::ExpectCase(s, c, testing::AnswerNumber(LinkToPreviousWord(s)));
-  EXPECT_EQ(s.PendingPluralSlot, 0);
+  EXPECT_EQ(FiEn(s).PendingPluralSlot, 0);
 
-  s.PendingPluralSlot = 7;
+  FiEn(s).PendingPluralSlot = 7;
   s.ResetSentenceHead();
-  EXPECT_EQ(s.PendingPluralSlot, 0) << "a new sentence starts without it";
+  EXPECT_EQ(FiEn(s).PendingPluralSlot, 0) << "a new sentence starts without it";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/fi_en/fi_en_fixture.h"
+#include "fi_en/fi_en_state.h"
 #include "tests/fi_en/slot_state_case.h"
 #include "tests/support/finish_check.h"
 
@@ -351,7 +352,7 @@ TEST_F(PlaceNounModifierTest, WordTwoSourceSlotsAfterANumberWordIsPlural) {
                        .at = 3,
                        .words_out = "he|two"};
   Run(number);
-  EXPECT_EQ(s.PluralAfterNumberPosition, 5);
+  EXPECT_EQ(FiEn(s).PluralAfterNumberPosition, 5);
   EXPECT_EQ(s.CurrentClass, kClassModifier);
 
   // The next word, as its link leaves it.
@@ -364,11 +365,11 @@ TEST_F(PlaceNounModifierTest, WordTwoSourceSlotsAfterANumberWordIsPlural) {
   s.PreviousHeadword = u"kaksi";
   EXPECT_EQ(PlaceNounModifier(s), Finish::kGoOn) << "the caller codes the word";
   EXPECT_EQ(testing::LiveWords(s), "he|two|houses");
-  EXPECT_EQ(s.PluralAfterNumberPosition, 0);
+  EXPECT_EQ(FiEn(s).PluralAfterNumberPosition, 0);
 
   Run(number);
   s.ResetSentenceHead();
-  EXPECT_EQ(s.PluralAfterNumberPosition, 0) << "the next sentence does not inherit it";
+  EXPECT_EQ(FiEn(s).PluralAfterNumberPosition, 0) << "the next sentence does not inherit it";
 }
 
 }  // namespace

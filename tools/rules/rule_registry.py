@@ -360,6 +360,8 @@ class Registry:
         self.places = {}
         self.errors = []
         self.calls = {}
+        # the places of lambdas that give rule identities through a parameter
+        self.numbered_lambdas = set()
 
     # ----- names -----------------------------------------------------------
     def visible_files(self, sfile):
@@ -662,6 +664,9 @@ class Registry:
         calls = self.callers(sc)
         if not calls:
             raise Unresolved("helper '%s' is never called" % sc.info)
+        if sc.kind == "lambda":
+            # a rule identity passed in through a lambda's parameter
+            self.numbered_lambdas.add("%s:%d" % (sc.file.rel, sc.file.toks[sc.lo].line))
         updates = []
         for f, at, args in calls:
             update = {(id(sc), pname): ("expr", f, alo, ahi)
@@ -797,10 +802,13 @@ def check_numbers(root):
     for e in reg.errors:
         print(e, file=sys.stderr)
     problems = number_problems(reg, pathlib.Path(root).resolve())
+    problems += ["lambda at %s: a rule takes its number from the lambda's parameter; write the "
+                 "Rule(...) call at each place or rows of a shared row type" % place
+                 for place in sorted(reg.numbered_lambdas)]
     for p in problems:
         print(p)
     if problems:
-        print("rule_registry.py: %d numbers break the conventions of tools/rules/README.md"
+        print("rule_registry.py: %d numbers or numbered lambdas break the conventions of tools/rules/README.md"
               % len(problems), file=sys.stderr)
     return 1 if problems or reg.errors else 0
 

@@ -139,6 +139,8 @@ struct FormPair {
 
 // A rule that gives the slot a fixed form when it holds exactly `from`;
 // true when it fired.
+// A helper, not rows: its rules stand one by one among the other rules of
+// each word-form procedure, whose order a table would break.
 bool FixedForm(State& s, const char* procedure, int number, std::u16string_view from,
                std::u16string_view to);
 

@@ -1,4 +1,4 @@
-#include "state/slot_words.h"
+#include "fi_en/helpers/name_case.h"
 
 #include <algorithm>
 

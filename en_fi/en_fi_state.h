@@ -1,0 +1,46 @@
+// The state that only the English-to-Finnish rules read and write.
+//
+// The variables keep the names the rules use; a rule reaches them through
+// its State as EnFi(s).Name. The sentence group is reset with the State's
+// own (state/direction_state.h) at each sentence head. A new variable that
+// only these rules use goes into its group here, not into State.
+#pragma once
+
+#include <string>
+
+#include "state/direction_state.h"
+#include "state/state.h"
+
+namespace kelvor {
+
+// Kept from word to word within a sentence.
+struct EnFiSentenceState {
+  // The source position of the last modifier the second stage saw, for the
+  // verb-phrase form rules (a verb two words after it).
+  int ModifierPosition = 0;
+  // The output word of a plural noun subject standing before "has", "have"
+  // or "had", kept by the first stage until the possession rule puts it back
+  // into the subject's slot.
+  std::u16string RememberedSubjectNoun;
+  // The nominative of a one-word adjective the first stage put in the
+  // object's genitive right after a verb, and its slot (0 when none), so
+  // that a plural noun after it can give it the noun's own case.
+  std::u16string ObjectModifierNominative;
+  int ObjectModifierSlot = 0;
+};
+
+struct EnFiState final : DirectionState, EnFiSentenceState {
+  void ResetRunStart() override { ResetSentenceHead(); }
+  void ResetSentenceHead() override { static_cast<EnFiSentenceState&>(*this) = EnFiSentenceState{}; }
+
+  // In no group, kept for the whole program run (no reset clears it): set once
+  // a word of the military list has been translated, so that a later "strike"
+  // is read as an attack.
+  int MilitaryWordSeen = 0;
+};
+
+// The English-to-Finnish part of the state.
+inline EnFiState& EnFi(State& s) { return PartOf<EnFiState>(s, kEnglishFinnishPart); }
+inline const EnFiState& EnFi(const State& s) { return PartOf<EnFiState>(s, kEnglishFinnishPart); }
+
+}  // namespace kelvor
