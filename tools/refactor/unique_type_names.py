@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
 """Gives each of two unrelated types that shared a name a name of its own.
 
-Each row below names a file, the type's old name and its new one; the type is
-private to that file (an anonymous namespace), so the rename is a whole-word
-replacement inside the file. The type of the same old name in the other file
-keeps it. Nothing changes in what any rule does.
+Each row below names the file that declares the type, its old name and its
+new one. A type declared in a .cpp file is private to it (an anonymous
+namespace or a function), so the rename is a whole-word replacement inside
+that file. A type declared in a header is renamed in the header and in every
+tracked file that includes it, except a file that declares a type of the old
+name of its own (it is reported and left alone). The type of the same old name
+elsewhere keeps it or has a row of its own. Nothing changes in what any rule
+does. The lines a rename changed are laid out again with clang-format (only
+those lines), when it is on PATH.
 
 Run from the top of a checkout: tools/refactor/unique_type_names.py [--dry-run]
 It can be run again, and on a tree that changed since: a file already
-renamed, or one that no longer defines the old type, is left as it is.
+renamed, or one that no longer declares the old type, is left as it is.
 """
 import pathlib
 import re
+import shutil
+import subprocess
 import sys
 
 RENAMES = [
@@ -32,7 +39,115 @@ RENAMES = [
     # An object pronoun and the subject it becomes (the other: an object or
     # possessive pronoun before a verb).
     ("fi_en/link8/reorder_object_pronoun.cpp", "PronounSubject", "ObjectPronounSubject"),
+    # --- the file-private and header types left sharing a name ---
+    # Which word classes a question-clitic lookup takes (the other Accept: the
+    # class a tagging rule takes from a typed lookup).
+    ("finnish/analyser/question_clitic.cpp", "Accept", "AcceptedClass"),
+    # A lookup the irregular-verb fallback may refuse (the other Candidates:
+    # a stem to try, kept in finnish/stems/stem_candidates.h).
+    ("english/lookup/irregular_verbs.cpp", "Candidate", "VerbLookupCandidate"),
+    # What the plain lookup found before it was taken back.
+    ("english/tagging/source_tagging_fixed_words.cpp", "Candidate", "TakenBackLookup"),
+    # A cut and ending to try for the verb before a question clitic.
+    ("finnish/analyser/question_clitic.cpp", "Candidate", "QuestionVerbCandidate"),
+    # A cut and the ending put in its place, for a temporal construction.
+    ("finnish/analyser/temporal_construction.cpp", "Candidate", "CutAndEnding"),
+    # A case ending list and its English preposition (the other Ending: how a
+    # suffix rule tests the ending, in finnish/analyser/suffix_rules.h).
+    ("driver/dispatcher/finnish_forms.cpp", "Ending", "EndingPreposition"),
+    # A proper name's ending row: its rule, list, length and digit test.
+    ("finnish/word_handlers/proper_name_main_list.cpp", "Ending", "NameEndingRow"),
+    # A past tense person ending and the pronouns it agrees with.
+    ("driver/dispatcher/finnish_lookup.cpp", "Person", "PastPersonEnding"),
+    # A conditional's person ending, its cut and what it leaves pending.
+    ("finnish/analyser/word_form_rules4_genitives.cpp", "Person", "ConditionalPersonEnding"),
+    # A possessive suffix and the possessive and subject it gives.
+    ("finnish/stems/possessive_person_and_stems.cpp", "Person", "PossessiveSuffixRow"),
+    # The person ending a subject gives a question verb.
+    ("en_fi/helpers/questions.cpp", "Person", "QuestionPerson"),
+    # How a subject pronoun ends the verb after it.
+    ("en_fi/helpers/slot_inflection.cpp", "Person", "SubjectVerbPerson"),
+    # A question's subject and the person ending it gives.
+    ("en_fi/helpers/questions.cpp", "SubjectRow", "QuestionSubject"),
+    # A subject pronoun, the verb ending it gives and the pronoun written.
+    ("en_fi/helpers/slot_inflection.cpp", "SubjectRow", "SubjectEnding"),
+    # A rule that marks an -s verb after its subject plural.
+    ("english/tagging/source_tagging2_unfound_words.cpp", "SubjectRow", "SubjectVerbRule"),
+    # A possessive, the subject pronoun it becomes and its form of "be".
+    ("fi_en/link7/turn_possessive_into_subject.cpp", "SubjectRow", "PossessiveSubject"),
+    # A form rewritten after "have", after a passive and in a question.
+    ("en_fi/helpers/have_rewrites.cpp", "Rewrite", "HaveRewrite"),
+    ("en_fi/helpers/passive_forms.cpp", "Rewrite", "PassiveRewrite"),
+    ("en_fi/helpers/questions.cpp", "Rewrite", "QuestionRewrite"),
+    # The longest phrase the dictionary holds (the other Phrase: a
+    # prepositional phrase, in en_fi/helpers/prepositional_phrase.h).
+    ("english/lookup/phrase_lookup.cpp", "Phrase", "LongestPhrase"),
+    # A slot of the word-list table (the other Slot: one of an entry set).
+    ("core/ustr.cpp", "Slot", "ListSlot"),
+    # The working values of a hyphenated English word and of an unknown
+    # Finnish word.
+    ("english/lookup/hyphenated_work.h", "Work", "HyphenWork"),
+    ("finnish/compounds/unknown_word_phases.h", "Work", "UnknownWordWork"),
+    # A first-word verb row, and a name row that compares and answers (the
+    # other Row: a pair of texts in fi_en/link10).
+    ("finnish/analyser/word_form_rules7_clitic_and_person_rules.cpp", "Row", "FirstWordVerbRow"),
+    ("finnish/word_handlers/proper_name_main_list.cpp", "Row", "ComparedAnswerRow"),
+    # Where the English of a hyphenated word's part, or of a prefix, goes.
+    ("english/lookup/hyphenated.cpp", "Dress", "PartDress"),
+    ("english/lookup/hyphenated_fallbacks.cpp", "Dress", "PrefixDress"),
+    # The kept readings of the inflection stripper and the kept paradigms.
+    ("english/lookup/strip_inflection.cpp", "Reuse", "LineReadingReuse"),
+    ("wordforms/finnish/build_finnish_paradigm.cpp", "Reuse", "BuiltParadigmReuse"),
+    # A possession phrase before a participle (the other PossessionPerfect: a
+    # possession phrase two words back, renamed above).
+    ("en_fi/cascade/stage2_participles_plurals_and_purpose.cpp", "PossessionPerfect",
+     "PossessionBeforeParticiple"),
+    # An English object pronoun and its Finnish partitive (the other Pairs:
+    # aliases of a pair of texts).
+    ("driver/dispatcher/opening.cpp", "Pair", "PronounPartitive"),
+    # A test row's state of the current word, beside the engine's WordState
+    # (state/state.h) in the same test programs.
+    ("tests/fi_en/word_state_case.h", "WordState", "WordStateCase"),
 ]
+
+
+def declares(text, name):
+    """True when the text declares a type of this name."""
+    return re.search(r"^\s*(?:(?:struct|class|enum(?:\s+class)?)\s+%s\b(?!\s*;)|using\s+%s\s*=)"
+                     % (name, name), text, re.M) is not None
+
+
+def includers(root, header):
+    """The tracked files that include the header."""
+    listed = subprocess.run(["git", "ls-files", "*.h", "*.cpp", "*.inc"], cwd=root,
+                            capture_output=True, text=True, check=True).stdout.split()
+    line = re.compile(r'^\s*#\s*include\s+"%s"' % re.escape(header), re.M)
+    return [rel for rel in listed if line.search((root / rel).read_text(encoding="utf-8"))]
+
+
+def rename(root, rel, old, new, dry):
+    """Renames in one file, then lays out again only the lines it changed
+    (a longer name can push a table or a call past the line length)."""
+    path = root / rel
+    lines = path.read_text(encoding="utf-8").split("\n")
+    word = re.compile(r"\b%s\b" % old)
+    changed, n = [], 0
+    for number, line in enumerate(lines, 1):
+        lines[number - 1], k = word.subn(new, line)
+        if k:
+            changed.append(number)
+            n += k
+    if not n:
+        return
+    print("%s: %s -> %s, %d places" % (rel, old, new, n))
+    if dry:
+        return
+    path.write_text("\n".join(lines), encoding="utf-8")
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i"] + ["--lines=%d:%d" % (k, k) for k in changed]
+                       + [str(path)], check=True)
+    else:
+        print("  clang-format not found: %s left as renamed, not laid out again" % rel)
 
 
 def main(argv):
@@ -43,14 +158,16 @@ def main(argv):
         if not path.exists():
             print("missing: %s" % rel)
             continue
-        text = path.read_text(encoding="utf-8")
-        if not re.search(r"^\s*struct %s\b" % old, text, re.M):
-            print("left as it is: %s (no struct %s)" % (rel, old))
+        if not declares(path.read_text(encoding="utf-8"), old):
+            print("left as it is: %s (no type %s)" % (rel, old))
             continue
-        renamed, n = re.subn(r"\b%s\b" % old, new, text)
-        print("%s: %s -> %s, %d places" % (rel, old, new, n))
-        if not dry:
-            path.write_text(renamed, encoding="utf-8")
+        users = includers(root, rel) if rel.endswith(".h") else []
+        for user in users:
+            if declares((root / user).read_text(encoding="utf-8"), old):
+                print("not renamed: %s declares a %s of its own" % (user, old))
+            else:
+                rename(root, user, old, new, dry)
+        rename(root, rel, old, new, dry)
     return 0
 
 
