@@ -501,7 +501,7 @@ class LiteralLists {
   const List& Of(const char16_t* text) {
     if (!slots_.empty()) {
       for (size_t i = Home(text);; i = (i + 1) & (slots_.size() - 1)) {
-        const Slot& slot = slots_[i];
+        const ListSlot& slot = slots_[i];
         if (slot.key == text) return *slot.list;
         if (slot.key == nullptr) break;
       }
@@ -510,7 +510,7 @@ class LiteralLists {
   }
 
  private:
-  struct Slot {
+  struct ListSlot {
     const char16_t* key = nullptr;
     const List* list = nullptr;  // an element of lists_, which never moves
   };
@@ -531,7 +531,7 @@ class LiteralLists {
       // Grown so that at most half the slots are used.
       ++bits_;
       while ((size_t{1} << bits_) < 2 * lists_.size()) ++bits_;
-      slots_.assign(size_t{1} << bits_, Slot{});
+      slots_.assign(size_t{1} << bits_, ListSlot{});
       for (const List& known : lists_) Place(known.text.data(), &known);
     } else {
       Place(text, &lists_.back());
@@ -542,12 +542,12 @@ class LiteralLists {
   void Place(const char16_t* text, const List* list) {
     size_t i = Home(text);
     while (slots_[i].key != nullptr) i = (i + 1) & (slots_.size() - 1);
-    slots_[i] = Slot{text, list};
+    slots_[i] = ListSlot{text, list};
   }
 
   char16_t delimiter_;
   std::deque<List> lists_;  // a deque: the lists stay where they are as it grows
-  std::vector<Slot> slots_;
+  std::vector<ListSlot> slots_;
   unsigned bits_ = 4;
 };
 }  // namespace

@@ -15,12 +15,13 @@ constexpr const char* kProc = "PreprocessWordFinnishForms";
 
 // The English preposition of a case ending of three letters, "" for none.
 std::u16string CaseEndingPreposition(const State& s) {
-  struct Ending {
+  struct EndingPreposition {
     std::u16string_view list, preposition;
   };
-  for (const Ending& e :
-       {Ending{u" ssa ssä ", u"in"}, Ending{u" lla llä ", u"on"}, Ending{u" lle ", u"to"},
-        Ending{u" sta stä ", u"from"}, Ending{u" ksi ", u"for"}}) {
+  for (const EndingPreposition& e :
+       {EndingPreposition{u" ssa ssä ", u"in"}, EndingPreposition{u" lla llä ", u"on"},
+        EndingPreposition{u" lle ", u"to"}, EndingPreposition{u" sta stä ", u"from"},
+        EndingPreposition{u" ksi ", u"for"}}) {
     if (EndingIn(s, e.list, 3)) return std::u16string(e.preposition);
   }
   return u"";

@@ -121,16 +121,16 @@ constexpr std::u16string_view kRelativesNotSubject =
     u" jonka jota jossa josta johon jolla jolta jolle joiden joita joissa joista joihin joilla joilta joille ";
 
 bool PastPersonPlace(const State& s) {
-  struct Person {
+  struct PastPersonEnding {
     std::u16string_view ending;
     std::u16string_view pronouns;
   };
-  static constexpr Person kPersons[] = {{u"imme", u" me "},
-                                        {u"itte", u" te "},
-                                        {u"in", u" min\u00E4 m\u00E4 "},
-                                        {u"it", u" sin\u00E4 s\u00E4 "}};
+  static constexpr PastPersonEnding kPersons[] = {{u"imme", u" me "},
+                                                  {u"itte", u" te "},
+                                                  {u"in", u" min\u00E4 m\u00E4 "},
+                                                  {u"it", u" sin\u00E4 s\u00E4 "}};
   const std::u16string& key = s.LookupKey;
-  for (const Person& p : kPersons) {
+  for (const PastPersonEnding& p : kPersons) {
     if (!EndsWith(key, p.ending) || Len(key) < Len(p.ending) + 2) continue;
     // The forms of "olla" have the auxiliary's own rules.
     if (Left(key, Len(key) - Len(p.ending)) == u"ol") return false;

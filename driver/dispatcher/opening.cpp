@@ -18,13 +18,13 @@ constexpr char16_t kKeptNames[] = u" Aino Tuuli Sauli ";
 
 // The Finnish partitive of an English object pronoun that ends a clause.
 std::u16string ObjectPronounPartitive(std::u16string_view key) {
-  struct Pair {
+  struct PronounPartitive {
     std::u16string_view english, finnish;
   };
-  static constexpr Pair kPairs[] = {{u"me", u"minua"},   {u"you", u"sinua"}, {u"us", u"meitä"},
-                                    {u"them", u"heitä"}, {u"him", u"häntä"}, {u"her", u"häntä"},
-                                    {u"it", u"sitä"}};
-  for (const Pair& p : kPairs) {
+  static constexpr PronounPartitive kPairs[] = {
+      {u"me", u"minua"},  {u"you", u"sinua"}, {u"us", u"meitä"}, {u"them", u"heitä"},
+      {u"him", u"häntä"}, {u"her", u"häntä"}, {u"it", u"sitä"}};
+  for (const PronounPartitive& p : kPairs) {
     if (key == p.english) return std::u16string(p.finnish);
   }
   return u"";

@@ -22,11 +22,11 @@ constexpr int kClassPurpose = 45;
 
 // A Finnish possession phrase before a participle and the form of "olla"
 // that makes the perfect.
-struct PossessionPerfect {
+struct PossessionBeforeParticiple {
   std::u16string_view possession;
   std::u16string_view olla;
 };
-constexpr PossessionPerfect kPossessionPerfects[] = {
+constexpr PossessionBeforeParticiple kPossessionPerfects[] = {
     {u"minulla on", u"olen"},   {u"sinulla on", u"olet"},   {u"meillä on", u"olemme"},
     {u"heillä on", u"he ovat"}, {u"hänellä on", u"hän on"}, {u"sillä on", u"se on"},
 };
@@ -39,7 +39,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   if (Rule(s, kProc, 1601, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
-    for (const PossessionPerfect& row : kPossessionPerfects) {
+    for (const PossessionBeforeParticiple& row : kPossessionPerfects) {
       if (s.slot(-2) == row.possession) {
         s.setSlot(-2, row.olla);
         s.VerbForm = 2;

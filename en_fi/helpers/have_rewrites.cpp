@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kHaveQuestionProc = "RewriteHaveQuestion";
 constexpr const char* kRestoreProc = "RestoreSubjectPronoun";
 
-struct Rewrite {
+struct HaveRewrite {
   std::u16string_view from;
   std::u16string_view to;
 };
@@ -65,36 +65,36 @@ constexpr PossessionRow kPossessions[] = {
 };
 
 // A perfect of "olla" before an -ing verb: the progressive's present.
-constexpr Rewrite kPerfectsOfOlla[] = {
+constexpr HaveRewrite kPerfectsOfOlla[] = {
     {u"olen ollut", u"olen"},         {u"olet ollut", u"olet"},     {u"olemme ollut", u"olemme"},
     {u"niiden on ollut", u"he ovat"}, {u"hän on ollut", u"hän on"}, {u"se on ollut", u"se on"},
 };
 
 // A possession phrase after another word in the slot before a participle.
-constexpr Rewrite kPossessionsInPhrase[] = {
+constexpr HaveRewrite kPossessionsInPhrase[] = {
     {u" minulla on", u" olen"},   {u" sinulla on", u" olet"},   {u" meillä on", u" olemme"},
     {u" heillä on", u" he ovat"}, {u" hänellä on", u" hän on"}, {u" sillä on", u" se on"},
 };
 
 // "onko minulla" after a question word: the auxiliary of a perfect.
-constexpr Rewrite kPossessionQuestions[] = {
+constexpr HaveRewrite kPossessionQuestions[] = {
     {u"onko minulla", u"olen"},   {u"onko sinulla", u"olet"},   {u"onko meillä", u"olemme"},
     {u"onko heillä", u"he ovat"}, {u"onko hänellä", u"hän on"}, {u"onko sillä", u"se on"},
 };
 
-constexpr Rewrite kSubjectsOfOlla[] = {
+constexpr HaveRewrite kSubjectsOfOlla[] = {
     {u"olen", u"I"},
     {u"olet", u"you"},
     {u"olemme", u"we"},
 };
-constexpr Rewrite kSubjectsBeforeOlla[] = {
+constexpr HaveRewrite kSubjectsBeforeOlla[] = {
     {u"he ", u"they"},
     {u"hän ", u"he"},
     {u"se ", u"it"},
 };
-constexpr Rewrite kSubjectsOfBe[] = {
-    {u"i am", u"i"},     {u"you are", u"you"}, {u"we are", u"we"}, {u"they are", u"they"},
-    {u"he is", u"he"},   {u"she is", u"she"},  {u"it is", u"it"},
+constexpr HaveRewrite kSubjectsOfBe[] = {
+    {u"i am", u"i"},   {u"you are", u"you"}, {u"we are", u"we"}, {u"they are", u"they"},
+    {u"he is", u"he"}, {u"she is", u"she"},  {u"it is", u"it"},
 };
 
 // The adessive singular ending of a noun whose paradigm was built last.
@@ -105,13 +105,13 @@ std::u16string AdessiveOf(const State& s, int stem_slot, std::u16string_view nou
 // The adessive of a subject pronoun, Finnish or one still in English, ""
 // for any other word.
 std::u16string_view PronounAdessive(std::u16string_view pronoun) {
-  static constexpr Rewrite kAdessives[] = {
+  static constexpr HaveRewrite kAdessives[] = {
       {u"minä", u"minulla"}, {u"sinä", u"sinulla"}, {u"hän", u"hänellä"}, {u"se", u"sillä"},
       {u"me", u"meillä"},    {u"te", u"teillä"},    {u"he", u"heillä"},   {u"i", u"minulla"},
       {u"you", u"sinulla"},  {u"she", u"hänellä"},  {u"it", u"sillä"},    {u"we", u"meillä"},
       {u"they", u"heillä"},
   };
-  for (const Rewrite& row : kAdessives)
+  for (const HaveRewrite& row : kAdessives)
     if (pronoun == row.from) return row.to;
   return {};
 }
@@ -177,7 +177,7 @@ void RewriteHaveQuestion(State& s) {
   const int t = s.TargetIndex;
   if (t > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0) {
     std::u16string phrase = s.slotAt(t - 2);
-    for (const Rewrite& row : kPossessionsInPhrase) {
+    for (const HaveRewrite& row : kPossessionsInPhrase) {
       if (ContainsWholeWords(phrase, row.from)) phrase = ReplaceWholeWords(phrase, row.from, row.to);
     }
     s.setSlotAt(t - 2, phrase);
@@ -186,7 +186,7 @@ void RewriteHaveQuestion(State& s) {
         return t > 2 &&
                IsEntryOf(u" mitä missä milloin miksi miten kuinka ", LowerCased(s.slotAt(t - 2)));
       })) {
-    for (const Rewrite& row : kPossessionQuestions)
+    for (const HaveRewrite& row : kPossessionQuestions)
       if (s.slotAt(t) == row.from) s.setSlotAt(t, row.to);
   }
   if (t <= 2 || s.CurrentClass != kClassVerb) return;
@@ -206,7 +206,7 @@ void RewritePerfectProgressive(State& s) {
   const std::u16string before = Lower(s.slotAt(t - 2));
   std::u16string_view olla;
   if (EndsWith(s.TypedWord, u"ing")) {
-    for (const Rewrite& row : kPerfectsOfOlla)
+    for (const HaveRewrite& row : kPerfectsOfOlla)
       if (before == row.from) olla = row.to;
   } else {
     // A possession phrase in the present before another verb.
@@ -233,7 +233,7 @@ void RewriteHadHasSubject(State& s) {
 
 Finish RewriteIAm(State& s) {
   std::u16string_view pronoun;
-  for (const Rewrite& row : kSubjectsOfBe)
+  for (const HaveRewrite& row : kSubjectsOfBe)
     if (s.PreviousHeadword == row.from) pronoun = row.to;
   if (pronoun.empty()) return Finish::kGoOn;
   s.setSlot(-2, pronoun);
@@ -247,10 +247,10 @@ void RestoreSubjectPronoun(State& s) {
   const std::u16string before = Lower(s.slotAt(t - 2));
   s.setSlotAt(t - 2, before);
   std::u16string_view pronoun;
-  for (const Rewrite& row : kSubjectsOfOlla)
+  for (const HaveRewrite& row : kSubjectsOfOlla)
     if (before == row.from) pronoun = row.to;
   if (pronoun.empty() && Find(before, u" ") == 0) return;
-  for (const Rewrite& row : kSubjectsBeforeOlla)
+  for (const HaveRewrite& row : kSubjectsBeforeOlla)
     if (StartsWith(before, row.from)) pronoun = row.to;
   if (Rule(s, kRestoreProc, 1, [&] { return !pronoun.empty(); })) {
     s.setSlotAt(t - 2, pronoun);

@@ -34,11 +34,11 @@ constexpr ObjectRow kPastPassiveObjects[] = {
 };
 
 // Present passive after a form of "olla" that carries its subject.
-struct Rewrite {
+struct PassiveRewrite {
   std::u16string_view from;
   std::u16string_view to;
 };
-constexpr Rewrite kPresentPassiveObjects[] = {
+constexpr PassiveRewrite kPresentPassiveObjects[] = {
     {u"olen", u"minua"},    {u"olet", u"sinua"},   {u"olemme", u"meitä"},
     {u"he ovat", u"heitä"}, {u"hän on", u"häntä"}, {u"se on", u"sitä"},
 };
@@ -85,7 +85,7 @@ void BuildPastPassiveWithObject(State& s) {
 void BuildPresentPassiveWithObject(State& s) {
   const int t = s.TargetIndex;
   const std::u16string subject = Lower(s.slotAt(t - 2));
-  for (const Rewrite& row : kPresentPassiveObjects)
+  for (const PassiveRewrite& row : kPresentPassiveObjects)
     if (subject == row.from) s.setSlotAt(t - 2, row.to);
   ParadigmOfSlot(s, kParadigmVerb, t);
   s.ParadigmEndings[6] = PresentPassive(s);

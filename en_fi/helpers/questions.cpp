@@ -20,28 +20,28 @@ constexpr const char* kDoQuestionProc = "BuildDoQuestion";
 constexpr const char* kModalQuestionProc = "BuildModalQuestion";
 
 // The person ending a subject gives the question verb before its clitic.
-enum class Person { kNone, kFirst, kSecond, kFirstPlural, kThirdPlural };
+enum class QuestionPerson { kNone, kFirst, kSecond, kFirstPlural, kThirdPlural };
 
-struct SubjectRow {
+struct QuestionSubject {
   std::u16string_view subject;
-  Person person;
+  QuestionPerson person;
   bool english;
 };
-constexpr SubjectRow kQuestionSubjects[] = {
-    {u"minä", Person::kFirst, false},     {u"sinä", Person::kSecond, false},
-    {u"me", Person::kFirstPlural, false}, {u"he", Person::kThirdPlural, false},
-    {u"hän", Person::kNone, false},       {u"se", Person::kNone, false},
-    {u"i", Person::kFirst, true},         {u"you", Person::kSecond, true},
-    {u"we", Person::kFirstPlural, true},  {u"they", Person::kThirdPlural, true},
-    {u"he", Person::kNone, true},         {u"she", Person::kNone, true},
-    {u"it", Person::kNone, true},
+constexpr QuestionSubject kQuestionSubjects[] = {
+    {u"minä", QuestionPerson::kFirst, false},     {u"sinä", QuestionPerson::kSecond, false},
+    {u"me", QuestionPerson::kFirstPlural, false}, {u"he", QuestionPerson::kThirdPlural, false},
+    {u"hän", QuestionPerson::kNone, false},       {u"se", QuestionPerson::kNone, false},
+    {u"i", QuestionPerson::kFirst, true},         {u"you", QuestionPerson::kSecond, true},
+    {u"we", QuestionPerson::kFirstPlural, true},  {u"they", QuestionPerson::kThirdPlural, true},
+    {u"he", QuestionPerson::kNone, true},         {u"she", QuestionPerson::kNone, true},
+    {u"it", QuestionPerson::kNone, true},
 };
 
-struct Rewrite {
+struct QuestionRewrite {
   std::u16string_view from;
   std::u16string_view to;
 };
-constexpr Rewrite kModalQuestions[] = {
+constexpr QuestionRewrite kModalQuestions[] = {
     {u"voi", u"voiko"},     {u"pitäisi", u"pitäisikö"}, {u"voisi", u"voisiko"},
     {u"olisi", u"olisiko"}, {u"täytyä", u"täytyykö"},
 };
@@ -72,19 +72,19 @@ constexpr OpeningModal kOpeningModals[] = {
 // A subject pronoun as the question's earlier rules may have left it: in
 // Finnish, in its genitive, or still in English.
 struct SubjectForms {
-  Person person;
+  QuestionPerson person;
   std::u16string_view nominative;
   std::u16string_view genitive;
   std::u16string_view english;
   std::u16string_view english2;
 };
 constexpr SubjectForms kSubjectForms[] = {
-    {Person::kFirst, u"minä", u"minun", u"i", u""},
-    {Person::kSecond, u"sinä", u"sinun", u"you", u""},
-    {Person::kFirstPlural, u"me", u"meidän", u"we", u""},
-    {Person::kThirdPlural, u"he", u"heidän", u"they", u""},
-    {Person::kNone, u"hän", u"hänen", u"he", u"she"},
-    {Person::kNone, u"se", u"sen", u"it", u""},
+    {QuestionPerson::kFirst, u"minä", u"minun", u"i", u""},
+    {QuestionPerson::kSecond, u"sinä", u"sinun", u"you", u""},
+    {QuestionPerson::kFirstPlural, u"me", u"meidän", u"we", u""},
+    {QuestionPerson::kThirdPlural, u"he", u"heidän", u"they", u""},
+    {QuestionPerson::kNone, u"hän", u"hänen", u"he", u"she"},
+    {QuestionPerson::kNone, u"se", u"sen", u"it", u""},
 };
 
 const SubjectForms* SubjectInSlot(const State& s, int slot) {
@@ -98,11 +98,12 @@ const SubjectForms* SubjectInSlot(const State& s, int slot) {
 }
 
 // The person ending after `stem`: "n", "t", "mme", "vat"/"vät", or none.
-std::u16string PersonEnding(Person person, std::u16string_view stem) {
-  constexpr std::pair<Person, std::u16string_view> kEndings[] = {{Person::kFirst, u"n"},
-                                                                 {Person::kSecond, u"t"},
-                                                                 {Person::kFirstPlural, u"mme"},
-                                                                 {Person::kThirdPlural, u"vat"}};
+std::u16string PersonEnding(QuestionPerson person, std::u16string_view stem) {
+  constexpr std::pair<QuestionPerson, std::u16string_view> kEndings[] = {
+      {QuestionPerson::kFirst, u"n"},
+      {QuestionPerson::kSecond, u"t"},
+      {QuestionPerson::kFirstPlural, u"mme"},
+      {QuestionPerson::kThirdPlural, u"vat"}};
   for (const auto& [row_person, ending] : kEndings)
     if (row_person == person) return Harmonised(ending, stem);
   return u"";
@@ -124,16 +125,16 @@ Finish BuildDoQuestion(State& s) {
   // A Finnish subject pronoun, or an English one still coded as a subject
   // (the Finnish "he" is "they", so the Finnish rows come first).
   const std::u16string subject = s.slotAt(3);
-  const SubjectRow* found = nullptr;
-  for (const SubjectRow& row : kQuestionSubjects)
+  const QuestionSubject* found = nullptr;
+  for (const QuestionSubject& row : kQuestionSubjects)
     if (!row.english && subject == row.subject) found = &row;
   if (found == nullptr && GetCodeAt(s, 3) == u"29") {
-    for (const SubjectRow& row : kQuestionSubjects)
+    for (const QuestionSubject& row : kQuestionSubjects)
       if (row.english && LowerIs(subject, row.subject)) found = &row;
   }
   // A third person singular subject ("Does he live here?") stays after the
   // verb, which takes its present form ("Asuuko hän täällä?").
-  const bool third_singular = found != nullptr && found->person == Person::kNone;
+  const bool third_singular = found != nullptr && found->person == QuestionPerson::kNone;
   if (third_singular && s.VerbForm == 0) s.setSlotAt(t, stem + PresentThirdSingular(s));
   const bool emptied = found != nullptr && !third_singular;
   std::u16string person = found != nullptr ? PersonEnding(found->person, verb) : u"";
@@ -155,7 +156,7 @@ Finish BuildDoQuestion(State& s) {
 
 Finish BuildModalQuestion(State& s) {
   bool rewritten = false;
-  for (const Rewrite& row : kModalQuestions) {
+  for (const QuestionRewrite& row : kModalQuestions) {
     if (s.slot(0) == row.from) {
       s.setSlot(0, row.to);
       rewritten = true;
@@ -183,7 +184,7 @@ Finish BuildOpeningModalQuestion(State& s) {
       }))
     return Finish::kGoOn;
   const bool first_or_second =
-      subject->person != Person::kNone && subject->person != Person::kThirdPlural;
+      subject->person != QuestionPerson::kNone && subject->person != QuestionPerson::kThirdPlural;
   if (!verb_asked) {
     // The verb stays in its first infinitive, the form the lookup gave.
     const std::u16string stem(modal->stem);
@@ -213,7 +214,7 @@ Finish BuildOpeningModalQuestion(State& s) {
   if (modal->asks == ModalAsks::kConditionalVerb) {
     const std::u16string conditional = SlotStem(s, t) + EndingOf(s, 7);
     form = conditional + PersonEnding(subject->person, verb);
-  } else if (subject->person == Person::kNone) {
+  } else if (subject->person == QuestionPerson::kNone) {
     form = SlotStem(s, t) + PresentThirdSingular(s);
   } else {
     form = SlotStem(s, t) + PresentWithEnding(s, PersonEnding(subject->person, verb));

@@ -18,24 +18,30 @@ using namespace enfi;
 namespace {
 
 // How a subject pronoun ends the verb after it.
-enum class Person { kFixed, kThirdPlural, kThirdSingular };
+enum class SubjectVerbPerson { kFixed, kThirdPlural, kThirdSingular };
 
-struct SubjectRow {
+struct SubjectEnding {
   std::u16string_view subject;  // slot T-2, lower-cased
-  Person person;
+  SubjectVerbPerson person;
   std::u16string_view ending;   // for kFixed
   std::u16string_view pronoun;  // written to slot T-2
 };
 
 // English and Finnish subject pronouns; a later row that matches replaces an
 // earlier one.
-constexpr SubjectRow kSubjects[] = {
-    {u"i", Person::kFixed, u"n", u"minä"},         {u"you", Person::kFixed, u"t", u"sinä"},
-    {u"we", Person::kFixed, u"mme", u"me"},        {u"they", Person::kThirdPlural, u"", u"he"},
-    {u"he", Person::kThirdSingular, u"", u"hän"},  {u"she", Person::kThirdSingular, u"", u"hän"},
-    {u"it", Person::kThirdSingular, u"", u"se"},   {u"minä", Person::kFixed, u"n", u"minä"},
-    {u"sinä", Person::kFixed, u"t", u"sinä"},      {u"me", Person::kFixed, u"mme", u"me"},
-    {u"hän", Person::kThirdSingular, u"", u"hän"}, {u"se", Person::kThirdSingular, u"", u"se"},
+constexpr SubjectEnding kSubjects[] = {
+    {u"i", SubjectVerbPerson::kFixed, u"n", u"minä"},
+    {u"you", SubjectVerbPerson::kFixed, u"t", u"sinä"},
+    {u"we", SubjectVerbPerson::kFixed, u"mme", u"me"},
+    {u"they", SubjectVerbPerson::kThirdPlural, u"", u"he"},
+    {u"he", SubjectVerbPerson::kThirdSingular, u"", u"hän"},
+    {u"she", SubjectVerbPerson::kThirdSingular, u"", u"hän"},
+    {u"it", SubjectVerbPerson::kThirdSingular, u"", u"se"},
+    {u"minä", SubjectVerbPerson::kFixed, u"n", u"minä"},
+    {u"sinä", SubjectVerbPerson::kFixed, u"t", u"sinä"},
+    {u"me", SubjectVerbPerson::kFixed, u"mme", u"me"},
+    {u"hän", SubjectVerbPerson::kThirdSingular, u"", u"hän"},
+    {u"se", SubjectVerbPerson::kThirdSingular, u"", u"se"},
 };
 
 // The genitive of each Finnish subject pronoun, for "täytyä".
@@ -49,18 +55,18 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kGenitiveSubjects[
 // ending.
 struct SubjectPerson {
   std::u16string pronoun;
-  Person person = Person::kFixed;
+  SubjectVerbPerson person = SubjectVerbPerson::kFixed;
   std::u16string ending;
 };
 SubjectPerson PersonOfSubject(const std::u16string& slot, std::u16string_view verb) {
-  SubjectPerson found{slot, Person::kFixed, u""};
+  SubjectPerson found{slot, SubjectVerbPerson::kFixed, u""};
   const std::u16string subject = Lower(slot);
-  for (const SubjectRow& row : kSubjects) {
+  for (const SubjectEnding& row : kSubjects) {
     if (subject != row.subject) continue;
     found.pronoun = std::u16string(row.pronoun);
     found.person = row.person;
-    found.ending =
-        row.person == Person::kThirdPlural ? Harmonised(u"vat", verb) : std::u16string(row.ending);
+    found.ending = row.person == SubjectVerbPerson::kThirdPlural ? Harmonised(u"vat", verb)
+                                                                 : std::u16string(row.ending);
   }
   return found;
 }
@@ -128,7 +134,7 @@ void ConjugateForSubject(State& s) {
     for (const auto& [english, genitive] : kGenitiveSubjects) {
       if (LowerIs(pronoun, english)) pronoun = std::u16string(genitive);
     }
-    person = Person::kThirdSingular;
+    person = SubjectVerbPerson::kThirdSingular;
     ending.clear();
   }
   // The present takes its stem in the grade the person calls for
@@ -140,7 +146,7 @@ void ConjugateForSubject(State& s) {
     form = PastWithEnding(s, ending);
   } else if (s.VerbForm != 0) {
     form = EndingOf(s, s.VerbForm + 1) + ending;
-  } else if (person == Person::kThirdSingular) {
+  } else if (person == SubjectVerbPerson::kThirdSingular) {
     form = PresentThirdSingular(s);
   } else {
     form = PresentWithEnding(s, ending);
@@ -159,7 +165,7 @@ void ConjugateInConditional(State& s) {
   auto [pronoun, person, ending] = PersonOfSubject(s.slotAt(t - 2), verb);
   s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, 7) + ending + rest);
   // The person ending stands for a first or second person subject.
-  if (person == Person::kFixed) {
+  if (person == SubjectVerbPerson::kFixed) {
     s.setSlotAt(t - 2, u"");
     SetCodeAt(s, t - 2, kCodeAbsorbed);
   } else {
@@ -174,7 +180,7 @@ void PutSubjectInGenitive(State& s) {
   // The Finnish "he" is "they" here; an English subject is translated first.
   std::u16string pronoun = subject;
   if (subject != u"he") {
-    for (const SubjectRow& row : kSubjects)
+    for (const SubjectEnding& row : kSubjects)
       if (subject == row.subject) pronoun = std::u16string(row.pronoun);
   }
   for (const auto& [nominative, genitive] : kGenitiveSubjects) {

@@ -46,24 +46,24 @@ namespace {
 // part's translation with a fixed Finnish word.
 enum class Test { kEndsWith, kBeginsWith, kFinnishPrefix };
 enum class Part { kBefore, kAfter };
-enum class Dress { kAppend, kPrepend };
+enum class PartDress { kAppend, kPrepend };
 struct PartRule {
   int rule;
   Test test;
   const char16_t* english;
   Part part;
   bool analyser_fallback;
-  Dress dress;
+  PartDress dress;
   const char16_t* finnish;  // "" for the Finnish prefix chosen at entry
   int word_class;           // 0: as the lookup found it
 };
 constexpr PartRule kPartRules[] = {
-    {3, Test::kEndsWith, u"-run", Part::kBefore, false, Dress::kAppend, u" johtama", 5},
-    {4, Test::kEndsWith, u"-led", Part::kBefore, false, Dress::kAppend, u" johtama", 5},
-    {5, Test::kBeginsWith, u"pro-", Part::kAfter, false, Dress::kPrepend, u"kannattava ", 0},
-    {6, Test::kBeginsWith, u"counter-", Part::kAfter, false, Dress::kPrepend, u"vasta ", 0},
-    {7, Test::kBeginsWith, u"re-", Part::kAfter, true, Dress::kAppend, u" uudestaan", 0},
-    {8, Test::kFinnishPrefix, u"", Part::kAfter, true, Dress::kPrepend, u"", 0},
+    {3, Test::kEndsWith, u"-run", Part::kBefore, false, PartDress::kAppend, u" johtama", 5},
+    {4, Test::kEndsWith, u"-led", Part::kBefore, false, PartDress::kAppend, u" johtama", 5},
+    {5, Test::kBeginsWith, u"pro-", Part::kAfter, false, PartDress::kPrepend, u"kannattava ", 0},
+    {6, Test::kBeginsWith, u"counter-", Part::kAfter, false, PartDress::kPrepend, u"vasta ", 0},
+    {7, Test::kBeginsWith, u"re-", Part::kAfter, true, PartDress::kAppend, u" uudestaan", 0},
+    {8, Test::kFinnishPrefix, u"", Part::kAfter, true, PartDress::kPrepend, u"", 0},
 };
 
 // English prefixes (with their hyphen) and the Finnish prefix each gives.
@@ -106,7 +106,7 @@ constexpr NumericEnding kNumericEndings[] = {
     {u"-second", u" sekuntia"},
 };
 
-bool PartRuleTest(const Work& w, const PartRule& r) {
+bool PartRuleTest(const HyphenWork& w, const PartRule& r) {
   const std::u16string& key = w.s.LookupKey;
   switch (r.test) {
     case Test::kEndsWith:
@@ -120,7 +120,7 @@ bool PartRuleTest(const Work& w, const PartRule& r) {
 }
 
 // The whole word, the prefix rules and the two parts joined with a blank.
-Finish WholeWordAndPrefixes(Work& w) {
+Finish WholeWordAndPrefixes(HyphenWork& w) {
   State& s = w.s;
   w.entry_key = s.LookupKey;
   LookUpWord(s, 0, u"");
@@ -162,7 +162,8 @@ Finish WholeWordAndPrefixes(Work& w) {
             if (Found(s)) {
               const std::u16string finnish =
                   r.test == Test::kFinnishPrefix ? w.finnish_prefix : r.finnish;
-              s.setSlot(0, r.dress == Dress::kAppend ? s.slot(0) + finnish : finnish + s.slot(0));
+              s.setSlot(0,
+                        r.dress == PartDress::kAppend ? s.slot(0) + finnish : finnish + s.slot(0));
               if (r.word_class != 0) s.CurrentClass = r.word_class;
               return Finish::kLeave;
             }
@@ -222,7 +223,7 @@ Finish WholeWordAndPrefixes(Work& w) {
 }
 
 // Rules that cut a fixed English affix and write a fixed Finnish one.
-Finish FixedAffixes(Work& w) {
+Finish FixedAffixes(HyphenWork& w) {
   State& s = w.s;
   s.LookupKey = w.entry_key;
   if (const Finish said = RunRuleRows(
@@ -289,7 +290,7 @@ Finish FixedAffixes(Work& w) {
 }
 
 // The look-ahead phrase, the hyphen join, inflected and numeric compounds.
-Finish PhrasesAndCompounds(Work& w) {
+Finish PhrasesAndCompounds(HyphenWork& w) {
   State& s = w.s;
   w.whole_key = s.LookupKey;
   std::u16string next_word;
@@ -372,8 +373,8 @@ Finish PhrasesAndCompounds(Work& w) {
 
 Finish TranslateHyphenatedEnglish(State& s) {
   using namespace hyphenated;
-  Work w{s, {}, {}, {}, {}, 0};
-  for (Finish (*rules)(Work&) :
+  HyphenWork w{s, {}, {}, {}, {}, 0};
+  for (Finish (*rules)(HyphenWork&) :
        {WholeWordAndPrefixes, FixedAffixes, PhrasesAndCompounds, SecondPrefixPassAndSplit,
         ShortPrefixesAndTwoParts, NumbersAndPartByPart, LookAheadAndFallbacks}) {
     if (rules(w) == Finish::kLeave) return w.answer;

@@ -19,20 +19,20 @@ namespace kelvor::hyphenated {
 namespace {
 
 // English prefixes translated part by part, the second pass.
-enum class Dress { kAppend, kPrepend };
+enum class PrefixDress { kAppend, kPrepend };
 struct PrefixRule {
   int rule;
   const char16_t* english;
   bool whole_key_first;
   bool possessive_before;
-  Dress dress;
+  PrefixDress dress;
   const char16_t* finnish;
 };
 constexpr PrefixRule kPrefixRules[] = {
-    {27, u"anti-", false, true, Dress::kPrepend, u"anti-"},
-    {28, u"ultra-", false, true, Dress::kPrepend, u"huippu-"},
-    {29, u"inter-", true, true, Dress::kAppend, u" kesken"},
-    {30, u"re-", true, false, Dress::kAppend, u" uudestaan"},
+    {27, u"anti-", false, true, PrefixDress::kPrepend, u"anti-"},
+    {28, u"ultra-", false, true, PrefixDress::kPrepend, u"huippu-"},
+    {29, u"inter-", true, true, PrefixDress::kAppend, u" kesken"},
+    {30, u"re-", true, false, PrefixDress::kAppend, u" uudestaan"},
 };
 
 // English suffixes cut before the lookup and what the Finnish word gets.
@@ -74,7 +74,7 @@ void WriteFirstPart(State& s, std::u16string_view first, long hyphen) {
 
 }  // namespace
 
-Finish SecondPrefixPassAndSplit(Work& w) {
+Finish SecondPrefixPassAndSplit(HyphenWork& w) {
   State& s = w.s;
   if (s.TargetLetter() != u'S') return Finish::kGoOn;
 
@@ -91,8 +91,8 @@ Finish SecondPrefixPassAndSplit(Work& w) {
             LookUpWord(s, 0, u"");
             s.PossessiveBeforeFlag = 0;
             if (Found(s)) {
-              s.setSlot(0,
-                        r.dress == Dress::kAppend ? s.slot(0) + r.finnish : r.finnish + s.slot(0));
+              s.setSlot(0, r.dress == PrefixDress::kAppend ? s.slot(0) + r.finnish
+                                                           : r.finnish + s.slot(0));
               return Finish::kLeave;
             }
             s.LookupKey = Lower(TypedWord(s));
@@ -138,7 +138,7 @@ Finish SecondPrefixPassAndSplit(Work& w) {
   return Finish::kGoOn;
 }
 
-Finish ShortPrefixesAndTwoParts(Work& w) {
+Finish ShortPrefixesAndTwoParts(HyphenWork& w) {
   State& s = w.s;
   w.hyphen = Find(s.LookupKey, u"-");
   if (!(w.hyphen > 1 && w.hyphen < Len(s.LookupKey))) return Finish::kGoOn;
@@ -190,7 +190,7 @@ Finish ShortPrefixesAndTwoParts(Work& w) {
   return Finish::kLeave;
 }
 
-Finish NumbersAndPartByPart(Work& w) {
+Finish NumbersAndPartByPart(HyphenWork& w) {
   State& s = w.s;
   w.hyphen = Find(s.LookupKey, u"-");
   if (Rule(s, kProcedure, 37, [&] {
@@ -281,7 +281,7 @@ Finish NumbersAndPartByPart(Work& w) {
   return Finish::kGoOn;
 }
 
-Finish LookAheadAndFallbacks(Work& w) {
+Finish LookAheadAndFallbacks(HyphenWork& w) {
   State& s = w.s;
   std::u16string next_word;
   if (Rule(s, kProcedure, 43, [&] {
@@ -385,7 +385,7 @@ Finish LookAheadAndFallbacks(Work& w) {
   return Finish::kGoOn;
 }
 
-void LastResort(Work& w) {
+void LastResort(HyphenWork& w) {
   State& s = w.s;
   s.LookupKey = w.whole_key;
   if (Rule(s, kProcedure, 49, [&] { return !Contains(s.LookupKey, u"-"); })) return;

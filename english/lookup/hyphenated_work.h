@@ -12,7 +12,7 @@ namespace kelvor::hyphenated {
 
 inline constexpr const char* kProcedure = "TranslateHyphenatedEnglish";
 
-struct Work {
+struct HyphenWork {
   State& s;
   // The key as it was at entry (saved again once the look-ahead rules ran).
   std::u16string entry_key;
@@ -51,10 +51,10 @@ void JoinToPrevious(State& s, std::u16string_view glue);
 
 // The rules after the Finnish-source exit: prefixes, suffixes, the
 // part-by-part split, number words and the last resort.
-Finish SecondPrefixPassAndSplit(Work& w);
-Finish ShortPrefixesAndTwoParts(Work& w);
-Finish NumbersAndPartByPart(Work& w);
-Finish LookAheadAndFallbacks(Work& w);
-void LastResort(Work& w);
+Finish SecondPrefixPassAndSplit(HyphenWork& w);
+Finish ShortPrefixesAndTwoParts(HyphenWork& w);
+Finish NumbersAndPartByPart(HyphenWork& w);
+Finish LookAheadAndFallbacks(HyphenWork& w);
+void LastResort(HyphenWork& w);
 
 }  // namespace kelvor::hyphenated

@@ -52,9 +52,9 @@ bool IsVerbHit(const State& s) { return s.FoundFlag > 0 && s.CurrentClass == kCl
 bool HasVerbReading(const State& s) { return s.FoundFlag > 0 && Contains(s.EntryLine, u":3"); }
 
 // A lookup whose hit the verb fallback may refuse.
-class Candidate {
+class VerbLookupCandidate {
  public:
-  explicit Candidate(State& s) : s_(s), trial_(s) {}
+  explicit VerbLookupCandidate(State& s) : s_(s), trial_(s) {}
   // Looks the key up with the cut and the ending.
   void LookUp(int cut, const std::u16string& ending) { LookUpWord(s_, cut, ending); }
   // Gives back a hit that is not a verb.
@@ -119,7 +119,7 @@ void LemmatiseIrregularVerb(State& s, int& ResultVerbForm) {
 
 void LookUpEnglishVerb(State& s) {
   if (s.FoundFlag == 0) {
-    Candidate whole(s);
+    VerbLookupCandidate whole(s);
     whole.LookUp(0, u"");
     whole.UndoUnlessVerb();
   }
@@ -180,7 +180,7 @@ void LookUpEnglishVerb(State& s) {
   // The past ending, the letters cut and the letters put back.
   static constexpr ReplacementRow kEndingRules[] = {
       {111, u"d", 1, u""}, {112, u"ed", 2, u""}, {113, u"ied", 3, u"y"}, {114, u"ed", 3, u""}};
-  std::optional<Candidate> kept;
+  std::optional<VerbLookupCandidate> kept;
   if (RunRuleRows(
           s, kVerbProcedure, kEndingRules,
           [&](const ReplacementRow& row) {
@@ -201,12 +201,12 @@ void LookUpEnglishVerb(State& s) {
   // Cut off four letters, then the whole word, then two letters.
   std::u16string stem;
   if (Len(key) > 6) {
-    Candidate four(s);
+    VerbLookupCandidate four(s);
     four.LookUp(4, u"");
     four.UndoUnlessVerbEntry();
     if (s.FoundFlag > 0) stem = WithoutLast(key, 4);
   }
-  std::optional<Candidate> whole;
+  std::optional<VerbLookupCandidate> whole;
   if (s.FoundFlag == 0) {
     whole.emplace(s);
     whole->LookUp(0, u"");
@@ -227,7 +227,7 @@ void LookUpEnglishVerb(State& s) {
   // The silent "e" and the "y" that "-ied" replaced.
   for (const char16_t* added : {u"e", u"y"}) {
     if (s.FoundFlag > 0) break;
-    Candidate candidate(s);
+    VerbLookupCandidate candidate(s);
     candidate.LookUp(3, added);
     candidate.UndoUnlessVerbEntry();
     if (Rule(s, kVerbProcedure, added[0] == u'e' ? 18 : 19,

@@ -99,7 +99,7 @@ Finish LookUpPhraseByFirstWord(State& s) {
   s.FoundFlag = 0;
 
   // The longest phrase the dictionary holds, and what its lookup set.
-  struct Phrase {
+  struct LongestPhrase {
     int end = 0;
     std::u16string translation;
     int found_flag = 0;

@@ -169,13 +169,13 @@ struct LineKeyHash {
 // bounds the memory of a long run.
 constexpr size_t kMaxKept = 2048;
 
-struct Reuse {
+struct LineReadingReuse {
   const State* state = nullptr;
   int depth = 0;
   std::unordered_map<LineKey, LineReading, LineKeyHash> kept;
 };
 
-thread_local Reuse reuse;
+thread_local LineReadingReuse reuse;
 
 // Reads line (headword, ";", readings) for the wanted reading; the
 // translation is read from the word file, or is user_translation for a
@@ -202,7 +202,7 @@ LineReading ReadLine(State& s, const std::u16string& line, const std::u16string&
 // The reading of a line found in a block: kept, or read and kept.
 const LineReading& KeptReading(State& s, const HeadwordHit& hit, const std::u16string& wanted,
                                LineReading& unkept) {
-  Reuse& r = reuse;
+  LineReadingReuse& r = reuse;
   if (r.depth == 0 || r.state != &s || wanted.size() != 2 || hit.user_translation) {
     unkept = ReadLine(s, hit.line, wanted, hit.user_translation);
     return unkept;
@@ -220,7 +220,7 @@ const LineReading& KeptReading(State& s, const HeadwordHit& hit, const std::u16s
 }  // namespace
 
 EnglishStemReuse::EnglishStemReuse(State& s) : s_(s) {
-  Reuse& r = reuse;
+  LineReadingReuse& r = reuse;
   if (r.depth++ == 0 || r.state != &s) {
     r.state = &s;
     r.kept.clear();
@@ -228,7 +228,7 @@ EnglishStemReuse::EnglishStemReuse(State& s) : s_(s) {
 }
 
 EnglishStemReuse::~EnglishStemReuse() {
-  Reuse& r = reuse;
+  LineReadingReuse& r = reuse;
   if (--r.depth == 0 || r.state != &s_) r.kept.clear();
 }
 

@@ -40,11 +40,11 @@ bool AfterArticleRules(Tagging& t) {
 
 // An -s verb after its subject: the verb without the "s", kept only as a
 // verb, is plural-marked (the Finnish third person).
-struct SubjectRow {
+struct SubjectVerbRule {
   int rule;
   bool (*when)(const State&);
 };
-constexpr SubjectRow kSubjectRows[] = {
+constexpr SubjectVerbRule kSubjectRows[] = {
     {1301,
      [](const State& s) {
        return EndsWith(s.LookupKey, u"s") && s.PreviousClass < kClassVerb &&
@@ -64,8 +64,8 @@ constexpr SubjectRow kSubjectRows[] = {
 bool VerbNumberRules(Tagging& t) {
   State& s = t.s;
   if (RunRuleRows(
-          s, kProc, kSubjectRows, [&](const SubjectRow& row) { return row.when(s); },
-          [&](const SubjectRow&) {
+          s, kProc, kSubjectRows, [&](const SubjectVerbRule& row) { return row.when(s); },
+          [&](const SubjectVerbRule&) {
             s.PossessiveBeforeFlag = 0;
             if (LookUpPlain(s, Accept::kVerb, 1)) {
               s.PluralFlag = 1;

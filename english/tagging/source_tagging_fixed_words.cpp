@@ -28,7 +28,7 @@ bool SingleReading(std::u16string_view readings) {
 }
 
 // What the plain lookup found, before it was taken back.
-struct Candidate {
+struct TakenBackLookup {
   bool found = false;
   int cls = 0;
   std::u16string readings;
@@ -88,7 +88,7 @@ bool PossessiveAndFixedWordRules(Tagging& t) {
   // The plain lookup: an entry of one reading is taken at once; any other
   // result is taken back while the function words are classed, and decided
   // again afterwards.
-  Candidate candidate;
+  TakenBackLookup candidate;
   {
     Trial plain(s);
     s.FoundFlag = 0;

@@ -14,14 +14,14 @@ namespace {
 
 constexpr const char* kProc = "TurnPossessiveIntoSubject";
 
-struct SubjectRow {
+struct PossessiveSubject {
   std::u16string_view possessive;
   std::u16string_view pronoun;
   std::u16string_view be;  // with its trailing blank
 };
 // The subject pronouns are written in lower case, "i" included: the
 // post-editor gives the sentence its capitals.
-constexpr SubjectRow kSubjectRows[] = {
+constexpr PossessiveSubject kSubjectRows[] = {
     {u"my", u"i", u"am "},        {u"your", u"you", u"are "}, {u"our", u"we", u"are "},
     {u"their", u"they", u"are "}, {u"his", u"he", u"is "},    {u"her", u"she", u"is "},
     {u"its", u"it", u"is "},
@@ -37,7 +37,7 @@ void TurnPossessiveIntoSubject(State& s) {
   if (Rule(s, kProc, 4, [&] { return StartsWith(Cur(s), u"are "); })) be_follows = true;
   if (!be_follows) return;
   std::u16string_view be;
-  for (const SubjectRow& row : kSubjectRows) {
+  for (const PossessiveSubject& row : kSubjectRows) {
     if (Rule(s, kProc, 6, [&] { return LowerIs(s.slot(-2), row.possessive); })) {
       s.setSlot(-2, row.pronoun);
       be = row.be;

@@ -32,14 +32,14 @@ constexpr int kRejectNoun = -1;  // gives up a word found so far that is no verb
 // One candidate: the key less cut letters, with ending appended, looked up
 // plainly or through the verb table of a form type (1 present, 2 past,
 // 3 conditional, 6 past passive).
-struct Candidate {
+struct QuestionVerbCandidate {
   int verb_type = kLookUp;
   int cut = 0;
   const char16_t* ending = nullptr;  // nullptr ends the list
   long longer_than = 0;              // tried only for a longer key
 };
 
-enum class Accept {
+enum class AcceptedClass {
   kVerb,     // class 3 only
   kAny,      // whatever was found
   kNotNoun,  // class 3 or above
@@ -56,8 +56,8 @@ struct QuestionRule {
   int rule = 0;
   analyser::EndingList list = u"";
   Ending ending = Ending::kIn;
-  Candidate candidates[4] = {};
-  Accept accept = Accept::kVerb;
+  QuestionVerbCandidate candidates[4] = {};
+  AcceptedClass accept = AcceptedClass::kVerb;
   Front front = Front::kHeldVerb;
   const char16_t* auxiliary = u"";
   int word_class = kKeep;
@@ -66,13 +66,13 @@ struct QuestionRule {
   bool drop_pending = false;  // PendingWord emptied at the end
 };
 
-bool Accepted(const State& s, Accept accept) {
+bool Accepted(const State& s, AcceptedClass accept) {
   switch (accept) {
-    case Accept::kVerb:
+    case AcceptedClass::kVerb:
       return s.CurrentClass == kClassVerb;
-    case Accept::kAny:
+    case AcceptedClass::kAny:
       return true;
-    case Accept::kNotNoun:
+    case AcceptedClass::kNotNoun:
       return !IsNounClass(s.CurrentClass);
   }
   return false;
@@ -110,7 +110,7 @@ void WriteFront(State& s, const QuestionRule& r) {
 bool TryCandidates(State& s, const QuestionRule& r) {
   const std::u16string key = s.LookupKey;
   Trial trial(s);
-  for (const Candidate& c : r.candidates) {
+  for (const QuestionVerbCandidate& c : r.candidates) {
     if (c.ending == nullptr) break;
     if (c.verb_type == kRejectNoun) {
       if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) trial.Undo();
@@ -143,7 +143,7 @@ bool TryRules(State& s, const QuestionRule (&rules)[N]) {
   return false;
 }
 
-using A = Accept;
+using A = AcceptedClass;
 using F = Front;
 
 constexpr QuestionRule kPresentAndPast[] = {
@@ -342,8 +342,9 @@ bool ConditionalWithSubject(State& s) {
     phrase = u"would we";
   }
   if (!Rule(s, kProc, 15, [&] { return cut > 0; })) return false;
-  for (const Candidate& c : {Candidate{0, cut, u"a"}, Candidate{0, cut, u"ea"},
-                             Candidate{0, cut + 1, u"yöda"}, Candidate{0, cut + 1, u"ta"}}) {
+  for (const QuestionVerbCandidate& c :
+       {QuestionVerbCandidate{0, cut, u"a"}, QuestionVerbCandidate{0, cut, u"ea"},
+        QuestionVerbCandidate{0, cut + 1, u"yöda"}, QuestionVerbCandidate{0, cut + 1, u"ta"}}) {
     LookUpWord(s, c.cut, c.ending);
     if (s.FoundFlag > 0) break;
   }

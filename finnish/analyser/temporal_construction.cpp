@@ -24,15 +24,15 @@ constexpr TextNumberRow kPossessiveEndings[] = {
     {205, u"nsä", 3}, {206, u"aan", 2}, {207, u"ään", 2},
 };
 
-struct Candidate {
+struct CutAndEnding {
   int cut;
   const char16_t* ending;
 };
 
 // Looks the key up with each cut and ending in turn until a verb is found; a
 // word found that is not a verb is given up without a trace.
-void FindVerb(State& s, std::initializer_list<Candidate> candidates) {
-  for (const Candidate& c : candidates) {
+void FindVerb(State& s, std::initializer_list<CutAndEnding> candidates) {
+  for (const CutAndEnding& c : candidates) {
     Trial candidate(s);
     LookUpWord(s, c.cut, c.ending);
     if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) candidate.Undo();

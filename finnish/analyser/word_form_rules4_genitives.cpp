@@ -220,18 +220,18 @@ bool ConditionalSingular(State& s, const FourthBatch& b) {
 
 // The conditional with a person ending, read through the verb's stem.
 bool ConditionalWithPerson(State& s) {
-  struct Person {
+  struct ConditionalPersonEnding {
     std::u16string_view list;
     int cut;
     const char16_t* pending;
   };
-  static constexpr Person kPersons[] = {
+  static constexpr ConditionalPersonEnding kPersons[] = {
       {u" aisin äisin ", 4, u"i would"},
       {u" aisit äisit ", 4, u"you would"},
       {u" isimme isimme ", 6, u"we would"},
   };
-  const Person* person = nullptr;
-  for (const Person& p : kPersons) {
+  const ConditionalPersonEnding* person = nullptr;
+  for (const ConditionalPersonEnding& p : kPersons) {
     if (KeyEnds(s, p.list)) {
       person = &p;
       break;

@@ -194,12 +194,12 @@ bool PartitiveAfterNumber(State& s) {
 
 // -oita and -aa as the first word of a sentence: a verb.
 bool FirstWordVerbs(State& s) {
-  struct Row {
+  struct FirstWordVerbRow {
     int number;
     EndingList list;
   };
-  static constexpr Row kRows[] = {{122, u" oita öitä "}, {123, u" aa ää "}};
-  for (const Row& row : kRows) {
+  static constexpr FirstWordVerbRow kRows[] = {{122, u" oita öitä "}, {123, u" aa ää "}};
+  for (const FirstWordVerbRow& row : kRows) {
     if (Rule(s, kSeventh, row.number,
              [&] { return EndsIn(s.LookupKey, row.list) && s.TargetIndex < 2; }) &&
         FirstKept(s, {VerbBase(1, 0)})) {

@@ -112,7 +112,7 @@ void AnalyseFinnishUnknownWord(State& s) {
     return;
   s.CompoundGuardPosition = s.SourceIndex;
 
-  unknown::Work w;
+  unknown::UnknownWordWork w;
   s.LookupKey = Lower(unknown::Typed(s));
   w.saved_word = s.LookupKey;
   unknown::Look(s);
@@ -120,7 +120,7 @@ void AnalyseFinnishUnknownWord(State& s) {
   s.CompoundInProgress = true;
   if (Rule(s, kUnknownWordProc, 107, [&] { return s.LookupKey == u"degette"; })) return;
 
-  using Phase = bool (*)(State&, unknown::Work&);
+  using Phase = bool (*)(State&, unknown::UnknownWordWork&);
   for (Phase phase : {
            unknown::WholeWordRules,
            unknown::TwoPartLoop,

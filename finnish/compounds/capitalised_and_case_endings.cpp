@@ -13,7 +13,7 @@ namespace {
 
 // Splits the word into two parts the dictionary holds, shortest first part
 // first; true when one slot holds both translations.
-bool SplitIntoKnownParts(State& s, Work& w) {
+bool SplitIntoKnownParts(State& s, UnknownWordWork& w) {
   const long length = Len(w.saved_word);
   // No first part longer than any headword is looked up, but the whole word.
   const long longest = LongestPart(s, w, length);
@@ -35,7 +35,7 @@ bool SplitIntoKnownParts(State& s, Work& w) {
 // The stem before a case ending as a first part (longest first) and a rest
 // of at least three letters; a first part in the genitive is tried by its
 // base form too.
-bool CaseEndingCompound(State& s, Work& w, const std::u16string& preposition) {
+bool CaseEndingCompound(State& s, UnknownWordWork& w, const std::u16string& preposition) {
   w.stem_word = s.LookupKey;
   const long bound = Len(w.stem_word) - 3;
   // A first part longer than any headword cannot be found.
@@ -63,7 +63,7 @@ bool CaseEndingCompound(State& s, Work& w, const std::u16string& preposition) {
 
 }  // namespace
 
-bool CapitalisedAndCaseEndings(State& s, Work& w) {
+bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
   const std::u16string typed = Typed(s);
   // A capitalised word after a capitalised word: two known parts, or a
   // name, a case ending given as its preposition.

@@ -24,8 +24,9 @@ using analyser::EndsIn;
 // is the saved word again and nothing is left behind.
 enum class InfixSplit { kNoInfix, kNoFirstPart, kNoRest, kJoined };
 
-InfixSplit SplitAtInfix(State& s, Work& w, std::initializer_list<std::u16string_view> infixes,
-                        long last_letter, bool move_preposition) {
+InfixSplit SplitAtInfix(State& s, UnknownWordWork& w,
+                        std::initializer_list<std::u16string_view> infixes, long last_letter,
+                        bool move_preposition) {
   w.split_bound = 0;
   for (const std::u16string_view infix : infixes) {
     w.work_position = Find(s.LookupKey, infix);
@@ -53,7 +54,7 @@ InfixSplit SplitAtInfix(State& s, Work& w, std::initializer_list<std::u16string_
 
 }  // namespace
 
-bool WholeWordRules(State& s, Work& w) {
+bool WholeWordRules(State& s, UnknownWordWork& w) {
   // A plane named after a place or people: the -lainen adjective + " plane".
   if (Rule(s, kUnknownWordProc, 201,
            [&] { return EndsIn(s.LookupKey, u" laiskone läiskone ", analyser::Ending::kIn, 8); })) {
@@ -86,7 +87,7 @@ bool WholeWordRules(State& s, Work& w) {
   return false;
 }
 
-bool TwoPartLoop(State& s, Work& w) {
+bool TwoPartLoop(State& s, UnknownWordWork& w) {
   const long length = Len(w.saved_word);
   // No first part longer than any headword is looked up, but the whole
   // word; a rest nothing can read is not tried.
@@ -127,7 +128,7 @@ bool TwoPartLoop(State& s, Work& w) {
   return false;
 }
 
-bool NounPairLoop(State& s, Work& w) {
+bool NounPairLoop(State& s, UnknownWordWork& w) {
   struct Street {
     int rule;
     std::u16string_view rest;

@@ -84,7 +84,7 @@ bool PlaceRestFunctionWords(State& s) {
 }
 
 // One split of the word after k letters; true when it ended the word.
-bool OneSplit(State& s, Work& w, long k) {
+bool OneSplit(State& s, UnknownWordWork& w, long k) {
   const std::u16string part = Left(w.split_word, k);
   s.LookupKey = part;
   Trial first(s);
@@ -142,7 +142,7 @@ bool OneSplit(State& s, Work& w, long k) {
 
 }  // namespace
 
-bool SplitterSetUp(State& s, Work& w) {
+bool SplitterSetUp(State& s, UnknownWordWork& w) {
   const std::u16string typed = Typed(s);
   s.CompoundRetryFlag = 1;
   s.EntryHead = typed;
@@ -181,7 +181,7 @@ bool SplitterSetUp(State& s, Work& w) {
   return false;
 }
 
-bool FirstPartLoop(State& s, Work& w) {
+bool FirstPartLoop(State& s, UnknownWordWork& w) {
   const long last = Len(s.LookupKey) - 3;
   // The first parts up to the first hyphen or blank that are too long for
   // any headword cannot be found: they are passed over in one step, without

@@ -20,12 +20,12 @@ using analyser::Ending;
 using analyser::EndsIn;
 
 // Look and Analyse on LookupKey, passed over for an unreadable key.
-bool LookRest(State& s, const Work& w) {
+bool LookRest(State& s, const UnknownWordWork& w) {
   if (!Unreadable(w, s.LookupKey)) return Look(s);
   s.FoundFlag = 0;
   return false;
 }
-bool AnalyseRest(State& s, const Work& w) {
+bool AnalyseRest(State& s, const UnknownWordWork& w) {
   if (!Unreadable(w, s.LookupKey)) return Analyse(s);
   s.FoundFlag = 0;
   return false;
@@ -34,7 +34,7 @@ bool AnalyseRest(State& s, const Work& w) {
 // One candidate part of the first i letters of the remaining word. Returns
 // kGoOn when the loop goes on (the candidate accepted into part_english, or
 // refused).
-Finish Candidate(State& s, Work& w, long i, long word_length) {
+Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
   const bool first_part = w.compound_english.empty();
   s.FoundFlag = 0;
   s.LookupKey = Left(w.remaining_word, i);
@@ -150,7 +150,7 @@ Finish Candidate(State& s, Work& w, long i, long word_length) {
 // rest is tried whole. kHandled when the compound is translated, kLeave when
 // the word is given up, kGoOn when the splitter goes on (with another pass,
 // or, once the compound is done, with the closing rules).
-Finish AfterAcceptedPart(State& s, Work& w) {
+Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
   s.FoundFlag = 1;
   if (w.part_english == u"dad") w.part_english = u" ";
   if (w.part_english == u"i drive") w.part_english = u"time";
@@ -214,7 +214,7 @@ Finish AfterAcceptedPart(State& s, Work& w) {
 // After a later pass that accepted nothing: the remaining word without a
 // linking "n" or "in", then the remaining word whole (once per word).
 // Answers as AfterAcceptedPart; its kGoOn leads to the closing rules.
-Finish AfterEmptyPass(State& s, Work& w) {
+Finish AfterEmptyPass(State& s, UnknownWordWork& w) {
   if (!w.saved_word.empty()) s.LookupKey = w.saved_word;
   w.split_bound = 0;
   if (StartsWith(s.LookupKey, u"n") && !Found(s)) w.split_bound = 1;
@@ -257,7 +257,7 @@ Finish AfterEmptyPass(State& s, Work& w) {
 
 }  // namespace
 
-bool PartLoop(State& s, Work& w) {
+bool PartLoop(State& s, UnknownWordWork& w) {
   s.FoundFlag = 0;
   s.LookupKey = w.split_word;
   // Only the dictionary can find a part, so no part longer than its longest

@@ -110,7 +110,7 @@ constexpr SuffixRule kResidentTo[] = {
 // A -lainen adjective as first part and the rest after "lais"/"läis"; a rest
 // in -aa/-ää is tried without its last letter, a rest in -n also as a
 // genitive.
-bool LaisAdjectiveAndRest(State& s, Work& w) {
+bool LaisAdjectiveAndRest(State& s, UnknownWordWork& w) {
   w.work_position = Find(s.LookupKey, u"lais");
   if (w.work_position == 0) w.work_position = Find(s.LookupKey, u"läis");
   if (w.work_position == 0) {
@@ -150,7 +150,7 @@ bool LaisAdjectiveAndRest(State& s, Work& w) {
 
 }  // namespace
 
-bool DerivationalHeads(State& s, Work& w) {
+bool DerivationalHeads(State& s, UnknownWordWork& w) {
   const bool joined = LaisAdjectiveAndRest(s, w);
   if (Rule(s, kUnknownWordProc, 801, [&] { return joined; })) return true;
   // A people in the plural, capitalised: the stem as a name.

@@ -91,7 +91,7 @@ constexpr SuffixRule kFarmResidentSources[] = {
 // A first part that is a -lainen adjective, or the place name before the
 // infix, and the rest as typed (a hyphenated rest through the hyphenated-word
 // handler).
-bool LaisWithTypedRest(State& s, Work& w) {
+bool LaisWithTypedRest(State& s, UnknownWordWork& w) {
   s.LookupKey = w.saved_word;
   w.work_position = Find(s.LookupKey, u"lais");
   if (w.work_position == 0) w.work_position = Find(s.LookupKey, u"läis");
@@ -118,7 +118,7 @@ bool LaisWithTypedRest(State& s, Work& w) {
 }
 
 // A first part in the genitive -sen of a word in -nen, and the rest after it.
-bool SenCompound(State& s, Work& w) {
+bool SenCompound(State& s, UnknownWordWork& w) {
   w.work_position = Find(s.LookupKey, u"sen");
   if (w.work_position == 0) return false;
   s.LookupKey = Left(s.LookupKey, w.work_position - 1) + u"nen";
@@ -138,7 +138,7 @@ bool SenCompound(State& s, Work& w) {
 
 }  // namespace
 
-bool ValeAndLainenFamily(State& s, Work& w) {
+bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
   if (Rule(s, kUnknownWordProc, 401, [&] { return Contains(s.LookupKey, u" "); })) return true;
   if (Rule(s, kUnknownWordProc, 402, [&] { return Len(s.LookupKey) < 7; })) return true;
   s.PumpEvents();
@@ -197,7 +197,7 @@ bool ValeAndLainenFamily(State& s, Work& w) {
   return RunSuffixRules(s, kResidentPartitive, kUnknownWordProc);
 }
 
-bool TypedRestAndRekeying(State& s, Work& w) {
+bool TypedRestAndRekeying(State& s, UnknownWordWork& w) {
   const bool joined = LaisWithTypedRest(s, w);
   if (Rule(s, kUnknownWordProc, 601, [&] { return joined; })) return true;
   // The key is read again from the token; words stand at odd slots, so a
@@ -211,7 +211,7 @@ bool TypedRestAndRekeying(State& s, Work& w) {
   return false;
 }
 
-bool PlaceNameEndings(State& s, Work& w) {
+bool PlaceNameEndings(State& s, UnknownWordWork& w) {
   // The adessive of a -lainen word after a name: the name as typed, "on".
   for (const auto& [number, ending] : {std::pair{701, u"ilaisella"}, std::pair{702, u"laisella"}}) {
     const std::u16string_view cut(ending);

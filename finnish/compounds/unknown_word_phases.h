@@ -20,7 +20,7 @@ namespace kelvor::unknown {
 inline constexpr const char* kUnknownWordProc = "AnalyseUnknownWord";
 
 // The procedure's working values, made fresh for every call.
-struct Work {
+struct UnknownWordWork {
   // The lower-case source token, saved before the first lookup; in the part
   // loop, the rest after the last accepted part.
   std::u16string saved_word;
@@ -68,11 +68,11 @@ bool Look(State& s, int cut = 0, std::u16string_view ending = u"");
 long LongestFindablePart(State& s);
 // The same, measured once per word and only for a word longer than the
 // floor (0 for a shorter one, which every part fits).
-long LongestPart(State& s, Work& w, long word_length);
+long LongestPart(State& s, UnknownWordWork& w, long word_length);
 // Whether key is too long for the dictionary and the analyser to read: longer
 // than any headword by more than the longest ending, with no hyphen or blank
 // by which it could be read in pieces.
-bool Unreadable(const Work& w, std::u16string_view key);
+bool Unreadable(const UnknownWordWork& w, std::u16string_view key);
 // AnalyseWordForm on LookupKey; an empty key is never found.
 bool Analyse(State& s);
 bool Found(const State& s);
@@ -113,17 +113,17 @@ inline void TakeBack(Trial& part) {
 
 // ----- The phases --------------------------------------------------------------
 
-bool WholeWordRules(State& s, Work& w);             // -laiskone, -lais-, -mis-, -laisen
-bool TwoPartLoop(State& s, Work& w);                // any first part and rest
-bool ValeAndLainenFamily(State& s, Work& w);        // exits, vale-, -lainen family
-bool NounPairLoop(State& s, Work& w);               // noun + noun, street names
-bool TypedRestAndRekeying(State& s, Work& w);       // -lais- + typed rest, re-keying
-bool PlaceNameEndings(State& s, Work& w);           // -laisella, -tapahtumassa, -sen-
-bool DerivationalHeads(State& s, Work& w);          // -lais- retry and ending heads
-bool CapitalisedAndCaseEndings(State& s, Work& w);  // names, case-ending compounds
-bool SplitterSetUp(State& s, Work& w);              // modifier tables, -ilais-
-bool FirstPartLoop(State& s, Work& w);              // one split with the tables
-bool PartLoop(State& s, Work& w);                   // part by part, pass by pass
+bool WholeWordRules(State& s, UnknownWordWork& w);             // -laiskone, -lais-, -mis-, -laisen
+bool TwoPartLoop(State& s, UnknownWordWork& w);                // any first part and rest
+bool ValeAndLainenFamily(State& s, UnknownWordWork& w);        // exits, vale-, -lainen family
+bool NounPairLoop(State& s, UnknownWordWork& w);               // noun + noun, street names
+bool TypedRestAndRekeying(State& s, UnknownWordWork& w);       // -lais- + typed rest, re-keying
+bool PlaceNameEndings(State& s, UnknownWordWork& w);           // -laisella, -tapahtumassa, -sen-
+bool DerivationalHeads(State& s, UnknownWordWork& w);          // -lais- retry and ending heads
+bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w);  // names, case-ending compounds
+bool SplitterSetUp(State& s, UnknownWordWork& w);              // modifier tables, -ilais-
+bool FirstPartLoop(State& s, UnknownWordWork& w);              // one split with the tables
+bool PartLoop(State& s, UnknownWordWork& w);                   // part by part, pass by pass
 void ClosingRules(State& s);                        // a case ending, or a name
 
 }  // namespace kelvor::unknown

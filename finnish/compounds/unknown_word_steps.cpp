@@ -58,7 +58,7 @@ long LongestFindablePart(State& s) {
   return std::max(std::max(dictionary, user) + kGrowth, kFloor);
 }
 
-long LongestPart(State& s, Work& w, long word_length) {
+long LongestPart(State& s, UnknownWordWork& w, long word_length) {
   constexpr long kLongWord = 40;  // the floor above
   if (w.longest_part == 0 && word_length > kLongWord) {
     w.longest_part = LongestFindablePart(s);
@@ -68,7 +68,7 @@ long LongestPart(State& s, Work& w, long word_length) {
   return w.longest_part;
 }
 
-bool Unreadable(const Work& w, std::u16string_view key) {
+bool Unreadable(const UnknownWordWork& w, std::u16string_view key) {
   constexpr long kLongestEnding = 30;
   if (w.longest_part <= 0 || static_cast<long>(key.size()) <= w.longest_part + kLongestEnding) {
     return false;

@@ -16,14 +16,14 @@ namespace {
 using G = analyser::Guard;
 
 // The suffixes and what they give; the tracked possessive stands for -nsa.
-struct Person {
+struct PossessiveSuffixRow {
   const char16_t* suffix;
   const char16_t* possessive;  // nullptr: the tracked possessive
   const char16_t* subject;
   int length;
 };
 
-constexpr Person kPersons[] = {
+constexpr PossessiveSuffixRow kPersons[] = {
     {u"ni", u"my", u"I", 2},      {u"si", u"your", u"you", 2},   {u"mme", u"our", u"we", 3},
     {u"nne", u"your", u"you", 3}, {u"nsa", nullptr, nullptr, 3}, {u"nsä", nullptr, nullptr, 3},
 };
@@ -51,7 +51,7 @@ void PendingPronoun(State& s, const Possessive& p) {
 void ClassifyPerson(State& s, Possessive& p) {
   p.PossessiveWord.clear();
   p.SuffixLength = 0;
-  for (const Person& person : kPersons) {
+  for (const PossessiveSuffixRow& person : kPersons) {
     if (!Rule(s, kProc, 401, [&] { return EndsWith(s.LookupKey, person.suffix); })) continue;
     p.PossessiveWord = person.possessive != nullptr ? person.possessive : s.TrackedPossessive;
     p.SubjectWord = person.subject != nullptr ? person.subject : s.TrackedPossessive;

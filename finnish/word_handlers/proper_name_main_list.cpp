@@ -114,7 +114,7 @@ bool FixedTokenRules(State& s) {
 bool ColonNumberRules(State& s) {
   const std::u16string key = s.LookupKey;
   const bool digit_first = IsDigit(CharAt(key, 1).c_str()[0]);
-  struct Ending {
+  struct NameEndingRow {
     int rule;
     const char16_t* list;
     long length;
@@ -122,13 +122,13 @@ bool ColonNumberRules(State& s) {
     int word_class;
     const char16_t* pending;
   };
-  for (const Ending& e :
-       {Ending{501, u" :aa :ää ", 3, true, 5, nullptr},
-        Ending{502, u" :lla :llä ", 4, true, 5, u"by"},
-        Ending{503, u" :lta :ltä ", 4, true, 5, u"from"},
-        Ending{504, u" :tta :ttä ", 4, true, 5, nullptr},
-        Ending{505, u" :ssa :ssä ", 4, false, 2, u"in"}, Ending{506, u" :een ", 4, true, 5, u"to"},
-        Ending{507, u" :ään ", 4, true, 5, u"to"}}) {
+  for (const NameEndingRow& e : {NameEndingRow{501, u" :aa :ää ", 3, true, 5, nullptr},
+                                 NameEndingRow{502, u" :lla :llä ", 4, true, 5, u"by"},
+                                 NameEndingRow{503, u" :lta :ltä ", 4, true, 5, u"from"},
+                                 NameEndingRow{504, u" :tta :ttä ", 4, true, 5, nullptr},
+                                 NameEndingRow{505, u" :ssa :ssä ", 4, false, 2, u"in"},
+                                 NameEndingRow{506, u" :een ", 4, true, 5, u"to"},
+                                 NameEndingRow{507, u" :ään ", 4, true, 5, u"to"}}) {
     if (Rule(s, kProc, e.rule, [&] {
           return InWordList(e.list, Right(key, e.length)) && (digit_first || !e.needs_digit);
         })) {
@@ -325,7 +325,7 @@ void LastRules(State& s) {
     }
   }
   if (Rule(s, kProc, 804, [&] { return s.LookupKey == u"oleva"; })) StepOn(s);
-  struct Row {
+  struct ComparedAnswerRow {
     int rule;
     const char16_t* compared;
     bool on_key;
@@ -334,7 +334,7 @@ void LastRules(State& s) {
     Extras extras;
     const char16_t* possessive;
   };
-  const Row rows[] = {
+  const ComparedAnswerRow rows[] = {
       {805, u"Muista", false, u"remember", 3, {}, nullptr},
       {80502, u"T-paita", false, u"T-shirt", 1, {}, nullptr},
       {80503, names::kLastSurname, false, names::kLastSurname, 2, {}, nullptr},
@@ -344,7 +344,7 @@ void LastRules(State& s) {
       {80507, names::kFemaleNameVariant, false, names::kFemaleNameWritten, 2, {}, u"her"},
       {80508, names::kLastNounMaleName, false, names::kLastNounMaleName, 2, {}, nullptr},
   };
-  for (const Row& r : rows) {
+  for (const ComparedAnswerRow& r : rows) {
     if (Rule(s, kProc, r.rule, [&] { return (r.on_key ? s.LookupKey : Token(s)) == r.compared; })) {
       if (r.possessive != nullptr) s.TrackedPossessive = r.possessive;
       Answer(s, r.answer, r.word_class, r.extras);

@@ -10,7 +10,7 @@
 
 namespace kelvor::testing {
 
-struct WordState {
+struct WordStateCase {
   std::string_view pending = "";
   int verb_form = 0;
   int plural = 0;
@@ -23,7 +23,7 @@ struct WordState {
 
 struct TailCase {
   SlotStateCase sentence;
-  WordState word = {};
+  WordStateCase word = {};
   // CurrentClass afterwards; -1 leaves it unchecked.
   int class_out = -1;
 };

@@ -121,7 +121,7 @@ TEST_F(UnknownWordTest, NounPairLoopReadsStreetNames) {
     // As the analysis frame leaves it: this word is being taken apart.
     s_.CompoundGuardPosition = s_.SourceIndex;
     s_.CompoundInProgress = true;
-    unknown::Work w;
+    unknown::UnknownWordWork w;
     w.saved_word = s_.LookupKey;
     const bool found = unknown::NounPairLoop(s_, w);
     if (c.slot == nullptr) {

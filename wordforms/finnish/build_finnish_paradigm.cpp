@@ -140,14 +140,14 @@ struct Built {
 // when those are still too many; this bounds the memory of a long run.
 constexpr size_t kMaxKept = 2048;
 
-struct Reuse {
+struct BuiltParadigmReuse {
   const State* state = nullptr;
   int depth = 0;
   std::unordered_map<std::u16string, Built> kept;
   std::u16string key;
 };
 
-thread_local Reuse reuse;
+thread_local BuiltParadigmReuse reuse;
 
 // What a build reads of the state besides the word and the mode: whether
 // there is a current output slot (the put-back writes it), the class and
@@ -172,7 +172,8 @@ bool MayRewriteOtherSlots(std::u16string_view word) {
 }
 
 // Builds and keeps what the build left under r.key.
-void BuildAndKeep(Reuse& r, State& s, int mode, std::u16string& word, bool word_is_current) {
+void BuildAndKeep(BuiltParadigmReuse& r, State& s, int mode, std::u16string& word,
+                  bool word_is_current) {
   const std::u16string slot = CurrentSlotText(s);
   std::vector<std::pair<const char*, int>> fired;
   const unsigned long out_of_range_before = OutOfRangeCount();
@@ -216,7 +217,7 @@ void BuildAndKeep(Reuse& r, State& s, int mode, std::u16string& word, bool word_
 }  // namespace paradigm
 
 ParadigmReuse::ParadigmReuse(State& s) : s_(s) {
-  paradigm::Reuse& r = paradigm::reuse;
+  paradigm::BuiltParadigmReuse& r = paradigm::reuse;
   if (r.depth++ == 0 || r.state != &s) {
     r.state = &s;
     r.kept.clear();
@@ -224,14 +225,14 @@ ParadigmReuse::ParadigmReuse(State& s) : s_(s) {
 }
 
 ParadigmReuse::~ParadigmReuse() {
-  paradigm::Reuse& r = paradigm::reuse;
+  paradigm::BuiltParadigmReuse& r = paradigm::reuse;
   if (--r.depth == 0 || r.state != &s_) r.kept.clear();
 }
 
 void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
   using namespace paradigm;
   s.PumpEvents();
-  Reuse& r = reuse;
+  BuiltParadigmReuse& r = reuse;
   if (r.depth == 0 || r.state != &s) {
     BuildAfresh(s, mode, word);
     return;
