@@ -285,10 +285,10 @@ bool Link13VerbFormRules(State& s) {
   if (Rule(s, kProc, 90001, [&] {
         return s.CurrentClass == kClassVerb && FindCode(s, kCodeNegation) == 0 &&
                EndsWith(s.PendingWord, u"would") &&
-               wordforms::HasThirdPersonEnding(wordforms::FirstWord(Cur(s))) &&
-               wordforms::FirstWord(Cur(s)) != u"does";
+               wordforms::HasThirdPersonEnding(SplitFirstWord(Cur(s)).word) &&
+               SplitFirstWord(Cur(s)).word != u"does";
       })) {
-    const std::u16string verb = wordforms::FirstWord(Cur(s));
+    const std::u16string verb = SplitFirstWord(Cur(s)).word;
     SetCur(s, wordforms::ThirdPersonBase(verb) + Mid(Cur(s), Len(verb) + 1));
   }
   if (Rule(s, kProc, 538, [&] {

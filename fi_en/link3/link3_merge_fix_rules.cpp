@@ -181,7 +181,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
   // takes the bare infinitive.
   if (Rule(s, kProc, 90003, [&] {
         return CodesEnd(s, u"88") && InfinitiveForm(s) &&
-               wordforms::IsModalVerb(Lower(wordforms::FirstWord(s.slot(-2)))) &&
+               wordforms::IsModalVerb(Lower(SplitFirstWord(s.slot(-2)).word)) &&
                Contains(s.slot(-2), u" ");
       })) {
     AppendCode(s, u"03");

@@ -179,14 +179,14 @@ bool Link4InfinitiveRules(State& s) {
   // verb as the slot stands ("would you Wants"): the verb takes its base form
   // and gives the sentence's opening capital up to the phrase.
   if (Rule(s, kProc, 90005, [&] {
-        const std::u16string verb = wordforms::FirstWord(Cur(s));
+        const std::u16string verb = SplitFirstWord(Cur(s)).word;
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                StartsWith(s.PendingWord, u"would") && NoNegationWord(s) &&
                ((wordforms::HasThirdPersonEnding(Lower(verb)) && Lower(verb) != u"does") ||
                 (s.TargetIndex == 1 && !verb.empty() && UpperChar(verb[0]) == verb[0] &&
                  LowerChar(verb[0]) != verb[0]));
       })) {
-    std::u16string verb = Lower(wordforms::FirstWord(Cur(s)));
+    std::u16string verb = Lower(SplitFirstWord(Cur(s)).word);
     const std::u16string rest = Mid(Cur(s), Len(verb) + 1);
     if (wordforms::HasThirdPersonEnding(verb) && verb != u"does") verb = wordforms::ThirdPersonBase(verb);
     SetCur(s, verb + rest);

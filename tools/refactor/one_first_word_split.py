@@ -86,10 +86,11 @@ def closing(text, open_at):
     raise ValueError("unbalanced")
 
 
-def rewrite_first_word_calls(text):
-    """FirstWord(x) -> SplitFirstWord(x).word, every call."""
+def rewrite_first_word_calls(text, qualified=False):
+    """FirstWord(x) (or, with qualified, wordforms::FirstWord(x)) -> SplitFirstWord(x).word."""
     out, at, n = [], 0, 0
-    for m in re.finditer(r"(?<![\w.:])FirstWord\(", text):
+    pattern = r"(?<![\w.:])wordforms::FirstWord\(" if qualified else r"(?<![\w.:])FirstWord\("
+    for m in re.finditer(pattern, text):
         if m.start() < at:
             continue
         end = closing(text, m.end() - 1)
@@ -118,6 +119,11 @@ def main(argv):
                 counts["definitions removed"] = counts.get("definitions removed", 0) + 1
         changed[rel] = text
     for rel, _ in sources(root):
+        # Elsewhere the word forms' own split is only reached qualified.
+        text, n = rewrite_first_word_calls(text_of(rel), qualified=True)
+        if n:
+            changed[rel] = text
+            counts["wordforms::FirstWord"] = counts.get("wordforms::FirstWord", 0) + n
         if not rel.startswith(WORD_FORMS) or '#include "state/slot_words.h"' in text_of(rel):
             continue
         text, n = rewrite_first_word_calls(text_of(rel))
