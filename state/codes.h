@@ -88,6 +88,12 @@ std::u16string ClassCodeOf(int class_number);
 
 // CodeString + codes.
 void AppendCode(State& s, std::u16string_view codes);
+// The current word ends with this code: the code is appended and the rule
+// list that called it is done with the word (answers true).
+inline bool FinishWith(State& s, std::u16string_view code) {
+  AppendCode(s, code);
+  return true;
+}
 // The last 2n characters of CodeString (all of it when shorter), read in
 // place: the view is only valid until CodeString next changes. Inline: the
 // rules ask for it hundreds of times per word.

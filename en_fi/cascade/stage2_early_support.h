@@ -39,11 +39,6 @@ inline void RecodeBack(State& s, int k, std::u16string_view codes) {
 }
 // The mark of the current slot.
 inline void MarkCurrent(State& s, std::u16string_view mark) { SetMarkAt(s, s.TargetIndex, mark); }
-// The current word finished with its code: the stage ends for the word.
-inline bool FinishWith(State& s, std::u16string_view code) {
-  AppendCode(s, code);
-  return true;
-}
 // The text without its last n characters ("" when shorter).
 inline std::u16string DropLast(std::u16string_view text, long n = 1) {
   return Len(text) > n ? Left(text, Len(text) - n) : std::u16string();

@@ -71,7 +71,7 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
                s.PendingWord == s.PreviousPendingWord;
       })) {
     SetCur(s, s.PendingWord + u" " + UpperFirst(Cur(s)));
-    return EndWith(s, kCodeAbsorbed);
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 406, [&] {
         return NotLowerStart(s.CurrentToken) && !s.CurrentToken.empty() &&
@@ -185,7 +185,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
                EndsWith(s.token(-2), u"sti");
       })) {
     MatchCapitalisationAndPlural(s);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 424, [&] {
         return CodesEnd(s, u"0101") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -203,7 +203,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
                LastLettersIn(u" maan mään ", s.token(0), 4) && s.CurrentClass == kClassVerb;
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 426, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.PreviousClass != kClassVerb &&
@@ -291,7 +291,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   return false;
 }

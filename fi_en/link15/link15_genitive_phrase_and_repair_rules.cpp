@@ -66,7 +66,7 @@ bool Link15GenitivePhraseRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.genitive(-2) > 0;
       }))
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   if (Rule(s, kProc, 202, [&] { return EndsWith(Cur(s), u" by"); })) {
     return FinishAsPastParticiple(s);
   }
@@ -96,14 +96,14 @@ bool Link15GenitivePhraseRules(State& s) {
                s.slot(-1) == u" ";
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 206, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       })) {
     PluraliseEnglishNoun(s);
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 207, [&] {
         return s.CodeString == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -111,7 +111,7 @@ bool Link15GenitivePhraseRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetMarkRel(s, 0, kMarkGenitive);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   // "olevaa" after a noun adds nothing to the English.
   if (Rule(s, kProc, 208,
@@ -122,14 +122,14 @@ bool Link15GenitivePhraseRules(State& s) {
                s.VerbForm == 0 && s.token(-2) == u"mahdollisuus";
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 210, [&] {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"yesterday";
       })) {
     s.setGenitive(0, 1);
     SetMarkRel(s, 0, kMarkGenitive);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && SourceWordIsHeadword(s) &&
@@ -138,14 +138,14 @@ bool Link15GenitivePhraseRules(State& s) {
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article + u" " + Cur(s));
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 212, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
     SetMarkRel(s, 0, kMarkGenitive);
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   }
   if (Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"98") && StartsWith(Cur(s), u"to have ") && s.slot(-2) == u"his";
@@ -206,7 +206,7 @@ bool Link15GenitivePhraseRules(State& s) {
 bool Link15PrepositionAndNameRules(State& s) {
   if (Rule(s, kProc, 226,
            [&] { return s.CurrentClass == kClassPhrase && Contains(Cur(s), u" "); }))
-    return EndWith(s, kCodeAbsorbed);
+    return FinishWith(s, kCodeAbsorbed);
   if (Rule(s, kProc, 227, [&] { return s.genitive(0) > 0; })) {
     s.CurrentClass = kClassName;
     s.setGenitive(0, 1);
@@ -238,13 +238,13 @@ bool Link15PrepositionAndNameRules(State& s) {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       }))
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   if (Rule(s, kProc, 234, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.Headword == s.CurrentToken && s.slot(-1) == u" ";
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 235, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"very" &&
@@ -271,7 +271,7 @@ bool Link15PrepositionAndNameRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" the " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 239, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord == u"as" &&
@@ -290,7 +290,7 @@ bool Link15PrepositionAndNameRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetMarkRel(s, 0, kMarkPreposition);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 241, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassName && s.genitive(0) == 0 &&
@@ -305,7 +305,7 @@ bool Link15PrepositionAndNameRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetMarkRel(s, 0, kMarkPastTense);
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 243, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
@@ -321,13 +321,13 @@ bool Link15PrepositionAndNameRules(State& s) {
                s.VerbForm == 0 && IsEntryOf(u" is are am was were ", LowerCased(s.slot(-2)));
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 246, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.token(0), 3) &&
                s.HeldVerb.empty();
       }))
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   if (Rule(s, kProc, 247, [&] {
         return IsNounClass(s.CurrentClass) && Contains(s.PendingWord, u" ") &&
                CodesEnd(s, u"98");

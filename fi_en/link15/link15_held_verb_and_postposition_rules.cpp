@@ -84,7 +84,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
                NumericValue(Cur(s)) > 0 && s.mark(0, 3) == u" Nu";
       })) {
     SetMarkRel(s, 0, u"Nu ");
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   }
   if (Rule(s, kProc, 807, [&] {
         const std::u16string word = Lower(Cur(s));
@@ -123,7 +123,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     SetCur(s, u"is not " + Cur(s));
     s.setSlot(-2, u"");
     AbsorbPrevious(s);
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 811, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
@@ -131,7 +131,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
       })) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 812, [&] {
         return s.TargetIndex > 1 && s.VerbForm == 0 && s.PendingWord.empty() &&
@@ -140,7 +140,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
                LastLettersIn(u" uus yys ", s.token(-2), 3);
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
@@ -167,7 +167,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
                StartsWith(s.slot(-2), u"to ");
       })) {
     SetCur(s, u"the " + Cur(s));
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 818, [&] {
         return s.CurrentClass == kClassOther &&
@@ -210,14 +210,14 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     AbsorbPrevious(s);
     MatchCapitalisationAndPlural(s);
     SetMarkRel(s, 0, kMarkGenitive);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() &&
                LastLettersIn(u" vat vät ", s.token(0), 3);
       }))
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   if (Rule(s, kProc, 825, [&] {
         return Contains(Cur(s), u" her ") && s.TrackedPossessive == u"his";
       }))
@@ -238,20 +238,20 @@ bool Link15PostpositionAndPhraseRules(State& s) {
   if (Rule(s, kProc, 829, [&] {
         return CodesEnd(s, u"8801") && StartsWith(Cur(s), u"to have ") && s.genitive(-2) > 0;
       }))
-    return EndWith(s, kCodeAbsorbed);
+    return FinishWith(s, kCodeAbsorbed);
   if (Rule(s, kProc, 830, [&] {
         return CodesEnd(s, u"88") && StartsWith(Cur(s), u"on ") &&
                s.PreviousClass == kClassAdposition && s.CurrentClass == kClassOther;
       })) {
     SetMarkRel(s, 0, kMarkPreposition);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 831, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                Contains(s.slot(-2), u"year old ");
       })) {
     MakeIngForm(s);
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 832, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassAdposition && s.slot(-1) != u" ";
@@ -285,7 +285,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
       })) {
     SetMarkRel(s, 0, kMarkGenitive);
     s.setGenitive(0, 1);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 837, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -293,7 +293,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetMarkRel(s, 0, kMarkGenitive);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 838, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.token(0) == u"lähellä" &&

@@ -76,7 +76,7 @@ constexpr StateTestRow kFirstWords[] = {
 // Ends a number or number word as a quantity.
 bool EndAsQuantity(State& s) {
   SetMarkRel(s, 0, kMarkNumeral);
-  return EndWith(s, u"05");
+  return FinishWith(s, u"05");
 }
 
 }  // namespace
@@ -102,14 +102,14 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
       })) {
     // "1990s".
     SetMarkRel(s, 0, kMarkGenitive);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 307, [&] {
         return s.TargetIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.PluralFlag > 0 && s.PendingWord.empty() && NotLowerStart(s.slot(-2));
       })) {
     PluraliseEnglishNoun(s);
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -145,12 +145,12 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
                IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 312, [&] {
         return s.CurrentClass == kClassModifier && s.token(1) != u" " && s.PendingWord.empty();
       }))
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   if (Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
@@ -210,7 +210,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     s.setSlot(-2, u"will not be");
     AbsorbPrevious(s);
     ConjugateEnglishVerb(s);
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   RunRuleRows(
       s, kProc, kObjectPronouns,
@@ -223,7 +223,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && LowerIs(s.slot(-2), u"which");
       }))
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   return false;
 }
 
@@ -263,7 +263,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty();
       })) {
     PluraliseEnglishNoun(s);
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 329, [&] {
         return CodesEnd(s, u"03") && s.genitive(0) > 0 && s.PluralFlag == 0 &&
@@ -271,7 +271,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
       })) {
     SetCur(s, u"the " + Cur(s));
     SetMarkRel(s, 0, kMarkGenitive);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 330, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"has not been" && s.slot(-2) == u"is not";
@@ -287,14 +287,14 @@ bool Link15QuantityAndPhraseRules(State& s) {
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   }
   if (Rule(s, kProc, 333, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.PendingWord.empty() && s.VerbForm == 0 && s.PreviousHeadword == s.token(-2);
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 334, [&] {
         return CodesEnd(s, u"9503") && s.genitive(0) > 0 && s.PluralFlag == 0 &&
@@ -304,7 +304,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
     ChooseArticleForPhrase(s, Cur(s), article);
     if (!TrimView(article).empty()) SetCur(s, article + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkGenitive);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 335, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
@@ -325,7 +325,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && StartsWith(s.slot(-2), u"to be ");
       }))
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   if (Rule(s, kProc, 338,
            [&] { return Cur(s) == u"luck" && s.token(0) == kLuckFirstName; })) {
     SetCur(s, s.token(0));
@@ -360,7 +360,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joiner) + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 344, [&] {
         const std::u16string word = Cur(s);

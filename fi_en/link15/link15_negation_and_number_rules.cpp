@@ -71,7 +71,7 @@ void BackToWordSlot(State& s) {
 bool Link15PossessiveAndPassiveRules(State& s) {
   if (Rule(s, kProc, 701, [&] { return IsEntryOf(kPossessiveDeterminers, LowerCased(Cur(s))); })) {
     s.CurrentClass = kClassPossessive;
-    return EndWith(s, u"98");
+    return FinishWith(s, u"98");
   }
   if (Rule(s, kProc, 702, [&] {
         return HasFirstWord(Cur(s)) && CodesEnd(s, u"98") &&
@@ -98,7 +98,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
                s.PendingWord.empty() && s.VerbForm == 0 && s.PreviousPluralFlag == 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"is "));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 706, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"taking place" && s.PreviousPendingWord == u"in";
@@ -114,7 +114,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.slot(-2) == u"soon";
       }))
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   if (Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
@@ -130,7 +130,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     s.setSlot(-2, u"it has been");
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 710, [&] { return Cur(s) == u"loads" && s.TargetIndex == 1; })) {
     SetCur(s, u"load");
@@ -141,7 +141,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
     SetMarkRel(s, 0, kMarkNumeral);
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   }
   if (Rule(s, kProc, 712, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
@@ -149,7 +149,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
       })) {
     SetCur(s, u"to " + Cur(s));
     s.PendingWord.clear();
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 713,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
@@ -198,13 +198,13 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     SetCur(s, u"answers");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 720, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   }
   if (Rule(s, kProc, 721, [&] { return Cur(s) == u"made" && s.token(0) == u"tehdyt"; })) {
     SetCur(s, u"carried out");
@@ -212,7 +212,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     s.VerbForm = 2;
     SetMarkRel(s, 0, kMarkPastParticiple);
     s.PluralFlag = 0;
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 722, [&] {
         return s.TargetIndex > 2 && !s.PendingWord.empty() &&
@@ -228,7 +228,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
       })) {
     SetCur(s, u"increases");
     s.CurrentClass = kClassVerb;
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 724, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"it" &&
@@ -259,7 +259,7 @@ bool Link15NumberAndSenseRules(State& s) {
   if (Rule(s, kProc, 727, [&] { return Cur(s) == u"on" && s.token(0) == u"on"; })) {
     SetCur(s, u"is");
     s.CurrentClass = kClassAuxiliary;
-    return EndWith(s, u"95");
+    return FinishWith(s, u"95");
   }
   if (Rule(s, kProc, 728, [&] {
         return s.TargetIndex > 1 && TargetIndexEven(s) && Cur(s) == s.slot(-1);
@@ -295,7 +295,7 @@ bool Link15NumberAndSenseRules(State& s) {
         return s.CurrentClass == kClassModifier && Contains(Cur(s), u" ") && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       }))
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   if (Rule(s, kProc, 733, [&] { return s.HeldVerb == u"ice"; })) s.HeldVerb = u"remain";
   // The negation word of the sentence, taken into a modal after it.
   const int negation = FirstCodeSlot(s, kCodeNegation);
@@ -336,7 +336,7 @@ bool Link15NumberAndSenseRules(State& s) {
     AbsorbPrevious(s);
   if (Rule(s, kProc, 740, [&] { return Len(Cur(s)) < 2; })) {
     BackToWordSlot(s);
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   }
   if (Rule(s, kProc, 741, [&] { return s.SourceIndex == 1 && s.TargetIndex == 2; }))
     s.TargetIndex = 1;
@@ -384,7 +384,7 @@ bool Link15NumberAndSenseRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   return false;
 }

@@ -86,7 +86,7 @@ bool Link15PhraseOrderRules(State& s) {
                s.PendingWord.empty() && s.slot(-2) == u"does not consider";
       })) {
     s.setSlot(-2, u"should not");
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 604, [&] {
         return s.code(-2) == u"29" && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -156,7 +156,7 @@ bool Link15PhraseOrderRules(State& s) {
     ConjugateEnglishVerb(s);
     SetMarkRel(s, 0, kMarkPastParticiple);
     SetCur(s, u"were " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 614, [&] {
         return s.code(-2) == u"01" && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"be ") &&
@@ -164,7 +164,7 @@ bool Link15PhraseOrderRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"were "));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 615, [&] { return s.CurrentClass == kClassFormReading7; })) {
     s.setGenitive(0, 1);
@@ -193,7 +193,7 @@ bool Link15PhraseOrderRules(State& s) {
     if (InRange([&] { return s.code(-2) == u"01" && Contains(s.slot(-2), u" and "); }))
       s.PreviousPluralFlag = 1;
     SetCur(s, (s.PreviousPluralFlag == 0 ? u"is " : u"are ") + Cur(s));
-    return EndWith(s, kCodeAbsorbed);
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (RunRuleRows(
           s, kProc, kStreets,
@@ -253,7 +253,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
     SetCur(s, u"guarantees");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 627, [&] { return s.token(0) == u"ylensi"; })) {
     SetCur(s, u"promote");
@@ -274,11 +274,11 @@ bool Link15AgreementAndWordFixRules(State& s) {
   if (Rule(s, kProc, 630,
            [&] { return Cur(s) == u"his" && s.TrackedPossessive == u"her"; })) {
     SetCur(s, u"her");
-    return EndWith(s, u"98");
+    return FinishWith(s, u"98");
   }
   if (Rule(s, kProc, 631, [&] { return Cur(s) == u"its"; })) {
     s.TrackedPossessive = u"its";
-    return EndWith(s, u"98");
+    return FinishWith(s, u"98");
   }
   if (Rule(s, kProc, 632,
            [&] { return Cur(s) == u"get" && StartsWith(s.token(4), u"jäsen"); }))
@@ -306,7 +306,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
                s.genitive(0) == 0;
       })) {
     SetMarkRel(s, 0, kMarkNumeral);
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   }
   RunRuleRows(
       s, kProc, kAdessives,
@@ -322,7 +322,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 639, [&] {
         return IsEntryOf(kPossessiveDeterminers, LowerCased(Cur(s))) &&
@@ -333,7 +333,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
                  LowerIs(s.slot(-2), u"do");
         }))
       s.setSlot(-2, u"does");
-    return EndWith(s, u"98");
+    return FinishWith(s, u"98");
   }
   return false;
 }

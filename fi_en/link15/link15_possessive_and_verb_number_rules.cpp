@@ -103,7 +103,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"in order to ") &&
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       }))
-    return EndWith(s, kCodeAbsorbed);
+    return FinishWith(s, kCodeAbsorbed);
   RunRuleRows(
       s, kProc, kSourceReadings,
       [&](const SourceReadingRow& row) {
@@ -137,7 +137,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
         return s.CurrentClass == kClassOther && StartsWith(Cur(s), u"by ") &&
                EndsWith(Cur(s), u"ing");
       }))
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   if (Rule(s, kProc, 510,
            [&] { return s.CurrentClass == kClassOther && !s.PendingWord.empty(); }))
     s.CurrentClass = kClassName;
@@ -155,7 +155,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb &&
                s.Headword == s.CurrentToken;
       }))
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   if (Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u"ing") &&
@@ -167,7 +167,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0;
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 516, [&] {
         return IsEntryOf(s.MonthWords, LowerCased(Cur(s))) && NumericValue(s.token(2)) > 0 &&
@@ -218,7 +218,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
       ConjugateEnglishVerb(s);
       SetMarkRel(s, 0, kMarkPastTense);
     }
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 522, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
@@ -263,7 +263,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
                StartsWith(s.slot(-2), u"on ") && LastLettersIn(u" na nä ", s.token(-2), 2);
       })) {
     SetMarkRel(s, 0, kMarkPreposition);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 528, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -273,7 +273,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
     std::u16string article;
     ChooseArticleForPhrase(s, Cur(s), article);
     SetCur(s, article + u" " + Cur(s));
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 529, [&] {
         return s.TargetIndex > 4 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -285,7 +285,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
                s.VerbForm == 0 && s.HeldVerb.empty() && s.mark(-2) == kMarkPastTense;
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 531, [&] {
         return EndsWith(s.PendingWord, u" its") && s.TrackedPossessive != u"its";
@@ -308,7 +308,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 539, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"for" &&
@@ -322,7 +322,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
                s.HeldVerb.empty();
       })) {
     PluraliseEnglishNoun(s);
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 541, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -330,7 +330,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
       })) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 542, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -338,7 +338,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
       })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     SetCur(s, (NotLowerStart(s.token(0)) ? u" " : u" the ") + Cur(s));
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 543, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -38,7 +38,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
           return CodesEnd(s, u"01") && LastLettersIn(u" massa mässä ", s.CurrentToken, 5);
         }))
       SetCur(s, (s.PreviousPluralFlag == 0 ? u"is " : u"are ") + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -114,7 +114,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
       SetCur(s, u"is");
       s.HeldVerb = ReplaceWholeWords(s.HeldVerb, u"be ", u"");
     }
-    return EndWith(s, kCodeAbsorbed);
+    return FinishWith(s, kCodeAbsorbed);
   }
   // Only the trailing "for" goes: one inside the phrase belongs to it.
   if (Rule(s, kProc, 114, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
@@ -143,7 +143,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
   if (Rule(s, kProc, 120,
            [&] { return s.TargetIndex == 1 && LowerIs(s.token(0), u"kannattaa"); })) {
     SetCur(s, u"worth");
-    return EndWith(s, kCodeAbsorbed);
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 121,
            [&] { return EndsInDigit(Cur(s)) && s.token(2) == u"prosenttiin"; })) {
@@ -176,7 +176,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetMarkRel(s, 0, kMarkGenitive);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   return false;
 }
@@ -193,7 +193,7 @@ bool Link15GenitiveJoinRules(State& s) {
                !EndsWith(Cur(s), u" by") && s.VerbForm == 0 && s.genitive(-2) > 0;
       })) {
     SetCur(s, u"to " + Cur(s));
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -220,12 +220,12 @@ bool Link15GenitiveJoinRules(State& s) {
         const std::u16string before = s.token(-2);
         return before == u"ihmiset" || EndsWith(before, u"t");
       }))
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   if (Rule(s, kProc, 131, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && Contains(s.slot(-2), u"'");
       })) {
     MatchCapitalisationAndPlural(s);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.PreviousClass) &&
@@ -256,26 +256,26 @@ bool Link15GenitiveJoinRules(State& s) {
                s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && s.slot(-1) != u" ";
       })) {
     MatchCapitalisationAndPlural(s);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 136, [&] {
         return Cur(s) == u"avoid" && s.token(0) == u"karttaa" && s.token(1) != u" ";
       })) {
     SetCur(s, u"a map");
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 137, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
     SetMarkRel(s, 0, kMarkGenitive);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   if (Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       }))
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   if (Rule(s, kProc, 139, [&] {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"  g1";
@@ -291,7 +291,7 @@ bool Link15GenitiveJoinRules(State& s) {
            [&] { return s.CurrentClass == kClassModifier && !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
-    return EndWith(s, u"05");
+    return FinishWith(s, u"05");
   }
   if (Rule(s, kProc, 141, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -300,7 +300,7 @@ bool Link15GenitiveJoinRules(State& s) {
     const std::u16string_view code = s.PreviousPendingWord.empty() ? u"03" : u"05";
     ConjugateEnglishVerb(s);
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return EndWith(s, code);
+    return FinishWith(s, code);
   }
   if (Rule(s, kProc, 142, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
@@ -309,7 +309,7 @@ bool Link15GenitiveJoinRules(State& s) {
     ConjugateEnglishVerb(s);
     SetMarkRel(s, 0, kMarkPastParticiple);
     SetCur(s, Cur(s) + u" by");
-    return EndWith(s, u"03");
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 143, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -368,7 +368,7 @@ bool Link15GenitiveJoinRules(State& s) {
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
     MatchCapitalisationAndPlural(s);
-    return EndWith(s, u"01");
+    return FinishWith(s, u"01");
   }
   return false;
 }

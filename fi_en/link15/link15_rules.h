@@ -85,11 +85,6 @@ bool Link15PostpositionAndPhraseRules(State& s);
 // The English possessive determiners, as a word list.
 inline constexpr std::u16string_view kPossessiveDeterminers = u" my your our their his her its ";
 
-// The word ends with this code: the code is appended and the link left.
-inline bool EndWith(State& s, std::u16string_view code) {
-  AppendCode(s, code);
-  return true;
-}
 
 // The current Finnish word stands in its dictionary form.
 inline bool SourceWordIsHeadword(const State& s) { return s.token(0) == s.Headword; }

@@ -2,7 +2,7 @@
 """Names the action ending the Finnish-to-English rules write out most:
 
     AppendCode(s, u"03");                     SetMarkRel(s, 0, kMarkPastParticiple);
-    SetMarkRel(s, 0, kMarkPastParticiple);    return EndWith(s, u"03");
+    SetMarkRel(s, 0, kMarkPastParticiple);    return FinishWith(s, u"03");
     return true;
 
 becomes `return FinishAsPastParticiple(s);`, declared with the rule list's
