@@ -227,5 +227,20 @@ TEST(TypedText, UnknownWordsListedOnce) {
   EXPECT_EQ(e.Unknown(), std::vector<std::u16string>{u"qwzzy"});
 }
 
+// A mark or tab after an English article dropped at the start of a sentence
+// comes back once.
+TEST(TypedText, MarkAfterDroppedArticleComesBackOnce) {
+  Engine& e = Shared();
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"The (dog) is here.", u"("},
+      {u"The \"dog\" is here.", u"\""},
+      {u"The\tdog\tis\tsmall.", u"\t"},
+  };
+  for (const auto& [text, mark] : cases) {
+    const std::u16string out = e.En(text);
+    EXPECT_EQ(Count(out, mark), Count(text, mark)) << ToUtf8(out);
+  }
+}
+
 }  // namespace
 }  // namespace kelvor
