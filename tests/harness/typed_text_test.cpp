@@ -242,5 +242,21 @@ TEST(TypedText, MarkAfterDroppedArticleComesBackOnce) {
   }
 }
 
+// A colon before a blank ends the sentence it closes for the translation,
+// and comes back in the output, in both directions.
+TEST(TypedText, ColonThatEndsASentenceComesBack) {
+  Engine& e = Shared();
+  const std::pair<std::u16string, bool> cases[] = {
+      {u"Hän sanoi: tule tänne.", false},
+      {u"Hinta on: 10 euroa. Talo on iso.", false},
+      {u"Note: the house is big.", true},
+  };
+  for (const auto& [text, english] : cases) {
+    const std::u16string out = e.Translate(text, english);
+    EXPECT_EQ(Count(out, u": "), 1u) << ToUtf8(out);
+    EXPECT_EQ(Count(out, u"."), Count(text, u".")) << ToUtf8(out);
+  }
+}
+
 }  // namespace
 }  // namespace kelvor
