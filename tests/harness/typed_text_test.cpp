@@ -242,19 +242,29 @@ TEST(TypedText, MarkAfterDroppedArticleComesBackOnce) {
   }
 }
 
-// A colon before a blank ends the sentence it closes for the translation,
-// and comes back in the output, in both directions.
-TEST(TypedText, ColonThatEndsASentenceComesBack) {
+// A colon before a blank, which ends the sentence it closes for the
+// translation, and the quotes around a sentence come back in the output, in
+// both directions.
+TEST(TypedText, MarksThatCloseASentenceComeBack) {
   Engine& e = Shared();
-  const std::pair<std::u16string, bool> cases[] = {
-      {u"Hän sanoi: tule tänne.", false},
-      {u"Hinta on: 10 euroa. Talo on iso.", false},
-      {u"Note: the house is big.", true},
+  struct Case {
+    std::u16string text;
+    bool english;
+    std::u16string_view mark;
+    size_t count;
   };
-  for (const auto& [text, english] : cases) {
-    const std::u16string out = e.Translate(text, english);
-    EXPECT_EQ(Count(out, u": "), 1u) << ToUtf8(out);
-    EXPECT_EQ(Count(out, u"."), Count(text, u".")) << ToUtf8(out);
+  const Case cases[] = {
+      {u"Hän sanoi: tule tänne.", false, u": ", 1},
+      {u"Hinta on: 10 euroa. Talo on iso.", false, u": ", 1},
+      {u"Note: the house is big.", true, u": ", 1},
+      {u"\"Tule.\"", false, u"\"", 2},
+      {u"Hän sanoi: \"Tule.\"", false, u"\"", 2},
+      {u"\"Come here.\"", true, u"\"", 2},
+  };
+  for (const Case& c : cases) {
+    const std::u16string out = e.Translate(c.text, c.english);
+    EXPECT_EQ(Count(out, c.mark), c.count) << ToUtf8(out);
+    EXPECT_EQ(Count(out, u"."), Count(c.text, u".")) << ToUtf8(out);
   }
 }
 
