@@ -135,6 +135,10 @@ void DropArticle(State& s) {
     s.setSlot(0, TrimRight(s.slot(0)) + separator);
   } else {
     s.appendSlot(TrimLeft(separator));
+    // Departs from the plain drop: the separator, now in the output, leaves
+    // the source, or the copy into the empty slot before the next word wrote
+    // it a second time ("The (dog)" gave "( (koira)").
+    if (Rule(s, "TranslateText", 90050, [] { return true; })) s.setToken(-1, u"");
   }
 }
 

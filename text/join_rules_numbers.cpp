@@ -193,6 +193,15 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     t.QuoteSeparatorSlot = n + 1;
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
+  // Departs from rule 106, which deletes the sentence's opening quote: unless
+  // the word closes the quote itself, the quote goes into the separator
+  // before the first word, so that it is written ('"Tule."' gave 'Come.').
+  if (JoinRule(t, kProc, 90050, [&] {
+        return StartsWith(t.TV(n), u"\"") && n == 1 && !EndsWith(t.TV(n), u"\"");
+      })) {
+    t.Set(n - 1, t.T(n - 1) + u"\"");
+    t.Set(n, Mid(t.T(n), 2));
+  }
   if (JoinRule(t, kProc, 106, [&] { return StartsWith(t.TV(n), u"\"") && n == 1; })) {
     t.Set(n, ReplaceAll(t.T(n), u"\"", u""));
   }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "state/rule.h"
 #include "text/escape_marks.h"
 
 namespace kelvor {
@@ -12,6 +13,8 @@ constexpr char16_t kEnDash = u'\u2013';
 constexpr char16_t kEmDash = u'\u2014';
 constexpr char16_t kOptionalHyphen = u'\u00AD';
 constexpr char16_t kDigitHyphen = u'\u00FB';  // "û"
+// A typed colon before a blank, where the sentence is cut.
+constexpr char16_t kHeldColon = u'\uE008';
 
 bool IsAsciiLower(char16_t c) { return c >= u'a' && c <= u'z'; }
 
@@ -159,7 +162,11 @@ void SplitSentences(State& s) {
 
   // Normalisation.
   if (!text.empty() && text[0] == kEnDash) text.insert(0, u" ");
-  text = ReplaceAll(text, u": ", u".  ");
+  // Departs from the plain ": " -> ".  ": the colon is held by a mark until
+  // the layout copy is taken, so that the copy keeps it ("Hän sanoi: tule."
+  // gave "He said. Come.") while the sentence still ends there.
+  const bool hold_colons = Rule(s, "SplitSentences", 90050, [] { return true; });
+  text = ReplaceAll(text, u": ", hold_colons ? std::u16string(u".") + kHeldColon + u"  " : u".  ");
   DropFullStopsBeforeLowerCase(s, text);
   if (Upper(Right(s.DirectionCode, 1)) == u"S") text = ReplaceAll(text, u" all set ", u" ready ");
   if (StartsWith(text, u"- ")) text.erase(0, 2);
@@ -189,8 +196,10 @@ void SplitSentences(State& s) {
                   {u"s*", u"s'"}});
   MarkDigitHyphens(s, text);
 
-  // The layout copy for the output writer.
-  s.WorkTexts[4] = text;
+  // The layout copy for the output writer; there a held colon follows the
+  // full stop, which the writer drops (".:" -> ":").
+  s.WorkTexts[4] = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u":");
+  text = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u"");
 
   // Sentence marks and the split.
   ProtectInnerFullStops(text);

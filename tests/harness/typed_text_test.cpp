@@ -227,5 +227,46 @@ TEST(TypedText, UnknownWordsListedOnce) {
   EXPECT_EQ(e.Unknown(), std::vector<std::u16string>{u"qwzzy"});
 }
 
+// A mark or tab after an English article dropped at the start of a sentence
+// comes back once.
+TEST(TypedText, MarkAfterDroppedArticleComesBackOnce) {
+  Engine& e = Shared();
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"The (dog) is here.", u"("},
+      {u"The \"dog\" is here.", u"\""},
+      {u"The\tdog\tis\tsmall.", u"\t"},
+  };
+  for (const auto& [text, mark] : cases) {
+    const std::u16string out = e.En(text);
+    EXPECT_EQ(Count(out, mark), Count(text, mark)) << ToUtf8(out);
+  }
+}
+
+// A colon before a blank, which ends the sentence it closes for the
+// translation, and the quotes around a sentence come back in the output, in
+// both directions.
+TEST(TypedText, MarksThatCloseASentenceComeBack) {
+  Engine& e = Shared();
+  struct Case {
+    std::u16string text;
+    bool english;
+    std::u16string_view mark;
+    size_t count;
+  };
+  const Case cases[] = {
+      {u"Hän sanoi: tule tänne.", false, u": ", 1},
+      {u"Hinta on: 10 euroa. Talo on iso.", false, u": ", 1},
+      {u"Note: the house is big.", true, u": ", 1},
+      {u"\"Tule.\"", false, u"\"", 2},
+      {u"Hän sanoi: \"Tule.\"", false, u"\"", 2},
+      {u"\"Come here.\"", true, u"\"", 2},
+  };
+  for (const Case& c : cases) {
+    const std::u16string out = e.Translate(c.text, c.english);
+    EXPECT_EQ(Count(out, c.mark), c.count) << ToUtf8(out);
+    EXPECT_EQ(Count(out, u"."), Count(c.text, u".")) << ToUtf8(out);
+  }
+}
+
 }  // namespace
 }  // namespace kelvor
