@@ -128,7 +128,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // The verb of a relative clause, still in its base form, takes its person
   // ending here, before the stage-2 frame codes it unconjugated.
   if (Rule(s, kProc, 90031, [&] {
-        const std::u16string first = Left(Cur(s), Find(Cur(s) + u" ", u" ") - 1);
+        const std::u16string first = SplitFirstWord(Cur(s)).word;
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
                (EndsWith(first, u"a") || EndsWith(first, u"ä")) &&
                IsEntryOf(u" joka jotka ", s.slot(-2)) && IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));

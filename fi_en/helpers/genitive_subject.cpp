@@ -28,8 +28,7 @@ std::u16string_view SubjectOfGenitivePronoun(std::u16string_view token) {
 }
 
 bool IsObligationReading(std::u16string_view reading) {
-  const long blank = Find(reading, u" ");
-  const std::u16string first = blank > 0 ? Left(reading, blank - 1) : std::u16string(reading);
+  const std::u16string first = SplitFirstWord(reading).word;
   return InWordList(u" must should can could may might would ", first) ||
          StartsWith(reading, u"have to") || StartsWith(reading, u"had to");
 }

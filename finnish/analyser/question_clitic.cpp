@@ -5,6 +5,8 @@
 // auxiliary and its subject before the verb.
 #include "finnish/analyser/question_clitic.h"
 
+#include <utility>
+
 #include "core/ustr.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/question_clitic_blocks.h"
@@ -464,9 +466,9 @@ bool ReadQuestionFront(State& s, QuestionFront& f) {
     }
     verb = Mid(slot, first + second + 1);
   }
-  const long blank = Find(verb, u" ");
-  f.verb = blank > 0 ? Left(verb, blank - 1) : verb;
-  f.rest = blank > 0 ? Mid(verb, blank) : u"";
+  FirstWordSplit split = SplitFirstWord(verb);
+  f.verb = std::move(split.word);
+  f.rest = std::move(split.rest);
   return !f.verb.empty();
 }
 
