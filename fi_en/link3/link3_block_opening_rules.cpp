@@ -131,15 +131,22 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     AppendCode(s, u"03");
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 121, [&] {
-        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotUpperStart(s.TypedWord);
-      })) {
-    // A name read from a lower-case word takes no article ("karjalan
-    // kieli": "Karelia's language").
-    const bool name = NotLowerStart(Cur(s));
+  const auto genitive_after_verb = [&] {
+    return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+           NotUpperStart(s.TypedWord);
+  };
+  // Rule 121 without its "the " for a name read from a lower-case word: the
+  // article before a proper name's genitive is wrong English ("karjalan
+  // kieli": "Karelia's language", not "the Karelia's language").
+  if (Rule(s, kProc, 90001, [&] { return genitive_after_verb() && NotLowerStart(Cur(s)); })) {
     MatchCapitalisationAndPlural(s);
-    if (!name) SetCur(s, u"the " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return EndBlockHandled(s);
+  }
+  if (Rule(s, kProc, 121, genitive_after_verb)) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkGenitive);
     return EndBlockHandled(s);
