@@ -75,6 +75,7 @@ constexpr SuffixRule kPurposeAndPossessives[] = {
      .pending = u"when",
      .verb_form = 3},
     {.rule = 905, .list = u" sella sellä ", .looks = {{5, u"nen"}}, .pending = u"on"},
+    // Rule 905's other half: its list also holds -sessa, which gives "in".
     {.rule = 90502, .list = u" sessa sessä ", .looks = {{5, u"nen"}}, .pending = u"in"},
     {.rule = 906, .list = u" hun ", .looks = {{3, u""}}, .pending = u"to"},
     {.rule = 907, .list = u" kea keä ", .looks = {{2, u"i"}}},

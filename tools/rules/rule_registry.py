@@ -43,11 +43,15 @@ number can show them:
 Usage: rule_registry.py SOURCE_ROOT OUT_CPP OUT_TSV
        rule_registry.py --check-unique SOURCE_ROOT
        rule_registry.py --check-numbers SOURCE_ROOT
+       rule_registry.py --departures SOURCE_ROOT
 The first writes OUT_CPP (the registry compiled into the engine) and OUT_TSV
 (one line per identity: procedure, number, place), each only when its text
 changes. The second writes nothing and fails when an identity is given at
 more than one place, listing them. The third writes nothing and fails when
-a number breaks the conventions above, listing them.
+a number breaks the conventions above, listing them. The fourth prints, as
+a Markdown table, every rule numbered from 90001 up (a rule the written lists
+lack or a departure from one) with its place and the comment at the rule:
+the ledger of departures as the code states it.
 """
 import pathlib
 import re
@@ -813,7 +817,51 @@ def check_numbers(root):
     return 1 if problems or reg.errors else 0
 
 
+def comment_at(root, place):
+    """The // comment on the line of `place`, or the comment lines just above it."""
+    name, _, line = place.rpartition(":")
+    try:
+        lines = (pathlib.Path(root) / name).read_text(encoding="utf-8").split("\n")
+    except OSError:
+        return ""
+    at = int(line) - 1
+    if 0 <= at < len(lines) and "//" in lines[at]:
+        return lines[at].split("//", 1)[1].strip()
+    k = at - 1
+    while k >= max(0, at - 3) and not lines[k].strip().startswith("//"):
+        k -= 1
+    above = []
+    while k >= 0 and lines[k].strip().startswith("//"):
+        above.insert(0, lines[k].strip()[2:].strip())
+        k -= 1
+    return " ".join(above)
+
+
+def departures(root):
+    root = pathlib.Path(root).resolve()
+    reg = Registry(root)
+    reg.scan()
+    for e in reg.errors:
+        print(e, file=sys.stderr)
+    print("| rule | place | what it does, and how it differs |")
+    print("|---|---|---|")
+    numbers = {}
+    for (proc, num) in reg.identities:
+        numbers.setdefault(proc, set()).add(num)
+    count = 0
+    for (proc, num), place in sorted(reg.identities.items()):
+        # 90502 next to a rule 905 is that rule's second place, not a new rule.
+        if FIRST_NEW_RULE <= num <= LAST_NEW_RULE and num // 100 not in numbers[proc]:
+            text = comment_at(root, place).replace("|", "\\|")
+            print("| %s#%d | %s | %s |" % (proc, num, place, text))
+            count += 1
+    print("%d rules numbered from %d up" % (count, FIRST_NEW_RULE), file=sys.stderr)
+    return 1 if reg.errors else 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--departures":
+        return departures(argv[2])
     if len(argv) == 3 and argv[1] == "--check-unique":
         return check_unique(argv[2])
     if len(argv) == 3 and argv[1] == "--check-numbers":
