@@ -29,7 +29,10 @@ and these flags:
   name      an everyday word whose first reading is a proper name;
   choice    a modifier whose noun reading, which the reading choice takes in
             many places (first word, after a noun, last word), is rare;
-  noword    the first translation is no word of the target language's lists.
+  noword    the first translation is no word of the target language's lists;
+  class     the first translation of a verb reading is no verb, or that of a
+            noun reading no noun, of the target language (English: WordNet's
+            index, "toward" for suhtautua; Finnish: Voikko's word classes).
 A headword of the hand-kept lexicon is marked "hand": its first reading was
 chosen on purpose. Run it with /usr/bin/python3 (Voikko's bindings).
 Output: tab-separated, one line per ranked word. With --before, the record
@@ -101,6 +104,16 @@ class FinnishLemmas:
             self.cache[form] = base
         return self.cache[form]
 
+    def has(self, classes: set[str], word: str) -> bool:
+        """Whether one of Voikko's analyses of the word is of these word
+        classes (teonsana, nimisana ...; "minen" for the nouns of action that
+        Voikko gives as verb forms); true without Voikko."""
+        if self.voikko is None:
+            return True
+        return any(a.get("CLASS") in classes or
+                   ("minen" in classes and a.get("MOOD") == "MINEN-infinitive")
+                   for a in self.voikko.analyze(word))
+
     def known(self, word: str) -> bool:
         return self.voikko is None or all(self.voikko.spell(w) for w in word.split())
 
@@ -127,6 +140,24 @@ class EnglishLemmas:
                         parts = ln.split()
                         if len(parts) >= 2:
                             self.exceptions.setdefault(parts[0], parts[1])
+
+    def has(self, pos: str, word: str) -> bool:
+        """Whether WordNet's index of `pos` ("noun", "verb") holds the word or
+        its base form."""
+        if not hasattr(self, "by_pos"):
+            self.by_pos: dict[str, set[str]] = {}
+        if pos not in self.by_pos:
+            index = os.path.join(WORDNET, "index." + pos)
+            words: set[str] = set()
+            if os.path.isfile(index):
+                with open(index, encoding="latin-1") as f:
+                    words = {ln.split()[0] for ln in f if not ln.startswith(" ")}
+            self.by_pos[pos] = words
+        words = self.by_pos[pos]
+        if not words:
+            return True
+        w = word.lower().replace(" ", "_")
+        return w in words or self.lemma(w) in words or w.split("_")[0] in words
 
     def lemma(self, form: str) -> str:
         if form in self.exceptions:
@@ -241,6 +272,35 @@ def summary(d: rd.Dictionary, key: str) -> tuple[str, str]:
             " ; ".join(f"{cls}:{t}" for cls, t in readings))
 
 
+# Words a verb translation may begin with before its verb ("be late", "get up").
+_VERB_LEADS = {"be", "get", "to", "make", "take", "have", "go"}
+
+
+def class_fits(lemmas, cls: int, translation: str) -> bool:
+    """Whether a translation is a word of its reading's class: a verb
+    reading's translation begins with a verb (English: or "be" and a word),
+    a noun reading's translation ends in a noun (Finnish: a compound's last
+    part is the noun Voikko finds)."""
+    words = [w for w in re.split(r"\s+", translation.strip()) if w]
+    if not words:
+        return True
+    if isinstance(lemmas, FinnishLemmas):
+        if cls == bd.VERB:
+            return any(lemmas.has({"teonsana"}, w) for w in words)
+        if cls == bd.NOUN:
+            # A Finnish adjective serves as a noun ("nuori": a young person).
+            return lemmas.has({"nimisana", "nimisana_laatusana", "laatusana", "lyhenne",
+                               "erisnimi", "minen"}, words[-1])
+        return True
+    if cls == bd.VERB:
+        if words[0].lower() in _VERB_LEADS and len(words) > 1:
+            return True
+        return lemmas.has("verb", words[0])
+    if cls == bd.NOUN:
+        return lemmas.has("noun", words[-1]) or lemmas.has("noun", translation)
+    return True
+
+
 def print_changes(before: str, after: str, core: str, lang: str) -> int:
     """The record of what the everyday file of the hand-kept lexicon changed:
     each of its headwords with its first reading and readings in the older
@@ -343,6 +403,8 @@ def main(argv: list[str]) -> int:
         noun = next((ts[0] for cls, ts in readings[1:] if cls == bd.NOUN), None)
         if first_cls == bd.MODIFIER and noun and common.level(noun) - level >= RARE_GAP:
             flags.append(f"choice({common.level(noun)}>{level})")
+        if not class_fits(en_lemmas if lang == "fi" else fi_lemmas, first_cls, first):
+            flags.append("class")
         if args.flagged and not flags:
             continue
         every = " ; ".join(f"{cls}:" + "|".join(ts) for cls, ts in readings)
