@@ -223,7 +223,7 @@ class CopiedWords {
 class NameElatives {
  public:
   NameElatives(State& s, std::u16string& out) : out_(out) {
-    const std::vector<size_t> js = NameElativeJs(out);
+    const std::vector<size_t> js = NameElativeJs(s, out);
     // Departs from the table, whose "jasta"/"jästä" rows rewrite every word:
     // a place name got the ablative of a person ("tuli Norjalta").
     if (!Rule(s, "PostEditFinnishOutput", 90150, [&] { return !js.empty(); })) return;
@@ -238,16 +238,19 @@ class NameElatives {
   std::u16string& out_;
 
   // The positions of the "j" of each capitalised word after the first that
-  // ends in "jasta" or "jästä".
-  static std::vector<size_t> NameElativeJs(std::u16string_view out) {
+  // ends in "jasta" or "jästä" and is not a given name's ("Tarjasta" stays a
+  // person's "Tarjalta").
+  static std::vector<size_t> NameElativeJs(const State& s, std::u16string_view out) {
     std::vector<size_t> js;
     size_t start = 0;
     while (start < out.size()) {
       size_t end = start;
       while (end < out.size() && IsLetter(out[end])) ++end;
       const std::u16string_view word = out.substr(start, end - start);
+      const std::u16string name = Lower(word.substr(0, word.size() < 3 ? 0 : word.size() - 3));
       if (start > 0 && word.size() > 5 && BeginsWithCapital(word) &&
-          (EndsWith(word, u"jasta") || EndsWith(word, u"j\u00e4st\u00e4")))
+          (EndsWith(word, u"jasta") || EndsWith(word, u"j\u00e4st\u00e4")) &&
+          !InWordList(s.FemaleFirstNames, name) && !InWordList(s.MaleFirstNames, name))
         js.push_back(end - 5);
       start = end + 1;
     }
