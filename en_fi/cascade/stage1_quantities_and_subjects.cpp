@@ -18,9 +18,15 @@ constexpr const char* kProc = kStage1Proc;
 // The past forms of "tehdä" that a "did" leaves before a verb.
 constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
 
+// English nouns whose "that" clause says what they hold ("the news that he
+// died"): the clause is no relative one, and "että" stays.
+constexpr std::u16string_view kContentNouns =
+    u" news fact idea hope feeling belief chance possibility sign rumour rumor thought fear claim "
+    u"view evidence proof impression assumption ";
+
 // The slot of the relative word of an object relative clause whose verb is
-// the current word: a noun, "that", "which" or "whom" (read "että" or
-// "joka"), then the clause's subject (a pronoun, a noun, or a noun after a
+// the current word: a noun, "that", "which" or "whom" (read "että", "joka"
+// or "kenet"), then the clause's subject (a pronoun, a noun, or a noun after a
 // possessive) right before the verb; 0 when the words are not so. The
 // clause is taken for one with its object left out when it ends at its verb:
 // a mark, or a form of "be" or "have" or a modal, follows the verb or a time
@@ -33,8 +39,9 @@ int ObjectRelativeSlot(const State& s) {
   int k = 0;
   if (CodesEnd(s, u"018829") || CodesEnd(s, u"018801")) k = -4;
   if (CodesEnd(s, u"01888801")) k = -6;
-  if (k == 0 || !IsEntryOf(u" että joka ", s.slot(k)) ||
-      !IsEntryOf(u" that which whom ", LowerCased(s.token(k))))
+  if (k == 0 || !IsEntryOf(u" että joka kenet ", s.slot(k)) ||
+      !IsEntryOf(u" that which whom ", LowerCased(s.token(k))) ||
+      IsEntryOf(kContentNouns, LowerCased(s.token(k - 2))))
     return 0;
   constexpr std::u16string_view kAuxiliaries =
       u" is are was were am has have had will would can could must should ";
