@@ -232,17 +232,18 @@ Finish BuildOpeningModalQuestion(State& s) {
   } else {
     form = SlotStem(s, t) + PresentWithEnding(s, PersonEnding(subject->person, verb));
   }
-  form += Harmonised(u"ko", verb) + rest;
-  // A third person subject stays, after the verb ("Jääkö hän ...?").
+  form += Harmonised(u"ko", verb);
+  // A third person subject stays, after the verb and before the rest of a
+  // phrase verb ("Jääkö hän ...?", "Tulevatko he kotiin?").
   const std::u16string after = first_or_second ? u"" : std::u16string(subject->nominative);
   if (modal_slot) {
-    s.setSlotAt(1, form);
+    s.setSlotAt(1, after.empty() ? form + rest : form);
     SetCodeAt(s, 1, u"03");
-    s.setSlotAt(3, after);
+    s.setSlotAt(3, after.empty() ? after : after + rest);
     if (first_or_second) SetCodeAt(s, 3, kCodeAbsorbed);
     s.TargetIndex = 3;
   } else {
-    s.setSlotAt(1, after.empty() ? form : form + u" " + after);
+    s.setSlotAt(1, after.empty() ? form + rest : form + u" " + after + rest);
     SetCodeAt(s, 1, u"03");
     s.TargetIndex = 1;
   }
