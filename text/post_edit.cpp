@@ -215,6 +215,49 @@ class CopiedWords {
   std::vector<std::u16string> words_;
 };
 
+// A name in the elative after "from" ("Norjasta": from Norway) keeps its
+// ending while the Finnish table runs: the table's rows that turn "-jasta"
+// into "-jalta" are written for nouns of persons made with "-ja"
+// ("opettajalta": from the teacher) and would give "Norjalta". The "j" of a
+// capitalised word after the first stands as a mark meanwhile.
+class NameElatives {
+ public:
+  NameElatives(State& s, std::u16string& out) : out_(out) {
+    const std::vector<size_t> js = NameElativeJs(s, out);
+    // Departs from the table, whose "jasta"/"jästä" rows rewrite every word:
+    // a place name got the ablative of a person ("tuli Norjalta").
+    if (!Rule(s, "PostEditFinnishOutput", 90150, [&] { return !js.empty(); })) return;
+    for (const size_t j : js) out_[j] = kMark;
+  }
+  ~NameElatives() { std::replace(out_.begin(), out_.end(), kMark, u'j'); }
+  NameElatives(const NameElatives&) = delete;
+  NameElatives& operator=(const NameElatives&) = delete;
+
+ private:
+  static constexpr char16_t kMark = u'\uE008';
+  std::u16string& out_;
+
+  // The positions of the "j" of each capitalised word after the first that
+  // ends in "jasta" or "jästä" and is not a given name's ("Tarjasta" stays a
+  // person's "Tarjalta").
+  static std::vector<size_t> NameElativeJs(const State& s, std::u16string_view out) {
+    std::vector<size_t> js;
+    size_t start = 0;
+    while (start < out.size()) {
+      size_t end = start;
+      while (end < out.size() && IsLetter(out[end])) ++end;
+      const std::u16string_view word = out.substr(start, end - start);
+      const std::u16string name = Lower(word.substr(0, word.size() < 3 ? 0 : word.size() - 3));
+      if (start > 0 && word.size() > 5 && BeginsWithCapital(word) &&
+          (EndsWith(word, u"jasta") || EndsWith(word, u"j\u00e4st\u00e4")) &&
+          !InWordList(s.FemaleFirstNames, name) && !InWordList(s.MaleFirstNames, name))
+        js.push_back(end - 5);
+      start = end + 1;
+    }
+    return js;
+  }
+};
+
 }  // namespace
 
 std::span<const Replacement> EnglishPhraseTable() { return kEnglishPhrases; }
@@ -303,7 +346,10 @@ void PostEditFinnishOutput(State& s) {
   CopiedWords copied(s, out);
   Apply(out, u"  ", u" ");
   Apply(out, u"  ", u" ");
-  FinnishRows().ApplyTo(out);
+  {
+    const NameElatives name_elatives(s, out);
+    FinnishRows().ApplyTo(out);
+  }
   // Rows that drop an English word left in the output (" for", " from")
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");

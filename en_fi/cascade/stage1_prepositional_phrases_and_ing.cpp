@@ -118,13 +118,16 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
     s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
   // Unlike 1410, also a verb with a person or past ending, "että" for "that"
   // and "joka" for "which" (plural after a plural noun): the relative after
-  // a noun is never the question word "kuka".
+  // a noun is never the question word "kuka". Its commas are written here.
   if (Rule(s, kProc, 90030, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
-               s.tokenAt(s.SourceTokenCount) != u"?" && IsEntryOf(u" kuka että joka ", s.slot(-2)) &&
+               s.tokenAt(s.SourceTokenCount) != u"?" &&
+               IsEntryOf(u" kuka että joka jotka ", s.slot(-2)) &&
                IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
-      }))
-    s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
+      })) {
+    s.setSlot(-2, PluralAntecedent(s, -4) ? u"jotka" : u"joka");
+    PunctuateRelativeClause(s, -2);
+  }
   // The verb of a relative clause, still in its base form, takes its person
   // ending here, before the stage-2 frame codes it unconjugated.
   if (Rule(s, kProc, 90031, [&] {

@@ -18,6 +18,40 @@ constexpr const char* kProc = kStage1Proc;
 // The past forms of "tehdä" that a "did" leaves before a verb.
 constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
 
+// English nouns whose "that" clause says what they hold ("the news that he
+// died"): the clause is no relative one, and "että" stays.
+constexpr std::u16string_view kContentNouns =
+    u" news fact idea hope feeling belief chance possibility sign rumour rumor thought fear claim "
+    u"view evidence proof impression assumption ";
+
+// The slot of the relative word of an object relative clause whose verb is
+// the current word: a noun, "that", "which" or "whom" (read "että", "joka"
+// or "kenet"), then the clause's subject (a pronoun, a noun, or a noun after a
+// possessive) right before the verb; 0 when the words are not so. The
+// clause is taken for one with its object left out when it ends at its verb:
+// a mark, or a form of "be" or "have" or a modal, follows the verb or a time
+// or place word after it ("the car that we bought.", "the key that I found
+// is yours", "the man that I met yesterday was nice"). A modal is no such
+// verb ("said that it may have").
+int ObjectRelativeSlot(const State& s) {
+  if (s.CurrentClass != kClassVerb || s.TargetIndex <= 6) return 0;
+  if (IsEntryOf(u" can could may might must will would should shall ", LowerCased(s.TypedWord))) return 0;
+  int k = 0;
+  if (CodesEnd(s, u"018829") || CodesEnd(s, u"018801")) k = -4;
+  if (CodesEnd(s, u"01888801")) k = -6;
+  if (k == 0 || !IsEntryOf(u" että joka kenet ", s.slot(k)) ||
+      !IsEntryOf(u" that which whom ", LowerCased(s.token(k))) ||
+      IsEntryOf(kContentNouns, LowerCased(s.token(k - 2))))
+    return 0;
+  constexpr std::u16string_view kAuxiliaries =
+      u" is are was were am has have had will would can could must should ";
+  const bool adverb_after = s.token(3) == u" " &&
+                            IsEntryOf(u" yesterday today here there now then again too ", LowerCased(s.token(2)));
+  const int next = adverb_after ? 4 : 2;
+  const bool clause_ends = s.token(next - 1) != u" " || IsEntryOf(kAuxiliaries, LowerCased(s.token(next)));
+  return clause_ends ? k : 0;
+}
+
 }  // namespace
 
 bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
@@ -135,6 +169,20 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       ReplaceLastCodes(s, 2, kCodeFinnishModal);
     }
     return true;
+  }
+  // Unlike the conjunction "että" that "that" after a noun is given (and the
+  // subject "joka" of "which"), the relative word of an object relative
+  // clause is "jonka", or "jotka" after a plural noun; a first or second
+  // person subject goes into the verb's person ending ("kirja jonka luin"),
+  // where "kirja että minä luin" read as a wrong clause.
+  if (const int k = ObjectRelativeSlot(s); Rule(s, kProc, 90150, [&] { return k != 0; })) {
+    s.setSlot(k, PluralAntecedent(s, k - 2) ? u"jotka" : u"jonka");
+    PunctuateRelativeClause(s, k);
+    if (CodesEnd(s, u"018829")) {
+      ConjugateForSubject(s);
+      if (IsEntryOf(u" minä sinä me te ", s.slot(-2))) s.setSlot(-2, u"");
+      return true;
+    }
   }
   // The verb of a question that opens with "do", "does" or "did" and a
   // subject is left to the do-question builder, which gives it the subject's

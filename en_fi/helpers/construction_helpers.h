@@ -52,6 +52,26 @@ bool ObjectOfNegatedVerb(const State& s);
 // The word in slot T in the partitive, singular or plural by PluralFlag
 // ("lihaa", "elokuvia"). Writes no code, mark or flag.
 void InflectPartitiveObject(State& s);
+// ----- Relative clauses ---------------------------------------------------------
+
+// Whether a verb or an auxiliary stands before slot T + k: coded so, or
+// typed as a form of "be" or "have" or a modal before source word S + k.
+bool VerbBefore(const State& s, int k);
+
+// Whether the noun at slot T + k, the antecedent of a relative word, is
+// plural: marked so, or a Finnish plural in a vowel and "t" that came as one
+// word ("ihmiset" for "people").
+bool PluralAntecedent(const State& s, int k);
+
+// The commas of a relative clause whose relative word stands at slot T + k,
+// right after its noun, and whose verb is the current word: one before the
+// relative word, and one before the first form of "be" or "have" or a modal
+// after the clause's verb, where the main clause goes on. Without such a
+// word the clause is taken to run to the sentence's end, which it does
+// after a noun that follows the sentence's verb; after a noun that opens
+// the sentence no comma is written.
+void PunctuateRelativeClause(State& s, int k);
+
 // A subject pronoun in slot T-2 and the verb in slot T become a Finnish
 // pronoun and the verb with its person ending; the verb is coded, the word
 // finished.

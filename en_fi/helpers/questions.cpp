@@ -1,4 +1,5 @@
 // Yes/no questions: the verb first, with the clitic "-ko" or "-kö".
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -109,6 +110,17 @@ std::u16string PersonEnding(QuestionPerson person, std::u16string_view stem) {
   return u"";
 }
 
+// Whether the verb of a question that opens with a modal and its subject
+// begins at source word 5. A verb read as a phrase entry ("come in") has
+// moved the source position to its last word; it began at word 5 when its
+// headword has one word for each word from there.
+bool VerbBeginsAtWordFive(const State& s) {
+  if (s.SourceIndex == 5) return true;
+  if (s.SourceIndex < 7 || s.SourceIndex % 2 == 0) return false;
+  const auto words = std::count(s.Headword.begin(), s.Headword.end(), u' ') + 1;
+  return words == 1 + (s.SourceIndex - 5) / 2;
+}
+
 }  // namespace
 
 Finish BuildDoQuestion(State& s) {
@@ -177,9 +189,10 @@ Finish BuildOpeningModalQuestion(State& s) {
   // words; a "will" that left no word of its own puts the subject first.
   const bool modal_slot = t == 5;
   const SubjectForms* subject = t == 5 || t == 3 ? SubjectInSlot(s, t - 2) : nullptr;
-  // Added: the modal question built at its verb, with the subject's person.
+  // Added: the modal question built at its verb, with the subject's person;
+  // the verb may be a phrase entry that begins at word 5 ("May I come in?").
   if (!Rule(s, kModalQuestionProc, 90001, [&] {
-        return modal != nullptr && subject != nullptr && s.SourceIndex == 5 &&
+        return modal != nullptr && subject != nullptr && VerbBeginsAtWordFive(s) &&
                s.CurrentClass == kClassVerb && (modal_slot || verb_asked);
       }))
     return Finish::kGoOn;
@@ -219,17 +232,18 @@ Finish BuildOpeningModalQuestion(State& s) {
   } else {
     form = SlotStem(s, t) + PresentWithEnding(s, PersonEnding(subject->person, verb));
   }
-  form += Harmonised(u"ko", verb) + rest;
-  // A third person subject stays, after the verb ("Jääkö hän ...?").
+  form += Harmonised(u"ko", verb);
+  // A third person subject stays, after the verb and before the rest of a
+  // phrase verb ("Jääkö hän ...?", "Tulevatko he kotiin?").
   const std::u16string after = first_or_second ? u"" : std::u16string(subject->nominative);
   if (modal_slot) {
-    s.setSlotAt(1, form);
+    s.setSlotAt(1, after.empty() ? form + rest : form);
     SetCodeAt(s, 1, u"03");
-    s.setSlotAt(3, after);
+    s.setSlotAt(3, after.empty() ? after : after + rest);
     if (first_or_second) SetCodeAt(s, 3, kCodeAbsorbed);
     s.TargetIndex = 3;
   } else {
-    s.setSlotAt(1, after.empty() ? form : form + u" " + after);
+    s.setSlotAt(1, after.empty() ? form + rest : form + u" " + after + rest);
     SetCodeAt(s, 1, u"03");
     s.TargetIndex = 1;
   }

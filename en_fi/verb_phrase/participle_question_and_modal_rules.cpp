@@ -226,8 +226,9 @@ bool FirstRules(State& s, VerbCall& c) {
                IsEntryOf(u" kuka että ", s.slot(-2)) &&
                IsEntryOf(u" who that ", LowerCased(s.token(-2)));
       })) {
-    const bool plural = s.mark(-4) == kMarkPlural;
+    const bool plural = PluralAntecedent(s, -4);
     s.setSlot(-2, plural ? u"jotka" : u"joka");
+    PunctuateRelativeClause(s, -2);
     c.ending = BackVerb(s) ? u"vat" : u"vät";
     if (s.VerbForm > 0) s.VerbForm = 1;
     if (plural)

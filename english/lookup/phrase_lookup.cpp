@@ -152,6 +152,16 @@ Finish LookUpPhraseByFirstWord(State& s) {
       })) {
     best = shorter;
   }
+  // Unlike the longest match the lookup keeps, a verb phrase that ends in
+  // "from" or "to" and translates as the verb alone ("come from": "tulla") is
+  // not kept: it swallowed the preposition whose case the noun after it needs
+  // ("Hän tuli Norjan" for "She came from Norway"); the shorter match is kept.
+  if (Rule(s, "LookUpPhraseByFirstWord", 90150, [&] {
+        return best.end > 0 && best.word_class == 3 && best.translation == single_word &&
+               InWordList(u" from to ", Lower(SourceWordAt(s, best.end)));
+      })) {
+    best = shorter;
+  }
 
   if (best.end > 0) {
     s.FoundFlag = best.found_flag;

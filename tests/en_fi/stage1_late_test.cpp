@@ -469,7 +469,8 @@ INSTANTIATE_TEST_SUITE_P(PrepositionalPhrasesAndIng, Stage1LateTest,
                                        .words = "koirat|jotka|nukkuvat",
                                        .codes_after = "018803"},
                              // A verb already in a finite form ("voisi") is left to the
-                             // verb phrase.
+                             // verb phrase; a plural in "-t" with no plural mark
+                             // ("ohjelmat") still takes "jotka".
                              GroupCase{.name = "RelativeBeforeAFiniteVerbLeavesIt",
                                        .group = PrepositionalPhraseAndIngRules,
                                        .source = "programmes|that|could|.",
@@ -479,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(PrepositionalPhrasesAndIng, Stage1LateTest,
                                        .word_class = 3,
                                        .function_codes = 1,
                                        .ends = false,
-                                       .words = "ohjelmat|joka|voisi",
+                                       .words = "ohjelmat|jotka|voisi",
                                        .codes_after = "0188"},
                              GroupCase{.name = "NothingToDo",
                                        .group = PrepositionalPhraseAndIngRules,

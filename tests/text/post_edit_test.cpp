@@ -130,7 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"Saaa xxon.", "Saa on."},
                       // A sentence that opens with "Olen" keeps it as it stands.
                       EditCase{"olen täällä.", "Olen täällä."},
-                      EditCase{"Sanoin että Olen täällä.", "Sanoin että olen täällä."}));
+                      EditCase{"Sanoin että Olen täällä.", "Sanoin että olen täällä."},
+                      // "-jasta" of a noun of a person is its ablative; a name
+                      // after the first word keeps its elative.
+                      EditCase{"Sain kirjeen opettajasta.", "Sain kirjeen opettajalta."},
+                      EditCase{"Hän tuli Norjasta.", "Hän tuli Norjasta."},
+                      EditCase{"Hän tuli Norjasta ja myyjästä.", "Hän tuli Norjasta ja myyjältä."}));
+
+// A given name in "-ja" is a person, whose "from" is the ablative the rows
+// give; another capitalised word keeps its elative.
+TEST(PostEdit, GivesAGivenNameInJaItsAblative) {
+  State s;
+  s.FemaleFirstNames = WordList(u" tarja ");
+  s.OutputSentence = u"Sain kirjeen Tarjasta ja Norjasta.";
+  PostEditFinnishOutput(s);
+  EXPECT_EQ(ToUtf8(s.OutputSentence), "Sain kirjeen Tarjalta ja Norjasta.");
+}
 
 // The rows are written for the translation's own words: a word copied as the
 // user typed it (an unknown word, also with an ending the rules gave it, a
