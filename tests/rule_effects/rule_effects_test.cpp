@@ -207,22 +207,64 @@ std::vector<EffectCase> AllCases() {
   return out;
 }
 
+struct Outcome {
+  bool finished = false;
+  std::string actual;
+};
+
+// Each case's outcome, the cases shared out among a few worker processes:
+// each worker is a copy of the loaded engine that runs its cases one after
+// another (every case in a copy of its own, see ForkedEngine) and hands the
+// outcomes back through a pipe.
+std::vector<Outcome> RunCases(ForkedEngine& engine, const std::vector<EffectCase>& cases) {
+  constexpr size_t kWorkers = 4;
+  std::vector<ForkedEngine::Child> workers;
+  for (size_t w = 0; w < kWorkers && w < cases.size(); ++w) {
+    workers.push_back(engine.Start([&, w](State&, harness::PaneHost&) {
+      std::string report;
+      for (size_t i = w; i < cases.size(); i += kWorkers) {
+        bool finished = false;
+        const std::string actual = AfterRule(engine, cases[i], finished);
+        report += std::to_string(i) + (finished ? " 1 " : " 0 ") +
+                  std::to_string(actual.size()) + " " + actual;
+      }
+      return report;
+    }));
+  }
+  std::vector<Outcome> out(cases.size());
+  for (const ForkedEngine::Child& worker : workers) {
+    std::string report;
+    ForkedEngine::Finish(worker, report);
+    std::istringstream in(report);
+    size_t index = 0, size = 0;
+    int finished = 0;
+    while (in >> index >> finished >> size && in.get() == ' ' && index < out.size()) {
+      out[index].finished = finished == 1;
+      out[index].actual.resize(size);
+      in.read(out[index].actual.data(), static_cast<std::streamsize>(size));
+    }
+  }
+  return out;
+}
+
 void Check(bool english_source, bool print_only) {
   ForkedEngine engine(english_source);
   for (const std::string& problem : engine.problems()) ADD_FAILURE() << problem;
   if (!engine.problems().empty()) return;
-  for (const EffectCase& c : AllCases()) {
-    if (c.english_source != english_source) continue;
-    bool finished = false;
-    const std::string actual = AfterRule(engine, c, finished);
+  std::vector<EffectCase> cases = AllCases();
+  std::erase_if(cases, [&](const EffectCase& c) { return c.english_source != english_source; });
+  const std::vector<Outcome> outcomes = RunCases(engine, cases);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const EffectCase& c = cases[i];
+    const Outcome& o = outcomes[i];
     const std::string where = c.file + ":" + std::to_string(c.line);
     if (print_only) {
-      std::cout << where << "\t" << actual << "\n";
+      std::cout << where << "\t" << o.actual << "\n";
       continue;
     }
-    EXPECT_TRUE(finished) << where << " " << c.sentence << ": the run did not finish";
-    EXPECT_EQ(actual, c.expected) << where << " " << c.sentence << " after " << c.procedure
-                                  << "#" << c.rule;
+    EXPECT_TRUE(o.finished) << where << " " << c.sentence << ": the run did not finish";
+    EXPECT_EQ(o.actual, c.expected) << where << " " << c.sentence << " after " << c.procedure
+                                    << "#" << c.rule;
   }
 }
 
