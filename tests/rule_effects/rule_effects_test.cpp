@@ -7,13 +7,28 @@
 // off, fails the case of that rule, not only some translation somewhere.
 //
 // The cases are in data/*.tsv beside this file: from<TAB>sentence<TAB>
-// Procedure#rule[/n for its n-th firing]<TAB>what it leaves; "#" lines are
-// comments. What it leaves is written
+// Procedure#rule[/n for its n-th firing][>Later]<TAB>what it leaves; "#"
+// lines are comments.
+//
+// What it leaves is read right after the rule fires, when the next rule
+// fires; with ">Later" when the next rule of a procedure whose name starts
+// with Later fires (an analyser row, say, read when the chain takes over the
+// word the lookup wrote), and with ">" alone at the end of the word, when
+// the next source word's first rule fires (for a rule whose own act only
+// sets a class or a flag: what the word came to with the act in it).
+//
+// A case whose last field starts with "wrote" gives what changed over that
+// span, as --trace shows it: the slots that changed, the target index, the
+// codes from the first one changed (with its position) and the marks, e.g.
+//   wrote slot3 "was spoken"->"were spoken"
+//   wrote slot5 ""->"koira" at 4->5 codes@5 ""->"01"
+// ("wrote -" when none of those changed). Any other case gives the state
 //   @T a|b|[c]|d|e codes C marks M class K form F plural P pending W
 // with T the current slot, c its text and a, b, d, e the two slots on either
 // side, C the code string, M the marks written so far (trailing blanks
 // dropped), and the current word's class, verb form, plural flag and
-// pending word.
+// pending word; read later (">"), it ends with the current slot's genitive
+// mark ("genitive G").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,11 +37,13 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/encoding.h"
 #include "state/state.h"
 #include "tests/support/forked_engine.h"
+#include "tools/harness/rule_trace.h"
 
 namespace kelvor::testing {
 namespace {
@@ -41,10 +58,16 @@ struct EffectCase {
   std::string procedure;
   int rule = 0;
   int firing = 1;
+  // When not empty, the state is read at the first firing of a procedure
+  // whose name starts with this, after the rule's own firing.
+  std::string then;
+  // Written "Procedure#rule>" with no name after it: the change is read up
+  // to the end of the word, when the next source word's first rule fires.
+  bool to_word_end = false;
   std::string expected;
 };
 
-std::string Describe(const State& s) {
+std::string Describe(const State& s, bool with_genitive = false) {
   std::string out = "@" + std::to_string(s.TargetIndex) + " " + ToUtf8(s.slot(-2)) + "|" +
                     ToUtf8(s.slot(-1)) + "|[" + ToUtf8(s.slot(0)) + "]|" + ToUtf8(s.slot(1)) +
                     "|" + ToUtf8(s.slot(2));
@@ -54,29 +77,82 @@ std::string Describe(const State& s) {
   out += " marks " + ToUtf8(marks);
   out += " class " + std::to_string(s.CurrentClass) + " form " + std::to_string(s.VerbForm) +
          " plural " + std::to_string(s.PluralFlag) + " pending " + ToUtf8(s.PendingWord);
+  if (with_genitive) out += " genitive " + std::to_string(s.genitive(0));
+  return out;
+}
+
+bool WroteCase(const EffectCase& c) { return c.expected.rfind("wrote", 0) == 0; }
+
+// Whether the firing f ends the span read after the case's rule fired at the
+// source word `word`.
+bool Closes(const EffectCase& c, const RuleFiring& f, int word) {
+  if (c.to_word_end) return f.source_index != word;
+  return c.then.empty() || std::string_view(f.procedure).starts_with(c.then);
+}
+
+// What the rule's n-th firing changed, as the trace prints it, or "not fired":
+// the change from its firing to the next rule's (to the next rule of the
+// procedure `then` names, when it names one).
+std::string WroteByRule(ForkedEngine& engine, const EffectCase& c, bool& finished) {
+  std::string out;
+  finished = engine.InChild(
+      [&](State& s, harness::PaneHost& host) {
+        std::ostringstream trace;
+        harness::RuleTracePrinter printer(trace, true, 0, {});
+        int seen = 0;
+        int word = 0;
+        enum { kBefore, kOpen, kClosed } span = kBefore;
+        s.RuleTrace = [&](const RuleFiring& f) {
+          if (span == kOpen && Closes(c, f, word)) {
+            printer.Add(f, s);
+            span = kClosed;
+          }
+          if (span == kBefore && f.rule == c.rule && f.procedure == c.procedure &&
+              ++seen == c.firing) {
+            printer.Add(f, s);
+            word = f.source_index;
+            span = kOpen;
+          }
+        };
+        harness::TranslateTyped(s, host, c.sentence);
+        printer.Finish(s);
+        s.RuleTrace = nullptr;
+        if (span == kBefore) return std::string("not fired");
+        // The rule's effect line: "  [i] Procedure#rule (unregistered) changes".
+        const std::string text = trace.str();
+        const std::string place = "(unregistered)";
+        const size_t from = text.find(place) + place.size();
+        return "wrote" + text.substr(from, text.find('\n', from) - from) +
+               (span == kOpen ? " (at the end)" : "");
+      },
+      out);
   return out;
 }
 
 // What the state holds right after the rule's n-th firing, or "not fired".
 std::string AfterRule(ForkedEngine& engine, const EffectCase& c, bool& finished) {
+  if (WroteCase(c)) return WroteByRule(engine, c, finished);
   std::string out;
   finished = engine.InChild(
       [&](State& s, harness::PaneHost& host) {
         int seen = 0;
+        int word = 0;
         bool pending = false;
+        const bool later = !c.then.empty() || c.to_word_end;
         std::string snapshot;
         s.RuleTrace = [&](const RuleFiring& f) {
-          if (pending) {
-            snapshot = Describe(s);
+          if (pending && Closes(c, f, word)) {
+            snapshot = Describe(s, later);
             pending = false;
           }
           if (snapshot.empty() && !pending && f.rule == c.rule && f.procedure == c.procedure &&
               ++seen == c.firing) {
             pending = true;
+            word = f.source_index;
           }
         };
         harness::TranslateTyped(s, host, c.sentence);
-        if (pending) snapshot = Describe(s) + " (at the end)";
+        if (pending) snapshot = Describe(s, later) + " (at the end)";
         s.RuleTrace = nullptr;
         return snapshot.empty() ? std::string("not fired") : snapshot;
       },
@@ -100,6 +176,12 @@ std::vector<EffectCase> ReadCases(const fs::path& path) {
     c.line = n;
     c.english_source = f[0] == "en";
     c.sentence = f[1];
+    const size_t later = f[2].find('>');
+    if (later != std::string::npos) {
+      c.then = f[2].substr(later + 1);
+      c.to_word_end = c.then.empty();
+      f[2].resize(later);
+    }
     const size_t hash = f[2].find('#');
     const size_t slash = f[2].find('/');
     c.procedure = f[2].substr(0, hash);
@@ -125,22 +207,64 @@ std::vector<EffectCase> AllCases() {
   return out;
 }
 
+struct Outcome {
+  bool finished = false;
+  std::string actual;
+};
+
+// Each case's outcome, the cases shared out among a few worker processes:
+// each worker is a copy of the loaded engine that runs its cases one after
+// another (every case in a copy of its own, see ForkedEngine) and hands the
+// outcomes back through a pipe.
+std::vector<Outcome> RunCases(ForkedEngine& engine, const std::vector<EffectCase>& cases) {
+  constexpr size_t kWorkers = 4;
+  std::vector<ForkedEngine::Child> workers;
+  for (size_t w = 0; w < kWorkers && w < cases.size(); ++w) {
+    workers.push_back(engine.Start([&, w](State&, harness::PaneHost&) {
+      std::string report;
+      for (size_t i = w; i < cases.size(); i += kWorkers) {
+        bool finished = false;
+        const std::string actual = AfterRule(engine, cases[i], finished);
+        report += std::to_string(i) + (finished ? " 1 " : " 0 ") +
+                  std::to_string(actual.size()) + " " + actual;
+      }
+      return report;
+    }));
+  }
+  std::vector<Outcome> out(cases.size());
+  for (const ForkedEngine::Child& worker : workers) {
+    std::string report;
+    ForkedEngine::Finish(worker, report);
+    std::istringstream in(report);
+    size_t index = 0, size = 0;
+    int finished = 0;
+    while (in >> index >> finished >> size && in.get() == ' ' && index < out.size()) {
+      out[index].finished = finished == 1;
+      out[index].actual.resize(size);
+      in.read(out[index].actual.data(), static_cast<std::streamsize>(size));
+    }
+  }
+  return out;
+}
+
 void Check(bool english_source, bool print_only) {
   ForkedEngine engine(english_source);
   for (const std::string& problem : engine.problems()) ADD_FAILURE() << problem;
   if (!engine.problems().empty()) return;
-  for (const EffectCase& c : AllCases()) {
-    if (c.english_source != english_source) continue;
-    bool finished = false;
-    const std::string actual = AfterRule(engine, c, finished);
+  std::vector<EffectCase> cases = AllCases();
+  std::erase_if(cases, [&](const EffectCase& c) { return c.english_source != english_source; });
+  const std::vector<Outcome> outcomes = RunCases(engine, cases);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const EffectCase& c = cases[i];
+    const Outcome& o = outcomes[i];
     const std::string where = c.file + ":" + std::to_string(c.line);
     if (print_only) {
-      std::cout << where << "\t" << actual << "\n";
+      std::cout << where << "\t" << o.actual << "\n";
       continue;
     }
-    EXPECT_TRUE(finished) << where << " " << c.sentence << ": the run did not finish";
-    EXPECT_EQ(actual, c.expected) << where << " " << c.sentence << " after " << c.procedure
-                                  << "#" << c.rule;
+    EXPECT_TRUE(o.finished) << where << " " << c.sentence << ": the run did not finish";
+    EXPECT_EQ(o.actual, c.expected) << where << " " << c.sentence << " after " << c.procedure
+                                    << "#" << c.rule;
   }
 }
 

@@ -26,15 +26,23 @@ class ForkedEngine {
 
   const std::vector<std::string>& problems() const { return problems_; }
 
-  // What `run` returns when called in a forked copy of the loaded state;
-  // false when the copy did not finish (its report is on standard error).
+  // A forked copy of the loaded state running `run`, and the pipe its
+  // answer comes through; pid -1 when the copy could not be made.
+  struct Child {
+    pid_t pid = -1;
+    int from = -1;
+  };
   template <typename Run>
-  bool InChild(Run run, std::string& out) {
+  Child Start(Run run) {
     int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return false;
+    if (pipe(pipe_ends) != 0) return {};
     std::fflush(nullptr);
     const pid_t child = fork();
-    if (child < 0) return false;
+    if (child < 0) {
+      close(pipe_ends[0]);
+      close(pipe_ends[1]);
+      return {};
+    }
     if (child == 0) {
       close(pipe_ends[0]);
       const std::string text = run(s_, host_);
@@ -47,15 +55,29 @@ class ForkedEngine {
       _exit(0);
     }
     close(pipe_ends[1]);
+    return {child, pipe_ends[0]};
+  }
+
+  // What the copy answered; false when it did not finish (its report is on
+  // standard error).
+  static bool Finish(Child child, std::string& out) {
     out.clear();
+    if (child.pid < 0) return false;
     char buffer[4096];
     ssize_t n;
-    while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0)
+    while ((n = read(child.from, buffer, sizeof buffer)) > 0)
       out.append(buffer, static_cast<size_t>(n));
-    close(pipe_ends[0]);
+    close(child.from);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(child.pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  // What `run` returns when called in a forked copy of the loaded state;
+  // false when the copy did not finish (its report is on standard error).
+  template <typename Run>
+  bool InChild(Run run, std::string& out) {
+    return Finish(Start(run), out);
   }
 
   // The output of the harness for one input, without one trailing line feed.
