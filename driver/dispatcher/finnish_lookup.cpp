@@ -5,6 +5,7 @@
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/analyse_unknown_word.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 #include "lexicon/lookup.h"
 #include "core/ustr.h"
 #include "state/codes.h"
@@ -120,17 +121,24 @@ Finish UnknownCapitalisedWord(State& s) {
 constexpr std::u16string_view kRelativesNotSubject =
     u" jonka jota jossa josta johon jolla jolta jolle joiden joita joissa joista joihin joilla joilta joille ";
 
-bool PastPersonPlace(const State& s) {
-  struct PastPersonEnding {
-    std::u16string_view ending;
-    std::u16string_view pronouns;
-  };
-  static constexpr PastPersonEnding kPersons[] = {{u"imme", u" me "},
-                                                  {u"itte", u" te "},
-                                                  {u"in", u" min\u00E4 m\u00E4 "},
-                                                  {u"it", u" sin\u00E4 s\u00E4 "}};
+struct PersonEnding {
+  std::u16string_view ending;
+  std::u16string_view pronouns;
+};
+
+constexpr PersonEnding kPastPersons[] = {{u"imme", u" me "},
+                                         {u"itte", u" te "},
+                                         {u"in", u" min\u00E4 m\u00E4 "},
+                                         {u"it", u" sin\u00E4 s\u00E4 "}};
+constexpr PersonEnding kPresentPersons[] = {{u"mme", u" me "},
+                                            {u"tte", u" te "},
+                                            {u"n", u" min\u00E4 m\u00E4 "},
+                                            {u"t", u" sin\u00E4 s\u00E4 "}};
+
+template <size_t N>
+bool PersonFormPlace(const State& s, const PersonEnding (&persons)[N]) {
   const std::u16string& key = s.LookupKey;
-  for (const PastPersonEnding& p : kPersons) {
+  for (const PersonEnding& p : persons) {
     if (!EndsWith(key, p.ending) || Len(key) < Len(p.ending) + 2) continue;
     // The forms of "olla" have the auxiliary's own rules.
     if (Left(key, Len(key) - Len(p.ending)) == u"ol") return false;
@@ -139,9 +147,65 @@ bool PastPersonPlace(const State& s) {
     // which I saw, "jossa asuin"): its verb has the person's ending.
     if (s.SourceIndex > 2 && InWordList(kRelativesNotSubject, Lower(s.token(-2)))) return true;
     return s.SourceIndex == 1 && s.token(1) == u" " &&
-           !InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", Lower(s.token(2)));
+           !InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", Lower(s.token(2))) &&
+           !InWordList(s.FinnishPostpositions, Lower(s.token(2)));
   }
   return false;
+}
+
+bool PastPersonPlace(const State& s) { return PersonFormPlace(s, kPastPersons); }
+
+// What the plain lookup makes of a present person form in its verb place
+// ("tunnen", "lähdet", "annan"): a noun, name or modifier of which the word
+// is no form, its genitive being another ("tunnen": tunne has "tunteen",
+// "lähden": lähde has "lähteen"), leaves the word to the verb at once; no
+// reading leaves it to the verb when the analyser then reads a noun too
+// ("tunnet", "tunnemme"). A verb reading, a function word and a real
+// genitive ("Annan" of Anna, "ajan" of aika) stay the lookup's.
+enum class PresentPerson { kLookup, kVerbNow, kVerbAfterAnalyser };
+
+bool PresentVerbFound(State& s) {
+  return TryCandidate(
+      s, [&] { FindVerbOfPresentPersonForm(s); },
+      [&] { return IsVerb(s) && s.Headword != u"olla"; });
+}
+
+PresentPerson PresentPersonReading(State& s) {
+  if (!PersonFormPlace(s, kPresentPersons)) return PresentPerson::kLookup;
+  const std::u16string key = Lower(s.LookupKey);
+  PresentPerson reading = PresentPerson::kLookup;
+  Trial probe(s);
+  s.FoundFlag = 0;
+  Lookup(s, 0, u"");
+  if (s.FoundFlag == 0) {
+    reading = PresentPerson::kVerbAfterAnalyser;
+  } else if (s.CurrentClass <= kClassName || s.CurrentClass == kClassModifier) {
+    const std::u16string headword = Lower(s.Headword);
+    const long cut = EndsWith(key, u"mme") || EndsWith(key, u"tte") ? 3 : 1;
+    if (Lower(GeneratedGenitive(s, headword)) != Left(key, Len(key) - cut) + u"n") {
+      reading = PresentPerson::kVerbNow;
+    }
+  }
+  probe.Undo();
+  if (reading == PresentPerson::kLookup) return reading;
+  // A first name's genitive opening the sentence ("Annan auto") stays the
+  // name's unless a function word follows it ("Annan sen sinulle").
+  const std::u16string name = Left(key, Len(key) - 1);
+  if (s.SourceIndex == 1 && BeginsWithCapital(s.TypedWord) && EndsWith(key, u"n") &&
+      (InWordList(s.FemaleFirstNames, name) || InWordList(s.MaleFirstNames, name))) {
+    Trial next(s);
+    s.LookupKey = Lower(s.token(2));
+    Lookup(s, 0, u"");
+    const bool function_word =
+        s.FoundFlag > 0 && (s.CurrentClass >= kClassOther || s.CurrentClass == kClassGenitiveEntry);
+    next.Undo();
+    if (!function_word) return PresentPerson::kLookup;
+  }
+  // Only a form the verb table reads is left to the verb.
+  Trial verb(s);
+  const bool found = PresentVerbFound(s);
+  verb.Undo();
+  return found ? reading : PresentPerson::kLookup;
 }
 
 // The first Finnish attempt: negative forms, the plain lookup that sets a
@@ -216,6 +280,11 @@ Finish FirstFinnishAttempt(State& s) {
       return Finish::kGoOn;
     }
   }
+  // Reads a present person form in its clause's verb place as that verb where the plain lookup reads it as a case of a noun it is no form of ("Tunnen": tunne, whose genitive is "tunteen"; "Lähden": lähde).
+  const PresentPerson present = PresentPersonReading(s);
+  if (Rule(s, kProc, 90100, [&] { return present == PresentPerson::kVerbNow; })) {
+    if (PresentVerbFound(s)) return Finish::kGoOn;
+  }
   // A verb reading is set aside so that the essive and "on" come first.
   if (TryCandidate(
           s, [&] { Lookup(s, 0, u""); }, [&] { return !IsVerb(s); })) {
@@ -244,7 +313,16 @@ Finish FirstFinnishAttempt(State& s) {
     return Finish::kLeave;
   }
   s.FoundFlag = 0;
+  Trial analysed(s);
   AnalyseWordForm(s);
+  // Reads a present person form in its verb place that the dictionary lacks as that verb where the analyser reads it as a noun's case, plural or possessive that looks like it ("Tunnet": tunne, "Tunnemme": tunne, "Annan": anti).
+  if (Rule(s, kProc, 90101, [&] {
+        return s.FoundFlag > 0 && s.CurrentClass != kClassVerb &&
+               present == PresentPerson::kVerbAfterAnalyser;
+      })) {
+    analysed.Undo();
+    if (PresentVerbFound(s)) return Finish::kGoOn;
+  }
   if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;
   if (Rule(s, kProc, 808, [&] { return BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0; })) {
     return UnknownCapitalisedWord(s);
