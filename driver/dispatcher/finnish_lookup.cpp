@@ -160,8 +160,11 @@ bool PastPersonPlace(const State& s) { return PersonFormPlace(s, kPastPersons); 
 // is no form, its genitive being another ("tunnen": tunne has "tunteen",
 // "lähden": lähde has "lähteen"), leaves the word to the verb at once; no
 // reading leaves it to the verb when the analyser then reads a noun too
-// ("tunnet", "tunnemme"). A verb reading, a function word and a real
-// genitive ("Annan" of Anna, "ajan" of aika) stay the lookup's.
+// ("tunnet", "tunnemme"). A verb reading and a function word stay the
+// lookup's. A real genitive ("uskon" of usko, "ajan" of aika) and a first
+// name's ("Annan") are the verb after their own subject pronoun ("minä
+// uskon"), and elsewhere only before a function word ("Uskon sen", "Annan
+// sen sinulle"; "Annan auto", "Ajan myötä" stay genitives).
 enum class PresentPerson { kLookup, kVerbNow, kVerbAfterAnalyser };
 
 bool PresentVerbFound(State& s) {
@@ -170,42 +173,96 @@ bool PresentVerbFound(State& s) {
       [&] { return IsVerb(s) && s.Headword != u"olla"; });
 }
 
+bool FunctionWordFollows(State& s) {
+  Trial next(s);
+  s.LookupKey = Lower(s.token(2));
+  Lookup(s, 0, u"");
+  const bool function_word =
+      s.FoundFlag > 0 && (s.CurrentClass >= kClassOther || s.CurrentClass == kClassGenitiveEntry);
+  next.Undo();
+  return function_word;
+}
+
+// A present person form right after a conjunction that opens a clause ("ja
+// lähdemme": and we leave), where the clause's verb may stand.
+bool AfterClauseConjunction(const State& s) {
+  const std::u16string& key = s.LookupKey;
+  for (const PersonEnding& p : kPresentPersons) {
+    if (!EndsWith(key, p.ending) || Len(key) < Len(p.ending) + 2) continue;
+    return Left(key, Len(key) - Len(p.ending)) != u"ol" && s.SourceIndex > 2 &&
+           s.token(-1) == u" " &&
+           InWordList(u" ja mutta ett\u00E4 jotta kun jos koska vaan ", Lower(s.token(-2)));
+  }
+  return false;
+}
+
+bool AfterOwnSubject(const State& s) {
+  return s.SourceIndex > 2 &&
+         InWordList(u" min\u00E4 m\u00E4 sin\u00E4 s\u00E4 me te ", Lower(s.token(-2)));
+}
+
+// Whether the word is a form of the noun just read (Headword) that its
+// genitive stands for: the genitive itself, the nominative plural or a
+// possessive on the same stem ("ajan", "ajat": aika; not "tunnen": tunne).
+bool RealFormOfNoun(State& s) {
+  const std::u16string key = Lower(s.TypedWord);
+  const long cut = EndsWith(key, u"mme") || EndsWith(key, u"tte") ? 3 : 1;
+  return Lower(GeneratedGenitive(s, Lower(s.Headword))) == Left(key, Len(key) - cut) + u"n";
+}
+
+// A real form of a noun stays the noun's after anything but its own subject
+// pronoun: a genitive unless a function word follows it ("Ajan myötä"; not
+// "Uskon sen"), a plural before a verb that agrees with it ("Ajat
+// muuttuvat"; not "Jäät miettimään"). A possessive of the first or second
+// person plural in a verb's place is read as the verb ("Maksamme laskua").
+bool NounFormStays(State& s) {
+  if (!RealFormOfNoun(s) || AfterOwnSubject(s)) return false;
+  const std::u16string key = Lower(s.TypedWord);
+  if (EndsWith(key, u"mme") || EndsWith(key, u"tte")) return false;
+  if (EndsWith(key, u"t")) {
+    const std::u16string next = Lower(s.token(2));
+    return EndsWith(next, u"vat") || EndsWith(next, u"v\u00E4t");
+  }
+  return !FunctionWordFollows(s);
+}
+
 PresentPerson PresentPersonReading(State& s) {
-  if (!PersonFormPlace(s, kPresentPersons)) return PresentPerson::kLookup;
+  if (!PersonFormPlace(s, kPresentPersons) && !AfterClauseConjunction(s)) {
+    return PresentPerson::kLookup;
+  }
   const std::u16string key = Lower(s.LookupKey);
+  const std::u16string name = Left(key, Len(key) - 1);
   PresentPerson reading = PresentPerson::kLookup;
+  bool stays = false;
   Trial probe(s);
   s.FoundFlag = 0;
   Lookup(s, 0, u"");
   if (s.FoundFlag == 0) {
     reading = PresentPerson::kVerbAfterAnalyser;
+    stays = BeginsWithCapital(s.TypedWord) && EndsWith(key, u"n") &&
+            (InWordList(s.FemaleFirstNames, name) || InWordList(s.MaleFirstNames, name)) &&
+            !AfterOwnSubject(s) && !FunctionWordFollows(s);
   } else if (s.CurrentClass <= kClassName || s.CurrentClass == kClassModifier) {
-    const std::u16string headword = Lower(s.Headword);
-    const long cut = EndsWith(key, u"mme") || EndsWith(key, u"tte") ? 3 : 1;
-    if (Lower(GeneratedGenitive(s, headword)) != Left(key, Len(key) - cut) + u"n") {
-      reading = PresentPerson::kVerbNow;
-    }
+    reading = PresentPerson::kVerbNow;
+    stays = NounFormStays(s);
   }
   probe.Undo();
-  if (reading == PresentPerson::kLookup) return reading;
-  // A first name's genitive opening the sentence ("Annan auto") stays the
-  // name's unless a function word follows it ("Annan sen sinulle").
-  const std::u16string name = Left(key, Len(key) - 1);
-  if (s.SourceIndex == 1 && BeginsWithCapital(s.TypedWord) && EndsWith(key, u"n") &&
-      (InWordList(s.FemaleFirstNames, name) || InWordList(s.MaleFirstNames, name))) {
-    Trial next(s);
-    s.LookupKey = Lower(s.token(2));
-    Lookup(s, 0, u"");
-    const bool function_word =
-        s.FoundFlag > 0 && (s.CurrentClass >= kClassOther || s.CurrentClass == kClassGenitiveEntry);
-    next.Undo();
-    if (!function_word) return PresentPerson::kLookup;
-  }
+  if (reading == PresentPerson::kLookup || stays) return PresentPerson::kLookup;
   // Only a form the verb table reads is left to the verb.
   Trial verb(s);
   const bool found = PresentVerbFound(s);
   verb.Undo();
   return found ? reading : PresentPerson::kLookup;
+}
+
+// Whether the analyser read the word as a case its preposition stands for
+// ("elokuvaan": to the film), which a verb in -aan ("elokuvata") does not
+// take from it.
+bool LocalCaseReading(const State& s) {
+  const std::u16string reading = s.slot(0);
+  const long blank = Find(reading, u" ");
+  return InWordList(s.CasePrepositions, s.PendingWord) ||
+         (blank > 0 && InWordList(s.CasePrepositions, Left(reading, blank - 1)));
 }
 
 // The first Finnish attempt: negative forms, the plain lookup that sets a
@@ -315,10 +372,11 @@ Finish FirstFinnishAttempt(State& s) {
   s.FoundFlag = 0;
   Trial analysed(s);
   AnalyseWordForm(s);
-  // Reads a present person form in its verb place that the dictionary lacks as that verb where the analyser reads it as a noun's case, plural or possessive that looks like it ("Tunnet": tunne, "Tunnemme": tunne, "Annan": anti).
+  // Reads a present person form in its verb place that the dictionary lacks as that verb where the analyser reads it as a genitive, plural or possessive of a noun that looks like it (a local case keeps its reading) ("Tunnet": tunne, "Tunnemme": tunne, "Annan": anti).
   if (Rule(s, kProc, 90101, [&] {
         return s.FoundFlag > 0 && s.CurrentClass != kClassVerb &&
-               present == PresentPerson::kVerbAfterAnalyser;
+               present == PresentPerson::kVerbAfterAnalyser && !LocalCaseReading(s) &&
+               !(s.CurrentClass <= kClassName && NounFormStays(s));
       })) {
     analysed.Undo();
     if (PresentVerbFound(s)) return Finish::kGoOn;

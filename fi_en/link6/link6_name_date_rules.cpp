@@ -292,21 +292,21 @@ bool Link6DateArticleRules(State& s) {
   if (NotLowerStart(s.token(0)) || NumericValue(s.TypedWord) > 0) article_flag = 0;
   if (!s.PendingWord.empty()) article_flag = 0;
   if (s.TargetIndex > 4 && s.mark(-4, 4) == u"prpp") article_flag = 0;
-  // Gives no article to a modifier that is an adverb ("eilen", "tänään") or whose reading opens with a preposition ("töihin": to work), where the article rule below gives "a yesterday", "a to work".
-  if (Rule(s, kProc, 90002, [&] {
-        const std::u16string reading = Cur(s);
-        const long blank = Find(reading, u" ");
-        return article_flag == 1 && s.CurrentClass == kClassModifier &&
-               (IsFinnishAdverb(Lower(s.TypedWord)) ||
-                (blank > 0 && InWordList(s.CasePrepositions, Left(reading, blank - 1))));
-      }))
-    article_flag = 0;
   if (Rule(s, kProc, 738, [&] {
         return article_flag == 1 && NotUpperStart(s.token(0)) &&
                (s.CurrentClass == kClassNoun || s.CurrentClass == kClassModifier);
       })) {
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
+    // Writes no article before a modifier that is an adverb ("eilen", "tänään") or whose reading opens with a preposition ("töihin": to work, "perjantaina": on Friday), where the rule gives "a yesterday", "an on Friday"; the word ends as the rule ends it.
+    if (Rule(s, kProc, 90002, [&] {
+          const std::u16string reading = Cur(s);
+          const long blank = Find(reading, u" ");
+          return s.CurrentClass == kClassModifier &&
+                 (IsFinnishAdverb(Lower(s.TypedWord)) ||
+                  (blank > 0 && InWordList(s.CasePrepositions, Left(reading, blank - 1))));
+        }))
+      article.clear();
     SetCur(s, article + u" " + Cur(s));
     AppendCode(s, u"01");
     return true;
