@@ -5,6 +5,7 @@
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/analyse_unknown_word.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 #include "lexicon/lookup.h"
 #include "core/ustr.h"
 #include "state/codes.h"
@@ -120,17 +121,24 @@ Finish UnknownCapitalisedWord(State& s) {
 constexpr std::u16string_view kRelativesNotSubject =
     u" jonka jota jossa josta johon jolla jolta jolle joiden joita joissa joista joihin joilla joilta joille ";
 
-bool PastPersonPlace(const State& s) {
-  struct PastPersonEnding {
-    std::u16string_view ending;
-    std::u16string_view pronouns;
-  };
-  static constexpr PastPersonEnding kPersons[] = {{u"imme", u" me "},
-                                                  {u"itte", u" te "},
-                                                  {u"in", u" min\u00E4 m\u00E4 "},
-                                                  {u"it", u" sin\u00E4 s\u00E4 "}};
+struct PersonEnding {
+  std::u16string_view ending;
+  std::u16string_view pronouns;
+};
+
+constexpr PersonEnding kPastPersons[] = {{u"imme", u" me "},
+                                         {u"itte", u" te "},
+                                         {u"in", u" min\u00E4 m\u00E4 "},
+                                         {u"it", u" sin\u00E4 s\u00E4 "}};
+constexpr PersonEnding kPresentPersons[] = {{u"mme", u" me "},
+                                            {u"tte", u" te "},
+                                            {u"n", u" min\u00E4 m\u00E4 "},
+                                            {u"t", u" sin\u00E4 s\u00E4 "}};
+
+template <size_t N>
+bool PersonFormPlace(const State& s, const PersonEnding (&persons)[N]) {
   const std::u16string& key = s.LookupKey;
-  for (const PastPersonEnding& p : kPersons) {
+  for (const PersonEnding& p : persons) {
     if (!EndsWith(key, p.ending) || Len(key) < Len(p.ending) + 2) continue;
     // The forms of "olla" have the auxiliary's own rules.
     if (Left(key, Len(key) - Len(p.ending)) == u"ol") return false;
@@ -139,9 +147,122 @@ bool PastPersonPlace(const State& s) {
     // which I saw, "jossa asuin"): its verb has the person's ending.
     if (s.SourceIndex > 2 && InWordList(kRelativesNotSubject, Lower(s.token(-2)))) return true;
     return s.SourceIndex == 1 && s.token(1) == u" " &&
-           !InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", Lower(s.token(2)));
+           !InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", Lower(s.token(2))) &&
+           !InWordList(s.FinnishPostpositions, Lower(s.token(2)));
   }
   return false;
+}
+
+bool PastPersonPlace(const State& s) { return PersonFormPlace(s, kPastPersons); }
+
+// What the plain lookup makes of a present person form in its verb place
+// ("tunnen", "lähdet", "annan"): a noun, name or modifier of which the word
+// is no form, its genitive being another ("tunnen": tunne has "tunteen",
+// "lähden": lähde has "lähteen"), leaves the word to the verb at once; no
+// reading leaves it to the verb when the analyser then reads a noun too
+// ("tunnet", "tunnemme"). A verb reading and a function word stay the
+// lookup's. A real genitive ("uskon" of usko, "ajan" of aika) and a first
+// name's ("Annan") are the verb after their own subject pronoun ("minä
+// uskon"), and elsewhere only before a function word ("Uskon sen", "Annan
+// sen sinulle"; "Annan auto", "Ajan myötä" stay genitives).
+enum class PresentPerson { kLookup, kVerbNow, kVerbAfterAnalyser };
+
+bool PresentVerbFound(State& s) {
+  return TryCandidate(
+      s, [&] { FindVerbOfPresentPersonForm(s); },
+      [&] { return IsVerb(s) && s.Headword != u"olla"; });
+}
+
+bool FunctionWordFollows(State& s) {
+  Trial next(s);
+  s.LookupKey = Lower(s.token(2));
+  Lookup(s, 0, u"");
+  const bool function_word =
+      s.FoundFlag > 0 && (s.CurrentClass >= kClassOther || s.CurrentClass == kClassGenitiveEntry);
+  next.Undo();
+  return function_word;
+}
+
+// A present person form right after a conjunction that opens a clause ("ja
+// lähdemme": and we leave), where the clause's verb may stand.
+bool AfterClauseConjunction(const State& s) {
+  const std::u16string& key = s.LookupKey;
+  for (const PersonEnding& p : kPresentPersons) {
+    if (!EndsWith(key, p.ending) || Len(key) < Len(p.ending) + 2) continue;
+    return Left(key, Len(key) - Len(p.ending)) != u"ol" && s.SourceIndex > 2 &&
+           s.token(-1) == u" " &&
+           InWordList(u" ja mutta ett\u00E4 jotta kun jos koska vaan ", Lower(s.token(-2)));
+  }
+  return false;
+}
+
+bool AfterOwnSubject(const State& s) {
+  return s.SourceIndex > 2 &&
+         InWordList(u" min\u00E4 m\u00E4 sin\u00E4 s\u00E4 me te ", Lower(s.token(-2)));
+}
+
+// Whether the word is a form of the noun just read (Headword) that its
+// genitive stands for: the genitive itself, the nominative plural or a
+// possessive on the same stem ("ajan", "ajat": aika; not "tunnen": tunne).
+bool RealFormOfNoun(State& s) {
+  const std::u16string key = Lower(s.TypedWord);
+  const long cut = EndsWith(key, u"mme") || EndsWith(key, u"tte") ? 3 : 1;
+  return Lower(GeneratedGenitive(s, Lower(s.Headword))) == Left(key, Len(key) - cut) + u"n";
+}
+
+// A real form of a noun stays the noun's after anything but its own subject
+// pronoun: a genitive unless a function word follows it ("Ajan myötä"; not
+// "Uskon sen"), a plural before a verb that agrees with it ("Ajat
+// muuttuvat"; not "Jäät miettimään"). A possessive of the first or second
+// person plural in a verb's place is read as the verb ("Maksamme laskua").
+bool NounFormStays(State& s) {
+  if (!RealFormOfNoun(s) || AfterOwnSubject(s)) return false;
+  const std::u16string key = Lower(s.TypedWord);
+  if (EndsWith(key, u"mme") || EndsWith(key, u"tte")) return false;
+  if (EndsWith(key, u"t")) {
+    const std::u16string next = Lower(s.token(2));
+    return EndsWith(next, u"vat") || EndsWith(next, u"v\u00E4t");
+  }
+  return !FunctionWordFollows(s);
+}
+
+PresentPerson PresentPersonReading(State& s) {
+  if (!PersonFormPlace(s, kPresentPersons) && !AfterClauseConjunction(s)) {
+    return PresentPerson::kLookup;
+  }
+  const std::u16string key = Lower(s.LookupKey);
+  const std::u16string name = Left(key, Len(key) - 1);
+  PresentPerson reading = PresentPerson::kLookup;
+  bool stays = false;
+  Trial probe(s);
+  s.FoundFlag = 0;
+  Lookup(s, 0, u"");
+  if (s.FoundFlag == 0) {
+    reading = PresentPerson::kVerbAfterAnalyser;
+    stays = BeginsWithCapital(s.TypedWord) && EndsWith(key, u"n") &&
+            (InWordList(s.FemaleFirstNames, name) || InWordList(s.MaleFirstNames, name)) &&
+            !AfterOwnSubject(s) && !FunctionWordFollows(s);
+  } else if (s.CurrentClass <= kClassName || s.CurrentClass == kClassModifier) {
+    reading = PresentPerson::kVerbNow;
+    stays = NounFormStays(s);
+  }
+  probe.Undo();
+  if (reading == PresentPerson::kLookup || stays) return PresentPerson::kLookup;
+  // Only a form the verb table reads is left to the verb.
+  Trial verb(s);
+  const bool found = PresentVerbFound(s);
+  verb.Undo();
+  return found ? reading : PresentPerson::kLookup;
+}
+
+// Whether the analyser read the word as a case its preposition stands for
+// ("elokuvaan": to the film), which a verb in -aan ("elokuvata") does not
+// take from it.
+bool LocalCaseReading(const State& s) {
+  const std::u16string reading = s.slot(0);
+  const long blank = Find(reading, u" ");
+  return InWordList(s.CasePrepositions, s.PendingWord) ||
+         (blank > 0 && InWordList(s.CasePrepositions, Left(reading, blank - 1)));
 }
 
 // The first Finnish attempt: negative forms, the plain lookup that sets a
@@ -216,6 +337,11 @@ Finish FirstFinnishAttempt(State& s) {
       return Finish::kGoOn;
     }
   }
+  // Reads a present person form in its clause's verb place as that verb where the plain lookup reads it as a case of a noun it is no form of ("Tunnen": tunne, whose genitive is "tunteen"; "Lähden": lähde).
+  const PresentPerson present = PresentPersonReading(s);
+  if (Rule(s, kProc, 90100, [&] { return present == PresentPerson::kVerbNow; })) {
+    if (PresentVerbFound(s)) return Finish::kGoOn;
+  }
   // A verb reading is set aside so that the essive and "on" come first.
   if (TryCandidate(
           s, [&] { Lookup(s, 0, u""); }, [&] { return !IsVerb(s); })) {
@@ -244,7 +370,17 @@ Finish FirstFinnishAttempt(State& s) {
     return Finish::kLeave;
   }
   s.FoundFlag = 0;
+  Trial analysed(s);
   AnalyseWordForm(s);
+  // Reads a present person form in its verb place that the dictionary lacks as that verb where the analyser reads it as a genitive, plural or possessive of a noun that looks like it (a local case keeps its reading) ("Tunnet": tunne, "Tunnemme": tunne, "Annan": anti).
+  if (Rule(s, kProc, 90101, [&] {
+        return s.FoundFlag > 0 && s.CurrentClass != kClassVerb &&
+               present == PresentPerson::kVerbAfterAnalyser && !LocalCaseReading(s) &&
+               !(s.CurrentClass <= kClassName && NounFormStays(s));
+      })) {
+    analysed.Undo();
+    if (PresentVerbFound(s)) return Finish::kGoOn;
+  }
   if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;
   if (Rule(s, kProc, 808, [&] { return BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0; })) {
     return UnknownCapitalisedWord(s);

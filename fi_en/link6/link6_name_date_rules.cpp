@@ -10,6 +10,7 @@
 #include "fi_en/link6/link6_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::fien {
 
@@ -297,6 +298,15 @@ bool Link6DateArticleRules(State& s) {
       })) {
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
+    // Writes no article before a modifier that is an adverb ("eilen", "tänään") or whose reading opens with a preposition ("töihin": to work, "perjantaina": on Friday), where the rule gives "a yesterday", "an on Friday"; the word ends as the rule ends it.
+    if (Rule(s, kProc, 90002, [&] {
+          const std::u16string reading = Cur(s);
+          const long blank = Find(reading, u" ");
+          return s.CurrentClass == kClassModifier &&
+                 (IsFinnishAdverb(Lower(s.TypedWord)) ||
+                  (blank > 0 && InWordList(s.CasePrepositions, Left(reading, blank - 1))));
+        }))
+      article.clear();
     SetCur(s, article + u" " + Cur(s));
     AppendCode(s, u"01");
     return true;

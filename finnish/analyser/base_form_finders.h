@@ -89,6 +89,11 @@ bool FindVerbOfFiniteForm(State& s);
 // VerbForm 1 and the person's English subject in PendingWord. True when a
 // verb was found.
 bool FindVerbOfPastPersonForm(State& s);
+// The present in the first or second person ("tunnen", "lähdet",
+// "annamme", "tunnette"), through the verb table's present stems in either
+// grade: the verb with VerbForm 0 and the person's English subject in
+// PendingWord. True when a verb was found.
+bool FindVerbOfPresentPersonForm(State& s);
 // A comparative or superlative of an adjective in any case ("halvempaa",
 // "pidemmän", "kalleimman", "suurin") or an adverb in -sti ("oudosti"): the
 // adjective behind the stem, found through the genitive table, and its

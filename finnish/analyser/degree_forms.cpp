@@ -379,6 +379,16 @@ bool VerbOfPastStem(State& s, const std::u16string& stem, const KeyText& table,
                     const std::function<bool()>& wanted = {}) {
   if (VerbBehind(s, stem, table, kPast, wanted)) return true;
   const long n = Len(stem);
+  // The table's record for -ietää writes its past with the letter before
+  // the key ("tiesi"), which the paradigm generator reads as the past -iesi:
+  // the verb behind that past is found the generator's way ("tiesi" tietää).
+  if (EndsWith(stem, u"iesi")) {
+    Trial trial(s);
+    if (LookUpAs(s, Left(stem, n - 4) + u"iet\u00E4\u00E4", kClassVerb) && (!wanted || wanted())) {
+      return true;
+    }
+    trial.Undo();
+  }
   if (n >= 3 && IsFinnishVowel(stem[n - 2]) &&
       VerbBehind(s, Left(stem, n - 1) + u"ki", table, kPast, wanted)) {
     return true;
@@ -434,6 +444,25 @@ bool VerbOfPastForm(State& s, const std::u16string& word,
 
 bool UsableFiniteKey(const std::u16string& word) {
   return Len(word) >= 3 && !Contains(word, u" ") && !Contains(word, u"-");
+}
+
+// The present behind word with one of the person endings given: the verb
+// whose present stem, in either grade, is what the ending leaves ("tunnen"
+// tuntea, "lähdemme" lähteä), with the person's subject.
+bool VerbOfPresentForm(State& s, const std::u16string& word,
+                       std::initializer_list<std::u16string_view> endings) {
+  const KeyText& table = s.VerbParadigms[2];
+  for (std::u16string_view ending : endings) {
+    if (!EndsWith(word, ending) || Len(word) <= Len(ending) + 2) continue;
+    if (Rule(s, kFiniteProc, 4, [&] {
+          return VerbOfPresentStem(s, Left(word, Len(word) - Len(ending)), table);
+        })) {
+      s.VerbForm = 0;
+      PersonOf(s, ending);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -495,15 +524,13 @@ bool FindVerbOfFiniteForm(State& s) {
     s.VerbForm = 0;
     return true;
   }
-  for (std::u16string_view ending : {u"vat", u"v\u00E4t", u"mme", u"tte", u"n", u"t"}) {
-    if (!EndsWith(word, ending) || n <= Len(ending) + 2) continue;
-    if (Rule(s, kFiniteProc, 4, [&] { return VerbOfPresentStem(s, cut(Len(ending)), table); })) {
-      s.VerbForm = 0;
-      PersonOf(s, ending);
-      return true;
-    }
-  }
-  return false;
+  return VerbOfPresentForm(s, word, {u"vat", u"v\u00E4t", u"mme", u"tte", u"n", u"t"});
+}
+
+bool FindVerbOfPresentPersonForm(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (!UsableFiniteKey(word)) return false;
+  return VerbOfPresentForm(s, word, {u"mme", u"tte", u"n", u"t"});
 }
 
 bool FindWordOfCaseStem(State& s) {

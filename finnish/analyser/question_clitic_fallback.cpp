@@ -85,6 +85,7 @@ bool AskWithPersonPhrase(State& s, const std::u16string& entry_key) {
   const std::u16string phrase = person->phrase;
   Trial trial(s);
   s.PendingWord = phrase;
+  Trial lookups(s);
 
   s.FoundFlag = 0;
   if (letters == 5) LookUpWhileMissing(s, {{5, u"a"}});
@@ -100,6 +101,16 @@ bool AskWithPersonPhrase(State& s, const std::u16string& entry_key) {
     if (s.FoundFlag > 0) {
       s.PendingWord = u"would " + Mid(phrase, Find(phrase, u" ") + 1);
       return true;
+    }
+  }
+  // Where the lookups above find no verb, or a noun that looks like the stem ("tunnetko": tunne, "lähdetkö": lähde), reads the person form before the clitic through the verb table's stems in either grade, so that the question keeps its verb ("do you know").
+  if (Rule(s, kProc, 90100, [&] { return s.FoundFlag == 0 || s.CurrentClass != kClassVerb; })) {
+    lookups.Undo();
+    s.LookupKey = Left(entry_key, Len(entry_key) - 2);
+    if (FindVerbOfFiniteForm(s) && s.CurrentClass == kClassVerb) {
+      s.PendingWord = phrase;
+    } else {
+      lookups.Undo();
     }
   }
   if (Rule(s, kProc, 307, [&] { return s.FoundFlag > 0 && s.VerbForm == 1; })) {

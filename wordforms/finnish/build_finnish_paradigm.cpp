@@ -327,4 +327,8 @@ std::u16string GeneratedGenitive(State& s, const std::u16string& word) {
   return genitive;
 }
 
+bool IsFinnishAdverb(std::u16string_view lower_word) {
+  return InWordList(paradigm::kAdverbs, lower_word);
+}
+
 }  // namespace kelvor

@@ -53,6 +53,9 @@ class ParadigmReuse {
   State& s_;
 };
 
+// Whether the lower-cased word is one of the adverbs that take no case
+// ending ("eilen", "tänään", "kotona", "takaisin").
+bool IsFinnishAdverb(std::u16string_view lower_word);
 // After a noun paradigm: true when the generator left the word whole, as it
 // does for the words that take no case ending ("vain", "nyt", "takaisin").
 bool ParadigmLeftWhole(const State& s);
