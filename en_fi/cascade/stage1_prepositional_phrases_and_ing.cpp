@@ -24,6 +24,16 @@ constexpr std::u16string_view kTimeUnits =
 // The English words that open a relative clause after a noun.
 constexpr std::u16string_view kRelativeWords = u" who which that ";
 
+// The source word before the current verb. A verb found with the words
+// after it as one phrase ("called you" as "soittaa sinulle") stands past
+// them, so the verb as typed is looked for up to four words back.
+const std::u16string& WordBeforeVerb(const State& s) {
+  for (int k = 0; k <= 8; k += 2) {
+    if (s.token(-k) == s.TypedWord) return s.token(-k - 2);
+  }
+  return s.token(-2);
+}
+
 bool InflectedAsPhrase(State& s) { return WordEnded(s, InflectPrepositionalPhrase(s)); }
 
 }  // namespace
@@ -122,7 +132,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 90030, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
                s.tokenAt(s.SourceTokenCount) != u"?" && IsEntryOf(u" kuka että joka ", s.slot(-2)) &&
-               IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
+               IsEntryOf(kRelativeWords, LowerCased(WordBeforeVerb(s)));
       }))
     s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
   // The verb of a relative clause, still in its base form, takes its person
@@ -131,7 +141,8 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
         const std::u16string first = SplitFirstWord(Cur(s)).word;
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
                (EndsWith(first, u"a") || EndsWith(first, u"ä")) &&
-               IsEntryOf(u" joka jotka ", s.slot(-2)) && IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
+               IsEntryOf(u" joka jotka ", s.slot(-2)) &&
+               IsEntryOf(kRelativeWords, LowerCased(WordBeforeVerb(s)));
       }) &&
       WordEnded(s, TranslateVerbPhrase(s)))
     return true;
