@@ -90,8 +90,11 @@ inline std::u16string UpperFirst(std::u16string_view t) {
   return r;
 }
 // Whether a Finnish word is a month or weekday name, in any case form
-// ("kesäkuussa", "maanantaina").
-inline bool IsFinnishMonthOrWeekday(std::u16string_view word) {
+// ("kesäkuussa", "maanantaina"); of a phrase, its last word ("viime
+// heinäkuu", where the month is the head).
+inline bool IsFinnishMonthOrWeekday(std::u16string_view phrase) {
+  const size_t blank = phrase.rfind(u' ');
+  const std::u16string_view word = blank == std::u16string_view::npos ? phrase : phrase.substr(blank + 1);
   static constexpr std::u16string_view kNames[] = {
       u"tammikuu", u"helmikuu",  u"maaliskuu",  u"huhtikuu", u"toukokuu", u"kes\u00e4kuu",
       u"hein\u00e4kuu", u"elokuu", u"syyskuu", u"lokakuu",  u"marraskuu", u"joulukuu",

@@ -123,9 +123,11 @@ Finish NumberExpression(State& s) {
   if (s.SourceIndex == source) return Finish::kGoOn;
   s.TargetIndex = target + 1;
   s.CodeString = Left(s.CodeString, codes);
-  // A clock time keeps the "am" or "pm" word it consumed; an "of" after an
+  // A clock time keeps the "am" or "pm" word it consumed, and a date in
+  // digits ("27.") the "of" before its month; an "of" after any other
   // ordinal is read as the next word.
-  s.SourceIndex = StartsWith(s.slot(0), u"kello ") ? s.SourceIndex - 2 : source;
+  const bool consumed = StartsWith(s.slot(0), u"kello ") || EndsWith(s.slot(0), u".");
+  s.SourceIndex = consumed ? s.SourceIndex - 2 : source;
   s.setToken(0, s.slot(0));
   s.LookupKey = Lower(s.slot(0));
   s.CurrentClass = kClassPhrase;

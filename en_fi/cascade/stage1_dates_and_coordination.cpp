@@ -34,6 +34,14 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     AppendCode(s, u"01");
     return true;
   }
+  // A month after a day in digits ("27.", from "the 27th of May") takes the
+  // partitive of a Finnish date ("27. toukokuuta"); the month joins the day
+  // below.
+  if (Rule(s, kProc, 90080, [&] {
+        return s.TargetIndex > 2 && EndsWith(s.slot(-2), u".") && HoldsNumber(s.slot(-2)) &&
+               IsMonth(s, s.TypedWord);
+      }))
+    InflectPartitiveObject(s);
   if (Rule(s, kProc, 1003, [&] {
         return s.TargetIndex > 2 && HoldsNumber(s.slot(-2)) && IsMonth(s, s.TypedWord);
       })) {

@@ -94,8 +94,17 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.PluralFlag = 0;
     if (VerbPhraseBuilt(s)) return true;
   }
+  // A past form that is a headword of its own with a past-tense reading
+  // ("wanted", "closed") stays a past form, though it is typed as its
+  // headword and ends in "d": made a base form, "The boy wanted a dog." came
+  // out "Poika halua koiran.".
+  const bool past_headword = Rule(s, kProc, 90081, [&] {
+    return s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+           EndsWith(s.TypedWord, u"d") && StartsWith(s.SavedEntryLine, s.Headword + u";") &&
+           Contains(s.SavedEntryLine, u":7");
+  });
   // A base form that merely ends in "d" is no past form.
-  if (Rule(s, kProc, 807, [&] {
+  if (!past_headword && Rule(s, kProc, 807, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm != 2 && s.TypedWord == s.Headword &&
                EndsWith(s.TypedWord, u"d");
       }))

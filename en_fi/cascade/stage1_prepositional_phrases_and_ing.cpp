@@ -24,6 +24,16 @@ constexpr std::u16string_view kTimeUnits =
 // The English words that open a relative clause after a noun.
 constexpr std::u16string_view kRelativeWords = u" who which that ";
 
+// The source word before the current verb. A verb found with the words
+// after it as one phrase ("called you" as "soittaa sinulle") stands past
+// them, so the verb as typed is looked for up to four words back.
+const std::u16string& WordBeforeVerb(const State& s) {
+  for (int k = 0; k <= 8; k += 2) {
+    if (s.token(-k) == s.TypedWord) return s.token(-k - 2);
+  }
+  return s.token(-2);
+}
+
 bool InflectedAsPhrase(State& s) { return WordEnded(s, InflectPrepositionalPhrase(s)); }
 
 }  // namespace
@@ -123,7 +133,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
                s.tokenAt(s.SourceTokenCount) != u"?" &&
                IsEntryOf(u" kuka että joka jotka ", s.slot(-2)) &&
-               IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
+               IsEntryOf(kRelativeWords, LowerCased(WordBeforeVerb(s)));
       })) {
     s.setSlot(-2, PluralAntecedent(s, -4) ? u"jotka" : u"joka");
     PunctuateRelativeClause(s, -2);
@@ -134,7 +144,8 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
         const std::u16string first = SplitFirstWord(Cur(s)).word;
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
                (EndsWith(first, u"a") || EndsWith(first, u"ä")) &&
-               IsEntryOf(u" joka jotka ", s.slot(-2)) && IsEntryOf(kRelativeWords, LowerCased(s.token(-2)));
+               IsEntryOf(u" joka jotka ", s.slot(-2)) &&
+               IsEntryOf(kRelativeWords, LowerCased(WordBeforeVerb(s)));
       }) &&
       WordEnded(s, TranslateVerbPhrase(s)))
     return true;

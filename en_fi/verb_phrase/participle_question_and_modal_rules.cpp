@@ -108,6 +108,19 @@ bool FirstRules(State& s, VerbCall& c) {
     return true;
   }
   if (Rule(s, kProc, 102, [&] { return s.SourceIndex > 1 && s.token(-1) != u" "; })) s.VerbForm = 1;
+  // A bare past after a plural noun ("The dogs walked.") takes the third
+  // person plural ending that rule 125 gives a past after a plural noun;
+  // rule 103, which comes first, left it off: "Koirat käveli.".
+  if (Rule(s, kProc, 90080, [&] {
+        return s.FunctionCodeSeen == 0 && s.VerbForm == 1 && CodesEnd(s, u"01") &&
+               EndsWith(s.slot(-2), u"t") && s.mark(-2) == kMarkPlural;
+      })) {
+    c.ending = BackByParticiple(s) ? u"vat" : u"vät";
+    BuildFormWithEnding(s, c, 2);
+    AppendCode(s, u"03");
+    SetMarkAt(s, s.TargetIndex, kMarkPastTense);
+    return Claim(c);
+  }
   if (Rule(s, kProc, 103, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 1; })) {
     BuildForm(s, c, 2);
     AppendCode(s, u"03");

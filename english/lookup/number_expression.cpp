@@ -161,6 +161,21 @@ void TranslateNumberExpression(State& s) {
     s.CurrentClass = kClassModifier;
     return;
   }
+  // An ordinal day before "of" and a month ("the 27th of May") is written as
+  // Finnish writes a date ("27."), and "of" is handed over so that the month
+  // follows in the partitive ("27. toukokuuta"): "27 päivä" with the month
+  // in the elative ("27 päivä toukokuusta") was plainly wrong.
+  if (Rule(s, kProcedure, 90200, [&] {
+        return InWordList(u" st nd rd th ", ending) && EndsInDigit(WithoutLast(s.LookupKey, 2)) &&
+               SourceWordAt(s, s.SourceIndex + 1) == u" " &&
+               Lower(SourceWordAt(s, s.SourceIndex + 2)) == u"of" &&
+               SourceWordAt(s, s.SourceIndex + 3) == u" " &&
+               InWordList(s.MonthWords, Lower(SourceWordAt(s, s.SourceIndex + 4)));
+      })) {
+    WriteWord(s, WithoutLast(s.LookupKey, 2) + u".", u"01");
+    HandOn(s, 4);
+    return;
+  }
   if (Rule(s, kProcedure, 4, [&] { return InWordList(u" st nd rd th ", ending); })) {
     WriteWord(s, WithoutLast(s.LookupKey, 2) + u" päivä", u"01");
     HandOn(s, 2);

@@ -69,7 +69,16 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
           t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb,
           Finish::kLeave, Accept::kAny, 0))
     return true;
-  if (Rule(s, kProc, 302, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; })) {
+  // An -ing word after a dropped article ("The meeting ...") is not the first
+  // word of the sentence though nothing stands before it in the output: it
+  // is left to the noun reading after an article, where the -massa form of
+  // the verb ("Tapaamassa") was plainly wrong.
+  const bool after_dropped_article = Rule(s, kProc, 90080, [&] {
+    return WordEnds(s, u"ing") && s.TargetIndex == 0 && s.SourceIndex > 2 &&
+           InWordList(u" a an the ", LowerCased(s.token(-2)));
+  });
+  if (!after_dropped_article &&
+      Rule(s, kProc, 302, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 3)) {
       s.IngFormFlag = 1;
       return true;

@@ -262,8 +262,12 @@ TEST_F(HyphenatedTest, NumberExpressions) {
       {{u"at", u"6", u"p.m.", u"today"}, 2, {"", " ", "kello 18", " "}, 0, 5, "today", "9901"},
       // An ordinal before a noun is written with a full stop, not as a day.
       {{u"15th", u"minute"}, 0, {"15."}, 1, 1, "15th", ""},
-      {{u"15th", u"of", u"May"}, 0, {"15 päivä", " ", "of", " "}, 0, 5, "may", "0191"},
-      {{u"-5th", u"of", u"May"}, 0, {"-5 päivä", " ", "of", " "}, 0, 5, "may", "0191"},
+      {{u"15th", u"of", u"each"}, 0, {"15 päivä", " ", "of", " "}, 0, 5, "each", "0191"},
+      {{u"-5th", u"of", u"each"}, 0, {"-5 päivä", " ", "of", " "}, 0, 5, "each", "0191"},
+      // An ordinal with "of" and a month is a date in digits; "of" is handed
+      // over with the day and the month comes next.
+      {{u"15th", u"of", u"May"}, 0, {"15.", " "}, 0, 5, "may", "01"},
+      {{u"1st", u"of", u"june"}, 0, {"1.", " "}, 0, 5, "june", "01"},
       {{u"5-year-olds"}, 0, {"5-vuotias"}, 1, 1, "5-year-olds", ""},
   };
   for (const NumberCase& c : cases) {
