@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"He's here", "He is| |here|.", kEnglishSource},
         Case{"WON'T go", "will not| |go|.", kEnglishSource},
         Case{"hän sanoi \"ei\" nyt", "hän| |sanoi| \"|ei|\" |nyt|."},
-        Case{"\"Ei\" hän sanoi", "ei| |hän| |sanoi|."},
+        Case{"\"Ei\" hän sanoi", "ei|\" |hän| |sanoi|."},
         Case{"Mitä tämä on?", "Mitä| |on| || |tämä|?"}, Case{"Kuka tämä on?", "Kuka| |tämä| |on|?"},
         Case{"olisi hän voinut päästä nyt", "olisi voinut päästä| |hän| |nyt|."},
         Case{"eikä hän ole nyt", "ja| |hän| |ei ole| |nyt|."},
