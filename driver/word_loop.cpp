@@ -441,6 +441,69 @@ class FoldedTab {
   std::array<std::u16string, 3> words_;
 };
 
+// A rule that joins the current word to the one before it with a blank
+// takes away the separator between them; a mark the user typed there (a
+// comma, a bracket, a quote: one the source separator before the word holds)
+// would be lost. The separator takes the place of the blank where the joined
+// text leaves the word before it. Joined text that holds the separator's
+// marks already (the rule kept them), or whose seam is not plain, is left as
+// it is.
+class FoldedMark {
+ public:
+  explicit FoldedMark(const State& s) : before_(s.TargetIndex) {
+    if (before_ < 3) return;
+    separator_ = s.slotAt(before_ - 1);
+    // Only marks the source separator before the word holds were typed.
+    const std::u16string& typed = s.token(-1);
+    const bool marks = separator_.find_first_not_of(u" \t") != std::u16string::npos;
+    const bool all_typed = std::all_of(separator_.begin(), separator_.end(), [&](char16_t c) {
+      return c == u' ' || c == u'\t' || typed.find(c) != std::u16string::npos;
+    });
+    if (!marks || !all_typed) {
+      separator_.clear();
+      return;
+    }
+    first_ = s.slotAt(before_ - 2);
+    current_ = s.slotAt(before_);
+  }
+  void Restore(State& s) const {
+    if (separator_.empty() || s.TargetIndex != before_ - 2 || current_.empty() || first_.empty()) {
+      return;
+    }
+    std::u16string joined = s.slotAt(s.TargetIndex);
+    const auto count = [](const std::u16string& text, char16_t c) {
+      return std::count(text.begin(), text.end(), c);
+    };
+    for (const char16_t c : separator_) {
+      if (c != u' ' && c != u'\t' && count(joined, c) > count(first_, c) + count(current_, c)) {
+        return;
+      }
+    }
+    // The seam: the blank after the word before at the start of the joined
+    // text, else the blank before the current word at its end (a rule
+    // rewrote the word before as it joined them).
+    const std::u16string lower = Lower(joined);
+    size_t seam = std::u16string::npos;
+    if (StartsWith(lower, Lower(first_) + u" ")) {
+      seam = first_.size();
+    } else if (const size_t at = lower.rfind(Lower(current_));
+               at != std::u16string::npos && at > 0 && joined[at - 1] == u' ') {
+      seam = at - 1;
+    }
+    if (seam == std::u16string::npos) return;
+    // Departs from the joins that drop the separator: its typed marks stay.
+    if (!Rule(s, "RunRuleCascade", 90001, [] { return true; })) return;
+    joined.replace(seam, 1, separator_);
+    s.setSlotAt(s.TargetIndex, joined);
+  }
+
+ private:
+  int before_;
+  std::u16string separator_;
+  std::u16string first_;
+  std::u16string current_;
+};
+
 void RunRuleCascadeOfDirection(State& s) {
   const int target_before = s.TargetIndex;
   const long codes_before = Len(s.CodeString);
@@ -487,8 +550,10 @@ void RunRuleCascadeOfDirection(State& s) {
 // The cascade of the direction, with the tabs of the separators it folds kept.
 void RunRuleCascade(State& s) {
   FillCodesOfCopiedTokens(s);
+  const FoldedMark folded_mark(s);
   const FoldedTab folded_tab(s);
   RunRuleCascadeOfDirection(s);
+  folded_mark.Restore(s);
   folded_tab.Restore(s);
 }
 

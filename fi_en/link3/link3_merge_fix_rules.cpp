@@ -69,20 +69,6 @@ bool Link3MergeWordFixRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  // Departs from rule 503 where a typed mark stands between the adjective
-  // and its noun (a comma, a bracket): the two are joined through that
-  // separator, not a blank, so that the mark is not lost ("10 € (alv" gave
-  // "10 € alv").
-  if (Rule(s, kProc, 90012, [&] {
-        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty() &&
-               s.slot(-1).find_first_not_of(u" \t") != std::u16string::npos;
-      })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
-  }
   if (Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();

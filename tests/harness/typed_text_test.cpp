@@ -269,8 +269,9 @@ TEST(TypedText, MarksThatCloseASentenceComeBack) {
 }
 
 // Marks the cleaning writes as others for the rules (a hyphen or an en dash
-// between blanks, square brackets), brackets and quotes next to words the
-// rules join or move, and a comma inside a closing quote come back as typed:
+// between blanks, square brackets), brackets, commas and quotes between words
+// the rules join or move, and a comma inside a closing quote come back as
+// typed:
 // each listed mark as often as it was typed, and none of the marks the
 // cleaning would have written instead.
 TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
@@ -291,6 +292,9 @@ TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
       {u"The [big] dog is here.", true, u"[]", u"()"},
       {u"Hinta on 10 \u20AC (alv 24 %).", false, u"()", u""},
       {u"The (big) dog is here.", true, u"()", u""},
+      {u"He bought (two) cars.", true, u"()", u""},
+      {u"It costs 10 \u20AC (VAT 24 %).", true, u"()", u""},
+      {u"Talo on iso, koira on pieni.", false, u",", u""},
       {u"Kirja \"Seitsem\u00E4n veljest\u00E4\" on hyv\u00E4.", false, u"\"", u"'"},
       {u"\"Talo on iso,\" h\u00E4n sanoi.", false, u",\"", u""},
       {u"\"The house is big,\" he said.", true, u",\"", u""},
