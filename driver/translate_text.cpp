@@ -223,10 +223,28 @@ void PutBackTypedMarks(std::u16string& out, char16_t seen, std::u16string_view t
   out = std::move(result);
 }
 
-// Departs from the cleaning, whose square brackets and hyphens between
-// blanks reach the output as round brackets and commas: the output's
-// brackets and commas, where they are as many as the rules read, are
-// written as the user typed them ("[iso]" gave "(big)").
+// The k-th hyphen between two digits of the output becomes the k-th dash of
+// `typed`, when the output holds exactly as many as the rules read.
+void PutBackDigitDashes(std::u16string& out, std::u16string_view typed) {
+  if (typed.find(u'\u2013') == std::u16string_view::npos) return;
+  const auto between_digits = [&](size_t i) {
+    return out[i] == u'-' && i > 0 && i + 1 < out.size() && IsDigit(out[i - 1]) &&
+           IsDigit(out[i + 1]);
+  };
+  size_t count = 0;
+  for (size_t i = 0; i < out.size(); ++i) count += between_digits(i) ? 1 : 0;
+  if (count != typed.size()) return;
+  size_t k = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (between_digits(i)) out[i] = typed[k++];
+  }
+}
+
+// Departs from the cleaning, whose square brackets, hyphens between blanks
+// and en dashes between digits reach the output as round brackets, commas
+// and hyphens: the output's brackets, commas and hyphens between digits,
+// where they are as many as the rules read, are written as the user typed
+// them ("[iso]" gave "(big)", "10–12" "10-12").
 void RestoreTypedMarks(State& s) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
@@ -234,6 +252,7 @@ void RestoreTypedMarks(State& s) {
   // Departs from the cleaning's round brackets and commas: see above.
   if (!Rule(s, "TranslateText", 90061, [&] {
         return marks.commas.find(u'-') != std::u16string::npos ||
+               marks.digit_dashes.find(u'\u2013') != std::u16string::npos ||
                marks.opening.find(u'[') != std::u16string::npos ||
                marks.closing.find(u']') != std::u16string::npos;
       })) {
@@ -242,6 +261,7 @@ void RestoreTypedMarks(State& s) {
   PutBackTypedMarks(s.OutputSentence, u',', marks.commas);
   PutBackTypedMarks(s.OutputSentence, u'(', marks.opening);
   PutBackTypedMarks(s.OutputSentence, u')', marks.closing);
+  PutBackDigitDashes(s.OutputSentence, marks.digit_dashes);
 }
 
 // Post-edits the assembled sentence and moves the quote, blank or line break

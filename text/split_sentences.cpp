@@ -152,6 +152,7 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
   std::u16string text = ReplaceAll(sentence, u"xx", u"s'");
   for (char16_t& c : text) {
     if (c == kDigitHyphen) c = u'-';
+    if (c == kDigitEnDash) c = kEnDash;
   }
   return text;
 }
@@ -196,6 +197,17 @@ void SplitSentences(State& s) {
                   {u" - ", hyphen_row},
                   {u": ", u". "}});
   DropStopOfMm(text);
+  // Departs from row 6.12 for an en dash between two digits, which it made a
+  // hyphen for good ("10–12" gave "10-12"): the sentence keeps a mark of its
+  // own, which the tokeniser reads as the digit hyphen.
+  if (Rule(s, "SplitSentences", 90062,
+           [&] { return text.find(kEnDash) != std::u16string::npos; })) {
+    for (size_t p = 1; p + 1 < text.size(); ++p) {
+      if (text[p] == kEnDash && IsDigit(text[p - 1]) && IsDigit(text[p + 1])) {
+        text[p] = kDigitEnDash;
+      }
+    }
+  }
   ApplyAll(text, {{u".)", u")"},
                   {u". p", u" p"},
                   {em_blank, u""},

@@ -16,6 +16,11 @@ void SplitSentences(State& s);
 // the output writer turns it back into the dash.
 inline constexpr char16_t kHeldEnDash = u'\uE009';
 
+// An en dash the user typed between two digits ("10–12"): the sentence keeps
+// it as this mark, and the tokeniser's working copy reads it as the digit
+// hyphen "û", as the splitter writes a hyphen there.
+inline constexpr char16_t kDigitEnDash = u'\uE00B';
+
 // The text of a sentence as the user typed it, with the word marks that
 // SplitSentences wrote undone: "xx" (a plural possessive, typed "s'") and
 // "û" (a hyphen between digits). Typed x's and û's were set apart before

@@ -5,6 +5,7 @@
 #include "state/rule.h"
 #include "text/escape_marks.h"
 #include "text/replacements.h"
+#include "text/split_sentences.h"
 #include "text/tokeniser.h"
 
 namespace kelvor {
@@ -104,6 +105,8 @@ std::u16string CleanWorkingCopy(std::u16string w) {
 // A comma the cleaning writes for a hyphen between blanks, while the other
 // cleaning rows run: it tells that comma from a typed one.
 constexpr char16_t kHyphenComma = u'\uE00A';
+// The splitter's mark of a hyphen between digits.
+constexpr char16_t kDigitHyphenMark = u'\u00FB';
 
 // The working copy as the rules read it, with each comma that stands for a
 // typed hyphen still its stand-in.
@@ -252,6 +255,8 @@ TypedMarks TypedMarksOf(std::u16string_view sentence) {
   for (const char16_t c : sentence) {
     if (c == u'(' || c == u'[') marks.opening += c;
     if (c == u')' || c == u']') marks.closing += c;
+    if (c == kDigitHyphenMark) marks.digit_dashes += u'-';
+    if (c == kDigitEnDash) marks.digit_dashes += u'\u2013';
   }
   return marks;
 }
@@ -343,6 +348,12 @@ void TokeniseSentence(State& s) {
   if (Rule(s, "TokeniseSentence", 90060, [&] { return Contains(sentence, u" - "); })) {
     working = CleanWithHyphenCommas(sentence);
     std::replace(working.begin(), working.end(), kHyphenComma, u',');
+  }
+  // Departs from the splitter's hyphen for an en dash between digits: the
+  // sentence keeps the dash, the working copy has the digit hyphen.
+  if (Rule(s, "TokeniseSentence", 90063,
+           [&] { return working.find(kDigitEnDash) != std::u16string::npos; })) {
+    std::replace(working.begin(), working.end(), kDigitEnDash, kDigitHyphenMark);
   }
   t.SplitWords = SplitAtBlanks(working, t.SplitTabs);
   s.JoinPosition = 0;

@@ -18,6 +18,9 @@ struct TypedMarks {
   std::u16string commas;
   std::u16string opening;
   std::u16string closing;
+  // For every hyphen between two digits the rules read, "-" or, where the
+  // user typed an en dash, "–".
+  std::u16string digit_dashes;
 };
 // Of a sentence as TokeniseSentence left it in SourceSentences.
 TypedMarks TypedMarksOf(std::u16string_view sentence);

@@ -269,11 +269,10 @@ TEST(TypedText, MarksThatCloseASentenceComeBack) {
 }
 
 // Marks the cleaning writes as others for the rules (a hyphen or an en dash
-// between blanks, square brackets), brackets, commas and quotes between words
-// the rules join or move, and a comma inside a closing quote come back as
-// typed:
-// each listed mark as often as it was typed, and none of the marks the
-// cleaning would have written instead.
+// between blanks, an en dash between digits, square brackets), brackets,
+// commas and quotes between words the rules join or move, and a comma inside
+// a closing quote come back as typed: each listed mark as often as it was
+// typed, and none of the marks the cleaning would have written instead.
 TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
   Engine& e = Shared();
   struct Case {
@@ -288,6 +287,8 @@ TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
       {u"H\u00E4n tuli \u2013 ja l\u00E4hti.", false, u"\u2013", u",:-"},
       {u"The house is big \u2013 the dog is small.", true, u"\u2013", u",:-"},
       {u"\u2013 Tule t\u00E4nne.", false, u"\u2013", u"-"},
+      {u"Sivut 10\u201312 ovat hyvi\u00E4.", false, u"\u2013", u"-"},
+      {u"Pages 10\u201312 are good.", true, u"\u2013", u"-"},
       {u"Talo [iso] on t\u00E4\u00E4ll\u00E4.", false, u"[]", u"()"},
       {u"The [big] dog is here.", true, u"[]", u"()"},
       {u"Hinta on 10 \u20AC (alv 24 %).", false, u"()", u""},
