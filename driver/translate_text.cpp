@@ -184,6 +184,18 @@ void RestoreOpeningQuote(State& s) {
   const std::u16string& source = s.SourceSentences[i];
   if (!StartsWith(source, u"\"") && !StartsWith(source, u"\u201C")) return;
   std::u16string& out = s.OutputSentence;
+  const auto quotes = [](const std::u16string& text) {
+    return std::count(text.begin(), text.end(), u'"') +
+           std::count(text.begin(), text.end(), u'\u201C');
+  };
+  // Added: the opening quote is also missing where the output holds fewer
+  // quotes than the sentence and opens with none, though an even number
+  // came through ('"Talo", "koira" ja "kissa".' lost it).
+  if (quotes(out) % 2 == 0 && !StartsWith(out, u"\"") &&
+      Rule(s, "TranslateText", 90063, [&] { return quotes(out) < quotes(source); })) {
+    out.insert(0, 1, u'"');
+    return;
+  }
   if (std::count(out.begin(), out.end(), u'"') % 2 == 0) return;
   if (!StartsWith(out, u"\"")) {
     out.insert(0, 1, u'"');

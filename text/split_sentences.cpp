@@ -179,7 +179,13 @@ void SplitSentences(State& s) {
   }
   DropFullStopsBeforeLowerCase(s, text);
   if (Upper(Right(s.DirectionCode, 1)) == u"S") text = ReplaceAll(text, u" all set ", u" ready ");
-  if (StartsWith(text, u"- ")) text.erase(0, 2);
+  // Departs from step 5, which takes "- " off the front of the text, where
+  // the layout copy lost it ("- Tule tänne." gave "Come here."): the
+  // tokeniser takes it off the first sentence as off every other.
+  if (!Rule(s, "SplitSentences", 90063, [&] { return StartsWith(text, u"- "); }) &&
+      StartsWith(text, u"- ")) {
+    text.erase(0, 2);
+  }
   const std::u16string em_blank = std::u16string(1, kEmDash) + u" ";
   const std::u16string blank_em = u" " + std::u16string(1, kEmDash);
   const std::u16string blank_en_blank = u" " + std::u16string(1, kEnDash) + u" ";
