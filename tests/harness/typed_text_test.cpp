@@ -297,6 +297,8 @@ TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
       {u"He bought (two) cars.", true, u"()", u""},
       {u"It costs 10 \u20AC (VAT 24 %).", true, u"()", u""},
       {u"Talo on iso, koira on pieni.", false, u",", u""},
+      {u"Talo on iso (ja vanha).", false, u"()", u""},
+      {u"The house is big [1].", true, u"[]", u","},
       {u"Kirja \"Seitsem\u00E4n veljest\u00E4\" on hyv\u00E4.", false, u"\"", u"'"},
       {u"\"Talo on iso,\" h\u00E4n sanoi.", false, u",\"", u""},
       {u"\"The house is big,\" he said.", true, u",\"", u""},
