@@ -27,13 +27,22 @@ constexpr std::u16string_view kCrLf = u"\r\n";
 
 std::u16string& TextToSplit(State& s) { return s.WorkTexts[1]; }
 
-// Every en dash between blanks, and every one followed by a blank that heads
-// the text or a line, becomes the held en dash.
+// Every en dash between blanks, every one followed by a blank that heads
+// the text or a line, and every one after a blank that ends the text or a
+// line, becomes the held en dash.
 void HoldEnDashes(std::u16string& text) {
   ReplaceAllIn(text, u" \u2013 ", std::u16string(u" ") + kHeldEnDash + u" ");
   for (size_t at = text.find(u"\u2013 "); at != std::u16string::npos;
        at = text.find(u"\u2013 ", at + 1)) {
     if (at == 0 || text[at - 1] == u'\n' || text[at - 1] == u'\r') text[at] = kHeldEnDash;
+  }
+  for (size_t at = text.find(u" \u2013"); at != std::u16string::npos;
+       at = text.find(u" \u2013", at + 1)) {
+    const std::u16string_view after = std::u16string_view(text).substr(at + 2);
+    if (after.substr(0, 2) == u"@@" ||
+        (!after.empty() && (after[0] == u'\r' || after[0] == u'\n'))) {
+      text[at + 1] = kHeldEnDash;
+    }
   }
 }
 

@@ -70,7 +70,13 @@ void CleanToken(State& s) {
   if (Len(Token(s)) > 2 && TrimView(Token(s)).size() != Token(s).size()) {
     SetToken(s, Trim(Token(s)));
   }
-  if (EndsWith(Token(s), u"'") && LowerIs(s.DirectionCode, u"kelvor_se")) {
+  // Departs from the plain drop of a Finnish word's last apostrophe, a
+  // typed closing quote ("Hän sanoi 'kyllä'." gave "He said 'yes."): it
+  // moves into the separator after the word.
+  const bool apostrophe = EndsWith(Token(s), u"'") && LowerIs(s.DirectionCode, u"kelvor_se");
+  if (apostrophe && Rule(s, "TranslateText", 90064, [] { return true; })) {
+    MoveLastCharToSeparator(s);
+  } else if (apostrophe) {
     SetToken(s, Left(Token(s), Len(Token(s)) - 1));
   }
   token = Token(s);

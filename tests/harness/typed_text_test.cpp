@@ -288,6 +288,8 @@ TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
       {u"The house is big \u2013 the dog is small.", true, u"\u2013", u",:-"},
       {u"\u2013 Tule t\u00E4nne.", false, u"\u2013", u"-"},
       {u"- Tule t\u00E4nne.", false, u"-", u""},
+      {u"Pekka \u2013 ja Liisa \u2013", false, u"\u2013", u":-"},
+      {u"H\u00E4n sanoi 'kyll\u00E4'.", false, u"'", u""},
       {u"Sivut 10\u201312 ovat hyvi\u00E4.", false, u"\u2013", u"-"},
       {u"Pages 10\u201312 are good.", true, u"\u2013", u"-"},
       {u"Talo [iso] on t\u00E4\u00E4ll\u00E4.", false, u"[]", u"()"},
