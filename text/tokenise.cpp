@@ -249,8 +249,11 @@ void StoreRemainder(Tokeniser& t, size_t from) {
 
 TypedMarks TypedMarksOf(std::u16string_view sentence) {
   TypedMarks marks;
-  for (const char16_t c : CleanWithHyphenCommas(sentence)) {
-    if (c == u',' || c == kHyphenComma) marks.commas += c == u',' ? u',' : u'-';
+  // Without a hyphen between blanks every comma is the typed one.
+  if (Contains(sentence, u" - ")) {
+    for (const char16_t c : CleanWithHyphenCommas(sentence)) {
+      if (c == u',' || c == kHyphenComma) marks.commas += c == u',' ? u',' : u'-';
+    }
   }
   for (const char16_t c : sentence) {
     if (c == u'(' || c == u'[') marks.opening += c;

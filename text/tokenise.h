@@ -13,7 +13,8 @@ void TokeniseSentence(State& s);
 // each in the order the rules meet them: for every comma of the cleaned
 // sentence "," or, where the user typed a hyphen between blanks, "-"; for
 // every opening and closing bracket the bracket the user typed ("(" or "[",
-// ")" or "]"), which the cleaning makes round.
+// ")" or "]"), which the cleaning makes round. The commas are listed only
+// where a hyphen between blanks stands among them.
 struct TypedMarks {
   std::u16string commas;
   std::u16string opening;
