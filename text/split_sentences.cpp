@@ -179,8 +179,8 @@ void SplitSentences(State& s) {
   }
   DropFullStopsBeforeLowerCase(s, text);
   if (Upper(Right(s.DirectionCode, 1)) == u"S") text = ReplaceAll(text, u" all set ", u" ready ");
-  // Departs from step 5, which takes "- " off the front of the text, where
-  // the layout copy lost it ("- Tule tänne." gave "Come here."): the
+  // Departs from taking "- " off the front of the whole text, where the
+  // layout copy lost it ("- Tule tänne." gave "Come here."): the
   // tokeniser takes it off the first sentence as off every other.
   if (!Rule(s, "SplitSentences", 90063, [&] { return StartsWith(text, u"- "); }) &&
       StartsWith(text, u"- ")) {
@@ -189,8 +189,8 @@ void SplitSentences(State& s) {
   const std::u16string em_blank = std::u16string(1, kEmDash) + u" ";
   const std::u16string blank_em = u" " + std::u16string(1, kEmDash);
   const std::u16string blank_en_blank = u" " + std::u16string(1, kEnDash) + u" ";
-  // Departs from rows 6.5 and 6.13, which write a hyphen between blanks as a
-  // comma (the second never meets one): the hyphen stays in the text, and
+  // Departs from the two rows that write a hyphen between blanks as a comma
+  // and as a full stop (the second never meets one): the hyphen stays, and
   // the tokeniser's cleaning makes it the comma the rules read, so that the
   // sentence, and the output where the comma comes through, keep the typed
   // hyphen ("Talo on iso - koira on pieni" was written with a comma).
@@ -203,9 +203,9 @@ void SplitSentences(State& s) {
                   {u" - ", hyphen_row},
                   {u": ", u". "}});
   DropStopOfMm(text);
-  // Departs from row 6.12 for an en dash between two digits, which it made a
-  // hyphen for good ("10–12" gave "10-12"): the sentence keeps a mark of its
-  // own, which the tokeniser reads as the digit hyphen.
+  // Departs from the row that makes every en dash a hyphen, for one between
+  // two digits ("10–12" gave "10-12"): the sentence keeps a mark of its own,
+  // which the tokeniser reads as the digit hyphen.
   if (Rule(s, "SplitSentences", 90062,
            [&] { return text.find(kEnDash) != std::u16string::npos; })) {
     for (size_t p = 1; p + 1 < text.size(); ++p) {
