@@ -10,6 +10,7 @@
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "lexicon/word_lists.h"
+#include "state/rule.h"
 #include "text/addresses.h"
 #include "text/escape_marks.h"
 #include "text/number_points.h"
@@ -25,6 +26,25 @@ namespace {
 constexpr std::u16string_view kCrLf = u"\r\n";
 
 std::u16string& TextToSplit(State& s) { return s.WorkTexts[1]; }
+
+// Every en dash between blanks, every one followed by a blank that heads
+// the text or a line, and every one after a blank that ends the text or a
+// line, becomes the held en dash.
+void HoldEnDashes(std::u16string& text) {
+  ReplaceAllIn(text, u" \u2013 ", std::u16string(u" ") + kHeldEnDash + u" ");
+  for (size_t at = text.find(u"\u2013 "); at != std::u16string::npos;
+       at = text.find(u"\u2013 ", at + 1)) {
+    if (at == 0 || text[at - 1] == u'\n' || text[at - 1] == u'\r') text[at] = kHeldEnDash;
+  }
+  for (size_t at = text.find(u" \u2013"); at != std::u16string::npos;
+       at = text.find(u" \u2013", at + 1)) {
+    const std::u16string_view after = std::u16string_view(text).substr(at + 2);
+    if (after.substr(0, 2) == u"@@" ||
+        (!after.empty() && (after[0] == u'\r' || after[0] == u'\n'))) {
+      text[at + 1] = kHeldEnDash;
+    }
+  }
+}
 
 void SetUpRun(State& s) {
   CloseDataFiles(s);
@@ -55,7 +75,15 @@ void SetUpRun(State& s) {
   ExtendFinnishPostpositions(s);
   OpenWordFile(s);
   TextToSplit(s) += u"@@";
-  ReplaceAllIn(TextToSplit(s), u" \u2013 ", u": ");
+  // Departs from the rows " – " to ": " and "– " to nothing: the en dash is
+  // held by a mark of its own, which ends the sentence as the colon did but
+  // comes back in the output ("Hän tuli – ja lähti." gave "He came: And
+  // left."); a dash heading the text or a line keeps its place likewise.
+  if (Rule(s, "TranslateText", 90060, [] { return true; })) {
+    HoldEnDashes(TextToSplit(s));
+  } else {
+    ReplaceAllIn(TextToSplit(s), u" \u2013 ", u": ");
+  }
   ReplaceAllIn(TextToSplit(s), u"\u2013 ", u"");
   ReplaceAllIn(TextToSplit(s), u"@@@@", u"@@");
   s.DimensionTokenArrays();
@@ -165,9 +193,96 @@ void RestoreOpeningQuote(State& s) {
   const std::u16string& source = s.SourceSentences[i];
   if (!StartsWith(source, u"\"") && !StartsWith(source, u"\u201C")) return;
   std::u16string& out = s.OutputSentence;
-  if (std::count(out.begin(), out.end(), u'"') % 2 == 1 && !StartsWith(out, u"\"")) {
+  const auto quotes = [](const std::u16string& text) {
+    return std::count(text.begin(), text.end(), u'"') +
+           std::count(text.begin(), text.end(), u'\u201C');
+  };
+  // Added: the opening quote is also missing where the output holds fewer
+  // quotes than the sentence and opens with none, though an even number
+  // came through ('"Talo", "koira" ja "kissa".' lost it).
+  if (quotes(out) % 2 == 0 && !StartsWith(out, u"\"") &&
+      Rule(s, "TranslateText", 90063, [&] { return quotes(out) < quotes(source); })) {
+    out.insert(0, 1, u'"');
+    return;
+  }
+  if (std::count(out.begin(), out.end(), u'"') % 2 == 0) return;
+  if (!StartsWith(out, u"\"")) {
+    out.insert(0, 1, u'"');
+    return;
+  }
+  // Added: a quote followed by a blank at the front is the closing one of a
+  // first word the rules moved away ('"Ei" hän sanoi.' put "ei" into the
+  // verb); the opening quote still goes before it.
+  if (Rule(s, "TranslateText", 90062, [&] { return StartsWith(out, u"\" "); })) {
     out.insert(0, 1, u'"');
   }
+}
+
+// The k-th `seen` mark of the output becomes the k-th mark of `typed`, when
+// the output holds exactly as many of them as the rules read; a typed hyphen
+// for a comma stands between blanks.
+void PutBackTypedMarks(std::u16string& out, char16_t seen, std::u16string_view typed) {
+  if (typed.find_first_not_of(seen) == std::u16string_view::npos) return;
+  if (static_cast<size_t>(std::count(out.begin(), out.end(), seen)) != typed.size()) return;
+  std::u16string result;
+  result.reserve(out.size() + typed.size());
+  size_t k = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i] != seen) {
+      result += out[i];
+      continue;
+    }
+    const char16_t mark = typed[k++];
+    if (mark != u'-') {
+      result += mark;
+      continue;
+    }
+    if (!result.empty() && result.back() != u' ') result += u' ';
+    result += u'-';
+    if (i + 1 < out.size() && out[i + 1] != u' ') result += u' ';
+  }
+  out = std::move(result);
+}
+
+// The k-th hyphen between two digits of the output becomes the k-th dash of
+// `typed`, when the output holds exactly as many as the rules read.
+void PutBackDigitDashes(std::u16string& out, std::u16string_view typed) {
+  if (typed.find(u'\u2013') == std::u16string_view::npos) return;
+  const auto between_digits = [&](size_t i) {
+    return out[i] == u'-' && i > 0 && i + 1 < out.size() && IsDigit(out[i - 1]) &&
+           IsDigit(out[i + 1]);
+  };
+  size_t count = 0;
+  for (size_t i = 0; i < out.size(); ++i) count += between_digits(i) ? 1 : 0;
+  if (count != typed.size()) return;
+  size_t k = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (between_digits(i)) out[i] = typed[k++];
+  }
+}
+
+// Departs from the cleaning, whose square brackets, hyphens between blanks
+// and en dashes between digits reach the output as round brackets, commas
+// and hyphens: the output's brackets, commas and hyphens between digits,
+// where they are as many as the rules read, are written as the user typed
+// them ("[iso]" gave "(big)", "10–12" "10-12").
+void RestoreTypedMarks(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
+  const TypedMarks marks = TypedMarksOf(s.SourceSentences[i]);
+  // Departs from the cleaning's round brackets and commas: see above.
+  if (!Rule(s, "TranslateText", 90061, [&] {
+        return marks.commas.find(u'-') != std::u16string::npos ||
+               marks.digit_dashes.find(u'\u2013') != std::u16string::npos ||
+               marks.opening.find(u'[') != std::u16string::npos ||
+               marks.closing.find(u']') != std::u16string::npos;
+      })) {
+    return;
+  }
+  PutBackTypedMarks(s.OutputSentence, u',', marks.commas);
+  PutBackTypedMarks(s.OutputSentence, u'(', marks.opening);
+  PutBackTypedMarks(s.OutputSentence, u')', marks.closing);
+  PutBackDigitDashes(s.OutputSentence, marks.digit_dashes);
 }
 
 // Post-edits the assembled sentence and moves the quote, blank or line break
@@ -197,6 +312,7 @@ void FinishSentence(State& s) {
     for (const auto& fix : kFixes) ReplaceAllIn(out, fix[0], fix[1]);
   }
   RestoreOpeningQuote(s);
+  RestoreTypedMarks(s);
   if (StartsWith(work, u" ")) {
     out += u" ";
     work.EraseFront(1);

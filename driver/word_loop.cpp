@@ -70,7 +70,13 @@ void CleanToken(State& s) {
   if (Len(Token(s)) > 2 && TrimView(Token(s)).size() != Token(s).size()) {
     SetToken(s, Trim(Token(s)));
   }
-  if (EndsWith(Token(s), u"'") && LowerIs(s.DirectionCode, u"kelvor_se")) {
+  // Departs from the plain drop of a Finnish word's last apostrophe, a
+  // typed closing quote ("Hän sanoi 'kyllä'." gave "He said 'yes."): it
+  // moves into the separator after the word.
+  const bool apostrophe = EndsWith(Token(s), u"'") && LowerIs(s.DirectionCode, u"kelvor_se");
+  if (apostrophe && Rule(s, "TranslateText", 90064, [] { return true; })) {
+    MoveLastCharToSeparator(s);
+  } else if (apostrophe) {
     SetToken(s, Left(Token(s), Len(Token(s)) - 1));
   }
   token = Token(s);
@@ -441,6 +447,99 @@ class FoldedTab {
   std::array<std::u16string, 3> words_;
 };
 
+// A rule that joins the current word to the one before it, or to the two
+// before it, with blanks takes away the separators between them; a mark the
+// user typed there (a comma, a bracket, a quote: one the source separator
+// before the word holds) would be lost. Each such separator takes the place
+// of the blank where the joined text leaves the word before it. Joined text
+// that holds a separator's marks already (the rule kept them), or whose seam
+// is not plain, is left as it is.
+class FoldedMark {
+ public:
+  explicit FoldedMark(const State& s) : before_(s.TargetIndex) {
+    if (before_ < 3) return;
+    // The separator before the current word and the one before the word
+    // before it, each kept only when it holds typed marks.
+    last_ = TypedMarks(s.slotAt(before_ - 1), s.token(-1));
+    if (before_ >= 5) middle_ = TypedMarks(s.slotAt(before_ - 3), s.token(-3));
+    words_ = {s.slotAt(before_ - 4), s.slotAt(before_ - 2), s.slotAt(before_)};
+  }
+  void Restore(State& s) const {
+    const int joined_at = s.TargetIndex;
+    const bool two = joined_at == before_ - 2;
+    const bool three = joined_at == before_ - 4 && before_ >= 5;
+    if (!two && !three) return;
+    const std::u16string& first = words_[two ? 1 : 0];
+    const std::u16string& current = words_[2];
+    const std::u16string& inner = two ? last_ : middle_;
+    if (first.empty() || current.empty() || (inner.empty() && last_.empty())) return;
+    std::u16string joined = s.slotAt(joined_at);
+    const std::u16string lower = Lower(joined);
+    // A mark the joined text holds more often than its words did was kept.
+    const std::u16string words_text = first + current + (three ? words_[1] : u"");
+    for (const std::u16string* separator : {&inner, &last_}) {
+      for (const char16_t c : *separator) {
+        if (c != u' ' && c != u'\t' && Count(joined, c) > Count(words_text, c)) return;
+      }
+    }
+    // The seams: the blank after the first word at the start of the joined
+    // text, and the blank before the current word at its end.
+    const size_t after_first =
+        StartsWith(lower, Lower(first) + u" ") ? first.size() : std::u16string::npos;
+    const size_t at = lower.rfind(Lower(current));
+    const size_t before_current = at != std::u16string::npos && at > 0 && joined[at - 1] == u' '
+                                      ? at - 1
+                                      : std::u16string::npos;
+    struct Put {
+      size_t seam;
+      const std::u16string* separator;
+    };
+    std::vector<Put> puts;
+    if (two) {
+      const size_t seam = after_first != std::u16string::npos ? after_first : before_current;
+      if (seam != std::u16string::npos) puts.push_back({seam, &last_});
+    } else {
+      if (!last_.empty() && before_current != std::u16string::npos &&
+          (after_first == std::u16string::npos || before_current > after_first)) {
+        puts.push_back({before_current, &last_});
+      }
+      if (!middle_.empty() && after_first != std::u16string::npos) {
+        puts.push_back({after_first, &middle_});
+      }
+    }
+    puts.erase(
+        std::remove_if(puts.begin(), puts.end(), [](const Put& p) { return p.separator->empty(); }),
+        puts.end());
+    if (puts.empty()) return;
+    // Departs from the joins that drop the separators: their typed marks stay.
+    if (!Rule(s, "RunRuleCascade", 90001, [] { return true; })) return;
+    for (const Put& put : puts) joined.replace(put.seam, 1, *put.separator);  // right to left
+    s.setSlotAt(joined_at, joined);
+  }
+
+ private:
+  // The separator when it holds a mark other than blanks and tabs, every one
+  // of them in the source separator; else "". A hyphen is no such mark: it
+  // belongs to the word it stood at ("nikkelin- ja", "Birds -animaatio"),
+  // which the rules translate with it.
+  static std::u16string TypedMarks(const std::u16string& separator, const std::u16string& typed) {
+    if (separator.find(u'-') != std::u16string::npos) return {};
+    const bool marks = separator.find_first_not_of(u" \t") != std::u16string::npos;
+    const bool all_typed = std::all_of(separator.begin(), separator.end(), [&](char16_t c) {
+      return c == u' ' || c == u'\t' || typed.find(c) != std::u16string::npos;
+    });
+    return marks && all_typed ? separator : std::u16string();
+  }
+  static long Count(const std::u16string& text, char16_t c) {
+    return static_cast<long>(std::count(text.begin(), text.end(), c));
+  }
+
+  int before_;
+  std::u16string last_;
+  std::u16string middle_;
+  std::array<std::u16string, 3> words_;
+};
+
 void RunRuleCascadeOfDirection(State& s) {
   const int target_before = s.TargetIndex;
   const long codes_before = Len(s.CodeString);
@@ -487,8 +586,10 @@ void RunRuleCascadeOfDirection(State& s) {
 // The cascade of the direction, with the tabs of the separators it folds kept.
 void RunRuleCascade(State& s) {
   FillCodesOfCopiedTokens(s);
+  const FoldedMark folded_mark(s);
   const FoldedTab folded_tab(s);
   RunRuleCascadeOfDirection(s);
+  folded_mark.Restore(s);
   folded_tab.Restore(s);
 }
 

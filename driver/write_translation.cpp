@@ -131,6 +131,26 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   w.cursor = end;
 }
 
+// Each held en dash becomes the dash the user typed, in place of the full
+// stop that ended the sentence before it for the translation.
+void RestoreHeldEnDashes(std::u16string& copy) {
+  if (copy.find(kHeldEnDash) == std::u16string::npos) return;
+  std::u16string out;
+  out.reserve(copy.size());
+  for (const char16_t c : copy) {
+    if (c != kHeldEnDash) {
+      out += c;
+      continue;
+    }
+    if (!out.empty() && out.back() == u'.') out.pop_back();
+    if (!out.empty() && out.back() != u' ' && out.back() != u'\n' && out.back() != u'\r') {
+      out += u' ';
+    }
+    out += kEnDash;
+  }
+  copy = std::move(out);
+}
+
 }  // namespace
 
 void WriteTranslation(State& s) {
@@ -152,6 +172,7 @@ void WriteTranslation(State& s) {
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u".:", u":");
+  RestoreHeldEnDashes(copy);
   RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);
   s.host->PutPaneText(s.TargetBoxIndex, std::move(copy));

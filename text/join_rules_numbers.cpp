@@ -202,6 +202,20 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     t.Set(n - 1, t.T(n - 1) + u"\"");
     t.Set(n, Mid(t.T(n), 2));
   }
+  // Departs from rule 106 for a first word quoted whole, whose quotes it
+  // deleted ('"Ei" hän sanoi.' gave 'He does not said.'): the opening quote
+  // goes into the separator before the word, as above, and the closing one
+  // into the separator after it, as rule 105 does for a later word.
+  if (JoinRule(t, kProc, 90062, [&] {
+        return n == 1 && t.TV(n).size() > 2 && StartsWith(t.TV(n), u"\"") &&
+               EndsWith(t.TV(n), u"\"");
+      })) {
+    const std::u16string word = t.T(n);
+    t.Set(n - 1, t.T(n - 1) + u"\"");
+    t.Set(n + 1, u"\" ");
+    t.QuoteSeparatorSlot = n + 1;
+    t.Set(n, word.substr(1, word.size() - 2));
+  }
   if (JoinRule(t, kProc, 106, [&] { return StartsWith(t.TV(n), u"\"") && n == 1; })) {
     t.Set(n, ReplaceAll(t.T(n), u"\"", u""));
   }

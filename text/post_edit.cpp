@@ -300,7 +300,14 @@ void PostEditEnglishOutput(State& s) {
   }
   RemoveEnding(out, u" the");
   if (EndsWith(out, u" the.")) out.replace(out.size() - 5, 5, u".");
-  Apply(out, u"\"s", u"'s");
+  // Departs from the plain row for a quote that opens a quotation (at the
+  // start or after a blank), which it turned into an apostrophe ('Book
+  // "seven' gave "Book 'seven"): only a quote after a word's end is one.
+  if (Rule(s, "PostEditEnglishOutput", 90002, [&] { return Contains(out, u"\"s"); })) {
+    for (size_t at = out.find(u"\"s"); at != std::u16string::npos; at = out.find(u"\"s", at + 1)) {
+      if (at > 0 && out[at - 1] != u' ' && out[at - 1] != u'\t') out[at] = u'\'';
+    }
+  }
   // The surname that a word-for-word translation turned into "Stone".
   if (!Contains(out, u" Stone age")) Apply(out, u" Stone ", u" Kivi ");
 

@@ -152,6 +152,7 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
   std::u16string text = ReplaceAll(sentence, u"xx", u"s'");
   for (char16_t& c : text) {
     if (c == kDigitHyphen) c = u'-';
+    if (c == kDigitEnDash) c = kEnDash;
   }
   return text;
 }
@@ -167,25 +168,58 @@ void SplitSentences(State& s) {
   // gave "He said. Come.") while the sentence still ends there.
   const bool hold_colons = Rule(s, "SplitSentences", 90050, [] { return true; });
   text = ReplaceAll(text, u": ", hold_colons ? std::u16string(u".") + kHeldColon + u"  " : u".  ");
+  // Added: the en dash between blanks that the driver holds (where it wrote
+  // ": ") ends the sentence as that colon did, and is held after the full
+  // stop in the same way, so that the output shows the dash ("Hän tuli – ja
+  // lähti." gave "He came: And left.").
+  if (Rule(s, "SplitSentences", 90060,
+           [&] { return text.find(kHeldEnDash) != std::u16string::npos; })) {
+    const std::u16string blank_dash_blank = u" " + std::u16string(1, kHeldEnDash) + u" ";
+    text = ReplaceAll(text, blank_dash_blank, std::u16string(u".") + kHeldEnDash + u"  ");
+  }
   DropFullStopsBeforeLowerCase(s, text);
   if (Upper(Right(s.DirectionCode, 1)) == u"S") text = ReplaceAll(text, u" all set ", u" ready ");
-  if (StartsWith(text, u"- ")) text.erase(0, 2);
+  // Departs from taking "- " off the front of the whole text, where the
+  // layout copy lost it ("- Tule tänne." gave "Come here."): the
+  // tokeniser takes it off the first sentence as off every other.
+  if (!Rule(s, "SplitSentences", 90063, [&] { return StartsWith(text, u"- "); }) &&
+      StartsWith(text, u"- ")) {
+    text.erase(0, 2);
+  }
   const std::u16string em_blank = std::u16string(1, kEmDash) + u" ";
   const std::u16string blank_em = u" " + std::u16string(1, kEmDash);
   const std::u16string blank_en_blank = u" " + std::u16string(1, kEnDash) + u" ";
+  // Departs from the two rows that write a hyphen between blanks as a comma
+  // and as a full stop (the second never meets one): the hyphen stays, and
+  // the tokeniser's cleaning makes it the comma the rules read, so that the
+  // sentence, and the output where the comma comes through, keep the typed
+  // hyphen ("Talo on iso - koira on pieni" was written with a comma).
+  const bool keep_hyphens = Rule(s, "SplitSentences", 90061, [] { return true; });
+  const std::u16string_view hyphen_row = keep_hyphens ? u" - " : u", ";
   ApplyAll(text, {{u"|", u". "},
                   {u"\".", u" \"."},
                   {blank_en_blank, u", "},
                   {u"s'", u"xx"},
-                  {u" - ", u", "},
+                  {u" - ", hyphen_row},
                   {u": ", u". "}});
   DropStopOfMm(text);
+  // Departs from the row that makes every en dash a hyphen, for one between
+  // two digits ("10–12" gave "10-12"): the sentence keeps a mark of its own,
+  // which the tokeniser reads as the digit hyphen.
+  if (Rule(s, "SplitSentences", 90062,
+           [&] { return text.find(kEnDash) != std::u16string::npos; })) {
+    for (size_t p = 1; p + 1 < text.size(); ++p) {
+      if (text[p] == kEnDash && IsDigit(text[p - 1]) && IsDigit(text[p + 1])) {
+        text[p] = kDigitEnDash;
+      }
+    }
+  }
   ApplyAll(text, {{u".)", u")"},
                   {u". p", u" p"},
                   {em_blank, u""},
                   {blank_em, u".."},
                   {std::u16string_view(&kEnDash, 1), u"-"},
-                  {u" - ", u". "},
+                  {u" - ", keep_hyphens ? u" - " : u". "},
                   {u"ym.", u"ym"},
                   {std::u16string_view(&kOptionalHyphen, 1), u"-"},
                   {u". p\u00E4iv\u00E4", u" p\u00E4iv\u00E4"},
@@ -198,8 +232,10 @@ void SplitSentences(State& s) {
 
   // The layout copy for the output writer; there a held colon follows the
   // full stop, which the writer drops (".:" -> ":").
+  // A held en dash stays a mark in the copy; the writer puts the dash there.
   s.WorkTexts[4] = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u":");
   text = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u"");
+  text = ReplaceAll(text, std::u16string_view(&kHeldEnDash, 1), u"");
 
   // Sentence marks and the split.
   ProtectInnerFullStops(text);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "state/rule.h"
 #include "text/escape_marks.h"
 #include "text/replacements.h"
+#include "text/split_sentences.h"
 #include "text/tokeniser.h"
 
 namespace kelvor {
@@ -100,6 +102,18 @@ std::u16string CleanWorkingCopy(std::u16string w) {
   return w;
 }
 
+// A comma the cleaning writes for a hyphen between blanks, while the other
+// cleaning rows run: it tells that comma from a typed one.
+constexpr char16_t kHyphenComma = u'\uE00A';
+// The splitter's mark of a hyphen between digits.
+constexpr char16_t kDigitHyphenMark = u'\u00FB';
+
+// The working copy as the rules read it, with each comma that stands for a
+// typed hyphen still its stand-in.
+std::u16string CleanWithHyphenCommas(std::u16string_view sentence) {
+  return CleanWorkingCopy(ReplaceAll(sentence, u" - ", std::u16string(1, kHyphenComma) + u" "));
+}
+
 // The words between the blanks. A tab separates words too (text pasted from
 // a table): a run of blanks and tabs with a tab in it is one separator, whose
 // tabs are kept in tabs at the word before it.
@@ -187,6 +201,15 @@ void EndWord(Tokeniser& t) {
   ++n;
   const bool quote_kept = t.QuoteSeparatorSlot == n && t.TV(n) == u"\" ";
   if (!quote_kept) t.Set(n, t.FinalSeparator());
+  // Departs from the kept quote alone: a mark the word gave its separator
+  // after the closing quote came off it (a comma typed before the quote)
+  // goes before the quote ('"Talo on iso," hän sanoi.' lost its comma).
+  const std::u16string mark = Trim(t.FinalSeparator());
+  if (quote_kept && Rule(s, "TokeniseSentence", 90061, [&] {
+        return !mark.empty() && mark.find_first_of(u" \t\"") == std::u16string::npos;
+      })) {
+    t.Set(n, mark + u"\" ");
+  }
   if (TrimView(t.T(n)) == u",") {
     t.p.NegationPosition = 0;
     t.p.PendingVerbPosition = 0;
@@ -223,6 +246,23 @@ void StoreRemainder(Tokeniser& t, size_t from) {
 }
 
 }  // namespace
+
+TypedMarks TypedMarksOf(std::u16string_view sentence) {
+  TypedMarks marks;
+  // Without a hyphen between blanks every comma is the typed one.
+  if (Contains(sentence, u" - ")) {
+    for (const char16_t c : CleanWithHyphenCommas(sentence)) {
+      if (c == u',' || c == kHyphenComma) marks.commas += c == u',' ? u',' : u'-';
+    }
+  }
+  for (const char16_t c : sentence) {
+    if (c == u'(' || c == u'[') marks.opening += c;
+    if (c == u')' || c == u']') marks.closing += c;
+    if (c == kDigitHyphenMark) marks.digit_dashes += u'-';
+    if (c == kDigitEnDash) marks.digit_dashes += u'\u2013';
+  }
+  return marks;
+}
 
 void Tokeniser::Drop() {
   if (n < 3) {
@@ -304,7 +344,21 @@ void TokeniseSentence(State& s) {
   // The cleaning gives every sentence a final mark; one the user did not type
   // is no part of the translation.
   s.FinalMarkSupplied = !TypedFinalMark(sentence);
-  t.SplitWords = SplitAtBlanks(CleanWorkingCopy(sentence), t.SplitTabs);
+  // Departs from the splitter's row that wrote a hyphen between blanks as a
+  // comma in the whole text: the working copy gets the comma the rules read,
+  // and the sentence keeps the hyphen for the output (see TypedMarksOf).
+  std::u16string working = CleanWorkingCopy(sentence);
+  if (Rule(s, "TokeniseSentence", 90060, [&] { return Contains(sentence, u" - "); })) {
+    working = CleanWithHyphenCommas(sentence);
+    std::replace(working.begin(), working.end(), kHyphenComma, u',');
+  }
+  // Departs from the splitter's hyphen for an en dash between digits: the
+  // sentence keeps the dash, the working copy has the digit hyphen.
+  if (Rule(s, "TokeniseSentence", 90063,
+           [&] { return working.find(kDigitEnDash) != std::u16string::npos; })) {
+    std::replace(working.begin(), working.end(), kDigitEnDash, kDigitHyphenMark);
+  }
+  t.SplitWords = SplitAtBlanks(working, t.SplitTabs);
   s.JoinPosition = 0;
   s.JoinPosition2 = 0;
   s.OllaPosition = 0;

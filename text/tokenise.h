@@ -9,4 +9,21 @@ namespace kelvor {
 // at odd slots, each followed by its separator, and sets SourceTokenCount.
 void TokeniseSentence(State& s);
 
+// The marks that the cleaning of a sentence writes as others for the rules,
+// each in the order the rules meet them: for every comma of the cleaned
+// sentence "," or, where the user typed a hyphen between blanks, "-"; for
+// every opening and closing bracket the bracket the user typed ("(" or "[",
+// ")" or "]"), which the cleaning makes round. The commas are listed only
+// where a hyphen between blanks stands among them.
+struct TypedMarks {
+  std::u16string commas;
+  std::u16string opening;
+  std::u16string closing;
+  // For every hyphen between two digits the rules read, "-" or, where the
+  // user typed an en dash, "–".
+  std::u16string digit_dashes;
+};
+// Of a sentence as TokeniseSentence left it in SourceSentences.
+TypedMarks TypedMarksOf(std::u16string_view sentence);
+
 }  // namespace kelvor

@@ -61,6 +61,16 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
+  // Departs from rule 1007 where the separator before the word holds a mark
+  // other than a comma (a bracket): it stays as typed, where the rule
+  // wrote a comma over it ("big [1]" gave "iso, 1]").
+  if (Rule(s, kProc, 90033, [&] {
+        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" " &&
+               s.token(-1).find_first_not_of(u" ,") != std::u16string::npos;
+      })) {
+    AppendCode(s, u"05");
+    return true;
+  }
   if (Rule(s, kProc, 1007, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" ";
       })) {

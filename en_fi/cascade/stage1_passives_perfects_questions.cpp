@@ -60,7 +60,14 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     BuildPresentPassive(s);
     return true;
   }
-  if (Rule(s, kProc, 1903, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }))
+  // Departs from rule 1903 after a rule merged the word into the slot before
+  // it: the separator before the word is already inside the merged words,
+  // and the empty slot before them is no place for it ("The (big) dog" gave
+  // "() iso) koira").
+  const bool merged_back = Rule(s, kProc, 90032, [&] {
+    return s.TargetIndex > 2 && s.slot(-1).empty() && s.TargetIndex <= s.SlotBeforeLookup;
+  });
+  if (!merged_back && Rule(s, kProc, 1903, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }))
     s.setSlot(-1, s.token(-1));
   // A past form after a sign (not a plain blank) is a simple past.
   if (Rule(s, kProc, 1904, [&] {

@@ -268,5 +268,57 @@ TEST(TypedText, MarksThatCloseASentenceComeBack) {
   }
 }
 
+// Marks the cleaning writes as others for the rules (a hyphen or an en dash
+// between blanks, an en dash between digits, square brackets), brackets,
+// commas and quotes between words the rules join or move, and a comma inside
+// a closing quote come back as typed: each listed mark as often as it was
+// typed, and none of the marks the cleaning would have written instead.
+TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
+  Engine& e = Shared();
+  struct Case {
+    std::u16string text;
+    bool english;
+    std::u16string_view kept;    // each as often as typed
+    std::u16string_view absent;  // none of these
+  };
+  const Case cases[] = {
+      {u"Talo on iso - koira on pieni.", false, u"-", u",:"},
+      {u"The house is big - the dog is small.", true, u"-", u",:"},
+      {u"H\u00E4n tuli \u2013 ja l\u00E4hti.", false, u"\u2013", u",:-"},
+      {u"The house is big \u2013 the dog is small.", true, u"\u2013", u",:-"},
+      {u"\u2013 Tule t\u00E4nne.", false, u"\u2013", u"-"},
+      {u"- Tule t\u00E4nne.", false, u"-", u""},
+      {u"Pekka \u2013 ja Liisa \u2013", false, u"\u2013", u":-"},
+      {u"H\u00E4n sanoi 'kyll\u00E4'.", false, u"'", u""},
+      {u"Sivut 10\u201312 ovat hyvi\u00E4.", false, u"\u2013", u"-"},
+      {u"Pages 10\u201312 are good.", true, u"\u2013", u"-"},
+      {u"Talo [iso] on t\u00E4\u00E4ll\u00E4.", false, u"[]", u"()"},
+      {u"The [big] dog is here.", true, u"[]", u"()"},
+      {u"Hinta on 10 \u20AC (alv 24 %).", false, u"()", u""},
+      {u"The (big) dog is here.", true, u"()", u""},
+      {u"He bought (two) cars.", true, u"()", u""},
+      {u"It costs 10 \u20AC (VAT 24 %).", true, u"()", u""},
+      {u"Talo on iso, koira on pieni.", false, u",", u""},
+      {u"Talo on iso (ja vanha).", false, u"()", u""},
+      {u"The house is big [1].", true, u"[]", u","},
+      {u"Kirja \"Seitsem\u00E4n veljest\u00E4\" on hyv\u00E4.", false, u"\"", u"'"},
+      {u"\"Talo on iso,\" h\u00E4n sanoi.", false, u",\"", u""},
+      {u"\"The house is big,\" he said.", true, u",\"", u""},
+      {u"\"Ei\" h\u00E4n sanoi.", false, u"\"", u""},
+      {u"\"No\" he said.", true, u"\"", u""},
+  };
+  for (const Case& c : cases) {
+    const std::u16string out = e.Translate(c.text, c.english);
+    for (const char16_t mark : c.kept) {
+      const std::u16string m(1, mark);
+      EXPECT_EQ(Count(out, m), Count(c.text, m)) << ToUtf8(c.text) << " -> " << ToUtf8(out);
+    }
+    EXPECT_EQ(out.find_first_of(c.absent), std::u16string::npos)
+        << ToUtf8(c.text) << " -> " << ToUtf8(out);
+  }
+  EXPECT_NE(e.Fi(u"\"Talo on iso,\" h\u00E4n sanoi.").find(u",\""), std::u16string::npos);
+  EXPECT_NE(e.En(u"The (big) dog is here.").find(u"(iso) koira"), std::u16string::npos);
+}
+
 }  // namespace
 }  // namespace kelvor

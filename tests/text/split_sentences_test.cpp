@@ -33,31 +33,33 @@ TEST_P(SplitCaseTest, GivesTheSentences) {
   EXPECT_EQ(got, want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sentences, SplitCaseTest, ::testing::Values(
-    SplitCase{"Hinta on 3.5 euroa.", {"Hinta on 3.5 euroa.", ""}},
-    SplitCase{"Hän tuli. sitten hän lähti.", {"Hän tuli  sitten hän lähti.", ""}},
-    SplitCase{"Hän tuli. Äiti lähti.", {"Hän tuli.", " Äiti lähti.", ""}},
-    SplitCase{"Huom: tämä on tärkeää.", {"Huom.", "  tämä on tärkeää.", ""}},
-    SplitCase{"A.\r\nB.", {"A.", "B.", ""}},
-    SplitCase{"A.\r\n\r\nB.", {"A.", "B.", ""}},
-    SplitCase{"A.\r\n\r\n\r\nB.", {"A.", "", "B.", ""}},
-    SplitCase{"Mitä? Ei mitään!", {"Mitä?", " Ei mitään!", "", ""}},
-    SplitCase{"vuodet 1990-2000 ja -5 ja 5-v", {"vuodet 1990û2000 ja -5 ja 5-v", ""}},
-    SplitCase{"-5 astetta", {"-5 astetta", ""}},
-    SplitCase{"the students' books", {"the studentxx books", ""}, kEnglishSource},
-    SplitCase{"5 * 3", {"5 ", "3", ""}},
-    SplitCase{"a^b", {"a-b", ""}},
-    SplitCase{"We are all set now.", {"We are ready now.", ""}, kEnglishSource},
-    SplitCase{"We are all set now.", {"We are all set now.", ""}},
-    SplitCase{"Hei", {"Hei", ""}},
-    SplitCase{"Hän sanoi \"ei\".", {"Hän sanoi \"ei \".", ""}},
-    SplitCase{"– Tule tänne.", {", Tule tänne.", ""}},
-    SplitCase{"- Tule tänne.", {"Tule tänne.", ""}},
-    SplitCase{"a|b", {"a.", " b", ""}},
-    // The stop of "mm." ends no sentence, except at the end of a line.
-    SplitCase{"Ostin mm. Omenoita.", {"Ostin mm Omenoita.", ""}},
-    SplitCase{"Ostin omenoita mm.\r\nSitten lähdin mm.",
-              {"Ostin omenoita mm.", "Sitten lähdin mm.", ""}}));
+INSTANTIATE_TEST_SUITE_P(
+    Sentences, SplitCaseTest,
+    ::testing::Values(
+        SplitCase{"Hinta on 3.5 euroa.", {"Hinta on 3.5 euroa.", ""}},
+        SplitCase{"Hän tuli. sitten hän lähti.", {"Hän tuli  sitten hän lähti.", ""}},
+        SplitCase{"Hän tuli. Äiti lähti.", {"Hän tuli.", " Äiti lähti.", ""}},
+        SplitCase{"Huom: tämä on tärkeää.", {"Huom.", "  tämä on tärkeää.", ""}},
+        SplitCase{"A.\r\nB.", {"A.", "B.", ""}}, SplitCase{"A.\r\n\r\nB.", {"A.", "B.", ""}},
+        SplitCase{"A.\r\n\r\n\r\nB.", {"A.", "", "B.", ""}},
+        SplitCase{"Mitä? Ei mitään!", {"Mitä?", " Ei mitään!", "", ""}},
+        SplitCase{"vuodet 1990-2000 ja -5 ja 5-v", {"vuodet 1990û2000 ja -5 ja 5-v", ""}},
+        SplitCase{"-5 astetta", {"-5 astetta", ""}},
+        SplitCase{"the students' books", {"the studentxx books", ""}, kEnglishSource},
+        SplitCase{"5 * 3", {"5 ", "3", ""}}, SplitCase{"a^b", {"a-b", ""}},
+        SplitCase{"We are all set now.", {"We are ready now.", ""}, kEnglishSource},
+        SplitCase{"We are all set now.", {"We are all set now.", ""}},
+        SplitCase{"Hei", {"Hei", ""}}, SplitCase{"Hän sanoi \"ei\".", {"Hän sanoi \"ei \".", ""}},
+        SplitCase{"– Tule tänne.", {", Tule tänne.", ""}},
+        // The leading "- " stays for the layout; the tokeniser takes it off.
+        SplitCase{"- Tule tänne.", {"- Tule tänne.", ""}},
+        SplitCase{"Talo on iso - koira on pieni.", {"Talo on iso - koira on pieni.", ""}},
+        SplitCase{"Sivut 10\u201312.", {"Sivut 10\uE00B12.", ""}},
+        SplitCase{"a|b", {"a.", " b", ""}},
+        // The stop of "mm." ends no sentence, except at the end of a line.
+        SplitCase{"Ostin mm. Omenoita.", {"Ostin mm Omenoita.", ""}},
+        SplitCase{"Ostin omenoita mm.\r\nSitten lähdin mm.",
+                  {"Ostin omenoita mm.", "Sitten lähdin mm.", ""}}));
 
 TEST(SplitSentences, LayoutCopyKeepsRealFullStops) {
   State s;
