@@ -29,6 +29,10 @@
 // dropped), and the current word's class, verb form, plural flag and
 // pending word; read later (">"), it ends with the current slot's genitive
 // mark ("genitive G").
+//
+// The outcomes rest on the shipped data: after a deliberate change of the
+// data or of a rule, scripts/rule-effects-rerecord writes the new outcome
+// into each case that differs and lists them, to be read before committing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
