@@ -70,16 +70,18 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void theSourceTextIsCleanedBeforeTranslating() {
+  void theSourceTextIsCleanedForTheEngineAndKeptInThePane() {
     MessageRecorder messages;
     MainWindowFixture f;
     Form1& form = *f.form;
     form.Text1[0]->clear();
-    form.Text1[1]->setPlainText(QStringLiteral("Talo (auto), on \u201Cpunainen\u201D ja   kuusi."));
+    const QString typed = QStringLiteral("Talo (auto), on \u201Cpunainen\u201D ja   kuusi.");
+    form.Text1[1]->setPlainText(typed);
     form.Label1_Click(4);
-    // Only the right pane held text: it is the source, shown cleaned.
+    // Only the right pane held text: it is the source. The engine reads it
+    // cleaned; the pane keeps what the user typed, comma and blanks too.
     const QString cleaned = QStringLiteral("Talo ( auto) on \u201Cpunainen\" ja  kuusi.");
-    QCOMPARE(Pane(form, 1), cleaned);
+    QCOMPARE(Pane(form, 1), typed);
     QCOMPARE(Q(form.state().InputText), cleaned);
     // The left pane receives the translation.
     const QString translation = Pane(form, 0);
