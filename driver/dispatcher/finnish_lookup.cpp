@@ -9,6 +9,8 @@
 #include "lexicon/lookup.h"
 #include "core/ustr.h"
 #include "state/codes.h"
+#include "state/slot_actions.h"
+#include "state/slot_words.h"
 #include "state/rule.h"
 
 namespace kelvor::dispatch {
@@ -259,10 +261,8 @@ PresentPerson PresentPersonReading(State& s) {
 // ("elokuvaan": to the film), which a verb in -aan ("elokuvata") does not
 // take from it.
 bool LocalCaseReading(const State& s) {
-  const std::u16string reading = s.slot(0);
-  const long blank = Find(reading, u" ");
-  return InWordList(s.CasePrepositions, s.PendingWord) ||
-         (blank > 0 && InWordList(s.CasePrepositions, Left(reading, blank - 1)));
+  return IsEntryOf(s.CasePrepositions, s.PendingWord) ||
+         IsEntryOf(s.CasePrepositions, fien::FirstWord(s.slot(0)));
 }
 
 // The first Finnish attempt: negative forms, the plain lookup that sets a

@@ -300,11 +300,9 @@ bool Link6DateArticleRules(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex, article);
     // Writes no article before a modifier that is an adverb ("eilen", "tänään") or whose reading opens with a preposition ("töihin": to work, "perjantaina": on Friday), where the rule gives "a yesterday", "an on Friday"; the word ends as the rule ends it.
     if (Rule(s, kProc, 90002, [&] {
-          const std::u16string reading = Cur(s);
-          const long blank = Find(reading, u" ");
           return s.CurrentClass == kClassModifier &&
                  (IsFinnishAdverb(Lower(s.TypedWord)) ||
-                  (blank > 0 && InWordList(s.CasePrepositions, Left(reading, blank - 1))));
+                  IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))));
         }))
       article.clear();
     SetCur(s, article + u" " + Cur(s));
