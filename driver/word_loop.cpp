@@ -462,6 +462,9 @@ class FoldedMark {
     // before it, each kept only when it holds typed marks.
     last_ = TypedMarks(s.slotAt(before_ - 1), s.token(-1));
     if (before_ >= 5) middle_ = TypedMarks(s.slotAt(before_ - 3), s.token(-3));
+    // The words are copied only where a mark may have to be put back: this
+    // runs for every word.
+    if (last_.empty() && middle_.empty()) return;
     words_ = {s.slotAt(before_ - 4), s.slotAt(before_ - 2), s.slotAt(before_)};
   }
   void Restore(State& s) const {
