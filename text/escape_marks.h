@@ -21,6 +21,26 @@ inline constexpr char16_t kEscapedCapitalX = u'\uE004';  // typed "X" next to an
 inline constexpr char16_t kEscapedQuestion = u'\uE005';  // typed "?" inside a web address
 inline constexpr char16_t kEscapedEllipsis = u'\uE006';  // typed "..."
 
+// Marks the engine holds inside a text for a while, each its own character
+// so that no two steps can take one another's mark. Private-use characters
+// the user typed never meet them: they are carried as two stand-ins (below).
+inline constexpr char16_t kHeldClosingBracket = u'\uE007';  // post-edit: a typed ")" kept
+inline constexpr char16_t kHeldColon = u'\uE008';  // splitter: a typed ": " that ends a sentence
+// An en dash the user typed where the driver's normalisation ends a sentence
+// (between blanks, or heading a line): the driver writes it as this mark,
+// the splitter keeps it in the layout copy only, outside the sentences, and
+// the output writer turns it back into the dash.
+inline constexpr char16_t kHeldEnDash = u'\uE009';
+// A comma the cleaning writes for a hyphen between blanks, while the other
+// cleaning rows run: it tells that comma from a typed one.
+inline constexpr char16_t kHyphenComma = u'\uE00A';
+// An en dash the user typed between two digits ("10–12"): the sentence keeps
+// it as this mark, and the tokeniser's working copy reads it as the digit
+// hyphen "û", as the splitter writes a hyphen there.
+inline constexpr char16_t kDigitEnDash = u'\uE00B';
+inline constexpr char16_t kHeldNameElativeJ = u'\uE00C';  // post-edit: the "j" of "Norjasta"
+inline constexpr char16_t kHeldNegatedModal = u'\uE00D';  // a modal already negated
+
 // The engine's stand-ins and its other marks (number points, held words) are
 // private-use characters. A private-use character the user typed is carried
 // as two of the characters below, which no other step writes or reads, so

@@ -1,3 +1,4 @@
+#include "text/escape_marks.h"
 #include "text/post_edit.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ class TypedClosingBrackets {
   TypedClosingBrackets& operator=(const TypedClosingBrackets&) = delete;
 
  private:
-  static constexpr char16_t kMark = u'\uE007';
+  static constexpr char16_t kMark = kHeldClosingBracket;
   std::u16string& out_;
 };
 
@@ -234,7 +235,7 @@ class NameElatives {
   NameElatives& operator=(const NameElatives&) = delete;
 
  private:
-  static constexpr char16_t kMark = u'\uE008';
+  static constexpr char16_t kMark = kHeldNameElativeJ;
   std::u16string& out_;
 
   // The positions of the "j" of each capitalised word after the first that

@@ -14,7 +14,6 @@ constexpr char16_t kEmDash = u'\u2014';
 constexpr char16_t kOptionalHyphen = u'\u00AD';
 constexpr char16_t kDigitHyphen = u'\u00FB';  // "û"
 // A typed colon before a blank, where the sentence is cut.
-constexpr char16_t kHeldColon = u'\uE008';
 
 bool IsAsciiLower(char16_t c) { return c >= u'a' && c <= u'z'; }
 

@@ -1,6 +1,7 @@
 // Splitting the input text into sentences.
 #pragma once
 
+#include "text/escape_marks.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -9,17 +10,6 @@ namespace kelvor {
 // "@@", keeps the layout copy in WorkTexts(4) and fills SourceSentences,
 // TranslatedSentences and SentenceCount.
 void SplitSentences(State& s);
-
-// An en dash the user typed where the driver's normalisation ends a sentence
-// (between blanks, or heading a line): the driver writes it as this mark,
-// the splitter keeps it in the layout copy only, outside the sentences, and
-// the output writer turns it back into the dash.
-inline constexpr char16_t kHeldEnDash = u'\uE009';
-
-// An en dash the user typed between two digits ("10–12"): the sentence keeps
-// it as this mark, and the tokeniser's working copy reads it as the digit
-// hyphen "û", as the splitter writes a hyphen there.
-inline constexpr char16_t kDigitEnDash = u'\uE00B';
 
 // The text of a sentence as the user typed it, with the word marks that
 // SplitSentences wrote undone: "xx" (a plural possessive, typed "s'") and

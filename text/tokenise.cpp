@@ -102,9 +102,6 @@ std::u16string CleanWorkingCopy(std::u16string w) {
   return w;
 }
 
-// A comma the cleaning writes for a hyphen between blanks, while the other
-// cleaning rows run: it tells that comma from a typed one.
-constexpr char16_t kHyphenComma = u'\uE00A';
 // The splitter's mark of a hyphen between digits.
 constexpr char16_t kDigitHyphenMark = u'\u00FB';
 

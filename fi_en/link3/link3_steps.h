@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/escape_marks.h"
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
 #include "state/codes.h"
@@ -104,7 +105,7 @@ inline void AbsorbNegationAt(State& s, int slot) {
 // already: either way the negation word that called for it is taken in.
 inline bool NegateModal(std::u16string& text, std::u16string_view modal,
                         std::u16string_view negated) {
-  constexpr std::u16string_view kHold = u"\uE000";
+  const std::u16string kHold(1, kHeldNegatedModal);
   const std::u16string already = std::u16string(modal) + u" not";
   const std::u16string held = ReplaceWholeWords(text, already, kHold);
   const bool was_negated =
