@@ -9,6 +9,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
+#include "wordforms/finnish/place_names.h"
 
 namespace kelvor {
 
@@ -32,6 +33,15 @@ constexpr MinenForm kMinenForms[] = {
 constexpr char16_t kCaselessWords[] =
     u" yhtään yhtä vähän joskus jotain eri paljon monta lähes melkein kohtaa pian liian joskus "
     u"aina ";
+
+// The form of a place name that the preposition asks for; "" for a
+// preposition that gives no local case.
+std::u16string_view PlaceNameForm(const PlaceNameForms& forms, std::u16string_view preposition) {
+  if (preposition == u"in" || preposition == u"at") return forms.at;
+  if (preposition == u"from") return forms.source;
+  if (preposition == u"to" || preposition == u"into") return forms.goal;
+  return {};
+}
 
 void RunParadigm(State& s) {
   std::u16string word = s.slot(0);
@@ -175,6 +185,23 @@ bool CaseEndingRules(State& s, Phrase& p) {
     if (EndingInList(u" lla ll\u00e4 ", before, 3)) s.setSlotAt(ps, u"on");
     if (EndingInList(u" lle ", before, 3)) s.setSlotAt(ps, u"to");
     if (EndingInList(u" ksi ", before, 3)) s.setSlotAt(ps, u"for");
+  }
+  // A listed place name directly after "in", "at", "from" or "to" takes
+  // its form from the place-name table, where the case rules gave the
+  // inner case to a town that takes the outer one ("Tampereessa" for
+  // Tampereella), the base form after "to" ("ajoimme Tampere") and the
+  // first part's vowel harmony to a compound ("Rovaniemessa").
+  const PlaceNameForms* place = nullptr;
+  if (Rule(s, kProc, 90803, [&] {
+        place = LookUpPlaceName(s.slot(0));
+        return place != nullptr && CodesEnd(s, u"90") && BeginsWithCapital(s.token(0)) &&
+               !PlaceNameForm(*place, s.slotAt(ps)).empty();
+      })) {
+    s.setSlot(0, std::u16string(PlaceNameForm(*place, s.slotAt(ps))));
+    SetMarkAt(s, s.TargetIndex, kMarkPreposition);
+    CodeFinishedPhrase(s, p);
+    Leave(p, Finish::kLeave);
+    return true;
   }
   // A number: "2005:", its case ending follows later.
   if (Rule(s, kProc, 207, [&] { return EndsInDigit(s.slot(0)); })) {

@@ -54,6 +54,10 @@ std::u16string Harmonised(const State& s, std::u16string_view ending);
 // The first character unchanged by lower-casing (a digit, a sign, an empty
 // text pass).
 bool PassesLowerCaseTest(std::u16string_view text);
+// The code of a phrase whose noun is finished directly after its
+// preposition: before a mark the preposition is absorbed into the noun,
+// otherwise the noun is coded "01".
+void CodeFinishedPhrase(State& s, const Phrase& p);
 // Ends the phrase with an answer for the caller.
 void Leave(Phrase& p, Finish said);
 

@@ -15,6 +15,14 @@ namespace {
 // Finnish adverbs that keep their form after a preposition.
 constexpr char16_t kUninflectedAdverbs[] = u" noin eri yli yll\u00e4 alla eri poikki ";
 
+// A person's name: its first word is a listed given name ("Anna
+// Virtanen", "Tarja").
+bool IsPersonName(const State& s, std::u16string_view name) {
+  const std::u16string first = Lower(SplitFirstWord(name).word);
+  return InWordList(s.MaleFirstNames, first) || InWordList(s.FemaleFirstNames, first) ||
+         InWordList(s.EnglishMaleFirstNames, first) || InWordList(s.EnglishFemaleFirstNames, first);
+}
+
 void ChangeFirstLetter(std::u16string& ending, std::u16string_view letter) {
   if (!ending.empty()) ending = std::u16string(letter) + Mid(ending, 2);
 }
@@ -112,6 +120,16 @@ void EndingAdjustments(State& s, Phrase& p) {
 
 }  // namespace
 
+void CodeFinishedPhrase(State& s, const Phrase& p) {
+  if (CodesEnd(s, u"90") && InRange([&] { return s.token(1) != u" "; })) {
+    SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
+    s.setSlotAt(p.preposition_slot, u"");
+    AppendCode(s, kCodeAbsorbed);
+  } else {
+    AppendCode(s, u"01");
+  }
+}
+
 bool WordShapeRules(State& s, Phrase& p) {
   EndingAdjustments(s, p);
   const int ps = p.preposition_slot;
@@ -143,6 +161,18 @@ bool WordShapeRules(State& s, Phrase& p) {
                !Contains(u"aeiouy\u00e4\u00f6", Right(s.slot(0), 1)) && !s.slot(0).empty() &&
                BeginsWithCapital(s.token(0));
       })) {
+    // The ending follows the name's harmony vowel, where the harmony by the
+    // last letter gave every name in a consonant a back ending
+    // ("Brysselissa" for Brysselissä).
+    if (Rule(s, kProc, 90801, [&] { return !p.ending.empty(); }))
+      p.ending = Harmonised(s, p.ending);
+    // After "to" a place name takes its illative, not the allative of the
+    // preposition's column ("Wienille", "Amsterdamille" for Wieniin,
+    // Amsterdamiin); a person keeps the allative ("Anna Virtaselle").
+    if (Rule(s, kProc, 90802, [&] {
+          return s.slotAt(ps) == u"to" && p.ending == u"lle" && !IsPersonName(s, s.slot(0));
+        }))
+      p.ending = u"in";
     if (s.SourceIndex + 2 >= s.SourceTokenCount) s.setSlotAt(ps, u"");
     s.setSlot(0, s.slot(0) + u"i" + p.ending);
     AppendCode(s, u"01");
@@ -236,13 +266,7 @@ void FinishRules(State& s, Phrase& p) {
       s.setSlot(0, StemForm(s, p));
       SetMarkAt(s, s.TargetIndex, kMarkPreposition);
     }
-    if (CodesEnd(s, u"90") && InRange([&] { return s.token(1) != u" "; })) {
-      SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-      s.setSlotAt(ps, u"");
-      AppendCode(s, kCodeAbsorbed);
-    } else {
-      AppendCode(s, u"01");
-    }
+    CodeFinishedPhrase(s, p);
     Leave(p, Finish::kLeave);
     return;
   }

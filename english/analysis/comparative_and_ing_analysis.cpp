@@ -52,7 +52,23 @@ void AnalyseComparative(State& s) {
   }
   // -est: largest, tallest, biggest, happiest.
   if (Rule(s, kComparativeProc, 2, [&] { return EndsWith(key, u"est"); })) {
-    const bool found = LookUp(s, 2) || LookUp(s, 3) || LookUp(s, 4) || LookUp(s, 4, u"y");
+    const auto any_cut = [&] {
+      return LookUp(s, 2) || LookUp(s, 3) || LookUp(s, 4) || LookUp(s, 4, u"y");
+    };
+    Trial trial(s);
+    bool found = any_cut();
+    // A cut that finds another class gives way to a later cut that is an
+    // adjective: "longest" stopped at the noun "longe" (a lunge rein). When
+    // no cut is an adjective the first find stands, as the list has it.
+    if (Rule(s, kComparativeProc, 90801,
+             [&] { return found && s.CurrentClass != kClassModifier; })) {
+      trial.Undo();
+      const auto adjective = [&] { return s.CurrentClass == kClassModifier; };
+      found = english_analysis::LookUpKeeping(s, 2, u"", adjective) ||
+              english_analysis::LookUpKeeping(s, 3, u"", adjective) ||
+              english_analysis::LookUpKeeping(s, 4, u"", adjective) ||
+              english_analysis::LookUpKeeping(s, 4, u"y", adjective) || any_cut();
+    }
     // An adjective takes the Finnish superlative ending: "the tallest boy"
     // gave the plain "pitkä poika".
     if (Rule(s, kComparativeProc, 90003,

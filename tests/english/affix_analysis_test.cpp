@@ -114,9 +114,11 @@ TEST_F(AffixAnalysisTest, EndingsAndAffixesFindTheStem) {
       {u"done", u"tehd\u00e4", 0, 2, 0},
       {u"overslept", u"nukkua liikaa", 0, 1, 0},
       // A superlative and a comparative take their Finnish endings; the
-      // one-letter cut of "longer" finds only a verb.
+      // one-letter cut of "longer" and the two-letter cut of "longest"
+      // find only a verb.
       {u"largest", u"suurin", 0, 0, 0},
       {u"longer", u"pidempi", 0, 0, 0},
+      {u"longest", u"pisin", 0, 0, 0},
       {u"quickly", u"nopea", 0, 0, 0},
       {u"homeless", u"ilman koti", 0, 0, 0},
       {u"handful", u"k\u00e4si t\u00e4ynn\u00e4", 0, 0, 0},

@@ -1,0 +1,22 @@
+// Finnish place names whose forms after a preposition the ending rules
+// cannot make: the towns that take the outer local cases (Tampereella,
+// Rovaniemellä), stems that change (Lahdessa) and compounds whose vowel
+// harmony is that of the last part. The table is built from
+// data/place-names/ and compiled in.
+#pragma once
+
+#include <string_view>
+
+namespace kelvor {
+
+struct PlaceNameForms {
+  std::u16string_view at;      // after "in" and "at": Tampereella, Lahdessa
+  std::u16string_view source;  // after "from": Tampereelta, Lahdesta
+  std::u16string_view goal;    // after "to": Tampereelle, Lahteen
+};
+
+// The forms of a place name given as the dictionary writes it
+// ("Tampere"), or nullptr when the table has none.
+const PlaceNameForms* LookUpPlaceName(std::u16string_view name);
+
+}  // namespace kelvor
