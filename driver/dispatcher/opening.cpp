@@ -17,17 +17,22 @@ constexpr const char* kProc = "PreprocessWordOpening";
 constexpr char16_t kKeptNames[] = u" Aino Tuuli Sauli ";
 
 // The Finnish partitive of an English object pronoun that ends a clause.
-std::u16string ObjectPronounPartitive(std::u16string_view key) {
-  struct PronounPartitive {
-    std::u16string_view english, finnish;
-  };
-  static constexpr PronounPartitive kPairs[] = {
-      {u"me", u"minua"},  {u"you", u"sinua"}, {u"us", u"meitä"}, {u"them", u"heitä"},
-      {u"him", u"häntä"}, {u"her", u"häntä"}, {u"it", u"sitä"}};
-  for (const PronounPartitive& p : kPairs) {
-    if (key == p.english) return std::u16string(p.finnish);
+struct ObjectPronoun {
+  std::u16string_view english, partitive, nominative;
+};
+
+// The English object pronoun's Finnish partitive ("Help me": "Auta minua")
+// and nominative ("than me": "kuin minä"); nullptr for any other word.
+const ObjectPronoun* FindObjectPronoun(std::u16string_view key) {
+  static constexpr ObjectPronoun kPronouns[] = {
+      {u"me", u"minua", u"min\u00e4"}, {u"you", u"sinua", u"sin\u00e4"},
+      {u"us", u"meit\u00e4", u"me"},   {u"them", u"heit\u00e4", u"he"},
+      {u"him", u"h\u00e4nt\u00e4", u"h\u00e4n"}, {u"her", u"h\u00e4nt\u00e4", u"h\u00e4n"},
+      {u"it", u"sit\u00e4", u"se"}};
+  for (const ObjectPronoun& p : kPronouns) {
+    if (key == p.english) return &p;
   }
-  return u"";
+  return nullptr;
 }
 
 // A clock time as written after "kello": "9" is "09:00", "12" is "12:00",
@@ -152,10 +157,16 @@ Finish OpeningRules(Word& w) {
       })) {
     if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
+  const ObjectPronoun* pronoun = nullptr;
   if (Rule(s, kProc, 2, [&] {
-        return s.EnglishSource() && Separator(s) != u" " && !ObjectPronounPartitive(key).empty();
+        pronoun = FindObjectPronoun(key);
+        return s.EnglishSource() && Separator(s) != u" " && pronoun != nullptr;
       })) {
-    Append(s, ObjectPronounPartitive(key), kClassPhrase);
+    // After "than" the pronoun is the subject of the comparison and takes
+    // the nominative: "older than me" gave "vanhempi kuin minua".
+    const bool compared =
+        Rule(s, kProc, 90801, [&] { return LowerIs(s.token(-2), u"than"); });
+    Append(s, std::u16string(compared ? pronoun->nominative : pronoun->partitive), kClassPhrase);
     return Finish::kLeave;
   }
   if (Rule(s, kProc, 3, [&] { return s.TypedWord == u"Perun"; })) {
