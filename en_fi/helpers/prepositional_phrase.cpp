@@ -188,7 +188,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   }
   // A listed place name directly after "in", "at", "from" or "to" takes
   // its form from the place-name table, where the case rules gave the
-  // inner case to a town that takes the outer one ("Tampereessa" for
+  // inner case to a town that takes the outer one ("Tamperessa" for
   // Tampereella), the base form after "to" ("ajoimme Tampere") and the
   // first part's vowel harmony to a compound ("Rovaniemessa").
   const PlaceNameForms* place = nullptr;
