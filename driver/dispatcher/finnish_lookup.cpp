@@ -5,6 +5,7 @@
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/analyse_unknown_word.h"
+#include "wordforms/english/word_forms.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 #include "lexicon/lookup.h"
 #include "core/ustr.h"
@@ -156,6 +157,22 @@ bool PersonFormPlace(const State& s, const PersonEnding (&persons)[N]) {
 }
 
 bool PastPersonPlace(const State& s) { return PersonFormPlace(s, kPastPersons); }
+
+// A third-person singular past ("tilasi", "pääsi") right after its subject:
+// "hän" or "se", or "joka" opening a relative clause after its comma (",
+// joka tilasi": who ordered). The conditional in -isi ("kohdistuisi") is
+// left to the lookup, and so is the plural in -ivat, which the present of a
+// verb in -iä shares ("leikkivät").
+bool ThirdPersonPastPlace(const State& s) {
+  const std::u16string& key = s.LookupKey;
+  if (!EndsWith(key, u"i") || EndsWith(key, u"isi") || Len(key) < 4 || StartsWith(key, u"ol")) {
+    return false;
+  }
+  if (s.SourceIndex <= 2 || s.token(-1) != u" ") return false;
+  const std::u16string subject = Lower(s.token(-2));
+  if (InWordList(u" h\u00E4n se ", subject)) return true;
+  return s.SourceIndex > 3 && s.token(-3) == u", " && subject == u"joka";
+}
 
 // What the plain lookup makes of a present person form in its verb place
 // ("tunnen", "lähdet", "annan"): a noun, name or modifier of which the word
@@ -369,6 +386,7 @@ Finish FirstFinnishAttempt(State& s) {
           })) {
     return Finish::kLeave;
   }
+  const bool third_person_past = ThirdPersonPastPlace(s);
   s.FoundFlag = 0;
   Trial analysed(s);
   AnalyseWordForm(s);
@@ -380,6 +398,18 @@ Finish FirstFinnishAttempt(State& s) {
       })) {
     analysed.Undo();
     if (PresentVerbFound(s)) return Finish::kGoOn;
+  }
+  // Reads a third-person singular past right after its subject pronoun or its subject relative as that verb, in the past, where the analyser reads it as another word, such as a noun with a possessive ending ("joka tilasi": tila, "your space"; "Hän pääsi": pää, "your head").
+  if (Rule(s, kProc, 90601, [&] {
+        return s.FoundFlag > 0 && s.CurrentClass != kClassVerb && third_person_past;
+      })) {
+    analysed.Undo();
+    if (TryCandidate(
+            s, [&] { FindVerbOfFiniteForm(s); },
+            [&] { return IsVerb(s) && s.VerbForm == 1 && s.PendingWord.empty(); })) {
+      ConjugateEnglishVerb(s);
+      return Finish::kGoOn;
+    }
   }
   if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;
   if (Rule(s, kProc, 808, [&] { return BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0; })) {
