@@ -174,6 +174,16 @@ bool ThirdPersonPastPlace(const State& s) {
   return s.SourceIndex > 3 && s.token(-3) == u", " && subject == u"joka";
 }
 
+// Whether the verb table reads the word as a third-person past (probed: the
+// word is left as it was).
+bool PastVerbFound(State& s) {
+  Trial probe(s);
+  FindVerbOfFiniteForm(s);
+  const bool found = IsVerb(s) && s.VerbForm == 1 && s.PendingWord.empty();
+  probe.Undo();
+  return found;
+}
+
 // What the plain lookup makes of a present person form in its verb place
 // ("tunnen", "lähdet", "annan"): a noun, name or modifier of which the word
 // is no form, its genitive being another ("tunnen": tunne has "tunteen",
@@ -386,7 +396,7 @@ Finish FirstFinnishAttempt(State& s) {
           })) {
     return Finish::kLeave;
   }
-  const bool third_person_past = ThirdPersonPastPlace(s);
+  const bool third_person_past = ThirdPersonPastPlace(s) && PastVerbFound(s);
   s.FoundFlag = 0;
   Trial analysed(s);
   AnalyseWordForm(s);
@@ -404,12 +414,9 @@ Finish FirstFinnishAttempt(State& s) {
         return s.FoundFlag > 0 && s.CurrentClass != kClassVerb && third_person_past;
       })) {
     analysed.Undo();
-    if (TryCandidate(
-            s, [&] { FindVerbOfFiniteForm(s); },
-            [&] { return IsVerb(s) && s.VerbForm == 1 && s.PendingWord.empty(); })) {
-      ConjugateEnglishVerb(s);
-      return Finish::kGoOn;
-    }
+    FindVerbOfFiniteForm(s);
+    ConjugateEnglishVerb(s);
+    return Finish::kGoOn;
   }
   if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;
   if (Rule(s, kProc, 808, [&] { return BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0; })) {
