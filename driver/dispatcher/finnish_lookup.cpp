@@ -184,6 +184,25 @@ bool PastVerbFound(State& s) {
   return found;
 }
 
+// The English preposition that the dictionary gives the next word when it
+// is a postposition ("jälkeen": after, "mukaan": according to) or reads as a
+// preposition of several words ("välillä": between), "" otherwise (probed:
+// the word is left as it was).
+std::u16string PrepositionOfPostposition(State& s) {
+  const std::u16string next = Lower(NextWord(s));
+  Trial probe(s);
+  s.LookupKey = next;
+  s.FoundFlag = 0;
+  Lookup(s, 0, u"");
+  std::u16string preposition;
+  if (s.FoundFlag > 0 && s.CurrentClass == kClassOther &&
+      (InWordList(s.FinnishPostpositions, next) || InStarList(s.ComplexPrepositions, s.slot(0)))) {
+    preposition = s.slot(0);
+  }
+  probe.Undo();
+  return preposition;
+}
+
 // What the plain lookup makes of a present person form in its verb place
 // ("tunnen", "lähdet", "annan"): a noun, name or modifier of which the word
 // is no form, its genitive being another ("tunnen": tunne has "tunteen",
@@ -295,6 +314,17 @@ bool LocalCaseReading(const State& s) {
 // The first Finnish attempt: negative forms, the plain lookup that sets a
 // verb reading aside, the essive, "on", any reading, the analyser.
 Finish FirstFinnishAttempt(State& s) {
+  // Departs from the chain head, which leaves a postposition behind "jonka" ("which after", "which with"), and from the genitive join before a postposition, which puts "the" after it ("according to the whose"): "jonka" or "joiden" and its postposition are one phrase, the preposition before "which" ("after which", "according to which").
+  if (Rule(s, kProc, 90602, [&] {
+        return InWordList(u" jonka joiden ", s.LookupKey) && s.token(1) == u" ";
+      })) {
+    const std::u16string preposition = PrepositionOfPostposition(s);
+    if (!preposition.empty()) {
+      Append(s, preposition + u" which", kClassPhrase);
+      ConsumeNextWord(s);
+      return Finish::kLeave;
+    }
+  }
   if (Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {
     Append(s, u"i do not", kClassNegation);
     return Finish::kLeave;
