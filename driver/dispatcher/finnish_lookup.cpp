@@ -315,15 +315,15 @@ bool LocalCaseReading(const State& s) {
 // verb reading aside, the essive, "on", any reading, the analyser.
 Finish FirstFinnishAttempt(State& s) {
   // Departs from the chain head, which leaves a postposition behind "jonka" ("which after", "which with"), and from the genitive join before a postposition, which puts "the" after it ("according to the whose"): "jonka" or "joiden" and its postposition are one phrase, the preposition before "which" ("after which", "according to which").
+  std::u16string preposition;
   if (Rule(s, kProc, 90602, [&] {
-        return InWordList(u" jonka joiden ", s.LookupKey) && s.token(1) == u" ";
+        if (!InWordList(u" jonka joiden ", s.LookupKey) || s.token(1) != u" ") return false;
+        preposition = PrepositionOfPostposition(s);
+        return !preposition.empty();
       })) {
-    const std::u16string preposition = PrepositionOfPostposition(s);
-    if (!preposition.empty()) {
-      Append(s, preposition + u" which", kClassPhrase);
-      ConsumeNextWord(s);
-      return Finish::kLeave;
-    }
+    Append(s, preposition + u" which", kClassPhrase);
+    ConsumeNextWord(s);
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {
     Append(s, u"i do not", kClassNegation);
