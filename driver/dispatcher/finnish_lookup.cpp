@@ -5,6 +5,7 @@
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/analyse_unknown_word.h"
+#include "wordforms/english/word_forms.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 #include "lexicon/lookup.h"
 #include "core/ustr.h"
@@ -157,6 +158,51 @@ bool PersonFormPlace(const State& s, const PersonEnding (&persons)[N]) {
 
 bool PastPersonPlace(const State& s) { return PersonFormPlace(s, kPastPersons); }
 
+// A third-person singular past ("tilasi", "pääsi") right after its subject:
+// "hän" or "se", or "joka" opening a relative clause after its comma (",
+// joka tilasi": who ordered). The conditional in -isi ("kohdistuisi") is
+// left to the lookup, and so is the plural in -ivat, which the present of a
+// verb in -iä shares ("leikkivät").
+bool ThirdPersonPastPlace(const State& s) {
+  const std::u16string& key = s.LookupKey;
+  if (!EndsWith(key, u"i") || EndsWith(key, u"isi") || Len(key) < 4 || StartsWith(key, u"ol")) {
+    return false;
+  }
+  if (s.SourceIndex <= 2 || s.token(-1) != u" ") return false;
+  const std::u16string subject = Lower(s.token(-2));
+  if (InWordList(u" h\u00E4n se ", subject)) return true;
+  return s.SourceIndex > 3 && s.token(-3) == u", " && subject == u"joka";
+}
+
+// Whether the verb table reads the word as a third-person past (probed: the
+// word is left as it was).
+bool PastVerbFound(State& s) {
+  Trial probe(s);
+  FindVerbOfFiniteForm(s);
+  const bool found = IsVerb(s) && s.VerbForm == 1 && s.PendingWord.empty();
+  probe.Undo();
+  return found;
+}
+
+// The English preposition that the dictionary gives the next word when it
+// is a postposition ("jälkeen": after, "mukaan": according to) or reads as a
+// preposition of several words ("välillä": between), "" otherwise (probed:
+// the word is left as it was).
+std::u16string PrepositionOfPostposition(State& s) {
+  const std::u16string next = Lower(NextWord(s));
+  Trial probe(s);
+  s.LookupKey = next;
+  s.FoundFlag = 0;
+  Lookup(s, 0, u"");
+  std::u16string preposition;
+  if (s.FoundFlag > 0 && s.CurrentClass == kClassOther &&
+      (InWordList(s.FinnishPostpositions, next) || InStarList(s.ComplexPrepositions, s.slot(0)))) {
+    preposition = s.slot(0);
+  }
+  probe.Undo();
+  return preposition;
+}
+
 // What the plain lookup makes of a present person form in its verb place
 // ("tunnen", "lähdet", "annan"): a noun, name or modifier of which the word
 // is no form, its genitive being another ("tunnen": tunne has "tunteen",
@@ -268,6 +314,17 @@ bool LocalCaseReading(const State& s) {
 // The first Finnish attempt: negative forms, the plain lookup that sets a
 // verb reading aside, the essive, "on", any reading, the analyser.
 Finish FirstFinnishAttempt(State& s) {
+  // Departs from the chain head, which leaves a postposition behind "jonka" ("which after", "which with"), and from the genitive join before a postposition, which puts "the" after it ("according to the whose"): "jonka" or "joiden" and its postposition are one phrase, the preposition before "which" ("after which", "according to which").
+  std::u16string preposition;
+  if (Rule(s, kProc, 90602, [&] {
+        if (!InWordList(u" jonka joiden ", s.LookupKey) || s.token(1) != u" ") return false;
+        preposition = PrepositionOfPostposition(s);
+        return !preposition.empty();
+      })) {
+    Append(s, preposition + u" which", kClassPhrase);
+    ConsumeNextWord(s);
+    return Finish::kLeave;
+  }
   if (Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {
     Append(s, u"i do not", kClassNegation);
     return Finish::kLeave;
@@ -369,6 +426,7 @@ Finish FirstFinnishAttempt(State& s) {
           })) {
     return Finish::kLeave;
   }
+  const bool third_person_past = ThirdPersonPastPlace(s) && PastVerbFound(s);
   s.FoundFlag = 0;
   Trial analysed(s);
   AnalyseWordForm(s);
@@ -380,6 +438,15 @@ Finish FirstFinnishAttempt(State& s) {
       })) {
     analysed.Undo();
     if (PresentVerbFound(s)) return Finish::kGoOn;
+  }
+  // Reads a third-person singular past right after its subject pronoun or its subject relative as that verb, in the past, where the analyser reads it as another word, such as a noun with a possessive ending ("joka tilasi": tila, "your space"; "Hän pääsi": pää, "your head").
+  if (Rule(s, kProc, 90601, [&] {
+        return s.FoundFlag > 0 && s.CurrentClass != kClassVerb && third_person_past;
+      })) {
+    analysed.Undo();
+    FindVerbOfFiniteForm(s);
+    ConjugateEnglishVerb(s);
+    return Finish::kGoOn;
   }
   if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;
   if (Rule(s, kProc, 808, [&] { return BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0; })) {

@@ -60,6 +60,19 @@ TEST_F(ConjugateVerbTest, RegularPastForms) {
   for (const auto& c : cases) EXPECT_EQ(Alone(c.in, 1), U(c.out)) << c.in;
 }
 
+// A verb capitalised at the start of the sentence doubles its last letter
+// as the same verb in lower case does: a capital first vowel is a vowel.
+TEST_F(ConjugateVerbTest, CapitalisedVerbsDoubleAsInLowerCase) {
+  const TextCase cases[] = {
+      {"Open", "Opened"},
+      {"Order", "Ordered"},
+      {"Edit", "Edited"},
+      {"Answer", "Answered"},
+      {"Walk", "Walked"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Alone(c.in, 1), U(c.out)) << c.in;
+}
+
 TEST_F(ConjugateVerbTest, IrregularVerbsFromTheList) {
   const struct {
     const char* in;

@@ -228,7 +228,15 @@ void VerbRegularEd(State& s, std::u16string word, const std::u16string& tail) {
     SetS(s, word + word.back() + u"ed" + tail);  // patrol: patrolled
     return;
   }
-  if (Rule(s, kProc, 405, [&] { return IsOneSyllableCvc(word); })) {
+  // Departs from the rule below for a verb capitalised at the start of the
+  // sentence, whose capital first vowel that rule reads as a consonant
+  // ("Open": "Openned", "Order": "Orderred"): the word is tested in lower case.
+  const bool capitalised = Lower(word) != word;
+  if (Rule(s, kProc, 90601, [&] { return capitalised && IsOneSyllableCvc(Lower(word)); })) {
+    SetS(s, word + word.back() + u"ed" + tail);  // Stop: Stopped
+    return;
+  }
+  if (Rule(s, kProc, 405, [&] { return !capitalised && IsOneSyllableCvc(word); })) {
     SetS(s, word + word.back() + u"ed" + tail);  // stop: stopped
     return;
   }
