@@ -309,6 +309,18 @@ void PostEditEnglishOutput(State& s) {
       if (at > 0 && out[at - 1] != u' ' && out[at - 1] != u'\t') out[at] = u'\'';
     }
   }
+  // Departs from the table, whose row drops a capital "The" inside the
+  // sentence: before a capitalised word it is the article of a name that
+  // the rules capitalised with it ("in The United States"), and stays as
+  // "the".
+  if (Rule(s, "PostEditEnglishOutput", 90501, [&] { return Contains(out, u" The "); })) {
+    for (size_t at = out.find(u" The "); at != std::u16string::npos;
+         at = out.find(u" The ", at + 1)) {
+      if (at + 5 < out.size() && LowerChar(out[at + 5]) != out[at + 5]) {
+        out[at + 1] = u't';
+      }
+    }
+  }
   // The surname that a word-for-word translation turned into "Stone".
   if (!Contains(out, u" Stone age")) Apply(out, u" Stone ", u" Kivi ");
 

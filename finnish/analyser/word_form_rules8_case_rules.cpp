@@ -3,6 +3,7 @@
 // illatives, superlatives and negated passives after a negation word.
 #include "core/ustr.h"
 #include "finnish/analyser/base_form_finders.h"
+#include "finnish/analyser/suffix_rules.h"
 #include "finnish/analyser/word_form_rules8.h"
 #include "finnish/compounds/analyse_unknown_word.h"
 #include "finnish/stems/case_and_possessive_stems.h"
@@ -99,6 +100,15 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
     return false;
   }
   if (Len(s.LookupKey) > 7) {
+    // Departs from 102, which gives every long capitalised word to the
+    // compound splitter: a case form that the noun-case analysis reduces to
+    // a name of the dictionary is that name ("Rovaniemelle": Rovaniemi,
+    // "to"), where the splitter only cut the ending off ("Rovanieme").
+    Trial trial(s);
+    if (Rule(s, kProc8, 90501, [&] { return CaseForm(s) && s.CurrentClass == kClassName; })) {
+      return true;
+    }
+    trial.Undo();
     s.FoundFlag = 0;
     AnalyseUnknownWord(s);
     if (s.FoundFlag > 0) return true;

@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"The plane hurt him", "The plane hurt him."},
                       EditCase{"The doctor made cuts", "The doctor made operations."},
                       EditCase{"Mr Stone came", "Mr Kivi came."},
-                      EditCase{"The Stone age and Stone came", "The Stone age and Stone came."}));
+                      EditCase{"The Stone age and Stone came", "The Stone age and Stone came."},
+                      // A capital "The" inside the sentence goes, but not
+                      // before a name given with its article.
+                      EditCase{"He lives in The United States", "He lives in the United States."},
+                      EditCase{"He saw The house", "He saw house."}));
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, EnglishPostEditTest,

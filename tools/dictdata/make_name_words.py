@@ -13,9 +13,12 @@ hand-kept common-surnames.txt that the dictionary lacks, when Voikko knows
 them as a given name or surname in the nominative and not as any word in
 small letters ("Pekka", "Virtanen"; not "Anna", which is also "anna" give),
 and for a -nen surname when its partitive is no case of another word (not
-"Turunen", whose "Turusta" is Turku's):
+"Turunen", whose "Turusta" is Turku's), and the places of the hand-kept
+common-place-names.txt that the dictionary lacks, when Voikko knows them as
+a place name in the nominative ("Rovaniemi", "Kuopio"; a compound reading in
+small letters, as of "Jyväskylä", does not count against a place):
 the data build makes each a headword of its own, so that the word-form
-analysis finds a name in its cases ("Pekalle", "Virtasen").
+analysis finds a name in its cases ("Pekalle", "Virtasen", "Rovaniemelle").
 
 Run with the system's python3; needs the Debian packages python3-libvoikko
 and voikko-fi. The data build reads the file; it does not run this tool.
@@ -53,6 +56,13 @@ def program_given_names(source: str) -> set[str]:
     return names
 
 
+def hand_kept(here: str, file_name: str) -> set[str]:
+    """The names of a hand-kept list of this folder, one a line, "#" lines
+    left out."""
+    with open(os.path.join(here, file_name), encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+
+
 def main(argv: list[str]) -> int:
     here = os.path.dirname(os.path.abspath(__file__))
     source = os.path.normpath(os.path.join(here, "..", ".."))
@@ -71,8 +81,7 @@ def main(argv: list[str]) -> int:
                                  and a.get("SIJAMUOTO") == "nimento"
                                  for a in voikko.analyze(name)):
             names.append(name)
-    with open(os.path.join(here, "common-surnames.txt"), encoding="utf-8") as f:
-        surnames = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+    surnames = hand_kept(here, "common-surnames.txt")
     for name in sorted(listed | surnames):
         if name.lower() in words or not name.isalpha() or any(
                 a.get("CLASS") not in NAME_CLASSES for a in voikko.analyze(name.lower())):
@@ -84,7 +93,13 @@ def main(argv: list[str]) -> int:
         if any(a.get("CLASS") in {"etunimi", "sukunimi"} and a.get("BASEFORM") == name
                and a.get("SIJAMUOTO") == "nimento" for a in voikko.analyze(name)):
             names.append(name)
-    names.sort(key=str.lower)
+    for name in sorted(hand_kept(here, "common-place-names.txt")):
+        if name.lower() in words or not name.isalpha():
+            continue
+        if any(a.get("CLASS") == "paikannimi" and a.get("BASEFORM") == name
+               and a.get("SIJAMUOTO") == "nimento" for a in voikko.analyze(name)):
+            names.append(name)
+    names = sorted(set(names), key=str.lower)
     voikko.terminate()
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(HEADER + "\n" + "".join(n + "\n" for n in names))
