@@ -2,6 +2,7 @@
 // pronouns at a clause end, fixed words and names, words ending in a digit,
 // plural verbs after a noun subject and clock phrases.
 #include "driver/dispatcher/steps.h"
+#include "en_fi/helpers/construction_helpers.h"
 #include "english/lookup/hyphenated.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
@@ -155,7 +156,15 @@ Finish OpeningRules(Word& w) {
   if (Rule(s, kProc, 2, [&] {
         return s.EnglishSource() && Separator(s) != u" " && !ObjectPronounPartitive(key).empty();
       })) {
-    Append(s, ObjectPronounPartitive(key), kClassPhrase);
+    std::u16string pronoun = ObjectPronounPartitive(key);
+    // Unlike 2, which gives every object pronoun the partitive: after a verb
+    // a total object takes the accusative ("näin hänet."), except after a
+    // negation, an ongoing action or a partitive verb ("autoin häntä.").
+    if (Rule(s, kProc, 90701, [&] {
+          return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) && !PronounObjectIsPartial(s);
+        }))
+      pronoun = std::u16string(AccusativePronoun(key));
+    Append(s, pronoun, kClassPhrase);
     return Finish::kLeave;
   }
   if (Rule(s, kProc, 3, [&] { return s.TypedWord == u"Perun"; })) {
