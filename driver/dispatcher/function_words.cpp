@@ -2,6 +2,7 @@
 // words, Finnish -aa/-ää and hyphen rules, the English source-word analysis
 // and capitalised Finnish names with a genitive ending.
 #include "driver/dispatcher/steps.h"
+#include "en_fi/helpers/construction_helpers.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging.h"
 #include "finnish/analyser/analyse_word_form.h"
@@ -132,6 +133,13 @@ bool WholeWordIsVerb(State& s) {
   return verb;
 }
 
+// Words that begin no noun phrase and follow an object pronoun: "saw her at
+// the station", "met her yesterday", "picked her up".
+constexpr char16_t kWordsAfterAnObject[] =
+    u" at in on to from with for by about after before into yesterday today tomorrow tonight"
+    u" again there here now then soon later too well and but or when because if up down out"
+    u" off very much ";
+
 }  // namespace
 
 Finish JoinedTokensAndFunctionWords(Word& w) {
@@ -169,6 +177,16 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
         return s.EnglishSource() && InWordList(u" is am are was were has have had ", key);
       })) {
     Append(s, key, kClassAuxiliary);
+  }
+  // Unlike 8, which takes "her" for the owner wherever it stands ("näin hänen
+  // asemalla"): after a verb and before a word that begins no noun phrase (a
+  // preposition, an adverb, a particle) it is the object pronoun.
+  if (Rule(s, kProc, 90701, [&] {
+        return s.EnglishSource() && key == u"her" && (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
+               InWordList(kWordsAfterAnObject, LowerCased(NextWord(s)));
+      })) {
+    Append(s, PronounObjectIsPartial(s) ? u"häntä" : u"hänet", kClassPhrase);
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 8, [&] {
         return s.EnglishSource() && InWordList(u" my your our their his her its ", key);

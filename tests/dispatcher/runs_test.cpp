@@ -184,6 +184,20 @@ const Case kFunctionWords[] = {
     {"EnglishPreposition", {"ES", "with| |me", 1, "", ""}, "with", 90},
     {"FormOfBe", {"ES", "is| |good", 1, "", ""}, "is", 95},
     {"PossessiveDeterminer", {"ES", "my| |house", 1, "", ""}, "my", 29},
+    // "her" after a verb: the owner before a noun, the object before a
+    // preposition or an adverb.
+    {"HerBeforeNounIsOwner",
+     {"ES", "I| |read| |her| |book", 5, "minä| |lukea| ", "2903"},
+     "her",
+     29},
+    {"HerBeforePrepositionIsObject",
+     {"ES", "I| |saw| |her| |at| |home", 5, "minä| |nähdä| ", "2903"},
+     "hänet",
+     8},
+    {"HerBeforeAdverbAfterNegation",
+     {"ES", "I| |did| |not| |see| |her| |yesterday", 9, "minä| |en| |nähdä| ", "290303"},
+     "häntä",
+     8},
     {"OfTakesOneSlot", {"ES", "lot| |of| |cats", 3, "paljon| ", "05"}, "of", 91},
     {"Already", {"SE", "jo| |tuli", 1, "", ""}, "already", 8},
     // The word analyser finds the name's entry before the genitive is cut.
