@@ -27,6 +27,13 @@ constexpr char16_t kPluralMeasures[] =
     u" plates bowls jars mugs pots spoonfuls teaspoons tablespoons pints loaves cartons"
     u" buckets portions kilograms grams jugs baskets sacks pairs ";
 
+// A count before a measure: digits or an English number word ("two", "10").
+bool NumberWordOrDigits(const std::u16string& word) {
+  return NumericValue(word) > 0 ||
+         IsEntryOf(u" two three four five six seven eight nine ten eleven twelve twenty ",
+                   LowerCased(word));
+}
+
 // The current word is a Finnish partitive (its typed form is not its
 // dictionary form and ends in "a" or "ä"): the thing measured.
 bool PartitiveNoun(const State& s) {
@@ -40,10 +47,15 @@ bool PartitiveNoun(const State& s) {
 // finished.
 bool MeasureBeforeSubstance(State& s, const std::u16string& before, const std::u16string& measure) {
   const bool single = IsEntryOf(kSingleMeasures, LowerCased(measure));
+  // A number and its measure ("two bottles" of "kaksi pulloa") count too.
+  const long blank = Find(measure, u" ");
+  const bool counted = blank > 0 && NumberWordOrDigits(Left(measure, blank - 1)) &&
+                       IsEntryOf(kPluralMeasures, LowerCased(Mid(measure, blank + 1)));
   // Unlike 504, whose list holds no measure of a substance: "kupin kahvia"
   // came out as an owner, "the cup's coffee", where it is "a cup of coffee".
   if (!Rule(s, kProc, 90071, [&] {
-        return (single || IsEntryOf(kPluralMeasures, LowerCased(measure))) && PartitiveNoun(s);
+        return (single || counted || IsEntryOf(kPluralMeasures, LowerCased(measure))) &&
+               PartitiveNoun(s);
       }))
     return false;
   std::u16string phrase = before;
