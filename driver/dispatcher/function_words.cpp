@@ -133,13 +133,6 @@ bool WholeWordIsVerb(State& s) {
   return verb;
 }
 
-// Words that begin no noun phrase and follow an object pronoun: "saw her at
-// the station", "met her yesterday", "picked her up".
-constexpr char16_t kWordsAfterAnObject[] =
-    u" at in on to from with for by about after before into yesterday today tomorrow tonight"
-    u" again there here now then soon later too well and but or when because if up down out"
-    u" off very much ";
-
 }  // namespace
 
 Finish JoinedTokensAndFunctionWords(Word& w) {
@@ -183,7 +176,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // preposition, an adverb, a particle) it is the object pronoun.
   if (Rule(s, kProc, 90701, [&] {
         return s.EnglishSource() && key == u"her" && (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
-               InWordList(kWordsAfterAnObject, LowerCased(NextWord(s)));
+               FollowsAnObjectPronoun(NextWord(s));
       })) {
     Append(s, PronounObjectIsPartial(s) ? u"häntä" : u"hänet", kClassPhrase);
     return Finish::kLeave;

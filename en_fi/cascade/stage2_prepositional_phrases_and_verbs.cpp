@@ -187,8 +187,10 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
     // Unlike 726, which gives every object pronoun the partitive: a total
     // object takes the accusative ("näin hänet", not "näin häntä"), except
     // after a negation, an ongoing action or a partitive verb.
-    if (Rule(s, kProc, 90076,
-             [&] { return !PronounObjectIsPartial(s) && !PronounBeforeDirectObject(s); }))
+    if (Rule(s, kProc, 90076, [&] {
+          return !PronounObjectIsPartial(s) && !PronounBeforeDirectObject(s) &&
+                 PronounObjectAtClauseEnd(s);
+        }))
       SetCur(s, AccusativePronoun(s.Headword));
   }
   if (Rule(s, kProc, 727,

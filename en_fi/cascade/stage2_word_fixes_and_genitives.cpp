@@ -80,7 +80,8 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
         return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
                !AccusativePronoun(LowerCased(s.token(0))).empty() &&
                IsEntryOf(u" minua sinua meitä heitä häntä sitä ", Lower(Cur(s))) &&
-               !PronounObjectIsPartial(s) && !PronounBeforeDirectObject(s);
+               !PronounObjectIsPartial(s) && !PronounBeforeDirectObject(s) &&
+               PronounObjectAtClauseEnd(s);
       }))
     SetCur(s, AccusativePronoun(LowerCased(s.token(0))));
   if (Rule(s, kProc, 405, [&] { return FinishedPhraseCodedHere(s); }))

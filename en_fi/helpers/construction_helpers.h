@@ -80,6 +80,14 @@ bool IsEnglishMeasure(std::u16string_view word);
 // ongoing action, the nominative after an imperative, otherwise the genitive
 // or the nominative plural ("tarvitsemme pullon maitoa"). Writes no code.
 void InflectMeasureAsObject(State& s);
+// A word that begins no noun phrase and may follow an object pronoun: a
+// preposition, an adverb, a particle ("saw her at", "met her yesterday").
+bool FollowsAnObjectPronoun(std::u16string_view word);
+// "it" and "you", which are also subjects, are taken for the object only
+// where the clause ends or a word of FollowsAnObjectPronoun follows ("I know
+// it.", "saw you there"); before anything else they may be the subject of a
+// clause ("he said it was"). Every other object pronoun holds.
+bool PronounObjectAtClauseEnd(const State& s);
 // The object pronoun in the current source word comes before an article or
 // a determiner: it is the indirect object ("tell me the truth"), which takes
 // no object case.

@@ -214,6 +214,26 @@ void InflectMeasureAsObject(State& s) {
     SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 3 : 1);
 }
 
+namespace {
+
+// Words that begin no noun phrase and follow an object pronoun: "saw her at
+// the station", "met her yesterday", "picked her up".
+constexpr char16_t kWordsAfterAnObject[] =
+    u" at in on to from with for by about after before into yesterday today tomorrow tonight"
+    u" again there here now then soon later too well and but or when because if up down out"
+    u" off very much ";
+
+}  // namespace
+
+bool FollowsAnObjectPronoun(std::u16string_view word) {
+  return IsEntryOf(kWordsAfterAnObject, LowerCased(word));
+}
+
+bool PronounObjectAtClauseEnd(const State& s) {
+  return !IsEntryOf(u" it you ", LowerCased(s.token(0))) || s.token(1) != u" " ||
+         FollowsAnObjectPronoun(s.token(2));
+}
+
 bool PronounBeforeDirectObject(const State& s) {
   return IsEntryOf(u" a an the my your his her its our their this that these those some any ",
                    LowerCased(s.token(2)));

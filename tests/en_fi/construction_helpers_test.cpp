@@ -110,6 +110,7 @@ TEST_F(Construction, ObjectTakesTheCaseOfItsVerb) {
        9,
        "card",
        "oleskeluluvan"},
+      {{"I", "loved", "Amy"}, {"rakastin", "Amy"}, 5, "Amy", "Amyn"},
       {{"Open", "the", "door"}, {"avaa", "ovi"}, 5, "door", "ovi"},
       {{"I", "opened", "the", "door"}, {"avasin", "ovi"}, 7, "door", "oven"},
   };
@@ -147,6 +148,23 @@ TEST_F(Construction, ObjectPronounCase) {
     State& s = Fresh();
     SentenceBuilder(s).Source(c.source).At(c.at);
     EXPECT_EQ(PronounObjectIsPartial(s), c.partial) << Utf8(s.token(0)) << " at " << c.at;
+  }
+  // "it" and "you" are objects only before the clause's end or a word that
+  // begins no noun phrase; before a verb they are the subject ("said it was").
+  struct End {
+    std::initializer_list<std::string_view> source;
+    bool object;
+  };
+  const End ends[] = {
+      {{"said", "it", "was"}, false},
+      {{"saw", "it", "there"}, true},
+      {{"think", "you", "are"}, false},
+      {{"saw", "them", "are"}, true},
+  };
+  for (const auto& [source, object] : ends) {
+    State& s = Fresh();
+    SentenceBuilder(s).Source(source).At(3);
+    EXPECT_EQ(PronounObjectAtClauseEnd(s), object) << Utf8(s.token(0)) << " " << Utf8(s.token(2));
   }
   EXPECT_EQ(std::u16string(AccusativePronoun(u"them")), u"heidät");
   EXPECT_EQ(std::u16string(AccusativePronoun(u"it")), u"sen");
