@@ -2,6 +2,7 @@
 // words, Finnish -aa/-ää and hyphen rules, the English source-word analysis
 // and capitalised Finnish names with a genitive ending.
 #include "driver/dispatcher/steps.h"
+#include "en_fi/helpers/construction_helpers.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging.h"
 #include "finnish/analyser/analyse_word_form.h"
@@ -169,6 +170,16 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
         return s.EnglishSource() && InWordList(u" is am are was were has have had ", key);
       })) {
     Append(s, key, kClassAuxiliary);
+  }
+  // Unlike 8, which takes "her" for the owner wherever it stands ("näin hänen
+  // asemalla"): after a verb and before a word that begins no noun phrase (a
+  // preposition, an adverb, a particle) it is the object pronoun.
+  if (Rule(s, kProc, 90701, [&] {
+        return s.EnglishSource() && key == u"her" && (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
+               FollowsAnObjectPronoun(NextWord(s));
+      })) {
+    Append(s, PronounObjectIsPartial(s) ? u"häntä" : u"hänet", kClassPhrase);
+    return Finish::kLeave;
   }
   if (Rule(s, kProc, 8, [&] {
         return s.EnglishSource() && InWordList(u" my your our their his her its ", key);

@@ -2,6 +2,7 @@
 // pronouns at a clause end, fixed words and names, words ending in a digit,
 // plural verbs after a noun subject and clock phrases.
 #include "driver/dispatcher/steps.h"
+#include "en_fi/helpers/construction_helpers.h"
 #include "english/lookup/hyphenated.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
@@ -162,11 +163,21 @@ Finish OpeningRules(Word& w) {
         pronoun = FindObjectPronoun(key);
         return s.EnglishSource() && Separator(s) != u" " && pronoun != nullptr;
       })) {
+    std::u16string form(pronoun->partitive);
     // After "than" the pronoun is the subject of the comparison and takes
     // the nominative: "older than me" gave "vanhempi kuin minua".
     const bool compared =
         Rule(s, kProc, 90801, [&] { return LowerIs(s.token(-2), u"than"); });
-    Append(s, std::u16string(compared ? pronoun->nominative : pronoun->partitive), kClassPhrase);
+    if (compared) form = std::u16string(pronoun->nominative);
+    // Unlike 2, which gives every object pronoun the partitive: after a verb
+    // a total object takes the accusative ("näin hänet."), except after a
+    // negation, an ongoing action or a partitive verb ("autoin häntä.").
+    if (!compared && Rule(s, kProc, 90701, [&] {
+          return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) && !PronounObjectIsPartial(s);
+        })) {
+      form = std::u16string(AccusativePronoun(key));
+    }
+    Append(s, form, kClassPhrase);
     return Finish::kLeave;
   }
   if (Rule(s, kProc, 3, [&] { return s.TypedWord == u"Perun"; })) {

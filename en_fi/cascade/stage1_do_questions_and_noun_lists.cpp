@@ -145,6 +145,18 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
+  // Unlike 917, which gives every plural object the nominative plural: the
+  // plural object of a partitive verb, of an ongoing action or with no
+  // article is an indefinite number of things ("ostimme omenoita").
+  if (Rule(s, kProc, 90071, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               (ObjectOfPartitiveVerb(s) || ObjectOfOngoingAction(s) || ObjectWithoutArticle(s));
+      })) {
+    InflectPartitiveObject(s);
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    return true;
+  }
   if (Rule(s, kProc, 917, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       })) {

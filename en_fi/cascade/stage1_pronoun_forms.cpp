@@ -78,9 +78,18 @@ bool PronounFormRules(State& s, Stage1Call& call) {
                !TableWord(kNegatedPossessions, Lower(s.slot(-2))).empty();
       }))
     s.setSlot(-2, TableWord(kNegatedPossessions, Lower(s.slot(-2))));
+  // Unlike 708, which gives an object pronoun after any verb its genitive,
+  // the subject of an infinitive after "let" ("anna minun mennä"): after
+  // another verb the pronoun is its object ("he kutsuivat minut", "näin
+  // heitä eilen"), and the genitive there is wrong.
+  const bool verb_object = Rule(s, kProc, 90072, [&] {
+    return CodesEnd(s, u"03") &&
+           !IsEntryOf(u" let lets allow allows allowed ", LowerCased(s.token(-2))) &&
+           IsEntryOf(u" minut sinut meidät heidät hänet heitä ", Lower(Cur(s)));
+  });
   // The pronoun after "do"/"does"/"did" opening a question is its subject,
   // not an object ("Do you speak ...?").
-  if (Rule(s, kProc, 708, [&] {
+  if (!verb_object && Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty() &&
                !OpensDoQuestion(s);
       }))

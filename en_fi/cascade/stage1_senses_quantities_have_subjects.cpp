@@ -80,6 +80,17 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
+  // Unlike 2011, which leaves a noun before "of" in the nominative for the
+  // "of" phrase to make it an owner: a measure ("a bottle of milk") is the
+  // verb's object itself and takes its case ("tarvitsemme pullon maitoa").
+  if (Rule(s, kProc, 90073, [&] {
+        return CodesEnd(s, u"03") && s.token(2) == u"of" && IsNounClass(s.CurrentClass) &&
+               IsEnglishMeasure(LowerCased(s.token(0)));
+      })) {
+    InflectMeasureAsObject(s);
+    AppendCode(s, u"01");
+    return true;
+  }
   if (Rule(s, kProc, 2011, [&] {
         return CodesEnd(s, u"03") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
       })) {

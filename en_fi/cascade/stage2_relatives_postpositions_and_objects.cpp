@@ -18,16 +18,44 @@ constexpr const char* kProc = kStage2Proc;
 }  // namespace
 
 // The word right after a verb is its object: the genitive, coded as a noun;
-// after a negated verb the partitive ("emme syö lihaa").
+// the partitive after a negated verb ("emme syö lihaa"), after a verb that
+// takes no other case, for an ongoing action and for an indefinite amount;
+// the nominative after an imperative ("Avaa ovi!").
 // "like" is "pitää", whose object stands in the elative ("pidän kahvista",
 // "pidän kissoista").
 bool FinishAsObject(State& s) {
-  if (ObjectTakesElative(s))
+  if (ObjectTakesElative(s)) {
     InflectElativeObject(s);
-  else if (ObjectOfNegatedVerb(s))
+    return Finish(s, u"01");
+  }
+  if (ObjectOfNegatedVerb(s)) {
     InflectPartitiveObject(s);
-  else
-    SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
+    return Finish(s, u"01");
+  }
+  // A name keeps the genitive: the paradigm gives a name no partitive.
+  const bool name = BeginsWithCapital(s.TypedWord);
+  // Unlike 411 and 1108, which give every object the genitive: a verb such as
+  // "rakastaa" or "auttaa" takes only the partitive ("rakastaa vaimoaan").
+  const bool partitive_verb =
+      !name && Rule(s, kProc, 90071, [&] { return ObjectOfPartitiveVerb(s); });
+  // Unlike 411: an ongoing action ("is reading a book") has a partitive
+  // object; the genitive says the book gets read through ("lukee kirjan").
+  const bool ongoing =
+      !name && !partitive_verb && Rule(s, kProc, 90072, [&] { return ObjectOfOngoingAction(s); });
+  // Unlike 1108: a noun with no article after its verb is an indefinite
+  // amount ("I drink coffee": "juon kahvia"), the genitive a whole ("kahvin").
+  const bool amount = !partitive_verb && !ongoing && Rule(s, kProc, 90073, [&] {
+    return IsNounClass(s.CurrentClass) && CodesEnd(s, u"03") && ObjectWithoutArticle(s);
+  });
+  if (partitive_verb || ongoing || amount) {
+    InflectPartitiveObject(s);
+    return Finish(s, u"01");
+  }
+  // Unlike 411: the total object of an imperative is in the nominative
+  // ("Avaa ovi!"); the genitive ("Avaa oven!") is ungrammatical there.
+  if (Rule(s, kProc, 90074, [&] { return s.PluralFlag == 0 && ObjectOfImperative(s); }))
+    return Finish(s, u"01");
+  SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
   return Finish(s, u"01");
 }
 

@@ -73,6 +73,17 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
+  // Unlike the lexicon's reading of an object pronoun after a verb, always the
+  // partitive ("häntä"): a total object takes the accusative ("tunnen hänet"),
+  // except after a negation, an ongoing action or a partitive verb.
+  if (Rule(s, kProc, 90075, [&] {
+        return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
+               !AccusativePronoun(LowerCased(s.token(0))).empty() &&
+               IsEntryOf(u" minua sinua meitä heitä häntä sitä ", Lower(Cur(s))) &&
+               !PronounObjectIsPartial(s) && !PronounBeforeDirectObject(s) &&
+               PronounObjectAtClauseEnd(s);
+      }))
+    SetCur(s, AccusativePronoun(LowerCased(s.token(0))));
   if (Rule(s, kProc, 405, [&] { return FinishedPhraseCodedHere(s); }))
     return FinishWith(s, u"88");
   if (Rule(s, kProc, 406, [&] {

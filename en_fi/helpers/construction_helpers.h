@@ -49,9 +49,52 @@ void InflectElativeObject(State& s);
 // The current word is the object of a negated verb: the negation verb
 // stands right before the verb ("emme syö", "eivät nähneet").
 bool ObjectOfNegatedVerb(const State& s);
+// The current word is the object of a verb whose object is always in the
+// partitive ("love", "help", "thank": "rakastan häntä", "autoimme heitä").
+bool ObjectOfPartitiveVerb(const State& s);
+// The current word is the object of an ongoing action, an -ing verb after a
+// form of "be" ("she is reading a book": "hän lukee kirjaa").
+bool ObjectOfOngoingAction(const State& s);
+// The current word follows its verb with no article or determiner: an
+// indefinite amount of a substance or of things ("I drink coffee": "juon
+// kahvia"; "we bought apples": "ostimme omenoita"). A name typed with a
+// capital is not such an amount.
+bool ObjectWithoutArticle(const State& s);
+// The current word is the object of an imperative that opens the sentence
+// ("Open the door!": "Avaa ovi!"), whose total object is in the nominative.
+bool ObjectOfImperative(const State& s);
 // The word in slot T in the partitive, singular or plural by PluralFlag
 // ("lihaa", "elokuvia"). Writes no code, mark or flag.
 void InflectPartitiveObject(State& s);
+// The English object pronoun in the current source word stands where Finnish
+// puts a pronoun object in the partitive: after a negated verb, an ongoing
+// action or a verb whose object is always partitive ("en nähnyt häntä",
+// "autoin häntä"). Read from the source words, so that it holds before the
+// pronoun has a slot.
+bool PronounObjectIsPartial(const State& s);
+// An English measure, singular or plural, that takes the thing measured
+// with "of" ("cup", "bottles", "kilo").
+bool IsEnglishMeasure(std::u16string_view word);
+// The measure in slot T ("a bottle of milk" after a verb) in the case of
+// its verb's object: the partitive after a negation, a partitive verb or an
+// ongoing action, the nominative after an imperative, otherwise the genitive
+// or the nominative plural ("tarvitsemme pullon maitoa"). Writes no code.
+void InflectMeasureAsObject(State& s);
+// A word that begins no noun phrase and may follow an object pronoun: a
+// preposition, an adverb, a particle ("saw her at", "met her yesterday").
+bool FollowsAnObjectPronoun(std::u16string_view word);
+// "it" and "you", which are also subjects, are taken for the object only
+// where the clause ends or a word of FollowsAnObjectPronoun follows ("I know
+// it.", "saw you there"); before anything else they may be the subject of a
+// clause ("he said it was"). Every other object pronoun holds.
+bool PronounObjectAtClauseEnd(const State& s);
+// The object pronoun in the current source word comes before an article or
+// a determiner: it is the indirect object ("tell me the truth"), which takes
+// no object case.
+bool PronounBeforeDirectObject(const State& s);
+// The accusative of an English object pronoun, the case of a total object
+// ("näin hänet", "he kutsuivat meidät"); empty for any other word.
+std::u16string_view AccusativePronoun(std::u16string_view english);
 // ----- Relative clauses ---------------------------------------------------------
 
 // Whether a verb or an auxiliary stands before slot T + k: coded so, or

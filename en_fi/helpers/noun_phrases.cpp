@@ -153,6 +153,19 @@ Finish InflectCoordinatedNouns(State& s) {
     }
     return Finish::kGoOn;
   }
+  // Unlike 6, which makes "A of B" an owner and its thing ("maidon pullo"):
+  // after a measure ("a bottle of milk", "two cups of tea") the thing measured
+  // follows it in the partitive, "pullon maitoa", "kaksi kuppia teetä".
+  if (Rule(s, kCoordinatedProc, 90701, [&] {
+        return CodesEnd(s, u"0191") && noun && IsEnglishMeasure(LowerCased(s.token(-4)));
+      })) {
+    InflectPartitiveObject(s);
+    CapitaliseLikeTyped(s);
+    s.setSlotAt(i - 2, u"");
+    SetCodeAt(s, i - 2, kCodeAbsorbed);
+    AppendCode(s, u"01");
+    return Finish::kHandled;
+  }
   if (Rule(s, kCoordinatedProc, 6, [&] { return CodesEnd(s, u"0191") && noun; })) {
     Genitive(s, i);
     CapitaliseLikeTyped(s);

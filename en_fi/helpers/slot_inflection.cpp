@@ -100,6 +100,154 @@ bool ObjectOfNegatedVerb(const State& s) {
   return false;
 }
 
+namespace {
+
+// English verbs whose Finnish verb takes its object in the partitive,
+// whatever the aspect: "rakastan sinua", "autoin häntä", "kiitin heitä".
+constexpr char16_t kPartitiveVerbForms[] =
+    u" love loves loved loving hate hates hated hating help helps helped helping thank thanks"
+    u" thanked thanking kiss kisses kissed kissing hug hugs hugged hugging admire admires"
+    u" admired admiring fear fears feared fearing support supports supported supporting study"
+    u" studies studied studying congratulate congratulates congratulated congratulating"
+    u" follow follows followed following believe believes believed believing teach teaches"
+    u" taught teaching hit hits hitting push pushes pushed pushing pull pulls pulled pulling"
+    u" touch touches touched touching disturb disturbs disturbed disturbing bother bothers"
+    u" bothered bothering greet greets greeted greeting serve serves served serving obey"
+    u" obeys obeyed obeying use uses used using try tries tried trying await awaits awaited"
+    u" awaiting seek seeks sought seeking kick kicks kicked kicking blame blames blamed"
+    u" blaming threaten threatens threatened threatening comfort comforts comforted"
+    u" comforting tease teases teased teasing miss misses missed missing ";
+
+// Words that stand before a noun where no verb does: articles, prepositions,
+// conjunctions and the particles of phrasal verbs.
+constexpr char16_t kNoVerbBefore[] =
+    u" a an the of to for in on at with from by and or up off out away down over back ";
+// Nouns that English uses without an article though they are no amount:
+// "go home", "includes breakfast".
+constexpr char16_t kBareCountNouns[] = u" home breakfast lunch dinner supper ";
+
+// An -ing form of a verb: not a verb whose base ends in "ing" ("bring").
+bool IsIngVerb(const std::u16string& word) {
+  return EndsWith(word, u"ing") && Len(word) > 4 &&
+         !IsEntryOf(u" bring sing ring sting swing cling fling wring spring string ", word);
+}
+
+// The -ing form of a verb of a moment, whose progressive still has a total
+// object ("he is noting the time": "hän huomaa ajan"), or of a verb of motion,
+// which has no object ("going home").
+bool MomentaryIngVerb(const std::u16string& word) {
+  return IsEntryOf(
+      u" noting noticing finding seeing hearing meeting losing winning reaching going coming ",
+      word);
+}
+
+// The source offset of the verb whose object the current word is: one word
+// back, or two past an article.
+int ObjectVerbOffset(const State& s) {
+  return IsEntryOf(u" a an the ", LowerCased(s.token(-2))) ? -4 : -2;
+}
+
+}  // namespace
+
+bool ObjectOfPartitiveVerb(const State& s) {
+  return IsEntryOf(kPartitiveVerbForms, LowerCased(s.token(ObjectVerbOffset(s))));
+}
+
+bool ObjectOfOngoingAction(const State& s) {
+  // The form of "be" may already have gone into the subject's slot, and its
+  // source word with it; an -ing verb coded as the verb is the progressive.
+  const std::u16string verb = Lower(s.token(ObjectVerbOffset(s)));
+  return IsIngVerb(verb) && !MomentaryIngVerb(verb) && CodesEnd(s, u"03");
+}
+
+bool ObjectWithoutArticle(const State& s) {
+  // A phrase the lookup joined ("a green card", "gave up", "cup of tea")
+  // ends at its last source word: an article or a particle two words back
+  // belongs to it.
+  const auto back = [&](int k) {
+    return s.SourceIndex - k >= 1 ? Lower(s.token(-k)) : std::u16string();
+  };
+  return !IsEntryOf(u" a an the ", back(4)) && !IsEntryOf(kNoVerbBefore, back(2)) &&
+         !BeginsWithCapital(s.TypedWord) && !Contains(s.slot(0), u" ") &&
+         !IsEntryOf(kBareCountNouns, LowerCased(s.token(0)));
+}
+
+bool ObjectOfImperative(const State& s) {
+  return s.CodeString == u"03" && s.SourceIndex + ObjectVerbOffset(s) == 1 &&
+         s.tokenAt(s.SourceTokenCount) != u"?";
+}
+
+bool PronounObjectIsPartial(const State& s) {
+  // A word before the sentence's first is read as no word, so that the rule
+  // that asks is not stopped by a read out of range.
+  const auto back = [&](int k) {
+    return s.SourceIndex - k >= 1 ? Lower(s.token(-k)) : std::u16string();
+  };
+  const std::u16string verb = back(2);
+  if (IsEntryOf(kPartitiveVerbForms, verb) || (IsIngVerb(verb) && !MomentaryIngVerb(verb)))
+    return true;
+  // After the preposition of a phrasal verb ("look at it") the verb's own
+  // case stays.
+  if (IsEntryOf(kNoVerbBefore, verb)) return true;
+  // "did not see", "have never met", "cannot find": the negation before the verb.
+  return IsEntryOf(u" not never cannot ", back(4)) || IsEntryOf(u" not never ", back(6));
+}
+
+namespace {
+
+// English measures, singular and plural, that take the thing measured with
+// "of": "a cup of coffee", "two kilos of apples".
+constexpr char16_t kMeasureNouns[] =
+    u" cup cups glass glasses bottle bottles kilo kilos litre litres liter liters slice slices"
+    u" bag bags box boxes packet packets can cans tin tins plate plates bowl bowls jar jars"
+    u" mug mugs pot pots spoonful spoonfuls pint pints loaf loaves carton cartons piece pieces"
+    u" kilogram kilograms gram grams pair pairs ";
+
+}  // namespace
+
+bool IsEnglishMeasure(std::u16string_view word) { return IsEntryOf(kMeasureNouns, word); }
+
+void InflectMeasureAsObject(State& s) {
+  if (ObjectOfNegatedVerb(s) || ObjectOfPartitiveVerb(s) || ObjectOfOngoingAction(s))
+    InflectPartitiveObject(s);
+  else if (s.PluralFlag > 0 || !ObjectOfImperative(s))
+    SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 3 : 1);
+}
+
+namespace {
+
+// Words that begin no noun phrase and follow an object pronoun: "saw her at
+// the station", "met her yesterday", "picked her up".
+constexpr char16_t kWordsAfterAnObject[] =
+    u" at in on to from with for by about after before into yesterday today tomorrow tonight"
+    u" again there here now then soon later too well and but or when because if up down out"
+    u" off very much ";
+
+}  // namespace
+
+bool FollowsAnObjectPronoun(std::u16string_view word) {
+  return IsEntryOf(kWordsAfterAnObject, LowerCased(word));
+}
+
+bool PronounObjectAtClauseEnd(const State& s) {
+  return !IsEntryOf(u" it you ", LowerCased(s.token(0))) || s.token(1) != u" " ||
+         FollowsAnObjectPronoun(s.token(2));
+}
+
+bool PronounBeforeDirectObject(const State& s) {
+  return IsEntryOf(u" a an the my your his her its our their this that these those some any ",
+                   LowerCased(s.token(2)));
+}
+
+std::u16string_view AccusativePronoun(std::u16string_view english) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kAccusatives[] = {
+      {u"me", u"minut"},  {u"you", u"sinut"}, {u"us", u"meidät"}, {u"them", u"heidät"},
+      {u"him", u"hänet"}, {u"her", u"hänet"}, {u"it", u"sen"}};
+  for (const auto& [pronoun, accusative] : kAccusatives)
+    if (english == pronoun) return accusative;
+  return {};
+}
+
 void InflectPartitiveObject(State& s) {
   SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 4 : 7);
 }

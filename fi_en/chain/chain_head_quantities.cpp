@@ -16,6 +16,59 @@ constexpr char16_t kQuantityNouns[] =
     u" dozens series couple millions hundreds thousands amount rest bunch remainder part some"
     u" heap majority piece group handful cupful full ";
 
+// Measures of a substance or of things, singular and plural: "kupin kahvia"
+// is "a cup of coffee", "kaksi kiloa omenoita" "two kilos of apples".
+constexpr char16_t kSingleMeasures[] =
+    u" cup glass bottle kilo litre liter slice bag box packet package can tin plate bowl jar"
+    u" mug pot spoonful teaspoon tablespoon pint loaf carton bucket portion kilogram gram"
+    u" jug basket sack pair ";
+constexpr char16_t kPluralMeasures[] =
+    u" cups glasses bottles kilos litres liters slices bags boxes packets packages cans tins"
+    u" plates bowls jars mugs pots spoonfuls teaspoons tablespoons pints loaves cartons"
+    u" buckets portions kilograms grams jugs baskets sacks pairs ";
+
+// A count before a measure: digits or an English number word ("two", "10").
+bool NumberWordOrDigits(const std::u16string& word) {
+  return NumericValue(word) > 0 ||
+         IsEntryOf(u" two three four five six seven eight nine ten eleven twelve twenty ",
+                   LowerCased(word));
+}
+
+// The current word is a Finnish partitive (its typed form is not its
+// dictionary form and ends in "a" or "ä"): the thing measured.
+bool PartitiveNoun(const State& s) {
+  const std::u16string typed = Lower(s.TypedWord);
+  return IsNounClass(s.CurrentClass) && typed != Lower(s.Headword) &&
+         (EndsWith(typed, u"a") || EndsWith(typed, u"ä"));
+}
+
+// A measure in the previous slot ("the cup" of "kupin", "glass" of "lasi")
+// before a partitive: one slot, "a cup of coffee". True when the word was
+// finished.
+bool MeasureBeforeSubstance(State& s, const std::u16string& before, const std::u16string& measure) {
+  const bool single = IsEntryOf(kSingleMeasures, LowerCased(measure));
+  // A number and its measure ("two bottles" of "kaksi pulloa") count too.
+  const long blank = Find(measure, u" ");
+  const bool counted = blank > 0 && NumberWordOrDigits(Left(measure, blank - 1)) &&
+                       IsEntryOf(kPluralMeasures, LowerCased(Mid(measure, blank + 1)));
+  // Unlike 504, whose list holds no measure of a substance: "kupin kahvia"
+  // came out as an owner, "the cup's coffee", where it is "a cup of coffee".
+  if (!Rule(s, kProc, 90071, [&] {
+        return (single || counted || IsEntryOf(kPluralMeasures, LowerCased(measure))) &&
+               PartitiveNoun(s);
+      }))
+    return false;
+  std::u16string phrase = before;
+  // One measure of it is "a" measure; the genitive's "the" or none is wrong.
+  if (single && (StartsWith(Lower(before), u"the ") || before == measure))
+    phrase = (BeginsWithCapital(before) ? u"A " : u"a ") + Lower(measure);
+  if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
+  FoldIntoPrevious(s, phrase + u" of " + Cur(s));
+  AbsorbSlot(s, s.TargetIndex);
+  SetMarkRel(s, 0, kNoMark);
+  return true;
+}
+
 // A quantity noun before the current noun takes it with " of ": "dozens of
 // people". True when the word was finished.
 bool QuantityBeforeNoun(State& s) {
@@ -25,7 +78,7 @@ bool QuantityBeforeNoun(State& s) {
   const std::u16string before = s.slot(-2);
   const std::u16string quantity = StartsWith(before, u"the ") ? Mid(before, 5) : before;
   if (!Rule(s, kProc, 504, [&] { return IsEntryOf(kQuantityNouns, LowerCased(quantity)); }))
-    return false;
+    return MeasureBeforeSubstance(s, before, quantity);
   PluraliseEnglishNoun(s);
   FoldIntoPrevious(s, s.slot(-2) + u" of " + Cur(s));
   AbsorbSlot(s, s.TargetIndex);

@@ -144,6 +144,22 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return EndBlockHandled(s);
   }
+  // Rule 121 for the object of a question verb in -ko/-kö ("Näitkö ottelun?"),
+  // whose verb phrase ("did you see") is coded as a finished phrase, not as a
+  // verb: 121 never saw it, and the object lost its article ("Did you see
+  // match?").
+  if (Rule(s, kProc, 90701, [&] {
+        return CodesEnd(s, u"88") && LastToken(s) == u"?" && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && NotUpperStart(s.TypedWord) && !NotLowerStart(Cur(s)) &&
+               IsEntryOf(u" ko kö ", LowerCased(Right(s.token(-2), 2))) &&
+               Contains(s.slot(-2), u" ");
+      })) {
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, u"the " + Cur(s));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkGenitive);
+    return EndBlockHandled(s);
+  }
   if (Rule(s, kProc, 121, genitive_after_verb)) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));

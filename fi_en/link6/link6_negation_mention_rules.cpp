@@ -211,6 +211,22 @@ bool Link6ParticleNegationRules(State& s) {
            [&] { return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther; }) &&
       RunTested(s, TranslateNounCoordination))
     return true;
+  // Unlike 128, which codes a modifier after a finished phrase and writes no
+  // article: after a question verb in -ko/-kö ("Ostitko uuden auton?") a
+  // modifier in -n opens the verb's object, which takes its article as after
+  // any verb ("Did you buy a new car?", not "Did you buy new car?").
+  if (Rule(s, kProc, 90071, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+               s.tokenAt(s.SourceTokenCount) == u"?" && EndsWith(Lower(s.TypedWord), u"n") &&
+               IsEntryOf(u" ko kö ", LowerCased(Right(s.token(-2), 2))) &&
+               Contains(s.slot(-2), u" ");
+      })) {
+    std::u16string article;
+    ChooseArticleForSlot(s, s.TargetIndex, article);
+    SetCur(s, article + u" " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
   if (Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;

@@ -11,6 +11,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
+#include "en_fi/cascade/stage2_rules.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "state/codes.h"
@@ -85,6 +86,89 @@ TEST_F(Construction, ConjugateForSubjectGivesPronounAndPersonEnding) {
     EXPECT_EQ(CodesOf(s), "8803");
     EXPECT_EQ(s.VerbForm, c.verb_form_after);
   }
+}
+
+// The object after a verb in its case: the partitive after a partitive verb,
+// for an ongoing action and for an amount without an article, the nominative
+// after an opening imperative, the genitive for any other total object.
+TEST_F(Construction, ObjectTakesTheCaseOfItsVerb) {
+  struct Case {
+    std::initializer_list<std::string_view> source;
+    std::initializer_list<std::string_view> target;
+    int source_at;
+    const char* typed;
+    const char* object;
+  };
+  const Case cases[] = {
+      {{"she", "loves", "the", "city"}, {"hän rakastaa", "kaupunki"}, 7, "city", "kaupunkia"},
+      {{"she", "is", "reading", "a", "book"}, {"hän lukee", "kirja"}, 9, "book", "kirjaa"},
+      {{"he", "is", "noting", "the", "time"}, {"hän huomaa", "aika"}, 9, "time", "ajan"},
+      {{"I", "drink", "coffee"}, {"juon", "kahvi"}, 5, "coffee", "kahvia"},
+      {{"we", "met", "Pekka"}, {"tapasimme", "Pekka"}, 5, "Pekka", "Pekan"},
+      {{"he", "got", "a", "green", "card"},
+       {"hän sai", "oleskelulupa"},
+       9,
+       "card",
+       "oleskeluluvan"},
+      {{"I", "loved", "Amy"}, {"rakastin", "Amy"}, 5, "Amy", "Amyn"},
+      {{"Open", "the", "door"}, {"avaa", "ovi"}, 5, "door", "ovi"},
+      {{"I", "opened", "the", "door"}, {"avasin", "ovi"}, 7, "door", "oven"},
+  };
+  for (const Case& c : cases) {
+    State& s = Fresh();
+    SentenceBuilder(s).Source(c.source).Target(c.target).Codes("03").At(3, c.source_at);
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 0;
+    s.TypedWord = FromUtf8(c.typed);
+    EXPECT_TRUE(enfi::FinishAsObject(s)) << c.object;
+    EXPECT_EQ(Utf8(s.slotAt(3)), c.object);
+  }
+}
+
+// An English object pronoun: the partitive after a negation, an ongoing
+// action, a partitive verb or a phrasal verb's preposition; otherwise the
+// accusative. Read from the source words only, none before the sentence.
+TEST_F(Construction, ObjectPronounCase) {
+  struct Case {
+    std::initializer_list<std::string_view> source;
+    int at;
+    bool partial;
+  };
+  const Case cases[] = {
+      {{"I", "saw", "him"}, 5, false},
+      {{"see", "him"}, 3, false},
+      {{"I", "did", "not", "see", "him"}, 9, true},
+      {{"we", "have", "never", "met", "her"}, 9, true},
+      {{"I", "love", "her"}, 5, true},
+      {{"she", "is", "helping", "us"}, 7, true},
+      {{"bring", "it"}, 3, false},
+      {{"look", "at", "it"}, 5, true},
+  };
+  for (const Case& c : cases) {
+    State& s = Fresh();
+    SentenceBuilder(s).Source(c.source).At(c.at);
+    EXPECT_EQ(PronounObjectIsPartial(s), c.partial) << Utf8(s.token(0)) << " at " << c.at;
+  }
+  // "it" and "you" are objects only before the clause's end or a word that
+  // begins no noun phrase; before a verb they are the subject ("said it was").
+  struct End {
+    std::initializer_list<std::string_view> source;
+    bool object;
+  };
+  const End ends[] = {
+      {{"said", "it", "was"}, false},
+      {{"saw", "it", "there"}, true},
+      {{"think", "you", "are"}, false},
+      {{"saw", "them", "are"}, true},
+  };
+  for (const auto& [source, object] : ends) {
+    State& s = Fresh();
+    SentenceBuilder(s).Source(source).At(3);
+    EXPECT_EQ(PronounObjectAtClauseEnd(s), object) << Utf8(s.token(0)) << " " << Utf8(s.token(2));
+  }
+  EXPECT_EQ(std::u16string(AccusativePronoun(u"them")), u"heidät");
+  EXPECT_EQ(std::u16string(AccusativePronoun(u"it")), u"sen");
+  EXPECT_TRUE(AccusativePronoun(u"they").empty());
 }
 
 TEST_F(Construction, ConjugatedVerbKeepsTheWordsAfterIt) {

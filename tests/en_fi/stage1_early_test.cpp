@@ -334,20 +334,29 @@ TEST_F(Stage1RulesTest, SubjectPronounFromBeForms) {
   }
 }
 
-// An object pronoun after a verb takes its genitive.
+// An object pronoun after "let" takes its genitive, the subject of the
+// infinitive to come ("anna minun mennä"); after another verb an object form
+// stays the object ("näin heitä", "kutsuivat minut").
 TEST_F(Stage1RulesTest, ObjectPronounAfterVerb) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Minut", "minun"}, {"sinä", "sinun"}, {"heitä", "heidän"}, {"se", "sen"}, {"talo", "talo"},
+  struct Case {
+    const char* verb;
+    const char* pronoun;
+    const char* after;
   };
-  for (const auto& [pronoun, genitive] : cases) {
+  const Case cases[] = {
+      {"let", "Minut", "minun"}, {"let", "sinä", "sinun"},    {"let", "heitä", "heidän"},
+      {"let", "se", "sen"},      {"let", "talo", "talo"},     {"saw", "Minut", "Minut"},
+      {"saw", "heitä", "heitä"}, {"saw", "meidät", "meidät"}, {"saw", "sinä", "sinun"},
+  };
+  for (const auto& [verb, pronoun, after] : cases) {
     SentenceBuilder(s)
-        .Source({"x", "y"})
+        .Source({verb, "y"})
         .Target({"nähdä", pronoun})
         .Codes("03")
         .At(3)
         .Class(kClassOther);
-    EXPECT_FALSE(enfi::PronounFormRules(s, call)) << pronoun;
-    EXPECT_EQ(Utf8(s.slotAt(3)), genitive) << pronoun;
+    EXPECT_FALSE(enfi::PronounFormRules(s, call)) << verb << " " << pronoun;
+    EXPECT_EQ(Utf8(s.slotAt(3)), after) << verb << " " << pronoun;
   }
 }
 
