@@ -4,6 +4,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "state/finish.h"
 #include "state/rule.h"
+#include "wordforms/english/word_form_text.h"
 
 namespace kelvor::fien {
 
@@ -25,9 +26,62 @@ std::u16string PerfectAuxiliary(std::u16string_view auxiliary) {
   return std::u16string(auxiliary);
 }
 
+// The subject of a negated question's front ("don't you", read from
+// "etkö", "enkö", "emmekö", "ettekö", "eivätkö"); "" for any other text.
+std::u16string NegatedQuestionSubject(std::u16string_view front) {
+  const std::u16string lower = Lower(front);
+  if (!StartsWith(lower, u"don't ")) return u"";
+  const std::u16string subject = Mid(lower, 7);
+  if (!IsEntryOf(u" i you we they ", subject)) return u"";
+  return subject == u"i" ? u"I" : subject;
+}
+
+// The negated modal that opens a question in the place of "don't".
+std::u16string NegatedModal(std::u16string_view modal) {
+  if (modal == u"can") return u"can't";
+  if (modal == u"will") return u"won't";
+  if (modal == u"shall") return u"shan't";
+  if (modal == u"may") return u"may not";
+  return std::u16string(modal) + u"n't";
+}
+
 }  // namespace
 
 Finish FixWhQuestionAuxiliary(State& s) {
+  // Added: the verb of a negated question, whose front the negation's
+  // placement made a statement ("Etkö voi tulla?": "Don't you can come?",
+  // "Emmekö voisi": "Could not"): a modal takes the negation before the
+  // subject ("Can't you"), another verb follows the front in its base form
+  // ("Don't you want").
+  const int negation = FirstCodeSlot(s, kCodeNegation);
+  const std::u16string subject = negation > 0 ? NegatedQuestionSubject(s.slotAt(negation)) : u"";
+  if (Rule(s, kProc, 90401, [&] {
+        return !subject.empty() && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 0 && !Cur(s).empty();
+      })) {
+    const FirstWordSplit verb = SplitFirstWord(Cur(s));
+    const bool capital = NotLowerStart(s.slotAt(negation));
+    std::u16string front;
+    if (wordforms::IsModalVerb(verb.word)) {
+      front = NegatedModal(verb.word) + u" " + subject + verb.rest;
+    } else {
+      const std::u16string base = wordforms::HasThirdPersonEnding(verb.word)
+                                      ? wordforms::ThirdPersonBase(verb.word)
+                                      : verb.word;
+      front = u"don't " + subject + u" " + base + verb.rest;
+    }
+    SetCur(s, capital ? UpperFirst(front) : front);
+    // The subject pronoun typed after the question word ("Eivätkö he voi")
+    // is the front's own.
+    if (s.TargetIndex - 2 > negation && SameLower(s.slot(-2), subject)) {
+      s.setSlot(-2, u"");
+      SetCodeRel(s, -2, kCodeAbsorbed);
+    }
+    s.setSlotAt(negation, u"");
+    AbsorbSlot(s, negation);
+    AppendCode(s, u"03");
+    return Finish::kHandled;
+  }
   if (Rule(s, kProc, 2, [&] {
         return CodesEnd(s, u"8801") && QuestionSentence(s) && IsEntryOf(kAuxiliaries, Cur(s)) &&
                IsEntryOf(kQuestionWords, LowerCased(s.slot(-4)));
