@@ -45,6 +45,21 @@ std::u16string NegatedModal(std::u16string_view modal) {
   return std::u16string(modal) + u"n't";
 }
 
+// The front of a negated question built on its verb: a modal takes the
+// negation before the subject ("can't you"), another verb follows "don't"
+// or "doesn't" and the subject in its base form ("don't you want").
+std::u16string NegatedQuestionFront(std::u16string_view verb_text, std::u16string_view subject) {
+  const FirstWordSplit verb = SplitFirstWord(verb_text);
+  if (wordforms::IsModalVerb(verb.word)) {
+    return NegatedModal(verb.word) + u" " + std::u16string(subject) + verb.rest;
+  }
+  const std::u16string base = wordforms::HasThirdPersonEnding(verb.word)
+                                  ? wordforms::ThirdPersonBase(verb.word)
+                                  : verb.word;
+  const bool third = IsEntryOf(u" he she it ", Lower(subject));
+  return (third ? u"doesn't " : u"don't ") + std::u16string(subject) + u" " + base + verb.rest;
+}
+
 }  // namespace
 
 Finish FixWhQuestionAuxiliary(State& s) {
@@ -59,17 +74,8 @@ Finish FixWhQuestionAuxiliary(State& s) {
         return !subject.empty() && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && !Cur(s).empty();
       })) {
-    const FirstWordSplit verb = SplitFirstWord(Cur(s));
     const bool capital = NotLowerStart(s.slotAt(negation));
-    std::u16string front;
-    if (wordforms::IsModalVerb(verb.word)) {
-      front = NegatedModal(verb.word) + u" " + subject + verb.rest;
-    } else {
-      const std::u16string base = wordforms::HasThirdPersonEnding(verb.word)
-                                      ? wordforms::ThirdPersonBase(verb.word)
-                                      : verb.word;
-      front = u"don't " + subject + u" " + base + verb.rest;
-    }
+    const std::u16string front = NegatedQuestionFront(Cur(s), subject);
     SetCur(s, capital ? UpperFirst(front) : front);
     // The subject pronoun typed after the question word ("Eivätkö he voi")
     // is the front's own.
@@ -79,6 +85,25 @@ Finish FixWhQuestionAuxiliary(State& s) {
     }
     s.setSlotAt(negation, u"");
     AbsorbSlot(s, negation);
+    AppendCode(s, u"03");
+    return Finish::kHandled;
+  }
+  // Added: the verb after "eikö" and a subject pronoun ("Eikö hän voi
+  // tulla?"), where "eikö" stayed "isn't" before it ("Isn't he can come?"):
+  // a modal takes the negation ("Can't he"), another verb "doesn't"/"don't"
+  // and its base form ("Doesn't he know how").
+  if (Rule(s, kProc, 90402, [&] {
+        return CodesEnd(s, u"29") && s.TargetIndex > 4 && LowerIs(s.token(-4), u"eikö") &&
+               LowerIs(s.slot(-4), u"isn't") && s.PendingWord.empty() &&
+               s.CurrentClass == kClassVerb && s.VerbForm == 0 && !Cur(s).empty();
+      })) {
+    const std::u16string pronoun = Lower(s.slot(-2));
+    const std::u16string front = NegatedQuestionFront(Cur(s), pronoun == u"i" ? u"I" : pronoun);
+    SetCur(s, NotLowerStart(s.slot(-4)) ? UpperFirst(front) : front);
+    for (int k : {-4, -2}) {
+      s.setSlot(k, u"");
+      SetCodeRel(s, k, kCodeAbsorbed);
+    }
     AppendCode(s, u"03");
     return Finish::kHandled;
   }

@@ -6,6 +6,7 @@
 // "size", adessive possession, the passive agent, "when" and a noun joined
 // to a possessive determiner.
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/genitive_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
@@ -87,6 +88,20 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
         return CodesEnd(s, u"29") && !s.HeldPhraseVerb.empty() && s.Headword == s.TypedWord &&
                s.CurrentClass == kClassVerb && IsEntryOf(u" hän se ", LowerToken(s, -2));
       })) {
+    AgreeDoWithPronoun(s, -4, s.slot(-2));
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+    AbsorbPrevious(s);
+  }
+  // Added: the genitive pronoun after a question's "do" whose held verb is
+  // "have to" ("Täytyykö hänen lähteä?") is the subject, and the held verb
+  // follows it, where the possessive stayed ("Do his have to leave?").
+  if (Rule(s, kProc, 90404, [&] {
+        return CodesEnd(s, u"98") && StartsWith(s.HeldPhraseVerb, u"have to") &&
+               s.CurrentClass == kClassVerb && !SubjectOfGenitivePronoun(s.token(-2)).empty() &&
+               s.TargetIndex > 4 && IsEntryOf(u" do does ", LowerSlot(s, -4));
+      })) {
+    MakeGenitiveSubject(s, -2, s.token(-2));
     AgreeDoWithPronoun(s, -4, s.slot(-2));
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
