@@ -215,6 +215,18 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }
+    // Departs from the modal list above, which reads only the slot just
+    // before: the infinitive after the modal that opens a question and its
+    // one-slot subject (a genitive pronoun is left to the subject rules)
+    // stays bare too ("Voivatko pojat tulla?" gave "Can boys to come?").
+    if (Rule(s, kProc, 90405, [&] {
+          return s.TargetIndex == 5 && !CodesEnd(s, u"98") &&
+                 s.tokenAt(s.SourceTokenCount) == u"?" &&
+                 IsEntryOf(u" could would should can must will ", LowerSlot(s, -4));
+        })) {
+      AppendCode(s, u"03");
+      return EndBlockHandled(s);
+    }
     // Added: "saada" before an infinitive in a question asks leave ("Saanko
     // kysyä?": "May I ask?"), where its reading "get" gave "Do I get to ask?".
     if (Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) && AskLeave(s)) {
