@@ -228,16 +228,15 @@ bool NounFormStays(State& s) {
   return !FunctionWordFollows(s);
 }
 
-// The word right after "älä" that the plain lookup reads as a noun or a
-// modifier only; the lookup leaves no trace.
+// The word right after "älä" that the plain lookup reads as a noun only (an
+// adverb between "älä" and its verb stays one); the lookup leaves no trace.
 bool ImperativeVerbPlace(State& s) {
   if (s.SourceIndex <= 2 || !LowerIs(s.token(-2), u"\u00e4l\u00e4") || Contains(s.LookupKey, u" "))
     return false;
   Trial probe(s);
   s.FoundFlag = 0;
   Lookup(s, 0, u"");
-  const bool noun =
-      s.FoundFlag > 0 && (s.CurrentClass <= kClassName || s.CurrentClass == kClassModifier);
+  const bool noun = s.FoundFlag > 0 && s.CurrentClass <= kClassName;
   probe.Undo();
   return noun;
 }
@@ -353,7 +352,7 @@ Finish FirstFinnishAttempt(State& s) {
   }
   // Added: the word after "älä" is the imperative's verb, read through its
   // first person form ("lähde": "lähden") where the plain lookup takes it
-  // for a noun or modifier that looks like it ("Älä lähde!" gave "Not
+  // for a noun that looks like it ("Älä lähde!" gave "Not
   // Spring!", "Älä usko häntä." "Not faith him."); the imperative has no
   // subject of its own.
   if (Rule(s, kProc, 90401, [&] { return ImperativeVerbPlace(s); })) {
