@@ -274,6 +274,19 @@ bool NounFormStays(State& s) {
   return !FunctionWordFollows(s);
 }
 
+// The word right after "älä" that the plain lookup reads as a noun only (an
+// adverb between "älä" and its verb stays one); the lookup leaves no trace.
+bool ImperativeVerbPlace(State& s) {
+  if (s.SourceIndex <= 2 || !LowerIs(s.token(-2), u"\u00e4l\u00e4") || Contains(s.LookupKey, u" "))
+    return false;
+  Trial probe(s);
+  s.FoundFlag = 0;
+  Lookup(s, 0, u"");
+  const bool noun = s.FoundFlag > 0 && s.CurrentClass <= kClassName;
+  probe.Undo();
+  return noun;
+}
+
 PresentPerson PresentPersonReading(State& s) {
   if (!PersonFormPlace(s, kPresentPersons) && !AfterClauseConjunction(s)) {
     return PresentPerson::kLookup;
@@ -393,6 +406,20 @@ Finish FirstFinnishAttempt(State& s) {
             s, [&] { FindVerbOfPastPersonForm(s); }, [&] { return IsVerb(s); })) {
       return Finish::kGoOn;
     }
+  }
+  // Added: the word after "älä" is the imperative's verb, read through its
+  // first person form ("lähde": "lähden") where the plain lookup takes it
+  // for a noun that looks like it ("Älä lähde!" gave "Not
+  // Spring!", "Älä usko häntä." "Not faith him."); the imperative has no
+  // subject of its own.
+  if (Rule(s, kProc, 90401, [&] { return ImperativeVerbPlace(s); })) {
+    const std::u16string key = s.LookupKey;
+    s.LookupKey = key + u"n";
+    if (PresentVerbFound(s)) {
+      s.PendingWord.clear();
+      return Finish::kGoOn;
+    }
+    s.LookupKey = key;
   }
   // Reads a present person form in its clause's verb place as that verb where the plain lookup reads it as a case of a noun it is no form of ("Tunnen": tunne, whose genitive is "tunteen"; "Lähden": lähde).
   const PresentPerson present = PresentPersonReading(s);

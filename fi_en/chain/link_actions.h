@@ -82,6 +82,14 @@ inline int FirstCodeSlot(const State& s, std::u16string_view code) {
 inline void AbsorbSlot(State& s, int slot) { SetCodeAt(s, slot, kCodeAbsorbed); }
 inline void AbsorbPrevious(State& s) { AbsorbSlot(s, s.TargetIndex - 2); }
 
+// The question's "do"/"does" in slot k agrees with the subject pronoun after
+// it: "does he", "do they"; any other text of the slot stays.
+inline void AgreeDoWithPronoun(State& s, int k, std::u16string_view pronoun) {
+  if (!IsEntryOf(u" do does ", Lower(s.slot(k)))) return;
+  const std::u16string agreed = IsEntryOf(u" he she it ", Lower(pronoun)) ? u"does" : u"do";
+  s.setSlot(k, NotLowerStart(s.slot(k)) ? UpperFirst(agreed) : agreed);
+}
+
 // A slot that already is, or opens with, a finite form of "be" ("are",
 // "were", "are been"): the verb of being is there, and a rule that builds a
 // continuous or passive with "are" in front must not write a second one.

@@ -53,6 +53,25 @@ Finish PlaceNegation(State& s) {
     RetireNegation(s, negation, text);
     negation = 0;
   }
+  // Departs from the steps below, which read the first person's pending "i"
+  // that the analyser leaves on an imperative found through its first person
+  // form ("älä osta": "ostan"), giving "Does not buy": the imperative has no
+  // subject of its own.
+  if (Rule(s, kProc, 90401,
+           [&] { return s.PendingWord == u"i" && plain_verb() && ImperativeNegation(s); })) {
+    s.PendingWord.clear();
+  }
+  // Added: the imperative of "be" ("älä ole", "älkää olko") is "do not be",
+  // where the later rules made the negation a statement ("Not is not sad").
+  if (Rule(s, kProc, 90402, [&] {
+        return negation > 0 && Cur(s) == u"be" && s.CurrentClass == kClassAuxiliary &&
+               s.PendingWord.empty() && ImperativeNegation(s);
+      })) {
+    SetCur(s, u"do not be");
+    RetireNegation(s, negation, u"");
+    AppendCode(s, u"95");
+    return Finish::kHandled;
+  }
   // Departs from the step below: the negation of an imperative is "do not"
   // and the plain verb for either number, where the step wrote the third
   // person's statement ("Älä mene sinne!": "Does not go there!").

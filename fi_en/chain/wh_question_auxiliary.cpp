@@ -4,6 +4,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "state/finish.h"
 #include "state/rule.h"
+#include "wordforms/english/word_form_text.h"
 
 namespace kelvor::fien {
 
@@ -25,9 +26,87 @@ std::u16string PerfectAuxiliary(std::u16string_view auxiliary) {
   return std::u16string(auxiliary);
 }
 
+// The subject of a negated question's front ("don't you", read from
+// "etkö", "enkö", "emmekö", "ettekö", "eivätkö"); "" for any other text.
+std::u16string NegatedQuestionSubject(std::u16string_view front) {
+  const std::u16string lower = Lower(front);
+  if (!StartsWith(lower, u"don't ")) return u"";
+  const std::u16string subject = Mid(lower, 7);
+  if (!IsEntryOf(u" i you we they ", subject)) return u"";
+  return subject == u"i" ? u"I" : subject;
+}
+
+// The negated modal that opens a question in the place of "don't".
+std::u16string NegatedModal(std::u16string_view modal) {
+  if (modal == u"can") return u"can't";
+  if (modal == u"will") return u"won't";
+  if (modal == u"shall") return u"shan't";
+  if (modal == u"may") return u"may not";
+  return std::u16string(modal) + u"n't";
+}
+
+// The front of a negated question built on its verb: a modal takes the
+// negation before the subject ("can't you"), another verb follows "don't"
+// or "doesn't" and the subject in its base form ("don't you want").
+std::u16string NegatedQuestionFront(std::u16string_view verb_text, std::u16string_view subject) {
+  const FirstWordSplit verb = SplitFirstWord(verb_text);
+  if (wordforms::IsModalVerb(verb.word)) {
+    return NegatedModal(verb.word) + u" " + std::u16string(subject) + verb.rest;
+  }
+  const std::u16string base = wordforms::HasThirdPersonEnding(verb.word)
+                                  ? wordforms::ThirdPersonBase(verb.word)
+                                  : verb.word;
+  const bool third = IsEntryOf(u" he she it ", Lower(subject));
+  return (third ? u"doesn't " : u"don't ") + std::u16string(subject) + u" " + base + verb.rest;
+}
+
 }  // namespace
 
 Finish FixWhQuestionAuxiliary(State& s) {
+  // Added: the verb of a negated question, whose front the negation's
+  // placement made a statement ("Etkö voi tulla?": "Don't you can come?",
+  // "Emmekö voisi": "Could not"): a modal takes the negation before the
+  // subject ("Can't you"), another verb follows the front in its base form
+  // ("Don't you want").
+  const int negation = FirstCodeSlot(s, kCodeNegation);
+  const std::u16string subject = negation > 0 ? NegatedQuestionSubject(s.slotAt(negation)) : u"";
+  if (Rule(s, kProc, 90401, [&] {
+        return !subject.empty() && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 0 && !Cur(s).empty();
+      })) {
+    const bool capital = NotLowerStart(s.slotAt(negation));
+    const std::u16string front = NegatedQuestionFront(Cur(s), subject);
+    SetCur(s, capital ? UpperFirst(front) : front);
+    // The subject pronoun typed after the question word ("Eivätkö he voi")
+    // is the front's own.
+    if (s.TargetIndex - 2 > negation && SameLower(s.slot(-2), subject)) {
+      s.setSlot(-2, u"");
+      SetCodeRel(s, -2, kCodeAbsorbed);
+    }
+    s.setSlotAt(negation, u"");
+    AbsorbSlot(s, negation);
+    AppendCode(s, u"03");
+    return Finish::kHandled;
+  }
+  // Added: the verb after "eikö" and a subject pronoun ("Eikö hän voi
+  // tulla?"), where "eikö" stayed "isn't" before it ("Isn't he can come?"):
+  // a modal takes the negation ("Can't he"), another verb "doesn't"/"don't"
+  // and its base form ("Doesn't he know how").
+  if (Rule(s, kProc, 90402, [&] {
+        return CodesEnd(s, u"29") && s.TargetIndex > 4 && LowerIs(s.token(-4), u"eikö") &&
+               LowerIs(s.slot(-4), u"isn't") && s.PendingWord.empty() &&
+               s.CurrentClass == kClassVerb && s.VerbForm == 0 && !Cur(s).empty();
+      })) {
+    const std::u16string pronoun = Lower(s.slot(-2));
+    const std::u16string front = NegatedQuestionFront(Cur(s), pronoun == u"i" ? u"I" : pronoun);
+    SetCur(s, NotLowerStart(s.slot(-4)) ? UpperFirst(front) : front);
+    for (int k : {-4, -2}) {
+      s.setSlot(k, u"");
+      SetCodeRel(s, k, kCodeAbsorbed);
+    }
+    AppendCode(s, u"03");
+    return Finish::kHandled;
+  }
   if (Rule(s, kProc, 2, [&] {
         return CodesEnd(s, u"8801") && QuestionSentence(s) && IsEntryOf(kAuxiliaries, Cur(s)) &&
                IsEntryOf(kQuestionWords, LowerCased(s.slot(-4)));

@@ -75,6 +75,17 @@ Finish PlaceTranslativeToBe(State& s) {
 namespace fien {
 
 Finish PlaceNounOpeningRules(State& s) {
+  // Departs from the rules below, which place a negated question's front
+  // ("etkö": "don't you") as a noun phrase, so that its verb became "to
+  // want" or "can" after it: the front is the negation word its verb reads,
+  // left to the caller.
+  if (Rule(s, kPlaceProc, 90401, [&] {
+        return s.CurrentClass == kClassOther && StartsWith(Lower(Cur(s)), u"don't ") &&
+               IsEntryOf(u" enkö etkö emmekö ettekö eivätkö ", LowerCased(s.TypedWord));
+      })) {
+    s.CurrentClass = kClassNegation;
+    return Finish::kLeave;
+  }
   if (Rule(s, kPlaceProc, 1, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));

@@ -6,6 +6,7 @@
 // "size", adessive possession, the passive agent, "when" and a noun joined
 // to a possessive determiner.
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/genitive_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
@@ -79,6 +80,33 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return EndBlockHandled(s);
   }
+  // Departs from the rule below, which gives the verb after "hän"/"se" its
+  // third person and drops a question's verb held back for the subject
+  // ("Osaako hän uida?": "Does he swim?"): the held verb goes after the
+  // pronoun first ("does he know how").
+  if (Rule(s, kProc, 90403, [&] {
+        return CodesEnd(s, u"29") && !s.HeldPhraseVerb.empty() && s.Headword == s.TypedWord &&
+               s.CurrentClass == kClassVerb && IsEntryOf(u" hän se ", LowerToken(s, -2));
+      })) {
+    AgreeDoWithPronoun(s, -4, s.slot(-2));
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+    AbsorbPrevious(s);
+  }
+  // Added: the genitive pronoun after a question's "do" whose held verb is
+  // "have to" ("Täytyykö hänen lähteä?") is the subject, and the held verb
+  // follows it, where the possessive stayed ("Do his have to leave?").
+  if (Rule(s, kProc, 90404, [&] {
+        return CodesEnd(s, u"98") && StartsWith(s.HeldPhraseVerb, u"have to") &&
+               s.CurrentClass == kClassVerb && !SubjectOfGenitivePronoun(s.token(-2)).empty() &&
+               s.TargetIndex > 4 && IsEntryOf(u" do does ", LowerSlot(s, -4));
+      })) {
+    MakeGenitiveSubject(s, -2, s.token(-2));
+    AgreeDoWithPronoun(s, -4, s.slot(-2));
+    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
+    s.HeldPhraseVerb.clear();
+    AbsorbPrevious(s);
+  }
   if (Rule(s, kProc, 209, [&] {
         // A past form kept as its own headword ("vei" took) already asks
         // for the simple past; the third-person -s is for present forms.
@@ -106,6 +134,58 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
   return Finish::kGoOn;
 }
 
+// A negated modal that opens a question with its subject ("can't you",
+// "couldn't we"), written by the negation's placement.
+bool NegatedModalFront(std::u16string_view front) {
+  const FirstWordSplit split = SplitFirstWord(front);
+  return IsEntryOf(u" can't couldn't shouldn't mustn't won't wouldn't ", split.word) &&
+         IsEntryOf(u" i you he she it we they ", Trim(split.rest));
+}
+
+// The question word of "saada" ("saanko", "saako", "saavatko" ...) stands
+// before the infinitive, with or without a subject between them, or "saa"
+// after a negated question word.
+bool AfterPermissionQuestionWord(const State& s) {
+  const auto asks = [](std::u16string_view token) {
+    const std::u16string word = Lower(token);
+    return StartsWith(word, u"saa") && EndingInList(u" ko kö ", word, 2);
+  };
+  // "saa" after the negation's question word: "emmekö saa".
+  const bool negated = LowerIs(s.token(-2), u"saa") &&
+                       IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(-4)));
+  return s.tokenAt(s.SourceTokenCount) == u"?" &&
+         (asks(s.token(-2)) || asks(s.token(-4)) || negated);
+}
+
+// "saada" before an infinitive in a question asks leave: the front made
+// from its reading "get" ("do I get", "does" + "he get", "don't we get")
+// becomes the modal ("may I", "can he", "can't we"). True when it was
+// rewritten.
+bool AskLeave(State& s) {
+  const std::u16string front = LowerSlot(s, -2);
+  if (!EndsWith(front, u" get")) return false;
+  const std::u16string words = Left(front, Len(front) - 4);
+  const FirstWordSplit split = SplitFirstWord(words);
+  const auto write = [&](int k, std::u16string text) {
+    s.setSlot(k, NotLowerStart(s.slot(k)) ? UpperFirst(text) : text);
+  };
+  if (IsEntryOf(u" do does don't doesn't ", split.word) && !split.rest.empty()) {
+    // The whole front in one slot.
+    const std::u16string subject = Trim(split.rest);
+    const bool negated = EndsWith(split.word, u"n't");
+    std::u16string modal = negated ? u"can't" : IsEntryOf(u" i we ", subject) ? u"may" : u"can";
+    write(-2, modal + u" " + (subject == u"i" ? u"I" : subject));
+    return true;
+  }
+  if (s.TargetIndex > 4 && IsEntryOf(u" do does ", LowerSlot(s, -4))) {
+    // The auxiliary in its slot and the held "get" after the subject.
+    write(-4, u"can");
+    s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4));
+    return true;
+  }
+  return false;
+}
+
 // Rules 12 to 25.
 Finish Link3BlockAuxiliaryPossessionRules(State& s) {
   if (Rule(s, kProc, 212, [&] {
@@ -126,6 +206,30 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
         s.slot(-2) == u"is holding")
       s.setSlot(-2, u"should");
     if (IsEntryOf(u" could would should can must will cannot ", LowerSlot(s, -2))) {
+      AppendCode(s, u"03");
+      return EndBlockHandled(s);
+    }
+    // Departs from the modal list above, which lacks the negated modal of a
+    // question ("Can't you come?" gave "Can't you to come?"): it is a modal.
+    if (Rule(s, kProc, 90401, [&] { return NegatedModalFront(LowerSlot(s, -2)); })) {
+      AppendCode(s, u"03");
+      return EndBlockHandled(s);
+    }
+    // Departs from the modal list above, which reads only the slot just
+    // before: the infinitive after the modal that opens a question and its
+    // one-slot subject (a genitive pronoun is left to the subject rules)
+    // stays bare too ("Voivatko pojat tulla?" gave "Can boys to come?").
+    if (Rule(s, kProc, 90405, [&] {
+          return s.TargetIndex == 5 && !CodesEnd(s, u"98") &&
+                 s.tokenAt(s.SourceTokenCount) == u"?" &&
+                 IsEntryOf(u" could would should can must will ", LowerSlot(s, -4));
+        })) {
+      AppendCode(s, u"03");
+      return EndBlockHandled(s);
+    }
+    // Added: "saada" before an infinitive in a question asks leave ("Saanko
+    // kysyä?": "May I ask?"), where its reading "get" gave "Do I get to ask?".
+    if (Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) && AskLeave(s)) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }

@@ -133,11 +133,37 @@ bool EssiveRules(State& s) {
       {.looks = {{1, u""}}, .guard = G::kClass5});
 }
 
+// The plural negative imperative ("älkää tulko", "älkäämme unohtako"): the
+// word in -ko/-kö after "älkää" or "älkäämme" is the verb's stem with the
+// imperative's ending, read as the plain verb. Its dictionary form is the
+// stem with its final letters again: koske-ko "koskea", syö-kö "syödä",
+// tul-ko "tulla", men-kö "mennä", nous-ko "nousta", teh-kö "tehdä".
+constexpr SuffixRule kPluralImperativeVerb = {
+    .looks = {{2, u"a"}, {2, u"da"}, {2, u"la"}, {2, u"na"}, {2, u"ra"}, {2, u"ta"}},
+    .guard = G::kVerb,
+    .flags = kEach,
+    .verb_form = 0,
+};
+
+bool AfterPluralImperativeNegation(const State& s) {
+  constexpr std::u16string_view kNegations = u" älkää älkäämme ";
+  return IsEntryOf(kNegations, LowerCased(s.token(-2))) ||
+         (IsEntryOf(kNegations, LowerCased(s.token(-4))) && !EndsIn(s.token(-2), u" ko kö "));
+}
+
 // "pannaanko" and the yes/no questions in -ko/-kö.
 bool QuestionRules(State& s) {
   if (Rule(s, kProc2, 209, [&] { return s.LookupKey == u"pannaanko"; })) {
     WriteSlot(s, u"do", kClassPhrase);
     s.HeldVerb = u"put";
+    return true;
+  }
+  // Departs from the question rule below, which reads every -ko/-kö word as
+  // a question ("Älkää menkö sinne!": "Not menkö there!"): after the plural
+  // imperative's negation the word is the plain verb.
+  if (RowRule(s, kProc2, 90401,
+              [&] { return EndsIn(s.LookupKey, u" ko kö ") && AfterPluralImperativeNegation(s); },
+              kPluralImperativeVerb)) {
     return true;
   }
   if (Rule(s, kProc2, 210, [&] { return EndsIn(s.LookupKey, u" ko kö "); })) {

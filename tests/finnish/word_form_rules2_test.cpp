@@ -25,6 +25,9 @@ class SecondBatchTest : public ::testing::Test {
     fx_.AddFinnish(u"laulaa", {{u"sing", 3}});
     fx_.AddFinnish(u"tulla", {{u"come", 3}});
     fx_.AddFinnish(u"tavata", {{u"meet", 3}});
+    fx_.AddFinnish(u"mennä", {{u"go", 3}});
+    fx_.AddFinnish(u"syödä", {{u"eat", 3}});
+    fx_.AddFinnish(u"unohtaa", {{u"forget", 3}});
     fx_.AddFinnish(u"suurin", {{u"most big", 5}});
     fx_.AddFinnish(u"suurempi", {{u"more big", 5}});
     fx_.Write();
@@ -196,6 +199,37 @@ TEST_F(SecondBatchTest, UnfoundWordLeavesNoSlotAndTheKeyAsEntered) {
   EXPECT_EQ(s_.FoundFlag, 0);
   EXPECT_EQ(s_.TargetIndex, 2);
   EXPECT_EQ(s_.LookupKey, u"xyzzyllä");
+}
+
+
+// After "älkää" or "älkäämme" a word in -ko/-kö is the plural imperative's
+// verb, found through its stem with the letters of the dictionary form
+// again ("tul" + "la", "syö" + "dä"), of either vowel harmony.
+TEST_F(SecondBatchTest, VerbAfterPluralImperativeNegationIsThePlainVerb) {
+  struct Imperative {
+    const char* negation;
+    const char* typed;
+    const char* slot;
+  };
+  for (const Imperative& c : {Imperative{"Älkää", "tulko", "come"},
+                              Imperative{"älkää", "menkö", "go"},
+                              Imperative{"Älkää", "syökö", "eat"},
+                              Imperative{"Älkäämme", "unohtako", "forget"}}) {
+    SCOPED_TRACE(c.typed);
+    Word(c.typed, "78", {c.negation}, "!");
+    WordFormRules2(s_);
+    ASSERT_GT(s_.FoundFlag, 0);
+    EXPECT_EQ(ToUtf8(s_.slotAt(3)), c.slot);
+    EXPECT_EQ(s_.CurrentClass, kClassVerb);
+    EXPECT_EQ(s_.VerbForm, 0);
+    EXPECT_EQ(ToUtf8(s_.HeldVerb + s_.HeldPhraseVerb), "");
+  }
+  // One word between the negation and the verb.
+  Word("menkö", "7809", {"Älkää", "nyt"}, "!");
+  s_.TargetIndex = 4;
+  WordFormRules2(s_);
+  ASSERT_GT(s_.FoundFlag, 0);
+  EXPECT_EQ(s_.slotAt(5), u"go");
 }
 
 }  // namespace
