@@ -33,6 +33,13 @@ std::u16string AdessiveOf(State& s, std::u16string word) {
   return StemOf(s, word) + s.ParadigmEndings[s.PluralFlag > 0 ? 6 : 5] + std::u16string(ending);
 }
 
+// A modal of obligation before "ei" and the form the pair takes: "should
+// not" is "ei pitäisi", "must not" "ei pidä".
+constexpr WordPair kNegatedObligation[] = {
+    {u"pitäisi", u"ei pitäisi"},
+    {u"täytyy", u"ei pidä"},
+};
+
 }  // namespace
 
 bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
@@ -50,6 +57,23 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       })) {
     s.VerbForm = 0;
     s.PluralFlag = 1;
+  }
+  // Added before the next rule: after a modal of obligation the negation
+  // goes before the modal and the verb keeps its first infinitive ("Sinun
+  // ei pitäisi juoda", "Sinun ei pidä pysäköidä"); the next rule gives the
+  // negative form of the verb and leaves the modal before "ei" ("Sinun
+  // pitäisi ei juo").
+  if (Rule(s, kProc, 90092, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
+               !TableWord(kNegatedObligation, Lower(s.slot(-4))).empty();
+      })) {
+    s.setSlot(-4, TableWord(kNegatedObligation, Lower(s.slot(-4))));
+    s.setSlot(-2, u"");
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+    s.VerbForm = 0;
+    s.PluralFlag = 0;
+    AppendCode(s, u"03");
+    return true;
   }
   if (Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&

@@ -205,6 +205,18 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.CodeString = kCodeQuestion;
     return true;
   }
+  // Added before the next rule: where the question's first word is already
+  // a verb with the question clitic ("Haluaisitko"), a verb after "to" is
+  // its infinitive, and the first word stays; the next rule puts the later
+  // verb in its place ("Would you like to dance?" gave "Tanssiko?").
+  if (Rule(s, kProc, 90093, [&] {
+        const std::u16string first = Lower(s.slotAt(1));
+        return GetFirstCodes(s, 1) == u"03" && IsQuestion(s) && s.CurrentClass == kClassVerb &&
+               CodesEnd(s, u"90") && s.slot(-2) == u"to" &&
+               (EndsWith(first, u"ko") || EndsWith(first, u"kö"));
+      })) {
+    if (VerbPhraseBuilt(s)) return true;
+  }
   // A verb opening a question.
   if (Rule(s, kProc, 518, [&] {
         return GetFirstCodes(s, 1) == u"03" && IsQuestion(s) && s.CurrentClass == kClassVerb &&
