@@ -58,6 +58,19 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.VerbForm = 0;
     s.PluralFlag = 1;
   }
+  // Added: a verb after the "ole kiltti" of a sentence-opening "Please" is
+  // the imperative, as a verb opening the sentence is, joined to it by "ja"
+  // unless a comma stands between; nothing gave it a form ("Ole kiltti
+  // sulkea oven" for "Please close the door").
+  if (Rule(s, kProc, 90095, [&] {
+        return s.TargetIndex == 3 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               LowerIs(s.slotAt(1), u"ole kiltti") && LowerIs(s.token(-2), u"please");
+      })) {
+    if (s.slotAt(2) == u" ") s.setSlotAt(1, s.slotAt(1) + u" ja");
+    ConjugateVerbSlot(s, s.TargetIndex, 1, u"");
+    AppendCode(s, u"03");
+    return true;
+  }
   // Added before the next rule: after a modal of obligation the negation
   // goes before the modal and the verb keeps its first infinitive ("Sinun
   // ei pitäisi juoda", "Sinun ei pidä pysäköidä"); the next rule gives the
