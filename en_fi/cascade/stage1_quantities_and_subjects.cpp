@@ -52,6 +52,14 @@ int ObjectRelativeSlot(const State& s) {
   return clause_ends ? k : 0;
 }
 
+// A source word of the sentence is "would".
+bool SentenceHasWould(const State& s) {
+  for (int k = 1; k <= s.SourceTokenCount; ++k) {
+    if (LowerIs(s.tokenAt(k), u"would")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
@@ -184,6 +192,23 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       return true;
     }
   }
+  // Added before the next rule: the past tense of an "if" clause in a
+  // sentence with "would" is the conditional, as the main clause is; the
+  // next rule gives it the past ("Tulisin jos sinä kysyit").
+  if (Rule(s, kProc, 90096, [&] {
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+               s.TargetIndex > 4 && LowerIs(s.slot(-4), u"jos") && SentenceHasWould(s);
+      })) {
+    ConjugateInConditional(s);
+    return true;
+  }
+  // Added beside the rule above: so is the "oli" of a possession phrase
+  // ("jos minulla olisi"; it gave "jos minulla oli").
+  if (Rule(s, kProc, 90097, [&] {
+        return s.TargetIndex > 2 && LowerIs(s.slot(-2), u"jos") && SentenceHasWould(s) &&
+               (EndsWith(Cur(s), u"lla oli") || EndsWith(Cur(s), u"llä oli"));
+      }))
+    SetCur(s, Cur(s) + u"si");
   // The verb of a question that opens with "do", "does" or "did" and a
   // subject is left to the do-question builder, which gives it the subject's
   // person and the question clitic.
