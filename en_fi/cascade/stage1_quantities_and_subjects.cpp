@@ -203,12 +203,16 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   // Added beside the rule above: so is the "oli" of a possession phrase
-  // ("jos minulla olisi"; it gave "jos minulla oli").
+  // before what is owned ("jos minulla olisi rahaa"; it gave "jos minulla
+  // oli"). Before a participle the phrase is the pluperfect's, which the
+  // perfect rules rebuild, and is left.
   if (Rule(s, kProc, 90097, [&] {
-        return s.TargetIndex > 2 && LowerIs(s.slot(-2), u"jos") && SentenceHasWould(s) &&
-               (EndsWith(Cur(s), u"lla oli") || EndsWith(Cur(s), u"llä oli"));
+        const std::u16string owner = s.slot(-2);
+        return s.TargetIndex > 4 && s.CurrentClass != kClassVerb && LowerIs(s.slot(-4), u"jos") &&
+               (EndsWith(owner, u"lla oli") || EndsWith(owner, u"llä oli")) &&
+               SentenceHasWould(s);
       }))
-    SetCur(s, Cur(s) + u"si");
+    s.setSlot(-2, s.slot(-2) + u"si");
   // The verb of a question that opens with "do", "does" or "did" and a
   // subject is left to the do-question builder, which gives it the subject's
   // person and the question clitic.
