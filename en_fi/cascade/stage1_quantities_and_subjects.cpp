@@ -52,6 +52,21 @@ int ObjectRelativeSlot(const State& s) {
   return clause_ends ? k : 0;
 }
 
+// A modal opening a question ("voi" for "can", "saata" for "may",
+// "voisiko" for "could") and the owner phrase that "I have" or "we have"
+// became after it: the form of "saada" that asks for something.
+std::u16string_view RequestFormOf(std::u16string_view modal, std::u16string_view owner) {
+  static constexpr WordTriple kRequests[] = {
+      {u"voi", u"minulla on", u"saanko"},        {u"voi", u"meillä on", u"saammeko"},
+      {u"saata", u"minulla on", u"saanko"},      {u"saata", u"meillä on", u"saammeko"},
+      {u"voisiko", u"minulla on", u"saisinko"},  {u"voisiko", u"meillä on", u"saisimmeko"},
+  };
+  for (const WordTriple& row : kRequests) {
+    if (row.first == modal && row.second == owner) return row.third;
+  }
+  return {};
+}
+
 // A source word of the sentence is "would".
 bool SentenceHasWould(const State& s) {
   for (int k = 1; k <= s.SourceTokenCount; ++k) {
@@ -232,6 +247,20 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
            [&] { return s.TargetIndex == 1 && IsQuestion(s) && LowerIs(s.TypedWord, u"did"); })) {
     SetCur(s, u"tehdä");
     s.CodeString = kCodeQuestion;
+    return true;
+  }
+  // Added before the next rule: "Can I have", "May I have" or "Could we
+  // have" opening a question asks for something: "saada" in the owner's
+  // person and the modal's mood, with the question clitic ("Saanko
+  // laskun?"); the next rule read the owner phrase as the question's verb
+  // ("Onko minulla lasku?").
+  if (Rule(s, kProc, 90090, [&] {
+        return s.TargetIndex == 3 && IsQuestion(s) &&
+               !RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))).empty();
+      })) {
+    s.setSlotAt(1, RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))));
+    SetCur(s, u"");
+    AppendCode(s, kCodeAbsorbed);
     return true;
   }
   // Added before the next rule: where the question's first word is already
