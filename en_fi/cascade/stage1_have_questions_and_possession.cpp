@@ -50,7 +50,7 @@ constexpr WordPair kNegatedVoida[] = {
 // A subject pronoun before "ei voi" and the form "ei voi" takes after it
 // ("they" is how the slot holds "he" while its verb is looked for).
 constexpr WordPair kCannotForSubject[] = {
-    {u"minä", u"en voi"}, {u"sinä", u"et voi"},    {u"me", u"emme voi"},
+    {u"minä", u"en voi"},  {u"sinä", u"et voi"},    {u"me", u"emme voi"},
     {u"he", u"eivät voi"}, {u"they", u"eivät voi"},
 };
 
@@ -103,11 +103,11 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     AppendCode(s, u"03");
     return true;
   }
-  // Added before the next rule: after a modal of obligation the negation
-  // goes before the modal and the verb keeps its first infinitive ("Sinun
-  // ei pitäisi juoda", "Sinun ei pidä pysäköidä"); the next rule gives the
-  // negative form of the verb and leaves the modal before "ei" ("Sinun
-  // pitäisi ei juo").
+  // Added ahead of rule 802: after a modal of obligation the negation goes
+  // before the modal and the verb keeps its first infinitive ("Sinun ei
+  // pitäisi juoda", "Sinun ei pidä pysäköidä"); rule 802 gives the negative
+  // form of the verb and leaves the modal before "ei" ("Sinun pitäisi ei
+  // juo").
   if (Rule(s, kProc, 90092, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
                !TableWord(kNegatedObligation, Lower(s.slot(-4))).empty();
@@ -117,8 +117,8 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   }
   // Added beside the rule above: after a form of "voida" in a person the
   // negation verb takes that person and goes before the modal, which keeps
-  // its tense, and the verb its first infinitive ("En voisi nukkua"; the
-  // next rule gave "Minä voisin ei nuku").
+  // its tense, and the verb its first infinitive ("En voisi nukkua"; rule
+  // 802 gave "Minä voisin ei nuku").
   if (Rule(s, kProc, 90098, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
                !TableWord(kNegatedVoida, Lower(s.slot(-4))).empty();
@@ -130,7 +130,8 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // Added: the "ei voi" that "cannot" became takes the person of a subject
   // pronoun before it ("Sinä ei voi pysäköidä").
   if (Rule(s, kProc, 90099, [&] {
-        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei voi") &&
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb &&
+               LowerIs(s.slot(-2), u"ei voi") &&
                !TableWord(kCannotForSubject, Lower(s.slot(-4))).empty();
       })) {
     s.setSlot(-2, TableWord(kCannotForSubject, Lower(s.slot(-4))));

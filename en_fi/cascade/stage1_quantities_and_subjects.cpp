@@ -207,9 +207,9 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       return true;
     }
   }
-  // Added before the next rule: the past tense of an "if" clause in a
-  // sentence with "would" is the conditional, as the main clause is; the
-  // next rule gives it the past ("Tulisin jos sinä kysyit").
+  // Added ahead of rule 515: the past tense of an "if" clause in a
+  // sentence with "would" is the conditional, as the main clause is; rule
+  // 515 gives it the past ("Tulisin jos sinä kysyit").
   if (Rule(s, kProc, 90096, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.TargetIndex > 4 && LowerIs(s.slot(-4), u"jos") && SentenceHasWould(s);
@@ -249,11 +249,10 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.CodeString = kCodeQuestion;
     return true;
   }
-  // Added before the next rule: "Can I have", "May I have" or "Could we
-  // have" opening a question asks for something: "saada" in the owner's
-  // person and the modal's mood, with the question clitic ("Saanko
-  // laskun?"); the next rule read the owner phrase as the question's verb
-  // ("Onko minulla lasku?").
+  // Added ahead of rule 518: "Can I have", "May I have" or "Could we have"
+  // opening a question asks for something: "saada" in the owner's person
+  // and the modal's mood, with the question clitic ("Saanko laskun?"); rule
+  // 518 read the owner phrase as the question's verb ("Onko minulla lasku?").
   if (Rule(s, kProc, 90090, [&] {
         return s.TargetIndex == 3 && IsQuestion(s) &&
                !RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))).empty();

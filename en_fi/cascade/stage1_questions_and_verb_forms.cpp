@@ -181,9 +181,9 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, -2, form->third);
   }
   // Added beside the next rule: a perfect or pluperfect question opened by
-  // its auxiliary takes the person and tense of its subject pronoun; the table below gives "onko"
-  // for every person of "have" and nothing for "had" ("Onko sinä nähneet",
-  // "Oli sinä kuulit").
+  // its auxiliary takes the person and tense of its subject pronoun; the
+  // next rule's table gives "onko" for every person of "have" and nothing
+  // for "had" ("Onko sinä nähneet", "Oli sinä kuulit").
   if (Rule(s, kProc, 90091, [&] {
         return s.TargetIndex == 3 && CodesEnd(s, u"95") && IsQuestion(s) &&
                PerfectQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s))) != nullptr;
