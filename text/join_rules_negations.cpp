@@ -72,6 +72,15 @@ void JoinNegationsAndParticles(Tokeniser& t) {
       t.Set(n, t.T(n - 2));
       t.Set(n - 2, u"been");
     }
+    // Added after rule 17: a negation it moved behind "been" goes back before
+    // it, where the negated perfect is built ("have not been" is "emme ole
+    // olleet"; "have been not" reached no negation and gave "olemme olleet ei").
+    if (JoinOnAny(t, kProc, 90901, {u"not", u"never"}, [&] {
+          return n > 5 && t.TV(n - 2) == u"been" && t.TV(n - 4) == u"have";
+        })) {
+      t.Set(n - 2, t.T(n));
+      t.Set(n, u"been");
+    }
     if (JoinOn(t, kProc, 18, u"vastaan", [&] { return p.NostaaPosition2 > 0; })) {
       t.JoinAt(p.NostaaPosition2, t.T(p.NostaaPosition2) + u" vastaan");
     }

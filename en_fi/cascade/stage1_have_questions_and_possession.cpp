@@ -33,6 +33,45 @@ std::u16string AdessiveOf(State& s, std::u16string word) {
   return StemOf(s, word) + s.ParadigmEndings[s.PluralFlag > 0 ? 6 : 5] + std::u16string(ending);
 }
 
+// A modal of obligation before "ei" and the form the pair takes: "should
+// not" is "ei pitäisi", "must not" "ei pidä".
+constexpr WordPair kNegatedObligation[] = {{u"pitäisi", u"ei pitäisi"}, {u"täytyy", u"ei pidä"}};
+
+// A form of "voida" before "ei" and the negated form it takes.
+constexpr WordPair kNegatedVoida[] = {
+    {u"voin", u"en voi"},           {u"voit", u"et voi"},
+    {u"voimme", u"emme voi"},       {u"voitte", u"ette voi"},
+    {u"voivat", u"eivät voi"},      {u"voisin", u"en voisi"},
+    {u"voisit", u"et voisi"},       {u"voisi", u"ei voisi"},
+    {u"voisimme", u"emme voisi"},   {u"voisitte", u"ette voisi"},
+    {u"voisivat", u"eivät voisi"},
+};
+
+// A subject pronoun before "ei voi" and the form "ei voi" takes after it
+// ("they" is how the slot holds "he" while its verb is looked for).
+constexpr WordPair kCannotForSubject[] = {
+    {u"minä", u"en voi"},  {u"sinä", u"et voi"},    {u"me", u"emme voi"},
+    {u"he", u"eivät voi"}, {u"they", u"eivät voi"},
+};
+
+// A first or second person subject pronoun at slot T+k goes: the negation
+// verb after it names the person.
+void DropPersonPronoun(State& s, int k) {
+  if (s.TargetIndex + k >= 1 && IsEntryOf(u" minä sinä me ", LowerCased(s.slot(k))))
+    s.setSlot(k, u"");
+}
+
+// "modal ei verb" becomes `negated_modal` and the verb in its first
+// infinitive; the "ei" slot is absorbed and the verb coded "03".
+void NegateModalBeforeVerb(State& s, std::u16string_view negated_modal) {
+  s.setSlot(-4, negated_modal);
+  s.setSlot(-2, u"");
+  CodeAtSlot(s, -2, kCodeAbsorbed);
+  s.VerbForm = 0;
+  s.PluralFlag = 0;
+  AppendCode(s, u"03");
+}
+
 }  // namespace
 
 bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
@@ -50,6 +89,53 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       })) {
     s.VerbForm = 0;
     s.PluralFlag = 1;
+  }
+  // Added: a verb after the "ole kiltti" of a sentence-opening "Please" is
+  // the imperative, as a verb opening the sentence is, joined to it by "ja"
+  // unless a comma stands between; nothing gave it a form ("Ole kiltti
+  // sulkea oven" for "Please close the door").
+  if (Rule(s, kProc, 90095, [&] {
+        return s.TargetIndex == 3 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               LowerIs(s.slotAt(1), u"ole kiltti") && LowerIs(s.token(-2), u"please");
+      })) {
+    if (s.slotAt(2) == u" ") s.setSlotAt(1, s.slotAt(1) + u" ja");
+    ConjugateVerbSlot(s, s.TargetIndex, 1, u"");
+    AppendCode(s, u"03");
+    return true;
+  }
+  // Added ahead of rule 802: after a modal of obligation the negation goes
+  // before the modal and the verb keeps its first infinitive ("Sinun ei
+  // pitäisi juoda", "Sinun ei pidä pysäköidä"); rule 802 gives the negative
+  // form of the verb and leaves the modal before "ei" ("Sinun pitäisi ei
+  // juo").
+  if (Rule(s, kProc, 90092, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
+               !TableWord(kNegatedObligation, Lower(s.slot(-4))).empty();
+      })) {
+    NegateModalBeforeVerb(s, TableWord(kNegatedObligation, Lower(s.slot(-4))));
+    return true;
+  }
+  // Added beside the rule above: after a form of "voida" in a person the
+  // negation verb takes that person and goes before the modal, which keeps
+  // its tense, and the verb its first infinitive ("En voisi nukkua"; rule
+  // 802 gave "Minä voisin ei nuku").
+  if (Rule(s, kProc, 90098, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
+               !TableWord(kNegatedVoida, Lower(s.slot(-4))).empty();
+      })) {
+    NegateModalBeforeVerb(s, TableWord(kNegatedVoida, Lower(s.slot(-4))));
+    DropPersonPronoun(s, -6);
+    return true;
+  }
+  // Added: the "ei voi" that "cannot" became takes the person of a subject
+  // pronoun before it ("Sinä ei voi pysäköidä").
+  if (Rule(s, kProc, 90099, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb &&
+               LowerIs(s.slot(-2), u"ei voi") &&
+               !TableWord(kCannotForSubject, Lower(s.slot(-4))).empty();
+      })) {
+    s.setSlot(-2, TableWord(kCannotForSubject, Lower(s.slot(-4))));
+    DropPersonPronoun(s, -4);
   }
   if (Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&

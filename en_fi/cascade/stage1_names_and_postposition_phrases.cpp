@@ -40,6 +40,13 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     SetCur(s, u"ei");
     s.setToken(2, u"would");
   }
+  // Added beside the rule above: "would never" is the negation with
+  // "koskaan", and the conditional verb after it ("En koskaan tekisi sitä";
+  // it gave "Minä olisin ei koskaan tehdä sitä").
+  if (Rule(s, kProc, 90089, [&] { return Cur(s) == u"olisi" && s.token(2) == u"never"; })) {
+    SetCur(s, u"ei koskaan");
+    s.setToken(2, u"would");
+  }
   if (Rule(s, kProc, 404, [&] { return s.Headword == u"speech" && s.token(2) == u"on"; }))
     s.setToken(2, u"from");
   // A word found as typed is no plural.

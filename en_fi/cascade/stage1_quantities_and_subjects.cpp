@@ -52,6 +52,29 @@ int ObjectRelativeSlot(const State& s) {
   return clause_ends ? k : 0;
 }
 
+// A modal opening a question ("voi" for "can", "saata" for "may",
+// "voisiko" for "could") and the owner phrase that "I have" or "we have"
+// became after it: the form of "saada" that asks for something.
+std::u16string_view RequestFormOf(std::u16string_view modal, std::u16string_view owner) {
+  static constexpr WordTriple kRequests[] = {
+      {u"voi", u"minulla on", u"saanko"},        {u"voi", u"meillä on", u"saammeko"},
+      {u"saata", u"minulla on", u"saanko"},      {u"saata", u"meillä on", u"saammeko"},
+      {u"voisiko", u"minulla on", u"saisinko"},  {u"voisiko", u"meillä on", u"saisimmeko"},
+  };
+  for (const WordTriple& row : kRequests) {
+    if (row.first == modal && row.second == owner) return row.third;
+  }
+  return {};
+}
+
+// A source word of the sentence is "would".
+bool SentenceHasWould(const State& s) {
+  for (int k = 1; k <= s.SourceTokenCount; ++k) {
+    if (LowerIs(s.tokenAt(k), u"would")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
@@ -184,6 +207,27 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       return true;
     }
   }
+  // Added ahead of rule 515: the past tense of an "if" clause in a
+  // sentence with "would" is the conditional, as the main clause is; rule
+  // 515 gives it the past ("Tulisin jos sinä kysyit").
+  if (Rule(s, kProc, 90096, [&] {
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
+               s.TargetIndex > 4 && LowerIs(s.slot(-4), u"jos") && SentenceHasWould(s);
+      })) {
+    ConjugateInConditional(s);
+    return true;
+  }
+  // Added beside the rule above: so is the "oli" of a possession phrase
+  // before what is owned ("jos minulla olisi rahaa"; it gave "jos minulla
+  // oli"). Before a participle the phrase is the pluperfect's, which the
+  // perfect rules rebuild, and is left.
+  if (Rule(s, kProc, 90097, [&] {
+        const std::u16string owner = s.slot(-2);
+        return s.TargetIndex > 4 && s.CurrentClass != kClassVerb && LowerIs(s.slot(-4), u"jos") &&
+               (EndsWith(owner, u"lla oli") || EndsWith(owner, u"llä oli")) &&
+               SentenceHasWould(s);
+      }))
+    s.setSlot(-2, s.slot(-2) + u"si");
   // The verb of a question that opens with "do", "does" or "did" and a
   // subject is left to the do-question builder, which gives it the subject's
   // person and the question clitic.
@@ -204,6 +248,31 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetCur(s, u"tehdä");
     s.CodeString = kCodeQuestion;
     return true;
+  }
+  // Added ahead of rule 518: "Can I have", "May I have" or "Could we have"
+  // opening a question asks for something: "saada" in the owner's person
+  // and the modal's mood, with the question clitic ("Saanko laskun?"); rule
+  // 518 read the owner phrase as the question's verb ("Onko minulla lasku?").
+  if (Rule(s, kProc, 90090, [&] {
+        return s.TargetIndex == 3 && IsQuestion(s) &&
+               !RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))).empty();
+      })) {
+    s.setSlotAt(1, RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))));
+    SetCur(s, u"");
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  // Added before the next rule: where the question's first word is already
+  // a verb with the question clitic ("Haluaisitko"), a verb after "to" is
+  // its infinitive, and the first word stays; the next rule puts the later
+  // verb in its place ("Would you like to dance?" gave "Tanssiko?").
+  if (Rule(s, kProc, 90093, [&] {
+        const std::u16string first = Lower(s.slotAt(1));
+        return GetFirstCodes(s, 1) == u"03" && IsQuestion(s) && s.CurrentClass == kClassVerb &&
+               CodesEnd(s, u"90") && s.slot(-2) == u"to" &&
+               (EndsWith(first, u"ko") || EndsWith(first, u"kö"));
+      })) {
+    if (VerbPhraseBuilt(s)) return true;
   }
   // A verb opening a question.
   if (Rule(s, kProc, 518, [&] {

@@ -44,6 +44,30 @@ const WordTriple* PersonQuestionFormOf(std::u16string_view auxiliary, std::u16st
   return nullptr;
 }
 
+// "have", "has" or "had" opening a question before a subject pronoun: the
+// question form of "olla" in that person and tense, with "48" where the
+// participle after it is singular and "49" where it is plural ("Oletko
+// nähnyt", "Ovatko he saapuneet", "Olitko kuullut"); "had" before a noun
+// is "oliko".
+constexpr WordTriple kPerfectQuestionForms[] = {
+    {u"have minä", u"olenko", u"48"},  {u"have sinä", u"oletko", u"48"},
+    {u"have me", u"olemmeko", u"49"},  {u"have he", u"ovatko", u"49"},
+    {u"has hän", u"onko", u"48"},      {u"has se", u"onko", u"48"},
+    {u"had minä", u"olinko", u"48"},   {u"had sinä", u"olitko", u"48"},
+    {u"had hän", u"oliko", u"48"},     {u"had se", u"oliko", u"48"},
+    {u"had me", u"olimmeko", u"49"},   {u"had he", u"olivatko", u"49"},
+};
+
+const WordTriple* PerfectQuestionFormOf(std::u16string_view auxiliary,
+                                        std::u16string_view subject) {
+  for (const WordTriple& form : kPerfectQuestionForms) {
+    if (form.first == std::u16string(auxiliary) + u" " + std::u16string(subject)) return &form;
+  }
+  // Before a noun, "had" is the third person's.
+  static constexpr WordTriple kHadBeforeNoun = {u"had", u"oliko", u"48"};
+  return auxiliary == kHadBeforeNoun.first ? &kHadBeforeNoun : nullptr;
+}
+
 const WordTriple* QuestionFormOf(std::u16string_view auxiliary) {
   for (const WordTriple& form : kQuestionForms) {
     if (form.first == auxiliary) return &form;
@@ -155,6 +179,20 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     const WordTriple* form = PersonQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s)));
     s.setSlot(-2, form->second);
     CodeAtSlot(s, -2, form->third);
+  }
+  // Added beside the next rule: a perfect or pluperfect question opened by
+  // its auxiliary takes the person and tense of its subject pronoun; the
+  // next rule's table gives "onko" for every person of "have" and nothing
+  // for "had" ("Onko sinä nähneet", "Oli sinä kuulit").
+  if (Rule(s, kProc, 90091, [&] {
+        return s.TargetIndex == 3 && CodesEnd(s, u"95") && IsQuestion(s) &&
+               PerfectQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s))) != nullptr;
+      })) {
+    const WordTriple* form = PerfectQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s)));
+    s.setSlot(-2, form->second);
+    CodeAtSlot(s, -2, form->third);
+    // The person ending names a first or second person subject.
+    if (IsEntryOf(u" minä sinä me ", LowerCased(Cur(s)))) SetCur(s, u"");
   }
   if (Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"95") && IsQuestion(s) &&

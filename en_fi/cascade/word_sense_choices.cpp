@@ -230,7 +230,12 @@ void MarkAndLateChoices(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (Rule(s, kProc, 218, [&] { return Cur(s) == u"olisi"; })) s.CurrentClass = kClassConditionalBe;
-  if (Rule(s, kProc, 219, [&] { return BeginsWithCapital(s.TypedWord); }))
+  // Departs from the next rule for the pronoun "I", which is typed with a
+  // capital wherever it stands: after the first word its translation stays
+  // in small letters ("jos Minulla oli" for "if I had").
+  const bool pronoun_i_later =
+      Rule(s, kProc, 90901, [&] { return s.TypedWord == u"I" && s.TargetIndex > 1; });
+  if (!pronoun_i_later && Rule(s, kProc, 219, [&] { return BeginsWithCapital(s.TypedWord); }))
     CapitaliseCurrent(s);
   // A verb whose translation ends in "aa" or "ää" carries its number itself.
   if (Rule(s, kProc, 220, [&] {

@@ -82,25 +82,42 @@ Finish PreprocessEnglishWord(State& s) {
     return Finish::kGoOn;
   }
 
+  // "do" at `at`, then "not" and a word that is no subject pronoun, in a
+  // sentence that is no question.
+  const auto do_not_without_subject = [&](int at) {
+    return LowerIs(SourceWordAt(s, at), u"do") && SourceWordAt(s, at + 1) == u" " &&
+           LowerIs(SourceWordAt(s, at + 2), u"not") && SourceWordAt(s, at + 3) == u" " &&
+           HasSourceWord(s, at + 4) &&
+           !InWordList(u" i you he she it we they ", Lower(SourceWordAt(s, at + 4))) &&
+           s.tokenAt(s.SourceTokenCount) != u"?";
+  };
+  // The word is "älä"; the source words up to "not" go with it.
+  const auto negative_imperative = [&](int words_taken) {
+    s.FoundFlag = 1;
+    s.appendSlot(u"älä");
+    s.CurrentClass = kClassPhrase;
+    s.TypedWord = u"do";
+    s.SourceIndex += words_taken;
+    return Finish::kGoOn;
+  };
   // Added: "Don't" or "Do not" opening a sentence that is no question, with
   // no subject after "not", is the negative imperative "älä" (the cleaning
   // has made "Don't" "Do not", which the opening rule for "älä" never saw:
   // "Tee ei avaa ikkunaa!"). "not" goes with it.
   if (Rule(s, kProcedure, 90001, [&] {
         return s.EnglishSource() && s.TargetIndex == 0 && s.LookupKey == u"do" &&
+               do_not_without_subject(s.SourceIndex);
+      }))
+    return negative_imperative(2);
+  // Added beside the rule above: "Please don't" opening a sentence is the
+  // negative imperative as well, and "please" goes with it ("Ole kiltti
+  // eivät odota minua" for "Please don't wait for me").
+  if (Rule(s, kProcedure, 90901, [&] {
+        return s.EnglishSource() && s.TargetIndex == 0 && s.LookupKey == u"please" &&
                SourceWordAt(s, s.SourceIndex + 1) == u" " &&
-               LowerIs(SourceWordAt(s, s.SourceIndex + 2), u"not") &&
-               SourceWordAt(s, s.SourceIndex + 3) == u" " && HasSourceWord(s, s.SourceIndex + 4) &&
-               !InWordList(u" i you he she it we they ", Lower(SourceWordAt(s, s.SourceIndex + 4))) &&
-               s.tokenAt(s.SourceTokenCount) != u"?";
-      })) {
-    s.FoundFlag = 1;
-    s.appendSlot(u"älä");
-    s.CurrentClass = kClassPhrase;
-    s.TypedWord = s.LookupKey;
-    s.SourceIndex += 2;
-    return Finish::kGoOn;
-  }
+               do_not_without_subject(s.SourceIndex + 2);
+      }))
+    return negative_imperative(4);
 
   // An output word between an article and the noun after it is absorbed.
   if (Rule(s, kProcedure, 3, [&] {

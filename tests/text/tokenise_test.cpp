@@ -66,7 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ettei hän ollut kotona", "että| || |hän| |ei ollut| |kotona|."},
                       Case{"Ettei hän enää tule", "että| |hän| |ei enää| |tule|."},
                       Case{"ottivat hänet kiinni nyt", "ottivat| | kiinni| |hänet| |nyt|."},
-                      Case{"we have not been here", "we| |have| |been| |not| |here|.",
+                      Case{"we have already been here", "we| |have| |been| |already| |here|.",
+                           kEnglishSource},
+                      // A negation stays before "been", where the negated perfect is built.
+                      Case{"we have not been here", "we| |have| |not| |been| |here|.",
+                           kEnglishSource},
+                      Case{"we have never been here", "we| |have| |never| |been| |here|.",
                            kEnglishSource},
                       Case{"have not been here", "have| |not| |been| |here|.", kEnglishSource},
                       Case{"I'd go", "I| |would| |go|.", kEnglishSource},
