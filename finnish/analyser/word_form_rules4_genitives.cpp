@@ -218,6 +218,8 @@ bool ConditionalSingular(State& s, const FourthBatch& b) {
   return false;
 }
 
+bool ConditionalPluralThroughStem(State& s);
+
 // The conditional with a person ending, read through the verb's stem.
 bool ConditionalWithPerson(State& s) {
   struct ConditionalPersonEnding {
@@ -237,12 +239,45 @@ bool ConditionalWithPerson(State& s) {
       break;
     }
   }
-  if (!Rule(s, kProc4, 909, [&] { return person != nullptr; })) return false;
-  const int c = person->cut;
-  if (Keep(s, {{c - 1, u"a"}, {c, u"a"}, {c - 1, u"ta"}, {c - 1, u"da"}})) {
+  if (Rule(s, kProc4, 909, [&] { return person != nullptr; })) {
+    const int c = person->cut;
+    if (Keep(s, {{c - 1, u"a"}, {c, u"a"}, {c - 1, u"ta"}, {c - 1, u"da"}})) {
+      s.PendingWord = person->pending;
+      return true;
+    }
+  }
+  return ConditionalPluralThroughStem(s);
+}
+
+// The plural conditionals through the stem in -isi, as the conditional of
+// -isin and -isit is found, for every verb type ("tulisimme", "menisitte",
+// "söisivät"), where the endings above read only -aa verbs and the word went
+// on to be read as a noun with a possessive ("tulisimme": "our hot").
+bool ConditionalPluralThroughStem(State& s) {
+  struct PluralPerson {
+    std::u16string_view list;
+    const char16_t* pending;
+  };
+  static constexpr PluralPerson kPersons[] = {
+      {u" isimme ", u"we would"},
+      {u" isitte ", u"you would"},
+      {u" isivat isiv\u00e4t ", u"would"},
+  };
+  const PluralPerson* person = nullptr;
+  for (const PluralPerson& p : kPersons) {
+    if (KeyEnds(s, p.list)) person = &p;
+  }
+  // Reads a plural conditional through its stem in -isi with the verb's conditional table, where the listed endings gave no verb for a stem other than -aa's.
+  if (!Rule(s, kProc4, 90002, [&] { return person != nullptr; })) return false;
+  Trial trial(s);
+  s.FoundFlag = 0;
+  FindVerbBaseForm(s, 3, 3, u"");
+  if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
     s.PendingWord = person->pending;
     return true;
   }
+  if (s.FoundFlag > 0) trial.Undo();
+  s.FoundFlag = 0;
   return false;
 }
 
