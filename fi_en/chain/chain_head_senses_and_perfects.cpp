@@ -18,6 +18,11 @@ constexpr std::u16string_view kSummerName = u"Suvi";
 
 bool NoNegativeVerb(const State& s) { return FirstCodeSlot(s, kCodeNegation) == 0; }
 
+// The first word of a slot, the whole slot when it has one word.
+std::u16string SlotFirstWord(std::u16string_view t) {
+  return HasFirstWord(t) ? FirstWord(t) : std::u16string(t);
+}
+
 // The perfect: the auxiliary's slot becomes `have` and is absorbed, the
 // participle is made and ends the word.
 bool FinishPerfect(State& s, int auxiliary, const std::u16string& have) {
@@ -203,22 +208,25 @@ bool PerfectTenseRules(State& s) {
   }
   // The slot of the earliest auxiliary of the sentence.
   const int auxiliary = FirstCodeSlot(s, u"95");
-  // Added: a negated auxiliary before the participle keeps its negation and
-  // its tense ("ette olleet kertoneet": "you had not told"), where the rule
-  // below made it "have" and the sentence said the opposite ("You have told
-  // me").
+  // Added: a negated or past auxiliary before the participle keeps its
+  // negation and its tense ("ette olleet kertoneet": "you had not told",
+  // "olivat jo lähteneet": "had already left"), where the rule below made it
+  // "have" and the sentence said the opposite ("You have told me") or lost
+  // the pluperfect.
   if (Rule(s, kProc, 90013, [&] {
-        return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && auxiliary > 0 &&
-               IsEntryOf(u" was|not were|not is|not are|not ",
-                         ReplaceAll(s.slotAt(auxiliary), u" ", u"|"));
+        if (!(s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
+              s.genitive(0) == 0 && auxiliary > 0))
+          return false;
+        const std::u16string& t = s.slotAt(auxiliary);
+        return IsEntryOf(u" was were ", SlotFirstWord(t)) ||
+               IsEntryOf(u" is|not are|not am|not ", ReplaceAll(t, u" ", u"|"));
       })) {
-    const std::u16string be = FirstWord(s.slotAt(auxiliary));
-    return FinishPerfect(s, auxiliary,
-                         std::u16string(be == u"is"                      ? u"has"
-                                        : be == u"was" || be == u"were" ? u"had"
-                                                                        : u"have") +
-                             u" not");
+    const std::u16string& t = s.slotAt(auxiliary);
+    const std::u16string be = SlotFirstWord(t);
+    const std::u16string have = be == u"is"                      ? u"has"
+                                : be == u"was" || be == u"were" ? u"had"
+                                                                : u"have";
+    return FinishPerfect(s, auxiliary, have + Mid(t, Len(be) + 1));
   }
   if (Rule(s, kProc, 2206, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
