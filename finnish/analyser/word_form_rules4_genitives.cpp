@@ -220,6 +220,31 @@ bool ConditionalSingular(State& s, const FourthBatch& b) {
 
 bool ConditionalPluralThroughStem(State& s);
 
+// The verb whose conditional stem in -isi is the key less `cut` letters,
+// through the conditional table, with `pending` before it; nothing is left
+// when no verb is found.
+bool ConditionalVerbOfStem(State& s, int cut, const char16_t* pending) {
+  Trial trial(s);
+  s.FoundFlag = 0;
+  FindVerbBaseForm(s, 3, cut, u"");
+  if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
+    s.PendingWord = pending;
+    return true;
+  }
+  if (s.FoundFlag > 0) trial.Undo();
+  s.FoundFlag = 0;
+  return false;
+}
+
+// The conditional in -isin, -isit of a verb whose stem in -isi the
+// conditional table reads, before the genitive of an adjective in -nen
+// ("tulisin": I would come, not "hot").
+bool ConditionalBeforeGenitive(State& s, const FourthBatch& b) {
+  // Reads -isin and -isit as the conditional of a verb before the genitive rule below reads -sin as the genitive of an adjective in -nen, which -sin never is ("Tulisin huomenna" gave "Hot tomorrow").
+  if (!Rule(s, kProc4, 90003, [&] { return KeyEnds(s, u" isin isit "); })) return false;
+  return ConditionalVerbOfStem(s, 1, EndsWith(b.BatchKey, u"t") ? u"you would" : u"i would");
+}
+
 // The conditional with a person ending, read through the verb's stem.
 bool ConditionalWithPerson(State& s) {
   struct ConditionalPersonEnding {
@@ -269,16 +294,7 @@ bool ConditionalPluralThroughStem(State& s) {
   }
   // Reads a plural conditional through its stem in -isi with the verb's conditional table, where the listed endings gave no verb for a stem other than -aa's.
   if (!Rule(s, kProc4, 90002, [&] { return person != nullptr; })) return false;
-  Trial trial(s);
-  s.FoundFlag = 0;
-  FindVerbBaseForm(s, 3, 3, u"");
-  if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
-    s.PendingWord = person->pending;
-    return true;
-  }
-  if (s.FoundFlag > 0) trial.Undo();
-  s.FoundFlag = 0;
-  return false;
+  return ConditionalVerbOfStem(s, 3, person->pending);
 }
 
 // The third-person plural with its subject: "their" before it or "he" two
@@ -310,6 +326,7 @@ bool ConditionalGenitiveAndParticipleRules(State& s, FourthBatch& b) {
       return true;
     }
   }
+  if (ConditionalBeforeGenitive(s, b)) return true;
   if (RunSuffixRules(s, kGenitivesAndParticiples, kProc4)) return true;
   if (ConditionalSingular(s, b)) return true;
   if (ConditionalWithPerson(s)) return true;
