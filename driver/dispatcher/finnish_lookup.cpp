@@ -188,7 +188,6 @@ bool PersonFormPlace(const State& s, const PersonEnding (&persons)[N]) {
 
 bool PastPersonPlace(const State& s) { return PersonFormPlace(s, kPastPersons); }
 
-
 // What the plain lookup makes of a present person form in its verb place
 // ("tunnen", "lähdet", "annan"): a noun, name or modifier of which the word
 // is no form, its genitive being another ("tunnen": tunne has "tunteen",
