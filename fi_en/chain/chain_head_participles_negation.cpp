@@ -101,7 +101,8 @@ bool ParticipleAndDeterminerRules(State& s) {
   // as after a bare "would be" ("En olisi tullut": "I would not have come",
   // "Olisitko tullut?": "Would you have come?", where it gave "would not be
   // come"); "ollut" after any of them, a bare "would be" too, is "have been"
-  // ("Olisi ollut hauskaa": "would have been fun", where "ollut" was lost).
+  // ("Olisin ollut iloinen": "I would have been happy", where "ollut" was
+  // lost).
   if (Rule(s, kProc, 90012, [&] {
         const std::u16string& t = s.slot(-2);
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
