@@ -47,6 +47,37 @@ std::u16string NegatedBe(std::u16string_view key) {
   return subject + (singular ? u"was not" : u"were not");
 }
 
+// A negative verb joined with "ole" and "ollut" or "olleet" by the
+// tokeniser ("en ole ollut", "eivät ole olleet"): its person's subject, as
+// NegatedBe gives it, and the negated perfect of "be"; empty for any other
+// key.
+std::u16string NegatedPerfectOfBe(std::u16string_view key) {
+  const long blank = Find(key, u" ");
+  if (blank == 0) return {};
+  const std::u16string negation = Left(key, blank - 1);
+  const std::u16string rest = Mid(key, blank + 1);
+  if (rest != u"ole ollut" && rest != u"ole olleet") return {};
+  const std::u16string be = NegatedBe(negation + u" ole");
+  if (negation == u"ei") return u"has not been";
+  if (be.empty()) return {};
+  return ReplaceWholeWords(ReplaceWholeWords(be, u"am", u"have"), u"are", u"have") + u" been";
+}
+
+// A negative verb joined with "olisi" by the tokeniser ("en olisi",
+// "emme olisi"): its person's subject, as NegatedBe gives it, and the
+// negated conditional of "be"; empty for any other key.
+std::u16string NegatedConditionalBe(std::u16string_view key) {
+  const long blank = Find(key, u" ");
+  if (blank == 0 || Mid(key, blank + 1) != u"olisi") return {};
+  const std::u16string negation = Left(key, blank - 1);
+  if (negation == u"ei") return u"would not be";
+  const std::u16string be = NegatedBe(negation + u" ole");
+  if (be.empty()) return {};
+  const long last = Len(be) - Len(u"are not");
+  const std::u16string subject = EndsWith(be, u"am not") ? Left(be, Len(be) - 6) : Left(be, last);
+  return subject + u"would not be";
+}
+
 // The reading of NegatedBe without its subject after the same subject pronoun
 // ("Sinä et ollut": "you" is written once).
 std::u16string SubjectOnce(const State& s, std::u16string negated) {
@@ -369,6 +400,24 @@ Finish FirstFinnishAttempt(State& s) {
       })) {
     const bool third = StartsWith(s.LookupKey, u"eiv\u00e4t ");
     Append(s, NegatedBe(s.LookupKey), third ? kClassPhrase : kClassVerb);
+    return Finish::kLeave;
+  }
+  // Added: the tokeniser joins a negative verb, "ole"
+  // and "ollut" ("en ole ollut"), which the dictionary lacks; the person is
+  // the one the negative verb gives and the verb the negated perfect of "be"
+  // ("En ole ollut sairas": "I have not been sick", where the joined words
+  // were copied as the user typed them).
+  if (Rule(s, kProc, 90301, [&] { return !NegatedPerfectOfBe(s.LookupKey).empty(); })) {
+    Append(s, SubjectOnce(s, NegatedPerfectOfBe(s.LookupKey)), kClassPhrase);
+    return Finish::kLeave;
+  }
+  // Added: the tokeniser joins a negative verb with
+  // "olisi" ("en olisi"), which the dictionary lacks; the person is the one
+  // the negative verb gives and the verb the negated conditional of "be"
+  // ("En olisi tullut": "I would not have come", where it gave "Not would be
+  // come").
+  if (Rule(s, kProc, 90302, [&] { return !NegatedConditionalBe(s.LookupKey).empty(); })) {
+    Append(s, SubjectOnce(s, NegatedConditionalBe(s.LookupKey)), kClassPhrase);
     return Finish::kLeave;
   }
   // Added: "ette" before "ole", which the tokeniser leaves apart, is read

@@ -59,6 +59,16 @@ bool AgreementRules(State& s) {
            [&] { return CodesEnd(s, u"03") && IsEntryOf(u" already also now often ", Cur(s)); })) {
     const std::u16string verb = s.slot(-2);
     const long p = FirstBlank(verb);
+    // Added: in a question ("were you") the adverb goes after the subject
+    // ("Olitko jo syönyt?": "Had you already eaten?"), where the rule below
+    // put it between the auxiliary and its subject ("Had already you eaten?").
+    if (Rule(s, kProc, 90014, [&] {
+          return p > 0 && IsEntryOf(u" is are am was were ", Left(verb, p - 1)) &&
+                 IsEntryOf(u" i you he she it we they ", Mid(verb, p + 1));
+        })) {
+      FoldIntoPrevious(s, verb + u" " + Cur(s));
+      return true;
+    }
     if (p > 0 && IsEntryOf(u" is are am was were ", Left(verb, p - 1))) {
       // "is done" + "already": "is already done".
       FoldIntoPrevious(s, Left(verb, p) + Cur(s) + u" " + Mid(verb, p + 1));

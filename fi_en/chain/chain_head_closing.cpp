@@ -56,9 +56,32 @@ bool AdpositionAndNumberRules(State& s) {
   return false;
 }
 
+// The subject that the person ending of a conditional of "olla" read
+// "would be" gives it; empty for any other word and after the same pronoun.
+std::u16string ConditionalBeSubject(const State& s) {
+  if (Cur(s) != u"would be") return {};
+  const std::u16string typed = Lower(s.TypedWord);
+  std::u16string subject;
+  if (typed == u"olisin") subject = u"i";
+  if (typed == u"olisit" || typed == u"olisitte") subject = u"you";
+  if (typed == u"olisimme") subject = u"we";
+  if (subject.empty() || (s.TargetIndex > 2 && SameLower(subject, s.slot(-2)))) return {};
+  return subject;
+}
+
 // Split negations, "tuo", "myös", the negation and titles; true when a rule
 // stopped.
 bool NegationAndTitleRules(State& s) {
+  // Added: a conditional of "olla" with a person ending ("olisin",
+  // "olisimme") is read "would be" without the subject that the ending
+  // gives; the subject goes in a slot before it, as the split negations
+  // below take theirs, unless the same pronoun stands just before it
+  // ("Olisin iloinen": "I would be happy", where it gave "Would be happy").
+  const std::u16string subject = ConditionalBeSubject(s);
+  if (Rule(s, kProc, 90010, [&] { return !subject.empty(); })) {
+    SplitIntoTwoSlots(s, subject, u"would be", u"8803");
+    return true;
+  }
   for (const auto& [rule, negation] :
        {std::pair{2406, u" do not"}, std::pair{2407, u" does not"}}) {
     if (Rule(s, kProc, rule, [&, negation = negation] { return EndsWith(Cur(s), negation); })) {

@@ -23,6 +23,32 @@ std::u16string LastSlotWord(std::u16string_view t) {
   return std::u16string(blank == std::u16string_view::npos ? t : t.substr(blank + 1));
 }
 
+// The form of "be" that a perfect turns into "have" in a slot that asks
+// ("are you") or negates ("we are not"); empty for any other slot.
+std::u16string PerfectableBe(std::u16string_view t) {
+  constexpr char16_t kBe[] = u" am is are was were ";
+  const long blank = FirstBlank(t);
+  if (blank == 0) return {};
+  const std::u16string first = Left(t, blank - 1);
+  const std::u16string rest = Mid(t, blank + 1);
+  if (IsEntryOf(kBe, first) && IsEntryOf(u" i you he she it we they ", rest)) return first;
+  if (LastSlotWord(t) != u"not") return {};
+  const std::u16string_view before = t.substr(0, t.size() - 4);
+  const std::u16string be = LastSlotWord(before);
+  return IsEntryOf(kBe, be) ? be : std::u16string();
+}
+
+// Whether a slot ends in the conditional of "want": "would want", or a
+// question's "would you want".
+bool IsConditionalWant(std::u16string_view t) {
+  if (LastSlotWord(t) != u"want") return false;
+  const std::u16string_view before = t.substr(0, t.size() - 4);
+  const std::u16string word = LastSlotWord(TrimView(before));
+  if (word == u"would") return true;
+  const std::u16string_view rest = TrimView(before).substr(0, TrimView(before).size() - word.size());
+  return IsEntryOf(u" i you he she it we they ", word) && LastSlotWord(TrimView(rest)) == u"would";
+}
+
 // Participles, determiners and infinitives; true when a rule stopped.
 bool ParticipleAndDeterminerRules(State& s) {
   // Added: "ollut"/"olleet" after a negative verb is the
@@ -54,6 +80,60 @@ bool ParticipleAndDeterminerRules(State& s) {
                                 : (be == u"was" || be == u"were") ? u"had"
                                                                   : u"have";
     s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - Len(be)) + have);
+    SetCur(s, u"been");
+    return FinishAsPastParticiple(s);
+  }
+  // Added: the conditional of "want" is "would like" ("Haluaisin kahvia":
+  // "I would like coffee"), and a verb after it takes "to" ("would like to
+  // speak"), where the conditional gave "would want" and a verb after it
+  // stood bare in some of its readings ("He would want speak").
+  if (Rule(s, kProc, 90011, [&] {
+        return s.TargetIndex > 2 && IsConditionalWant(s.slot(-2));
+      })) {
+    s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4) + u"like");
+    if (s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
+        !IsEntryOf(u" to not ", FirstWord(Cur(s))))
+      SetCur(s, u"to " + Cur(s));
+  }
+  const bool been = IsEntryOf(u" ollut olleet ", Lower(s.TypedWord));
+  // Added: a past participle after a conditional "be" with its subject or
+  // negation ("i would not be", "would you be") is the conditional perfect,
+  // as after a bare "would be" ("En olisi tullut": "I would not have come",
+  // "Olisitko tullut?": "Would you have come?", where it gave "would not be
+  // come"); "ollut" after any of them, a bare "would be" too, is "have been"
+  // ("Olisin ollut iloinen": "I would have been happy", where "ollut" was
+  // lost).
+  if (Rule(s, kProc, 90012, [&] {
+        const std::u16string& t = s.slot(-2);
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+               ((s.VerbForm > 1 && t != u"would be") || been) && LastSlotWord(t) == u"be" &&
+               Contains(u" " + t + u" ", u" would ");
+      })) {
+    const std::u16string& t = s.slot(-2);
+    s.setSlot(-2, Left(t, Len(t) - 2) + (s.VerbForm == 3 && !been ? u"have been" : u"have"));
+    if (been) {
+      SetCur(s, u"been");
+      return FinishAsPastParticiple(s);
+    }
+  }
+  std::u16string be;
+  // Added: "ollut"/"olleet" after a negated or questioning form of "be" is
+  // its perfect as well ("emme ole olleet": "we have not been", "oletko
+  // ollut": "have you been"), where the rule above reads only a "be" that
+  // ends its slot and the participle stood after it ("we are not been",
+  // "are you to been").
+  if (Rule(s, kProc, 90009, [&] {
+        if (s.TargetIndex <= 2 || s.CurrentClass != kClassVerb ||
+            !IsEntryOf(u" ollut olleet ", Lower(s.TypedWord)))
+          return false;
+        be = PerfectableBe(s.slot(-2));
+        return !be.empty();
+      })) {
+    const std::u16string& t = s.slot(-2);
+    const std::u16string have = be == u"is"                       ? u"has"
+                                : (be == u"was" || be == u"were") ? u"had"
+                                                                  : u"have";
+    s.setSlot(-2, ReplaceWholeWords(t, be, have));
     SetCur(s, u"been");
     return FinishAsPastParticiple(s);
   }

@@ -18,6 +18,22 @@ constexpr std::u16string_view kSummerName = u"Suvi";
 
 bool NoNegativeVerb(const State& s) { return FirstCodeSlot(s, kCodeNegation) == 0; }
 
+// The first word of a slot, the whole slot when it has one word.
+std::u16string SlotFirstWord(std::u16string_view t) {
+  return HasFirstWord(t) ? FirstWord(t) : std::u16string(t);
+}
+
+// The perfect: the auxiliary's slot becomes `have` and is absorbed, the
+// participle is made and ends the word.
+bool FinishPerfect(State& s, int auxiliary, const std::u16string& have) {
+  s.setSlotAt(auxiliary, have);
+  ConjugateEnglishVerb(s);
+  AbsorbSlot(s, auxiliary);
+  AppendCode(s, u"03");
+  SetMarkRel(s, -2, kMarkPastParticiple);
+  return true;
+}
+
 // Word senses, tenses and given names; true when a rule stopped.
 bool SenseAndTenseRules(State& s) {
   if (Rule(s, kProc, 2101, [&] { return NoNegativeVerb(s) && Cur(s) == u"got"; })) {
@@ -192,17 +208,32 @@ bool PerfectTenseRules(State& s) {
   }
   // The slot of the earliest auxiliary of the sentence.
   const int auxiliary = FirstCodeSlot(s, u"95");
+  // Added: a negated or past auxiliary before the participle keeps its
+  // negation and its tense ("ette olleet kertoneet": "you had not told",
+  // "olivat jo lähteneet": "had already left"), where the rule below made it
+  // "have" and the sentence said the opposite ("You have told me") or lost
+  // the pluperfect.
+  if (Rule(s, kProc, 90013, [&] {
+        if (!(s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
+              s.genitive(0) == 0 && auxiliary > 0))
+          return false;
+        const std::u16string& t = s.slotAt(auxiliary);
+        return IsEntryOf(u" was were ", SlotFirstWord(t)) ||
+               IsEntryOf(u" is|not are|not am|not ", ReplaceAll(t, u" ", u"|"));
+      })) {
+    const std::u16string& t = s.slotAt(auxiliary);
+    const std::u16string be = SlotFirstWord(t);
+    const std::u16string have = be == u"is"                      ? u"has"
+                                : be == u"was" || be == u"were" ? u"had"
+                                                                : u"have";
+    return FinishPerfect(s, auxiliary, have + Mid(t, Len(be) + 1));
+  }
   if (Rule(s, kProc, 2206, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
                s.genitive(0) == 0 && auxiliary > 0;
       })) {
     // The present perfect: "is" -> "has", any other auxiliary -> "have".
-    s.setSlotAt(auxiliary, s.slotAt(auxiliary) == u"is" ? u"has" : u"have");
-    ConjugateEnglishVerb(s);
-    AbsorbSlot(s, auxiliary);
-    AppendCode(s, u"03");
-    SetMarkRel(s, -2, kMarkPastParticiple);
-    return true;
+    return FinishPerfect(s, auxiliary, s.slotAt(auxiliary) == u"is" ? u"has" : u"have");
   }
   if (Rule(s, kProc, 2207, [&] {
         return s.CurrentClass == kClassModifier && s.TargetIndex > 2 && s.PendingWord.empty() &&

@@ -21,12 +21,7 @@ constexpr std::u16string_view kMarkNamePart = u"pn";
 // The conjunction keeps the current slot (code "88"); "not" takes the next
 // word slot with the negation code, where the negation rules find it.
 void SplitOffNot(State& s, std::u16string_view conjunction) {
-  const int i = s.TargetIndex;
-  SetCur(s, conjunction);
-  s.setSlotAt(i + 1, u" ");
-  s.setSlotAt(i + 2, u"not");
-  s.TargetIndex = i + 2;
-  AppendCode(s, u"8878");
+  SplitIntoTwoSlots(s, conjunction, u"not", u"8878");
 }
 
 bool EndsInDigit(std::u16string_view t) { return !t.empty() && IsDigit(t.back()); }

@@ -80,6 +80,19 @@ inline int FirstCodeSlot(const State& s, std::u16string_view code) {
 // An earlier slot taken into the words around it: its code becomes "88", so
 // that later code tests no longer see its class.
 inline void AbsorbSlot(State& s, int slot) { SetCodeAt(s, slot, kCodeAbsorbed); }
+
+// The current word's reading split in two word slots: `first` keeps the
+// current slot, `second` takes the next word slot, and the word ends with
+// `codes`, one code for each.
+inline void SplitIntoTwoSlots(State& s, std::u16string_view first, std::u16string_view second,
+                              std::u16string_view codes) {
+  const int i = s.TargetIndex;
+  SetCur(s, first);
+  s.setSlotAt(i + 1, u" ");
+  s.setSlotAt(i + 2, second);
+  s.TargetIndex = i + 2;
+  AppendCode(s, codes);
+}
 inline void AbsorbPrevious(State& s) { AbsorbSlot(s, s.TargetIndex - 2); }
 
 // The question's "do"/"does" in slot k agrees with the subject pronoun after

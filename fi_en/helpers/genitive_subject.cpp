@@ -29,7 +29,7 @@ std::u16string_view SubjectOfGenitivePronoun(std::u16string_view token) {
 
 bool IsObligationReading(std::u16string_view reading) {
   const std::u16string first = SplitFirstWord(reading).word;
-  return InWordList(u" must should can could may might would ", first) ||
+  return InWordList(u" must should can could may might would need ", first) ||
          StartsWith(reading, u"have to") || StartsWith(reading, u"had to");
 }
 

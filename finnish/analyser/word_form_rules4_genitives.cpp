@@ -218,6 +218,33 @@ bool ConditionalSingular(State& s, const FourthBatch& b) {
   return false;
 }
 
+bool ConditionalPluralThroughStem(State& s);
+
+// The verb whose conditional stem in -isi is the key less `cut` letters,
+// through the conditional table, with `pending` before it; nothing is left
+// when no verb is found.
+bool ConditionalVerbOfStem(State& s, int cut, const char16_t* pending) {
+  Trial trial(s);
+  s.FoundFlag = 0;
+  FindVerbBaseForm(s, 3, cut, u"");
+  if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
+    s.PendingWord = pending;
+    return true;
+  }
+  if (s.FoundFlag > 0) trial.Undo();
+  s.FoundFlag = 0;
+  return false;
+}
+
+// The conditional in -isin, -isit of a verb whose stem in -isi the
+// conditional table reads, before the genitive of an adjective in -nen
+// ("tulisin": I would come, not "hot").
+bool ConditionalBeforeGenitive(State& s, const FourthBatch& b) {
+  // Reads -isin and -isit as the conditional of a verb before the genitive rule below reads -sin as the genitive of an adjective in -nen, which -sin never is ("Tulisin huomenna" gave "Hot tomorrow").
+  if (!Rule(s, kProc4, 90003, [&] { return KeyEnds(s, u" isin isit "); })) return false;
+  return ConditionalVerbOfStem(s, 1, EndsWith(b.BatchKey, u"t") ? u"you would" : u"i would");
+}
+
 // The conditional with a person ending, read through the verb's stem.
 bool ConditionalWithPerson(State& s) {
   struct ConditionalPersonEnding {
@@ -237,13 +264,37 @@ bool ConditionalWithPerson(State& s) {
       break;
     }
   }
-  if (!Rule(s, kProc4, 909, [&] { return person != nullptr; })) return false;
-  const int c = person->cut;
-  if (Keep(s, {{c - 1, u"a"}, {c, u"a"}, {c - 1, u"ta"}, {c - 1, u"da"}})) {
-    s.PendingWord = person->pending;
-    return true;
+  if (Rule(s, kProc4, 909, [&] { return person != nullptr; })) {
+    const int c = person->cut;
+    if (Keep(s, {{c - 1, u"a"}, {c, u"a"}, {c - 1, u"ta"}, {c - 1, u"da"}})) {
+      s.PendingWord = person->pending;
+      return true;
+    }
   }
-  return false;
+  return ConditionalPluralThroughStem(s);
+}
+
+// The plural conditionals through the stem in -isi, as the conditional of
+// -isin and -isit is found, for every verb type ("tulisimme", "menisitte",
+// "söisivät"), where the endings above read only -aa verbs and the word went
+// on to be read as a noun with a possessive ("tulisimme": "our hot").
+bool ConditionalPluralThroughStem(State& s) {
+  struct PluralPerson {
+    std::u16string_view list;
+    const char16_t* pending;
+  };
+  static constexpr PluralPerson kPersons[] = {
+      {u" isimme ", u"we would"},
+      {u" isitte ", u"you would"},
+      {u" isivat isiv\u00e4t ", u"would"},
+  };
+  const PluralPerson* person = nullptr;
+  for (const PluralPerson& p : kPersons) {
+    if (KeyEnds(s, p.list)) person = &p;
+  }
+  // Reads a plural conditional through its stem in -isi with the verb's conditional table, where the listed endings gave no verb for a stem other than -aa's.
+  if (!Rule(s, kProc4, 90002, [&] { return person != nullptr; })) return false;
+  return ConditionalVerbOfStem(s, 3, person->pending);
 }
 
 // The third-person plural with its subject: "their" before it or "he" two
@@ -275,6 +326,7 @@ bool ConditionalGenitiveAndParticipleRules(State& s, FourthBatch& b) {
       return true;
     }
   }
+  if (ConditionalBeforeGenitive(s, b)) return true;
   if (RunSuffixRules(s, kGenitivesAndParticiples, kProc4)) return true;
   if (ConditionalSingular(s, b)) return true;
   if (ConditionalWithPerson(s)) return true;
