@@ -40,6 +40,7 @@ inline constexpr char16_t kHyphenComma = u'\uE00A';
 inline constexpr char16_t kDigitEnDash = u'\uE00B';
 inline constexpr char16_t kHeldNameElativeJ = u'\uE00C';  // post-edit: the "j" of "Norjasta"
 inline constexpr char16_t kHeldNegatedModal = u'\uE00D';  // a modal already negated
+inline constexpr char16_t kHeldKuulleE = u'\uE00E';  // post-edit: the "e" of "kuulleet"
 
 // The engine's stand-ins and its other marks (number points, held words) are
 // private-use characters. A private-use character the user typed is carried

@@ -259,6 +259,31 @@ class NameElatives {
   }
 };
 
+// The Finnish table's row "kuulle" to "kuun" mends the allative of "kuu"
+// (month) where the genitive belongs; inside a longer word it is a form of
+// "kuulla" (to hear): "kuulleet", "kuullessa" would become "kuunet",
+// "kuunssa". The "e" of such a word stands as a mark meanwhile.
+class HeardForms {
+ public:
+  HeardForms(State& s, std::u16string& out) : out_(out) {
+    std::vector<size_t> es;
+    for (size_t at = out.find(kKey); at != std::u16string::npos; at = out.find(kKey, at + 1)) {
+      const size_t end = at + kKey.size();
+      if (end < out.size() && IsLetter(out[end])) es.push_back(end - 1);
+    }
+    // Departs from the row, which rewrites the letters inside any word.
+    if (!Rule(s, "PostEditFinnishOutput", 90151, [&] { return !es.empty(); })) return;
+    for (const size_t e : es) out_[e] = kHeldKuulleE;
+  }
+  ~HeardForms() { std::replace(out_.begin(), out_.end(), kHeldKuulleE, u'e'); }
+  HeardForms(const HeardForms&) = delete;
+  HeardForms& operator=(const HeardForms&) = delete;
+
+ private:
+  static constexpr std::u16string_view kKey = u"kuulle";
+  std::u16string& out_;
+};
+
 }  // namespace
 
 std::span<const Replacement> EnglishPhraseTable() { return kEnglishPhrases; }
@@ -368,6 +393,7 @@ void PostEditFinnishOutput(State& s) {
   Apply(out, u"  ", u" ");
   {
     const NameElatives name_elatives(s, out);
+    const HeardForms heard_forms(s, out);
     FinnishRows().ApplyTo(out);
   }
   // Rows that drop an English word left in the output (" for", " from")

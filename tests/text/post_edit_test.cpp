@@ -139,7 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // after the first word keeps its elative.
                       EditCase{"Sain kirjeen opettajasta.", "Sain kirjeen opettajalta."},
                       EditCase{"Hän tuli Norjasta.", "Hän tuli Norjasta."},
-                      EditCase{"Hän tuli Norjasta ja myyjästä.", "Hän tuli Norjasta ja myyjältä."}));
+                      EditCase{"Hän tuli Norjasta ja myyjästä.", "Hän tuli Norjasta ja myyjältä."},
+                      // "kuulle" is mended to "kuun" where the word ends there;
+                      // inside a form of "kuulla" it stays.
+                      EditCase{"Nähdään tälle kuulle.", "Nähdään tälle kuun."},
+                      EditCase{"Emme ole kuulleet mitään kuulle.",
+                               "Emme ole kuulleet mitään kuun."},
+                      EditCase{"Kuullessaan sen hän kuulleen kuulleet.",
+                               "Kuullessaan sen hän kuulleen kuulleet."}));
 
 // A given name in "-ja" is a person, whose "from" is the ablative the rows
 // give; another capitalised word keeps its elative.
