@@ -15,6 +15,23 @@ constexpr const char* kProc = kTagProc;
 
 bool Ends01(const State& s) { return CodesEnd(s, u"01"); }
 
+// The word stands after "have", "has" or "had": the source word before it,
+// or, after a subject pronoun, the owner phrase the pronoun and its verb were
+// read as ("Hänellä on", "Minulla oli").
+bool AfterHave(const State& s) {
+  if (InWordList(u" have has had ", Lower(s.token(-2)))) return true;
+  const std::u16string owner = Lower(s.slot(-1));
+  return (EndsWith(owner, u"lla on") || EndsWith(owner, u"ll\u00e4 on") ||
+          EndsWith(owner, u"lla oli") || EndsWith(owner, u"ll\u00e4 oli")) &&
+         owner.find(u' ') == owner.rfind(u' ');
+}
+
+// The word may be a verb's past participle: a regular one in "-ed", or one
+// the irregular-verb list gives ("been", "seen", "read").
+bool CouldBePastParticiple(const State& s, const std::u16string& word) {
+  return EndsWith(word, u"ed") || s.IrregularVerbList.FindParticiple(word) > 0;
+}
+
 // The rules that run only after a noun (code "01"): the previous word's
 // mark, then a relative -ing form and a noun after a singular noun.
 bool AfterNounRules(Tagging& t) {
@@ -107,8 +124,22 @@ bool RelativeAndMarkRules(Tagging& t) {
            kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 513, [](const State& st) { return CodesEnd(st, u"90") && st.slot(-1) != u"to"; },
-           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
-       TypedRow(
+           kAsNoun, Finish::kLeave, Accept::kAny, 0)))
+    return true;
+  // Departs from 514, which reads any word after an auxiliary as a verb:
+  // after "have", "has" or "had" a word no verb has as its past participle
+  // is what is owned ("He has time." gave "Hän on ajoittanut.", "I have
+  // friends" "Olen auttaneet").
+  if (Rule(s, kProc, 90004, [&] {
+        return CodesEnd(s, u"95") && AfterHave(s) && !CouldBePastParticiple(s, s.LookupKey);
+      })) {
+    const std::u16string typed = s.LookupKey;
+    if (LookUpAs(s, kAsNoun)) {
+      if (EndsWith(typed, u"s") && !EndsWith(Lower(s.Headword), u"s")) s.PluralFlag = 1;
+      return t.End(Finish::kLeave);
+    }
+  }
+  if ((TypedRow(
            t, 514, [](const State& st) { return CodesEnd(st, u"95"); }, kAsVerb, Finish::kLeave,
            Accept::kAny, 0) ||
        TypedRow(
