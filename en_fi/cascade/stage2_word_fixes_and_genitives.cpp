@@ -22,6 +22,9 @@ constexpr char16_t kTellingWords[] =
     u" tarina kertomus stories puhe puhua valitus valittaa tarina kirjoitus kahina huhu ";
 constexpr char16_t kSpeakingWords[] =
     u" puhe puhua valitus valittaa tarina kirjoitus kahina huhu ";
+// Words that "kun" follows with no comma between ("mutta kun", "ja kun").
+constexpr char16_t kWordsBeforeKun[] =
+    u" ja tai mutta että sekä vaan koska jos jopa kuin vain juuri silloin varsinkin etenkin ";
 // Verbs after which "when" asks an indirect question ("I don't know when").
 constexpr char16_t kIndirectQuestionVerbs[] =
     u" know knows knew ask asks asked wonder wonders wondered sure ";
@@ -97,7 +100,11 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
                !IsEntryOf(kIndirectQuestionVerbs, LowerCased(s.token(-2)));
       })) {
     SetCur(s, u"kun");
-    if (s.slot(-1) == u" ") s.setSlot(-1, u", ");
+    const std::u16string before = Lower(s.slot(-2));
+    const std::size_t blank = before.rfind(u' ');
+    if (s.slot(-1) == u" " &&
+        !IsEntryOf(kWordsBeforeKun, blank == std::u16string::npos ? before : before.substr(blank + 1)))
+      s.setSlot(-1, u", ");
   }
   // Ahead of rule 405 likewise, for the choice of "jossa" for "missä" in a
   // statement (rule 918): "where" after a noun is the relative "jossa",
