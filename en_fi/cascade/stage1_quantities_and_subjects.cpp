@@ -228,6 +228,43 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
                SentenceHasWould(s);
       }))
     s.setSlot(-2, s.slot(-2) + u"si");
+  // Added ahead of rule 515: the verb after "did", which went from a question
+  // opened by a question word ("What did you buy?"), is in the past.
+  if (Rule(s, kProc, 90051, [&] {
+        return CodesEnd(s, u"8829") && s.CurrentClass == kClassVerb && s.TargetIndex == 7 &&
+               IsQuestion(s) && LowerIs(s.tokenAt(3), u"did") &&
+               IsEntryOf(u" kuinka mitä missä milloin miksi ", LowerCased(s.slotAt(1)));
+      }))
+    s.VerbForm = 1;
+  // Added ahead of rule 515: after a question word and "do", "does" or
+  // "did", the verb after a noun subject takes the third person of its
+  // number, the past after "did" ("Mitä lääkäri sanoi?"); it was left in its
+  // stem ("Mitä lääkäri sano?").
+  if (Rule(s, kProc, 90053, [&] {
+        return CodesEnd(s, u"878801") && s.CurrentClass == kClassVerb && IsQuestion(s) &&
+               IsEntryOf(u" kuinka mitä missä milloin miksi ", LowerCased(s.slotAt(1))) &&
+               IsEntryOf(u" do does did ", LowerCased(s.tokenAt(3)));
+      })) {
+    if (LowerIs(s.tokenAt(3), u"did")) s.VerbForm = 1;
+    const std::u16string subject = s.slot(-2);
+    s.setSlot(-2, s.mark(-2) == kMarkPlural ? u"he" : u"se");
+    ConjugateForSubject(s);
+    s.setSlot(-2, subject);
+    SetCodeAt(s, s.TargetIndex - 2, u"01");
+    return true;
+  }
+  // Added ahead of rule 515: in a clause opened by "kun" or "jossa" a first
+  // or second person subject goes into the verb's person ending ("kun
+  // saavut", "jossa asumme"), as in the object relative clause above.
+  if (Rule(s, kProc, 90052, [&] {
+        return CodesEnd(s, u"8829") && s.CurrentClass == kClassVerb &&
+               IsEntryOf(u" kun jossa ", LowerCased(s.slot(-4))) &&
+               IsEntryOf(u" minä sinä me te ", LowerCased(s.slot(-2)));
+      })) {
+    ConjugateForSubject(s);
+    s.setSlot(-2, u"");
+    return true;
+  }
   // The verb of a question that opens with "do", "does" or "did" and a
   // subject is left to the do-question builder, which gives it the subject's
   // person and the question clitic.

@@ -22,6 +22,12 @@ constexpr char16_t kTellingWords[] =
     u" tarina kertomus stories puhe puhua valitus valittaa tarina kirjoitus kahina huhu ";
 constexpr char16_t kSpeakingWords[] =
     u" puhe puhua valitus valittaa tarina kirjoitus kahina huhu ";
+// Words that "kun" follows with no comma between ("mutta kun", "ja kun").
+constexpr char16_t kWordsBeforeKun[] =
+    u" ja tai mutta että sekä vaan koska jos jopa kuin vain juuri silloin varsinkin etenkin ";
+// Verbs after which "when" asks an indirect question ("I don't know when").
+constexpr char16_t kIndirectQuestionVerbs[] =
+    u" know knows knew ask asks asked wonder wonders wondered sure ";
 
 // Slots T-4 and T-2 change places.
 void SwapBack(State& s) {
@@ -84,6 +90,33 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
                PronounObjectAtClauseEnd(s);
       }))
     SetCur(s, AccusativePronoun(LowerCased(s.token(0))));
+  // Ahead of rule 405, which finishes a phrase before the late sense choices
+  // that make "milloin" in a statement "kun" (rules 212 and 509) can run: the
+  // conjunction inside a statement is "kun", after a comma ("Soitan, kun
+  // tulen"), where it read as the question word ("Soitan milloin tulen").
+  // After a verb of knowing or asking it opens an indirect question and stays.
+  if (Rule(s, kProc, 90051, [&] {
+        return Cur(s) == u"milloin" && s.TargetIndex > 2 && SentenceIsNoQuestion(s) &&
+               !IsEntryOf(kIndirectQuestionVerbs, LowerCased(s.token(-2)));
+      })) {
+    SetCur(s, u"kun");
+    const std::u16string before = Lower(s.slot(-2));
+    const std::size_t blank = before.rfind(u' ');
+    if (s.slot(-1) == u" " &&
+        !IsEntryOf(kWordsBeforeKun, blank == std::u16string::npos ? before : before.substr(blank + 1)))
+      s.setSlot(-1, u", ");
+  }
+  // Ahead of rule 405 likewise, for the choice of "jossa" for "missä" in a
+  // statement (rule 918): "where" after a noun is the relative "jossa",
+  // between commas ("Talo, jossa asumme, on vanha"), where it read as the
+  // question word ("Talo missä me asumme on vanha").
+  if (Rule(s, kProc, 90052, [&] {
+        return Cur(s) == u"missä" && s.TargetIndex > 2 && SentenceIsNoQuestion(s) &&
+               CodesEnd(s, u"01");
+      })) {
+    SetCur(s, u"jossa");
+    PunctuateRelativeClause(s, 0);
+  }
   if (Rule(s, kProc, 405, [&] { return FinishedPhraseCodedHere(s); }))
     return FinishWith(s, u"88");
   if (Rule(s, kProc, 406, [&] {

@@ -82,7 +82,18 @@ bool VerbRepairAndNameJoinRules(State& s) {
   if (Rule(s, kProc, 1509,
            [&] { return (CodesEnd(s, u"01") || CodesEnd(s, u"02")) && UntranslatedNameBefore(s); }))
     JoinName(s);
-  if (Rule(s, kProc, 1510, [&] {
+  // Unlike rule 1510, a form of "olla" after "kun" ("olet", "hän on"; not
+  // the preposition "on" still to become a case) keeps its own slot and
+  // code, as after "jos": folded into "kun" it left the word after it to be
+  // read as a verb ("kun olet valmistanut" for "when you are ready").
+  const bool be_after_kun = Rule(s, kProc, 90051, [&] {
+    const std::u16string word = Lower(Cur(s));
+    const std::size_t blank = word.rfind(u' ');
+    return s.TargetIndex > 2 && LowerIs(s.slot(-2), u"kun") && !LowerIs(s.TypedWord, u"on") &&
+           IsEntryOf(u" olen olet on olemme olette ovat olin olit oli olimme olitte olivat ",
+                     blank == std::u16string::npos ? word : word.substr(blank + 1));
+  });
+  if (!be_after_kun && Rule(s, kProc, 1510, [&] {
         return s.TargetIndex > 2 && s.PluralFlag == 0 && s.slot(-1) == u" " &&
                IsEntryOf(u" kun kuin vielä yhä eri nämä näitä niitä noita ", LowerCased(s.slot(-2)));
       })) {

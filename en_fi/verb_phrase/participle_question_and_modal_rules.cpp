@@ -108,6 +108,18 @@ bool FirstRules(State& s, VerbCall& c) {
     return true;
   }
   if (Rule(s, kProc, 102, [&] { return s.SourceIndex > 1 && s.token(-1) != u" "; })) s.VerbForm = 1;
+  const bool question_word_first =
+      IsEntryOf(u" kuinka mitä missä milloin miksi ", LowerCased(s.slotAt(1)));
+  // Unlike rule 103, which gives "did" after a question word its own past
+  // ("Mitä teki sinun ostaa?"): "did" there only carries the tense, so it
+  // goes like "do" and "does" (rule 1041), and its verb takes the past.
+  if (Rule(s, kProc, 90051, [&] {
+        return question_word_first && StartsWith(s.CodeString, kCodeQuestion) &&
+               s.TargetIndex == 3 && LowerIs(s.token(0), u"did");
+      })) {
+    s.setSlot(0, u"");
+    return Finish(s, c, kCodeAbsorbed);
+  }
   // A bare past after a plural noun ("The dogs walked.") takes the third
   // person plural ending that rule 125 gives a past after a plural noun;
   // rule 103, which comes first, left it off: "Koirat käveli.".
@@ -130,8 +142,6 @@ bool FirstRules(State& s, VerbCall& c) {
   // The verb with "-ko" takes slot 1 only where an auxiliary opened the
   // question. A question word there ("Missä") stays, the question needs no
   // "-ko", and the "do" or "does" after it goes ("Missä hän asuu?").
-  const bool question_word_first =
-      IsEntryOf(u" kuinka mitä missä milloin miksi ", LowerCased(s.slotAt(1)));
   if (Rule(s, kProc, 1041, [&] {
         return question_word_first && StartsWith(s.CodeString, kCodeQuestion) &&
                s.TargetIndex == 3 && IsEntryOf(u" do does ", LowerCased(s.token(0)));
