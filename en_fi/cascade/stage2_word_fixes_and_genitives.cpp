@@ -29,6 +29,12 @@ constexpr char16_t kWordsBeforeKun[] =
 constexpr char16_t kIndirectQuestionVerbs[] =
     u" know knows knew ask asks asked wonder wonders wondered sure ";
 
+// Verbs whose person object may be followed by an indirect question ("tell
+// people where you are from", "show me where it is").
+constexpr char16_t kVerbsBeforePersonAndQuestion[] =
+    u" tell tells told telling show shows showed showing ask asks asked asking teach taught "
+    u"remind reminded ";
+
 // Slots T-4 and T-2 change places.
 void SwapBack(State& s) {
   const std::u16string kept = s.slot(-2);
@@ -109,12 +115,19 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // Ahead of rule 405 likewise, for the choice of "jossa" for "missä" in a
   // statement (rule 918): "where" after a noun is the relative "jossa",
   // between commas ("Talo, jossa asumme, on vanha"), where it read as the
-  // question word ("Talo missä me asumme on vanha").
+  // question word ("Talo missä me asumme on vanha"). After a verb of telling
+  // and its object ("told the children where") it opens an indirect question
+  // and stays.
   if (Rule(s, kProc, 90052, [&] {
         return Cur(s) == u"missä" && s.TargetIndex > 2 && SentenceIsNoQuestion(s) &&
-               CodesEnd(s, u"01");
+               CodesEnd(s, u"01") &&
+               (s.SourceIndex <= 4 ||
+                !IsEntryOf(kVerbsBeforePersonAndQuestion, LowerCased(s.token(-4)))) &&
+               !(s.SourceIndex > 6 &&
+                 IsEntryOf(u" the a an my your his her our their ", LowerCased(s.token(-4))) &&
+                 IsEntryOf(kVerbsBeforePersonAndQuestion, LowerCased(s.token(-6))));
       })) {
-    SetCur(s, u"jossa");
+    SetCur(s, s.PreviousPluralFlag > 0 ? u"joissa" : u"jossa");
     PunctuateRelativeClause(s, 0);
   }
   if (Rule(s, kProc, 405, [&] { return FinishedPhraseCodedHere(s); }))
