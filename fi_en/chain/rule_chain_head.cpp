@@ -38,6 +38,9 @@ std::u16string WithoutLastWord(std::u16string_view text) { return Left(text, Fin
 // adjective before the noun ("uutta autoa").
 bool ReadsAsObject(const State& s) {
   if (!s.PendingWord.empty() && !IsEntryOf(u" my your his her its our their ", s.PendingWord)) return false;
+  // A place or state form the lookup read without its preposition ("kotona").
+  if (EndingInList(u" na nä ", s.TypedWord, 2) || EndingInList(u" ssa ssä lla llä lta ltä ", s.TypedWord, 3))
+    return false;
   switch (s.CurrentClass) {
     case kClassNoun:
     case kClassName:
