@@ -329,7 +329,10 @@ bool AuxiliaryAndNegationRules(State& s) {
   // eivät tulleet"), "did not" and the plain verb for every person, where
   // the perfect gave "I has not come".
   if (Rule(s, kProc, 90001, [&] { return negation_and_participle() && PastOfNegation(s); })) {
-    SetCur(s, u"did not " + Cur(s));
+    std::u16string yet;
+    // Added: a "yet" between the negation and the participle follows the "not", where it stood before "did".
+    if (Rule(s, kProc, 90015, [&] { return YetBetweenNegationAndVerb(s, negation); })) yet = TakeYetBeforeVerb(s);
+    SetCur(s, u"did not " + yet + Cur(s));
     EmptyDoBeforeNegation(s, negation);
     EndNegatedParticiple(s, negation);
     return true;

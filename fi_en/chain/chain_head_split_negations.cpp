@@ -56,7 +56,8 @@ bool SplitNegationRules(State& s) {
         return CodesEnd(s, u"7805") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
-    s.setSlot(-4, u"does not");
+    // Departs from 1804: a person's own "do not" ("en", "emme", "eivät") stays, where "does not" gave "I does not".
+    if (!Rule(s, kProc, 90016, [&] { return LowerIs(s.slot(-4), u"do not"); })) s.setSlot(-4, u"does not");
     SetCodeRel(s, -4, kCodeAbsorbed);
     AppendCode(s, u"03");
     return true;

@@ -95,6 +95,18 @@ inline void SplitIntoTwoSlots(State& s, std::u16string_view first, std::u16strin
 }
 inline void AbsorbPrevious(State& s) { AbsorbSlot(s, s.TargetIndex - 2); }
 
+// A "yet" that stands between a negation slot and the current verb, which is
+// about to take the negation over: it goes behind the "not" ("did not yet
+// know"), not in front of it. The taker empties its slot and returns "yet ".
+inline bool YetBetweenNegationAndVerb(const State& s, int negation) {
+  return negation > 0 && negation < s.TargetIndex - 2 && LowerIs(s.slot(-2), u"yet");
+}
+inline std::u16string TakeYetBeforeVerb(State& s) {
+  s.setSlot(-2, u"");
+  AbsorbPrevious(s);
+  return u"yet ";
+}
+
 // The question's "do"/"does" in slot k agrees with the subject pronoun after
 // it: "does he", "do they"; any other text of the slot stays.
 inline void AgreeDoWithPronoun(State& s, int k, std::u16string_view pronoun) {

@@ -85,6 +85,9 @@ Finish PlaceNegation(State& s) {
   if (Rule(s, kProc, 4, [&] { return s.PendingWord.empty() && plain_verb(); })) {
     std::u16string before = s.PreviousPluralFlag == 0 ? u"does not " : u"do not ";
     if (EndsWith(s.slotAt(negation), u" not")) before = s.slotAt(negation) + u" ";
+    // Added: a "yet" between the negation and the verb follows the "not", where it stood before "does".
+    if (Rule(s, kProc, 90002, [&] { return YetBetweenNegationAndVerb(s, negation); }))
+      before += TakeYetBeforeVerb(s);
     SetCur(s, before + Cur(s));
     RetireNegation(s, negation, u"");
     AppendCode(s, u"03");

@@ -9,6 +9,55 @@ namespace kelvor {
 
 namespace fien {
 
+namespace {
+
+// A reading of one of the verbs whose partitive object English reads with a
+// preposition ("wait for", "looking for", "listened to"): the preposition
+// belongs to the object and goes where none follows.
+bool CarriesObjectPreposition(std::u16string_view text) {
+  const std::u16string lower = Lower(text);
+  const long last = FindLast(lower, u" ");
+  if (last == 0) return false;
+  const std::u16string preposition = Mid(lower, last + 1);
+  const std::u16string before = Left(lower, last - 1);
+  const std::u16string verb = Mid(before, FindLast(before, u" ") + 1);
+  for (std::u16string_view stem : {u"wait", u"look", u"listen"}) {
+    if (!StartsWith(verb, stem)) continue;
+    if (!IsEntryOf(u" s ed ing ", Mid(verb, Len(stem) + 1)) && Len(verb) != Len(stem)) return false;
+    return preposition == (stem == u"listen" ? u"to" : u"for");
+  }
+  return false;
+}
+
+// The text without its last word.
+std::u16string WithoutLastWord(std::u16string_view text) { return Left(text, FindLast(text, u" ") - 1); }
+
+// The current word can be the previous verb's object: a noun, name,
+// pronoun or determiner with no case preposition of its own (a pending
+// possessive is no preposition: "avaimiani", "my keys"), or a partitive
+// adjective before the noun ("uutta autoa").
+bool ReadsAsObject(const State& s) {
+  if (!s.PendingWord.empty() && !IsEntryOf(u" my your his her its our their ", s.PendingWord)) return false;
+  // A place or state form the lookup read without its preposition ("kotona").
+  if (EndingInList(u" na nä ", s.TypedWord, 2) || EndingInList(u" ssa ssä lla llä lta ltä ", s.TypedWord, 3))
+    return false;
+  switch (s.CurrentClass) {
+    case kClassNoun:
+    case kClassName:
+    case kClassGenitiveEntry:
+    case kClassFormReading6:
+    case kClassFormReading7:
+    case kClassOther:
+      return true;
+    case kClassModifier:
+      return EndingInList(u" a ä ", s.TypedWord, 1);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void OpenChainHead(State& s) {
   s.setSlot(0, Trim(s.slot(0)));
   s.PumpEvents();
@@ -43,6 +92,17 @@ void OpenChainHead(State& s) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
+  // Added: a verb reading that carries its object's preposition ("wait for", "listen to") drops it when the verb ends its clause ("Odota!": "Wait!", where it gave "Wait for!").
+  if (Rule(s, kHeadProc, 90017, [&] {
+        return s.CurrentClass == kClassVerb && CarriesObjectPreposition(s.slot(0)) && s.token(1) != u" " &&
+               !s.token(1).empty();
+      }))
+    s.setSlot(0, WithoutLastWord(s.slot(0)));
+  // Added: the previous verb's preposition goes when no object follows it ("odottaa kauan": "wait long", "Kuunteleminen on": "Listening is", where they gave "wait for long" and "Listening to is").
+  if (Rule(s, kHeadProc, 90018, [&] {
+        return s.TargetIndex > 2 && CarriesObjectPreposition(s.slot(-2)) && !ReadsAsObject(s);
+      }))
+    s.setSlot(-2, WithoutLastWord(s.slot(-2)));
 }
 
 }  // namespace fien

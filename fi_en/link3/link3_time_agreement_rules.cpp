@@ -21,6 +21,25 @@ constexpr const char* kProc = kLink3Proc;
 
 // Rules 1 to 13: true when one ended the word.
 bool Link3TimeSubjectRules(State& s) {
+  const auto viela_after_negation = [&](int slot) {
+    return Cur(s) == u"still" && LowerToken(s, 0) == u"vielä" &&
+           Contains(u" " + LowerSlot(s, slot) + u" ", u" not ");
+  };
+  // Unlike 601 (and link 9's "is still not"), "vielä" right after a negation joins it as "not yet": "still i have not" reads "nevertheless".
+  if (Rule(s, kProc, 90012, [&] {
+        return viela_after_negation(-2) && EndsWith(LowerSlot(s, -2), u" not") &&
+               GetCodeAt(s, s.TargetIndex - 2) != u"78";
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" yet");
+    return true;
+  }
+  // Unlike 601, "vielä" after a negated verb, ending its clause or before the verb, stays behind the "not" as "yet" ("did not come yet").
+  if (Rule(s, kProc, 90013, [&] {
+        return viela_after_negation(-2) &&
+               (s.token(1) != u" " || GetCodeAt(s, s.TargetIndex - 2) == u"78");
+      })) {
+    SetCur(s, u"yet");
+  }
   if (Rule(s, kProc, 601, [&] { return CodesEnd(s, u"03") && Cur(s) == u"still"; })) {
     FoldIntoPrevious(s, u"still " + s.slot(-2));
     return true;

@@ -57,7 +57,12 @@ bool GroupAWholeForms(State& s) {
     s.VerbForm = 0;
     return true;
   }
-  if (Rule(s, kProc, 106, [&] { return NotLowerStart(S(s)) && HasBlank(S(s)); })) {
+  // Departs from 106: a verb's reading with its preposition, capitalised as the sentence's first word ("Wait for"), is conjugated, where 106 took it for a name and left "I wait for" for "Odotin".
+  const bool capitalised_verb_phrase = Rule(s, kProc, 90001, [&] {
+    return s.CurrentClass == kClassVerb && s.TargetIndex == 1 && NotLowerStart(S(s)) && HasBlank(S(s)) &&
+           Lower(Mid(S(s), Find(S(s), u" "))) == Mid(S(s), Find(S(s), u" "));
+  });
+  if (!capitalised_verb_phrase && Rule(s, kProc, 106, [&] { return NotLowerStart(S(s)) && HasBlank(S(s)); })) {
     s.CurrentClass = kClassName;
     return true;
   }
