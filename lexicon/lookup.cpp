@@ -169,6 +169,14 @@ bool TypedAsName(const State& s) {
          Len(token) - Len(s.StemKey) <= 4;
 }
 
+// Whether the Finnish word being looked up was typed with a small first
+// letter, so that it is no proper name.
+bool TypedInLowerCase(const State& s) {
+  if (!s.FinnishSource()) return false;
+  const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
+  return !token.empty() && IsLetter(token[0]) && !BeginsWithCapital(token);
+}
+
 // The reading choice of a main-dictionary hit with EntryReadings set.
 void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
   std::u16string& er = s.EntryReadings;
@@ -192,6 +200,10 @@ void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
   ChooseClassFromContext(s, s.WantedClass, er);
   if (Contains(er, u":2") && CapitalisedInsideSentence(s, strip_count, ending)) {
     s.WantedClass = u":2";
+  }
+  // Takes the noun reading, not the name reading the entry gives first, of a Finnish word typed in lower case: "ruotsia" is the language, Swedish, and only "Ruotsi" the country.
+  if (Rule(s, kProc, 90701, [&] { return TypedInLowerCase(s) && s.WantedClass == u":2" && Contains(er, u":1"); })) {
+    s.WantedClass = u":1";
   }
 
   if (s.EnglishSource() && ending.empty() && strip_count == 0 && CodesEnd(s, u"90")) {

@@ -74,6 +74,9 @@ void InitEnglishSourceLists(State& s) {
   s.MonthWords =
       u" january february march april may june july august september october november december "
       u"monday tuesday wednesday thursday friday saturday sunday christmas easter ";
+  s.LanguageNames =
+      u" finnish swedish english german french russian spanish italian estonian norwegian "
+      u"danish chinese japanese arabic portuguese dutch greek hungarian icelandic ";
 }
 
 void InitFinnishSourceLists(State& s) {
@@ -85,6 +88,12 @@ void InitFinnishSourceLists(State& s) {
   s.MonthWords =
       u" january february march april may june july august september october november december "
       u"monday tuesday wednesday thursday friday saturday sunday spring summer autumn winter ";
+  // The English names of the languages that Finnish writes with a small
+  // letter ("ruotsi": Swedish; the country is "Ruotsi").
+  s.LanguageNames =
+      u" finnish swedish english german french russian spanish italian estonian norwegian "
+      u"danish chinese japanese arabic portuguese dutch greek hungarian icelandic karelian "
+      u"latvian lithuanian ";
   // clang-format off
   s.CaseEndings =      u" sta  stä  lla llä lle ksi lta  ltä  ssa ssä hin hön hun                     ssa          lla ";
   s.CasePrepositions = u" from from on  on  to  for from from in  in  to  to  to  with as at by about into of with by  ";

@@ -377,6 +377,9 @@ struct State : RunState, SentenceState, WordState {
   WordList TitleWords;
   WordList NumberWords;
   WordList MonthWords;
+  // English nationality words that also name a language ("german"), whose
+  // noun Finnish writes with a small letter.
+  WordList LanguageNames;
   // Abbreviations and short English words for the unknown-word analysis; it
   // holds no entry.
   std::u16string ShortWordTable;

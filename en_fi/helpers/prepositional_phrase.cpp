@@ -259,6 +259,17 @@ bool CaseEndingRules(State& s, Phrase& p) {
   std::u16string result;
   FindCaseForPreposition(s, word, p.ending, p.preposition_slot, result);
   p.appended = p.ending;
+  // Gives a language after "in" the translative, not the inessive a place takes ("in English": "englanniksi", not "englannissa").
+  if (Rule(s, kProc, 90006, [&] {
+        return s.slotAt(p.preposition_slot) == u"in" &&
+               InWordList(s.LanguageNames, LowerCased(s.TypedWord)) && s.PluralFlag == 0 &&
+               !p.ending.empty() && EndsWith(s.ParadigmEndings[p.k], p.ending);
+      })) {
+    std::u16string& stem = s.ParadigmEndings[p.k];
+    stem = Left(stem, Len(stem) - Len(p.ending)) + u"ksi";
+    p.ending = u"ksi";
+    p.appended = p.ending;
+  }
   // A place name after "to" keeps the illative ending the lookup worked out
   // for it ("Kuopio": "on"), which otherwise went unused and left the name
   // bare ("ajoimme Kuopio"). Only where that ending is the illative: after a

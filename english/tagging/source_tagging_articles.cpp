@@ -156,7 +156,13 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   // A nationality word before a noun is the adjective, not the country or
   // language its capital would make it read as ("Finnish cars": "suomalaiset
   // autot", not "Suomi autot").
-  if (Rule(s, kProc, 31701, [&] {
+  // Unlike 31701, a language name before an adverb ("speaks Russian well", "learned Chinese very quickly") is the language, no modifier of a noun.
+  const bool language_before_adverb = Rule(s, kProc, 90005, [&] {
+    const std::u16string next = Lower(s.token(2));
+    return InWordList(s.LanguageNames, s.LookupKey) &&
+           InWordList(u" well very too now here there today fluently badly perfectly quite a ", next);
+  });
+  if (!language_before_adverb && Rule(s, kProc, 31701, [&] {
         return BeginsWithCapital(s.TypedWord) && s.token(1) == u" " && !s.token(2).empty() &&
                !BeginsWithCapital(s.token(2)) &&
                !InWordList(u" is are am was were be been will can must could would should has "
@@ -164,6 +170,14 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
                            s.token(2));
       })) {
     if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.End(Finish::kLeave);
+  }
+  // Unlike 318, reads a language name inside a sentence as typed in lower case, the Finnish noun it is ("speaks German": "puhuu saksaa"); its English capital would make it a name, Saksa, which takes no partitive.
+  if (Rule(s, kProc, 90004, [&] {
+        return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord) &&
+               InWordList(s.LanguageNames, s.LookupKey);
+      })) {
+    s.TypedWord = s.LookupKey;
+    s.setToken(0, s.LookupKey);
   }
   if (Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
     if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return t.End(Finish::kHandled);

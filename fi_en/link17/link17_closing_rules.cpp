@@ -85,6 +85,10 @@ bool EndingPairAhead(const State& s) {
 bool Link17ClosingRules(State& s) {
   if (Rule(s, kProc, 101, [&] {
         return CodesEnd(s, u"0103") && s.token(1) == u" " && Cur(s) == u"finnish";
+      }) ||
+      // Like 101 for the language's name with the capital that English gives it, which the lookup now keeps ("Finnish").
+      Rule(s, kProc, 90001, [&] {
+        return CodesEnd(s, u"0103") && s.token(1) == u" " && Cur(s) == u"Finnish";
       }))
     FinnishBeforeWord(s);
   if (Rule(s, kProc, 102, [&] {

@@ -132,7 +132,9 @@ void ClassAndFormRules(State& s) {
         const bool abbreviation = Len(head) == 2 && Upper(head) == head && !LowerIs(head, head);
         return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord) &&
                LowerIs(s.TypedWord, s.TypedWord) && !abbreviation && s.CurrentClass != kClassName;
-      }))
+      }) &&
+      // Unlike 1617, keeps the capital of a language, which English writes with one however Finnish types it ("ruotsia": Swedish, not "swedish").
+      !Rule(s, kProc, 90003, [&] { return IsEntryOf(s.LanguageNames, Lower(Cur(s))); }))
     SetCur(s, Lower(Cur(s)));
   if (Rule(s, kProc, 1618, [&] { return LowerIs(s.token(0), u"he"); })) SetCur(s, u"they");
   if (Rule(s, kProc, 1619, [&] { return StartsWith(s.TypedWord, u"K") && Cur(s) == u"month"; }))
