@@ -130,7 +130,7 @@ bool RelativeAndMarkRules(Tagging& t) {
   // after "have", "has" or "had" a word no verb has as its past participle
   // is what is owned ("He has time." gave "Hän on ajoittanut.", "I have
   // friends" "Olen auttaneet").
-  if (Rule(s, kProc, 90004, [&] {
+  if (Rule(s, kProc, 90006, [&] {
         return CodesEnd(s, u"95") && AfterHave(s) && !CouldBePastParticiple(s, s.LookupKey);
       })) {
     const std::u16string typed = s.LookupKey;
