@@ -63,6 +63,23 @@ bool ModifierOrIngStem(Tagging& t) {
 
 }  // namespace
 
+// The word before the current one is a verb that takes a language as its
+// object ("speak", "learn", "understand" …) or "in"; after "and" or "or",
+// the word before that is a language name after such a verb ("speaks
+// Finnish and Swedish").
+bool AfterLanguageVerb(const State& s) {
+  static constexpr char16_t kLanguageVerbs[] =
+      u" speak speaks spoke spoken speaking learn learns learned learnt learning study studies "
+      u"studied studying understand understands understood understanding know knows knew known "
+      u"teach teaches taught teaching read reads write writes wrote written translate translates "
+      u"translated use uses used in into from ";
+  const std::u16string before = Lower(s.token(-2));
+  if (InWordList(kLanguageVerbs, before)) return true;
+  return s.SourceIndex > 6 && InWordList(u" and or ", before) &&
+         InWordList(s.LanguageNames, Lower(s.token(-4))) &&
+         InWordList(kLanguageVerbs, Lower(s.token(-6)));
+}
+
 bool ArticleAndAuxiliaryRules(Tagging& t) {
   State& s = t.s;
   if (TypedRow(
@@ -171,13 +188,22 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
       })) {
     if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.End(Finish::kLeave);
   }
-  // Unlike 318, reads a language name inside a sentence as typed in lower case, the Finnish noun it is ("speaks German": "puhuu saksaa"); its English capital would make it a name, Saksa, which takes no partitive.
+  // Unlike 318, reads a language name after a verb of speaking or learning, or "in", as typed in lower case, the Finnish noun it is ("speaks German": "puhuu saksaa"); its English capital would make it a name, Saksa, which takes no partitive. Elsewhere it stays the nationality ("Russian President": "Venäläinen presidentti").
   if (Rule(s, kProc, 90004, [&] {
         return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord) &&
-               InWordList(s.LanguageNames, s.LookupKey);
+               InWordList(s.LanguageNames, s.LookupKey) && AfterLanguageVerb(s);
       })) {
     s.TypedWord = s.LookupKey;
     s.setToken(0, s.LookupKey);
+  }
+  // Beside 318, which reads a capitalised word as a noun: a language name
+  // elsewhere is the nationality ("and Russian President": "ja venäläinen
+  // presidentti"), where the noun would be the language ("venäjä").
+  if (Rule(s, kProc, 90007, [&] {
+        return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord) &&
+               InWordList(s.LanguageNames, s.LookupKey);
+      })) {
+    if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
     if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return t.End(Finish::kHandled);

@@ -196,6 +196,15 @@ bool PreviousCodeRules(Tagging& t) {
   if (Rule(s, kProc, 603, [&] { return CodesEnd(s, u"05"); })) {
     if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsModifier)) return t.End(Finish::kLeave);
   }
+  // Ahead of the capitalised-noun row below (604): a language name opening
+  // the sentence is the nationality ("Russian President Vladimir Putin":
+  // "Venäläinen presidentti"), where the noun would be the language.
+  if (Rule(s, kProc, 90008, [&] {
+        return s.TargetIndex == 0 && BeginsWithCapital(s.TypedWord) &&
+               InWordList(s.LanguageNames, s.LookupKey);
+      })) {
+    if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.End(Finish::kLeave);
+  }
   // Differs from the capitalised-noun row below: a modal opening the
   // sentence before its subject ("Can I", "May we") is the verb, not the
   // noun "can" (a watering can) or the month May.

@@ -127,6 +127,9 @@ bool ArticleAndAuxiliaryRules(Tagging& t);
 bool ModalAndBeRules(Tagging& t);
 // Relative -ing forms, plural nouns and the previous word's mark.
 bool RelativeAndMarkRules(Tagging& t);
+// The word before the current one takes a language as its object ("speak",
+// "learn", "in"), also across "and"/"or" after another language name.
+bool AfterLanguageVerb(const State& s);
 // Readings from the previous codes and the next word; the word "so".
 bool PreviousCodeRules(Tagging& t);
 // "and", "or", "Plains", readings by the word before, hyphenated words.
