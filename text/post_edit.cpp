@@ -216,73 +216,61 @@ class CopiedWords {
   std::vector<std::u16string> words_;
 };
 
+// Letters of the output that the Finnish table must not rewrite stand as a
+// mark of their own while it runs and are put back afterwards.
+class HeldLetters {
+ public:
+  HeldLetters(std::u16string& out, const std::vector<size_t>& at, char16_t letter, char16_t mark)
+      : out_(out), letter_(letter), mark_(mark) {
+    for (const size_t k : at) out_[k] = mark_;
+  }
+  ~HeldLetters() { std::replace(out_.begin(), out_.end(), mark_, letter_); }
+  HeldLetters(const HeldLetters&) = delete;
+  HeldLetters& operator=(const HeldLetters&) = delete;
+
+ private:
+  std::u16string& out_;
+  char16_t letter_;
+  char16_t mark_;
+};
+
 // A name in the elative after "from" ("Norjasta": from Norway) keeps its
 // ending while the Finnish table runs: the table's rows that turn "-jasta"
 // into "-jalta" are written for nouns of persons made with "-ja"
-// ("opettajalta": from the teacher) and would give "Norjalta". The "j" of a
-// capitalised word after the first stands as a mark meanwhile.
-class NameElatives {
- public:
-  NameElatives(State& s, std::u16string& out) : out_(out) {
-    const std::vector<size_t> js = NameElativeJs(s, out);
-    // Departs from the table, whose "jasta"/"jästä" rows rewrite every word:
-    // a place name got the ablative of a person ("tuli Norjalta").
-    if (!Rule(s, "PostEditFinnishOutput", 90150, [&] { return !js.empty(); })) return;
-    for (const size_t j : js) out_[j] = kMark;
+// ("opettajalta": from the teacher) and would give "Norjalta". These are the
+// positions of the "j" of each capitalised word after the first that ends in
+// "jasta" or "jästä" and is not a given name's ("Tarjasta" stays a person's
+// "Tarjalta").
+std::vector<size_t> NameElativeJs(const State& s, std::u16string_view out) {
+  std::vector<size_t> js;
+  size_t start = 0;
+  while (start < out.size()) {
+    size_t end = start;
+    while (end < out.size() && IsLetter(out[end])) ++end;
+    const std::u16string_view word = out.substr(start, end - start);
+    const std::u16string name = Lower(word.substr(0, word.size() < 3 ? 0 : word.size() - 3));
+    if (start > 0 && word.size() > 5 && BeginsWithCapital(word) &&
+        (EndsWith(word, u"jasta") || EndsWith(word, u"j\u00e4st\u00e4")) &&
+        !InWordList(s.FemaleFirstNames, name) && !InWordList(s.MaleFirstNames, name))
+      js.push_back(end - 5);
+    start = end + 1;
   }
-  ~NameElatives() { std::replace(out_.begin(), out_.end(), kMark, u'j'); }
-  NameElatives(const NameElatives&) = delete;
-  NameElatives& operator=(const NameElatives&) = delete;
-
- private:
-  static constexpr char16_t kMark = kHeldNameElativeJ;
-  std::u16string& out_;
-
-  // The positions of the "j" of each capitalised word after the first that
-  // ends in "jasta" or "jästä" and is not a given name's ("Tarjasta" stays a
-  // person's "Tarjalta").
-  static std::vector<size_t> NameElativeJs(const State& s, std::u16string_view out) {
-    std::vector<size_t> js;
-    size_t start = 0;
-    while (start < out.size()) {
-      size_t end = start;
-      while (end < out.size() && IsLetter(out[end])) ++end;
-      const std::u16string_view word = out.substr(start, end - start);
-      const std::u16string name = Lower(word.substr(0, word.size() < 3 ? 0 : word.size() - 3));
-      if (start > 0 && word.size() > 5 && BeginsWithCapital(word) &&
-          (EndsWith(word, u"jasta") || EndsWith(word, u"j\u00e4st\u00e4")) &&
-          !InWordList(s.FemaleFirstNames, name) && !InWordList(s.MaleFirstNames, name))
-        js.push_back(end - 5);
-      start = end + 1;
-    }
-    return js;
-  }
-};
+  return js;
+}
 
 // The Finnish table's row "kuulle" to "kuun" mends the allative of "kuu"
 // (month) where the genitive belongs; inside a longer word it is a form of
 // "kuulla" (to hear): "kuulleet", "kuullessa" would become "kuunet",
-// "kuunssa". The "e" of such a word stands as a mark meanwhile.
-class HeardForms {
- public:
-  HeardForms(State& s, std::u16string& out) : out_(out) {
-    std::vector<size_t> es;
-    for (size_t at = out.find(kKey); at != std::u16string::npos; at = out.find(kKey, at + 1)) {
-      const size_t end = at + kKey.size();
-      if (end < out.size() && IsLetter(out[end])) es.push_back(end - 1);
-    }
-    // Departs from the row, which rewrites the letters inside any word.
-    if (!Rule(s, "PostEditFinnishOutput", 90151, [&] { return !es.empty(); })) return;
-    for (const size_t e : es) out_[e] = kHeldKuulleE;
-  }
-  ~HeardForms() { std::replace(out_.begin(), out_.end(), kHeldKuulleE, u'e'); }
-  HeardForms(const HeardForms&) = delete;
-  HeardForms& operator=(const HeardForms&) = delete;
-
- private:
+// "kuunssa". These are the positions of the "e" of such words.
+std::vector<size_t> HeardFormEs(std::u16string_view out) {
   static constexpr std::u16string_view kKey = u"kuulle";
-  std::u16string& out_;
-};
+  std::vector<size_t> es;
+  for (size_t at = out.find(kKey); at != std::u16string::npos; at = out.find(kKey, at + 1)) {
+    const size_t end = at + kKey.size();
+    if (end < out.size() && IsLetter(out[end])) es.push_back(end - 1);
+  }
+  return es;
+}
 
 }  // namespace
 
@@ -392,8 +380,15 @@ void PostEditFinnishOutput(State& s) {
   Apply(out, u"  ", u" ");
   Apply(out, u"  ", u" ");
   {
-    const NameElatives name_elatives(s, out);
-    const HeardForms heard_forms(s, out);
+    std::vector<size_t> js = NameElativeJs(s, out);
+    // Departs from the table, whose "jasta"/"jästä" rows rewrite every word:
+    // a place name got the ablative of a person ("tuli Norjalta").
+    if (!Rule(s, "PostEditFinnishOutput", 90150, [&] { return !js.empty(); })) js.clear();
+    const HeldLetters name_elatives(out, js, u'j', kHeldNameElativeJ);
+    std::vector<size_t> es = HeardFormEs(out);
+    // Departs from the row, which rewrites the letters inside any word.
+    if (!Rule(s, "PostEditFinnishOutput", 90151, [&] { return !es.empty(); })) es.clear();
+    const HeldLetters heard_forms(out, es, u'e', kHeldKuulleE);
     FinnishRows().ApplyTo(out);
   }
   // Rows that drop an English word left in the output (" for", " from")
