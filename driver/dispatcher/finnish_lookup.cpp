@@ -215,6 +215,16 @@ bool PastVerbFound(State& s) {
   return found;
 }
 
+// Whether the plain lookup finds the word, and as no verb (probed: the word
+// is left as it was).
+bool PlainReadingIsNoVerb(State& s) {
+  Trial probe(s);
+  s.FoundFlag = 0;
+  const bool noun = Lookup(s, 0, u"") && s.FoundFlag > 0 && !IsVerb(s);
+  probe.Undo();
+  return noun;
+}
+
 // The English preposition that the dictionary gives the next word when it
 // is a postposition ("jälkeen": after, "mukaan": according to) or reads as a
 // preposition of several words ("välillä": between), "" otherwise (probed:
@@ -474,6 +484,15 @@ Finish FirstFinnishAttempt(State& s) {
   const PresentPerson present = PresentPersonReading(s);
   if (Rule(s, kProc, 90100, [&] { return present == PresentPerson::kVerbNow; })) {
     if (PresentVerbFound(s)) return Finish::kGoOn;
+  }
+  // Reads a third-person singular past right after "hän" as that verb where the plain lookup would take a noun that looks like it ("Hän muisti": memory, "Hän oppi": learning, "Hän vietti": drive); "hän" is never a determiner, so no noun phrase starts there.
+  if (Rule(s, kProc, 90011, [&] {
+        return ThirdPersonPastPlace(s) && Lower(s.token(-2)) == u"h\u00E4n" &&
+               PlainReadingIsNoVerb(s) && PastVerbFound(s);
+      })) {
+    FindVerbOfFiniteForm(s);
+    ConjugateEnglishVerb(s);
+    return Finish::kGoOn;
   }
   // A verb reading is set aside so that the essive and "on" come first.
   if (TryCandidate(
