@@ -82,6 +82,15 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {
     if (WordEnded(s, AttachPossessiveSuffixToNoun(s))) return true;
   }
+  // Added: a plural noun that took its possessive suffix just now ("my friends", its determiner and it coded "8888") and opens the clause is the subject of the main verb after it (a modal is left to its own rules), which gets the noun's code "01" back so that the verb rules give the verb its person; else the past became a participle and the present stayed an infinitive ("Lapsemme nukkua", "Ystävänsä tullut").
+  if (Rule(s, kProc, 90034, [&] {
+        return CodesEnd(s, u"8888") && s.CurrentClass == kClassVerb && s.mark(-2) == kMarkPlural &&
+               s.SourceIndex > 4 &&
+               InWordList(u" my your our their his her its ", Lower(s.token(-4))) &&
+               FindCode(s, u"03") == 0 && FindCode(s, u"95") == 0 &&
+               !InWordList(u" can could may might must shall should will would ", Lower(s.token(0)));
+      }))
+    SetCodeAt(s, s.TargetIndex - 2, u"01");
   if (Rule(s, kProc, 412,
            [&] { return CodesEnd(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))
     s.VerbForm = 0;

@@ -80,10 +80,12 @@ const WordTriple* QuestionFormOf(std::u16string_view auxiliary) {
 // participle, with the verb form each question takes.
 constexpr TextNumberRow kPerfectsAfterQuestion[] = {{214, u"48", 2}, {215, u"49", 3}};
 
-// Two texts are the same number: the case in which a past participle after
-// a noun is left alone.
-bool SameNumber(std::u16string_view a, std::u16string_view b) {
-  return IsNumber(a) && IsNumber(b) && NumericValue(a) == NumericValue(b);
+// Two texts that are both numbers and differ. A word that is no number
+// cannot be compared as one, and the test is false: a past form after a
+// plural noun stays the past ("The children slept": "Lapset nukkuivat"),
+// not a participle ("nukuttu").
+bool DifferentNumbers(std::u16string_view a, std::u16string_view b) {
+  return IsNumber(a) && IsNumber(b) && NumericValue(a) != NumericValue(b);
 }
 
 }  // namespace
@@ -251,7 +253,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // A past participle after a noun goes to the verb-phrase rules.
   if (Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
-               !SameNumber(Lower(s.token(0)), s.Headword);
+               DifferentNumbers(Lower(s.token(0)), s.Headword);
       })) {
     s.VerbForm = 3;
     if (VerbPhraseBuilt(s)) return true;

@@ -98,6 +98,14 @@ std::u16string PossessionPronoun(std::u16string_view slot, bool past) {
   return {};
 }
 
+// Whether a noun ends in a possessive suffix ("lapsemme", "ystävänsä").
+bool EndsWithPossessiveSuffix(std::u16string_view noun) {
+  for (const std::u16string_view suffix : {u"ni", u"si", u"mme", u"nne", u"nsa", u"ns\u00E4"}) {
+    if (EndsWith(noun, suffix)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool FirstRules(State& s, VerbCall& c) {
@@ -120,12 +128,15 @@ bool FirstRules(State& s, VerbCall& c) {
     s.setSlot(0, u"");
     return Finish(s, c, kCodeAbsorbed);
   }
-  // A bare past after a plural noun ("The dogs walked.") takes the third
-  // person plural ending that rule 125 gives a past after a plural noun;
-  // rule 103, which comes first, left it off: "Koirat käveli.".
+  // A bare past after a plural noun ("The dogs walked.", "Our dogs
+  // walked.": the nominative plural, or the plural with its possessive
+  // suffix) takes the third person plural ending that rule 125 gives a past
+  // after a plural noun; rule 103, which comes first, left it off: "Koirat
+  // käveli.", "Koiramme käveli.".
   if (Rule(s, kProc, 90080, [&] {
         return s.FunctionCodeSeen == 0 && s.VerbForm == 1 && CodesEnd(s, u"01") &&
-               EndsWith(s.slot(-2), u"t") && s.mark(-2) == kMarkPlural;
+               (EndsWith(s.slot(-2), u"t") || EndsWithPossessiveSuffix(s.slot(-2))) &&
+               s.mark(-2) == kMarkPlural;
       })) {
     c.ending = BackByParticiple(s) ? u"vat" : u"vät";
     BuildFormWithEnding(s, c, 2);
