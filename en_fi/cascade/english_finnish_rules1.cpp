@@ -59,9 +59,88 @@ std::u16string_view PastOfOllaFor(std::u16string_view pronoun, std::u16string_vi
   return {};
 }
 
+// Nothing after the verb is its object: the clause ends, or a preposition
+// or an adverb follows ("left early", "leaves at six", "started to").
+bool NoObjectFollows(const State& s) {
+  return s.token(1) != u" " || IsEntryOf(u" early late ", LowerCased(s.token(2))) ||
+         FollowsAnObjectPronoun(s.token(2));
+}
+
+// The verb is followed by a place it goes to or leaves ("move to Oulu",
+// "move abroad").
+bool MovesToAPlace(const State& s) {
+  return IsEntryOf(u" to into from abroad away here there house ", LowerCased(s.token(2)));
+}
+
+// A form of "be" stands one, two or three words back, with the subject or
+// "not" between in a question or a negation: "late" is its predicate ("I am
+// late", "Why are you late?", "You are not late"). Read from the source
+// words and from the output's last two words ("et ole"), outside a rule's
+// test, for the words before a sentence's second word do not all exist.
+bool AfterCopula(const State& s) {
+  for (const int k : {-2, -4, -6}) {
+    if (InRange([&] {
+          return IsEntryOf(u" am is are was were be been being ",
+                           SplitFirstWord(LowerCased(s.token(k))).word);
+        }))
+      return true;
+  }
+  for (const int k : {-2, -4}) {
+    if (InRange([&] {
+          const std::u16string words = Lower(s.slot(k));
+          const std::u16string last = words.substr(words.rfind(u' ') + 1);
+          return StartsWith(last, u"ol") || StartsWith(last, u"on") || StartsWith(last, u"ovat");
+        }))
+      return true;
+  }
+  return false;
+}
+
+// A verb's reading chosen by what follows it, before the verb is built.
+void VerbReadingRules(State& s) {
+  const bool verb = s.CurrentClass == kClassVerb;
+  // Added: "leave" with no object is going away, "lähteä" ("He left early":
+  // "Hän lähti aikaisin"); "leave" with an object stays "jättää".
+  if (Rule(s, kProc, 90045, [&] { return verb && Cur(s) == u"jättää" && NoObjectFollows(s); }))
+    SetCur(s, u"lähteä");
+  // Added: "start" with no object, or before "to", is "alkaa", which the
+  // first infinitive follows ("The bus started to move": "Bussi alkoi
+  // liikkua"); "start" with an object stays "aloittaa".
+  if (Rule(s, kProc, 90046, [&] { return verb && Cur(s) == u"aloittaa" && NoObjectFollows(s); }))
+    SetCur(s, u"alkaa");
+  // Added: "move" before a place is moving house, "muuttaa" ("We moved to
+  // Tampere": "Muutimme Tampereelle"), and "move" with no object is moving
+  // oneself, "liikkua" ("The car did not move": "Auto ei liikkunut"); with
+  // an object it stays "siirtää".
+  if (Rule(s, kProc, 90047, [&] {
+        return verb && Cur(s) == u"siirtää" && (NoObjectFollows(s) || MovesToAPlace(s));
+      }))
+    SetCur(s, InRange([&] { return MovesToAPlace(s); }) ? u"muuttaa" : u"liikkua");
+  // Added: "early" and "late" with no noun after them, after a verb or its
+  // object, are the adverbs ("He left early": "Hän lähti aikaisin"), not the
+  // adjectives that took the object's case ("lähti aikaisen").
+  const bool after_copula = AfterCopula(s);
+  if (Rule(s, kProc, 90048, [&] {
+        return s.CurrentClass == kClassModifier &&
+               IsEntryOf(u" early late ", LowerCased(s.token(0))) && s.TargetIndex > 2 &&
+               NoObjectFollows(s) && !after_copula;
+      })) {
+    SetCur(s, LowerIs(s.token(0), u"early") ? u"aikaisin" : u"myöhään");
+    s.CurrentClass = kClassOther;
+  }
+  // Added: "been to" a place is having been there, with the inessive ("I have
+  // been to Oulu": "Olen ollut Oulussa"), not going there ("ollut Ouluun").
+  if (Rule(s, kProc, 90049, [&] {
+        return s.CurrentClass == kClassPendingPreposition && LowerIs(Cur(s), u"to") &&
+               s.token(-1) == u" " && LowerIs(s.token(-2), u"been");
+      }))
+    SetCur(s, u"in");
+}
+
 // The opening rules: "älä", "will" after a question word, a verbal noun
 // after a preposition.
 bool OpeningRules(State& s) {
+  VerbReadingRules(s);
   // Added: a subject pronoun and "was"/"were" before a word that is no verb
   // (a copula, or "not") become the person's past of "olla" in one slot,
   // as "i am" gives "olen"; left alone, "was" became "oli" for every person
