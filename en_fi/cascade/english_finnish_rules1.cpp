@@ -59,11 +59,25 @@ std::u16string_view PastOfOllaFor(std::u16string_view pronoun, std::u16string_vi
   return {};
 }
 
+// The last word of a text ("olisi" of "hän olisi").
+std::u16string LastWord(const std::u16string& text) { return text.substr(text.rfind(u' ') + 1); }
+
 // Nothing after the verb is its object: the clause ends, or a preposition
 // or an adverb follows ("left early", "leaves at six", "started to").
 bool NoObjectFollows(const State& s) {
   return s.token(1) != u" " || IsEntryOf(u" early late ", LowerCased(s.token(2))) ||
          FollowsAnObjectPronoun(s.token(2));
+}
+
+// The reading a verb takes where nothing after it is its object, by its
+// transitive reading ("leave": "jättää", "lähteä"; "start": "aloittaa",
+// "alkaa"; "move": "siirtää", "liikkua"), or "" for a verb that keeps it.
+std::u16string_view IntransitiveReading(std::u16string_view transitive) {
+  static constexpr std::u16string_view kReadings[][2] = {
+      {u"jättää", u"lähteä"}, {u"aloittaa", u"alkaa"}, {u"siirtää", u"liikkua"}};
+  for (const auto& row : kReadings)
+    if (row[0] == transitive) return row[1];
+  return {};
 }
 
 // The verb is followed by a place it goes to or leaves ("move to Oulu",
@@ -97,30 +111,29 @@ bool AfterCopula(const State& s) {
 }
 
 // A verb's reading chosen by what follows it, before the verb is built.
-void VerbReadingRules(State& s) {
+// Returns true when a rule ended the word.
+bool VerbReadingRules(State& s) {
   const bool verb = s.CurrentClass == kClassVerb;
-  // Added: "leave" with no object is going away, "lähteä" ("He left early":
-  // "Hän lähti aikaisin"); "leave" with an object stays "jättää".
-  if (Rule(s, kProc, 90045, [&] { return verb && Cur(s) == u"jättää" && NoObjectFollows(s); }))
-    SetCur(s, u"lähteä");
-  // Added: "start" with no object, or before "to", is "alkaa", which the
-  // first infinitive follows ("The bus started to move": "Bussi alkoi
-  // liikkua"); "start" with an object stays "aloittaa".
-  if (Rule(s, kProc, 90046, [&] { return verb && Cur(s) == u"aloittaa" && NoObjectFollows(s); }))
-    SetCur(s, u"alkaa");
-  // Added: "move" before a place is moving house, "muuttaa" ("We moved to
-  // Tampere": "Muutimme Tampereelle"), and "move" with no object is moving
-  // oneself, "liikkua" ("The car did not move": "Auto ei liikkunut"); with
-  // an object it stays "siirtää".
-  if (Rule(s, kProc, 90047, [&] {
-        return verb && Cur(s) == u"siirtää" && (NoObjectFollows(s) || MovesToAPlace(s));
+  // Added: a verb with no object after it takes its intransitive reading
+  // ("He left early": "Hän lähti aikaisin", "The bus started to move":
+  // "Bussi alkoi liikkua"); with an object it keeps the transitive one
+  // ("jätin laukkuni", "aloitimme kokouksen", "siirrä pöytää").
+  if (Rule(s, kProc, 90045, [&] {
+        return verb && !IntransitiveReading(Cur(s)).empty() && NoObjectFollows(s);
       }))
-    SetCur(s, InRange([&] { return MovesToAPlace(s); }) ? u"muuttaa" : u"liikkua");
+    SetCur(s, std::u16string(IntransitiveReading(Cur(s))));
+  // Added: "move" before a place is moving house, "muuttaa" ("We moved to
+  // Tampere": "Muutimme Tampereelle"); with no object the rule above made it
+  // "liikkua".
+  if (Rule(s, kProc, 90046, [&] {
+        return verb && (Cur(s) == u"siirtää" || Cur(s) == u"liikkua") && MovesToAPlace(s);
+      }))
+    SetCur(s, u"muuttaa");
   // Added: "early" and "late" with no noun after them, after a verb or its
   // object, are the adverbs ("He left early": "Hän lähti aikaisin"), not the
   // adjectives that took the object's case ("lähti aikaisen").
   const bool after_copula = AfterCopula(s);
-  if (Rule(s, kProc, 90048, [&] {
+  if (Rule(s, kProc, 90047, [&] {
         return s.CurrentClass == kClassModifier &&
                IsEntryOf(u" early late ", LowerCased(s.token(0))) && s.TargetIndex > 2 &&
                NoObjectFollows(s) && !after_copula;
@@ -130,17 +143,33 @@ void VerbReadingRules(State& s) {
   }
   // Added: "been to" a place is having been there, with the inessive ("I have
   // been to Oulu": "Olen ollut Oulussa"), not going there ("ollut Ouluun").
-  if (Rule(s, kProc, 90049, [&] {
+  if (Rule(s, kProc, 90048, [&] {
         return s.CurrentClass == kClassPendingPreposition && LowerIs(Cur(s), u"to") &&
                s.token(-1) == u" " && LowerIs(s.token(-2), u"been");
       }))
     SetCur(s, u"in");
+  // Departs from rule 809, which codes "olla" after "would" as an auxiliary
+  // beside the conditional "olisi" ("Hän olisi olla onnellinen"): the
+  // conditional is the verb "be" itself, so it takes "olla"'s place and
+  // code ("Hän olisi onnellinen", "Olisimme siellä").
+  if (Rule(s, kProc, 90049, [&] {
+        return Cur(s) == u"olla" && s.TargetIndex > 2 &&
+               IsEntryOf(u" olisi olisin olisit olisimme olisitte olisivat ",
+                         LastWord(Lower(s.slot(-2))));
+      })) {
+    SetCur(s, s.slot(-2));
+    s.setSlot(-2, u"");
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+    AppendCode(s, u"95");
+    return true;
+  }
+  return false;
 }
 
 // The opening rules: "älä", "will" after a question word, a verbal noun
 // after a preposition.
 bool OpeningRules(State& s) {
-  VerbReadingRules(s);
+  if (VerbReadingRules(s)) return true;
   // Added: a subject pronoun and "was"/"were" before a word that is no verb
   // (a copula, or "not") become the person's past of "olla" in one slot,
   // as "i am" gives "olen"; left alone, "was" became "oli" for every person
