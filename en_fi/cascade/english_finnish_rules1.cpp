@@ -151,11 +151,13 @@ bool VerbReadingRules(State& s) {
   // Departs from rule 809, which codes "olla" after "would" as an auxiliary
   // beside the conditional "olisi" ("Hän olisi olla onnellinen"): the
   // conditional is the verb "be" itself, so it takes "olla"'s place and
-  // code ("Hän olisi onnellinen", "Olisimme siellä").
+  // code ("Hän olisi onnellinen", "Olisimme siellä"). Before an -ing verb
+  // the progressive rules read "olla" ("he kiristäisivät").
   if (Rule(s, kProc, 90049, [&] {
         return Cur(s) == u"olla" && s.TargetIndex > 2 &&
                IsEntryOf(u" olisi olisin olisit olisimme olisitte olisivat ",
-                         LastWord(Lower(s.slot(-2))));
+                         LastWord(Lower(s.slot(-2)))) &&
+               !EndsWith(LowerCased(s.token(2)), u"ing");
       })) {
     SetCur(s, s.slot(-2));
     s.setSlot(-2, u"");
