@@ -116,7 +116,7 @@ bool VerbReadingRules(State& s) {
   const bool verb = s.CurrentClass == kClassVerb;
   // Added: a verb with no object after it takes its intransitive reading
   // ("He left early": "Hän lähti aikaisin", "The bus started to move":
-  // "Bussi alkoi liikkua"); with an object it keeps the transitive one
+  // "Linja-auto alkoi liikkua"); with an object it keeps the transitive one
   // ("jätin laukkuni", "aloitimme kokouksen", "siirrä pöytää").
   if (Rule(s, kProc, 90045, [&] {
         return verb && !IntransitiveReading(Cur(s)).empty() && NoObjectFollows(s);
