@@ -59,9 +59,119 @@ std::u16string_view PastOfOllaFor(std::u16string_view pronoun, std::u16string_vi
   return {};
 }
 
+// The last word of a text ("olisi" of "hän olisi").
+std::u16string LastWord(const std::u16string& text) { return text.substr(text.rfind(u' ') + 1); }
+
+// Nothing after the verb is its object: the clause ends, or a preposition
+// or an adverb follows ("left early", "leaves at six", "started to").
+bool NoObjectFollows(const State& s) {
+  return s.token(1) != u" " || IsEntryOf(u" early late ", LowerCased(s.token(2))) ||
+         FollowsAnObjectPronoun(s.token(2));
+}
+
+// The reading a verb takes where nothing after it is its object, by its
+// transitive reading ("leave": "jättää", "lähteä"; "start": "aloittaa",
+// "alkaa"; "move": "siirtää", "liikkua"), or "" for a verb that keeps it.
+std::u16string_view IntransitiveReading(std::u16string_view transitive) {
+  static constexpr std::u16string_view kReadings[][2] = {
+      {u"jättää", u"lähteä"}, {u"aloittaa", u"alkaa"}, {u"siirtää", u"liikkua"}};
+  for (const auto& row : kReadings)
+    if (row[0] == transitive) return row[1];
+  return {};
+}
+
+// The verb is followed by a place it goes to or leaves ("move to Oulu",
+// "move abroad").
+bool MovesToAPlace(const State& s) {
+  return IsEntryOf(u" to into from abroad away here there house ", LowerCased(s.token(2)));
+}
+
+// A form of "be" stands one, two or three words back, with the subject or
+// "not" between in a question or a negation: "late" is its predicate ("I am
+// late", "Why are you late?", "You are not late"). Read from the source
+// words and from the output's last two words ("et ole"), outside a rule's
+// test, for the words before a sentence's second word do not all exist.
+bool AfterCopula(const State& s) {
+  for (const int k : {-2, -4, -6}) {
+    if (InRange([&] {
+          return IsEntryOf(u" am is are was were be been being ",
+                           SplitFirstWord(LowerCased(s.token(k))).word);
+        }))
+      return true;
+  }
+  for (const int k : {-2, -4}) {
+    if (InRange([&] {
+          const std::u16string words = Lower(s.slot(k));
+          const std::u16string last = words.substr(words.rfind(u' ') + 1);
+          return StartsWith(last, u"ol") || StartsWith(last, u"on") || StartsWith(last, u"ovat");
+        }))
+      return true;
+  }
+  return false;
+}
+
+// A verb's reading chosen by what follows it, before the verb is built.
+// Returns true when a rule ended the word.
+bool VerbReadingRules(State& s) {
+  const bool verb = s.CurrentClass == kClassVerb;
+  // Added: a verb with no object after it takes its intransitive reading
+  // ("He left early": "Hän lähti aikaisin", "The bus started to move":
+  // "Linja-auto alkoi liikkua"); with an object it keeps the transitive one
+  // ("jätin laukkuni", "aloitimme kokouksen", "siirrä pöytää").
+  if (Rule(s, kProc, 90045, [&] {
+        return verb && !IntransitiveReading(Cur(s)).empty() && NoObjectFollows(s);
+      }))
+    SetCur(s, std::u16string(IntransitiveReading(Cur(s))));
+  // Added: "move" before a place is moving house, "muuttaa" ("We moved to
+  // Tampere": "Muutimme Tampereelle"); with no object the rule above made it
+  // "liikkua".
+  if (Rule(s, kProc, 90046, [&] {
+        return verb && (Cur(s) == u"siirtää" || Cur(s) == u"liikkua") && MovesToAPlace(s);
+      }))
+    SetCur(s, u"muuttaa");
+  // Added: "early" and "late" with no noun after them, after a verb or its
+  // object, are the adverbs ("He left early": "Hän lähti aikaisin"), not the
+  // adjectives that took the object's case ("lähti aikaisen").
+  const bool after_copula = AfterCopula(s);
+  if (Rule(s, kProc, 90047, [&] {
+        return s.CurrentClass == kClassModifier &&
+               IsEntryOf(u" early late ", LowerCased(s.token(0))) && s.TargetIndex > 2 &&
+               NoObjectFollows(s) && !after_copula;
+      })) {
+    SetCur(s, LowerIs(s.token(0), u"early") ? u"aikaisin" : u"myöhään");
+    s.CurrentClass = kClassOther;
+  }
+  // Added: "been to" a place is having been there, with the inessive ("I have
+  // been to Oulu": "Olen ollut Oulussa"), not going there ("ollut Ouluun").
+  if (Rule(s, kProc, 90048, [&] {
+        return s.CurrentClass == kClassPendingPreposition && LowerIs(Cur(s), u"to") &&
+               s.token(-1) == u" " && LowerIs(s.token(-2), u"been");
+      }))
+    SetCur(s, u"in");
+  // Departs from rule 809, which codes "olla" after "would" as an auxiliary
+  // beside the conditional "olisi" ("Hän olisi olla onnellinen"): the
+  // conditional is the verb "be" itself, so it takes "olla"'s place and
+  // code ("Hän olisi onnellinen", "Olisimme siellä"). Before an -ing verb
+  // the progressive rules read "olla" ("he kiristäisivät").
+  if (Rule(s, kProc, 90049, [&] {
+        return Cur(s) == u"olla" && s.TargetIndex > 2 &&
+               IsEntryOf(u" olisi olisin olisit olisimme olisitte olisivat ",
+                         LastWord(Lower(s.slot(-2)))) &&
+               !EndsWith(LowerCased(s.token(2)), u"ing");
+      })) {
+    SetCur(s, s.slot(-2));
+    s.setSlot(-2, u"");
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+    AppendCode(s, u"95");
+    return true;
+  }
+  return false;
+}
+
 // The opening rules: "älä", "will" after a question word, a verbal noun
 // after a preposition.
 bool OpeningRules(State& s) {
+  if (VerbReadingRules(s)) return true;
   // Added: a subject pronoun and "was"/"were" before a word that is no verb
   // (a copula, or "not") become the person's past of "olla" in one slot,
   // as "i am" gives "olen"; left alone, "was" became "oli" for every person

@@ -4,6 +4,7 @@
 // realignment of the word on the slot after the last code, and genitive
 // phrases merged into one slot coded "11".
 #include <string>
+#include <string_view>
 
 #include "en_fi/cascade/stage2_early_support.h"
 #include "en_fi/cascade/stage2_rules.h"
@@ -34,6 +35,46 @@ constexpr char16_t kIndirectQuestionVerbs[] =
 constexpr char16_t kVerbsBeforePersonAndQuestion[] =
     u" tell tells told telling show shows showed showing ask asks asked asking teach taught "
     u"remind reminded ";
+
+// A conditional verb of one word with its person ending ("ostaisin",
+// "myisivät"); the conditional of "olla" is left out, for after it a noun is
+// what is owned or the predicate ("minulla olisi auto"), no object, and so is
+// a name that ends alike ("Pariisi").
+bool IsConditionalVerb(std::u16string_view word) {
+  if (word.find(u' ') != std::u16string_view::npos || StartsWith(word, u"olisi") ||
+      Lower(word) != word)
+    return false;
+  for (std::u16string_view ending :
+       {u"isin", u"isit", u"isi", u"isimme", u"isitte", u"isivat", u"isiv\u00e4t"})
+    if (EndsWith(word, ending) && word.size() > ending.size() + 1) return true;
+  return false;
+}
+
+// A possession phrase: an owner in the adessive and "olla" in the present,
+// past or conditional ("meillä on", "minulla oli", "hänellä olisi"), or
+// asked with "olla" first ("onko sinulla").
+bool IsOwnerPhrase(std::u16string_view phrase) {
+  for (std::u16string_view be : {u"onko ", u"oliko ", u"olisiko "})
+    if (StartsWith(phrase, be) && phrase.find(u' ', be.size()) == std::u16string_view::npos)
+      return EndsWith(phrase, u"lla") || EndsWith(phrase, u"ll\u00e4");
+  for (std::u16string_view be : {u" on", u" oli", u" olisi"}) {
+    if (!EndsWith(phrase, be)) continue;
+    const std::u16string_view owner = phrase.substr(0, phrase.size() - be.size());
+    return EndsWith(owner, u"lla") || EndsWith(owner, u"ll\u00e4");
+  }
+  return false;
+}
+
+// A comma before the conjunction in slot T that opens a clause inside the
+// sentence, unless a word of kWordsBeforeKun stands before it ("ja kun").
+void CommaBeforeConjunction(State& s) {
+  const std::u16string before = Lower(s.slot(-2));
+  const std::size_t blank = before.rfind(u' ');
+  if (s.slot(-1) == u" " &&
+      !IsEntryOf(kWordsBeforeKun,
+                 blank == std::u16string::npos ? before : before.substr(blank + 1)))
+    s.setSlot(-1, u", ");
+}
 
 // Slots T-4 and T-2 change places.
 void SwapBack(State& s) {
@@ -106,12 +147,12 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
                !IsEntryOf(kIndirectQuestionVerbs, LowerCased(s.token(-2)));
       })) {
     SetCur(s, u"kun");
-    const std::u16string before = Lower(s.slot(-2));
-    const std::size_t blank = before.rfind(u' ');
-    if (s.slot(-1) == u" " &&
-        !IsEntryOf(kWordsBeforeKun, blank == std::u16string::npos ? before : before.substr(blank + 1)))
-      s.setSlot(-1, u", ");
+    CommaBeforeConjunction(s);
   }
+  // Added: a clause opened by "jos" inside the sentence takes a comma before
+  // it, as one opened by "kun" does ("Menisimme, jos meillä olisi aikaa").
+  if (Rule(s, kProc, 90047, [&] { return Cur(s) == u"jos" && s.TargetIndex > 2; }))
+    CommaBeforeConjunction(s);
   // Ahead of rule 405 likewise, for the choice of "jossa" for "missä" in a
   // statement (rule 918): "where" after a noun is the relative "jossa",
   // between commas ("Talo, jossa asumme, on vanha"), where it read as the
@@ -175,6 +216,35 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
                IsEntryOf(u" ko kö ", Right(s.slot(-4), 2));
       }))
     return FinishAsObject(s);
+  // Added: what is owned, with no article, right after a possession phrase
+  // is an amount, in the partitive ("We have time": "Meillä on aikaa", "if I
+  // had money": "jos minulla olisi rahaa"); it stood in the nominative, which
+  // says the whole of one thing ("Meillä on aika": "we have the time").
+  if (Rule(s, kProc, 90046, [&] {
+        return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               IsOwnerPhrase(Lower(s.slot(-2))) && ObjectWithoutArticle(s);
+      })) {
+    InflectPartitiveObject(s);
+    return FinishWith(s, u"01");
+  }
+  // Unlike 411, the object of a conditional verb, which the conditional
+  // builder leaves coded as absorbed: it takes the object's case as after any
+  // verb ("Ostaisin talon", "Haluaisin kahvia", "En ostaisi taloa"), not the
+  // nominative.
+  if (Rule(s, kProc, 90045, [&] {
+        return CodesEnd(s, kCodeAbsorbed) && IsNounClass(s.CurrentClass) &&
+               s.TargetIndex > 2 && IsConditionalVerb(s.slot(-2)) &&
+               (ArticleWord(s.token(-2)) || ObjectWithoutArticle(s));
+      })) {
+    // The negation verb stands before the conditional, or before the emptied
+    // slot of "olisi" ("en", "", "ostaisi").
+    const std::u16string before = Lower(s.slot(-4).empty() ? s.slot(-6) : s.slot(-4));
+    const bool negated = IsEntryOf(u" en et ei emme ette eivät ",
+                                   before.substr(before.rfind(u' ') + 1));
+    if (ArticleWord(s.token(-2)) && !negated) return FinishAsObject(s);
+    InflectPartitiveObject(s);
+    return FinishWith(s, u"01");
+  }
   if (Rule(s, kProc, 412, [&] { return CodesEnd(s, u"019198"); }))
     if (CoordinatedNounsHandled(s)) return true;
   if (Rule(s, kProc, 413, [&] { return CodesEnd(s, u"019101"); }))

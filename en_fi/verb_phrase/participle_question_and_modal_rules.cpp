@@ -33,7 +33,7 @@ constexpr char16_t kFirstInfinitiveVerbs[] =
     u" decided deciding plan plans planned planning need needs needed forget forgets forgot"
     u" like likes liked love loves loved prefer prefers preferred intend intends intended wish"
     u" wishes wished refuse refuses refused promise promises promised agree agrees agreed"
-    u" dare dares dared ";
+    u" dare dares dared start starts started starting begin begins began beginning ";
 
 // Forms of "aikoa" that a "be going" phrase became before "to".
 constexpr char16_t kAikoaForms[] =
