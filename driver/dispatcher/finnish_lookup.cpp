@@ -383,9 +383,10 @@ Finish FirstFinnishAttempt(State& s) {
     ConsumeNextWord(s);
     return Finish::kLeave;
   }
-  // Reads "jonka" before a noun in its base form as the owner "whose" ("Mies, jonka auto on punainen": "whose car"), where its one reading "which" made the noun its object ("which car is red"); before a verb, a pronoun or an inflected noun it stays "which".
+  // Reads "jonka" before a noun in its base form as the owner "whose" ("Mies, jonka auto on punainen": "whose car"), where its one reading "which" made the noun its object ("which car is red"); before a verb, a pronoun or an inflected noun it stays "which". The plural "joiden", whose genitive reading takes a second "'s" there ("whose's car"), is "whose" before such a noun too.
   if (Rule(s, kProc, 90304, [&] {
-        return s.LookupKey == u"jonka" && s.token(1) == u" " && NounInBaseFormNext(s);
+        return InWordList(u" jonka joiden ", s.LookupKey) && s.token(1) == u" " &&
+               NounInBaseFormNext(s);
       })) {
     Append(s, u"whose", kClassPhrase);
     return Finish::kLeave;
