@@ -44,7 +44,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
   // Departs from rule 502 below, which makes any verb found as typed after an absorbed word a "to" infinitive: a reading that carries its subject pronoun ("olen": "i am", after "jossa") is a finite verb ("where I am born", where it gave "where to I am born").
   if (Rule(s, kProc, 90025, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
-               HasFirstWord(Cur(s)) && IsEntryOf(u" i you he she we they ", FirstWord(Cur(s)));
+               ReadingWithSubject(Cur(s));
       })) {
     AppendCode(s, u"03");
     return true;
