@@ -150,7 +150,7 @@ bool SenseAndCoordinationRules(State& s) {
     s.CurrentClass = kClassAdposition;
   }
   // Departs from rule 1904 below, which leaves a verb found as typed after "which" in its base form ("Tyttö, joka laulaa": "which sing"): after the subject "joka" the form is its third person singular, and takes the -s ("which sings").
-  if (Rule(s, kProc, 90301, [&] {
+  if (Rule(s, kProc, 90025, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.slot(-2) == u"which" && LowerIs(s.token(-2), u"joka");
       })) {
