@@ -244,6 +244,20 @@ std::u16string PrepositionOfPostposition(State& s) {
   return preposition;
 }
 
+// Whether the next word is found as a noun in the form it has as a headword
+// ("auto", "äiti"; not "isäni" or "ostimme").
+bool NounInBaseFormNext(State& s) {
+  const std::u16string next = Lower(NextWord(s));
+  if (next.empty() || Contains(next, u" ")) return false;
+  Trial probe(s);
+  s.LookupKey = next;
+  s.FoundFlag = 0;
+  Lookup(s, 0, u"");
+  const bool noun = s.FoundFlag > 0 && s.CurrentClass == kClassNoun && s.Headword == next;
+  probe.Undo();
+  return noun;
+}
+
 // What the plain lookup makes of a present person form in its verb place
 // ("tunnen", "lähdet", "annan"): a noun, name or modifier of which the word
 // is no form, its genitive being another ("tunnen": tunne has "tunteen",
@@ -377,6 +391,23 @@ Finish FirstFinnishAttempt(State& s) {
       })) {
     Append(s, preposition + u" which", kClassPhrase);
     ConsumeNextWord(s);
+    return Finish::kLeave;
+  }
+  // Reads "jonka" before a noun in its base form as the owner "whose" ("Mies, jonka auto on punainen": "whose car"), where its one reading "which" made the noun its object ("which car is red"); before a verb, a pronoun or an inflected noun it stays "which". The plural "joiden", whose genitive reading takes a second "'s" there ("whose's car"), is "whose" before such a noun too.
+  if (Rule(s, kProc, 90304, [&] {
+        return InWordList(u" jonka joiden ", s.LookupKey) && s.token(1) == u" " &&
+               NounInBaseFormNext(s);
+      })) {
+    Append(s, u"whose", kClassPhrase);
+    return Finish::kLeave;
+  }
+  // Departs from the reading "which has"/"who have" of "jolla" and "joilla", which holds only before "on", "oli" or "ei" (the owner of "Mies, jolla on auto"): before any other word the adessive is the means or the company, "with which" ("Avain, jolla avasin oven": "which has I opened").
+  if (Rule(s, kProc, 90303, [&] {
+        return InWordList(u" jolla joilla ", s.LookupKey) && s.token(1) == u" " &&
+               !NextWord(s).empty() &&
+               !InWordList(u" on oli ole ollut olisi ei eiv\u00e4t ", Lower(SplitFirstWord(NextWord(s)).word));
+      })) {
+    Append(s, u"with which", kClassPhrase);
     return Finish::kLeave;
   }
   if (Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {

@@ -149,6 +149,16 @@ bool SenseAndCoordinationRules(State& s) {
     SetCur(s, u"supported by");
     s.CurrentClass = kClassAdposition;
   }
+  // Departs from rule 1904 below, which leaves a verb found as typed after "which" in its base form ("Tyttö, joka laulaa": "which sing"): after the subject "joka" the form is its third person singular, and takes the -s ("which sings").
+  if (Rule(s, kProc, 90025, [&] {
+        return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
+               s.slot(-2) == u"which" && LowerIs(s.token(-2), u"joka");
+      })) {
+    s.PluralFlag = 1;
+    PluraliseEnglishNoun(s);
+    AppendCode(s, u"03");
+    return true;
+  }
   if (Rule(s, kProc, 1904, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.slot(-2) == u"which";

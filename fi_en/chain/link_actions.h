@@ -34,6 +34,12 @@ inline bool FiniteVerbTranslation(std::u16string_view text) {
   return InWordList(kFiniteOpenings, first) || (HasFirstWord(text) && second == u"not");
 }
 
+// Whether a verb's reading begins with its subject pronoun ("olen": "i am",
+// "olet": "you are"): a finite verb, never an infinitive.
+inline bool ReadingWithSubject(std::u16string_view text) {
+  return HasFirstWord(text) && IsEntryOf(u" i you he she we they ", FirstWord(text));
+}
+
 // The current word leaves no text: its slot is emptied and coded as
 // absorbed, which finishes it.
 inline void DropWord(State& s) {

@@ -123,12 +123,19 @@ Finish Link3BlockTitleSpeechRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 313, [&] {
-        // A past form kept as its own headword is finite, not an infinitive.
-        return s.PreviousClass > kClassName && s.CurrentClass == kClassVerb &&
-               s.PendingWord.empty() && s.Headword == s.token(0) && s.token(1) != u" " &&
-               s.VerbForm != 1;
-      }))
+  // A verb kept as its own headword before a mark, after a word that is no
+  // noun; a past form kept so is finite, not an infinitive.
+  auto headword_verb_before_mark = [&] {
+    return s.PreviousClass > kClassName && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
+           s.Headword == s.token(0) && s.token(1) != u" " && s.VerbForm != 1;
+  };
+  // Departs from rule 313 below, which marks such a verb for a "to" infinitive: a reading that carries its subject ("olet": "you are") is finite ("Talo, jossa olet,": "where you are", where it gave "where to you are").
+  if (Rule(s, kProc, 90301,
+           [&] { return headword_verb_before_mark() && ReadingWithSubject(Cur(s)); })) {
+    AppendCode(s, u"03");
+    return EndBlockHandled(s);
+  }
+  if (Rule(s, kProc, 313, headword_verb_before_mark))
     s.PendingWord = u"to";
   if (Rule(s, kProc, 314, [&] {
         return s.CurrentClass == kClassNoun && s.PluralFlag > 0 && s.PendingWord.empty() &&

@@ -41,6 +41,14 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
+  // Departs from rule 502 below, which makes any verb found as typed after an absorbed word a "to" infinitive: a reading that carries its subject pronoun ("olen": "i am", after "jossa") is a finite verb ("where I am born", where it gave "where to I am born").
+  if (Rule(s, kProc, 90025, [&] {
+        return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
+               ReadingWithSubject(Cur(s));
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
   if (Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                !FiniteVerbTranslation(Cur(s));

@@ -67,6 +67,10 @@ Finish TranslateSpecialWord(State& s) {
     s.PendingWord = u"with";
     return Finish::kHandled;
   }
+  // Departs from rule 14 below, which gives the third person plural "olivat" as "was": it is "were", which the plural subject needs also where no plural noun stands right before it to mend it ("Naiset, jotka tulivat, olivat iloisia": "Women ... was happy").
+  if (Rule(s, kProc, 90301, [&] { return key == u"olivat"; })) {
+    return AnswerHandled(s, u"were", kClassAuxiliary);
+  }
   if (Rule(s, kProc, 14, [&] { return key == u"olivat"; })) {
     return AnswerHandled(s, u"was", kClassAuxiliary);
   }

@@ -210,8 +210,9 @@ TEST_F(LateRunsTest, EtceteraJoinsThePreviousNoun) {
 const Case kLateSpecialCases[] = {
     {"DuringTheYear", {"SE", "syntyi| |vuonna| |1995|. ", 3, "born| ", "03"}, {"vuonna", 2}},
     {"ComingNumber", {"SE", "tulevien| |5| |vuoden", 1, "", ""}, {"tulevien", 2}},
-    // Missing from this dictionary, "olivat" is answered by the special-word handler.
-    {"OlivatAsAuxiliary", {"SE", "talot| |olivat| |isoja", 3, "houses| ", "01"}, {"was", 95}},
+    // Missing from this dictionary, "olivat" is answered by the special-word
+    // handler, in the plural.
+    {"OlivatAsAuxiliary", {"SE", "talot| |olivat| |isoja", 3, "houses| ", "01"}, {"were", 95}},
     {"ContextLookupOnlyOnce",
      {"ES", "can| |go| |the| |house", 3, "voida| ", "0190"},
      {"mennä", 3},
