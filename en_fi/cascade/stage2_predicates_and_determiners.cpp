@@ -142,6 +142,12 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
       s.TargetIndex -= 8;
       return true;
     }
+    // Unlike 1215, which keeps the genitive pronoun ("he myivät heidän
+    // talonsa", someone else's): the subject's own thing has the suffix
+    // alone ("he myivät talonsa").
+    if (Rule(s, kProc, 90042,
+             [&] { return OwnerIsThirdPersonSubject(s, s.TargetIndex - distance); }))
+      pronoun.clear();
     SetCodeAt(s, s.TargetIndex - 2, kCodePostpositionPhrase);
     s.setSlot(-distance, pronoun);
     return Finish(s, u"88");
