@@ -113,9 +113,9 @@ bool ObjectTakesAllative(const State& s) {
                  LowerCased(s.token(-back))))
     return false;
   // "call" translated as "soittaa" (not "kutsua", to name or to invite); in
-  // a question the verb ("soititko") stands past the subject's empty slot.
-  return StartsWith(Lower(s.slot(-2)), u"soit") ||
-         (s.slot(-2).empty() && StartsWith(Lower(s.slot(-4)), u"soit"));
+  // a question the verb ("soititko", "soittiko hän") stands before the
+  // subject's slot.
+  return StartsWith(Lower(s.slot(-2)), u"soit") || StartsWith(Lower(s.slot(-4)), u"soit");
 }
 
 void InflectAllativeObject(State& s) {
@@ -318,10 +318,11 @@ std::u16string_view AllativePronoun(std::u16string_view english) {
 namespace {
 
 // Words before "to" after which the pronoun is no recipient: "listen to",
-// and the phrases that "to" closes ("next to", "thanks to", "used to").
+// and the phrases that "to" closes ("next to", "thanks to", "used to",
+// "married to", "looking forward to").
 constexpr char16_t kNoRecipientBeforeTo[] =
     u" listen listens listened listening next close closer thanks according used due prior"
-    u" up ";
+    u" up forward married engaged similar compared opposite ";
 
 }  // namespace
 
