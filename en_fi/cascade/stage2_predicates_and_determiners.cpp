@@ -136,6 +136,11 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     // The nominative with a suffix: the strong singular stem in both
     // numbers ("äitinsä", "kollegansa").
     SetCur(s, StemWith(s, built, s.ParadigmEndings[kStrongSingularSlot]) + suffix);
+    // Unlike 1215, which leaves the possessed noun in the nominative: the
+    // person called is in the allative ("he soittavat vanhemmilleen").
+    if (Rule(s, kProc, 90043, [&] { return distance == 2 && PossessorCalled(s, 2); }))
+      SetCur(s, StemWith(s, built, s.ParadigmEndings[5 + (s.PluralFlag > 0 ? 1 : 0)]) +
+                    AllativePossessiveSuffix(suffix));
     if (CodesEnd(s, u"01919801")) {
       s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-8));
       CutCodesAndAppend(s, 8, kCodeAbsorbed);

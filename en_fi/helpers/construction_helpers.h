@@ -57,6 +57,14 @@ bool IsGivenName(const State& s);
 // The current word is the object of "call" read as "soittaa", whose person
 // stands in the allative ("soitin lääkärille").
 bool ObjectTakesAllative(const State& s);
+// The possessive determiner `back` words and slots before the current word
+// follows "call" read as "soittaa": what it owns is the person called, in
+// the allative ("soitin siskolleni").
+bool PossessorCalled(const State& s, int back);
+// The allative ending and a possessive suffix after it: "lle" + "ni", "si",
+// "mme"; the third person's "nsa"/"nsä" is "en" after the ending
+// ("äidilleen").
+std::u16string AllativePossessiveSuffix(std::u16string_view suffix);
 // The word in slot T in the allative, singular or plural by PluralFlag
 // ("lääkärille", "vanhemmille"). Writes no code, mark or flag.
 void InflectAllativeObject(State& s);

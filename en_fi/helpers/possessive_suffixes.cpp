@@ -359,6 +359,10 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     // person's "-nsa" is "-an" after the ending: "Hänen äidillään on"). The
     // first and second persons' pronoun goes: the suffix says the owner.
     const bool owner = s.PreviousPluralFlag == 0 && OwnerBeforeHave(s);
+    // Unlike 3, which leaves the possessed noun in the nominative: the
+    // person called is in the allative ("soitin siskolleni eilen").
+    const bool called =
+        !owner && Rule(s, kSuffixToNounProc, 90603, [&] { return PossessorCalled(s, 4); });
     if (owner) {
       const std::u16string adessive = Harmonised(u"lla", noun);
       std::u16string suffix = s.AffixText;
@@ -368,6 +372,11 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
                   head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) + adessive + suffix);
       if (IsEntryOf(u" my your our minun sinun meidän teidän ", LowerCased(s.slotAt(t - 4))))
         s.setSlotAt(t - 4, u"");
+    } else if (called) {
+      const int stem = s.PreviousPluralFlag > 0 ? 6 : 5;
+      s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, stem) +
+                             AllativePossessiveSuffix(s.AffixText));
+      if (OwnerIsThirdPersonSubject(s, t - 4)) s.setSlotAt(t - 4, u"");
     } else {
       s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
       // Unlike 3, which keeps the determiner ("hän etsii hänen lasejaan",

@@ -118,6 +118,23 @@ bool ObjectTakesAllative(const State& s) {
   return StartsWith(Lower(s.slot(-2)), u"soit") || StartsWith(Lower(s.slot(-4)), u"soit");
 }
 
+bool PossessorCalled(const State& s, int back) {
+  if (!StartsWith(Lower(s.slot(-back - 2)), u"soit")) return false;
+  // A phrase the lookup joined ("every sunday") ends past its last source
+  // word: the determiner is looked for up to four words further back.
+  const std::u16string determiner = Lower(s.slot(-back));
+  for (int k = back; k <= back + 8 && s.SourceIndex - k - 2 >= 1; k += 2) {
+    if (Lower(s.token(-k)) != determiner) continue;
+    return IsEntryOf(u" call calls called calling phone phones phoned phoning ring rings rang ",
+                     LowerCased(s.token(-k - 2)));
+  }
+  return false;
+}
+
+std::u16string AllativePossessiveSuffix(std::u16string_view suffix) {
+  return u"lle" + (StartsWith(suffix, u"ns") ? std::u16string(u"en") : std::u16string(suffix));
+}
+
 void InflectAllativeObject(State& s) {
   SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5, u"lle");
 }
