@@ -169,10 +169,16 @@ Finish OpeningRules(Word& w) {
     const bool compared =
         Rule(s, kProc, 90801, [&] { return LowerIs(s.token(-2), u"than"); });
     if (compared) form = std::u16string(pronoun->nominative);
+    // Unlike 2, which gives the partitive after "to" as well ("annoin sen
+    // häntä"): the pronoun after "to" is the one given, sent or told to, in
+    // the allative ("annoin sen hänelle"); "listen to" keeps its partitive.
+    const bool recipient =
+        !compared && Rule(s, kProc, 90601, [&] { return PronounOfRecipient(s); });
+    if (recipient) form = std::u16string(AllativePronoun(key));
     // Unlike 2, which gives every object pronoun the partitive: after a verb
     // a total object takes the accusative ("näin hänet."), except after a
     // negation, an ongoing action or a partitive verb ("autoin häntä.").
-    if (!compared && Rule(s, kProc, 90701, [&] {
+    if (!compared && !recipient && Rule(s, kProc, 90701, [&] {
           return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) && !PronounObjectIsPartial(s);
         })) {
       form = std::u16string(AccusativePronoun(key));

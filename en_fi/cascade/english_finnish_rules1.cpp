@@ -168,10 +168,35 @@ bool VerbReadingRules(State& s) {
   return false;
 }
 
+// The sentence asks a question, or a negation ("not", "never") stands
+// before the current source word: where "any" means "even one".
+bool NegatedOrAsked(const State& s) {
+  if (s.tokenAt(s.SourceTokenCount) == u"?") return true;
+  for (int i = s.SourceIndex - 2; i >= 1; i -= 2) {
+    if (IsEntryOf(u" not never cannot ", LowerCased(s.tokenAt(i)))) return true;
+  }
+  return false;
+}
+
 // The opening rules: "älä", "will" after a question word, a verbal noun
 // after a preposition.
 bool OpeningRules(State& s) {
   if (VerbReadingRules(s)) return true;
+  // Added: "any" before a noun in a question or after a negation is
+  // "yhtään" and the noun its singular partitive ("en nähnyt yhtään autoa",
+  // "ostitko yhtään leipää?"); "mikään" there agreed with nothing.
+  if (Rule(s, kProc, 90041, [&] {
+        return IsNounClass(s.CurrentClass) && LowerIs(s.token(-2), u"any") &&
+               s.token(-1) == u" " && s.slot(-2) == u"mik\u00e4\u00e4n" && CodesEnd(s, u"05") &&
+               NegatedOrAsked(s);
+      })) {
+    s.setSlot(-2, u"yht\u00e4\u00e4n");
+    s.PluralFlag = 0;
+    InflectPartitiveObject(s);
+    MergeWithBlank(s);
+    AppendCode(s, u"01");
+    return true;
+  }
   // Added: a subject pronoun and "was"/"were" before a word that is no verb
   // (a copula, or "not") become the person's past of "olla" in one slot,
   // as "i am" gives "olen"; left alone, "was" became "oli" for every person

@@ -129,6 +129,18 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
+  // Added before the next rules, which give every plural object the
+  // nominative plural: the persons called ("soittaa") are in the allative
+  // ("soitan vanhemmilleni"), not "soitan vanhemmat".
+  if (Rule(s, kProc, 90040, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               ObjectTakesAllative(s);
+      })) {
+    InflectAllativeObject(s);
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    return true;
+  }
   // Added before the next rule, which gives every plural object the
   // nominative plural: the object of a verb that takes the elative ("pitää
   // kissoista") and of a negated verb (the partitive, "en näe kissoja"),

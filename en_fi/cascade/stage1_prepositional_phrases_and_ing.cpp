@@ -46,6 +46,27 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassNoun;
     if (InflectedAsPhrase(s)) return true;
   }
+  // Unlike 1403, whose phrase inflection takes a capitalised word after "to"
+  // for a place and gives its illative ("annoin avaimet Mattiin", into
+  // Matti): a person's given name there is the one given, sent or told to,
+  // in the allative ("Matille"), in the place of "to".
+  if (Rule(s, kProc, 90043, [&] {
+        return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"to" &&
+               IsGivenName(s);
+      })) {
+    InflectAllativeObject(s);
+    FoldIntoPrevious(s, Cur(s));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  // Added: an object pronoun after "to" inside the clause ("puhuin hänelle
+  // eilen") is in the allative, in the place of "to"; the lookup's
+  // partitive ("puhuin häntä") is the case of another object.
+  if (Rule(s, kProc, 90044, [&] { return CodesEnd(s, u"90") && PronounOfRecipient(s); })) {
+    FoldIntoPrevious(s, AllativePronoun(LowerCased(s.token(0))));
+    CodeAtSlot(s, 0, kCodeAbsorbed);
+    return true;
+  }
   if (Rule(s, kProc, 1403, [&] { return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass); }) &&
       InflectedAsPhrase(s))
     return true;

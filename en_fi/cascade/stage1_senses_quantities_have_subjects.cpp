@@ -116,6 +116,16 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
     MarkAtSlot(s, 0, kMarkPlural);
     return true;
   }
+  // Unlike 2014, which makes the noun after "of" a genitive owner before its
+  // thing ("kahvin kuppi maksaa", the coffee's cup): after a measure the
+  // thing measured follows it in the partitive ("kuppi kahvia maksaa").
+  if (Rule(s, kProc, 90042, [&] {
+        return CodesEnd(s, u"0191") && IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
+               IsEnglishMeasure(LowerCased(s.token(-4)));
+      })) {
+    FinishMeasuredThing(s);
+    return true;
+  }
   if (Rule(s, kProc, 2014, [&] {
         return CodesEnd(s, u"0191") && NounOrModifier(s.CurrentClass) && s.token(1) == u" ";
       })) {

@@ -136,12 +136,23 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     // The nominative with a suffix: the strong singular stem in both
     // numbers ("äitinsä", "kollegansa").
     SetCur(s, StemWith(s, built, s.ParadigmEndings[kStrongSingularSlot]) + suffix);
+    // Unlike 1215, which leaves the possessed noun in the nominative: the
+    // person called is in the allative ("he soittavat vanhemmilleen").
+    if (Rule(s, kProc, 90043, [&] { return distance == 2 && PossessorCalled(s, 2); }))
+      SetCur(s, StemWith(s, built, s.ParadigmEndings[5 + (s.PluralFlag > 0 ? 1 : 0)]) +
+                    AllativePossessiveSuffix(suffix));
     if (CodesEnd(s, u"01919801")) {
       s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-8));
       CutCodesAndAppend(s, 8, kCodeAbsorbed);
       s.TargetIndex -= 8;
       return true;
     }
+    // Unlike 1215, which keeps the genitive pronoun ("he myivät heidän
+    // talonsa", someone else's): the subject's own thing has the suffix
+    // alone ("he myivät talonsa").
+    if (Rule(s, kProc, 90042,
+             [&] { return OwnerIsThirdPersonSubject(s, s.TargetIndex - distance); }))
+      pronoun.clear();
     SetCodeAt(s, s.TargetIndex - 2, kCodePostpositionPhrase);
     s.setSlot(-distance, pronoun);
     return Finish(s, u"88");

@@ -28,6 +28,13 @@ bool FinishAsObject(State& s) {
     InflectElativeObject(s);
     return Finish(s, u"01");
   }
+  // Added: the person called ("soittaa") stands in the allative, negated or
+  // not ("soitin lääkärille", "soititko Pekalle"); the genitive said the
+  // doctor was rung up like a bell.
+  if (Rule(s, kProc, 90041, [&] { return ObjectTakesAllative(s); })) {
+    InflectAllativeObject(s);
+    return Finish(s, u"01");
+  }
   if (ObjectOfNegatedVerb(s)) {
     InflectPartitiveObject(s);
     return Finish(s, u"01");

@@ -46,6 +46,28 @@ bool ObjectTakesElative(const State& s);
 // The word in slot T in the elative, singular or plural by PluralFlag
 // ("kahvista", "kissoista"). Writes no code, mark or flag.
 void InflectElativeObject(State& s);
+// The third-person determiner in slot `slot` (English or Finnish) owns what
+// the clause's subject pronoun before it names: "she ... her", "he ... his",
+// "they ... their". The nearest subject pronoun back from the current source
+// word decides. Finnish gives that owner the suffix alone.
+bool OwnerIsThirdPersonSubject(const State& s, int slot);
+// The current source word is a person's given name ("Matti", "Anna"),
+// capitalised, kept as typed by the lookup and no place name.
+bool IsGivenName(const State& s);
+// The current word is the object of "call" read as "soittaa", whose person
+// stands in the allative ("soitin lääkärille").
+bool ObjectTakesAllative(const State& s);
+// The possessive determiner `back` words and slots before the current word
+// follows "call" read as "soittaa": what it owns is the person called, in
+// the allative ("soitin siskolleni").
+bool PossessorCalled(const State& s, int back);
+// The allative ending and a possessive suffix after it: "lle" + "ni", "si",
+// "mme"; the third person's "nsa"/"nsä" is "en" after the ending
+// ("äidilleen").
+std::u16string AllativePossessiveSuffix(std::u16string_view suffix);
+// The word in slot T in the allative, singular or plural by PluralFlag
+// ("lääkärille", "vanhemmille"). Writes no code, mark or flag.
+void InflectAllativeObject(State& s);
 // The current word is the object of a negated verb: the negation verb
 // stands right before the verb ("emme syö", "eivät nähneet").
 bool ObjectOfNegatedVerb(const State& s);
@@ -60,8 +82,9 @@ bool ObjectOfOngoingAction(const State& s);
 // kahvia"; "we bought apples": "ostimme omenoita"). A name typed with a
 // capital is not such an amount.
 bool ObjectWithoutArticle(const State& s);
-// The current word is the object of an imperative that opens the sentence
-// ("Open the door!": "Avaa ovi!"), whose total object is in the nominative.
+// The current word is the object of an imperative that opens the sentence,
+// alone or after "Please" ("Open the door!": "Avaa ovi!"), whose total
+// object is in the nominative.
 bool ObjectOfImperative(const State& s);
 // The word in slot T in the partitive, singular or plural by PluralFlag
 // ("lihaa", "elokuvia"). Writes no code, mark or flag.
@@ -92,6 +115,14 @@ bool PronounObjectAtClauseEnd(const State& s);
 // a determiner: it is the indirect object ("tell me the truth"), which takes
 // no object case.
 bool PronounBeforeDirectObject(const State& s);
+// The allative of an English object pronoun, the case of the one given,
+// sent or told to ("annoin sen hänelle"); empty for any other word.
+std::u16string_view AllativePronoun(std::u16string_view english);
+// The current source word is an object pronoun after "to", the one given,
+// sent or told to ("to me", "to them"); not after "listen", whose object
+// is the partitive ("kuuntele minua"), nor in a phrase that "to" closes
+// ("next to", "thanks to").
+bool PronounOfRecipient(const State& s);
 // The accusative of an English object pronoun, the case of a total object
 // ("näin hänet", "he kutsuivat meidät"); empty for any other word.
 std::u16string_view AccusativePronoun(std::u16string_view english);
@@ -182,6 +213,10 @@ void BuildThirdPersonPresent(State& s);
 void InflectCommaList(State& s);
 // "A of B" phrases before a noun, a determiner, "and"/"or", a postposition or
 // a verb: B in the genitive before A; kHandled when the word is finished.
+// The thing measured after a measure and "of" ("a bottle of milk", "a cup
+// of coffee") in the partitive behind the measure, the "of" slot absorbed:
+// "pullo maitoa", "kupin kahvia". Finishes the word with the code "01".
+void FinishMeasuredThing(State& s);
 Finish InflectCoordinatedNouns(State& s);
 // Around a verb: possession phrases become forms of "olla", and a verb after
 // "olen", "... on" or "... ovat" is a past participle. Never finishes the

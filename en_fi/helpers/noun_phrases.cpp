@@ -65,6 +65,15 @@ constexpr GerundRow kGerundEndings[] = {
 
 }  // namespace
 
+void FinishMeasuredThing(State& s) {
+  InflectPartitiveObject(s);
+  CapitaliseLikeTyped(s);
+  const int i = s.TargetIndex;
+  s.setSlotAt(i - 2, u"");
+  SetCodeAt(s, i - 2, kCodeAbsorbed);
+  AppendCode(s, u"01");
+}
+
 Finish InflectCoordinatedNouns(State& s) {
   s.LastLookupClass = s.CurrentClass;
   const int i = s.TargetIndex;
@@ -159,11 +168,7 @@ Finish InflectCoordinatedNouns(State& s) {
   if (Rule(s, kCoordinatedProc, 90701, [&] {
         return CodesEnd(s, u"0191") && noun && IsEnglishMeasure(LowerCased(s.token(-4)));
       })) {
-    InflectPartitiveObject(s);
-    CapitaliseLikeTyped(s);
-    s.setSlotAt(i - 2, u"");
-    SetCodeAt(s, i - 2, kCodeAbsorbed);
-    AppendCode(s, u"01");
+    FinishMeasuredThing(s);
     return Finish::kHandled;
   }
   if (Rule(s, kCoordinatedProc, 6, [&] { return CodesEnd(s, u"0191") && noun; })) {

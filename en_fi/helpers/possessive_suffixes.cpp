@@ -100,6 +100,23 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kPossessiveDetermi
 
 }  // namespace
 
+bool OwnerIsThirdPersonSubject(const State& s, int slot) {
+  // The determiner, English or already Finnish, and the subjects it fits.
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kOwners[] = {
+      {u"his", u" he "},      {u"her", u" she "}, {u"their", u" they "},
+      {u"h\u00e4nen", u" he she "}, {u"heid\u00e4n", u" they "}};
+  const std::u16string determiner = Lower(s.slotAt(slot));
+  std::u16string_view subjects;
+  for (const auto& [owner, pronouns] : kOwners)
+    if (determiner == owner) subjects = pronouns;
+  if (subjects.empty()) return false;
+  for (int i = s.SourceIndex - 2; i >= 1; i -= 2) {
+    const std::u16string word = Lower(s.tokenAt(i));
+    if (IsEntryOf(u" i you we they he she ", word)) return IsEntryOf(subjects, word);
+  }
+  return false;
+}
+
 // "has" or "had" as the word of possession: not before a participle ("has
 // eaten", "has been") nor a negation.
 bool OwnerBeforeHave(const State& s) {
@@ -158,13 +175,24 @@ Finish AttachPossessiveSuffix(State& s) {
                   [&] { return CodesEnd(s, u"6198") && s.CurrentClass < kClassVerb; })) {
     if (const std::u16string suffix = suffix_of(t - 2); !suffix.empty())
       s.setSlotAt(t, possessive(suffix, true));
-    s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + s.slotAt(t) + u" " + s.slotAt(t - 4));
+    // Unlike 3, which keeps the determiner before the noun ("hän tuli hänen
+    // vaimonsa kanssa", someone else's): the subject's own has the suffix
+    // alone ("vaimonsa kanssa").
+    const bool own =
+        Rule(s, kSuffixProc, 90601, [&] { return OwnerIsThirdPersonSubject(s, t - 2); });
+    const std::u16string determiner = own ? u"" : s.slotAt(t - 2) + u" ";
+    s.setSlotAt(t - 4, determiner + s.slotAt(t) + u" " + s.slotAt(t - 4));
     s.TargetIndex = t - 4;
     ReplaceLastCodes(s, 4, kCodeAbsorbed);
     said = Finish::kHandled;
   } else if (Rule(s, kSuffixProc, 4, [&] { return d > 0; })) {
     if (const std::u16string suffix = suffix_of(t - d); !suffix.empty())
       s.setSlotAt(t, possessive(suffix, postposition > 0));
+    // Unlike 4, which keeps the determiner ("hän unohti hänen
+    // sateenvarjonsa", someone else's): the subject's own thing has the
+    // suffix alone ("hän unohti sateenvarjonsa").
+    if (Rule(s, kSuffixProc, 90602, [&] { return OwnerIsThirdPersonSubject(s, t - d); }))
+      s.setSlotAt(t - d, u"");
     SetCodeAt(s, t - d, Left(u"8888", d));
     if (postposition > 0) {
       s.setSlotAt(t, s.slotAt(t) + u" " + s.slotAt(postposition));
@@ -257,7 +285,12 @@ void InflectPossessedNoun(State& s) {
   const DeterminerRow* determiner = DeterminerOf(s.slotAt(t - 2));
   const std::u16string suffix =
       determiner ? SuffixOf(determiner->owner, Right(case_ending, 1) + u"n") : u"";
-  const std::u16string pronoun = determiner ? std::u16string(determiner->genitive) : u"";
+  std::u16string pronoun = determiner ? std::u16string(determiner->genitive) : u"";
+  // Unlike 5, which puts the genitive pronoun before the noun ("hän
+  // lähetti kirjeen hänen veljelleen", someone else's): the subject's own
+  // thing has the suffix alone ("veljelleen").
+  if (Rule(s, kPossessedProc, 90601, [&] { return OwnerIsThirdPersonSubject(s, t - 2); }))
+    pronoun.clear();
   s.setSlotAt(t - 2, pronoun);
   ParadigmOfSlot(s, kParadigmNoun, t);
   const int stem_slot = (s.mark(0) == kMarkPlural || s.PluralFlag > 0) ? 6 : 5;
@@ -326,6 +359,10 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     // person's "-nsa" is "-an" after the ending: "Hänen äidillään on"). The
     // first and second persons' pronoun goes: the suffix says the owner.
     const bool owner = s.PreviousPluralFlag == 0 && OwnerBeforeHave(s);
+    // Unlike 3, which leaves the possessed noun in the nominative: the
+    // person called is in the allative ("soitin siskolleni eilen").
+    const bool called =
+        !owner && Rule(s, kSuffixToNounProc, 90603, [&] { return PossessorCalled(s, 4); });
     if (owner) {
       const std::u16string adessive = Harmonised(u"lla", noun);
       std::u16string suffix = s.AffixText;
@@ -335,8 +372,17 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
                   head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) + adessive + suffix);
       if (IsEntryOf(u" my your our minun sinun meidän teidän ", LowerCased(s.slotAt(t - 4))))
         s.setSlotAt(t - 4, u"");
+    } else if (called) {
+      const int stem = s.PreviousPluralFlag > 0 ? 6 : 5;
+      s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, stem) +
+                             AllativePossessiveSuffix(s.AffixText));
+      if (OwnerIsThirdPersonSubject(s, t - 4)) s.setSlotAt(t - 4, u"");
     } else {
       s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
+      // Unlike 3, which keeps the determiner ("hän etsii hänen lasejaan",
+      // someone else's): the subject's own thing has the suffix alone.
+      if (Rule(s, kSuffixToNounProc, 90601, [&] { return OwnerIsThirdPersonSubject(s, t - 4); }))
+        s.setSlotAt(t - 4, u"");
     }
     // Both slots are absorbed; a singular noun before a verb of its own
     // stays a noun, so that the verb agrees with it ("My father sleeps":
@@ -371,6 +417,10 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     ParadigmOfSlot(s, kParadigmNoun, t);
     ChooseAffix(s, t - 4, s.slotAt(t));
     s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
+    // Unlike 5, which keeps the determiner: the subject's own thing has the
+    // suffix alone ("hän myi vanhan autonsa").
+    if (Rule(s, kSuffixToNounProc, 90602, [&] { return OwnerIsThirdPersonSubject(s, t - 4); }))
+      s.setSlotAt(t - 4, u"");
     AppendCode(s, kCodeAbsorbed);
     return Finish::kHandled;
   }

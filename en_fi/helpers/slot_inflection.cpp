@@ -10,6 +10,7 @@
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
+#include "wordforms/finnish/place_names.h"
 
 namespace kelvor {
 
@@ -80,6 +81,62 @@ bool ObjectTakesElative(const State& s) {
   // "like" translated as "pitää" (not "näyttää" of "looks like").
   const std::u16string verb = Lower(s.slot(-2));
   return StartsWith(verb, u"pid") || StartsWith(verb, u"pit");
+}
+
+namespace {
+
+// Given names that are also the names of well-known places.
+constexpr char16_t kNamesOfPlaces[] =
+    u" chelsea florence georgia jordan paris salla victoria virginia sydney ";
+
+}  // namespace
+
+bool IsGivenName(const State& s) {
+  const std::u16string& token = s.token(0);
+  // A surname after the given name ("Anna Virtanen") ends the name there;
+  // a name that ends the sentence has no word after it.
+  const bool surname =
+      s.SourceIndex + 2 <= s.SourceTokenCount && BeginsWithCapital(s.token(2));
+  if (!BeginsWithCapital(token) || surname ||
+      Lower(s.slot(0)) != Lower(token) ||
+      LookUpPlaceName(token) != nullptr)
+    return false;
+  const std::u16string name = Lower(token);
+  if (IsEntryOf(kNamesOfPlaces, name)) return false;
+  return IsEntryOf(s.MaleFirstNames, name) || IsEntryOf(s.FemaleFirstNames, name) ||
+         IsEntryOf(s.EnglishMaleFirstNames, name) || IsEntryOf(s.EnglishFemaleFirstNames, name);
+}
+
+bool ObjectTakesAllative(const State& s) {
+  const int back = IsEntryOf(u" a an the ", LowerCased(s.token(-2))) ? 4 : 2;
+  if (!IsEntryOf(u" call calls called calling phone phones phoned phoning ring rings rang ",
+                 LowerCased(s.token(-back))))
+    return false;
+  // "call" translated as "soittaa" (not "kutsua", to name or to invite); in
+  // a question the verb ("soititko", "soittiko hän") stands before the
+  // subject's slot.
+  return StartsWith(Lower(s.slot(-2)), u"soit") || StartsWith(Lower(s.slot(-4)), u"soit");
+}
+
+bool PossessorCalled(const State& s, int back) {
+  if (!StartsWith(Lower(s.slot(-back - 2)), u"soit")) return false;
+  // A phrase the lookup joined ("every sunday") ends past its last source
+  // word: the determiner is looked for up to four words further back.
+  const std::u16string determiner = Lower(s.slot(-back));
+  for (int k = back; k <= back + 8 && s.SourceIndex - k - 2 >= 1; k += 2) {
+    if (Lower(s.token(-k)) != determiner) continue;
+    return IsEntryOf(u" call calls called calling phone phones phoned phoning ring rings rang ",
+                     LowerCased(s.token(-k - 2)));
+  }
+  return false;
+}
+
+std::u16string AllativePossessiveSuffix(std::u16string_view suffix) {
+  return u"lle" + (StartsWith(suffix, u"ns") ? std::u16string(u"en") : std::u16string(suffix));
+}
+
+void InflectAllativeObject(State& s) {
+  SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5, u"lle");
 }
 
 bool ObjectOfNegatedVerb(const State& s) {
@@ -173,8 +230,12 @@ bool ObjectWithoutArticle(const State& s) {
 }
 
 bool ObjectOfImperative(const State& s) {
-  return s.CodeString == u"03" && s.SourceIndex + ObjectVerbOffset(s) == 1 &&
-         s.tokenAt(s.SourceTokenCount) != u"?";
+  // The verb opens the sentence, or follows an opening "Please" ("ole
+  // kiltti ja avaa ikkuna").
+  const int verb = s.SourceIndex + ObjectVerbOffset(s);
+  const bool opens = (s.CodeString == u"03" && verb == 1) ||
+                     (s.CodeString == u"8803" && verb == 3 && LowerIs(s.tokenAt(1), u"please"));
+  return opens && s.tokenAt(s.SourceTokenCount) != u"?";
 }
 
 bool PronounObjectIsPartial(const State& s) {
@@ -239,13 +300,52 @@ bool PronounBeforeDirectObject(const State& s) {
                    LowerCased(s.token(2)));
 }
 
+namespace {
+
+// An English object pronoun's accusative, the case of a total object, and
+// its allative, the case of the one given or told to.
+struct PronounCases {
+  std::u16string_view english, accusative, allative;
+};
+
+constexpr PronounCases kPronounCases[] = {
+    {u"me", u"minut", u"minulle"},    {u"you", u"sinut", u"sinulle"},
+    {u"us", u"meid\u00e4t", u"meille"}, {u"them", u"heid\u00e4t", u"heille"},
+    {u"him", u"h\u00e4net", u"h\u00e4nelle"}, {u"her", u"h\u00e4net", u"h\u00e4nelle"},
+    {u"it", u"sen", u"sille"}};
+
+const PronounCases* CasesOf(std::u16string_view english) {
+  for (const PronounCases& row : kPronounCases)
+    if (english == row.english) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
 std::u16string_view AccusativePronoun(std::u16string_view english) {
-  static constexpr std::pair<std::u16string_view, std::u16string_view> kAccusatives[] = {
-      {u"me", u"minut"},  {u"you", u"sinut"}, {u"us", u"meidät"}, {u"them", u"heidät"},
-      {u"him", u"hänet"}, {u"her", u"hänet"}, {u"it", u"sen"}};
-  for (const auto& [pronoun, accusative] : kAccusatives)
-    if (english == pronoun) return accusative;
-  return {};
+  const PronounCases* row = CasesOf(english);
+  return row ? row->accusative : std::u16string_view();
+}
+
+std::u16string_view AllativePronoun(std::u16string_view english) {
+  const PronounCases* row = CasesOf(english);
+  return row ? row->allative : std::u16string_view();
+}
+
+namespace {
+
+// Words before "to" after which the pronoun is no recipient: "listen to",
+// and the phrases that "to" closes ("next to", "thanks to", "used to",
+// "married to", "looking forward to").
+constexpr char16_t kNoRecipientBeforeTo[] =
+    u" listen listens listened listening next close closer thanks according used due prior"
+    u" up forward married engaged similar compared opposite ";
+
+}  // namespace
+
+bool PronounOfRecipient(const State& s) {
+  return LowerIs(s.token(-2), u"to") && !AllativePronoun(LowerCased(s.token(0))).empty() &&
+         !IsEntryOf(kNoRecipientBeforeTo, LowerCased(s.token(-4)));
 }
 
 void InflectPartitiveObject(State& s) {

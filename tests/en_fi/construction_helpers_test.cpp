@@ -169,6 +169,31 @@ TEST_F(Construction, ObjectPronounCase) {
   EXPECT_EQ(std::u16string(AccusativePronoun(u"them")), u"heidät");
   EXPECT_EQ(std::u16string(AccusativePronoun(u"it")), u"sen");
   EXPECT_TRUE(AccusativePronoun(u"they").empty());
+  EXPECT_EQ(std::u16string(AllativePronoun(u"her")), u"hänelle");
+  EXPECT_EQ(std::u16string(AllativePronoun(u"us")), u"meille");
+  EXPECT_TRUE(AllativePronoun(u"we").empty());
+}
+
+// The pronoun after "to" is the one given or told to, except after "listen"
+// and in a phrase that "to" closes.
+TEST_F(Construction, PronounAfterToIsTheRecipient) {
+  struct Case {
+    std::initializer_list<std::string_view> source;
+    int at;
+    bool recipient;
+  };
+  const Case cases[] = {
+      {{"gave", "it", "to", "her"}, 7, true},
+      {{"talked", "to", "them"}, 5, true},
+      {{"listen", "to", "me"}, 5, false},
+      {{"sat", "next", "to", "him"}, 7, false},
+      {{"went", "to", "school"}, 5, false},
+  };
+  for (const Case& c : cases) {
+    State& s = Fresh();
+    SentenceBuilder(s).Source(c.source).At(c.at);
+    EXPECT_EQ(PronounOfRecipient(s), c.recipient) << Utf8(s.token(0));
+  }
 }
 
 TEST_F(Construction, ConjugatedVerbKeepsTheWordsAfterIt) {
