@@ -12,6 +12,7 @@
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "wordforms/finnish/degree_forms.h"
 
 namespace kelvor {
 
@@ -90,6 +91,19 @@ bool OpeningRules(State& s) {
     SetCur(s, std::u16string(PastOfOllaFor(LowerCased(s.slot(-2)), english_be)) + phrase.rest);
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
+  }
+  // Added: "more" or "most" before an adjective is the adjective's own
+  // comparative or superlative, in the slot of "more", which the rules after
+  // it inflect: "more expensive" gave "enemmän kallis" for "kalliimpi", "in
+  // the most beautiful town" "eniten kaunis kaupunki".
+  const bool comparative = LowerIs(s.token(-2), u"more") && s.slot(-2) == u"enemm\u00e4n";
+  const bool superlative = LowerIs(s.token(-2), u"most") && s.slot(-2) == u"eniten";
+  if (Rule(s, kProc, 90060, [&] {
+        return (comparative || superlative) && CodesEnd(s, u"05") &&
+               s.CurrentClass == kClassModifier && !Cur(s).empty() && !Contains(Cur(s), u" ");
+      })) {
+    const std::u16string adjective = Cur(s);
+    MergeAndGoOn(s, comparative ? FinnishComparative(s, adjective) : FinnishSuperlative(s, adjective));
   }
   if (Rule(s, kProc, 101, [&] { return StartsWith(Cur(s), u"älä ") || Cur(s) == u"älä"; })) {
     AppendCode(s, kCodeAbsorbed);
