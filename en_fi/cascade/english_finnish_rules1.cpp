@@ -8,6 +8,7 @@
 
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
@@ -60,6 +61,15 @@ std::u16string_view PastOfOllaFor(std::u16string_view pronoun, std::u16string_vi
   return {};
 }
 
+// Whether the current noun ends its phrase: a mark or a word that starts no
+// noun follows ("more home improvements" has its head later).
+bool EndsNounPhrase(const State& s) {
+  return s.token(1) != u" " ||
+         IsEntryOf(u" than and or in on at to for with of from by is are was were will can "
+                   u"could would should must now today here there please ",
+                   LowerCased(s.token(2)));
+}
+
 // The opening rules: "älä", "will" after a question word, a verbal noun
 // after a preposition.
 bool OpeningRules(State& s) {
@@ -104,6 +114,35 @@ bool OpeningRules(State& s) {
       })) {
     const std::u16string adjective = Cur(s);
     MergeAndGoOn(s, comparative ? FinnishComparative(s, adjective) : FinnishSuperlative(s, adjective));
+  }
+  // Added: a noun after "more", "less" or "fewer" of quantity is partitive,
+  // joined to it ("enemmän rahaa", "enemmän ystäviä"); it was left in the
+  // nominative or the object's genitive ("enemmän raha", "enemmän ajan"), and
+  // a plural in -a was made singular ("enemmän ystävää"). Not with a
+  // preposition's case still to come, nor for a noun before its head.
+  if (Rule(s, kProc, 90062, [&] {
+        return CodesEnd(s, u"05") && !CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" enemm\u00e4n v\u00e4hemm\u00e4n ", LowerCased(s.slot(-2))) &&
+               IsEntryOf(u" more less fewer ", LowerCased(s.token(-2))) && !Cur(s).empty() &&
+               !Contains(Cur(s), u" ") && EndsNounPhrase(s);
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag > 0 ? 4 : 7));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  // Added: "better" or "worse" right after a verb (no article or determiner
+  // between) says how it is done: the
+  // adverb "paremmin", "huonommin", which takes no case ("puhuu paremman"
+  // made it the verb's object).
+  if (Rule(s, kProc, 90063, [&] {
+        return CodesEnd(s, u"03") && IsEntryOf(u" better worse ", LowerCased(s.TypedWord)) &&
+               !IsEntryOf(u" a an the my your his her our their its this that some any much ",
+                          LowerCased(s.token(-2)));
+      })) {
+    SetCur(s, LowerIs(s.TypedWord, u"better") ? u"paremmin" : u"huonommin");
+    s.CurrentClass = kClassModifier;
+    AppendCode(s, u"05");
+    return true;
   }
   if (Rule(s, kProc, 101, [&] { return StartsWith(Cur(s), u"älä ") || Cur(s) == u"älä"; })) {
     AppendCode(s, kCodeAbsorbed);
