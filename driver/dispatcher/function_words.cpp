@@ -2,6 +2,7 @@
 // words, Finnish -aa/-ää and hyphen rules, the English source-word analysis
 // and capitalised Finnish names with a genitive ending.
 #include "driver/dispatcher/steps.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging.h"
@@ -195,6 +196,29 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     return s.EnglishSource() && key == u"as" && LowerIs(s.token(-4), u"as") &&
            s.slot(-3) == u"yht\u00e4";
   });
+  // Added: before the "kuin" of "than" or "as", an adjective after a plural
+  // form of "olla" takes the partitive plural, as a plural subject's
+  // predicate does ("koirat ovat isompia kuin kissat", "he ovat yhtä
+  // kiireisiä kuin me"); it was left singular ("ovat isompi kuin").
+  const auto plural_olla = [&](int k) {
+    const std::u16string& slot = s.slot(k);
+    const size_t blank = slot.rfind(u' ');
+    const std::u16string last = blank == std::u16string::npos ? slot : slot.substr(blank + 1);
+    // The English "are" and "were" still wait for their Finnish form here.
+    return InWordList(u" ovat olivat olemme olette olimme olitte are were ", LowerCased(last));
+  };
+  if (Rule(s, kProc, 90803, [&] {
+        return s.EnglishSource() && (key == u"than" || equal_second) && CodesEnd(s, u"05") &&
+               !s.slot(-1).empty() && !Contains(s.slot(-1), u" ") &&
+               (plural_olla(-3) || (s.slot(-3) == u"yht\u00e4" && plural_olla(-5)));
+      })) {
+    const std::u16string adjective = s.slot(-1);
+    std::u16string form = enfi::NounForm(s, adjective, 4);
+    // The ending follows the adjective's harmony ("onnellisempia").
+    if (HarmonyVowel(adjective) == u'a' && EndsWith(form, u"\u00e4"))
+      form = Left(form, Len(form) - 1) + u"a";
+    s.setSlot(-1, form);
+  }
   if (equal_second) Append(s, u"kuin", kClassPhrase);
   // English function words get the class the cascade reads; they leave at
   // the next test of FoundFlag.

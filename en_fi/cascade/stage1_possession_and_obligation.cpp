@@ -221,7 +221,9 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 90064, [&] {
         return CodesEnd(s, kCodeAbsorbed) && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.token(1) != u" " && s.slot(-2) == u"kuin" &&
-               IsEntryOf(u" than as ", LowerCased(s.token(-2)));
+               (IsEntryOf(u" than as ", LowerCased(s.token(-2))) ||
+                (IsEntryOf(u" the these those ", LowerCased(s.token(-2))) &&
+                 IsEntryOf(u" than as ", LowerCased(s.token(-4)))));
       })) {
     SetSlotForm(s, kParadigmNoun, s.TargetIndex, 3);
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
