@@ -110,7 +110,11 @@ bool OpeningRules(State& s) {
   const bool superlative = LowerIs(s.token(-2), u"most") && s.slot(-2) == u"eniten";
   if (Rule(s, kProc, 90060, [&] {
         return (comparative || superlative) && CodesEnd(s, u"05") &&
-               s.CurrentClass == kClassModifier && !Cur(s).empty() && !Contains(Cur(s), u" ");
+               s.CurrentClass == kClassModifier && !Cur(s).empty() && !Contains(Cur(s), u" ") &&
+               // An adverb in -ly takes a degree only as a Finnish -sti adverb
+               // or "usein" ("more recently": "hiljattain" has none).
+               (!EndsWith(LowerCased(s.TypedWord), u"ly") || EndsWith(Cur(s), u"sti") ||
+                Cur(s) == u"usein");
       })) {
     const std::u16string adjective = Cur(s);
     MergeAndGoOn(s, comparative ? FinnishComparative(s, adjective) : FinnishSuperlative(s, adjective));
@@ -124,20 +128,24 @@ bool OpeningRules(State& s) {
         return CodesEnd(s, u"05") && !CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" enemm\u00e4n v\u00e4hemm\u00e4n ", LowerCased(s.slot(-2))) &&
                IsEntryOf(u" more less fewer ", LowerCased(s.token(-2))) && !Cur(s).empty() &&
-               !Contains(Cur(s), u" ") && EndsNounPhrase(s);
+               !Contains(Cur(s), u" ") && EndsNounPhrase(s) &&
+               // A singular in -inen is the adjective's noun reading ("more
+               // desperate": "epätoivoinen").
+               !(s.PluralFlag == 0 && EndsWith(Cur(s), u"inen"));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag > 0 ? 4 : 7));
     CodeAtSlot(s, 0, u"01");
     return true;
   }
   // Added: "better" or "worse" right after a verb (no article or determiner
-  // between) says how it is done: the
+  // between, no noun after it) says how it is done: the
   // adverb "paremmin", "huonommin", which takes no case ("puhuu paremman"
   // made it the verb's object).
   if (Rule(s, kProc, 90063, [&] {
         return CodesEnd(s, u"03") && IsEntryOf(u" better worse ", LowerCased(s.TypedWord)) &&
                !IsEntryOf(u" a an the my your his her our their its this that some any much ",
-                          LowerCased(s.token(-2)));
+                          LowerCased(s.token(-2))) &&
+               EndsNounPhrase(s);
       })) {
     SetCur(s, LowerIs(s.TypedWord, u"better") ? u"paremmin" : u"huonommin");
     s.CurrentClass = kClassModifier;

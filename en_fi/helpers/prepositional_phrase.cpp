@@ -130,7 +130,8 @@ bool EntryRules(State& s, Phrase& p) {
   // "eniten kaunis kaupunki" for "kauneimmassa kaupungissa").
   if (Rule(s, kProc, 90805, [&] {
         return IsEntryOf(u" enemm\u00e4n eniten ", s.slot(0)) && s.token(1) == u" " &&
-               IsEntryOf(u" more most ", LowerCased(s.token(0)));
+               IsEntryOf(u" more most ", LowerCased(s.token(0))) &&
+               !IsEntryOf(u" of than and or ", LowerCased(s.token(2)));
       })) {
     AppendCode(s, u"05");
     Leave(p, Finish::kHandled);

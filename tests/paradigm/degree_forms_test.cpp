@@ -47,6 +47,7 @@ TEST(DegreeForms, ComparativeAndSuperlativeOfAdjectives) {
       {"hyvä", "parempi", "paras"},
       {"uusi", "uudempi", "uusin"},
       {"lämmin", "lämpimämpi", "lämpimin"},
+      {"usein", "useammin", "useimmin"},
       // A phrase and an empty word are left alone.
       {"hyvin iso", "hyvin iso", "hyvin iso"},
       {"", "", ""},

@@ -55,6 +55,7 @@ constexpr IrregularDegree kIrregularDegrees[] = {
     {u"hyvä", u"parempi", u"paras"},
     {u"uusi", u"uudempi", u"uusin"},
     {u"lämmin", u"lämpimämpi", u"lämpimin"},
+    {u"usein", u"useammin", u"useimmin"},
 };
 
 const IrregularDegree* Irregular(std::u16string_view adjective) {
