@@ -2,6 +2,7 @@
 // words, Finnish -aa/-ää and hyphen rules, the English source-word analysis
 // and capitalised Finnish names with a genitive ending.
 #include "driver/dispatcher/steps.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging.h"
@@ -161,9 +162,68 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     special = TranslateSpecialWord(s);
     if (special != Finish::kGoOn) return Finish::kLeave;
   }
+  // A token may hold the subject and its verb ("He is").
+  const auto after_be = [&](int k) {
+    const std::u16string& token = s.token(k);
+    const size_t blank = token.rfind(u' ');
+    const std::u16string last = blank == std::u16string::npos ? token : token.substr(blank + 1);
+    return InWordList(u" is am are was were be been ", LowerCased(last));
+  };
+  // The previous output word, when it is a form of "olla" ("hän on", "olen").
+  const auto after_olla = [&] {
+    const std::u16string& slot = s.slot(-1);
+    const size_t blank = slot.rfind(u' ');
+    const std::u16string last = blank == std::u16string::npos ? slot : slot.substr(blank + 1);
+    return InWordList(u" on ovat oli olivat olen olet olemme olette olin olit olimme olitte ",
+                      LowerCased(last));
+  };
+  // Added: after a verb, "as" + a word + "as" is the comparison of equals,
+  // "yhtä ... kuin", where both were the preposition "as" and came out "kun"
+  // ("runs as fast as": "juoksee kun nopea kun"). After "is" and its kin the
+  // word choices make it. "as soon as", "as long as", "as far as" and "as
+  // well as" are other constructions.
+  const bool equal_first = Rule(s, kProc, 90801, [&] {
+    return s.EnglishSource() && key == u"as" && !after_be(-2) && !after_olla() &&
+           s.token(1) == u" " && s.token(3) == u" " && LowerIs(s.token(4), u"as") &&
+           !s.token(2).empty() &&
+           LowerChar(s.token(2)[0]) == s.token(2)[0] &&
+           !InWordList(u" soon long far well ", s.token(2));
+  });
+  if (equal_first) Append(s, u"yht\u00e4", kClassPhrase);
+  // Added: the second "as" after "yhtä" and its word is "kuin" (for "yhtä"
+  // made here or by the word choices).
+  const bool equal_second = !equal_first && Rule(s, kProc, 90802, [&] {
+    return s.EnglishSource() && key == u"as" && LowerIs(s.token(-4), u"as") &&
+           s.slot(-3) == u"yht\u00e4";
+  });
+  // Added: before the "kuin" of "than" or "as", an adjective after a plural
+  // form of "olla" takes the partitive plural, as a plural subject's
+  // predicate does ("koirat ovat isompia kuin kissat", "he ovat yhtä
+  // kiireisiä kuin me"); it was left singular ("ovat isompi kuin").
+  const auto plural_olla = [&](int k) {
+    const std::u16string& slot = s.slot(k);
+    const size_t blank = slot.rfind(u' ');
+    const std::u16string last = blank == std::u16string::npos ? slot : slot.substr(blank + 1);
+    // The English "are" and "were" still wait for their Finnish form here.
+    return InWordList(u" ovat olivat olemme olette olimme olitte are were ", LowerCased(last));
+  };
+  if (Rule(s, kProc, 90803, [&] {
+        return s.EnglishSource() && (key == u"than" || equal_second) && CodesEnd(s, u"05") &&
+               !s.slot(-1).empty() && !Contains(s.slot(-1), u" ") &&
+               (plural_olla(-3) || (s.slot(-3) == u"yht\u00e4" && plural_olla(-5)));
+      })) {
+    const std::u16string adjective = s.slot(-1);
+    std::u16string form = enfi::NounForm(s, adjective, 4);
+    // The ending follows the adjective's harmony ("onnellisempia").
+    if (HarmonyVowel(adjective) == u'a' && EndsWith(form, u"\u00e4"))
+      form = Left(form, Len(form) - 1) + u"a";
+    s.setSlot(-1, form);
+  }
+  if (equal_second) Append(s, u"kuin", kClassPhrase);
   // English function words get the class the cascade reads; they leave at
   // the next test of FoundFlag.
-  if (Rule(s, kProc, 6, [&] { return s.EnglishSource() && InWordList(s.CasePrepositions, key); })) {
+  if (!equal_first && !equal_second &&
+      Rule(s, kProc, 6, [&] { return s.EnglishSource() && InWordList(s.CasePrepositions, key); })) {
     Append(s, key, kClassPendingPreposition);
   }
   if (Rule(s, kProc, 7, [&] {

@@ -164,10 +164,13 @@ Finish OpeningRules(Word& w) {
         return s.EnglishSource() && Separator(s) != u" " && pronoun != nullptr;
       })) {
     std::u16string form(pronoun->partitive);
-    // After "than" the pronoun is the subject of the comparison and takes
-    // the nominative: "older than me" gave "vanhempi kuin minua".
-    const bool compared =
-        Rule(s, kProc, 90801, [&] { return LowerIs(s.token(-2), u"than"); });
+    // After "than", or the "kuin" of "as ... as", the pronoun is the subject
+    // of the comparison and takes the nominative: "older than me" gave
+    // "vanhempi kuin minua".
+    const bool compared = Rule(s, kProc, 90801, [&] {
+      return LowerIs(s.token(-2), u"than") ||
+             (LowerIs(s.token(-2), u"as") && s.slot(-1) == u"kuin");
+    });
     if (compared) form = std::u16string(pronoun->nominative);
     // Unlike 2, which gives the partitive after "to" as well ("annoin sen
     // häntä"): the pronoun after "to" is the one given, sent or told to, in

@@ -8,10 +8,12 @@
 
 #include "en_fi/cascade/cascade.h"
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "wordforms/finnish/degree_forms.h"
 
 namespace kelvor {
 
@@ -178,6 +180,15 @@ bool NegatedOrAsked(const State& s) {
   return false;
 }
 
+// Whether the current noun ends its phrase: a mark or a word that starts no
+// noun follows ("more home improvements" has its head later).
+bool EndsNounPhrase(const State& s) {
+  return s.token(1) != u" " ||
+         IsEntryOf(u" than and or in on at to for with of from by is are was were will can "
+                   u"could would should must now today here there please ",
+                   LowerCased(s.token(2)));
+}
+
 // The opening rules: "älä", "will" after a question word, a verbal noun
 // after a preposition.
 bool OpeningRules(State& s) {
@@ -225,6 +236,56 @@ bool OpeningRules(State& s) {
     SetCur(s, std::u16string(PastOfOllaFor(LowerCased(s.slot(-2)), english_be)) + phrase.rest);
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
+  }
+  // Added: "more" or "most" before an adjective is the adjective's own
+  // comparative or superlative, in the slot of "more", which the rules after
+  // it inflect: "more expensive" gave "enemmän kallis" for "kalliimpi", "in
+  // the most beautiful town" "eniten kaunis kaupunki".
+  const bool comparative = LowerIs(s.token(-2), u"more") && s.slot(-2) == u"enemm\u00e4n";
+  const bool superlative = LowerIs(s.token(-2), u"most") && s.slot(-2) == u"eniten";
+  if (Rule(s, kProc, 90060, [&] {
+        return (comparative || superlative) && CodesEnd(s, u"05") &&
+               s.CurrentClass == kClassModifier && !Cur(s).empty() && !Contains(Cur(s), u" ") &&
+               // An adverb in -ly takes a degree only as a Finnish -sti adverb
+               // or "usein" ("more recently": "hiljattain" has none).
+               (!EndsWith(LowerCased(s.TypedWord), u"ly") || EndsWith(Cur(s), u"sti") ||
+                Cur(s) == u"usein");
+      })) {
+    const std::u16string adjective = Cur(s);
+    MergeAndGoOn(s, comparative ? FinnishComparative(s, adjective) : FinnishSuperlative(s, adjective));
+  }
+  // Added: a noun after "more", "less" or "fewer" of quantity is partitive,
+  // joined to it ("enemmän rahaa", "enemmän ystäviä"); it was left in the
+  // nominative or the object's genitive ("enemmän raha", "enemmän ajan"), and
+  // a plural in -a was made singular ("enemmän ystävää"). Not with a
+  // preposition's case still to come, nor for a noun before its head.
+  if (Rule(s, kProc, 90062, [&] {
+        return CodesEnd(s, u"05") && !CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" enemm\u00e4n v\u00e4hemm\u00e4n ", LowerCased(s.slot(-2))) &&
+               IsEntryOf(u" more less fewer ", LowerCased(s.token(-2))) && !Cur(s).empty() &&
+               !Contains(Cur(s), u" ") && EndsNounPhrase(s) &&
+               // A singular in -inen is the adjective's noun reading ("more
+               // desperate": "epätoivoinen").
+               !(s.PluralFlag == 0 && EndsWith(Cur(s), u"inen"));
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag > 0 ? 4 : 7));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
+  // Added: "better" or "worse" right after a verb (no article or determiner
+  // between, no noun after it) says how it is done: the
+  // adverb "paremmin", "huonommin", which takes no case ("puhuu paremman"
+  // made it the verb's object).
+  if (Rule(s, kProc, 90063, [&] {
+        return CodesEnd(s, u"03") && IsEntryOf(u" better worse ", LowerCased(s.TypedWord)) &&
+               !IsEntryOf(u" a an the my your his her our their its this that some any much ",
+                          LowerCased(s.token(-2))) &&
+               EndsNounPhrase(s);
+      })) {
+    SetCur(s, LowerIs(s.TypedWord, u"better") ? u"paremmin" : u"huonommin");
+    s.CurrentClass = kClassModifier;
+    AppendCode(s, u"05");
+    return true;
   }
   if (Rule(s, kProc, 101, [&] { return StartsWith(Cur(s), u"älä ") || Cur(s) == u"älä"; })) {
     AppendCode(s, kCodeAbsorbed);

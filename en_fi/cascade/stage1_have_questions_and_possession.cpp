@@ -195,8 +195,16 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
                EndsWith(s.TypedWord, u"d");
       }))
     s.VerbForm = 0;
-  if (Rule(s, kProc, 808,
-           [&] { return Cur(s) == u"että" && s.SourceIndex + 2 >= s.SourceTokenCount; }))
+  // Unlike 808, which makes a closing "that" the object "sitä": after "than"
+  // it is the subject of the comparison, "tuo" ("kalliimpi kuin sitä").
+  const bool compared_that = Rule(s, kProc, 90061, [&] {
+    return Cur(s) == u"että" && s.SourceIndex + 2 >= s.SourceTokenCount &&
+           LowerIs(s.token(-2), u"than");
+  });
+  if (compared_that) SetCur(s, u"tuo");
+  if (!compared_that && Rule(s, kProc, 808, [&] {
+        return Cur(s) == u"että" && s.SourceIndex + 2 >= s.SourceTokenCount;
+      }))
     SetCur(s, u"sitä");
   if (Rule(s, kProc, 809, [&] { return Cur(s) == u"olla"; })) {
     AppendCode(s, u"95");

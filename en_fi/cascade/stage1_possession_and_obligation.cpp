@@ -215,6 +215,21 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       })) {
     if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
   }
+  // Unlike 613, which gives a plural noun ending the sentence the partitive:
+  // after the "kuin" of "than" or "as" it is the subject of the comparison,
+  // in the nominative plural ("isompi kuin kissat", not "kuin kissoja").
+  if (Rule(s, kProc, 90064, [&] {
+        return CodesEnd(s, kCodeAbsorbed) && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               s.token(1) != u" " && s.slot(-2) == u"kuin" &&
+               (IsEntryOf(u" than as ", LowerCased(s.token(-2))) ||
+                (IsEntryOf(u" the these those ", LowerCased(s.token(-2))) &&
+                 IsEntryOf(u" than as ", LowerCased(s.token(-4)))));
+      })) {
+    SetSlotForm(s, kParadigmNoun, s.TargetIndex, 3);
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    CapitaliseLikeTyped(s);
+    return true;
+  }
   if (Rule(s, kProc, 613, [&] {
         return CodesEnd(s, kCodeAbsorbed) && call.AdpositionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(1) != u" ";

@@ -117,6 +117,18 @@ bool ChooseSenses(State& s) {
     for (const ClassByTranslation& row : kClassByTranslation)
       if (Cur(s) == row.translation) s.CurrentClass = row.word_class;
   }
+  // Added: after "is" and its kin, "as" + a word + "as" is the comparison of
+  // equals, "yhtä ... kuin" ("as old as me": "yhtä vanha kuin minä"); both
+  // were "kun". "as soon as", "as long as", "as far as" and "as well as" are
+  // other constructions. The second "as" is made "kuin" as it comes in.
+  if (Rule(s, kProc, 90801, [&] {
+        return Cur(s) == u"as" && s.token(1) == u" " && s.token(3) == u" " &&
+               LowerIs(s.token(4), u"as") && BeginsLowerCase(s.token(2)) &&
+               !IsEntryOf(u" soon long far well ", s.token(2));
+      })) {
+    s.CurrentClass = kClassPhrase;
+    SetCur(s, u"yht\u00e4");
+  }
   // "as" before a capitalised word: a placeholder the post-editor makes "kun".
   if (Rule(s, kProc, 119, [&] { return Cur(s) == u"as" && BeginsWithCapital(s.token(2)); })) {
     s.CurrentClass = kClassPhrase;

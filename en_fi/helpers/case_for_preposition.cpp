@@ -8,6 +8,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
+#include "wordforms/finnish/degree_forms.h"
 
 namespace kelvor {
 
@@ -40,6 +41,9 @@ void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& case
     return;
   }
   BuildFinnishParadigm(s, kParadigmNoun, word);
+  // A superlative takes the stems of "-in" superlatives ("vanhimmassa"), not
+  // those of the nouns in -in ("puhelimessa").
+  if (IsSuperlativeModifier(s)) (void)FinnishSuperlativeParadigm(s, word);
 
   // The ablative of "tie" and of words in -ko, in the word's vowel harmony.
   if (Rule(s, kProc, 4, [&] {

@@ -32,6 +32,17 @@ constexpr const char* kEarlierGerundProc = "InflectGerundAfterEarlierPreposition
 // The genitive, singular or plural by PluralFlag, of the noun in a slot.
 void Genitive(State& s, int slot) { SetSlotForm(s, kParadigmNoun, slot, s.PluralFlag + 1); }
 
+// The possessive suffix a genitive personal pronoun gives its noun ("minun":
+// "ni", "hänen": "nsa" or "nsä" by the noun's harmony); "" for another word.
+std::u16string SuffixOfGenitivePronoun(std::u16string_view pronoun, std::u16string_view noun) {
+  if (pronoun == u"minun") return u"ni";
+  if (pronoun == u"sinun") return u"si";
+  if (pronoun == u"meid\u00e4n") return u"mme";
+  if (pronoun == u"teid\u00e4n") return u"nne";
+  if (pronoun == u"h\u00e4nen" || pronoun == u"heid\u00e4n") return Harmonised(u"nsa", noun);
+  return {};
+}
+
 // A nationality word with a case ending on the whole word ("englantilaisissa"
 // read as "englantilainen" + "issa") and the stem it takes in a compound.
 struct NationalityRow {
@@ -182,8 +193,24 @@ Finish InflectCoordinatedNouns(State& s) {
     }
     return Finish::kHandled;
   }
+  // Unlike 7, which gives the noun after a genitive personal pronoun the
+  // bare genitive ("paras päivä of minun elämä": "minun elämän paras päivä"):
+  // the owner's possessive suffix goes on it, "minun elämäni paras päivä".
+  const std::u16string suffix = SuffixOfGenitivePronoun(Lower(s.slotAt(i - 2)), s.slotAt(i));
+  const bool owned = Rule(s, kCoordinatedProc, 90801, [&] {
+    return CodesEnd(s, u"019101") && noun && !suffix.empty() && !s.slotAt(i).empty() &&
+           !Contains(s.slotAt(i), u" ");
+  });
+  if (owned && ParadigmOfSlot(s, kParadigmNoun, i)) {
+    const std::u16string& plural_genitive = EndingOf(s, 2);
+    const std::u16string stem = s.PluralFlag > 0
+                                    ? Left(plural_genitive, Len(plural_genitive) - 1)
+                                    : EndingOf(s, kStrongSingularSlot);
+    s.setSlotAt(i, SlotStem(s, i) + stem + suffix);
+    CapitaliseLikeTyped(s);
+  }
   if (Rule(s, kCoordinatedProc, 7, [&] { return CodesEnd(s, u"019101") && noun; })) {
-    Genitive(s, i);
+    if (!owned) Genitive(s, i);
     s.setSlotAt(i - 2, s.slotAt(i - 2) + u" " + s.slotAt(i));
     s.TargetIndex = i - 2;
     if (InRange([&] { return s.token(1) != u" "; })) {

@@ -9,6 +9,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
+#include "wordforms/finnish/degree_forms.h"
 #include "wordforms/finnish/place_names.h"
 
 namespace kelvor {
@@ -46,6 +47,9 @@ std::u16string_view PlaceNameForm(const PlaceNameForms& forms, std::u16string_vi
 void RunParadigm(State& s) {
   std::u16string word = s.slot(0);
   BuildFinnishParadigm(s, kParadigmNoun, word);
+  // A superlative takes the stems of "-in" superlatives ("vanhimmassa"), not
+  // those of the nouns in -in ("puhelimessa").
+  if (IsSuperlativeModifier(s)) (void)FinnishSuperlativeParadigm(s, s.slot(0));
 }
 
 }  // namespace
@@ -120,6 +124,19 @@ bool EntryRules(State& s, Phrase& p) {
     Leave(p, Finish::kHandled);
     return true;
   }
+  // Unlike 108, whose list lacks them: "enemmän" and "eniten" take no case
+  // either, and the preposition waits for the words after them; coded as a
+  // noun they took the phrase's case away ("in the most beautiful town":
+  // "eniten kaunis kaupunki" for "kauneimmassa kaupungissa").
+  if (Rule(s, kProc, 90805, [&] {
+        return IsEntryOf(u" enemm\u00e4n eniten ", s.slot(0)) && s.token(1) == u" " &&
+               IsEntryOf(u" more most ", LowerCased(s.token(0))) &&
+               !IsEntryOf(u" of than and or ", LowerCased(s.token(2)));
+      })) {
+    AppendCode(s, u"05");
+    Leave(p, Finish::kHandled);
+    return true;
+  }
   if (Rule(s, kProc, 108, [&] { return InWordList(kCaselessWords, s.slot(0)); })) {
     AppendCode(s, u"05");
     Leave(p, Finish::kHandled);
@@ -133,7 +150,15 @@ bool EntryRules(State& s, Phrase& p) {
   // A slot an earlier call has already seen, or the key of its own entry.
   if (Rule(s, kProc, 110, [&] { return !CodesEnd(s, u"90") && s.slot(0) == s.EntryHead; }))
     return true;
-  if (Rule(s, kProc, 111,
+  // Unlike 111, which passes a modifier typed in -est on bare: one that holds
+  // its Finnish superlative takes the phrase's case with the superlative's
+  // stems ("vanhin kaupungissa" for vanhimmassa kaupungissa).
+  const bool inflected_superlative = Rule(s, kProc, 90804, [&] {
+    return CodesEnd(s, u"90") && IsSuperlativeModifier(s) &&
+           (EndsWith(s.slot(0), u"in") || EndsWith(s.slot(0), u"paras"));
+  });
+  if (!inflected_superlative &&
+      Rule(s, kProc, 111,
            [&] { return EndsWith(s.TypedWord, u"est") && s.CurrentClass == kClassModifier; }))
     return true;
   s.EntryHead = s.slot(0);
