@@ -1,5 +1,6 @@
 // Verb senses that the construction tells apart: "lainata", read "borrow",
-// is "lend" when a recipient in the allative stands in its clause.
+// is "lend" when a recipient in the allative stands in its clause, and the
+// one borrowed from keeps its "from".
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "state/rule.h"
@@ -52,6 +53,16 @@ bool ConstructionSenseRules(State& s) {
                Contains(Lower(Cur(s)), u"borrow");
       })) {
     BorrowToLend(s);
+  }
+  // Added: the one borrowed from, in the ablative right after "borrow" ("lainasi minulta"), keeps the "from" of its reading, where the link rules dropped it after the verb as for "kysyi minulta" ("He borrowed me a car").
+  if (Rule(s, kProc, 90505, [&] {
+        return s.TargetIndex > 2 && EndingInList(u" lta ltä ", Lower(s.TypedWord), 3) &&
+               StartsWith(Cur(s), u"from ") &&
+               Contains(u" " + Lower(s.slot(-2)) + u" ", u" borrow") && !Contains(Lower(s.slot(-2)), u"from");
+      })) {
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
   }
   return false;
 }
