@@ -183,7 +183,7 @@ bool MeansAndDurationRules(State& s) {
   const bool olla_next_to = InRange([&] { return OllaForm(s.token(2)); }) ||
                             InRange([&] { return OllaForm(s.token(-2)); });
   const std::u16string_view means = MeansPreposition(s.slot(0));
-  // Departs from the adessive's "on", and "by" for a vehicle, which the links put before the noun with "the" (1 to 11 and 301 of the adessive, 840 of the fifth link): a means of transport or payment named alone, singular, with no owner or modifier before it and no "olla" next to it, is "by bus", "by card", "in cash", where they gave "I paid on the cash", "I came on the taxi".
+  // Departs from the adessive's "on", and "by" for a vehicle, which the links put before the noun with "the" (TranslateAdessive 209, 210 and 301, RuleLink5 840): a means of transport or payment named alone, singular, with no owner or modifier before it and no "olla" next to it, is "by bus", "by card", "in cash", where they gave "I paid on the cash", "I came on the taxi".
   if (Rule(s, kProc, 90503, [&] {
         return !means.empty() && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                s.HeldVerb.empty() && s.HeldPhraseVerb.empty() &&
