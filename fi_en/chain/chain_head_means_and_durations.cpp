@@ -70,10 +70,19 @@ std::u16string TimeUnitOf(std::u16string_view reading) {
 }
 
 // Whether a number stands last in the slot before ("two", "only three",
-// "5").
+// "5", "half").
 bool NumberBefore(const State& s) {
   const std::u16string last = LastWordOf(s.slot(-2));
-  return EndsInDigit(last) || IsEntryOf(s.NumberWords, LowerCased(last));
+  return EndsInDigit(last) || IsEntryOf(s.NumberWords, LowerCased(last)) || last == u"half";
+}
+
+// The unit after the number: plural, singular after "one", with its article
+// after "half" ("half an hour").
+std::u16string SpanUnit(std::u16string_view number, const std::u16string& unit) {
+  const std::u16string last = Lower(LastWordOf(number));
+  if (last == u"one") return unit;
+  if (last == u"half") return std::u16string(IndefiniteArticleFor(unit)) + u" " + unit;
+  return unit + u"s";
 }
 
 // Whether the sentence so far has a verb, so that a span of time after it
@@ -204,16 +213,35 @@ bool MeansAndDurationRules(State& s) {
   const bool for_before_number = ForBefore(s, -4);
   const bool for_before_unit = ForBefore(s, -2);
   const bool agreeing_before = AgreeingWordBefore(s);
-  // Added: a number and a time unit in the partitive after the verb ("asuin siellä kaksi vuotta", "olen odottanut kolme tuntia") is how long it went on, "for two years", where the number and its noun stood bare ("I lived there two years", "three hour").
-  if (Rule(s, kProc, 90501, [&] {
+  const bool ago_after = InRange([&] { return s.token(2) == u"sitten"; });
+  // Added: a number and a time unit in the partitive before "sitten" is a time ago, "two years ago", and "sitten" is used up, where it read "then" ("Two years then"); a single unit is the fourth link's.
+  if (Rule(s, kProc, 90506, [&] {
         return s.TargetIndex > 2 && CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
+               s.PendingWord.empty() && !TimeUnitOf(s.slot(0)).empty() &&
+               EndingInList(u" a ä ", Lower(s.TypedWord), 1) && NumberBefore(s) && ago_after;
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + SpanUnit(s.slot(-2), TimeUnitOf(s.slot(0))) + u" ago");
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, kNoMark);
+    s.SourceIndex += 2;
+    return true;
+  }
+  // Added: a number and a time unit in the partitive after the verb ("asuin siellä kaksi vuotta", "olen odottanut kolme tuntia") is how long it went on, "for two years", where the number and its noun stood bare ("I lived there two years", "three hour").
+  // "puoli" right after the verb is read as the noun "a half" or "the half".
+  const bool half_noun = InRange([&] {
+    const std::u16string before = Lower(s.slot(-2));
+    return before == u"a half" || before == u"the half";
+  });
+  if (Rule(s, kProc, 90501, [&] {
+        return s.TargetIndex > 2 && (CodesEnd(s, u"05") || (half_noun && CodesEnd(s, u"01"))) &&
+               IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && !TimeUnitOf(s.slot(0)).empty() &&
                EndingInList(u" a ä ", Lower(s.TypedWord), 1) && NumberBefore(s) &&
                AfterVerb(s) && may_end;
       })) {
-    const std::u16string unit = TimeUnitOf(s.slot(0));
-    const bool one = Lower(LastWordOf(s.slot(-2))) == u"one";
-    FoldIntoPrevious(s, WithFor(s.slot(-2), !for_before_number) + u" " + (one ? unit : unit + u"s"));
+    if (half_noun) s.setSlot(-2, u"half");
+    FoldIntoPrevious(s, WithFor(s.slot(-2), !for_before_number) + u" " +
+                            SpanUnit(s.slot(-2), TimeUnitOf(s.slot(0))));
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);
     return true;
