@@ -160,7 +160,7 @@ TEST_F(MeansAndDurationsTest, SpansOfTime) {
   for (const auto& c : cases) Run(c, fien::MeansAndDurationRules);
 }
 
-TEST_F(MeansAndDurationsTest, BorrowOrLend) {
+TEST_F(MeansAndDurationsTest, VerbSensesByConstruction) {
   const TailCase cases[] = {
       {{.what = "a recipient in the allative after the verb: 'lend'",
         .source = {"lainasin", "veljelleni", "rahaa"},
@@ -203,6 +203,46 @@ TEST_F(MeansAndDurationsTest, BorrowOrLend) {
         .words_out = "he|borrowed|from me",
         .codes_out = "290301",
         .flag_out = 1}},
+      {{.what = "'pitää' with an elative after it: 'like'",
+        .source = {"pidän", "kahvista"},
+        .target = {"hold"},
+        .codes = "",
+        .at = 1,
+        .cls = 3,
+        .words_out = "like"},
+       {.headword = "pitää"}},
+      {{.what = "'pitää' with an essive further on keeps 'hold'",
+        .source = {"pidin", "vastausta", "hyvänä"},
+        .target = {"held"},
+        .codes = "",
+        .at = 1,
+        .cls = 3,
+        .words_out = "held"},
+       {.headword = "pitää"}},
+      {{.what = "what is liked takes no preposition; a count noun takes 'the'",
+        .source = {"pidin", "elokuvasta"},
+        .target = {"i liked", "film"},
+        .codes = "03",
+        .at = 3,
+        .words_out = "i liked|the film",
+        .codes_out = "0301",
+        .flag_out = 1},
+       {.pending = "from"}},
+      {{.what = "a demonstrative before its noun is a modifier",
+        .source = {"pidän", "tästä", "kaupungista"},
+        .target = {"i like", "of this"},
+        .codes = "03",
+        .at = 3,
+        .words_out = "i like|this",
+        .codes_out = "0305",
+        .flag_out = 1}},
+      {{.what = "an elative after another verb keeps 'from'",
+        .source = {"tulin", "kaupungista"},
+        .target = {"i came", "city"},
+        .codes = "03",
+        .at = 3,
+        .pending_out = "from"},
+       {.pending = "from"}},
   };
   for (const auto& c : cases) Run(c, fien::ConstructionSenseRules);
 }
