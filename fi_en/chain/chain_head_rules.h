@@ -27,6 +27,11 @@ inline bool ActivePastParticipleForm(std::u16string_view typed) {
 // typed and its adessive "on".
 void OpenChainHead(State& s);
 
+// A means of transport or payment with its preposition and no article, and
+// a span of time after the verb as an English "for" phrase.
+bool MeansAndDurationRules(State& s);
+// Verb senses that the construction tells apart ("lainata": borrow, lend).
+bool ConstructionSenseRules(State& s);
 // Partitive pronouns, fixed phrases, the tracked possessive, slot alignment
 // and the classes of pronouns, determiners and forms of "be".
 bool WordClassRules(State& s);

@@ -110,6 +110,8 @@ void OpenChainHead(State& s) {
 void RuleChainHead(State& s) {
   using namespace fien;
   OpenChainHead(s);
+  if (ConstructionSenseRules(s)) return;
+  if (MeansAndDurationRules(s)) return;
   if (WordClassRules(s)) return;
   if (NameAndGenitiveRules(s)) return;
   if (VerbalNounRules(s)) return;

@@ -1,0 +1,163 @@
+// Verb senses that the construction tells apart: "lainata", read "borrow",
+// is "lend" when a recipient in the allative stands in its clause, and the
+// one borrowed from keeps its "from"; "pitää", read "hold", is "like" with
+// what is liked in the elative, which then takes no preposition.
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "state/rule.h"
+#include "wordforms/english/word_form_tables.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+// The rules of this group have a procedure of their own: the chain head's
+// own hundreds hold its listed rules.
+constexpr const char* kProc = "VerbSenseByConstruction";
+
+// Whether a Finnish word is in the allative, with or without a possessive
+// ending ("minulle", "veljelleni"): the one who receives.
+bool AllativeWord(std::u16string_view word) {
+  const std::u16string lower = Lower(word);
+  return Len(lower) > 4 && (EndsWith(lower, u"lle") || EndingInList(u" lleni llesi lleen ", lower, 5) ||
+                            EndingInList(u" llemme llenne ", lower, 6));
+}
+
+// Whether a recipient in the allative stands in the verb's clause: the word
+// before it or one of the three words after it, up to a mark.
+bool RecipientInClause(const State& s) {
+  if (InRange([&] { return AllativeWord(s.token(-2)); })) return true;
+  for (int k = 2; k <= 6; k += 2) {
+    if (!InRange([&] { return s.token(k - 1) == u" "; })) return false;
+    if (InRange([&] { return AllativeWord(s.token(k)); })) return true;
+  }
+  return false;
+}
+
+using WordForms = std::initializer_list<std::pair<std::u16string_view, std::u16string_view>>;
+
+// The forms of one verb in the current reading made those of another.
+void ReplaceVerbForms(State& s, WordForms forms) {
+  std::u16string reading = Cur(s);
+  for (const auto& [from, to] : forms) reading = ReplaceWholeWords(reading, from, to);
+  SetCur(s, reading);
+}
+
+// "borrow" in the verb's reading, in any of its forms, made "lend".
+void BorrowToLend(State& s) {
+  ReplaceVerbForms(s, {{u"borrowed", u"lent"}, {u"borrows", u"lends"}, {u"borrowing", u"lending"},
+                       {u"borrow", u"lend"}});
+}
+
+// Whether a word is in the elative ("kahvista", "siitä").
+bool ElativeWord(std::u16string_view word) {
+  const std::u16string lower = Lower(word);
+  return (Len(lower) > 4 && EndingInList(u" sta stä ", lower, 3)) || lower == u"siitä";
+}
+
+// Whether what is liked, in the elative, follows the verb: the next word,
+// or one after adverbs of degree ("todella paljon musiikista"). "kiinni" (hold on to) and an
+// essive further on ("piti vastausta hyvänä": thought the answer good)
+// keep "hold".
+bool LikedThingInClause(const State& s) {
+  for (int k = 2; k <= 8; k += 2) {
+    if (!InRange([&] { return s.token(k - 1) == u" "; })) break;
+    if (InRange([&] {
+          const std::u16string word = Lower(s.token(k));
+          return word == u"kiinni" || EndingInList(u" na nä ", word, 2);
+        })) {
+      return false;
+    }
+  }
+  for (int k = 2; k <= 6; k += 2) {
+    if (!InRange([&] { return s.token(k - 1) == u" "; })) return false;
+    if (InRange([&] { return ElativeWord(s.token(k)); })) return true;
+    if (!InRange([&] {
+          return IsEntryOf(u" todella kovasti paljon eniten aina hyvin erityisesti myös ", Lower(s.token(k)));
+        })) {
+      return false;
+    }
+  }
+  return false;
+}
+
+// Whether a reading holds a form of "like".
+bool LikeReading(std::u16string_view reading) {
+  const std::u16string padded = u" " + Lower(reading) + u" ";
+  for (std::u16string_view form : {u" like ", u" likes ", u" liked ", u" liking "}) {
+    if (Contains(padded, form)) return true;
+  }
+  return false;
+}
+
+// Whether the verb "pitää" ("pidän", "piti", "pidätkö") stands up to three
+// words before, read "like" (the words between may have joined its slot).
+bool AfterLike(const State& s) {
+  bool verb = false;
+  bool like = false;
+  for (int k = 2; k <= 6; k += 2) {
+    verb = verb || InRange([&] {
+             const std::u16string word = Lower(s.token(-k));
+             return StartsWith(word, u"pid") || StartsWith(word, u"pit");
+           });
+    like = like || InRange([&] { return LikeReading(s.slot(-k)); });
+  }
+  return verb && like;
+}
+
+constexpr char16_t kDemonstratives[] = u" this that these those ";
+
+}  // namespace
+
+bool ConstructionSenseRules(State& s) {
+  const bool recipient = s.Headword == u"lainata" && RecipientInClause(s);
+  // Added: "lainata", read "borrow", is "lend" when a recipient in the allative stands in its clause ("lainasin veljelleni", "voitko lainata minulle"), where the one reading gave the opposite sense ("I borrowed money to my brother").
+  if (Rule(s, kProc, 90501, [&] {
+        return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && recipient &&
+               Contains(Lower(Cur(s)), u"borrow");
+      })) {
+    BorrowToLend(s);
+  }
+  const bool liked_after = s.Headword == u"pitää" && LikedThingInClause(s);
+  // Added: "pitää", read "hold", is "like" when what is liked follows in the elative ("Pidän kahvista", "Pidätkö kalasta?"), where the one reading gave "I hold from the coffee".
+  if (Rule(s, kProc, 90503, [&] {
+        return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && liked_after &&
+               Contains(u" " + Lower(Cur(s)) + u" ", u" hold");
+      })) {
+    ReplaceVerbForms(s, {{u"holds", u"likes"}, {u"held", u"liked"}, {u"holding", u"liking"},
+                         {u"hold", u"like"}});
+  }
+  const bool after_like = s.TargetIndex > 2 && AfterLike(s);
+  const bool demonstrative_before = InRange([&] { return IsEntryOf(kDemonstratives, Lower(s.slot(-2))); });
+  const bool noun_after = InRange([&] { return s.token(1) == u" " && ElativeWord(s.token(2)); });
+  // Added: what is liked, in the elative after "like", is its object, with no preposition: a mass noun or a plural bare, another noun with "the", a demonstrative before its noun ("Pidän tästä kaupungista": "I like this city"), where the elative's "from" gave "I like from the coffee".
+  if (Rule(s, kProc, 90504, [&] {
+        return after_like && ElativeWord(s.TypedWord) && !StartsWith(Lower(Cur(s)), u"to ");
+      })) {
+    if (HasFirstWord(Cur(s)) && IsEntryOf(u" of from about ", FirstWord(Cur(s)))) SetCur(s, CutFirstWord(Cur(s)));
+    s.PendingWord.clear();
+    if (IsEntryOf(kDemonstratives, Lower(Cur(s))) && noun_after) {
+      AppendCode(s, u"05");
+      return true;
+    }
+    const bool bare = !IsNounClass(s.CurrentClass) || s.PluralFlag > 0 || demonstrative_before ||
+                      IsUncountableNoun(Cur(s)) || HasFirstWord(Cur(s));
+    MatchCapitalisationAndPlural(s);
+    if (!bare) SetCur(s, u"the " + Cur(s));
+    AppendCode(s, u"01");
+    return true;
+  }
+  // Added: the one borrowed from, in the ablative right after "borrow" ("lainasi minulta"), keeps the "from" of its reading, where the link rules dropped it after the verb as for "kysyi minulta" ("He borrowed me a car").
+  if (Rule(s, kProc, 90502, [&] {
+        return s.TargetIndex > 2 && EndingInList(u" lta ltä ", Lower(s.TypedWord), 3) &&
+               StartsWith(Cur(s), u"from ") &&
+               Contains(u" " + Lower(s.slot(-2)) + u" ", u" borrow") && !Contains(Lower(s.slot(-2)), u"from");
+      })) {
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien

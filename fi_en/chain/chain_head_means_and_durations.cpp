@@ -1,0 +1,268 @@
+// Adverbials of means and duration. A means of transport or payment in the
+// adessive, named alone, takes its preposition without an article ("by
+// bus", "in cash"). How long something went on: a span of time after the
+// verb, as a number and a unit in the partitive ("kaksi vuotta") or one unit
+// in the accusative ("viikon"), is an English "for" phrase ("for two
+// years", "for a week").
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "state/rule.h"
+#include "wordforms/english/word_form_tables.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+// The rules of this group have a procedure of their own: the chain head's
+// own hundreds hold its listed rules.
+constexpr const char* kProc = "MeansAndSpanAdverbials";
+
+// The last word of a slot.
+std::u16string LastWordOf(std::u16string_view text) {
+  const long blank = FindLast(text, u" ");
+  return blank > 0 ? Mid(text, blank + 1) : std::u16string(text);
+}
+
+// The English preposition of a means of transport or payment, by the last
+// word of its reading ("credit card", "night train"); "" for any other word.
+std::u16string_view MeansPreposition(std::u16string_view reading) {
+  const std::u16string last = LastWordOf(reading);
+  if (IsEntryOf(u" bus train car taxi bike bicycle boat ship plane airplane aeroplane metro subway "
+                u"tram ferry coach motorbike motorcycle scooter helicopter card email e-mail ",
+                last)) {
+    return u"by";
+  }
+  if (last == u"cash") return u"in";
+  return {};
+}
+
+// The accusative singular of the units of time: one unit as a span.
+constexpr char16_t kUnitAccusatives[] =
+    u" vuoden viikon tunnin kuukauden päivän minuutin sekunnin vuorokauden ";
+
+// Forms of "olla" that make an adessive an owner or a state.
+constexpr char16_t kOllaForms[] = u" on ei oli ole olisi ovat olivat olen olet olemme olette ";
+
+// Whether a word is one of those forms, also with a clitic ("olisikin").
+bool OllaForm(std::u16string_view word) {
+  std::u16string lower = Lower(word);
+  for (std::u16string_view clitic : {u"kin", u"kaan", u"kään", u"ko", u"kö", u"han", u"hän"}) {
+    if (Len(lower) > Len(clitic) + 1 && EndsWith(lower, clitic)) {
+      const std::u16string cut = Left(lower, Len(lower) - Len(clitic));
+      if (IsEntryOf(kOllaForms, cut)) return true;
+    }
+  }
+  return IsEntryOf(kOllaForms, lower);
+}
+
+// Words after a span of time that make it no duration: a time ago or later,
+// an age or a difference of age ("kaksi vuotta sitten", "viisi vuotta
+// vanha").
+constexpr char16_t kNotDurationAfter[] =
+    u" sitten myöhemmin aiemmin aikaisemmin vanha vanhempi nuorempi ikäinen kuluttua päästä "
+    u"aikaa ajan ";
+
+// The English time unit of a reading, singular: "years" and "hour" give
+// "year" and "hour"; any other word gives "".
+std::u16string TimeUnitOf(std::u16string_view reading) {
+  std::u16string unit(reading);
+  if (IsTimeUnit(unit)) return unit;
+  if (EndsWith(unit, u"s")) unit.pop_back();
+  return IsTimeUnit(unit) ? unit : std::u16string();
+}
+
+// Whether a number stands last in the slot before ("two", "only three",
+// "5", "half").
+bool NumberBefore(const State& s) {
+  const std::u16string last = LastWordOf(s.slot(-2));
+  return EndsInDigit(last) || IsEntryOf(s.NumberWords, LowerCased(last)) || last == u"half";
+}
+
+// The unit after the number: plural, singular after "one", with its article
+// after "half" ("half an hour").
+std::u16string SpanUnit(std::u16string_view number, const std::u16string& unit) {
+  const std::u16string last = Lower(LastWordOf(number));
+  if (last == u"one") return unit;
+  if (last == u"half") return std::u16string(IndefiniteArticleFor(unit)) + u" " + unit;
+  return unit + u"s";
+}
+
+// Whether the sentence so far has a verb, so that a span of time after it
+// tells how long its action went on.
+// A verb or auxiliary has its code; the perfect of "olla", read as one
+// phrase ("I have been"), is found by its "been".
+bool AfterVerb(const State& s) {
+  if (FindCode(s, u"03") > 0 || FindCode(s, u"95") > 0) return true;
+  for (int k = 1; k < s.TargetIndex; k += 2) {
+    if (Contains(u" " + s.slotAt(k) + u" ", u" been ")) return true;
+  }
+  return false;
+}
+
+// Whether the verb before is one whose object the span is: "kestää"
+// (last), "täyttää" (turn an age), "viettää" (spend), "saada", "antaa",
+// "viedä" (take), "tarvita" ("Matka kesti kaksi tuntia": "The trip lasted
+// two hours"; "sai kaksi minuuttia": a penalty).
+bool AfterVerbOfSpan(const State& s) {
+  for (int k = 2; k < s.SourceIndex; k += 2) {
+    if (InRange([&] {
+          const std::u16string word = Lower(s.token(-k));
+          return StartsWith(word, u"kest") || StartsWith(word, u"täyt") || StartsWith(word, u"viett") ||
+                 IsEntryOf(u" sai saa saan saat saamme saatte saavat sain sait saimme saitte saivat "
+                           u"saanut saaneet antoi antaa annoin antoivat vei vie vievät tarvitsen "
+                           u"tarvitsee tarvitsi tarvitsin ",
+                           word);
+        })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the word before the unit is one it agrees with ("koko viikon",
+// "yhden tunnin", "parin viikon"): the span is then no single unit.
+bool AgreeingWordBefore(const State& s) {
+  return InRange([&] {
+    return IsEntryOf(u" koko yhden kahden kolmen parin muutaman tämän sen tuon ensi viime kuluvan "
+                     u"seuraavan edellisen saman jokaisen ",
+                     Lower(s.token(-2)));
+  });
+}
+
+// Whether the word after the current one lets the span stand as a duration.
+// A participle after it takes the span as its own ("kaksi vuotta kestänyt",
+// "26 vuotta täyttävä").
+bool DurationMayEnd(const State& s) {
+  return !InRange([&] {
+    const std::u16string next = Lower(s.token(2));
+    return IsEntryOf(kNotDurationAfter, next) || EndingInList(u" nut nyt eet ", next, 3) ||
+           EndingInList(u" va vä ", next, 2);
+  });
+}
+
+// Whether the span ends its phrase: a mark follows it, or the next word is
+// in a local case or an adverb of place ("tunnin puistossa", "viikon
+// täällä"), not a noun it would be the genitive of ("viikon loma", "vuoden
+// alussa", "viikon sisällä").
+bool SpanEndsPhrase(const State& s) {
+  if (InRange([&] { return s.token(1) != u" "; })) return true;
+  return InRange([&] {
+    const std::u16string next = Lower(s.token(2));
+    return (EndingInList(u" ssa ssä sta stä lla llä lta ltä lle ", next, 3) &&
+            !EndingInList(u" ista istä ", next, 4) &&
+            !IsEntryOf(u" alussa lopussa alusta lopusta sisällä sisältä kuluessa päässä puolivälissä "
+                       u"aikana ",
+                       next)) ||
+           IsEntryOf(u" kotona vielä ", next);
+  });
+}
+
+// Whether the slot k before already ends with "for" (a verb read with its
+// object's preposition, "wait for"), which the span then shares.
+bool ForBefore(const State& s, int k) {
+  return InRange([&] { return EndsWith(Lower(s.slot(k)), u" for"); });
+}
+
+// The slot that ends with the number, with "for" before the number and the
+// words that qualify it ("only three", "about 20"), behind any word the
+// number was joined to ("sick two": "sick for two").
+std::u16string WithFor(std::u16string_view slot, bool add) {
+  if (!add) return std::u16string(slot);
+  std::u16string head(slot);
+  std::u16string tail;
+  for (bool number = true;; number = false) {
+    const long blank = FindLast(head, u" ");
+    const std::u16string last = blank > 0 ? Mid(head, blank + 1) : head;
+    if (!number && !IsEntryOf(u" only about almost nearly over just ", Lower(last))) break;
+    tail = tail.empty() ? last : last + u" " + tail;
+    if (blank == 0) {
+      head.clear();
+      break;
+    }
+    head = Left(head, blank - 1);
+  }
+  return head.empty() ? u"for " + tail : head + u" for " + tail;
+}
+
+}  // namespace
+
+bool MeansAndDurationRules(State& s) {
+  // Guards read before the rules: a word out of range there is none.
+  const bool owner_or_modifier_before =
+      InRange([&] { return s.mark(-2) == kMarkGenitive || EndingInList(u" lla llä ", s.token(-2), 3); });
+  // A form of "olla" next to it makes it an owner or a state ("Autolla on", "olisi kortilla": at stake).
+  const bool olla_next_to = InRange([&] { return OllaForm(s.token(2)); }) ||
+                            InRange([&] { return OllaForm(s.token(-2)); });
+  const std::u16string_view means = MeansPreposition(s.slot(0));
+  // Departs from the adessive's "on", and "by" for a vehicle, which the links put before the noun with "the" (TranslateAdessive 209, 210 and 301, RuleLink5 840): a means of transport or payment named alone, singular, with no owner or modifier before it and no "olla" next to it, is "by bus", "by card", "in cash", where they gave "I paid on the cash", "I came on the taxi".
+  if (Rule(s, kProc, 90501, [&] {
+        return !means.empty() && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
+               s.HeldVerb.empty() && s.HeldPhraseVerb.empty() &&
+               IsEntryOf(u" on by ", s.PendingWord) && EndingInList(u" lla llä ", Lower(s.TypedWord), 3) &&
+               !owner_or_modifier_before && !olla_next_to;
+      })) {
+    MatchCapitalisationAndPlural(s);
+    s.PendingWord.clear();
+    SetCur(s, std::u16string(means) + u" " + LowerFirst(Cur(s)));
+    if (BeginsWithCapital(s.TypedWord)) SetCur(s, std::u16string(1, UpperChar(Cur(s)[0])) + Mid(Cur(s), 2));
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  // Guards read before the rules: a word out of range there is none.
+  const bool may_end = DurationMayEnd(s) && !AfterVerbOfSpan(s);
+  const bool ends_phrase = SpanEndsPhrase(s);
+  const bool for_before_number = ForBefore(s, -4);
+  const bool for_before_unit = ForBefore(s, -2);
+  const bool agreeing_before = AgreeingWordBefore(s);
+  const bool ago_after = InRange([&] { return s.token(2) == u"sitten"; });
+  // Added: a number and a time unit in the partitive before "sitten" is a time ago, "two years ago", and "sitten" is used up, where it read "then" ("Two years then"); a single unit is the fourth link's.
+  if (Rule(s, kProc, 90504, [&] {
+        return s.TargetIndex > 2 && CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
+               s.PendingWord.empty() && !TimeUnitOf(s.slot(0)).empty() &&
+               EndingInList(u" a ä ", Lower(s.TypedWord), 1) && NumberBefore(s) && ago_after;
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" " + SpanUnit(s.slot(-2), TimeUnitOf(s.slot(0))) + u" ago");
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, kNoMark);
+    s.SourceIndex += 2;
+    return true;
+  }
+  // "puoli" right after the verb is read as the noun "a half" or "the half".
+  const bool half_noun = InRange([&] {
+    const std::u16string before = Lower(s.slot(-2));
+    return before == u"a half" || before == u"the half";
+  });
+  // Added: a number and a time unit in the partitive after the verb ("asuin siellä kaksi vuotta", "olen odottanut kolme tuntia") is how long it went on, "for two years", where the number and its noun stood bare ("I lived there two years", "three hour").
+  if (Rule(s, kProc, 90502, [&] {
+        return s.TargetIndex > 2 && (CodesEnd(s, u"05") || (half_noun && CodesEnd(s, u"01"))) &&
+               IsNounClass(s.CurrentClass) &&
+               s.PendingWord.empty() && !TimeUnitOf(s.slot(0)).empty() &&
+               EndingInList(u" a ä ", Lower(s.TypedWord), 1) && NumberBefore(s) &&
+               AfterVerb(s) && may_end;
+      })) {
+    if (half_noun) s.setSlot(-2, u"half");
+    FoldIntoPrevious(s, WithFor(s.slot(-2), !for_before_number) + u" " +
+                            SpanUnit(s.slot(-2), TimeUnitOf(s.slot(0))));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  // Added: one time unit in the accusative after the verb, ending its phrase ("olin siellä viikon", "odotimme tunnin"), is "for a week", "for an hour", where it stood bare or as the verb's object ("I was there week", "We waited for the hour").
+  if (Rule(s, kProc, 90503, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
+               s.PendingWord.empty() && IsTimeUnit(s.slot(0)) &&
+               IsEntryOf(kUnitAccusatives, Lower(s.TypedWord)) && !agreeing_before && !NumberBefore(s) && AfterVerb(s) &&
+               ends_phrase && may_end;
+      })) {
+    const std::u16string unit = s.slot(0);
+    s.setSlot(0, std::u16string(for_before_unit ? u"" : u"for ") + std::u16string(IndefiniteArticleFor(unit)) + u" " + unit);
+    s.setGenitive(0, 0);
+    s.CurrentClass = kClassPhrase;
+    AppendCode(s, kCodeAbsorbed);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien
