@@ -11,9 +11,7 @@ namespace kelvor::fien {
 
 namespace {
 
-// The rules of this group have a procedure of their own: the chain head's
-// own hundreds hold its listed rules.
-constexpr const char* kProc = "VerbSenseByConstruction";
+constexpr const char* kProc = "RuleChainHead";
 
 // Whether a Finnish word is in the allative, with or without a possessive
 // ending ("minulle", "veljelleni"): the one who receives.
@@ -112,7 +110,7 @@ constexpr char16_t kDemonstratives[] = u" this that these those ";
 bool ConstructionSenseRules(State& s) {
   const bool recipient = s.Headword == u"lainata" && RecipientInClause(s);
   // Added: "lainata", read "borrow", is "lend" when a recipient in the allative stands in its clause ("lainasin veljelleni", "voitko lainata minulle"), where the one reading gave the opposite sense ("I borrowed money to my brother").
-  if (Rule(s, kProc, 90501, [&] {
+  if (Rule(s, kProc, 90040, [&] {
         return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && recipient &&
                Contains(Lower(Cur(s)), u"borrow");
       })) {
@@ -120,7 +118,7 @@ bool ConstructionSenseRules(State& s) {
   }
   const bool liked_after = s.Headword == u"pitää" && LikedThingInClause(s);
   // Added: "pitää", read "hold", is "like" when what is liked follows in the elative ("Pidän kahvista", "Pidätkö kalasta?"), where the one reading gave "I hold from the coffee".
-  if (Rule(s, kProc, 90503, [&] {
+  if (Rule(s, kProc, 90041, [&] {
         return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && liked_after &&
                Contains(u" " + Lower(Cur(s)) + u" ", u" hold");
       })) {
@@ -131,7 +129,7 @@ bool ConstructionSenseRules(State& s) {
   const bool demonstrative_before = InRange([&] { return IsEntryOf(kDemonstratives, Lower(s.slot(-2))); });
   const bool noun_after = InRange([&] { return s.token(1) == u" " && ElativeWord(s.token(2)); });
   // Added: what is liked, in the elative after "like", is its object, with no preposition: a mass noun or a plural bare, another noun with "the", a demonstrative before its noun ("Pidän tästä kaupungista": "I like this city"), where the elative's "from" gave "I like from the coffee".
-  if (Rule(s, kProc, 90504, [&] {
+  if (Rule(s, kProc, 90042, [&] {
         return after_like && ElativeWord(s.TypedWord) && !StartsWith(Lower(Cur(s)), u"to ");
       })) {
     if (HasFirstWord(Cur(s)) && IsEntryOf(u" of from about ", FirstWord(Cur(s)))) SetCur(s, CutFirstWord(Cur(s)));
@@ -148,7 +146,7 @@ bool ConstructionSenseRules(State& s) {
     return true;
   }
   // Added: the one borrowed from, in the ablative right after "borrow" ("lainasi minulta"), keeps the "from" of its reading, where the link rules dropped it after the verb as for "kysyi minulta" ("He borrowed me a car").
-  if (Rule(s, kProc, 90502, [&] {
+  if (Rule(s, kProc, 90043, [&] {
         return s.TargetIndex > 2 && EndingInList(u" lta ltä ", Lower(s.TypedWord), 3) &&
                StartsWith(Cur(s), u"from ") &&
                Contains(u" " + Lower(s.slot(-2)) + u" ", u" borrow") && !Contains(Lower(s.slot(-2)), u"from");
