@@ -7,6 +7,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -258,7 +259,35 @@ bool GenitiveJoinRules(State& s) {
 
 }  // namespace
 
+// A place in the inessive or adessive after a form of "käydä" is where one
+// goes or has been: "to", and a perfect "gone" there is "been" (Kävin
+// Lontoossa: I went to London; Olen käynyt Pariisissa: I have been to Paris).
+// A noun after its modifier in the same case follows the modifier (kävin
+// kaikissa kaupoissa: to all shops).
+void VisitedPlace(State& s) {
+  if (!Rule(s, kProc, 90030, [&] {
+        const bool after_modifier = s.PreviousPendingWord == u"to" && Len(s.token(0)) > 3 &&
+                                    Right(Lower(s.token(-2)), 3) == Right(Lower(s.token(0)), 3);
+        // The preposition waits in PendingWord, or a place name's reading
+        // already begins with it ("in Tampere").
+        return (s.PreviousHeadword == u"k\u00E4yd\u00E4" || after_modifier) &&
+               (IsEntryOf(u" in at on ", s.PendingWord) ||
+                (s.PendingWord.empty() && IsEntryOf(u" in at on ", FirstWord(Cur(s)))));
+      })) {
+    return;
+  }
+  if (s.PendingWord.empty()) {
+    SetCur(s, u"to " + CutFirstWord(Cur(s)));
+  } else {
+    s.PendingWord = u"to";
+  }
+  if (InRange([&] { return s.TargetIndex > 2 && ContainsWholeWords(s.slot(-2), u"gone"); })) {
+    ReplaceInSlot(s, -2, u"gone", u"been");
+  }
+}
+
 bool NameAndGenitiveRules(State& s) {
+  VisitedPlace(s);
   return TitleAndVerbRules(s) || NameRules(s) || GenitiveJoinRules(s);
 }
 
