@@ -286,8 +286,20 @@ void VisitedPlace(State& s) {
   }
 }
 
+// A name in the allative after a form of "soittaa" is the one called: no
+// "to" (Soitin Mikolle: I called Mikko).
+void PersonCalled(State& s) {
+  if (Rule(s, kProc, 90031, [&] {
+        return s.PreviousHeadword == u"soittaa" && s.PendingWord == u"to" &&
+               LastLettersIn(u" lle ", s.TypedWord, 3) && BeginsWithCapital(s.TypedWord);
+      })) {
+    s.PendingWord.clear();
+  }
+}
+
 bool NameAndGenitiveRules(State& s) {
   VisitedPlace(s);
+  PersonCalled(s);
   return TitleAndVerbRules(s) || NameRules(s) || GenitiveJoinRules(s);
 }
 
