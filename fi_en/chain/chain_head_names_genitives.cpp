@@ -263,14 +263,17 @@ bool GenitiveJoinRules(State& s) {
 // goes or has been: "to", and a perfect "gone" there is "been" (Kävin
 // Lontoossa: I went to London; Olen käynyt Pariisissa: I have been to Paris).
 // A noun after its modifier in the same case follows the modifier (kävin
-// kaikissa kaupoissa: to all shops).
+// kaikissa kaupoissa: to all shops), and so does a place after one adverb
+// (Kävin eilen Tampereella: to Tampere).
 void VisitedPlace(State& s) {
   if (!Rule(s, kProc, 90030, [&] {
-        const bool after_modifier = s.PreviousPendingWord == u"to" && Len(s.token(0)) > 3 &&
+        const bool after_modifier = s.PreviousPendingWord == u"to" &&
+                                    s.PreviousClass == kClassModifier && Len(s.token(0)) > 3 &&
                                     Right(Lower(s.token(-2)), 3) == Right(Lower(s.token(0)), 3);
+        const bool after_adverb = s.PreviousPendingWord.empty() && IsFormOfKayda(s.token(-4));
         // The preposition waits in PendingWord, or a place name's reading
         // already begins with it ("in Tampere").
-        return (s.PreviousHeadword == u"k\u00E4yd\u00E4" || after_modifier) &&
+        return (s.PreviousHeadword == u"k\u00E4yd\u00E4" || after_modifier || after_adverb) &&
                (IsEntryOf(u" in at on ", s.PendingWord) ||
                 (s.PendingWord.empty() && IsEntryOf(u" in at on ", FirstWord(Cur(s)))));
       })) {
@@ -281,8 +284,11 @@ void VisitedPlace(State& s) {
   } else {
     s.PendingWord = u"to";
   }
-  if (InRange([&] { return s.TargetIndex > 2 && ContainsWholeWords(s.slot(-2), u"gone"); })) {
-    ReplaceInSlot(s, -2, u"gone", u"been");
+  // The perfect's participle stands just before, or before the adverb.
+  for (const int k : {-2, -4}) {
+    if (InRange([&] { return s.TargetIndex + k > 0 && ContainsWholeWords(s.slot(k), u"gone"); })) {
+      ReplaceInSlot(s, k, u"gone", u"been");
+    }
   }
 }
 

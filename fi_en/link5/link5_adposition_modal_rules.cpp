@@ -36,13 +36,6 @@ constexpr NegatedPerfect kNegatedPerfects[] = {{622, 3, u"has not been"}, {623, 
 // A genitive and its postposition become a preposition and a noun: the rule
 // may have classified the word and marked the genitive when it does not end
 // it.
-// The finite forms and participles of "käydä" (visit, go to), a question's
-// -kö left off.
-constexpr std::u16string_view kKaydaForms =
-    u" k\u00E4y k\u00E4yn k\u00E4yt k\u00E4ymme k\u00E4ytte k\u00E4yv\u00E4t k\u00E4vin"
-    u" k\u00E4vit k\u00E4vi k\u00E4vimme k\u00E4vitte k\u00E4viv\u00E4t k\u00E4ynyt"
-    u" k\u00E4yneet k\u00E4yd\u00E4 k\u00E4yk\u00E4\u00E4 ";
-
 bool Link5GenitivePostposition(State& s) {
   if (!s.Headword.empty() && !Contains(s.Headword, u" ")) ClassifyAdposition(s);
   if (WordFinished(s)) return true;
@@ -73,9 +66,7 @@ bool Link5GenitivePostposition(State& s) {
   // "luona" after a form of "käydä" is where one goes or has been: "to", and
   // a perfect "gone" is "been" (Kävin Liisan luona: I went to Liisa's place).
   if (persons_home && Rule(s, kProc, 90031, [&] {
-        std::u16string verb = Lower(s.token(-4));
-        if (EndsWith(verb, u"k\u00F6")) verb = Left(verb, Len(verb) - 2);
-        return s.TypedWord == u"luona" && Cur(s) == u"at" && IsEntryOf(kKaydaForms, verb);
+        return s.TypedWord == u"luona" && Cur(s) == u"at" && IsFormOfKayda(s.token(-4));
       })) {
     SetCur(s, u"to");
     if (InRange([&] { return ContainsWholeWords(s.slot(-4), u"gone"); })) {
