@@ -303,9 +303,20 @@ void PersonCalled(State& s) {
   }
 }
 
+// The illative after a form of "lähteä" is where one leaves for (Lähdemme
+// Norjaan: We leave for Norway).
+void LeftFor(State& s) {
+  if (Rule(s, kProc, 90032, [&] {
+        return s.PreviousHeadword == u"l\u00E4hte\u00E4" && s.PendingWord == u"to";
+      })) {
+    s.PendingWord = u"for";
+  }
+}
+
 bool NameAndGenitiveRules(State& s) {
   VisitedPlace(s);
   PersonCalled(s);
+  LeftFor(s);
   return TitleAndVerbRules(s) || NameRules(s) || GenitiveJoinRules(s);
 }
 
