@@ -270,7 +270,8 @@ void VisitedPlace(State& s) {
         const bool after_modifier = s.PreviousPendingWord == u"to" &&
                                     s.PreviousClass == kClassModifier && Len(s.token(0)) > 3 &&
                                     Right(Lower(s.token(-2)), 3) == Right(Lower(s.token(0)), 3);
-        const bool after_adverb = s.PreviousPendingWord.empty() && IsFormOfKayda(s.token(-4));
+        const bool after_adverb = s.PreviousPendingWord.empty() && s.PreviousClass != kClassVerb &&
+                                  IsFormOfKayda(s.token(-4));
         // The preposition waits in PendingWord, or a place name's reading
         // already begins with it ("in Tampere").
         return (s.PreviousHeadword == u"k\u00E4yd\u00E4" || after_modifier || after_adverb) &&
@@ -303,11 +304,23 @@ void PersonCalled(State& s) {
   }
 }
 
-// The illative after a form of "lähteä" is where one leaves for (Lähdemme
-// Norjaan: We leave for Norway).
+// An illative ending (-Vn after a doubled vowel, -hin, -seen, -siin) that is
+// no -maan/-mään infinitive.
+bool IsIllativeOfNoun(std::u16string_view typed) {
+  const std::u16string word = Lower(typed);
+  const long n = Len(word);
+  if (n < 4 || EndsWith(word, u"maan") || EndsWith(word, u"m\u00E4\u00E4n")) return false;
+  return EndsWith(word, u"hin") || EndsWith(word, u"seen") || EndsWith(word, u"siin") ||
+         (word[static_cast<size_t>(n - 1)] == u'n' &&
+          word[static_cast<size_t>(n - 2)] == word[static_cast<size_t>(n - 3)]);
+}
+
+// The illative of a noun after a form of "lähteä" is where one leaves for
+// (Lähdemme Norjaan: We leave for Norway).
 void LeftFor(State& s) {
   if (Rule(s, kProc, 90032, [&] {
-        return s.PreviousHeadword == u"l\u00E4hte\u00E4" && s.PendingWord == u"to";
+        return s.PreviousHeadword == u"l\u00E4hte\u00E4" && s.PendingWord == u"to" &&
+               IsIllativeOfNoun(s.TypedWord);
       })) {
     s.PendingWord = u"for";
   }
