@@ -7,6 +7,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -258,7 +259,77 @@ bool GenitiveJoinRules(State& s) {
 
 }  // namespace
 
+// A place in the inessive or adessive after a form of "käydä" is where one
+// goes or has been: "to", and a perfect "gone" there is "been" (Kävin
+// Lontoossa: I went to London; Olen käynyt Pariisissa: I have been to Paris).
+// A noun after its modifier in the same case follows the modifier (kävin
+// kaikissa kaupoissa: to all shops), and so does a place after one adverb
+// (Kävin eilen Tampereella: to Tampere).
+void VisitedPlace(State& s) {
+  if (!Rule(s, kProc, 90030, [&] {
+        const bool after_modifier = s.PreviousPendingWord == u"to" &&
+                                    s.PreviousClass == kClassModifier && Len(s.token(0)) > 3 &&
+                                    Right(Lower(s.token(-2)), 3) == Right(Lower(s.token(0)), 3);
+        const bool after_adverb = s.PreviousPendingWord.empty() && s.PreviousClass != kClassVerb &&
+                                  IsFormOfKayda(s.token(-4));
+        // The preposition waits in PendingWord, or a place name's reading
+        // already begins with it ("in Tampere").
+        return (s.PreviousHeadword == u"k\u00E4yd\u00E4" || after_modifier || after_adverb) &&
+               (IsEntryOf(u" in at on ", s.PendingWord) ||
+                (s.PendingWord.empty() && IsEntryOf(u" in at on ", FirstWord(Cur(s)))));
+      })) {
+    return;
+  }
+  if (s.PendingWord.empty()) {
+    SetCur(s, u"to " + CutFirstWord(Cur(s)));
+  } else {
+    s.PendingWord = u"to";
+  }
+  // The perfect's participle stands just before, or before the adverb.
+  for (const int k : {-2, -4}) {
+    if (InRange([&] { return s.TargetIndex + k > 0 && ContainsWholeWords(s.slot(k), u"gone"); })) {
+      ReplaceInSlot(s, k, u"gone", u"been");
+    }
+  }
+}
+
+// A name in the allative after a form of "soittaa" is the one called: no
+// "to" (Soitin Mikolle: I called Mikko).
+void PersonCalled(State& s) {
+  if (Rule(s, kProc, 90031, [&] {
+        return s.PreviousHeadword == u"soittaa" && s.PendingWord == u"to" &&
+               LastLettersIn(u" lle ", s.TypedWord, 3) && BeginsWithCapital(s.TypedWord);
+      })) {
+    s.PendingWord.clear();
+  }
+}
+
+// An illative ending (-Vn after a doubled vowel, -hin, -seen, -siin) that is
+// no -maan/-mään infinitive.
+bool IsIllativeOfNoun(std::u16string_view typed) {
+  const std::u16string word = Lower(typed);
+  const long n = Len(word);
+  if (n < 4 || EndsWith(word, u"maan") || EndsWith(word, u"m\u00E4\u00E4n")) return false;
+  return EndsWith(word, u"hin") || EndsWith(word, u"seen") || EndsWith(word, u"siin") ||
+         (word[static_cast<size_t>(n - 1)] == u'n' &&
+          word[static_cast<size_t>(n - 2)] == word[static_cast<size_t>(n - 3)]);
+}
+
+// The illative of a noun after a form of "lähteä" is where one leaves for
+// (Lähdemme Norjaan: We leave for Norway).
+void LeftFor(State& s) {
+  if (Rule(s, kProc, 90032, [&] {
+        return s.PreviousHeadword == u"l\u00E4hte\u00E4" && s.PendingWord == u"to" &&
+               IsIllativeOfNoun(s.TypedWord);
+      })) {
+    s.PendingWord = u"for";
+  }
+}
+
 bool NameAndGenitiveRules(State& s) {
+  VisitedPlace(s);
+  PersonCalled(s);
+  LeftFor(s);
   return TitleAndVerbRules(s) || NameRules(s) || GenitiveJoinRules(s);
 }
 

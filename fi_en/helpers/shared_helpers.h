@@ -13,6 +13,7 @@
 
 #include "state/codes.h"
 #include "state/finish.h"
+#include "state/slot_actions.h"
 #include "state/state.h"
 #include "wordforms/english/word_forms.h"  // MatchCapitalisationAndPlural
 
@@ -79,6 +80,18 @@ inline bool FinishAsPastParticiple(State& s) {
   AppendCode(s, u"03");
   SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
   return true;
+}
+
+// Whether a Finnish source token is a finite form or participle of "käydä"
+// (visit, go to), in any letters, a question's -kö left off.
+inline bool IsFormOfKayda(std::u16string_view token) {
+  std::u16string verb = Lower(token);
+  if (EndsWith(verb, u"k\u00F6")) verb = Left(verb, Len(verb) - 2);
+  return IsEntryOf(
+      u" k\u00E4y k\u00E4yn k\u00E4yt k\u00E4ymme k\u00E4ytte k\u00E4yv\u00E4t k\u00E4vin"
+      u" k\u00E4vit k\u00E4vi k\u00E4vimme k\u00E4vitte k\u00E4viv\u00E4t k\u00E4ynyt"
+      u" k\u00E4yneet k\u00E4yd\u00E4 k\u00E4yk\u00E4\u00E4 ",
+      verb);
 }
 
 }  // namespace kelvor

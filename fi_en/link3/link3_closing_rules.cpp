@@ -36,7 +36,12 @@ bool Link3ClassPossessionRules(State& s) {
     SetCur(s, u"hardest");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 1205, [&] {
+  // Departs from 1205, which takes every "'s" out of the slot before: the
+  // person's home of "luona", "luokse", "luota" (at Virtanen's place) keeps it.
+  const bool persons_home = Rule(s, kProc, 90030, [&] {
+    return EndsWith(s.slot(-2), u"'s place") && IsEntryOf(u" luona luokse luota ", s.token(-2));
+  });
+  if (!persons_home && Rule(s, kProc, 1205, [&] {
         return s.TargetIndex > 2 && s.CurrentClass > kClassModifier &&
                s.CurrentClass != kClassAuxiliary;
       }))

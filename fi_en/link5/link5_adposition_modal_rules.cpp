@@ -58,7 +58,22 @@ bool Link5GenitivePostposition(State& s) {
   }
   const std::u16string genitive = !FiEn(s).LinkFiveFlag && i == 3 ? LowerKeepingNames(s, s.slotAt(1)) : s.slot(-2);
   const std::u16string_view joint = Link5Small(s.slot(-2)) ? u" the " : u" ";
-  FoldIntoPrevious(s, Cur(s) + std::u16string(joint) + genitive);
+  // "luona", "luokse", "luota" after a name stand for that person's home:
+  // "at Virtanen's place", not "at Virtanen" (next to him).
+  const bool persons_home = Rule(s, kProc, 90030, [&] {
+    return IsEntryOf(u" luona luokse luota ", s.TypedWord) && !Link5Small(genitive);
+  });
+  // "luona" after a form of "käydä" is where one goes or has been: "to", and
+  // a perfect "gone" is "been" (Kävin Liisan luona: I went to Liisa's place).
+  if (persons_home && Rule(s, kProc, 90031, [&] {
+        return s.TypedWord == u"luona" && Cur(s) == u"at" && IsFormOfKayda(s.token(-4));
+      })) {
+    SetCur(s, u"to");
+    if (InRange([&] { return ContainsWholeWords(s.slot(-4), u"gone"); })) {
+      ReplaceInSlot(s, -4, u"gone", u"been");
+    }
+  }
+  FoldIntoPrevious(s, Cur(s) + std::u16string(joint) + genitive + (persons_home ? u"'s place" : u""));
   AbsorbSlot(s, s.TargetIndex);
   SetMarkRel(s, 0, kNoMark);
   s.setSeparator(u", ");

@@ -120,8 +120,16 @@ bool Link9ParticipleAndFormRules(State& s) {
     return FinishAsPastParticiple(s);
   }
   if (Rule(s, kProc, 108,
-           [&] { return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); }))
-    SetCur(s, Lower(Cur(s)));
+           [&] { return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); })) {
+    const std::u16string rest = CutFirstWord(Cur(s));
+    // Departs from 108, which lowers the whole slot: a capitalised word after
+    // the preposition is a name and keeps its capital (to London last year).
+    if (Rule(s, kProc, 90401, [&] { return !NotUpperStart(rest); })) {
+      SetCur(s, Lower(FirstWordWithBlank(Cur(s))) + rest);
+    } else {
+      SetCur(s, Lower(Cur(s)));
+    }
+  }
   if (Rule(s, kProc, 109, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0);
       })) {

@@ -88,6 +88,22 @@ bool CompoundHeadRule(State& s, LastBatch& b) {
   return true;
 }
 
+// The letter `from_end` places before the end of the key (1: the last).
+char16_t LetterFromEnd(const std::u16string& key, long from_end) {
+  const long n = Len(key);
+  return from_end <= n ? key[static_cast<size_t>(n - from_end)] : u' ';
+}
+
+bool IsVowel(char16_t c) {
+  return std::u16string_view(u"aeiouy\u00E4\u00F6").find(c) != std::u16string_view::npos;
+}
+
+// An illative in -seen after a long vowel (-ooseen, -aaseen, -ääseen ...).
+bool LongVowelIllative(const std::u16string& key) {
+  return Len(key) > 6 && EndsWith(key, u"seen") && IsVowel(LetterFromEnd(key, 5)) &&
+         LetterFromEnd(key, 6) == LetterFromEnd(key, 5);
+}
+
 // A capitalised word: a long one goes to the compound splitter, a short one
 // in -n is the genitive of a name.
 bool CapitalisedWordRule(State& s, LastBatch& b) {
@@ -109,6 +125,15 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
       return true;
     }
     trial.Undo();
+    // Departs from 102 as 90501 does, for the illative of a name whose stem
+    // ends in a long vowel ("Espooseen", "Lontooseen"): the name with "to",
+    // where the splitter read the ending as the pronoun "se".
+    if (Rule(s, kProc8, 90401, [&] { return LongVowelIllative(s.LookupKey); }) &&
+        LookUpFirst(s, {Look{4, u""}}) && s.CurrentClass == kClassName) {
+      s.PendingWord = u"to";
+      return true;
+    }
+    trial.Undo();
     s.FoundFlag = 0;
     AnalyseUnknownWord(s);
     if (s.FoundFlag > 0) return true;
@@ -118,6 +143,16 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
   // A name in -nen is a nominative (its genitive ends in -sen): not cut.
   b.cut = 0;
   if (EndsWith(s.LookupKey, u"nen")) return false;
+  // Departs from 102, which cuts "-en" off every genitive ("Salosen": Salos):
+  // -sen after a vowel is the genitive of a name in -nen (Salonen).
+  if (Rule(s, kProc8, 90402, [&] {
+        return Len(s.LookupKey) > 4 && EndsWith(s.LookupKey, u"sen") &&
+               IsVowel(LetterFromEnd(s.LookupKey, 4));
+      })) {
+    WriteSlot(s, CutKey(s.LookupKey, 3) + u"nen", kClassName);
+    s.setGenitive(0, 1);
+    return true;
+  }
   if (EndsWith(s.LookupKey, u"en") || EndsWith(s.LookupKey, u"in")) {
     b.cut = 2;
   } else if (EndsWith(s.LookupKey, u"n")) {

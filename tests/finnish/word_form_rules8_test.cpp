@@ -68,8 +68,11 @@ const Case kFound[] = {
     // Compound heads.
     {"suomalaismies", "Finnish man", 5, "", 0},
     {"suomalaisnainen", "Finnish woman", 5, "", 0},
-    // A capitalised name in the genitive too short for the compound splitter.
-    {"Mäkisen", "mäkis", 2, "", 1},
+    // A capitalised name in the genitive too short for the compound splitter:
+    // -sen after a vowel is the genitive of a -nen name, other -en is cut.
+    {"Mäkisen", "mäkinen", 2, "", 1},
+    {"Salosen", "salonen", 2, "", 1},
+    {"Jensen", "jens", 2, "", 1},
     // A longer one goes to the splitter first, whose closing name rule keeps
     // it as typed less its final "n".
     {"Virtasen", "Virtase", 2, "", 1},
