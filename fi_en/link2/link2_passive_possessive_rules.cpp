@@ -42,7 +42,9 @@ constexpr char16_t kVerbsWithObject[] =
     u" hakea noutaa siirtää nostaa kantaa heittää avata sulkea korjata palauttaa varata"
     u" hukata kadottaa piilottaa kuljettaa lukita näyttää esitellä tarjota ojentaa"
     u" lahjoittaa valita pudottaa ripustaa asettaa tallentaa tulostaa pakata katsoa"
-    u" tuntea tervehtiä saattaa kutsua ";
+    u" tuntea tervehtiä saattaa kutsua"
+    // The past forms of them that the dictionary holds as words of their own.
+    u" lähetti antoi näki näin otti vei kertoi pesi luki söi joi nosti ";
 
 // The word before a noun in a case is the object of the finite verb before
 // it, not the noun's owner: a genitive right after one of the verbs above
