@@ -550,6 +550,9 @@ void RunRuleCascadeOfDirection(State& s) {
     s.PumpEvents();
     RuleChainHead(s);
     if (s.PluralFlag > 0 && IsNounClass(s.CurrentClass)) s.LastPluralNounSlot = s.TargetIndex;
+    // A question verb in -ko/-kö is read as a phrase ("do you meet").
+    if (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase)
+      s.LastVerbHeadword = s.Headword;
     s.PreviousHeadword = s.Headword;
     s.PumpEvents();
   }

@@ -93,6 +93,10 @@ struct SentenceState {
   int PreviousPluralFlag = 0;
   std::u16string PreviousPendingWord;
   std::u16string PreviousHeadword;
+  // The headword of the sentence's last word read as a verb (Finnish
+  // source; a question verb in -ko/-kö is read as a phrase): the verb of an
+  // object that follows it.
+  std::u16string LastVerbHeadword;
 
   // ----- Positions and flags the rules keep for later words ------------------
   int PluralNounMarker = 0;

@@ -31,6 +31,35 @@ void MoveFuturePassiveBehind(State& s, int k) {
   AppendCode(s, kCodeAbsorbed);
 }
 
+// Everyday verbs whose genitive-looking word right after them is their total
+// object, moved, given, written or met somewhere ("Kirjoitin kirjeen
+// äidille", "Tapasin Jukan kaupassa"). After any other verb the genitive
+// stays the owner of the noun in a case ("Osallistuimme perjantain
+// mielenilmaukseen": "We took part in Friday's demonstration").
+constexpr char16_t kVerbsWithObject[] =
+    u" kirjoittaa lähettää antaa ostaa myydä tavata nähdä löytää jättää ottaa viedä tuoda"
+    u" laittaa panna unohtaa kertoa lainata maksaa pestä tilata kuulla lukea syödä juoda"
+    u" hakea noutaa siirtää nostaa kantaa heittää avata sulkea korjata palauttaa varata"
+    u" hukata kadottaa piilottaa kuljettaa lukita näyttää esitellä tarjota ojentaa"
+    u" lahjoittaa valita pudottaa ripustaa asettaa tallentaa tulostaa pakata katsoa"
+    u" tuntea tervehtiä saattaa kutsua"
+    // The past forms of them that the dictionary holds as words of their own.
+    u" lähetti antoi näki näin otti vei kertoi pesi luki söi joi nosti ";
+
+// The word before a noun in a case is the object of the finite verb before
+// it, not the noun's owner: a genitive right after one of the verbs above
+// ("Kirjoitin kirjeen äidille": "I wrote the letter to mother").
+// The verb is coded as a verb, or is a question verb in -ko/-kö coded as the
+// finished phrase "did you see".
+bool GenitiveIsObjectOfVerb(const State& s) {
+  const bool after_verb =
+      CodesEnd(s, u"0301") ||
+      (CodesEnd(s, u"8801") && IsEntryOf(u" ko kö ", Lower(Right(s.token(-4), 2))) &&
+       Contains(s.slot(-4), u" "));
+  if (!after_verb) return false;
+  return InWordList(kVerbsWithObject, s.LastVerbHeadword);
+}
+
 // The final word of text, when it is `from`, replaced by `to`.
 std::u16string ReplaceFinal(std::u16string_view text, std::u16string_view from,
                             std::u16string_view to) {
@@ -114,6 +143,17 @@ bool PossessiveAndNumberRules(State& s) {
     MatchCapitalisationAndPlural(s);
     FoldAbsorbingWordBefore(s, s.slot(-2) + ending + Cur(s));
     return true;
+  }
+  // Rule 209 not for a genitive that is the object of the verb before it:
+  // 209 made it the owner of the next noun ("I wrote to the letter's
+  // mother"); the object is coded finished, without its genitive mark, and
+  // the noun takes its preposition and article as after any finished phrase.
+  if (Rule(s, kProc, 90020, [&] {
+        return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
+               s.mark(-2) == kMarkGenitive && GenitiveIsObjectOfVerb(s);
+      })) {
+    SetMarkRel(s, -2, kNoMark);
+    SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

@@ -31,6 +31,7 @@ struct Link2Case {
   std::string_view tracked_out = "?";
   int plural_out = -1;
   int genitive_out = -1;  // the genitive flag of the current slot afterwards
+  std::string_view last_verb_headword = "";  // the headword of the last verb
 };
 
 using Group = bool (*)(State&);
@@ -50,6 +51,7 @@ class Link2OpeningTest : public testing::FiEnHelperTest {
     s.setTokenAt(s.SourceIndex - 1, U(k.before));
     s.PreviousVerbForm = k.previous_verb_form;
     s.PreviousHeadword = U(k.previous_headword);
+    s.LastVerbHeadword = U(k.last_verb_headword);
     s.LastLookupClass = k.lookup_class >= 0 ? k.lookup_class : s.CurrentClass;
   }
 
@@ -396,6 +398,28 @@ TEST_F(Link2OpeningTest, PossessiveMergesAndNumbers) {
          .codes_out = "8801",
          .flag_out = 1},
         {.pending = "in"}}},
+      {.c = {{.what = "the genitive after a verb that takes an object is its object",
+         .source = {"kirjoitti", "kirjeen", "äidille"},
+         .target = {"wrote", "the letter", "mother"},
+         .codes = "0301",
+         .at = 5,
+         .marks = {{3, "g1"}},
+         .words_out = "wrote|the letter|mother",
+         .codes_out = "0388",
+         .flag_out = 0},
+        {.pending = "to"}},
+       .last_verb_headword = "kirjoittaa"},
+      {.c = {{.what = "the genitive after a verb that takes no object stays the owner",
+         .source = {"asui", "Pekan", "talossa"},
+         .target = {"lived", "Pekka", "house"},
+         .codes = "0301",
+         .at = 5,
+         .marks = {{3, "g1"}},
+         .words_out = "lived|in the Pekka's  house",
+         .codes_out = "8801",
+         .flag_out = 1},
+        {.pending = "in"}},
+       .last_verb_headword = "asua"},
       {{{.what = "a clause-final noun goes in front of the prepositional phrase",
          .source = {"näki", "puutarhassa", "koiran", "ja"},
          .target = {"saw", "in the garden", "dog"},
