@@ -343,9 +343,20 @@ constexpr char16_t kNoRecipientBeforeTo[] =
 
 }  // namespace
 
+// "her" with a word after it that is no adverb, conjunction or preposition
+// is the determiner of that word ("to her teacher"), not the pronoun ("to
+// her yesterday", "to her and him").
+bool HerBeforeItsNoun(const State& s) {
+  return LowerIs(s.token(0), u"her") && s.token(1) == u" " &&
+         !IsEntryOf(u" yesterday today tomorrow now then again soon later already also too and "
+                    u"or but that about in on at for with from to by when because if after before "
+                    u"so is was are were has had will would can could ",
+                    LowerCased(s.token(2)));
+}
+
 bool PronounOfRecipient(const State& s) {
   return LowerIs(s.token(-2), u"to") && !AllativePronoun(LowerCased(s.token(0))).empty() &&
-         !IsEntryOf(kNoRecipientBeforeTo, LowerCased(s.token(-4)));
+         !IsEntryOf(kNoRecipientBeforeTo, LowerCased(s.token(-4))) && !HerBeforeItsNoun(s);
 }
 
 void InflectPartitiveObject(State& s) {
