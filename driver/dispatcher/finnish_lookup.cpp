@@ -88,6 +88,16 @@ std::u16string SubjectOnce(const State& s, std::u16string negated) {
   return negated;
 }
 
+// A negative verb of the first or second person joined with "voi" by the
+// tokeniser ("en voi", "emme voi"): its person's subject and "cannot"; empty
+// for any other key ("ei voi" is the dictionary's).
+std::u16string NegatedCan(std::u16string_view key) {
+  if (key == u"en voi") return u"i cannot";
+  if (key == u"emme voi") return u"we cannot";
+  if (key == u"et voi" || key == u"ette voi") return u"you cannot";
+  return {};
+}
+
 // A form of "olla" joined with "ollut" or "olleet" by the tokeniser.
 bool IsPerfectOfBe(std::u16string_view key) {
   const long blank = Find(key, u" ");
@@ -410,6 +420,14 @@ Finish FirstFinnishAttempt(State& s) {
     Append(s, u"with which", kClassPhrase);
     return Finish::kLeave;
   }
+  // Added: "et" and "ette" before "voi", which the tokeniser leaves apart, are read with it as the joined forms above are ("Et voi tulla": "You cannot come", where it gave "You can do not come").
+  if (Rule(s, kProc, 90013, [&] {
+        return (s.LookupKey == u"et" || s.LookupKey == u"ette") && Lower(NextWord(s)) == u"voi";
+      })) {
+    Append(s, SubjectOnce(s, NegatedCan(s.LookupKey + u" voi")), kClassVerb);
+    ConsumeNextWord(s);
+    return Finish::kLeave;
+  }
   if (Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {
     Append(s, u"i do not", kClassNegation);
     return Finish::kLeave;
@@ -428,6 +446,11 @@ Finish FirstFinnishAttempt(State& s) {
         return !NegatedBe(s.LookupKey).empty() && !EndsWith(s.LookupKey, u" ole");
       })) {
     Append(s, SubjectOnce(s, NegatedBe(s.LookupKey)), kClassPhrase);
+    return Finish::kLeave;
+  }
+  // Added: the tokeniser joins the negative verbs of the first and second persons with "voi", which the dictionary has only as "ei voi" ("cannot"); the join is that with the person's subject ("En voi tulla": "I cannot come", where the join stayed untranslated); after the same subject pronoun the subject is not written again.
+  if (Rule(s, kProc, 90012, [&] { return !NegatedCan(s.LookupKey).empty(); })) {
+    Append(s, SubjectOnce(s, NegatedCan(s.LookupKey)), kClassVerb);
     return Finish::kLeave;
   }
   // Added: the tokeniser joins the negative verbs of the first and second

@@ -163,6 +163,17 @@ bool ParticipleAndDeterminerRules(State& s) {
                s.slot(-2) == u"would be";
       }))
     s.setSlot(-2, u"would have been");
+  // Departs from 1506 below, which keeps the verb plain after the negation's slot and leaves that slot waiting for a verb: the negation is this verb's and goes with it, where the verb after it took it ("En halua mennä": "I want do not go").
+  if (Rule(s, kProc, 90026, [&] {
+        return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
+               EndsWith(s.slot(-2), u" not") && GetCodeAt(s, s.TargetIndex - 2) == kCodeNegation;
+      })) {
+    SetCur(s, s.slot(-2) + u" " + Cur(s));
+    s.setSlot(-2, u"");
+    AbsorbPrevious(s);
+    AppendCode(s, u"03");
+    return true;
+  }
   if (Rule(s, kProc, 1506, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
                (EndsWith(s.slot(-2), u" not") || EndsWith(s.slot(-4), u" hasn't"));
@@ -332,7 +343,12 @@ bool AuxiliaryAndNegationRules(State& s) {
     std::u16string yet;
     // Added: a "yet" between the negation and the participle follows the "not", where it stood before "did".
     if (Rule(s, kProc, 90015, [&] { return YetBetweenNegationAndVerb(s, negation); })) yet = TakeYetBeforeVerb(s);
-    SetCur(s, u"did not " + yet + Cur(s));
+    // Added: "can" takes no "do": its negated past is "could not" ("En voinut nukkua": "I could not sleep", where it gave "I did not can sleep").
+    if (Rule(s, kProc, 90019, [&] { return Cur(s) == u"can"; })) {
+      SetCur(s, yet.empty() ? u"could not" : u"could not yet");
+    } else {
+      SetCur(s, u"did not " + yet + Cur(s));
+    }
     EmptyDoBeforeNegation(s, negation);
     EndNegatedParticiple(s, negation);
     return true;
