@@ -325,7 +325,13 @@ void TryFinnishCaseEndings(State& s) {
     return EndsWith(s.StemKey, u"iin") && !token.empty() && IsLetter(token[0]) &&
            BeginsWithCapital(token) && LowerIs(token, s.StemKey);
   });
-  if (EndsWith(s.StemKey, u"in") && !illative_of_i_stem) {
+  // Unlike the cut below, which reads every key in "in" as a genitive: a key in "iin" whose stem ends in "i" is that stem's illative ("lääkäriin": to the doctor, "bussiin"), since an "i" stem's genitive ends in a single "in" ("lääkärin"); it is left to the word-form analysis, which gives the case its "to". Before "päin" (towards) the stem stays as the cut below reads it.
+  const bool illative_of_common_i_stem =
+      !illative_of_i_stem && Rule(s, kProc, 90002, [&] {
+        return EndsWith(s.StemKey, u"iin") &&
+               !LowerIs(SourceToken(s, s.SourceIndex + 2).value_or(u""), u"p\u00e4in");
+      });
+  if (EndsWith(s.StemKey, u"in") && !illative_of_i_stem && !illative_of_common_i_stem) {
     s.FoundPosition = search(2);
     if (s.FoundPosition > 0) {
       s.setGenitiveAt(s.TargetIndex + 1, 1);
