@@ -54,6 +54,13 @@ bool DegreeWordRules(State& s) {
     SetCodeRel(s, -2, u"01");
     s.setGenitive(-2, 1);
   }
+  // Departs from the join below: an essive after "viime", "ensi", "tänä" or "samana" is a time ("viime kesänä": last summer), without the essive's "as" that the join put before the phrase ("as last summer"), as "viime talvena" reads.
+  if (Rule(s, kProc, 90044, [&] {
+        return s.PendingWord == u"as" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+               EndingInList(u" na n\u00e4 ", Lower(s.TypedWord), 2) &&
+               IsEntryOf(u" viime ensi t\u00e4n\u00e4 samana ", LowerCased(s.token(-2)));
+      }))
+    s.PendingWord.clear();
   // Departs from the join below: after a clause adverb the noun keeps its
   // own phrase, where the join put the preposition before the adverb and
   // the verb folded with it ("He in is now living Helsinki").
