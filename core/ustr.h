@@ -120,6 +120,12 @@ inline FirstWordSplit SplitFirstWord(std::u16string_view text) {
   if (blank == 0) return {std::u16string(text), {}};
   return {Left(text, blank - 1), Mid(text, blank)};
 }
+// The last word of a text: what follows its last blank (the whole text when
+// it has no blank). The one way to take a slot's last word.
+inline std::u16string LastWord(std::u16string_view text) {
+  const size_t blank = text.rfind(u' ');
+  return std::u16string(blank == std::u16string_view::npos ? text : text.substr(blank + 1));
+}
 
 // --- Case over all of Windows-1252 -----------------------------------------
 // Windows-1252 letters outside ASCII: Latin-1 letters (except the signs x and

@@ -22,6 +22,16 @@ constexpr const char* kProc = "PreprocessWordFinnishLookup";
 
 bool IsVerb(const State& s) { return s.CurrentClass == kClassVerb; }
 
+// The subject pronoun, with its blank, that a negative verb of the first or
+// second person stands for ("en": "i "); "" for the third persons, which
+// have theirs before them.
+std::u16string SubjectOfNegation(std::u16string_view negation) {
+  if (negation == u"en") return u"i ";
+  if (negation == u"emme") return u"we ";
+  if (negation == u"et" || negation == u"ette") return u"you ";
+  return {};
+}
+
 // A negative verb joined with a form of "olla" by the tokeniser: its
 // person's subject (the third persons have theirs before them) and the
 // negated "be" that agrees with it, the past after "ollut"/"olleet"
@@ -38,10 +48,7 @@ std::u16string NegatedBe(std::u16string_view key) {
   if (!InWordList(past ? u" en et ei emme ette eiv\u00e4t " : u" en et emme ette eiv\u00e4t ",
                   negation))
     return {};
-  std::u16string subject;
-  if (negation == u"en") subject = u"i ";
-  if (negation == u"emme") subject = u"we ";
-  if (negation == u"et" || negation == u"ette") subject = u"you ";
+  const std::u16string subject = SubjectOfNegation(negation);
   const bool singular = negation == u"en" || negation == u"ei";
   if (!past) return subject + (negation == u"en" ? u"am not" : u"are not");
   return subject + (singular ? u"was not" : u"were not");
@@ -92,10 +99,9 @@ std::u16string SubjectOnce(const State& s, std::u16string negated) {
 // tokeniser ("en voi", "emme voi"): its person's subject and "cannot"; empty
 // for any other key ("ei voi" is the dictionary's).
 std::u16string NegatedCan(std::u16string_view key) {
-  if (key == u"en voi") return u"i cannot";
-  if (key == u"emme voi") return u"we cannot";
-  if (key == u"et voi" || key == u"ette voi") return u"you cannot";
-  return {};
+  if (!EndsWith(key, u" voi")) return {};
+  const std::u16string subject = SubjectOfNegation(key.substr(0, key.size() - 4));
+  return subject.empty() ? std::u16string() : subject + u"cannot";
 }
 
 // A form of "olla" joined with "ollut" or "olleet" by the tokeniser.

@@ -164,18 +164,12 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   }
   // A token may hold the subject and its verb ("He is").
   const auto after_be = [&](int k) {
-    const std::u16string& token = s.token(k);
-    const size_t blank = token.rfind(u' ');
-    const std::u16string last = blank == std::u16string::npos ? token : token.substr(blank + 1);
-    return InWordList(u" is am are was were be been ", LowerCased(last));
+    return InWordList(u" is am are was were be been ", LowerCased(LastWord(s.token(k))));
   };
   // The previous output word, when it is a form of "olla" ("hän on", "olen").
   const auto after_olla = [&] {
-    const std::u16string& slot = s.slot(-1);
-    const size_t blank = slot.rfind(u' ');
-    const std::u16string last = blank == std::u16string::npos ? slot : slot.substr(blank + 1);
     return InWordList(u" on ovat oli olivat olen olet olemme olette olin olit olimme olitte ",
-                      LowerCased(last));
+                      LowerCased(LastWord(s.slot(-1))));
   };
   // Added: after a verb, "as" + a word + "as" is the comparison of equals,
   // "yhtä ... kuin", where both were the preposition "as" and came out "kun"
@@ -196,17 +190,16 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     return s.EnglishSource() && key == u"as" && LowerIs(s.token(-4), u"as") &&
            s.slot(-3) == u"yht\u00e4";
   });
+  // A plural form of "olla" ends slot k; the English "are" and "were" still
+  // wait for their Finnish form here.
+  const auto plural_olla = [&](int k) {
+    return InWordList(u" ovat olivat olemme olette olimme olitte are were ",
+                      LowerCased(LastWord(s.slot(k))));
+  };
   // Added: before the "kuin" of "than" or "as", an adjective after a plural
   // form of "olla" takes the partitive plural, as a plural subject's
   // predicate does ("koirat ovat isompia kuin kissat", "he ovat yhtä
   // kiireisiä kuin me"); it was left singular ("ovat isompi kuin").
-  const auto plural_olla = [&](int k) {
-    const std::u16string& slot = s.slot(k);
-    const size_t blank = slot.rfind(u' ');
-    const std::u16string last = blank == std::u16string::npos ? slot : slot.substr(blank + 1);
-    // The English "are" and "were" still wait for their Finnish form here.
-    return InWordList(u" ovat olivat olemme olette olimme olitte are were ", LowerCased(last));
-  };
   if (Rule(s, kProc, 90803, [&] {
         return s.EnglishSource() && (key == u"than" || equal_second) && CodesEnd(s, u"05") &&
                !s.slot(-1).empty() && !Contains(s.slot(-1), u" ") &&

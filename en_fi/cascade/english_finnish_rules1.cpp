@@ -61,9 +61,6 @@ std::u16string_view PastOfOllaFor(std::u16string_view pronoun, std::u16string_vi
   return {};
 }
 
-// The last word of a text ("olisi" of "hän olisi").
-std::u16string LastWord(const std::u16string& text) { return text.substr(text.rfind(u' ') + 1); }
-
 // Nothing after the verb is its object: the clause ends, or a preposition
 // or an adverb follows ("left early", "leaves at six", "started to").
 bool NoObjectFollows(const State& s) {
@@ -103,8 +100,7 @@ bool AfterCopula(const State& s) {
   }
   for (const int k : {-2, -4}) {
     if (InRange([&] {
-          const std::u16string words = Lower(s.slot(k));
-          const std::u16string last = words.substr(words.rfind(u' ') + 1);
+          const std::u16string last = Lower(LastWord(s.slot(k)));
           return StartsWith(last, u"ol") || StartsWith(last, u"on") || StartsWith(last, u"ovat");
         }))
       return true;

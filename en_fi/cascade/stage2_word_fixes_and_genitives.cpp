@@ -68,11 +68,7 @@ bool IsOwnerPhrase(std::u16string_view phrase) {
 // A comma before the conjunction in slot T that opens a clause inside the
 // sentence, unless a word of kWordsBeforeKun stands before it ("ja kun").
 void CommaBeforeConjunction(State& s) {
-  const std::u16string before = Lower(s.slot(-2));
-  const std::size_t blank = before.rfind(u' ');
-  if (s.slot(-1) == u" " &&
-      !IsEntryOf(kWordsBeforeKun,
-                 blank == std::u16string::npos ? before : before.substr(blank + 1)))
+  if (s.slot(-1) == u" " && !IsEntryOf(kWordsBeforeKun, Lower(LastWord(s.slot(-2)))))
     s.setSlot(-1, u", ");
 }
 
@@ -238,9 +234,8 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
       })) {
     // The negation verb stands before the conditional, or before the emptied
     // slot of "olisi" ("en", "", "ostaisi").
-    const std::u16string before = Lower(s.slot(-4).empty() ? s.slot(-6) : s.slot(-4));
     const bool negated = IsEntryOf(u" en et ei emme ette eivät ",
-                                   before.substr(before.rfind(u' ') + 1));
+                                   Lower(LastWord(s.slot(-4).empty() ? s.slot(-6) : s.slot(-4))));
     if (ArticleWord(s.token(-2)) && !negated) return FinishAsObject(s);
     InflectPartitiveObject(s);
     return FinishWith(s, u"01");

@@ -52,12 +52,6 @@ std::u16string WordBeforeTo(const State& s) {
   return Lower(s.token(-back));
 }
 
-// The last word of a slot, lower-cased.
-std::u16string LastWordOf(std::u16string_view slot) {
-  const size_t blank = slot.rfind(u' ');
-  return Lower(blank == std::u16string_view::npos ? slot : slot.substr(blank + 1));
-}
-
 // A possession phrase ("minulla oli") that stands for the subject pronoun.
 struct PossessionSubject {
   std::u16string_view past;
@@ -189,7 +183,7 @@ bool FirstRules(State& s, VerbCall& c) {
     // its dictionary form; after the others
     // ("went to help": "meni auttamaan") it takes -maan/-mään.
     if (IsEntryOf(kFirstInfinitiveVerbs, WordBeforeTo(s)) ||
-        IsEntryOf(kAikoaForms, LastWordOf(s.slot(-4)))) {
+        IsEntryOf(kAikoaForms, Lower(LastWord(s.slot(-4))))) {
       SetCur(s, Cur(s) + c.remainder);
     } else {
       c.ending = BackByParticiple(s) ? u"maan" : u"mään";

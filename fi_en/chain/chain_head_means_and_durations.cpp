@@ -15,16 +15,10 @@ namespace {
 
 constexpr const char* kProc = "RuleChainHead";
 
-// The last word of a slot.
-std::u16string LastWordOf(std::u16string_view text) {
-  const long blank = FindLast(text, u" ");
-  return blank > 0 ? Mid(text, blank + 1) : std::u16string(text);
-}
-
 // The English preposition of a means of transport or payment, by the last
 // word of its reading ("credit card", "night train"); "" for any other word.
 std::u16string_view MeansPreposition(std::u16string_view reading) {
-  const std::u16string last = LastWordOf(reading);
+  const std::u16string last = LastWord(reading);
   if (IsEntryOf(u" bus train car taxi bike bicycle boat ship plane airplane aeroplane metro subway "
                 u"tram ferry coach motorbike motorcycle scooter helicopter card email e-mail ",
                 last)) {
@@ -72,14 +66,14 @@ std::u16string TimeUnitOf(std::u16string_view reading) {
 // Whether a number stands last in the slot before ("two", "only three",
 // "5", "half").
 bool NumberBefore(const State& s) {
-  const std::u16string last = LastWordOf(s.slot(-2));
+  const std::u16string last = LastWord(s.slot(-2));
   return EndsInDigit(last) || IsEntryOf(s.NumberWords, LowerCased(last)) || last == u"half";
 }
 
 // The unit after the number: plural, singular after "one", with its article
 // after "half" ("half an hour").
 std::u16string SpanUnit(std::u16string_view number, const std::u16string& unit) {
-  const std::u16string last = Lower(LastWordOf(number));
+  const std::u16string last = Lower(LastWord(number));
   if (last == u"one") return unit;
   if (last == u"half") return std::u16string(IndefiniteArticleFor(unit)) + u" " + unit;
   return unit + u"s";

@@ -13,8 +13,8 @@ namespace kelvor::fien {
 
 namespace {
 
-// The text before the last blank and the last word after it.
-std::u16string LastWord(std::u16string_view t) {
+// The last word after the last blank; "" for a text of one word.
+std::u16string LastOfSeveralWords(std::u16string_view t) {
   long p = FindLast(t, u" ");
   return p > 0 ? Mid(t, p + 1) : std::u16string();
 }
@@ -22,7 +22,7 @@ std::u16string LastWord(std::u16string_view t) {
 // A case preposition left at the end of the previous slot becomes a comma;
 // the whole word goes, never a part of it.
 std::u16string TrailingPrepositionToComma(const State& s, const std::u16string& previous) {
-  const std::u16string last = LastWord(previous);
+  const std::u16string last = LastOfSeveralWords(previous);
   if (previous == u"about" || last.empty() || !IsEntryOf(s.CasePrepositions, last)) {
     return previous;
   }

@@ -182,6 +182,16 @@ TEST(Blanks, TrimRemovesBlanksOnly) {
   EXPECT_EQ(TrimRight(u"  a "), u"  a");
 }
 
+TEST(Blanks, FirstAndLastWordOfAText) {
+  EXPECT_EQ(SplitFirstWord(u"hän olisi").word, u"hän");
+  EXPECT_EQ(SplitFirstWord(u"hän olisi").rest, u" olisi");
+  EXPECT_EQ(SplitFirstWord(u"olisi").rest, u"");
+  EXPECT_EQ(LastWord(u"hän olisi"), u"olisi");
+  EXPECT_EQ(LastWord(u"olisi"), u"olisi");
+  EXPECT_EQ(LastWord(u"night train "), u"");
+  EXPECT_EQ(LastWord(u""), u"");
+}
+
 TEST(Case, CoversAllOfWindows1252) {
   EXPECT_EQ(Upper(u"äöå éü"), u"ÄÖÅ ÉÜ");
   EXPECT_EQ(Lower(u"ÄÖÅ ÉÜ"), u"äöå éü");
