@@ -358,6 +358,93 @@ bool ImperativeVerbPlace(State& s) {
   return noun;
 }
 
+// Whether the next word reads as a verb, plainly or as a finite form the
+// verb table knows ("suli", "kaatui"); the lookups leave no trace.
+bool NextWordReadsAsVerb(State& s) {
+  Trial probe(s);
+  s.LookupKey = Lower(NextWord(s));
+  s.FoundFlag = 0;
+  bool verb = Lookup(s, 0, u"") && s.FoundFlag > 0 && IsVerb(s);
+  if (s.FoundFlag == 0) verb = FindVerbOfFiniteForm(s) && IsVerb(s);
+  probe.Undo();
+  return verb;
+}
+
+// What the plain lookup makes of the word when a verb may stand in its
+// place: nothing, a word the verb may look like (a noun, name or modifier),
+// or a word that stays (a verb, a function word, a numeral). The lookup
+// leaves no trace.
+enum class PlainReading { kNone, kLookalike, kStays };
+
+PlainReading PlainReadingInVerbPlace(State& s) {
+  Trial probe(s);
+  s.FoundFlag = 0;
+  const bool found = Lookup(s, 0, u"") && s.FoundFlag > 0;
+  const bool stays =
+      found && (IsVerb(s) || s.CurrentClass == kClassGenitiveEntry || s.CurrentClass >= kClassPhrase ||
+                InWordList(s.NumberWords, Lower(s.slot(0))));
+  probe.Undo();
+  return stays ? PlainReading::kStays : found ? PlainReading::kLookalike : PlainReading::kNone;
+}
+
+// A one-word key that a verb may replace: no phrase the tokeniser joined.
+bool SingleWordKey(const State& s) {
+  return !Contains(s.LookupKey, u" ") && Len(s.LookupKey) >= 2;
+}
+
+// The word right after a negative verb ("en", "ei", "eivät" ...), the verb
+// it negates, where the plain lookup does not read a verb: a noun or
+// modifier that looks like it ("laita": edge, "maksa": liver) or nothing
+// ("ehdi", which the analyser reads as a form of "ehtyä").
+bool NegatedVerbPlace(State& s) {
+  return s.SourceIndex > 2 && s.token(-1) == u" " && SingleWordKey(s) &&
+         InWordList(u" en et ei emme ette eiv\u00e4t ", Lower(s.token(-2))) &&
+         PlainReadingInVerbPlace(s) != PlainReading::kStays;
+}
+
+// Whether two words end in the same vowel, front and back vowels counted
+// alike ("omaa käyttöä"): a modifier and the noun it agrees with in case.
+bool SameCaseVowel(std::u16string_view word, std::u16string_view next) {
+  const auto back = [](char16_t c) {
+    return c == u'\u00e4' ? u'a' : c == u'\u00f6' ? u'o' : c == u'y' ? u'u' : c;
+  };
+  if (word.empty() || next.empty()) return false;
+  const char16_t last = back(word.back());
+  return InWordList(u" a e i o u ", std::u16string(1, last)) && last == back(next.back());
+}
+
+// The first word of a sentence, before an object or adverb, that the lookup
+// does not read as a verb: unknown to it, or read as a noun or modifier that
+// looks like it ("Laita": edge, "Maksa": liver, "Siivoa": siivo), or a first
+// name of the name lists ("Anna"). It stays what it reads before a verb it
+// may be the subject of ("Jää suli", "Anna tuli"), a first name before
+// another name, and before a word ending in its own vowel, where it is the
+// first word of a noun phrase agreeing in case ("Täyttä hölynpölyä", "Muuta
+// ainesta"); a function word ("Tuo"), a numeral ("Sata"), a modifier in its
+// base form ("Vaikea"), a name of the dictionary ("Suomi") and the subject of
+// "on", "oli" or a negation stay too. The lookups leave no trace.
+bool OpeningImperativePlace(State& s) {
+  if (s.SourceIndex != 1 || s.token(1) != u" " || !SingleWordKey(s)) return false;
+  const std::u16string next = Lower(NextWord(s));
+  if (next.empty() ||
+      InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", next) ||
+      InWordList(s.FinnishPostpositions, next) || SameCaseVowel(s.LookupKey, next))
+    return false;
+  if (PlainReadingInVerbPlace(s) == PlainReading::kStays) return false;
+  Trial probe(s);
+  s.FoundFlag = 0;
+  const bool found = Lookup(s, 0, u"") && s.FoundFlag > 0;
+  const bool stays = found && (s.CurrentClass == kClassName ||
+                               (s.CurrentClass != kClassNoun && SameLower(s.Headword, s.LookupKey)));
+  probe.Undo();
+  if (stays) return false;
+  const std::u16string typed = Lower(s.TypedWord);
+  const bool name = BeginsWithCapital(s.TypedWord) &&
+                    (InWordList(s.FemaleFirstNames, typed) || InWordList(s.MaleFirstNames, typed));
+  if (name && BeginsWithCapital(NextWord(s))) return false;
+  return !NextWordReadsAsVerb(s);
+}
+
 PresentPerson PresentPersonReading(State& s) {
   if (!PersonFormPlace(s, kPresentPersons) && !AfterClauseConjunction(s)) {
     return PresentPerson::kLookup;
@@ -526,19 +613,34 @@ Finish FirstFinnishAttempt(State& s) {
       return Finish::kGoOn;
     }
   }
+  // The verb whose first person form is the word and "n" ("laita":
+  // "laitan"), with no subject of its own; the key is put back when there is
+  // none.
+  const auto verb_of_first_person = [&] {
+    const std::u16string key = s.LookupKey;
+    s.LookupKey = key + u"n";
+    if (PresentVerbFound(s)) {
+      s.PendingWord.clear();
+      return true;
+    }
+    s.LookupKey = key;
+    return false;
+  };
   // Added: the word after "älä" is the imperative's verb, read through its
   // first person form ("lähde": "lähden") where the plain lookup takes it
   // for a noun that looks like it ("Älä lähde!" gave "Not
   // Spring!", "Älä usko häntä." "Not faith him."); the imperative has no
   // subject of its own.
   if (Rule(s, kProc, 90401, [&] { return ImperativeVerbPlace(s); })) {
-    const std::u16string key = s.LookupKey;
-    s.LookupKey = key + u"n";
-    if (PresentVerbFound(s)) {
-      s.PendingWord.clear();
-      return Finish::kGoOn;
-    }
-    s.LookupKey = key;
+    if (verb_of_first_person()) return Finish::kGoOn;
+  }
+  // Added: the first word of a sentence before an object or adverb is the imperative's verb, read through its first person form ("laita": "laitan") where the plain lookup takes it for a noun or modifier that looks like it or the analyser for another word ("Laita kengät eteiseen" gave "Edge shoes", "Muista avaimet" "From other keys"); the imperative has no subject of its own.
+  if (Rule(s, kProc, 90501, [&] { return OpeningImperativePlace(s); })) {
+    if (verb_of_first_person()) return Finish::kGoOn;
+  }
+  // Added: the word after a negative verb is the verb it negates, read through its first person form ("maksa": "maksan") where the plain lookup takes it for a noun that looks like it or the analyser for another verb ("Hän ei maksa laskua" gave "He not liver a bill", "En ehdi" "I do not run dry"); the negative verb gives the subject.
+  if (Rule(s, kProc, 90502, [&] { return NegatedVerbPlace(s); })) {
+    if (verb_of_first_person()) return Finish::kGoOn;
   }
   // Reads a present person form in its clause's verb place as that verb where the plain lookup reads it as a case of a noun it is no form of ("Tunnen": tunne, whose genitive is "tunteen"; "Lähden": lähde).
   const PresentPerson present = PresentPersonReading(s);

@@ -49,6 +49,34 @@ bool IsConditionalWant(std::u16string_view t) {
   return IsEntryOf(u" i you he she it we they ", word) && LastSlotWord(TrimView(rest)) == u"would";
 }
 
+// The source token of the Finnish negative verb nearest before the current
+// word ("en", "ei", "emme ole" ...), or "" when the sentence has none. Read
+// from the source, not by the slot number: once earlier words have been
+// joined ("Matti Virtanen") the two numberings part.
+std::u16string NegationVerbToken(const State& s) {
+  for (int k = s.SourceIndex - 1; k >= 1; --k) {
+    const std::u16string token = Lower(s.tokenAt(k));
+    const long blank = Find(token, u" ");
+    const std::u16string first = blank > 0 ? Left(token, blank - 1) : token;
+    if (InWordList(u" en et ei emme ette eivät ", first)) return token;
+  }
+  return u"";
+}
+
+// The negated "be" that agrees with the person of the negative verb before
+// the word, in the present ("en": "am not", "ei": "is not", the others "are
+// not") or the past ("en", "ei": "was not", the others "were not"); "" when
+// no negative verb stands before it.
+std::u16string NegatedBeOfPerson(const State& s, bool past) {
+  const std::u16string token = NegationVerbToken(s);
+  if (token.empty()) return u"";
+  const long blank = Find(token, u" ");
+  const std::u16string negation = blank > 0 ? Left(token, blank - 1) : token;
+  if (negation == u"en") return past ? u"was not" : u"am not";
+  if (negation == u"ei") return past ? u"was not" : u"is not";
+  return past ? u"were not" : u"are not";
+}
+
 // Participles, determiners and infinitives; true when a rule stopped.
 bool ParticipleAndDeterminerRules(State& s) {
   // Added: "ollut"/"olleet" after a negative verb is the
@@ -169,6 +197,12 @@ bool ParticipleAndDeterminerRules(State& s) {
                EndsWith(s.slot(-2), u" not") && GetCodeAt(s, s.TargetIndex - 2) == kCodeNegation;
       })) {
     SetCur(s, s.slot(-2) + u" " + Cur(s));
+    // Added: a verb read "be ..." ("be able") takes no "do": the negation is the "be" of the negative verb's person ("En pysty tulemaan": "I am not able to come", where "do not be" became "are not" for every person).
+    if (Rule(s, kProc, 90502, [&] {
+          return StartsWith(s.slot(-2), u"do") && StartsWith(s.slot(0), s.slot(-2) + u" be ") &&
+                 !NegatedBeOfPerson(s, false).empty();
+        }))
+      SetCur(s, NegatedBeOfPerson(s, false) + Mid(Cur(s), Len(s.slot(-2)) + 4));
     s.setSlot(-2, u"");
     AbsorbPrevious(s);
     AppendCode(s, u"03");
@@ -228,20 +262,6 @@ bool ParticipleAndDeterminerRules(State& s) {
     return true;
   }
   return false;
-}
-
-// The source token of the Finnish negative verb nearest before the current
-// word ("en", "ei", "emme ole" ...), or "" when the sentence has none. Read
-// from the source, not by the slot number: once earlier words have been
-// joined ("Matti Virtanen") the two numberings part.
-std::u16string NegationVerbToken(const State& s) {
-  for (int k = s.SourceIndex - 1; k >= 1; --k) {
-    const std::u16string token = Lower(s.tokenAt(k));
-    const long blank = Find(token, u" ");
-    const std::u16string first = blank > 0 ? Left(token, blank - 1) : token;
-    if (InWordList(u" en et ei emme ette eivät ", first)) return token;
-  }
-  return u"";
 }
 
 // The negative verb stands alone ("en", "ei", not "ei ole"), and the
@@ -346,6 +366,11 @@ bool AuxiliaryAndNegationRules(State& s) {
     // Added: "can" takes no "do": its negated past is "could not" ("En voinut nukkua": "I could not sleep", where it gave "I did not can sleep").
     if (Rule(s, kProc, 90019, [&] { return Cur(s) == u"can"; })) {
       SetCur(s, yet.empty() ? u"could not" : u"could not yet");
+      // Added: a verb read "be ..." ("be able") takes no "do" either: its negated past is "was not" or "were not" by the negation's person ("En pystynyt nukkumaan": "I was not able to sleep", where it gave "I did not be able").
+    } else if (Rule(s, kProc, 90501, [&] {
+                 return StartsWith(Cur(s), u"be ") && !NegatedBeOfPerson(s, true).empty();
+               })) {
+      SetCur(s, NegatedBeOfPerson(s, true) + u" " + yet + Mid(Cur(s), 4));
     } else {
       SetCur(s, u"did not " + yet + Cur(s));
     }
