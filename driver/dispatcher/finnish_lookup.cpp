@@ -205,6 +205,25 @@ bool PersonFormPlace(const State& s, const PersonEnding (&persons)[N]) {
 
 bool PastPersonPlace(const State& s) { return PersonFormPlace(s, kPastPersons); }
 
+// A first- or second-person past as the second word of a sentence that an
+// adverb opens ("Eilen soitin äidille", "Sitten istuin sohvalla"), where the
+// clause's verb stands, and not before a verb of its own ("Eilen istuin oli
+// märkä": the seat was wet).
+bool PastPersonAfterOpeningAdverb(const State& s) {
+  const std::u16string& key = s.LookupKey;
+  const std::u16string opening = Lower(s.token(-2));
+  if (s.SourceIndex != 3 || s.token(-1) != u" " || opening == u"ei" || !IsFinnishAdverb(opening))
+    return false;
+  for (const PersonEnding& p : kPastPersons) {
+    if (!EndsWith(key, p.ending) || Len(key) < Len(p.ending) + 2) continue;
+    if (Left(key, Len(key) - Len(p.ending)) == u"ol") return false;
+    return s.token(1) != u" " ||
+           (!InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", Lower(s.token(2))) &&
+            !InWordList(s.FinnishPostpositions, Lower(s.token(2))));
+  }
+  return false;
+}
+
 // A third-person singular past ("tilasi", "pääsi") right after its subject:
 // "hän" or "se", or "joka" opening a relative clause after its comma (",
 // joka tilasi": who ordered). The conditional in -isi ("kohdistuisi") is
@@ -608,6 +627,13 @@ Finish FirstFinnishAttempt(State& s) {
   }
   // Reads a past person form in its clause's verb place as that verb before the dictionary can take it for a noun that looks like it ("Istuin", "Soitin") or the analyser for another word ("Asuin": astia, "Luimme": luu).
   if (Rule(s, kProc, 90003, [&] { return PastPersonPlace(s); })) {
+    if (TryCandidate(
+            s, [&] { FindVerbOfPastPersonForm(s); }, [&] { return IsVerb(s); })) {
+      return Finish::kGoOn;
+    }
+  }
+  // Added: the same past person form as the second word after an opening adverb is that verb too ("Eilen soitin äidille" gave "Yesterday player to the mother", "Tänään join kahvia" "Today already coffee").
+  if (Rule(s, kProc, 90503, [&] { return PastPersonAfterOpeningAdverb(s); })) {
     if (TryCandidate(
             s, [&] { FindVerbOfPastPersonForm(s); }, [&] { return IsVerb(s); })) {
       return Finish::kGoOn;
