@@ -198,7 +198,7 @@ bool ParticipleAndDeterminerRules(State& s) {
       })) {
     SetCur(s, s.slot(-2) + u" " + Cur(s));
     // Added: a verb read "be ..." ("be able") takes no "do": the negation is the "be" of the negative verb's person ("En pysty tulemaan": "I am not able to come", where "do not be" became "are not" for every person).
-    if (Rule(s, kProc, 90502, [&] {
+    if (Rule(s, kProc, 90054, [&] {
           return StartsWith(s.slot(-2), u"do") && StartsWith(s.slot(0), s.slot(-2) + u" be ") &&
                  !NegatedBeOfPerson(s, false).empty();
         }))
@@ -367,7 +367,7 @@ bool AuxiliaryAndNegationRules(State& s) {
     if (Rule(s, kProc, 90019, [&] { return Cur(s) == u"can"; })) {
       SetCur(s, yet.empty() ? u"could not" : u"could not yet");
       // Added: a verb read "be ..." ("be able") takes no "do" either: its negated past is "was not" or "were not" by the negation's person ("En pystynyt nukkumaan": "I was not able to sleep", where it gave "I did not be able").
-    } else if (Rule(s, kProc, 90501, [&] {
+    } else if (Rule(s, kProc, 90055, [&] {
                  return StartsWith(Cur(s), u"be ") && !NegatedBeOfPerson(s, true).empty();
                })) {
       SetCur(s, NegatedBeOfPerson(s, true) + u" " + yet + Mid(Cur(s), 4));
