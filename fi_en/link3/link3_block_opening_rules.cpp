@@ -10,6 +10,7 @@
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -37,6 +38,31 @@ constexpr StateTestRow kFirstWordRows[] = {
      u"01"},
     {113, [](const State& s) { return IsNounClass(s.CurrentClass) && s.genitive(0) > 0; }, u"01"},
 };
+
+// Nouns that open a sentence without being its subject the plain way: a
+// share of something ("Osa ihmisistä": "some of"), and the time word
+// "kello", whose rules read the slot as they find it.
+constexpr std::u16string_view kOpeningQuantityNouns = u" osa puolet enemmist\u00f6 v\u00e4hemmist\u00f6 kello ";
+
+// A common noun typed in its base form, singular, with no case preposition
+// or genitive, whose English is a count noun standing alone: translated (not
+// copied as typed), with no article, preposition or "to" of its own and no
+// capital inside (a name such as "General Assembly"), and not a title before
+// a name ("Pääministeri Juha Sipilä").
+bool OpeningCountNoun(const State& s) {
+  const std::u16string english = Cur(s);
+  const std::u16string typed = s.TypedWord;
+  const std::u16string rest = HasFirstWord(english) ? CutFirstWord(english) : std::u16string();
+  return s.CurrentClass == kClassNoun && s.LastLookupClass == kClassNoun &&
+         s.PendingWord.empty() && s.genitive(0) == 0 && s.PluralFlag == 0 &&
+         !s.Headword.empty() && !NotLowerStart(s.Headword) && Lower(typed) == s.Headword &&
+         !IsEntryOf(kOpeningQuantityNouns, s.Headword) &&
+         !EndingInList(u" ia i\u00e4 ", s.Headword, 2) && Len(typed) > 1 &&
+         !NotLowerStart(Mid(typed, 2)) && !english.empty() && IsLetter(english[0]) &&
+         Lower(english) != s.Headword && Lower(rest) == rest &&
+         !IsEntryOf(u" a an the to of in on at for from with by as ", Lower(FirstWord(english))) &&
+         !IsMassNoun(Lower(english)) && !(s.token(1) == u" " && BeginsWithCapital(s.token(2)));
+}
 
 // Rules 1 to 21.
 Finish Link3BlockQuestionOpeningRules(State& s) {
@@ -75,6 +101,9 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   if (Rule(s, kProc, 108, [&] { return IsEntryOf(kSubjectPronouns, Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 109, [&] { return s.token(1) == u", "; })) ++s.CommaCount;
+  // Added before the first-word rows, which code a singular noun that opens the sentence as it stands ("Train leaves at six"): a count noun in its base form there is the one the sentence speaks of and takes "the"; its capital is the sentence's.
+  if (Rule(s, kProc, 90901, [&] { return s.TargetIndex == 1 && OpeningCountNoun(s); }))
+    SetCur(s, u"The " + LowerFirst(Cur(s)));
   if (RunRuleRows(
           s, kProc, kFirstWordRows,
           [&](const StateTestRow& row) { return s.TargetIndex == 1 && row.holds(s); },

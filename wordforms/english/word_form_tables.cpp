@@ -57,6 +57,13 @@ bool IsUncountableNoun(std::u16string_view noun) {
          std::binary_search(std::begin(kUncountableNouns), std::end(kUncountableNouns), noun);
 }
 
+bool IsMassNoun(std::u16string_view noun) {
+  const size_t blank = noun.rfind(u' ');
+  if (blank != std::u16string_view::npos) noun = noun.substr(blank + 1);
+  return IsUncountableNoun(noun) ||
+         (!noun.empty() && std::binary_search(std::begin(kMassNouns), std::end(kMassNouns), noun));
+}
+
 const TableVerbForms* LookUpTableVerb(std::u16string_view base) {
   const VerbFormRow* row = FindRow(kVerbForms, base, [](const VerbFormRow& r) { return r.base; });
   return row ? &row->forms : nullptr;
