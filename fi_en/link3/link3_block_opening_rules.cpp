@@ -39,10 +39,13 @@ constexpr StateTestRow kFirstWordRows[] = {
     {113, [](const State& s) { return IsNounClass(s.CurrentClass) && s.genitive(0) > 0; }, u"01"},
 };
 
-// Nouns that open a sentence without being its subject the plain way: a
-// share of something ("Osa ihmisistä": "some of"), and the time word
-// "kello", whose rules read the slot as they find it.
-constexpr std::u16string_view kOpeningQuantityNouns = u" osa puolet enemmist\u00f6 v\u00e4hemmist\u00f6 kello ";
+// Nouns that open a sentence bare: a share of something ("Osa ihmisistä":
+// "some of"); the time word "kello", whose rules read the slot as they find
+// it; and the nouns said as names ("Äiti soitti": "Mother called", "Jumala":
+// "God").
+constexpr std::u16string_view kOpeningBareNouns =
+    u" osa puolet enemmist\u00f6 v\u00e4hemmist\u00f6 kello is\u00e4 \u00e4iti "
+    u"isois\u00e4 iso\u00e4iti mummo mummi ukki vaari pappa jumala ";
 
 // A common noun typed in its base form, singular, with no case preposition
 // or genitive, whose English is a count noun standing alone: translated (not
@@ -56,7 +59,7 @@ bool OpeningCountNoun(const State& s) {
   return s.CurrentClass == kClassNoun && s.LastLookupClass == kClassNoun &&
          s.PendingWord.empty() && s.genitive(0) == 0 && s.PluralFlag == 0 &&
          !s.Headword.empty() && !NotLowerStart(s.Headword) && Lower(typed) == s.Headword &&
-         !IsEntryOf(kOpeningQuantityNouns, s.Headword) &&
+         !IsEntryOf(kOpeningBareNouns, s.Headword) &&
          !EndingInList(u" ia i\u00e4 ", s.Headword, 2) && Len(typed) > 1 &&
          !NotLowerStart(Mid(typed, 2)) && !english.empty() && IsLetter(english[0]) &&
          Lower(english) != s.Headword && Lower(rest) == rest &&
