@@ -48,7 +48,8 @@ constexpr std::u16string_view kOpeningBareNouns =
     u"isois\u00e4 iso\u00e4iti mummo mummi ukki vaari pappa jumala ";
 
 // A common noun typed in its base form, singular, with no case preposition
-// or genitive, whose English is a count noun standing alone: translated (not
+// or genitive, whose English is a count noun or a substance standing alone
+// (not an abstract mass noun, meant in general there): translated (not
 // copied as typed), with no article, preposition or "to" of its own and no
 // capital inside (a name such as "General Assembly"), and not a title before
 // a name ("Pääministeri Juha Sipilä").
@@ -64,7 +65,7 @@ bool OpeningCountNoun(const State& s) {
          !NotLowerStart(Mid(typed, 2)) && !english.empty() && IsLetter(english[0]) &&
          Lower(english) != s.Headword && Lower(rest) == rest &&
          !IsEntryOf(u" a an the to of in on at for from with by as ", Lower(FirstWord(english))) &&
-         !IsMassNoun(Lower(english)) && !(s.token(1) == u" " && BeginsWithCapital(s.token(2)));
+         !IsAbstractMassNoun(Lower(english)) && !(s.token(1) == u" " && BeginsWithCapital(s.token(2)));
 }
 
 // Rules 1 to 21.
@@ -104,7 +105,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   if (Rule(s, kProc, 108, [&] { return IsEntryOf(kSubjectPronouns, Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 109, [&] { return s.token(1) == u", "; })) ++s.CommaCount;
-  // Added before the first-word rows, which code a singular noun that opens the sentence as it stands ("Train leaves at six"): a count noun in its base form there is the one the sentence speaks of and takes "the"; its capital is the sentence's.
+  // Added before the first-word rows, which code a singular noun that opens the sentence as it stands ("Train leaves at six"): a count noun or a substance in its base form there is the one the sentence speaks of and takes "the"; its capital is the sentence's.
   if (Rule(s, kProc, 90901, [&] { return s.TargetIndex == 1 && OpeningCountNoun(s); }))
     SetCur(s, u"The " + LowerFirst(Cur(s)));
   if (RunRuleRows(
