@@ -47,12 +47,18 @@ constexpr std::u16string_view kOpeningBareNouns =
     u" osa puolet enemmist\u00f6 v\u00e4hemmist\u00f6 kello is\u00e4 \u00e4iti "
     u"isois\u00e4 iso\u00e4iti mummo mummi ukki vaari pappa jumala ";
 
+// The endings of a noun of a quality ("terveys", "vapaus", "kauneus"), meant
+// in general when it opens a sentence.
+constexpr std::u16string_view kQualityEndings = u" uus yys eus eys ";
+
 // A common noun typed in its base form, singular, with no case preposition
 // or genitive, whose English is a count noun or a substance standing alone
 // (not an abstract mass noun, meant in general there): translated (not
 // copied as typed), with no article, preposition or "to" of its own and no
-// capital inside (a name such as "General Assembly"), and not a title before
-// a name ("Pääministeri Juha Sipilä").
+// capital inside (a name such as "General Assembly"), not a title before a
+// name ("Pääministeri Juha Sipilä"), and not a word called out before a
+// comma ("Huomio, juna saapuu", "Lippu, kiitos") unless a relative clause
+// follows ("Talo, jonka ostimme").
 bool OpeningCountNoun(const State& s) {
   const std::u16string english = Cur(s);
   const std::u16string typed = s.TypedWord;
@@ -65,7 +71,9 @@ bool OpeningCountNoun(const State& s) {
          !NotLowerStart(Mid(typed, 2)) && !english.empty() && IsLetter(english[0]) &&
          Lower(english) != s.Headword && Lower(rest) == rest &&
          !IsEntryOf(u" a an the to of in on at for from with by as ", Lower(FirstWord(english))) &&
-         !IsAbstractMassNoun(Lower(english)) && !(s.token(1) == u" " && BeginsWithCapital(s.token(2)));
+         !IsAbstractMassNoun(Lower(english)) && !EndingInList(kQualityEndings, s.Headword, 3) &&
+         !(s.token(1) == u" " && BeginsWithCapital(s.token(2))) &&
+         (!StartsWith(s.token(1), u",") || StartsWith(Lower(s.token(2)), u"jo"));
 }
 
 // Rules 1 to 21.
