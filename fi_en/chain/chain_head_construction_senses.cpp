@@ -139,7 +139,7 @@ bool ConstructionSenseRules(State& s) {
       return true;
     }
     const bool bare = !IsNounClass(s.CurrentClass) || s.PluralFlag > 0 || demonstrative_before ||
-                      IsUncountableNoun(Cur(s)) || HasFirstWord(Cur(s));
+                      IsMassNoun(Cur(s)) || HasFirstWord(Cur(s));
     MatchCapitalisationAndPlural(s);
     if (!bare) SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"01");

@@ -104,7 +104,8 @@ bool PartitiveAndComparisonRules(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                (s.TypedWord == s.Headword + u"ta" || s.TypedWord == s.Headword + u"tä");
       })) {
-    SetCur(s, u"the " + Cur(s));
+    // Departs from 1107 for the partitive of a mass noun, some of it, which takes no article ("I love chocolate", not "the chocolate").
+    if (!Rule(s, kProc, 90901, [&] { return IsMassPartitive(s, Cur(s)); })) SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"01");
     return true;
   }

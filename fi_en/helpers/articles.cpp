@@ -95,12 +95,32 @@ void JoinCoordinatedNoun(State& s) {
 
 }  // namespace
 
+bool IsMassPartitive(const State& s, std::u16string_view english) {
+  const std::u16string typed = Lower(s.TypedWord);
+  const std::u16string headword = Lower(s.Headword);
+  // The local cases and the essive end in "a" or "ä" too; they have a
+  // preposition of their own.
+  // The word-form rules may read a partitive ("leipää", "suklaata") as a
+  // plural; an ending right after the headword is the singular's.
+  bool singular = s.PluralFlag == 0;
+  for (std::u16string_view ending : {u"a", u"\u00e4", u"ta", u"t\u00e4"}) {
+    if (typed == headword + std::u16string(ending)) singular = true;
+  }
+  return IsNounClass(s.CurrentClass) && singular && s.PendingWord.empty() &&
+         !headword.empty() && typed != headword &&
+         (EndsWith(typed, u"a") || EndsWith(typed, u"\u00e4")) &&
+         !EndingInList(u" ssa ss\u00e4 lla ll\u00e4 lta lt\u00e4 ", typed, 3) &&
+         !EndingInList(u" na n\u00e4 ", typed, 2) && IsMassNoun(Lower(english));
+}
+
 void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
   Article.clear();
   // A slot outside the arrays has no word to take an article.
   if (!InRange([&] { return !s.slotAt(slot).empty() || true; })) return;
   auto S = [&] { return s.slotAt(slot); };
   if (Rule(s, kSlotProc, 2, [&] { return S() == u"cash"; })) return;
+  // Added beside "cash": the current word is the partitive of a mass noun, some of it, which takes no article; the rules below gave "a milk" and "the coffee".
+  if (Rule(s, kSlotProc, 90901, [&] { return slot == s.TargetIndex && IsMassPartitive(s, S()); })) return;
   if (Rule(s, kSlotProc, 3, [&] { return s.PluralFlag > 0; })) {
     Article = u"the";
     return;
@@ -233,6 +253,8 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
     Article = u"an";
     return;
   }
+  // Departs from 13 and 14, which give a partitive "the": the partitive of a mass noun, some of it, takes no article ("we drank coffee").
+  if (Rule(s, kPhraseProc, 90901, [&] { return IsMassPartitive(s, P); })) return;
   if (Rule(s, kPhraseProc, 13, [&] {
         const std::u16string t = s.token(0);
         return !s.Headword.empty() &&

@@ -30,6 +30,11 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article);
 // translation gets none. The phrase itself is not changed.
 void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16string& Article);
 
+// The current word is a Finnish partitive singular ("maitoa", "kahvia",
+// "vettä") of a noun whose English `english` is a mass noun: some of it, which
+// English says with no article ("we drank coffee").
+bool IsMassPartitive(const State& s, std::u16string_view english);
+
 // Removes a leading "a", "an" or "the" (in any of their capitalisations) from
 // output slot `slot`; a slot of one word, or one that opens with another word,
 // is left alone.

@@ -44,6 +44,29 @@ TEST_F(ArticleTest, SlotArticleByTheWordsFirstLettersAndExceptions) {
   for (const auto& c : cases) EXPECT_EQ(SlotArticle(c.in), c.out) << c.in;
 }
 
+// A partitive singular: some of a mass noun takes no article, a count noun
+// keeps its "a"; the inessive, which also ends in "a", is no partitive.
+TEST_F(ArticleTest, SlotArticleForAPartitive) {
+  const struct {
+    const char* token;
+    const char* headword;
+    const char* english;
+    const char* article;
+  } cases[] = {
+      {"maitoa", "maito", "milk", ""},
+      {"vettä", "vesi", "water", ""},
+      {"taloa", "talo", "house", "a"},
+      {"maidossa", "maito", "milk", "a"},
+  };
+  for (const auto& c : cases) {
+    SentenceBuilder(s).Source({"ja", c.token}).Target({"and", c.english}).Codes("09").At(3);
+    s.Headword = FromUtf8(c.headword);
+    std::u16string article = u"unset";
+    ChooseArticleForSlot(s, s.TargetIndex, article);
+    EXPECT_EQ(ToUtf8(article), c.article) << c.token;
+  }
+}
+
 TEST_F(ArticleTest, SlotArticleForPluralsNamesAndCapitalisedSourceWords) {
   SentenceBuilder(s).Source({"ja", "Talot"}).Target({"and", "Houses"}).Codes("09").At(3);
   s.PluralFlag = 1;
@@ -176,7 +199,8 @@ TEST_F(ArticleTest, PhraseArticleCases) {
   };
   for (const auto& c : cases) EXPECT_EQ(PhraseArticle(c.in), c.out) << c.in;
   EXPECT_EQ(PhraseArticle("car", "Auto"), " ") << "capitalised source token";
-  EXPECT_EQ(PhraseArticle("tea", "teetä"), "the") << "partitive source token";
+  EXPECT_EQ(PhraseArticle("country", "maata"), "the") << "partitive source token";
+  EXPECT_EQ(PhraseArticle("tea", "teetä"), "") << "partitive of a mass noun";
   SentenceBuilder(s).Source({"ja", "talossa"}).Target({"and", "car"}).Codes("09").At(3);
   s.PreviousPluralFlag = 1;
   std::u16string article;

@@ -796,16 +796,27 @@ TEST_F(ChainHeadJoinTest, DegreeWordsAndPartitives) {
   EXPECT_TRUE(fien::DegreeAndPartitiveRules(s));
   testing::ExpectCase(s, joined.sentence, 1);
 
-  const TailCase partitive = {{.what = "a partitive in -ta after a verb takes 'the'",
-                               .source = {"joi", "olutta"},
-                               .target = {"drank", "beer"},
-                               .codes = "03",
-                               .at = 3,
-                               .words_out = "drank|the beer",
-                               .codes_out = "0301",
-                               .flag_out = 1},
-                              {.headword = "olut"}};
-  Run(partitive, fien::DegreeAndPartitiveRules, true);
+  const TailCase partitives[] = {
+      {{.what = "a partitive in -ta after a verb takes 'the'",
+        .source = {"rakasti", "maata"},
+        .target = {"loved", "country"},
+        .codes = "03",
+        .at = 3,
+        .words_out = "loved|the country",
+        .codes_out = "0301",
+        .flag_out = 1},
+       {.headword = "maa"}},
+      {{.what = "the partitive of a mass noun after a verb takes no article",
+        .source = {"joi", "olutta"},
+        .target = {"drank", "beer"},
+        .codes = "03",
+        .at = 3,
+        .words_out = "drank|beer",
+        .codes_out = "0301",
+        .flag_out = 1},
+       {.headword = "olut"}},
+  };
+  for (const TailCase& c : partitives) Run(c, fien::DegreeAndPartitiveRules, true);
 }
 
 }  // namespace

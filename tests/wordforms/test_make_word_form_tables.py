@@ -12,7 +12,8 @@ import make_word_form_tables as tables  # noqa: E402
 
 
 class Builder(unittest.TestCase):
-    def build(self, noun_exc, verb_exc, plurals="", uncountable="", verbs="", articles=""):
+    def build(self, noun_exc, verb_exc, plurals="", uncountable="", verbs="", articles="",
+              mass="", abstract=""):
         with tempfile.TemporaryDirectory() as tmp:
             root = pathlib.Path(tmp)
             data = root / "data" / "word-forms"
@@ -23,6 +24,8 @@ class Builder(unittest.TestCase):
             (wordnet / "verb.exc").write_text(verb_exc)
             (data / "noun-plurals.txt").write_text(plurals)
             (data / "uncountable-nouns.txt").write_text(uncountable)
+            (data / "mass-nouns.txt").write_text(mass)
+            (data / "abstract-mass-nouns.txt").write_text(abstract)
             (data / "verb-forms.txt").write_text(verbs)
             (data / "article-sounds.txt").write_text(articles)
             out = root / "out.inc"
@@ -57,6 +60,8 @@ class Builder(unittest.TestCase):
     def test_faults_in_the_hand_kept_lists_stop_the_build(self):
         for kind in ({"plurals": "ox oxen\nox oxes\n"}, {"plurals": "ox\n"},
                      {"verbs": "dye dyes dyeing\n"}, {"uncountable": "news\nnews\n"},
+                     {"uncountable": "news\n", "mass": "news\n"}, {"mass": "ice cream\n"},
+                     {"mass": "time\n", "abstract": "time\n"},
                      {"articles": "the hour\n"}):
             with self.subTest(kind=kind):
                 code, _ = self.build("", "", **kind)

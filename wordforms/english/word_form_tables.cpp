@@ -57,6 +57,26 @@ bool IsUncountableNoun(std::u16string_view noun) {
          std::binary_search(std::begin(kUncountableNouns), std::end(kUncountableNouns), noun);
 }
 
+namespace {
+std::u16string_view LastWordOfPhrase(std::u16string_view phrase) {
+  const size_t blank = phrase.rfind(u' ');
+  return blank == std::u16string_view::npos ? phrase : phrase.substr(blank + 1);
+}
+}  // namespace
+
+bool IsAbstractMassNoun(std::u16string_view noun) {
+  noun = LastWordOfPhrase(noun);
+  return IsUncountableNoun(noun) ||
+         (!noun.empty() &&
+          std::binary_search(std::begin(kAbstractMassNouns), std::end(kAbstractMassNouns), noun));
+}
+
+bool IsMassNoun(std::u16string_view noun) {
+  noun = LastWordOfPhrase(noun);
+  return IsAbstractMassNoun(noun) ||
+         (!noun.empty() && std::binary_search(std::begin(kMassNouns), std::end(kMassNouns), noun));
+}
+
 const TableVerbForms* LookUpTableVerb(std::u16string_view base) {
   const VerbFormRow* row = FindRow(kVerbForms, base, [](const VerbFormRow& r) { return r.base; });
   return row ? &row->forms : nullptr;

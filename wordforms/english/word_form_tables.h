@@ -18,6 +18,15 @@ std::u16string_view TablePlural(std::u16string_view noun);
 // A noun that takes no plural ending.
 bool IsUncountableNoun(std::u16string_view noun);
 
+// A noun read as a mass (coffee, milk, bread, and every uncountable noun):
+// bare where a count noun takes an article. A phrase is judged by its last
+// word ("ice cream").
+bool IsMassNoun(std::u16string_view noun);
+
+// A mass noun of an activity or an abstract thing (time, help, football,
+// and every uncountable noun): meant in general when it opens a sentence.
+bool IsAbstractMassNoun(std::u16string_view noun);
+
 // The forms of a verb that the rules would misspell; each "" when the rules
 // give it.
 struct TableVerbForms {
