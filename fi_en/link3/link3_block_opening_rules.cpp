@@ -10,7 +10,6 @@
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
-#include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -38,43 +37,6 @@ constexpr StateTestRow kFirstWordRows[] = {
      u"01"},
     {113, [](const State& s) { return IsNounClass(s.CurrentClass) && s.genitive(0) > 0; }, u"01"},
 };
-
-// Nouns that open a sentence bare: a share of something ("Osa ihmisistä":
-// "some of"); the time word "kello", whose rules read the slot as they find
-// it; and the nouns said as names ("Äiti soitti": "Mother called", "Jumala":
-// "God").
-constexpr std::u16string_view kOpeningBareNouns =
-    u" osa puolet enemmist\u00f6 v\u00e4hemmist\u00f6 kello is\u00e4 \u00e4iti "
-    u"isois\u00e4 iso\u00e4iti mummo mummi ukki vaari pappa jumala ";
-
-// The endings of a noun of a quality ("terveys", "vapaus", "kauneus"), meant
-// in general when it opens a sentence.
-constexpr std::u16string_view kQualityEndings = u" uus yys eus eys ";
-
-// A common noun typed in its base form, singular, with no case preposition
-// or genitive, whose English is a count noun or a substance standing alone
-// (not an abstract mass noun, meant in general there): translated (not
-// copied as typed), with no article, preposition or "to" of its own and no
-// capital inside (a name such as "General Assembly"), not a title before a
-// name ("Pääministeri Juha Sipilä"), and not a word called out before a
-// comma ("Huomio, juna saapuu", "Lippu, kiitos") unless a relative clause
-// follows ("Talo, jonka ostimme").
-bool OpeningCountNoun(const State& s) {
-  const std::u16string english = Cur(s);
-  const std::u16string typed = s.TypedWord;
-  const std::u16string rest = HasFirstWord(english) ? CutFirstWord(english) : std::u16string();
-  return s.CurrentClass == kClassNoun && s.LastLookupClass == kClassNoun &&
-         s.PendingWord.empty() && s.genitive(0) == 0 && s.PluralFlag == 0 &&
-         !s.Headword.empty() && !NotLowerStart(s.Headword) && Lower(typed) == s.Headword &&
-         !IsEntryOf(kOpeningBareNouns, s.Headword) &&
-         !EndingInList(u" ia i\u00e4 ", s.Headword, 2) && Len(typed) > 1 &&
-         !NotLowerStart(Mid(typed, 2)) && !english.empty() && IsLetter(english[0]) &&
-         Lower(english) != s.Headword && Lower(rest) == rest &&
-         !IsEntryOf(u" a an the to of in on at for from with by as ", Lower(FirstWord(english))) &&
-         !IsAbstractMassNoun(Lower(english)) && !EndingInList(kQualityEndings, s.Headword, 3) &&
-         !(s.token(1) == u" " && BeginsWithCapital(s.token(2))) &&
-         (!StartsWith(s.token(1), u",") || StartsWith(Lower(s.token(2)), u"jo"));
-}
 
 // Rules 1 to 21.
 Finish Link3BlockQuestionOpeningRules(State& s) {
@@ -113,9 +75,6 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   if (Rule(s, kProc, 108, [&] { return IsEntryOf(kSubjectPronouns, Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 109, [&] { return s.token(1) == u", "; })) ++s.CommaCount;
-  // Added before the first-word rows, which code a singular noun that opens the sentence as it stands ("Train leaves at six"): a count noun or a substance in its base form there is the one the sentence speaks of and takes "the"; its capital is the sentence's.
-  if (Rule(s, kProc, 90901, [&] { return s.TargetIndex == 1 && OpeningCountNoun(s); }))
-    SetCur(s, u"The " + LowerFirst(Cur(s)));
   if (RunRuleRows(
           s, kProc, kFirstWordRows,
           [&](const StateTestRow& row) { return s.TargetIndex == 1 && row.holds(s); },

@@ -342,8 +342,8 @@ void WriteSmallDictionary(LexiconFixture& fx) {
 TEST(TranslatedSentenceLayout, TabsSeparateWordsAndStay) {
   LexiconFixture fx;
   WriteSmallDictionary(fx);
-  EXPECT_EQ(TranslateWith(fx, "talo\tja\tauto.", false), "The house\tand\tcar.");
-  EXPECT_EQ(TranslateWith(fx, "Talo\tauto\r\nauto\ttalo", false), "The house\tcar\r\nThe car\thouse");
+  EXPECT_EQ(TranslateWith(fx, "talo\tja\tauto.", false), "House\tand\tcar.");
+  EXPECT_EQ(TranslateWith(fx, "Talo\tauto\r\nauto\ttalo", false), "House\tcar\r\nCar\thouse");
   EXPECT_EQ(TranslateWith(fx, "house\tcar.", true), "Talo\tauto.");
 }
 
@@ -361,7 +361,7 @@ TEST(TranslatedSentenceLayout, CopiedTextIsNotRewritten) {
   for (bool english : {false, true}) {
     const std::string word = english ? "house" : "talo";
     const std::string translated = english ? "talo" : "house";
-    const std::string opening = english ? "Talo" : "The house";
+    const std::string opening = english ? "Talo" : "House";
     EXPECT_EQ(TranslateWith(fx, word + "... " + word + ".", english),
               opening + "... " + translated + ".");
     EXPECT_EQ(TranslateWith(fx, "...", english), "...");

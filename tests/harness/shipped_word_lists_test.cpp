@@ -46,10 +46,6 @@ TEST(ShippedWordLists, MassNounsAreReadAsMassNouns) {
     EXPECT_TRUE(IsMassNoun(line[0])) << ToUtf8(line[0]);
     EXPECT_FALSE(IsUncountableNoun(line[0])) << ToUtf8(line[0]) << " takes its plural";
   }
-  for (const auto& line : ListLines("word-forms/abstract-mass-nouns.txt")) {
-    EXPECT_TRUE(IsAbstractMassNoun(line[0]) && IsMassNoun(line[0])) << ToUtf8(line[0]);
-  }
-  EXPECT_FALSE(IsAbstractMassNoun(u"milk")) << "a substance";
   EXPECT_TRUE(IsMassNoun(u"ice cream")) << "a phrase by its last word";
   EXPECT_TRUE(IsMassNoun(u"news")) << "an uncountable noun";
   EXPECT_FALSE(IsMassNoun(u"house"));

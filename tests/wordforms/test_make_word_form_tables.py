@@ -13,7 +13,7 @@ import make_word_form_tables as tables  # noqa: E402
 
 class Builder(unittest.TestCase):
     def build(self, noun_exc, verb_exc, plurals="", uncountable="", verbs="", articles="",
-              mass="", abstract=""):
+              mass=""):
         with tempfile.TemporaryDirectory() as tmp:
             root = pathlib.Path(tmp)
             data = root / "data" / "word-forms"
@@ -25,7 +25,6 @@ class Builder(unittest.TestCase):
             (data / "noun-plurals.txt").write_text(plurals)
             (data / "uncountable-nouns.txt").write_text(uncountable)
             (data / "mass-nouns.txt").write_text(mass)
-            (data / "abstract-mass-nouns.txt").write_text(abstract)
             (data / "verb-forms.txt").write_text(verbs)
             (data / "article-sounds.txt").write_text(articles)
             out = root / "out.inc"
@@ -61,7 +60,6 @@ class Builder(unittest.TestCase):
         for kind in ({"plurals": "ox oxen\nox oxes\n"}, {"plurals": "ox\n"},
                      {"verbs": "dye dyes dyeing\n"}, {"uncountable": "news\nnews\n"},
                      {"uncountable": "news\n", "mass": "news\n"}, {"mass": "ice cream\n"},
-                     {"mass": "time\n", "abstract": "time\n"},
                      {"articles": "the hour\n"}):
             with self.subTest(kind=kind):
                 code, _ = self.build("", "", **kind)

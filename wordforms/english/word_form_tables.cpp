@@ -64,16 +64,9 @@ std::u16string_view LastWordOfPhrase(std::u16string_view phrase) {
 }
 }  // namespace
 
-bool IsAbstractMassNoun(std::u16string_view noun) {
-  noun = LastWordOfPhrase(noun);
-  return IsUncountableNoun(noun) ||
-         (!noun.empty() &&
-          std::binary_search(std::begin(kAbstractMassNouns), std::end(kAbstractMassNouns), noun));
-}
-
 bool IsMassNoun(std::u16string_view noun) {
   noun = LastWordOfPhrase(noun);
-  return IsAbstractMassNoun(noun) ||
+  return IsUncountableNoun(noun) ||
          (!noun.empty() && std::binary_search(std::begin(kMassNouns), std::end(kMassNouns), noun));
 }
 

@@ -23,10 +23,6 @@ bool IsUncountableNoun(std::u16string_view noun);
 // word ("ice cream").
 bool IsMassNoun(std::u16string_view noun);
 
-// A mass noun of an activity or an abstract thing (time, help, football,
-// and every uncountable noun): meant in general when it opens a sentence.
-bool IsAbstractMassNoun(std::u16string_view noun);
-
 // The forms of a verb that the rules would misspell; each "" when the rules
 // give it.
 struct TableVerbForms {
