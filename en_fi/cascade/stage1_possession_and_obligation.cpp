@@ -174,6 +174,18 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                IsEntryOf(kHaveForms, s.token(-2));
       }))
     RewriteHavePossession(s, 44);
+  // Unlike 607, which reads "has" two source words back: an article between
+  // "has" and a modifier of the owned thing ("The doctor has a big dog") also
+  // gives the owner's adessive; 607 missed it and left "Lääkäri on iso koira",
+  // which says the doctor is a big dog.
+  if (Rule(s, kProc, 90082, [&] {
+        return CodesEnd(s, u"0195") && s.CurrentClass != kClassVerb &&
+               !IsNounClass(s.CurrentClass) && IsEntryOf(kHaveForms, s.slot(-2)) &&
+               IsEntryOf(u" a an the some any ", LowerCased(s.token(-2))) &&
+               IsEntryOf(kHaveForms, LowerCased(s.token(-4))) && s.token(-5) == u" " &&
+               !IsEntryOf(kHaveForms, LowerCased(s.token(-6)));
+      }))
+    RewriteHavePossession(s, 44);
   // Added: a subject, a negation verb, "have" and the owned noun: "minulla
   // ei ole autoa" ("did not have": "ei ollut"); no other rule turns the
   // negated "have" into possession ("minä en on auto").

@@ -190,6 +190,11 @@ Finish RewriteHavePossession(State& s, int mode);
 // noun in the partitive ("minulla ei ole autoa"). Writes the codes of the
 // three slots before the noun ("88" each), not the noun's.
 void RewriteNegatedPossession(State& s, bool past);
+// A question opened by "do", "does" or "did" whose owner (slot T-4) "has"
+// (T-2) something: slot 1 becomes "onko" ("oliko" after "did"), the owner
+// its adessive and "have" goes ("Onko opettajalla avain?"). Writes the codes
+// of the three slots ("88" each), not the current word's.
+void RewritePossessionQuestion(State& s, bool past);
 // Pronoun + "was"/"were" + verb: the pronoun in the partitive, the verb in
 // the past passive ("minua nähtiin").
 void BuildPastPassiveWithObject(State& s);

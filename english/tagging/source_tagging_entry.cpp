@@ -118,6 +118,21 @@ bool NameAndIrregularVerbRules(Tagging& t) {
     }
   }
   const IrregularVerbTable& verbs = s.IrregularVerbList;
+  // Unlike 209 and 210, which read every irregular past form as its verb: a
+  // participle that ends the clause after a form of "be" says how the
+  // subject is, and a word the dictionary also has as an adjective is that
+  // adjective ("The streets were wet": "Kadut olivat märkiä", where the
+  // passive "Kadut kasteltiin" says someone watered them). Before "by" it is
+  // the passive; "born" is left to its own readings.
+  if (Rule(s, kProc, 90082, [&] {
+        return InWordList(u" is are was were am be been ", LowerCased(s.token(-2))) &&
+               (verbs.FindParticiple(s.LookupKey) > 0 || verbs.FindPastForm(s.LookupKey) > 0) &&
+               s.LookupKey != u"born" &&
+               (s.SourceIndex + 2 > s.SourceTokenCount ||
+                InWordList(u" and but ", LowerCased(s.token(2))));
+      })) {
+    if (LookUpAs(s, kAsModifier, Accept::kModifier)) return t.End(Finish::kLeave);
+  }
   if (Rule(s, kProc, 209, [&] { return verbs.FindPastForm(s.LookupKey) > 0; }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
   // A participle that is also the verb's base form ("come", "run") is the
