@@ -31,6 +31,12 @@ bool NegatedPastHave(const State& s) {
   return false;
 }
 
+// The owner at slot T-6 took its possessive suffix in the adessive
+// ("isälläni", "ystävillämme") with its code absorbed.
+bool OwnerWithSuffixInAdessive(const State& s) {
+  return GetCodeAt(s, s.TargetIndex - 6) == u"88" && IsAdessiveWithSuffix(s.slot(-6));
+}
+
 // A pronoun owner and "olla" from a "he has" or "they had" headword,
 // negated or not ("hänellä on", "heillä ei ollut").
 bool IsPossessionPhrase(const std::u16string& slot) {
@@ -188,14 +194,16 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     RewriteHavePossession(s, 44);
   // Added: a subject, a negation verb, "have" and the owned noun: "minulla
   // ei ole autoa" ("did not have": "ei ollut"); no other rule turns the
-  // negated "have" into possession ("minä en on auto").
+  // negated "have" into possession ("minä en on auto"). An owner with a
+  // possessive suffix is in the adessive already ("isälläni ei ole autoa").
   if (Rule(s, kProc, 90005, [&] {
         return s.TargetIndex > 6 && CodesEnd(s, u"8895") && IsNounClass(s.CurrentClass) &&
-               IsEntryOf(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) &&
+               (IsEntryOf(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) ||
+                OwnerWithSuffixInAdessive(s)) &&
                IsEntryOf(u" has have had ", LowerCased(s.slot(-2))) &&
                IsEntryOf(u" en et ei emme ette eivät ", LowerCased(s.slot(-4)));
       })) {
-    RewriteNegatedPossession(s, NegatedPastHave(s));
+    RewriteNegatedPossession(s, NegatedPastHave(s), OwnerWithSuffixInAdessive(s));
     AppendCode(s, u"01");
     return true;
   }

@@ -136,18 +136,29 @@ void PutOwnerInAdessive(State& s, int o) {
 
 }  // namespace
 
-void RewritePossessionQuestion(State& s, bool past) {
+bool IsAdessiveWithSuffix(std::u16string_view word) {
+  const std::u16string owner = Lower(word);
+  for (std::u16string_view suffix : {u"ni", u"si", u"mme", u"nne", u"an", u"än"}) {
+    if (!EndsWith(owner, suffix)) continue;
+    const std::u16string_view rest =
+        std::u16string_view(owner).substr(0, owner.size() - suffix.size());
+    if (EndsWith(rest, u"lla") || EndsWith(rest, u"llä")) return true;
+  }
+  return false;
+}
+
+void RewritePossessionQuestion(State& s, bool past, bool owner_done) {
   const int t = s.TargetIndex;
-  PutOwnerInAdessive(s, t - 4);
+  if (!owner_done) PutOwnerInAdessive(s, t - 4);
   s.setSlotAt(1, past ? u"oliko" : u"onko");
   SetCodeAt(s, 1, kCodeAbsorbed);
   s.setSlotAt(t - 2, u"");
   SetCodeAt(s, t - 4, u"8888");
 }
 
-void RewriteNegatedPossession(State& s, bool past) {
+void RewriteNegatedPossession(State& s, bool past, bool owner_done) {
   const int t = s.TargetIndex;
-  PutOwnerInAdessive(s, t - 6);
+  if (!owner_done) PutOwnerInAdessive(s, t - 6);
   s.setSlotAt(t - 4, u"ei");
   s.setSlotAt(t - 2, past ? u"ollut" : u"ole");
   SetCodeAt(s, t - 6, u"888888");
