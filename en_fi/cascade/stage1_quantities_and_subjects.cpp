@@ -18,6 +18,18 @@ namespace {
 // follow.
 constexpr char16_t kQuestionWordsBeforeDo[] = u" kuinka mitä missä milloin miksi paljonko ";
 
+// The codes are the question word's, the absorbed auxiliary's and those of
+// any absorbed words before the subject noun ("sinun veljesi"), and the
+// noun's: "878801", "87888801".
+bool QuestionWordThenSubject(const State& s) {
+  const std::u16string& codes = s.CodeString;
+  if (codes.size() < 6 || !StartsWith(codes, kCodeQuestion) || !CodesEnd(s, u"01")) return false;
+  for (std::size_t i = 2; i + 2 < codes.size(); i += 2) {
+    if (codes.compare(i, 2, kCodeAbsorbed) != 0) return false;
+  }
+  return true;
+}
+
 // The source word after the question word ("where", "how much") that opens
 // the sentence: "do", "does" or "did" in a question that needs one.
 std::u16string AuxiliaryAfterQuestionWord(const State& s) {
@@ -266,10 +278,11 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // "did", the verb after a noun subject takes the third person of its
   // number, the past after "did" ("Mitä lääkäri sanoi?"), the present after
   // "do" or "does" also for a verb whose past looks like its base form
-  // ("Paljonko lippu maksaa?"); it was left in its stem ("Mitä lääkäri
+  // ("Paljonko lippu maksaa?"), also after a subject with its possessive
+  // suffix ("Missä veljesi asuu?"); it was left in its stem ("Mitä lääkäri
   // sano?").
   if (Rule(s, kProc, 90053, [&] {
-        return CodesEnd(s, u"878801") && s.CurrentClass == kClassVerb && IsQuestion(s) &&
+        return QuestionWordThenSubject(s) && s.CurrentClass == kClassVerb && IsQuestion(s) &&
                IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1))) &&
                IsEntryOf(u" do does did ", AuxiliaryAfterQuestionWord(s));
       })) {

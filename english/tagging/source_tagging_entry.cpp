@@ -133,6 +133,22 @@ bool NameAndIrregularVerbRules(Tagging& t) {
       })) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier)) return t.End(Finish::kLeave);
   }
+  // Added: in a question opened by a question word and "do", "does" or
+  // "did", the word after the subject is the question's verb ("Where does
+  // your brother live?": "asua"), where the readings chosen from its
+  // neighbours gave an adjective or a noun ("Missä sinun veljesi suora?").
+  if (Rule(s, kProc, 90083, [&] {
+        return IsQuestion(s) && s.SourceIndex >= 7 &&
+               InWordList(u" where when what why how ", LowerCased(s.tokenAt(1))) &&
+               !InWordList(u" do does did a an the my your his her its our their this that ",
+                           LowerCased(s.token(-2))) &&
+               (InWordList(u" do does did ", LowerCased(s.token(-4))) ||
+                (InWordList(u" do does did ", LowerCased(s.token(-6))) &&
+                 InWordList(u" a an the my your his her its our their this that ",
+                            LowerCased(s.token(-4)))));
+      })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
+  }
   if (Rule(s, kProc, 209, [&] { return verbs.FindPastForm(s.LookupKey) > 0; }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
   // A participle that is also the verb's base form ("come", "run") is the
