@@ -9,6 +9,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::entag {
 
@@ -123,7 +124,9 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   // subject is, and a word the dictionary also has as an adjective is that
   // adjective ("The streets were wet": "Kadut olivat märkiä", where the
   // passive "Kadut kasteltiin" says someone watered them). Before "by" it is
-  // the passive; "born" is left to its own readings.
+  // the passive; "born" is left to its own readings, and so is an adjective
+  // in -llinen, which says what kind a thing is, not how it is ("written":
+  // "kirjallinen").
   if (Rule(s, kProc, 90082, [&] {
         return InWordList(u" is are was were am be been ", LowerCased(s.token(-2))) &&
                (verbs.FindParticiple(s.LookupKey) > 0 || verbs.FindPastForm(s.LookupKey) > 0) &&
@@ -131,7 +134,10 @@ bool NameAndIrregularVerbRules(Tagging& t) {
                (s.SourceIndex + 2 > s.SourceTokenCount ||
                 InWordList(u" and but ", LowerCased(s.token(2))));
       })) {
-    if (LookUpAs(s, kAsModifier, Accept::kModifier)) return t.End(Finish::kLeave);
+    Trial trial(s);
+    if (LookUpAs(s, kAsModifier, Accept::kModifier) && !EndsWith(s.slot(0), u"llinen"))
+      return t.End(Finish::kLeave);
+    trial.Undo();
   }
   // Added: in a question opened by a question word and "do", "does" or
   // "did", the word after the subject is the question's verb ("Where does
