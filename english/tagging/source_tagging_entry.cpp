@@ -142,9 +142,11 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   // Added: in a question opened by a question word and "do", "does" or
   // "did", the word after the subject is the question's verb ("Where does
   // your brother live?": "asua"), where the readings chosen from its
-  // neighbours gave an adjective or a noun ("Missä sinun veljesi suora?").
+  // neighbours gave an adjective or a noun ("Missä sinun veljesi suora?");
+  // a word in -s after "do" is a plural noun, no verb ("two tickets").
   if (Rule(s, kProc, 90083, [&] {
         return IsQuestion(s) && s.SourceIndex >= 7 &&
+               (!EndsWith(s.LookupKey, u"s") || EndsWith(s.LookupKey, u"ss")) &&
                InWordList(u" where when what why how ", LowerCased(s.tokenAt(1))) &&
                !InWordList(u" do does did a an the my your his her its our their this that ",
                            LowerCased(s.token(-2))) &&
