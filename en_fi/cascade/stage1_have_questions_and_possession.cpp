@@ -47,6 +47,14 @@ constexpr WordPair kNegatedVoida[] = {
     {u"voisivat", u"eivät voisi"},
 };
 
+// A conditional of "voida" that "could" gave and the negated past it takes
+// in a statement.
+constexpr WordPair kCouldNotPast[] = {
+    {u"voisin", u"en voinut"},         {u"voisit", u"et voinut"},
+    {u"voisi", u"ei voinut"},          {u"voisimme", u"emme voineet"},
+    {u"voisitte", u"ette voineet"},    {u"voisivat", u"eivät voineet"},
+};
+
 // A subject pronoun before "ei voi" and the form "ei voi" takes after it
 // ("they" is how the slot holds "he" while its verb is looked for).
 constexpr WordPair kCannotForSubject[] = {
@@ -113,6 +121,20 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
                !TableWord(kNegatedObligation, Lower(s.slot(-4))).empty();
       })) {
     NegateModalBeforeVerb(s, TableWord(kNegatedObligation, Lower(s.slot(-4))));
+    return true;
+  }
+  // Unlike the next rule, which keeps the conditional of "could": "could not"
+  // in a statement tells what one was not able to do, the past ("Emme
+  // voineet löytää"), where the conditional says what one would not be able
+  // to do ("Emme voisi löytää"); a question ("Couldn't you come?") asks
+  // politely and keeps it.
+  if (Rule(s, kProc, 90084, [&] {
+        return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
+               !IsQuestion(s) && LowerIs(s.token(-2), u"not") && LowerIs(s.token(-4), u"could") &&
+               !TableWord(kCouldNotPast, Lower(s.slot(-4))).empty();
+      })) {
+    NegateModalBeforeVerb(s, TableWord(kCouldNotPast, Lower(s.slot(-4))));
+    DropPersonPronoun(s, -6);
     return true;
   }
   // Added beside the rule above: after a form of "voida" in a person the

@@ -31,6 +31,12 @@ bool NegatedPastHave(const State& s) {
   return false;
 }
 
+// The owner at slot T-6 took its possessive suffix in the adessive
+// ("isälläni", "ystävillämme") with its code absorbed.
+bool OwnerWithSuffixInAdessive(const State& s) {
+  return GetCodeAt(s, s.TargetIndex - 6) == u"88" && IsAdessiveWithSuffix(s.slot(-6));
+}
+
 // A pronoun owner and "olla" from a "he has" or "they had" headword,
 // negated or not ("hänellä on", "heillä ei ollut").
 bool IsPossessionPhrase(const std::u16string& slot) {
@@ -174,16 +180,30 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                IsEntryOf(kHaveForms, s.token(-2));
       }))
     RewriteHavePossession(s, 44);
+  // Unlike 607, which reads "has" two source words back: an article between
+  // "has" and a modifier of the owned thing ("The doctor has a big dog") also
+  // gives the owner's adessive; 607 missed it and left "Lääkäri on iso koira",
+  // which says the doctor is a big dog.
+  if (Rule(s, kProc, 90082, [&] {
+        return CodesEnd(s, u"0195") && s.CurrentClass != kClassVerb &&
+               !IsNounClass(s.CurrentClass) && IsEntryOf(kHaveForms, s.slot(-2)) &&
+               IsEntryOf(u" a an the some any ", LowerCased(s.token(-2))) &&
+               IsEntryOf(kHaveForms, LowerCased(s.token(-4))) && s.token(-5) == u" " &&
+               !IsEntryOf(kHaveForms, LowerCased(s.token(-6)));
+      }))
+    RewriteHavePossession(s, 44);
   // Added: a subject, a negation verb, "have" and the owned noun: "minulla
   // ei ole autoa" ("did not have": "ei ollut"); no other rule turns the
-  // negated "have" into possession ("minä en on auto").
+  // negated "have" into possession ("minä en on auto"). An owner with a
+  // possessive suffix is in the adessive already ("isälläni ei ole autoa").
   if (Rule(s, kProc, 90005, [&] {
         return s.TargetIndex > 6 && CodesEnd(s, u"8895") && IsNounClass(s.CurrentClass) &&
-               IsEntryOf(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) &&
+               (IsEntryOf(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) ||
+                OwnerWithSuffixInAdessive(s)) &&
                IsEntryOf(u" has have had ", LowerCased(s.slot(-2))) &&
                IsEntryOf(u" en et ei emme ette eivät ", LowerCased(s.slot(-4)));
       })) {
-    RewriteNegatedPossession(s, NegatedPastHave(s));
+    RewriteNegatedPossession(s, NegatedPastHave(s), OwnerWithSuffixInAdessive(s));
     AppendCode(s, u"01");
     return true;
   }

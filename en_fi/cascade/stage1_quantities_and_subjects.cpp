@@ -8,10 +8,33 @@
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 
 namespace {
+
+// The question words that a "do", "does" or "did" and a noun subject
+// follow.
+constexpr char16_t kQuestionWordsBeforeDo[] = u" kuinka mitä missä milloin miksi paljonko ";
+
+// The codes are the question word's, the absorbed auxiliary's and those of
+// any absorbed words before the subject noun ("sinun veljesi"), and the
+// noun's: "878801", "87888801".
+bool QuestionWordThenSubject(const State& s) {
+  const std::u16string& codes = s.CodeString;
+  if (codes.size() < 6 || !StartsWith(codes, kCodeQuestion) || !CodesEnd(s, u"01")) return false;
+  for (std::size_t i = 2; i + 2 < codes.size(); i += 2) {
+    if (codes.compare(i, 2, kCodeAbsorbed) != 0) return false;
+  }
+  return true;
+}
+
+// The source word after the question word ("where", "how much") that opens
+// the sentence: "do", "does" or "did" in a question that needs one.
+std::u16string AuxiliaryAfterQuestionWord(const State& s) {
+  return Lower(s.tokenAt(LowerIs(s.tokenAt(3), u"much") ? 5 : 3));
+}
 
 constexpr const char* kProc = kStage1Proc;
 
@@ -232,22 +255,40 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // opened by a question word ("What did you buy?"), is in the past.
   if (Rule(s, kProc, 90051, [&] {
         return CodesEnd(s, u"8829") && s.CurrentClass == kClassVerb && s.TargetIndex == 7 &&
-               IsQuestion(s) && LowerIs(s.tokenAt(3), u"did") &&
-               IsEntryOf(u" kuinka mitä missä milloin miksi ", LowerCased(s.slotAt(1)));
+               IsQuestion(s) && AuxiliaryAfterQuestionWord(s) == u"did" &&
+               IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1)));
       }))
     s.VerbForm = 1;
+  // Added: a plural noun after a question word and "do" or "did" is the
+  // question's subject, in the nominative plural and marked plural for its
+  // verb ("Milloin kaupat avataan?"); the plural-noun rules took it for an
+  // object and gave the partitive ("Milloin kauppoja avaa?").
+  if (Rule(s, kProc, 90085, [&] {
+        return s.TargetIndex == 5 && CodesEnd(s, u"8788") && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0 && IsQuestion(s) &&
+               IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1))) &&
+               IsEntryOf(u" do did ", AuxiliaryAfterQuestionWord(s));
+      })) {
+    SetSlotForm(s, kParadigmNoun, s.TargetIndex, 3);
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    return true;
+  }
   // Added ahead of rule 515: after a question word and "do", "does" or
   // "did", the verb after a noun subject takes the third person of its
-  // number, the past after "did" ("Mitä lääkäri sanoi?"); it was left in its
-  // stem ("Mitä lääkäri sano?").
+  // number, the past after "did" ("Mitä lääkäri sanoi?"), the present after
+  // "do" or "does" also for a verb whose past looks like its base form
+  // ("Paljonko lippu maksaa?"), also after a subject with its possessive
+  // suffix ("Missä veljesi asuu?"); it was left in its stem ("Mitä lääkäri
+  // sano?").
   if (Rule(s, kProc, 90053, [&] {
-        return CodesEnd(s, u"878801") && s.CurrentClass == kClassVerb && IsQuestion(s) &&
-               IsEntryOf(u" kuinka mitä missä milloin miksi ", LowerCased(s.slotAt(1))) &&
-               IsEntryOf(u" do does did ", LowerCased(s.tokenAt(3)));
+        return QuestionWordThenSubject(s) && s.CurrentClass == kClassVerb && IsQuestion(s) &&
+               IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1))) &&
+               IsEntryOf(u" do does did ", AuxiliaryAfterQuestionWord(s));
       })) {
-    if (LowerIs(s.tokenAt(3), u"did")) s.VerbForm = 1;
+    s.VerbForm = AuxiliaryAfterQuestionWord(s) == u"did" ? 1 : 0;
     const std::u16string subject = s.slot(-2);
-    s.setSlot(-2, s.mark(-2) == kMarkPlural ? u"he" : u"se");
+    s.setSlot(-2, s.mark(-2) == kMarkPlural ? u"they" : u"se");
     ConjugateForSubject(s);
     s.setSlot(-2, subject);
     SetCodeAt(s, s.TargetIndex - 2, u"01");

@@ -171,6 +171,25 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
       return true;
     }
   }
+  // An owner with a possessive suffix is in the adessive already, its
+  // determiner gone ("Onko sisarellasi puhelin?").
+  const auto suffixed_owner = [&] {
+    return s.TargetIndex == 9 && GetCodeAt(s, 3) == kCodeAbsorbed &&
+           GetCodeAt(s, 5) == kCodeAbsorbed && IsAdessiveWithSuffix(s.slotAt(5));
+  };
+  // Added ahead of rule 213, which makes the "have" of "Does the teacher have
+  // a key?" the question verb and leaves "tehdä" and the owner as they were
+  // ("Tehdä opettaja onko avain?"): possession asks with "onko" ("oliko"
+  // after "did") before the owner in the adessive ("Onko opettajalla avain?").
+  if (Rule(s, kProc, 90083, [&] {
+        return IsQuestion(s) && s.CurrentClass != kClassVerb && !LowerIs(s.token(0), u"to") &&
+               IsEntryOf(u" 03 87 ", GetCodeAt(s, 1)) && CodesEnd(s, u"95") &&
+               ((s.TargetIndex == 7 && IsEntryOf(u" 01 29 ", GetCodeAt(s, 3))) ||
+                suffixed_owner()) &&
+               IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) &&
+               IsEntryOf(kHaveForms, LowerCased(s.slot(-2)));
+      }))
+    RewritePossessionQuestion(s, LowerIs(s.tokenAt(1), u"did"), suffixed_owner());
   // Added: before "minä", "sinä" or "me" the question form takes the
   // person's ending; the table below gives the third person for every
   // subject ("Olivatko sinä", and "am" not at all).

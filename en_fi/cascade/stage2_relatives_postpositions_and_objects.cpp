@@ -228,6 +228,32 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
+  // Added before the rules below, which code the "much" of an opening "How
+  // much" as a modifier: with "how" it made the question word "paljonko", and
+  // takes the question word's code, so that the question rules see one
+  // ("Paljonko lippu maksaa?", where the "tehdä" of "does" stayed: "Paljonko
+  // tehdä lipun maksoi?").
+  if (Rule(s, kProc, 90083, [&] {
+        return s.TargetIndex == 1 && s.CodeString.empty() && IsQuestion(s) &&
+               LowerIs(s.token(-2), u"how") && LowerIs(s.token(0), u"much") &&
+               LowerIs(s.slotAt(1), u"paljonko");
+      }))
+    return Finish(s, kCodeQuestion);
+  // Added before the next rule, which sees a plural subject only in the "are"
+  // or "were" right before the adjective: with a word of degree between
+  // ("The rooms were too small") the adjective agrees with the plural
+  // subject too, in the partitive plural ("liian pieniä", not "liian pieni").
+  if (Rule(s, kProc, 90082, [&] {
+        return s.CurrentClass == kClassModifier && CodesEnd(s, u"05") &&
+               IsEntryOf(u" liian hyvin todella erittäin melko varsin tosi aika niin ",
+                         LowerCased(s.slot(-2))) &&
+               IsEntryOf(u" are were ", LowerCased(s.token(-4))) &&
+               !LowerIs(s.token(-6), u"you") && !Contains(Cur(s), u" ") &&
+               (s.token(1) != u" " || IsEntryOf(u" and or but ", LowerCased(s.token(2))));
+      })) {
+    SetCur(s, NounForm(s, Cur(s), 4));
+    return Finish(s, u"05");
+  }
   // A modifier with no function word so far; -inen adjectives take the
   // partitive. The predicate of a plural subject ("the cars are red") takes
   // the partitive plural, whatever its ending: "punaisia", "isoja".

@@ -188,8 +188,18 @@ Finish RewriteHavePossession(State& s, int mode);
 // Owner (slot T-6), a negation verb (T-4), "have" (T-2) and the owned noun
 // (T): the owner in the adessive, "ei", "ole" ("ollut" in the past) and the
 // noun in the partitive ("minulla ei ole autoa"). Writes the codes of the
-// three slots before the noun ("88" each), not the noun's.
-void RewriteNegatedPossession(State& s, bool past);
+// three slots before the noun ("88" each), not the noun's. An owner that
+// already is in the adessive (`owner_done`: "isälläni") stays.
+void RewriteNegatedPossession(State& s, bool past, bool owner_done = false);
+// The word is a noun in the adessive with a possessive suffix ("isälläni",
+// "ystävillämme", "äidillään").
+bool IsAdessiveWithSuffix(std::u16string_view word);
+// A question opened by "do", "does" or "did" whose owner (slot T-4) "has"
+// (T-2) something: slot 1 becomes "onko" ("oliko" after "did"), the owner
+// its adessive and "have" goes ("Onko opettajalla avain?"). Writes the codes
+// of the three slots ("88" each), not the current word's. An owner that
+// already is in the adessive (`owner_done`) stays.
+void RewritePossessionQuestion(State& s, bool past, bool owner_done = false);
 // Pronoun + "was"/"were" + verb: the pronoun in the partitive, the verb in
 // the past passive ("minua nähtiin").
 void BuildPastPassiveWithObject(State& s);

@@ -116,11 +116,10 @@ std::u16string_view PronounAdessive(std::u16string_view pronoun) {
   return {};
 }
 
-}  // namespace
-
-void RewriteNegatedPossession(State& s, bool past) {
+// The owner at slot o in the adessive, a pronoun by its table, a noun by its
+// paradigm in the number its mark gives; a word with no paradigm stays.
+void PutOwnerInAdessive(State& s, int o) {
   const int t = s.TargetIndex;
-  const int o = t - 6;
   const std::u16string owner = s.slotAt(o);
   std::u16string adessive(PronounAdessive(Lower(owner)));
   if (adessive.empty()) {
@@ -133,9 +132,36 @@ void RewriteNegatedPossession(State& s, bool past) {
     adessive = Upper(adessive.substr(0, 1)) + adessive.substr(1);
   }
   if (!adessive.empty()) s.setSlotAt(o, adessive);
+}
+
+}  // namespace
+
+bool IsAdessiveWithSuffix(std::u16string_view word) {
+  const std::u16string owner = Lower(word);
+  for (std::u16string_view suffix : {u"ni", u"si", u"mme", u"nne", u"an", u"än"}) {
+    if (!EndsWith(owner, suffix)) continue;
+    const std::u16string_view rest =
+        std::u16string_view(owner).substr(0, owner.size() - suffix.size());
+    if (EndsWith(rest, u"lla") || EndsWith(rest, u"llä")) return true;
+  }
+  return false;
+}
+
+void RewritePossessionQuestion(State& s, bool past, bool owner_done) {
+  const int t = s.TargetIndex;
+  if (!owner_done) PutOwnerInAdessive(s, t - 4);
+  s.setSlotAt(1, past ? u"oliko" : u"onko");
+  SetCodeAt(s, 1, kCodeAbsorbed);
+  s.setSlotAt(t - 2, u"");
+  SetCodeAt(s, t - 4, u"8888");
+}
+
+void RewriteNegatedPossession(State& s, bool past, bool owner_done) {
+  const int t = s.TargetIndex;
+  if (!owner_done) PutOwnerInAdessive(s, t - 6);
   s.setSlotAt(t - 4, u"ei");
   s.setSlotAt(t - 2, past ? u"ollut" : u"ole");
-  SetCodeAt(s, o, u"888888");
+  SetCodeAt(s, t - 6, u"888888");
   // The owned thing after a negation: the partitive.
   SetSlotForm(s, kParadigmNoun, t, s.PluralFlag > 0 ? 4 : 7);
 }

@@ -117,10 +117,10 @@ bool OwnerIsThirdPersonSubject(const State& s, int slot) {
   return false;
 }
 
-// "has" or "had" as the word of possession: not before a participle ("has
-// eaten", "has been") nor a negation.
-bool OwnerBeforeHave(const State& s) {
-  if (!IsEntryOf(u" has had ", LowerCased(s.token(0)))) return false;
+// A form of "have" in `forms` as the word of possession: not before a
+// participle ("has eaten", "has been") nor a negation.
+bool OwnerBeforeHave(const State& s, std::u16string_view forms) {
+  if (!IsEntryOf(forms, LowerCased(s.token(0)))) return false;
   const std::u16string next = Lower(s.token(2));
   return !next.empty() && !EndsWith(next, u"ed") && !IsEntryOf(u" not no never been got ", next) &&
          s.IrregularVerbList.FindParticiple(next) == 0;
@@ -358,18 +358,44 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     // weak stem, with the suffix ("My brother has": "Veljelläni on"; the third
     // person's "-nsa" is "-an" after the ending: "Hänen äidillään on"). The
     // first and second persons' pronoun goes: the suffix says the owner.
-    const bool owner = s.PreviousPluralFlag == 0 && OwnerBeforeHave(s);
+    // Added: the owner of a negated possession ("My father does not have
+    // a car") is the adessive as well, in its number ("Isälläni ei ole
+    // autoa"); it stayed the subject ("Minun isäni ei ole auto").
+    const bool negated_owner = Rule(s, kSuffixToNounProc, 90102, [&] {
+      return LowerIs(s.token(0), u"not") && IsEntryOf(u" do does did ", LowerCased(s.token(-2))) &&
+             LowerIs(s.token(2), u"have") && !IsEntryOf(u" to been ", LowerCased(s.token(4)));
+    });
+    // Added: so is the owner a question opened by "do", "does" or "did" asks
+    // about ("Does your sister have a phone?": "Onko sisarellasi puhelin?").
+    const bool asked_owner = !negated_owner && Rule(s, kSuffixToNounProc, 90103, [&] {
+      return LowerIs(s.token(0), u"have") && s.tokenAt(s.SourceTokenCount) == u"?" &&
+             IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) &&
+             !IsEntryOf(u" to been ", LowerCased(s.token(2)));
+    });
+    const bool owner = s.PreviousPluralFlag == 0 &&
+                       (negated_owner || asked_owner || OwnerBeforeHave(s, u" has had "));
+    // Added beside the singular owner above: a plural owner before "have" or
+    // "had" is the plural adessive with the suffix ("Our neighbours have a
+    // garden": "Naapureillamme on puutarha"), where the owner stayed the
+    // subject of "on" ("Meidän naapurimme on puutarha": they are a garden).
+    const bool plural_owner =
+        !owner && Rule(s, kSuffixToNounProc, 90101, [&] {
+          return s.PreviousPluralFlag > 0 &&
+                 (negated_owner || asked_owner || OwnerBeforeHave(s, u" have had "));
+        });
     // Unlike 3, which leaves the possessed noun in the nominative: the
     // person called is in the allative ("soitin siskolleni eilen").
     const bool called =
-        !owner && Rule(s, kSuffixToNounProc, 90603, [&] { return PossessorCalled(s, 4); });
-    if (owner) {
+        !owner && !plural_owner &&
+        Rule(s, kSuffixToNounProc, 90603, [&] { return PossessorCalled(s, 4); });
+    if (owner || plural_owner) {
       const std::u16string adessive = Harmonised(u"lla", noun);
       std::u16string suffix = s.AffixText;
       if (StartsWith(suffix, u"ns")) suffix = Right(adessive, 1) + u"n";
       const std::u16string& genitive = EndingOf(s, 1);
-      s.setSlotAt(t - 2,
-                  head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) + adessive + suffix);
+      const std::u16string stem =
+          plural_owner ? EndingOf(s, 6) : Left(genitive, Len(genitive) - 1);
+      s.setSlotAt(t - 2, head + StemOf(s, noun) + stem + adessive + suffix);
       if (IsEntryOf(u" my your our minun sinun meidän teidän ", LowerCased(s.slotAt(t - 4))))
         s.setSlotAt(t - 4, u"");
     } else if (called) {

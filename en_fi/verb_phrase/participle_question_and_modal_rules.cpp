@@ -111,7 +111,7 @@ bool FirstRules(State& s, VerbCall& c) {
   }
   if (Rule(s, kProc, 102, [&] { return s.SourceIndex > 1 && s.token(-1) != u" "; })) s.VerbForm = 1;
   const bool question_word_first =
-      IsEntryOf(u" kuinka mitä missä milloin miksi ", LowerCased(s.slotAt(1)));
+      IsEntryOf(u" kuinka mitä missä milloin miksi paljonko ", LowerCased(s.slotAt(1)));
   // Unlike rule 103, which gives "did" after a question word its own past
   // ("Mitä teki sinun ostaa?"): "did" there only carries the tense, so it
   // goes like "do" and "does" (rule 1041), and its verb takes the past.

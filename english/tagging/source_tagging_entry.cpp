@@ -9,6 +9,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::entag {
 
@@ -118,6 +119,44 @@ bool NameAndIrregularVerbRules(Tagging& t) {
     }
   }
   const IrregularVerbTable& verbs = s.IrregularVerbList;
+  // Unlike 209 and 210, which read every irregular past form as its verb: a
+  // participle that ends the clause after a form of "be" says how the
+  // subject is, and a word the dictionary also has as an adjective is that
+  // adjective ("The streets were wet": "Kadut olivat märkiä", where the
+  // passive "Kadut kasteltiin" says someone watered them). Before "by" it is
+  // the passive; "born" is left to its own readings, and so is an adjective
+  // in -llinen, which says what kind a thing is, not how it is ("written":
+  // "kirjallinen").
+  if (Rule(s, kProc, 90082, [&] {
+        return InWordList(u" is are was were am be been ", LowerCased(s.token(-2))) &&
+               (verbs.FindParticiple(s.LookupKey) > 0 || verbs.FindPastForm(s.LookupKey) > 0) &&
+               s.LookupKey != u"born" &&
+               (s.SourceIndex + 2 > s.SourceTokenCount ||
+                InWordList(u" and but ", LowerCased(s.token(2))));
+      })) {
+    Trial trial(s);
+    if (LookUpAs(s, kAsModifier, Accept::kModifier) && !EndsWith(s.slot(0), u"llinen"))
+      return t.End(Finish::kLeave);
+    trial.Undo();
+  }
+  // Added: in a question opened by a question word and "do", "does" or
+  // "did", the word after the subject is the question's verb ("Where does
+  // your brother live?": "asua"), where the readings chosen from its
+  // neighbours gave an adjective or a noun ("Missä sinun veljesi suora?");
+  // a word in -s after "do" is a plural noun, no verb ("two tickets").
+  if (Rule(s, kProc, 90083, [&] {
+        return IsQuestion(s) && s.SourceIndex >= 7 &&
+               (!EndsWith(s.LookupKey, u"s") || EndsWith(s.LookupKey, u"ss")) &&
+               InWordList(u" where when what why how ", LowerCased(s.tokenAt(1))) &&
+               !InWordList(u" do does did a an the my your his her its our their this that ",
+                           LowerCased(s.token(-2))) &&
+               (InWordList(u" do does did ", LowerCased(s.token(-4))) ||
+                (InWordList(u" do does did ", LowerCased(s.token(-6))) &&
+                 InWordList(u" a an the my your his her its our their this that ",
+                            LowerCased(s.token(-4)))));
+      })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
+  }
   if (Rule(s, kProc, 209, [&] { return verbs.FindPastForm(s.LookupKey) > 0; }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
   // A participle that is also the verb's base form ("come", "run") is the
