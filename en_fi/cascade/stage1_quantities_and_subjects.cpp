@@ -18,6 +18,13 @@ constexpr const char* kProc = kStage1Proc;
 // The past forms of "tehdä" that a "did" leaves before a verb.
 constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
 
+// The subject pronouns and the negation verb in each one's person; "they"
+// is the slot of a "They" that opened the sentence.
+constexpr WordPair kNegationForSubject[] = {
+    {u"minä", u"en"},   {u"sinä", u"et"}, {u"hän", u"ei"},    {u"se", u"ei"},
+    {u"me", u"emme"},   {u"te", u"ette"}, {u"he", u"eivät"},  {u"they", u"eivät"},
+};
+
 // English nouns whose "that" clause says what they hold ("the news that he
 // died"): the clause is no relative one, and "että" stays.
 constexpr std::u16string_view kContentNouns =
@@ -206,6 +213,45 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       if (IsEntryOf(u" minä sinä me te ", s.slot(-2))) s.setSlot(-2, u"");
       return true;
     }
+  }
+  // Added ahead of rule 515, which conjugates a verb right after its subject
+  // pronoun: a subject pronoun and an adverb before the verb (rule 218 took
+  // the pronoun's subject code). The verb takes the subject's person and the
+  // adverb goes after it ("käyn usein", "hän syö aina"); "never" is the
+  // negation verb in the subject's person with "koskaan", and the verb its
+  // negative form ("emme koskaan syö", "hän ei koskaan soittanut"). The verb
+  // was left in its base form ("minä usein käydä").
+  if (Rule(s, kProc, 90054, [&] {
+        return CodesEnd(s, u"8805") && s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
+               !TableWord(kNegationForSubject, Lower(s.slot(-4))).empty() &&
+               !s.slot(-2).empty() &&
+               (!Contains(s.slot(-2), u" ") || LowerIs(s.slot(-2), u"ei koskaan"));
+      })) {
+    const int t = s.TargetIndex;
+    const std::u16string adverb = s.slot(-2);
+    if (LowerIs(adverb, u"ei koskaan")) {
+      const std::u16string_view negation = TableWord(kNegationForSubject, Lower(s.slot(-4)));
+      s.setSlot(-2, std::u16string(negation) + u" koskaan");
+      SetCodeAt(s, t - 2, kCodeAbsorbed);
+      if (s.VerbForm > 0)
+        ConjugateVerbSlot(s, t, IsEntryOf(u" emme ette eivät ", negation) ? 5 : 4, u"");
+      else
+        ConjugateVerbSlot(s, t, 1, u"");
+      AppendCode(s, u"03");
+      return true;
+    }
+    s.setSlot(-2, s.slot(-4));
+    s.setSlot(-4, u"");
+    SetCodeAt(s, t - 2, u"29");
+    ConjugateForSubject(s);
+    // The adverb goes right after the verb, before the rest of a phrase
+    // ("puhuvat myös ruotsia").
+    const std::u16string verb = Cur(s);
+    const size_t blank = verb.find(u' ');
+    SetCur(s, blank == std::u16string::npos
+                  ? verb + u" " + adverb
+                  : verb.substr(0, blank) + u" " + adverb + verb.substr(blank));
+    return true;
   }
   // Added ahead of rule 515: the past tense of an "if" clause in a
   // sentence with "would" is the conditional, as the main clause is; rule

@@ -82,6 +82,19 @@ bool AfterLanguageVerb(const State& s) {
 
 bool ArticleAndAuxiliaryRules(Tagging& t) {
   State& s = t.s;
+  // Added ahead of the rows that read a word after a modifier as its noun:
+  // after a subject pronoun and an adverb ("we often play", "she never
+  // drinks") the word is the subject's verb, where it was read as a noun
+  // ("me usein näytelmä").
+  if (TypedRow(
+          t, 90054,
+          [](const State& st) {
+            return st.SourceIndex > 4 && st.PreviousClass == kClassModifier &&
+                   CodesEnd(st, u"8805") && st.token(-1) == u" " && st.token(-3) == u" " &&
+                   InWordList(u" i you he she it we they ", LowerCased(st.token(-4)));
+          },
+          kAsVerb, Finish::kLeave, Accept::kVerb, 0))
+    return true;
   if (TypedRow(
           t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb,
           Finish::kLeave, Accept::kAny, 0))
