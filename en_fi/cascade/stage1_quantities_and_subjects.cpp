@@ -25,6 +25,15 @@ constexpr WordPair kNegationForSubject[] = {
     {u"me", u"emme"},   {u"te", u"ette"}, {u"he", u"eivät"},  {u"they", u"eivät"},
 };
 
+// The person forms of "voida" and its conditional, and the negative form
+// each takes after the negation verb.
+constexpr WordPair kNegatedVoida[] = {
+    {u"voin", u"voi"},        {u"voit", u"voi"},         {u"voi", u"voi"},
+    {u"voimme", u"voi"},      {u"voitte", u"voi"},       {u"voivat", u"voi"},
+    {u"voisin", u"voisi"},    {u"voisit", u"voisi"},     {u"voisi", u"voisi"},
+    {u"voisimme", u"voisi"},  {u"voisitte", u"voisi"},   {u"voisivat", u"voisi"},
+};
+
 // English nouns whose "that" clause says what they hold ("the news that he
 // died"): the clause is no relative one, and "että" stays.
 constexpr std::u16string_view kContentNouns =
@@ -252,6 +261,20 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
                   ? verb + u" " + adverb
                   : verb.substr(0, blank) + u" " + adverb + verb.substr(blank));
     return true;
+  }
+  // Added beside the rule above: "never" after "can" or "could" and its
+  // subject pronoun negates the modal: the negation verb in the subject's
+  // person before the modal's negative form, "koskaan" after it ("hän ei voi
+  // koskaan muistaa"); it was left "hän voi ei koskaan muistaa".
+  if (Rule(s, kProc, 90055, [&] {
+        return CodesEnd(s, u"880305") && s.CurrentClass == kClassVerb && s.TargetIndex > 6 &&
+               LowerIs(s.slot(-2), u"ei koskaan") &&
+               !TableWord(kNegationForSubject, Lower(s.slot(-6))).empty() &&
+               !TableWord(kNegatedVoida, Lower(s.slot(-4))).empty();
+      })) {
+    s.setSlot(-4, std::u16string(TableWord(kNegationForSubject, Lower(s.slot(-6)))) + u" " +
+                      std::u16string(TableWord(kNegatedVoida, Lower(s.slot(-4)))) + u" koskaan");
+    s.setSlot(-2, u"");
   }
   // Added ahead of rule 515: the past tense of an "if" clause in a
   // sentence with "would" is the conditional, as the main clause is; rule

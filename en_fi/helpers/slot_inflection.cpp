@@ -144,7 +144,8 @@ bool ObjectOfNegatedVerb(const State& s) {
   if (IsEntryOf(u" en et ei emme ette eivät älä ", LowerCased(s.slot(-4)))) return true;
   // A negated "olla" and an adverb before the participle: "he eivät olleet
   // koskaan nähneet lunta"; the negation verb with "koskaan" that "never"
-  // gives before a verb: "hän ei koskaan juo kahvia".
+  // gives, also before a modal: "hän ei koskaan juo kahvia", "emme voi
+  // koskaan voittaa peliä".
   for (const int k : {-4, -6}) {
     const std::u16string words = u" " + Lower(s.slot(k)) + u" ";
     // Every negation below opens with " e".
@@ -152,9 +153,12 @@ bool ObjectOfNegatedVerb(const State& s) {
     for (std::u16string_view negation :
          {u" ei ole ", u" ei ollut ", u" en ole ", u" en ollut ", u" et ole ", u" et ollut ",
           u" emme ole ", u" emme olleet ", u" ette ole ", u" ette olleet ", u" eivät ole ",
-          u" eivät olleet ", u" en koskaan ", u" et koskaan ", u" ei koskaan ", u" emme koskaan ",
-          u" ette koskaan ", u" eivät koskaan "})
+          u" eivät olleet "})
       if (Contains(words, negation)) return true;
+    const size_t first_end = words.find(u' ', 1);
+    if (Contains(words, u" koskaan ") &&
+        IsEntryOf(u" en et ei emme ette eivät ", words.substr(1, first_end - 1)))
+      return true;
   }
   return false;
 }
