@@ -84,14 +84,18 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   State& s = t.s;
   // Added ahead of the rows that read a word after a modifier as its noun:
   // after a subject pronoun and an adverb ("we often play", "she never
-  // drinks") the word is the subject's verb, where it was read as a noun
-  // ("me usein näytelmä").
+  // drinks"), also with "will" between ("I will always love"), the word is
+  // the subject's verb, where it was read as a noun ("me usein näytelmä").
   if (TypedRow(
           t, 90054,
           [](const State& st) {
+            const auto subject = [&](int k) {
+              return st.SourceIndex + k >= 1 &&
+                     InWordList(u" i you he she it we they ", LowerCased(st.token(k)));
+            };
             return st.SourceIndex > 4 && st.PreviousClass == kClassModifier &&
                    CodesEnd(st, u"8805") && st.token(-1) == u" " && st.token(-3) == u" " &&
-                   InWordList(u" i you he she it we they ", LowerCased(st.token(-4)));
+                   (subject(-4) || (LowerIs(st.token(-4), u"will") && subject(-6)));
           },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
