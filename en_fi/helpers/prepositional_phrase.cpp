@@ -384,6 +384,14 @@ Finish InflectPrepositionalPhrase(State& s) {
   if (CaseEndingRules(s, p)) return p.said;
   if (WordShapeRules(s, p)) return p.said;
   FinishRules(s, p);
+  // Added beside the clock-hour rule above: in "yksitoista" and
+  // "kaksitoista" the first part takes the ablative ("at eleven":
+  // "yhdeltätoista"), where the ending went on the whole word.
+  for (const auto& [whole, hour] : {std::pair{u"yksitoistalta", u"yhdelt\u00e4toista"},
+                                    std::pair{u"kaksitoistalta", u"kahdeltatoista"}}) {
+    if (Rule(s, kProc, 90203, [&, whole = whole] { return LowerIs(s.slot(0), whole); }))
+      s.setSlot(0, hour);
+  }
   // Added: the phrase of a "since" read as "from" ends in "lähtien"
   // ("maanantaista lähtien", "aamusta lähtien"), the elative alone
   // saying where from.
