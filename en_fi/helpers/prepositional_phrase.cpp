@@ -40,6 +40,9 @@ constexpr char16_t kCaselessWords[] =
 constexpr char16_t kClockHours[] =
     u" one two three four five six seven eight nine ten eleven twelve ";
 constexpr char16_t kPartsOfTheDay[] = u" morning afternoon evening night ";
+// Words that follow a clock hour without making it a count.
+constexpr char16_t kAfterAnHour[] =
+    u" o'clock sharp in on and or every this tomorrow today tonight at ";
 
 // The form of a place name that the preposition asks for; "" for a
 // preposition that gives no local case.
@@ -310,7 +313,10 @@ bool CaseEndingRules(State& s, Phrase& p) {
         if (s.PluralFlag != 0 || p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending))
           return false;
         const std::u16string typed = Lower(s.TypedWord);
-        if (s.slotAt(ps) == u"at" && InWordList(kClockHours, typed)) time_ending = u"lta";
+        // An hour ends its phrase: "at five years" counts years.
+        const bool hour_alone = s.token(1) != u" " || InWordList(kAfterAnHour, Lower(s.token(2)));
+        if (s.slotAt(ps) == u"at" && InWordList(kClockHours, typed) && hour_alone)
+          time_ending = u"lta";
         if (s.slotAt(ps) == u"in" && InWordList(kPartsOfTheDay, typed)) time_ending = u"lla";
         return !time_ending.empty();
       })) {
