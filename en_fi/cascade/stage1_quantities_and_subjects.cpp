@@ -25,6 +25,21 @@ constexpr WordPair kNegationForSubject[] = {
     {u"me", u"emme"},   {u"te", u"ette"}, {u"he", u"eivät"},  {u"they", u"eivät"},
 };
 
+// The Finnish adverbs of the English ones that stand between a subject and
+// its verb ("never", "ei koskaan", is tested apart).
+constexpr char16_t kFinnishAdverbsBeforeAVerb[] =
+    u" usein tavallisesti joskus aina harvoin jo vielä juuri myös todella yleensä ";
+
+// The adverb goes right after the current verb, before the rest of a
+// phrase ("puhuvat myös ruotsia").
+void PutAdverbAfterVerb(State& s, const std::u16string& adverb) {
+  const std::u16string verb = Cur(s);
+  const size_t blank = verb.find(u' ');
+  SetCur(s, blank == std::u16string::npos
+                ? verb + u" " + adverb
+                : verb.substr(0, blank) + u" " + adverb + verb.substr(blank));
+}
+
 // The person forms of "voida" and its conditional, and the negative form
 // each takes after the negation verb.
 constexpr WordPair kNegatedVoida[] = {
@@ -253,13 +268,34 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-4, u"");
     SetCodeAt(s, t - 2, u"29");
     ConjugateForSubject(s);
-    // The adverb goes right after the verb, before the rest of a phrase
-    // ("puhuvat myös ruotsia").
-    const std::u16string verb = Cur(s);
-    const size_t blank = verb.find(u' ');
-    SetCur(s, blank == std::u16string::npos
-                  ? verb + u" " + adverb
-                  : verb.substr(0, blank) + u" " + adverb + verb.substr(blank));
+    PutAdverbAfterVerb(s, adverb);
+    return true;
+  }
+  // Added beside the rule above: the same after a noun subject ("lapset
+  // pelaavat usein", "isäni ei koskaan juo"), the verb in the third person
+  // of the noun's number.
+  if (Rule(s, kProc, 90056, [&] {
+        return (CodesEnd(s, u"0105") || (Len(s.CodeString) >= 6 && CodesEnd(s, u"888805"))) &&
+               s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
+               (IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2))) ||
+                LowerIs(s.slot(-2), u"ei koskaan")) &&
+               !s.slot(-4).empty() && !Contains(s.slot(-4), u" ") &&
+               !IsEntryOf(u" on ovat oli olivat ei eivät has have had ", Lower(s.slot(-4)));
+      })) {
+    const int t = s.TargetIndex;
+    const bool plural = s.mark(-4) == kMarkPlural || EndsWith(s.slot(-4), u"t");
+    const std::u16string adverb = s.slot(-2);
+    if (LowerIs(adverb, u"ei koskaan")) {
+      s.setSlot(-2, plural ? u"eivät koskaan" : u"ei koskaan");
+      SetCodeAt(s, t - 2, kCodeAbsorbed);
+      ConjugateVerbSlot(s, t, s.VerbForm > 0 ? (plural ? 5 : 4) : 1, u"");
+      AppendCode(s, u"03");
+      return true;
+    }
+    s.setSlot(-2, plural ? u"they" : u"se");
+    ConjugateForSubject(s);
+    s.setSlot(-2, u"");
+    PutAdverbAfterVerb(s, adverb);
     return true;
   }
   // Added beside the rule above: "never" after "can" or "could" and its
