@@ -109,6 +109,30 @@ Finish CapitalisedGenitiveName(State& s) {
   return Finish::kLeave;
 }
 
+// The times of day and the spans that "since" can start from; the days and
+// months are the month list's.
+constexpr char16_t kSinceTimeWords[] =
+    u" morning noon midnight evening yesterday week month year summer winter spring autumn "
+    u"childhood ";
+
+// A year written in four digits ("2010").
+bool IsYear(const std::u16string& word) {
+  return Len(word) == 4 && NumericValue(word) >= 1000 && EndsInDigit(word) &&
+         Contains(u"12", Left(word, 1));
+}
+
+// "since" before a year, a weekday, a month or a time of day (also after
+// "the"): the starting point of a time, not the conjunction.
+bool SinceBeforeATime(const State& s, const std::u16string& key) {
+  if (key != u"since") return false;
+  const std::u16string next = Lower(NextWord(s));
+  const std::u16string after = s.SourceIndex + 4 <= s.SourceTokenCount ? Lower(s.token(4)) : u"";
+  const auto time_word = [&](const std::u16string& word) {
+    return InWordList(kSinceTimeWords, word) || InWordList(s.MonthWords, word);
+  };
+  return IsYear(next) || time_word(next) || (next == u"the" && time_word(after));
+}
+
 // The Finnish negation verb in the person of the subject before "do"/"does";
 // after another subject, "ei" for "does" and "eivät" for "do".
 std::u16string_view NegationVerbFor(const std::u16string& subject, bool third_singular) {
@@ -213,6 +237,20 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     s.setSlot(-1, form);
   }
   if (equal_second) Append(s, u"kuin", kClassPhrase);
+  // Added ahead of the next rule: "since" before a year, a day or a time of
+  // day is the preposition of a starting point, read as "from" (the elative)
+  // with "lähtien" after the phrase, a year as "vuodesta 2010 lähtien"; it
+  // was always the conjunction "koska" ("koska maanantai").
+  if (Rule(s, kProc, 90201, [&] { return s.EnglishSource() && SinceBeforeATime(s, key); })) {
+    const std::u16string& next = NextWord(s);
+    if (IsYear(next)) {
+      Append(s, u"vuodesta " + next + u" lähtien", kClassPhrase);
+      ConsumeNextWord(s);
+      return Finish::kLeave;
+    }
+    Append(s, u"from", kClassPendingPreposition);
+    return Finish::kLeave;
+  }
   // English function words get the class the cascade reads; they leave at
   // the next test of FoundFlag.
   if (!equal_first && !equal_second &&

@@ -41,6 +41,37 @@ constexpr const char* kProc = kStage1Proc;
 // The past forms of "tehdä" that a "did" leaves before a verb.
 constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
 
+// The subject pronouns and the negation verb in each one's person; "they"
+// is the slot of a "They" that opened the sentence.
+constexpr WordPair kNegationForSubject[] = {
+    {u"minä", u"en"},   {u"sinä", u"et"}, {u"hän", u"ei"},    {u"se", u"ei"},
+    {u"me", u"emme"},   {u"te", u"ette"}, {u"he", u"eivät"},  {u"they", u"eivät"},
+};
+
+// The Finnish adverbs of the English ones that stand between a subject and
+// its verb ("never", "ei koskaan", is tested apart).
+constexpr char16_t kFinnishAdverbsBeforeAVerb[] =
+    u" usein tavallisesti joskus aina harvoin jo vielä juuri myös todella yleensä ";
+
+// The adverb goes right after the current verb, before the rest of a
+// phrase ("puhuvat myös ruotsia").
+void PutAdverbAfterVerb(State& s, const std::u16string& adverb) {
+  const std::u16string verb = Cur(s);
+  const size_t blank = verb.find(u' ');
+  SetCur(s, blank == std::u16string::npos
+                ? verb + u" " + adverb
+                : verb.substr(0, blank) + u" " + adverb + verb.substr(blank));
+}
+
+// The person forms of "voida" and its conditional, and the negative form
+// each takes after the negation verb.
+constexpr WordPair kNegatedVoida[] = {
+    {u"voin", u"voi"},        {u"voit", u"voi"},         {u"voi", u"voi"},
+    {u"voimme", u"voi"},      {u"voitte", u"voi"},       {u"voivat", u"voi"},
+    {u"voisin", u"voisi"},    {u"voisit", u"voisi"},     {u"voisi", u"voisi"},
+    {u"voisimme", u"voisi"},  {u"voisitte", u"voisi"},   {u"voisivat", u"voisi"},
+};
+
 // English nouns whose "that" clause says what they hold ("the news that he
 // died"): the clause is no relative one, and "että" stays.
 constexpr std::u16string_view kContentNouns =
@@ -229,6 +260,80 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       if (IsEntryOf(u" minä sinä me te ", s.slot(-2))) s.setSlot(-2, u"");
       return true;
     }
+  }
+  // Added ahead of rule 515, which conjugates a verb right after its subject
+  // pronoun: a subject pronoun and an adverb before the verb (rule 218 took
+  // the pronoun's subject code). The verb takes the subject's person and the
+  // adverb goes after it ("käyn usein", "hän syö aina"); "never" is the
+  // negation verb in the subject's person with "koskaan", and the verb its
+  // negative form ("emme koskaan syö", "hän ei koskaan soittanut"). The verb
+  // was left in its base form ("minä usein käydä").
+  if (Rule(s, kProc, 90054, [&] {
+        return CodesEnd(s, u"8805") && s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
+               !TableWord(kNegationForSubject, Lower(s.slot(-4))).empty() &&
+               !s.slot(-2).empty() &&
+               (!Contains(s.slot(-2), u" ") || LowerIs(s.slot(-2), u"ei koskaan"));
+      })) {
+    const int t = s.TargetIndex;
+    const std::u16string adverb = s.slot(-2);
+    if (LowerIs(adverb, u"ei koskaan")) {
+      const std::u16string_view negation = TableWord(kNegationForSubject, Lower(s.slot(-4)));
+      s.setSlot(-2, std::u16string(negation) + u" koskaan");
+      SetCodeAt(s, t - 2, kCodeAbsorbed);
+      if (s.VerbForm > 0)
+        ConjugateVerbSlot(s, t, IsEntryOf(u" emme ette eivät ", negation) ? 5 : 4, u"");
+      else
+        ConjugateVerbSlot(s, t, 1, u"");
+      AppendCode(s, u"03");
+      return true;
+    }
+    s.setSlot(-2, s.slot(-4));
+    s.setSlot(-4, u"");
+    SetCodeAt(s, t - 2, u"29");
+    ConjugateForSubject(s);
+    PutAdverbAfterVerb(s, adverb);
+    return true;
+  }
+  // Added beside the rule above: the same after a noun subject ("lapset
+  // pelaavat usein", "isäni ei koskaan juo"), the verb in the third person
+  // of the noun's number.
+  if (Rule(s, kProc, 90056, [&] {
+        return (CodesEnd(s, u"0105") || (Len(s.CodeString) >= 6 && CodesEnd(s, u"888805"))) &&
+               s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
+               (IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2))) ||
+                LowerIs(s.slot(-2), u"ei koskaan")) &&
+               !s.slot(-4).empty() && !Contains(s.slot(-4), u" ") &&
+               !IsEntryOf(u" on ovat oli olivat ei eivät has have had ", Lower(s.slot(-4)));
+      })) {
+    const int t = s.TargetIndex;
+    const bool plural = s.mark(-4) == kMarkPlural || EndsWith(s.slot(-4), u"t");
+    const std::u16string adverb = s.slot(-2);
+    if (LowerIs(adverb, u"ei koskaan")) {
+      s.setSlot(-2, plural ? u"eivät koskaan" : u"ei koskaan");
+      SetCodeAt(s, t - 2, kCodeAbsorbed);
+      ConjugateVerbSlot(s, t, s.VerbForm > 0 ? (plural ? 5 : 4) : 1, u"");
+      AppendCode(s, u"03");
+      return true;
+    }
+    s.setSlot(-2, plural ? u"they" : u"se");
+    ConjugateForSubject(s);
+    s.setSlot(-2, u"");
+    PutAdverbAfterVerb(s, adverb);
+    return true;
+  }
+  // Added beside the rule above: "never" after "can" or "could" and its
+  // subject pronoun negates the modal: the negation verb in the subject's
+  // person before the modal's negative form, "koskaan" after it ("hän ei voi
+  // koskaan muistaa"); it was left "hän voi ei koskaan muistaa".
+  if (Rule(s, kProc, 90055, [&] {
+        return CodesEnd(s, u"880305") && s.CurrentClass == kClassVerb && s.TargetIndex > 6 &&
+               LowerIs(s.slot(-2), u"ei koskaan") &&
+               !TableWord(kNegationForSubject, Lower(s.slot(-6))).empty() &&
+               !TableWord(kNegatedVoida, Lower(s.slot(-4))).empty();
+      })) {
+    s.setSlot(-4, std::u16string(TableWord(kNegationForSubject, Lower(s.slot(-6)))) + u" " +
+                      std::u16string(TableWord(kNegatedVoida, Lower(s.slot(-4)))) + u" koskaan");
+    s.setSlot(-2, u"");
   }
   // Added ahead of rule 515: the past tense of an "if" clause in a
   // sentence with "would" is the conditional, as the main clause is; rule

@@ -35,6 +35,15 @@ constexpr char16_t kCaselessWords[] =
     u" yhtään yhtä vähän joskus jotain eri paljon monta lähes melkein kohtaa pian liian joskus "
     u"aina ";
 
+// The hours of the clock, told after "at", and the parts of the day, told
+// after "in".
+constexpr char16_t kClockHours[] =
+    u" one two three four five six seven eight nine ten eleven twelve ";
+constexpr char16_t kPartsOfTheDay[] = u" morning afternoon evening night ";
+// Words that follow a clock hour without making it a count.
+constexpr char16_t kAfterAnHour[] =
+    u" o'clock sharp in on and or every this tomorrow today tonight at ";
+
 // The form of a place name that the preposition asks for; "" for a
 // preposition that gives no local case.
 std::u16string_view PlaceNameForm(const PlaceNameForms& forms, std::u16string_view preposition) {
@@ -295,6 +304,27 @@ bool CaseEndingRules(State& s, Phrase& p) {
     p.ending = u"ksi";
     p.appended = p.ending;
   }
+  // Added beside the rule above: a clock hour after "at" takes the ablative
+  // ("at nine": "yhdeksältä") and a part of the day after "in" the adessive
+  // ("in the morning": "aamulla"); the table's adessive and inessive said
+  // where, not when ("yhdeksällä", "aamussa").
+  std::u16string time_ending;
+  if (Rule(s, kProc, 90201, [&] {
+        if (s.PluralFlag != 0 || p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending))
+          return false;
+        const std::u16string typed = Lower(s.TypedWord);
+        // An hour ends its phrase: "at five years" counts years.
+        const bool hour_alone = s.token(1) != u" " || InWordList(kAfterAnHour, Lower(s.token(2)));
+        if (s.slotAt(ps) == u"at" && InWordList(kClockHours, typed) && hour_alone)
+          time_ending = u"lta";
+        if (s.slotAt(ps) == u"in" && InWordList(kPartsOfTheDay, typed)) time_ending = u"lla";
+        return !time_ending.empty();
+      })) {
+    std::u16string& stem = s.ParadigmEndings[p.k];
+    stem = Left(stem, Len(stem) - Len(p.ending)) + time_ending;
+    p.ending = time_ending;
+    p.appended = p.ending;
+  }
   // A place name after "to" keeps the illative ending the lookup worked out
   // for it ("Kuopio": "on"), which otherwise went unused and left the name
   // bare ("ajoimme Kuopio"). Only where that ending is the illative: after a
@@ -360,6 +390,23 @@ Finish InflectPrepositionalPhrase(State& s) {
   if (CaseEndingRules(s, p)) return p.said;
   if (WordShapeRules(s, p)) return p.said;
   FinishRules(s, p);
+  // Added beside the clock-hour rule above: in "yksitoista" and
+  // "kaksitoista" the first part takes the ablative ("at eleven":
+  // "yhdeltätoista"), where the ending went on the whole word.
+  for (const auto& [whole, hour] : {std::pair{u"yksitoistalta", u"yhdelt\u00e4toista"},
+                                    std::pair{u"kaksitoistalta", u"kahdeltatoista"}}) {
+    if (Rule(s, kProc, 90203, [&, whole = whole] { return LowerIs(s.slot(0), whole); }))
+      s.setSlot(0, hour);
+  }
+  // Added: the phrase of a "since" read as "from" ends in "lähtien"
+  // ("maanantaista lähtien", "aamusta lähtien"), the elative alone
+  // saying where from.
+  if (Rule(s, kProc, 90202, [&] {
+        const bool since = LowerIs(s.token(-2), u"since") ||
+                           (LowerIs(s.token(-4), u"since") && LowerIs(s.token(-2), u"the"));
+        return since && EndingInList(u" sta st\u00e4 ", s.slot(0), 3);
+      }))
+    s.setSlot(0, s.slot(0) + u" l\u00e4htien");
   return p.said;
 }
 

@@ -143,7 +143,9 @@ bool ObjectOfNegatedVerb(const State& s) {
   // "älä" of a negative imperative negates as "ei" does ("älä avaa ikkunaa").
   if (IsEntryOf(u" en et ei emme ette eivät älä ", LowerCased(s.slot(-4)))) return true;
   // A negated "olla" and an adverb before the participle: "he eivät olleet
-  // koskaan nähneet lunta".
+  // koskaan nähneet lunta"; the negation verb with "koskaan" that "never"
+  // gives, also before a modal: "hän ei koskaan juo kahvia", "emme voi
+  // koskaan voittaa peliä".
   for (const int k : {-4, -6}) {
     const std::u16string words = u" " + Lower(s.slot(k)) + u" ";
     // Every negation below opens with " e".
@@ -153,6 +155,10 @@ bool ObjectOfNegatedVerb(const State& s) {
           u" emme ole ", u" emme olleet ", u" ette ole ", u" ette olleet ", u" eivät ole ",
           u" eivät olleet "})
       if (Contains(words, negation)) return true;
+    const size_t first_end = words.find(u' ', 1);
+    if (Contains(words, u" koskaan ") &&
+        IsEntryOf(u" en et ei emme ette eivät ", words.substr(1, first_end - 1)))
+      return true;
   }
   return false;
 }

@@ -23,6 +23,11 @@ bool After(const State& s, const char16_t (&list)[N]) {
   return s.SourceIndex > 2 && InWordList(list, s.token(-2));
 }
 
+// Adverbs that stand between a subject and its verb.
+constexpr char16_t kAdverbsBeforeAVerb[] =
+    u" often usually sometimes always never rarely seldom already still just also really "
+    u"normally generally frequently occasionally ";
+
 // The continuous form after an auxiliary: after "was"/"were" the verb takes
 // the auxiliary's slot as one past-tense verb; after "am"/"is"/"are" both
 // slots stay.
@@ -82,6 +87,32 @@ bool AfterLanguageVerb(const State& s) {
 
 bool ArticleAndAuxiliaryRules(Tagging& t) {
   State& s = t.s;
+  // Added ahead of the rows that read a word after a modifier as its noun:
+  // after a subject pronoun and an adverb ("we often play", "she never
+  // drinks"), also with "will" between ("I will always love"), the word is
+  // the subject's verb, where it was read as a noun ("me usein näytelmä").
+  if (TypedRow(
+          t, 90054,
+          [](const State& st) {
+            const auto subject = [&](int k) {
+              return st.SourceIndex + k >= 1 &&
+                     InWordList(u" i you he she it we they ", LowerCased(st.token(k)));
+            };
+            // A noun subject: an adverb of the list after a noun, not after
+            // an auxiliary ("has already shown" is a perfect).
+            const bool after_noun =
+                (CodesEnd(st, u"0105") || (Len(st.CodeString) >= 6 && CodesEnd(st, u"888805"))) &&
+                InWordList(kAdverbsBeforeAVerb, LowerCased(st.token(-2))) &&
+                !InWordList(u" is are am was were be been has have had will would can could "
+                            u"should must may might do does did ",
+                            LowerCased(st.token(-4)));
+            return st.SourceIndex > 4 && st.PreviousClass == kClassModifier &&
+                   (CodesEnd(st, u"8805") || after_noun) && st.token(-1) == u" " &&
+                   st.token(-3) == u" " &&
+                   (subject(-4) || (LowerIs(st.token(-4), u"will") && subject(-6)) || after_noun);
+          },
+          kAsVerb, Finish::kLeave, Accept::kVerb, 0))
+    return true;
   if (TypedRow(
           t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb,
           Finish::kLeave, Accept::kAny, 0))
