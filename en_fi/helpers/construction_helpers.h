@@ -71,6 +71,14 @@ void InflectAllativeObject(State& s);
 // The current word is the object of a negated verb: the negation verb
 // stands right before the verb ("emme syö", "eivät nähneet").
 bool ObjectOfNegatedVerb(const State& s);
+// The verb in slot T+verb is negated: the negation verb stands in the slot
+// before it, or heads the modal there ("en voi", "eivät voineet").
+bool VerbSlotNegated(const State& s, int verb);
+// A noun whose possessive determiner stands `back` words (and slots) from
+// the current one is the object of a verb that takes the partitive, of an
+// ongoing action or of a negated verb ("odotan ystävääni", "etsin lasejani",
+// "en löydä avaintani").
+bool PossessedObjectIsPartial(const State& s, int back);
 // The current word is the object of a verb whose object is always in the
 // partitive ("love", "help", "thank": "rakastan häntä", "autoimme heitä").
 bool ObjectOfPartitiveVerb(const State& s);

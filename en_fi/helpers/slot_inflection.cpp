@@ -162,21 +162,21 @@ bool IsModalAfterNegation(std::u16string_view word) {
 
 }  // namespace
 
-bool ObjectOfNegatedVerb(const State& s) {
+bool VerbSlotNegated(const State& s, int verb) {
   // "älä" of a negative imperative negates as "ei" does ("älä avaa ikkunaa").
-  if (IsEntryOf(u" en et ei emme ette eivät älä ", LowerCased(s.slot(-4)))) return true;
+  if (IsEntryOf(u" en et ei emme ette eivät älä ", LowerCased(s.slot(verb - 2)))) return true;
   // The negation heads the modal before the infinitive ("en voi löytää
   // hotellia", "eivät voineet avata ovea", "minun ei pidä unohtaa lippuja");
   // the slot of an English "not" the negation went into stands emptied
   // between them.
-  const std::u16string modal = Lower(s.slot(-4).empty() ? s.slot(-6) : s.slot(-4));
+  const std::u16string modal = Lower(s.slot(verb - 2).empty() ? s.slot(verb - 4) : s.slot(verb - 2));
   const size_t blank = modal.rfind(u' ');
   if (blank != std::u16string::npos && IsModalAfterNegation(modal.substr(blank + 1)) &&
       IsEntryOf(u" en et ei emme ette eivät ", LastWord(modal.substr(0, blank))))
     return true;
   // A negated "olla" and an adverb before the participle: "he eivät olleet
   // koskaan nähneet lunta".
-  for (const int k : {-4, -6}) {
+  for (const int k : {verb - 2, verb - 4}) {
     const std::u16string words = u" " + Lower(s.slot(k)) + u" ";
     // Every negation below opens with " e".
     if (!Contains(words, u" e")) continue;
@@ -188,6 +188,8 @@ bool ObjectOfNegatedVerb(const State& s) {
   }
   return false;
 }
+
+bool ObjectOfNegatedVerb(const State& s) { return VerbSlotNegated(s, -2); }
 
 namespace {
 
@@ -266,6 +268,19 @@ int ObjectVerbOffset(const State& s) {
 }
 
 }  // namespace
+
+bool PossessedObjectIsPartial(const State& s, int back) {
+  int verb = back - 2;
+  if (const PrepositionalVerb* prepositional = PrepositionalVerbAt(s, verb)) {
+    if (prepositional->partitive) return true;
+    verb -= 2;
+  }
+  if (s.SourceIndex + verb < 1) return false;
+  const std::u16string word = Lower(s.token(verb));
+  if (IsEntryOf(kPartitiveVerbForms, word) || (IsIngVerb(word) && !MomentaryIngVerb(word)))
+    return true;
+  return VerbSlotNegated(s, back - 2);
+}
 
 bool PrepositionOfObjectVerb(const State& s, int back) {
   return PrepositionalVerbAt(s, back) != nullptr;

@@ -158,6 +158,30 @@ TEST_F(Construction, ObjectUnderANegatedModal) {
   }
 }
 
+// A noun after its possessive determiner is a partial object after a
+// partitive verb, a verb such as "wait for", an ongoing action or a negation.
+TEST_F(Construction, PossessedNounAsAPartialObject) {
+  struct Case {
+    std::initializer_list<std::string_view> source;
+    std::initializer_list<std::string_view> target;
+    bool partial;
+  };
+  const Case cases[] = {
+      {{"waited", "for", "my", "friend"}, {"odotin", "", "minun", "ystävä"}, true},
+      {{"we", "love", "our", "city"}, {"me", "rakastamme", "meidän", "kaupunki"}, true},
+      {{"she", "is", "reading", "her", "book"}, {"hän", "", "lukee", "hänen", "kirja"}, true},
+      {{"not", "find", "my", "key"}, {"en", "löytää", "minun", "avain"}, true},
+      {{"I", "found", "my", "key"}, {"minä", "löysin", "minun", "avain"}, false},
+      {{"asked", "for", "my", "bill"}, {"pyysin", "", "minun", "lasku"}, false},
+  };
+  for (const Case& c : cases) {
+    State& s = Fresh();
+    const int at = static_cast<int>(c.source.size()) * 2 - 1;
+    SentenceBuilder(s).Source(c.source).Target(c.target).At(at);
+    EXPECT_EQ(PossessedObjectIsPartial(s, -2), c.partial) << Utf8(s.token(0));
+  }
+}
+
 // An English object pronoun: the partitive after a negation, an ongoing
 // action, a partitive verb or a phrasal verb's preposition; otherwise the
 // accusative. Read from the source words only, none before the sentence.
