@@ -49,8 +49,8 @@ constexpr WordPair kObjectPronounGenitives[] = {
 // The word comes right after a verb, or after the subject that follows the
 // verb of a do-question ("lähetitkö", "kertoiko Pekka").
 bool AfterVerbOrItsSubject(const State& s) {
-  return CodesEnd(s, u"03") ||
-         (CodesEnd(s, u"0388") && IsEntryOf(u" ko kö ", Right(s.slot(-4), 2)));
+  return CodesEnd(s, u"03") || ((CodesEnd(s, u"0388") || CodesEnd(s, u"0329")) &&
+                                 IsEntryOf(u" ko kö ", Right(s.slot(-4), 2)));
 }
 
 // The one given to joins the slot before it, the verb's or its subject's.
