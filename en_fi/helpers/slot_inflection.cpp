@@ -277,7 +277,12 @@ bool PossessedObjectIsPartial(const State& s, int back) {
   }
   if (s.SourceIndex + verb < 1) return false;
   const std::u16string word = Lower(s.token(verb));
-  if (IsEntryOf(kPartitiveVerbForms, word) || (IsIngVerb(word) && !MomentaryIngVerb(word)))
+  if (IsEntryOf(kPartitiveVerbForms, word)) return true;
+  // An ongoing action has its form of "be" before the -ing verb ("is
+  // reading his book"); an -ing form after another word is no progressive
+  // ("end up associating your face").
+  if (IsIngVerb(word) && !MomentaryIngVerb(word) && s.SourceIndex + verb - 2 >= 1 &&
+      IsEntryOf(u" am is are was were be been ", LowerCased(s.token(verb - 2))))
     return true;
   return VerbSlotNegated(s, back - 2);
 }
